@@ -1,0 +1,22 @@
+# Every outside library of the project is declared here, once; a folder that
+# needs one links the imported target named below.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)        # PkgConfig::SQLITE3
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)       # PkgConfig::SODIUM
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)          # PkgConfig::LIBZIP
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)  # PkgConfig::XLSXWRITER
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)           # PkgConfig::CURL
+
+if(KONAKLIK_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(KONAKLIK_BENCH)
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    set(KONAKLIK_BENCH OFF)
+  endif()
+endif()

@@ -1,0 +1,40 @@
+# konaklik_library(<name> SOURCES ... [DEPS ...])
+#   One static library per folder. Headers are included from the project root:
+#   #include "platform/text/TurkishText.h".
+function(konaklik_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  if(Qt6::Widgets IN_LIST ARG_DEPS)
+    target_precompile_headers(${name} PRIVATE ${KONAKLIK_PCH_GUI})
+  else()
+    target_precompile_headers(${name} PRIVATE ${KONAKLIK_PCH_CORE})
+  endif()
+endfunction()
+
+# konaklik_test(<name> SOURCES ... DEPS ... [GUI])
+#   One test executable per library, run by CTest with the offscreen platform.
+#   GUI tests get a QApplication, the others a QCoreApplication.
+function(konaklik_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_gui_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_main)
+  endif()
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KONAKLIK_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
+    TIMEOUT 600)
+endfunction()
+
+# Precompiled headers: Qt headers are the bulk of every compile.
+set(KONAKLIK_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap>
+  <QDate> <QDateTime> <QFile> <QDir> <QFileInfo> <QVariant> <QObject>
+  <memory> <string> <vector> <functional> CACHE INTERNAL "")
+set(KONAKLIK_PCH_GUI ${KONAKLIK_PCH_CORE} <QWidget> <QDialog> <QPainter> <QLabel>
+  <QPushButton> <QLineEdit> CACHE INTERNAL "")
