@@ -1,0 +1,149 @@
+#pragma once
+// Database handles over SQLite files, with the behaviour the program
+// expects of its Jet/DAO databases.
+//
+//   db::Database yil = db::Database::open(path);          // 3024 missing, 3343 damaged
+//   yil.execute("UPDATE Oda SET ODA_Turu=? WHERE ODA_Bina_No=?", {tur, bina}, db::FailOnError);
+//   db::Transaction tx(yil);  …  tx.commit();             // rolls back unless committed
+//
+// One physical SQLite connection serves every handle on the same file; a
+// closed file's connection stays pooled with its prepared statements, so
+// open → look-up → close is cheap. Copies of a Database share one handle.
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <memory>
+
+namespace db {
+
+class DatabasePrivate;
+namespace detail { class Connection; }
+
+enum ExecFlag { FailOnError = 128 };   // DAO's dbFailOnError: all-or-nothing, errors raise
+
+struct OpenOptions {
+    bool exclusive = false;     // no other open may hold the file (3356)
+    bool readOnly = false;
+    QString connect;            // ";PWD=…", ";LANGID=…" and the like: accepted, ignored
+};
+
+class Database {
+public:
+    Database();                 // not open
+    ~Database();
+    Database(const Database&);
+    Database& operator=(const Database&);
+    Database(Database&&) noexcept;
+    Database& operator=(Database&&) noexcept;
+
+    // 3024 file missing, 3044 folder missing, 3343 not a database or damaged,
+    // 3356 held exclusively (or, for an exclusive open, held at all).
+    static Database open(const QString& path, const OpenOptions& options = {});
+    // A new empty file with the layer's metadata; 3204 when it exists.
+    static Database create(const QString& path);
+
+    bool isOpen() const;
+    QString path() const;       // canonical absolute path of the file
+    bool readOnly() const;
+    void close();               // this handle only; recordsets opened from it stay usable
+
+    // Runs one Jet SQL statement; returns the rows affected. Without
+    // FailOnError, INSERT/UPDATE skip rows that break a rule (Jet's
+    // default); with it the statement is all-or-nothing and raises.
+    // CREATE TABLE / DROP TABLE text goes through the schema code.
+    qint64 execute(QStringView jetSql, const Params& params = {}, int flags = 0);
+    qint64 recordsAffected() const;     // of the last execute
+
+    // A table name or a SELECT. Table-type needs a table name.
+    Recordset openRecordset(QStringView tableOrSql, RsType type = RsType::Dynaset,
+                            int options = 0, const Params& params = {});
+    Recordset openRecordset(QStringView sql, const Params& params)
+    { return openRecordset(sql, RsType::Dynaset, 0, params); }
+    // Snapshot shorthand for read-only queries.
+    Recordset query(QStringView sql, const Params& params = {})
+    { return openRecordset(sql, RsType::Snapshot, 0, params); }
+    // First column of the first row; Null when there is none.
+    Value scalar(QStringView sql, const Params& params = {});
+
+    Schema schema() const;
+    bool tableExists(QStringView table) const { return schema().tableExists(table); }
+
+    // Makes the tables of another file visible as alias.Table on this
+    // handle's connection, so one Transaction covers both files.
+    void attach(const QString& path, const QString& alias);
+    void detach(const QString& alias);
+
+    // A consistent copy of the file (SQLite online backup).
+    void backupTo(const QString& path);
+
+    // Rows changed by the last INSERT's row id, for AutoNumber columns.
+    qint64 lastInsertId() const;
+
+    // Who holds the file, from its lock sidecar: "" when nobody, the
+    // holder's computer name otherwise ("" host → "*").
+    static QString lockHolder(const QString& path);
+
+    std::shared_ptr<detail::Connection> connection() const;   // for the layer's own classes
+
+private:
+    friend class Schema;
+    std::shared_ptr<DatabasePrivate> d;
+};
+
+// RAII transaction on one database connection. Nested guards use
+// savepoints. Rolls back in the destructor unless commit() was called.
+//   db::Transaction tx(database); … tx.commit();
+// A Read transaction (BEGIN DEFERRED) lets a loop of reads share one lock.
+class Transaction {
+public:
+    enum Mode { Write, Read };
+    explicit Transaction(const Database& database, Mode mode = Write);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    bool active() const { return active_; }
+
+private:
+    std::shared_ptr<detail::Connection> conn_;
+    int depth_ = 0;
+    bool active_ = false;
+};
+
+// Who this program is, for the lock sidecar ("opened exclusively by user
+// 'u' on machine 'm'"): the signed-in user and the program name.
+struct LockOwner {
+    QString programUser;        // KullaniciAdi
+    QString program = QStringLiteral("Konaklik");
+};
+
+// The process-wide engine: connection pool, locale, workspace transactions.
+class Engine {
+public:
+    static void setLocale(const Locale& locale);
+    static const Locale& locale();
+    static void setLockOwner(const LockOwner& owner);
+
+    // Really closes the pooled connection of a file (journal cleaned up),
+    // before the file is copied, zipped, replaced or deleted. Handles still
+    // open on it keep working: they reopen on next use.
+    static void closeFile(const QString& path);
+    // Closes every logical handle and every pooled connection.
+    static void closeAll();
+    // Number of logical handles open on a file (tests, diagnostics).
+    static int openHandles(const QString& path);
+
+    // DAO workspace transactions over every connection used in the scope:
+    // each gets BEGIN IMMEDIATE when first used. Nesting uses savepoints.
+    static void beginTrans();
+    static void commitTrans();
+    static void rollback();
+};
+
+}  // namespace db

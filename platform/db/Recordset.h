@@ -1,0 +1,150 @@
+#pragma once
+// DAO-style recordsets over a database handle.
+//
+//   db::Recordset rs = database.openRecordset("SELECT * FROM Oda WHERE ODA_Bina_No=?", {bina});
+//   for (; !rs.eof(); rs.moveNext()) list << rs.fields("ODA_Oda_No").asString();
+//
+//   db::Recordset t = database.openRecordset("OgrenciGenel", db::RsType::Table);
+//   t.setIndex("PrimaryKey");
+//   if (t.seek("=", {no})) { t.edit(); t.fields("Ogr_Adi") = ad; t.update(); }
+//
+// Dynasets and snapshots read their rows when opened (RecordCount is exact,
+// MovePrevious and MoveFirst after EOF work). A table-type recordset reads
+// each row on demand in the order of its current index. A recordset keeps its
+// file's connection alive: closing the Database it came from does not end it.
+
+#include "platform/db/Schema.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+namespace db {
+
+class RecordsetPrivate;
+class Recordset;
+
+enum class RsType { Table = 1, Dynaset = 2, Snapshot = 4, ForwardOnly = 8 };
+enum RsOption { AppendOnly = 8, ReadOnlyRs = 4 };
+enum class EditMode { None = 0, Edit = 1, Add = 2 };
+enum class CopyMode { ByName, ByPosition };
+
+// A field of the current row (or of the edit buffer while an edit or an
+// addition is pending). Light proxy: valid as long as its recordset.
+class Field {
+public:
+    Value value() const;                       // 3021 without a current row
+    bool isNull() const { return value().isNull(); }
+    QString asString() const { return value().asString(); }
+    qint64 asInt() const { return value().asInt(); }
+    double asDouble() const { return value().asDouble(); }
+    bool asBool() const { return value().asBool(); }
+    QDate asDate() const { return value().asDate(); }
+    QDateTime asDateTime() const { return value().asDateTime(); }
+    QVariant toVariant() const { return value().toVariant(); }
+
+    // Converts to the column type as Jet does: 3421 not convertible,
+    // 3163 text too long, 3315 empty text not allowed, 6 overflow. Needs
+    // a pending edit or addition (3020). On error the buffer keeps its value.
+    void setValue(const Value& v);
+    Field& operator=(const Value& v) { setValue(v); return *this; }
+
+    const FieldInfo& info() const;
+    QString name() const { return info().name; }
+    DaoType type() const { return info().type; }
+    int size() const { return info().size; }
+    int ordinal() const { return ordinal_; }
+
+private:
+    friend class Recordset;
+    Field(RecordsetPrivate* d, int ordinal) : d_(d), ordinal_(ordinal) {}
+    RecordsetPrivate* d_;
+    int ordinal_;
+};
+
+class Recordset {
+public:
+    Recordset();                    // closed
+    ~Recordset();
+    Recordset(const Recordset&);    // copies share one recordset (a DAO object reference)
+    Recordset& operator=(const Recordset&);
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    bool isOpen() const;
+    void close();                   // a pending edit is dropped
+    RsType type() const;
+    bool updatable() const;
+
+    // Navigation (DAO rules: on an empty result BOF and EOF are both true;
+    // MoveFirst/MoveLast there are no-ops; MoveNext at EOF → 3021).
+    bool bof() const;
+    bool eof() const;
+    qint64 recordCount() const;     // exact
+    qint64 absolutePosition() const;   // 0-based, -1 without a current row
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    void move(qint64 rows);
+    void requery();                 // reads the rows again (dynaset/snapshot)
+
+    // Table-type only: name looked up case-insensitively (3015); moves to
+    // the first row in the new order.
+    void setIndex(QStringView name);
+    QString index() const;
+    // op is "=", ">=", ">", "<=" or "<"; 1..n leading key values. Returns
+    // !noMatch(). No match leaves no current row (EOF true). A key that does
+    // not convert to the column type → 3464 (NoMatch true).
+    bool seek(QStringView op, const QList<Value>& keys);
+    bool seek(QStringView op, std::initializer_list<Value> keys) { return seek(op, QList<Value>(keys)); }
+    bool noMatch() const;
+
+    // Fields: by name (ASCII case-insensitive, first of duplicate names wins,
+    // "table.column" also works) or by 0-based ordinal; unknown → 3265.
+    int fieldCount() const;
+    Field fields(QStringView name) const;
+    Field fields(int ordinal) const;
+    Field operator[](QStringView name) const { return fields(name); }
+    bool hasField(QStringView name) const;
+    int fieldOrdinal(QStringView name) const;   // -1 when missing
+    QStringList fieldNames() const;
+    const FieldInfo& fieldInfo(int ordinal) const;
+
+    // Editing. Edit/AddNew on a snapshot or a multi-table query → 3027.
+    // Update writes only the assigned fields; any Move, Seek, setIndex,
+    // Requery or Close while an edit is pending drops the buffer.
+    void addNew();
+    void edit();
+    void update();                  // 3020 without edit; 3167 row gone; the buffer stays on failure
+    void cancelUpdate();
+    void deleteRecord();            // current row; afterwards no current row until a Move
+    EditMode editMode() const;
+    void setLockEdits(bool) {}      // optimistic locking is the only kind: accepted, no effect
+
+    // Opaque position of the current row; lastModified() is the last row added or changed.
+    qint64 bookmark() const;
+    void setBookmark(qint64 bookmark);
+    qint64 lastModified() const;
+
+    // Find with a C++ predicate (no criteria parser): moves to the match,
+    // noMatch() tells whether there was one.
+    bool findFirst(const std::function<bool(const Recordset&)>& pred);
+    bool findNext(const std::function<bool(const Recordset&)>& pred);
+
+private:
+    friend class Database;
+    friend class Field;
+    explicit Recordset(std::shared_ptr<RecordsetPrivate> d);
+    std::shared_ptr<RecordsetPrivate> d;
+};
+
+// Copies the current row of src into dst's edit buffer (dst must be in
+// AddNew or Edit). ByName copies the fields that both have; ByPosition
+// copies field i to field i for the common count.
+void copyFields(const Recordset& src, Recordset& dst, CopyMode mode = CopyMode::ByName);
+
+}  // namespace db
