@@ -1,0 +1,46 @@
+#include "core/MetinIslemleri.h"
+
+
+namespace core {
+
+QStringList MetinBol(const QString& metin, const QString& ayirac)
+{
+    if (ayirac.isEmpty() || !metin.contains(ayirac)) return {metin};
+    return metin.split(ayirac, Qt::KeepEmptyParts, Qt::CaseSensitive);
+}
+
+QString MetinDegistir(const QString& metin, const QString& aranan, const QString& yeni)
+{
+    if (aranan.isEmpty()) return metin;
+    QString s = metin;
+    qsizetype i = 0;
+    while ((i = s.indexOf(aranan, i, Qt::CaseSensitive)) >= 0) {
+        s.replace(i, aranan.size(), yeni);
+        i += yeni.size();
+    }
+    return s;
+}
+
+QString NoktaVirgule(QString& sayiMetni)
+{
+    const qsizetype i = sayiMetni.indexOf(u'.');
+    if (i >= 0) sayiMetni[i] = u',';
+    return sayiMetni;
+}
+
+QString BasHarfleriBuyuk(const QString& metin)
+{
+    QString s = metin;
+    bool basta = true;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i].isLetterOrNumber()) {
+            s[i] = basta ? s[i].toUpper() : s[i].toLower();
+            basta = false;
+        } else {
+            basta = true;
+        }
+    }
+    return s;
+}
+
+}  // namespace core

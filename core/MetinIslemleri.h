@@ -1,0 +1,28 @@
+#pragma once
+// Small text and file utilities shared by every screen.
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// Splits at the delimiter (exact, case-sensitive). n delimiters give n + 1
+// parts; side-by-side delimiters give an empty part. A text without the
+// delimiter, or an empty delimiter, gives a one-element list holding it.
+QStringList MetinBol(const QString& metin, const QString& ayirac);
+
+// Replaces every occurrence (exact, case-sensitive), never searching inside
+// a replacement; an empty search text leaves the text as it is.
+QString MetinDegistir(const QString& metin, const QString& aranan, const QString& yeni);
+
+// The first "." becomes ","; the caller's text changes as well.
+QString NoktaVirgule(QString& sayiMetni);
+
+// Does nothing (called where a screen unloads).
+inline void BosYordam() {}
+
+// First letter of every word upper case, the rest lower case, by the
+// ordinary rule ("KONAKLIK" -> "Konaklik"); the title of the older boxes.
+QString BasHarfleriBuyuk(const QString& metin);
+
+}  // namespace core
