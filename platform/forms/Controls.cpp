@@ -1,0 +1,77 @@
+#include "platform/forms/Controls.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "platform/forms/Twips.h"
+
+namespace forms {
+
+void setupTree(QTreeWidget* tree, bool keepExpanded)
+{
+    if (!tree)
+        return;
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setHeaderHidden(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (keepExpanded)
+        QObject::connect(tree, &QTreeWidget::itemCollapsed, tree,
+                         [tree](QTreeWidgetItem* item) { tree->expandItem(item); });
+}
+
+QList<QLabel*> addStatusPanels(QStatusBar* bar, const QList<int>& widthsTwips)
+{
+    QList<QLabel*> panels;
+    if (!bar)
+        return panels;
+    for (int w : widthsTwips) {
+        auto* label = new QLabel(bar);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setContentsMargins(2, 0, 2, 0);
+        if (w > 0) {
+            label->setFixedWidth(twipsToPixelsX(w, bar));
+            bar->addPermanentWidget(label, 0);
+        } else {
+            bar->addPermanentWidget(label, 1);
+        }
+        panels.append(label);
+    }
+    return panels;
+}
+
+void setupTabStrip(QTabBar* bar, const QStringList& captions)
+{
+    if (!bar)
+        return;
+    bar->setElideMode(Qt::ElideNone);
+    bar->setUsesScrollButtons(true);
+    bar->setExpanding(false);
+    for (const QString& c : captions)
+        bar->addTab(c);
+}
+
+void setupTabs(QTabWidget* tabs, const QStringList& captions)
+{
+    if (!tabs)
+        return;
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->setUsesScrollButtons(true);
+    for (int i = 0; i < captions.size() && i < tabs->count(); ++i)
+        tabs->setTabText(i, captions.at(i));
+}
+
+void setupProgressBar(QProgressBar* bar, int minimum, int maximum)
+{
+    if (!bar)
+        return;
+    bar->setRange(minimum, maximum);
+    bar->setValue(minimum);
+    bar->setTextVisible(false);
+}
+
+}  // namespace forms

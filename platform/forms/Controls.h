@@ -1,0 +1,36 @@
+#pragma once
+// Thin set-ups that many screens repeat for their trees, tab strips, status
+// bars and progress bars.
+
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QProgressBar;
+class QStatusBar;
+class QTabBar;
+class QTabWidget;
+class QTreeWidget;
+
+namespace forms {
+
+// A tree of menu-like nodes: no label editing, no header; with `keepExpanded`
+// a node the user collapses opens again at once.
+void setupTree(QTreeWidget* tree, bool keepExpanded = false);
+
+// Status bar panels, left to right, each as wide as given in twips (0: the
+// panel takes the room that is left). Returns the panels' labels.
+QList<QLabel*> addStatusPanels(QStatusBar* bar, const QList<int>& widthsTwips);
+
+// A tab strip with these captions (access keys with "&"), every caption shown
+// whole, scroll buttons when they do not fit.
+void setupTabStrip(QTabBar* bar, const QStringList& captions);
+// The same look on a tab control whose pages exist already; captions are set
+// page by page (fewer captions than pages leave the rest as they are).
+void setupTabs(QTabWidget* tabs, const QStringList& captions = {});
+
+// A plain progress bar from `minimum` to `maximum`, standing at the minimum,
+// with no text on it.
+void setupProgressBar(QProgressBar* bar, int minimum, int maximum);
+
+}  // namespace forms

@@ -1,0 +1,168 @@
+#include "platform/forms/Dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "platform/forms/Hourglass.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+
+namespace forms {
+
+Dialog::Dialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+}
+
+void Dialog::setDefaultButton(QPushButton* button)
+{
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button) {
+        button->setAutoDefault(false);
+        button->setDefault(true);
+    }
+}
+
+void Dialog::setEscapeButton(QAbstractButton* button) { escapeButton_ = button; }
+
+void Dialog::setKeyPreview(bool on)
+{
+    keyPreview_ = on;
+    if (on && isVisible() && !filterInstalled_) {
+        qApp->installEventFilter(this);
+        filterInstalled_ = true;
+    } else if (!on && filterInstalled_) {
+        qApp->removeEventFilter(this);
+        filterInstalled_ = false;
+    }
+}
+
+void Dialog::placeTwips(QWidget* control, double left, double top, double width, double height)
+{
+    forms::placeTwips(control, left, top, width, height);
+}
+
+void Dialog::setClientSizeTwips(double width, double height) { forms::setClientSizeTwips(this, width, height); }
+
+void Dialog::setFormSizeTwips(double outerWidth, double outerHeight)
+{
+    forms::setFormSizeTwips(this, outerWidth, outerHeight);
+}
+
+void Dialog::switchOffAutoDefault()
+{
+    const auto buttons = findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        b->setAutoDefault(false);
+        b->setDefault(b == defaultButton_);
+    }
+}
+
+void Dialog::centre()
+{
+    switch (centring_) {
+    case Centring::None: return;
+    case Centring::OnScreen: centreOnScreen(this); return;
+    case Centring::OverMainWindow: {
+        QWidget* main = mainWindow();
+        centreOver(this, main && main != this ? main : nullptr);
+        return;
+    }
+    case Centring::OverOwner: {
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : mainWindow();
+        centreOver(this, owner && owner != this ? owner : nullptr);
+        return;
+    }
+    }
+}
+
+void Dialog::setVisible(bool visible)
+{
+    if (visible && !centred_ && !isVisible()) {
+        // Size first, so that the centring uses the size the screen will have.
+        ensurePolished();
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        centre();
+        centred_ = true;
+    }
+    QDialog::setVisible(visible);
+}
+
+void Dialog::showEvent(QShowEvent* event)
+{
+    switchOffAutoDefault();
+    if (keyPreview_ && !filterInstalled_) {
+        qApp->installEventFilter(this);
+        filterInstalled_ = true;
+    }
+    QDialog::showEvent(event);
+}
+
+void Dialog::done(int result)
+{
+    if (filterInstalled_) {
+        qApp->removeEventFilter(this);
+        filterInstalled_ = false;
+    }
+    // A pointer left busy by the work of this screen does not outlive it.
+    fareNormal();
+    QDialog::done(result);
+}
+
+bool Dialog::previewKey(QKeyEvent*) { return false; }
+
+bool Dialog::escapePressed()
+{
+    if (escapeCloses_) {
+        reject();
+        return true;
+    }
+    return false;
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        // A key travels up the parents when a control ignores it; the screen
+        // sees it once, on its first stop.
+        QWidget* focus = QApplication::focusWidget();
+        const bool first = focus ? w == focus : w == this;
+        if (first && w->window() == this && isActiveWindow() && previewKey(static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // A focused button takes Enter as a click; otherwise the named default button.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused && focused->isEnabled() && focused->isVisible()) {
+            focused->click();
+        } else if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+            defaultButton_->click();
+        }
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Cancel)) {
+        if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
+            escapeButton_->click();
+        else
+            escapePressed();
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+}  // namespace forms

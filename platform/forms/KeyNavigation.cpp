@@ -1,0 +1,94 @@
+#include "platform/forms/KeyNavigation.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+// QWidget::focusNextPrevChild is protected; a pointer to it, taken through a
+// class that makes it accessible, may be called on any widget.
+struct FocusChainAccess : QWidget {
+    using QWidget::focusNextPrevChild;
+};
+
+}  // namespace
+
+bool moveFocus(QWidget* from, bool next)
+{
+    if (!from)
+        return false;
+    QWidget* window = from->window();
+    // The chain is walked from the widget that has the focus now, as Tab would.
+    if (QWidget* focused = QApplication::focusWidget(); !focused || focused->window() != window)
+        from->setFocus(Qt::OtherFocusReason);
+    bool (QWidget::*step)(bool) = &FocusChainAccess::focusNextPrevChild;
+    return (window->*step)(next);
+}
+
+int navigationStep(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & (Qt::AltModifier | Qt::ControlModifier))
+        return 0;
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down: return 1;
+    case Qt::Key_Up: return -1;
+    default: return 0;
+    }
+}
+
+bool tusIleIlerle(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const int step = navigationStep(qtKey, modifiers);
+    if (step == 0 || !field)
+        return false;
+    QPointer<QWidget> guard(field);
+    QTimer::singleShot(0, field, [guard, step] {
+        if (!guard)
+            return;
+        // Start from wherever the focus is by now in that window.
+        QWidget* from = QApplication::focusWidget();
+        if (!from || from->window() != guard->window())
+            from = guard;
+        moveFocus(from, step > 0);
+    });
+    return true;
+}
+
+bool tusIleGec(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    return tusIleIlerle(field, qtKey, modifiers);
+}
+
+bool EnterNavigation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (auto* field = qobject_cast<QWidget*>(watched))
+            tusIleIlerle(field, key->key(), key->modifiers());
+    }
+    return false;
+}
+
+void installEnterNavigation(const QList<QWidget*>& fields)
+{
+    if (fields.isEmpty() || !fields.first())
+        return;
+    auto* filter = new EnterNavigation(fields.first()->window());
+    for (QWidget* f : fields)
+        if (f)
+            f->installEventFilter(filter);
+}
+
+void installEnterNavigation(std::initializer_list<QWidget*> fields)
+{
+    installEnterNavigation(QList<QWidget*>(fields));
+}
+
+}  // namespace forms

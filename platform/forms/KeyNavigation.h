@@ -1,0 +1,49 @@
+#pragma once
+// Keyboard movement between the fields of a form: Enter and Down go to the
+// next field in tab order, Up to the previous one. The key itself is not
+// swallowed, so the field still handles it (a drop-down list changes its item
+// on Down) before the focus moves; the move is queued for that reason.
+
+#include <QObject>
+#include <Qt>
+
+class QWidget;
+class QKeyEvent;
+
+namespace forms {
+
+// Moves the focus now from `from` to the next (or previous) control of its
+// window, exactly where Tab (or Shift+Tab) would put it. False when no
+// control can take the focus.
+bool moveFocus(QWidget* from, bool next);
+
+// What the navigation does with a key: +1 next field, -1 previous, 0 nothing.
+// Enter (both keys) and Down give +1, Up gives -1, with any modifiers but Alt
+// (Alt+Down opens a drop-down list) and Ctrl.
+int navigationStep(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Called from a field's key handling: for Enter, Down and Up it queues the
+// focus move and returns true; other keys do nothing. The caller does not
+// consume the key on our account.
+bool tusIleIlerle(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The same move, for the screens that let pending events run first: the move
+// is queued behind them in the same way.
+bool tusIleGec(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// An event filter that calls tusIleIlerle for every key pressed in the fields
+// it is installed on. One instance can serve all fields of a form.
+class EnterNavigation : public QObject {
+    Q_OBJECT
+public:
+    explicit EnterNavigation(QObject* parent = nullptr) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Installs Enter/Down/Up navigation on each field; the filter is owned by
+// the first field's window.
+void installEnterNavigation(std::initializer_list<QWidget*> fields);
+void installEnterNavigation(const QList<QWidget*>& fields);
+
+}  // namespace forms

@@ -1,0 +1,112 @@
+#include "platform/forms/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace forms {
+
+MessageBox::MessageBox(const sys::MessageRequest& request, QWidget* parent)
+    : QMessageBox(parent), style_(request.style)
+{
+    setTextFormat(Qt::PlainText);
+    setText(displayText(request.text));
+    setWindowTitle(request.title);
+    switch (sys::styleIcon(style_)) {
+    case sys::vbCritical: setIcon(QMessageBox::Critical); break;
+    case sys::vbQuestion: setIcon(QMessageBox::Question); break;
+    case sys::vbExclamation: setIcon(QMessageBox::Warning); break;
+    case sys::vbInformation: setIcon(QMessageBox::Information); break;
+    default: setIcon(QMessageBox::NoIcon); break;
+    }
+    // Every box is modal to the whole program ("system modal" included).
+    setWindowModality(Qt::ApplicationModal);
+
+    // One role for all buttons keeps them in the order given, whatever the
+    // desktop's usual order of Yes and No.
+    const QList<int> answers = sys::buttonAnswers(sys::styleButtons(style_));
+    for (int a : answers) {
+        QPushButton* b = addButton(sys::answerCaption(a), QMessageBox::ActionRole);
+        ordered_.append(b);
+        answers_.insert(b, a);
+    }
+    const int def = sys::defaultAnswer(style_);
+    setDefaultButton(buttonFor(def));
+    if (const auto esc = sys::escapeAnswer(sys::styleButtons(style_)))
+        setEscapeButton(buttonFor(*esc));
+}
+
+QString MessageBox::displayText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QPushButton* MessageBox::buttonFor(int answer) const
+{
+    for (QPushButton* b : ordered_)
+        if (answers_.value(b) == answer)
+            return b;
+    return nullptr;
+}
+
+QStringList MessageBox::buttonTexts() const
+{
+    QStringList out;
+    for (QPushButton* b : ordered_)
+        out.append(b->text());
+    return out;
+}
+
+int MessageBox::answer() const
+{
+    if (QAbstractButton* b = clickedButton())
+        return answers_.value(b, 0);
+    return 0;
+}
+
+int MessageBox::ask()
+{
+    exec();
+    if (const int a = answer())
+        return a;
+    // Closed without a button (the window went away): what Escape answers.
+    return sys::escapeAnswer(sys::styleButtons(style_)).value_or(sys::defaultAnswer(style_));
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel) && !sys::escapeAnswer(sys::styleButtons(style_))) {
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+void MessageBox::closeEvent(QCloseEvent* event)
+{
+    if (!sys::escapeAnswer(sys::styleButtons(style_))) {
+        event->ignore();
+        return;
+    }
+    QMessageBox::closeEvent(event);
+}
+
+void MessageBox::showEvent(QShowEvent* event)
+{
+    QMessageBox::showEvent(event);
+    // Buttons in the middle, as the forms' boxes have them.
+    if (auto* box = findChild<QDialogButtonBox*>())
+        box->setCenterButtons(true);
+}
+
+int msgBox(QWidget* owner, const QString& text, int style, const QString& title)
+{
+    MessageBox box({text, title, style, owner}, owner);
+    return box.ask();
+}
+
+}  // namespace forms

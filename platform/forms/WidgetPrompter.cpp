@@ -1,0 +1,199 @@
+#include "platform/forms/WidgetPrompter.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "platform/forms/ErrorBox.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Placement.h"
+
+namespace forms {
+
+namespace {
+
+// While a question is up the pointer is an arrow, even when the work behind
+// it had set the hourglass; the hourglass comes back afterwards.
+class ArrowWhileAsking {
+public:
+    ArrowWhileAsking() : pushed_(QGuiApplication::overrideCursor() != nullptr)
+    {
+        if (pushed_)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    ~ArrowWhileAsking()
+    {
+        if (pushed_ && QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool pushed_;
+};
+
+void setTurkishLabels(QFileDialog& dlg, bool save)
+{
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
+    dlg.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Kaydet") : QStringLiteral("Aç"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("İptal"));
+}
+
+sys::FileChoice runFileDialog(const sys::FileRequest& r, bool save)
+{
+    ArrowWhileAsking arrow;
+    QFileDialog dlg(WidgetPrompter::ownerWindow(r.owner), r.title, r.folder);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !r.confirmOverwrite)
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (save && !r.defaultSuffix.isEmpty())
+        dlg.setDefaultSuffix(r.defaultSuffix);
+    setTurkishLabels(dlg, save);
+    if (!r.filters.isEmpty()) {
+        dlg.setNameFilters(r.filters);
+        dlg.selectNameFilter(r.filters.value(qBound(0, r.filterIndex, int(r.filters.size()) - 1)));
+    }
+    if (!r.fileName.isEmpty())
+        dlg.selectFile(r.fileName);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {QString(), r.filterIndex};
+    const int used = int(r.filters.indexOf(dlg.selectedNameFilter()));
+    return {dlg.selectedFiles().constFirst(), used < 0 ? r.filterIndex : used};
+}
+
+}  // namespace
+
+QWidget* WidgetPrompter::ownerWindow(QObject* owner)
+{
+    if (auto* w = qobject_cast<QWidget*>(owner))
+        return w->window();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return mainWindow();
+}
+
+int WidgetPrompter::message(const sys::MessageRequest& request)
+{
+    ArrowWhileAsking arrow;
+    MessageBox box(request, ownerWindow(request.owner));
+    return box.ask();
+}
+
+int WidgetPrompter::errorBox(const sys::ErrorReport& report)
+{
+    ArrowWhileAsking arrow;
+    ErrorBox box(report, ownerWindow(report.owner));
+    return box.ask();
+}
+
+std::optional<QString> inputBox(QWidget* owner, const QString& prompt, const QString& title,
+                                const QString& defaultText)
+{
+    ArrowWhileAsking arrow;
+    QInputDialog dlg(owner);
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(title);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    dlg.setOkButtonText(QStringLiteral("Tamam"));
+    dlg.setCancelButtonText(QStringLiteral("İptal"));
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
+}
+
+std::optional<QString> WidgetPrompter::input(const sys::InputRequest& request)
+{
+    return inputBox(ownerWindow(request.owner), request.prompt, request.title, request.defaultText);
+}
+
+sys::FileChoice WidgetPrompter::openFile(const sys::FileRequest& request) { return runFileDialog(request, false); }
+sys::FileChoice WidgetPrompter::saveFile(const sys::FileRequest& request) { return runFileDialog(request, true); }
+
+QString WidgetPrompter::folder(const sys::FolderRequest& request)
+{
+    ArrowWhileAsking arrow;
+    QFileDialog dlg(ownerWindow(request.owner), request.title, request.folder);
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setOption(QFileDialog::ShowDirsOnly, true);
+    dlg.setFileMode(QFileDialog::Directory);
+    setTurkishLabels(dlg, false);
+    dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Seç"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör:"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+void applyPrintChoice(QPrinter& printer, const sys::PrintChoice& c)
+{
+    if (!c.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(c.outputFile);
+    } else {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        if (!c.printerName.isEmpty())
+            printer.setPrinterName(c.printerName);
+    }
+    if (c.fromPage > 0 && c.toPage >= c.fromPage) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(c.fromPage, c.toPage);
+    } else {
+        printer.setPrintRange(QPrinter::AllPages);
+    }
+    printer.setCopyCount(qMax(1, c.copies));
+    printer.setCollateCopies(c.collate);
+    printer.setPageOrientation(c.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+sys::PrintChoice WidgetPrompter::print(const sys::PrintRequest& r)
+{
+    ArrowWhileAsking arrow;
+    QPrinter printer(QPrinter::HighResolution);
+    sys::PrintChoice proposed;
+    proposed.printerName = r.printerName;
+    proposed.fromPage = r.fromPage;
+    proposed.toPage = r.toPage;
+    proposed.copies = r.copies;
+    proposed.landscape = r.landscape;
+    applyPrintChoice(printer, proposed);
+
+    QPrintDialog dlg(&printer, ownerWindow(r.owner));
+    if (!r.title.isEmpty())
+        dlg.setWindowTitle(r.title);
+    dlg.setMinMax(qMax(1, r.minPage), qMax(qMax(1, r.minPage), r.maxPage));
+    dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
+                   | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    sys::PrintChoice c;
+    if (dlg.exec() != QDialog::Accepted)
+        return c;
+    c.accepted = true;
+    c.printerName = printer.printerName();
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        c.outputFile = printer.outputFileName();
+    if (printer.printRange() == QPrinter::PageRange) {
+        c.fromPage = printer.fromPage();
+        c.toPage = printer.toPage();
+    }
+    c.copies = printer.copyCount();
+    c.collate = printer.collateCopies();
+    c.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    return c;
+}
+
+void installWidgetPrompter()
+{
+    static WidgetPrompter prompter;
+    sys::setPrompter(&prompter);
+}
+
+}  // namespace forms
