@@ -1,0 +1,137 @@
+#pragma once
+// The page model: what a report run produces. Every output (preview, printer,
+// PDF, Word, Excel, the text dump) reads these pages and nothing else, so what
+// the user sees is what is printed and exported.
+//
+// All geometry is in absolute page twips (1440 per inch).
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <variant>
+#include <vector>
+
+namespace rpt {
+
+struct FontSpec {
+    QString family = QStringLiteral("Arial");
+    double pt = 10;
+    bool bold = false, italic = false, underline = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+struct Borders {
+    bool left = false, top = false, right = false, bottom = false;
+    double width = 10;  // twips
+    QColor color = Qt::black;
+    bool any() const { return left || top || right || bottom; }
+    void setAll(bool on) { left = top = right = bottom = on; }
+};
+
+enum class HAlign { Left, Center, Right };
+enum class SizeMode { Clip, Stretch, Zoom };
+
+namespace page {
+
+// Text with its lines already broken by the measurer; renderers draw these
+// lines and never wrap again.
+struct Text {
+    QString name;          // source control, for find and dumps
+    QRectF box;
+    QStringList lines;
+    double lineHeight = 0;  // twips per line
+    FontSpec font;          // the layout's font name (renderers map it)
+    HAlign align = HAlign::Left;
+    QColor fore = Qt::black, back = Qt::transparent;
+    Borders borders;
+    int angle = 0;  // 0 or 90 (anticlockwise, bottom to top)
+};
+
+struct Line {
+    QString name;
+    QPointF a, b;
+    double width = 10;
+    QColor color = Qt::black;
+};
+
+struct Rect {
+    QString name;
+    QRectF box;
+    double width = 10;  // 0 = no outline
+    QColor color = Qt::black;
+    QColor fill = Qt::transparent;
+};
+
+struct Image {
+    QString name;
+    QRectF box;
+    QImage image;
+    QByteArray bytes;  // original file bytes (JPEG passes through unchanged)
+    SizeMode mode = SizeMode::Zoom;
+};
+
+struct Rich {
+    QString name;
+    QRectF box;
+    QString html;
+};
+
+struct Check {
+    QString name;
+    QRectF box;
+    bool checked = false;
+    QString caption;
+    FontSpec font;
+};
+
+using Item = std::variant<Text, Line, Rect, Image, Rich, Check>;
+
+struct Page {
+    QSizeF sizeTw;
+    int paperSize = 9;
+    int orientation = 1;
+    std::vector<Item> items;
+};
+
+using PagePtr = std::shared_ptr<const Page>;
+
+}  // namespace page
+
+// The pages of one run, or pages put together from several runs. Pages are
+// shared, so inserting the pages of one report into another copies nothing.
+class Document {
+public:
+    int count() const { return int(pages_.size()); }
+    const page::Page& page(int i) const { return *pages_.at(size_t(i)); }
+    page::PagePtr pagePtr(int i) const { return pages_.at(size_t(i)); }
+    void append(page::PagePtr p) { pages_.push_back(std::move(p)); }
+    void insert(int index, page::PagePtr p);
+    void clear() { pages_.clear(); committed_ = false; }
+    // Marks a document assembled from outside as complete: a report whose
+    // pages were committed shows them instead of producing its own.
+    void commit() { committed_ = true; }
+    bool committed() const { return committed_; }
+
+    // Own page-document format (a small binary stream); false on failure.
+    bool save(const QString& path) const;
+    static bool load(const QString& path, Document& out);
+
+private:
+    std::vector<page::PagePtr> pages_;
+    bool committed_ = false;
+};
+
+struct DumpOptions {
+    bool withLines = true;  // false: text items show their joined text only
+};
+
+// Deterministic UTF-8 text, one line per item; the golden files of the tests.
+QString dump(const Document& doc, const DumpOptions& opt = {});
+QString dumpPage(const page::Page& p, int number, const DumpOptions& opt = {});
+
+}  // namespace rpt

@@ -1,0 +1,161 @@
+#include "platform/report/PagePainter.h"
+
+#include "platform/report/TextMeasurer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace rpt {
+
+namespace {
+
+void drawTextLine(QPainter& p, const QString& line, double x, double baseline)
+{
+    if (!line.contains(QLatin1Char('\t'))) {
+        p.drawText(QPointF(x, baseline), line);
+        return;
+    }
+    const QFontMetricsF fm(p.font());
+    double cx = 0;
+    const QStringList parts = line.split(QLatin1Char('\t'));
+    for (int i = 0; i < parts.size(); ++i) {
+        if (i > 0) cx = (std::floor(cx / 720.0) + 1) * 720.0;
+        p.drawText(QPointF(x + cx, baseline), parts[i]);
+        cx += fm.horizontalAdvance(parts[i]);
+    }
+}
+
+void drawText(QPainter& p, const page::Text& t)
+{
+    if (t.back.isValid() && t.back.alpha() != 0)
+        p.fillRect(t.box, t.back);
+    if (!t.lines.isEmpty()) {
+        p.save();
+        p.setClipRect(t.box, Qt::IntersectClip);
+        const QFont f = qfontFor(t.font);
+        p.setFont(f);
+        p.setPen(t.fore);
+        const QFontMetricsF fm(f);
+        // Angle 90: the box is turned anticlockwise; lines read bottom to top.
+        double boxW = t.box.width();
+        if (t.angle == 90) {
+            p.translate(t.box.left(), t.box.bottom());
+            p.rotate(-90);
+            boxW = t.box.height();
+        } else {
+            p.translate(t.box.topLeft());
+        }
+        const double lh = t.lineHeight > 0 ? t.lineHeight : fm.height();
+        double y = 0;
+        for (const QString& line : t.lines) {
+            double x = 0;
+            if (t.align != HAlign::Left) {
+                const double w = TextMeasurer::width(t.font, line);
+                x = t.align == HAlign::Center ? (boxW - w) / 2 : boxW - w;
+            }
+            drawTextLine(p, line, x, y + fm.ascent());
+            y += lh;
+        }
+        p.restore();
+    }
+    if (t.borders.any()) {
+        QPen pen(t.borders.color, t.borders.width);
+        pen.setCapStyle(Qt::SquareCap);
+        p.setPen(pen);
+        const QRectF& b = t.box;
+        if (t.borders.top) p.drawLine(b.topLeft(), b.topRight());
+        if (t.borders.bottom) p.drawLine(b.bottomLeft(), b.bottomRight());
+        if (t.borders.left) p.drawLine(b.topLeft(), b.bottomLeft());
+        if (t.borders.right) p.drawLine(b.topRight(), b.bottomRight());
+    }
+}
+
+QRectF fitted(const QSizeF& img, const QRectF& box, SizeMode mode)
+{
+    if (mode == SizeMode::Stretch || img.isEmpty())
+        return box;
+    if (mode == SizeMode::Clip)
+        return QRectF(box.topLeft(), img * 15.0);  // 96 dpi pixels at 15 twips
+    QSizeF s = img.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRectF(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(), s.height());
+}
+
+}  // namespace
+
+void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
+{
+    p.save();
+    const QRectF pageRect(QPointF(0, 0), page.sizeTw);
+    if (opt.background)
+        p.fillRect(pageRect, Qt::white);
+    p.setClipRect(pageRect, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const page::Item& item : page.items) {
+        if (auto t = std::get_if<page::Text>(&item)) {
+            drawText(p, *t);
+        } else if (auto l = std::get_if<page::Line>(&item)) {
+            QPen pen(l->color, std::max(1.0, l->width));
+            pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
+            p.drawLine(l->a, l->b);
+        } else if (auto r = std::get_if<page::Rect>(&item)) {
+            if (r->fill.isValid() && r->fill.alpha() != 0)
+                p.fillRect(r->box, r->fill);
+            if (r->width > 0) {
+                p.setPen(QPen(r->color, r->width));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r->box);
+            }
+        } else if (auto im = std::get_if<page::Image>(&item)) {
+            p.save();
+            p.setClipRect(im->box, Qt::IntersectClip);
+            p.drawImage(fitted(im->image.size(), im->box, im->mode), im->image);
+            p.restore();
+        } else if (auto rt = std::get_if<page::Rich>(&item)) {
+            QTextDocument doc;
+            doc.setDefaultFont(qfontFor(FontSpec{}));
+            doc.setDocumentMargin(0);
+            doc.setHtml(rt->html);
+            doc.setTextWidth(rt->box.width());
+            p.save();
+            p.translate(rt->box.topLeft());
+            p.setClipRect(QRectF(QPointF(0, 0), rt->box.size()), Qt::IntersectClip);
+            doc.drawContents(&p);
+            p.restore();
+        } else if (auto c = std::get_if<page::Check>(&item)) {
+            const double side = std::min(c->box.height(), 200.0);
+            const QRectF sq(c->box.left(), c->box.top() + (c->box.height() - side) / 2, side, side);
+            p.setPen(QPen(Qt::black, 10));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(sq);
+            if (c->checked) {
+                QPainterPath tick;
+                tick.moveTo(sq.left() + side * 0.2, sq.top() + side * 0.5);
+                tick.lineTo(sq.left() + side * 0.42, sq.bottom() - side * 0.2);
+                tick.lineTo(sq.right() - side * 0.15, sq.top() + side * 0.2);
+                p.setPen(QPen(Qt::black, side * 0.12));
+                p.drawPath(tick);
+            }
+            if (!c->caption.isEmpty()) {
+                p.setFont(qfontFor(c->font));
+                p.setPen(Qt::black);
+                p.drawText(QRectF(sq.right() + 60, c->box.top(), c->box.width() - side - 60, c->box.height()),
+                           Qt::AlignLeft | Qt::AlignVCenter, c->caption);
+            }
+        }
+    }
+    if (!opt.highlight.isEmpty()) {
+        p.setPen(QPen(QColor(0, 90, 200), 20));
+        p.setBrush(QColor(255, 230, 0, 90));
+        p.drawRect(opt.highlight);
+    }
+    p.restore();
+}
+
+}  // namespace rpt

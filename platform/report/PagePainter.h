@@ -1,0 +1,20 @@
+#pragma once
+// One painter for every output: the preview, the printer and the PDF draw a
+// page with the same code. The caller sets the painter's transform so that
+// one unit is one twip (screen: zoom × dpi / 1440; printer: resolution / 1440;
+// a PDF writer at 1440 dpi: 1).
+
+#include "platform/report/Document.h"
+
+class QPainter;
+
+namespace rpt {
+
+struct PaintOptions {
+    QRectF highlight;  // a found text, drawn with a marker; empty = none
+    bool background = true;  // fill the page white first
+};
+
+void paintPage(QPainter& painter, const page::Page& page, const PaintOptions& opt = {});
+
+}  // namespace rpt

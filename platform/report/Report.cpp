@@ -1,0 +1,789 @@
+#include "platform/report/Report.h"
+
+#include "platform/report/TextMeasurer.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <exception>
+
+namespace rpt {
+
+Q_DECLARE_LOGGING_CATEGORY(lcReport)
+
+struct Report::Group {
+    QString name;
+    std::unique_ptr<Section> header, footer;
+    QString lastKey;
+    bool open = false;
+};
+
+QString cstr(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The run: one pass over the data, placing section instances onto pages.
+
+class Runner {
+public:
+    explicit Runner(Report& r) : r_(r) {}
+
+    RunState state = RunState::Idle;
+    int pageNumber = 0;
+    QString error;
+
+    void begin();
+    bool step();
+    void stop();
+
+private:
+    struct Acc {
+        double page = 0, group = 0, report = 0;
+    };
+
+    void freezeGeometry();
+    void format(Section& s);
+    double grow(Section& s);
+    void openPage();
+    void closePage();
+    void commitPage();
+    void placeFullWidth(Section& s, double extraKeep = 0);
+    void placeDetail();
+    void capture(Section& s, double x0, double y0, double width, double height);
+    void handleGroups();
+    void closeGroups(size_t downTo);
+    void finish();
+    void resolvePageCount();
+    void countDetail();
+    QString summaryText(const TextControl& t) const;
+    bool fits(double y, double h) const { return y + h <= bodyBottom_ + 0.01; }
+
+    Report& r_;
+    // frozen geometry
+    QSizeF paper_;
+    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0, printW_ = 0, bodyBottom_ = 0;
+    // page state
+    std::shared_ptr<page::Page> page_;
+    bool pageOpen_ = false, fresh_ = true, pageFull_ = false;
+    double y_ = 0;
+    // detail columns
+    bool inColumns_ = false;
+    int col_ = 0;
+    double colTop_ = 0, colY_ = 0, rowH_ = 0, colMaxY_ = 0;
+    int records_ = 0;
+    std::vector<std::pair<TextControl*, Acc>> sums_;
+    QHash<const TextControl*, double> grown_;
+    bool hasPageCount_ = false;
+};
+
+void Runner::begin()
+{
+    Report& r = r_;
+    if (!r.pages_.committed())
+        r.pages_.clear();
+    pageNumber = 0;
+    records_ = 0;
+    page_.reset();
+    pageOpen_ = false;
+    pageFull_ = false;
+    inColumns_ = false;
+    hasPageCount_ = false;
+    error.clear();
+    for (auto& g : r.groups_) {
+        g->open = false;
+        g->lastKey.clear();
+    }
+    r.fields_.clearValues();
+    state = RunState::Running;
+
+    r.dataInitialize();
+    r.reportStart();
+    freezeGeometry();
+
+    // Summaries: every summary control of every section.
+    sums_.clear();
+    auto scan = [&](Section& s) {
+        for (auto& c : s.controls_)
+            if (auto* t = dynamic_cast<TextControl*>(c.get()); t && t->summaryType != SummaryType::None)
+                sums_.push_back({t, Acc{}});
+    };
+    scan(*r.reportHeader_);
+    scan(*r.pageHeader_);
+    for (auto& g : r.groups_) scan(*g->header);
+    scan(*r.detail_);
+    for (auto& g : r.groups_) scan(*g->footer);
+    scan(*r.pageFooter_);
+    scan(*r.reportFooter_);
+
+    if (r.source_)
+        r.source_->rewind();
+
+    if (r.pages_.committed()) {
+        // Pages put together from outside: the layout's settings and toolbar
+        // set-up run, but it produces no pages of its own.
+        r.reportEnd();
+        state = RunState::Done;
+    }
+}
+
+void Runner::freezeGeometry()
+{
+    const PageSettings& ps = r_.pageSettings_;
+    paper_ = ps.paperSizeTw();
+    if (!paper_.isValid() || paper_.isEmpty())
+        paper_ = PageSettings::codeSizeTw(PaperA4);
+    auto clampMargin = [](double m, double span) { return std::clamp(m, 0.0, span / 2); };
+    left_ = clampMargin(ps.leftMargin, paper_.width());
+    right_ = clampMargin(ps.rightMargin, paper_.width());
+    top_ = clampMargin(ps.topMargin, paper_.height());
+    bottom_ = clampMargin(ps.bottomMargin, paper_.height());
+    printW_ = r_.printWidth > 0 ? r_.printWidth : paper_.width() - left_ - right_;
+    if (left_ + printW_ > paper_.width() + 0.5)
+        qCDebug(lcReport) << r_.name() << "print width and margins exceed the paper; drawn unscaled and clipped";
+    bodyBottom_ = paper_.height() - bottom_ - std::max(0.0, r_.pageFooter_->height);
+}
+
+void Runner::format(Section& s)
+{
+    if (s.onFormat)
+        s.onFormat(s);
+}
+
+double Runner::grow(Section& s)
+{
+    double h = s.height;
+    double lowest = 0;
+    bool any = false;
+    for (auto& c : s.controls_) {
+        auto* t = dynamic_cast<TextControl*>(c.get());
+        if (!t) continue;
+        grown_.remove(t);
+        if (!t->visible || !(t->canGrow || t->canShrink))
+            continue;
+        if (t->top() >= s.height && s.height > 0)
+            continue;
+        const QString txt = t->dataField.isEmpty() ? t->text : cstr(r_.fields_.value(t->dataField));
+        const double boxW = t->angle == 90 ? t->height() : t->width();
+        const QStringList lines = TextMeasurer::breakLines(t->font, txt, boxW, t->wordWrap);
+        const double need = (txt.isEmpty() ? 0 : lines.size()) * TextMeasurer::lineHeight(t->font);
+        double hh = t->height();
+        if (t->canGrow && need > hh) hh = need;
+        if (t->canShrink && need < hh) hh = need;
+        grown_.insert(t, hh);
+        lowest = std::max(lowest, t->top() + hh);
+        any = true;
+    }
+    if (any && lowest > h)
+        h = lowest;
+    if (s.canShrink && any && lowest < h)
+        h = lowest;
+    s.finalHeight_ = h;
+    return h;
+}
+
+void Runner::openPage()
+{
+    Report& r = r_;
+    auto p = std::make_shared<page::Page>();
+    p->sizeTw = paper_;
+    p->paperSize = r.pageSettings_.paperSize;
+    p->orientation = r.pageSettings_.orientation == Landscape ? 2 : 1;
+    page_ = p;
+    pageOpen_ = true;
+    pageFull_ = false;
+    fresh_ = true;
+    inColumns_ = false;
+    y_ = top_;
+    ++pageNumber;
+    for (auto& s : sums_) s.second.page = 0;
+    r.pageStart();
+
+    auto placeTop = [&](Section& s) {
+        if (!s.visible) return;
+        const double h = grow(s);
+        if (s.onBeforePrint) s.onBeforePrint(s);
+        capture(s, left_, y_, printW_, h);
+        if (s.onAfterPrint) s.onAfterPrint(s);
+        y_ += h;
+    };
+    if (pageNumber == 1) {
+        format(*r.reportHeader_);
+        placeTop(*r.reportHeader_);
+    }
+    format(*r.pageHeader_);
+    placeTop(*r.pageHeader_);
+    for (auto& g : r.groups_)
+        if (g->open && g->header->repeat && pageNumber > 1) {
+            format(*g->header);
+            placeTop(*g->header);
+        }
+}
+
+void Runner::closePage()
+{
+    if (!pageOpen_)
+        return;
+    Report& r = r_;
+    Section& pf = *r.pageFooter_;
+    format(pf);
+    if (pf.visible) {
+        const double h = grow(pf);
+        if (pf.onBeforePrint) pf.onBeforePrint(pf);
+        capture(pf, left_, bodyBottom_, printW_, h);
+        if (pf.onAfterPrint) pf.onAfterPrint(pf);
+    }
+    r.pageEnd();
+    commitPage();
+}
+
+void Runner::commitPage()
+{
+    if (!pageOpen_)
+        return;
+    pageOpen_ = false;
+    r_.pages_.append(page_);
+    page_.reset();
+    Q_EMIT r_.pageAdded(r_.pages_.count());
+}
+
+void Runner::countDetail()
+{
+    for (auto& [t, acc] : sums_) {
+        double v = 1;
+        if (t->summaryFunc == SummaryFunc::Sum) {
+            bool ok = false;
+            v = r_.fields_.value(t->dataField).toString().trimmed().toDouble(&ok);
+            if (!ok) v = 0;  // an empty value counts as 0
+        }
+        acc.page += v;
+        acc.group += v;
+        acc.report += v;
+    }
+}
+
+QString Runner::summaryText(const TextControl& t) const
+{
+    for (const auto& [c, acc] : sums_) {
+        if (c != &t) continue;
+        double v = 0;
+        if (t.summaryRunning == SummaryRunning::All) v = acc.report;
+        else if (t.summaryRunning == SummaryRunning::Group) v = acc.group;
+        else if (t.summaryType == SummaryType::PageTotal) v = acc.page;
+        else if (t.summaryType == SummaryType::GroupTotal) v = acc.group;
+        else v = acc.report;
+        return cstr(QVariant(v));
+    }
+    return QString();
+}
+
+void Runner::capture(Section& s, double x0, double y0, double width, double height)
+{
+    page::Page& p = *page_;
+    if (s.backColor.isValid() && s.backColor.alpha() != 0 && height > 0) {
+        page::Rect bg;
+        bg.name = s.name();
+        bg.box = QRectF(x0, y0, width, height);
+        bg.width = 0;
+        bg.fill = s.backColor;
+        p.items.emplace_back(std::move(bg));
+    }
+    bool breakAfter = false;
+    for (auto& cp : s.controls_) {
+        Control& c = *cp;
+        if (!c.visible)
+            continue;
+        // A control that lies at or below its section's lower edge is not drawn.
+        if (c.kind() != ControlKind::Line && c.top() >= s.height && !(s.height == 0 && c.top() < height))
+            continue;
+        const QPointF o(x0, y0);
+        switch (c.kind()) {
+        case ControlKind::Label:
+        case ControlKind::Field: {
+            auto& t = static_cast<TextControl&>(c);
+            QString txt;
+            if (t.summaryType != SummaryType::None) txt = summaryText(t);
+            else if (t.pageNumber) txt = QString::number(pageNumber);
+            else if (!t.dataField.isEmpty()) txt = cstr(r_.fields_.value(t.dataField));
+            else txt = t.text;
+            if (txt.contains(u"{PageCount}")) hasPageCount_ = true;
+            page::Text item;
+            item.name = t.name;
+            const double h = grown_.value(&t, t.height());
+            item.box = QRectF(o + t.rect.topLeft(), QSizeF(t.width(), h));
+            item.font = t.font;
+            item.align = t.align;
+            item.fore = t.fore;
+            item.back = t.back;
+            item.borders = t.borders;
+            item.angle = t.angle == 90 ? 90 : 0;
+            item.lineHeight = TextMeasurer::lineHeight(t.font);
+            const double boxW = item.angle ? h : t.width();
+            const double boxH = item.angle ? t.width() : h;
+            if (!txt.isEmpty()) {
+                item.lines = TextMeasurer::breakLines(t.font, txt, boxW, t.wordWrap);
+                const int fit = std::max(1, int(std::floor(boxH / item.lineHeight + 0.01)));
+                if (item.lines.size() > fit) item.lines = item.lines.mid(0, fit);
+            }
+            if (item.lines.isEmpty() && !item.borders.any() && (!item.back.isValid() || item.back.alpha() == 0))
+                break;  // nothing to see
+            p.items.emplace_back(std::move(item));
+            break;
+        }
+        case ControlKind::Line: {
+            auto& l = static_cast<LineControl&>(c);
+            page::Line item{l.name, o + l.p1, o + l.p2, l.lineWidth, l.color};
+            p.items.emplace_back(std::move(item));
+            break;
+        }
+        case ControlKind::Shape: {
+            auto& sh = static_cast<ShapeControl&>(c);
+            page::Rect item{sh.name, sh.rect.translated(o), sh.lineWidth, sh.color, sh.fill};
+            p.items.emplace_back(std::move(item));
+            break;
+        }
+        case ControlKind::Picture: {
+            auto& pic = static_cast<PictureControl&>(c);
+            if (pic.image.isNull()) break;
+            page::Image item{pic.name, pic.rect.translated(o), pic.image, pic.bytes, pic.sizeMode};
+            p.items.emplace_back(std::move(item));
+            break;
+        }
+        case ControlKind::RichText: {
+            auto& rt = static_cast<RichTextControl&>(c);
+            page::Rich item{rt.name, rt.rect.translated(o), rt.html};
+            p.items.emplace_back(std::move(item));
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto& cb = static_cast<CheckBoxControl&>(c);
+            page::Check item{cb.name, cb.rect.translated(o), cb.checked, cb.caption, cb.font};
+            p.items.emplace_back(std::move(item));
+            break;
+        }
+        case ControlKind::PageBreak:
+            if (static_cast<PageBreakControl&>(c).enabled) breakAfter = true;
+            break;
+        }
+    }
+    if (breakAfter)
+        pageFull_ = true;
+}
+
+// A full-width section: group bands and the report footer.
+void Runner::placeFullWidth(Section& s, double extraKeep)
+{
+    if (!s.visible)
+        return;
+    const double h = grow(s);
+    if (pageFull_ && pageOpen_)
+        closePage();
+    if ((s.newPage == NewPage::Before || s.newPage == NewPage::BeforeAfter) && pageOpen_ && !fresh_)
+        closePage();
+    if (!pageOpen_)
+        openPage();
+    if (inColumns_) {
+        y_ = std::max(y_, colMaxY_);
+        inColumns_ = false;
+    }
+    if (!fits(y_, h + extraKeep) && !fresh_) {
+        closePage();
+        openPage();
+    }
+    if (!fits(y_, h))
+        qCDebug(lcReport) << r_.name() << s.name() << "taller than the page body; clipped";
+    if (s.onBeforePrint) s.onBeforePrint(s);
+    capture(s, left_, y_, printW_, h);
+    if (s.onAfterPrint) s.onAfterPrint(s);
+    y_ += h;
+    fresh_ = false;
+    if (s.newPage == NewPage::After || s.newPage == NewPage::BeforeAfter)
+        pageFull_ = true;
+}
+
+void Runner::placeDetail()
+{
+    Section& d = *r_.detail_;
+    format(d);
+    if (!d.visible)
+        return;
+    const double h = grow(d);
+    if (pageFull_ && pageOpen_)
+        closePage();
+    if ((d.newPage == NewPage::Before || d.newPage == NewPage::BeforeAfter) && pageOpen_ && !fresh_)
+        closePage();
+    if (!pageOpen_)
+        openPage();
+
+    const int n = std::max(1, d.columnCount);
+    if (n == 1) {
+        if (!fits(y_, h) && !fresh_) {
+            closePage();
+            openPage();
+        }
+        if (!fits(y_, h))
+            qCDebug(lcReport) << r_.name() << "detail taller than the page body; clipped";
+        if (d.onBeforePrint) d.onBeforePrint(d);
+        countDetail();
+        capture(d, left_, y_, printW_, h);
+        if (d.onAfterPrint) d.onAfterPrint(d);
+        y_ += h;
+    } else {
+        const double colW = (printW_ - d.columnSpacing * (n - 1)) / n;
+        auto startColumns = [&] {
+            inColumns_ = true;
+            col_ = 0;
+            colTop_ = y_;
+            colY_ = y_;
+            rowH_ = 0;
+            colMaxY_ = y_;
+        };
+        auto newPage = [&] {
+            closePage();
+            openPage();
+            startColumns();
+        };
+        if (!inColumns_)
+            startColumns();
+        if (d.columnDirection == ColumnDirection::DownAcross) {
+            auto nextColumn = [&] {
+                if (++col_ >= n) newPage();
+                else colY_ = colTop_;
+            };
+            if (d.newColumn && colY_ > colTop_)
+                nextColumn();
+            if (!fits(colY_, h) && colY_ > colTop_)
+                nextColumn();
+            if (d.onBeforePrint) d.onBeforePrint(d);
+            countDetail();
+            capture(d, left_ + col_ * (colW + d.columnSpacing), colY_, colW, h);
+            if (d.onAfterPrint) d.onAfterPrint(d);
+            colY_ += h;
+            colMaxY_ = std::max(colMaxY_, colY_);
+        } else {
+            auto nextRow = [&] {
+                colY_ += rowH_;
+                rowH_ = 0;
+                col_ = 0;
+            };
+            if (d.newColumn && col_ > 0)
+                nextRow();
+            if (col_ >= n)
+                nextRow();
+            if (!fits(colY_, h) && colY_ > colTop_)
+                newPage();
+            if (d.onBeforePrint) d.onBeforePrint(d);
+            countDetail();
+            capture(d, left_ + col_ * (colW + d.columnSpacing), colY_, colW, h);
+            if (d.onAfterPrint) d.onAfterPrint(d);
+            rowH_ = std::max(rowH_, h);
+            ++col_;
+            colMaxY_ = std::max(colMaxY_, colY_ + rowH_);
+        }
+        y_ = std::max(y_, colMaxY_);
+    }
+    fresh_ = false;
+    if (d.newPage == NewPage::After || d.newPage == NewPage::BeforeAfter)
+        pageFull_ = true;
+}
+
+void Runner::closeGroups(size_t downTo)
+{
+    auto& gs = r_.groups_;
+    for (size_t i = gs.size(); i-- > downTo;) {
+        if (!gs[i]->open) continue;
+        format(*gs[i]->footer);
+        placeFullWidth(*gs[i]->footer);
+        gs[i]->open = false;
+    }
+}
+
+void Runner::handleGroups()
+{
+    auto& gs = r_.groups_;
+    size_t changed = gs.size();
+    for (size_t i = 0; i < gs.size(); ++i) {
+        const QString key = gs[i]->header->groupField.isEmpty()
+                                ? QString()
+                                : cstr(r_.fields_.value(gs[i]->header->groupField));
+        if (!gs[i]->open || key != gs[i]->lastKey) {
+            changed = i;
+            break;
+        }
+    }
+    if (changed == gs.size())
+        return;
+    closeGroups(changed);
+    for (size_t i = changed; i < gs.size(); ++i) {
+        auto& g = *gs[i];
+        g.lastKey = g.header->groupField.isEmpty() ? QString() : cstr(r_.fields_.value(g.header->groupField));
+        g.open = true;
+        for (auto& [t, acc] : sums_)
+            if (t->summaryGroup.isEmpty() || t->summaryGroup.compare(g.name, Qt::CaseInsensitive) == 0)
+                acc.group = 0;
+        format(*g.header);
+        // A group header is never left alone at the bottom of a page.
+        const double keep = r_.detail_->visible ? r_.detail_->height : 0;
+        placeFullWidth(*g.header, keep);
+    }
+}
+
+void Runner::finish()
+{
+    Report& r = r_;
+    if (records_ == 0) {
+        r.noData();
+        if (r.emptyReport == EmptyReport::PageSections) {
+            if (!pageOpen_) openPage();
+            for (auto& g : r.groups_)
+                if (g->header->groupField.isEmpty()) {
+                    format(*g->header);
+                    placeFullWidth(*g->header);
+                }
+            for (size_t i = r.groups_.size(); i-- > 0;)
+                if (r.groups_[i]->header->groupField.isEmpty()) {
+                    format(*r.groups_[i]->footer);
+                    placeFullWidth(*r.groups_[i]->footer);
+                }
+            format(*r.reportFooter_);
+            placeFullWidth(*r.reportFooter_);
+            closePage();
+        }
+    } else {
+        closeGroups(0);
+        format(*r.reportFooter_);
+        placeFullWidth(*r.reportFooter_);
+        closePage();
+    }
+    if (hasPageCount_)
+        resolvePageCount();
+    state = RunState::Done;
+    r.reportEnd();
+}
+
+void Runner::resolvePageCount()
+{
+    Document& doc = r_.pages_;
+    const QString total = QString::number(doc.count());
+    Document out;
+    for (int i = 0; i < doc.count(); ++i) {
+        auto p = std::make_shared<page::Page>(doc.page(i));
+        for (auto& item : p->items)
+            if (auto* t = std::get_if<page::Text>(&item))
+                for (QString& l : t->lines) l.replace(QStringLiteral("{PageCount}"), total);
+        out.append(p);
+    }
+    doc = std::move(out);
+}
+
+bool Runner::step()
+{
+    if (state != RunState::Running)
+        return false;
+    Report& r = r_;
+    bool eof = true;
+    if (r.source_)
+        eof = !r.source_->next(r.fields_);
+    else
+        r.fetchData(eof);
+    if (state != RunState::Running)  // stopped from inside the event
+        return false;
+    if (eof) {
+        finish();
+        return false;
+    }
+    ++records_;
+    handleGroups();
+    placeDetail();
+    return state == RunState::Running;
+}
+
+void Runner::stop()
+{
+    if (state != RunState::Running)
+        return;
+    state = RunState::Stopped;
+    // The page under construction is kept as it is; no further events.
+    commitPage();
+}
+
+// ---------------------------------------------------------------------------
+
+Report::Report(QString name, QObject* parent)
+    : QObject(parent),
+      name_(std::move(name)),
+      reportHeader_(std::make_unique<Section>(SectionKind::ReportHeader, QStringLiteral("ReportHeader"))),
+      pageHeader_(std::make_unique<Section>(SectionKind::PageHeader, QStringLiteral("PageHeader"))),
+      detail_(std::make_unique<Section>(SectionKind::Detail, QStringLiteral("Detail"))),
+      pageFooter_(std::make_unique<Section>(SectionKind::PageFooter, QStringLiteral("PageFooter"))),
+      reportFooter_(std::make_unique<Section>(SectionKind::ReportFooter, QStringLiteral("ReportFooter"))),
+      runner_(std::make_unique<Runner>(*this))
+{
+}
+
+Report::~Report() = default;
+
+int Report::pageNumber() const { return runner_->pageNumber; }
+RunState Report::state() const { return runner_->state; }
+QString Report::lastError() const { return runner_->error; }
+
+std::pair<Section&, Section&> Report::addGroup(const QString& name, const QString& field)
+{
+    auto g = std::make_unique<Group>();
+    g->name = name;
+    g->header = std::make_unique<Section>(SectionKind::GroupHeader, name);
+    g->footer = std::make_unique<Section>(SectionKind::GroupFooter, name + QStringLiteral("Footer"));
+    g->header->groupField = field;
+    groups_.push_back(std::move(g));
+    return {*groups_.back()->header, *groups_.back()->footer};
+}
+
+Section* Report::groupHeader(const QString& name) const
+{
+    for (auto& g : groups_)
+        if (g->name.compare(name, Qt::CaseInsensitive) == 0) return g->header.get();
+    return nullptr;
+}
+
+Section* Report::groupFooter(const QString& name) const
+{
+    for (auto& g : groups_)
+        if (g->name.compare(name, Qt::CaseInsensitive) == 0) return g->footer.get();
+    return nullptr;
+}
+
+int Report::groupCount() const { return int(groups_.size()); }
+
+Control* Report::control(QStringView name) const
+{
+    std::vector<Section*> all{reportHeader_.get(), pageHeader_.get()};
+    for (auto& g : groups_) all.push_back(g->header.get());
+    all.push_back(detail_.get());
+    for (auto& g : groups_) all.push_back(g->footer.get());
+    all.push_back(pageFooter_.get());
+    all.push_back(reportFooter_.get());
+    for (Section* s : all)
+        if (Control* c = s->control(name)) return c;
+    qCDebug(lcReport) << name_ << "no control named" << name;
+    return nullptr;
+}
+
+Control* Report::control(QStringView prefix, int number) const
+{
+    return control(prefix.toString() + QString::number(number));
+}
+
+void Report::setSource(std::unique_ptr<DataSource> source) { source_ = std::move(source); }
+
+namespace {
+template <class F> bool guarded(Runner& run, Report& r, F&& f)
+{
+    try {
+        f();
+        return true;
+    } catch (const std::exception& e) {
+        run.error = QString::fromUtf8(e.what());
+    } catch (...) {
+        run.error = QStringLiteral("Bilinmeyen hata");
+    }
+    // A failure inside a layout event stops the run like Stop does.
+    run.stop();
+    Q_EMIT r.failed(run.error);
+    Q_EMIT r.runFinished();
+    return false;
+}
+}  // namespace
+
+void Report::begin()
+{
+    guarded(*runner_, *this, [&] { runner_->begin(); });
+    if (runner_->state == RunState::Done)
+        Q_EMIT runFinished();
+}
+
+bool Report::step()
+{
+    bool more = false;
+    if (!guarded(*runner_, *this, [&] { more = runner_->step(); }))
+        return false;
+    if (!more && runner_->state == RunState::Done)
+        Q_EMIT runFinished();
+    return more;
+}
+
+bool Report::runSlice(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (isRunning()) {
+        if (!step()) return false;
+        if (t.elapsed() >= ms) return isRunning();
+    }
+    return false;
+}
+
+void Report::run()
+{
+    begin();
+    while (isRunning() && step()) {
+    }
+}
+
+void Report::stop()
+{
+    if (!isRunning())
+        return;
+    runner_->stop();
+    Q_EMIT runFinished();
+}
+
+void Report::restart()
+{
+    if (isRunning())
+        runner_->stop();
+    begin();
+    Q_EMIT restarted();
+    if (!driven_)
+        while (isRunning() && step()) {
+        }
+}
+
+void Report::clickTool(int index)
+{
+    if (Tool* t = toolbar_.tool(index))
+        toolbarClick(*t);
+}
+
+void Report::unload()
+{
+    if (!terminated_) {
+        terminated_ = true;
+        stop();
+        terminate();
+    }
+    Q_EMIT unloadRequested();
+}
+
+}  // namespace rpt

@@ -1,0 +1,194 @@
+#include "platform/report/TextMeasurer.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
+
+#include <cmath>
+
+namespace rpt {
+
+QString mapFontFamily(const QString& family)
+{
+    const QString f = family.trimmed().toLower();
+    if (f == u"times new roman" || f.startsWith(u"liberation serif"))
+        return QStringLiteral("Liberation Serif");
+    if (f == u"courier new" || f == u"courier" || f.startsWith(u"liberation mono"))
+        return QStringLiteral("Liberation Mono");
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont qfontFor(const FontSpec& f)
+{
+    QFont q(mapFontFamily(f.family));
+    q.setPixelSize(std::max(1, int(std::lround(f.pt * 20.0))));
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setHintingPreference(QFont::PreferNoHinting);
+    q.setStyleStrategy(QFont::PreferOutline);
+    q.setKerning(false);
+    return q;
+}
+
+namespace {
+
+constexpr double kTabStop = 720.0;
+
+struct FontKey {
+    QString family;
+    int halfPoints;
+    int flags;
+    bool operator==(const FontKey&) const = default;
+};
+size_t qHash(const FontKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.halfPoints, k.flags); }
+
+FontKey keyOf(const FontSpec& f)
+{
+    return {f.family.toLower(), int(std::lround(f.pt * 2)), (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
+}
+
+// Metrics per font; the engine runs in one thread, the lock only guards
+// against a stray second user.
+QMutex gLock;
+QHash<FontKey, QFontMetricsF*>& metricsCache()
+{
+    static QHash<FontKey, QFontMetricsF*> cache;
+    return cache;
+}
+
+const QFontMetricsF& metrics(const FontSpec& f)
+{
+    const FontKey k = keyOf(f);
+    auto& cache = metricsCache();
+    auto it = cache.constFind(k);
+    if (it != cache.constEnd())
+        return **it;
+    auto* fm = new QFontMetricsF(qfontFor(f));
+    cache.insert(k, fm);
+    return *fm;
+}
+
+double advance(const QFontMetricsF& fm, QStringView s)
+{
+    if (!s.contains(QLatin1Char('\t')))
+        return fm.horizontalAdvance(s.toString());
+    double x = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= s.size(); ++i) {
+        if (i == s.size() || s[i] == QLatin1Char('\t')) {
+            x += fm.horizontalAdvance(s.mid(start, i - start).toString());
+            if (i < s.size())
+                x = (std::floor(x / kTabStop) + 1) * kTabStop;
+            start = i + 1;
+        }
+    }
+    return x;
+}
+
+void wrapParagraph(const QFontMetricsF& fm, const QString& para, double width, QStringList& out)
+{
+    if (para.isEmpty()) {
+        out << QString();
+        return;
+    }
+    if (advance(fm, para) <= width + 0.01) {
+        out << para;
+        return;
+    }
+    QString line;
+    qsizetype i = 0;
+    const qsizetype n = para.size();
+    while (i < n) {
+        // next word with its trailing blanks
+        qsizetype j = i;
+        while (j < n && para[j] != QLatin1Char(' ')) ++j;
+        while (j < n && para[j] == QLatin1Char(' ')) ++j;
+        const QString word = para.mid(i, j - i);
+        const QString trial = line + word;
+        QStringView core(trial);
+        while (!core.isEmpty() && core.back() == QLatin1Char(' ')) core.chop(1);
+        if (advance(fm, core) <= width + 0.01) {
+            line = trial;
+        } else if (!line.isEmpty()) {
+            while (line.endsWith(QLatin1Char(' '))) line.chop(1);
+            out << line;
+            line.clear();
+            continue;  // retry the word on a fresh line
+        } else {
+            // a word wider than the box: break between characters
+            QString piece;
+            for (QChar c : word) {
+                if (!piece.isEmpty() && advance(fm, piece + c) > width + 0.01 && c != QLatin1Char(' ')) {
+                    out << piece;
+                    piece.clear();
+                }
+                piece += c;
+            }
+            line = piece;
+        }
+        i = j;
+    }
+    while (line.endsWith(QLatin1Char(' ')) && line.size() > 0) line.chop(1);
+    out << line;
+}
+
+struct LinesKey {
+    FontKey font;
+    qint64 width;
+    bool wrap;
+    QString text;
+    bool operator==(const LinesKey&) const = default;
+};
+size_t qHash(const LinesKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.font, k.width, k.wrap, k.text);
+}
+
+}  // namespace
+
+double TextMeasurer::lineHeight(const FontSpec& f)
+{
+    QMutexLocker lock(&gLock);
+    return metrics(f).height();
+}
+
+double TextMeasurer::width(const FontSpec& f, const QString& s)
+{
+    QMutexLocker lock(&gLock);
+    return advance(metrics(f), s);
+}
+
+QStringList TextMeasurer::breakLines(const FontSpec& f, const QString& text, double width, bool wordWrap)
+{
+    QMutexLocker lock(&gLock);
+    static QHash<LinesKey, QStringList> cache;
+    LinesKey key{keyOf(f), qint64(std::lround(width * 10)), wordWrap, text};
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+
+    const QFontMetricsF& fm = metrics(f);
+    QStringList out;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        const bool end = i == n;
+        if (end || text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) {
+            const QString para = text.mid(start, i - start);
+            if (wordWrap && width > 0)
+                wrapParagraph(fm, para, width, out);
+            else
+                out << para;
+            if (!end && text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (cache.size() > 100000)
+        cache.clear();
+    cache.insert(key, out);
+    return out;
+}
+
+}  // namespace rpt

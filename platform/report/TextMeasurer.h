@@ -1,0 +1,34 @@
+#pragma once
+// Measures and breaks text in twips. Fonts are set with a pixel size of
+// pt × 20, so one font pixel is one twip, and hinting is off: the same lines
+// come out on screen, on paper and in the PDF.
+
+#include "platform/report/Document.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace rpt {
+
+// Arial → Liberation Sans, Times New Roman → Liberation Serif,
+// Courier New → Liberation Mono; anything else → Liberation Sans.
+QString mapFontFamily(const QString& family);
+
+// The QFont a renderer and the measurer use for a font of a layout.
+QFont qfontFor(const FontSpec& f);
+
+class TextMeasurer {
+public:
+    // Height of one line of the font, in twips.
+    static double lineHeight(const FontSpec& f);
+    // Width of s in twips.
+    static double width(const FontSpec& f, const QString& s);
+    // Breaks text into the lines that fit `width` twips: CR LF, LF and a
+    // lone CR break; blanks are break points; a word wider than the box
+    // breaks between characters; a TAB goes to the next 720-twip stop
+    // (kept as a TAB in the line; the painter advances to the stop).
+    // With wordWrap false only the explicit breaks apply.
+    static QStringList breakLines(const FontSpec& f, const QString& text, double width, bool wordWrap = true);
+};
+
+}  // namespace rpt

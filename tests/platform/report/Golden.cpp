@@ -1,0 +1,37 @@
+#include "Golden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+namespace goldens {
+
+QString check(const QString& name, const QString& actual)
+{
+    const QString dir = qEnvironmentVariable("KONAKLIK_TEST_DATA") + QStringLiteral("/data");
+    const QString path = dir + QLatin1Char('/') + name;
+    if (qEnvironmentVariableIntValue("KONAKLIK_REGEN_GOLDEN")) {
+        QDir().mkpath(dir);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QStringLiteral("cannot write ") + path;
+        f.write(actual.toUtf8());
+        return {};
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing golden file ") + path + QStringLiteral(" (run with KONAKLIK_REGEN_GOLDEN=1)");
+    const QString expected = QString::fromUtf8(f.readAll());
+    if (expected == actual)
+        return {};
+    const QStringList a = actual.split(QLatin1Char('\n')), e = expected.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(a.size(), e.size()); ++i) {
+        const QString al = i < a.size() ? a[i] : QStringLiteral("<end>");
+        const QString el = i < e.size() ? e[i] : QStringLiteral("<end>");
+        if (al != el)
+            return QStringLiteral("%1 line %2:\n  expected: %3\n  actual:   %4").arg(name).arg(i + 1).arg(el, al);
+    }
+    return QStringLiteral("differs");
+}
+
+}  // namespace goldens

@@ -1,0 +1,558 @@
+#include "platform/report/Report.h"
+#include "platform/report/TextMeasurer.h"
+
+#include "Golden.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace rpt;
+
+namespace {
+
+// A layout that logs every event, fed from a list of (group key, value) rows.
+class TraceReport : public Report {
+public:
+    struct Row {
+        QString key;
+        int value;
+    };
+    explicit TraceReport(std::vector<Row> rows) : Report(QStringLiteral("TraceReport")), rows_(std::move(rows))
+    {
+        pageSettings().paperSize = PaperA4;
+        pageHeader().height = 500;
+        pageHeader().label(QStringLiteral("Title"), {0, 0, 4000, 300}).text = QStringLiteral("Başlık");
+        auto [gh, gf] = addGroup(QStringLiteral("GH"), QStringLiteral("Key"));
+        gh.height = 300;
+        gh.field(QStringLiteral("GKey"), {0, 0, 3000, 300}).dataField = QStringLiteral("Key");
+        gf.height = 300;
+        gf.field(QStringLiteral("GTotal"), {0, 0, 3000, 300});
+        detail().height = 300;
+        detail().field(QStringLiteral("Val"), {0, 0, 2000, 300}).dataField = QStringLiteral("Value");
+        pageFooter().height = 300;
+        pageFooter().field(QStringLiteral("PageNo"), {0, 0, 1000, 300}).pageNumber = true;
+        for (Section* s : {&pageHeader(), &gh, &detail(), &gf, &pageFooter()}) {
+            const QString n = s->name();
+            s->onFormat = [this, n](Section&) { log << n + QStringLiteral(".Format"); };
+            s->onBeforePrint = [this, n](Section&) { log << n + QStringLiteral(".BeforePrint"); };
+            s->onAfterPrint = [this, n](Section&) { log << n + QStringLiteral(".AfterPrint"); };
+        }
+    }
+    QStringList log;
+    std::vector<Row> rows_;
+    size_t next_ = 0;
+    int groupSum = 0;
+
+protected:
+    void initialize() override { log << QStringLiteral("Initialize"); }
+    void dataInitialize() override
+    {
+        log << QStringLiteral("DataInitialize");
+        fields().add(QStringLiteral("Key"));
+        fields().add(QStringLiteral("Value"));
+        next_ = 0;
+        groupSum = 0;
+    }
+    void reportStart() override { log << QStringLiteral("ReportStart"); }
+    void fetchData(bool& eof) override
+    {
+        if (next_ >= rows_.size()) {
+            log << QStringLiteral("FetchData eof");
+            text(u"GTotal")->text = QString::number(groupSum);
+            return;
+        }
+        const Row& r = rows_[next_++];
+        // Totals of the group that ends are set in the fetch that brings the new key.
+        if (next_ > 1 && r.key != rows_[next_ - 2].key) {
+            text(u"GTotal")->text = QString::number(groupSum);
+            groupSum = 0;
+        }
+        groupSum += r.value;
+        fields()[QStringLiteral("Key")].value = r.key;
+        fields()[QStringLiteral("Value")].value = r.value;
+        log << QStringLiteral("FetchData %1").arg(r.key);
+        eof = false;
+    }
+    void noData() override { log << QStringLiteral("NoData"); }
+    void pageStart() override { log << QStringLiteral("PageStart %1").arg(pageNumber()); }
+    void pageEnd() override { log << QStringLiteral("PageEnd %1").arg(pageNumber()); }
+    void reportEnd() override { log << QStringLiteral("ReportEnd"); }
+};
+
+// A plain list: n rows of three fields, a group every `groupEvery` rows.
+class ListReport : public Report {
+public:
+    ListReport(int n, int groupEvery, double detailHeight = 285)
+        : Report(QStringLiteral("ListReport")), n_(n), every_(groupEvery)
+    {
+        pageSettings().paperSize = PaperA4;
+        pageHeader().height = 600;
+        pageHeader().label(QStringLiteral("Title"), {0, 0, 9000, 330}).font = {QStringLiteral("Arial"), 12, true};
+        text(u"Title")->text = QStringLiteral("ÖĞRENCİ LİSTESİ");
+        auto [gh, gf] = addGroup(QStringLiteral("Grup"), QStringLiteral("Grup"));
+        gh.height = 300;
+        gh.backColor = QColor(224, 224, 224);
+        gh.field(QStringLiteral("GrupAdi"), {0, 0, 4000, 300}).dataField = QStringLiteral("Grup");
+        gf.height = 0;
+        detail().height = detailHeight;
+        detail().field(QStringLiteral("No"), {0, 0, 1000, 285}).dataField = QStringLiteral("No");
+        detail().field(QStringLiteral("Adi"), {1000, 0, 4000, 285}).dataField = QStringLiteral("Adi");
+        detail().field(QStringLiteral("Oda"), {5000, 0, 2000, 285}).dataField = QStringLiteral("Oda");
+        pageFooter().height = 400;
+        pageFooter().field(QStringLiteral("Sayfa"), {8000, 0, 1000, 285}).pageNumber = true;
+    }
+    int fetched = 0;
+
+protected:
+    void dataInitialize() override { i_ = 0; fetched = 0; }
+    void fetchData(bool& eof) override
+    {
+        if (i_ >= n_) return;
+        fields().setValue(QStringLiteral("No"), i_ + 1);
+        fields().setValue(QStringLiteral("Adi"), QStringLiteral("Öğrenci %1").arg(i_ + 1));
+        fields().setValue(QStringLiteral("Oda"), QStringLiteral("Oda %1").arg(i_ / 4 + 1));
+        fields().setValue(QStringLiteral("Grup"), QStringLiteral("Grup %1").arg(i_ / every_ + 1));
+        ++i_;
+        ++fetched;
+        eof = false;
+    }
+
+private:
+    int n_, every_, i_ = 0;
+};
+
+int countItems(const page::Page& p, const QString& name)
+{
+    int n = 0;
+    for (const auto& item : p.items)
+        std::visit([&](const auto& it) { n += it.name == name; }, item);
+    return n;
+}
+
+const page::Text* findText(const page::Page& p, const QString& name, int nth = 0)
+{
+    for (const auto& item : p.items)
+        if (auto t = std::get_if<page::Text>(&item); t && t->name == name && nth-- == 0) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(ReportEngine, EventTraceFollowsTheRunOrder)
+{
+    // 0, 1 and 3 records (with a group change), then a restart of the 3.
+    QString all;
+    for (auto rows : {std::vector<TraceReport::Row>{}, std::vector<TraceReport::Row>{{"A", 1}},
+                      std::vector<TraceReport::Row>{{"A", 1}, {"A", 2}, {"B", 5}}}) {
+        auto r = make<TraceReport>(rows);
+        r->run();
+        all += QStringLiteral("== %1 rows, %2 pages\n").arg(rows.size()).arg(r->pages().count());
+        all += r->log.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        if (rows.size() == 3) {
+            r->log.clear();
+            r->restart();
+            all += QStringLiteral("== restart, %1 pages\n").arg(r->pages().count());
+            all += r->log.join(QLatin1Char('\n')) + QLatin1Char('\n');
+            all += dump(r->pages());
+        }
+    }
+    const QString diff = goldens::check(QStringLiteral("event_trace.txt"), all);
+    EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+}
+
+TEST(ReportEngine, FetchComesBeforeThePageStartOfItsPage)
+{
+    auto r = make<TraceReport>(std::vector<TraceReport::Row>{{"A", 1}});
+    r->run();
+    const int fetch = int(r->log.indexOf(QStringLiteral("FetchData A")));
+    const int ps = int(r->log.indexOf(QStringLiteral("PageStart 1")));
+    const int ghFormat = int(r->log.indexOf(QStringLiteral("GH.Format")));
+    ASSERT_GE(fetch, 0);
+    EXPECT_LT(fetch, ps);
+    EXPECT_LT(ghFormat, ps);
+    EXPECT_EQ(r->log.count(QStringLiteral("FetchData A")), 1);  // one pass
+}
+
+TEST(ReportEngine, GroupFooterShowsTotalsSetInTheFetchOfTheNextKey)
+{
+    auto r = make<TraceReport>(std::vector<TraceReport::Row>{{"A", 1}, {"A", 2}, {"B", 5}, {"B", 6}});
+    r->run();
+    ASSERT_EQ(r->pages().count(), 1);
+    const auto& p = r->pages().page(0);
+    EXPECT_EQ(findText(p, "GTotal", 0)->lines, QStringList{"3"});
+    EXPECT_EQ(findText(p, "GTotal", 1)->lines, QStringList{"11"});  // set by the EOF call
+    EXPECT_EQ(countItems(p, "Val"), 4);
+    EXPECT_EQ(countItems(p, "GKey"), 2);
+}
+
+TEST(ReportEngine, EmptyReportPolicy)
+{
+    struct Case {
+        EmptyReport policy;
+        int rows;
+        int pages;
+        bool noData;
+    };
+    const Case cases[] = {{EmptyReport::PageSections, 0, 1, true},
+                          {EmptyReport::NoPages, 0, 0, true},
+                          {EmptyReport::PageSections, 1, 1, false},
+                          {EmptyReport::NoPages, 1, 1, false}};
+    for (const Case& c : cases) {
+        std::vector<TraceReport::Row> rows;
+        for (int i = 0; i < c.rows; ++i) rows.push_back({"A", i});
+        auto r = make<TraceReport>(rows);
+        r->emptyReport = c.policy;
+        r->run();
+        EXPECT_EQ(r->pages().count(), c.pages) << int(c.policy) << " " << c.rows;
+        EXPECT_EQ(r->log.contains(QStringLiteral("NoData")), c.noData);
+        EXPECT_TRUE(r->log.contains(QStringLiteral("ReportEnd")));
+        if (c.pages == 1 && c.rows == 0) {
+            EXPECT_EQ(countItems(r->pages().page(0), "Title"), 1);
+            EXPECT_EQ(countItems(r->pages().page(0), "Val"), 0);
+        }
+    }
+}
+
+TEST(ReportEngine, EofCallFillsThePageHeaderOfASingleForm)
+{
+    // A form whose whole content is set in the EOF call and printed by the page header.
+    class Form : public Report {
+    public:
+        Form() : Report(QStringLiteral("Form"))
+        {
+            pageHeader().height = 1000;
+            pageHeader().field(QStringLiteral("Ad"), {0, 0, 3000, 300});
+        }
+
+    protected:
+        void fetchData(bool&) override { text(u"Ad")->text = QStringLiteral("Ayşe Yılmaz"); }
+    };
+    auto r = make<Form>();
+    r->run();
+    ASSERT_EQ(r->pages().count(), 1);
+    EXPECT_EQ(findText(r->pages().page(0), "Ad")->lines, QStringList{"Ayşe Yılmaz"});
+}
+
+TEST(ReportEngine, Pagination)
+{
+    // A4 1440 margins: body 13958 - header 600 - footer 400 = 12958.
+    // Detail 1000 → groups of 100 rows (one header 300 on each first page).
+    struct Case {
+        int rows;
+        double detail;
+        std::vector<int> perPage;
+    };
+    const Case cases[] = {
+        {12, 1000, {12}},             // 300 + 12 × 1000 = 12300
+        {13, 1000, {12, 1}},          // the 13th does not fit
+        {40, 1000, {12, 12, 12, 4}},  // 12958 / 1000: 12 on every page
+        {0, 1000, {}},
+    };
+    for (const Case& c : cases) {
+        auto r = make<ListReport>(c.rows, 1000, c.detail);
+        r->run();
+        std::vector<int> got;
+        for (int i = 0; i < r->pages().count(); ++i) got.push_back(countItems(r->pages().page(i), "No"));
+        if (c.rows == 0) got.erase(std::remove(got.begin(), got.end(), 0), got.end());
+        EXPECT_EQ(got, c.perPage) << c.rows;
+        EXPECT_EQ(r->fetched, c.rows);
+    }
+}
+
+TEST(ReportEngine, PageNumbersAndGroupNewPage)
+{
+    auto r = make<ListReport>(10, 3);
+    r->groupHeader(QStringLiteral("Grup"))->newPage = NewPage::Before;
+    r->run();
+    ASSERT_EQ(r->pages().count(), 4);  // 3 + 3 + 3 + 1, no blank first page
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(findText(r->pages().page(i), "Sayfa")->lines, QStringList{QString::number(i + 1)});
+        EXPECT_EQ(countItems(r->pages().page(i), "GrupAdi"), 1);
+    }
+}
+
+TEST(ReportEngine, DetailNewPageBeforeOnAFreshPageMakesNoBlankPage)
+{
+    auto r = make<ListReport>(3, 100);
+    r->groupHeader(QStringLiteral("Grup"))->visible = false;
+    r->detail().newPage = NewPage::Before;
+    r->run();
+    EXPECT_EQ(r->pages().count(), 3);
+}
+
+TEST(ReportEngine, SummariesCountRowsWhereTheyArePlaced)
+{
+    // Page total vs running total across a page break: 13 rows, 12 on page 1.
+    auto make2 = [](SummaryType type, SummaryRunning running) {
+        auto r = make<ListReport>(13, 1000, 1000);
+        auto& s = r->pageFooter().field(QStringLiteral("Toplam"), {0, 0, 2000, 285});
+        s.dataField = QStringLiteral("No");
+        s.summaryType = type;
+        s.summaryRunning = running;
+        r->run();
+        return r;
+    };
+    auto pageTotal = make2(SummaryType::PageTotal, SummaryRunning::None);
+    ASSERT_EQ(pageTotal->pages().count(), 2);
+    EXPECT_EQ(findText(pageTotal->pages().page(0), "Toplam")->lines, QStringList{"78"});  // 1..12
+    EXPECT_EQ(findText(pageTotal->pages().page(1), "Toplam")->lines, QStringList{"13"});
+    auto running = make2(SummaryType::PageTotal, SummaryRunning::All);
+    EXPECT_EQ(findText(running->pages().page(0), "Toplam")->lines, QStringList{"78"});
+    EXPECT_EQ(findText(running->pages().page(1), "Toplam")->lines, QStringList{"91"});
+}
+
+TEST(ReportEngine, AfterPrintCountsOnlyTheRowsOfThePage)
+{
+    // Layout-kept page totals: added in Detail AfterPrint, reset in PageEnd.
+    class Slip : public ListReport {
+    public:
+        Slip() : ListReport(13, 1000, 1000)
+        {
+            pageFooter().field(QStringLiteral("Say"), {0, 0, 2000, 285});
+            detail().onAfterPrint = [this](Section&) { ++n; text(u"Say")->text = QString::number(n); };
+        }
+        int n = 0;
+
+    protected:
+        void pageEnd() override { n = 0; }
+    };
+    auto r = make<Slip>();
+    r->run();
+    EXPECT_EQ(findText(r->pages().page(0), "Say")->lines, QStringList{"12"});
+    EXPECT_EQ(findText(r->pages().page(1), "Say")->lines, QStringList{"1"});
+}
+
+TEST(ReportEngine, Columns)
+{
+    struct Case {
+        ColumnDirection dir;
+        int cols;
+        int rows;
+        double detail;
+        bool newColumnEvery5;
+        QString expect;  // per item: page:column:row-index
+    };
+    auto run = [](ColumnDirection dir, int cols, int rows, double h, int newColEvery) {
+        auto r = make<ListReport>(rows, 1000, h);
+        r->detail().columnCount = cols;
+        r->detail().columnDirection = dir;
+        r->pageSettings().leftMargin = r->pageSettings().rightMargin = 1000;  // print width 9906
+        if (newColEvery > 0)
+            r->detail().onFormat = [r = r.get(), newColEvery](Section& s) {
+                s.newColumn = r->fields().value(QStringLiteral("No")).toInt() % newColEvery == 1;
+            };
+        r->run();
+        QStringList out;
+        for (int i = 0; i < r->pages().count(); ++i)
+            for (const auto& item : r->pages().page(i).items)
+                if (auto t = std::get_if<page::Text>(&item); t && t->name == "No")
+                    out << QStringLiteral("%1:%2:%3").arg(i + 1).arg(t->box.x()).arg(t->box.y());
+        return out;
+    };
+    // Across then down: 5 cards, 2 columns → rows of 2.
+    EXPECT_EQ(run(ColumnDirection::AcrossDown, 2, 5, 3000, 0),
+              (QStringList{"1:1000:2340", "1:5953:2340", "1:1000:5340", "1:5953:5340", "1:1000:8340"}));
+    // Down then across: 12958-300 = 12658 → 4 of 3000 per column, 8 per page.
+    const QStringList down = run(ColumnDirection::DownAcross, 2, 10, 3000, 0);
+    ASSERT_EQ(down.size(), 10);
+    EXPECT_EQ(down[3], "1:1000:11340");
+    EXPECT_EQ(down[4], "1:5953:2340");
+    EXPECT_EQ(down[8], "2:1000:2040");
+    // NewColumn at rows 1, 6, 11 with small rows.
+    const QStringList nc = run(ColumnDirection::DownAcross, 3, 12, 285, 5);
+    EXPECT_EQ(nc[5].section(':', 1, 1), "4302");  // row 6 in column 2 ((9906)/3 = 3302)
+    EXPECT_EQ(nc[10].section(':', 1, 1), "7604");
+}
+
+TEST(ReportEngine, TextRules)
+{
+    const FontSpec arial{QStringLiteral("Arial"), 10};
+    const FontSpec small{QStringLiteral("Arial"), 8};
+    // Narrow heading labels: blanks break, a wider word breaks between characters.
+    EXPECT_EQ(TextMeasurer::breakLines(small, QStringLiteral("İ Z İ NL İ"), 150).join('|'), QStringLiteral("İ|Z|İ|N|L|İ"));
+    EXPECT_EQ(TextMeasurer::breakLines(arial, QStringLiteral("a\rb\r\nc\nd"), 5000),
+              (QStringList{"a", "b", "c", "d"}));
+    const QStringList wrapped = TextMeasurer::breakLines(arial, QStringLiteral("çok uzun bir satır burada"), 1200);
+    EXPECT_GE(wrapped.size(), 2);
+    EXPECT_EQ(wrapped.join(' '), QStringLiteral("çok uzun bir satır burada"));
+    for (const QString& l : wrapped) EXPECT_LE(TextMeasurer::width(arial, l), 1200.01) << l.toStdString();
+    // A word wider than the box breaks between characters.
+    EXPECT_GT(TextMeasurer::breakLines(arial, QStringLiteral("ABCDEFGHIJKLMNOP"), 600).size(), 1);
+    // TAB goes to the next 720-twip stop.
+    EXPECT_NEAR(TextMeasurer::width(arial, QStringLiteral("\tx")),
+                720 + TextMeasurer::width(arial, QStringLiteral("x")), 0.01);
+    EXPECT_EQ(mapFontFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(mapFontFamily(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(mapFontFamily(QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Sans"));
+}
+
+TEST(ReportEngine, CanGrowRotatedAndControlsBelowTheSection)
+{
+    class Grow : public Report {
+    public:
+        Grow() : Report(QStringLiteral("Grow"))
+        {
+            detail().height = 300;
+            auto& names = detail().field(QStringLiteral("Names"), {0, 0, 3000, 285});
+            names.canGrow = true;
+            detail().line(QStringLiteral("Alt"), {0, 285}, {5000, 285});
+            detail().label(QStringLiteral("Gun"), {4000, 0, 285, 1200}).angle = 90;
+            detail().label(QStringLiteral("Stray"), {0, 300, 1000, 285}).text = QStringLiteral("x");
+            detail().onBeforePrint = [](Section& s) {
+                auto* l = static_cast<LineControl*>(s.control(u"Alt"));
+                l->p1.setY(s.finalHeight());
+                l->p2.setY(s.finalHeight());
+            };
+        }
+
+    protected:
+        void fetchData(bool& eof) override
+        {
+            if (n_++ >= 2) return;
+            text(u"Names")->text = QStringLiteral("Ali\rVeli\rSelami");
+            text(u"Gun")->text = QStringLiteral("Pazartesi");
+            eof = false;
+        }
+        int n_ = 0;
+    };
+    auto r = make<Grow>();
+    r->run();
+    const auto& p = r->pages().page(0);
+    const auto* names = findText(p, "Names");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->lines.size(), 3);
+    const double lh = TextMeasurer::lineHeight(FontSpec{});
+    EXPECT_NEAR(names->box.height(), 3 * lh, 0.01);
+    // The second row starts below the grown first one.
+    EXPECT_NEAR(findText(p, "Names", 1)->box.y() - names->box.y(), 3 * lh, 0.01);
+    const auto* alt = std::get_if<page::Line>(&p.items[1]);
+    ASSERT_TRUE(alt);
+    EXPECT_NEAR(alt->a.y() - names->box.y(), 3 * lh, 0.01);
+    EXPECT_EQ(findText(p, "Gun")->angle, 90);
+    EXPECT_EQ(findText(p, "Gun")->lines, QStringList{"Pazartesi"});
+    EXPECT_EQ(countItems(p, "Stray"), 0);
+}
+
+TEST(ReportEngine, StopKeepsPagesAndRaisesNoMoreEvents)
+{
+    auto r = make<TraceReport>(std::vector<TraceReport::Row>(200, {"A", 1}));
+    r->begin();
+    for (int i = 0; i < 60; ++i) r->step();
+    r->stop();
+    EXPECT_EQ(r->state(), RunState::Stopped);
+    EXPECT_GE(r->pages().count(), 1);
+    EXPECT_FALSE(r->log.contains(QStringLiteral("ReportEnd")));
+    const int before = int(r->log.size());
+    EXPECT_FALSE(r->step());
+    EXPECT_EQ(r->log.size(), before);
+}
+
+TEST(ReportEngine, FailureInAnEventStopsTheRunAndKeepsPages)
+{
+    class Bad : public ListReport {
+    public:
+        Bad() : ListReport(100, 1000) {}
+
+    protected:
+        void pageEnd() override
+        {
+            if (pageNumber() == 1) throw std::runtime_error("bozuk");
+        }
+    };
+    auto r = make<Bad>();
+    QString msg;
+    QObject::connect(r.get(), &Report::failed, [&](const QString& m) { msg = m; });
+    r->run();
+    EXPECT_EQ(r->state(), RunState::Stopped);
+    EXPECT_EQ(msg, QStringLiteral("bozuk"));
+    EXPECT_EQ(r->pages().count(), 1);
+}
+
+TEST(ReportEngine, BoundSourcesFillFieldsByColumnName)
+{
+    class Rows : public RowSource {
+    public:
+        int rowCount() const override { return 3; }
+        int columnCount() const override { return 2; }
+        QString columnName(int c) const override { return c ? QStringLiteral("ADI") : QStringLiteral("no"); }
+        QVariant value(int r, int c) const override { return c ? QVariant(QStringLiteral("Ad%1").arg(r)) : QVariant(r * 1.0); }
+    } rows;
+    auto r = make<Report>(QStringLiteral("Bound"));
+    r->detail().height = 300;
+    r->detail().field(QStringLiteral("F1"), {0, 0, 1000, 300}).dataField = QStringLiteral("No");
+    r->detail().field(QStringLiteral("F2"), {1000, 0, 1000, 300}).dataField = QStringLiteral("adi");
+    r->setSource(std::make_unique<RowSourceData>(rows));
+    r->run();
+    r->run();  // a second run starts again from the first row
+    const auto& p = r->pages().page(0);
+    EXPECT_EQ(findText(p, "F1", 2)->lines, QStringList{"2"});
+    EXPECT_EQ(findText(p, "F2", 0)->lines, QStringList{"Ad0"});
+    EXPECT_EQ(countItems(p, "F1"), 3);
+
+    auto q = make<Report>(QStringLiteral("Query"));
+    q->detail().height = 300;
+    q->detail().field(QStringLiteral("F"), {0, 0, 1000, 300}).dataField = QStringLiteral("x");
+    q->setSource(std::make_unique<QueryData>([](int i, QVariantMap& row) {
+        if (i >= 4) return false;
+        row.insert(QStringLiteral("X"), i * 10);
+        return true;
+    }));
+    q->run();
+    EXPECT_EQ(countItems(q->pages().page(0), "F"), 4);
+    EXPECT_EQ(findText(q->pages().page(0), "F", 3)->lines, QStringList{"30"});
+}
+
+TEST(ReportEngine, CombinedDocumentKeepsPageSizesAndSurvivesSaveLoad)
+{
+    auto a4 = make<ListReport>(3, 100);
+    a4->run();
+    auto a5 = make<ListReport>(3, 100);
+    a5->pageSettings().paperSize = PaperA5;
+    a5->pageSettings().leftMargin = a5->pageSettings().rightMargin = 500;
+    a5->run();
+    auto combined = make<Report>(QStringLiteral("Birlesik"));
+    combined->pages().insert(0, a4->pages().pagePtr(0));
+    combined->pages().insert(1, a5->pages().pagePtr(0));
+    combined->pages().commit();
+    combined->run();  // shows the committed pages, makes none
+    ASSERT_EQ(combined->pages().count(), 2);
+    EXPECT_EQ(combined->pages().page(1).sizeTw, QSizeF(8391, 11906));
+    EXPECT_EQ(combined->pages().page(0).paperSize, 9);
+
+    testsupport::ScratchDir dir;
+    ASSERT_TRUE(combined->pages().save(dir.file("USEMAP.RDF")));
+    Document loaded;
+    ASSERT_TRUE(Document::load(dir.file("USEMAP.RDF"), loaded));
+    EXPECT_EQ(dump(loaded), dump(combined->pages()));
+    EXPECT_FALSE(Document::load(dir.file("yok.RDF"), loaded));
+}
+
+TEST(ReportEngine, PaperSizesAndOrientation)
+{
+    struct Case {
+        int code;
+        int orient;
+        QSizeF size;
+    };
+    const Case cases[] = {{1, 1, {12240, 15840}}, {9, 2, {16838, 11906}}, {11, 1, {8391, 11906}}, {9, -1, {11906, 16838}}};
+    for (const Case& c : cases) {
+        PageSettings ps;
+        ps.paperSize = c.code;
+        ps.orientation = c.orient;
+        EXPECT_EQ(ps.paperSizeTw(), c.size) << c.code;
+    }
+    PageSettings custom;
+    custom.orientation = Landscape;
+    custom.setPaperWidth(20241.9);
+    custom.setPaperHeight(15840);
+    EXPECT_EQ(custom.paperSize, PaperCustom);
+    EXPECT_EQ(custom.paperSizeTw(), QSizeF(20241.9, 15840));  // used as given
+}
+
+TEST(ReportEngine, ListDumpGolden)
+{
+    auto r = make<ListReport>(45, 20);
+    r->run();
+    const QString diff = goldens::check(QStringLiteral("list_45.txt"), dump(r->pages()));
+    EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+}
