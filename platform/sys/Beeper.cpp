@@ -1,0 +1,40 @@
+#include "platform/sys/Beeper.h"
+
+#include <cstdio>
+
+namespace sys {
+
+void SystemBeeper::beep()
+{
+    if (bell_) {
+        bell_();
+        return;
+    }
+    std::fputc('\a', stderr);
+    std::fflush(stderr);
+}
+
+namespace {
+SystemBeeper systemBeeper;
+Beeper* current = nullptr;
+}  // namespace
+
+Beeper& beeper()
+{
+    return current ? *current : systemBeeper;
+}
+
+Beeper* setBeeper(Beeper* replacement)
+{
+    Beeper* previous = current ? current : &systemBeeper;
+    current = (replacement == &systemBeeper) ? nullptr : replacement;
+    return previous;
+}
+
+void beep(int times)
+{
+    for (int i = 0; i < times; ++i)
+        beeper().beep();
+}
+
+}  // namespace sys

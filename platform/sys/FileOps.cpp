@@ -1,0 +1,166 @@
+#include "platform/sys/FileOps.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/SysError.h"
+#include "platform/text/TurkishText.h"
+
+namespace sys {
+
+namespace {
+
+void addOwnerWrite(const QString& path)
+{
+    const QFile::Permissions p = QFile::permissions(path);
+    if (!(p & QFile::WriteOwner))
+        QFile::setPermissions(path, p | QFile::WriteOwner);
+}
+
+// Empties `folder`; false at the first failure.
+bool emptyFolder(const QString& folder)
+{
+    // The folder itself must be writable to remove its entries.
+    addOwnerWrite(folder);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString path = entry.absoluteFilePath();
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!emptyFolder(path))
+                return false;
+            if (!QDir().rmdir(path))
+                return false;
+        } else {
+            addOwnerWrite(path);
+            if (!QFile::remove(path))
+                return false;
+        }
+    }
+    return true;
+}
+
+void copyTree(const QString& source, const QString& target)
+{
+    const QString realTarget = makeFolder(target);
+    if (realTarget.isEmpty())
+        throw SysError(SysError::PathFileAccess, QStringLiteral("Klasör oluşturulamadı: %1").arg(target));
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        const QString to = resolvePath(realTarget + QLatin1Char('/') + entry.fileName());
+        if (entry.isDir()) {
+            copyTree(entry.absoluteFilePath(), to);
+            continue;
+        }
+        // QFile::copy does not overwrite: remove the old copy (any case variant) first.
+        for (const QString& old : caseVariants(to)) {
+            if (QFileInfo(old).isDir())
+                continue;
+            addOwnerWrite(old);
+            QFile::remove(old);
+        }
+        QFile in(entry.absoluteFilePath());
+        if (!in.copy(to)) {
+            throw SysError(SysError::PathFileAccess,
+                           QStringLiteral("Dosya kopyalanamadı: %1 → %2 (%3)")
+                               .arg(entry.absoluteFilePath(), to, in.errorString()));
+        }
+    }
+}
+
+}  // namespace
+
+bool DosyaVarmi(const QString& path, bool folderFlag)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString real = resolvePath(path);
+    const QFileInfo info(real);
+    if (folderFlag)
+        return info.exists();
+    if (!info.isFile())
+        return false;
+    QFile file(real);
+    const bool ok = file.open(QIODevice::ReadOnly);
+    file.close();
+    return ok;
+}
+
+void DosyaSil(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return;
+    const QString real = resolvePath(path);
+    const QFileInfo info(real);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    if (info.isDir() && !info.isSymLink())
+        return;
+    addOwnerWrite(real);
+    QFile::remove(real);
+}
+
+bool KlasorYarat(const QString& path)
+{
+    if (!path.trimmed().isEmpty())
+        makeFolder(path);
+    return true;
+}
+
+void KlasorSil(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return;
+    const QString real = resolvePath(path);
+    if (!QFileInfo(real).isDir())
+        return;
+    emptyFolder(real);
+}
+
+void CopySubDirectory(const QString& source, const QString& target)
+{
+    if (source.trimmed().isEmpty() || target.trimmed().isEmpty())
+        return;
+    const QString realSource = resolvePath(source);
+    if (!QFileInfo(realSource).isDir())
+        return;
+    copyTree(realSource, target);
+}
+
+QString KisaYol(const QString& path)
+{
+    return path;
+}
+
+QString YolParcasi(const QString& path, int kind)
+{
+    QString p = text::turkishUpper(path).trimmed();
+    if (kind == 3) {
+        if (p.size() >= 2 && p[1] == QLatin1Char(':'))
+            return p.left(2);
+        if (p.startsWith(QLatin1String("\\\\"))) {
+            const qsizetype next = p.indexOf(QLatin1Char('\\'), 2);
+            return next < 0 ? p : p.left(next + 1);
+        }
+        return QString();
+    }
+    if (kind != 1 && kind != 2)
+        return QString();
+    // The separator written back is the one the path itself uses.
+    const QChar sep = p.contains(QLatin1Char('/')) && !p.contains(QLatin1Char('\\')) ? QLatin1Char('/')
+                                                                                     : QLatin1Char('\\');
+    p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const qsizetype last = p.lastIndexOf(QLatin1Char('\\'));
+    if (last < 0)
+        return p;
+    QString part = kind == 2 ? p.mid(last + 1) : p.left(last + 1);
+    if (sep == QLatin1Char('/'))
+        part.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return part;
+}
+
+}  // namespace sys

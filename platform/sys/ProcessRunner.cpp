@@ -1,0 +1,166 @@
+#include "platform/sys/ProcessRunner.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/PathResolver.h"
+
+namespace sys {
+
+bool ProcessRunner::openPath(const QString& path)
+{
+    return openUrl(QUrl::fromLocalFile(resolvePath(path)));
+}
+
+bool ProcessRunner::openPathOrUrl(const QString& pathOrUrl)
+{
+    const QString text = pathOrUrl.trimmed();
+    if (text.isEmpty())
+        return false;
+    if (text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('\\')))
+        return openPath(text);
+    if (text.contains(QLatin1String("://")) || text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        return openUrl(QUrl(text));
+    // A relative name is a file of the data root when it is there, else an address.
+    const QString root = DataRoot::path();
+    if (!root.isEmpty() && QFileInfo::exists(resolvePath(root + QLatin1Char('/') + text)))
+        return openPath(root + QLatin1Char('/') + text);
+    return openUrl(QUrl::fromUserInput(text));
+}
+
+RunResult QtProcessRunner::runAndWait(const QString& program, const QStringList& arguments,
+                                      const QString& workDir, int timeoutMs)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(resolvePath(workDir));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+
+    QEventLoop loop;
+    RunResult result;
+    bool done = false;
+    bool timedOut = false;
+    bool cancelled = false;
+
+    QObject::connect(&process, &QProcess::started, &process, [&process] { process.closeWriteChannel(); });
+    QObject::connect(&process, &QProcess::finished, &loop,
+                     [&](int exitCode, QProcess::ExitStatus status) {
+                         result.exitCode = exitCode;
+                         result.status = status == QProcess::NormalExit ? RunResult::Status::Finished
+                                                                        : RunResult::Status::Crashed;
+                         done = true;
+                         loop.quit();
+                     });
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            result = RunResult{};
+            done = true;
+            loop.quit();
+        }
+    });
+
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &process, [&] {
+        timedOut = true;
+        process.kill();
+    });
+
+    running_.append([&] {
+        cancelled = true;
+        process.kill();
+    });
+    const qsizetype slot = running_.size() - 1;
+
+    process.start();
+    if (!done) {
+        if (timeoutMs >= 0)
+            timer.start(timeoutMs);
+        loop.exec();
+    }
+    timer.stop();
+    // A nested run started during this wait has already taken its canceller
+    // off; this run's one is the last in the list again.
+    running_.remove(slot);
+
+    if (!done) {
+        // The event loop was told to stop from outside (the program is ending):
+        // the QProcess destructor ends the outside program.
+        result.status = RunResult::Status::Cancelled;
+        return result;
+    }
+    if (result.started() && timedOut)
+        result.status = RunResult::Status::TimedOut;
+    else if (result.started() && cancelled)
+        result.status = RunResult::Status::Cancelled;
+    return result;
+}
+
+bool QtProcessRunner::startDetached(const QString& program, const QStringList& arguments,
+                                    const QString& workDir)
+{
+    return QProcess::startDetached(program, arguments, workDir.isEmpty() ? QString() : resolvePath(workDir));
+}
+
+bool QtProcessRunner::openUrl(const QUrl& url)
+{
+    if (!url.isValid() || url.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(url);
+}
+
+void QtProcessRunner::cancel()
+{
+    const auto cancellers = running_;
+    for (const auto& cancelRun : cancellers)
+        cancelRun();
+}
+
+RunResult RecordingProcessRunner::runAndWait(const QString& program, const QStringList& arguments,
+                                             const QString& workDir, int timeoutMs)
+{
+    Call call{Kind::RunAndWait, program, arguments, workDir, QUrl(), timeoutMs};
+    calls.append(call);
+    if (onRun)
+        onRun(call);
+    return runResult;
+}
+
+bool RecordingProcessRunner::startDetached(const QString& program, const QStringList& arguments,
+                                           const QString& workDir)
+{
+    calls.append(Call{Kind::StartDetached, program, arguments, workDir, QUrl(), -1});
+    return startDetachedResult;
+}
+
+bool RecordingProcessRunner::openUrl(const QUrl& url)
+{
+    calls.append(Call{Kind::OpenUrl, QString(), QStringList(), QString(), url, -1});
+    return openUrlResult;
+}
+
+namespace {
+QtProcessRunner systemRunner;
+ProcessRunner* current = nullptr;
+}  // namespace
+
+ProcessRunner& processRunner()
+{
+    return current ? *current : systemRunner;
+}
+
+ProcessRunner* setProcessRunner(ProcessRunner* replacement)
+{
+    ProcessRunner* previous = current ? current : &systemRunner;
+    current = (replacement == &systemRunner) ? nullptr : replacement;
+    return previous;
+}
+
+}  // namespace sys

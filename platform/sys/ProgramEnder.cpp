@@ -1,0 +1,46 @@
+#include "platform/sys/ProgramEnder.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace sys {
+
+void SystemProgramEnder::endNow(int exitCode)
+{
+    // Messages already written should still reach the log; nothing else is saved.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+void FakeProgramEnder::endNow(int exitCode)
+{
+    ++count_;
+    lastExitCode_ = exitCode;
+    throw ProgramEnded(exitCode);
+}
+
+namespace {
+SystemProgramEnder systemEnder;
+ProgramEnder* current = nullptr;
+}  // namespace
+
+ProgramEnder& programEnder()
+{
+    return current ? *current : systemEnder;
+}
+
+ProgramEnder* setProgramEnder(ProgramEnder* replacement)
+{
+    ProgramEnder* previous = current ? current : &systemEnder;
+    current = (replacement == &systemEnder) ? nullptr : replacement;
+    return previous;
+}
+
+void endProgramNow(int exitCode)
+{
+    programEnder().endNow(exitCode);
+    std::abort();  // an ender that returned broke its promise
+}
+
+}  // namespace sys

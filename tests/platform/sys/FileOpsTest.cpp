@@ -1,0 +1,153 @@
+#include "platform/sys/FileOps.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sys/SysError.h"
+#include "tests/platform/sys/SysTestHelpers.h"
+
+using namespace sys;
+using testsupport::ScratchDir;
+
+TEST(FileOps, DosyaVarmiTellsFilesFromFolders)
+{
+    ScratchDir dir;
+    const QString r = dir.path();
+    systest::makeTree(r, {"Data/KONAKLIK.MDB", "Data/Fotograf/"});
+
+    EXPECT_TRUE(DosyaVarmi(r + "/Data/KONAKLIK.MDB"));
+    EXPECT_TRUE(DosyaVarmi(r + "/DATA/konaklik.mdb"));        // any letter case
+    EXPECT_FALSE(DosyaVarmi(r + "/Data/Fotograf"));           // a folder is no file
+    EXPECT_TRUE(DosyaVarmi(r + "/data/FOTOGRAF", true));
+    EXPECT_TRUE(DosyaVarmi(r + "/Data/KONAKLIK.MDB", true));  // with the flag a file counts too
+    EXPECT_FALSE(DosyaVarmi(r + "/Data/ARSIV.MDB"));
+    EXPECT_FALSE(DosyaVarmi(r + "/Yok", true));
+    EXPECT_FALSE(DosyaVarmi(""));
+}
+
+TEST(FileOps, DosyaVarmiIsFalseForAFileThatCannotBeRead)
+{
+    if (systest::runningAsRoot())
+        GTEST_SKIP() << "read permission does not bind the superuser";
+    ScratchDir dir;
+    const QString f = dir.file("gizli.txt");
+    testsupport::writeBytes(f, "x");
+    QFile::setPermissions(f, QFile::WriteOwner);
+    EXPECT_FALSE(DosyaVarmi(f));
+    EXPECT_TRUE(DosyaVarmi(f, true));
+}
+
+TEST(FileOps, DosyaSilRemovesReadOnlyFilesAndIsSilentOtherwise)
+{
+    ScratchDir dir;
+    const QString r = dir.path();
+    systest::makeTree(r, {"Data/00000012.JPG", "Data/Alt/"});
+    QFile::setPermissions(r + "/Data/00000012.JPG", QFile::ReadOwner);
+
+    DosyaSil(r + "/data/00000012.jpg");
+    EXPECT_FALSE(QFileInfo::exists(r + "/Data/00000012.JPG"));
+    DosyaSil(r + "/Data/00000012.JPG");  // gone already: nothing happens
+    DosyaSil(r + "/Data/Alt");           // a folder is not deleted
+    EXPECT_TRUE(QFileInfo(r + "/Data/Alt").isDir());
+    DosyaSil("");
+}
+
+TEST(FileOps, KlasorYaratMakesEveryLevelAndAlwaysSaysTrue)
+{
+    ScratchDir dir;
+    const QString r = dir.path();
+    const QString before = QDir::currentPath();
+    EXPECT_TRUE(KlasorYarat(r + "/A/B/C"));
+    EXPECT_TRUE(QFileInfo(r + "/A/B/C").isDir());
+    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_TRUE(KlasorYarat(r + "/A/B/C/"));
+    EXPECT_TRUE(KlasorYarat("/proc/konaklik-yok/A"));  // cannot be made, still true
+    EXPECT_FALSE(DosyaVarmi("/proc/konaklik-yok/A", true));
+}
+
+TEST(FileOps, KlasorSilEmptiesButKeepsTheFolder)
+{
+    ScratchDir dir;
+    const QString r = dir.path();
+    systest::makeTree(r, {"Yedek/TEMP/a.mdb", "Yedek/TEMP/alt/b.txt", "Yedek/TEMP/.gizli"});
+    QFile::setPermissions(r + "/Yedek/TEMP/a.mdb", QFile::ReadOwner);
+    QFile::setPermissions(r + "/Yedek/TEMP/alt", QFile::ReadOwner | QFile::ExeOwner);  // read-only folder
+
+    KlasorSil(r + "/YEDEK/temp");
+    EXPECT_TRUE(QFileInfo(r + "/Yedek/TEMP").isDir());
+    EXPECT_TRUE(QDir(r + "/Yedek/TEMP").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    KlasorSil(r + "/Yok");  // nothing happens
+}
+
+TEST(FileOps, CopySubDirectoryCopiesTheTreeAndOverwrites)
+{
+    ScratchDir dir;
+    const QString r = dir.path();
+    systest::makeTree(r, {"Data/2024-2025/KONAKLIK.MDB", "Data/Fotograf/2024-2025/00000001.JPG", "Data/bos/",
+                          "1/Data/2024-2025/konaklik.mdb", "1/Data/2024-2025/kalan.txt"});
+    testsupport::writeBytes(r + "/1/Data/2024-2025/konaklik.mdb", "eski");
+
+    CopySubDirectory(r + "/DATA", r + "/1/data");
+    EXPECT_EQ(testsupport::readBytes(r + "/1/Data/2024-2025/konaklik.mdb"), "Data/2024-2025/KONAKLIK.MDB");
+    // The old copy of another letter case was replaced, not kept beside the new one.
+    EXPECT_EQ(QDir(r + "/1/Data/2024-2025").entryList(QDir::Files), (QStringList{"kalan.txt", "konaklik.mdb"}));
+    EXPECT_TRUE(QFileInfo::exists(r + "/1/Data/Fotograf/2024-2025/00000001.JPG"));
+    EXPECT_TRUE(QFileInfo(r + "/1/Data/bos").isDir());
+
+    // Into a target that does not exist yet.
+    CopySubDirectory(r + "/Data", r + "/2/Data");
+    EXPECT_EQ(testsupport::readBytes(r + "/2/Data/2024-2025/KONAKLIK.MDB"), "Data/2024-2025/KONAKLIK.MDB");
+
+    // A missing source does nothing.
+    CopySubDirectory(r + "/Yok", r + "/3/Data");
+    EXPECT_FALSE(QFileInfo::exists(r + "/3"));
+}
+
+TEST(FileOps, CopySubDirectoryIntoAReadOnlyFolderThrows)
+{
+    ScratchDir dir;
+    const QString r = dir.path();
+    systest::makeTree(r, {"Data/a.txt"});
+    // /proc refuses new entries even to the superuser; a chmod-ed folder does
+    // so for everybody else.
+    QStringList targets{"/proc/konaklik-test/Data"};
+    if (!systest::runningAsRoot()) {
+        systest::makeTree(r, {"kilitli/"});
+        QFile::setPermissions(r + "/kilitli", QFile::ReadOwner | QFile::ExeOwner);
+        targets.append(r + "/kilitli/Data");
+    }
+    for (const QString& target : targets) {
+        try {
+            CopySubDirectory(r + "/Data", target);
+            ADD_FAILURE() << "no error for " << target.toStdString();
+        } catch (const SysError& e) {
+            EXPECT_EQ(e.number(), SysError::PathFileAccess);
+            EXPECT_TRUE(e.text().contains("Data")) << e.text().toStdString();
+        }
+    }
+    if (!systest::runningAsRoot())
+        QFile::setPermissions(r + "/kilitli", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(FileOps, YolParcasiTable)
+{
+    struct Row { const char* path; int kind; const char* part; };
+    const Row rows[] = {
+        {"c:\\okul\\data\\x.mdb", 2, "X.MDB"},
+        {"c:\\okul\\data\\x.mdb", 1, "C:\\OKUL\\DATA\\"},
+        {"c:\\okul\\data\\x.mdb", 3, "C:"},
+        {"data\\x.mdb", 3, ""},
+        {"\\\\sunucu\\pay\\x.mdb", 3, "\\\\SUNUCU\\"},
+        {"/home/okul/Data/2024-2025/konaklik.mdb", 2, "KONAKLİK.MDB"},  // Turkish upper case
+        {"/home/okul/Data/2024-2025/konaklik.mdb", 1, "/HOME/OKUL/DATA/2024-2025/"},
+        {"/home/okul/Data/x.mdb", 3, ""},
+        {"  /a/istanbul.mdb  ", 2, "İSTANBUL.MDB"},
+        {"x.mdb", 1, "X.MDB"},
+        {"x.mdb", 2, "X.MDB"},
+        {"/a/x.mdb", 4, ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(YolParcasi(QString::fromUtf8(row.path), row.kind), QString::fromUtf8(row.part))
+            << row.path << " kind " << row.kind;
+    }
+    EXPECT_EQ(KisaYol("/a/Uzun Ad/x.mdb"), "/a/Uzun Ad/x.mdb");
+}

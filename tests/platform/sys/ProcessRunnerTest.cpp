@@ -1,0 +1,190 @@
+#include "platform/sys/ProcessRunner.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/sys/DataRoot.h"
+#include "tests/platform/sys/SysTestHelpers.h"
+
+using namespace sys;
+using testsupport::ScratchDir;
+
+namespace {
+
+// A stand-in outside program: records its arguments (NUL-separated) and its
+// working folder, optionally sleeps, then exits with the given code.
+QString writeStub(const ScratchDir& dir, const QString& name, int exitCode = 0, const QString& sleep = "0")
+{
+    const QString path = dir.file(name);
+    const QString script = QStringLiteral(
+                               "#!/bin/sh\n"
+                               "sleep %1\n"
+                               "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '%2.args'\n"
+                               "pwd > '%2.cwd'\n"
+                               "exit %3\n")
+                               .arg(sleep, path)
+                               .arg(exitCode);
+    testsupport::writeBytes(path, script.toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QStringList recordedArgs(const QString& stub)
+{
+    QByteArray bytes = testsupport::readBytes(stub + ".args");
+    QStringList args;
+    while (!bytes.isEmpty()) {
+        const qsizetype end = bytes.indexOf('\0');
+        args.append(QString::fromUtf8(bytes.left(end)));
+        bytes = bytes.mid(end + 1);
+    }
+    return args;
+}
+
+bool waitForFile(const QString& path, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(path) && timer.elapsed() < ms)
+        QThread::msleep(20);
+    return QFileInfo::exists(path);
+}
+
+}  // namespace
+
+TEST(ProcessRunner, ArgumentsArriveUnchangedWithoutAShell)
+{
+    ScratchDir dir;
+    const QString stub = writeStub(dir, "Devamsizlik", 7);
+    const QStringList args{"düz",      "boşluklu değer", "\"tırnaklı\"", "a;b",   "$HOME", "`id`",
+                           "'tek'",    "*",              "",             "x > y", "@OGR_NO@", "®APP_PATH®"};
+    QtProcessRunner runner;
+    const RunResult result = runner.runAndWait(stub, args, dir.path());
+    EXPECT_EQ(result.status, RunResult::Status::Finished);
+    EXPECT_EQ(result.exitCode, 7);
+    EXPECT_EQ(recordedArgs(stub), args);
+    EXPECT_EQ(QString::fromUtf8(testsupport::readBytes(stub + ".cwd")).trimmed(), dir.path());
+    EXPECT_FALSE(runner.isWaiting());
+}
+
+TEST(ProcessRunner, WaitKeepsEventsFlowingAndReturnsAfterTheEnd)
+{
+    ScratchDir dir;
+    const QString stub = writeStub(dir, "Uzakyukle", 0, "0.4");
+    QtProcessRunner runner;
+    bool timerRan = false;
+    bool waitingSeen = false;
+    QTimer::singleShot(50, [&] {
+        timerRan = true;
+        waitingSeen = runner.isWaiting();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const RunResult result = runner.runAndWait(stub, {"x"});
+    EXPECT_TRUE(result.finished());
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_TRUE(QFileInfo::exists(stub + ".args"));  // the program had ended
+    EXPECT_TRUE(timerRan);                           // events ran meanwhile
+    EXPECT_TRUE(waitingSeen);
+}
+
+TEST(ProcessRunner, MissingProgramReturnsAtOnce)
+{
+    ScratchDir dir;
+    testsupport::writeBytes(dir.file("calismaz"), "#!/bin/sh\n");  // not executable
+    const QString stub = writeStub(dir, "iyi");
+    QtProcessRunner runner;
+    struct Row { QString program; QString workDir; };
+    const Row rows[] = {
+        {dir.file("yok.exe"), QString()},
+        {"konaklik-olmayan-program", QString()},
+        {dir.file("calismaz"), QString()},
+        {stub, dir.file("olmayan-klasor")},
+    };
+    for (const Row& row : rows) {
+        QElapsedTimer clock;
+        clock.start();
+        const RunResult result = runner.runAndWait(row.program, {"a"}, row.workDir);
+        EXPECT_EQ(result.status, RunResult::Status::FailedToStart) << row.program.toStdString();
+        EXPECT_FALSE(result.started());
+        EXPECT_LT(clock.elapsed(), 3000);
+    }
+    EXPECT_FALSE(QFileInfo::exists(stub + ".args"));
+}
+
+TEST(ProcessRunner, TimeLimitAndCancelEndTheWait)
+{
+    ScratchDir dir;
+    const QString stub = writeStub(dir, "uzun", 0, "20");
+    QtProcessRunner runner;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(runner.runAndWait(stub, {}, QString(), 200).status, RunResult::Status::TimedOut);
+    EXPECT_LT(clock.elapsed(), 5000);
+
+    clock.restart();
+    QTimer::singleShot(150, [&] { runner.cancel(); });
+    EXPECT_EQ(runner.runAndWait(stub, {}).status, RunResult::Status::Cancelled);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(QFileInfo::exists(stub + ".args"));
+}
+
+TEST(ProcessRunner, StartDetachedDoesNotWait)
+{
+    ScratchDir dir;
+    const QString stub = writeStub(dir, "update", 0, "0.3");
+    QtProcessRunner runner;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(runner.startDetached(stub, {"KELIME", "39", "3.7.2"}, dir.path()));
+    EXPECT_LT(clock.elapsed(), 250);
+    ASSERT_TRUE(waitForFile(stub + ".cwd", 5000));
+    EXPECT_EQ(recordedArgs(stub), (QStringList{"KELIME", "39", "3.7.2"}));
+    EXPECT_FALSE(runner.startDetached(dir.file("yok"), {}));
+}
+
+TEST(ProcessRunner, RecordingRunnerStandsInForTheRealOne)
+{
+    RecordingProcessRunner fake;
+    ScopedProcessRunner scoped(setProcessRunner, fake);
+    fake.runResult = {RunResult::Status::Finished, 3};
+    int seen = 0;
+    fake.onRun = [&](const RecordingProcessRunner::Call& c) { seen = c.arguments.size(); };
+
+    EXPECT_EQ(processRunner().runAndWait("/x/Kayitgecir", {"--data-dir", "/d/Sadeli"}, "/d").exitCode, 3);
+    EXPECT_TRUE(processRunner().startDetached("/x/update", {"a", "21"}));
+    EXPECT_TRUE(processRunner().openUrl(QUrl("https://example.org/")));
+    ASSERT_EQ(fake.calls.size(), 3);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(fake.calls[0].kind, RecordingProcessRunner::Kind::RunAndWait);
+    EXPECT_EQ(fake.calls[0].workDir, "/d");
+    EXPECT_EQ(fake.calls[1].kind, RecordingProcessRunner::Kind::StartDetached);
+    EXPECT_EQ(fake.calls[2].url, QUrl("https://example.org/"));
+}
+
+TEST(ProcessRunner, OpenPathOrUrlTellsAddressesFromFiles)
+{
+    ScratchDir dir;
+    systest::makeTree(dir.path(), {"Rapor.PDF"});
+    const QString savedRoot = DataRoot::path();
+    DataRoot::setPath(dir.path());
+    RecordingProcessRunner fake;
+
+    fake.openPathOrUrl("https://www.meb.gov.tr/a?b=c d");
+    fake.openPathOrUrl("www.example.org");
+    fake.openPathOrUrl(dir.path() + "/rapor.pdf");
+    fake.openPathOrUrl("RAPOR.pdf");
+    fake.openPathOrUrl("mailto:okul@example.org");
+    EXPECT_FALSE(fake.openPathOrUrl("   "));
+    DataRoot::setPath(savedRoot);
+
+    ASSERT_EQ(fake.calls.size(), 5);
+    EXPECT_EQ(fake.calls[0].url.scheme(), "https");
+    EXPECT_EQ(fake.calls[1].url, QUrl("http://www.example.org"));
+    EXPECT_EQ(fake.calls[2].url, QUrl::fromLocalFile(dir.path() + "/Rapor.PDF"));
+    EXPECT_EQ(fake.calls[3].url, QUrl::fromLocalFile(dir.path() + "/Rapor.PDF"));
+    EXPECT_EQ(fake.calls[4].url.scheme(), "mailto");
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers for the sys tests: building folder trees in a scratch folder.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <unistd.h>
+
+#include "tests/support/TestSupport.h"
+
+namespace systest {
+
+// Makes the folders and files named relative to `root`; a name ending in "/"
+// is a folder, anything else a file holding its own name.
+inline void makeTree(const QString& root, const QStringList& entries)
+{
+    for (const QString& e : entries) {
+        if (e.endsWith(QLatin1Char('/'))) {
+            QDir().mkpath(root + QLatin1Char('/') + e);
+        } else {
+            const QString path = root + QLatin1Char('/') + e;
+            QDir().mkpath(QFileInfo(path).path());
+            testsupport::writeBytes(path, e.toUtf8());
+        }
+    }
+}
+
+// Permission bits of a path as an octal-style number (0700, 0600, ...).
+inline int mode(const QString& path)
+{
+    const QFile::Permissions p = QFile::permissions(path);
+    int m = 0;
+    if (p & QFile::ReadOwner) m |= 0400;
+    if (p & QFile::WriteOwner) m |= 0200;
+    if (p & QFile::ExeOwner) m |= 0100;
+    if (p & QFile::ReadGroup) m |= 040;
+    if (p & QFile::WriteGroup) m |= 020;
+    if (p & QFile::ExeGroup) m |= 010;
+    if (p & QFile::ReadOther) m |= 04;
+    if (p & QFile::WriteOther) m |= 02;
+    if (p & QFile::ExeOther) m |= 01;
+    return m;
+}
+
+// Permission checks do not hold for the superuser.
+inline bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+}  // namespace systest
