@@ -1,1 +1,683 @@
-// widget tests follow
+// Widgets of the forms layer driven with QTest: the masked date box, the
+// navigation order, the base dialog's Enter and Escape rules, the message
+// boxes through the prompter, the calendar, the pointer and a grabbed look.
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "platform/forms/AppLook.h"
+#include "platform/forms/CalendarBox.h"
+#include "platform/forms/Dialog.h"
+#include "platform/forms/ErrorBox.h"
+#include "platform/forms/Hourglass.h"
+#include "platform/forms/KeyNavigation.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/forms/MessageBox.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/ProgressBox.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WidgetPrompter.h"
+#include "tests/platform/forms/FormsTestSupport.h"
+
+using formstest::settle;
+using formstest::whenModal;
+
+namespace {
+
+bool showActive(QWidget& w)
+{
+    w.show();
+    QApplication::setActiveWindow(&w);
+    return QTest::qWaitForWindowActive(&w);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- date box
+
+TEST(DateBox, EmptyBoxReadsWithPromptsAndTypingFillsPlaces)
+{
+    forms::DateBox box;
+    ASSERT_TRUE(showActive(box));
+    EXPECT_EQ(box.vbText(), "__.__.____");
+    EXPECT_TRUE(box.isBlank());
+    // QLineEdit::text() leaves blanks out: the reason for vbText().
+    EXPECT_NE(box.text(), "__.__.____");
+
+    box.setFocus();
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, "1203");
+    EXPECT_EQ(box.vbText(), "12.03.____");
+    EXPECT_FALSE(box.isBlank());
+    QTest::keyClicks(&box, "2024");
+    EXPECT_EQ(box.vbText(), "12.03.2024");
+    // Letters have no place in the date.
+    box.setVbText("__.__.____");
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, "a1");
+    EXPECT_EQ(box.vbText(), "1_.__.____");
+}
+
+TEST(DateBox, SetTextKeepsPromptsOfEmptyPlaces)
+{
+    struct Row { QString mask; QString in; QString out; };
+    const Row rows[] = {
+        {"##.##.####", "01.02.2024", "01.02.2024"},
+        {"##.##.####", "__.__.____", "__.__.____"},
+        {"##.##.####", "", "__.__.____"},
+        {"##.##.####", "05.__.____", "05.__.____"},
+        {"##:##", "__:__", "__:__"},
+        {"##:##", "08:30", "08:30"},
+        // The payroll rate box: the empty text must read back exactly.
+        {"#.###", "_.___", "_.___"},
+        {"#.###", "1.250", "1.250"},
+        {"99/99/9999", "__/__/____", "__/__/____"},
+    };
+    for (const Row& r : rows) {
+        forms::MaskedEdit box(r.mask);
+        box.setVbText(r.in);
+        EXPECT_EQ(box.vbText(), r.out) << r.mask.toStdString() << " <- " << r.in.toStdString();
+        EXPECT_EQ(box.isBlank(), r.out == box.emptyText());
+    }
+    forms::MaskedEdit plain;
+    plain.setVbText("serbest");
+    EXPECT_EQ(plain.vbText(), "serbest");
+}
+
+// ---------------------------------------------------------------- navigation
+
+namespace {
+
+struct NavForm {
+    forms::Dialog dlg;
+    QLineEdit* a = new QLineEdit(&dlg);
+    QComboBox* b = new QComboBox(&dlg);
+    QLineEdit* hidden = new QLineEdit(&dlg);
+    QLineEdit* disabled = new QLineEdit(&dlg);
+    forms::DateBox* c = new forms::DateBox(&dlg);
+    QPushButton* ok = new QPushButton("&TAMAM", &dlg);
+
+    NavForm()
+    {
+        b->addItems({"Erkek", "Kız", "Diğer"});
+        int top = 120;
+        for (QWidget* w : {static_cast<QWidget*>(a), static_cast<QWidget*>(b), static_cast<QWidget*>(hidden),
+                           static_cast<QWidget*>(disabled), static_cast<QWidget*>(c), static_cast<QWidget*>(ok)}) {
+            forms::placeTwips(w, 120, top, 1800, 315);
+            top += 400;
+        }
+        hidden->hide();
+        disabled->setEnabled(false);
+        forms::installEnterNavigation({a, b, c});
+        dlg.setClientSizeTwips(2100, top + 120);
+    }
+};
+
+}  // namespace
+
+TEST(Navigation, EnterAndDownGoForwardUpGoesBack)
+{
+    NavForm f;
+    ASSERT_TRUE(showActive(f.dlg));
+    f.a->setFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.a);
+
+    QTest::keyClick(f.a, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.b);
+    EXPECT_TRUE(f.dlg.isVisible());  // no default button: Enter closed nothing
+
+    // Down changes the list's item first, then the focus moves on, past the
+    // hidden and the disabled boxes.
+    ASSERT_EQ(f.b->currentIndex(), 0);
+    QTest::keyClick(f.b, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(f.b->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.c);
+
+    QTest::keyClick(f.c, Qt::Key_Up);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.b);
+    EXPECT_EQ(f.b->currentIndex(), 1);  // Up went to the date box, not to the list
+
+    // Other keys do nothing to the focus.
+    QTest::keyClick(f.b, Qt::Key_Left);
+    QTest::keyClick(f.b, Qt::Key_Tab, Qt::NoModifier);  // Tab itself moves as ever
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.c);
+    QTest::keyClick(f.c, Qt::Key_Left);
+    QTest::keyClick(f.c, Qt::Key_Right);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.c);
+
+    // Enter in the last box goes to the button, as Tab would.
+    QTest::keyClick(f.c, Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.ok);
+}
+
+TEST(Navigation, StepTable)
+{
+    struct Row { int key; Qt::KeyboardModifiers mods; int step; };
+    const Row rows[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1},   {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_Down, Qt::NoModifier, 1},     {Qt::Key_Up, Qt::NoModifier, -1},
+        {Qt::Key_Down, Qt::ShiftModifier, 1},  {Qt::Key_Down, Qt::AltModifier, 0},
+        {Qt::Key_Return, Qt::ControlModifier, 0}, {Qt::Key_Left, Qt::NoModifier, 0},
+        {Qt::Key_Tab, Qt::NoModifier, 0},      {Qt::Key_Escape, Qt::NoModifier, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(forms::navigationStep(r.key, r.mods), r.step) << r.key;
+}
+
+TEST(Navigation, MoveFocusFollowsTabOrder)
+{
+    NavForm f;
+    QWidget::setTabOrder(f.a, f.c);
+    QWidget::setTabOrder(f.c, f.b);
+    ASSERT_TRUE(showActive(f.dlg));
+    f.a->setFocus();
+    settle();
+    EXPECT_TRUE(forms::moveFocus(f.a, true));
+    EXPECT_EQ(QApplication::focusWidget(), f.c);
+    EXPECT_TRUE(forms::moveFocus(f.c, true));
+    EXPECT_EQ(QApplication::focusWidget(), f.b);
+    EXPECT_TRUE(forms::moveFocus(f.b, false));
+    EXPECT_EQ(QApplication::focusWidget(), f.c);
+}
+
+// ---------------------------------------------------------------- dialog base
+
+namespace {
+
+class PreviewDialog : public forms::Dialog {
+public:
+    QList<int> seen;
+    bool swallowF10 = true;
+
+protected:
+    bool previewKey(QKeyEvent* e) override
+    {
+        seen.append(e->key());
+        return swallowF10 && e->key() == Qt::Key_F10;
+    }
+};
+
+}  // namespace
+
+TEST(Dialog, EnterAndEscapeDoNothingUnlessTheScreenSaysSo)
+{
+    forms::Dialog dlg;
+    auto* edit = new QLineEdit(&dlg);
+    auto* ok = new QPushButton("&TAMAM", &dlg);
+    auto* cancel = new QPushButton("İ&PTAL", &dlg);
+    forms::placeTwips(edit, 120, 120, 2000, 315);
+    forms::placeTwips(ok, 120, 600, 1200, 400);
+    forms::placeTwips(cancel, 1440, 600, 1200, 400);
+    int okClicks = 0, cancelClicks = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++okClicks; });
+    QObject::connect(cancel, &QPushButton::clicked, [&] { ++cancelClicks; });
+    QSignalSpy rejected(&dlg, &QDialog::rejected);
+
+    ASSERT_TRUE(showActive(dlg));
+    EXPECT_FALSE(ok->autoDefault());
+    EXPECT_FALSE(cancel->autoDefault());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(okClicks, 0);
+    EXPECT_EQ(rejected.count(), 0);
+    EXPECT_TRUE(dlg.isVisible());
+
+    // The screen names its buttons: Enter presses the default, Escape the cancel button.
+    dlg.setDefaultButton(ok);
+    dlg.setEscapeButton(cancel);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(cancelClicks, 1);
+    EXPECT_TRUE(dlg.isVisible());  // the buttons' own handlers decide about closing
+
+    // Enter on a focused button presses that button, not the default.
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(cancelClicks, 2);
+    EXPECT_EQ(okClicks, 1);
+
+    // A disabled default button is not pressed.
+    ok->setEnabled(false);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1);
+
+    // Escape closes when the screen says so.
+    dlg.setEscapeButton(nullptr);
+    dlg.setEscapeCloses(true);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(rejected.count(), 1);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(Dialog, KeyPreviewSeesKeysFirstOnce)
+{
+    PreviewDialog dlg;
+    auto* edit = new QLineEdit(&dlg);
+    dlg.setKeyPreview(true);
+    ASSERT_TRUE(showActive(dlg));
+    edit->setFocus();
+    settle();
+    QTest::keyClick(edit, Qt::Key_F10);
+    QTest::keyClicks(edit, "ab");
+    // Escape is ignored by the box and travels up to the screen: seen once.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(dlg.seen, QList<int>({Qt::Key_F10, Qt::Key_A, Qt::Key_B, Qt::Key_Escape}));
+    EXPECT_EQ(edit->text(), "ab");
+    dlg.done(0);
+}
+
+TEST(Dialog, CentredOverItsOwnerAndResetsThePointerWhenClosed)
+{
+    QWidget owner;
+    owner.setGeometry(200, 150, 800, 600);
+    ASSERT_TRUE(showActive(owner));
+    forms::Dialog dlg(&owner);
+    dlg.setClientSizeTwips(6000, 3000);  // 400 x 200 px at 96 dpi
+    EXPECT_EQ(dlg.size(), QSize(forms::twipsToPixelsX(6000, &dlg), forms::twipsToPixelsY(3000, &dlg)));
+    dlg.show();
+    settle();
+    const QRect of = owner.frameGeometry();
+    const QRect df = dlg.frameGeometry();
+    EXPECT_NEAR(df.center().x(), of.center().x(), 2);
+    EXPECT_NEAR(df.center().y(), of.center().y(), 2);
+
+    forms::fareBekle();
+    EXPECT_TRUE(forms::isBusy());
+    dlg.accept();
+    EXPECT_FALSE(forms::isBusy());
+}
+
+// ---------------------------------------------------------------- pointer
+
+TEST(Hourglass, OneStateNotAStack)
+{
+    forms::fareNormal();
+    forms::fareBekle();
+    forms::fareBekle();
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    forms::fareNormal();  // one "normal" ends any number of "busy"
+    EXPECT_FALSE(forms::isBusy());
+
+    {
+        forms::Hourglass outer;
+        EXPECT_TRUE(forms::isBusy());
+        {
+            forms::Hourglass inner;
+        }
+        EXPECT_TRUE(forms::isBusy());  // the inner scope found it busy and leaves it so
+    }
+    EXPECT_FALSE(forms::isBusy());
+}
+
+// ---------------------------------------------------------------- message boxes
+
+namespace {
+
+struct BoxSeen {
+    QString title;
+    QString text;
+    QStringList buttons;
+    QString defaultText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+BoxSeen describe(forms::MessageBox* box)
+{
+    BoxSeen s;
+    s.title = box->windowTitle();
+    s.text = box->text();
+    s.buttons = box->buttonTexts();
+    s.icon = box->icon();
+    const auto buttons = box->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons)
+        if (b->isDefault())
+            s.defaultText = b->text();
+    return s;
+}
+
+}  // namespace
+
+TEST(MessageBox, ButtonSetsTextsAndAnswersThroughThePrompter)
+{
+    forms::installWidgetPrompter();
+    struct Row { int style; QStringList buttons; QString def; QMessageBox::Icon icon; };
+    const Row rows[] = {
+        {sys::vbOKOnly, {"Tamam"}, "Tamam", QMessageBox::NoIcon},
+        {sys::vbOKCancel | sys::vbCritical, {"Tamam", "İptal"}, "Tamam", QMessageBox::Critical},
+        {sys::vbAbortRetryIgnore | sys::vbDefaultButton2, {"Durdur", "Yeniden Dene", "Yoksay"}, "Yeniden Dene",
+         QMessageBox::NoIcon},
+        {sys::vbYesNoCancel | sys::vbExclamation | sys::vbDefaultButton3, {"Evet", "Hayır", "İptal"}, "İptal",
+         QMessageBox::Warning},
+        {sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, {"Evet", "Hayır"}, "Hayır", QMessageBox::Question},
+        {sys::vbRetryCancel | sys::vbInformation, {"Yeniden Dene", "İptal"}, "Yeniden Dene",
+         QMessageBox::Information},
+    };
+    for (const Row& r : rows) {
+        const QList<int> answers = sys::buttonAnswers(sys::styleButtons(r.style));
+        for (int i = 0; i < answers.size(); ++i) {
+            BoxSeen seen;
+            whenModal<forms::MessageBox>([&seen, i](forms::MessageBox* box) {
+                seen = describe(box);
+                QTest::mouseClick(box->findChildren<QPushButton*>().size() > 0 ? box->buttonFor(
+                                      sys::buttonAnswers(sys::styleButtons(box->vbStyle())).at(i))
+                                                                              : nullptr,
+                                  Qt::LeftButton);
+            });
+            const int answer = sys::msgBox("Kayıt silinsin mi?", r.style, "Uyarı");
+            EXPECT_EQ(answer, answers.at(i)) << r.style << " button " << i;
+            EXPECT_EQ(seen.buttons, r.buttons) << r.style;
+            EXPECT_EQ(seen.defaultText, r.def) << r.style;
+            EXPECT_EQ(seen.icon, r.icon) << r.style;
+            EXPECT_EQ(seen.title, "Uyarı");
+            EXPECT_EQ(seen.text, "Kayıt silinsin mi?");
+        }
+    }
+}
+
+TEST(MessageBox, EnterAnswersTheDefaultButton)
+{
+    int answer = 0;
+    whenModal<forms::MessageBox>([](forms::MessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    answer = forms::msgBox(nullptr, "Devam edilsin mi?", sys::vbYesNo | sys::vbDefaultButton2);
+    EXPECT_EQ(answer, sys::vbNo);
+    whenModal<forms::MessageBox>([](forms::MessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    answer = forms::msgBox(nullptr, "Devam edilsin mi?", sys::vbYesNo);
+    EXPECT_EQ(answer, sys::vbYes);
+}
+
+TEST(MessageBox, EscapeAndCloseAsOnWindows)
+{
+    struct Row { int style; int escAnswer; };  // 0: Escape is ignored
+    const Row rows[] = {
+        {sys::vbOKOnly, sys::vbOK},
+        {sys::vbOKCancel, sys::vbCancel},
+        {sys::vbYesNoCancel, sys::vbCancel},
+        {sys::vbRetryCancel, sys::vbCancel},
+        {sys::vbYesNo, 0},
+        {sys::vbAbortRetryIgnore, 0},
+    };
+    for (const Row& r : rows) {
+        bool stillOpen = false;
+        whenModal<forms::MessageBox>([&stillOpen](forms::MessageBox* box) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();  // the close button
+            QApplication::processEvents();
+            stillOpen = box->isVisible();
+            if (stillOpen)  // the user has to choose: the last button
+                box->buttonFor(sys::buttonAnswers(sys::styleButtons(box->vbStyle())).last())->click();
+        });
+        const int answer = forms::msgBox(nullptr, "Soru", r.style);
+        if (r.escAnswer) {
+            EXPECT_FALSE(stillOpen) << r.style;
+            EXPECT_EQ(answer, r.escAnswer) << r.style;
+        } else {
+            EXPECT_TRUE(stillOpen) << r.style;
+            EXPECT_EQ(answer, sys::buttonAnswers(r.style).last()) << r.style;
+        }
+    }
+}
+
+TEST(MessageBox, PlainTextLineBreaksAndEmptyTitle)
+{
+    whenModal<forms::MessageBox>([](forms::MessageBox* box) {
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->text(), "Satır 1\nSatır 2\n<none>\n");
+        EXPECT_EQ(box->windowTitle(), "");
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        box->buttonFor(sys::vbOK)->click();
+    });
+    sys::MessageRequest r{"Satır 1\r\nSatır 2\r<none>\r\n", "", sys::vbOKOnly, nullptr};
+    forms::WidgetPrompter prompter;
+    EXPECT_EQ(prompter.message(r), sys::vbOK);
+}
+
+TEST(ErrorBox, GenelHataLooksAndAnswers)
+{
+    forms::WidgetPrompter prompter;
+    BoxSeen seen;
+    whenModal<forms::MessageBox>([&seen](forms::MessageBox* box) {
+        seen = describe(box);
+        EXPECT_EQ(box->objectName(), "GenelHata");
+        QTest::keyClick(box, Qt::Key_Escape);  // Escape is Cancel here
+    });
+    EXPECT_EQ(prompter.errorBox({"Konaklik", "SabitBilgileriOku", 3265, "Öğe bulunamadı", nullptr}), sys::vbCancel);
+    EXPECT_EQ(seen.title, "Genel HATA");
+    EXPECT_EQ(seen.buttons, QStringList({"Tamam", "İptal"}));
+    EXPECT_EQ(seen.defaultText, "Tamam");
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_TRUE(seen.text.startsWith(" HATA OLUSAN \n\n Program Adi    : Konaklik\n"));
+    EXPECT_TRUE(seen.text.contains(" Hata Kodu      : 3265\n"));
+
+    whenModal<forms::MessageBox>([](forms::MessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(forms::showErrorBox({"Konaklik", "x", -1, "", nullptr}), sys::vbOK);
+}
+
+TEST(InputBox, TypedTextOrCancel)
+{
+    forms::WidgetPrompter prompter;
+    whenModal<QInputDialog>([](QInputDialog* dlg) {
+        const auto buttons = dlg->findChildren<QPushButton*>();
+        QStringList texts;
+        for (auto* b : buttons)
+            texts << b->text();
+        EXPECT_TRUE(texts.contains("Tamam"));
+        EXPECT_TRUE(texts.contains("İptal"));
+        EXPECT_EQ(dlg->labelText(), "Sutun başlığını yazınız :");
+        auto* edit = dlg->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), "Eski");
+        edit->selectAll();
+        QTest::keyClicks(edit, "Yeni ");
+        edit->insert(QStringLiteral("Başlık"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompter.input({"Sutun başlığını yazınız :", "Serbest", "Eski", nullptr}), QString("Yeni Başlık"));
+
+    whenModal<QInputDialog>([](QInputDialog* dlg) { QTest::keyClick(dlg, Qt::Key_Escape); });
+    EXPECT_EQ(prompter.input({"Sutun başlığını yazınız :", "Serbest", "Eski", nullptr}), std::nullopt);
+}
+
+// ---------------------------------------------------------------- calendar
+
+namespace {
+
+QModelIndex dayIndex(QTableView* view, int day, bool inMonth)
+{
+    // Days of the shown month sit between the first and the last "1".
+    QAbstractItemModel* m = view->model();
+    bool started = false;
+    for (int r = 0; r < m->rowCount(); ++r)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex i = m->index(r, c);
+            const int v = i.data().toInt();
+            if (v == 1)
+                started = !started ? true : false;
+            if (v == day && started == inMonth)
+                return i;
+        }
+    return {};
+}
+
+}  // namespace
+
+TEST(CalendarBox, PropertiesClampAndCodeSetsAreNoClicks)
+{
+    forms::CalendarBox cal;
+    QSignalSpy chosen(&cal, &forms::CalendarBox::dayChosen);
+    QSignalSpy changed(&cal, &forms::CalendarBox::dateChanged);
+    cal.setDate(QDate(2024, 1, 31));
+    EXPECT_EQ(cal.year(), 2024);
+    EXPECT_EQ(cal.month(), 1);
+    EXPECT_EQ(cal.day(), 31);
+    cal.setMonth(2);
+    EXPECT_EQ(cal.date(), QDate(2024, 2, 29));
+    cal.setYear(2023);
+    EXPECT_EQ(cal.date(), QDate(2023, 2, 28));
+    cal.setDay(15);
+    EXPECT_EQ(cal.date(), QDate(2023, 2, 15));
+    EXPECT_TRUE(cal.setFromText("09.03.2025"));
+    EXPECT_EQ(cal.text(), "09.03.2025");
+    EXPECT_FALSE(cal.setFromText("__.__.____"));
+    EXPECT_FALSE(cal.setFromText("31.02.2025"));
+    EXPECT_EQ(cal.date(), QDate(2025, 3, 9));
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(cal.calendar()->yearShown(), 2025);
+    EXPECT_EQ(cal.calendar()->monthShown(), 3);
+}
+
+TEST(CalendarBox, TurkishMondayFirstAndAClickIsAChoice)
+{
+    forms::CalendarBox cal;
+    cal.setDate(QDate(2025, 3, 9));
+    ASSERT_TRUE(showActive(cal));
+    EXPECT_EQ(cal.calendar()->firstDayOfWeek(), Qt::Monday);
+    auto* monthButton = cal.findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_NE(monthButton, nullptr);
+    EXPECT_EQ(monthButton->text(), "Mart");
+    auto* view = cal.findChild<QTableView*>("qt_calendar_calendarview");
+    ASSERT_NE(view, nullptr);
+    // The first column heading is Monday's.
+    EXPECT_EQ(view->model()->index(0, 0).data().toString(), QLocale(QLocale::Turkish).dayName(1, QLocale::ShortFormat));
+    // The program's own locale is not touched.
+    EXPECT_NE(QLocale().language(), QLocale::Turkish);
+
+    QSignalSpy chosen(&cal, &forms::CalendarBox::dayChosen);
+    QSignalSpy changed(&cal, &forms::CalendarBox::dateChanged);
+    const QModelIndex i = dayIndex(view, 20, true);
+    ASSERT_TRUE(i.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(i).center());
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toDate(), QDate(2025, 3, 20));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(cal.day(), 20);
+
+    // Keyboard moves are changes, not choices.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(cal.date(), QDate(2025, 3, 21));
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(changed.count(), 2);
+
+    // The month buttons carry the chosen day along.
+    auto* next = cal.findChild<QToolButton*>("qt_calendar_nextmonth");
+    ASSERT_NE(next, nullptr);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(cal.date(), QDate(2025, 4, 21));
+    EXPECT_EQ(monthButton->text(), "Nisan");
+    EXPECT_EQ(chosen.count(), 1);
+}
+
+// ---------------------------------------------------------------- look
+
+TEST(Look, ProgressBoxInvertsUnderTheBar)
+{
+    forms::ProgressBox box;
+    box.resize(200, 20);
+    box.ilerlemeCiz(0.5);
+    EXPECT_EQ(box.text(), "50%");
+    const QImage img = box.grab().toImage();
+    EXPECT_EQ(img.pixelColor(5, 10), QColor(0, 0, 128));
+    EXPECT_EQ(img.pixelColor(195, 10), QColor(Qt::white));
+    box.ilerlemeCiz(0);
+    const QImage none = box.grab().toImage();
+    EXPECT_EQ(none.pixelColor(5, 10), QColor(Qt::white));
+}
+
+TEST(Look, TranslatorAndFont)
+{
+    EXPECT_TRUE(forms::installTurkishTranslator(*qApp));
+    forms::applyApplicationFont(*qApp);
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    EXPECT_EQ(QApplication::font().pointSize(), 8);
+}
+
+// A sample screen built the way screens are built: placed in twips, Turkish
+// captions, a date box, a list, the calendar, the progress bar and buttons.
+// Grabbed to PNG beside the test binary so that the look can be checked.
+TEST(Look, SampleScreenGrab)
+{
+    forms::applyApplicationFont(*qApp);
+    forms::Dialog dlg;
+    dlg.setWindowTitle("İzin Girişi");
+    dlg.setClientSizeTwips(7200, 5400);
+    auto label = [&dlg](const QString& text, double l, double t, double w) {
+        auto* lb = new QLabel(text, &dlg);
+        forms::placeTwips(lb, l, t, w, 255);
+        return lb;
+    };
+    label("Öğrenci No :", 120, 180, 1200);
+    auto* no = new QLineEdit("1234", &dlg);
+    forms::placeTwips(no, 1400, 120, 1000, 315);
+    label("Çıkış Tarihi :", 120, 600, 1200);
+    auto* date = new forms::DateBox(&dlg);
+    forms::placeTwips(date, 1400, 540, 1200, 315);
+    date->setVbText("14.03.2025");
+    label("Dönüş Tarihi :", 120, 1020, 1200);
+    auto* back = new forms::DateBox(&dlg);
+    forms::placeTwips(back, 1400, 960, 1200, 315);
+    label("İzin Türü :", 120, 1440, 1200);
+    auto* kind = new QComboBox(&dlg);
+    kind->addItems({"Hafta Sonu İzni", "Bayram İzni", "Özel İzin"});
+    forms::placeTwips(kind, 1400, 1380, 2000, 315);
+    auto* cal = new forms::CalendarBox(&dlg);
+    forms::placeTwips(cal, 3600, 120, 3480, 2800);
+    cal->setDate(QDate(2025, 3, 14));
+    cal->setSelectedColor(0x000080);  // dark red
+    auto* progress = new forms::ProgressBox(&dlg);
+    forms::placeTwips(progress, 120, 3200, 6960, 300);
+    progress->ilerlemeCiz(0.45, false, "Kaydediliyor");
+    auto* ok = new QPushButton("&TAMAM", &dlg);
+    auto* cancel = new QPushButton("İ&PTAL", &dlg);
+    forms::placeTwips(ok, 3600, 4700, 1600, 450);
+    forms::placeTwips(cancel, 5400, 4700, 1600, 450);
+    dlg.setDefaultButton(ok);
+    dlg.setEscapeButton(cancel);
+    ASSERT_TRUE(showActive(dlg));
+    settle();
+
+    EXPECT_EQ(date->geometry(), QRect(93, 36, 80, 21));
+    const QImage img = dlg.grab().toImage();
+    EXPECT_EQ(img.size(), QSize(480, 360));
+    EXPECT_TRUE(img.save(QDir::current().filePath("forms_sample.png")));
+
+    whenModal<forms::MessageBox>([](forms::MessageBox* box) {
+        QApplication::processEvents();
+        box->grab().save(QDir::current().filePath("forms_msgbox.png"));
+        box->buttonFor(sys::vbNo)->click();
+    });
+    forms::msgBox(&dlg, "Bu öğrencinin izin kaydı silinecek.\r\nDevam edilsin mi?",
+                  sys::vbYesNoCancel | sys::vbQuestion | sys::vbDefaultButton2, "Uyarı");
+    whenModal<forms::MessageBox>([](forms::MessageBox* box) {
+        QApplication::processEvents();
+        box->grab().save(QDir::current().filePath("forms_errorbox.png"));
+        box->buttonFor(sys::vbOK)->click();
+    });
+    forms::showErrorBox({"Konaklik", "Frm_Izin:Kaydet", -2147467259, "Veritabanı kilitli", nullptr}, &dlg);
+    dlg.done(0);
+}
