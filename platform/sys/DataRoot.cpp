@@ -62,6 +62,18 @@ QString DataRoot::choose(const QStringList& arguments, const QProcessEnvironment
     return absoluteClean(xdg + QStringLiteral("/Konaklik"));
 }
 
+QString DataRoot::chooseToolFolder(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QLatin1String("--data-dir") && i + 1 < arguments.size() && !arguments[i + 1].isEmpty())
+            return absoluteClean(arguments[i + 1]);
+        if (arg.startsWith(QLatin1String("--data-dir=")) && arg.size() > 11)
+            return absoluteClean(arg.mid(11));
+    }
+    return creationPath(choose(arguments, environment) + QStringLiteral("/Sadeli"));
+}
+
 QString DataRoot::initFromArgs(int argc, char** argv)
 {
     QStringList args;

@@ -22,6 +22,11 @@ public:
     // environment, without touching the disk. The result is absolute and clean.
     static QString choose(const QStringList& arguments, const QProcessEnvironment& environment);
 
+    // The second program's own folder: `--data-dir DIR` (or `--data-dir=DIR`),
+    // else <data root>/Sadeli (found case-insensitively, canonical "Sadeli"
+    // when new). Does not touch the disk.
+    static QString chooseToolFolder(const QStringList& arguments, const QProcessEnvironment& environment);
+
     // Chooses, makes (0700 when new) and sets the data root of this process.
     // Returns its path; throws SysError when the folder cannot be made.
     static QString initFromArgs(int argc, char** argv);

@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTimer>
 
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/PathResolver.h"
+
+Q_LOGGING_CATEGORY(lcProcess, "konaklik.sys.process")
 
 namespace sys {
 
@@ -96,6 +100,8 @@ RunResult QtProcessRunner::runAndWait(const QString& program, const QStringList&
         result.status = RunResult::Status::Cancelled;
         return result;
     }
+    if (!result.started())
+        qCWarning(lcProcess) << "Program başlatılamadı:" << program << process.errorString();
     if (result.started() && timedOut)
         result.status = RunResult::Status::TimedOut;
     else if (result.started() && cancelled)
@@ -113,6 +119,9 @@ bool QtProcessRunner::openUrl(const QUrl& url)
 {
     if (!url.isValid() || url.isEmpty())
         return false;
+    // The desktop services need a GUI application; a console process asks xdg-open itself.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
     return QDesktopServices::openUrl(url);
 }
 

@@ -54,6 +54,17 @@ TEST(DataRoot, ChoiceOrder)
     }
 }
 
+TEST(DataRoot, ToolFolderOfTheSecondProgram)
+{
+    ScratchDir dir;
+    systest::makeTree(dir.path(), {"SADELI/"});
+    const QProcessEnvironment e = env({{"KONAKLIK_HOME", "/k"}});
+    EXPECT_EQ(DataRoot::chooseToolFolder({"Kayitgecir", "--data-dir", "/srv/s"}, e), "/srv/s");
+    EXPECT_EQ(DataRoot::chooseToolFolder({"Kayitgecir", "--data-dir=/srv/t/", "ANAOKUL"}, e), "/srv/t");
+    EXPECT_EQ(DataRoot::chooseToolFolder({"Kayitgecir", "anaokul"}, e), "/k/Sadeli");
+    EXPECT_EQ(DataRoot::chooseToolFolder({"Kayitgecir", "--home", dir.path()}, e), dir.path() + "/SADELI");
+}
+
 TEST(DataRoot, InitMakesANewRootOwnerOnly)
 {
     RootGuard guard;

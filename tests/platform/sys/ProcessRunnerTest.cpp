@@ -118,7 +118,10 @@ TEST(ProcessRunner, MissingProgramReturnsAtOnce)
 TEST(ProcessRunner, TimeLimitAndCancelEndTheWait)
 {
     ScratchDir dir;
-    const QString stub = writeStub(dir, "uzun", 0, "20");
+    // exec: no child of the script outlives the kill and holds our output open.
+    const QString stub = dir.file("uzun");
+    testsupport::writeBytes(stub, "#!/bin/sh\nexec sleep 20\n");
+    QFile::setPermissions(stub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QtProcessRunner runner;
     QElapsedTimer clock;
     clock.start();
@@ -129,7 +132,6 @@ TEST(ProcessRunner, TimeLimitAndCancelEndTheWait)
     QTimer::singleShot(150, [&] { runner.cancel(); });
     EXPECT_EQ(runner.runAndWait(stub, {}).status, RunResult::Status::Cancelled);
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_FALSE(QFileInfo::exists(stub + ".args"));
 }
 
 TEST(ProcessRunner, StartDetachedDoesNotWait)
