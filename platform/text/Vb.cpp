@@ -394,7 +394,10 @@ QString cstr(qint64 value)
 
 QString str(double value)
 {
-    const QString t = cstr(value, AppLocale::mainProgram());
+    QString t = cstr(value, AppLocale::mainProgram());
+    // Str writes no zero before the point: " .5", "-.5".
+    if (t.startsWith(u"0.")) t.remove(0, 1);
+    else if (t.startsWith(u"-0.")) t.remove(1, 1);
     return value < 0 ? t : u' ' + t;
 }
 

@@ -101,7 +101,8 @@ double round(double value, int decimals = 0);
 // and very small values ("1E+15", "1E-05").
 QString cstr(double value, const AppLocale& locale = AppLocale::current());
 QString cstr(qint64 value);
-// VB's Str: a leading blank for a value that is not negative, "." always.
+// VB's Str: a leading blank for a value that is not negative, "." always,
+// no zero before the point (" .5").
 QString str(double value);
 
 // ---- Dates -----------------------------------------------------------------

@@ -172,6 +172,8 @@ TEST(VbNumbers, TextOfANumber)
     EXPECT_EQ(str(5), u" 5"_qs);
     EXPECT_EQ(str(-5), u"-5"_qs);
     EXPECT_EQ(str(1.5), u" 1.5"_qs);
+    EXPECT_EQ(str(0.5), u" .5"_qs);
+    EXPECT_EQ(str(-0.5), u"-.5"_qs);
 }
 
 TEST(VbDates, DayFirstOnly)
