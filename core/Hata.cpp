@@ -2,6 +2,7 @@
 
 #include "core/MetinIslemleri.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/Beeper.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
 
@@ -187,28 +188,10 @@ HataYorumu HataYorumlaMetni(qint64 numara, const QString& satir, const QString& 
     return y;
 }
 
-namespace {
-std::function<void()>& bipYeri()
-{
-    static std::function<void()> f;
-    return f;
-}
-}  // namespace
-
-void BipAyarla(std::function<void()> bip)
-{
-    bipYeri() = std::move(bip);
-}
-
-void Bip()
-{
-    if (bipYeri()) bipYeri()();
-}
-
 void MesajBip(const QString& metin, int dugmeler, QString& baslik, int bip)
 {
     baslik = BasHarfleriBuyuk(baslik);
-    for (int i = 0; i < bip; ++i) Bip();
+    sys::beep(bip);
     sys::msgBox(metin, dugmeler, baslik);
 }
 

@@ -89,10 +89,6 @@ void HataYorumla(qint64 numara, const QString& satir, const QString& aciklama);
 // Beeps `bip` times, then shows the box; the title is put in proper case.
 void MesajBip(const QString& metin, int dugmeler, QString& baslik, int bip);
 
-// The system beep; the program installs the real one at start.
-void BipAyarla(std::function<void()> bip);
-void Bip();
-
 // Hourglass around long work.
 void BeklemeBasla();
 void BeklemeBitir();

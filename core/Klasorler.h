@@ -1,6 +1,7 @@
 #pragma once
-// Year folders of the institution, special folders and this computer's name.
-// (File tests, folder creation, copying and path parts: platform/sys/FileOps.h.)
+// Year folders of the institution.
+// (File tests, folder creation, copying and path parts: platform/sys/FileOps.h;
+// this computer's name and the documents folder: platform/sys/SystemInfo.h.)
 
 #include <QString>
 #include <QStringList>
@@ -14,12 +15,5 @@ bool YilKlasorAdimi(const QString& ad);
 // oldest first by code order. Element 0 is "" (not a year), the years follow
 // from 1; returns their number. With none, the list is left as it was.
 int YilKlasorleriListele(QStringList& yillar);
-
-// Special folders by their shell number: 5 the user's documents folder,
-// 0 the desktop; "" for a number we do not know.
-QString OzelKlasor(int klasorNo);
-
-// This computer's name, "????" when it cannot be read.
-QString BilgisayarAdi();
 
 }  // namespace core
