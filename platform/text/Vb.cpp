@@ -88,6 +88,38 @@ qsizetype inStr(QStringView s, QStringView find, qsizetype start)
     return at < 0 ? 0 : at + 1;
 }
 
+namespace {
+
+QString normaliseLineBreaks(QStringView s, QStringView lineBreak)
+{
+    QString out;
+    out.reserve(s.size() + s.size() / 16);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\r') {
+            if (i + 1 < s.size() && s[i + 1] == u'\n') ++i;
+            out += lineBreak;
+        } else if (c == u'\n') {
+            out += lineBreak;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString toCrLf(QStringView s)
+{
+    return normaliseLineBreaks(s, u"\r\n");
+}
+
+QString toLf(QStringView s)
+{
+    return normaliseLineBreaks(s, u"\n");
+}
+
 // ---- Numbers ---------------------------------------------------------------
 
 namespace {

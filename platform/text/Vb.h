@@ -66,6 +66,11 @@ QString stringOf(qsizetype n, QChar c);
 // empty find gives start (as VB does). Exact character codes.
 qsizetype inStr(QStringView s, QStringView find, qsizetype start = 1);
 
+// Line breaks: VB text boxes hold CR LF, Qt editors hold LF. toCrLf makes
+// every line break (LF, CR or CR LF) a CR LF; toLf makes each one an LF.
+QString toCrLf(QStringView s);
+QString toLf(QStringView s);
+
 // ---- Numbers ---------------------------------------------------------------
 
 // VB's Val: blanks, tabs and line feeds anywhere are skipped; an optional

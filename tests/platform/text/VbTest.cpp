@@ -262,3 +262,19 @@ TEST(VbDates, DaySerials)
     EXPECT_FALSE(fromDateSerial(std::nan("")).isValid());
     EXPECT_EQ(AppLocale::mainProgram().dateSeparator(), QChar(u'.'));
 }
+
+TEST(VbText, LineBreaksBetweenEditorsAndVbTexts)
+{
+    struct Row { const char16_t* in; const char16_t* crlf; const char16_t* lf; };
+    const Row rows[] = {
+        {u"a\nb", u"a\r\nb", u"a\nb"},
+        {u"a\r\nb\r\n", u"a\r\nb\r\n", u"a\nb\n"},
+        {u"a\rb", u"a\r\nb", u"a\nb"},
+        {u"a\n\r\nb", u"a\r\n\r\nb", u"a\n\nb"},
+        {u"", u"", u""},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(toCrLf(r.in), QString::fromUtf16(r.crlf));
+        EXPECT_EQ(toLf(r.in), QString::fromUtf16(r.lf));
+    }
+}
