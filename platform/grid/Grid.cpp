@@ -1,0 +1,1593 @@
+#include "platform/grid/Grid.h"
+
+#include "platform/grid/GridData.h"
+#include "platform/grid/VirtualKeys.h"
+#include "platform/text/TurkishText.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTime>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace grid {
+
+// ---------------------------------------------------------------------------
+// CellStyle
+
+void CellStyle::mergeFrom(const CellStyle& o)
+{
+    if (o.kind) kind = o.kind;
+    if (o.maxLen) maxLen = o.maxLen;
+    if (o.digitsOnly) digitsOnly = o.digitsOnly;
+    if (o.multiLine) multiLine = o.multiLine;
+    if (o.password) password = o.password;
+    if (o.locked) locked = o.locked;
+    if (o.thousands) thousands = o.thousands;
+    if (o.comboEditable) comboEditable = o.comboEditable;
+    if (o.min) min = o.min;
+    if (o.max) max = o.max;
+    if (o.decimals) decimals = o.decimals;
+    if (o.items) items = o.items;
+    if (o.back) back = o.back;
+    if (o.fore) fore = o.fore;
+    if (o.border) border = o.border;
+    if (o.font) font = o.font;
+    if (o.buttonCaption) buttonCaption = o.buttonCaption;
+    if (o.align) align = o.align;
+}
+
+bool CellStyle::isEmpty() const
+{
+    return !kind && !maxLen && !digitsOnly && !multiLine && !password && !locked && !thousands && !comboEditable
+        && !min && !max && !decimals && !items && !back && !fore && !border && !font && !buttonCaption && !align;
+}
+
+// ---------------------------------------------------------------------------
+// helpers
+
+namespace {
+
+// The layers of one cell, most specific first.
+struct Layers {
+    const CellStyle* l[4] = {nullptr, nullptr, nullptr, nullptr};
+    template <class T>
+    std::optional<T> get(std::optional<T> CellStyle::*m) const
+    {
+        for (const CellStyle* s : l)
+            if (s && (s->*m)) return s->*m;
+        return std::nullopt;
+    }
+};
+
+void ensureOwn(std::shared_ptr<CellStyle>& p)
+{
+    if (!p)
+        p = std::make_shared<CellStyle>();
+    else if (p.use_count() > 1)
+        p = std::make_shared<CellStyle>(*p);
+}
+
+// Half away from zero at the given number of decimals, robust against
+// binary representation (1.005 -> 1.01).
+double roundTo(double v, int decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    const double x = v * p;
+    const double nudged = x + std::copysign(1e-9 * std::max(1.0, std::fabs(x)), x);
+    return std::round(nudged) / p;
+}
+
+// Reads a number typed or written with either decimal mark.
+std::optional<double> parseNumber(QString t, QChar dp, QChar gs)
+{
+    t = t.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    static const QRegularExpression grouped(QStringLiteral("^-?\\d{1,3}([,.]\\d{3})+([.,]\\d*)?$"));
+    if (t.contains(dp) && gs != dp && t.contains(gs)) {
+        t.remove(gs);
+    } else if (dp == QLatin1Char('.') && t.contains(QLatin1Char(',')) && !t.contains(QLatin1Char('.'))) {
+        // "12,5" is a decimal comma; "1,234,567" is grouping.
+        if (grouped.match(t).hasMatch() && t.count(QLatin1Char(',')) > 1)
+            t.remove(QLatin1Char(','));
+        else
+            t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    if (dp != QLatin1Char('.')) t.replace(dp, QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QString formatFloat(double v, int decimals, bool thousands, QChar dp, QChar gs)
+{
+    QString s = QString::number(std::fabs(v), 'f', decimals);
+    QString intPart = s, frac;
+    const int dot = s.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        intPart = s.left(dot);
+        frac = s.mid(dot + 1);
+    }
+    if (thousands)
+        for (int i = intPart.size() - 3; i > 0; i -= 3) intPart.insert(i, gs);
+    QString out = (v < 0 && s.toDouble() != 0) ? QStringLiteral("-") : QString();
+    out += intPart;
+    if (!frac.isEmpty()) out += dp + frac;
+    return out;
+}
+
+bool isDigits(const QString& t)
+{
+    for (QChar ch : t)
+        if (!ch.isDigit()) return false;
+    return true;
+}
+
+const QDate kMinDate(1990, 1, 1);
+const QDate kMaxDate(2100, 12, 31);
+
+QString normDate(const QString& t)
+{
+    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("d.M.yyyy"));
+    if (!d.isValid() || d < kMinDate || d > kMaxDate) return {};
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString normTime(const QString& t)
+{
+    const QTime tm = QTime::fromString(t.trimmed(), QStringLiteral("H:mm"));
+    if (!tm.isValid()) return {};
+    return tm.toString(QStringLiteral("HH:mm"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// runtime state (not saved with the grid)
+
+struct Grid::Runtime {
+    int curRow = 1, curCol = 1, row2 = 1, col2 = 1;
+    int activeRow = 1, activeCol = 1;
+    std::optional<Block> selection;
+    OperationMode opMode = OperationMode::Normal;
+    EnterAction enter = EnterAction::None;
+    bool editModePermanent = false;
+    bool editing = false;
+    int editRow = 0, editCol = 0;
+    QString editText, editOrig;
+    bool focus = false;
+    bool editorAttached = false;
+    int pageRows = 10;
+    QList<SortKey> lastKeys;
+    int suspend = 0;
+    bool dirtyContent = false, dirtyStructure = false;
+    bool inLeaveCell = false;
+    std::optional<std::pair<int, int>> pendingMove;
+};
+
+Grid::Grid(QObject* parent) : QObject(parent), d(std::make_unique<GridData>()), rt(std::make_unique<Runtime>()) {}
+Grid::~Grid() = default;
+
+// ---------------------------------------------------------------------------
+// access
+
+CellData* Grid::cellAt(int r, int c)
+{
+    if (r == 0 && c >= 0 && c <= maxCols()) return &d->cols[c].header;
+    if (r < 1 || r > maxRows() || c < 1 || c > maxCols()) return nullptr;
+    return &d->rows[r - 1].cells[c - 1];
+}
+
+const CellData* Grid::cellAt(int r, int c) const { return const_cast<Grid*>(this)->cellAt(r, c); }
+
+CellStyle* Grid::layerFor(const Scope& s, bool create)
+{
+    std::shared_ptr<CellStyle>* p = nullptr;
+    switch (s.level) {
+    case Scope::All:
+        return &d->gridStyle;
+    case Scope::Column:
+        if (s.col < 0 || s.col > maxCols()) return nullptr;
+        p = &d->cols[s.col].style;
+        break;
+    case Scope::Row:
+        if (s.row < 1 || s.row > maxRows()) return nullptr;
+        p = &d->rows[s.row - 1].style;
+        break;
+    case Scope::Cell: {
+        CellData* cell = cellAt(s.row, s.col);
+        if (!cell) return nullptr;
+        p = &cell->style;
+        break;
+    }
+    }
+    if (create) ensureOwn(*p);
+    return p->get();
+}
+
+const CellStyle* Grid::layerFor(const Scope& s) const { return const_cast<Grid*>(this)->layerFor(s, false); }
+
+static Layers layersOf(const GridData& d, int r, int c)
+{
+    Layers L;
+    if (r == 0) {
+        if (c >= 0 && c <= d.maxCols()) L.l[0] = d.cols[c].header.style.get();
+        return L;
+    }
+    if (r < 1 || r > d.maxRows() || c < 1 || c > d.maxCols()) return L;
+    const RowData& row = d.rows[r - 1];
+    L.l[0] = row.cells[c - 1].style.get();
+    L.l[1] = row.style.get();
+    L.l[2] = d.cols[c].style.get();
+    L.l[3] = &d.gridStyle;
+    return L;
+}
+
+int Grid::maxRows() const { return d->maxRows(); }
+int Grid::maxCols() const { return d->maxCols(); }
+
+// ---------------------------------------------------------------------------
+// structure
+
+void Grid::setMaxRows(int n)
+{
+    n = std::max(0, n);
+    if (n == maxRows()) return;
+    if (n < maxRows()) {
+        d->rows.resize(n);
+    } else {
+        RowData blank;
+        blank.cells.resize(maxCols());
+        d->rows.resize(n, blank);
+    }
+    clampCursors();
+    notifyStructure();
+}
+
+void Grid::setMaxCols(int n)
+{
+    n = std::max(0, n);
+    if (n == maxCols()) return;
+    d->cols.resize(n + 1);
+    for (RowData& row : d->rows) row.cells.resize(n);
+    d->spans.removeIf([n](const HeaderSpan& s) { return s.col > n; });
+    clampCursors();
+    notifyStructure();
+}
+
+void Grid::insertRows(int at, int n)
+{
+    if (n <= 0 || at < 1 || at > maxRows() + 1) return;
+    RowData blank;
+    blank.cells.resize(maxCols());
+    d->rows.insert(d->rows.begin() + (at - 1), n, blank);
+    notifyStructure();
+}
+
+void Grid::deleteRows(int at, int n)
+{
+    if (n <= 0 || at < 1 || at > maxRows()) return;
+    n = std::min(n, maxRows() - at + 1);
+    d->rows.erase(d->rows.begin() + (at - 1), d->rows.begin() + (at - 1 + n));
+    if (rt->editing && rt->editRow >= at) rt->editing = false;
+    clampCursors();
+    notifyStructure();
+}
+
+void Grid::insertCols(int at, int n)
+{
+    if (n <= 0 || at < 1 || at > maxCols() + 1) return;
+    d->cols.insert(d->cols.begin() + at, n, ColData());
+    for (RowData& row : d->rows) row.cells.insert(row.cells.begin() + (at - 1), n, CellData());
+    for (HeaderSpan& s : d->spans)
+        if (s.col >= at) s.col += n;
+    notifyStructure();
+}
+
+void Grid::deleteCols(int at, int n)
+{
+    if (n <= 0 || at < 1 || at > maxCols()) return;
+    n = std::min(n, maxCols() - at + 1);
+    d->cols.erase(d->cols.begin() + at, d->cols.begin() + at + n);
+    for (RowData& row : d->rows) row.cells.erase(row.cells.begin() + (at - 1), row.cells.begin() + (at - 1 + n));
+    d->spans.removeIf([at, n](const HeaderSpan& s) { return s.col >= at && s.col < at + n; });
+    for (HeaderSpan& s : d->spans)
+        if (s.col >= at + n) s.col -= n;
+    if (rt->editing && rt->editCol >= at) rt->editing = false;
+    clampCursors();
+    notifyStructure();
+}
+
+void Grid::copyRow(int from, int to)
+{
+    if (from < 1 || from > maxRows() || to < 1 || to > maxRows() || from == to) return;
+    d->rows[to - 1] = d->rows[from - 1];  // styles are shared copy-on-write
+    notifyContent();
+}
+
+void Grid::swapRange(const Block& a, const Block& b)
+{
+    const int h = a.row2 - a.row1, w = a.col2 - a.col1;
+    if (h != b.row2 - b.row1 || w != b.col2 - b.col1 || h < 0 || w < 0) return;
+    for (int i = 0; i <= h; ++i)
+        for (int j = 0; j <= w; ++j) {
+            CellData* x = cellAt(a.row1 + i, a.col1 + j);
+            CellData* y = cellAt(b.row1 + i, b.col1 + j);
+            if (x && y && a.row1 + i > 0 && b.row1 + i > 0) std::swap(*x, *y);
+        }
+    notifyContent();
+}
+
+void Grid::clearRange(const Block& b)
+{
+    const int r1 = b.row1 < 0 ? 1 : std::max(1, b.row1), r2 = b.row2 < 0 ? maxRows() : std::min(b.row2, maxRows());
+    const int c1 = b.col1 < 0 ? 1 : std::max(1, b.col1), c2 = b.col2 < 0 ? maxCols() : std::min(b.col2, maxCols());
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) {
+            CellData& cell = d->rows[r - 1].cells[c - 1];
+            cell.text.clear();
+            cell.comboIndex = -1;
+        }
+    notifyContent();
+}
+
+// ---------------------------------------------------------------------------
+// content
+
+CellKind Grid::kind(int r, int c) const
+{
+    if (r == 0 || c == 0) return CellKind::Label;
+    return layersOf(*d, r, c).get(&CellStyle::kind).value_or(CellKind::Text);
+}
+
+QString Grid::text(int r, int c) const
+{
+    if (r == 0) return headerText(c);
+    if (c == 0) return (r >= 1 && r <= maxRows()) ? rowHeaderText(r) : QString();
+    const CellData* cell = cellAt(r, c);
+    if (!cell) return {};
+    const Layers L = layersOf(*d, r, c);
+    switch (L.get(&CellStyle::kind).value_or(CellKind::Text)) {
+    case CellKind::Float: {
+        if (cell->text.isEmpty()) return {};
+        return formatFloat(cell->text.toDouble(), L.get(&CellStyle::decimals).value_or(2),
+                           L.get(&CellStyle::thousands).value_or(false), d->decimalPoint, d->groupSeparator);
+    }
+    case CellKind::Combo: {
+        const QStringList items = L.get(&CellStyle::items).value_or(QStringList());
+        if (cell->comboIndex >= 0 && cell->comboIndex < items.size()) return items.at(cell->comboIndex);
+        return cell->text;
+    }
+    case CellKind::Button:
+        return cell->text.isEmpty() ? L.get(&CellStyle::buttonCaption).value_or(QString()) : cell->text;
+    default:
+        return cell->text;
+    }
+}
+
+QString Grid::value(int r, int c) const
+{
+    if (r < 1 || c < 1) return text(r, c);
+    const CellData* cell = cellAt(r, c);
+    if (!cell) return {};
+    switch (kind(r, c)) {
+    case CellKind::Check:
+        return cell->text == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+    case CellKind::Combo:
+        return cell->comboIndex >= 0 ? QString::number(cell->comboIndex) : QString();
+    default:
+        return cell->text;
+    }
+}
+
+QString Grid::normalizeForKind(int r, int c, const QString& t, bool* ok) const
+{
+    *ok = true;
+    const Layers L = layersOf(*d, r, c);
+    switch (L.get(&CellStyle::kind).value_or(CellKind::Text)) {
+    case CellKind::Integer: {
+        if (t.trimmed().isEmpty()) return {};
+        bool good = false;
+        const qlonglong v = t.trimmed().toLongLong(&good);
+        if (good) return QString::number(v);
+        if (auto dv = parseNumber(t, d->decimalPoint, d->groupSeparator)) return QString::number(std::llround(*dv));
+        *ok = false;
+        return {};
+    }
+    case CellKind::Float: {
+        auto v = parseNumber(t, d->decimalPoint, d->groupSeparator);
+        if (!v) {
+            *ok = t.trimmed().isEmpty();
+            return {};
+        }
+        const int dec = L.get(&CellStyle::decimals).value_or(2);
+        return QString::number(roundTo(*v, dec), 'f', dec);
+    }
+    case CellKind::Date: {
+        if (t.trimmed().isEmpty()) return {};
+        const QString n = normDate(t);
+        *ok = !n.isEmpty();
+        return n;
+    }
+    case CellKind::Time: {
+        if (t.trimmed().isEmpty()) return {};
+        const QString n = normTime(t);
+        *ok = !n.isEmpty();
+        return n;
+    }
+    default:
+        return t;
+    }
+}
+
+void Grid::storeText(int r, int c, const QString& t)
+{
+    CellData* cell = cellAt(r, c);
+    if (!cell) return;
+    if (r == 0) {
+        cell->text = t;
+        notifyStructure();
+        return;
+    }
+    if (kind(r, c) == CellKind::Combo) {
+        const Layers L = layersOf(*d, r, c);
+        const QStringList items = L.get(&CellStyle::items).value_or(QStringList());
+        const int i = items.indexOf(t);
+        if (i >= 0) {
+            cell->comboIndex = i;
+            cell->text.clear();
+        } else if (t.isEmpty()) {
+            cell->comboIndex = -1;
+            cell->text.clear();
+        } else if (L.get(&CellStyle::comboEditable).value_or(false)) {
+            cell->comboIndex = -1;
+            cell->text = t;
+        }  // a fixed list keeps its choice
+    } else {
+        bool ok = true;
+        cell->text = normalizeForKind(r, c, t, &ok);
+    }
+    notifyContent();
+}
+
+void Grid::setText(int r, int c, const QString& t)
+{
+    if (c == 0 && r >= 1) {
+        setRowHeaderText(r, t);
+        return;
+    }
+    storeText(r, c, t);
+}
+
+void Grid::setInteger(int r, int c, qint64 v)
+{
+    if (kind(r, c) == CellKind::Float)
+        setDouble(r, c, double(v));
+    else
+        setText(r, c, QString::number(v));
+}
+
+void Grid::setDouble(int r, int c, double v)
+{
+    switch (kind(r, c)) {
+    case CellKind::Float: {
+        CellData* cell = cellAt(r, c);
+        if (!cell || !std::isfinite(v)) return;
+        const int dec = layersOf(*d, r, c).get(&CellStyle::decimals).value_or(2);
+        cell->text = QString::number(roundTo(v, dec), 'f', dec);
+        notifyContent();
+        return;
+    }
+    case CellKind::Integer:
+        setText(r, c, QString::number(std::llround(v)));
+        return;
+    default:
+        setText(r, c, QString::number(v, 'g', 15));
+    }
+}
+
+void Grid::setValueAsIs(int r, int c, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid()) {
+        setText(r, c, QString());
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        setDouble(r, c, v.toDouble());
+        return;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        setInteger(r, c, v.toLongLong());
+        return;
+    case QMetaType::Bool:
+        setText(r, c, v.toBool() ? QStringLiteral("1") : QStringLiteral("0"));
+        return;
+    default:
+        setText(r, c, v.toString());
+    }
+}
+
+int Grid::comboIndex(int r, int c) const
+{
+    const CellData* cell = cellAt(r, c);
+    return cell && r >= 1 ? cell->comboIndex : -1;
+}
+
+void Grid::setComboIndex(int r, int c, int index)
+{
+    CellData* cell = cellAt(r, c);
+    if (!cell || r < 1) return;
+    const int n = items(r, c).size();
+    cell->comboIndex = (index >= 0 && index < n) ? index : -1;
+    cell->text.clear();
+    notifyContent();
+}
+
+QString Grid::cellNote(int r, int c) const
+{
+    const CellData* cell = cellAt(r, c);
+    return cell ? cell->note : QString();
+}
+
+void Grid::setCellNote(int r, int c, const QString& note)
+{
+    if (CellData* cell = cellAt(r, c)) cell->note = note;
+}
+
+QString Grid::columnLetters(int col)
+{
+    QString s;
+    while (col > 0) {
+        --col;
+        s.prepend(QChar(u'A' + col % 26));
+        col /= 26;
+    }
+    return s;
+}
+
+QString Grid::headerText(int col, int headerRow) const
+{
+    if (col < 0 || col > maxCols()) return {};
+    if (headerRow < 0) return d->cols[col].upperHeader;
+    const QString& t = d->cols[col].header.text;
+    if (t.isEmpty() && col > 0) return columnLetters(col);
+    return t;
+}
+
+void Grid::setHeaderText(int col, const QString& t, int headerRow)
+{
+    if (col < 0 || col > maxCols()) return;
+    if (headerRow < 0)
+        d->cols[col].upperHeader = t;
+    else
+        d->cols[col].header.text = t;
+    notifyStructure();
+}
+
+QString Grid::rowHeaderText(int row) const
+{
+    if (row == 0) return d->cols[0].header.text;
+    auto it = d->rowHeaderTexts.find(row);
+    if (it != d->rowHeaderTexts.end()) return it->second;
+    return (row >= 1 && row <= maxRows()) ? QString::number(row) : QString();
+}
+
+void Grid::setRowHeaderText(int row, const QString& t)
+{
+    if (row == 0) {
+        setHeaderText(0, t);
+        return;
+    }
+    if (row < 1) return;
+    d->rowHeaderTexts[row] = t;
+    notifyContent();
+}
+
+int Grid::headerRowCount() const { return d->headerRowCount; }
+void Grid::setHeaderRowCount(int n)
+{
+    d->headerRowCount = std::clamp(n, 1, 2);
+    notifyStructure();
+}
+void Grid::addHeaderSpan(const HeaderSpan& s)
+{
+    d->spans.append(s);
+    notifyStructure();
+}
+QList<HeaderSpan> Grid::headerSpans() const { return d->spans; }
+void Grid::clearHeaderSpans()
+{
+    d->spans.clear();
+    notifyStructure();
+}
+
+// ---------------------------------------------------------------------------
+// styles
+
+void Grid::setStyle(const Scope& s, const CellStyle& st)
+{
+    if (CellStyle* L = layerFor(s, true)) {
+        L->mergeFrom(st);
+        notifyContent();
+    }
+}
+
+void Grid::resetStyle(const Scope& s)
+{
+    switch (s.level) {
+    case Scope::All:
+        d->gridStyle = CellStyle();
+        break;
+    case Scope::Column:
+        if (s.col >= 0 && s.col <= maxCols()) d->cols[s.col].style.reset();
+        break;
+    case Scope::Row:
+        if (s.row >= 1 && s.row <= maxRows()) d->rows[s.row - 1].style.reset();
+        break;
+    case Scope::Cell:
+        if (CellData* c = cellAt(s.row, s.col)) c->style.reset();
+        break;
+    }
+    notifyContent();
+}
+
+CellStyle Grid::style(const Scope& s) const
+{
+    const CellStyle* L = layerFor(s);
+    return L ? *L : CellStyle();
+}
+
+CellStyle Grid::effectiveStyle(int r, int c) const
+{
+    const Layers L = layersOf(*d, r, c);
+    CellStyle out;
+    for (int i = 3; i >= 0; --i)
+        if (L.l[i]) out.mergeFrom(*L.l[i]);
+    return out;
+}
+
+template <class F>
+void Grid::editLayer(int r, int c, F f)
+{
+    if (r == 0 && c < 0) {  // every header cell
+        for (int k = 0; k <= maxCols(); ++k) {
+            ensureOwn(d->cols[k].header.style);
+            f(*d->cols[k].header.style);
+        }
+    } else if (CellStyle* L = layerFor(Scope::of(r, c), true)) {
+        f(*L);
+    }
+    notifyContent();
+}
+
+void Grid::setKind(int r, int c, CellKind k)
+{
+    editLayer(r, c, [k](CellStyle& s) { s.kind = k; });
+}
+void Grid::setLocked(int r, int c, bool on)
+{
+    editLayer(r, c, [on](CellStyle& s) { s.locked = on; });
+}
+void Grid::setMaxLength(int r, int c, int n)
+{
+    editLayer(r, c, [n](CellStyle& s) { s.maxLen = n; });
+}
+void Grid::setItems(int r, int c, const QStringList& items)
+{
+    editLayer(r, c, [&items](CellStyle& s) { s.items = items; });
+}
+QStringList Grid::items(int r, int c) const
+{
+    if (r < 0 && c >= 0) {
+        const CellStyle* L = layerFor(Scope::column(c));
+        return L && L->items ? *L->items : QStringList();
+    }
+    return layersOf(*d, r, c).get(&CellStyle::items).value_or(QStringList());
+}
+void Grid::setBackColor(int r, int c, quint32 vb)
+{
+    editLayer(r, c, [vb](CellStyle& s) { s.back = vb; });
+}
+void Grid::setForeColor(int r, int c, quint32 vb)
+{
+    editLayer(r, c, [vb](CellStyle& s) { s.fore = vb; });
+}
+void Grid::setBorderColor(int r, int c, quint32 vb)
+{
+    editLayer(r, c, [vb](CellStyle& s) { s.border = vb; });
+}
+void Grid::setFont(int r, int c, const FontSpec& f)
+{
+    editLayer(r, c, [&f](CellStyle& s) { s.font = f; });
+}
+void Grid::setAlignment(int r, int c, Align a)
+{
+    editLayer(r, c, [a](CellStyle& s) { s.align = a; });
+}
+
+bool Grid::isLocked(int r, int c) const
+{
+    if (r < 1 || c < 1) return true;
+    return layersOf(*d, r, c).get(&CellStyle::locked).value_or(false);
+}
+
+bool Grid::isRowLocked(int r) const
+{
+    if (r < 1 || r > maxRows()) return false;
+    const RowData& row = d->rows[r - 1];
+    if (row.style && row.style->locked) return *row.style->locked;
+    for (int c = 1; c <= maxCols(); ++c)
+        if (!isLocked(r, c)) return false;
+    return maxCols() > 0;
+}
+
+quint32 Grid::backColor(int r, int c) const
+{
+    const Layers L = layersOf(*d, r, c);
+    if (r == 0 || c == 0) return L.get(&CellStyle::back).value_or(d->shadowColor);
+    return L.get(&CellStyle::back).value_or(0xFFFFFFu);
+}
+quint32 Grid::foreColor(int r, int c) const { return layersOf(*d, r, c).get(&CellStyle::fore).value_or(0u); }
+quint32 Grid::borderColor(int r, int c) const { return layersOf(*d, r, c).get(&CellStyle::border).value_or(kNoColor); }
+
+quint32 Grid::shadowColor() const { return d->shadowColor; }
+void Grid::setShadowColor(quint32 v)
+{
+    d->shadowColor = v;
+    notifyContent();
+}
+quint32 Grid::selBackColor() const { return d->selBackColor; }
+void Grid::setSelBackColor(quint32 v)
+{
+    d->selBackColor = v;
+    notifyContent();
+}
+quint32 Grid::selForeColor() const { return d->selForeColor; }
+void Grid::setSelForeColor(quint32 v)
+{
+    d->selForeColor = v;
+    notifyContent();
+}
+quint32 Grid::lockBackColor() const { return d->lockBackColor; }
+void Grid::setLockBackColor(quint32 v)
+{
+    d->lockBackColor = v;
+    notifyContent();
+}
+quint32 Grid::lockForeColor() const { return d->lockForeColor; }
+void Grid::setLockForeColor(quint32 v)
+{
+    d->lockForeColor = v;
+    notifyContent();
+}
+quint32 Grid::gridLineColor() const { return d->gridLineColor; }
+void Grid::setGridLineColor(quint32 v)
+{
+    d->gridLineColor = v;
+    notifyContent();
+}
+bool Grid::gridLines() const { return d->gridLines; }
+void Grid::setGridLines(bool on)
+{
+    d->gridLines = on;
+    notifyContent();
+}
+FontSpec Grid::defaultFont() const { return d->font; }
+void Grid::setDefaultFont(const FontSpec& f)
+{
+    d->font = f;
+    notifyStructure();
+}
+QChar Grid::decimalPoint() const { return d->decimalPoint; }
+QChar Grid::groupSeparator() const { return d->groupSeparator; }
+void Grid::setNumberFormat(QChar dp, QChar gs)
+{
+    d->decimalPoint = dp;
+    d->groupSeparator = gs;
+    notifyContent();
+}
+QString Grid::toolTip() const { return d->toolTip; }
+void Grid::setToolTip(const QString& t) { d->toolTip = t; }
+
+double Grid::colWidth(int c) const { return (c >= 0 && c <= maxCols()) ? d->cols[c].width : 0; }
+void Grid::setColWidth(int c, double w)
+{
+    w = std::max(0.0, w);
+    if (c < 0)
+        for (int k = 1; k <= maxCols(); ++k) d->cols[k].width = w;
+    else if (c <= maxCols())
+        d->cols[c].width = w;
+    notifyStructure();
+}
+bool Grid::isColHidden(int c) const { return (c >= 0 && c <= maxCols()) ? d->cols[c].hidden : true; }
+void Grid::setColHidden(int c, bool on)
+{
+    if (c < 0 || c > maxCols()) return;
+    d->cols[c].hidden = on;
+    notifyStructure();
+}
+double Grid::rowHeight(int r) const
+{
+    if (r == 0) return d->headerHeight;
+    if (r < 1 || r > maxRows()) return d->defaultRowHeight;
+    const double h = d->rows[r - 1].height;
+    return h >= 0 ? h : d->defaultRowHeight;
+}
+void Grid::setRowHeight(int r, double points)
+{
+    if (r == 0)
+        d->headerHeight = points;
+    else if (r < 0) {
+        d->defaultRowHeight = points;
+        for (RowData& row : d->rows) row.height = -1;
+    } else if (r <= maxRows())
+        d->rows[r - 1].height = points;
+    notifyStructure();
+}
+
+// ---------------------------------------------------------------------------
+// cursors
+
+int Grid::currentRow() const { return rt->curRow; }
+int Grid::currentCol() const { return rt->curCol; }
+void Grid::setCurrent(int r, int c)
+{
+    rt->curRow = rt->row2 = r;
+    rt->curCol = rt->col2 = c;
+}
+void Grid::setRow(int r) { rt->curRow = rt->row2 = r; }
+void Grid::setCol(int c) { rt->curCol = rt->col2 = c; }
+Block Grid::currentBlock() const { return {rt->curRow, rt->curCol, rt->row2, rt->col2}; }
+void Grid::setCurrentBlock(const Block& b)
+{
+    rt->curRow = b.row1;
+    rt->curCol = b.col1;
+    rt->row2 = b.row2;
+    rt->col2 = b.col2;
+}
+
+int Grid::activeRow() const { return rt->activeRow; }
+int Grid::activeCol() const { return rt->activeCol; }
+
+bool Grid::setActiveCell(int r, int c) { return moveActive(r, c); }
+
+bool Grid::moveActive(int r, int c)
+{
+    if (r < 1 || r > maxRows() || c < 0 || c > maxCols()) return false;
+    if (rt->inLeaveCell) {  // a move made by a LeaveCell handler runs after it returns
+        rt->pendingMove = std::make_pair(r, c);
+        return true;
+    }
+    if (r == rt->activeRow && c == rt->activeCol) {
+        if (rt->focus && rt->editModePermanent && !rt->editing) beginEdit();
+        return true;
+    }
+    if (rt->editing) commitEdit();
+    LeaveCellEvent ev{rt->activeCol, rt->activeRow, c, r, false};
+    rt->inLeaveCell = true;
+    emit leaveCell(&ev);
+    rt->inLeaveCell = false;
+    if (!ev.cancel) {
+        const int oldRow = rt->activeRow;
+        rt->activeRow = r;
+        rt->activeCol = c;
+        if (oldRow != r) emit leaveRow(oldRow, r);
+        emit activeCellChanged(r, c);
+        if (rt->focus && rt->editModePermanent) beginEdit();
+    }
+    if (rt->pendingMove) {
+        const auto p = *rt->pendingMove;
+        rt->pendingMove.reset();
+        moveActive(p.first, p.second);
+    }
+    return !ev.cancel;
+}
+
+std::optional<Block> Grid::selection() const { return rt->selection; }
+void Grid::setSelection(const Block& b)
+{
+    rt->selection = b;
+    notifyContent();
+}
+void Grid::selectRow(int r) { setSelection({r, 1, r, maxCols()}); }
+void Grid::clearSelection()
+{
+    rt->selection.reset();
+    notifyContent();
+}
+
+OperationMode Grid::operationMode() const { return rt->opMode; }
+void Grid::setOperationMode(OperationMode m)
+{
+    rt->opMode = m;
+    notifyContent();
+}
+EnterAction Grid::enterAction() const { return rt->enter; }
+void Grid::setEnterAction(EnterAction a) { rt->enter = a; }
+bool Grid::editModePermanent() const { return rt->editModePermanent; }
+void Grid::setEditModePermanent(bool on) { rt->editModePermanent = on; }
+int Grid::pageRows() const { return rt->pageRows; }
+void Grid::setPageRows(int n) { rt->pageRows = std::max(1, n); }
+bool Grid::hasFocus() const { return rt->focus; }
+
+void Grid::clampCursors()
+{
+    if (rt->activeRow > maxRows()) rt->activeRow = std::max(1, maxRows());
+    if (rt->activeCol > maxCols()) rt->activeCol = std::max(1, maxCols());
+    if (rt->editing && (rt->editRow > maxRows() || rt->editCol > maxCols())) rt->editing = false;
+}
+
+// ---------------------------------------------------------------------------
+// edit session
+
+bool Grid::editMode() const { return rt->editing; }
+int Grid::editRow() const { return rt->editRow; }
+int Grid::editCol() const { return rt->editCol; }
+QString Grid::editText() const { return rt->editText; }
+void Grid::setEditorAttached(bool on) { rt->editorAttached = on; }
+
+void Grid::setEditMode(bool on)
+{
+    if (on)
+        beginEdit();
+    else
+        commitEdit();
+}
+
+bool Grid::beginEdit()
+{
+    if (rt->editing) return true;
+    const int r = rt->activeRow, c = rt->activeCol;
+    if (r < 1 || r > maxRows() || c < 1 || c > maxCols() || isLocked(r, c)) return false;
+    const CellKind k = kind(r, c);
+    if (k == CellKind::Check || k == CellKind::Button || k == CellKind::Label) return false;
+    if (k == CellKind::Combo && !layersOf(*d, r, c).get(&CellStyle::comboEditable).value_or(false)) return false;
+    rt->editing = true;
+    rt->editRow = r;
+    rt->editCol = c;
+    QString t = text(r, c);
+    if (k == CellKind::Float) {  // unformatted, in the program's decimal mark
+        t = value(r, c);
+        t.replace(QLatin1Char('.'), d->decimalPoint);
+    }
+    rt->editOrig = rt->editText = t;
+    emit editModeChanged(c, r, 1, false);
+    return true;
+}
+
+void Grid::setEditText(const QString& t0)
+{
+    if (!rt->editing) return;
+    QString t = t0;
+    const Layers L = layersOf(*d, rt->editRow, rt->editCol);
+    if (auto n = L.get(&CellStyle::maxLen); n && *n > 0 && t.size() > *n) t.truncate(*n);
+    if (L.get(&CellStyle::digitsOnly).value_or(false) && !isDigits(t)) t = rt->editText;
+    if (t == rt->editText) {
+        if (t != t0) emit editorTextChanged(t);
+        return;
+    }
+    rt->editText = t;
+    if (t != t0) emit editorTextChanged(t);
+    emit editChanged(rt->editCol, rt->editRow);
+}
+
+QString Grid::userInputFor(int r, int c, const QString& typed, bool* ok) const
+{
+    *ok = true;
+    const Layers L = layersOf(*d, r, c);
+    const CellKind k = L.get(&CellStyle::kind).value_or(CellKind::Text);
+    const auto mn = L.get(&CellStyle::min), mx = L.get(&CellStyle::max);
+    auto inRange = [&](double v) { return (!mn || v >= *mn) && (!mx || v <= *mx); };
+    switch (k) {
+    case CellKind::Integer: {
+        const QString t = typed.trimmed();
+        if (t.isEmpty()) return {};
+        static const QRegularExpression re(QStringLiteral("^-?\\d+$"));
+        bool good = false;
+        const qlonglong v = t.toLongLong(&good);
+        if (!re.match(t).hasMatch() || !good || !inRange(double(v))) {
+            *ok = false;
+            return {};
+        }
+        return QString::number(v);
+    }
+    case CellKind::Float: {
+        if (typed.trimmed().isEmpty()) return {};
+        auto v = parseNumber(typed, d->decimalPoint, d->groupSeparator);
+        if (!v || !inRange(*v)) {
+            *ok = false;
+            return {};
+        }
+        const int dec = L.get(&CellStyle::decimals).value_or(2);
+        return QString::number(roundTo(*v, dec), 'f', dec);
+    }
+    case CellKind::Text:
+        if (L.get(&CellStyle::digitsOnly).value_or(false) && !isDigits(typed)) {
+            *ok = false;
+            return {};
+        }
+        return typed;
+    default:
+        return normalizeForKind(r, c, typed, ok);
+    }
+}
+
+bool Grid::commitEdit()
+{
+    if (!rt->editing) return true;
+    rt->editing = false;
+    const int r = rt->editRow, c = rt->editCol;
+    if (rt->editText == rt->editOrig || r > maxRows() || c > maxCols()) {
+        emit editModeChanged(c, r, 0, false);
+        return true;
+    }
+    const QString before = text(r, c);
+    bool ok = true;
+    if (kind(r, c) == CellKind::Combo) {
+        storeText(r, c, rt->editText);
+    } else {
+        const QString v = userInputFor(r, c, rt->editText, &ok);
+        if (ok) {
+            cellAt(r, c)->text = v;
+            notifyContent();
+        }
+    }
+    if (!ok) {  // refused: the old text comes back, no Change
+        notifyContent();
+        emit editModeChanged(c, r, 0, false);
+        return false;
+    }
+    const bool changedNow = text(r, c) != before;
+    emit editModeChanged(c, r, 0, changedNow);
+    if (changedNow) emit changed(c, r);
+    return true;
+}
+
+void Grid::cancelEdit()
+{
+    if (!rt->editing) return;
+    rt->editing = false;
+    notifyContent();
+    emit editModeChanged(rt->editCol, rt->editRow, 0, false);
+}
+
+// ---------------------------------------------------------------------------
+// keyboard
+
+void Grid::keyOf(GridKey k, int* vk, int* shift, QChar* ch)
+{
+    *shift = 0;
+    *ch = QChar();
+    switch (k) {
+    case GridKey::Down: *vk = 40; break;
+    case GridKey::Up: *vk = 38; break;
+    case GridKey::Left: *vk = 37; break;
+    case GridKey::Right: *vk = 39; break;
+    case GridKey::Enter:
+        *vk = 13;
+        *ch = QChar(13);
+        break;
+    case GridKey::Tab: *vk = 9; break;
+    case GridKey::CtrlHome:
+        *vk = 36;
+        *shift = CtrlKey;
+        break;
+    case GridKey::CtrlEnd:
+        *vk = 35;
+        *shift = CtrlKey;
+        break;
+    case GridKey::AltDown:
+        *vk = 40;
+        *shift = AltKey;
+        break;
+    }
+}
+
+void Grid::postKey(GridKey k)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, k] {
+            int vk, shift;
+            QChar ch;
+            keyOf(k, &vk, &shift, &ch);
+            key(vk, shift, ch);
+        },
+        Qt::QueuedConnection);
+}
+
+KeyOutcome Grid::key(int vk, int shift, QChar ch, QChar* finalCh)
+{
+    if (finalCh) *finalCh = ch;
+    KeyDownEvent kd{vk, shift};
+    emit keyDownEvent(&kd);
+    if (kd.vk == 0 && vk != 0) return KeyOutcome::Consumed;
+    vk = kd.vk;
+    if (!ch.isNull()) {
+        KeyPressEvent kp{ch, rt->activeCol, rt->activeRow};
+        emit keyPressEvent(&kp);
+        if (kp.ch.isNull()) return KeyOutcome::Consumed;
+        if (kp.ch != ch) {
+            ch = kp.ch;
+            const ushort u = ch.unicode();
+            if (u == 13 || u == 8 || u == 27)
+                vk = u;
+            else if (u == 9)
+                vk = 9;
+            else if (vk == 13 || vk == 8 || vk == 27)
+                vk = 0;  // a control key turned into a character
+        }
+    }
+    if (finalCh) *finalCh = ch;
+    KeyOutcome out = KeyOutcome::NotHandled;
+    defaultAction(vk, shift, ch, &out);
+    if (out == KeyOutcome::ToEditor && !rt->editorAttached && rt->editing) {
+        // No widget editor: the caret is at the end of the text.
+        if (vk == 8)
+            setEditText(rt->editText.left(rt->editText.size() - 1));
+        else if (!ch.isNull() && ch.unicode() >= 32)
+            setEditText(rt->editText + ch);
+        out = KeyOutcome::Consumed;
+    }
+    return out;
+}
+
+void Grid::keyUp(int vk, int shift) { emit keyUpEvent(vk, shift); }
+
+void Grid::typeText(const QString& s)
+{
+    for (QChar ch : s) {
+        key(vkFromQt(0, Qt::NoModifier, QStringView(&ch, 1)), 0, ch);
+    }
+}
+
+bool Grid::charAllowed(int r, int c, QChar ch) const
+{
+    const Layers L = layersOf(*d, r, c);
+    switch (L.get(&CellStyle::kind).value_or(CellKind::Text)) {
+    case CellKind::Integer: {
+        const auto mn = L.get(&CellStyle::min);
+        return ch.isDigit() || (ch == QLatin1Char('-') && (!mn || *mn < 0));
+    }
+    case CellKind::Float:
+        return ch.isDigit() || ch == QLatin1Char('-') || ch == QLatin1Char('.') || ch == QLatin1Char(',')
+            || ch == d->decimalPoint;
+    case CellKind::Date:
+        return ch.isDigit() || ch == QLatin1Char('.');
+    case CellKind::Time:
+        return ch.isDigit() || ch == QLatin1Char(':');
+    case CellKind::Text:
+        return !L.get(&CellStyle::digitsOnly).value_or(false) || ch.isDigit();
+    default:
+        return true;
+    }
+}
+
+int Grid::firstVisibleCol() const
+{
+    for (int c = 1; c <= maxCols(); ++c)
+        if (isColVisible(c)) return c;
+    return 0;
+}
+int Grid::lastVisibleCol() const
+{
+    for (int c = maxCols(); c >= 1; --c)
+        if (isColVisible(c)) return c;
+    return 0;
+}
+int Grid::nextVisibleCol(int c, int dir) const
+{
+    for (int k = c + dir; k >= 1 && k <= maxCols(); k += dir)
+        if (isColVisible(k)) return k;
+    return 0;
+}
+
+void Grid::moveBy(int dr, int dc)
+{
+    int r = rt->activeRow, c = rt->activeCol;
+    if (maxRows() < 1) return;
+    if (dr) r = std::clamp(r + dr, 1, maxRows());
+    if (dc) {
+        const int n = nextVisibleCol(c, dc);
+        if (n) c = n;
+    }
+    moveActive(r, c);
+}
+
+void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
+{
+    const bool ctrl = shift & CtrlKey, alt = shift & AltKey, sh = shift & ShiftKey;
+    const int r = rt->activeRow, c = rt->activeCol;
+    *out = KeyOutcome::Consumed;
+
+    auto enterMove = [&] {
+        const int rr = rt->activeRow, cc = rt->activeCol;
+        if (rt->enter == EnterAction::Down) {
+            if (rr < maxRows()) moveActive(rr + 1, cc);
+        } else if (rt->enter == EnterAction::Right) {
+            if (const int n = nextVisibleCol(cc, 1))
+                moveActive(rr, n);
+            else if (rr < maxRows())
+                moveActive(rr + 1, firstVisibleCol());
+        }
+    };
+    auto tabMove = [&] {
+        const int rr = rt->activeRow, cc = rt->activeCol;
+        if (const int n = nextVisibleCol(cc, sh ? -1 : 1))
+            moveActive(rr, n);
+        else if (!sh && rr < maxRows())
+            moveActive(rr + 1, firstVisibleCol());
+        else if (sh && rr > 1)
+            moveActive(rr - 1, lastVisibleCol());
+    };
+
+    if (rt->editing) {
+        switch (vk) {
+        case 13:
+            if (commitEdit()) enterMove();
+            return;
+        case 27:
+            cancelEdit();
+            return;
+        case 9:
+            commitEdit();
+            tabMove();
+            return;
+        case 38:
+        case 40:
+        case 33:
+        case 34:
+            if (vk == 40 && alt) {
+                openComboDropDown();
+                return;
+            }
+            commitEdit();
+            moveBy(vk == 38 ? -1 : vk == 40 ? 1 : vk == 33 ? -rt->pageRows : rt->pageRows, 0);
+            return;
+        default:
+            if (!ch.isNull() && ch.unicode() >= 32 && !charAllowed(rt->editRow, rt->editCol, ch)) return;
+            *out = KeyOutcome::ToEditor;
+            return;
+        }
+    }
+
+    switch (vk) {
+    case 13:
+        if (rt->enter == EnterAction::None) {
+            *out = KeyOutcome::NotHandled;
+            return;
+        }
+        enterMove();
+        return;
+    case 27:
+        *out = KeyOutcome::NotHandled;
+        return;
+    case 9:
+        tabMove();
+        return;
+    case 37: moveBy(0, -1); return;
+    case 39: moveBy(0, 1); return;
+    case 38: moveBy(-1, 0); return;
+    case 40:
+        if (alt)
+            openComboDropDown();
+        else
+            moveBy(1, 0);
+        return;
+    case 33: moveBy(-rt->pageRows, 0); return;
+    case 34: moveBy(rt->pageRows, 0); return;
+    case 36:
+        if (ctrl)
+            moveActive(1, firstVisibleCol());
+        else if (firstVisibleCol())
+            moveActive(r, firstVisibleCol());
+        return;
+    case 35:
+        if (ctrl)
+            moveActive(maxRows(), lastVisibleCol());
+        else if (lastVisibleCol())
+            moveActive(r, lastVisibleCol());
+        return;
+    case 113:
+        beginEdit();
+        return;
+    default:
+        break;
+    }
+
+    if (ch.isNull() || ch.unicode() < 32 || ch.unicode() == 127) {
+        *out = KeyOutcome::NotHandled;
+        return;
+    }
+    if (r < 1 || r > maxRows() || c < 1 || c > maxCols()) {
+        *out = KeyOutcome::NotHandled;
+        return;
+    }
+    const CellKind k = kind(r, c);
+    if (k == CellKind::Check) {
+        if (ch == QLatin1Char(' ')) toggleCheck(r, c);
+        return;
+    }
+    if (k == CellKind::Button) {
+        if (ch == QLatin1Char(' ')) pressButton(r, c);
+        return;
+    }
+    if (isLocked(r, c) || k == CellKind::Label) return;
+    const bool editableCombo = layersOf(*d, r, c).get(&CellStyle::comboEditable).value_or(false);
+    if (k == CellKind::Combo && !editableCombo) {  // type-ahead on the first letter
+        const QStringList list = items(r, c);
+        const int n = list.size();
+        const int start = comboIndex(r, c);
+        for (int i = 1; i <= n; ++i) {
+            const int j = (start + i + n) % n;
+            if (text::turkishStartsWith(list.at(j).trimmed(), QString(ch))) {
+                pickComboItem(r, c, j);
+                break;
+            }
+        }
+        return;
+    }
+    if (!charAllowed(r, c, ch)) return;
+    if (!beginEdit()) return;
+    // Typing replaces the text.
+    rt->editText.clear();
+    setEditText(QString(ch));
+    emit editorTextChanged(rt->editText);
+}
+
+// ---------------------------------------------------------------------------
+// mouse, focus, check boxes, combos, buttons
+
+void Grid::click(int col, int row, Qt::MouseButton button, int)
+{
+    bool toggled = false;
+    if (row >= 1 && row <= maxRows() && col >= 0 && col <= maxCols()) {
+        const int target = col == 0 ? std::max(1, rt->activeCol) : col;
+        const bool moved = moveActive(row, target);
+        if (moved && col >= 1 && button == Qt::LeftButton && !isLocked(row, col)) {
+            const CellKind k = kind(row, col);
+            if (k == CellKind::Check)
+                toggled = toggleCheck(row, col);
+            else if (k == CellKind::Button)
+                pressButton(row, col);
+        }
+    }
+    ClickEvent ev{col, row, button, toggled};
+    emit clicked(&ev);
+}
+
+void Grid::dblClick(int col, int row)
+{
+    emit doubleClicked(col, row);
+    if (row == rt->activeRow && col == rt->activeCol) beginEdit();
+}
+
+void Grid::focusIn()
+{
+    if (rt->focus) return;
+    rt->focus = true;
+    notifyContent();
+    emit gotFocus();
+    if (rt->editModePermanent) beginEdit();
+}
+
+void Grid::focusOut()
+{
+    if (!rt->focus) return;
+    if (rt->editing) commitEdit();
+    LeaveCellEvent ev{rt->activeCol, rt->activeRow, -1, -1, false};
+    rt->inLeaveCell = true;
+    emit leaveCell(&ev);
+    rt->inLeaveCell = false;
+    rt->focus = false;
+    notifyContent();
+    emit lostFocus();
+    if (rt->pendingMove) {
+        const auto p = *rt->pendingMove;
+        rt->pendingMove.reset();
+        moveActive(p.first, p.second);
+    }
+}
+
+bool Grid::toggleCheck(int r, int c)
+{
+    CellData* cell = cellAt(r, c);
+    if (!cell || r < 1 || kind(r, c) != CellKind::Check || isLocked(r, c)) return false;
+    cell->text = cell->text == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    notifyContent();
+    emit changed(c, r);
+    emit buttonClicked(c, r, cell->text == QLatin1String("1") ? 1 : 0);
+    return true;
+}
+
+bool Grid::pickComboItem(int r, int c, int index)
+{
+    CellData* cell = cellAt(r, c);
+    if (!cell || r < 1 || isLocked(r, c)) return false;
+    const int before = cell->comboIndex;
+    const QString beforeText = cell->text;
+    setComboIndex(r, c, index);
+    const bool changedNow = cell->comboIndex != before || cell->text != beforeText;
+    if (changedNow) emit changed(c, r);
+    return changedNow;
+}
+
+void Grid::pressButton(int r, int c)
+{
+    if (kind(r, c) != CellKind::Button || isLocked(r, c)) return;
+    emit buttonClicked(c, r, 0);
+}
+
+void Grid::openComboDropDown()
+{
+    const int r = rt->activeRow, c = rt->activeCol;
+    if (kind(r, c) != CellKind::Combo || isLocked(r, c)) return;
+    emit comboDropDown(c, r);
+}
+
+void Grid::comboClosed(bool selChanged) { emit comboCloseUp(rt->activeCol, rt->activeRow, selChanged); }
+
+// ---------------------------------------------------------------------------
+// sorting
+
+namespace {
+
+struct KeyVal {
+    int cls = 0;     // 0 empty, 1 number/text, 2 not a number under a number compare
+    double num = 0;
+    QString txt;
+};
+
+int dateKey(const QString& t)
+{
+    const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+    return d.isValid() ? d.year() * 10000 + d.month() * 100 + d.day() : 0;
+}
+
+}  // namespace
+
+void Grid::sortAll(const QList<SortKey>& keys) { sort({1, 1, maxRows(), maxCols()}, keys); }
+
+void Grid::sort(const Block& b, QList<SortKey> keys)
+{
+    if (keys.isEmpty())
+        keys = rt->lastKeys;
+    else
+        rt->lastKeys = keys;
+    const int r1 = b.row1 < 1 ? 1 : b.row1;  // the header row never moves
+    const int r2 = b.row2 < 0 ? maxRows() : std::min(b.row2, maxRows());
+    const int c1 = b.col1 < 1 ? 1 : b.col1;
+    const int c2 = b.col2 < 0 ? maxCols() : std::min(b.col2, maxCols());
+    keys.removeIf([&](const SortKey& k) { return k.col < 1 || k.col > maxCols(); });
+    setCurrentBlock({r1, c1, r2, c2});
+    if (keys.isEmpty() || r2 - r1 < 1 || c1 > c2) return;
+
+    const int n = r2 - r1 + 1, nk = int(keys.size());
+    std::vector<KeyVal> kv(size_t(n) * nk);
+    std::vector<char> numeric(nk);
+    for (int k = 0; k < nk; ++k) {
+        const SortKey& key = keys[k];
+        for (int i = 0; i < n; ++i) {
+            const int r = r1 + i;
+            KeyVal& v = kv[size_t(i) * nk + k];
+            const CellKind kind = this->kind(r, key.col);
+            const QString t = text(r, key.col);
+            if (t.trimmed().isEmpty()) continue;
+            Compare cmp = key.compare;
+            if (cmp == Compare::Auto) {
+                if (kind == CellKind::Integer || kind == CellKind::Float) cmp = Compare::Number;
+            }
+            if (cmp == Compare::Number) {
+                const QString raw = (kind == CellKind::Integer || kind == CellKind::Float) ? value(r, key.col) : t;
+                if (auto dv = parseNumber(raw, d->decimalPoint, d->groupSeparator)) {
+                    v.cls = 1;
+                    v.num = *dv;
+                } else {
+                    v.cls = 2;
+                    v.txt = t;
+                }
+            } else if (key.compare == Compare::Auto && kind == CellKind::Date) {
+                v.cls = 1;
+                v.num = dateKey(t);
+            } else if (key.compare == Compare::Auto && kind == CellKind::Time) {
+                v.cls = 1;
+                v.num = QTime::fromString(t, QStringLiteral("HH:mm")).msecsSinceStartOfDay();
+            } else {
+                v.cls = 1;
+                v.txt = t;
+            }
+        }
+    }
+    std::vector<int> idx(n);
+    std::iota(idx.begin(), idx.end(), 0);
+    std::stable_sort(idx.begin(), idx.end(), [&](int a, int b2) {
+        for (int k = 0; k < nk; ++k) {
+            const KeyVal& x = kv[size_t(a) * nk + k];
+            const KeyVal& y = kv[size_t(b2) * nk + k];
+            int c = 0;
+            if (x.cls != y.cls)
+                c = x.cls < y.cls ? -1 : 1;
+            else if (x.cls == 0)
+                c = 0;
+            else if (!x.txt.isNull() || !y.txt.isNull()) {
+                c = text::turkishCompare(x.txt, y.txt);
+                if (c == 0) c = x.txt.compare(y.txt);
+            } else
+                c = x.num < y.num ? -1 : (x.num > y.num ? 1 : 0);
+            if (c != 0) return keys[k].order == 2 ? c > 0 : c < 0;
+        }
+        return false;
+    });
+
+    const bool wholeRows = c1 == 1 && c2 == maxCols();
+    if (wholeRows) {
+        std::vector<RowData> moved;
+        moved.reserve(n);
+        for (int i = 0; i < n; ++i) moved.push_back(std::move(d->rows[r1 - 1 + idx[i]]));
+        for (int i = 0; i < n; ++i) d->rows[r1 - 1 + i] = std::move(moved[i]);
+    } else {
+        std::vector<CellData> moved;
+        moved.reserve(size_t(n) * (c2 - c1 + 1));
+        for (int i = 0; i < n; ++i)
+            for (int c = c1; c <= c2; ++c) moved.push_back(std::move(d->rows[r1 - 1 + idx[i]].cells[c - 1]));
+        size_t m = 0;
+        for (int i = 0; i < n; ++i)
+            for (int c = c1; c <= c2; ++c) d->rows[r1 - 1 + i].cells[c - 1] = std::move(moved[m++]);
+    }
+    if (rt->editing) cancelEdit();
+    notifyStructure();
+}
+
+QList<SortKey> Grid::lastSortKeys() const { return rt->lastKeys; }
+
+// ---------------------------------------------------------------------------
+// repaint control
+
+void Grid::beginUpdate() { ++rt->suspend; }
+
+void Grid::endUpdate()
+{
+    if (rt->suspend == 0 || --rt->suspend > 0) return;
+    if (rt->dirtyStructure) emit structureChanged();
+    if (rt->dirtyContent || rt->dirtyStructure) emit contentChanged();
+    rt->dirtyContent = rt->dirtyStructure = false;
+}
+
+bool Grid::updatesSuspended() const { return rt->suspend > 0; }
+
+void Grid::notifyContent()
+{
+    if (rt->suspend)
+        rt->dirtyContent = true;
+    else
+        emit contentChanged();
+}
+
+void Grid::notifyStructure()
+{
+    if (rt->suspend)
+        rt->dirtyStructure = true;
+    else {
+        emit structureChanged();
+        emit contentChanged();
+    }
+}
+
+void Grid::replaceData(std::unique_ptr<GridData> nd)
+{
+    if (!nd) return;
+    rt->editing = false;
+    d = std::move(nd);
+    clampCursors();
+    notifyStructure();
+}
+
+}  // namespace grid

@@ -1,0 +1,170 @@
+#include "platform/grid/GridPainter.h"
+
+#include "platform/grid/VbColor.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace grid {
+
+GridPainter::GridPainter(const Grid& g, const QPalette& pal) : g_(g), pal_(pal) {}
+
+QString GridPainter::fontFamily(const QString& family)
+{
+    const QString f = family.trimmed().toLower();
+    if (f.isEmpty() || f == QLatin1String("arial") || f == QLatin1String("ms sans serif") || f == QLatin1String("tahoma")
+        || f == QLatin1String("verdana"))
+        return QStringLiteral("Liberation Sans");
+    if (f == QLatin1String("times new roman")) return QStringLiteral("Liberation Serif");
+    if (f == QLatin1String("courier new") || f == QLatin1String("courier")) return QStringLiteral("Liberation Mono");
+    return family;
+}
+
+QFont GridPainter::font(const FontSpec& spec) const
+{
+    const FontSpec base = g_.defaultFont();
+    QFont f(fontFamily(spec.family.isEmpty() ? base.family : spec.family));
+    const double size = spec.pointSize > 0 ? spec.pointSize : (base.pointSize > 0 ? base.pointSize : 8.25);
+    f.setPointSizeF(size);
+    f.setBold(spec.bold || (spec.family.isEmpty() && spec.pointSize <= 0 && base.bold));
+    f.setItalic(spec.italic);
+    return f;
+}
+
+QFont GridPainter::cellFont(int r, int c) const
+{
+    const CellStyle s = g_.effectiveStyle(r, c);
+    return font(s.font.value_or(FontSpec{}));
+}
+
+QString GridPainter::displayLines(QString t)
+{
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void GridPainter::paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f) const
+{
+    p.save();
+    p.fillRect(rect, vbToColor(back, pal_));
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(rect.topRight(), rect.bottomRight());
+    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    p.setPen(Qt::white);
+    p.drawLine(rect.topLeft(), rect.topRight());
+    p.drawLine(rect.topLeft(), rect.bottomLeft());
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(rect.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, displayLines(text));
+    p.restore();
+}
+
+void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const CellPaintState& st) const
+{
+    if (rect.width() <= 0 || rect.height() <= 0) return;
+    if (r == 0 || c == 0) {
+        paintHeaderBox(p, rect, g_.text(r, c), g_.backColor(r, c), cellFont(r, c));
+        return;
+    }
+    const CellStyle s = g_.effectiveStyle(r, c);
+    const CellKind kind = s.kind.value_or(CellKind::Text);
+    const bool locked = s.locked.value_or(false);
+    quint32 back = s.back.value_or(0xFFFFFF), fore = s.fore.value_or(0);
+    if (locked && g_.lockBackColor() != kNoColor) back = g_.lockBackColor();
+    if (locked && g_.lockForeColor() != kNoColor) fore = g_.lockForeColor();
+    if (st.selected && !st.printing) {
+        back = g_.selBackColor();
+        fore = g_.selForeColor();
+    }
+    p.save();
+    p.setClipRect(rect);
+    p.fillRect(rect, vbToColor(back, pal_));
+    const QColor foreColor = vbToColor(fore, pal_);
+    p.setFont(font(s.font.value_or(FontSpec{})));
+    p.setPen(foreColor);
+    const QRectF inner = rect.adjusted(2, 1, -2, -1);
+    const QString t = g_.text(r, c);
+
+    switch (kind) {
+    case CellKind::Check: {
+        const double side = std::min({inner.height(), inner.width(), p.fontMetrics().height() * 0.9});
+        QRectF box(0, 0, side, side);
+        box.moveCenter(rect.center());
+        p.setPen(QPen(QColor(64, 64, 64), 1));
+        p.setBrush(locked ? QColor(230, 230, 230) : QColor(Qt::white));
+        p.drawRect(box);
+        if (t == QLatin1String("1")) {
+            QPainterPath tick;
+            tick.moveTo(box.left() + side * 0.2, box.top() + side * 0.5);
+            tick.lineTo(box.left() + side * 0.42, box.top() + side * 0.75);
+            tick.lineTo(box.left() + side * 0.8, box.top() + side * 0.25);
+            p.setPen(QPen(Qt::black, std::max(1.5, side / 7)));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(tick);
+        }
+        break;
+    }
+    case CellKind::Button: {
+        const QRectF b = rect.adjusted(1, 1, -1, -1);
+        p.fillRect(b, vbToColor(vb::SysButtonFace, pal_));
+        p.setPen(Qt::white);
+        p.drawLine(b.topLeft(), b.topRight());
+        p.drawLine(b.topLeft(), b.bottomLeft());
+        p.setPen(QColor(96, 96, 96));
+        p.drawLine(b.bottomLeft(), b.bottomRight());
+        p.drawLine(b.topRight(), b.bottomRight());
+        p.setPen(vbToColor(vb::SysWindowText, pal_));
+        p.drawText(b, Qt::AlignCenter | Qt::TextWordWrap, t);
+        break;
+    }
+    case CellKind::Combo: {
+        const double bw = std::min(inner.height(), 14.0);
+        QRectF text = inner.adjusted(0, 0, -bw - 2, 0);
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, t);
+        if (!st.printing) {
+            const QRectF b(rect.right() - bw - 1, rect.top() + 1, bw, rect.height() - 2);
+            p.fillRect(b, vbToColor(vb::SysButtonFace, pal_));
+            QPolygonF tri;
+            tri << QPointF(b.center().x() - bw * 0.25, b.center().y() - bw * 0.1)
+                << QPointF(b.center().x() + bw * 0.25, b.center().y() - bw * 0.1)
+                << QPointF(b.center().x(), b.center().y() + bw * 0.2);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::black);
+            p.drawPolygon(tri);
+        }
+        break;
+    }
+    default: {
+        QString shown = t;
+        if (s.password.value_or(false)) shown = QString(t.size(), QChar(0x2022));
+        Qt::Alignment h = Qt::AlignLeft;
+        if (s.align) {
+            h = *s.align == Align::Right ? Qt::AlignRight : *s.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        } else if (kind == CellKind::Integer || kind == CellKind::Float) {
+            h = Qt::AlignRight;
+        }
+        const bool multi = shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r'));
+        p.drawText(inner, h | (multi ? Qt::AlignTop : Qt::AlignVCenter), displayLines(shown));
+    }
+    }
+    p.setClipping(false);
+    if (g_.gridLines()) {
+        p.setPen(vbToColor(g_.gridLineColor(), pal_));
+        p.drawLine(QPointF(rect.right(), rect.top()), QPointF(rect.right(), rect.bottom()));
+        p.drawLine(QPointF(rect.left(), rect.bottom()), QPointF(rect.right(), rect.bottom()));
+    }
+    if (s.border && *s.border != kNoColor) {
+        p.setPen(vbToColor(*s.border, pal_));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(0, 0, -0.5, -0.5));
+    }
+    if (st.active && !st.printing && g_.operationMode() == OperationMode::Normal) {
+        p.setPen(QPen(st.focused ? QColor(0, 0, 0) : QColor(128, 128, 128), st.focused ? 2 : 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect.adjusted(1, 1, -1, -1));
+    }
+    p.restore();
+}
+
+}  // namespace grid

@@ -1,0 +1,45 @@
+#pragma once
+// Paints grid cells on any QPainter: the screen view and the grid printer use
+// the same code, so a printed grid looks like the one on screen. Colours are
+// converted from the VB values here and nowhere else.
+
+#include "platform/grid/Grid.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QRectF>
+
+class QPainter;
+
+namespace grid {
+
+struct CellPaintState {
+    bool selected = false;  // in the selection, or the active row in row mode
+    bool active = false;    // the caret cell
+    bool focused = false;   // the grid has the focus
+    bool printing = false;  // no caret, no selection
+};
+
+class GridPainter {
+public:
+    explicit GridPainter(const Grid& g, const QPalette& pal = QPalette());
+
+    // A FontSpec over the grid default; Arial and MS Sans Serif become their
+    // metric-compatible Liberation faces.
+    QFont font(const FontSpec& spec) const;
+    QFont cellFont(int r, int c) const;
+    static QString fontFamily(const QString& family);
+
+    // Header cells are r == 0 or c == 0.
+    void paintCell(QPainter& p, const QRectF& rect, int r, int c, const CellPaintState& st) const;
+    // A header area with its own text (spans of two-row headers).
+    void paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f) const;
+
+    static QString displayLines(QString t);  // CR LF, CR and LF all break the line
+
+private:
+    const Grid& g_;
+    QPalette pal_;
+};
+
+}  // namespace grid

@@ -1,0 +1,56 @@
+#pragma once
+// Printing a grid: options, pagination and rendering of one page. Pagination
+// is a pure function of widths, heights, page size and options; pages run
+// down first, then across. The report engine's preview shows the pages.
+
+#include "platform/grid/Grid.h"
+
+#include <QList>
+#include <QSizeF>
+
+class QPainter;
+
+namespace grid {
+
+struct PrintOptions {
+    double marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;  // twips
+    bool border = true;
+    bool colHeaders = true;
+    bool rowHeaders = true;   // row numbers
+    bool gridLines = true;
+    bool allPages = true;     // else firstPage..lastPage (1-based)
+    int firstPage = 1, lastPage = 1;
+    bool includeHiddenCols = false;  // a print copy shows every column
+};
+
+struct PageSpec {
+    int row1 = 1, row2 = 0;  // data rows on the page
+    QList<int> cols;         // data columns on the page, in order
+    int number = 1;          // 1-based
+};
+
+// Size of the grid's units in twips: a character unit is the average
+// character width of the grid font; points are 20 twips.
+struct GridUnits {
+    double charTwips = 105;       // 7 px at 96 dpi
+    double defaultRowTwips = 255; // 17 px
+    double colTwips(const Grid& g, int c) const { return g.colWidth(c) * charTwips; }
+    double rowTwips(const Grid& g, int r) const
+    {
+        const double h = g.rowHeight(r);
+        return h >= 0 ? h * 20 : defaultRowTwips;
+    }
+};
+
+// "15" -> 850.5; leading number of the text in millimetres; letters give 0.
+double marginMmToTwips(const QString& box);
+
+QList<PageSpec> paginate(const Grid& g, const GridUnits& u, const QSizeF& pageTwips, const PrintOptions& o);
+int pageCount(const Grid& g, const GridUnits& u, const QSizeF& pageTwips, const PrintOptions& o);
+
+// Renders one page; the painter's coordinates are twips scaled by devicePerTwip
+// (e.g. printer dpi / 1440), origin at the paper's top left.
+void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& page, const PrintOptions& o,
+                double devicePerTwip);
+
+}  // namespace grid

@@ -1,0 +1,768 @@
+#include "platform/grid/GridView.h"
+
+#include "platform/grid/GridPainter.h"
+#include "platform/grid/VbColor.h"
+#include "platform/grid/VirtualKeys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+
+namespace grid {
+
+// The drop-down list of a combo cell: a combo box laid over the cell whose
+// popup closing is reported.
+class GridComboPopup : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        emit closed();
+    }
+signals:
+    void closed();
+};
+
+namespace {
+
+// Live views, so a dropped row names a source that still exists.
+QList<QPointer<GridView>>& liveViews()
+{
+    static QList<QPointer<GridView>> views;
+    return views;
+}
+
+}  // namespace
+
+GridView::GridView(QWidget* parent) : QAbstractScrollArea(parent), g_(new Grid(this)), ownsGrid_(true) { init(); }
+
+GridView::GridView(Grid* model, QWidget* parent) : QAbstractScrollArea(parent), g_(model) { init(); }
+
+GridView::~GridView()
+{
+    liveViews().removeAll(QPointer<GridView>(this));
+    liveViews().removeAll(QPointer<GridView>());
+    if (g_ && !ownsGrid_) g_->setEditorAttached(false);
+}
+
+void GridView::init()
+{
+    liveViews().append(this);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAcceptDrops(true);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    g_->setEditorAttached(true);
+    connect(g_, &Grid::contentChanged, this, [this] {
+        if (!updateLock_) viewport()->update();
+    });
+    connect(g_, &Grid::structureChanged, this, [this] {
+        layoutDirty_ = true;
+        if (updateLock_) return;
+        updateScrollBars();
+        placeEditor();
+        viewport()->update();
+        emit geometryChanged();
+    });
+    connect(g_, &Grid::activeCellChanged, this, [this](int r, int c) {
+        ensureVisible(r, c);
+        viewport()->update();
+    });
+    connect(g_, &Grid::editModeChanged, this, [this](int, int, int mode, bool) {
+        if (mode == 1)
+            openEditor();
+        else
+            closeEditor();
+    });
+    connect(g_, &Grid::editorTextChanged, this, [this](const QString& t) {
+        if (editor_ && editor_->text() != t) {
+            settingEditorText_ = true;
+            editor_->setText(t);
+            editor_->end(false);
+            settingEditorText_ = false;
+        }
+    });
+    connect(g_, &Grid::comboDropDown, this, &GridView::openComboPopup);
+}
+
+QFont GridView::gridFont() const
+{
+    GridPainter p(*g_);
+    return p.font(FontSpec{});
+}
+
+// ---------------------------------------------------------------------------
+// units and layout
+
+double GridView::charWidthPx() const
+{
+    ensureLayout();
+    return charW_;
+}
+
+int GridView::colWidthPx(int c) const
+{
+    if (!g_->isColVisible(c)) return 0;
+    ensureLayout();
+    return std::max(1, int(std::lround(g_->colWidth(c) * charW_)));
+}
+
+int GridView::rowHeightPx(int r) const
+{
+    const double pts = g_->rowHeight(r);
+    if (pts >= 0) return std::max(1, int(std::lround(pts * logicalDpiY() / 72.0)));
+    const QFontMetrics fm(gridFont());
+    return fm.height() + 5;
+}
+
+int GridView::headerHeightPx() const { return rowHeightPx(0) * g_->headerRowCount(); }
+
+int GridView::rowHeaderWidthPx() const { return g_->isColVisible(0) ? colWidthPx(0) : 0; }
+
+void GridView::ensureLayout() const
+{
+    if (!layoutDirty_) return;
+    layoutDirty_ = false;
+    const QFontMetricsF fm(gridFont());
+    charW_ = std::max(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0'))) + 0.5;
+    const int nc = g_->maxCols(), nr = g_->maxRows();
+    colX_.assign(size_t(nc) + 2, 0);
+    int x = 0;
+    for (int c = 1; c <= nc; ++c) {
+        colX_[c] = x;
+        x += colWidthPx(c);
+    }
+    colX_[nc + 1] = x;
+    totalW_ = x;
+    rowY_.assign(size_t(nr) + 2, 0);
+    const int defH = rowHeightPx(-1);
+    int y = 0;
+    for (int r = 1; r <= nr; ++r) {
+        rowY_[r] = y;
+        const double pts = g_->rowHeight(r);
+        y += pts >= 0 ? std::max(1, int(std::lround(pts * logicalDpiY() / 72.0))) : defH;
+    }
+    rowY_[nr + 1] = y;
+    totalH_ = y;
+}
+
+void GridView::updateScrollBars()
+{
+    ensureLayout();
+    const int w = viewport()->width() - rowHeaderWidthPx();
+    const int h = viewport()->height() - headerHeightPx();
+    horizontalScrollBar()->setRange(0, std::max(0, totalW_ - w));
+    horizontalScrollBar()->setPageStep(std::max(1, w));
+    horizontalScrollBar()->setSingleStep(std::max(1, int(charW_ * 4)));
+    verticalScrollBar()->setRange(0, std::max(0, totalH_ - h));
+    verticalScrollBar()->setPageStep(std::max(1, h));
+    verticalScrollBar()->setSingleStep(std::max(1, rowHeightPx(-1)));
+    g_->setPageRows(std::max(1, h / std::max(1, rowHeightPx(-1))));
+}
+
+QRect GridView::cellRect(int r, int c) const
+{
+    ensureLayout();
+    const int hx = horizontalScrollBar()->value(), vy = verticalScrollBar()->value();
+    const int rhw = rowHeaderWidthPx(), hh = headerHeightPx();
+    int x, w, y, h;
+    if (c == 0) {
+        x = 0;
+        w = rhw;
+    } else if (c >= 1 && c <= g_->maxCols()) {
+        x = rhw + colX_[c] - hx;
+        w = colWidthPx(c);
+    } else
+        return {};
+    if (r <= 0) {
+        const int rows = g_->headerRowCount();
+        const int one = rowHeightPx(0);
+        if (r < -(rows - 1)) return {};
+        y = (rows - 1 + r) * one;
+        h = one;
+    } else if (r <= g_->maxRows()) {
+        y = hh + rowY_[r] - vy;
+        h = rowY_[r + 1] - rowY_[r];
+    } else
+        return {};
+    if (w <= 0 || h <= 0) return {};
+    return QRect(x, y, w, h);
+}
+
+QRect GridView::blockRect(const Block& b) const
+{
+    const QRect a = cellRect(b.row1, b.col1), z = cellRect(b.row2, b.col2);
+    if (a.isNull() || z.isNull()) return {};
+    return a.united(z);
+}
+
+QRect GridView::cellRectIn(const QWidget* other, int r, int c) const
+{
+    const QRect rc = cellRect(r, c);
+    if (rc.isNull() || !other) return rc;
+    const QPoint tl = other->mapFromGlobal(viewport()->mapToGlobal(rc.topLeft()));
+    return QRect(tl, rc.size());
+}
+
+std::pair<int, int> GridView::cellAt(const QPoint& pos) const
+{
+    ensureLayout();
+    if (!viewport()->rect().contains(pos)) return {-1, -1};
+    const int rhw = rowHeaderWidthPx(), hh = headerHeightPx();
+    int col;
+    if (pos.x() < rhw)
+        col = 0;
+    else {
+        const int cx = pos.x() - rhw + horizontalScrollBar()->value();
+        if (cx >= totalW_)
+            col = -1;
+        else {
+            auto it = std::upper_bound(colX_.begin() + 1, colX_.begin() + g_->maxCols() + 1, cx);
+            col = int(it - colX_.begin()) - 1;
+            while (col > 1 && colWidthPx(col) == 0) --col;
+        }
+    }
+    int row;
+    if (pos.y() < hh) {
+        const int one = std::max(1, rowHeightPx(0));
+        row = pos.y() / one - (g_->headerRowCount() - 1);
+    } else {
+        const int cy = pos.y() - hh + verticalScrollBar()->value();
+        if (cy >= totalH_)
+            row = -1;
+        else {
+            auto it = std::upper_bound(rowY_.begin() + 1, rowY_.begin() + g_->maxRows() + 1, cy);
+            row = int(it - rowY_.begin()) - 1;
+        }
+    }
+    return {row, col};
+}
+
+int GridView::topRow() const
+{
+    ensureLayout();
+    const int vy = verticalScrollBar()->value();
+    auto it = std::upper_bound(rowY_.begin() + 1, rowY_.begin() + g_->maxRows() + 1, vy);
+    return std::max(1, int(it - rowY_.begin()) - 1);
+}
+
+int GridView::leftCol() const
+{
+    ensureLayout();
+    const int hx = horizontalScrollBar()->value();
+    auto it = std::upper_bound(colX_.begin() + 1, colX_.begin() + g_->maxCols() + 1, hx);
+    return std::max(1, int(it - colX_.begin()) - 1);
+}
+
+void GridView::showCell(int r, int c)
+{
+    ensureLayout();
+    updateScrollBars();
+    if (r >= 1 && r <= g_->maxRows()) verticalScrollBar()->setValue(rowY_[r]);
+    if (c >= 1 && c <= g_->maxCols()) horizontalScrollBar()->setValue(colX_[c]);
+}
+
+void GridView::ensureVisible(int r, int c)
+{
+    ensureLayout();
+    updateScrollBars();
+    const int w = viewport()->width() - rowHeaderWidthPx();
+    const int h = viewport()->height() - headerHeightPx();
+    if (r >= 1 && r <= g_->maxRows()) {
+        QScrollBar* v = verticalScrollBar();
+        if (rowY_[r] < v->value())
+            v->setValue(rowY_[r]);
+        else if (rowY_[r + 1] > v->value() + h)
+            v->setValue(rowY_[r + 1] - h);
+    }
+    if (c >= 1 && c <= g_->maxCols()) {
+        QScrollBar* hs = horizontalScrollBar();
+        if (colX_[c] < hs->value())
+            hs->setValue(colX_[c]);
+        else if (colX_[c + 1] > hs->value() + w)
+            hs->setValue(std::min(colX_[c], colX_[c + 1] - w));
+    }
+}
+
+void GridView::beginUpdate()
+{
+    ++updateLock_;
+    g_->beginUpdate();
+}
+
+void GridView::endUpdate()
+{
+    if (updateLock_ == 0) return;
+    --updateLock_;
+    g_->endUpdate();
+    if (!updateLock_) {
+        layoutDirty_ = true;
+        updateScrollBars();
+        placeEditor();
+        viewport()->update();
+        emit geometryChanged();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// painting
+
+void GridView::paintEvent(QPaintEvent*)
+{
+    ensureLayout();
+    QPainter p(viewport());
+    const GridPainter gp(*g_, palette());
+    const QRect vr = viewport()->rect();
+    p.fillRect(vr, palette().color(QPalette::Window));
+    const int rhw = rowHeaderWidthPx(), hh = headerHeightPx();
+    const int nr = g_->maxRows(), nc = g_->maxCols();
+    const int ar = g_->activeRow(), ac = g_->activeCol();
+    const auto sel = g_->selection();
+    const bool rowMode = g_->operationMode() == OperationMode::Row;
+    const bool focused = g_->hasFocus();
+
+    // Visible ranges.
+    const int vy = verticalScrollBar()->value(), hx = horizontalScrollBar()->value();
+    int r1 = int(std::upper_bound(rowY_.begin() + 1, rowY_.begin() + nr + 1, vy) - rowY_.begin()) - 1;
+    r1 = std::max(1, r1);
+    int c1 = int(std::upper_bound(colX_.begin() + 1, colX_.begin() + nc + 1, hx) - colX_.begin()) - 1;
+    c1 = std::max(1, c1);
+
+    // Data cells.
+    p.save();
+    p.setClipRect(QRect(rhw, hh, vr.width() - rhw, vr.height() - hh));
+    for (int r = r1; r <= nr; ++r) {
+        const int y = hh + rowY_[r] - vy;
+        if (y > vr.bottom()) break;
+        const int h = rowY_[r + 1] - rowY_[r];
+        for (int c = c1; c <= nc; ++c) {
+            const int x = rhw + colX_[c] - hx;
+            if (x > vr.right()) break;
+            const int w = colX_[c + 1] - colX_[c];
+            if (w <= 0) continue;
+            CellPaintState st;
+            st.active = r == ar && c == ac;
+            st.focused = focused;
+            st.selected = (sel && sel->contains(r, c)) || (rowMode && r == ar);
+            gp.paintCell(p, QRectF(x, y, w, h), r, c, st);
+        }
+    }
+    p.restore();
+
+    // Column headers (and spans of two header rows).
+    const QFont hf = gridFont();
+    const int one = rowHeightPx(0);
+    const int rows = g_->headerRowCount();
+    p.save();
+    p.setClipRect(QRect(rhw, 0, vr.width() - rhw, hh));
+    for (int c = c1; c <= nc; ++c) {
+        const int x = rhw + colX_[c] - hx;
+        if (x > vr.right()) break;
+        const int w = colX_[c + 1] - colX_[c];
+        if (w <= 0) continue;
+        gp.paintCell(p, QRectF(x, (rows - 1) * one, w, one), 0, c, {});
+        if (rows > 1) gp.paintHeaderBox(p, QRectF(x, 0, w, one), g_->headerText(c, -1), g_->shadowColor(), hf);
+    }
+    for (const HeaderSpan& s : g_->headerSpans()) {
+        if (s.col < 1 || s.col > nc) continue;
+        const int last = std::min(nc, s.col + s.colSpan - 1);
+        const int x = rhw + colX_[s.col] - hx, w = colX_[last + 1] - colX_[s.col];
+        const int top = (rows - 1 + std::max(-(rows - 1), s.row)) * one;
+        const int h = std::clamp(s.rowSpan, 1, rows) * one;
+        if (w > 0) gp.paintHeaderBox(p, QRectF(x, top, w, h), s.text, g_->shadowColor(), hf);
+    }
+    p.restore();
+
+    // Row headers and the corner.
+    if (rhw > 0) {
+        p.save();
+        p.setClipRect(QRect(0, hh, rhw, vr.height() - hh));
+        for (int r = r1; r <= nr; ++r) {
+            const int y = hh + rowY_[r] - vy;
+            if (y > vr.bottom()) break;
+            gp.paintCell(p, QRectF(0, y, rhw, rowY_[r + 1] - rowY_[r]), r, 0, {});
+        }
+        p.restore();
+        gp.paintCell(p, QRectF(0, 0, rhw, hh), 0, 0, {});
+    }
+}
+
+void GridView::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    updateScrollBars();
+    placeEditor();
+    emit geometryChanged();
+}
+
+void GridView::scrollContentsBy(int, int)
+{
+    placeEditor();
+    viewport()->update();
+    emit geometryChanged();
+}
+
+// ---------------------------------------------------------------------------
+// editors
+
+QWidget* GridView::editorWidget() const
+{
+    if (editor_) return editor_;
+    return combo_;
+}
+
+void GridView::openEditor()
+{
+    closeEditor();
+    const int r = g_->editRow(), c = g_->editCol();
+    const CellStyle s = g_->effectiveStyle(r, c);
+    auto* ed = new QLineEdit(viewport());
+    ed->setFrame(false);
+    GridPainter gp(*g_, palette());
+    ed->setFont(gp.cellFont(r, c));
+    if (s.maxLen && *s.maxLen > 0) ed->setMaxLength(*s.maxLen);
+    if (s.password.value_or(false)) ed->setEchoMode(QLineEdit::Password);
+    const CellKind k = s.kind.value_or(CellKind::Text);
+    if (k == CellKind::Integer || k == CellKind::Float) ed->setAlignment(Qt::AlignRight);
+    QPalette pal = ed->palette();
+    pal.setColor(QPalette::Base, vbToColor(s.back.value_or(0xFFFFFF), palette()));
+    pal.setColor(QPalette::Text, vbToColor(s.fore.value_or(0), palette()));
+    ed->setPalette(pal);
+    settingEditorText_ = true;
+    ed->setText(g_->editText());
+    settingEditorText_ = false;
+    ed->installEventFilter(this);
+    connect(ed, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!settingEditorText_) g_->setEditText(t);
+    });
+    editor_ = ed;
+    placeEditor();
+    ed->show();
+    if (hasFocus() || g_->hasFocus()) ed->setFocus(Qt::OtherFocusReason);
+}
+
+void GridView::closeEditor()
+{
+    if (!editor_) return;
+    QLineEdit* ed = editor_;
+    editor_ = nullptr;
+    const bool hadFocus = ed->hasFocus();
+    ed->removeEventFilter(this);
+    ed->hide();
+    ed->deleteLater();
+    if (hadFocus) setFocus(Qt::OtherFocusReason);
+    viewport()->update();
+}
+
+void GridView::placeEditor()
+{
+    if (editor_) {
+        const QRect rc = cellRect(g_->editRow(), g_->editCol());
+        if (rc.isNull())
+            editor_->hide();
+        else {
+            editor_->setGeometry(rc.adjusted(1, 1, -1, -1));
+            editor_->show();
+        }
+    }
+    if (combo_) {
+        const QRect rc = cellRect(g_->activeRow(), g_->activeCol());
+        if (!rc.isNull()) combo_->setGeometry(rc);
+    }
+}
+
+void GridView::openComboPopup(int col, int row)
+{
+    if (combo_) combo_->deleteLater();
+    auto* cb = new GridComboPopup(viewport());
+    GridPainter gp(*g_, palette());
+    cb->setFont(gp.cellFont(row, col));
+    cb->addItems(g_->items(row, col));
+    cb->setCurrentIndex(g_->comboIndex(row, col));
+    const int before = g_->comboIndex(row, col);
+    combo_ = cb;
+    placeEditor();
+    cb->show();
+    connect(cb, &QComboBox::activated, this, [this, row, col](int i) { g_->pickComboItem(row, col, i); });
+    connect(cb, &GridComboPopup::closed, this, [this, cb, row, col, before] {
+        g_->comboClosed(g_->comboIndex(row, col) != before);
+        if (combo_ == cb) combo_ = nullptr;
+        cb->hide();
+        cb->deleteLater();
+        setFocus(Qt::OtherFocusReason);
+    });
+    cb->showPopup();
+}
+
+// ---------------------------------------------------------------------------
+// keyboard
+
+bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
+{
+    const int vk = vkFromQt(e->key(), e->modifiers(), e->text());
+    const int shift = shiftFromQt(e->modifiers());
+    const QChar ch = keyPressChar(e->key(), e->text());
+    if (vk == 16 || vk == 17 || vk == 18) return false;  // lone modifiers
+    QChar finalCh;
+    const KeyOutcome out = g_->key(vk, shift, ch, &finalCh);
+    if (out == KeyOutcome::ToEditor) {
+        if (fromEditor && editor_ && !finalCh.isNull() && finalCh != ch && finalCh.unicode() >= 32) {
+            editor_->insert(QString(finalCh));  // a KeyPress handler changed the character
+            return true;
+        }
+        return !fromEditor;  // the editor types it
+    }
+    return out == KeyOutcome::Consumed;
+}
+
+bool GridView::event(QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {  // Tab moves between cells
+            keyPressEvent(ke);
+            return true;
+        }
+    }
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (ke->key() == Qt::Key_Escape && g_->editMode()) {
+            e->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
+}
+
+void GridView::keyPressEvent(QKeyEvent* e)
+{
+    if (handleKey(e, false))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* e)
+{
+    if (!e->isAutoRepeat()) g_->keyUp(vkFromQt(e->key(), e->modifiers(), e->text()), shiftFromQt(e->modifiers()));
+    e->accept();
+}
+
+bool GridView::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == editor_) {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (ke->key() == Qt::Key_Escape || ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                e->accept();
+                return true;
+            }
+            break;
+        }
+        case QEvent::KeyPress:
+            return handleKey(static_cast<QKeyEvent*>(e), true);
+        case QEvent::KeyRelease: {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            if (!ke->isAutoRepeat()) g_->keyUp(vkFromQt(ke->key(), ke->modifiers(), ke->text()), shiftFromQt(ke->modifiers()));
+            break;
+        }
+        case QEvent::FocusOut:
+            if (!focusStaysInside()) g_->focusOut();
+            break;
+        default:
+            break;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(o, e);
+}
+
+bool GridView::focusStaysInside() const
+{
+    const QWidget* fw = QApplication::focusWidget();
+    if (!fw) return false;
+    return fw == this || fw == viewport() || fw == editor_.data() || fw == combo_.data()
+        || (combo_ && combo_->isAncestorOf(fw));
+}
+
+void GridView::focusInEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    g_->focusIn();
+    if (editor_) editor_->setFocus(Qt::OtherFocusReason);
+}
+
+void GridView::focusOutEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    if (e->reason() == Qt::PopupFocusReason) return;
+    if (!focusStaysInside()) g_->focusOut();
+}
+
+// ---------------------------------------------------------------------------
+// mouse
+
+bool GridView::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        if (!g_->toolTip().isEmpty())
+            QToolTip::showText(he->globalPos(), g_->toolTip(), viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(e);
+}
+
+void GridView::mousePressEvent(QMouseEvent* e)
+{
+    pressPos_ = e->position().toPoint();
+    pressCell_ = cellAt(pressPos_);
+    pressButton_ = e->button();
+    dragStarted_ = false;
+    if (!hasFocus() && !(editor_ && editor_->hasFocus())) setFocus(Qt::MouseFocusReason);
+    MouseEvent me{e->button(), shiftFromQt(e->modifiers()), e->position(), pressCell_.second, pressCell_.first};
+    g_->mousePress(&me);
+    e->accept();
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!rowDrag_ || dragStarted_ || !(e->buttons() & Qt::LeftButton)) return;
+    if ((e->position().toPoint() - pressPos_).manhattanLength() < QApplication::startDragDistance()) return;
+    const int row = pressCell_.first;
+    if (row < 1 || row > g_->maxRows()) return;
+    dragStarted_ = true;
+    startRowDrag(row);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* e)
+{
+    const auto cell = cellAt(e->position().toPoint());
+    if (!dragStarted_ && pressButton_ == e->button()) {
+        const auto [row, col] = pressCell_;
+        const bool wasActive = row == g_->activeRow() && col == g_->activeCol();
+        g_->click(col, row, e->button(), shiftFromQt(e->modifiers()));
+        // A click on the arrow of a combo cell, or on an active one, opens its list.
+        if (e->button() == Qt::LeftButton && row >= 1 && col >= 1 && g_->kind(row, col) == CellKind::Combo
+            && row == g_->activeRow() && col == g_->activeCol()) {
+            const QRect rc = cellRect(row, col);
+            const bool onArrow = e->position().x() >= rc.right() - std::min(rc.height(), 16);
+            if (onArrow || wasActive) g_->openComboDropDown();
+        }
+    }
+    MouseEvent me{e->button(), shiftFromQt(e->modifiers()), e->position(), cell.second, cell.first};
+    g_->mouseRelease(&me);
+    dragStarted_ = false;
+    pressButton_ = Qt::NoButton;
+    e->accept();
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const auto [row, col] = cellAt(e->position().toPoint());
+    g_->dblClick(col, row);
+    pressButton_ = Qt::NoButton;  // the release of a double click is no second click
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------
+// drag and drop
+
+void GridView::setRowDragEnabled(bool on) { rowDrag_ = on; }
+
+QMimeData* GridView::rowDragMimeData(int row) const
+{
+    auto* m = new QMimeData;
+    m->setData(kRowMime, QByteArray::number(quintptr(this)) + ':' + QByteArray::number(row));
+    return m;
+}
+
+void GridView::startRowDrag(int row)
+{
+    if (row < 1 || row > g_->maxRows()) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(rowDragMimeData(row));
+    const int c = std::max(1, g_->activeCol() >= 1 && g_->isColVisible(g_->activeCol()) ? g_->activeCol() : 1);
+    QRect rc = cellRect(row, c);
+    if (!rc.isNull()) {
+        QPixmap pm(rc.size());
+        pm.fill(Qt::white);
+        QPainter p(&pm);
+        GridPainter(*g_, palette()).paintCell(p, QRectF(0, 0, rc.width(), rc.height()), row, c, {});
+        p.end();
+        drag->setPixmap(pm);
+        drag->setHotSpot(pressPos_ - rc.topLeft());
+    }
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+DragEvent GridView::dragEventAt(const QMimeData* mime, const QPoint& pos) const
+{
+    DragEvent ev;
+    const QList<QByteArray> parts = mime->data(kRowMime).split(':');
+    if (parts.size() == 2) {
+        const quintptr id = parts[0].toULongLong();
+        for (const QPointer<GridView>& v : liveViews())
+            if (v && quintptr(v.data()) == id) ev.source = v->grid();
+        ev.sourceRow = parts[1].toInt();
+    }
+    const auto [row, col] = cellAt(pos);
+    ev.row = row;
+    ev.col = col;
+    ev.pos = pos;
+    return ev;
+}
+
+void GridView::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasFormat(kRowMime))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void GridView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (!e->mimeData()->hasFormat(kRowMime)) {
+        e->ignore();
+        return;
+    }
+    DragEvent ev = dragEventAt(e->mimeData(), e->position().toPoint());
+    if (!ev.source) {
+        e->ignore();
+        return;
+    }
+    g_->dragOverAt(&ev);
+    e->acceptProposedAction();
+}
+
+void GridView::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasFormat(kRowMime)) {
+        e->ignore();
+        return;
+    }
+    DragEvent ev = dragEventAt(e->mimeData(), e->position().toPoint());
+    if (!ev.source) {
+        e->ignore();
+        return;
+    }
+    g_->dropAt(&ev);
+    e->acceptProposedAction();
+}
+
+}  // namespace grid
+
+#include "GridView.moc"

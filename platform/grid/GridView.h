@@ -1,0 +1,122 @@
+#pragma once
+// The grid on screen: paints a Grid, turns mouse and keyboard into the
+// model's user-input calls and mirrors its edit session with an editor widget.
+// Everything a screen reads or writes goes through grid(); the view adds
+// geometry (cell rectangles for controls laid over cells), scrolling and
+// dragging rows between grids.
+
+#include "platform/grid/Grid.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <vector>
+
+class QLineEdit;
+class QMimeData;
+
+namespace grid {
+
+class GridComboPopup;
+
+class GridView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);             // with its own grid
+    explicit GridView(Grid* model, QWidget* parent = nullptr); // over a grid owned elsewhere
+    ~GridView() override;
+
+    Grid* grid() const { return g_; }
+
+    // Units of this view.
+    double charWidthPx() const;
+    int colWidthPx(int c) const;      // 0 when invisible
+    int rowHeightPx(int r) const;     // r = 0: one header row
+    int headerHeightPx() const;       // all header rows
+    int rowHeaderWidthPx() const;
+
+    // Geometry in viewport coordinates; an empty rect when the cell is not shown.
+    QRect cellRect(int r, int c) const;
+    QRect blockRect(const Block& b) const;
+    QRect cellRectIn(const QWidget* other, int r, int c) const;
+    // {row, col} under a viewport point: 0 for headers (row <= 0 on any header
+    // row), -1 below the last row / right of the last column or outside.
+    std::pair<int, int> cellAt(const QPoint& viewportPos) const;
+    int rowAt(const QPoint& viewportPos) const { return cellAt(viewportPos).first; }
+
+    // Scrolling.
+    void showCell(int r, int c);      // the cell at the top left
+    void ensureVisible(int r, int c);
+    int topRow() const;
+    int leftCol() const;
+
+    void beginUpdate();
+    void endUpdate();
+
+    // Row drag: a press and move over a filled row starts it when enabled;
+    // code may start it as well. Targets get dragOver/dropped on their grid.
+    void setRowDragEnabled(bool on);
+    bool rowDragEnabled() const { return rowDrag_; }
+    void startRowDrag(int row);
+    QMimeData* rowDragMimeData(int row) const;
+    static constexpr const char* kRowMime = "application/x-konaklik-grid-row";
+
+    QWidget* editorWidget() const;
+
+signals:
+    void geometryChanged();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void init();
+    void ensureLayout() const;
+    void updateScrollBars();
+    void openEditor();
+    void closeEditor();
+    void placeEditor();
+    void openComboPopup(int col, int row);
+    bool handleKey(QKeyEvent* e, bool fromEditor);
+    bool focusStaysInside() const;
+    QFont gridFont() const;
+    int dataTop() const { return headerHeightPx(); }
+    DragEvent dragEventAt(const QMimeData* mime, const QPoint& pos) const;
+
+    Grid* g_ = nullptr;
+    bool ownsGrid_ = false;
+    bool rowDrag_ = false;
+    int updateLock_ = 0;
+
+    mutable bool layoutDirty_ = true;
+    mutable std::vector<int> colX_;  // content x of data column c (index c, 1..n), without the row header
+    mutable std::vector<int> rowY_;  // content y of data row r (index r, 1..n; [n+1] = total)
+    mutable int totalW_ = 0, totalH_ = 0;
+    mutable double charW_ = 0;
+
+    QPointer<QLineEdit> editor_;
+    QPointer<GridComboPopup> combo_;
+    bool settingEditorText_ = false;
+
+    QPoint pressPos_;
+    std::pair<int, int> pressCell_{-1, -1};
+    Qt::MouseButton pressButton_ = Qt::NoButton;
+    bool dragStarted_ = false;
+};
+
+}  // namespace grid

@@ -1,0 +1,901 @@
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridFile.h"
+#include "platform/grid/GridPrint.h"
+#include "platform/grid/GridReader.h"
+#include "platform/grid/VbColor.h"
+#include "platform/grid/VirtualKeys.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace grid;
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& q, std::ostream* os) { *os << '"' << q.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
+
+namespace {
+
+std::string s(const QString& q) { return q.toStdString(); }
+
+// A grid of rows × cols filled with texts "r,c".
+std::unique_ptr<Grid> makeGrid(int rows, int cols)
+{
+    auto g = std::make_unique<Grid>();
+    g->setMaxCols(cols);
+    g->setMaxRows(rows);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c) g->setText(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+    return g;
+}
+
+QStringList column(const Grid& g, int c)
+{
+    QStringList out;
+    for (int r = 1; r <= g.maxRows(); ++r) out << g.text(r, c);
+    return out;
+}
+
+// Records the events of a grid as short texts, in order.
+struct EventLog {
+    QStringList lines;
+    explicit EventLog(Grid& g)
+    {
+        QObject::connect(&g, &Grid::changed, [this](int c, int r) { lines << QStringLiteral("Change %1,%2").arg(c).arg(r); });
+        QObject::connect(&g, &Grid::leaveCell, [this](LeaveCellEvent* e) {
+            lines << QStringLiteral("LeaveCell %1,%2>%3,%4").arg(e->oldCol).arg(e->oldRow).arg(e->newCol).arg(e->newRow);
+        });
+        QObject::connect(&g, &Grid::leaveRow, [this](int o, int n) { lines << QStringLiteral("LeaveRow %1>%2").arg(o).arg(n); });
+        QObject::connect(&g, &Grid::editModeChanged, [this](int c, int r, int mode, bool ch) {
+            lines << QStringLiteral("EditMode %1,%2 %3 %4").arg(c).arg(r).arg(mode).arg(ch ? "changed" : "same");
+        });
+        QObject::connect(&g, &Grid::buttonClicked, [this](int c, int r, int st) {
+            lines << QStringLiteral("ButtonClicked %1,%2 %3").arg(c).arg(r).arg(st);
+        });
+        QObject::connect(&g, &Grid::clicked, [this](ClickEvent* e) {
+            lines << QStringLiteral("Click %1,%2%3").arg(e->col).arg(e->row).arg(e->toggledCheck ? " toggled" : "");
+        });
+    }
+    QStringList take()
+    {
+        QStringList l = lines;
+        lines.clear();
+        return l;
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// addressing and structure
+
+TEST(GridAddressing, OutsideReadsAreEmptyAndWritesIgnored)
+{
+    auto g = makeGrid(3, 2);
+    const std::pair<int, int> outside[] = {{4, 1}, {1, 3}, {-1, 1}, {1, -5}, {100, 100}};
+    for (auto [r, c] : outside) {
+        EXPECT_EQ(g->text(r, c), QString()) << r << "," << c;
+        EXPECT_EQ(g->value(r, c), QString()) << r << "," << c;
+        g->setText(r, c, "x");
+        g->setDouble(r, c, 1.5);
+        g->setBackColor(r, c, 255);
+    }
+    EXPECT_EQ(g->maxRows(), 3);
+    EXPECT_EQ(g->maxCols(), 2);
+    EXPECT_EQ(g->text(3, 2), "3,2");
+}
+
+TEST(GridAddressing, HeadersDefaultsAndPositions)
+{
+    auto g = makeGrid(3, 28);
+    EXPECT_EQ(g->text(0, 1), "A");
+    EXPECT_EQ(g->text(0, 26), "Z");
+    EXPECT_EQ(g->text(0, 27), "AA");
+    EXPECT_EQ(g->text(2, 0), "2");
+    g->setText(0, 1, "Oda No");
+    g->setText(0, 0, "Yatak No");
+    g->setText(2, 0, "SABAH");
+    EXPECT_EQ(g->headerText(1), "Oda No");
+    EXPECT_EQ(g->text(0, 0), "Yatak No");
+    EXPECT_EQ(g->text(2, 0), "SABAH");
+    // Row header labels name positions: sorting rows leaves them.
+    g->sortAll({{1, 2}});
+    EXPECT_EQ(g->text(2, 0), "SABAH");
+    EXPECT_EQ(g->text(1, 1), "3,1");
+}
+
+TEST(GridStructure, RowCountShrinkKeepsSurvivorsAndGrowTakesColumnStyles)
+{
+    auto g = makeGrid(4, 3);
+    g->setKind(-1, 2, CellKind::Check);
+    g->setText(1, 2, "1");
+    g->setMaxRows(1);  // "row count := 1" keeps row 1 as it is
+    EXPECT_EQ(g->text(1, 1), "1,1");
+    EXPECT_EQ(g->text(1, 2), "1");
+    g->setMaxRows(3);
+    EXPECT_EQ(g->text(2, 1), "");
+    EXPECT_EQ(g->kind(3, 2), CellKind::Check);
+    g->setMaxRows(0);
+    EXPECT_EQ(g->maxRows(), 0);
+    EXPECT_EQ(g->text(1, 1), "");
+}
+
+TEST(GridStructure, InsertDeleteCopySwapClear)
+{
+    auto g = makeGrid(4, 3);
+    g->insertRows(2);
+    EXPECT_EQ(column(*g, 1), (QStringList{"1,1", "", "2,1", "3,1", "4,1"}));
+    g->deleteRows(2);
+    g->deleteRows(1);
+    EXPECT_EQ(column(*g, 1), (QStringList{"2,1", "3,1", "4,1"}));
+
+    g->insertCols(2);
+    EXPECT_EQ(g->maxCols(), 4);
+    EXPECT_EQ(g->text(1, 3), "2,2");
+    g->deleteCols(2);
+    EXPECT_EQ(g->text(1, 2), "2,2");
+
+    // copyRow carries kinds, lists, colours and locks with the texts.
+    g->setKind(1, 3, CellKind::Combo);
+    g->setItems(1, 3, {"A", "B"});
+    g->setComboIndex(1, 3, 1);
+    g->setBackColor(1, 1, vbRgb(1, 2, 3));
+    g->setLocked(1, 2, true);
+    g->copyRow(1, 3);
+    EXPECT_EQ(g->kind(3, 3), CellKind::Combo);
+    EXPECT_EQ(g->text(3, 3), "B");
+    EXPECT_EQ(g->backColor(3, 1), vbRgb(1, 2, 3));
+    EXPECT_TRUE(g->isLocked(3, 2));
+    // The copy is its own: changing the source later leaves it.
+    g->setBackColor(1, 1, 0);
+    EXPECT_EQ(g->backColor(3, 1), vbRgb(1, 2, 3));
+
+    g->swapRange({1, 1, 1, 2}, {2, 1, 2, 2});
+    EXPECT_EQ(g->text(1, 1), "3,1");
+    EXPECT_EQ(g->text(2, 1), "2,1");
+    EXPECT_TRUE(g->isLocked(2, 2));
+
+    g->clearRange({2, 1, 3, 3});
+    EXPECT_EQ(g->text(2, 1), "");
+    EXPECT_EQ(g->text(3, 3), "");
+    EXPECT_EQ(g->kind(3, 3), CellKind::Combo);  // styles stay
+}
+
+// ---------------------------------------------------------------------------
+// kinds, texts and values
+
+TEST(GridKinds, WrittenTextGivesTextAndValue)
+{
+    struct Case {
+        CellKind kind;
+        CellStyle extra;
+        QString written, text, value;
+    };
+    CellStyle thousands;
+    thousands.thousands = true;
+    CellStyle threeDec;
+    threeDec.decimals = 3;
+    const Case cases[] = {
+        {CellKind::Text, {}, "  Ali  ", "  Ali  ", "  Ali  "},
+        {CellKind::Integer, {}, "42", "42", "42"},
+        {CellKind::Integer, {}, "-7", "-7", "-7"},
+        {CellKind::Integer, {}, "abc", "", ""},
+        {CellKind::Integer, {}, "", "", ""},
+        {CellKind::Integer, {}, "12.5", "13", "13"},
+        {CellKind::Float, {}, "1234.5", "1234.50", "1234.50"},
+        {CellKind::Float, thousands, "1234567.891", "1,234,567.89", "1234567.89"},
+        {CellKind::Float, thousands, "-1234.5", "-1,234.50", "-1234.50"},
+        {CellKind::Float, {}, "12,5", "12.50", "12.50"},
+        {CellKind::Float, {}, "2.675", "2.68", "2.68"},   // half away from zero, not binary
+        {CellKind::Float, {}, "-0.005", "-0.01", "-0.01"},
+        {CellKind::Float, threeDec, "1.0005", "1.001", "1.001"},
+        {CellKind::Float, {}, "x", "", ""},
+        {CellKind::Date, {}, "1.2.2020", "01.02.2020", "01.02.2020"},
+        {CellKind::Date, {}, "31.02.2020", "", ""},
+        {CellKind::Date, {}, "01.01.1989", "", ""},
+        {CellKind::Time, {}, "9:05", "09:05", "09:05"},
+        {CellKind::Time, {}, "24:00", "", ""},
+        {CellKind::Check, {}, "", "", "0"},
+        {CellKind::Check, {}, "1", "1", "1"},
+        {CellKind::Check, {}, "0", "0", "0"},
+        {CellKind::Check, {}, "Var", "Var", "0"},
+    };
+    for (const Case& k : cases) {
+        Grid g;
+        g.setMaxCols(1);
+        g.setMaxRows(1);
+        g.setKind(-1, 1, k.kind);
+        g.setStyle(Scope::column(1), k.extra);
+        g.setText(1, 1, k.written);
+        EXPECT_EQ(g.text(1, 1), k.text) << int(k.kind) << " " << s(k.written);
+        EXPECT_EQ(g.value(1, 1), k.value) << int(k.kind) << " " << s(k.written);
+    }
+}
+
+TEST(GridKinds, TypedSettersAndCommaPrograms)
+{
+    Grid g;
+    g.setMaxCols(4);
+    g.setMaxRows(1);
+    g.setKind(-1, 2, CellKind::Integer);
+    g.setKind(-1, 3, CellKind::Float);
+    g.setDouble(1, 1, 12.5);  // a text cell gets the number with "."
+    EXPECT_EQ(g.text(1, 1), "12.5");
+    g.setInteger(1, 1, 3000000000LL);  // beyond 16 and 32 bits
+    EXPECT_EQ(g.text(1, 1), "3000000000");
+    g.setDouble(1, 2, 2.5);
+    EXPECT_EQ(g.text(1, 2), "3");
+    g.setDouble(1, 2, -2.5);
+    EXPECT_EQ(g.text(1, 2), "-3");
+    g.setInteger(1, 3, 7);
+    EXPECT_EQ(g.text(1, 3), "7.00");
+    g.setDouble(1, 3, 1.005);
+    EXPECT_EQ(g.value(1, 3), "1.01");
+    g.setValueAsIs(1, 4, QVariant());
+    EXPECT_EQ(g.text(1, 4), "");
+    g.setValueAsIs(1, 4, QVariant(2.25));
+    EXPECT_EQ(g.text(1, 4), "2.25");
+    g.setValueAsIs(1, 4, QVariant(QStringLiteral("Ayşe")));
+    EXPECT_EQ(g.text(1, 4), "Ayşe");
+
+    // The transfer tool runs with a decimal comma.
+    g.setNumberFormat(',', '.');
+    CellStyle st;
+    st.thousands = true;
+    g.setStyle(Scope::column(3), st);
+    g.setText(1, 3, "1234,5");
+    EXPECT_EQ(g.text(1, 3), "1.234,50");
+    EXPECT_EQ(g.value(1, 3), "1234.50");
+}
+
+TEST(GridKinds, CodeWritesAreWholeAndIgnoreLocksAndLimits)
+{
+    Grid g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setMaxLength(-1, 1, 3);
+    g.setLocked(-1, 1, true);
+    g.setText(1, 1, "uzun bir metin");
+    EXPECT_EQ(g.text(1, 1), "uzun bir metin");
+}
+
+TEST(GridCombo, SelectionRules)
+{
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setKind(-1, 1, CellKind::Combo);
+    g.setItems(-1, 1, {" ", "Erkek", "Kız"});
+    EXPECT_EQ(g.comboIndex(1, 1), -1);  // nothing chosen is not item 0
+    EXPECT_EQ(g.text(1, 1), "");
+    g.setText(1, 1, " ");
+    EXPECT_EQ(g.comboIndex(1, 1), 0);
+    g.setText(1, 1, "Kız");
+    EXPECT_EQ(g.comboIndex(1, 1), 2);
+    g.setText(1, 1, "kız");  // exact match only: a fixed list keeps its choice
+    EXPECT_EQ(g.comboIndex(1, 1), 2);
+    EXPECT_EQ(g.text(1, 1), "Kız");
+    EXPECT_EQ(g.value(1, 1), "2");
+
+    // The column list reaches rows added later; a row can have its own list.
+    g.setMaxRows(3);
+    g.setItems(3, -1, {"X", "Y"});
+    g.setText(3, 1, "Y");
+    EXPECT_EQ(g.comboIndex(3, 1), 1);
+    g.setText(2, 1, "Erkek");
+    EXPECT_EQ(g.comboIndex(2, 1), 1);
+
+    // Editable combos keep typed text.
+    CellStyle ed;
+    ed.comboEditable = true;
+    g.setStyle(Scope::cell(2, 1), ed);
+    g.setText(2, 1, "Başka");
+    EXPECT_EQ(g.text(2, 1), "Başka");
+    EXPECT_EQ(g.comboIndex(2, 1), -1);
+}
+
+TEST(GridCombo, TypeAheadOnFirstLetter)
+{
+    Grid g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setKind(-1, 1, CellKind::Combo);
+    g.setItems(-1, 1, {"YATAKHANE", "ETÜT SALONU", "DİĞER", "DERSLİK"});
+    EventLog log(g);
+    g.key('D', 0, QChar('d'));
+    EXPECT_EQ(g.text(1, 1), "DİĞER");
+    g.key('D', 0, QChar('d'));
+    EXPECT_EQ(g.text(1, 1), "DERSLİK");
+    g.key('D', 0, QChar('d'));
+    EXPECT_EQ(g.text(1, 1), "DİĞER");
+    EXPECT_EQ(log.take().count("Change 1,1"), 3);
+}
+
+// ---------------------------------------------------------------------------
+// check boxes, locks, colours
+
+TEST(GridCheck, UserToggleAndButtonClickedAfterTheChange)
+{
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setKind(-1, 1, CellKind::Check);
+    const std::pair<QString, QString> flips[] = {{"", "1"}, {"0", "1"}, {"1", "0"}, {"x", "1"}};
+    for (const auto& [from, to] : flips) {
+        g.setText(1, 1, from);
+        EXPECT_TRUE(g.toggleCheck(1, 1));
+        EXPECT_EQ(g.text(1, 1), to) << s(from);
+    }
+    QString seen;
+    QObject::connect(&g, &Grid::buttonClicked, [&](int c, int r, int) { seen = g.text(r, c); });
+    g.setText(2, 1, "");
+    g.click(1, 2);
+    EXPECT_EQ(seen, "1");
+
+    g.setLocked(3, 1, true);
+    EXPECT_FALSE(g.toggleCheck(3, 1));
+    g.click(1, 3);
+    EXPECT_EQ(g.text(3, 1), "");
+    EXPECT_FALSE(g.toggleCheck(1, 2));  // not a check cell
+}
+
+TEST(GridCheck, OneClickTogglesOnceAndSaysSo)
+{
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setKind(-1, 2, CellKind::Check);
+    EventLog log(g);
+    // A screen that flips the tick on any row click skips the flip when the click did it.
+    QObject::connect(&g, &Grid::clicked, [&](ClickEvent* e) {
+        if (!e->toggledCheck && e->row >= 1) g.toggleCheck(e->row, 2);
+    });
+    g.click(2, 2);
+    EXPECT_EQ(g.text(2, 2), "1");
+    EXPECT_EQ(log.take(), (QStringList{"LeaveCell 1,1>2,2", "LeaveRow 1>2", "Change 2,2", "ButtonClicked 2,2 1",
+                                       "Click 2,2 toggled"}));
+    g.click(1, 2);  // elsewhere on the row: the screen flips it
+    EXPECT_EQ(g.text(2, 2), "0");
+    g.key(32, 0, QChar(' '));  // Space on a check cell
+    EXPECT_EQ(g.text(2, 2), "0");  // active cell is (2,1): not a check cell
+    g.setActiveCell(2, 2);
+    g.key(32, 0, QChar(' '));
+    EXPECT_EQ(g.text(2, 2), "1");
+}
+
+TEST(GridLocks, LockedRefusesTypingAndEditButKeepsEvents)
+{
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setText(1, 1, "eski");
+    g.setLocked(1, -1, true);
+    EXPECT_TRUE(g.isRowLocked(1));
+    EXPECT_FALSE(g.isRowLocked(2));
+    EventLog log(g);
+    EXPECT_FALSE(g.beginEdit());
+    g.typeText("yeni");
+    EXPECT_EQ(g.text(1, 1), "eski");
+    g.click(2, 1);
+    EXPECT_EQ(log.take(), (QStringList{"LeaveCell 1,1>2,1", "Click 2,1"}));
+    g.setLocked(1, 1, false);  // a cell override beats the row style
+    EXPECT_FALSE(g.isLocked(1, 1));
+    EXPECT_TRUE(g.isLocked(1, 2));
+}
+
+TEST(GridColours, ExactReadBackAndLockColourOverlay)
+{
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    EXPECT_EQ(g.backColor(1, 1), 0xFFFFFFu);
+    EXPECT_EQ(g.backColor(0, 1), 12632256u);  // header cells show ShadowColor
+    g.setBackColor(-1, 2, 0xFFF5EC);
+    g.setForeColor(2, 1, 9994206);  // a row mark
+    g.setLockBackColor(vbRgb(255, 255, 200));
+    g.setLocked(1, 2, true);
+    EXPECT_EQ(g.backColor(1, 2), 0xFFF5ECu);  // lock colour is painted, not stored
+    EXPECT_EQ(g.foreColor(2, 1), 9994206u);
+    g.setBackColor(0, 0, 9881855);
+    EXPECT_EQ(g.backColor(0, 0), 9881855u);
+    EXPECT_EQ(g.backColor(0, 1), 12632256u);
+    g.setBackColor(0, -1, 1);
+    EXPECT_EQ(g.backColor(0, 2), 1u);
+}
+
+TEST(GridColours, VbConversionTable)
+{
+    struct Case {
+        quint32 vb;
+        int r, gr, b;
+    };
+    const Case cases[] = {{9881855, 255, 200, 150}, {12632256, 192, 192, 192}, {13172735, 255, 255, 200},
+                          {16768420, 164, 221, 255}, {16768164, 164, 220, 255}, {12632319, 255, 192, 192},
+                          {65280, 0, 255, 0},         {9994206, 222, 127, 152},  {0xFFF5EC, 236, 245, 255},
+                          {0, 0, 0, 0},               {16777215, 255, 255, 255}};
+    for (const Case& c : cases) {
+        const QColor col = vbToColor(c.vb);
+        EXPECT_EQ(col, QColor(c.r, c.gr, c.b)) << c.vb;
+        EXPECT_EQ(colorToVb(col), c.vb);
+        EXPECT_EQ(vbRgb(c.r, c.gr, c.b), c.vb);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// sorting
+
+TEST(GridSort, OrdersByKindKeysAndTurkishText)
+{
+    struct Case {
+        const char* name;
+        CellKind kind;
+        QStringList in;
+        QList<SortKey> keys;
+        QStringList out;
+    };
+    const Case cases[] = {
+        {"text looks like numbers", CellKind::Text, {"10", "9", "1", "2"}, {{1, 1}}, {"1", "10", "2", "9"}},
+        {"integer cells by number", CellKind::Integer, {"10", "9", "", "-3"}, {{1, 1}}, {"", "-3", "9", "10"}},
+        {"forced number on text", CellKind::Text, {"10", "9", "x", ""}, {{1, 1, Compare::Number}}, {"", "9", "10", "x"}},
+        {"descending", CellKind::Integer, {"1", "3", "", "2"}, {{1, 2}}, {"3", "2", "1", ""}},
+        {"turkish letters", CellKind::Text, {"Şule", "Seda", "Irmak", "İlker", "Çetin", "Cem", "Ömer", "Oya", "Ümit", "Uğur"},
+         {{1, 1}}, {"Cem", "Çetin", "Irmak", "İlker", "Oya", "Ömer", "Seda", "Şule", "Uğur", "Ümit"}},
+        {"case ties by code", CellKind::Text, {"ali", "Ali", "ALI"}, {{1, 1}}, {"ALI", "Ali", "ali"}},
+        {"dates by date", CellKind::Date, {"02.01.2021", "31.12.2020", "01.02.2020"}, {{1, 1}},
+         {"01.02.2020", "31.12.2020", "02.01.2021"}},
+        {"times by time", CellKind::Time, {"10:00", "09:30", "23:59"}, {{1, 1}}, {"09:30", "10:00", "23:59"}},
+    };
+    for (const Case& k : cases) {
+        Grid g;
+        g.setMaxCols(1);
+        g.setMaxRows(int(k.in.size()));
+        g.setKind(-1, 1, k.kind);
+        for (int i = 0; i < k.in.size(); ++i) g.setText(i + 1, 1, k.in[i]);
+        g.sortAll(k.keys);
+        EXPECT_EQ(column(g, 1), k.out) << k.name;
+    }
+}
+
+TEST(GridSort, TwoKeysStableRowsMoveWholeHeaderFixed)
+{
+    Grid g;
+    g.setMaxCols(3);
+    g.setMaxRows(5);
+    g.setKind(-1, 2, CellKind::Integer);
+    g.setKind(-1, 3, CellKind::Check);
+    const char* data[5][2] = {{"B", "2"}, {"A", "9"}, {"B", "1"}, {"A", "1"}, {"B", "1"}};
+    for (int r = 1; r <= 5; ++r) {
+        g.setText(r, 1, data[r - 1][0]);
+        g.setText(r, 2, data[r - 1][1]);
+        g.setCellNote(r, 1, QString::number(r));  // original position
+    }
+    g.setText(5, 3, "1");
+    g.setForeColor(5, 1, 9994206);
+    g.setLocked(5, 2, true);
+    g.setHeaderText(1, "Ad");
+    g.sort({0, 1, 5, 3}, {{1, 1}, {2, 1}});  // block from row 0, as some callers pass it
+    EXPECT_EQ(column(g, 1), (QStringList{"A", "A", "B", "B", "B"}));
+    EXPECT_EQ(column(g, 2), (QStringList{"1", "9", "1", "1", "2"}));
+    // Rows 3 and 5 are equal on both keys: they keep their order.
+    EXPECT_EQ(g.cellNote(3, 1), "3");
+    EXPECT_EQ(g.cellNote(4, 1), "5");
+    // The tick, the row mark and the lock travelled with row 5.
+    EXPECT_EQ(g.text(4, 3), "1");
+    EXPECT_EQ(g.foreColor(4, 1), 9994206u);
+    EXPECT_TRUE(g.isLocked(4, 2));
+    EXPECT_EQ(g.headerText(1), "Ad");
+    // The current cell and block are left on the sorted block.
+    EXPECT_EQ(g.currentBlock(), (Block{1, 1, 5, 3}));
+
+    // Sticky keys: a sort without keys repeats the last ones.
+    g.setText(1, 1, "Z");
+    g.sort({1, 1, 5, 3});
+    EXPECT_EQ(g.text(5, 1), "Z");
+    EXPECT_EQ(g.lastSortKeys(), (QList<SortKey>{{1, 1}, {2, 1}}));
+}
+
+TEST(GridSort, PartialColumnBlockMovesOnlyThoseCells)
+{
+    auto g = makeGrid(3, 3);
+    g->setText(1, 2, "c");
+    g->setText(2, 2, "a");
+    g->setText(3, 2, "b");
+    g->sort({1, 2, 3, 3}, {{2, 1}});
+    EXPECT_EQ(column(*g, 1), (QStringList{"1,1", "2,1", "3,1"}));
+    EXPECT_EQ(column(*g, 2), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(column(*g, 3), (QStringList{"2,3", "3,3", "1,3"}));
+}
+
+// ---------------------------------------------------------------------------
+// cursors, events and the key pipeline
+
+TEST(GridCursor, CodeWritesNeitherMoveTheCaretNorFireChange)
+{
+    auto g = makeGrid(3, 3);
+    EventLog log(*g);
+    g->setCurrent(3, 3);
+    g->setText(2, 2, "x");
+    g->setInteger(3, 1, 5);
+    EXPECT_EQ(g->activeRow(), 1);
+    EXPECT_EQ(g->activeCol(), 1);
+    EXPECT_EQ(g->currentRow(), 3);
+    EXPECT_TRUE(log.take().isEmpty());
+    g->makeCurrentActive();
+    EXPECT_EQ(g->activeRow(), 3);
+    EXPECT_EQ(log.take(), (QStringList{"LeaveCell 1,1>3,3", "LeaveRow 1>3"}));
+}
+
+TEST(GridEvents, LeaveCellCancelNestingAndFocusLoss)
+{
+    auto g = makeGrid(3, 3);
+    EventLog log(*g);
+    bool cancel = true;
+    QObject::connect(g.get(), &Grid::leaveCell, [&](LeaveCellEvent* e) { e->cancel = cancel && e->newRow == 2; });
+    EXPECT_FALSE(g->setActiveCell(2, 2));
+    EXPECT_EQ(g->activeRow(), 1);
+    cancel = false;
+    g->setActiveCell(1, 2);  // same row: no LeaveRow
+    EXPECT_EQ(log.take(), (QStringList{"LeaveCell 1,1>2,2", "LeaveCell 1,1>2,1"}));
+
+    // A move made inside a LeaveCell handler is delivered after it returns.
+    Grid h;
+    h.setMaxCols(3);
+    h.setMaxRows(3);
+    QStringList order;
+    bool redirect = true;
+    QObject::connect(&h, &Grid::leaveCell, [&](LeaveCellEvent* e) {
+        order << QStringLiteral("in %1,%2").arg(e->newCol).arg(e->newRow);
+        if (redirect) {
+            redirect = false;
+            h.setActiveCell(3, 1);
+            order << "handler done";
+        }
+    });
+    h.setActiveCell(2, 2);
+    EXPECT_EQ(order, (QStringList{"in 2,2", "handler done", "in 1,3"}));
+    EXPECT_EQ(h.activeRow(), 3);
+    EXPECT_EQ(h.activeCol(), 1);
+
+    g->focusIn();
+    log.take();
+    g->focusOut();
+    EXPECT_EQ(log.take(), (QStringList{"LeaveCell 2,1>-1,-1"}));
+}
+
+TEST(GridEvents, EditSessionEventsAndRefusedInput)
+{
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setKind(-1, 2, CellKind::Integer);
+    CellStyle range;
+    range.min = 0;
+    range.max = 99;
+    g.setStyle(Scope::column(2), range);
+    g.setText(1, 2, "5");
+    EventLog log(g);
+    int editChanges = 0;
+    QObject::connect(&g, &Grid::editChanged, [&] { ++editChanges; });
+
+    g.typeText("Ali");  // typing replaces the text
+    EXPECT_TRUE(g.editMode());
+    EXPECT_EQ(editChanges, 3);
+    g.key(13, 0, QChar(13));
+    EXPECT_EQ(g.text(1, 1), "Ali");
+    EXPECT_EQ(log.take(), (QStringList{"EditMode 1,1 1 same", "EditMode 1,1 0 changed", "Change 1,1"}));
+
+    g.setActiveCell(1, 2);
+    log.take();
+    g.typeText("1a2-3");  // letters and a minus (min 0) are refused by key
+    EXPECT_EQ(g.editText(), "123");
+    g.key(13, 0, QChar(13));  // out of range: old text back, no Change
+    EXPECT_EQ(g.text(1, 2), "5");
+    EXPECT_EQ(log.take(), (QStringList{"EditMode 2,1 1 same", "EditMode 2,1 0 same"}));
+
+    g.key(113);  // F2 opens, Esc cancels
+    EXPECT_TRUE(g.editMode());
+    g.typeText("7");
+    EXPECT_EQ(g.editText(), "57");
+    EXPECT_EQ(g.key(27, 0, QChar(27)), KeyOutcome::Consumed);
+    EXPECT_EQ(g.text(1, 2), "5");
+    EXPECT_EQ(g.key(27, 0, QChar(27)), KeyOutcome::NotHandled);  // Escape goes on to the dialog
+}
+
+TEST(GridEvents, MaxLengthAndDigitsLimitTyping)
+{
+    Grid g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setMaxLength(-1, 1, 5);
+    CellStyle digits;
+    digits.digitsOnly = true;
+    g.setStyle(Scope::column(1), digits);
+    g.typeText("12a34567");
+    g.key(13, 0, QChar(13));
+    EXPECT_EQ(g.text(1, 1), "12345");
+}
+
+TEST(GridEvents, PermanentEditModeOpensEveryCellEntered)
+{
+    auto g = makeGrid(2, 2);
+    g->setEditModePermanent(true);
+    EventLog log(*g);
+    g->focusIn();
+    EXPECT_EQ(g->key(39), KeyOutcome::Consumed);  // Right moves the caret inside the text
+    EXPECT_EQ(g->activeCol(), 1);
+    g->key(40);
+    EXPECT_EQ(log.take(), (QStringList{"EditMode 1,1 1 same", "EditMode 1,1 0 same", "LeaveCell 1,1>1,2", "LeaveRow 1>2",
+                                       "EditMode 1,2 1 same"}));
+}
+
+TEST(GridKeys, KeyDownConsumeKeyPressChangeAndDrop)
+{
+    auto g = makeGrid(3, 3);
+    g->setEnterAction(EnterAction::Down);
+    QStringList seen;
+    int consume = 0;
+    QChar replace, drop;
+    QObject::connect(g.get(), &Grid::keyDownEvent, [&](KeyDownEvent* e) {
+        seen << QStringLiteral("down %1").arg(e->vk);
+        if (e->vk == consume) e->vk = 0;
+    });
+    QObject::connect(g.get(), &Grid::keyPressEvent, [&](KeyPressEvent* e) {
+        seen << QStringLiteral("press %1 at %2,%3").arg(e->ch).arg(e->col).arg(e->row);
+        if (e->ch == drop) e->ch = QChar();
+        else if (!replace.isNull()) e->ch = replace;
+    });
+    consume = 13;
+    EXPECT_EQ(g->key(13, 0, QChar(13)), KeyOutcome::Consumed);
+    EXPECT_EQ(g->activeRow(), 1);  // consumed: no default action, no KeyPress
+    EXPECT_EQ(seen, (QStringList{"down 13"}));
+    consume = 0;
+    seen.clear();
+
+    replace = QChar('X');
+    g->typeText("a");
+    EXPECT_EQ(g->editText(), "X");
+    replace = QChar();
+    drop = QChar('b');
+    g->typeText("bc");
+    EXPECT_EQ(g->editText(), "Xc");
+    EXPECT_EQ(seen, (QStringList{"down 65", "press a at 1,1", "down 66", "press b at 1,1", "down 67", "press c at 1,1"}));
+}
+
+TEST(GridKeys, DefaultMovesSkipInvisibleColumnsAndEnterActions)
+{
+    struct Case {
+        EnterAction action;
+        int r0, c0;
+        int vk, shift;
+        int r1, c1;
+    };
+    // Column 2 is hidden and column 4 has width 0: both unreachable.
+    const Case cases[] = {
+        {EnterAction::None, 1, 1, 39, 0, 1, 3},     {EnterAction::None, 1, 3, 37, 0, 1, 1},
+        {EnterAction::None, 2, 3, 40, 0, 3, 3},     {EnterAction::None, 3, 3, 40, 0, 3, 3},
+        {EnterAction::Down, 1, 1, 13, 0, 2, 1},     {EnterAction::Down, 3, 1, 13, 0, 3, 1},
+        {EnterAction::Right, 1, 3, 13, 0, 1, 5},    {EnterAction::Right, 1, 5, 13, 0, 2, 1},
+        {EnterAction::None, 1, 5, 13, 0, 1, 5},     {EnterAction::None, 2, 3, 36, CtrlKey, 1, 1},
+        {EnterAction::None, 2, 3, 35, CtrlKey, 3, 5}, {EnterAction::None, 1, 5, 9, 0, 2, 1},
+        {EnterAction::None, 2, 1, 9, ShiftKey, 1, 5},
+    };
+    for (const Case& k : cases) {
+        auto g = makeGrid(3, 5);
+        g->setColHidden(2, true);
+        g->setColWidth(4, 0);
+        g->setEnterAction(k.action);
+        g->setActiveCell(k.r0, k.c0);
+        g->key(k.vk, k.shift, k.vk == 13 ? QChar(13) : QChar());
+        EXPECT_EQ(std::make_pair(g->activeRow(), g->activeCol()), std::make_pair(k.r1, k.c1))
+            << "vk " << k.vk << " from " << k.r0 << "," << k.c0;
+    }
+}
+
+TEST(GridKeys, HandlerMovingTheCaretMakesTheDefaultStartThere)
+{
+    auto g = makeGrid(10, 5);
+    g->setEnterAction(EnterAction::Down);
+    QObject::connect(g.get(), &Grid::keyDownEvent, [&](KeyDownEvent* e) {
+        if (e->vk == 13 && g->activeRow() == 9 && g->activeCol() == 2) g->setActiveCell(2, 3);
+    });
+    g->setActiveCell(9, 2);
+    g->key(13, 0, QChar(13));
+    EXPECT_EQ(g->activeRow(), 3);
+    EXPECT_EQ(g->activeCol(), 3);
+}
+
+TEST(GridKeys, PostKeyRunsLaterOnThisGridThroughTheSamePath)
+{
+    auto g = makeGrid(3, 2);
+    QStringList order;
+    QObject::connect(g.get(), &Grid::keyDownEvent, [&](KeyDownEvent* e) { order << QStringLiteral("down %1").arg(e->vk); });
+    QObject::connect(g.get(), &Grid::clicked, [&](ClickEvent*) {
+        g->postKey(GridKey::Down);
+        order << "click done";
+    });
+    g->click(1, 1);
+    EXPECT_EQ(order, (QStringList{"click done"}));
+    EXPECT_EQ(g->activeRow(), 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order, (QStringList{"click done", "down 40"}));
+    EXPECT_EQ(g->activeRow(), 2);
+    g->postKey(GridKey::CtrlEnd);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::make_pair(g->activeRow(), g->activeCol()), std::make_pair(3, 2));
+}
+
+TEST(GridKeys, VirtualKeyTable)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char16_t* text;
+        int vk;
+    };
+    const Case cases[] = {
+        {Qt::Key_Backspace, {}, u"", 8},   {Qt::Key_Tab, {}, u"", 9},        {Qt::Key_Return, {}, u"\r", 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, u"\r", 13},                     {Qt::Key_Escape, {}, u"", 27},
+        {Qt::Key_Space, {}, u" ", 32},     {Qt::Key_PageUp, {}, u"", 33},    {Qt::Key_PageDown, {}, u"", 34},
+        {Qt::Key_End, {}, u"", 35},        {Qt::Key_Home, {}, u"", 36},      {Qt::Key_Left, {}, u"", 37},
+        {Qt::Key_Up, {}, u"", 38},         {Qt::Key_Right, {}, u"", 39},     {Qt::Key_Down, {}, u"", 40},
+        {Qt::Key_Insert, {}, u"", 45},     {Qt::Key_Delete, {}, u"", 46},    {Qt::Key_0, {}, u"0", 48},
+        {Qt::Key_9, {}, u"9", 57},         {Qt::Key_A, {}, u"a", 65},        {Qt::Key_Z, Qt::ShiftModifier, u"Z", 90},
+        {Qt::Key_5, Qt::KeypadModifier, u"5", 101},                         {Qt::Key_F2, {}, u"", 113},
+        {Qt::Key_F10, {}, u"", 121},       {Qt::Key_F12, {}, u"", 123},      {0x11f, {}, u"ğ", 219},
+        {Qt::Key_Udiaeresis, {}, u"ü", 221}, {0x15f, {}, u"ş", 186},        {Qt::Key_I, {}, u"i", 222},
+        {Qt::Key_Odiaeresis, {}, u"ö", 188}, {Qt::Key_Ccedilla, {}, u"ç", 190}, {Qt::Key_Period, {}, u".", 191},
+        {0x131, {}, u"ı", 73},             {Qt::Key_I, Qt::ShiftModifier, u"I", 73}, {Qt::Key_C, Qt::ControlModifier, u"\x03", 67},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vkFromQt(c.key, c.mods, QString::fromUtf16(c.text)), c.vk) << s(QString::fromUtf16(c.text)) << " key " << c.key;
+    EXPECT_EQ(shiftFromQt(Qt::ShiftModifier | Qt::AltModifier), 5);
+    EXPECT_EQ(keyPressChar(Qt::Key_Return, u"\r"), QChar(13));
+    EXPECT_EQ(keyPressChar(Qt::Key_Left, u""), QChar());
+}
+
+// ---------------------------------------------------------------------------
+// row stores, files, print
+
+TEST(GridRows, ReaderWalksWithoutTouchingTheScreenAndNoticesDeletion)
+{
+    auto g = makeGrid(3, 2);
+    g->setCurrent(2, 1);
+    g->setColWidth(2, 0);
+    GridReader rd(g.get());
+    QStringList seen;
+    while (rd.next()) seen << rd.text(1);
+    EXPECT_EQ(seen, (QStringList{"1,1", "2,1", "3,1"}));
+    EXPECT_TRUE(rd.isColHidden(2));
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_EQ(rd.gridCurrentRow(), 2);
+    g.reset();
+    EXPECT_FALSE(rd.isValid());
+    EXPECT_EQ(rd.text(1, 1), "");
+    EXPECT_EQ(rd.rowCount(), 0);
+}
+
+TEST(GridFiles, FullRoundTripKeepsEverything)
+{
+    testsupport::ScratchDir dir;
+    Grid g;
+    g.setMaxCols(4);
+    g.setMaxRows(3);
+    g.setKind(-1, 1, CellKind::Check);
+    g.setKind(-1, 2, CellKind::Combo);
+    g.setItems(-1, 2, {"A", "B"});
+    g.setKind(2, 3, CellKind::Float);
+    g.setMaxLength(-1, 4, 120);
+    g.setText(1, 1, "1");
+    g.setComboIndex(1, 2, 1);
+    g.setText(2, 3, "12.345");
+    g.setText(3, 4, "satır\r\niki");
+    g.setBackColor(3, 4, 0xFFDDA4);
+    g.setColWidth(4, 22.12);
+    g.setColHidden(3, true);
+    g.setRowHeight(2, 24.5);
+    g.setHeaderText(4, "Adres");
+    g.setRowHeaderText(2, "ÖĞLE");
+    g.setShadowColor(9881855);
+    ASSERT_TRUE(saveGrid(g, dir.file("1234.sp"), FileMode::Full));
+
+    Grid h;
+    QString err;
+    ASSERT_TRUE(loadGrid(h, dir.file("1234.sp"), &err)) << s(err);
+    EXPECT_EQ(h.maxRows(), 3);
+    EXPECT_EQ(h.maxCols(), 4);
+    EXPECT_EQ(h.text(1, 1), "1");
+    EXPECT_EQ(h.text(1, 2), "B");
+    EXPECT_EQ(h.text(2, 3), "12.35");
+    EXPECT_EQ(h.kind(1, 3), CellKind::Text);
+    EXPECT_EQ(h.text(3, 4), "satır\r\niki");
+    EXPECT_EQ(h.effectiveStyle(1, 4).maxLen, 120);
+    EXPECT_EQ(h.backColor(3, 4), 0xFFDDA4u);
+    EXPECT_DOUBLE_EQ(h.colWidth(4), 22.12);
+    EXPECT_TRUE(h.isColHidden(3));
+    EXPECT_DOUBLE_EQ(h.rowHeight(2), 24.5);
+    EXPECT_EQ(h.headerText(4), "Adres");
+    EXPECT_EQ(h.text(2, 0), "ÖĞLE");
+    EXPECT_EQ(h.shadowColor(), 9881855u);
+    EXPECT_EQ(h.lockBackColor(), kNoColor);
+}
+
+TEST(GridFiles, DataOnlyLoadsIntoTheLayoutAndBadFilesChangeNothing)
+{
+    testsupport::ScratchDir dir;
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(17);
+    g.setText(1, 1, "Adı");
+    g.setText(1, 2, "3");
+    ASSERT_TRUE(saveGrid(g, dir.file("Kolonlar.SS3"), FileMode::DataOnly));
+
+    Grid h;
+    h.setMaxCols(2);
+    h.setMaxRows(17);
+    h.setKind(-1, 2, CellKind::Integer);
+    h.setBackColor(-1, 1, 0xC8FFFF);
+    h.setText(5, 1, "eski");
+    ASSERT_TRUE(loadGrid(h, dir.file("Kolonlar.SS3")));
+    EXPECT_EQ(h.text(1, 1), "Adı");
+    EXPECT_EQ(h.text(1, 2), "3");
+    EXPECT_EQ(h.text(5, 1), "");
+    EXPECT_EQ(h.kind(1, 2), CellKind::Integer);
+    EXPECT_EQ(h.backColor(1, 1), 0xC8FFFFu);
+
+    const QByteArray bad[] = {"", "{not json", "{\"format\":\"other\",\"version\":1}", QByteArray("\xD0\xCF\x11\xE0 old", 8)};
+    int n = 0;
+    for (const QByteArray& bytes : bad) {
+        const QString path = dir.file(QStringLiteral("bad%1.sp").arg(n++));
+        testsupport::writeBytes(path, bytes);
+        QString err;
+        EXPECT_FALSE(loadGrid(h, path, &err));
+        EXPECT_FALSE(err.isEmpty());
+        EXPECT_EQ(h.text(1, 1), "Adı");
+        EXPECT_EQ(h.maxRows(), 17);
+    }
+    QString err;
+    EXPECT_FALSE(loadGrid(h, dir.file("yok.sp"), &err));
+    EXPECT_FALSE(saveGrid(h, dir.file("yok/klasor/x.sp"), FileMode::Full, &err));
+    EXPECT_FALSE(err.isEmpty());
+}
+
+TEST(GridPrintTest, MarginsAndPagination)
+{
+    EXPECT_DOUBLE_EQ(marginMmToTwips("15"), 850.5);
+    EXPECT_DOUBLE_EQ(marginMmToTwips("10 mm"), 567);
+    EXPECT_DOUBLE_EQ(marginMmToTwips("abc"), 0);
+
+    Grid g;
+    g.setMaxCols(6);
+    g.setMaxRows(100);
+    g.setColWidth(-1, 10);   // 1050 twips each
+    g.setColWidth(0, 4);     // 420
+    g.setRowHeight(-1, 12);  // 240 twips
+    g.setRowHeight(0, 12);
+    g.setColHidden(6, true);
+    GridUnits u;
+    PrintOptions o;
+    // A page 3700 wide, 2640 high: 3 columns and 10 rows per page.
+    const QSizeF page(3700, 2640);
+    QList<PageSpec> pages = paginate(g, u, page, o);
+    ASSERT_EQ(pages.size(), 20);  // 10 row bands x 2 column bands; column 6 hidden
+    EXPECT_EQ(pages[0].cols, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(pages[0].row1, 1);
+    EXPECT_EQ(pages[0].row2, 10);
+    EXPECT_EQ(pages[1].row1, 11);  // down first
+    EXPECT_EQ(pages[10].cols, (QList<int>{4, 5}));
+    o.rowHeaders = false;
+    o.colHeaders = false;
+    pages = paginate(g, u, page, o);
+    EXPECT_EQ(pages[0].cols, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(pages[0].row2, 11);
+    o.includeHiddenCols = true;
+    o.allPages = false;
+    o.firstPage = 2;
+    o.lastPage = 3;
+    pages = paginate(g, u, page, o);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[0].number, 2);
+}
