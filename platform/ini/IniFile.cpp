@@ -1,6 +1,7 @@
 #include "platform/ini/IniFile.h"
 
 #include "platform/ini/LineFile.h"
+#include "platform/ini/PathResolver.h"
 #include "platform/text/Cp1254.h"
 
 #include <QFile>
@@ -81,7 +82,7 @@ bool IniFile::load(const QString& path)
     utf8_ = false;
     lines_.clear();
     indexed_ = false;
-    QFile f(path);
+    QFile f(resolvePath(path));
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = f.readAll();
     existed_ = true;

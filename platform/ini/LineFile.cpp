@@ -1,5 +1,7 @@
 #include "platform/ini/LineFile.h"
 
+#include "platform/ini/PathResolver.h"
+
 #include "platform/text/Cp1254.h"
 
 #include <QFile>
@@ -26,7 +28,7 @@ QStringList splitLines(QStringView text)
 
 std::optional<QString> readText(const QString& path)
 {
-    QFile f(path);
+    QFile f(resolvePath(path));
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
     return text::decodeTextFile(f.readAll());
 }
@@ -68,7 +70,7 @@ bool writeText(const QString& path, QStringView text)
 
 bool appendLine(const QString& path, QStringView line)
 {
-    QFile f(path);
+    QFile f(resolvePath(path));
     const bool existed = f.exists();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
     if (!existed) f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -86,9 +88,10 @@ QStringList namesBeforeEquals(const QString& path)
     return out;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+bool writeFileAtomically(const QString& givenPath, const QByteArray& bytes)
 {
-    if (path.isEmpty()) return false;
+    if (givenPath.isEmpty()) return false;
+    const QString path = resolvePath(givenPath);
     const QFileInfo info(path);
     const bool existed = info.exists();
     // A write-protected file stays as it is, although the folder would let a

@@ -6,7 +6,8 @@
 // Windows-1254 on disk (a UTF-8 file with a BOM is read as UTF-8). Lines end
 // in CR LF when written; CR LF, a lone CR and a lone LF all end a line when
 // read, and a final line break does not start another line. Lines are never
-// trimmed here: owners trim where they mean to.
+// trimmed here: owners trim where they mean to. Every path goes through the
+// resolver of PathResolver.h.
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/ini/PathResolver.h"
 #include "platform/text/Cp1254.h"
 #include "tests/support/TestSupport.h"
 
@@ -158,4 +159,26 @@ TEST(IniFile, ManyReadsFromOneLoad)
                       QString::number(s * 100 + k));
         }
     }
+}
+
+TEST(IniFile, PathsGoThroughTheInstalledResolver)
+{
+    ScratchDir dir;
+    writeBytes(dir.file(QStringLiteral("Konaklik.ini")), "[S]\r\nk=1\r\n");
+    // A stand-in for the system layer: the existing entry whose name matches
+    // without regard to case, else the path as given.
+    setPathResolver([](const QString& path) {
+        const QFileInfo fi(path);
+        for (const QString& name : fi.dir().entryList(QDir::Files)) {
+            if (name.compare(fi.fileName(), Qt::CaseInsensitive) == 0) return fi.dir().filePath(name);
+        }
+        return path;
+    });
+    const QString asked = dir.file(QStringLiteral("KONAKLIK.INI"));
+    EXPECT_EQ(readValue(asked, u"S", u"k"), u"1"_qs);
+    EXPECT_TRUE(writeValue(asked, u"S", u"k", u"2"));
+    setPathResolver({});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({u"Konaklik.ini"_qs}));
+    EXPECT_EQ(readBytes(dir.file(QStringLiteral("Konaklik.ini"))), QByteArray("[S]\r\nk=2\r\n"));
+    EXPECT_EQ(readValue(asked, u"S", u"k"), QString());
 }
