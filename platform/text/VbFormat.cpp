@@ -503,12 +503,7 @@ QString format(double value, QStringView pattern, const AppLocale& locale)
     return formatNumber(value, pattern, locale);
 }
 
-QString format(int value, QStringView pattern, const AppLocale& locale)
-{
-    return format(static_cast<double>(value), pattern, locale);
-}
-
-QString format(qint64 value, QStringView pattern, const AppLocale& locale)
+QString formatInteger(qint64 value, QStringView pattern, const AppLocale& locale)
 {
     if (pattern.isEmpty()) return QString::number(value);
     return format(static_cast<double>(value), pattern, locale);
@@ -556,7 +551,7 @@ QString format(const QVariant& value, QStringView pattern, const AppLocale& loca
     }
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return format(value.toLongLong(), pattern, locale);
+        return formatInteger(value.toLongLong(), pattern, locale);
     default:
         break;
     }

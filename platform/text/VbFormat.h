@@ -27,14 +27,21 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
+#include <concepts>
 
 namespace vb {
 
 using text::AppLocale;
 
 QString format(double value, QStringView pattern, const AppLocale& locale = AppLocale::current());
-QString format(int value, QStringView pattern, const AppLocale& locale = AppLocale::current());
-QString format(qint64 value, QStringView pattern, const AppLocale& locale = AppLocale::current());
+QString formatInteger(qint64 value, QStringView pattern, const AppLocale& locale = AppLocale::current());
+// Any whole-number type (int, qint64, uint, std::int64_t, …).
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+QString format(T value, QStringView pattern, const AppLocale& locale = AppLocale::current())
+{
+    return formatInteger(static_cast<qint64>(value), pattern, locale);
+}
 QString format(const QDateTime& value, QStringView pattern, const AppLocale& locale = AppLocale::current());
 QString format(const QDate& value, QStringView pattern, const AppLocale& locale = AppLocale::current());
 QString format(const QTime& value, QStringView pattern, const AppLocale& locale = AppLocale::current());

@@ -71,6 +71,8 @@ TEST(VbFormat, NumberPatterns)
     }
     EXPECT_EQ(format(qint64(9007199254740993LL), u"", kMain), u"9007199254740993"_qs);
     EXPECT_EQ(format(42, u"00000000", kMain), u"00000042"_qs);
+    EXPECT_EQ(format(std::int64_t(7), u"000", kMain), u"007"_qs);
+    EXPECT_EQ(format(1234567u, u"#,##0", kSecond), u"1.234.567"_qs);
 }
 
 TEST(VbFormat, DatePatterns)
