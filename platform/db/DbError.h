@@ -46,7 +46,7 @@ constexpr int TypeMismatchInCriteria = 3464;
 
 class Error : public std::exception {
 public:
-    Error(int number, QString description, int sqliteCode = 0, QString sql = {});
+    explicit Error(int number, QString description = {}, int sqliteCode = 0, QString sql = {});
 
     int number() const { return number_; }
     const QString& description() const { return description_; }

@@ -80,6 +80,7 @@ struct TableDef {
 class Schema {
 public:
     explicit Schema(const Database& db);
+    explicit Schema(std::shared_ptr<detail::Connection> conn);   // the layer's own use
 
     QStringList tables() const;                                   // without the layer's own tables
     bool tableExists(QStringView table) const;

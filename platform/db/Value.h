@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -47,7 +48,7 @@ public:
     Value(const QDateTime& dt);                         // invalid → Null
     Value(const QTime& t);                              // time-only value (< 1)
     // A list of values: only as a parameter, where it expands "IN (?)".
-    Value(const QList<Value>& list) : kind_(Kind::List), list_(list) {}
+    Value(const QList<Value>& list);
     Value(const QStringList& list);
     Value(const QList<qint64>& list);
     Value(const QList<int>& list);
@@ -71,7 +72,7 @@ public:
     QTime asTime() const;
     double dateSerial() const;     // days since 30.12.1899 (dates and numbers); Null → 0
     QVariant toVariant() const;    // Null → invalid QVariant; dates → QDateTime (QDate when no time)
-    const QList<Value>& list() const { return list_; }
+    const QList<Value>& list() const;
 
     // VB text with the given decimal separator (used by "&", Trim and Field text).
     QString vbText(const Locale& loc) const;
@@ -82,10 +83,12 @@ public:
 
 private:
     Kind kind_ = Kind::Null;
-    qint64 i_ = 0;
-    double d_ = 0;       // Real, and Date as its day serial
+    union {
+        qint64 i_ = 0;   // Int, Bool (-1/0)
+        double d_;       // Real, and Date as its day serial
+    };
     QString s_;
-    QList<Value> list_;
+    std::shared_ptr<const QList<Value>> list_;
 };
 
 // Positional parameters for "?" markers.

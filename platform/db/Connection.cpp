@@ -1,0 +1,806 @@
+#include "platform/db/Internal.h"
+
+#include "platform/text/TurkishText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace db::detail {
+
+// ---------------------------------------------------------------- Stmt
+
+Stmt::~Stmt()
+{
+    if (!s_) return;
+    if (cached_) {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    } else {
+        sqlite3_finalize(s_);
+    }
+}
+
+Stmt& Stmt::operator=(Stmt&& o) noexcept
+{
+    if (this != &o) {
+        this->~Stmt();
+        s_ = o.s_;
+        cached_ = o.cached_;
+        o.s_ = nullptr;
+    }
+    return *this;
+}
+
+// ---------------------------------------------------------------- helpers
+
+QString asciiLower(QStringView s)
+{
+    QString out(s.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        o[i] = QChar((c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c);
+    }
+    return out;
+}
+
+QString quoteIdent(QStringView name)
+{
+    QString out;
+    out.reserve(name.size() + 2);
+    out += u'"';
+    for (QChar c : name) {
+        if (c == u'"') out += u'"';
+        out += c;
+    }
+    out += u'"';
+    return out;
+}
+
+QString sqlLiteral(const Value& v)
+{
+    switch (v.kind()) {
+    case Value::Kind::Null: return QStringLiteral("NULL");
+    case Value::Kind::Int: case Value::Kind::Bool: return QString::number(v.asInt());
+    case Value::Kind::Real: case Value::Kind::Date: return QString::number(v.asDouble(), 'g', 17);
+    case Value::Kind::Text: {
+        QString s = v.asString();
+        s.replace(u'\'', QStringLiteral("''"));
+        return u'\'' + s + u'\'';
+    }
+    case Value::Kind::List: break;
+    }
+    return QStringLiteral("NULL");
+}
+
+int TableMeta::fieldIndex(QStringView name) const
+{
+    return byName.value(asciiLower(name), -1);
+}
+
+int TableMeta::indexIndex(QStringView name) const
+{
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        if (QStringView(indexes[i].name).compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    }
+    return -1;
+}
+
+void bindValue(sqlite3_stmt* s, int i, const Value& v)
+{
+    switch (v.kind()) {
+    case Value::Kind::Null: sqlite3_bind_null(s, i); break;
+    case Value::Kind::Int: case Value::Kind::Bool: sqlite3_bind_int64(s, i, v.asInt()); break;
+    case Value::Kind::Real: case Value::Kind::Date: sqlite3_bind_double(s, i, v.asDouble()); break;
+    case Value::Kind::Text: {
+        const QString t = v.asString();
+        sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+        break;
+    }
+    case Value::Kind::List:
+        throw Error(err::SyntaxError, QStringLiteral("Liste değeri yalnızca IN (?) içinde kullanılabilir."));
+    }
+}
+
+void bindParams(sqlite3_stmt* s, const Params& params)
+{
+    const int n = sqlite3_bind_parameter_count(s);
+    if (int(params.size()) != n) {
+        throw Error(err::TooFewParameters,
+                    QStringLiteral("Parametre sayısı uyuşmuyor: %1 beklenirken %2 verildi.").arg(n).arg(params.size()));
+    }
+    for (int i = 0; i < n; ++i) bindValue(s, i + 1, params[size_t(i)]);
+}
+
+Value readColumn(sqlite3_stmt* s, int col, DaoType type)
+{
+    switch (sqlite3_column_type(s, col)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const qint64 v = sqlite3_column_int64(s, col);
+        if (type == DaoType::Boolean) return Value(v != 0);
+        if (type == DaoType::Date) return Value::fromDateSerial(double(v));
+        return Value(static_cast<long long>(v));
+    }
+    case SQLITE_FLOAT: {
+        const double v = sqlite3_column_double(s, col);
+        if (type == DaoType::Date) return Value::fromDateSerial(v);
+        if (type == DaoType::Boolean) return Value(v != 0);
+        return Value(v);
+    }
+    default: {
+        const auto* p = static_cast<const char16_t*>(sqlite3_column_text16(s, col));
+        const int bytes = sqlite3_column_bytes16(s, col);
+        return Value(QString::fromUtf16(p, bytes / 2));
+    }
+    }
+}
+
+int daoTypeSize(DaoType t, int textSize)
+{
+    switch (t) {
+    case DaoType::Boolean: case DaoType::Byte: return 1;
+    case DaoType::Integer: return 2;
+    case DaoType::Long: case DaoType::Single: return 4;
+    case DaoType::Currency: case DaoType::Double: case DaoType::Date: return 8;
+    case DaoType::Text: return textSize > 0 ? textSize : 255;
+    case DaoType::Memo: return 0;
+    }
+    return 0;
+}
+
+void typeFromDecl(const QString& declIn, DaoType& type, int& size)
+{
+    const QString decl = declIn.trimmed().toUpper();
+    static const QRegularExpression sized(QStringLiteral("\\((\\d+)"));
+    const auto m = sized.match(decl);
+    const int n = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const QString word = decl.section(u'(', 0, 0).trimmed().section(u' ', 0, 0);
+    size = 0;
+    if (word == u"BOOLEAN" || word == u"YESNO" || word == u"BIT" || word == u"LOGICAL") type = DaoType::Boolean;
+    else if (word == u"TINYINT" || word == u"BYTE") type = DaoType::Byte;
+    else if (word == u"SMALLINT" || word == u"SHORT") type = DaoType::Integer;
+    else if (word == u"INTEGER" || word == u"INT" || word == u"LONG" || word == u"COUNTER" || word == u"BIGINT") type = DaoType::Long;
+    else if (word == u"CURRENCY" || word == u"MONEY") type = DaoType::Currency;
+    else if (word == u"FLOAT" || word == u"SINGLE") type = DaoType::Single;
+    else if (word == u"DOUBLE" || word == u"REAL" || word == u"NUMBER" || word == u"NUMERIC" || word == u"DECIMAL") type = DaoType::Double;
+    else if (word == u"DATETIME" || word == u"DATE" || word == u"TIME" || word == u"TIMESTAMP") type = DaoType::Date;
+    else if (word == u"LONGTEXT" || word == u"MEMO" || word == u"LONGCHAR" || word == u"CLOB" || (word == u"TEXT" && n == 0 && !decl.contains(u'('))) {
+        // A foreign file's bare TEXT has no limit: treat it as Memo.
+        type = word == u"TEXT" ? DaoType::Text : DaoType::Memo;
+        size = word == u"TEXT" ? 255 : 0;
+        if (word == u"TEXT") { type = DaoType::Memo; size = 0; }
+    }
+    else if (word == u"VARCHAR" || word == u"CHAR" || word == u"TEXT" || word == u"NVARCHAR" || word == u"CHARACTER") {
+        type = DaoType::Text;
+        size = n > 0 ? n : 255;
+    }
+    else if (word.isEmpty()) { type = DaoType::Text; size = 255; }
+    else { type = DaoType::Text; size = 255; }
+    if (type != DaoType::Text) size = daoTypeSize(type, 0);
+}
+
+QString columnSql(const FieldDef& f)
+{
+    const QString c = quoteIdent(f.name);
+    auto check = [&](int number, const QString& expr) {
+        return QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(quoteIdent(QStringLiteral("jet%1_%2").arg(number).arg(f.name)), expr);
+    };
+    auto typeCheck = [&](const char* kinds) {
+        return check(err::ConversionError, QStringLiteral("typeof(%1) IN (%2)").arg(c, QLatin1String(kinds)));
+    };
+    QString sql = c;
+    Value def = f.defaultValue;
+    bool notNull = f.required;
+    switch (f.type) {
+    case DaoType::Boolean:
+        sql += QStringLiteral(" BOOLEAN");
+        notNull = true;
+        if (def.isNull()) def = Value(0);
+        else def = Value(def.asBool() ? -1 : 0);
+        break;
+    case DaoType::Byte: sql += QStringLiteral(" TINYINT"); break;
+    case DaoType::Integer: sql += QStringLiteral(" SMALLINT"); break;
+    case DaoType::Long:
+        sql += f.autoIncrement ? QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT") : QStringLiteral(" INTEGER");
+        break;
+    case DaoType::Currency: sql += QStringLiteral(" CURRENCY"); break;
+    case DaoType::Single: sql += QStringLiteral(" FLOAT"); break;
+    case DaoType::Double: sql += QStringLiteral(" DOUBLE"); break;
+    case DaoType::Date: sql += QStringLiteral(" DATETIME"); break;
+    case DaoType::Text: sql += QStringLiteral(" VARCHAR(%1) COLLATE TRNOCASE").arg(f.size > 0 ? f.size : 255); break;
+    case DaoType::Memo: sql += QStringLiteral(" LONGTEXT COLLATE TRNOCASE"); break;
+    }
+    if (notNull && !(f.type == DaoType::Long && f.autoIncrement)) sql += QStringLiteral(" NOT NULL");
+    if (!def.isNull()) sql += QStringLiteral(" DEFAULT ") + (def.kind() == Value::Kind::Text ? sqlLiteral(def) : u'(' + sqlLiteral(def) + u')');
+    switch (f.type) {
+    case DaoType::Boolean:
+        sql += check(err::ConversionError, QStringLiteral("%1 IN (0,-1)").arg(c));
+        break;
+    case DaoType::Byte:
+        sql += typeCheck("'integer','null'") + check(err::Overflow, QStringLiteral("%1 BETWEEN 0 AND 255").arg(c));
+        break;
+    case DaoType::Integer:
+        sql += typeCheck("'integer','null'") + check(err::Overflow, QStringLiteral("%1 BETWEEN -32768 AND 32767").arg(c));
+        break;
+    case DaoType::Long:
+        if (!f.autoIncrement)
+            sql += typeCheck("'integer','null'") + check(err::Overflow, QStringLiteral("%1 BETWEEN -2147483648 AND 2147483647").arg(c));
+        break;
+    case DaoType::Currency: case DaoType::Single: case DaoType::Double: case DaoType::Date:
+        sql += typeCheck("'integer','real','null'");
+        break;
+    case DaoType::Text:
+        sql += check(err::FieldTooSmall, QStringLiteral("length(%1) <= %2").arg(c).arg(f.size > 0 ? f.size : 255));
+        [[fallthrough]];
+    case DaoType::Memo:
+        if (!f.allowZeroLength) sql += check(err::ZeroLengthNotAllowed, QStringLiteral("length(%1) > 0").arg(c));
+        break;
+    }
+    return sql;
+}
+
+// ---------------------------------------------------------------- conversion
+
+namespace {
+
+// Numeric text as Jet accepts it: blanks around, a sign, digits, the locale
+// decimal and an exponent. No thousands separators, no &H, no currency sign.
+bool parseNumberText(QStringView in, const Locale& loc, double& out)
+{
+    const QStringView t = in.trimmed();
+    if (t.isEmpty()) return false;
+    QString norm;
+    norm.reserve(t.size());
+    int i = 0;
+    if (t[0] == u'+' || t[0] == u'-') norm += t[i++];
+    bool digits = false, dot = false;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= u'0' && c <= u'9') { norm += c; digits = true; }
+        else if (c == loc.decimal && !dot) { norm += u'.'; dot = true; }
+        else break;
+    }
+    if (!digits) return false;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        norm += u'e';
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) norm += t[i++];
+        bool expDigits = false;
+        for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i) { norm += t[i]; expDigits = true; }
+        if (!expDigits) return false;
+    }
+    if (i != t.size()) return false;
+    bool ok = false;
+    out = norm.toDouble(&ok);
+    return ok;
+}
+
+[[noreturn]] void fail(int number, const FieldInfo& f)
+{
+    throw Error(number, errorText(number) + QStringLiteral(" (%1)").arg(f.name));
+}
+
+Value convertImpl(const FieldInfo& f, const Value& v, const Locale& loc, int convError)
+{
+    using K = Value::Kind;
+    if (v.kind() == K::List) fail(convError, f);
+    switch (f.type) {
+    case DaoType::Text:
+    case DaoType::Memo: {
+        if (v.isNull()) return v;
+        QString s = v.kind() == K::Text ? v.asString() : v.vbText(loc);
+        if (s.isEmpty() && !f.allowZeroLength) fail(err::ZeroLengthNotAllowed, f);
+        if (f.type == DaoType::Text && f.size > 0 && s.size() > f.size) fail(err::FieldTooSmall, f);
+        return Value(s);
+    }
+    case DaoType::Boolean: {
+        switch (v.kind()) {
+        case K::Null: return Value(false);
+        case K::Bool: return v;
+        case K::Int: case K::Real: case K::Date: return Value(v.asDouble() != 0);
+        case K::Text: {
+            const QString t = v.asString().trimmed();
+            if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == u"-1" || t == u"1") return Value(true);
+            if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == u"0") return Value(false);
+            fail(convError, f);
+        }
+        default: fail(convError, f);
+        }
+    }
+    case DaoType::Byte: case DaoType::Integer: case DaoType::Long: {
+        double d = 0;
+        switch (v.kind()) {
+        case K::Null: return v;
+        case K::Int: case K::Bool: d = double(v.asInt()); break;
+        case K::Real: case K::Date: d = v.asDouble(); break;
+        case K::Text: if (!parseNumberText(v.asString(), loc, d)) fail(convError, f); break;
+        default: fail(convError, f);
+        }
+        const double r = std::nearbyint(d);   // half to even
+        double lo = -2147483648.0, hi = 2147483647.0;
+        if (f.type == DaoType::Byte) { lo = 0; hi = 255; }
+        else if (f.type == DaoType::Integer) { lo = -32768; hi = 32767; }
+        if (!(r >= lo && r <= hi)) fail(err::Overflow, f);
+        return Value(static_cast<long long>(r));
+    }
+    case DaoType::Currency: case DaoType::Single: case DaoType::Double: {
+        double d = 0;
+        switch (v.kind()) {
+        case K::Null: return v;
+        case K::Int: case K::Bool: d = double(v.asInt()); break;
+        case K::Real: case K::Date: d = v.asDouble(); break;
+        case K::Text: if (!parseNumberText(v.asString(), loc, d)) fail(convError, f); break;
+        default: fail(convError, f);
+        }
+        if (f.type == DaoType::Currency) d = std::round(d * 10000.0) / 10000.0;
+        if (f.type == DaoType::Single) d = double(float(d));
+        return Value(d);
+    }
+    case DaoType::Date: {
+        switch (v.kind()) {
+        case K::Null: return v;
+        case K::Date: return v;
+        case K::Int: case K::Real: case K::Bool: return Value::fromDateSerial(v.asDouble());
+        case K::Text: {
+            double s = 0;
+            if (!parseDateText(v.asString(), s)) fail(convError, f);
+            return Value::fromDateSerial(s);
+        }
+        default: fail(convError, f);
+        }
+    }
+    }
+    return v;
+}
+
+}  // namespace
+
+Value convertForField(const FieldInfo& f, const Value& v, const Locale& loc)
+{
+    return convertImpl(f, v, loc, err::ConversionError);
+}
+
+Value convertKey(const FieldInfo& f, const Value& v, const Locale& loc)
+{
+    if (v.isNull()) return v;
+    FieldInfo relaxed = f;
+    relaxed.allowZeroLength = true;
+    relaxed.size = 0;   // a longer key simply matches nothing
+    try {
+        return convertImpl(relaxed, v, loc, err::TypeMismatchInCriteria);
+    } catch (const Error& e) {
+        throw Error(err::TypeMismatchInCriteria, errorText(err::TypeMismatchInCriteria) + QStringLiteral(" (%1)").arg(f.name));
+    }
+}
+
+int compareValues(const Value& a, const Value& b)
+{
+    auto rank = [](const Value& v) {
+        switch (v.kind()) {
+        case Value::Kind::Null: return 0;
+        case Value::Kind::Text: return 2;
+        default: return 1;
+        }
+    };
+    const int ra = rank(a), rb = rank(b);
+    if (ra != rb) return ra < rb ? -1 : 1;
+    if (ra == 0) return 0;
+    if (ra == 1) {
+        if ((a.kind() == Value::Kind::Int || a.kind() == Value::Kind::Bool) && (b.kind() == Value::Kind::Int || b.kind() == Value::Kind::Bool)) {
+            const qint64 x = a.asInt(), y = b.asInt();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        const double x = a.asDouble(), y = b.asDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    return text::turkishCompare(a.asString(), b.asString());
+}
+
+// ---------------------------------------------------------------- paths
+
+QString resolvePath(const QString& pathIn)
+{
+    const QString abs = QDir::cleanPath(QFileInfo(pathIn).absoluteFilePath());
+    if (QFileInfo::exists(abs)) return abs;
+    // Look each missing component up without regard to letter case.
+    const QStringList parts = abs.split(u'/', Qt::SkipEmptyParts);
+    QString cur = QStringLiteral("/");
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString candidate = QDir(cur).filePath(parts[i]);
+        if (QFileInfo::exists(candidate)) { cur = candidate; continue; }
+        const QStringList entries = QDir(cur).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QString found;
+        for (const QString& e : entries) {
+            if (e.compare(parts[i], Qt::CaseInsensitive) == 0) { found = e; break; }
+        }
+        if (found.isEmpty()) {
+            // Not there: keep the rest as given.
+            QStringList rest = parts.mid(i);
+            return QDir::cleanPath(QDir(cur).filePath(rest.join(u'/')));
+        }
+        cur = QDir(cur).filePath(found);
+    }
+    return cur;
+}
+
+// ---------------------------------------------------------------- connection
+
+Connection::Connection(QString path) : path_(std::move(path)) {}
+
+Connection::~Connection() { closePhysical(); }
+
+void Connection::openPhysical()
+{
+    sqlite3* db = nullptr;
+    const QByteArray p = QFile::encodeName(path_);
+    int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) {
+        if (db) sqlite3_close(db);
+        db = nullptr;
+        rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        if (db) sqlite3_close(db);
+        throw Error(jetNumberFor(rc, msg), {}, rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    registerFunctions(db);
+    sqlite3_update_hook(db, &Connection::updateHook, this);
+    db_ = db;
+    try {
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"));
+        // Reading the schema now tells a damaged file or a non-database at once.
+        Stmt s = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"), false);
+        rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW) raise(rc);
+    } catch (const Error& e) {
+        for (auto& [k, st] : cache_) sqlite3_finalize(st);
+        cache_.clear();
+        sqlite3_close(db_);
+        db_ = nullptr;
+        if (e.number() == err::Generic || e.number() == err::SyntaxError) throw Error(err::UnrecognizedFormat, {}, e.sqliteCode());
+        throw;
+    }
+    hasJetMeta_ = -1;
+    tables_.clear();
+    if (hasJetMeta()) {
+        Stmt s = prepare(QStringLiteral("SELECT value FROM __jet_meta WHERE key='collation_version'"), false);
+        if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) != kCollationVersion && !sqlite3_db_readonly(db_, "main")) {
+            s = Stmt();
+            exec(QStringLiteral("REINDEX; UPDATE __jet_meta SET value='%1' WHERE key='collation_version'").arg(kCollationVersion));
+        }
+    }
+}
+
+sqlite3* Connection::handle()
+{
+    if (!db_) openPhysical();
+    return db_;
+}
+
+void Connection::closePhysical()
+{
+    if (!db_) return;
+    for (auto& [k, st] : cache_) sqlite3_finalize(st);
+    cache_.clear();
+    if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    depth_ = 0;
+    wsEnlisted = 0;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    tables_.clear();
+    rewrites_.clear();
+    dateColumnsKnown_ = false;
+    hasJetMeta_ = -1;
+}
+
+bool Connection::isDateColumn(QStringView column)
+{
+    if (!dateColumnsKnown_) {
+        dateColumns_.clear();
+        for (const QString& t : tableNames()) {
+            auto meta = table(t);
+            if (!meta) continue;
+            for (const FieldInfo& f : meta->fields) if (f.type == DaoType::Date) dateColumns_.insert(asciiLower(f.name));
+        }
+        dateColumnsKnown_ = true;
+    }
+    return dateColumns_.contains(asciiLower(column));
+}
+
+Rewritten Connection::rewrite(QStringView jetSql, int flags)
+{
+    QString key = QString::number(flags) + u'\x1f';
+    key += jetSql;
+    if (auto it = rewrites_.constFind(key); it != rewrites_.constEnd()) return *it;
+    Rewritten r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
+    if (rewrites_.size() > 2000) rewrites_.clear();
+    rewrites_.insert(std::move(key), r);
+    return r;
+}
+
+Error Connection::makeError(int rc, const QString& sql) const
+{
+    const int ext = db_ ? sqlite3_extended_errcode(db_) : rc;
+    const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const int code = (ext & 0xff) == (rc & 0xff) ? ext : rc;
+    const int number = jetNumberFor(code, msg);
+    QString desc = errorText(number);
+    if (number == err::RecordLocked) desc = FileLock::lockedDescription(path_, true);
+    else if (number == err::Generic) desc = msg;
+    else if (!msg.isEmpty() && number != err::DiskFull) desc += QStringLiteral(" [") + msg + u']';
+    return Error(number, desc, code, sql);
+}
+
+void Connection::raise(int rc, const QString& sql) const
+{
+    throw makeError(rc, sql);
+}
+
+Stmt Connection::prepare(const QString& sql, bool cache)
+{
+    sqlite3* db = handle();
+    const QByteArray utf8 = sql.toUtf8();
+    if (cache) {
+        const std::string key(utf8.constData(), size_t(utf8.size()));
+        auto it = cache_.find(key);
+        if (it != cache_.end()) {
+            if (!sqlite3_stmt_busy(it->second)) return Stmt(it->second, true);
+            cache = false;   // in use by an outer loop: a private copy
+        } else {
+            sqlite3_stmt* s = nullptr;
+            const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+            if (rc != SQLITE_OK) raise(rc, sql);
+            if (!s) throw Error(err::SyntaxError, {}, 0, sql);
+            if (cache_.size() > 400) {
+                for (auto& [k, st] : cache_) sqlite3_finalize(st);
+                cache_.clear();
+            }
+            cache_.emplace(key, s);
+            return Stmt(s, true);
+        }
+    }
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &s, nullptr);
+    if (rc != SQLITE_OK) raise(rc, sql);
+    if (!s) throw Error(err::SyntaxError, {}, 0, sql);
+    return Stmt(s, false);
+}
+
+void Connection::exec(const QString& sql)
+{
+    sqlite3* db = handle();
+    char* msg = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg);
+    if (msg) sqlite3_free(msg);
+    if (rc != SQLITE_OK) raise(rc, sql);
+}
+
+bool Connection::hasJetMeta()
+{
+    if (hasJetMeta_ < 0) {
+        Stmt s = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='__jet_columns'"));
+        sqlite3_step(s);
+        hasJetMeta_ = sqlite3_column_int(s, 0) > 0 ? 1 : 0;
+    }
+    return hasJetMeta_ == 1;
+}
+
+void Connection::ensureJetMeta()
+{
+    if (hasJetMeta()) return;
+    exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS __jet_meta(key TEXT PRIMARY KEY, value TEXT);"
+        "CREATE TABLE IF NOT EXISTS __jet_columns(tbl TEXT COLLATE NOCASE, col TEXT COLLATE NOCASE, dao_type INTEGER,"
+        " size INTEGER, azl INTEGER, required INTEGER, autoinc INTEGER, default_value TEXT, PRIMARY KEY(tbl, col));"
+        "CREATE TABLE IF NOT EXISTS __jet_indexes(tbl TEXT COLLATE NOCASE, name TEXT COLLATE NOCASE, physical TEXT,"
+        " is_primary INTEGER, is_unique INTEGER, required INTEGER, ignore_nulls INTEGER, columns TEXT, PRIMARY KEY(tbl, name));"
+        "CREATE TABLE IF NOT EXISTS __jet_relations(name TEXT PRIMARY KEY, tbl TEXT, ftbl TEXT, fields TEXT, ffields TEXT, attributes INTEGER);"
+        "INSERT OR REPLACE INTO __jet_meta VALUES('layer_version','%1');"
+        "INSERT OR REPLACE INTO __jet_meta VALUES('collation_version','%2');")
+             .arg(kLayerVersion).arg(kCollationVersion));
+    hasJetMeta_ = 1;
+}
+
+void Connection::schemaChanged()
+{
+    tables_.clear();
+    rewrites_.clear();
+    dateColumns_.clear();
+    dateColumnsKnown_ = false;
+    hasJetMeta_ = -1;
+    ++global_;
+}
+
+QStringList Connection::tableNames()
+{
+    QStringList out;
+    Stmt s = prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+        "AND name NOT LIKE '\\_\\_jet\\_%' ESCAPE '\\' ORDER BY rowid"));
+    while (sqlite3_step(s) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    return out;
+}
+
+std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
+{
+    const QString key = asciiLower(nameIn);
+    if (auto it = tables_.constFind(key); it != tables_.constEnd()) return *it;
+
+    auto meta = std::make_shared<TableMeta>();
+    {
+        Stmt s = prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
+        bindValue(s, 1, Value(nameIn));
+        if (sqlite3_step(s) != SQLITE_ROW) return nullptr;
+        meta->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+        meta->hasRowid = !sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
+        if (meta->name.startsWith(QLatin1String("__jet_")) || meta->name.startsWith(QLatin1String("sqlite_"))) return nullptr;
+    }
+    const bool jet = hasJetMeta();
+    QHash<QString, FieldInfo> jetCols;
+    if (jet) {
+        Stmt s = prepare(QStringLiteral("SELECT col, dao_type, size, azl, required, autoinc FROM __jet_columns WHERE tbl=?1"));
+        bindValue(s, 1, Value(meta->name));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            FieldInfo f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            f.type = DaoType(sqlite3_column_int(s, 1));
+            f.size = sqlite3_column_int(s, 2);
+            f.allowZeroLength = sqlite3_column_int(s, 3) != 0;
+            f.required = sqlite3_column_int(s, 4) != 0;
+            f.autoIncrement = sqlite3_column_int(s, 5) != 0;
+            jetCols.insert(asciiLower(f.name), f);
+        }
+    }
+    {
+        Stmt s = prepare(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)"));
+        bindValue(s, 1, Value(meta->name));
+        int ord = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            FieldInfo f;
+            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            if (auto it = jetCols.constFind(asciiLower(f.name)); it != jetCols.constEnd()) {
+                f.type = it->type;
+                f.size = it->size;
+                f.allowZeroLength = it->allowZeroLength;
+                f.required = it->required;
+                f.autoIncrement = it->autoIncrement;
+            } else {
+                typeFromDecl(decl, f.type, f.size);
+                f.allowZeroLength = true;
+                f.required = sqlite3_column_int(s, 2) != 0 && f.type != DaoType::Boolean;
+                f.autoIncrement = sqlite3_column_int(s, 4) == 1 && decl.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+            }
+            if (sqlite3_column_type(s, 3) != SQLITE_NULL) {
+                QString d = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3))).trimmed();
+                while (d.startsWith(u'(') && d.endsWith(u')')) d = d.mid(1, d.size() - 2).trimmed();
+                if (d.startsWith(u'\'')) f.defaultValue = Value(d.mid(1, d.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'")));
+                else if (d.compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0) {
+                    bool isInt = false;
+                    const qint64 iv = d.toLongLong(&isInt);
+                    if (isInt) f.defaultValue = Value(static_cast<long long>(iv));
+                    else f.defaultValue = Value(d.toDouble());
+                    if (f.type == DaoType::Date) f.defaultValue = Value::fromDateSerial(f.defaultValue.asDouble());
+                    if (f.type == DaoType::Boolean) f.defaultValue = Value(f.defaultValue.asInt() != 0);
+                }
+            }
+            f.sourceTable = meta->name;
+            f.sourceField = f.name;
+            f.ordinalPosition = ord++;
+            const QString k = asciiLower(f.name);
+            if (!meta->byName.contains(k)) meta->byName.insert(k, int(meta->fields.size()));
+            meta->fields.push_back(std::move(f));
+        }
+    }
+    QSet<QString> known;
+    if (jet) {
+        Stmt s = prepare(QStringLiteral(
+            "SELECT name, physical, is_primary, is_unique, required, ignore_nulls, columns FROM __jet_indexes WHERE tbl=?1 ORDER BY rowid"));
+        bindValue(s, 1, Value(meta->name));
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            IndexDef ix;
+            ix.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            const QString phys = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
+            ix.primary = sqlite3_column_int(s, 2) != 0;
+            ix.unique = sqlite3_column_int(s, 3) != 0;
+            ix.required = sqlite3_column_int(s, 4) != 0;
+            ix.ignoreNulls = sqlite3_column_int(s, 5) != 0;
+            ix.fields = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 6))).split(u';', Qt::SkipEmptyParts);
+            meta->indexes.push_back(ix);
+            meta->physicalIndexNames << phys;
+            known.insert(phys.toLower());
+        }
+    }
+    {
+        // Indexes of a foreign file (or made by plain SQL) without metadata.
+        Stmt s = prepare(QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?1) ORDER BY seq DESC"));
+        bindValue(s, 1, Value(meta->name));
+        std::vector<std::pair<QString, bool>> extra;
+        QStringList origins;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const QString phys = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            if (known.contains(phys.toLower())) continue;
+            extra.emplace_back(phys, sqlite3_column_int(s, 1) != 0);
+            origins << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)));
+        }
+        s = Stmt();
+        for (size_t i = 0; i < extra.size(); ++i) {
+            IndexDef ix;
+            const QString prefix = meta->name + QStringLiteral("__");
+            ix.name = extra[i].first.startsWith(prefix) ? extra[i].first.mid(prefix.size()) : extra[i].first;
+            if (origins[int(i)] == u"pk") { ix.name = QStringLiteral("PrimaryKey"); ix.primary = true; ix.required = true; }
+            ix.unique = extra[i].second;
+            Stmt c = prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
+            bindValue(c, 1, Value(extra[i].first));
+            while (sqlite3_step(c) == SQLITE_ROW) ix.fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
+            meta->indexes.push_back(ix);
+            meta->physicalIndexNames << extra[i].first;
+        }
+    }
+    tables_.insert(key, meta);
+    return meta;
+}
+
+void Connection::updateHook(void* self, int, const char*, const char* table, long long)
+{
+    auto* c = static_cast<Connection*>(self);
+    std::string k(table);
+    for (char& ch : k) if (ch >= 'A' && ch <= 'Z') ch = char(ch + 32);
+    ++c->changes_[k];
+}
+
+quint64 Connection::changeCount(const QString& table)
+{
+    const std::string k = asciiLower(table).toStdString();
+    auto it = changes_.find(k);
+    return global_ + (it == changes_.end() ? 0 : it->second);
+}
+
+quint64 Connection::dataVersion()
+{
+    unsigned int v = 0;
+    sqlite3_file_control(handle(), "main", SQLITE_FCNTL_DATA_VERSION, &v);
+    return v;
+}
+
+void Connection::begin(bool write)
+{
+    if (depth_ == 0) exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    else exec(QStringLiteral("SAVEPOINT jet_sp%1").arg(depth_));
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    if (depth_ <= 0) return;
+    if (depth_ == 1) exec(QStringLiteral("COMMIT"));
+    else exec(QStringLiteral("RELEASE jet_sp%1").arg(depth_ - 1));
+    --depth_;
+}
+
+void Connection::rollback()
+{
+    if (depth_ <= 0) return;
+    if (!db_) { depth_ = 0; return; }
+    if (depth_ == 1) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        const QByteArray n = QStringLiteral("ROLLBACK TO jet_sp%1; RELEASE jet_sp%1").arg(depth_ - 1).toUtf8();
+        sqlite3_exec(db_, n.constData(), nullptr, nullptr, nullptr);
+    }
+    --depth_;
+    // Rolled-back DDL leaves the cached metadata stale.
+    schemaChanged();
+}
+
+}  // namespace db::detail

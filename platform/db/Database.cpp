@@ -1,0 +1,429 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Internal.h"
+#include "platform/db/JetSql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace db {
+
+using namespace detail;
+
+class DatabasePrivate {
+public:
+    std::shared_ptr<Connection> conn;
+    QString path;
+    bool readOnly = false;
+    bool open = false;
+    FileLock lock;
+    std::vector<std::pair<QString, std::unique_ptr<FileLock>>> attached;
+    qint64 lastAffected = 0;
+
+    void closeHandle()
+    {
+        if (!open) return;
+        if (conn) {
+            for (auto& [alias, l] : attached) {
+                if (conn->physicallyOpen() && conn->depth() == 0)
+                    sqlite3_exec(conn->handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteIdent(alias)).toUtf8().constData(),
+                                 nullptr, nullptr, nullptr);
+            }
+        }
+        attached.clear();
+        lock.release();
+        open = false;
+        conn.reset();
+    }
+    ~DatabasePrivate();
+};
+
+namespace {
+
+struct Globals {
+    QHash<QString, std::shared_ptr<Connection>> pool;
+    QSet<DatabasePrivate*> handles;
+    Locale locale;
+    int wsDepth = 0;
+    std::vector<std::weak_ptr<Connection>> enlisted;
+};
+
+Globals& g()
+{
+    static Globals* globals = new Globals;   // lives to the end: handles may close during exit
+    return *globals;
+}
+
+DatabasePrivate& req(const std::shared_ptr<DatabasePrivate>& d)
+{
+    if (!d || !d->open || !d->conn) throw Error(err::Generic, QStringLiteral("Veritabanı açık değil."));
+    return *d;
+}
+
+}  // namespace
+
+DatabasePrivate::~DatabasePrivate()
+{
+    closeHandle();
+    g().handles.remove(this);
+}
+
+namespace detail { void setLockOwnerSettings(const LockOwner& o); }   // LockFile.cpp
+
+namespace detail {
+
+std::shared_ptr<Connection> connectionFor(const QString& path)
+{
+    auto& pool = g().pool;
+    auto it = pool.find(path);
+    if (it != pool.end()) return *it;
+    auto c = std::make_shared<Connection>(path);
+    pool.insert(path, c);
+    return c;
+}
+
+void dropFromPool(const QString& path)
+{
+    auto& pool = g().pool;
+    auto it = pool.find(path);
+    if (it != pool.end()) (*it)->closePhysical();
+}
+
+void closeEveryConnection()
+{
+    for (auto& c : g().pool) c->closePhysical();
+}
+
+int workspaceDepth() { return g().wsDepth; }
+
+void Connection::ensureWorkspace()
+{
+    const int want = g().wsDepth;
+    if (wsEnlisted >= want) return;
+    if (wsEnlisted == 0) g().enlisted.push_back(weak_from_this());
+    while (wsEnlisted < want) {
+        begin(true);
+        ++wsEnlisted;
+    }
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------- Database
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(const Database&) = default;
+Database& Database::operator=(const Database&) = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+
+Database Database::open(const QString& pathIn, const OpenOptions& options)
+{
+    const QString path = resolvePath(pathIn);
+    const QFileInfo fi(path);
+    if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
+    if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
+    if (fi.isDir()) throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
+    const QString canonical = fi.canonicalFilePath();
+
+    auto d = std::make_shared<DatabasePrivate>();
+    d->path = canonical;
+    d->readOnly = options.readOnly;
+    d->lock.acquire(canonical, options.exclusive);
+    try {
+        d->conn = connectionFor(canonical);
+        d->conn->handle();
+    } catch (const Error& e) {
+        d->lock.release();
+        if (e.number() == err::FileNotFound) throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
+        throw;
+    }
+    if (!d->readOnly && sqlite3_db_readonly(d->conn->handle(), "main") == 1) d->readOnly = true;
+    d->open = true;
+    g().handles.insert(d.get());
+    Database db;
+    db.d = d;
+    return db;
+}
+
+Database Database::create(const QString& pathIn)
+{
+    const QString path = resolvePath(pathIn);
+    const QFileInfo fi(path);
+    if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
+    if (fi.exists()) throw Error(err::DatabaseExists, errorText(err::DatabaseExists) + QStringLiteral(" (%1)").arg(pathIn));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throw Error(err::Generic, QStringLiteral("Dosya oluşturulamadı: %1").arg(pathIn));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    dropFromPool(canonical);
+    Database db = open(canonical);
+    db.d->conn->ensureJetMeta();
+    return db;
+}
+
+bool Database::isOpen() const { return d && d->open; }
+QString Database::path() const { return d ? d->path : QString(); }
+bool Database::readOnly() const { return d && d->readOnly; }
+
+void Database::close()
+{
+    if (!d) return;
+    d->closeHandle();
+    g().handles.remove(d.get());
+}
+
+std::shared_ptr<detail::Connection> Database::connection() const { return d && d->open ? d->conn : nullptr; }
+
+Schema Database::schema() const
+{
+    req(d);
+    return Schema(*this);
+}
+
+qint64 Database::execute(QStringView jetSql, const Params& paramsIn, int flags)
+{
+    DatabasePrivate& p = req(d);
+    Connection& c = *p.conn;
+    const Rewritten r = c.rewrite(jetSql, (flags & FailOnError) ? 0 : ShimOrIgnore);
+    if (p.readOnly && r.kind != StmtKind::Select) throw Error(err::ReadOnly, errorText(err::ReadOnly), 0, jetSql.toString());
+    c.ensureWorkspace();
+    if (r.kind == StmtKind::CreateTable || r.kind == StmtKind::DropTable || r.kind == StmtKind::CreateIndex
+        || r.kind == StmtKind::DropIndex || r.kind == StmtKind::Other) {
+        executeJetDdl(p.conn, r.kind, r.sql);
+        p.lastAffected = 0;
+        return 0;
+    }
+    QString sql = r.sql;
+    Params params;
+    bool hasList = false;
+    for (const Value& v : paramsIn) if (v.kind() == Value::Kind::List) hasList = true;
+    if (hasList) {
+        for (int i = int(paramsIn.size()) - 1; i >= 0; --i) {
+            if (paramsIn[size_t(i)].kind() == Value::Kind::List) sql = expandParameter(sql, i, int(paramsIn[size_t(i)].list().size()));
+        }
+        for (const Value& v : paramsIn) {
+            if (v.kind() == Value::Kind::List) for (const Value& x : v.list()) params.push_back(x);
+            else params.push_back(v);
+        }
+    }
+    Stmt s = c.prepare(sql);
+    bindParams(s, hasList ? params : paramsIn);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {}
+    if (rc != SQLITE_DONE) {
+        Error e = c.makeError(rc, sql);
+        throw e;
+    }
+    p.lastAffected = sqlite3_changes64(c.handle());
+    if (r.kind == StmtKind::Delete) c.bumpAll();
+    return p.lastAffected;
+}
+
+qint64 Database::recordsAffected() const { return d ? d->lastAffected : 0; }
+
+Recordset Database::openRecordset(QStringView source, RsType type, int options, const Params& params)
+{
+    DatabasePrivate& p = req(d);
+    return Recordset(makeRecordset(p.conn, source, type, options, params, p.readOnly));
+}
+
+Value Database::scalar(QStringView sql, const Params& params)
+{
+    Recordset rs = openRecordset(sql, RsType::ForwardOnly, 0, params);
+    if (rs.eof() || rs.fieldCount() == 0) return {};
+    return rs.fields(0).value();
+}
+
+void Database::attach(const QString& pathIn, const QString& alias)
+{
+    DatabasePrivate& p = req(d);
+    const QString path = resolvePath(pathIn);
+    const QFileInfo fi(path);
+    if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
+    if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
+    auto lock = std::make_unique<FileLock>();
+    lock->acquire(fi.canonicalFilePath(), false);
+    Stmt s = p.conn->prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteIdent(alias)), false);
+    bindValue(s, 1, Value(fi.canonicalFilePath()));
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) p.conn->raise(rc);
+    s = Stmt();
+    // A damaged second file shows at once.
+    Stmt chk = p.conn->prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoteIdent(alias)), false);
+    const int crc = sqlite3_step(chk);
+    chk = Stmt();
+    if (crc != SQLITE_ROW) {
+        sqlite3_exec(p.conn->handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteIdent(alias)).toUtf8().constData(), nullptr, nullptr, nullptr);
+        throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
+    }
+    p.attached.emplace_back(alias, std::move(lock));
+}
+
+void Database::detach(const QString& alias)
+{
+    DatabasePrivate& p = req(d);
+    p.conn->exec(QStringLiteral("DETACH DATABASE %1").arg(quoteIdent(alias)));
+    for (auto it = p.attached.begin(); it != p.attached.end(); ++it) {
+        if (it->first.compare(alias, Qt::CaseInsensitive) == 0) { p.attached.erase(it); break; }
+    }
+}
+
+void Database::backupTo(const QString& target)
+{
+    DatabasePrivate& p = req(d);
+    sqlite3* dst = nullptr;
+    const QByteArray t = QFile::encodeName(QFileInfo(target).absoluteFilePath());
+    int rc = sqlite3_open_v2(t.constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(dst);
+        throw Error(jetNumberFor(rc, {}), QStringLiteral("Yedek dosyası açılamadı: %1").arg(target), rc);
+    }
+    sqlite3_backup* b = sqlite3_backup_init(dst, "main", p.conn->handle(), "main");
+    if (!b) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(dst));
+        sqlite3_close(dst);
+        throw Error(err::Generic, msg);
+    }
+    rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    const int closeRc = sqlite3_close(dst);
+    if (rc != SQLITE_DONE || closeRc != SQLITE_OK) throw Error(jetNumberFor(rc, {}), QStringLiteral("Yedek alınamadı: %1").arg(target), rc);
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+qint64 Database::lastInsertId() const
+{
+    DatabasePrivate& p = req(d);
+    return sqlite3_last_insert_rowid(p.conn->handle());
+}
+
+QString Database::lockHolder(const QString& pathIn)
+{
+    const QString path = resolvePath(pathIn);
+    const QFileInfo fi(path);
+    if (!fi.exists()) return {};
+    const QString canonical = fi.canonicalFilePath();
+    FileLock probe;
+    try {
+        probe.acquire(canonical, true);
+        return {};
+    } catch (const Error& e) {
+        if (e.number() != err::OpenedExclusively) return {};
+    }
+    const QStringList lines = FileLock::holders(canonical);
+    const QString host = lines.isEmpty() ? QString() : lines.first().section(u'\t', 0, 0).trimmed();
+    return host.isEmpty() ? QStringLiteral("*") : host;
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(const Database& database, Mode mode)
+{
+    conn_ = database.connection();
+    if (!conn_) throw Error(err::Generic, QStringLiteral("Veritabanı açık değil."));
+    conn_->ensureWorkspace();
+    conn_->begin(mode == Write);
+    depth_ = conn_->depth();
+    active_ = true;
+}
+
+Transaction::~Transaction()
+{
+    if (active_) {
+        try { rollback(); } catch (...) {}
+    }
+}
+
+void Transaction::commit()
+{
+    if (!active_) return;
+    if (conn_->depth() != depth_) throw Error(err::Generic, QStringLiteral("İç içe işlemler sırasıyla kapatılmadı."));
+    conn_->commit();
+    active_ = false;
+}
+
+void Transaction::rollback()
+{
+    if (!active_) return;
+    active_ = false;
+    while (conn_->depth() >= depth_ && conn_->depth() > 0) conn_->rollback();
+}
+
+// ---------------------------------------------------------------- Engine
+
+void Engine::setLocale(const Locale& locale) { g().locale = locale; }
+const Locale& Engine::locale() { return g().locale; }
+void Engine::setLockOwner(const LockOwner& owner) { setLockOwnerSettings(owner); }
+
+void Engine::closeFile(const QString& path)
+{
+    const QFileInfo fi(resolvePath(path));
+    const QString canonical = fi.exists() ? fi.canonicalFilePath() : fi.absoluteFilePath();
+    dropFromPool(canonical);
+}
+
+void Engine::closeAll()
+{
+    const auto handles = g().handles;
+    for (DatabasePrivate* h : handles) h->closeHandle();
+    g().handles.clear();
+    g().wsDepth = 0;
+    g().enlisted.clear();
+    closeEveryConnection();
+}
+
+int Engine::openHandles(const QString& path)
+{
+    const QFileInfo fi(resolvePath(path));
+    const QString canonical = fi.exists() ? fi.canonicalFilePath() : fi.absoluteFilePath();
+    int n = 0;
+    for (DatabasePrivate* h : g().handles) if (h->open && h->path == canonical) ++n;
+    return n;
+}
+
+void Engine::beginTrans()
+{
+    ++g().wsDepth;
+}
+
+void Engine::commitTrans()
+{
+    auto& gl = g();
+    if (gl.wsDepth == 0) throw Error(err::Generic, QStringLiteral("Açık işlem yok."));
+    for (auto it = gl.enlisted.begin(); it != gl.enlisted.end();) {
+        auto c = it->lock();
+        if (c && c->wsEnlisted == gl.wsDepth) {
+            c->commit();
+            --c->wsEnlisted;
+        }
+        if (!c || c->wsEnlisted == 0) it = gl.enlisted.erase(it);
+        else ++it;
+    }
+    --gl.wsDepth;
+}
+
+void Engine::rollback()
+{
+    auto& gl = g();
+    if (gl.wsDepth == 0) return;
+    for (auto it = gl.enlisted.begin(); it != gl.enlisted.end();) {
+        auto c = it->lock();
+        if (c && c->wsEnlisted == gl.wsDepth) {
+            c->rollback();
+            --c->wsEnlisted;
+        }
+        if (!c || c->wsEnlisted == 0) it = gl.enlisted.erase(it);
+        else ++it;
+    }
+    --gl.wsDepth;
+}
+
+}  // namespace db

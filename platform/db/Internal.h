@@ -1,0 +1,195 @@
+#pragma once
+// Private to the database layer: the shared physical connection of a file,
+// value binding and reading, conversions and the schema metadata cache.
+
+#include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db::detail {
+
+inline constexpr int kCollationVersion = 1;
+inline constexpr int kLayerVersion = 1;
+
+struct TableMeta {
+    QString name;                       // as stored
+    std::vector<FieldInfo> fields;      // column order
+    std::vector<IndexDef> indexes;
+    QStringList physicalIndexNames;     // parallel to indexes
+    QHash<QString, int> byName;         // ASCII-lowered name → ordinal
+    bool hasRowid = true;
+
+    int fieldIndex(QStringView name) const;   // -1 when missing
+    int indexIndex(QStringView name) const;   // -1 when missing
+};
+
+// A prepared statement borrowed from the connection's cache; reset (and
+// its bindings cleared) when the borrow ends.
+class Stmt {
+public:
+    Stmt() = default;
+    Stmt(sqlite3_stmt* s, bool cached) : s_(s), cached_(cached) {}
+    ~Stmt();
+    Stmt(Stmt&& o) noexcept : s_(o.s_), cached_(o.cached_) { o.s_ = nullptr; }
+    Stmt& operator=(Stmt&& o) noexcept;
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    sqlite3_stmt* get() const { return s_; }
+    operator sqlite3_stmt*() const { return s_; }
+
+private:
+    sqlite3_stmt* s_ = nullptr;
+    bool cached_ = false;
+};
+
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    explicit Connection(QString path);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const QString& path() const { return path_; }
+    sqlite3* handle();                      // opens (again) when needed
+    bool physicallyOpen() const { return db_ != nullptr; }
+    void closePhysical();                   // finalizes the cache, closes the file
+
+    Stmt prepare(const QString& sql, bool cache = true);
+    void exec(const QString& sql);          // one statement or a script, no rows
+    [[noreturn]] void raise(int rc, const QString& sql = {}) const;
+    Error makeError(int rc, const QString& sql = {}) const;
+
+    // Schema cache.
+    std::shared_ptr<const TableMeta> table(QStringView name);   // nullptr when missing
+    QStringList tableNames();
+    void schemaChanged();
+    bool hasJetMeta();
+    void ensureJetMeta();
+
+    // Per-table change counters (update hook), to refresh table-type orders.
+    quint64 changeCount(const QString& table);
+    quint64 dataVersion();
+    void bumpAll() { ++global_; }
+
+    // Transactions: depth 0 = autocommit.
+    int depth() const { return depth_; }
+    void begin(bool write);
+    void commit();
+    void rollback();
+    void ensureWorkspace();
+    int wsEnlisted = 0;
+
+    qint64 lastChanges = 0;
+    // Jet SQL rewrites of this file (they depend on its Date/Time columns).
+    Rewritten rewrite(QStringView jetSql, int flags);
+    bool isDateColumn(QStringView column);
+
+private:
+    void openPhysical();
+    static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
+
+    QString path_;
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    QHash<QString, std::shared_ptr<const TableMeta>> tables_;   // lowered name → meta
+    int hasJetMeta_ = -1;
+    std::unordered_map<std::string, quint64> changes_;
+    quint64 global_ = 0;
+    int depth_ = 0;
+    QHash<QString, Rewritten> rewrites_;
+    QSet<QString> dateColumns_;
+    bool dateColumnsKnown_ = false;
+};
+
+// Pool: one connection per canonical path.
+std::shared_ptr<Connection> connectionFor(const QString& canonicalPath);
+void dropFromPool(const QString& canonicalPath);   // closes the physical connection
+void closeEveryConnection();
+
+// Case-insensitive path resolution (the system mixes "Data"/"DATA").
+QString resolvePath(const QString& path);
+
+// SQL text helpers.
+QString quoteIdent(QStringView name);
+QString sqlLiteral(const Value& v);
+QString asciiLower(QStringView s);
+
+// Values in and out of statements.
+void bindValue(sqlite3_stmt* s, int index, const Value& v);
+void bindParams(sqlite3_stmt* s, const Params& params);
+Value readColumn(sqlite3_stmt* s, int col, DaoType type);
+
+// Jet's conversion when a value is assigned to a field (raises 3421, 3163,
+// 3315, 6). The returned value is what is stored.
+Value convertForField(const FieldInfo& f, const Value& v, const Locale& loc);
+// Seek key conversion: as above, but a failure is 3464.
+Value convertKey(const FieldInfo& f, const Value& v, const Locale& loc);
+
+// Index order: Null lowest, numbers numerically, texts by TRNOCASE.
+int compareValues(const Value& a, const Value& b);
+
+// DAO type from a declared SQLite type ("VARCHAR(40)" → Text, size 40).
+void typeFromDecl(const QString& decl, DaoType& type, int& size);
+int daoTypeSize(DaoType t, int textSize);
+
+// Column definition SQL for CREATE TABLE / ADD COLUMN.
+QString columnSql(const FieldDef& f);
+
+// Registers TRNOCASE, the Jet functions and LIKE on a new connection.
+void registerFunctions(sqlite3* db);
+
+// Sidecar lock (<file>.lck) held by each open handle.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    // Raises 3356 when the file is held in a conflicting way.
+    void acquire(const QString& dbPath, bool exclusive);
+    void release();
+    bool held() const { return fd_ >= 0; }
+
+    // Live owner lines of a file's sidecar (tab-separated: host, OS user,
+    // program user, pid, program).
+    static QStringList holders(const QString& dbPath);
+    static QString lockedDescription(const QString& dbPath, bool record);
+
+private:
+    int fd_ = -1;
+};
+
+// Workspace-wide transaction depth (Engine::beginTrans).
+int workspaceDepth();
+
+// Jet LIKE matching (pattern first), for tests of the wildcard rules.
+bool jetLike(const QString& pattern, const QString& subject);
+
+}  // namespace db::detail
+
+namespace db::detail {
+// Runs Jet DDL text (CREATE/DROP TABLE, CREATE/DROP INDEX, ALTER TABLE)
+// through the schema code.
+void executeJetDdl(const std::shared_ptr<Connection>& conn, StmtKind kind, const QString& sql);
+// Every rebuild, index and metadata change goes through these.
+FieldDef toFieldDef(const FieldInfo& f);
+}  // namespace db::detail
+
+namespace db {
+class RecordsetPrivate;
+std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<detail::Connection>& conn, QStringView source,
+                                                RsType type, int options, const Params& params, bool readOnlyHandle);
+}  // namespace db

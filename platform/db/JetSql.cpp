@@ -1,0 +1,551 @@
+#include "platform/db/JetSql.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/SqlTokens.h"
+
+#include <QHash>
+
+namespace db {
+
+using detail::Tk;
+using detail::Tok;
+
+namespace detail {
+
+bool Tok::is(const char* word) const
+{
+    return kind == Tk::Word && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+bool wordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+}
+
+std::vector<Tok> tokenize(QStringView s)
+{
+    std::vector<Tok> out;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    QString ws;
+    auto push = [&](Tk k, QString text, QString value = {}) {
+        out.push_back(Tok{k, std::move(text), ws, std::move(value)});
+        ws.clear();
+    };
+    while (i < n) {
+        const QChar c = s[i];
+        if (c.isSpace()) { ws += c; ++i; continue; }
+        if (c == u'\'' || c == u'"') {
+            const QChar q = c;
+            QString v;
+            qsizetype j = i + 1;
+            bool closed = false;
+            while (j < n) {
+                if (s[j] == q) {
+                    if (j + 1 < n && s[j + 1] == q) { v += q; j += 2; continue; }
+                    closed = true;
+                    break;
+                }
+                v += s[j++];
+            }
+            if (!closed) throw Error(err::SyntaxError, QStringLiteral("Kapanmamış metin sabiti."));
+            // Jet reads "…" as a text literal as well.
+            QString lit = v;
+            lit.replace(u'\'', QStringLiteral("''"));
+            push(Tk::String, u'\'' + lit + u'\'', v);
+            i = j + 1;
+            continue;
+        }
+        if (c == u'[') {
+            const qsizetype j = s.indexOf(u']', i + 1);
+            if (j < 0) throw Error(err::SyntaxError, QStringLiteral("Kapanmamış köşeli ayraç."));
+            const QString v = s.mid(i + 1, j - i - 1).toString();
+            QString q = v;
+            q.replace(u'"', QStringLiteral("\"\""));
+            push(Tk::Ident, u'"' + q + u'"', v);
+            i = j + 1;
+            continue;
+        }
+        if (c == u'`') {
+            const qsizetype j = s.indexOf(u'`', i + 1);
+            if (j < 0) throw Error(err::SyntaxError, QStringLiteral("Kapanmamış ad."));
+            const QString v = s.mid(i + 1, j - i - 1).toString();
+            push(Tk::Ident, u'"' + v + u'"', v);
+            i = j + 1;
+            continue;
+        }
+        if (c.isDigit() || (c == u'.' && i + 1 < n && s[i + 1].isDigit() && (out.empty() || (out.back().kind != Tk::Word && out.back().kind != Tk::Ident && out.back().kind != Tk::RParen)))) {
+            qsizetype j = i;
+            while (j < n && s[j].isDigit()) ++j;
+            if (j < n && s[j] == u'.') { ++j; while (j < n && s[j].isDigit()) ++j; }
+            if (j < n && (s[j] == u'e' || s[j] == u'E')) {
+                qsizetype k = j + 1;
+                if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+                if (k < n && s[k].isDigit()) { j = k; while (j < n && s[j].isDigit()) ++j; }
+            }
+            if (j < n && wordChar(s[j]) && !s[j].isDigit()) {
+                // "1abc": an identifier starting with digits.
+                while (j < n && wordChar(s[j])) ++j;
+                push(Tk::Word, s.mid(i, j - i).toString());
+            } else {
+                push(Tk::Number, s.mid(i, j - i).toString());
+            }
+            i = j;
+            continue;
+        }
+        if (wordChar(c)) {
+            qsizetype j = i;
+            while (j < n && wordChar(s[j])) ++j;
+            push(Tk::Word, s.mid(i, j - i).toString());
+            i = j;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'(': push(Tk::LParen, QStringLiteral("(")); ++i; continue;
+        case u')': push(Tk::RParen, QStringLiteral(")")); ++i; continue;
+        case u',': push(Tk::Comma, QStringLiteral(",")); ++i; continue;
+        case u'.': push(Tk::Dot, QStringLiteral(".")); ++i; continue;
+        case u';': push(Tk::Semicolon, QStringLiteral(";")); ++i; continue;
+        case u'?': push(Tk::Param, QStringLiteral("?")); ++i; continue;
+        default: break;
+        }
+        static const char* two[] = {"<=", ">=", "<>", "!=", "==", "||", "<<", ">>"};
+        bool done = false;
+        if (i + 1 < n) {
+            for (const char* t : two) {
+                if (s[i] == QLatin1Char(t[0]) && s[i + 1] == QLatin1Char(t[1])) {
+                    push(Tk::Op, QString::fromLatin1(t, 2));
+                    i += 2;
+                    done = true;
+                    break;
+                }
+            }
+        }
+        if (done) continue;
+        push(Tk::Op, QString(c));
+        ++i;
+    }
+    if (!ws.isEmpty() && !out.empty()) {
+        // trailing blanks are dropped
+    }
+    return out;
+}
+
+QString joinTokens(const std::vector<Tok>& toks, size_t from, size_t to)
+{
+    QString out;
+    to = std::min(to, toks.size());
+    for (size_t i = from; i < to; ++i) {
+        if (i != from) out += toks[i].ws;
+        else if (from != 0) { /* no leading blanks for a slice */ }
+        else out += toks[i].ws;
+        out += toks[i].text;
+    }
+    return out;
+}
+
+size_t matchParen(const std::vector<Tok>& toks, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < toks.size(); ++i) {
+        if (toks[i].kind == Tk::LParen) ++depth;
+        else if (toks[i].kind == Tk::RParen && --depth == 0) return i;
+    }
+    return toks.size();
+}
+
+}  // namespace detail
+
+namespace {
+
+using Toks = std::vector<Tok>;
+
+Tok mk(Tk k, const QString& text, const QString& ws = {}) { return Tok{k, text, ws, {}}; }
+
+[[noreturn]] void unsupported(const QString& what)
+{
+    throw Error(err::SyntaxError, QStringLiteral("Sorgu ifadesinde desteklenmeyen yapı: %1").arg(what));
+}
+
+bool isComparison(const Tok& t)
+{
+    if (t.kind != Tk::Op) return false;
+    return t.text == u"=" || t.text == u"<>" || t.text == u"<" || t.text == u">" || t.text == u"<=" || t.text == u">="
+           || t.text == u"!=" || t.text == u"==";
+}
+
+// The start index of the primary that ends at `end` (inclusive).
+size_t primaryStart(const Toks& t, size_t end)
+{
+    size_t i = end;
+    if (t[i].kind == Tk::RParen) {
+        int depth = 0;
+        for (size_t k = i + 1; k-- > 0;) {
+            if (t[k].kind == Tk::RParen) ++depth;
+            else if (t[k].kind == Tk::LParen && --depth == 0) { i = k; break; }
+            if (k == 0) unsupported(QStringLiteral("&"));
+        }
+        if (i > 0 && t[i - 1].kind == Tk::Word && !t[i - 1].is("and") && !t[i - 1].is("or") && !t[i - 1].is("not")
+            && !t[i - 1].is("in") && !t[i - 1].is("select") && !t[i - 1].is("where") && !t[i - 1].is("on")) --i;   // a call
+        return i;
+    }
+    if (t[i].kind == Tk::Word || t[i].kind == Tk::Ident) {
+        while (i >= 2 && t[i - 1].kind == Tk::Dot && (t[i - 2].kind == Tk::Word || t[i - 2].kind == Tk::Ident)) i -= 2;
+        return i;
+    }
+    if (t[i].kind == Tk::String || t[i].kind == Tk::Number || t[i].kind == Tk::Param) return i;
+    unsupported(QStringLiteral("& işlecinin sol yanı"));
+}
+
+// The end index (inclusive) of the primary that starts at `start`.
+size_t primaryEnd(const Toks& t, size_t start)
+{
+    if (start >= t.size()) unsupported(QStringLiteral("& işlecinin sağ yanı"));
+    size_t i = start;
+    if (t[i].kind == Tk::LParen) {
+        const size_t e = detail::matchParen(t, i);
+        if (e >= t.size()) unsupported(QStringLiteral("parantez"));
+        return e;
+    }
+    if (t[i].kind == Tk::Word || t[i].kind == Tk::Ident) {
+        if (i + 1 < t.size() && t[i + 1].kind == Tk::LParen) {
+            const size_t e = detail::matchParen(t, i + 1);
+            if (e >= t.size()) unsupported(QStringLiteral("parantez"));
+            return e;
+        }
+        while (i + 2 < t.size() && t[i + 1].kind == Tk::Dot && (t[i + 2].kind == Tk::Word || t[i + 2].kind == Tk::Ident)) i += 2;
+        return i;
+    }
+    if (t[i].kind == Tk::String || t[i].kind == Tk::Number || t[i].kind == Tk::Param) return i;
+    unsupported(QStringLiteral("& işlecinin sağ yanı"));
+}
+
+void rewriteConcat(Toks& t)
+{
+    for (;;) {
+        size_t amp = t.size();
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i].op("&")) { amp = i; break; }
+        }
+        if (amp == t.size()) return;
+        if (amp == 0) unsupported(QStringLiteral("&"));
+        const size_t first = primaryStart(t, amp - 1);
+        std::vector<std::pair<size_t, size_t>> operands{{first, amp - 1}};
+        size_t pos = amp;
+        while (pos < t.size() && t[pos].op("&")) {
+            const size_t s = pos + 1;
+            const size_t e = primaryEnd(t, s);
+            operands.emplace_back(s, e);
+            pos = e + 1;
+        }
+        Toks repl;
+        repl.push_back(mk(Tk::Word, QStringLiteral("jet_cat"), t[first].ws));
+        repl.push_back(mk(Tk::LParen, QStringLiteral("(")));
+        for (size_t k = 0; k < operands.size(); ++k) {
+            if (k) repl.push_back(mk(Tk::Comma, QStringLiteral(",")));
+            for (size_t j = operands[k].first; j <= operands[k].second; ++j) {
+                Tok tok = t[j];
+                if (j == operands[k].first) tok.ws = k ? QStringLiteral(" ") : QString();
+                repl.push_back(tok);
+            }
+        }
+        repl.push_back(mk(Tk::RParen, QStringLiteral(")")));
+        t.erase(t.begin() + qsizetype(first), t.begin() + qsizetype(pos));
+        t.insert(t.begin() + qsizetype(first), repl.begin(), repl.end());
+    }
+}
+
+bool isTextFunction(const Tok& t)
+{
+    static const char* names[] = {"trim", "ltrim", "rtrim", "mid", "jet_left", "jet_right", "ucase", "lcase", "jet_cat", "len", "val"};
+    for (const char* n : names) if (t.is(n)) return true;
+    return false;
+}
+
+void wrapDateColumns(Toks& t, const DateColumnTest& isDate)
+{
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!isTextFunction(t[i]) || t[i + 1].kind != Tk::LParen) continue;
+        const size_t close = detail::matchParen(t, i + 1);
+        if (close >= t.size()) return;
+        // Walk the top-level arguments.
+        size_t argStart = i + 2;
+        int depth = 0;
+        for (size_t k = i + 2; k <= close; ++k) {
+            if (t[k].kind == Tk::LParen) ++depth;
+            else if (t[k].kind == Tk::RParen && depth > 0) { --depth; continue; }
+            if (depth > 0) continue;
+            if (t[k].kind == Tk::Comma || k == close) {
+                const size_t argEnd = k;   // exclusive
+                QString table, column;
+                bool plain = false;
+                if (argEnd == argStart + 1 && (t[argStart].kind == Tk::Word || t[argStart].kind == Tk::Ident)) {
+                    column = t[argStart].kind == Tk::Ident ? t[argStart].value : t[argStart].text;
+                    plain = true;
+                } else if (argEnd == argStart + 3 && t[argStart + 1].kind == Tk::Dot) {
+                    table = t[argStart].kind == Tk::Ident ? t[argStart].value : t[argStart].text;
+                    column = t[argStart + 2].kind == Tk::Ident ? t[argStart + 2].value : t[argStart + 2].text;
+                    plain = true;
+                }
+                if (plain && isDate(table, column)) {
+                    Tok open = mk(Tk::Word, QStringLiteral("jet_dtext"), t[argStart].ws);
+                    t[argStart].ws.clear();
+                    t.insert(t.begin() + qsizetype(argEnd), mk(Tk::RParen, QStringLiteral(")")));
+                    t.insert(t.begin() + qsizetype(argStart), mk(Tk::LParen, QStringLiteral("(")));
+                    t.insert(t.begin() + qsizetype(argStart), open);
+                    return wrapDateColumns(t, isDate);   // indexes moved: start again
+                }
+                argStart = k + 1;
+            }
+        }
+    }
+}
+
+void addCollations(Toks& t, StmtKind kind)
+{
+    const Tok collate = mk(Tk::Word, QStringLiteral("COLLATE TRNOCASE"), QStringLiteral(" "));
+    // The SET list of an UPDATE holds assignments, not comparisons.
+    size_t setStart = t.size(), setEnd = t.size();
+    if (kind == StmtKind::Update) {
+        int depth = 0;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i].kind == Tk::LParen) ++depth;
+            else if (t[i].kind == Tk::RParen) --depth;
+            else if (depth == 0 && t[i].is("set") && setStart == t.size()) setStart = i;
+            else if (depth == 0 && t[i].is("where") && setStart != t.size()) { setEnd = i; break; }
+        }
+    }
+    std::vector<int> betweenAt;   // depths with a BETWEEN waiting for its AND
+    int depth = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const Tok& cur = t[i];
+        if (cur.kind == Tk::LParen) { ++depth; continue; }
+        if (cur.kind == Tk::RParen) { --depth; continue; }
+        if (cur.is("between")) { betweenAt.push_back(depth); continue; }
+        if (cur.kind != Tk::String && cur.kind != Tk::Param) continue;
+        if (i > setStart && i < setEnd) continue;
+        if (i + 1 < t.size() && t[i + 1].is("collate")) continue;
+        bool operand = false;
+        if (i > 0 && isComparison(t[i - 1])) operand = true;
+        if (i + 1 < t.size() && isComparison(t[i + 1])) operand = true;
+        if (i > 0 && t[i - 1].is("between")) operand = true;
+        if (i > 0 && t[i - 1].is("and") && !betweenAt.empty() && betweenAt.back() == depth) {
+            operand = true;
+            betweenAt.pop_back();
+        }
+        if (operand) {
+            t.insert(t.begin() + qsizetype(i) + 1, collate);
+            ++i;
+        }
+    }
+}
+
+bool hasTopLevel(const Toks& t, const char* word, size_t from = 0)
+{
+    int depth = 0;
+    for (size_t i = from; i < t.size(); ++i) {
+        if (t[i].kind == Tk::LParen) ++depth;
+        else if (t[i].kind == Tk::RParen) --depth;
+        else if (depth == 0 && t[i].is(word)) return true;
+    }
+    return false;
+}
+
+void appendOrderBy(Toks& t)
+{
+    if (hasTopLevel(t, "order") || hasTopLevel(t, "union") || hasTopLevel(t, "limit") || hasTopLevel(t, "except")
+        || hasTopLevel(t, "intersect"))
+        return;
+    // Top-level clause positions.
+    int depth = 0;
+    size_t from = t.size(), groupBy = t.size(), groupEnd = t.size(), where = t.size();
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind == Tk::LParen) { ++depth; continue; }
+        if (t[i].kind == Tk::RParen) { --depth; continue; }
+        if (depth) continue;
+        if (t[i].is("from") && from == t.size()) from = i;
+        else if (t[i].is("where") && where == t.size()) where = i;
+        else if (t[i].is("group") && i + 1 < t.size() && t[i + 1].is("by")) groupBy = i + 2;
+        else if (t[i].is("having") && groupBy != t.size() && groupEnd == t.size()) groupEnd = i;
+    }
+    const bool distinct = t.size() > 1 && t[1].is("distinct");
+    if (groupBy != t.size()) {
+        Toks add{mk(Tk::Word, QStringLiteral("ORDER"), QStringLiteral(" ")), mk(Tk::Word, QStringLiteral("BY"), QStringLiteral(" "))};
+        for (size_t i = groupBy; i < groupEnd; ++i) {
+            Tok tok = t[i];
+            if (i == groupBy) tok.ws = QStringLiteral(" ");
+            add.push_back(tok);
+        }
+        t.insert(t.end(), add.begin(), add.end());
+        return;
+    }
+    if (distinct) {
+        if (from == t.size()) return;
+        int items = 1;
+        int d = 0;
+        for (size_t i = 2; i < from; ++i) {
+            if (t[i].kind == Tk::LParen) ++d;
+            else if (t[i].kind == Tk::RParen) --d;
+            else if (d == 0 && t[i].kind == Tk::Comma) ++items;
+            else if (d == 0 && t[i].op("*")) return;
+        }
+        QString list;
+        for (int k = 1; k <= items; ++k) list += (k > 1 ? QStringLiteral(", ") : QString()) + QString::number(k);
+        t.push_back(mk(Tk::Word, QStringLiteral("ORDER BY ") + list, QStringLiteral(" ")));
+        return;
+    }
+    // One table, no aggregate: insertion order, so results are repeatable.
+    if (from == t.size()) return;
+    static const char* aggregates[] = {"count", "sum", "min", "max", "avg", "total", "group_concat"};
+    for (size_t i = 1; i < from; ++i) {
+        for (const char* a : aggregates) {
+            if (t[i].is(a) && i + 1 < t.size() && t[i + 1].kind == Tk::LParen) return;
+        }
+    }
+    size_t k = from + 1;
+    if (k >= t.size() || (t[k].kind != Tk::Word && t[k].kind != Tk::Ident)) return;
+    ++k;
+    if (k < t.size() && t[k].is("as")) ++k;
+    if (k < t.size() && (t[k].kind == Tk::Word || t[k].kind == Tk::Ident) && !t[k].is("where")) ++k;
+    if (k != t.size() && k != where) return;
+    t.push_back(mk(Tk::Word, QStringLiteral("ORDER BY rowid"), QStringLiteral(" ")));
+}
+
+StmtKind kindOf(const Toks& t)
+{
+    if (t.empty()) throw Error(err::SyntaxError, QStringLiteral("Boş sorgu."));
+    const Tok& f = t[0];
+    if (f.is("select")) return StmtKind::Select;
+    if (f.is("insert")) return StmtKind::Insert;
+    if (f.is("update")) return StmtKind::Update;
+    if (f.is("delete")) return StmtKind::Delete;
+    if (f.is("create") && t.size() > 1) {
+        if (t[1].is("table")) return StmtKind::CreateTable;
+        if (t[1].is("index") || (t[1].is("unique") && t.size() > 2 && t[2].is("index"))) return StmtKind::CreateIndex;
+    }
+    if (f.is("drop") && t.size() > 1) {
+        if (t[1].is("table")) return StmtKind::DropTable;
+        if (t[1].is("index")) return StmtKind::DropIndex;
+    }
+    if (f.is("alter") && t.size() > 1 && t[1].is("table")) return StmtKind::Other;
+    if (f.is("parameters")) unsupported(QStringLiteral("PARAMETERS"));
+    if (f.is("transform")) unsupported(QStringLiteral("TRANSFORM"));
+    throw Error(err::SyntaxError, QStringLiteral("Sorgu ifadesinde sözdizimi hatası: tanınmayan komut '%1'.").arg(f.text));
+}
+
+Rewritten rewriteUncached(QStringView jet, int flags, const DateColumnTest& isDate)
+{
+    Toks t = detail::tokenize(jet);
+    while (!t.empty() && t.back().kind == Tk::Semicolon) t.pop_back();            // R2
+    for (const Tok& tok : t) {
+        if (tok.kind == Tk::Semicolon) throw Error(err::SyntaxError, QStringLiteral("Tek sorguda birden çok komut olamaz."));
+    }
+    Rewritten out;
+    out.kind = kindOf(t);                                                          // R3
+    if (out.kind != StmtKind::Select && out.kind != StmtKind::Insert && out.kind != StmtKind::Update
+        && out.kind != StmtKind::Delete) {
+        out.sql = detail::joinTokens(t).trimmed();                                 // R15: the schema code reads it
+        return out;
+    }
+    // R4: constructs the shim does not take.
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].is("distinctrow")) unsupported(QStringLiteral("DISTINCTROW"));
+        if (t[i].is("top") && i > 0 && (t[i - 1].is("select") || t[i - 1].is("distinct"))) unsupported(QStringLiteral("TOP"));
+        if (t[i].is("transform") || t[i].is("pivot")) unsupported(t[i].text.toUpper());
+        if (t[i].is("in") && i + 1 < t.size() && t[i + 1].kind == Tk::String) unsupported(QStringLiteral("IN 'dosya'"));
+        if (out.kind == StmtKind::Select && t[i].is("into")) unsupported(QStringLiteral("SELECT … INTO"));
+    }
+    if (out.kind == StmtKind::Update) {
+        for (size_t i = 0; i < t.size() && !t[i].is("set"); ++i) {
+            if (t[i].is("join")) unsupported(QStringLiteral("UPDATE … JOIN"));
+        }
+    }
+    // R5: DELETE * FROM / DELETE t.* FROM.
+    if (out.kind == StmtKind::Delete && t.size() > 1 && !t[1].is("from")) {
+        size_t k = 1;
+        while (k < t.size() && !t[k].is("from")) ++k;
+        if (k < t.size()) t.erase(t.begin() + 1, t.begin() + qsizetype(k));
+    }
+    // R6, R7, R9.
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool call = i + 1 < t.size() && t[i + 1].kind == Tk::LParen;
+        const bool qualified = i > 0 && t[i - 1].kind == Tk::Dot;
+        if (qualified) continue;
+        if (call && t[i].is("isnull")) {
+            const size_t close = detail::matchParen(t, i + 1);
+            if (close >= t.size()) unsupported(QStringLiteral("ISNULL("));
+            t[close].text = QStringLiteral(") IS NULL)");
+            t[i].kind = Tk::LParen;
+            t[i].text = QStringLiteral("(");
+            t[i + 1].ws.clear();
+        } else if (call && t[i].is("left")) {
+            t[i].text = QStringLiteral("jet_left");
+            t[i + 1].ws.clear();
+        } else if (call && t[i].is("right")) {
+            t[i].text = QStringLiteral("jet_right");
+            t[i + 1].ws.clear();
+        } else if (!call && t[i].is("true")) {
+            t[i].kind = Tk::Number;
+            t[i].text = QStringLiteral("-1");
+        } else if (!call && t[i].is("false")) {
+            t[i].kind = Tk::Number;
+            t[i].text = QStringLiteral("0");
+        }
+    }
+    rewriteConcat(t);                                                              // R8
+    if (isDate) wrapDateColumns(t, isDate);                                        // R11
+    addCollations(t, out.kind);                                                    // R12
+    if (out.kind == StmtKind::Select) appendOrderBy(t);                            // R13
+    if ((flags & ShimOrIgnore) && (out.kind == StmtKind::Insert || out.kind == StmtKind::Update)) {   // R14
+        if (t.size() > 1 && !t[1].is("or")) t.insert(t.begin() + 1, mk(Tk::Word, QStringLiteral("OR IGNORE"), QStringLiteral(" ")));
+    }
+    out.sql = detail::joinTokens(t).trimmed();
+    return out;
+}
+
+}  // namespace
+
+Rewritten rewriteJetSql(QStringView jetSql, int flags, const DateColumnTest& isDate)
+{
+    if (isDate) return rewriteUncached(jetSql, flags, isDate);
+    thread_local QHash<QString, Rewritten> cache;
+    QString key = QString::number(flags) + u'\x1f';
+    key += jetSql;
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    Rewritten r = rewriteUncached(jetSql, flags, isDate);
+    if (cache.size() > 4000) cache.clear();
+    cache.insert(std::move(key), r);
+    return r;
+}
+
+QString expandParameter(QStringView sql, int index, int count)
+{
+    // Walk the text, skipping literals, to the index-th "?".
+    int seen = 0;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {
+            const QChar q = c;
+            for (++i; i < sql.size(); ++i) {
+                if (sql[i] == q) {
+                    if (i + 1 < sql.size() && sql[i + 1] == q) { ++i; continue; }
+                    break;
+                }
+            }
+            continue;
+        }
+        if (c == u'?') {
+            if (seen == index) {
+                QString rep;
+                if (count <= 0) rep = QStringLiteral("NULL");   // IN () matches nothing
+                else {
+                    for (int k = 0; k < count; ++k) rep += k ? QStringLiteral(",?") : QStringLiteral("?");
+                }
+                return sql.left(i).toString() + rep + sql.mid(i + 1).toString();
+            }
+            ++seen;
+        }
+    }
+    return sql.toString();
+}
+
+}  // namespace db

@@ -1,0 +1,871 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Internal.h"
+#include "platform/db/SqlTokens.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace db {
+
+using namespace detail;
+
+class RecordsetPrivate {
+public:
+    std::shared_ptr<Connection> conn;
+    RsType type = RsType::Dynaset;
+    bool updatable = false;
+    bool appendOnly = false;
+    bool open = true;
+    QString baseTable;
+    std::vector<FieldInfo> fields;
+    std::vector<int> baseCol;                // column ordinal in the base table, -1 for an expression
+    QHash<QString, int> byName;
+
+    // Dynaset and snapshot rows.
+    QString sql;
+    Params params;
+    std::vector<std::vector<Value>> rows;
+    std::vector<qint64> rowids;
+
+    // Table-type order (rowid order, or the current index's).
+    struct Entry {
+        qint64 rowid;
+        std::vector<Value> keys;
+    };
+    std::vector<Entry> order;
+    int indexNo = -1;
+    std::vector<int> keyCols;
+    quint64 orderChange = ~0ull;
+    quint64 orderVersion = 0;
+    std::vector<Value> current;
+    qint64 currentRowid = -1;
+    quint64 currentChange = ~0ull;
+
+    // Forward-only stream.
+    Stmt stream;
+    bool streamDone = false;
+
+    qint64 pos = 0;
+    bool afterDelete = false;
+    bool noMatch = false;
+    EditMode mode = EditMode::None;
+    std::vector<Value> buffer;
+    std::vector<char> dirty;
+    qint64 editRowid = -1;
+    qint64 lastModified = -1;
+
+    qint64 count() const
+    {
+        if (type == RsType::Table) return qint64(order.size());
+        if (type == RsType::ForwardOnly) return streamDone ? pos : pos + 1;
+        return qint64(rows.size());
+    }
+    bool bof() const
+    {
+        if (type == RsType::ForwardOnly) return streamDone && pos == 0 && rows.empty() && current.empty();
+        return count() == 0 || pos < 0;
+    }
+    bool eof() const
+    {
+        if (type == RsType::ForwardOnly) return streamDone;
+        return count() == 0 || pos >= count();
+    }
+
+    void requireOpen() const
+    {
+        if (!open) throw Error(err::Generic, QStringLiteral("Kayıt kümesi kapalı."));
+    }
+
+    void buildNames()
+    {
+        byName.clear();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const QString k = asciiLower(fields[i].name);
+            if (!byName.contains(k)) byName.insert(k, int(i));
+            if (!fields[i].sourceTable.isEmpty()) {
+                const QString q = asciiLower(fields[i].sourceTable) + u'.' + asciiLower(fields[i].sourceField);
+                if (!byName.contains(q)) byName.insert(q, int(i));
+            }
+        }
+    }
+
+    int ordinalOf(QStringView name) const
+    {
+        auto it = byName.constFind(asciiLower(name));
+        return it == byName.constEnd() ? -1 : *it;
+    }
+
+    void dropEdit() { mode = EditMode::None; }
+
+    // ---- table-type
+    void refreshOrder(bool force = false)
+    {
+        const quint64 change = conn->changeCount(baseTable);
+        const quint64 version = conn->dataVersion();
+        if (!force && change == orderChange && version == orderVersion) return;
+        const qint64 keepRowid = (!order.empty() && pos >= 0 && pos < qint64(order.size())) ? order[size_t(pos)].rowid : -1;
+        const bool atEof = pos >= qint64(order.size());
+        QString sql;
+        if (indexNo < 0) {
+            sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdent(baseTable));
+        } else {
+            QStringList cols;
+            for (int k : keyCols) cols << quoteIdent(fields[size_t(k)].name);
+            sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(cols.join(u','), quoteIdent(baseTable));
+        }
+        order.clear();
+        Stmt s = conn->prepare(sql);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            Entry e;
+            e.rowid = sqlite3_column_int64(s, 0);
+            e.keys.reserve(keyCols.size());
+            for (size_t k = 0; k < keyCols.size(); ++k) e.keys.push_back(readColumn(s, int(k) + 1, fields[size_t(keyCols[k])].type));
+            order.push_back(std::move(e));
+        }
+        if (rc != SQLITE_DONE) conn->raise(rc, sql);
+        orderChange = conn->changeCount(baseTable);
+        orderVersion = version;
+        currentChange = ~0ull;
+        if (!force) {
+            if (keepRowid >= 0) {
+                auto it = std::find_if(order.begin(), order.end(), [&](const Entry& e) { return e.rowid == keepRowid; });
+                pos = it == order.end() ? std::min<qint64>(pos, qint64(order.size())) : qint64(it - order.begin());
+            } else if (atEof) {
+                pos = qint64(order.size());
+            }
+        }
+    }
+
+    const std::vector<Value>& tableRow()
+    {
+        const qint64 rowid = order[size_t(pos)].rowid;
+        const quint64 change = conn->changeCount(baseTable);
+        if (rowid == currentRowid && change == currentChange) return current;
+        Stmt s = conn->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable)));
+        sqlite3_bind_int64(s, 1, rowid);
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) throw Error(err::RecordDeleted);
+        if (rc != SQLITE_ROW) conn->raise(rc);
+        current.clear();
+        for (size_t i = 0; i < fields.size(); ++i) current.push_back(readColumn(s, int(i), fields[i].type));
+        currentRowid = rowid;
+        currentChange = change;
+        return current;
+    }
+
+    // Values of the current row.
+    const std::vector<Value>& row()
+    {
+        if (afterDelete) throw Error(err::RecordDeleted);
+        if (type == RsType::ForwardOnly) {
+            if (streamDone) throw Error(err::NoCurrentRecord);
+            return current;
+        }
+        if (bof() || eof()) throw Error(err::NoCurrentRecord);
+        if (type == RsType::Table) return tableRow();
+        return rows[size_t(pos)];
+    }
+
+    qint64 currentRowidOf()
+    {
+        if (type == RsType::Table) return order[size_t(pos)].rowid;
+        return rowids.empty() ? -1 : rowids[size_t(pos)];
+    }
+
+    // A base row read back after an insert or update, shaped as this recordset's fields.
+    std::vector<Value> readBack(qint64 rowid)
+    {
+        std::vector<Value> out(fields.size());
+        Stmt s = conn->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable)));
+        sqlite3_bind_int64(s, 1, rowid);
+        if (sqlite3_step(s) != SQLITE_ROW) return out;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (baseCol[i] >= 0) out[i] = readColumn(s, baseCol[i], fields[i].type);
+        }
+        return out;
+    }
+
+    void materialise();
+    void stepStream()
+    {
+        const int rc = sqlite3_step(stream);
+        if (rc == SQLITE_ROW) {
+            current.clear();
+            for (size_t i = 0; i < fields.size(); ++i) current.push_back(readColumn(stream, int(i), fields[i].type));
+        } else {
+            streamDone = true;
+            current.clear();
+            if (rc != SQLITE_DONE) conn->raise(rc, sql);
+            stream = Stmt();
+        }
+    }
+};
+
+namespace {
+
+bool isPlainName(QStringView s)
+{
+    const QStringView t = s.trimmed();
+    if (t.isEmpty()) return false;
+    if (t.startsWith(u'[') && t.endsWith(u']')) return !t.mid(1, t.size() - 2).contains(u']');
+    for (QChar c : t) {
+        if (!(c.isLetterOrNumber() || c == u'_' || c == u'$')) return false;
+    }
+    return true;
+}
+
+QString plainName(QStringView s)
+{
+    QStringView t = s.trimmed();
+    if (t.startsWith(u'[')) t = t.mid(1, t.size() - 2);
+    return t.toString();
+}
+
+// The single base table of a SELECT, when it has one and can be updated.
+QString singleBaseTable(const QString& sql)
+{
+    const std::vector<Tok> t = tokenize(sql);
+    int depth = 0;
+    size_t from = t.size();
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind == Tk::LParen) { ++depth; continue; }
+        if (t[i].kind == Tk::RParen) { --depth; continue; }
+        if (depth) continue;
+        if (t[i].is("distinct") || t[i].is("group") || t[i].is("union") || t[i].is("having") || t[i].is("join")) return {};
+        if (t[i].is("from") && from == t.size()) from = i;
+    }
+    if (from + 1 >= t.size()) return {};
+    const Tok& name = t[from + 1];
+    if (name.kind != Tk::Word && name.kind != Tk::Ident) return {};
+    size_t k = from + 2;
+    if (k < t.size() && t[k].kind == Tk::Dot) return {};   // another file's table
+    if (k < t.size() && t[k].is("as")) ++k;
+    if (k < t.size() && (t[k].kind == Tk::Word || t[k].kind == Tk::Ident) && !t[k].is("where") && !t[k].is("order")) ++k;
+    if (k < t.size() && !t[k].is("where") && !t[k].is("order")) return {};
+    return name.kind == Tk::Ident ? name.value : name.text;
+}
+
+}  // namespace
+
+void RecordsetPrivate::materialise()
+{
+    rows.clear();
+    rowids.clear();
+    QString run = sql;
+    Params bound;
+    bool hasList = false;
+    for (const Value& v : params) if (v.kind() == Value::Kind::List) hasList = true;
+    if (hasList) {
+        for (int i = int(params.size()) - 1; i >= 0; --i) {
+            if (params[size_t(i)].kind() == Value::Kind::List) run = expandParameter(run, i, int(params[size_t(i)].list().size()));
+        }
+        for (const Value& v : params) {
+            if (v.kind() == Value::Kind::List) for (const Value& x : v.list()) bound.push_back(x);
+            else bound.push_back(v);
+        }
+    }
+    const bool withRowid = !baseTable.isEmpty() && type == RsType::Dynaset;
+    if (withRowid) {
+        // "SELECT …" → "SELECT _ROWID_ AS __jet_rowid, …"
+        const qsizetype at = run.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
+        run.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
+    }
+    Stmt s = conn->prepare(run);
+    bindParams(s, hasList ? bound : params);
+    const int first = withRowid ? 1 : 0;
+    const int n = sqlite3_column_count(s) - first;
+    fields.clear();
+    baseCol.clear();
+    std::shared_ptr<const TableMeta> base = baseTable.isEmpty() ? nullptr : conn->table(baseTable);
+    std::vector<bool> typed(size_t(n), true);
+    for (int i = 0; i < n; ++i) {
+        const int col = i + first;
+        FieldInfo f;
+        f.name = QString::fromUtf8(sqlite3_column_name(s, col));
+        const char* tbl = sqlite3_column_table_name(s, col);
+        const char* origin = sqlite3_column_origin_name(s, col);
+        const char* decl = sqlite3_column_decltype(s, col);
+        int bc = -1;
+        bool found = false;
+        if (tbl && origin) {
+            auto meta = conn->table(QString::fromUtf8(tbl));
+            if (meta) {
+                const int k = meta->fieldIndex(QString::fromUtf8(origin));
+                if (k >= 0) {
+                    const QString alias = f.name;
+                    f = meta->fields[size_t(k)];
+                    f.name = alias;
+                    found = true;
+                    if (base && meta->name == base->name) bc = k;
+                }
+            }
+        }
+        if (!found) {
+            if (tbl) { f.sourceTable = QString::fromUtf8(tbl); f.sourceField = QString::fromUtf8(origin ? origin : ""); }
+            if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
+            else typed[size_t(i)] = false;
+            f.allowZeroLength = true;
+        }
+        f.ordinalPosition = i;
+        fields.push_back(f);
+        baseCol.push_back(bc);
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::vector<Value> r;
+        r.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) r.push_back(readColumn(s, i + first, typed[size_t(i)] ? fields[size_t(i)].type : DaoType::Memo));
+        rows.push_back(std::move(r));
+        if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
+    }
+    if (rc != SQLITE_DONE) conn->raise(rc, run);
+    // An expression column takes its type from its first value.
+    for (int i = 0; i < n; ++i) {
+        if (typed[size_t(i)]) continue;
+        FieldInfo& f = fields[size_t(i)];
+        f.type = DaoType::Text;
+        f.size = 255;
+        for (const auto& r : rows) {
+            const Value& v = r[size_t(i)];
+            if (v.isNull()) continue;
+            if (v.kind() == Value::Kind::Int) { f.type = DaoType::Long; f.size = 4; }
+            else if (v.kind() == Value::Kind::Real) { f.type = DaoType::Double; f.size = 8; }
+            break;
+        }
+    }
+    bool anyBase = false;
+    for (int b : baseCol) if (b >= 0) anyBase = true;
+    if (!anyBase) updatable = false;
+    buildNames();
+}
+
+std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
+                                                int options, const Params& params, bool readOnlyHandle)
+{
+    auto d = std::make_shared<RecordsetPrivate>();
+    d->conn = conn;
+    d->type = type;
+    d->params = params;
+    conn->ensureWorkspace();
+    const bool plain = isPlainName(source);
+    if (type == RsType::Table || (plain && (options & AppendOnly))) {
+        if (!plain) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
+        auto meta = conn->table(plainName(source));
+        if (!meta) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
+        d->baseTable = meta->name;
+        d->fields = meta->fields;
+        for (size_t i = 0; i < meta->fields.size(); ++i) d->baseCol.push_back(int(i));
+        d->updatable = !readOnlyHandle && meta->hasRowid;
+        d->buildNames();
+        if (options & AppendOnly) {
+            d->appendOnly = true;
+            d->type = RsType::Dynaset;
+            return d;
+        }
+        d->type = RsType::Table;
+        d->refreshOrder(true);
+        d->pos = 0;
+        return d;
+    }
+    if (plain) {
+        auto meta = conn->table(plainName(source));
+        if (!meta) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
+        d->sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoteIdent(meta->name));
+        d->baseTable = meta->name;
+    } else {
+        const Rewritten r = conn->rewrite(source, 0);
+        if (r.kind != StmtKind::Select)
+            throw Error(err::SyntaxError, QStringLiteral("Kayıt kümesi yalnızca SELECT sorgusuyla açılır."), 0, source.toString());
+        d->sql = r.sql;
+        if (type == RsType::Dynaset) {
+            const QString base = singleBaseTable(r.sql);
+            if (!base.isEmpty()) {
+                auto meta = conn->table(base);
+                if (meta && meta->hasRowid) d->baseTable = meta->name;
+            }
+        }
+    }
+    if (type == RsType::ForwardOnly) {
+        d->stream = conn->prepare(d->sql, false);
+        bindParams(d->stream, params);
+        const int n = sqlite3_column_count(d->stream);
+        for (int i = 0; i < n; ++i) {
+            FieldInfo f;
+            f.name = QString::fromUtf8(sqlite3_column_name(d->stream, i));
+            const char* tbl = sqlite3_column_table_name(d->stream, i);
+            const char* origin = sqlite3_column_origin_name(d->stream, i);
+            bool found = false;
+            if (tbl && origin) {
+                if (auto meta = conn->table(QString::fromUtf8(tbl))) {
+                    const int k = meta->fieldIndex(QString::fromUtf8(origin));
+                    if (k >= 0) { const QString a = f.name; f = meta->fields[size_t(k)]; f.name = a; found = true; }
+                }
+            }
+            if (!found) {
+                const char* decl = sqlite3_column_decltype(d->stream, i);
+                if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
+                else f.type = DaoType::Memo;
+            }
+            f.ordinalPosition = i;
+            d->fields.push_back(f);
+            d->baseCol.push_back(-1);
+        }
+        d->buildNames();
+        d->pos = 0;
+        d->stepStream();
+        return d;
+    }
+    d->updatable = type == RsType::Dynaset && !readOnlyHandle && !d->baseTable.isEmpty();
+    if (!d->updatable) d->baseTable.clear();
+    d->materialise();
+    d->pos = 0;
+    return d;
+}
+
+// ---------------------------------------------------------------- Field
+
+const FieldInfo& Field::info() const { return d_->fields[size_t(ordinal_)]; }
+
+Value Field::value() const
+{
+    d_->requireOpen();
+    if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)];
+    return d_->row()[size_t(ordinal_)];
+}
+
+void Field::setValue(const Value& v)
+{
+    d_->requireOpen();
+    if (d_->mode == EditMode::None) throw Error(err::UpdateWithoutEdit);
+    if (d_->baseCol[size_t(ordinal_)] < 0) throw Error(err::ReadOnly, QStringLiteral("Alan güncellenemez (%1).").arg(info().name));
+    d_->buffer[size_t(ordinal_)] = convertForField(info(), v, Engine::locale());
+    d_->dirty[size_t(ordinal_)] = 1;
+}
+
+// ---------------------------------------------------------------- Recordset
+
+Recordset::Recordset() = default;
+Recordset::~Recordset() = default;
+Recordset::Recordset(const Recordset&) = default;
+Recordset& Recordset::operator=(const Recordset&) = default;
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::Recordset(std::shared_ptr<RecordsetPrivate> p) : d(std::move(p)) {}
+
+namespace {
+RecordsetPrivate& req(const std::shared_ptr<RecordsetPrivate>& d)
+{
+    if (!d || !d->open) throw Error(err::Generic, QStringLiteral("Kayıt kümesi kapalı."));
+    return *d;
+}
+}  // namespace
+
+bool Recordset::isOpen() const { return d && d->open; }
+
+void Recordset::close()
+{
+    if (!d) return;
+    d->dropEdit();
+    d->open = false;
+    d->stream = Stmt();
+    d->rows.clear();
+    d->order.clear();
+}
+
+RsType Recordset::type() const { return req(d).type; }
+bool Recordset::updatable() const { return req(d).updatable; }
+bool Recordset::bof() const { return req(d).bof(); }
+bool Recordset::eof() const { return req(d).eof(); }
+qint64 Recordset::recordCount() const { return req(d).count(); }
+
+qint64 Recordset::absolutePosition() const
+{
+    RecordsetPrivate& p = req(d);
+    if (p.bof() || p.eof() || p.afterDelete) return -1;
+    return p.pos;
+}
+
+void Recordset::moveFirst()
+{
+    RecordsetPrivate& p = req(d);
+    p.dropEdit();
+    p.afterDelete = false;
+    if (p.type == RsType::ForwardOnly) {
+        if (p.pos != 0) throw Error(err::Generic, QStringLiteral("İleri yönlü kayıt kümesinde geri gidilemez."));
+        return;
+    }
+    if (p.type == RsType::Table) p.refreshOrder();
+    p.pos = 0;
+}
+
+void Recordset::moveLast()
+{
+    RecordsetPrivate& p = req(d);
+    p.dropEdit();
+    p.afterDelete = false;
+    if (p.type == RsType::ForwardOnly) {
+        while (!p.streamDone) { p.stepStream(); ++p.pos; }
+        throw Error(err::Generic, QStringLiteral("İleri yönlü kayıt kümesinde son kayda gidilemez."));
+    }
+    if (p.type == RsType::Table) p.refreshOrder();
+    if (p.count() == 0) return;
+    p.pos = p.count() - 1;
+}
+
+void Recordset::moveNext()
+{
+    RecordsetPrivate& p = req(d);
+    p.dropEdit();
+    if (p.type == RsType::ForwardOnly) {
+        if (p.streamDone) throw Error(err::NoCurrentRecord);
+        p.stepStream();
+        if (!p.streamDone) ++p.pos;
+        return;
+    }
+    if (p.type == RsType::Table) p.refreshOrder();
+    if (p.afterDelete) { p.afterDelete = false; return; }
+    if (p.eof()) throw Error(err::NoCurrentRecord);
+    ++p.pos;
+}
+
+void Recordset::movePrevious()
+{
+    RecordsetPrivate& p = req(d);
+    p.dropEdit();
+    if (p.type == RsType::ForwardOnly) throw Error(err::Generic, QStringLiteral("İleri yönlü kayıt kümesinde geri gidilemez."));
+    if (p.type == RsType::Table) p.refreshOrder();
+    if (p.afterDelete) { p.afterDelete = false; --p.pos; return; }
+    if (p.bof()) throw Error(err::NoCurrentRecord);
+    --p.pos;
+}
+
+void Recordset::move(qint64 n)
+{
+    RecordsetPrivate& p = req(d);
+    if (n == 0) return;
+    if (p.type == RsType::ForwardOnly) {
+        if (n < 0) throw Error(err::Generic, QStringLiteral("İleri yönlü kayıt kümesinde geri gidilemez."));
+        for (qint64 i = 0; i < n; ++i) moveNext();
+        return;
+    }
+    p.dropEdit();
+    if (p.type == RsType::Table) p.refreshOrder();
+    if (p.count() == 0 || (!p.afterDelete && ((n > 0 && p.eof()) || (n < 0 && p.bof())))) throw Error(err::NoCurrentRecord);
+    if (p.afterDelete) { p.afterDelete = false; n -= n > 0 ? 1 : 0; }
+    p.pos = std::clamp<qint64>(p.pos + n, -1, p.count());
+}
+
+void Recordset::requery()
+{
+    RecordsetPrivate& p = req(d);
+    p.dropEdit();
+    p.afterDelete = false;
+    p.noMatch = false;
+    if (p.type == RsType::Table) p.refreshOrder(true);
+    else if (p.type == RsType::ForwardOnly) throw Error(err::Generic, QStringLiteral("İleri yönlü kayıt kümesi yeniden sorgulanamaz."));
+    else if (!p.appendOnly) p.materialise();
+    p.pos = 0;
+}
+
+void Recordset::setIndex(QStringView name)
+{
+    RecordsetPrivate& p = req(d);
+    if (p.type != RsType::Table) throw Error(err::NotAnIndex, QStringLiteral("Dizin yalnızca tablo türü kayıt kümesinde kullanılır."));
+    auto meta = p.conn->table(p.baseTable);
+    if (!meta) throw Error(err::TableNotFound);
+    const int k = meta->indexIndex(name);
+    if (k < 0) throw Error(err::NotAnIndex, errorText(err::NotAnIndex) + QStringLiteral(" (%1)").arg(name));
+    p.dropEdit();
+    p.afterDelete = false;
+    p.indexNo = k;
+    p.keyCols.clear();
+    for (const QString& f : meta->indexes[size_t(k)].fields) {
+        const int o = p.ordinalOf(f);
+        if (o < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(f));
+        p.keyCols.push_back(o);
+    }
+    p.refreshOrder(true);
+    p.pos = 0;
+}
+
+QString Recordset::index() const
+{
+    RecordsetPrivate& p = req(d);
+    if (p.indexNo < 0) return {};
+    auto meta = p.conn->table(p.baseTable);
+    return meta && p.indexNo < int(meta->indexes.size()) ? meta->indexes[size_t(p.indexNo)].name : QString();
+}
+
+bool Recordset::seek(QStringView op, const QList<Value>& keysIn)
+{
+    RecordsetPrivate& p = req(d);
+    if (p.type != RsType::Table) throw Error(err::NoCurrentIndex);
+    if (p.indexNo < 0) throw Error(err::NoCurrentIndex);
+    p.dropEdit();
+    p.afterDelete = false;
+    p.refreshOrder();
+    if (keysIn.isEmpty() || keysIn.size() > qsizetype(p.keyCols.size()))
+        throw Error(err::TypeMismatchInCriteria, QStringLiteral("Arama anahtarı sayısı dizine uymuyor."));
+    std::vector<Value> keys;
+    try {
+        for (qsizetype i = 0; i < keysIn.size(); ++i)
+            keys.push_back(convertKey(p.fields[size_t(p.keyCols[size_t(i)])], keysIn[i], Engine::locale()));
+    } catch (...) {
+        p.noMatch = true;
+        p.pos = p.count();
+        throw;
+    }
+    const size_t k = keys.size();
+    auto cmp = [&](const RecordsetPrivate::Entry& e) {
+        for (size_t i = 0; i < k; ++i) {
+            const int c = compareValues(e.keys[i], keys[i]);
+            if (c) return c;
+        }
+        return 0;
+    };
+    const auto lower = std::partition_point(p.order.begin(), p.order.end(), [&](const auto& e) { return cmp(e) < 0; });
+    const auto upper = std::partition_point(lower, p.order.end(), [&](const auto& e) { return cmp(e) == 0; });
+    qint64 found = -1;
+    const QString o = op.trimmed().toString();
+    if (o == u"=") {
+        if (lower != p.order.end() && cmp(*lower) == 0) found = lower - p.order.begin();
+    } else if (o == u">=") {
+        if (lower != p.order.end()) found = lower - p.order.begin();
+    } else if (o == u">") {
+        if (upper != p.order.end()) found = upper - p.order.begin();
+    } else if (o == u"<=") {
+        if (upper != p.order.begin()) found = (upper - p.order.begin()) - 1;
+    } else if (o == u"<") {
+        if (lower != p.order.begin()) found = (lower - p.order.begin()) - 1;
+    } else {
+        throw Error(err::SyntaxError, QStringLiteral("Geçersiz arama işleci: %1").arg(o));
+    }
+    p.noMatch = found < 0;
+    p.pos = found < 0 ? p.count() : found;
+    return !p.noMatch;
+}
+
+bool Recordset::noMatch() const { return req(d).noMatch; }
+
+int Recordset::fieldCount() const { return int(req(d).fields.size()); }
+
+Field Recordset::fields(QStringView name) const
+{
+    RecordsetPrivate& p = req(d);
+    const int o = p.ordinalOf(name);
+    if (o < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(name));
+    return Field(&p, o);
+}
+
+Field Recordset::fields(int ordinal) const
+{
+    RecordsetPrivate& p = req(d);
+    if (ordinal < 0 || ordinal >= int(p.fields.size())) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(ordinal));
+    return Field(&p, ordinal);
+}
+
+bool Recordset::hasField(QStringView name) const { return req(d).ordinalOf(name) >= 0; }
+int Recordset::fieldOrdinal(QStringView name) const { return req(d).ordinalOf(name); }
+
+QStringList Recordset::fieldNames() const
+{
+    QStringList out;
+    for (const FieldInfo& f : req(d).fields) out << f.name;
+    return out;
+}
+
+const FieldInfo& Recordset::fieldInfo(int ordinal) const { return fields(ordinal).info(); }
+
+void Recordset::addNew()
+{
+    RecordsetPrivate& p = req(d);
+    if (!p.updatable) throw Error(err::ReadOnly);
+    p.buffer.assign(p.fields.size(), Value());
+    for (size_t i = 0; i < p.fields.size(); ++i) {
+        if (p.baseCol[i] < 0) continue;
+        const FieldInfo& f = p.fields[i];
+        p.buffer[i] = f.defaultValue;
+        if (f.type == DaoType::Boolean && p.buffer[i].isNull()) p.buffer[i] = Value(false);
+    }
+    p.dirty.assign(p.fields.size(), 0);
+    p.mode = EditMode::Add;
+}
+
+void Recordset::edit()
+{
+    RecordsetPrivate& p = req(d);
+    if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
+    p.dropEdit();
+    p.buffer = p.row();
+    p.editRowid = p.currentRowidOf();
+    p.dirty.assign(p.fields.size(), 0);
+    p.mode = EditMode::Edit;
+}
+
+void Recordset::update()
+{
+    RecordsetPrivate& p = req(d);
+    if (p.mode == EditMode::None) throw Error(err::UpdateWithoutEdit);
+    Connection& c = *p.conn;
+    c.ensureWorkspace();
+    auto meta = c.table(p.baseTable);
+    if (!meta) throw Error(err::TableNotFound);
+    QStringList cols;
+    std::vector<const Value*> vals;
+    for (size_t i = 0; i < p.fields.size(); ++i) {
+        if (!p.dirty[i] || p.baseCol[i] < 0) continue;
+        cols << quoteIdent(meta->fields[size_t(p.baseCol[i])].name);
+        vals.push_back(&p.buffer[i]);
+    }
+    if (p.mode == EditMode::Add) {
+        QString sql;
+        if (cols.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(meta->name));
+        } else {
+            QStringList marks;
+            for (qsizetype i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(meta->name), cols.join(u','), marks.join(u','));
+        }
+        Stmt s = c.prepare(sql);
+        for (size_t i = 0; i < vals.size(); ++i) bindValue(s, int(i) + 1, *vals[i]);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) c.raise(rc, sql);
+        const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
+        p.lastModified = rowid;
+        p.mode = EditMode::None;
+        if (p.type == RsType::Dynaset && !p.appendOnly) {
+            const bool atEnd = p.pos >= p.count();
+            p.rows.push_back(p.readBack(rowid));
+            p.rowids.push_back(rowid);
+            if (atEnd) p.pos = p.count();
+        }
+        return;
+    }
+    // Edit
+    if (!cols.isEmpty()) {
+        QStringList sets;
+        for (const QString& col : cols) sets << col + QStringLiteral("=?");
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdent(meta->name), sets.join(u','));
+        Stmt s = c.prepare(sql);
+        int b = 1;
+        for (const Value* v : vals) bindValue(s, b++, *v);
+        sqlite3_bind_int64(s, b, p.editRowid);
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) c.raise(rc, sql);
+        if (sqlite3_changes(c.handle()) == 0) throw Error(err::RecordDeleted);
+    }
+    p.lastModified = p.editRowid;
+    p.mode = EditMode::None;
+    if (p.type == RsType::Dynaset) {
+        for (size_t i = 0; i < p.rowids.size(); ++i) {
+            if (p.rowids[i] != p.editRowid) continue;
+            std::vector<Value> fresh = p.readBack(p.editRowid);
+            for (size_t k = 0; k < fresh.size(); ++k) if (p.baseCol[k] >= 0) p.rows[i][k] = fresh[k];
+        }
+    }
+}
+
+void Recordset::cancelUpdate()
+{
+    RecordsetPrivate& p = req(d);
+    p.mode = EditMode::None;
+}
+
+void Recordset::deleteRecord()
+{
+    RecordsetPrivate& p = req(d);
+    if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
+    p.dropEdit();
+    if (p.afterDelete) throw Error(err::RecordDeleted);
+    if (p.bof() || p.eof()) throw Error(err::NoCurrentRecord);
+    Connection& c = *p.conn;
+    c.ensureWorkspace();
+    const qint64 rowid = p.currentRowidOf();
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(p.baseTable));
+    Stmt s = c.prepare(sql);
+    sqlite3_bind_int64(s, 1, rowid);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) c.raise(rc, sql);
+    if (sqlite3_changes(c.handle()) == 0) throw Error(err::RecordDeleted);
+    if (p.type == RsType::Table) {
+        p.order.erase(p.order.begin() + p.pos);
+        p.orderChange = c.changeCount(p.baseTable);
+    } else {
+        p.rows.erase(p.rows.begin() + p.pos);
+        p.rowids.erase(p.rowids.begin() + p.pos);
+    }
+    p.afterDelete = true;
+}
+
+EditMode Recordset::editMode() const { return req(d).mode; }
+
+qint64 Recordset::bookmark() const
+{
+    RecordsetPrivate& p = req(d);
+    if (p.bof() || p.eof() || p.afterDelete) throw Error(err::NoCurrentRecord);
+    if (p.type == RsType::Snapshot || p.rowids.empty()) return p.type == RsType::Table ? p.currentRowidOf() : p.pos;
+    return p.currentRowidOf();
+}
+
+void Recordset::setBookmark(qint64 bm)
+{
+    RecordsetPrivate& p = req(d);
+    p.dropEdit();
+    p.afterDelete = false;
+    if (p.type == RsType::Table) {
+        p.refreshOrder();
+        for (size_t i = 0; i < p.order.size(); ++i) if (p.order[i].rowid == bm) { p.pos = qint64(i); return; }
+    } else if (p.rowids.empty()) {
+        if (bm >= 0 && bm < p.count()) { p.pos = bm; return; }
+    } else {
+        for (size_t i = 0; i < p.rowids.size(); ++i) if (p.rowids[i] == bm) { p.pos = qint64(i); return; }
+    }
+    throw Error(err::NoCurrentRecord, QStringLiteral("Geçersiz yer imi."));
+}
+
+qint64 Recordset::lastModified() const { return req(d).lastModified; }
+
+bool Recordset::findFirst(const std::function<bool(const Recordset&)>& pred)
+{
+    RecordsetPrivate& p = req(d);
+    if (p.count() == 0) { p.noMatch = true; return false; }
+    moveFirst();
+    while (!p.eof()) {
+        if (pred(*this)) { p.noMatch = false; return true; }
+        ++p.pos;
+    }
+    p.noMatch = true;
+    return false;
+}
+
+bool Recordset::findNext(const std::function<bool(const Recordset&)>& pred)
+{
+    RecordsetPrivate& p = req(d);
+    p.dropEdit();
+    if (p.eof()) { p.noMatch = true; return false; }
+    ++p.pos;
+    while (!p.eof()) {
+        if (pred(*this)) { p.noMatch = false; return true; }
+        ++p.pos;
+    }
+    p.noMatch = true;
+    return false;
+}
+
+void copyFields(const Recordset& src, Recordset& dst, CopyMode mode)
+{
+    if (mode == CopyMode::ByPosition) {
+        const int n = std::min(src.fieldCount(), dst.fieldCount());
+        for (int i = 0; i < n; ++i) dst.fields(i).setValue(src.fields(i).value());
+        return;
+    }
+    for (int i = 0; i < dst.fieldCount(); ++i) {
+        const QString name = dst.fieldInfo(i).name;
+        if (src.hasField(name)) dst.fields(i).setValue(src.fields(name).value());
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,829 @@
+#include "platform/db/Schema.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Internal.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/SqlTokens.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+using namespace detail;
+
+const FieldInfo* TableDef::field(QStringView name) const
+{
+    for (const FieldInfo& f : fields) {
+        if (QStringView(f.name).compare(name, Qt::CaseInsensitive) == 0) return &f;
+    }
+    return nullptr;
+}
+
+const IndexDef* TableDef::index(QStringView name) const
+{
+    for (const IndexDef& i : indexes) {
+        if (QStringView(i.name).compare(name, Qt::CaseInsensitive) == 0) return &i;
+    }
+    return nullptr;
+}
+
+namespace detail {
+
+FieldDef toFieldDef(const FieldInfo& f)
+{
+    FieldDef d;
+    d.name = f.name;
+    d.type = f.type;
+    d.size = f.type == DaoType::Text ? f.size : 0;
+    d.allowZeroLength = f.allowZeroLength;
+    d.required = f.required;
+    d.autoIncrement = f.autoIncrement;
+    d.defaultValue = f.defaultValue;
+    return d;
+}
+
+}  // namespace detail
+
+namespace {
+
+// A change that must happen whole: a transaction or, inside one, a savepoint.
+class Atomic {
+public:
+    explicit Atomic(Connection& c) : c_(c) { c_.begin(true); }
+    ~Atomic() { if (!done_) c_.rollback(); }
+    void commit() { c_.commit(); done_ = true; }
+private:
+    Connection& c_;
+    bool done_ = false;
+};
+
+std::shared_ptr<const TableMeta> requireTable(Connection& c, QStringView name)
+{
+    auto t = c.table(name);
+    if (!t) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(name));
+    return t;
+}
+
+FieldDef normalised(FieldDef f)
+{
+    if (f.type == DaoType::Text) { if (f.size <= 0) f.size = 255; }
+    else f.size = 0;
+    if (f.type != DaoType::Text && f.type != DaoType::Memo) f.allowZeroLength = false;
+    if (f.type != DaoType::Long) f.autoIncrement = false;
+    if (f.type == DaoType::Boolean) f.required = false;   // never Null anyway
+    return f;
+}
+
+void writeColumnMeta(Connection& c, const QString& table, const FieldDef& f)
+{
+    Stmt s = c.prepare(QStringLiteral("INSERT OR REPLACE INTO __jet_columns(tbl, col, dao_type, size, azl, required, autoinc, default_value)"
+                                      " VALUES(?1,?2,?3,?4,?5,?6,?7,?8)"));
+    bindValue(s, 1, Value(table));
+    bindValue(s, 2, Value(f.name));
+    bindValue(s, 3, Value(int(f.type)));
+    bindValue(s, 4, Value(daoTypeSize(f.type, f.size)));
+    bindValue(s, 5, Value(f.allowZeroLength ? 1 : 0));
+    bindValue(s, 6, Value(f.required ? 1 : 0));
+    bindValue(s, 7, Value(f.autoIncrement ? 1 : 0));
+    bindValue(s, 8, f.defaultValue.isNull() ? Value() : Value(sqlLiteral(f.defaultValue)));
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) c.raise(rc);
+}
+
+QString physicalIndexName(const QString& table, const QString& index) { return table + QStringLiteral("__") + index; }
+
+void createPhysicalIndex(Connection& c, const QString& table, const IndexDef& ix)
+{
+    QStringList cols;
+    for (const QString& f : ix.fields) cols << quoteIdent(f);
+    c.exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+               .arg(ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString(),
+                    quoteIdent(physicalIndexName(table, ix.name)), quoteIdent(table), cols.join(QStringLiteral(", "))));
+}
+
+void writeIndexMeta(Connection& c, const QString& table, const IndexDef& ix)
+{
+    Stmt s = c.prepare(QStringLiteral("INSERT OR REPLACE INTO __jet_indexes(tbl, name, physical, is_primary, is_unique, required,"
+                                      " ignore_nulls, columns) VALUES(?1,?2,?3,?4,?5,?6,?7,?8)"));
+    bindValue(s, 1, Value(table));
+    bindValue(s, 2, Value(ix.name));
+    bindValue(s, 3, Value(physicalIndexName(table, ix.name)));
+    bindValue(s, 4, Value(ix.primary ? 1 : 0));
+    bindValue(s, 5, Value(ix.unique || ix.primary ? 1 : 0));
+    bindValue(s, 6, Value(ix.required || ix.primary ? 1 : 0));
+    bindValue(s, 7, Value(ix.ignoreNulls ? 1 : 0));
+    bindValue(s, 8, Value(ix.fields.join(u';')));
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) c.raise(rc);
+}
+
+std::vector<RelationDef> readRelations(Connection& c)
+{
+    std::vector<RelationDef> out;
+    if (!c.hasJetMeta()) return out;
+    Stmt s = c.prepare(QStringLiteral("SELECT name, tbl, ftbl, fields, ffields, attributes FROM __jet_relations ORDER BY rowid"));
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        RelationDef r;
+        auto txt = [&](int i) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))); };
+        r.name = txt(0);
+        r.table = txt(1);
+        r.foreignTable = txt(2);
+        r.fields = txt(3).split(u';', Qt::SkipEmptyParts);
+        r.foreignFields = txt(4).split(u';', Qt::SkipEmptyParts);
+        r.attributes = sqlite3_column_int(s, 5);
+        out.push_back(r);
+    }
+    return out;
+}
+
+QString createTableSql(Connection& c, const QString& name, const std::vector<FieldDef>& fields)
+{
+    QStringList parts;
+    for (const FieldDef& f : fields) parts << columnSql(f);
+    for (const RelationDef& r : readRelations(c)) {
+        if (r.foreignTable.compare(name, Qt::CaseInsensitive) != 0) continue;
+        QStringList fk, pk;
+        for (const QString& f : r.foreignFields) fk << quoteIdent(f);
+        for (const QString& f : r.fields) pk << quoteIdent(f);
+        parts << QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%4)%5")
+                     .arg(quoteIdent(QStringLiteral("jet3201_") + r.name), fk.join(u','), quoteIdent(r.table), pk.join(u','),
+                          (r.attributes & 256) ? QStringLiteral(" ON UPDATE CASCADE") : QString());
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(name), parts.join(QStringLiteral(", ")));
+}
+
+struct Column {
+    FieldDef def;
+    QString source;   // column of the old table to copy from; "" → none
+};
+
+// Rebuilds a table in one transaction: new column list, values copied with
+// the field conversion rules, indexes and metadata recreated.
+void rebuild(Connection& c, const TableMeta& old, const std::vector<Column>& cols, std::vector<IndexDef> indexes)
+{
+    c.ensureJetMeta();
+    const bool outer = c.depth() == 0;
+    if (outer) c.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    try {
+        Atomic tx(c);
+        if (!outer) c.exec(QStringLiteral("PRAGMA defer_foreign_keys=ON"));
+        const QString tmp = QStringLiteral("__jet_rebuild_") + old.name;
+        std::vector<FieldDef> defs;
+        for (const Column& col : cols) defs.push_back(col.def);
+        c.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdent(tmp)));
+        c.exec(createTableSql(c, tmp, defs));
+
+        bool hasAuto = false;
+        QStringList srcCols, dstCols, marks;
+        std::vector<FieldInfo> targets;
+        for (const Column& col : cols) {
+            if (col.def.autoIncrement) hasAuto = true;
+            if (col.source.isEmpty()) continue;
+            srcCols << quoteIdent(col.source);
+            dstCols << quoteIdent(col.def.name);
+            marks << QStringLiteral("?");
+            FieldInfo fi;
+            fi.name = col.def.name;
+            fi.type = col.def.type;
+            fi.size = col.def.size;
+            fi.allowZeroLength = col.def.allowZeroLength || col.def.type == DaoType::Boolean;
+            fi.required = col.def.required;
+            targets.push_back(fi);
+        }
+        std::vector<DaoType> srcTypes;
+        for (const Column& col : cols) {
+            if (col.source.isEmpty()) continue;
+            const int k = old.fieldIndex(col.source);
+            srcTypes.push_back(k >= 0 ? old.fields[size_t(k)].type : DaoType::Text);
+        }
+        if (!srcCols.isEmpty()) {
+            const QString sel = QStringLiteral("SELECT rowid, %1 FROM %2").arg(srcCols.join(u','), quoteIdent(old.name));
+            const QString ins = hasAuto
+                ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(tmp), dstCols.join(u','), marks.join(u','))
+                : QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (?, %3)").arg(quoteIdent(tmp), dstCols.join(u','), marks.join(u','));
+            Stmt r = c.prepare(sel, false);
+            Stmt w = c.prepare(ins, false);
+            int rc;
+            while ((rc = sqlite3_step(r)) == SQLITE_ROW) {
+                int b = 1;
+                if (!hasAuto) sqlite3_bind_int64(w, b++, sqlite3_column_int64(r, 0));
+                for (size_t k = 0; k < targets.size(); ++k) {
+                    Value v = readColumn(r, int(k) + 1, srcTypes[k]);
+                    if (!(v.isNull() && targets[k].type != DaoType::Boolean)) {
+                        FieldInfo relaxed = targets[k];
+                        relaxed.allowZeroLength = true;   // stored "" stays "" (the check is for new input)
+                        v = convertForField(relaxed, v, Engine::locale());
+                    }
+                    bindValue(w, b++, v);
+                }
+                const int wrc = sqlite3_step(w);
+                if (wrc != SQLITE_DONE) c.raise(wrc);
+                sqlite3_reset(w);
+                sqlite3_clear_bindings(w);
+            }
+            if (rc != SQLITE_DONE) c.raise(rc);
+        }
+        c.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(old.name)));
+        c.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(tmp), quoteIdent(old.name)));
+        {
+            Stmt d = c.prepare(QStringLiteral("DELETE FROM __jet_columns WHERE tbl=?1"));
+            bindValue(d, 1, Value(old.name));
+            sqlite3_step(d);
+        }
+        {
+            Stmt d = c.prepare(QStringLiteral("DELETE FROM __jet_indexes WHERE tbl=?1"));
+            bindValue(d, 1, Value(old.name));
+            sqlite3_step(d);
+        }
+        for (const FieldDef& f : defs) writeColumnMeta(c, old.name, f);
+        for (const IndexDef& ix : indexes) {
+            createPhysicalIndex(c, old.name, ix);
+            writeIndexMeta(c, old.name, ix);
+        }
+        if (outer) {
+            Stmt fk = c.prepare(QStringLiteral("PRAGMA foreign_key_check"), false);
+            if (sqlite3_step(fk) == SQLITE_ROW) throw Error(err::RelatedRecordRequired);
+        }
+        tx.commit();
+    } catch (...) {
+        c.schemaChanged();
+        if (outer) c.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        throw;
+    }
+    c.schemaChanged();
+    if (outer) c.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+}
+
+std::vector<Column> currentColumns(const TableMeta& t)
+{
+    std::vector<Column> cols;
+    for (const FieldInfo& f : t.fields) cols.push_back({toFieldDef(f), f.name});
+    return cols;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Schema
+
+Schema::Schema(const Database& db) : conn_(db.connection())
+{
+    if (!conn_) throw Error(err::Generic, QStringLiteral("Veritabanı açık değil."));
+}
+
+Schema::Schema(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn))
+{
+    if (!conn_) throw Error(err::Generic, QStringLiteral("Veritabanı açık değil."));
+}
+
+QStringList Schema::tables() const { return conn_->tableNames(); }
+
+bool Schema::tableExists(QStringView table) const { return conn_->table(table) != nullptr; }
+
+TableDef Schema::table(QStringView name) const
+{
+    auto t = requireTable(*conn_, name);
+    TableDef d;
+    d.name = t->name;
+    d.fields = t->fields;
+    d.indexes = t->indexes;
+    return d;
+}
+
+bool Schema::fieldExists(QStringView table, QStringView field) const
+{
+    auto t = conn_->table(table);
+    return t && t->fieldIndex(field) >= 0;
+}
+
+bool Schema::indexExists(QStringView table, QStringView index) const
+{
+    auto t = conn_->table(table);
+    return t && t->indexIndex(index) >= 0;
+}
+
+FieldInfo Schema::field(QStringView table, QStringView field) const
+{
+    auto t = requireTable(*conn_, table);
+    const int k = t->fieldIndex(field);
+    if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1.%2)").arg(table, field));
+    return t->fields[size_t(k)];
+}
+
+void Schema::createTable(const QString& name, const std::vector<FieldDef>& fieldsIn, const std::vector<IndexDef>& indexes)
+{
+    Connection& c = *conn_;
+    if (c.table(name)) throw Error(err::TableExists, errorText(err::TableExists) + QStringLiteral(" (%1)").arg(name));
+    std::vector<FieldDef> fields;
+    QSet<QString> seen;
+    int autos = 0;
+    for (const FieldDef& f : fieldsIn) {
+        if (seen.contains(asciiLower(f.name))) throw Error(err::FieldExists, errorText(err::FieldExists) + QStringLiteral(" (%1)").arg(f.name));
+        seen.insert(asciiLower(f.name));
+        fields.push_back(normalised(f));
+        if (fields.back().autoIncrement && ++autos > 1) fields.back().autoIncrement = false;
+    }
+    // Key columns of a primary or required index are NOT NULL.
+    for (const IndexDef& ix : indexes) {
+        if (!(ix.primary || ix.required)) continue;
+        for (const QString& k : ix.fields) {
+            for (FieldDef& f : fields) if (f.name.compare(k, Qt::CaseInsensitive) == 0 && f.type != DaoType::Boolean) f.required = true;
+        }
+    }
+    c.ensureJetMeta();
+    Atomic tx(c);
+    c.exec(createTableSql(c, name, fields));
+    for (const FieldDef& f : fields) writeColumnMeta(c, name, f);
+    QSet<QString> names;
+    for (const IndexDef& ix : indexes) {
+        if (names.contains(ix.name.toLower())) throw Error(err::IndexExists, errorText(err::IndexExists) + QStringLiteral(" (%1)").arg(ix.name));
+        names.insert(ix.name.toLower());
+        for (const QString& k : ix.fields) {
+            if (!seen.contains(asciiLower(k))) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(k));
+        }
+        createPhysicalIndex(c, name, ix);
+        writeIndexMeta(c, name, ix);
+    }
+    tx.commit();
+    c.schemaChanged();
+}
+
+void Schema::dropTable(QStringView name)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, name);
+    Atomic tx(c);
+    c.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(t->name)));
+    if (c.hasJetMeta()) {
+        for (const char* sql : {"DELETE FROM __jet_columns WHERE tbl=?1", "DELETE FROM __jet_indexes WHERE tbl=?1",
+                                "DELETE FROM __jet_relations WHERE tbl=?1 OR ftbl=?1"}) {
+            Stmt s = c.prepare(QString::fromLatin1(sql));
+            bindValue(s, 1, Value(t->name));
+            sqlite3_step(s);
+        }
+    }
+    tx.commit();
+    c.schemaChanged();
+}
+
+void Schema::addField(QStringView table, const FieldDef& fieldIn)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, table);
+    if (t->fieldIndex(fieldIn.name) >= 0) throw Error(err::FieldExists, errorText(err::FieldExists) + QStringLiteral(" (%1)").arg(fieldIn.name));
+    FieldDef f = normalised(fieldIn);
+    const bool needsRebuild = f.autoIncrement || (f.required && f.defaultValue.isNull() && f.type != DaoType::Boolean);
+    if (needsRebuild) {
+        std::vector<Column> cols = currentColumns(*t);
+        cols.push_back({f, QString()});
+        rebuild(c, *t, cols, t->indexes);
+        return;
+    }
+    c.ensureJetMeta();
+    Atomic tx(c);
+    c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdent(t->name), columnSql(f)));
+    // Metadata of a foreign table is written in full the first time.
+    for (const FieldInfo& old : t->fields) {
+        Stmt s = c.prepare(QStringLiteral("SELECT 1 FROM __jet_columns WHERE tbl=?1 AND col=?2"));
+        bindValue(s, 1, Value(t->name));
+        bindValue(s, 2, Value(old.name));
+        if (sqlite3_step(s) != SQLITE_ROW) { s = Stmt(); writeColumnMeta(c, t->name, toFieldDef(old)); }
+    }
+    writeColumnMeta(c, t->name, f);
+    tx.commit();
+    c.schemaChanged();
+}
+
+void Schema::dropField(QStringView table, QStringView field)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, table);
+    const int k = t->fieldIndex(field);
+    if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
+    for (const IndexDef& ix : t->indexes) {
+        for (const QString& f : ix.fields) {
+            if (f.compare(field, Qt::CaseInsensitive) == 0)
+                throw Error(err::FieldInIndex, errorText(err::FieldInIndex) + QStringLiteral(" (%1, %2)").arg(field, ix.name));
+        }
+    }
+    std::vector<Column> cols = currentColumns(*t);
+    cols.erase(cols.begin() + k);
+    rebuild(c, *t, cols, t->indexes);
+}
+
+void Schema::renameField(QStringView table, QStringView field, const QString& newName)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, table);
+    const int k = t->fieldIndex(field);
+    if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
+    const int other = t->fieldIndex(newName);
+    if (other >= 0 && other != k) throw Error(err::FieldExists, errorText(err::FieldExists) + QStringLiteral(" (%1)").arg(newName));
+    std::vector<Column> cols = currentColumns(*t);
+    const QString oldName = cols[size_t(k)].def.name;
+    cols[size_t(k)].def.name = newName;
+    std::vector<IndexDef> indexes = t->indexes;
+    for (IndexDef& ix : indexes) {
+        for (QString& f : ix.fields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) f = newName;
+    }
+    // Relations naming the column follow it.
+    if (c.hasJetMeta()) {
+        std::vector<RelationDef> rels = readRelations(c);
+        for (RelationDef& r : rels) {
+            bool changed = false;
+            if (r.table.compare(t->name, Qt::CaseInsensitive) == 0)
+                for (QString& f : r.fields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) { f = newName; changed = true; }
+            if (r.foreignTable.compare(t->name, Qt::CaseInsensitive) == 0)
+                for (QString& f : r.foreignFields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) { f = newName; changed = true; }
+            if (changed) {
+                Stmt s = c.prepare(QStringLiteral("UPDATE __jet_relations SET fields=?1, ffields=?2 WHERE name=?3"));
+                bindValue(s, 1, Value(r.fields.join(u';')));
+                bindValue(s, 2, Value(r.foreignFields.join(u';')));
+                bindValue(s, 3, Value(r.name));
+                sqlite3_step(s);
+            }
+        }
+    }
+    rebuild(c, *t, cols, indexes);
+}
+
+void Schema::alterField(QStringView table, QStringView field, const FieldDef& def)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, table);
+    const int k = t->fieldIndex(field);
+    if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
+    std::vector<Column> cols = currentColumns(*t);
+    FieldDef nd = normalised(def);
+    const QString oldName = cols[size_t(k)].def.name;
+    if (nd.name.isEmpty()) nd.name = oldName;
+    const int other = t->fieldIndex(nd.name);
+    if (other >= 0 && other != k) throw Error(err::FieldExists, errorText(err::FieldExists) + QStringLiteral(" (%1)").arg(nd.name));
+    cols[size_t(k)].def = nd;
+    std::vector<IndexDef> indexes = t->indexes;
+    for (IndexDef& ix : indexes) {
+        for (QString& f : ix.fields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) f = nd.name;
+    }
+    rebuild(c, *t, cols, indexes);
+}
+
+void Schema::moveField(QStringView table, QStringView field, int ordinal)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, table);
+    const int k = t->fieldIndex(field);
+    if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
+    std::vector<Column> cols = currentColumns(*t);
+    ordinal = std::clamp(ordinal, 0, int(cols.size()) - 1);
+    if (ordinal == k) return;
+    Column moved = cols[size_t(k)];
+    cols.erase(cols.begin() + k);
+    cols.insert(cols.begin() + ordinal, moved);
+    rebuild(c, *t, cols, t->indexes);
+}
+
+void Schema::createIndex(QStringView table, const IndexDef& ixIn)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, table);
+    if (ixIn.name.isEmpty() || ixIn.fields.isEmpty()) throw Error(err::ItemNotFound);
+    if (t->indexIndex(ixIn.name) >= 0) throw Error(err::IndexExists, errorText(err::IndexExists) + QStringLiteral(" (%1)").arg(ixIn.name));
+    IndexDef ix = ixIn;
+    if (ix.primary) { ix.unique = true; ix.required = true; }
+    bool needNotNull = false;
+    for (QString& f : ix.fields) {
+        const int k = t->fieldIndex(f);
+        if (f.isEmpty() || k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(f));
+        f = t->fields[size_t(k)].name;
+        if (ix.required && !t->fields[size_t(k)].required && t->fields[size_t(k)].type != DaoType::Boolean) needNotNull = true;
+    }
+    if (needNotNull) {
+        std::vector<Column> cols = currentColumns(*t);
+        for (Column& col : cols) {
+            if (ix.fields.contains(col.def.name) && col.def.type != DaoType::Boolean) col.def.required = true;
+        }
+        std::vector<IndexDef> indexes = t->indexes;
+        indexes.push_back(ix);
+        try {
+            rebuild(c, *t, cols, indexes);
+        } catch (const Error& e) {
+            if (e.number() == err::RequiredIsNull) throw;
+            throw;
+        }
+        return;
+    }
+    c.ensureJetMeta();
+    Atomic tx(c);
+    createPhysicalIndex(c, t->name, ix);
+    writeIndexMeta(c, t->name, ix);
+    tx.commit();
+    c.schemaChanged();
+}
+
+void Schema::dropIndex(QStringView table, QStringView index)
+{
+    Connection& c = *conn_;
+    auto t = requireTable(c, table);
+    const int k = t->indexIndex(index);
+    if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(index));
+    const QString phys = t->physicalIndexNames[k];
+    if (phys.startsWith(QLatin1String("sqlite_autoindex"))) {
+        throw Error(err::Generic, QStringLiteral("Bu dizin tablo tanımının parçası; tek başına silinemez."));
+    }
+    Atomic tx(c);
+    c.exec(QStringLiteral("DROP INDEX %1").arg(quoteIdent(phys)));
+    if (c.hasJetMeta()) {
+        Stmt s = c.prepare(QStringLiteral("DELETE FROM __jet_indexes WHERE tbl=?1 AND name=?2"));
+        bindValue(s, 1, Value(t->name));
+        bindValue(s, 2, Value(t->indexes[size_t(k)].name));
+        sqlite3_step(s);
+    }
+    tx.commit();
+    c.schemaChanged();
+}
+
+void Schema::createRelation(const RelationDef& relIn)
+{
+    Connection& c = *conn_;
+    if (relationExists(relIn.name)) throw Error(err::IndexExists, QStringLiteral("İlişki zaten var (%1).").arg(relIn.name));
+    auto primary = requireTable(c, relIn.table);
+    auto foreign = requireTable(c, relIn.foreignTable);
+    RelationDef rel = relIn;
+    rel.table = primary->name;
+    rel.foreignTable = foreign->name;
+    if (rel.fields.size() != rel.foreignFields.size() || rel.fields.isEmpty()) throw Error(err::ItemNotFound);
+    for (QString& f : rel.fields) {
+        const int k = primary->fieldIndex(f);
+        if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(f));
+        f = primary->fields[size_t(k)].name;
+    }
+    for (QString& f : rel.foreignFields) {
+        const int k = foreign->fieldIndex(f);
+        if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(f));
+        f = foreign->fields[size_t(k)].name;
+    }
+    c.ensureJetMeta();
+    const bool outer = c.depth() == 0;
+    Atomic tx(c);
+    Stmt s = c.prepare(QStringLiteral("INSERT INTO __jet_relations(name, tbl, ftbl, fields, ffields, attributes) VALUES(?1,?2,?3,?4,?5,?6)"));
+    bindValue(s, 1, Value(rel.name));
+    bindValue(s, 2, Value(rel.table));
+    bindValue(s, 3, Value(rel.foreignTable));
+    bindValue(s, 4, Value(rel.fields.join(u';')));
+    bindValue(s, 5, Value(rel.foreignFields.join(u';')));
+    bindValue(s, 6, Value(rel.attributes));
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) c.raise(rc);
+    s = Stmt();
+    // The foreign table gets its FOREIGN KEY clause through a rebuild.
+    auto fresh = c.table(foreign->name);
+    rebuild(c, *fresh, currentColumns(*fresh), fresh->indexes);
+    if (!outer) {
+        Stmt fk = c.prepare(QStringLiteral("PRAGMA foreign_key_check"), false);
+        if (sqlite3_step(fk) == SQLITE_ROW) throw Error(err::RelatedRecordRequired);
+    }
+    tx.commit();
+    c.schemaChanged();
+}
+
+void Schema::dropRelation(const QString& name)
+{
+    Connection& c = *conn_;
+    std::vector<RelationDef> rels = readRelations(c);
+    auto it = std::find_if(rels.begin(), rels.end(), [&](const RelationDef& r) { return r.name == name; });
+    if (it == rels.end()) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(name));
+    Atomic tx(c);
+    Stmt s = c.prepare(QStringLiteral("DELETE FROM __jet_relations WHERE name=?1"));
+    bindValue(s, 1, Value(name));
+    sqlite3_step(s);
+    s = Stmt();
+    auto t = c.table(it->foreignTable);
+    if (t) rebuild(c, *t, currentColumns(*t), t->indexes);
+    tx.commit();
+    c.schemaChanged();
+}
+
+bool Schema::relationExists(const QString& name) const
+{
+    for (const RelationDef& r : readRelations(*conn_)) if (r.name == name) return true;
+    return false;
+}
+
+std::vector<RelationDef> Schema::relations() const { return readRelations(*conn_); }
+
+// ---------------------------------------------------------------- Jet DDL
+
+namespace detail {
+
+namespace {
+
+using Toks = std::vector<Tok>;
+
+[[noreturn]] void ddlSyntax(const QString& near)
+{
+    throw Error(err::SyntaxError, QStringLiteral("Tablo tanımında sözdizimi hatası: '%1'.").arg(near));
+}
+
+QString nameOf(const Tok& t)
+{
+    if (t.kind == Tk::Ident || t.kind == Tk::String) return t.value;
+    if (t.kind == Tk::Word) return t.text;
+    ddlSyntax(t.text);
+}
+
+// Reads a Jet type at i (advances past an optional "(n)").
+FieldDef readType(const Toks& t, size_t& i, const QString& name)
+{
+    if (i >= t.size() || t[i].kind != Tk::Word) ddlSyntax(name);
+    FieldDef f;
+    f.name = name;
+    const QString w = t[i].text.toUpper();
+    ++i;
+    int n = 0;
+    if (i + 2 < t.size() && t[i].kind == Tk::LParen && t[i + 1].kind == Tk::Number && t[i + 2].kind == Tk::RParen) {
+        n = t[i + 1].text.toInt();
+        i += 3;
+    }
+    if (w == u"YESNO" || w == u"BIT" || w == u"BOOLEAN" || w == u"LOGICAL" || w == u"LOGICAL1") f.type = DaoType::Boolean;
+    else if (w == u"BYTE" || w == u"TINYINT" || w == u"INTEGER1") f.type = DaoType::Byte;
+    else if (w == u"SHORT" || w == u"SMALLINT" || w == u"INTEGER2") f.type = DaoType::Integer;
+    else if (w == u"LONG" || w == u"INTEGER" || w == u"INT" || w == u"INTEGER4") f.type = DaoType::Long;
+    else if (w == u"COUNTER" || w == u"AUTOINCREMENT") { f.type = DaoType::Long; f.autoIncrement = true; }
+    else if (w == u"CURRENCY" || w == u"MONEY") f.type = DaoType::Currency;
+    else if (w == u"SINGLE" || w == u"REAL" || w == u"FLOAT4" || w == u"IEEESINGLE") f.type = DaoType::Single;
+    else if (w == u"DOUBLE" || w == u"FLOAT" || w == u"NUMBER" || w == u"FLOAT8" || w == u"IEEEDOUBLE" || w == u"NUMERIC") f.type = DaoType::Double;
+    else if (w == u"DATE" || w == u"DATETIME" || w == u"TIME" || w == u"TIMESTAMP") f.type = DaoType::Date;
+    else if (w == u"TEXT" || w == u"CHAR" || w == u"VARCHAR" || w == u"ALPHANUMERIC" || w == u"STRING" || w == u"CHARACTER" || w == u"NVARCHAR") {
+        f.type = DaoType::Text;
+        f.size = n > 0 ? n : 255;
+    }
+    else if (w == u"MEMO" || w == u"LONGTEXT" || w == u"LONGCHAR" || w == u"NOTE" || w == u"NTEXT") f.type = DaoType::Memo;
+    else ddlSyntax(t[i - 1].text);
+    return f;
+}
+
+QStringList readNameList(const Toks& t, size_t& i)
+{
+    if (i >= t.size() || t[i].kind != Tk::LParen) ddlSyntax(i < t.size() ? t[i].text : QString());
+    const size_t close = matchParen(t, i);
+    if (close >= t.size()) ddlSyntax(QStringLiteral("("));
+    QStringList out;
+    for (size_t k = i + 1; k < close; ++k) {
+        if (t[k].kind == Tk::Comma) continue;
+        if (t[k].is("asc") || t[k].is("desc")) continue;
+        out << nameOf(t[k]);
+    }
+    i = close + 1;
+    return out;
+}
+
+Value readDefault(const Toks& t, size_t& i)
+{
+    if (i >= t.size()) ddlSyntax(QStringLiteral("DEFAULT"));
+    bool neg = false;
+    if (t[i].op("-")) { neg = true; ++i; }
+    if (i >= t.size()) ddlSyntax(QStringLiteral("DEFAULT"));
+    const Tok& v = t[i++];
+    if (v.kind == Tk::String) return Value(v.value);
+    if (v.kind == Tk::Number) {
+        bool isInt = false;
+        const qint64 n = v.text.toLongLong(&isInt);
+        if (isInt) return Value(static_cast<long long>(neg ? -n : n));
+        return Value(neg ? -v.text.toDouble() : v.text.toDouble());
+    }
+    if (v.is("true")) return Value(true);
+    if (v.is("false")) return Value(false);
+    if (v.is("null")) return {};
+    ddlSyntax(v.text);
+}
+
+void createTableFromText(const std::shared_ptr<Connection>& conn, const Toks& t)
+{
+    size_t i = 2;
+    if (i >= t.size()) ddlSyntax(QStringLiteral("CREATE TABLE"));
+    const QString table = nameOf(t[i++]);
+    if (i >= t.size() || t[i].kind != Tk::LParen) ddlSyntax(table);
+    const size_t close = matchParen(t, i);
+    if (close >= t.size() || close + 1 != t.size()) ddlSyntax(table);
+    ++i;
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+    while (i < close) {
+        if (t[i].is("constraint") || t[i].is("primary") || t[i].is("unique")) {
+            IndexDef ix;
+            if (t[i].is("constraint")) { ++i; ix.name = nameOf(t[i++]); }
+            if (i < close && t[i].is("primary")) {
+                i += 2;   // PRIMARY KEY
+                ix.primary = ix.unique = ix.required = true;
+                if (ix.name.isEmpty()) ix.name = QStringLiteral("PrimaryKey");
+            } else if (i < close && t[i].is("unique")) {
+                ++i;
+                ix.unique = true;
+            } else if (i < close && t[i].is("foreign")) {
+                ddlSyntax(QStringLiteral("FOREIGN KEY"));   // relations go through createRelation
+            } else ddlSyntax(i < close ? t[i].text : QString());
+            ix.fields = readNameList(t, i);
+            if (ix.name.isEmpty()) ix.name = ix.fields.join(u'_');
+            indexes.push_back(ix);
+        } else {
+            const QString name = nameOf(t[i++]);
+            FieldDef f = readType(t, i, name);
+            while (i < close && t[i].kind != Tk::Comma) {
+                if (t[i].is("not") && i + 1 < close && t[i + 1].is("null")) { f.required = true; i += 2; }
+                else if (t[i].is("null")) ++i;
+                else if (t[i].is("default")) { ++i; f.defaultValue = readDefault(t, i); }
+                else if (t[i].is("with") || t[i].is("compression") || t[i].is("comp")) ++i;
+                else if (t[i].is("constraint") || t[i].is("primary") || t[i].is("unique")) {
+                    IndexDef ix;
+                    if (t[i].is("constraint")) { ++i; ix.name = nameOf(t[i++]); }
+                    if (i < close && t[i].is("primary")) {
+                        i += 2;
+                        ix.primary = ix.unique = ix.required = true;
+                        if (ix.name.isEmpty()) ix.name = QStringLiteral("PrimaryKey");
+                    } else if (i < close && t[i].is("unique")) {
+                        ++i;
+                        ix.unique = true;
+                        if (ix.name.isEmpty()) ix.name = name;
+                    } else ddlSyntax(i < close ? t[i].text : name);
+                    ix.fields = QStringList{name};
+                    indexes.push_back(ix);
+                } else ddlSyntax(t[i].text);
+            }
+            fields.push_back(f);
+        }
+        if (i < close && t[i].kind == Tk::Comma) ++i;
+    }
+    Schema(conn).createTable(table, fields, indexes);
+}
+
+}  // namespace
+
+void executeJetDdl(const std::shared_ptr<Connection>& conn, StmtKind kind, const QString& sql)
+{
+    Toks t = tokenize(sql);
+    while (!t.empty() && t.back().kind == Tk::Semicolon) t.pop_back();
+    Schema schema(conn);
+    switch (kind) {
+    case StmtKind::CreateTable: createTableFromText(conn, t); return;
+    case StmtKind::DropTable:
+        if (t.size() != 3) ddlSyntax(sql);
+        schema.dropTable(nameOf(t[2]));
+        return;
+    case StmtKind::CreateIndex: {
+        size_t i = 1;
+        IndexDef ix;
+        if (t[i].is("unique")) { ix.unique = true; ++i; }
+        ++i;   // INDEX
+        if (i + 2 >= t.size()) ddlSyntax(sql);
+        ix.name = nameOf(t[i++]);
+        if (!t[i].is("on")) ddlSyntax(t[i].text);
+        ++i;
+        const QString table = nameOf(t[i++]);
+        ix.fields = readNameList(t, i);
+        if (i < t.size() && t[i].is("with")) {
+            ++i;
+            while (i < t.size()) {
+                if (t[i].is("primary")) { ix.primary = true; ++i; }
+                else if (t[i].is("disallow") && i + 1 < t.size()) { ix.required = true; i += 2; }
+                else if (t[i].is("ignore") && i + 1 < t.size()) { ix.ignoreNulls = true; i += 2; }
+                else ddlSyntax(t[i].text);
+            }
+        }
+        if (i != t.size()) ddlSyntax(t[i].text);
+        schema.createIndex(table, ix);
+        return;
+    }
+    case StmtKind::DropIndex:
+        if (t.size() != 5 || !t[3].is("on")) ddlSyntax(sql);
+        schema.dropIndex(nameOf(t[4]), nameOf(t[2]));
+        return;
+    default: break;
+    }
+    // ALTER TABLE t ADD [COLUMN] c type | DROP [COLUMN] c | ALTER [COLUMN] c type
+    if (t.size() < 5) ddlSyntax(sql);
+    const QString table = nameOf(t[2]);
+    size_t i = 4;
+    if (i < t.size() && t[i].is("column")) ++i;
+    if (i >= t.size()) ddlSyntax(sql);
+    if (t[3].is("add")) {
+        const QString name = nameOf(t[i++]);
+        FieldDef f = readType(t, i, name);
+        while (i < t.size()) {
+            if (t[i].is("not") && i + 1 < t.size() && t[i + 1].is("null")) { f.required = true; i += 2; }
+            else if (t[i].is("default")) { ++i; f.defaultValue = readDefault(t, i); }
+            else ddlSyntax(t[i].text);
+        }
+        schema.addField(table, f);
+    } else if (t[3].is("drop")) {
+        schema.dropField(table, nameOf(t[i]));
+    } else if (t[3].is("alter")) {
+        const QString name = nameOf(t[i++]);
+        FieldDef f = readType(t, i, name);
+        schema.alterField(table, name, f);
+    } else {
+        ddlSyntax(t[3].text);
+    }
+}
+
+}  // namespace detail
+
+}  // namespace db

@@ -1,0 +1,390 @@
+#include "platform/db/Value.h"
+
+#include <QStringList>
+#include <cmath>
+#include <limits>
+
+namespace db {
+
+namespace {
+const QDate kEpoch(1899, 12, 30);
+
+QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+// Round half to even, as Jet does when a fraction goes into a whole-number field.
+qint64 roundEven(double v)
+{
+    if (!std::isfinite(v)) return 0;
+    return static_cast<qint64>(std::nearbyint(v));
+}
+}  // namespace
+
+Value::Value(const QDate& d)
+{
+    if (d.isValid()) { kind_ = Kind::Date; d_ = toDateSerial(d); }
+}
+
+Value::Value(const QDateTime& dt)
+{
+    if (dt.isValid()) { kind_ = Kind::Date; d_ = toDateSerial(dt); }
+}
+
+Value::Value(const QTime& t)
+{
+    if (t.isValid()) { kind_ = Kind::Date; d_ = toDateSerial(t); }
+}
+
+Value::Value(const QList<Value>& list)
+    : kind_(Kind::List), list_(std::make_shared<const QList<Value>>(list))
+{
+}
+
+Value::Value(const QStringList& list) : kind_(Kind::List)
+{
+    QList<Value> l;
+    l.reserve(list.size());
+    for (const QString& s : list) l.append(Value(s));
+    list_ = std::make_shared<const QList<Value>>(std::move(l));
+}
+
+Value::Value(const QList<qint64>& list) : kind_(Kind::List)
+{
+    QList<Value> l;
+    for (qint64 v : list) l.append(Value(static_cast<long long>(v)));
+    list_ = std::make_shared<const QList<Value>>(std::move(l));
+}
+
+Value::Value(const QList<int>& list) : kind_(Kind::List)
+{
+    QList<Value> l;
+    for (int v : list) l.append(Value(v));
+    list_ = std::make_shared<const QList<Value>>(std::move(l));
+}
+
+const QList<Value>& Value::list() const
+{
+    static const QList<Value> empty;
+    return list_ ? *list_ : empty;
+}
+
+Value Value::fromDateSerial(double serial)
+{
+    Value v;
+    v.kind_ = Kind::Date;
+    v.d_ = serial;
+    return v;
+}
+
+Value Value::fromVariant(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool: return Value(v.toBool());
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Long: case QMetaType::Short: case QMetaType::UShort: case QMetaType::UChar: case QMetaType::Char:
+        return Value(static_cast<long long>(v.toLongLong()));
+    case QMetaType::Double: case QMetaType::Float: return Value(v.toDouble());
+    case QMetaType::QDate: return Value(v.toDate());
+    case QMetaType::QDateTime: return Value(v.toDateTime());
+    case QMetaType::QTime: return Value(v.toTime());
+    case QMetaType::QStringList: return Value(v.toStringList());
+    default: return Value(v.toString());
+    }
+}
+
+QString Value::asString() const { return vbText(Locale{}); }
+
+QString Value::vbText(const Locale& loc) const
+{
+    switch (kind_) {
+    case Kind::Null: return {};
+    case Kind::Int: return QString::number(i_);
+    case Kind::Real: return vbNumberText(d_, loc);
+    case Kind::Text: return s_;
+    case Kind::Date: return dateSerialText(d_);
+    case Kind::Bool: return boolText(i_ != 0);
+    case Kind::List: {
+        QStringList parts;
+        for (const Value& v : list()) parts << v.vbText(loc);
+        return parts.join(u',');
+    }
+    }
+    return {};
+}
+
+qint64 Value::asInt() const
+{
+    switch (kind_) {
+    case Kind::Int: case Kind::Bool: return i_;
+    case Kind::Real: case Kind::Date: return roundEven(d_);
+    case Kind::Text: return roundEven(vbVal(s_));
+    default: return 0;
+    }
+}
+
+double Value::asDouble() const
+{
+    switch (kind_) {
+    case Kind::Int: case Kind::Bool: return static_cast<double>(i_);
+    case Kind::Real: case Kind::Date: return d_;
+    case Kind::Text: return vbVal(s_);
+    default: return 0;
+    }
+}
+
+bool Value::asBool() const
+{
+    switch (kind_) {
+    case Kind::Int: case Kind::Bool: return i_ != 0;
+    case Kind::Real: case Kind::Date: return d_ != 0;
+    case Kind::Text: {
+        const QString t = s_.trimmed();
+        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+        return vbVal(t) != 0;
+    }
+    default: return false;
+    }
+}
+
+double Value::dateSerial() const
+{
+    switch (kind_) {
+    case Kind::Int: case Kind::Bool: return static_cast<double>(i_);
+    case Kind::Real: case Kind::Date: return d_;
+    case Kind::Text: { double s = 0; return parseDateText(s_, s) ? s : 0; }
+    default: return 0;
+    }
+}
+
+QDate Value::asDate() const
+{
+    if (kind_ == Kind::Null || kind_ == Kind::List) return {};
+    if (kind_ == Kind::Text) {
+        double s = 0;
+        if (!parseDateText(s_, s)) return {};
+        return db::fromDateSerial(s).date();
+    }
+    return db::fromDateSerial(dateSerial()).date();
+}
+
+QDateTime Value::asDateTime() const
+{
+    if (kind_ == Kind::Null || kind_ == Kind::List) return {};
+    if (kind_ == Kind::Text) {
+        double s = 0;
+        if (!parseDateText(s_, s)) return {};
+        return db::fromDateSerial(s);
+    }
+    return db::fromDateSerial(dateSerial());
+}
+
+QTime Value::asTime() const
+{
+    const QDateTime dt = asDateTime();
+    return dt.isValid() ? dt.time() : QTime();
+}
+
+QVariant Value::toVariant() const
+{
+    switch (kind_) {
+    case Kind::Null: return {};
+    case Kind::Int: return QVariant::fromValue<qint64>(i_);
+    case Kind::Real: return d_;
+    case Kind::Text: return s_;
+    case Kind::Bool: return i_ != 0;
+    case Kind::Date: {
+        const QDateTime dt = db::fromDateSerial(d_);
+        if (dt.time() == QTime(0, 0)) return dt.date();
+        return dt;
+    }
+    case Kind::List: {
+        QVariantList l;
+        for (const Value& v : list()) l << v.toVariant();
+        return l;
+    }
+    }
+    return {};
+}
+
+bool Value::operator==(const Value& o) const
+{
+    if (kind_ != o.kind_) return false;
+    switch (kind_) {
+    case Kind::Null: return true;
+    case Kind::Int: case Kind::Bool: return i_ == o.i_;
+    case Kind::Real: case Kind::Date: return d_ == o.d_;
+    case Kind::Text: return s_ == o.s_;
+    case Kind::List: return list() == o.list();
+    }
+    return false;
+}
+
+double toDateSerial(const QDate& d)
+{
+    return d.isValid() ? static_cast<double>(kEpoch.daysTo(d)) : 0.0;
+}
+
+double toDateSerial(const QTime& t)
+{
+    if (!t.isValid()) return 0;
+    return t.msecsSinceStartOfDay() / 1000 / 86400.0;
+}
+
+double toDateSerial(const QDateTime& dt)
+{
+    if (!dt.isValid()) return 0;
+    return toDateSerial(dt.date()) + toDateSerial(dt.time());
+}
+
+QDateTime fromDateSerial(double serial)
+{
+    if (!std::isfinite(serial)) return {};
+    // Jet keeps negative serials as "days before, time after": -1.25 is
+    // 29.12.1899 06:00. Round to whole seconds.
+    const double days = std::trunc(serial);
+    const double frac = std::fabs(serial - days);
+    qint64 secs = static_cast<qint64>(std::llround(frac * 86400.0));
+    qint64 whole = static_cast<qint64>(days);
+    if (secs >= 86400) { secs -= 86400; whole += serial < 0 ? -1 : 1; }
+    return QDateTime(kEpoch.addDays(whole), QTime(0, 0).addSecs(static_cast<int>(secs)));
+}
+
+QString dateSerialText(double serial)
+{
+    const QDateTime dt = fromDateSerial(serial);
+    if (!dt.isValid()) return {};
+    const bool hasDate = std::trunc(serial) != 0;
+    const bool hasTime = dt.time() != QTime(0, 0);
+    const QString time = dt.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString date = dt.date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!hasDate) return time;                 // zero date and time-only values
+    if (!hasTime) return date;
+    return date + u' ' + time;
+}
+
+bool parseDateText(QStringView in, double& serial)
+{
+    const QString text = in.trimmed().toString();
+    if (text.isEmpty()) return false;
+    auto parseTime = [](QStringView t, double& out) {
+        const auto parts = t.split(u':');
+        if (parts.size() < 2 || parts.size() > 3) return false;
+        int v[3] = {0, 0, 0};
+        for (int i = 0; i < parts.size(); ++i) {
+            if (parts[i].isEmpty() || parts[i].size() > 2) return false;
+            bool ok = false;
+            v[i] = parts[i].toInt(&ok);
+            if (!ok) return false;
+        }
+        if (v[0] > 23 || v[1] > 59 || v[2] > 59) return false;
+        out = (v[0] * 3600 + v[1] * 60 + v[2]) / 86400.0;
+        return true;
+    };
+    const qsizetype blank = text.indexOf(u' ');
+    const QStringView datePart = blank < 0 ? QStringView(text) : QStringView(text).left(blank);
+    const QStringView timePart = blank < 0 ? QStringView() : QStringView(text).mid(blank + 1).trimmed();
+    if (blank < 0 && datePart.contains(u':')) return parseTime(datePart, serial);
+
+    QChar sep;
+    for (QChar c : datePart) {
+        if (c == u'.' || c == u'/' || c == u'-') { sep = c; break; }
+    }
+    if (sep.isNull()) return false;
+    const auto parts = datePart.split(sep);
+    if (parts.size() != 3) return false;
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        if (parts[i].isEmpty() || parts[i].size() > 4) return false;
+        for (QChar c : parts[i]) if (!c.isDigit() || c.unicode() > 127) return false;
+        v[i] = parts[i].toInt(&ok);
+        if (!ok) return false;
+    }
+    if (parts[0].size() > 2 || parts[1].size() > 2) return false;
+    int year = v[2];
+    if (parts[2].size() <= 2) year += year < 30 ? 2000 : 1900;
+    else if (parts[2].size() != 4) return false;
+    const QDate d(year, v[1], v[0]);
+    if (!d.isValid()) return false;
+    double t = 0;
+    if (!timePart.isEmpty() && !parseTime(timePart, t)) return false;
+    serial = toDateSerial(d) + t;
+    return true;
+}
+
+double vbVal(QStringView text)
+{
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
+    }
+    if (s.size() >= 2 && s[0] == u'&') {
+        const QChar k = s[1].toUpper();
+        int base = k == u'H' ? 16 : k == u'O' ? 8 : 0;
+        if (base) {
+            qint64 v = 0;
+            int i = 2;
+            for (; i < s.size(); ++i) {
+                const int d = QStringView(s).mid(i, 1).toInt(nullptr, base);
+                bool ok = false;
+                QStringView(s).mid(i, 1).toInt(&ok, base);
+                if (!ok) break;
+                v = v * base + d;
+            }
+            return static_cast<double>(v);
+        }
+    }
+    int i = 0;
+    QString num;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) num.append(s[i++]);
+    bool digits = false, dot = false;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c >= u'0' && c <= u'9') { num.append(c); digits = true; }
+        else if (c == u'.' && !dot) { num.append(c); dot = true; }
+        else break;
+    }
+    if (!digits) return 0;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        QString exp = QStringLiteral("e");
+        int j = i + 1;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp.append(s[j++]);
+        bool expDigits = false;
+        for (; j < s.size() && s[j] >= u'0' && s[j] <= u'9'; ++j) { exp.append(s[j]); expDigits = true; }
+        if (expDigits) num += exp;
+    }
+    return num.toDouble();
+}
+
+QString vbNumberText(double v, const Locale& loc)
+{
+    if (!std::isfinite(v)) return QString::number(v);
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
+    QString s = QString::number(v, 'g', 15);
+    if (s.contains(u'e')) {
+        // Keep the exponent form of very large/small numbers, VB-style "1E+20".
+        s.replace(QStringLiteral("e+"), QStringLiteral("E+")).replace(QStringLiteral("e-"), QStringLiteral("E-"));
+    }
+    if (loc.decimal != u'.') s.replace(u'.', loc.decimal);
+    return s;
+}
+
+QString escapeLike(QStringView typed)
+{
+    QString out;
+    out.reserve(typed.size() + 4);
+    for (QChar c : typed) {
+        if (c == u'*' || c == u'?' || c == u'#' || c == u'[') {
+            out += u'[';
+            out += c;
+            out += u']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace db
