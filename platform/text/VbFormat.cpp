@@ -545,6 +545,11 @@ QString format(const QVariant& value, QStringView pattern, const AppLocale& loca
     case QMetaType::QChar: {
         const QString s = value.toString();
         if (pattern.isEmpty()) return s;
+        // Under a date pattern a date text is a date, even where the
+        // locale's thousands point would also read it as a number.
+        if (isDatePattern(pattern)) {
+            if (const auto d = parseDate(s)) return format(*d, pattern, locale);
+        }
         if (const auto n = parseNumber(s, locale)) return format(*n, pattern, locale);
         if (const auto d = parseDate(s)) return format(*d, pattern, locale);
         return s;

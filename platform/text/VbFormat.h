@@ -50,7 +50,9 @@ QString format(const QTime& value, QStringView pattern, const AppLocale& locale 
 // QVariant) gives "" (or the fourth section); a number, or a text that reads
 // as one under the locale, is formatted as a number, or as a date serial when
 // the pattern is a date pattern; a date, or a text that reads as a date, as a
-// date; any other text is returned unchanged.
+// date (under a date pattern a date text is taken as a date first, so
+// "12.05.2010" stays a date where "." groups thousands); any other text is
+// returned unchanged. A day serial outside the date range raises error 6.
 QString format(const QVariant& value, QStringView pattern, const AppLocale& locale = AppLocale::current());
 
 // True when the pattern formats dates (it has date or time letters and no

@@ -146,6 +146,8 @@ TEST(VbFormat, VariantsFollowTheirKind)
             << r.value.toString().toStdString() << " / " << QString::fromUtf16(r.pattern).toStdString();
     }
     EXPECT_EQ(format(QVariant(QStringLiteral("1,5")), u"0.00", kSecond), u"1,50"_qs);
+    EXPECT_EQ(format(QVariant(QStringLiteral("12.05.2010")), u"yyyymmdd", kSecond), u"20100512"_qs);
+    EXPECT_THROW(format(QVariant(QStringLiteral("20100512")), u"dd.mm.yyyy", kMain), VbError);
 }
 
 TEST(VbFormat, PatternKind)
