@@ -1,0 +1,82 @@
+#include "platform/report/Exporters.h"
+#include "platform/report/PagePainter.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace rpt {
+
+namespace {
+
+QPageSize pageSizeOf(const page::Page& p)
+{
+    // Twips → points (1/72 in) is exactly ÷ 20.
+    const QSizeF pt(p.sizeTw.width() / 20.0, p.sizeTw.height() / 20.0);
+    return QPageSize(pt, QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
+QString paint(const Document& doc, QPdfWriter& w, const ExportInfo& info)
+{
+    w.setResolution(1440);  // one painter unit = one twip
+    w.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4);
+    w.setTitle(info.title);
+    w.setCreator(info.creator);
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (doc.count() > 0)
+        w.setPageSize(pageSizeOf(doc.page(0)));
+    QPainter p;
+    if (!p.begin(&w))
+        return QStringLiteral("PDF yazılamadı");
+    for (int i = 0; i < doc.count(); ++i) {
+        if (i > 0) {
+            w.setPageSize(pageSizeOf(doc.page(i)));
+            w.newPage();
+        }
+        paintPage(p, doc.page(i));
+    }
+    p.end();
+    return {};
+}
+
+}  // namespace
+
+QString writePdf(const Document& doc, QIODevice* device, const ExportInfo& info)
+{
+    QPdfWriter w(device);
+    return paint(doc, w, info);
+}
+
+QString writePdf(const Document& doc, const QString& path, const ExportInfo& info)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return f.errorString();
+    QString err;
+    {
+        QPdfWriter w(&f);
+        err = paint(doc, w, info);
+    }
+    if (!err.isEmpty()) {
+        f.cancelWriting();
+        return err;
+    }
+    if (!f.commit())
+        return f.errorString();
+    return {};
+}
+
+int fileErrorNumber(const QString& path)
+{
+    QFileInfo fi(path);
+    const QFileInfo dir(fi.absolutePath());
+    if (!dir.exists())
+        return 76;
+    if (!dir.isWritable() || (fi.exists() && !fi.isWritable()))
+        return 70;
+    return 75;
+}
+
+}  // namespace rpt

@@ -1,0 +1,156 @@
+#include "platform/report/ReportFrame.h"
+
+#include "platform/report/Exporters.h"
+#include "platform/report/ReportMargins.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ProcessRunner.h"
+#include "platform/sys/Prompter.h"
+#include "platform/sys/SystemInfo.h"
+#include "platform/text/TurkishText.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace rpt {
+
+FrameHooks& frameHooks()
+{
+    static FrameHooks hooks;
+    return hooks;
+}
+
+void RaporAraclariniAyarla(Report& report)
+{
+    Toolbar& tb = report.toolbar();
+    if (tb.count() > 21)
+        return;
+    report.zoom = -1;
+    tb.font = FontSpec{QStringLiteral("Arial"), 8};
+    if (Tool* t = tb.tool(2)) t->caption = QStringLiteral("&Yazdır");
+    if (Tool* t = tb.tool(19)) t->visible = false;
+    if (Tool* t = tb.tool(20)) t->visible = false;
+    const struct {
+        const char16_t* caption;
+        int icon;
+    } added[] = {{u"&Durdur", 103}, {u"&Word", 102}, {u"&Excel", 101}, {u"&Pdf", 0}, {u"NORMAL", 104}, {u"&Sayfa Ayarları", 0}};
+    for (const auto& a : added) {
+        const int i = tb.add(QString::fromUtf16(a.caption));
+        if (a.icon) tb.addIcon(i, a.icon);
+    }
+    const struct {
+        int index;
+        const char16_t* tip;
+    } tips[] = {{2, u"Yazıcı'ya Gönder"}, {4, u"Kopyala"},      {6, u"Bul"},         {8, u"Tek Sayfa"},
+                {9, u"Çoklu Sayfa"},      {11, u"Uzaklaştır"},  {12, u"Yakınlaştır"}, {13, u"Yakınlaştırma"},
+                {15, u"Sayfa Geri"},      {16, u"Sayfa İleri"}, {17, u"Sayfa No"},    {21, u"İşlemi Durdur"},
+                {22, u"Word'e aktar"},    {23, u"Excel'e aktar"}, {24, u"PDF'e aktar"}, {25, u"YAZICI KALİTESİ: Normal"},
+                {26, u"Listenin boşluk ayarları"}};
+    for (const auto& t : tips)
+        if (Tool* tool = tb.tool(t.index)) tool->tooltip = QString::fromUtf16(t.tip);
+    // The only step that needs a printer: say once that there is none, go on.
+    if (frameHooks().printerAvailable && !frameHooks().printerAvailable())
+        sys::msgBox(kNoPrinterText, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Uyarı"));
+    report.printer().printQuality = -2;
+    report.printer().renderMode = 1;
+    ++tb.revision;
+}
+
+void YaziciKalitesi(const QString& quality, Report& report)
+{
+    const QString q = text::turkishUpper(quality);
+    if (q == u"NORMAL") report.printer().printQuality = -2;
+    else if (q == u"KOYU") report.printer().printQuality = -4;
+}
+
+void RaporAracTiklandi(Report& report, Tool& tool, const QString& exportTitle)
+{
+    const QString c = tool.caption;
+    const QString upper = text::turkishUpper(c);
+    if (c == u"&Sayfa Ayarları") {
+        if (frameHooks().openMarginForm) frameHooks().openMarginForm(report);
+    } else if (c == u"&Kapat") {
+        report.unload();
+    } else if (c == u"&Durdur") {
+        report.stop();
+        tool.caption = QStringLiteral("&Kapat");
+        tool.tooltip = kStoppedTooltip;
+    } else if (upper == u"KOYU") {
+        tool.caption = QStringLiteral("NORMAL");
+        tool.selected = false;
+        tool.tooltip = QStringLiteral("YAZICI KALİTESİ: Normal");
+        YaziciKalitesi(QStringLiteral("NORMAL"), report);
+    } else if (upper == u"NORMAL") {
+        tool.caption = QStringLiteral("KOYU");
+        tool.selected = true;
+        tool.tooltip = QStringLiteral("YAZICI KALİTESİ: Koyu");
+        YaziciKalitesi(QStringLiteral("KOYU"), report);
+    } else if (c == u"&Excel" || c == u"&Word" || c == u"&Pdf") {
+        RaporDisaAktar(c, report, exportTitle);
+    }
+    ++report.toolbar().revision;
+}
+
+QString DosyaAdiDuzelt(const QString& s)
+{
+    QString out = s;
+    out.remove(QLatin1Char('_'));
+    static const char16_t from[] = u"ıçöğüş";
+    static const char16_t to[] = u"icogus";
+    for (int i = 0; i < 6; ++i)
+        out.replace(QChar(from[i]), QChar(to[i]));
+    return out;
+}
+
+ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QString& exportTitle, QString* writtenPath)
+{
+    enum class Kind { Word, Excel, Pdf } kind;
+    QString filter, suffix;
+    if (caption == u"&Word") { kind = Kind::Word; filter = QStringLiteral("Word (*.doc)"); suffix = QStringLiteral("doc"); }
+    else if (caption == u"&Excel") { kind = Kind::Excel; filter = QStringLiteral("Excel (*.xlsx)"); suffix = QStringLiteral("xlsx"); }
+    else if (caption == u"&Pdf") { kind = Kind::Pdf; filter = QStringLiteral("Pdf (*.pdf)"); suffix = QStringLiteral("pdf"); }
+    else return ExportOutcome::NotAnExport;
+
+    const QString program = sys::DataRoot::path();
+    QString folder = sys::documentsFolder();
+    if (folder.isEmpty()) folder = program;
+    const QString proposed = DosyaAdiDuzelt(folder + QLatin1Char('/') + exportTitle);
+    if (proposed.size() > 255)
+        return ExportOutcome::Refused;  // silently, as the dialog refuses it
+    QFileInfo pi(proposed);
+    sys::FileRequest req;
+    req.title = QStringLiteral("Rapor Kayıt");
+    req.filters = QStringList{filter};
+    req.confirmOverwrite = true;
+    if (QFileInfo(pi.path()).isDir()) {
+        req.folder = pi.path();
+        req.fileName = proposed;
+    } else {
+        // The cleaned folder may not exist: open in the program folder.
+        req.folder = program;
+        req.fileName = QDir(program).filePath(pi.fileName());
+    }
+    const sys::FileChoice choice = sys::prompter().saveFile(req);
+    if (!choice.accepted())
+        return ExportOutcome::Cancelled;
+    QString path = choice.path;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    if (writtenPath) *writtenPath = path;
+
+    QString err;
+    switch (kind) {
+    case Kind::Word: err = writeRtf(report.pages(), path); break;
+    case Kind::Excel: err = writeXlsx(report.pages(), path); break;
+    case Kind::Pdf: err = writePdf(report.pages(), path, ExportInfo{exportTitle}); break;
+    }
+    if (!err.isEmpty()) {
+        sys::msgBox(QStringLiteral("%1 Nolu hata oluştu Word veya Excel bulunamıyor").arg(fileErrorNumber(path)),
+                    sys::vbOKOnly | sys::vbCritical, QStringLiteral("Uyarı"));
+        return ExportOutcome::Failed;
+    }
+    // No reader for the format: the file stays, nothing is said.
+    sys::processRunner().openPath(path);
+    return ExportOutcome::Written;
+}
+
+}  // namespace rpt

@@ -1,0 +1,58 @@
+#pragma once
+// Page margins per layout, kept in millimetres in BoslukRp.ini (one section
+// per layout name: sol, ust, sag, alt) in the per-computer settings folder.
+
+#include <QString>
+
+namespace rpt {
+
+class Report;
+
+struct Margins {
+    int sol = 0, ust = 0, sag = 0, alt = 0;  // left, top, right, bottom (mm)
+    bool operator==(const Margins&) const = default;
+};
+
+// The margins applied or edited last (RaporSolBosluk … RaporAltBosluk).
+Margins& RaporBosluklari();
+
+// twips = trunc(mm × 56.7); mm = trunc(twips ÷ 56.7)
+int MmTwip(int mm);
+int TwipMm(double twips);
+
+// <settings folder>/BoslukRp.ini
+QString marginsFile();
+
+// Loads the layout's stored margins onto the report (clamped to half the
+// paper), or stores the report's own margins when none (left and top both 0)
+// are stored. A print width of 11385 gets a right margin of 1 twip.
+void RaporBosluklariniUygula(Report& report);
+
+// Writes one key of the layout's section.
+void RaporBosluguYaz(const QString& section, const QString& key, const QString& value);
+
+// A box of the margin form as a whole number: the leading numeric part with
+// "." as the decimal point, rounded half to even ("9,5" → 9, "" → 0).
+int marginBoxValue(const QString& text);
+
+// The margin form without its window.
+class MarginEditor {
+public:
+    // Applies the report's margins; the globals become the saved ones.
+    explicit MarginEditor(Report& report);
+    Margins current() const { return RaporBosluklari(); }
+    Margins saved() const { return saved_; }
+    // "&Göster": globals ← values, write, restart the report.
+    void show(const Margins& values);
+    // "&Kaydet": as show, and the values become the saved ones.
+    void save(const Margins& values);
+    // "Çıkış": puts the saved values back (write and restart) when changed.
+    void exit();
+
+private:
+    void writeAndRestart();
+    Report& report_;
+    Margins saved_;
+};
+
+}  // namespace rpt

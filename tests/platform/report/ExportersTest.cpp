@@ -1,0 +1,210 @@
+#include "platform/report/Exporters.h"
+#include "platform/report/Report.h"
+
+#include "Golden.h"
+#include "tests/support/TestSupport.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace rpt;
+
+namespace {
+
+// A sample with Turkish text, a picture, a grey group band, a ruled 3 × 3
+// table, a rotated label and a check box.
+class Sample : public Report {
+public:
+    explicit Sample(int paper = PaperA4) : Report(QStringLiteral("AR_Ornek"))
+    {
+        pageSettings().paperSize = paper;
+        pageSettings().leftMargin = pageSettings().rightMargin = 1000;
+        pageSettings().topMargin = pageSettings().bottomMargin = 800;
+        auto& ph = pageHeader();
+        ph.height = 1600;
+        auto& title = ph.label(QStringLiteral("Baslik"), {0, 0, 9000, 400});
+        title.text = QStringLiteral("ŞİŞLİ YATILI BÖLGE OKULU — ÖĞRENCİ ODA LİSTESİ");
+        title.font = {QStringLiteral("Arial"), 12, true};
+        title.align = HAlign::Center;
+        auto& pic = ph.picture(QStringLiteral("Logo"), {0, 500, 900, 900});
+        QImage img(60, 60, QImage::Format_RGB32);
+        img.fill(QColor(30, 90, 160));
+        QPainter(&img).fillRect(15, 15, 30, 30, Qt::yellow);
+        pic.image = img;
+        ph.label(QStringLiteral("Dikey"), {9400, 0, 300, 1500}).text = QStringLiteral("Pazartesi");
+        static_cast<TextControl*>(ph.control(u"Dikey"))->angle = 90;
+        ph.checkBox(QStringLiteral("Chk_Okuma"), {1200, 600, 2000, 285}).caption = QStringLiteral("Okuma");
+        static_cast<CheckBoxControl*>(ph.control(u"Chk_Okuma"))->checked = true;
+        ph.line(QStringLiteral("Cizgi"), {0, 1550}, {9000, 1550});
+        auto [gh, gf] = addGroup(QStringLiteral("Oda"), QStringLiteral("Oda"));
+        gh.height = 300;
+        gh.backColor = QColor(224, 224, 224);
+        gh.field(QStringLiteral("OdaAdi"), {0, 0, 4000, 300}).dataField = QStringLiteral("Oda");
+        static_cast<TextControl*>(gh.control(u"OdaAdi"))->font.bold = true;
+        detail().height = 300;
+        const char* names[] = {"No", "Adi", "Tutar"};
+        const double xs[] = {0, 1500, 5500};
+        const double ws[] = {1500, 4000, 2000};
+        for (int i = 0; i < 3; ++i) {
+            auto& f = detail().field(QString::fromLatin1(names[i]), {xs[i], 0, ws[i], 300});
+            f.dataField = QString::fromLatin1(names[i]);
+            f.borders.setAll(true);
+            if (i == 2) f.align = HAlign::Right;
+        }
+        pageFooter().height = 400;
+        pageFooter().label(QStringLiteral("SayfaLbl"), {7000, 100, 1000, 285}).text = QStringLiteral("Sayfa :");
+        pageFooter().field(QStringLiteral("Sayfa"), {8000, 100, 1000, 285}).pageNumber = true;
+    }
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void fetchData(bool& eof) override
+    {
+        static const char* rows[][4] = {{"00000123", "Ayşe Çağlar", "12.5", "Oda 1"},
+                                        {"2", "İsmail Öztürk", "1,234.50", "Oda 1"},
+                                        {"3", "Ğülşen Işık", ".90", "Oda 2"}};
+        if (i_ >= 3) return;
+        fields().setValue(QStringLiteral("No"), QString::fromUtf8(rows[i_][0]));
+        fields().setValue(QStringLiteral("Adi"), QString::fromUtf8(rows[i_][1]));
+        fields().setValue(QStringLiteral("Tutar"), QString::fromUtf8(rows[i_][2]));
+        fields().setValue(QStringLiteral("Oda"), QString::fromUtf8(rows[i_][3]));
+        ++i_;
+        eof = false;
+    }
+    int i_ = 0;
+};
+
+QByteArray zipEntry(const QString& path, const char* name)
+{
+    int err = 0;
+    zip_t* z = zip_open(path.toUtf8().constData(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    QByteArray out;
+    zip_stat_t st;
+    if (zip_stat(z, name, 0, &st) == 0) {
+        zip_file_t* f = zip_fopen(z, name, 0);
+        out.resize(qsizetype(st.size));
+        zip_fread(f, out.data(), st.size);
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return out;
+}
+
+QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(Exporters, SampleDumpGolden)
+{
+    auto r = make<Sample>();
+    r->run();
+    const QString diff = goldens::check(QStringLiteral("sample.txt"), dump(r->pages()));
+    EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+}
+
+TEST(Exporters, RtfGolden)
+{
+    auto r = make<Sample>();
+    r->run();
+    const QByteArray rtf = rtfBytes(r->pages());
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1254"));
+    EXPECT_TRUE(rtf.contains("\\'de\\'dd\\'de")) << "ŞİŞ as cp1254 escapes";
+    EXPECT_TRUE(rtf.contains("\\'97")) << "the dash is in cp1254";
+    EXPECT_TRUE(rtf.contains("\\u9745?")) << "the ticked box is not";
+    EXPECT_TRUE(rtf.contains("\\frmtxbtlr"));
+    EXPECT_TRUE(rtf.contains("\\pngblip"));
+    const QString diff = goldens::check(QStringLiteral("sample.rtf"), QString::fromLatin1(rtf));
+    EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+}
+
+TEST(Exporters, XlsxCellsAndNumbers)
+{
+    auto r = make<Sample>();
+    r->run();
+    testsupport::ScratchDir dir;
+    const QString path = dir.file("rapor.xlsx");
+    ASSERT_EQ(writeXlsx(r->pages(), path), QString());
+    const QByteArray strings = zipEntry(path, "xl/sharedStrings.xml");
+    const QByteArray sheet = zipEntry(path, "xl/worksheets/sheet1.xml");
+    const QByteArray book = zipEntry(path, "xl/workbook.xml");
+    ASSERT_FALSE(sheet.isEmpty());
+    EXPECT_TRUE(book.contains("name=\"Rapor\""));
+    EXPECT_TRUE(strings.contains("00000123"));  // stays text
+    EXPECT_TRUE(strings.contains("1,234.50"));
+    EXPECT_TRUE(strings.contains(".90"));
+    EXPECT_TRUE(strings.contains(QStringLiteral("Ayşe Çağlar").toUtf8()));
+    EXPECT_TRUE(sheet.contains("<v>12.5</v>"));  // a number
+    EXPECT_TRUE(sheet.contains("<v>2</v>"));
+    EXPECT_TRUE(sheet.contains("<mergeCell"));   // the wide title
+    EXPECT_FALSE(zipEntry(path, "xl/media/image1.png").isEmpty());
+
+    EXPECT_FALSE(writeXlsx(r->pages(), dir.file("yok/rapor.xlsx")).isEmpty());
+}
+
+TEST(Exporters, PdfPagesFontsAndText)
+{
+    auto a4 = make<Sample>();
+    a4->run();
+    auto a5 = make<Sample>(PaperA5);
+    a5->pageSettings().leftMargin = a5->pageSettings().rightMargin = 300;
+    a5->run();
+    Document doc;
+    doc.append(a4->pages().pagePtr(0));
+    doc.append(a5->pages().pagePtr(0));
+    testsupport::ScratchDir dir;
+    const QString path = dir.file("rapor.pdf");
+    ASSERT_EQ(writePdf(doc, path, ExportInfo{QStringLiteral("Oda Listesi")}), QString());
+    const QByteArray pdf = testsupport::readBytes(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.4"));
+    EXPECT_TRUE(pdf.contains("/FontFile2"));  // embedded TrueType
+    if (!qEnvironmentVariableIsEmpty("KONAKLIK_SAMPLE_PDF"))
+        testsupport::writeBytes(qEnvironmentVariable("KONAKLIK_SAMPLE_PDF"), pdf);
+
+    if (tool("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    const QString text = runTool(tool("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("ÖĞRENCİ ODA LİSTESİ"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ğülşen Işık")));
+    const QString info = runTool(tool("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("2"), path});
+    EXPECT_TRUE(info.contains(QStringLiteral("595 x 842 pts (A4)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("420 x 595 pts (A5)"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Oda Listesi")));
+
+    EXPECT_FALSE(writePdf(doc, dir.file("yok/rapor.pdf")).isEmpty());
+}
+
+TEST(Exporters, OfficeOpensRtfAndXlsx)
+{
+    const QString office = !tool("soffice").isEmpty() ? tool("soffice") : tool("libreoffice");
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice missing";
+    auto r = make<Sample>();
+    r->run();
+    testsupport::ScratchDir dir;
+    ASSERT_EQ(writeRtf(r->pages(), dir.file("rapor.doc")), QString());
+    ASSERT_EQ(writeXlsx(r->pages(), dir.file("rapor.xlsx")), QString());
+    QProcess p;
+    p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text"),
+                     QStringLiteral("--outdir"), dir.path(), dir.file("rapor.doc")});
+    p.waitForFinished(120000);
+    const QString txt = QString::fromUtf8(testsupport::readBytes(dir.file("rapor.txt")));
+    EXPECT_TRUE(txt.contains(QStringLiteral("Ayşe Çağlar"))) << txt.toStdString();
+    p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
+                     QStringLiteral("--outdir"), dir.path(), dir.file("rapor.xlsx")});
+    p.waitForFinished(120000);
+    const QString csv = QString::fromUtf8(testsupport::readBytes(dir.file("rapor.csv")));
+    EXPECT_TRUE(csv.contains(QStringLiteral("İsmail Öztürk"))) << csv.toStdString();
+}
