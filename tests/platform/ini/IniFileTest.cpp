@@ -47,6 +47,8 @@ TEST(IniFile, EditsInMemoryAndWritesOnlyWhatChanged)
          "k=0\r\n\r\n[S]\r\nk=v\r\n"},
         {"only the first of two equal keys changes", "[A]\r\nx=1\r\nX=2\r\n",
          [](IniFile& f) { f.setValue(u"A", u"x", u"3"); }, "[A]\r\nx=3\r\nX=2\r\n"},
+        {"every byte of other lines survives a rewrite", "[S]\r\nk=\x81\x9D\xFF" "z\r\nx=1",
+         [](IniFile& f) { f.setValue(u"S", u"x", u"2"); }, "[S]\r\nk=\x81\x9D\xFF" "z\r\nx=2\r\n"},
         {"characters outside the code page become ?", "", [](IniFile& f) { f.setValue(u"S", u"k", u"a€Жb"); },
          "[S]\r\nk=a\x80?b\r\n"},
     };

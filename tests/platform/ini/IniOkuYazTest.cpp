@@ -121,12 +121,15 @@ TEST(IniOkuYaz, WriteKeepsEverythingElse)
                         QStringLiteral("Şişli")),
               QString());
     EXPECT_EQ(IniOkuYaz(QStringLiteral("WRITE"), path, QStringLiteral("C"), QStringLiteral("z"), 2.5), QString());
+    EXPECT_EQ(IniOkuYaz(QStringLiteral("WRITE"), path, QStringLiteral("C"), QStringLiteral("bos"), QStringLiteral(" ")),
+              QString());
 
     const QByteArray expected = text::toCp1254(QStringLiteral(
-        "; not\r\n[A]\r\nx=yeni değer \r\nŞUBE ADI=Şişli\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nz=2.5\r\n"));
+        "; not\r\n[A]\r\nx=yeni değer \r\nŞUBE ADI=Şişli\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nz=2.5\r\nbos= \r\n"));
     EXPECT_EQ(readBytes(path), expected);
     EXPECT_EQ(IniOkuYaz(QStringLiteral("GET"), path, QStringLiteral("A"), QStringLiteral("x")), u"yeni değer"_qs);
     EXPECT_EQ(IniOkuYaz(QStringLiteral("GET"), path, QStringLiteral("a"), QStringLiteral("şube adı")), u"Şişli"_qs);
+    EXPECT_EQ(IniOkuYaz(QStringLiteral("GET"), path, QStringLiteral("C"), QStringLiteral("bos")), QString());
 }
 
 TEST(IniOkuYaz, WriteToAMissingFolderFailsSilently)
