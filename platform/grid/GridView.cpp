@@ -520,6 +520,12 @@ bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
             editor_->insert(QString(finalCh));  // a KeyPress handler changed the character
             return true;
         }
+        if (!fromEditor && editor_) {  // the editor lost the focus for a moment: hand it the key
+            QKeyEvent copy(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), ushort(e->count()));
+            forwarding_ = true;
+            QApplication::sendEvent(editor_, &copy);
+            forwarding_ = false;
+        }
         return !fromEditor;  // the editor types it
     }
     return out == KeyOutcome::Consumed;
@@ -560,7 +566,7 @@ void GridView::keyReleaseEvent(QKeyEvent* e)
 
 bool GridView::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == editor_) {
+    if (o == editor_ && !forwarding_) {
         switch (e->type()) {
         case QEvent::ShortcutOverride: {
             auto* ke = static_cast<QKeyEvent*>(e);

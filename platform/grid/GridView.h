@@ -112,6 +112,7 @@ private:
     QPointer<QLineEdit> editor_;
     QPointer<GridComboPopup> combo_;
     bool settingEditorText_ = false;
+    bool forwarding_ = false;
 
     QPoint pressPos_;
     std::pair<int, int> pressCell_{-1, -1};

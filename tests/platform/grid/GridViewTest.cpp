@@ -1,0 +1,279 @@
+#include "platform/grid/GridPainter.h"
+#include "platform/grid/GridPrint.h"
+#include "platform/grid/GridView.h"
+#include "platform/grid/VbColor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace grid;
+
+inline void PrintTo(const QString& q, std::ostream* os) { *os << '"' << q.toStdString() << '"'; }
+
+namespace {
+
+// A shown, focused view over a small grid.
+struct Fixture {
+    QDialog window;
+    GridView* view;
+    Grid* g;
+    explicit Fixture(int rows = 5, int cols = 4)
+    {
+        window.resize(500, 300);
+        view = new GridView(&window);
+        view->setGeometry(10, 10, 480, 280);
+        g = view->grid();
+        g->setMaxCols(cols);
+        g->setMaxRows(rows);
+        for (int r = 1; r <= rows; ++r)
+            for (int c = 1; c <= cols; ++c) g->setText(r, c, QStringLiteral("%1,%2").arg(r).arg(c));
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        view->setFocus();
+        QApplication::processEvents();
+    }
+    QPoint centre(int r, int c) const { return view->cellRect(r, c).center(); }
+    void click(int r, int c) { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(r, c)); }
+    // Keys go where a user's keys go: to the widget with the focus.
+    void type(const QString& text)
+    {
+        for (QChar ch : text) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1() ? ch.toLatin1() : 'x');
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = {}) { QTest::keyClick(QApplication::focusWidget(), k, m); }
+};
+
+}  // namespace
+
+TEST(GridView, TypingEditsThroughTheEditorAndEnterCommits)
+{
+    Fixture f;
+    f.g->setEnterAction(EnterAction::Down);
+    f.g->setMaxLength(-1, 2, 4);
+    QSignalSpy changes(f.g, &Grid::changed);
+    QSignalSpy edits(f.g, &Grid::editChanged);
+    f.click(2, 2);
+    f.type("abcdef");  // the first key replaces the text; the length limit holds
+    ASSERT_NE(f.view->editorWidget(), nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.view->editorWidget())->text(), "abcd");
+    EXPECT_EQ(edits.count(), 4);
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.g->text(2, 2), "abcd");
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(f.g->activeRow(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(f.view->editorWidget(), nullptr);
+
+    // F2 keeps the text; Escape gives it back.
+    f.key(Qt::Key_F2);
+    f.type("zz");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.view->editorWidget())->text(), "3,2z");
+    f.key(Qt::Key_Escape);
+    EXPECT_EQ(f.g->text(3, 2), "3,2");
+    EXPECT_FALSE(f.g->editMode());
+}
+
+TEST(GridView, KeyPressHandlerChangesWhatTheEditorTypes)
+{
+    Fixture f;
+    QObject::connect(f.g, &Grid::keyPressEvent, [](KeyPressEvent* e) {
+        if (e->ch == QLatin1Char('a')) e->ch = QChar(u'ş');
+        if (e->ch == QLatin1Char('q')) e->ch = QChar();
+    });
+    f.click(1, 1);
+    f.type("xaqa");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(f.view->editorWidget())->text(), QString::fromUtf16(u"xşş"));
+}
+
+TEST(GridView, EscapeOutsideEditingGoesOnToTheDialog)
+{
+    Fixture f;
+    QSignalSpy rejected(&f.window, &QDialog::rejected);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    QApplication::sendEvent(f.view, &esc);
+    EXPECT_EQ(rejected.count(), 1);  // the grid left it to the dialog
+    f.window.show();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(f.view, &down);
+    EXPECT_TRUE(down.isAccepted());
+    EXPECT_EQ(f.g->activeRow(), 2);
+}
+
+TEST(GridView, TickBoxTogglesExactlyOncePerClick)
+{
+    Fixture f;
+    f.g->setKind(-1, 3, CellKind::Check);
+    f.g->setText(2, 3, "");
+    int buttonClicks = 0, rowClicks = 0;
+    QObject::connect(f.g, &Grid::buttonClicked, [&] { ++buttonClicks; });
+    // The screen toggles on a row click unless the click already did.
+    QObject::connect(f.g, &Grid::clicked, [&](ClickEvent* e) {
+        ++rowClicks;
+        if (!e->toggledCheck && e->row >= 1) f.g->toggleCheck(e->row, 3);
+    });
+    f.click(2, 3);
+    EXPECT_EQ(f.g->text(2, 3), "1");
+    EXPECT_EQ(buttonClicks, 1);
+    f.click(2, 3);
+    EXPECT_EQ(f.g->text(2, 3), "0");
+    f.click(2, 1);
+    EXPECT_EQ(f.g->text(2, 3), "1");
+    EXPECT_EQ(buttonClicks, 3);
+    EXPECT_EQ(rowClicks, 3);
+    f.g->setLocked(2, 3, true);
+    f.click(2, 3);
+    EXPECT_EQ(f.g->text(2, 3), "1");  // locked: no toggle, no ButtonClicked
+    EXPECT_EQ(buttonClicks, 3);
+    EXPECT_EQ(rowClicks, 4);
+}
+
+TEST(GridView, GeometryHitTestsAndScrolling)
+{
+    Fixture f(200, 30);
+    f.g->setColHidden(2, true);
+    f.g->setHeaderRowCount(2);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.view->cellRect(1, 2).isNull());  // hidden
+    const struct {
+        int r, c;
+    } cells[] = {{1, 1}, {3, 3}, {5, 4}, {0, 3}, {-1, 3}, {4, 0}};
+    for (auto [r, c] : cells) {
+        const QRect rc = f.view->cellRect(r, c);
+        ASSERT_FALSE(rc.isNull()) << r << "," << c;
+        EXPECT_EQ(f.view->cellAt(rc.center()), std::make_pair(r, c)) << r << "," << c;
+    }
+    EXPECT_EQ(f.view->rowAt(QPoint(5000, 5000)), -1);
+
+    // Overlay controls map the rect into their own parent.
+    const QRect in = f.view->cellRectIn(&f.window, 3, 3);
+    EXPECT_EQ(in.topLeft(), f.view->viewport()->mapTo(&f.window, f.view->cellRect(3, 3).topLeft()));
+
+    QSignalSpy geo(f.view, &GridView::geometryChanged);
+    f.view->showCell(50, 10);
+    EXPECT_EQ(f.view->topRow(), 50);
+    EXPECT_EQ(f.view->leftCol(), 10);
+    EXPECT_GE(geo.count(), 1);
+    EXPECT_EQ(f.view->cellAt(f.view->cellRect(50, 10).center()), std::make_pair(50, 10));
+
+    // The caret moved by code is scrolled into view.
+    f.g->setActiveCell(200, 30);
+    EXPECT_FALSE(f.view->cellRect(200, 30).isNull());
+    EXPECT_TRUE(f.view->viewport()->rect().contains(f.view->cellRect(200, 30)));
+}
+
+TEST(GridView, RowDropBetweenGridsReportsSourceRowAndTarget)
+{
+    Fixture f;
+    GridView other(&f.window);
+    other.setGeometry(10, 200, 300, 90);
+    other.grid()->setMaxCols(2);
+    other.grid()->setMaxRows(3);
+    other.show();
+    QApplication::processEvents();
+
+    QList<DragEvent> overs, drops;
+    QObject::connect(other.grid(), &Grid::dragOver, [&](DragEvent* e) { overs << *e; });
+    QObject::connect(other.grid(), &Grid::dropped, [&](DragEvent* e) { drops << *e; });
+
+    std::unique_ptr<QMimeData> mime(f.view->rowDragMimeData(4));
+    const QPoint at = other.cellRect(2, 1).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(other.viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(other.viewport(), &move);
+    QDropEvent drop(at, Qt::MoveAction, mime.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(other.viewport(), &drop);
+    ASSERT_EQ(overs.size(), 1);
+    ASSERT_EQ(drops.size(), 1);
+    EXPECT_EQ(drops[0].source, f.g);
+    EXPECT_EQ(drops[0].sourceRow, 4);
+    EXPECT_EQ(drops[0].row, 2);
+    EXPECT_EQ(drops[0].col, 1);
+
+    // A drag whose source grid is gone is refused.
+    std::unique_ptr<QMimeData> stale;
+    {
+        GridView gone;
+        gone.grid()->setMaxRows(1);
+        stale.reset(gone.rowDragMimeData(1));
+    }
+    QDropEvent drop2(at, Qt::MoveAction, stale.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(other.viewport(), &drop2);
+    EXPECT_EQ(drops.size(), 1);
+}
+
+TEST(GridView, ComboListOpensByAltDownAndAPickIsAUserChange)
+{
+    Fixture f;
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"  ", "YATAKHANE", "ETÜT SALONU", "DİĞER"});
+    QSignalSpy changes(f.g, &Grid::changed);
+    QSignalSpy drop(f.g, &Grid::comboDropDown);
+    f.g->setActiveCell(1, 2);
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_EQ(drop.count(), 1);
+    auto* cb = qobject_cast<QComboBox*>(f.view->editorWidget());
+    ASSERT_NE(cb, nullptr);
+    EXPECT_EQ(cb->count(), 4);
+    emit cb->activated(2);
+    EXPECT_EQ(f.g->text(1, 2), QString::fromUtf16(u"ETÜT SALONU"));
+    EXPECT_EQ(changes.count(), 1);
+    cb->hidePopup();
+    QApplication::processEvents();
+}
+
+TEST(GridView, PaintsLockColourSelectionAndFocusLook)
+{
+    Fixture f;
+    f.g->setLockBackColor(vbRgb(255, 240, 160));
+    f.g->setLocked(2, 2, true);
+    f.g->setBackColor(3, 3, vbRgb(151, 203, 255));
+    f.g->setSelBackColor(vb::SelList);
+    f.g->setSelection({4, 1, 4, 4});
+    f.g->setShadowColor(vb::HeaderFocused);
+    QApplication::processEvents();
+    const QImage img = f.view->viewport()->grab().toImage();
+    auto at = [&](int r, int c) {
+        const QRect rc = f.view->cellRect(r, c);
+        return img.pixelColor(rc.right() - 3, rc.top() + 3);
+    };
+    EXPECT_EQ(at(2, 2), QColor(255, 240, 160));
+    EXPECT_EQ(at(3, 3), QColor(151, 203, 255));
+    EXPECT_EQ(at(4, 2), vbToColor(vb::SelList));
+    EXPECT_EQ(at(0, 2), vbToColor(vb::HeaderFocused));
+    EXPECT_EQ(f.g->backColor(2, 2), 0xFFFFFFu);  // the lock colour was only painted
+}
+
+TEST(GridView, PrintedPageUsesTheSamePainter)
+{
+    Grid g;
+    g.setMaxCols(3);
+    g.setMaxRows(30);
+    for (int r = 1; r <= 30; ++r) g.setText(r, 1, QStringLiteral("Satır %1").arg(r));
+    g.setBackColor(1, 2, vbRgb(255, 0, 0));
+    GridUnits u;
+    PrintOptions o;
+    o.marginLeft = o.marginTop = 720;
+    const QSizeF a4(11906, 16838);
+    const QList<PageSpec> pages = paginate(g, u, a4, o);
+    ASSERT_EQ(pages.size(), 1);
+    QImage img(int(a4.width() / 15), int(a4.height() / 15), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    renderPage(p, g, u, pages[0], o, 1.0 / 15);
+    p.end();
+    // Row 1, column 2 lies right of the row header and column 1, under the header row.
+    const double x = (720 + u.colTwips(g, 0) + u.colTwips(g, 1) + 100) / 15;
+    const double y = (720 + u.rowTwips(g, 0) + 60) / 15;
+    EXPECT_EQ(img.pixelColor(int(x), int(y)), QColor(255, 0, 0));
+}
