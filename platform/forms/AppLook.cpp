@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "platform/forms/WidgetPrompter.h"
+#include "platform/sys/Beeper.h"
 
 namespace forms {
 
@@ -27,11 +28,18 @@ bool installTurkishTranslator(QCoreApplication& app)
     return true;
 }
 
+void installDesktopBeeper()
+{
+    static sys::SystemBeeper beeper([] { QApplication::beep(); });
+    sys::setBeeper(&beeper);
+}
+
 void setupApplicationLook(QApplication& app)
 {
     applyApplicationFont(app);
     installTurkishTranslator(app);
     installWidgetPrompter();
+    installDesktopBeeper();
 }
 
 }  // namespace forms

@@ -13,7 +13,9 @@ void applyApplicationFont(QApplication& app);
 // Loads Qt's Turkish translation (qtbase_tr.qm) from Qt's translation folder;
 // false when it is not installed (the texts stay English then).
 bool installTurkishTranslator(QCoreApplication& app);
-// Both of the above, and the widget prompter (see WidgetPrompter.h).
+// The system beep through the desktop's bell (sys::beep then rings it).
+void installDesktopBeeper();
+// All of the above, and the widget prompter (see WidgetPrompter.h).
 void setupApplicationLook(QApplication& app);
 
 }  // namespace forms

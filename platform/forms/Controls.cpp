@@ -1,6 +1,9 @@
 #include "platform/forms/Controls.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -9,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "platform/forms/Twips.h"
+#include "platform/text/TurkishText.h"
 
 namespace forms {
 
@@ -72,6 +76,35 @@ void setupProgressBar(QProgressBar* bar, int minimum, int maximum)
     bar->setRange(minimum, maximum);
     bar->setValue(minimum);
     bar->setTextVisible(false);
+}
+
+void listeyiAc(QComboBox* combo)
+{
+    if (combo)
+        combo->showPopup();
+}
+
+int listedeBul(const QComboBox* combo, const QString& text)
+{
+    if (!combo)
+        return -1;
+    for (int i = 0; i < combo->count(); ++i)
+        if (text::turkishStartsWith(combo->itemText(i), text))
+            return i;
+    return -1;
+}
+
+void setupDatePicker(QDateEdit* edit)
+{
+    if (!edit)
+        return;
+    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    edit->setCalendarPopup(true);
+    if (QCalendarWidget* cal = edit->calendarWidget()) {
+        cal->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
+        cal->setFirstDayOfWeek(Qt::Monday);
+        cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    }
 }
 
 }  // namespace forms

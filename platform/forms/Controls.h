@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+class QComboBox;
+class QDateEdit;
 class QLabel;
 class QProgressBar;
 class QStatusBar;
@@ -32,5 +34,15 @@ void setupTabs(QTabWidget* tabs, const QStringList& captions = {});
 // A plain progress bar from `minimum` to `maximum`, standing at the minimum,
 // with no text on it.
 void setupProgressBar(QProgressBar* bar, int minimum, int maximum);
+
+// Opens a combo box's drop-down list.
+void listeyiAc(QComboBox* combo);
+// The index of the first item that begins with `text`, letter case ignored
+// (Turkish pairs included), searching from the top; -1 when none does.
+int listedeBul(const QComboBox* combo, const QString& text);
+
+// A date picker whose text is its value: "dd.MM.yyyy" with a calendar pop-up
+// (Turkish, Monday first).
+void setupDatePicker(QDateEdit* edit);
 
 }  // namespace forms

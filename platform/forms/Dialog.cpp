@@ -14,6 +14,9 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
+    // Screens carry the main window's icon.
+    if (QWidget* main = mainWindow(); main && main != this)
+        setWindowIcon(main->windowIcon());
 }
 
 void Dialog::setDefaultButton(QPushButton* button)

@@ -4,7 +4,9 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QStatusBar>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -19,6 +21,8 @@
 
 #include "platform/forms/AppLook.h"
 #include "platform/forms/CalendarBox.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/WindowRules.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/Hourglass.h"
@@ -680,4 +684,53 @@ TEST(Look, SampleScreenGrab)
     });
     forms::showErrorBox({"Konaklik", "Frm_Izin:Kaydet", -2147467259, "Veritabanı kilitli", nullptr}, &dlg);
     dlg.done(0);
+}
+
+// ---------------------------------------------------------------- small controls
+
+TEST(Controls, ListedeBulFindsTheFirstItemBeginningWithTheText)
+{
+    QComboBox combo;
+    combo.addItems({"Ankara", "Antalya", "Iğdır", "İzmir", "ısparta"});
+    struct Row { QString text; int index; };
+    const Row rows[] = {
+        {"an", 0}, {"ANT", 1}, {"Antalya", 1}, {"ığ", 2}, {"IĞDIR", 2},
+        {"iz", 3}, {"ISP", 4}, {"x", -1}, {"Ankaraa", -1}, {"", 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(forms::listedeBul(&combo, r.text), r.index) << r.text.toStdString();
+    QComboBox empty;
+    EXPECT_EQ(forms::listedeBul(&empty, "a"), -1);
+}
+
+TEST(Controls, WindowRulesAndPickers)
+{
+    QWidget w;
+    forms::noMinMax(&w);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    forms::removeCloseButton(&w);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+
+    QWidget big;
+    forms::keepMaximised(&big);
+    EXPECT_TRUE(big.windowState() & Qt::WindowMaximized);
+    big.show();
+    big.setWindowState(Qt::WindowNoState);
+    settle();
+    EXPECT_TRUE(big.windowState() & Qt::WindowMaximized);
+
+    QDateEdit picker(QDate(2025, 3, 9));
+    forms::setupDatePicker(&picker);
+    EXPECT_EQ(picker.text(), "09.03.2025");
+    EXPECT_EQ(picker.calendarWidget()->firstDayOfWeek(), Qt::Monday);
+}
+
+TEST(Controls, StatusPanelsInTwips)
+{
+    QStatusBar bar;
+    const auto panels = forms::addStatusPanels(&bar, {1500, 2400, 0});
+    ASSERT_EQ(panels.size(), 3);
+    EXPECT_EQ(panels[0]->width(), forms::twipsToPixelsX(1500, &bar));
+    EXPECT_EQ(panels[1]->width(), forms::twipsToPixelsX(2400, &bar));
 }
