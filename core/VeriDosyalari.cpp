@@ -1,0 +1,315 @@
+#include "core/VeriDosyalari.h"
+
+#include "core/Degerler.h"
+#include "core/Guncelleme.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "core/Sema.h"
+#include "core/SemaOlusturucu.h"
+#include "core/Tarih.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/Prompter.h"
+#include "platform/sys/SysError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace core {
+
+namespace {
+
+struct Tutamaklar {
+    db::Database yil;
+    bool yilAcik = false;
+    bool yilArsiv = false;
+    db::Database sabit;
+    bool sabitAcik = false;
+};
+
+Tutamaklar& t()
+{
+    static Tutamaklar x;
+    return x;
+}
+
+bool arsivIstendi(const QString& bayrak)
+{
+    return bayrak == QStringLiteral("A");
+}
+
+void programKlasorunuTazele()
+{
+    const QString kok = sys::DataRoot::path();
+    if (!kok.isEmpty()) oturum().ProgramKlasoru = kok;
+}
+
+void hataGoster(qint64 numara, const QString& aciklama)
+{
+    sys::msgBox(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!") + u'\n' + QStringLiteral("Hata: (") +
+                    QString::number(numara) + QStringLiteral(") ") + aciklama,
+                sys::vbCritical);
+}
+
+// A copy of the template, owner-only, followed by its upgrade.
+void sablondanYap(const QString& sablon, const QString& hedef, void (*guncelle)(const QString&))
+{
+    const QString gecici = hedef + QStringLiteral(".yeni");
+    QFile::remove(gecici);
+    if (!QFile::copy(sablon, gecici))
+        throw sys::SysError(sys::SysError::PathFileAccess, QStringLiteral("Şablon kopyalanamadı: ") + hedef);
+    QFile::setPermissions(gecici, QFile::ReadOwner | QFile::WriteOwner);
+    // The file takes its name only once it is complete, so a failed upgrade
+    // never leaves a half-made database under the real name.
+    try {
+        guncelle(gecici);
+    } catch (...) {
+        db::Engine::closeFile(gecici);
+        QFile::remove(gecici);
+        throw;
+    }
+    db::Engine::closeFile(gecici);
+    if (!QFile::rename(gecici, hedef)) {
+        QFile::remove(gecici);
+        throw sys::SysError(sys::SysError::PathFileAccess, QStringLiteral("Dosya yazılamadı: ") + hedef);
+    }
+}
+
+void yilGuncelle(const QString& yol)
+{
+    YilMdb_YeniAlanEkle(yol);
+}
+
+void sabitGuncelle(const QString& yol)
+{
+    SabitMdb_YeniAlanEkle(yol);
+}
+
+QString yilKlasoruHazirla(const QString& ogretimYili)
+{
+    if (!OgretimYiliGecerlimi(ogretimYili))
+        throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Geçersiz öğretim yılı: ") + ogretimYili);
+    const QString klasor = sys::makeFolder(YilKlasoru(ogretimYili));
+    if (klasor.isEmpty())
+        throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Klasör oluşturulamadı: ") + YilKlasoru(ogretimYili));
+    return klasor;
+}
+
+}  // namespace
+
+db::Database& YilDb() { return t().yil; }
+bool YilDbAcik() { return t().yilAcik && t().yil.isOpen(); }
+bool YilDbArsivMi() { return YilDbAcik() && t().yilArsiv; }
+db::Database& SabitDb() { return t().sabit; }
+bool SabitDbAcik() { return t().sabitAcik && t().sabit.isOpen(); }
+
+QString SabitDbYolu()
+{
+    return sys::resolvePath(oturum().ProgramKlasoru + QStringLiteral("/Startup.mdb"));
+}
+
+QString StartupSablonYolu()
+{
+    return sys::resolvePath(oturum().ProgramKlasoru + QStringLiteral("/Startup.mdx"));
+}
+
+QString YilSablonYolu()
+{
+    return sys::resolvePath(oturum().ProgramKlasoru + QStringLiteral("/KONAKLIK.mdx"));
+}
+
+QString YilDbYolu(const QString& arsivBayragi, const QString& ogretimYili)
+{
+    return sys::resolvePath(YilKlasoru(ogretimYili) + u'/' +
+                            (arsivIstendi(arsivBayragi) ? QStringLiteral("ARSIV.MDB") : QStringLiteral("KONAKLIK.MDB")));
+}
+
+QString YilDbYolu(const QString& arsivBayragi)
+{
+    return YilDbYolu(arsivBayragi, oturum().OgretimYili);
+}
+
+QString StartupSablonunuHazirla()
+{
+    sys::makeFolder(oturum().ProgramKlasoru);
+    const QString yol = StartupSablonYolu();
+    sema::SablonYaz(yol, sema::StartupSablonu());
+    return yol;
+}
+
+QString YilSablonunuHazirla()
+{
+    sys::makeFolder(oturum().ProgramKlasoru);
+    const QString yol = YilSablonYolu();
+    sema::SablonYaz(yol, sema::YilSablonu());
+    return yol;
+}
+
+db::Database YilVeritabaniAc(const QString& arsivBayragi, const QString& ogretimYili)
+{
+    yilKlasoruHazirla(ogretimYili);
+    const QString normal = YilDbYolu(QString(), ogretimYili);
+    const QString arsiv = YilDbYolu(QStringLiteral("A"), ogretimYili);
+    const bool arsivMi = arsivIstendi(arsivBayragi);
+    if (!arsivMi && !QFileInfo(normal).isFile()) sablondanYap(YilSablonunuHazirla(), normal, yilGuncelle);
+    if (!QFileInfo(arsiv).isFile()) sablondanYap(YilSablonunuHazirla(), arsiv, yilGuncelle);
+    return db::Database::open(arsivMi ? arsiv : normal);
+}
+
+db::Database YilVeritabaniAc(const QString& arsivBayragi)
+{
+    return YilVeritabaniAc(arsivBayragi, oturum().OgretimYili);
+}
+
+db::Database SabitVeritabaniAc()
+{
+    if (sys::makeFolder(oturum().ProgramKlasoru).isEmpty())
+        throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Klasör oluşturulamadı: ") + oturum().ProgramKlasoru);
+    const QString yol = SabitDbYolu();
+    if (!QFileInfo(yol).isFile()) sablondanYap(StartupSablonunuHazirla(), yol, sabitGuncelle);
+    return db::Database::open(yol);
+}
+
+void VeriDosyalariniAc(int mod, const QString& arsivBayragi)
+{
+    programKlasorunuTazele();
+    try {
+        if (mod == kYilVeritabani || mod == kIkisi) {
+            t().yilAcik = false;
+            db::Database yeni = YilVeritabaniAc(arsivBayragi);
+            t().yil = yeni;
+            t().yilArsiv = arsivIstendi(arsivBayragi);
+            t().yilAcik = true;
+        }
+        if ((mod == kSabitVeritabani || mod == kIkisi) && !SabitDbAcik()) {
+            t().sabitAcik = false;
+            t().sabit = SabitVeritabaniAc();
+            t().sabitAcik = true;
+        }
+    } catch (const db::Error& e) {
+        hataGoster(e.number(), e.description());
+    } catch (const sys::SysError& e) {
+        hataGoster(e.number(), e.text());
+    } catch (const IslemIptal&) {
+        // the upgrade has shown its own box
+    }
+}
+
+void VeriDosyalariniKapat(int mod)
+{
+    if (mod == kYilVeritabani || mod == kIkisi) {
+        if (t().yil.isOpen()) t().yil.close();
+        t().yil = db::Database();
+        t().yilAcik = false;
+        t().yilArsiv = false;
+    }
+    if (mod == kSabitVeritabani || mod == kIkisi) {
+        if (t().sabit.isOpen()) t().sabit.close();
+        t().sabit = db::Database();
+        t().sabitAcik = false;
+    }
+}
+
+bool YilKlasoruVarmi(const QString& ogretimYili)
+{
+    return QFileInfo::exists(sys::resolvePath(YilKlasoru(ogretimYili)));
+}
+
+void SabitBilgileriOku()
+{
+    Oturum& o = oturum();
+    KorunanAdim(QStringLiteral("SabitBilgileriOku"), HataSonrasi::Devam, [&] {
+        db::Database v = SabitDbAcik() ? SabitDb() : SabitVeritabaniAc();
+        db::Recordset rs = v.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {o.OgretimYili});
+        if (rs.eof()) {
+            o.yilAyarlariniTemizle();
+            return;
+        }
+        const auto oku = [&](const char* kolon) { return NZ(rs.fields(QString::fromLatin1(kolon)).toVariant()); };
+        o.OgretimYili = oku("Sb_Yil");
+        o.OkulIsmi = oku("Sb_OkulIsim");
+        o.Sehir = oku("Sb_Sehir");
+        o.Ilce = oku("Sb_Ilce");
+        o.OkulMuduru = oku("Sb_OkulMuduru");
+        o.MudurYardimcisi = oku("Sb_MudurYardimcisi");
+        o.MaxKalisYili = oku("Sb_Max_Kal_Yil");
+        o.TamGun = rs.fields(QStringLiteral("Tamgunmu")).asBool();
+    });
+}
+
+void ResmiBasliklariOku()
+{
+    Oturum& o = oturum();
+    o.ResmiBaslik1.clear();
+    o.ResmiBaslik2.clear();
+    o.ResmiBaslik3.clear();
+    o.ResmiBaslik4.clear();
+    try {
+        db::Database v = SabitDbAcik() ? SabitDb() : SabitVeritabaniAc();
+        db::Recordset rs = v.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {o.OgretimYili});
+        if (rs.eof()) return;
+        o.ResmiBaslik1 = NZ(rs.fields(QStringLiteral("SB_RESMIBASLIK1")).toVariant());
+        o.ResmiBaslik2 = NZ(rs.fields(QStringLiteral("SB_RESMIBASLIK2")).toVariant());
+        o.ResmiBaslik3 = NZ(rs.fields(QStringLiteral("SB_RESMIBASLIK3")).toVariant());
+        o.ResmiBaslik4 = NZ(rs.fields(QStringLiteral("SB_RESMIBASLIK4")).toVariant());
+    } catch (const db::Error&) {
+        // the header lines stay empty
+    } catch (const sys::SysError&) {
+    }
+}
+
+bool FotografKlasorleriniHazirla()
+{
+    Oturum& o = oturum();
+    const QString yil = Kirp(o.OgretimYili);
+    const QString veri = KurumVeriKlasoru();
+    const QString normal = sys::makeFolder(veri + QStringLiteral("/Fotograf/") + yil);
+    const QString arsiv = sys::makeFolder(veri + QStringLiteral("/FotografArsiv/") + yil);
+    o.FotografKlasoru = o.ArsivTuru == QStringLiteral("A") ? sys::resolvePath(veri + QStringLiteral("/FotografArsiv/") + yil)
+                                                           : sys::resolvePath(veri + QStringLiteral("/Fotograf/") + yil);
+    return !normal.isEmpty() && !arsiv.isEmpty();
+}
+
+QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti)
+{
+    const Oturum& o = oturum();
+    const QString klasor = sys::resolvePath(KurumVeriKlasoru() +
+                                            (o.ArsivTuru == QStringLiteral("A") ? QStringLiteral("/FotografArsiv/")
+                                                                                : QStringLiteral("/Fotograf/")) +
+                                            Kirp(o.OgretimYili));
+    const QString ad = SagaDoldur(QString::number(konaklikNo), 8, QStringLiteral("0"));
+    if (herUzanti) {
+        QDir d(klasor);
+        QStringList bulunan = d.entryList(QDir::Files, QDir::Name);
+        for (const QString& dosya : bulunan)
+            if (dosya.size() > 9 && dosya.left(9).compare(ad + u'.', Qt::CaseInsensitive) == 0)
+                return d.filePath(dosya);
+        return {};
+    }
+    if (konaklikNo == 0) return klasor + u'/';
+    return sys::resolvePath(klasor + u'/' + ad + QStringLiteral(".JPG"));
+}
+
+QString OgrenciFotografYolu2(qint64 konaklikNo)
+{
+    return OgrenciFotografYolu(konaklikNo, false);
+}
+
+void CalismaAlaniKapat()
+{
+    VeriDosyalariniKapat(kIkisi);
+    db::Engine::closeAll();
+}
+
+void HataYorumla(qint64 numara, const QString& satir, const QString& aciklama)
+{
+    BeklemeBitir();
+    if (numara == 0) return;
+    const HataYorumu y = HataYorumlaMetni(numara, satir, aciklama, oturum().ProgramKlasoru);
+    QString baslik = y.baslik;
+    MesajBip(y.metin, sys::vbOKOnly, baslik, y.bipSayisi);
+    if (y.calismaAlaniniKapat) CalismaAlaniKapat();
+}
+
+}  // namespace core

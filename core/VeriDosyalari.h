@@ -1,0 +1,82 @@
+#pragma once
+// The data tree and the database files: the settings database Startup.mdb
+// in the data root, and per institution and school year the year database
+// KONAKLIK.MDB and the archive ARSIV.MDB in <root>/<code>/Data/<year>/.
+// Missing folders and files are made on opening: the templates Startup.mdx
+// and KONAKLIK.mdx are written by the schema code when missing, copied, and
+// the copy is upgraded at once.
+//
+// Two ways to reach a database:
+//  - YilVeritabaniAc / SabitVeritabaniAc hand back a handle to exactly the
+//    file asked for; the caller owns it (the way new code works);
+//  - VeriDosyalariniAc / VeriDosyalariniKapat keep the shared handles YilDb
+//    and SabitDb with their open flags, for screens that follow that
+//    convention. The flags always tell the truth, and a routine closes only
+//    the handles it opened itself.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace core {
+
+// Modes of VeriDosyalariniAc / VeriDosyalariniKapat.
+constexpr int kYilVeritabani = 1;
+constexpr int kSabitVeritabani = 2;
+constexpr int kIkisi = 3;
+
+// Shared handles of the sign-in state.
+db::Database& YilDb();
+bool YilDbAcik();
+bool YilDbArsivMi();  // the open year file is ARSIV.MDB
+db::Database& SabitDb();
+bool SabitDbAcik();
+
+// Opens the database(s) of the mode into the shared handles. Mode 1 always
+// (re)opens the year file the flag names: "A" the archive, anything else
+// KONAKLIK.MDB. Mode 2 opens the settings database when it is closed. A
+// failure shows "Veri Dosyalarınız açılırken hata oluştu!" and leaves the
+// flag false.
+void VeriDosyalariniAc(int mod, const QString& arsivBayragi = QString());
+void VeriDosyalariniKapat(int mod);
+
+// Paths (existing files found without regard to letter case).
+QString SabitDbYolu();
+QString StartupSablonYolu();
+QString YilSablonYolu();
+QString YilDbYolu(const QString& arsivBayragi, const QString& ogretimYili);
+QString YilDbYolu(const QString& arsivBayragi = QString());
+
+// A handle to exactly the named file, made (folder, file from the template,
+// upgrade) when missing. Throws db::Error / sys::SysError.
+db::Database YilVeritabaniAc(const QString& arsivBayragi = QString());
+db::Database YilVeritabaniAc(const QString& arsivBayragi, const QString& ogretimYili);
+db::Database SabitVeritabaniAc();
+
+// The templates, written by the schema code when missing; returns their path.
+QString StartupSablonunuHazirla();
+QString YilSablonunuHazirla();
+
+// True when <root>/<code>/Data/<year> exists.
+bool YilKlasoruVarmi(const QString& ogretimYili);
+
+// Copies the settings row of OgretimYili into the sign-in state; a year
+// without a row empties the values, so nothing of another year stays.
+void SabitBilgileriOku();
+// The four official header lines of the year ("" when none).
+void ResmiBasliklariOku();
+
+// Makes the photo folders of the institution and year (every missing level)
+// and sets FotografKlasoru; false when a folder could not be made.
+bool FotografKlasorleriniHazirla();
+// The photo file of a student as it lies on disk (found without regard to
+// case). With `herUzanti`, the first file named NNNNNNNN.<any extension>,
+// "" when none; otherwise <folder>/NNNNNNNN.JPG (the real spelling when a
+// file exists). Number 0 gives the folder with a trailing separator.
+QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti = false);
+QString OgrenciFotografYolu2(qint64 konaklikNo);
+
+// Closes every database of the program and clears the open flags.
+void CalismaAlaniKapat();
+
+}  // namespace core

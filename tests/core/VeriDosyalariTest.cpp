@@ -1,0 +1,218 @@
+#include "core/Guncelleme.h"
+#include "core/Oturum.h"
+#include "core/Sema.h"
+#include "core/SemaOlusturucu.h"
+#include "core/SemaYardimcilari.h"
+#include "core/VeriDosyalari.h"
+
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace core;
+
+namespace {
+
+class VeriKoku : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yedek_ = oturum();
+        sys::DataRoot::setPath(kok_.path());
+        oturum().ProgramKlasoru = kok_.path();
+        oturum().KurumKodu = 1;
+        oturum().OgretimYili = "2024-2025";
+        oturum().ArsivTuru = "N";
+    }
+    void TearDown() override
+    {
+        VeriDosyalariniKapat(kIkisi);
+        db::Engine::closeAll();
+        oturum() = yedek_;
+        sys::DataRoot::setPath(QString());
+    }
+    QString yol(const QString& ad) const { return kok_.file(ad); }
+
+    testsupport::ScratchDir kok_;
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    Oturum yedek_;
+};
+
+QString dokum(const QString& yol)
+{
+    db::Database v = db::Database::open(yol);
+    const QString d = sema::SemaDokumu(v);
+    v.close();
+    return d;
+}
+
+}  // namespace
+
+TEST_F(VeriKoku, FreshRootGetsAnUpgradedSettingsDatabase)
+{
+    VeriDosyalariniAc(kSabitVeritabani);
+    ASSERT_TRUE(SabitDbAcik());
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(yol("Startup.mdx")));
+    EXPECT_TRUE(QFileInfo::exists(yol("Startup.mdb")));
+    EXPECT_EQ(QFileInfo(yol("Startup.mdb")).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+    const db::TableDef sb = SabitDb().schema().table(u"SabitBilgiler");
+    EXPECT_EQ(sb.fields.size(), 8u + 28u);  // Tamgunmu comes with the template
+    EXPECT_EQ(sb.fields[7].name, "Tamgunmu");
+    EXPECT_TRUE(SabitDb().tableExists(u"ETUTSAAT"));
+    EXPECT_FALSE(SabitDb().tableExists(u"Kurumlar"));
+
+    // Mode 2 while open changes nothing; a second upgrade changes nothing.
+    VeriDosyalariniAc(kSabitVeritabani);
+    EXPECT_TRUE(SabitDbAcik());
+    VeriDosyalariniKapat(kSabitVeritabani);
+    EXPECT_FALSE(SabitDbAcik());
+    const QString once = dokum(yol("Startup.mdb"));
+    SabitMdb_YeniAlanEkle(yol("Startup.mdb"));
+    EXPECT_EQ(dokum(yol("Startup.mdb")), once);
+}
+
+TEST_F(VeriKoku, SettingsUpgradeSeedsStudyHallPeriodsOnce)
+{
+    // An older file: the template's table with two year rows, no ETUTSAAT.
+    {
+        db::Database v = sema::VeritabaniOlustur(yol("Startup.mdb"), sema::StartupSablonu());
+        v.execute(u"INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim) VALUES ('2023-2024', 'A')");
+        v.execute(u"INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim) VALUES ('2024-2025', 'B')");
+        AlanOlustur(v, "SabitBilgiler", "SB_ETUT3SAAT", Tur::Metin, 8, true);
+        v.execute(u"UPDATE SabitBilgiler SET SB_ETUT3SAAT='' WHERE Sb_Yil='2024-2025'");
+        v.close();
+    }
+    SabitMdb_YeniAlanEkle(yol("Startup.mdb"));
+    db::Database v = db::Database::open(yol("Startup.mdb"));
+    EXPECT_EQ(v.scalar(u"SELECT COUNT(*) FROM ETUTSAAT").asInt(), 10);
+    struct { const char* yil; int id; const char* baslik; const char* saat; } cases[] = {
+        {"2023-2024", 1, "1.ETÜT SAAT", "19:00"}, {"2023-2024", 3, "3.ETÜT SAAT", "10:30"},
+        {"2023-2024", 5, "5.ETÜT SAAT", "13:00"}, {"2024-2025", 3, "3.ETÜT SAAT", ""},
+        {"2024-2025", 4, "4.ETÜT SAAT", "07:00"},
+    };
+    for (auto c : cases) {
+        db::Recordset rs = v.query(u"SELECT * FROM ETUTSAAT WHERE ETUT_YIL=? AND ETUT_ID=?", {c.yil, c.id});
+        ASSERT_FALSE(rs.eof()) << c.yil << c.id;
+        EXPECT_EQ(rs.fields(u"ETUT_BASLIK").asString(), QString::fromUtf8(c.baslik));
+        EXPECT_EQ(rs.fields(u"ETUT_SAAT").asString(), QString::fromUtf8(c.saat));
+        EXPECT_EQ(rs.fields(u"OKUL_NO").asInt(), 1);
+    }
+    v.execute(u"DELETE FROM ETUTSAAT");
+    v.close();
+    SabitMdb_YeniAlanEkle(yol("Startup.mdb"));  // an existing table, even empty, is not seeded
+    db::Database w = db::Database::open(yol("Startup.mdb"));
+    EXPECT_EQ(w.scalar(u"SELECT COUNT(*) FROM ETUTSAAT").asInt(), 0);
+}
+
+TEST_F(VeriKoku, NewYearGetsBothFilesWithTheWholeCatalogue)
+{
+    QElapsedTimer sure;
+    sure.start();
+    VeriDosyalariniAc(kYilVeritabani, "N");
+    const qint64 ms = sure.elapsed();
+    ASSERT_TRUE(YilDbAcik());
+    EXPECT_FALSE(YilDbArsivMi());
+    EXPECT_EQ(p_.count(), 0);
+    const QString klasor = yol("1/Data/2024-2025");
+    EXPECT_TRUE(QFileInfo::exists(klasor + "/KONAKLIK.MDB"));
+    EXPECT_TRUE(QFileInfo::exists(klasor + "/ARSIV.MDB"));
+    EXPECT_EQ(QFileInfo(YilDb().path()).fileName(), "KONAKLIK.MDB");
+    RecordProperty("ms_create_and_upgrade_both", int(ms));
+
+    // The upgraded file has exactly the catalogue's current layout.
+    {
+        db::Database beklenen = sema::VeritabaniOlustur(yol("beklenen.db"), sema::YilGuncelSema());
+        const QString b = sema::SemaDokumu(beklenen);
+        beklenen.close();
+        EXPECT_EQ(dokum(klasor + "/KONAKLIK.MDB"), b);
+        EXPECT_EQ(dokum(klasor + "/ARSIV.MDB"), b);
+    }
+    // A second upgrade changes nothing.
+    VeriDosyalariniKapat(kYilVeritabani);
+    const QString once = dokum(klasor + "/KONAKLIK.MDB");
+    YilMdb_YeniAlanEkle(klasor + "/KONAKLIK.MDB");
+    EXPECT_EQ(dokum(klasor + "/KONAKLIK.MDB"), once);
+}
+
+TEST_F(VeriKoku, ArchiveOpenMakesOnlyTheArchive)
+{
+    VeriDosyalariniAc(kYilVeritabani, "A");
+    ASSERT_TRUE(YilDbAcik());
+    EXPECT_TRUE(YilDbArsivMi());
+    EXPECT_TRUE(QFileInfo::exists(yol("1/Data/2024-2025/ARSIV.MDB")));
+    EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2024-2025/KONAKLIK.MDB")));
+    // Mode 1 again reopens the file the flag names, whatever was open.
+    VeriDosyalariniAc(kYilVeritabani, "");
+    EXPECT_TRUE(YilDbAcik());
+    EXPECT_FALSE(YilDbArsivMi());
+    EXPECT_EQ(QFileInfo(YilDb().path()).fileName(), "KONAKLIK.MDB");
+    VeriDosyalariniKapat(kYilVeritabani);
+    EXPECT_FALSE(YilDbAcik());
+}
+
+TEST_F(VeriKoku, AFailedOpenSaysSoAndLeavesTheFlagFalse)
+{
+    oturum().OgretimYili = "../../x";
+    VeriDosyalariniAc(kYilVeritabani, "N");
+    EXPECT_FALSE(YilDbAcik());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!\nHata: (")));
+    EXPECT_FALSE(QFileInfo::exists(yol("x")));
+}
+
+TEST_F(VeriKoku, SettingsOfTheYearAndOfAYearWithoutARow)
+{
+    {
+        db::Database v = SabitVeritabaniAc();
+        v.execute(u"INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Sehir, Sb_Max_Kal_Yil, Tamgunmu, SB_RESMIBASLIK2) "
+                  u"VALUES ('2024-2025', ' Fen Lisesi ', 'Ankara', 4, -1, ' T.C. ')");
+        v.close();
+    }
+    SabitBilgileriOku();
+    ResmiBasliklariOku();
+    EXPECT_EQ(oturum().OkulIsmi, "Fen Lisesi");
+    EXPECT_EQ(oturum().Sehir, "Ankara");
+    EXPECT_EQ(oturum().MaxKalisYili, "4");
+    EXPECT_TRUE(oturum().TamGun);
+    EXPECT_EQ(oturum().ResmiBaslik1, "");
+    EXPECT_EQ(oturum().ResmiBaslik2, "T.C.");
+    EXPECT_FALSE(SabitDbAcik());
+
+    oturum().OgretimYili = "2030-2031";
+    SabitBilgileriOku();
+    ResmiBasliklariOku();
+    EXPECT_EQ(oturum().OkulIsmi, "");
+    EXPECT_FALSE(oturum().TamGun);
+    EXPECT_EQ(oturum().ResmiBaslik2, "");
+    EXPECT_EQ(oturum().OgretimYili, "2030-2031");
+
+    // A caller's open settings handle stays open.
+    VeriDosyalariniAc(kSabitVeritabani);
+    SabitBilgileriOku();
+    EXPECT_TRUE(SabitDbAcik());
+}
+
+TEST_F(VeriKoku, PhotoFoldersAndPaths)
+{
+    EXPECT_TRUE(FotografKlasorleriniHazirla());
+    EXPECT_TRUE(QFileInfo(yol("1/Data/Fotograf/2024-2025")).isDir());
+    EXPECT_TRUE(QFileInfo(yol("1/Data/FotografArsiv/2024-2025")).isDir());
+    EXPECT_EQ(oturum().FotografKlasoru, yol("1/Data/Fotograf/2024-2025"));
+
+    EXPECT_EQ(OgrenciFotografYolu(1234), yol("1/Data/Fotograf/2024-2025/00001234.JPG"));
+    EXPECT_EQ(OgrenciFotografYolu(0), yol("1/Data/Fotograf/2024-2025/"));
+    EXPECT_EQ(OgrenciFotografYolu(1234, true), "");
+    testsupport::writeBytes(yol("1/Data/Fotograf/2024-2025/00001234.jpg"), "x");
+    EXPECT_EQ(OgrenciFotografYolu(1234), yol("1/Data/Fotograf/2024-2025/00001234.jpg"));
+    EXPECT_EQ(OgrenciFotografYolu(1234, true), yol("1/Data/Fotograf/2024-2025/00001234.jpg"));
+    oturum().ArsivTuru = "A";
+    EXPECT_EQ(OgrenciFotografYolu(1234), yol("1/Data/FotografArsiv/2024-2025/00001234.JPG"));
+    EXPECT_TRUE(YilKlasoruVarmi("2024-2025") == QFileInfo::exists(yol("1/Data/2024-2025")));
+}
