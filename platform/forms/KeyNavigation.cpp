@@ -4,7 +4,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QPushButton>
 #include <QWidget>
+
+#include "platform/forms/Dialog.h"
 
 namespace forms {
 
@@ -48,6 +51,11 @@ bool tusIleIlerle(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers)
     const int step = navigationStep(qtKey, modifiers);
     if (step == 0 || !field)
         return false;
+    // Where the screen names a default button, Enter belongs to that button.
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
+        if (auto* dlg = qobject_cast<Dialog*>(field->window()))
+            if (QPushButton* def = dlg->defaultButton(); def && def->isEnabled() && def->isVisible())
+                return false;
     QPointer<QWidget> guard(field);
     QTimer::singleShot(0, field, [guard, step] {
         if (!guard)

@@ -24,7 +24,8 @@ int navigationStep(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Called from a field's key handling: for Enter, Down and Up it queues the
 // focus move and returns true; other keys do nothing. The caller does not
-// consume the key on our account.
+// consume the key on our account. On a screen with a default button (see
+// Dialog::setDefaultButton) Enter is left to that button and moves nothing.
 bool tusIleIlerle(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The same move, for the screens that let pending events run first: the move
 // is queued behind them in the same way.

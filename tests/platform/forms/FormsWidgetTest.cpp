@@ -25,6 +25,7 @@
 #include "platform/forms/WindowRules.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/ErrorBox.h"
+#include "platform/forms/FolderLists.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
@@ -34,6 +35,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WidgetPrompter.h"
 #include "tests/platform/forms/FormsTestSupport.h"
+#include "tests/support/TestSupport.h"
 
 using formstest::settle;
 using formstest::whenModal;
@@ -171,6 +173,19 @@ TEST(Navigation, EnterAndDownGoForwardUpGoesBack)
     QTest::keyClick(f.c, Qt::Key_Enter, Qt::KeypadModifier);
     settle();
     EXPECT_EQ(QApplication::focusWidget(), f.ok);
+
+    // With a default button named, Enter presses it and moves nothing; Down still moves.
+    int pressed = 0;
+    QObject::connect(f.ok, &QPushButton::clicked, [&pressed] { ++pressed; });
+    f.dlg.setDefaultButton(f.ok);
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.a);
+    QTest::keyClick(f.a, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), f.b);
 }
 
 TEST(Navigation, StepTable)
@@ -733,4 +748,74 @@ TEST(Controls, StatusPanelsInTwips)
     ASSERT_EQ(panels.size(), 3);
     EXPECT_EQ(panels[0]->width(), forms::twipsToPixelsX(1500, &bar));
     EXPECT_EQ(panels[1]->width(), forms::twipsToPixelsX(2400, &bar));
+}
+
+// ---------------------------------------------------------------- folder lists
+
+TEST(FolderLists, FolderListShowsLevelsAndSubFoldersAndFollowsTheKeys)
+{
+    testsupport::ScratchDir scratch;
+    QDir root(scratch.path());
+    for (const char* p : {"Data/Çay", "Data/Cem", "Data/Ders/Alt", "Data/.gizli", "Data/Zeki"})
+        ASSERT_TRUE(root.mkpath(p));
+    const QString data = QDir::cleanPath(scratch.file("Data"));
+
+    forms::DirList dirs;
+    QSignalSpy changed(&dirs, &forms::DirList::pathChanged);
+    ASSERT_TRUE(dirs.setPath(data));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(dirs.subFolders(), QStringList({"Cem", "Çay", "Ders", "Zeki"}));
+    EXPECT_EQ(dirs.entryPath(0), "/");
+    EXPECT_EQ(dirs.entryPath(dirs.openRow()), data);
+    EXPECT_EQ(dirs.count(), dirs.openRow() + 1 + 4);
+    EXPECT_EQ(dirs.currentRow(), dirs.openRow());
+
+    // Down to "Ders", Right opens it.
+    ASSERT_TRUE(showActive(dirs));
+    QTest::keyClick(&dirs, Qt::Key_Down);
+    QTest::keyClick(&dirs, Qt::Key_Down);
+    QTest::keyClick(&dirs, Qt::Key_Down);
+    QTest::keyClick(&dirs, Qt::Key_Right);
+    EXPECT_EQ(dirs.path(), data + "/Ders");
+    EXPECT_EQ(dirs.subFolders(), QStringList({"Alt"}));
+    // Left on the open folder opens the entry above it: its parent.
+    QTest::keyClick(&dirs, Qt::Key_Left);
+    EXPECT_EQ(dirs.path(), data);
+    // Enter on the highlighted open folder keeps it.
+    QTest::keyClick(&dirs, Qt::Key_Return);
+    EXPECT_EQ(dirs.path(), data);
+    EXPECT_EQ(changed.count(), 3);
+
+    // A folder that is not there changes nothing.
+    EXPECT_FALSE(dirs.setPath(data + "/Yok"));
+    EXPECT_EQ(dirs.path(), data);
+}
+
+TEST(FolderLists, FileListMatchesPatternsIgnoringCase)
+{
+    testsupport::ScratchDir scratch;
+    for (const char* f : {"KONAKLIK.MDB", "arsiv.mdb", "not.txt", "Yedek.ZIP", "eski.arj"})
+        testsupport::writeBytes(scratch.file(f), "x");
+    QDir(scratch.path()).mkdir("klasor.mdb");
+
+    forms::FileList files;
+    files.setPattern("*.mdb");
+    files.setPath(scratch.path());
+    EXPECT_EQ(files.files(), QStringList({"arsiv.mdb", "KONAKLIK.MDB"}));
+    files.setPattern("*.arj;*.zip");
+    EXPECT_EQ(files.files(), QStringList({"eski.arj", "Yedek.ZIP"}));
+    files.setPattern("*.*");
+    EXPECT_EQ(files.count(), 5);
+    EXPECT_EQ(files.fileName(), "");
+}
+
+TEST(FolderLists, DriveListChoosesThePlaceHoldingAPath)
+{
+    forms::DriveList drives;
+    ASSERT_GE(drives.count(), 2);
+    EXPECT_EQ(drives.itemText(0), "/");
+    drives.setDrive(QDir::homePath() + "/Belgeler");
+    EXPECT_EQ(drives.drive(), QDir::homePath());
+    drives.setDrive("/usr/share");
+    EXPECT_EQ(drives.drive(), "/");
 }
