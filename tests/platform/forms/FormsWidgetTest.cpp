@@ -27,6 +27,7 @@
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/FolderLists.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/MessageBox.h"
@@ -818,4 +819,61 @@ TEST(FolderLists, DriveListChoosesThePlaceHoldingAPath)
     EXPECT_EQ(drives.drive(), QDir::homePath());
     drives.setDrive("/usr/share");
     EXPECT_EQ(drives.drive(), "/");
+}
+
+// ---------------------------------------------------------------- key filters
+
+TEST(KeyFilters, CharactersPassAreSwappedOrDropped)
+{
+    QLineEdit box;
+    QList<int> seen;
+    forms::installKeyAsciiFilter(&box, [&seen](int k) {
+        seen.append(k);
+        if (k == ',')
+            return int('.');
+        return (k >= '0' && k <= '9') || k == '.' || k == 8 ? k : 0;
+    });
+    ASSERT_TRUE(showActive(box));
+    QTest::keyClicks(&box, "1a2,5-");
+    EXPECT_EQ(box.text(), "12.5");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "12.");
+    QTest::keyClick(&box, Qt::Key_Left);  // types nothing: not offered to the filter
+    EXPECT_EQ(seen, QList<int>({'1', 'a', '2', ',', '5', '-', 8}));
+}
+
+TEST(KeyFilters, LimitedTextEditCutsTypingAndPastes)
+{
+    forms::LimitedTextEdit memo;
+    memo.setMaxLength(10);
+    ASSERT_TRUE(showActive(memo));
+    QTest::keyClicks(&memo, "abcdefghijkl");
+    EXPECT_EQ(memo.toPlainText(), "abcdefghij");
+    EXPECT_EQ(memo.remaining(), 0);
+    memo.clear();
+    QTest::keyClicks(&memo, "1234");
+    memo.moveCursor(QTextCursor::Start);
+    memo.insertPlainText("ABCDEFGHIJ");  // a paste at the front
+    EXPECT_EQ(memo.toPlainText(), "ABCDEF1234");
+    EXPECT_EQ(memo.length(), 10);
+    memo.setMaxLength(4);
+    EXPECT_EQ(memo.toPlainText(), "ABCD");
+}
+
+TEST(KeyFilters, SelectAllOnFocus)
+{
+    QWidget w;
+    auto* a = new QLineEdit("ilk", &w);
+    auto* b = new QLineEdit("eski değer", &w);
+    a->move(0, 0);
+    b->move(0, 30);
+    forms::selectAllOnFocus(b);
+    ASSERT_TRUE(showActive(w));
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Tab);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), b);
+    EXPECT_EQ(b->selectedText(), "eski değer");
+    QTest::keyClicks(b, "12");
+    EXPECT_EQ(b->text(), "12");
 }
