@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -876,4 +878,79 @@ TEST(KeyFilters, SelectAllOnFocus)
     EXPECT_EQ(b->selectedText(), "eski değer");
     QTest::keyClicks(b, "12");
     EXPECT_EQ(b->text(), "12");
+}
+
+// ---------------------------------------------------------------- file and print dialogs
+
+TEST(FileDialogs, SaveDialogShowsTheRequestAndReturnsTheChoice)
+{
+    testsupport::ScratchDir scratch;
+    forms::WidgetPrompter prompter;
+    const QStringList filters = {"Word (*.doc *.DOC)", "Excel (*.xlsx *.XLSX)", "Pdf (*.pdf *.PDF)"};
+    whenModal<QFileDialog>([&](QFileDialog* dlg) {
+        EXPECT_EQ(dlg->windowTitle(), "Rapor Kayıt");
+        EXPECT_TRUE(dlg->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(dlg->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dlg->nameFilters(), filters);
+        EXPECT_EQ(dlg->selectedNameFilter(), filters.at(2));
+        EXPECT_EQ(dlg->labelText(QFileDialog::Accept), "Kaydet");
+        EXPECT_EQ(dlg->labelText(QFileDialog::Reject), "İptal");
+        EXPECT_EQ(QDir::cleanPath(dlg->directory().absolutePath()), QDir::cleanPath(scratch.path()));
+        auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "Ogrenci Listesi");
+        dlg->selectNameFilter(filters.at(1));
+        name->setText("Liste.xlsx");
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    sys::FileRequest r{"Rapor Kayıt", scratch.path(), "Ogrenci Listesi", filters, 2, false, {}, nullptr};
+    const sys::FileChoice c = prompter.saveFile(r);
+    EXPECT_EQ(c.path, scratch.file("Liste.xlsx"));
+    EXPECT_EQ(c.filterIndex, 1);
+
+    whenModal<QFileDialog>([](QFileDialog* dlg) { dlg->reject(); });
+    const sys::FileChoice none = prompter.openFile({"Dosya Seçiniz", scratch.path(), {}, {}, 0, true, {}, nullptr});
+    EXPECT_FALSE(none.accepted());
+}
+
+TEST(FileDialogs, FolderDialogGivesAFolderOrNothing)
+{
+    testsupport::ScratchDir scratch;
+    QDir(scratch.path()).mkdir("Yedek");
+    forms::WidgetPrompter prompter;
+    whenModal<QFileDialog>([&](QFileDialog* dlg) {
+        EXPECT_EQ(dlg->windowTitle(), "YEDEKLENECEK DİZİNİNİ SEÇİNİZ");
+        EXPECT_EQ(dlg->fileMode(), QFileDialog::Directory);
+        dlg->selectFile(scratch.file("Yedek"));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    EXPECT_EQ(prompter.folder({"YEDEKLENECEK DİZİNİNİ SEÇİNİZ", scratch.path(), nullptr}), scratch.file("Yedek"));
+    whenModal<QFileDialog>([](QFileDialog* dlg) { QTest::keyClick(dlg, Qt::Key_Escape); });
+    EXPECT_EQ(prompter.folder({"YEDEKLERİN BULUNDUĞU DİZİNİ SEÇİNİZ", scratch.path(), nullptr}), "");
+}
+
+TEST(FileDialogs, PrintChoiceGoesIntoThePrinter)
+{
+    QPrinter printer;
+    sys::PrintChoice c;
+    c.accepted = true;
+    c.outputFile = "/tmp/rapor.pdf";
+    c.fromPage = 2;
+    c.toPage = 3;
+    c.copies = 2;
+    c.collate = false;
+    c.landscape = true;
+    forms::applyPrintChoice(printer, c);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), "/tmp/rapor.pdf");
+    EXPECT_EQ(printer.printRange(), QPrinter::PageRange);
+    EXPECT_EQ(printer.fromPage(), 2);
+    EXPECT_EQ(printer.toPage(), 3);
+    EXPECT_EQ(printer.copyCount(), 2);
+    EXPECT_FALSE(printer.collateCopies());
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    c.fromPage = c.toPage = 0;
+    forms::applyPrintChoice(printer, c);
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
 }
