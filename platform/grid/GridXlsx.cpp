@@ -1,0 +1,61 @@
+#include "platform/grid/GridXlsx.h"
+
+#include "platform/grid/Grid.h"
+
+#include <QFile>
+#include <xlsxwriter.h>
+
+namespace grid {
+
+namespace {
+
+bool fail(QString* error, const QString& text)
+{
+    if (error) *error = text;
+    return false;
+}
+
+}  // namespace
+
+bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QString* error)
+{
+    // Written beside the target and renamed over it, so a failed export leaves no half file.
+    const QString tmp = path + QStringLiteral(".yaziliyor");
+    const QByteArray tmpName = QFile::encodeName(tmp);
+    lxw_workbook* wb = workbook_new(tmpName.constData());
+    if (!wb) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    const QByteArray sheet = sheetName.toUtf8();
+    if (workbook_validate_sheet_name(wb, sheet.constData()) != LXW_NO_ERROR) {
+        workbook_close(wb);
+        QFile::remove(tmp);
+        return fail(error, QStringLiteral("Geçersiz sayfa adı: %1").arg(sheetName));
+    }
+    lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
+    for (int r = 0; r <= g.maxRows(); ++r) {
+        for (int c = 1; c <= g.maxCols(); ++c) {
+            const lxw_row_t row = lxw_row_t(r);
+            const lxw_col_t col = lxw_col_t(c - 1);
+            const CellKind k = r == 0 ? CellKind::Label : g.kind(r, c);
+            if ((k == CellKind::Integer || k == CellKind::Float) && !g.value(r, c).isEmpty()) {
+                worksheet_write_number(ws, row, col, g.value(r, c).toDouble(), nullptr);
+                continue;
+            }
+            const QString t = g.text(r, c);
+            if (t.isEmpty()) continue;
+            worksheet_write_string(ws, row, col, t.toUtf8().constData(), nullptr);
+        }
+    }
+    const lxw_error rc = workbook_close(wb);
+    if (rc != LXW_NO_ERROR) {
+        QFile::remove(tmp);
+        return fail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(rc))));
+    }
+    QFile::remove(path);
+    if (!QFile::rename(tmp, path)) {
+        QFile::remove(tmp);
+        return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    }
+    return true;
+}
+
+}  // namespace grid

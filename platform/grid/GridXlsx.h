@@ -1,0 +1,14 @@
+#pragma once
+// Export of a grid's cells to an XLSX workbook: the header row first, then
+// the rows in their current order; number cells as numbers, all other cells
+// as their display text. No row limit.
+
+#include <QString>
+
+namespace grid {
+
+class Grid;
+
+bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QString* error = nullptr);
+
+}  // namespace grid

@@ -1,0 +1,65 @@
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridXlsx.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+using namespace grid;
+
+namespace {
+
+QByteArray readZipEntry(const QString& zipPath, const char* entry)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    QByteArray out;
+    if (zip_file_t* f = zip_fopen(z, entry, 0)) {
+        char buf[4096];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, int(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return out;
+}
+
+}  // namespace
+
+TEST(GridXlsx, HeaderFirstRowsInSortedOrderNumbersAsNumbers)
+{
+    testsupport::ScratchDir dir;
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setHeaderText(1, "Adı Soyadı");
+    g.setHeaderText(2, "Tutar");
+    g.setKind(-1, 2, CellKind::Float);
+    const char16_t* names[] = {u"Zeynep", u"Çağla", u"Ömer"};
+    for (int r = 1; r <= 3; ++r) {
+        g.setText(r, 1, QString::fromUtf16(names[r - 1]));
+        g.setDouble(r, 2, r * 1000.5);
+    }
+    g.sortAll({{1, 1}});
+    const QString path = dir.file("Serbest_Rapor.xlsx");
+    QString err;
+    ASSERT_TRUE(exportXlsx(g, path, "Serbest_Rapor", &err)) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(path + ".yaziliyor"));
+
+    EXPECT_TRUE(readZipEntry(path, "xl/workbook.xml").contains("name=\"Serbest_Rapor\""));
+    const QString strings = QString::fromUtf8(readZipEntry(path, "xl/sharedStrings.xml"));
+    const int head = strings.indexOf(QString::fromUtf16(u"Adı Soyadı"));
+    const int first = strings.indexOf(QString::fromUtf16(u"Çağla"));
+    const int second = strings.indexOf(QString::fromUtf16(u"Ömer"));
+    ASSERT_GE(head, 0);
+    EXPECT_LT(head, first);
+    EXPECT_LT(first, second);
+    const QByteArray sheet = readZipEntry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("<c r=\"B2\"><v>2001</v></c>")) << sheet.toStdString();
+
+    EXPECT_FALSE(exportXlsx(g, dir.file("x.xlsx"), "bad/name", &err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(exportXlsx(g, dir.file("yok/x.xlsx"), "Sayfa", &err));
+}
