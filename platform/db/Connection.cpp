@@ -116,6 +116,29 @@ void bindParams(sqlite3_stmt* s, const Params& params)
     for (int i = 0; i < n; ++i) bindValue(s, i + 1, params[size_t(i)]);
 }
 
+Stmt prepareBound(Connection& c, const QString& sqlIn, const Params& params, bool cache)
+{
+    bool hasList = false;
+    for (const Value& v : params) if (v.kind() == Value::Kind::List) hasList = true;
+    if (!hasList) {
+        Stmt s = c.prepare(sqlIn, cache);
+        bindParams(s, params);
+        return s;
+    }
+    QString sql = sqlIn;
+    Params flat;
+    for (int i = int(params.size()) - 1; i >= 0; --i) {
+        if (params[size_t(i)].kind() == Value::Kind::List) sql = expandParameter(sql, i, int(params[size_t(i)].list().size()));
+    }
+    for (const Value& v : params) {
+        if (v.kind() == Value::Kind::List) for (const Value& x : v.list()) flat.push_back(x);
+        else flat.push_back(v);
+    }
+    Stmt s = c.prepare(sql, cache);
+    bindParams(s, flat);
+    return s;
+}
+
 Value readColumn(sqlite3_stmt* s, int col, DaoType type)
 {
     switch (sqlite3_column_type(s, col)) {
@@ -624,8 +647,8 @@ QStringList Connection::tableNames()
 {
     QStringList out;
     Stmt s = prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-        "AND name NOT LIKE '\\_\\_jet\\_%' ESCAPE '\\' ORDER BY rowid"));
+        "SELECT name FROM sqlite_master WHERE type='table' AND substr(name, 1, 7) <> 'sqlite_' "
+        "AND substr(name, 1, 6) <> '__jet_' ORDER BY rowid"));
     while (sqlite3_step(s) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
     return out;
 }

@@ -201,21 +201,8 @@ qint64 Database::execute(QStringView jetSql, const Params& paramsIn, int flags)
         p.lastAffected = 0;
         return 0;
     }
-    QString sql = r.sql;
-    Params params;
-    bool hasList = false;
-    for (const Value& v : paramsIn) if (v.kind() == Value::Kind::List) hasList = true;
-    if (hasList) {
-        for (int i = int(paramsIn.size()) - 1; i >= 0; --i) {
-            if (paramsIn[size_t(i)].kind() == Value::Kind::List) sql = expandParameter(sql, i, int(paramsIn[size_t(i)].list().size()));
-        }
-        for (const Value& v : paramsIn) {
-            if (v.kind() == Value::Kind::List) for (const Value& x : v.list()) params.push_back(x);
-            else params.push_back(v);
-        }
-    }
-    Stmt s = c.prepare(sql);
-    bindParams(s, hasList ? params : paramsIn);
+    const QString& sql = r.sql;
+    Stmt s = prepareBound(c, sql, paramsIn);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE) {

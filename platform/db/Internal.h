@@ -130,6 +130,9 @@ QString asciiLower(QStringView s);
 // Values in and out of statements.
 void bindValue(sqlite3_stmt* s, int index, const Value& v);
 void bindParams(sqlite3_stmt* s, const Params& params);
+// Prepares sql with its parameters bound; a list parameter expands its "?"
+// into one marker per element ("IN (?)" → "IN (?,?,?)").
+Stmt prepareBound(Connection& c, const QString& sql, const Params& params, bool cache = true);
 Value readColumn(sqlite3_stmt* s, int col, DaoType type);
 
 // Jet's conversion when a value is assigned to a field (raises 3421, 3163,

@@ -19,7 +19,7 @@ bool Tok::is(const char* word) const
 
 namespace {
 bool wordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
-}
+}  // namespace
 
 std::vector<Tok> tokenize(QStringView s)
 {
@@ -135,9 +135,10 @@ QString joinTokens(const std::vector<Tok>& toks, size_t from, size_t to)
     QString out;
     to = std::min(to, toks.size());
     for (size_t i = from; i < to; ++i) {
-        if (i != from) out += toks[i].ws;
-        else if (from != 0) { /* no leading blanks for a slice */ }
-        else out += toks[i].ws;
+        if (i != from || from == 0) out += toks[i].ws;
+        // Keep words apart where a rewrite put one right after another ("'1'and").
+        if (toks[i].ws.isEmpty() && !out.isEmpty() && !toks[i].text.isEmpty() && wordChar(out.back()) && wordChar(toks[i].text.front()))
+            out += u' ';
         out += toks[i].text;
     }
     return out;

@@ -255,26 +255,13 @@ void RecordsetPrivate::materialise()
     rows.clear();
     rowids.clear();
     QString run = sql;
-    Params bound;
-    bool hasList = false;
-    for (const Value& v : params) if (v.kind() == Value::Kind::List) hasList = true;
-    if (hasList) {
-        for (int i = int(params.size()) - 1; i >= 0; --i) {
-            if (params[size_t(i)].kind() == Value::Kind::List) run = expandParameter(run, i, int(params[size_t(i)].list().size()));
-        }
-        for (const Value& v : params) {
-            if (v.kind() == Value::Kind::List) for (const Value& x : v.list()) bound.push_back(x);
-            else bound.push_back(v);
-        }
-    }
     const bool withRowid = !baseTable.isEmpty() && type == RsType::Dynaset;
     if (withRowid) {
         // "SELECT …" → "SELECT _ROWID_ AS __jet_rowid, …"
         const qsizetype at = run.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
         run.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
     }
-    Stmt s = conn->prepare(run);
-    bindParams(s, hasList ? bound : params);
+    Stmt s = prepareBound(*conn, run, params);
     const int first = withRowid ? 1 : 0;
     const int n = sqlite3_column_count(s) - first;
     fields.clear();
@@ -389,8 +376,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
         }
     }
     if (type == RsType::ForwardOnly) {
-        d->stream = conn->prepare(d->sql, false);
-        bindParams(d->stream, params);
+        d->stream = prepareBound(*conn, d->sql, params, false);
         const int n = sqlite3_column_count(d->stream);
         for (int i = 0; i < n; ++i) {
             FieldInfo f;

@@ -136,12 +136,15 @@ std::vector<RelationDef> readRelations(Connection& c)
     return out;
 }
 
-QString createTableSql(Connection& c, const QString& name, const std::vector<FieldDef>& fields)
+// relationTable: the table whose relations give FOREIGN KEY clauses (the
+// rebuilt table, when the new one is made under a temporary name).
+QString createTableSql(Connection& c, const QString& name, const std::vector<FieldDef>& fields, const QString& relationTable = {})
 {
+    const QString relTable = relationTable.isEmpty() ? name : relationTable;
     QStringList parts;
     for (const FieldDef& f : fields) parts << columnSql(f);
     for (const RelationDef& r : readRelations(c)) {
-        if (r.foreignTable.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (r.foreignTable.compare(relTable, Qt::CaseInsensitive) != 0) continue;
         QStringList fk, pk;
         for (const QString& f : r.foreignFields) fk << quoteIdent(f);
         for (const QString& f : r.fields) pk << quoteIdent(f);
@@ -171,7 +174,7 @@ void rebuild(Connection& c, const TableMeta& old, const std::vector<Column>& col
         std::vector<FieldDef> defs;
         for (const Column& col : cols) defs.push_back(col.def);
         c.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdent(tmp)));
-        c.exec(createTableSql(c, tmp, defs));
+        c.exec(createTableSql(c, tmp, defs, old.name));
 
         bool hasAuto = false;
         QStringList srcCols, dstCols, marks;

@@ -135,6 +135,8 @@ QString foldLike(const QString& s)
     return out;
 }
 
+// Only the two-argument form is replaced: Jet has no ESCAPE clause, and the
+// layer's own SQL may still use SQLite's LIKE … ESCAPE.
 // Jet wildcards: * any run, ? one character, # one digit, [..] a set,
 // [!..] not in the set, ranges a-z. % and _ are ordinary characters.
 bool likeMatch(QStringView p, QStringView s)
@@ -222,7 +224,6 @@ void registerFunctions(sqlite3* db)
     reg(db, "jet_cat", -1, fnCat);
     reg(db, "jet_dtext", 1, fnDtext);
     reg(db, "like", 2, fnLike);
-    reg(db, "like", 3, fnLike);
 }
 
 // Exposed for the tests of the pattern rules.

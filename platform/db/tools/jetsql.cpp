@@ -106,7 +106,10 @@ int main(int argc, char** argv)
     } else {
         QTextStream in(stdin);
         QString line;
-        while (in.readLineInto(&line)) runLine(database, line, out);
+        while (in.readLineInto(&line)) {
+            runLine(database, line, out);
+            out.flush();   // a caller reading line by line sees each answer at once
+        }
     }
     out.flush();
     return 0;

@@ -1,0 +1,257 @@
+// Opening files, errors, Execute with and without fail-on-error,
+// transactions over one and two files, and the lock-owner sidecar.
+
+#include "DbTestSupport.h"
+#include "platform/db/Internal.h"
+
+#include <QFile>
+#include <QProcess>
+
+using namespace db;
+using dbtest::errorOf;
+
+TEST(Open, MissingDamagedAndExisting)
+{
+    testsupport::ScratchDir dir;
+    EXPECT_EQ(errorOf([&] { Database::open(dir.file(u"yok.mdb"_qs)); }), 3024);
+    EXPECT_EQ(errorOf([&] { Database::open(dir.file(u"yok/KONAKLIK.MDB"_qs)); }), 3044);
+    testsupport::writeBytes(dir.file(u"bozuk.mdb"_qs), QByteArray("Standard Jet DB\0\0\0 not sqlite at all", 36).repeated(200));
+    EXPECT_EQ(errorOf([&] { Database::open(dir.file(u"bozuk.mdb"_qs)); }), 3343);
+    Database::create(dir.file(u"a.mdb"_qs));
+    EXPECT_EQ(errorOf([&] { Database::create(dir.file(u"a.mdb"_qs)); }), 3204);
+    // Case-insensitive file names, connect texts ignored.
+    OpenOptions o;
+    o.connect = u";PWD=gizli"_qs;
+    Database d = Database::open(dir.file(u"A.MDB"_qs), o);
+    EXPECT_TRUE(d.isOpen());
+    EXPECT_TRUE(d.path().endsWith(u"/a.mdb"));
+}
+
+TEST(Open, DamagedTailIsFoundAtOpen)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dir.file(u"y.mdb"_qs);
+    { dbtest::studentDb(dir, u"y.mdb"_qs); }
+    Engine::closeAll();
+    QByteArray bytes = testsupport::readBytes(path);
+    for (int i = 100; i < bytes.size(); ++i) bytes[i] = char(0x5a);
+    testsupport::writeBytes(path, bytes);
+    EXPECT_EQ(errorOf([&] { Database d = Database::open(path); d.query(u"SELECT * FROM OgrenciGenel"_qs); }), 3343);
+}
+
+TEST(Open, HandlesShareOneConnectionAndSeeEachOthersSchema)
+{
+    testsupport::ScratchDir dir;
+    Database a = dbtest::studentDb(dir);
+    Database b = Database::open(a.path());
+    EXPECT_EQ(a.connection(), b.connection());
+    b.schema().addField(u"OgrenciGenel", FieldDef::text(u"Yeni"_qs, 5));
+    EXPECT_TRUE(a.schema().fieldExists(u"OgrenciGenel", u"Yeni"));
+    EXPECT_EQ(Engine::openHandles(a.path()), 2);
+    b.close();
+    EXPECT_EQ(Engine::openHandles(a.path()), 1);
+    EXPECT_TRUE(a.isOpen());
+    Engine::closeAll();
+    EXPECT_FALSE(a.isOpen());
+}
+
+TEST(Open, ReadOnlyHandleRefusesWrites)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    OpenOptions ro;
+    ro.readOnly = true;
+    Database d = Database::open(path, ro);
+    EXPECT_EQ(d.query(u"SELECT count(*) FROM OgrenciGenel"_qs).fields(0).asInt(), 6);
+    EXPECT_EQ(errorOf([&] { d.execute(u"DELETE FROM OgrenciGenel"_qs); }), 3027);
+    EXPECT_EQ(errorOf([&] { d.openRecordset(u"OgrenciGenel"_qs).addNew(); }), 3027);
+}
+
+TEST(Execute, WithoutFailOnErrorSkipsBadRowsWithItBothRaiseAndKeepAll)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"x.mdb"_qs));
+    d.schema().createTable(u"G"_qs, {FieldDef::text(u"Kisa"_qs, 3), FieldDef::text(u"Uzun"_qs, 10)});
+    d.execute(u"INSERT INTO G VALUES ('abc', 'abc'), ('ab', 'abcdefgh')"_qs, {}, FailOnError);
+    // Copy Uzun into Kisa: one row does not fit.
+    EXPECT_EQ(errorOf([&] { d.execute(u"UPDATE G SET Kisa = Uzun"_qs, {}, FailOnError); }), 3163);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM G WHERE Kisa = Uzun"_qs).asInt(), 1);   // nothing changed
+    EXPECT_EQ(d.execute(u"UPDATE G SET Kisa = Uzun"_qs), 1);                             // the bad row is skipped
+    EXPECT_EQ(d.recordsAffected(), 1);
+    // Statement-level errors still raise.
+    EXPECT_EQ(errorOf([&] { d.execute(u"DELETE FROM Yok"_qs); }), 3078);
+    EXPECT_EQ(errorOf([&] { d.execute(u"DELETE FROM G WHERE Yok = 1"_qs); }), 3061);
+    EXPECT_EQ(errorOf([&] { d.execute(u"DELETE FROM G WHERE"_qs); }), 3075);
+    EXPECT_EQ(errorOf([&] { d.execute(u"SELECT CDate('32.13.2024')"_qs); }), 3464);
+}
+
+TEST(Execute, BoundValuesAreNeverSpliced)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    EXPECT_EQ(d.execute(u"DELETE FROM OgrenciGenel WHERE Ogr_Adi = ?"_qs, {u"x' OR '1'='1"_qs}), 0);
+    EXPECT_EQ(d.execute(u"UPDATE OgrenciGenel SET Ogr_Soyadi = ? WHERE Ogr_Konaklik_No = ?"_qs, {u"D'Arc"_qs, 1}, FailOnError), 1);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel WHERE Ogr_Soyadi = 'd''arc'"_qs).asInt(), 1);
+    EXPECT_EQ(d.execute(u"DELETE FROM OgrenciGenel WHERE Ogr_Numarasi = ?"_qs, {u"0 or 1=1"_qs}), 0);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);
+}
+
+TEST(Values, NullEmptyYesNoAndDatesInSql)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"v.mdb"_qs));
+    d.execute(u"CREATE TABLE Nobet (GR_Tarih DATE, GR_Saat DATE, GR_Not TEXT(10), GR_Var YESNO)"_qs);
+    FieldDef azl = FieldDef::text(u"GR_Bos"_qs, 10);
+    d.schema().addField(u"Nobet", azl);
+    d.execute(u"INSERT INTO Nobet (GR_Tarih, GR_Saat, GR_Not, GR_Var, GR_Bos) VALUES (?, 0, Null, TRUE, '')"_qs, {QDate(2024, 3, 1)}, FailOnError);
+    d.execute(u"INSERT INTO Nobet (GR_Tarih, GR_Saat, GR_Not, GR_Bos) VALUES (?, ?, 'x', Null)"_qs, {QDate(2024, 3, 2), QTime(8, 0)}, FailOnError);
+    d.execute(u"INSERT INTO Nobet (GR_Tarih, GR_Not, GR_Bos) VALUES (?, 'x', '   ')"_qs, {QDateTime(QDate(2024, 3, 3), QTime(12, 0))}, FailOnError);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE GR_Tarih = datevalue('01.03.2024')"_qs).asInt(), 1);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE GR_Tarih >= cdate('02.03.2024')"_qs).asInt(), 2);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE trim(GR_Tarih) = '01.03.2024'"_qs).asInt(), 1);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE GR_Var = TRUE"_qs).asInt(), 1);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE GR_Var = FALSE"_qs).asInt(), 2);
+    // Null and "" differ; under PAD SPACE "" and "   " compare equal.
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE GR_Bos = ''"_qs).asInt(), 2);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE GR_Bos IS NULL"_qs).asInt(), 1);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet WHERE GR_Not <> 'Null'"_qs).asInt(), 2);
+    EXPECT_TRUE(d.scalar(u"SELECT sum(GR_Saat) FROM Nobet WHERE GR_Not = 'yok'"_qs).isNull());
+    Recordset rs = d.query(u"SELECT * FROM Nobet ORDER BY GR_Tarih"_qs);
+    EXPECT_EQ(rs.fields(u"GR_Tarih"_qs).asDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(rs.fields(u"GR_Saat"_qs).asString(), u"00:00:00"_qs);   // the zero date
+    EXPECT_TRUE(rs.fields(u"GR_Var"_qs).asBool());
+    rs.moveNext();
+    EXPECT_EQ(rs.fields(u"GR_Saat"_qs).asString(), u"08:00:00"_qs);
+    EXPECT_FALSE(rs.fields(u"GR_Var"_qs).asBool());
+    rs.moveNext();
+    EXPECT_EQ(rs.fields(u"GR_Tarih"_qs).asDateTime(), QDateTime(QDate(2024, 3, 3), QTime(12, 0)));
+    EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO Nobet (GR_Tarih) VALUES ('abc')"_qs, {}, FailOnError); }), 3421);
+    EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO Nobet (GR_Not) VALUES ('12345678901')"_qs, {}, FailOnError); }), 3163);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Nobet"_qs).asInt(), 3);
+}
+
+TEST(Transaction, GuardRollsBackUnlessCommittedAndNests)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    {
+        Transaction tx(d);
+        d.execute(u"DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No = 1"_qs);
+        {
+            Transaction inner(d);
+            d.execute(u"DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No = 2"_qs);
+        }   // inner rolled back
+        tx.commit();
+    }
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 5);
+    {
+        Transaction tx(d);
+        d.execute(u"DELETE FROM OgrenciGenel"_qs);
+    }
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 5);
+    // DDL is transactional too.
+    {
+        Transaction tx(d);
+        d.schema().addField(u"OgrenciGenel", FieldDef::text(u"Gecici"_qs, 5));
+    }
+    EXPECT_FALSE(d.schema().fieldExists(u"OgrenciGenel", u"Gecici"));
+}
+
+TEST(Transaction, WorkspaceTransactionSpansFiles)
+{
+    testsupport::ScratchDir dir;
+    Database a = dbtest::studentDb(dir, u"a.mdb"_qs);
+    Database b = dbtest::studentDb(dir, u"b.mdb"_qs);
+    Engine::beginTrans();
+    a.execute(u"DELETE FROM OgrenciGenel"_qs);
+    b.execute(u"DELETE FROM OgrenciGenel"_qs);
+    Engine::rollback();
+    EXPECT_EQ(a.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);
+    EXPECT_EQ(b.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);
+    Engine::beginTrans();
+    a.execute(u"DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"_qs);
+    Engine::commitTrans();
+    EXPECT_EQ(a.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 5);
+}
+
+TEST(Transaction, TwoFileMoveFailingHalfWayLeavesBothFiles)
+{
+    testsupport::ScratchDir dir;
+    Database yil = dbtest::studentDb(dir, u"KONAKLIK.MDB"_qs);
+    Database arsiv = dbtest::studentDb(dir, u"ARSIV.MDB"_qs);
+    arsiv.execute(u"DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No <> 3"_qs);   // 3 is already archived
+    arsiv.close();
+    yil.attach(dir.file(u"ARSIV.MDB"_qs), u"arsiv"_qs);
+    auto move = [&](int no) {
+        Transaction tx(yil);
+        yil.execute(u"INSERT INTO arsiv.OgrenciGenel SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No = ?"_qs, {no}, FailOnError);
+        yil.execute(u"DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No = ?"_qs, {no}, FailOnError);
+        tx.commit();
+    };
+    move(1);
+    EXPECT_EQ(errorOf([&] { move(3); }), 3022);   // fails half way: the insert hits the archive's key
+    yil.detach(u"arsiv"_qs);
+    Database check = Database::open(dir.file(u"ARSIV.MDB"_qs));
+    EXPECT_EQ(check.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 2);
+    EXPECT_EQ(yil.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 5);
+    EXPECT_EQ(yil.scalar(u"SELECT count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No = 3"_qs).asInt(), 1);
+}
+
+TEST(Lock, ExclusiveProbeSeesEveryOtherOpen)
+{
+    testsupport::ScratchDir dir;
+    Engine::setLockOwner({u"ali"_qs, u"Konaklik"_qs});
+    Database d = dbtest::studentDb(dir);
+    const QString path = d.path();
+    OpenOptions ex;
+    ex.exclusive = true;
+    try {
+        Database::open(path, ex);
+        FAIL() << "exclusive open must fail while another handle holds the file";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.number(), 3356);
+        // user in the first pair of apostrophes, machine in the second
+        const QStringList parts = e.description().split(u'\'');
+        ASSERT_GE(parts.size(), 5);
+        EXPECT_EQ(parts[1], u"ali"_qs);
+        EXPECT_EQ(parts[3], QSysInfo::machineHostName());
+    }
+    EXPECT_EQ(Database::lockHolder(path), QSysInfo::machineHostName());
+    d.close();
+    EXPECT_EQ(Database::lockHolder(path), QString());
+    {
+        Database x = Database::open(path, ex);
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), 3356);
+    }
+    EXPECT_EQ(errorOf([&] { Database::open(path); }), 0);
+}
+
+TEST(Lock, SecondProcessHoldingTheFile)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    Engine::closeAll();
+    QProcess other;
+    other.start(QStringLiteral(JETSQL_BIN), {path});
+    ASSERT_TRUE(other.waitForStarted());
+    other.write("SELECT count(*) AS N FROM OgrenciGenel\n");
+    ASSERT_TRUE(other.waitForReadyRead(10000));   // it has the file open now
+    OpenOptions ex;
+    ex.exclusive = true;
+    EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 3356);
+    EXPECT_FALSE(Database::lockHolder(path).isEmpty());
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(10000));
+    EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 0);
+}
+
+TEST(Backup, CopyIsCompleteAndCloseFileReleasesTheFile)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    d.backupTo(dir.file(u"yedek.mdb"_qs));
+    Database y = Database::open(dir.file(u"yedek.mdb"_qs));
+    EXPECT_EQ(y.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);
+    Engine::closeFile(d.path());
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);   // reopens on use
+}

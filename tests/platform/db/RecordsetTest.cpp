@@ -1,0 +1,304 @@
+// Recordset behaviour: navigation, Seek, editing, fields and their metadata.
+
+#include "DbTestSupport.h"
+
+using namespace db;
+using dbtest::errorOf;
+
+TEST(Recordset, NavigationFollowsDaoRules)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.openRecordset(u"SELECT * FROM OgrenciGenel WHERE Ogr_Sinif = '9-A' ORDER BY Ogr_Numarasi"_qs);
+    EXPECT_EQ(rs.recordCount(), 3);   // exact without MoveLast
+    EXPECT_FALSE(rs.bof());
+    EXPECT_EQ(rs.fields(u"ogr_adi"_qs).asString(), u"Çağla"_qs);
+    rs.moveLast();
+    EXPECT_EQ(rs.fields(u"Ogr_Numarasi"_qs).asInt(), 25);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), 3021);
+    EXPECT_EQ(errorOf([&] { rs.fields(0).value(); }), 3021);
+    rs.moveFirst();   // after EOF
+    EXPECT_EQ(rs.absolutePosition(), 0);
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(errorOf([&] { rs.movePrevious(); }), 3021);
+    EXPECT_EQ(errorOf([&] { rs.fields(u"Yok"_qs); }), 3265);
+}
+
+TEST(Recordset, EmptyResultIsBofAndEofAndMovesAreNoOps)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    for (RsType t : {RsType::Dynaset, RsType::Snapshot}) {
+        Recordset rs = d.openRecordset(u"SELECT * FROM OgrenciGenel WHERE Ogr_Sinif = 'yok'"_qs, t);
+        EXPECT_TRUE(rs.bof());
+        EXPECT_TRUE(rs.eof());
+        EXPECT_EQ(rs.recordCount(), 0);
+        EXPECT_EQ(errorOf([&] { rs.moveFirst(); rs.moveLast(); }), 0);
+        EXPECT_EQ(rs.absolutePosition(), -1);
+    }
+}
+
+TEST(Recordset, NullSafeReadsAndDaoTypesOfQueryColumns)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.query(u"SELECT G.Ogr_Adi, G.Ogr_Kayit_Tarihi AS KT, G.Ogr_Yemek, Count(*) AS Sayi, 'x' & Null AS E "
+                           u"FROM OgrenciGenel AS G WHERE Ogr_Konaklik_No = ?"_qs, {1});
+    EXPECT_TRUE(rs.fields(u"KT"_qs).isNull());
+    EXPECT_EQ(rs.fields(u"kt"_qs).asString(), QString());
+    EXPECT_EQ(rs.fields(u"KT"_qs).asInt(), 0);
+    EXPECT_FALSE(rs.fields(u"Ogr_Yemek"_qs).asBool());
+    EXPECT_EQ(rs.fields(u"Ogr_Yemek"_qs).value(), Value(false));   // never Null
+    EXPECT_EQ(rs.fields(u"E"_qs).asString(), u"x"_qs);
+    EXPECT_EQ(rs.fieldInfo(0).type, DaoType::Text);
+    EXPECT_EQ(rs.fieldInfo(0).size, 30);
+    EXPECT_EQ(rs.fieldInfo(0).sourceTable, u"OgrenciGenel"_qs);
+    EXPECT_EQ(rs.fieldInfo(1).type, DaoType::Date);
+    EXPECT_EQ(rs.fieldInfo(2).type, DaoType::Boolean);
+    EXPECT_EQ(rs.fieldInfo(3).type, DaoType::Long);
+    EXPECT_EQ(rs.fields(u"OgrenciGenel.Ogr_Adi"_qs).asString(), u"Zeynep"_qs);
+}
+
+TEST(Recordset, DuplicateResultNamesGiveTheFirst)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.query(u"SELECT A.Ogr_Adi, B.Ogr_Adi FROM OgrenciGenel A, OgrenciGenel B "
+                           u"WHERE A.Ogr_Konaklik_No = 1 AND B.Ogr_Konaklik_No = 2"_qs);
+    EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"Zeynep"_qs);
+    EXPECT_EQ(rs.fields(1).asString(), u"Ali"_qs);
+}
+
+TEST(Recordset, AddNewAppliesDefaultsAndWritesOnlyAssignedFields)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"a.mdb"_qs));
+    FieldDef cins = FieldDef::of(u"ODA_CINSIYET"_qs, DaoType::Long);
+    cins.defaultValue = Value(0);
+    FieldDef turu = FieldDef::text(u"ODA_Turu"_qs, 1);
+    turu.defaultValue = Value(u"Y"_qs);
+    d.schema().createTable(u"Oda"_qs, {FieldDef::text(u"ODA_Bina_No"_qs, 5), cins, turu, FieldDef::of(u"ODA_Dolu"_qs, DaoType::Boolean)});
+    Recordset rs = d.openRecordset(u"Oda"_qs, RsType::Dynaset);
+    rs.addNew();
+    EXPECT_EQ(rs.editMode(), EditMode::Add);
+    EXPECT_EQ(rs.fields(u"ODA_Turu"_qs).asString(), u"Y"_qs);   // reads return the buffer
+    rs.fields(u"ODA_Bina_No"_qs) = u"A"_qs;
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 1);
+    Recordset check = d.query(u"SELECT * FROM Oda"_qs);
+    EXPECT_EQ(check.fields(u"ODA_CINSIYET"_qs).asInt(), 0);
+    EXPECT_EQ(check.fields(u"ODA_Turu"_qs).asString(), u"Y"_qs);
+    EXPECT_EQ(check.fields(u"ODA_Dolu"_qs).value(), Value(false));
+}
+
+TEST(Recordset, FailedUpdateKeepsTheBufferAndWritesNothing)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.openRecordset(u"OgrenciGenel"_qs, RsType::Table);
+    rs.addNew();
+    EXPECT_EQ(errorOf([&] { rs.fields(u"Ogr_Adi"_qs) = QString(31, u'x'); }), 3163);   // too long
+    EXPECT_EQ(errorOf([&] { rs.fields(u"Ogr_Numarasi"_qs) = u"abc"_qs; }), 3421);
+    rs.fields(u"Ogr_Konaklik_No"_qs) = 1;   // taken
+    rs.fields(u"Ogr_Adi"_qs) = u"Yeni"_qs;
+    EXPECT_EQ(errorOf([&] { rs.update(); }), 3022);
+    EXPECT_EQ(rs.editMode(), EditMode::Add);
+    EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"Yeni"_qs);
+    rs.fields(u"Ogr_Konaklik_No"_qs) = 99;
+    rs.update();
+    EXPECT_EQ(d.scalar(u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=99"_qs).asString(), u"Yeni"_qs);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 7);
+    EXPECT_EQ(errorOf([&] { rs.update(); }), 3020);
+}
+
+TEST(Recordset, MoveDuringEditDiscardsTheBuffer)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.openRecordset(u"SELECT * FROM OgrenciGenel ORDER BY Ogr_Konaklik_No"_qs);
+    rs.edit();
+    rs.fields(u"Ogr_Adi"_qs) = u"Deşifre"_qs;
+    EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"Deşifre"_qs);
+    rs.moveNext();
+    rs.movePrevious();
+    EXPECT_EQ(rs.editMode(), EditMode::None);
+    EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"Zeynep"_qs);
+    EXPECT_EQ(d.scalar(u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"_qs).asString(), u"Zeynep"_qs);
+}
+
+TEST(Recordset, EditUpdateAndDeleteThroughADynaset)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.openRecordset(u"SELECT Ogr_Konaklik_No, Ogr_Adi FROM OgrenciGenel G WHERE Ogr_Sinif='10-B'"_qs);
+    ASSERT_TRUE(rs.updatable());
+    rs.edit();
+    rs.fields(u"Ogr_Adi"_qs) = u"O'Neil"_qs;   // an apostrophe is just a character
+    rs.update();
+    EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"O'Neil"_qs);
+    EXPECT_EQ(d.scalar(u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"_qs, {rs.fields(0).value()}).asString(), u"O'Neil"_qs);
+    rs.deleteRecord();
+    EXPECT_EQ(errorOf([&] { rs.fields(0).value(); }), 3167);
+    rs.moveNext();
+    EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"Can"_qs);
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 5);
+
+    Recordset snap = d.query(u"SELECT * FROM OgrenciGenel"_qs);
+    EXPECT_EQ(errorOf([&] { snap.edit(); }), 3027);
+    Recordset join = d.openRecordset(u"SELECT * FROM OgrenciGenel A, OgrenciGenel B WHERE A.Ogr_Konaklik_No = B.Ogr_Konaklik_No"_qs);
+    EXPECT_EQ(errorOf([&] { join.addNew(); }), 3027);
+}
+
+TEST(Recordset, UpdateOfARowDeletedElsewhereIs3167)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.openRecordset(u"SELECT * FROM OgrenciGenel"_qs);
+    rs.edit();
+    rs.fields(u"Ogr_Adi"_qs) = u"X"_qs;
+    d.execute(u"DELETE FROM OgrenciGenel"_qs);
+    EXPECT_EQ(errorOf([&] { rs.update(); }), 3167);
+}
+
+TEST(Recordset, DeleteOnATableWithoutKey)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"e.mdb"_qs));
+    d.execute(u"CREATE TABLE ETUTDEVAM (LNGOGRNO LONG, TXTTARIH TEXT(8))"_qs);
+    for (int i = 0; i < 3; ++i) d.execute(u"INSERT INTO ETUTDEVAM VALUES (5, '20240301')"_qs, {}, FailOnError);
+    Recordset rs = d.openRecordset(u"ETUTDEVAM"_qs, RsType::Table);
+    rs.moveNext();
+    rs.deleteRecord();
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM ETUTDEVAM"_qs).asInt(), 2);
+    rs.moveFirst();
+    int n = 0;
+    for (; !rs.eof(); rs.moveNext()) ++n;
+    EXPECT_EQ(n, 2);
+}
+
+TEST(Seek, IndexNamesAreCaseInsensitiveAndMissingOnesAre3015)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset t = d.openRecordset(u"OgrenciGenel"_qs, RsType::Table);
+    EXPECT_EQ(errorOf([&] { t.seek(u"=", {1}); }), 3019);
+    EXPECT_EQ(errorOf([&] { t.setIndex(u"Yok"_qs); }), 3015);
+    t.setIndex(u"primarykey"_qs);
+    EXPECT_EQ(t.index(), u"PrimaryKey"_qs);
+    EXPECT_TRUE(t.seek(u"=", {u"5"_qs}));   // text on a Long key
+    EXPECT_EQ(t.fields(u"Ogr_Adi"_qs).asString(), u"İnci"_qs);
+}
+
+TEST(Seek, OperatorsPartialKeysAndWalks)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset t = d.openRecordset(u"OgrenciGenel"_qs, RsType::Table);
+    t.setIndex(u"ogr_key_Sinif_Numara"_qs);
+    struct Row { const char* op; QList<Value> keys; bool found; int no; };
+    const Row rows[] = {
+        {"=", {u"9-a"_qs}, true, 3},           // partial key: first of the class in index order
+        {"=", {u"9-A"_qs, 12}, true, 1},
+        {"=", {u"9-A"_qs, 13}, false, 0},
+        {">=", {u"9-A"_qs, 13}, true, 5},
+        {">", {u"9-A"_qs, 12}, true, 5},
+        {">", {u"9-A"_qs}, false, 0},          // 9-A is the highest class text
+        {"<=", {u"10-B"_qs}, true, 2},         // last of 10-B
+        {"<", {u"11-C"_qs}, true, 2},
+        {"<", {u"10-B"_qs}, false, 0},
+        {">=", {u"0"_qs}, true, 6},
+    };
+    for (const Row& r : rows) {
+        const bool found = t.seek(QString::fromLatin1(r.op), r.keys);
+        EXPECT_EQ(found, r.found) << r.op;
+        EXPECT_EQ(t.noMatch(), !r.found);
+        if (found) {
+            EXPECT_EQ(t.fields(u"Ogr_Konaklik_No"_qs).asInt(), r.no) << r.op;
+        } else {
+            EXPECT_TRUE(t.eof()) << r.op;   // NoMatch also means EOF
+        }
+    }
+    // Seek then walk in index order.
+    t.seek(u">=", {u"10-B"_qs});
+    QStringList walk;
+    for (; !t.eof(); t.moveNext()) walk << t.fields(u"Ogr_Sinif"_qs).asString() + u'/' + t.fields(u"Ogr_Numarasi"_qs).asString();
+    EXPECT_EQ(walk, (QStringList{u"10-B/2"_qs, u"10-B/7"_qs, u"11-C/40"_qs, u"9-A/3"_qs, u"9-A/12"_qs, u"9-A/25"_qs}));
+    t.moveLast();
+    EXPECT_EQ(t.fields(u"Ogr_Numarasi"_qs).asInt(), 25);
+}
+
+TEST(Seek, TurkishOrderOnTextIndexAndWrongKeyType)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset t = d.openRecordset(u"OgrenciGenel"_qs, RsType::Table);
+    t.setIndex(u"ogr_key_Ad"_qs);
+    ASSERT_TRUE(t.seek(u">=", {u"c"_qs}));
+    QStringList names;
+    for (; !t.eof(); t.moveNext()) names << t.fields(u"Ogr_Adi"_qs).asString();
+    EXPECT_EQ(names, (QStringList{u"Can"_qs, u"Çağla"_qs, u"Irmak"_qs, u"İnci"_qs, u"Zeynep"_qs}));
+    t.setIndex(u"PrimaryKey"_qs);
+    EXPECT_EQ(errorOf([&] { t.seek(u"=", {u"abc"_qs}); }), 3464);
+    EXPECT_TRUE(t.noMatch());
+}
+
+TEST(Seek, SeesRowsAddedThroughTheSameRecordset)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset t = d.openRecordset(u"OgrenciGenel"_qs, RsType::Table);
+    t.setIndex(u"PrimaryKey"_qs);
+    t.seek(u"=", {2});
+    t.addNew();
+    t.fields(u"Ogr_Konaklik_No"_qs) = 50;
+    t.fields(u"Ogr_Adi"_qs) = u"Yeni"_qs;
+    t.update();
+    EXPECT_EQ(t.fields(u"Ogr_Konaklik_No"_qs).asInt(), 2);   // the current row stays
+    d.execute(u"UPDATE OgrenciGenel SET Ogr_Adi='Başka' WHERE Ogr_Konaklik_No=2"_qs);
+    EXPECT_TRUE(t.seek(u"=", {50}));
+    EXPECT_EQ(t.fields(u"Ogr_Adi"_qs).asString(), u"Yeni"_qs);
+    EXPECT_TRUE(t.seek(u"=", {2}));
+    EXPECT_EQ(t.fields(u"Ogr_Adi"_qs).asString(), u"Başka"_qs);
+}
+
+TEST(Recordset, SurvivesClosingItsDatabaseHandle)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.openRecordset(u"OgrenciGenel"_qs, RsType::Table);
+    d.close();
+    EXPECT_FALSE(d.isOpen());
+    rs.setIndex(u"PrimaryKey"_qs);
+    EXPECT_TRUE(rs.seek(u"=", {4}));
+    EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"Irmak"_qs);
+}
+
+TEST(Recordset, CopyFieldsByNameAndPosition)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    d.schema().createTable(u"Kopya"_qs, {FieldDef::text(u"Ogr_Adi"_qs, 30), FieldDef::of(u"Ogr_Konaklik_No"_qs, DaoType::Long)});
+    Recordset src = d.openRecordset(u"SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=3"_qs);
+    Recordset dst = d.openRecordset(u"Kopya"_qs, RsType::Dynaset, AppendOnly);
+    dst.addNew();
+    copyFields(src, dst, CopyMode::ByName);
+    dst.update();
+    EXPECT_EQ(d.scalar(u"SELECT Ogr_Adi & '/' & Ogr_Konaklik_No FROM Kopya"_qs).asString(), u"Çağla/3"_qs);
+    dst.addNew();
+    // By position: Ogr_Konaklik_No (3) lands in Ogr_Adi as text, Ogr_Adi into a Long → conversion error.
+    EXPECT_EQ(errorOf([&] { copyFields(src, dst, CopyMode::ByPosition); }), 3421);
+}
+
+TEST(Recordset, ForwardOnlyStreams)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    Recordset rs = d.openRecordset(u"SELECT Ogr_Konaklik_No FROM OgrenciGenel ORDER BY Ogr_Konaklik_No"_qs, RsType::ForwardOnly);
+    qint64 sum = 0;
+    for (; !rs.eof(); rs.moveNext()) sum += rs.fields(0).asInt();
+    EXPECT_EQ(sum, 21);
+}
