@@ -84,9 +84,8 @@ bool CalendarBox::setFromText(const QString& text)
 
 QString CalendarBox::text() const { return date().toString(QStringLiteral("dd.MM.yyyy")); }
 
-void CalendarBox::setSelectedColor(quint32 vb)
+void CalendarBox::setSelectedColor(const QColor& c)
 {
-    const QColor c(int(vb & 0xFF), int((vb >> 8) & 0xFF), int((vb >> 16) & 0xFF));
     QPalette pal = calendar_->palette();
     pal.setColor(QPalette::Active, QPalette::Highlight, c);
     pal.setColor(QPalette::Inactive, QPalette::Highlight, c);

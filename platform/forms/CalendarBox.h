@@ -6,6 +6,7 @@
 // on a day, dateChanged the user moving the selection by keyboard or by the
 // month buttons, activated a double click or Enter on a day.
 
+#include <QColor>
 #include <QDate>
 #include <QWidget>
 
@@ -34,8 +35,9 @@ public:
     // The date as "dd.mm.yyyy".
     QString text() const;
 
-    // The colour of the chosen day, as a VB colour (&HBBGGRR).
-    void setSelectedColor(quint32 vbColor);
+    // The colour of the chosen day (and of the month bar). Screens that hold
+    // a VB colour convert it with grid::vbToColor.
+    void setSelectedColor(const QColor& colour);
     void refresh();
 
     QCalendarWidget* calendar() const { return calendar_; }

@@ -670,7 +670,7 @@ TEST(Look, SampleScreenGrab)
     auto* cal = new forms::CalendarBox(&dlg);
     forms::placeTwips(cal, 3600, 120, 3480, 2800);
     cal->setDate(QDate(2025, 3, 14));
-    cal->setSelectedColor(0x000080);  // dark red
+    cal->setSelectedColor(QColor(128, 0, 0));  // &H000080, dark red
     auto* progress = new forms::ProgressBox(&dlg);
     forms::placeTwips(progress, 120, 3200, 6960, 300);
     progress->ilerlemeCiz(0.45, false, "Kaydediliyor");
