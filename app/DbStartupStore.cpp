@@ -1,0 +1,134 @@
+#include "app/DbStartupStore.h"
+
+#include "core/Sema.h"
+#include "core/SemaOlusturucu.h"
+#include "platform/db/Database.h"
+#include "platform/text/TurkishText.h"
+
+namespace app {
+
+DbStartupStore::DbStartupStore(std::function<db::Database()> open) : open_(std::move(open)) {}
+
+QStringList DbStartupStore::yillar(bool newestFirst)
+{
+    db::Database d = open_();
+    db::Recordset rs = d.query(newestFirst ? u"SELECT DISTINCT Sb_Yil FROM SabitBilgiler ORDER BY Sb_Yil DESC"
+                                           : u"SELECT Sb_Yil FROM SabitBilgiler ORDER BY Sb_Yil");
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext())
+        out << rs.fields(u"Sb_Yil").asString().trimmed();
+    return out;
+}
+
+void DbStartupStore::yilEkle(const QString& yil)
+{
+    db::Database d = open_();
+    d.execute(u"INSERT INTO SabitBilgiler (Sb_Yil, Tamgunmu) VALUES (?, ?)", {yil, false}, db::FailOnError);
+}
+
+bool DbStartupStore::kullaniciVarmi()
+{
+    db::Database d = open_();
+    db::Recordset rs = d.query(u"SELECT Usr_KullaniciAdi FROM Kullanicilar");
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.fields(u"Usr_KullaniciAdi").asString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+QList<KullaniciSatiri> DbStartupStore::kullaniciSatirlari(const QString& ad)
+{
+    db::Database d = open_();
+    db::Recordset rs = d.query(u"SELECT * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad});
+    QList<KullaniciSatiri> out;
+    for (; !rs.eof(); rs.moveNext())
+        out.append({rs.fields(u"Usr_KullaniciAdi").asString(), rs.fields(u"Usr_KullaniciSifre").asString(),
+                    rs.fields(u"Usr_Program").asString(), rs.fields(u"Usr_ProgramID").asString(),
+                    rs.fields(u"Usr_Okuma").asBool(), rs.fields(u"Usr_Yazma").asBool()});
+    return out;
+}
+
+QList<KullaniciOzeti> DbStartupStore::kullanicilar()
+{
+    db::Database d = open_();
+    db::Recordset rs = d.query(u"SELECT DISTINCT Usr_KullaniciAdi, Usr_KullaniciSifre FROM Kullanicilar");
+    QList<KullaniciOzeti> out;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString ad = rs.fields(u"Usr_KullaniciAdi").asString().trimmed();
+        if (ad.isEmpty())
+            continue;
+        bool seen = false;
+        for (const KullaniciOzeti& o : out)
+            seen = seen || text::turkishEquals(o.ad, ad);
+        if (!seen)
+            out.append({ad, rs.fields(u"Usr_KullaniciSifre").asString().trimmed()});
+    }
+    return out;
+}
+
+void DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                                     const QList<KullaniciSatiri>& satirlar)
+{
+    db::Database d = open_();
+    db::Transaction tx(d);
+    d.execute(u"DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}, db::FailOnError);
+    if (!eskiAd.trimmed().isEmpty() && !text::turkishEquals(eskiAd.trimmed(), ad.trimmed()))
+        d.execute(u"DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {eskiAd}, db::FailOnError);
+    for (const KullaniciSatiri& s : satirlar)
+        d.execute(u"INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_Program, Usr_ProgramID, "
+                  u"Usr_Okuma, Usr_Yazma) VALUES (?, ?, ?, ?, ?, ?)",
+                  {s.Usr_KullaniciAdi, s.Usr_KullaniciSifre, s.Usr_Program, s.Usr_ProgramID, s.Usr_Okuma,
+                   s.Usr_Yazma},
+                  db::FailOnError);
+    tx.commit();
+}
+
+void DbStartupStore::kullaniciSil(const QString& ad)
+{
+    db::Database d = open_();
+    d.execute(u"DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}, db::FailOnError);
+}
+
+QStringList DbStartupStore::yazmaYetkilileri(const QString& key)
+{
+    db::Database d = open_();
+    db::Recordset rs = d.query(
+        u"SELECT DISTINCT Usr_KullaniciAdi FROM Kullanicilar WHERE Usr_ProgramID = ? AND Usr_Yazma <> 0", {key});
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext())
+        out << rs.fields(u"Usr_KullaniciAdi").asString().trimmed();
+    return out;
+}
+
+void DbStartupStore::kurumlarTablosunuOlustur()
+{
+    db::Database d = open_();
+    if (!d.tableExists(u"Kurumlar"))
+        core::sema::TabloOlustur(d, core::sema::KurumlarTablosu());
+}
+
+QList<Kurum> DbStartupStore::kurumlar()
+{
+    db::Database d = open_();
+    db::Recordset rs = d.query(u"SELECT Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu");
+    QList<Kurum> out;
+    for (; !rs.eof(); rs.moveNext())
+        out.append({int(rs.fields(u"Kurum_Kodu").asInt()), rs.fields(u"Kurum_Adi").asString()});
+    return out;
+}
+
+void DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
+{
+    db::Database d = open_();
+    db::Transaction tx(d);
+    for (const Kurum& k : kurumlar) {
+        const qint64 n = d.execute(u"UPDATE Kurumlar SET Kurum_Adi = ? WHERE Kurum_Kodu = ?",
+                                   {k.Kurum_Adi, k.Kurum_Kodu}, db::FailOnError);
+        if (n == 0)
+            d.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)", {k.Kurum_Kodu, k.Kurum_Adi},
+                      db::FailOnError);
+    }
+    tx.commit();
+}
+
+}  // namespace app

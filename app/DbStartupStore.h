@@ -1,0 +1,36 @@
+#pragma once
+// The settings-database store on Startup.mdb of the data root. Every value
+// reaches SQL as a bound parameter; a user's rows are replaced in one
+// transaction.
+
+#include "app/StartupStore.h"
+
+#include <functional>
+
+namespace db { class Database; }
+
+namespace app {
+
+class DbStartupStore final : public StartupStore {
+public:
+    // `open` hands back a handle to Startup.mdb (made and upgraded when missing).
+    explicit DbStartupStore(std::function<db::Database()> open);
+
+    QStringList yillar(bool newestFirst) override;
+    void yilEkle(const QString& yil) override;
+    bool kullaniciVarmi() override;
+    QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) override;
+    QList<KullaniciOzeti> kullanicilar() override;
+    void kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                         const QList<KullaniciSatiri>& satirlar) override;
+    void kullaniciSil(const QString& ad) override;
+    QStringList yazmaYetkilileri(const QString& key) override;
+    void kurumlarTablosunuOlustur() override;
+    QList<Kurum> kurumlar() override;
+    void kurumlariKaydet(const QList<Kurum>& kurumlar) override;
+
+private:
+    std::function<db::Database()> open_;
+};
+
+}  // namespace app

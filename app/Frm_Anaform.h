@@ -1,0 +1,110 @@
+#pragma once
+// The main window: nine menu categories with their trees, five shortcut
+// labels, the year and archive menus, the menu-bar commands and the status
+// bar. A click (or Enter) on a tree node runs the menu dispatch.
+
+#include "app/Shortcuts.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace app {
+
+class ShortcutLabel;
+struct DispatchRow;
+
+class Frm_Anaform : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Frm_Anaform(QWidget* parent = nullptr);
+    ~Frm_Anaform() override;
+
+    // The load: status bar, sign-in (with the institution list), year menu,
+    // archive mode, version. False when the user gave up the sign-in.
+    bool baslat();
+
+    // --- Menu trees
+    void Label1_Click(int index);
+    void RenkBelirle(int category);
+    void Treeview1_Click(int index);
+    void kategoriyeGir(int category) { if (!AgacModu) Label1_Click(category); }
+    bool selectNode(const QString& key);          // selects the node in its tree
+    void KisaYollariYukle();
+    void KisaYollariSakla();
+    void KisaYolaBirak(int label, const QString& key);   // a node dropped on a label
+    void KisaYoluSil(int label);
+    void Lbl_KisaYol_Click(int label);
+
+    // --- Year and archive
+    void Menude_Yillar_Olustur();
+    void Mnu_Ders_Yili_Click(int index);
+    void A_Arsivi_Click();
+    void Normal_Arsiv_Click();
+
+    // --- Commands
+    void Mnu_Kullanici_degistir_Click();
+    void Img_Yedekle_Click();
+    void Mnu_Yedeleri_Geriye_Yukle_Click();
+    void Image2_Click();
+    bool cikisSor();                       // the exit question; true when the program ends
+    void durumCubugunuYenile();            // panels 4 and 5
+
+    // --- What tests and the dispatch look at
+    bool AgacModu = false;
+    int AktifKategori = 0;
+    int FareKategorisi = -1;
+    bool IlkGiris = false;
+    std::array<QLabel*, 9> Label1{};
+    std::array<QTreeWidget*, 9> Treeview1{};
+    std::array<ShortcutLabel*, kShortcutCount> Lbl_KisaYol{};
+    std::array<QLabel*, 5> StatusBar1{};
+    QLabel* Lbl_Kurum = nullptr;
+    QLabel* Lbl_Versiyon = nullptr;
+    QLabel* Arsivtur = nullptr;
+    QLabel* Label3 = nullptr;
+    QStackedWidget* agaclar = nullptr;
+    QWidget* Text2 = nullptr;               // focus holder while the labels are browsed
+    QMenu* Yil_sec = nullptr;
+    QList<QAction*> Mnu_Ders_Yili;
+    QAction* Normal_Arsiv = nullptr;
+    QAction* A_Arsivi = nullptr;
+    QAction* Mnu_Kullanici_degistir = nullptr;
+    QMenu* ozelIslemler = nullptr;
+
+    static QString surum();                 // "major.minor.revision"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void arayuzuKur();
+    void menuleriKur();
+    void MenuAgaclariniOlustur();
+    void ilkEtkinlesme();
+    bool girisYap();
+    void calistir(const DispatchRow& row, const QString& caption);
+    void programiBitir();
+    bool s2YazmaVarmi();
+    void disProgram(int which, const QStringList& args, bool wait);
+    void belgeAc(const QString& name, bool onlyWhenPresent);
+    void devamsizlikAktarimi();
+    bool baslatmaKontrolu(const QString& folder, const QStringList& files, bool programVar);
+    void guncelle(bool cd);
+
+    QLabel* Image7 = nullptr;   // marker of the entered category
+    int popupLabel_ = -1;
+};
+
+}  // namespace app

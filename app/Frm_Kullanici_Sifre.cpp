@@ -1,0 +1,547 @@
+#include "app/Frm_Kullanici_Sifre.h"
+
+#include "app/PasswordHash.h"
+#include "app/Rights.h"
+#include "app/RightsGrid.h"
+#include "app/ScreenRegistry.h"
+#include "app/Services.h"
+#include "app/Users.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "platform/sys/Prompter.h"
+#include "platform/text/TurkishText.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace app {
+namespace {
+
+constexpr int kHashRole = Qt::UserRole;        // stored hash of the row's user
+constexpr int kNewPasswordRole = Qt::UserRole + 1;
+constexpr int kOldNameRole = Qt::UserRole + 2; // the name the row was loaded with
+
+// The password cell is edited blind and starts empty.
+class SifreDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* e = new QLineEdit(parent);
+        e->setEchoMode(QLineEdit::Password);
+        return e;
+    }
+    void setEditorData(QWidget*, const QModelIndex&) const override {}
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString typed = static_cast<QLineEdit*>(editor)->text();
+        if (typed.isEmpty())
+            return;
+        model->setData(index, typed, kNewPasswordRole);
+        model->setData(index, Frm_Kullanici_Sifre::sifreMaskesi(), Qt::DisplayRole);
+    }
+};
+
+class AdDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        auto* e = static_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, o, i));
+        e->setMaxLength(20);
+        return e;
+    }
+};
+
+}  // namespace
+
+QString Frm_Kullanici_Sifre::sifreMaskesi()
+{
+    return QStringLiteral("••••••");
+}
+
+Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Frm_Kullanici_Sifre"));
+    setWindowTitle(QStringLiteral("Kullanıcı Belirleme ve Şifre Verme"));
+    auto* main = new QHBoxLayout(this);
+
+    auto* sol = new QVBoxLayout;
+    auto* kutu1 = new QGroupBox(QStringLiteral("Kullanıcı İsimleri"), this);
+    auto* k1 = new QVBoxLayout(kutu1);
+    vaSpread1 = new QTableWidget(0, 2, kutu1);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    vaSpread1->setHorizontalHeaderLabels({QStringLiteral("Kullanıcı"), QStringLiteral("Sifresi")});
+    vaSpread1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    vaSpread1->setItemDelegateForColumn(0, new AdDelegate(vaSpread1));
+    vaSpread1->setItemDelegateForColumn(1, new SifreDelegate(vaSpread1));
+    vaSpread1->setSelectionMode(QAbstractItemView::SingleSelection);
+    vaSpread1->setContextMenuPolicy(Qt::CustomContextMenu);
+    vaSpread1->installEventFilter(this);
+    k1->addWidget(vaSpread1);
+    sol->addWidget(kutu1);
+    auto* adSatiri = new QHBoxLayout;
+    adSatiri->addWidget(new QLabel(QStringLiteral(" Kullanıcı Adı"), this));
+    wkul = new QLabel(this);
+    wkul->setObjectName(QStringLiteral("wkul"));
+    QFont bf = wkul->font();
+    bf.setBold(true);
+    wkul->setFont(bf);
+    adSatiri->addWidget(wkul, 1);
+    sol->addLayout(adSatiri);
+    auto makeButton = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    Command3 = makeButton("Command3", QStringLiteral("Y&eni Kullanıcı"));
+    Command6 = makeButton("Command6", QStringLiteral("Kullanıcı &Sil"));
+    KayitTus = makeButton("KayitTus", QStringLiteral("K&aydet"));
+    Command5 = makeButton("Command5", QStringLiteral("&Yazdır"));
+    Command7 = makeButton("Command7", QStringLiteral("Menü &Listesi"));
+    Command2 = makeButton("Command2", QStringLiteral("Çı&kış"));
+    for (auto* b : {Command3, Command6, KayitTus, Command5, Command7, Command2})
+        sol->addWidget(b);
+    main->addLayout(sol, 1);
+
+    auto* kutu2 = new QGroupBox(QStringLiteral("Programlar"), this);
+    auto* k2 = new QVBoxLayout(kutu2);
+    vaSpread2 = new QTableWidget(0, 4, kutu2);
+    vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
+    vaSpread2->setHorizontalHeaderLabels({QStringLiteral("Program Adı"), QStringLiteral("Oku- ma"),
+                                          QStringLiteral("Yaz- ma"), QStringLiteral("Kod")});
+    vaSpread2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    vaSpread2->setColumnWidth(1, 50);
+    vaSpread2->setColumnWidth(2, 50);
+    vaSpread2->setColumnHidden(3, true);
+    vaSpread2->verticalHeader()->setDefaultSectionSize(20);
+    vaSpread2->setMinimumWidth(470);
+    vaSpread2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    k2->addWidget(vaSpread2);
+    auto* tog = new QHBoxLayout;
+    Command1 = makeButton("Command1", QStringLiteral("&Okuma İşaretli"));
+    Command4 = makeButton("Command4", QStringLiteral("Ya&zma İşaretli"));
+    tog->addWidget(Command1);
+    tog->addWidget(Command4);
+    k2->addLayout(tog);
+    main->addWidget(kutu2, 2);
+
+    hakKolonlariniKur();
+
+    connect(Command3, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command3_Click);
+    connect(Command6, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command6_Click);
+    connect(KayitTus, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::KayitTus_Click);
+    connect(Command2, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::reject);
+    connect(Command1, &QPushButton::clicked, this, [this] { isaretle(1); });
+    connect(Command4, &QPushButton::clicked, this, [this] { isaretle(2); });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        ScreenRegistry::instance().open({this, QStringLiteral("AR_Kullanici"), QString(),
+                                         QStringLiteral("Kullanıcı Belirleme"), QString()});
+    });
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        ScreenRegistry::instance().open({this, QStringLiteral("AR_KullanimHaritasi"), QString(),
+                                         QStringLiteral("Kullanım Haritası"), QString()});
+    });
+    connect(vaSpread2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
+        if (!yukleniyor_)
+            KayitTus->setEnabled(true);
+    });
+    connect(vaSpread1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
+        if (!yukleniyor_)
+            KayitTus->setEnabled(true);
+    });
+    connect(vaSpread1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
+        if (yukleniyor_ || row == previous || row < 0)
+            return;
+        if (KayitTus->isEnabled()) {
+            const int c = sys::prompter().message({QStringLiteral("Değişiklikler Kaydedilsin Mi?"),
+                                                   QStringLiteral("Değişiklik Yaptınız"),
+                                                   sys::vbYesNo | sys::vbQuestion, this});
+            if (c == sys::vbYes) {
+                aktifSatir_ = previous;
+                yetkileri_yaz();
+            }
+        }
+        aktifSatir_ = row;
+        yetkileri_oku(row);
+    });
+    connect(vaSpread1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu Satir_Islemi(this);
+        Satir_Islemi.setTitle(QStringLiteral("Satır İşlemi"));
+        QAction* ekle = Satir_Islemi.addAction(QStringLiteral("Satır &Ekle"));
+        Satir_Islemi.addSeparator();
+        QAction* sil = Satir_Islemi.addAction(QStringLiteral("Satir &Sil"));
+        QAction* c = Satir_Islemi.exec(vaSpread1->viewport()->mapToGlobal(at));
+        if (c == ekle)
+            Satir_Ekle_Click();
+        else if (c == sil)
+            Satir_Sil_Click();
+    });
+
+    kullanicilariListele();
+    resize(900, 620);
+}
+
+void Frm_Kullanici_Sifre::hakKolonlariniKur()
+{
+    yukleniyor_ = true;
+    const auto rows = rightsGridRows();
+    vaSpread2->setRowCount(int(rows.size()));
+    int r = 0;
+    for (const RightsRow& row : rows) {
+        auto* cap = new QTableWidgetItem(row.captionText());
+        cap->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (row.kind == RightsRowKind::Section || row.kind == RightsRowKind::NodeSection)
+            cap->setBackground(QColor(255, 174, 174));
+        else if (row.kind == RightsRowKind::SubSection)
+            cap->setBackground(QColor(255, 255, 0));
+        vaSpread2->setItem(r, 0, cap);
+        for (int c = 1; c <= 2; ++c) {
+            auto* tick = new QTableWidgetItem;
+            if (row.isNode()) {
+                tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+                tick->setCheckState(Qt::Unchecked);
+            } else {
+                tick->setFlags(Qt::ItemIsEnabled);
+            }
+            vaSpread2->setItem(r, c, tick);
+        }
+        vaSpread2->setItem(r, 3, new QTableWidgetItem(row.keyText()));
+        ++r;
+    }
+    yukleniyor_ = false;
+}
+
+QString Frm_Kullanici_Sifre::hucre(int row, int column) const
+{
+    const QTableWidgetItem* it = vaSpread2->item(row, column);
+    if (!it)
+        return {};
+    if (column == 1 || column == 2) {
+        if (!(it->flags() & Qt::ItemIsUserCheckable))
+            return {};
+        return it->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    return it->text();
+}
+
+void Frm_Kullanici_Sifre::kullanicilariListele()
+{
+    yukleniyor_ = true;
+    wkul->clear();
+    vaSpread1->setRowCount(0);
+    QList<KullaniciOzeti> users;
+    core::KomutCalistir(QStringLiteral("Frm_Kullanici_Sifre:Form_Load"), [&] { users = store().kullanicilar(); });
+    for (const KullaniciOzeti& u : users) {
+        const int r = vaSpread1->rowCount();
+        vaSpread1->insertRow(r);
+        auto* ad = new QTableWidgetItem(u.ad);
+        ad->setData(kOldNameRole, u.ad);
+        vaSpread1->setItem(r, 0, ad);
+        auto* sifre = new QTableWidgetItem(u.sifreOzeti.isEmpty() ? QString() : sifreMaskesi());
+        sifre->setData(kHashRole, u.sifreOzeti);
+        vaSpread1->setItem(r, 1, sifre);
+    }
+    if (vaSpread1->rowCount() == 0)
+        satirEkle(0);
+    vaSpread1->setCurrentCell(0, 0);
+    yukleniyor_ = false;
+    aktifSatir_ = 0;
+    yetkileri_oku(0);
+}
+
+void Frm_Kullanici_Sifre::satirEkle(int at)
+{
+    const bool y = yukleniyor_;
+    yukleniyor_ = true;
+    vaSpread1->insertRow(at);
+    vaSpread1->setItem(at, 0, new QTableWidgetItem);
+    vaSpread1->setItem(at, 1, new QTableWidgetItem);
+    yukleniyor_ = y;
+}
+
+void Frm_Kullanici_Sifre::yetkileri_oku(int row)
+{
+    yukleniyor_ = true;
+    const QString ad = vaSpread1->item(row, 0) ? vaSpread1->item(row, 0)->text().trimmed() : QString();
+    wkul->setText(ad);
+    for (int r = 0; r < vaSpread2->rowCount(); ++r)
+        for (int c = 1; c <= 2; ++c)
+            if (vaSpread2->item(r, c)->flags() & Qt::ItemIsUserCheckable)
+                vaSpread2->item(r, c)->setCheckState(Qt::Unchecked);
+    const QString yuklenen = vaSpread1->item(row, 0) ? vaSpread1->item(row, 0)->data(kOldNameRole).toString() : QString();
+    if (!yuklenen.isEmpty()) {
+        QList<KullaniciSatiri> rows;
+        core::KomutCalistir(QStringLiteral("yetkileri_oku"), [&] { rows = store().kullaniciSatirlari(yuklenen); });
+        for (const KullaniciSatiri& s : rows) {
+            for (int r = 0; r < vaSpread2->rowCount(); ++r) {
+                if (vaSpread2->item(r, 3)->text().trimmed() == s.Usr_ProgramID.trimmed()
+                    && !s.Usr_ProgramID.trimmed().isEmpty()) {
+                    vaSpread2->item(r, 1)->setCheckState(s.Usr_Okuma ? Qt::Checked : Qt::Unchecked);
+                    vaSpread2->item(r, 2)->setCheckState(s.Usr_Yazma ? Qt::Checked : Qt::Unchecked);
+                    break;
+                }
+            }
+        }
+    }
+    KayitTus->setEnabled(false);
+    yukleniyor_ = false;
+}
+
+bool Frm_Kullanici_Sifre::yazmaYetkisiVar()
+{
+    // The write right of the users node, on every path that writes.
+    if (granted(core::oturum().YazmaYetkileri, QString::fromUtf16(kUsersNodeKey)))
+        return true;
+    sys::prompter().message({saveRefusedText(), saveRefusedTitle(), sys::vbOKOnly, this});
+    return false;
+}
+
+bool Frm_Kullanici_Sifre::KayitTus_Click()
+{
+    if (!yazmaYetkisiVar())
+        return false;
+    aktifSatir_ = vaSpread1->currentRow();
+    return yetkileri_yaz();
+}
+
+void Frm_Kullanici_Sifre::setSifre(int row, const QString& password)
+{
+    vaSpread1->item(row, 1)->setData(kNewPasswordRole, password);
+    vaSpread1->item(row, 1)->setText(sifreMaskesi());
+}
+
+bool Frm_Kullanici_Sifre::yetkileri_yaz()
+{
+    const int row = aktifSatir_;
+    if (row < 0 || row >= vaSpread1->rowCount())
+        return false;
+    QTableWidgetItem* adItem = vaSpread1->item(row, 0);
+    QTableWidgetItem* sifreItem = vaSpread1->item(row, 1);
+    const QString ad = adItem->text().trimmed();
+    const QString eskiAd = adItem->data(kOldNameRole).toString();
+    const QString yeniSifre = sifreItem->data(kNewPasswordRole).toString();
+    QString ozet = sifreItem->data(kHashRole).toString();
+    wkul->setText(ad);
+    if (ad.isEmpty() || (yeniSifre.trimmed().isEmpty() && ozet.isEmpty())) {
+        sys::prompter().message({QStringLiteral("Kullanıcı adı ve şifre boş olamaz."), windowTitle(),
+                                 sys::vbExclamation, this});
+        return false;
+    }
+    // A rename must not merge two users.
+    for (int r = 0; r < vaSpread1->rowCount(); ++r) {
+        if (r != row && text::turkishEquals(vaSpread1->item(r, 0)->text().trimmed(), ad)) {
+            sys::prompter().message({QStringLiteral("Bu isimde bir kullanıcı zaten var."), windowTitle(),
+                                     sys::vbExclamation, this});
+            return false;
+        }
+    }
+    QHash<QString, Tick> ticks;
+    for (int r = 0; r < vaSpread2->rowCount(); ++r) {
+        if (!(vaSpread2->item(r, 1)->flags() & Qt::ItemIsUserCheckable))
+            continue;
+        ticks.insert(vaSpread2->item(r, 3)->text().trimmed(),
+                     Tick{hucre(r, 1) == QLatin1String("1"), hucre(r, 2) == QLatin1String("1")});
+    }
+    // Nobody may be left who can manage the users.
+    if (!ticks.value(QString::fromUtf16(kUsersNodeKey)).yazma) {
+        QStringList kalan = store().yazmaYetkilileri(QString::fromUtf16(kUsersNodeKey));
+        kalan.removeIf([&](const QString& u) {
+            return text::turkishEquals(u, ad) || (!eskiAd.isEmpty() && text::turkishEquals(u, eskiAd));
+        });
+        if (kalan.isEmpty()) {
+            sys::prompter().message({QStringLiteral("Kullanıcı Belirleme bölümünde yazma yetkisi olan en az bir "
+                                                    "kullanıcı kalmalıdır."),
+                                     windowTitle(), sys::vbExclamation, this});
+            return false;
+        }
+    }
+    if (!yeniSifre.isEmpty()) {
+        ozet = hashPassword(yeniSifre);
+        if (ozet.isEmpty())
+            return false;
+    }
+    const QList<KullaniciSatiri> rows = rowsForSave(ad, ozet, ticks);
+    const bool ok = core::KomutCalistir(QStringLiteral("yetkileri_yaz"),
+                                        [&] { store().kullaniciKaydet(eskiAd, ad, rows); });
+    if (!ok)
+        return false;   // the edits stay on screen
+    yukleniyor_ = true;
+    adItem->setText(ad);
+    adItem->setData(kOldNameRole, ad);
+    sifreItem->setData(kHashRole, ozet);
+    sifreItem->setData(kNewPasswordRole, QVariant());
+    sifreItem->setText(sifreMaskesi());
+    yukleniyor_ = false;
+    core::Oturum& o = core::oturum();
+    const bool kendisi = text::turkishEquals(o.KullaniciAdi, ad)
+        || (!eskiAd.isEmpty() && text::turkishEquals(o.KullaniciAdi, eskiAd));
+    if (kendisi) {
+        o.KullaniciAdi = ad;
+        o.OkumaYetkileri.clear();
+        o.YazmaYetkileri.clear();
+        for (const KullaniciSatiri& s : rows) {
+            o.OkumaYetkileri.insert(s.Usr_ProgramID, s.Usr_Okuma ? QStringLiteral("1") : QStringLiteral("0"));
+            o.YazmaYetkileri.insert(s.Usr_ProgramID, s.Usr_Yazma ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+    KayitTus->setEnabled(false);
+    return true;
+}
+
+void Frm_Kullanici_Sifre::isaretle(int column)
+{
+    if (vaSpread2->rowCount() == 0)
+        return;
+    QString& etiket = column == 1 ? okumaEtiket_ : yazmaEtiket_;
+    KayitTus->setEnabled(true);
+    for (int r = 0; r < vaSpread2->rowCount(); ++r)
+        if (vaSpread2->item(r, column)->flags() & Qt::ItemIsUserCheckable)
+            vaSpread2->item(r, column)->setCheckState(etiket == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
+    etiket = etiket == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    QPushButton* b = column == 1 ? Command1 : Command4;
+    const QString ad = column == 1 ? QStringLiteral("&Okuma") : QStringLiteral("Ya&zma");
+    b->setText(ad + (etiket == QLatin1String("1") ? QStringLiteral(" İşaretli  ") : QStringLiteral(" İşaretsiz")));
+}
+
+void Frm_Kullanici_Sifre::Command3_Click()
+{
+    const int n = vaSpread1->rowCount();
+    if (n > 0 && vaSpread1->item(n - 1, 0)->text().trimmed().isEmpty())
+        return;
+    satirEkle(n);
+    vaSpread1->setCurrentCell(n, 0);
+    vaSpread1->editItem(vaSpread1->item(n, 0));
+}
+
+void Frm_Kullanici_Sifre::Satir_Ekle_Click()
+{
+    const int n = vaSpread1->rowCount();
+    if (n == 0)
+        return;
+    const int at = vaSpread1->currentRow();
+    if (at < 0 || at == n - 1)
+        satirEkle(n);
+    else
+        satirEkle(at);
+}
+
+void Frm_Kullanici_Sifre::satiriSil(int row)
+{
+    const QString ad = vaSpread1->item(row, 0)->data(kOldNameRole).toString();
+    if (!ad.isEmpty()) {
+        const QString red = deleteRefusal(ad, core::oturum().KullaniciAdi,
+                                          store().yazmaYetkilileri(QString::fromUtf16(kUsersNodeKey)));
+        if (!red.isEmpty()) {
+            sys::prompter().message({red, windowTitle(), sys::vbExclamation, this});
+            return;
+        }
+    }
+    const bool ok = core::KomutCalistir(QStringLiteral("Kullanıcı Sil"), [&] {
+        if (!ad.isEmpty())
+            store().kullaniciSil(ad);
+    });
+    if (!ok)
+        return;
+    yukleniyor_ = true;
+    vaSpread1->removeRow(row);
+    yukleniyor_ = false;
+    if (vaSpread1->rowCount() > 0) {
+        const int r = std::min(row, vaSpread1->rowCount() - 1);
+        vaSpread1->setCurrentCell(r, 0);
+        aktifSatir_ = r;
+        yetkileri_oku(r);
+    }
+}
+
+void Frm_Kullanici_Sifre::Command6_Click()
+{
+    const int row = vaSpread1->currentRow();
+    if (vaSpread1->rowCount() == 0 || row < 0)
+        return;
+    if (!yazmaYetkisiVar())
+        return;
+    const QString ad = vaSpread1->item(row, 0)->text().trimmed();
+    if (!ad.isEmpty()) {
+        const int c = sys::prompter().message(
+            {QStringLiteral("'") + ad + QStringLiteral("' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
+             core::ProgramAdi(), sys::vbYesNo | sys::vbDefaultButton2, this});
+        if (c != sys::vbYes)
+            return;
+    }
+    satiriSil(row);
+}
+
+void Frm_Kullanici_Sifre::Satir_Sil_Click()
+{
+    const int row = vaSpread1->currentRow();
+    if (vaSpread1->rowCount() < 2 || row < 0)
+        return;
+    if (!yazmaYetkisiVar())
+        return;
+    const QString ad = vaSpread1->item(row, 0)->text().trimmed();
+    const int c = sys::prompter().message({QStringLiteral("< ") + ad + QStringLiteral(" > Kullanıcı tanımını silmek istiyor musunuz?"),
+                                           windowTitle(), sys::vbYesNo | sys::vbExclamation, this});
+    if (c != sys::vbYes)
+        return;
+    satiriSil(row);
+}
+
+bool Frm_Kullanici_Sifre::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == vaSpread1 && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Insert) {
+            Satir_Ekle_Click();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete) {
+            Satir_Sil_Click();
+            return true;
+        }
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            && vaSpread1->currentRow() == vaSpread1->rowCount() - 1) {
+            satirEkle(vaSpread1->rowCount());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool Frm_Kullanici_Sifre::kaydetSorusu()
+{
+    if (!KayitTus->isEnabled())
+        return true;
+    const int c = sys::prompter().message({QStringLiteral("Değişiklikler Kaydedilsin Mi?"),
+                                           QStringLiteral("Değişiklik Yaptınız"), sys::vbYesNo | sys::vbQuestion, this});
+    if (c == sys::vbYes)
+        return KayitTus_Click();   // a refused save keeps the screen open with the edits
+    return true;
+}
+
+void Frm_Kullanici_Sifre::reject()
+{
+    if (kaydetSorusu())
+        QDialog::reject();
+}
+
+void Frm_Kullanici_Sifre::closeEvent(QCloseEvent* event)
+{
+    if (!kaydetSorusu())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+}  // namespace app

@@ -1,0 +1,167 @@
+#include "app/Frm_KurumListesi.h"
+
+#include "app/Frm_Cikis.h"
+#include "app/Rights.h"
+#include "app/Services.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/Prompter.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace app {
+
+Frm_KurumListesi::Frm_KurumListesi(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Frm_KurumListesi"));
+    setWindowTitle(QStringLiteral("Kurum Seçimi"));
+    auto* v = new QVBoxLayout(this);
+    spKurum = new QTableWidget(0, 2, this);
+    spKurum->setObjectName(QStringLiteral("spKurum"));
+    spKurum->setHorizontalHeaderLabels({QStringLiteral("Kurum Adı"), QStringLiteral("Kodu")});
+    spKurum->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    spKurum->setSelectionBehavior(QAbstractItemView::SelectRows);
+    spKurum->setSelectionMode(QAbstractItemView::SingleSelection);
+    spKurum->setMinimumSize(420, 200);
+    v->addWidget(spKurum);
+    auto* h = new QHBoxLayout;
+    CmdKurumEkle = new QPushButton(QStringLiteral("Kurum Ekle"), this);
+    cmdTamam = new QPushButton(QStringLiteral("&Tamam"), this);
+    cmdIptal = new QPushButton(QStringLiteral("Çı&kış"), this);
+    CmdKurumEkle->setObjectName(QStringLiteral("CmdKurumEkle"));
+    cmdTamam->setObjectName(QStringLiteral("cmdTamam"));
+    cmdIptal->setObjectName(QStringLiteral("cmdIptal"));
+    for (auto* b : {CmdKurumEkle, cmdTamam, cmdIptal}) {
+        b->setAutoDefault(false);
+        h->addWidget(b);
+    }
+    v->addLayout(h);
+    connect(CmdKurumEkle, &QPushButton::clicked, this, &Frm_KurumListesi::CmdKurumEkle_Click);
+    connect(cmdTamam, &QPushButton::clicked, this, &Frm_KurumListesi::cmdTamam_Click);
+    connect(cmdIptal, &QPushButton::clicked, this, &Frm_KurumListesi::cmdIptal_Click);
+    KurumListesiniDoldur();
+}
+
+void Frm_KurumListesi::KurumListesiniDoldur()
+{
+    core::KomutCalistir(QStringLiteral("KurumListesiniDoldur"), [this] {
+        store().kurumlarTablosunuOlustur();
+        yuklenen_ = store().kurumlar();
+        liste_.yukle(yuklenen_);
+        gridiDoldur();
+        // An installation of the older single-institution layout hands its
+        // data tree to institution 1.
+        const QString kok = core::oturum().ProgramKlasoru;
+        if (!kok.isEmpty() && !QDir(kok + QStringLiteral("/1/Data")).exists()
+            && QDir(kok + QStringLiteral("/Data")).exists())
+            sys::CopySubDirectory(kok + QStringLiteral("/Data"), kok + QStringLiteral("/1/Data"));
+    });
+}
+
+void Frm_KurumListesi::gridiDoldur()
+{
+    const int active = std::max(0, spKurum->currentRow());
+    spKurum->setRowCount(0);
+    for (const Kurum& k : liste_.satirlar()) {
+        const int r = spKurum->rowCount();
+        spKurum->insertRow(r);
+        spKurum->setItem(r, 0, new QTableWidgetItem(k.Kurum_Adi));
+        auto* kod = new QTableWidgetItem(QString::number(k.Kurum_Kodu));
+        kod->setFlags(kod->flags() & ~Qt::ItemIsEditable);
+        spKurum->setItem(r, 1, kod);
+    }
+    if (spKurum->rowCount() > 0)
+        spKurum->setCurrentCell(std::min(active, spKurum->rowCount() - 1), 0);
+}
+
+void Frm_KurumListesi::gridiOku()
+{
+    for (int r = 0; r < spKurum->rowCount(); ++r)
+        liste_.setAd(r, spKurum->item(r, 0) ? spKurum->item(r, 0)->text() : QString());
+}
+
+void Frm_KurumListesi::CmdKurumEkle_Click()
+{
+    gridiOku();
+    liste_.ekle();
+    gridiDoldur();
+    spKurum->setCurrentCell(spKurum->rowCount() - 1, 0);
+}
+
+void Frm_KurumListesi::cmdTamam_Click()
+{
+    gridiOku();
+    const int row = spKurum->currentRow() < 0 ? 0 : spKurum->currentRow();
+    const QList<Kurum> kayit = liste_.kaydedilecekler();
+    // Editing the institutions needs the write right of the users node;
+    // choosing one of them does not.
+    QList<Kurum> eski;
+    for (const Kurum& k : yuklenen_)
+        eski.append({k.Kurum_Kodu, k.Kurum_Adi.trimmed()});
+    const bool degisti = [&] {
+        if (kayit.size() != eski.size())
+            return true;
+        for (int i = 0; i < kayit.size(); ++i)
+            if (kayit[i].Kurum_Kodu != eski[i].Kurum_Kodu || kayit[i].Kurum_Adi != eski[i].Kurum_Adi)
+                return true;
+        return false;
+    }();
+    if (degisti && !yuklenen_.isEmpty() && !granted(core::oturum().YazmaYetkileri, QStringLiteral("S2"))) {
+        sys::prompter().message({saveRefusedText(), saveRefusedTitle(), sys::vbOKOnly, this});
+        return;
+    }
+    const bool ok = core::KomutCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), [&] {
+        if (degisti)
+            store().kurumlariKaydet(kayit);
+    });
+    if (!ok)
+        return;
+    core::Oturum& o = core::oturum();
+    const Kurum& secilen = liste_.satirlar().at(row);
+    o.KurumKodu = secilen.Kurum_Kodu;
+    o.KurumAdi = secilen.Kurum_Adi.trimmed().left(100);
+    core::KomutCalistir(QStringLiteral("Frm_KurumListesi:SabitBilgileriOku"),
+                        [] { run(hooks().sabitBilgileriOku); });
+    klasorleriHazirla();
+    accept();
+}
+
+void Frm_KurumListesi::klasorleriHazirla()
+{
+    // The institution's data and photo folders are made in full at once.
+    core::KomutCalistir(QStringLiteral("Yeni_Alanlari_Ekle"), [] {
+        const core::Oturum& o = core::oturum();
+        if (o.ProgramKlasoru.isEmpty())
+            return;
+        const QString veri = core::KurumVeriKlasoru();
+        if (!QDir().mkpath(veri))
+            throw std::runtime_error(("Klasör oluşturulamadı: " + veri).toStdString());
+        // Photos of the older layout are carried over once, into folders
+        // that do not exist yet.
+        for (const QString& foto : {QStringLiteral("fotograf"), QStringLiteral("FotografArsiv")}) {
+            const QString hedef = veri + u'/' + foto + u'/' + o.OgretimYili;
+            if (QDir(hedef).exists())
+                continue;
+            if (!QDir().mkpath(hedef))
+                throw std::runtime_error(("Klasör oluşturulamadı: " + hedef).toStdString());
+            sys::CopySubDirectory(o.ProgramKlasoru + QStringLiteral("/Data/") + foto + u'/' + o.OgretimYili, hedef);
+        }
+        run(hooks().fotografKlasorleriniHazirla);
+        run(hooks().yilVeritabanlariniGuncelle);
+    });
+}
+
+void Frm_KurumListesi::cmdIptal_Click()
+{
+    Frm_Cikis cikis(this);
+    cikis.exec();
+    reject();
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// "Kurum Seçimi": the institutions of Kurumlar; OK stores the edited rows
+// and makes the active row's institution the one the program works on.
+// exec() returns Accepted after OK, Rejected after "Çı&kış" (the caller
+// ends the program).
+
+#include "app/Institutions.h"
+
+#include <QDialog>
+
+class QPushButton;
+class QTableWidget;
+
+namespace app {
+
+class Frm_KurumListesi : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_KurumListesi(QWidget* parent = nullptr);
+
+    QTableWidget* spKurum;
+    QPushButton* CmdKurumEkle;
+    QPushButton* cmdTamam;
+    QPushButton* cmdIptal;
+
+    void CmdKurumEkle_Click();
+    void cmdTamam_Click();
+    void cmdIptal_Click();
+
+private:
+    void KurumListesiniDoldur();
+    void gridiDoldur();
+    void gridiOku();
+    void klasorleriHazirla();
+
+    KurumListesi liste_;
+    QList<Kurum> yuklenen_;
+};
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+// The sign-in window "Kullanıcı Giriş": user name, password and school year,
+// checked against Kullanicilar. On a fresh installation (no user yet) it
+// first asks for the first user, who gets every right.
+// exec() returns Accepted after a successful sign-in (the sign-in state then
+// holds the user, the rights and the school year) and Rejected when the
+// user gave up through "Çı&kış" (the caller ends the program).
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace app {
+
+class Frm_Password : public QDialog {
+    Q_OBJECT
+public:
+    explicit Frm_Password(QWidget* parent = nullptr);
+
+    bool ilkKullaniciModu() const { return ilkKullanici_; }
+
+    QLineEdit* Txt_UserName;
+    QLineEdit* Txt_Password;
+    QLineEdit* Txt_Password2;   // first start only: the password again
+    QComboBox* Com_Year;
+    QPushButton* Cmd_Ok;
+    QPushButton* Cmd_Cancel;
+    QLabel* Lbl_IlkKullanici;
+
+    void Cmd_Ok_Click();
+    void Cmd_Cancel_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void yillariDoldur();
+    bool ilkKullaniciyiKaydet();
+    int mesaj(const QString& text, int style);
+
+    bool ilkKullanici_ = false;
+};
+
+}  // namespace app

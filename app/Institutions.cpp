@@ -1,0 +1,31 @@
+#include "app/Institutions.h"
+
+namespace app {
+
+void KurumListesi::yukle(const QList<Kurum>& stored)
+{
+    rows_ = stored;
+    if (rows_.isEmpty())
+        rows_.append({1, QStringLiteral("1.Kurum")});
+}
+
+void KurumListesi::ekle()
+{
+    int next = 1;
+    for (const Kurum& k : rows_)
+        next = std::max(next, k.Kurum_Kodu + 1);
+    rows_.append({next, QString()});
+}
+
+QList<Kurum> KurumListesi::kaydedilecekler() const
+{
+    QList<Kurum> out;
+    for (const Kurum& k : rows_) {
+        const QString ad = k.Kurum_Adi.trimmed().left(100);
+        if (!ad.isEmpty())
+            out.append({k.Kurum_Kodu, ad});
+    }
+    return out;
+}
+
+}  // namespace app

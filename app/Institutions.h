@@ -1,0 +1,26 @@
+#pragma once
+// The rows of the institution list: each keeps the code it was stored
+// under; a new row gets the highest code + 1. An empty table offers
+// "1.Kurum" with code 1.
+
+#include "app/StartupStore.h"
+
+#include <QList>
+
+namespace app {
+
+class KurumListesi {
+public:
+    void yukle(const QList<Kurum>& stored);
+    const QList<Kurum>& satirlar() const { return rows_; }
+    void setAd(int row, const QString& ad) { rows_[row].Kurum_Adi = ad; }
+    // "Kurum Ekle": an empty row at the end with the next code.
+    void ekle();
+    // The rows OK stores: non-empty names, trimmed and cut to 100 characters.
+    QList<Kurum> kaydedilecekler() const;
+
+private:
+    QList<Kurum> rows_;
+};
+
+}  // namespace app

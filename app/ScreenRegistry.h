@@ -1,0 +1,50 @@
+#pragma once
+// Screen name → opener. The dispatch table says which screen a menu node
+// names; each subsystem makes its screens known here with one line in
+// ScreenTable.cpp. A name nobody registered opens the placeholder window.
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace app {
+
+struct ScreenContext {
+    QWidget* owner = nullptr;   // the main window (or the window that asked)
+    QString screen;             // the screen's name, "Frm_Kullanici_Sifre"
+    QString nodeKey;            // the node that opened it ("" without a node)
+    QString caption;            // the node's caption, for the placeholder
+    QString kisiTipi;           // "Veli" / "Öğrenci" for frm_OzelSms
+};
+
+using ScreenOpener = std::function<void(const ScreenContext&)>;
+
+class ScreenRegistry {
+public:
+    static ScreenRegistry& instance();
+
+    void add(const QString& screen, ScreenOpener opener);
+    bool has(const QString& screen) const { return openers_.contains(screen); }
+    // Opens the screen modally and returns when it has closed.
+    void open(const ScreenContext& context) const;
+
+    // A modal dialog of type D, owned by the context's owner.
+    template <class D>
+    static ScreenOpener modal()
+    {
+        return [](const ScreenContext& c) {
+            D d(c.owner);
+            d.exec();
+        };
+    }
+
+private:
+    QHash<QString, ScreenOpener> openers_;
+};
+
+// Makes every built screen known (ScreenTable.cpp).
+void registerScreens(ScreenRegistry& registry);
+
+}  // namespace app

@@ -1,0 +1,96 @@
+#include "app/StartupStore.h"
+
+#include "platform/text/TurkishText.h"
+
+#include <algorithm>
+
+namespace app {
+
+QStringList MemoryStartupStore::yillar(bool newestFirst)
+{
+    QStringList y = years;
+    y.removeDuplicates();
+    std::sort(y.begin(), y.end());
+    if (newestFirst)
+        std::reverse(y.begin(), y.end());
+    return y;
+}
+
+void MemoryStartupStore::yilEkle(const QString& yil)
+{
+    years << yil;
+}
+
+bool MemoryStartupStore::kullaniciVarmi()
+{
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const KullaniciSatiri& r) { return !r.Usr_KullaniciAdi.trimmed().isEmpty(); });
+}
+
+QList<KullaniciSatiri> MemoryStartupStore::kullaniciSatirlari(const QString& ad)
+{
+    QList<KullaniciSatiri> out;
+    for (const auto& r : rows)
+        if (text::turkishEquals(r.Usr_KullaniciAdi, ad))
+            out << r;
+    return out;
+}
+
+QList<KullaniciOzeti> MemoryStartupStore::kullanicilar()
+{
+    QList<KullaniciOzeti> out;
+    for (const auto& r : rows) {
+        if (r.Usr_KullaniciAdi.trimmed().isEmpty())
+            continue;
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const KullaniciOzeti& o) {
+            return text::turkishEquals(o.ad, r.Usr_KullaniciAdi);
+        });
+        if (!seen)
+            out.append({r.Usr_KullaniciAdi.trimmed(), r.Usr_KullaniciSifre});
+    }
+    return out;
+}
+
+void MemoryStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                                         const QList<KullaniciSatiri>& satirlar)
+{
+    kullaniciSil(ad);
+    if (!eskiAd.trimmed().isEmpty())
+        kullaniciSil(eskiAd);
+    rows << satirlar;
+}
+
+void MemoryStartupStore::kullaniciSil(const QString& ad)
+{
+    rows.removeIf([&](const KullaniciSatiri& r) { return text::turkishEquals(r.Usr_KullaniciAdi, ad); });
+}
+
+QStringList MemoryStartupStore::yazmaYetkilileri(const QString& key)
+{
+    QStringList out;
+    for (const auto& r : rows)
+        if (r.Usr_ProgramID == key && r.Usr_Yazma && !out.contains(r.Usr_KullaniciAdi))
+            out << r.Usr_KullaniciAdi;
+    return out;
+}
+
+QList<Kurum> MemoryStartupStore::kurumlar()
+{
+    QList<Kurum> k = institutions;
+    std::sort(k.begin(), k.end(), [](const Kurum& a, const Kurum& b) { return a.Kurum_Kodu < b.Kurum_Kodu; });
+    return k;
+}
+
+void MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
+{
+    for (const Kurum& k : kurumlar) {
+        auto it = std::find_if(institutions.begin(), institutions.end(),
+                               [&](const Kurum& x) { return x.Kurum_Kodu == k.Kurum_Kodu; });
+        if (it != institutions.end())
+            it->Kurum_Adi = k.Kurum_Adi;
+        else
+            institutions << k;
+    }
+}
+
+}  // namespace app

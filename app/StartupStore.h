@@ -1,0 +1,72 @@
+#pragma once
+// What the start-up windows read and write in the settings database
+// (Startup.mdb): school years, users with their rights rows, institutions.
+// The windows talk to this interface; the database implementation sits on
+// the db layer, the memory one serves tests.
+
+#include "app/Users.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+struct Kurum {
+    int Kurum_Kodu = 0;
+    QString Kurum_Adi;
+};
+
+struct KullaniciOzeti {
+    QString ad;
+    QString sifreOzeti;   // password hash of the user's rows
+};
+
+class StartupStore {
+public:
+    virtual ~StartupStore() = default;
+
+    // SabitBilgiler
+    virtual QStringList yillar(bool newestFirst) = 0;     // distinct Sb_Yil
+    virtual void yilEkle(const QString& yil) = 0;         // a row with only Sb_Yil
+
+    // Kullanicilar
+    virtual bool kullaniciVarmi() = 0;                    // any row with a name
+    virtual QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) = 0;   // name without case
+    virtual QList<KullaniciOzeti> kullanicilar() = 0;     // one per name, in stored order
+    // Replaces the rows of `ad` (and of `eskiAd` when it differs: a rename)
+    // with `satirlar`, all in one transaction.
+    virtual void kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                                 const QList<KullaniciSatiri>& satirlar) = 0;
+    virtual void kullaniciSil(const QString& ad) = 0;
+    // Users holding the write right of `key`.
+    virtual QStringList yazmaYetkilileri(const QString& key) = 0;
+
+    // Kurumlar
+    virtual void kurumlarTablosunuOlustur() = 0;          // when missing
+    virtual QList<Kurum> kurumlar() = 0;                  // by code
+    virtual void kurumlariKaydet(const QList<Kurum>& kurumlar) = 0;   // one transaction
+};
+
+// Kept in memory; for tests and for trying windows without a database.
+class MemoryStartupStore final : public StartupStore {
+public:
+    QStringList yillar(bool newestFirst) override;
+    void yilEkle(const QString& yil) override;
+    bool kullaniciVarmi() override;
+    QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) override;
+    QList<KullaniciOzeti> kullanicilar() override;
+    void kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                         const QList<KullaniciSatiri>& satirlar) override;
+    void kullaniciSil(const QString& ad) override;
+    QStringList yazmaYetkilileri(const QString& key) override;
+    void kurumlarTablosunuOlustur() override {}
+    QList<Kurum> kurumlar() override;
+    void kurumlariKaydet(const QList<Kurum>& kurumlar) override;
+
+    QStringList years;
+    QList<KullaniciSatiri> rows;
+    QList<Kurum> institutions;
+};
+
+}  // namespace app
