@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTreeWidget>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -953,4 +956,28 @@ TEST(FileDialogs, PrintChoiceGoesIntoThePrinter)
     c.fromPage = c.toPage = 0;
     forms::applyPrintChoice(printer, c);
     EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
+}
+
+TEST(Controls, TreeStaysOpenAndTabStripShowsWholeCaptions)
+{
+    QTreeWidget tree;
+    forms::setupTree(&tree, true);
+    auto* root = new QTreeWidgetItem(&tree, {"Öğrenci İşlemleri"});
+    new QTreeWidgetItem(root, {"Öğrenci Kayıt"});
+    tree.expandItem(root);
+    tree.collapseItem(root);
+    EXPECT_TRUE(root->isExpanded());
+    EXPECT_EQ(tree.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(tree.isHeaderHidden());
+
+    QTabBar bar;
+    forms::setupTabStrip(&bar, {"A", "B", "C", "Ç"});
+    EXPECT_EQ(bar.count(), 4);
+    EXPECT_EQ(bar.tabText(3), "Ç");
+    EXPECT_EQ(bar.elideMode(), Qt::ElideNone);
+
+    QProgressBar progress;
+    forms::setupProgressBar(&progress, 1, 30);
+    EXPECT_EQ(progress.value(), 1);
+    EXPECT_FALSE(progress.isTextVisible());
 }
