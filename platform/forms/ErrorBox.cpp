@@ -1,7 +1,6 @@
 #include "platform/forms/ErrorBox.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 
 namespace forms {
@@ -16,8 +15,11 @@ ErrorBox::ErrorBox(const sys::ErrorReport& report, QWidget* parent)
     // The captions are padded to one width so that the values line up; a
     // fixed-pitch font keeps them lined up on screen.
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-        QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        f.setPointSizeF(QApplication::font().pointSizeF() > 0 ? QApplication::font().pointSizeF() + 1 : 9);
+        QFont f(QStringLiteral("Liberation Mono"));
+        f.setStyleHint(QFont::Monospace);
+        f.setFixedPitch(true);
+        const qreal appSize = QApplication::font().pointSizeF();
+        f.setPointSizeF(appSize > 0 ? appSize + 1 : 9);
         label->setFont(f);
     }
 }
