@@ -33,6 +33,11 @@ public:
     int rowHeightPx(int r) const;     // r = 0: one header row
     int headerHeightPx() const;       // all header rows
     int rowHeaderWidthPx() const;
+    // Twips (1/1440 in) and points (1/72 in) in pixels of this view's screen.
+    double twipsToPx(double twips) const { return twips * logicalDpiX() / 1440.0; }
+    double pointsToPx(double points) const { return points * logicalDpiY() / 72.0; }
+    // True when a viewport point lies on the header band (any header row).
+    bool isOnHeaderBand(const QPoint& viewportPos) const { return viewportPos.y() >= 0 && viewportPos.y() < headerHeightPx(); }
 
     // Geometry in viewport coordinates; an empty rect when the cell is not shown.
     QRect cellRect(int r, int c) const;
