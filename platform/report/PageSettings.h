@@ -43,6 +43,8 @@ public:
     int renderMode = 1;
     int extraProperty = 0;
     void setPaper(int code) { paperSize = code; paperSet = true; }
+    void setPaperWidth(double tw) { PageSettings::setPaperWidth(tw); paperSet = true; }
+    void setPaperHeight(double tw) { PageSettings::setPaperHeight(tw); paperSet = true; }
 };
 
 }  // namespace rpt

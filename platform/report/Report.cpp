@@ -718,6 +718,7 @@ template <class F> bool guarded(Runner& run, Report& r, F&& f)
 
 void Report::begin()
 {
+    terminated_ = false;
     guarded(*runner_, *this, [&] { runner_->begin(); });
     if (runner_->state == RunState::Done)
         Q_EMIT runFinished();

@@ -47,6 +47,9 @@ public:
     QString tag;
     int zoom = 100;  // percent; −1 fits the width
     bool maximized = false;
+    // Escape closes the preview (after the layout's keyDown saw it); layouts
+    // whose preview must stay open on Escape clear it.
+    bool escapeCloses = true;
     EmptyReport emptyReport = EmptyReport::PageSections;
     double printWidth = 0;  // design width; 0 = paper width less the margins
 

@@ -1,0 +1,265 @@
+#include "platform/report/ReportFrame.h"
+#include "platform/report/ReportMargins.h"
+#include "platform/report/ui/FrmBosluklar.h"
+#include "platform/report/ui/PreviewWidget.h"
+#include "platform/report/ui/PreviewWindow.h"
+#include "platform/report/ui/ReportPrinter.h"
+#include "platform/report/ui/ReportUi.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ScriptedPrompter.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace rpt;
+
+namespace {
+
+// A long list laid out like every layout of the program.
+class Liste : public Report {
+public:
+    explicit Liste(int rows) : Report(QStringLiteral("AR_Liste")), rows_(rows)
+    {
+        pageHeader().height = 500;
+        pageHeader().label(QStringLiteral("Baslik"), {0, 0, 6000, 300}).text = QStringLiteral("LİSTE");
+        detail().height = 285;
+        detail().field(QStringLiteral("No"), {0, 0, 1000, 285}).dataField = QStringLiteral("No");
+    }
+    int keys = 0;
+    int lastKey = 0;
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void reportStart() override
+    {
+        pageSettings().paperSize = PaperA4;
+        RaporAraclariniAyarla(*this);
+        RaporBosluklariniUygula(*this);
+    }
+    void fetchData(bool& eof) override
+    {
+        if (i_ >= rows_) return;
+        fields().setValue(QStringLiteral("No"), ++i_);
+        eof = false;
+    }
+    void toolbarClick(Tool& t) override { RaporAracTiklandi(*this, t, QStringLiteral("Liste")); }
+    void keyDown(int vk, int) override
+    {
+        ++keys;
+        lastKey = vk;
+    }
+    void reportEnd() override
+    {
+        toolbar()[21].caption = QStringLiteral("&Kapat");
+        toolbar()[21].tooltip = QStringLiteral("Çıkış");
+    }
+    int rows_, i_ = 0;
+};
+
+struct Env {
+    testsupport::ScratchDir root;
+    sys::ScriptedPrompter prompter;
+    sys::ScopedPrompter use{sys::setPrompter, prompter};
+    Env()
+    {
+        sys::DataRoot::setPath(root.path());
+        frameHooks() = FrameHooks{};
+        frameHooks().printerAvailable = [] { return true; };
+    }
+    ~Env() { frameHooks() = FrameHooks{}; }
+};
+
+bool waitFor(const std::function<bool()>& cond, int ms = 20000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms) QTest::qWait(5);
+    return cond();
+}
+
+}  // namespace
+
+TEST(Preview, RunsInSlicesAndShowsThePreparedToolbar)
+{
+    Env env;
+    Liste r(3000);
+    PreviewWindow w(r);
+    w.startRun();
+    w.show();
+    EXPECT_TRUE(r.isRunning());  // the run continues in the event loop
+    ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
+    EXPECT_GT(w.view()->pageCount(), 50);
+    ASSERT_NE(w.toolAction(26), nullptr);
+    EXPECT_EQ(w.toolAction(21)->text(), QStringLiteral("&Kapat"));
+    EXPECT_EQ(w.toolAction(21)->toolTip(), QStringLiteral("Çıkış"));
+    EXPECT_EQ(w.toolAction(22)->text(), QStringLiteral("&Word"));
+    EXPECT_FALSE(w.toolAction(19)->isVisible());
+    EXPECT_EQ(w.toolAction(2)->toolTip(), QStringLiteral("Yazıcı'ya Gönder"));
+    EXPECT_EQ(w.view()->fit(), PreviewWidget::Fit::Width);  // zoom −1
+
+    // Page navigation tools.
+    w.toolAction(16)->trigger();
+    EXPECT_EQ(w.view()->currentPage(), 1);
+    w.toolAction(15)->trigger();
+    EXPECT_EQ(w.view()->currentPage(), 0);
+
+    // A restart keeps the toolbar: no tool added twice, 21 stays "&Kapat".
+    r.restart();
+    EXPECT_EQ(r.toolbar().count(), 27);
+    ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
+    EXPECT_EQ(w.toolBar()->actions().size(), 27);
+}
+
+TEST(Preview, StopThenCloseAndEscape)
+{
+    Env env;
+    Liste r(20000);
+    PreviewWindow w(r);
+    w.startRun();
+    w.show();
+    QTest::qWait(50);
+    ASSERT_TRUE(r.isRunning());
+    w.toolAction(21)->trigger();  // "&Durdur"
+    EXPECT_EQ(r.state(), RunState::Stopped);
+    EXPECT_EQ(r.toolbar()[21].caption, QStringLiteral("&Kapat"));
+    EXPECT_EQ(w.toolAction(21)->toolTip(), QStringLiteral("Önizlemeden çık"));
+    const int pages = r.pages().count();
+    EXPECT_GT(pages, 0);
+    QTest::qWait(20);
+    EXPECT_EQ(r.pages().count(), pages);
+    EXPECT_TRUE(w.isVisible());
+    w.toolAction(21)->trigger();  // now "&Kapat"
+    EXPECT_FALSE(w.isVisible());
+
+    // Escape reaches the layout as VK 27 and closes the preview.
+    Liste r2(10);
+    PreviewWindow w2(r2);
+    w2.startRun();
+    w2.show();
+    QTest::keyClick(&w2, Qt::Key_Escape);
+    EXPECT_EQ(r2.lastKey, 27);
+    EXPECT_FALSE(w2.isVisible());
+    // ... unless the layout keeps its preview open.
+    Liste r3(10);
+    r3.escapeCloses = false;
+    PreviewWindow w3(r3);
+    w3.startRun();
+    w3.show();
+    QTest::keyClick(&w3, Qt::Key_Escape);
+    EXPECT_TRUE(w3.isVisible());
+}
+
+TEST(Preview, NoPrinterMessageOncePerOpening)
+{
+    Env env;
+    frameHooks().printerAvailable = [] { return false; };
+    Liste r(5);
+    PreviewWindow w(r);
+    w.startRun();
+    ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
+    r.restart();  // the set-up finds 27 tools and says nothing again
+    ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
+    int n = 0;
+    for (const auto& rec : env.prompter.records()) n += rec.text == kNoPrinterText;
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(r.pages().count(), 1);  // the preview still has its pages
+}
+
+TEST(Preview, PrintingDrawsEachPageOnItsSize)
+{
+    Env env;
+    Liste a4(3);
+    a4.run();
+    Liste a5(3);
+    a5.pageSettings().paperSize = PaperA5;
+    Document doc;
+    doc.append(a4.pages().pagePtr(0));
+    auto p5 = std::make_shared<page::Page>(a4.pages().page(0));
+    p5->sizeTw = QSizeF(8391, 11906);
+    p5->paperSize = PaperA5;
+    doc.append(p5);
+
+    testsupport::ScratchDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file("baski.pdf"));
+    PrinterSettings ps;
+    ASSERT_TRUE(printDocument(doc, ps, printer));
+    EXPECT_EQ(resolutionForQuality(-2), 300);
+    EXPECT_EQ(resolutionForQuality(-4), 600);
+
+    // The printer paper set by the layout serves every page (210 × 282 mm).
+    QPrinter printer2(QPrinter::HighResolution);
+    printer2.setOutputFormat(QPrinter::PdfFormat);
+    printer2.setOutputFileName(dir.file("baski2.pdf"));
+    PrinterSettings custom;
+    custom.setPaperWidth(11907);
+    custom.setPaperHeight(15989.4);
+    ASSERT_TRUE(printDocument(doc, custom, printer2, 2, 2));
+
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) GTEST_SKIP() << "pdfinfo missing";
+    auto info = [&](const QString& f) {
+        QProcess p;
+        p.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), f});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const QString i1 = info(dir.file("baski.pdf"));
+    EXPECT_TRUE(i1.contains(QStringLiteral("(A4)"))) << i1.toStdString();
+    EXPECT_TRUE(i1.contains(QStringLiteral("(A5)"))) << i1.toStdString();
+    const QString i2 = info(dir.file("baski2.pdf"));
+    EXPECT_TRUE(i2.contains(QStringLiteral("Pages:           1"))) << i2.toStdString();
+    EXPECT_TRUE(i2.contains(QStringLiteral("595 x 799 pts"))) << i2.toStdString();
+}
+
+TEST(Preview, MarginFormButtons)
+{
+    Env env;
+    Liste r(3);
+    r.run();  // stores the own margins (25 mm)
+    int restarts = 0;
+    QObject::connect(&r, &Report::restarted, [&] { ++restarts; });
+    FrmBosluklar form(r);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Sayfa Boşluk Ayarları"));
+    EXPECT_EQ(form.txt(0)->text(), QStringLiteral("25"));
+    form.txt(0)->setText(QStringLiteral("9.6"));
+    form.txt(2)->setText(QStringLiteral("10,5"));
+    form.cmdGoster()->click();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(RaporBosluklari(), (Margins{10, 10, 25, 25}));
+    EXPECT_EQ(r.pageSettings().leftMargin, MmTwip(10));
+    form.cmdCikis()->click();  // back to the margins of opening
+    EXPECT_EQ(restarts, 2);
+    EXPECT_EQ(RaporBosluklari(), (Margins{25, 25, 25, 25}));
+    // Letters cannot be typed.
+    FrmBosluklar form2(r);
+    form2.txt(1)->clear();
+    QTest::keyClicks(form2.txt(1), QStringLiteral("1a2"));
+    EXPECT_EQ(form2.txt(1)->text(), QStringLiteral("12"));
+}
+
+TEST(Preview, SavedDocumentViewer)
+{
+    Env env;
+    Liste r(100);
+    r.run();
+    testsupport::ScratchDir dir;
+    ASSERT_TRUE(r.pages().save(dir.file("USEMAP.RDF")));
+    EXPECT_FALSE(showDocument(dir.file("yok.RDF")));
+    Report viewer(QStringLiteral("USEMAP.RDF"));
+    ASSERT_TRUE(Document::load(dir.file("USEMAP.RDF"), viewer.pages()));
+    PreviewWindow w(viewer);
+    w.startRun();
+    EXPECT_EQ(w.view()->pageCount(), r.pages().count());
+    EXPECT_EQ(viewer.toolbar().count(), 21);
+}
