@@ -188,7 +188,7 @@ Schema Database::schema() const
     return Schema(*this);
 }
 
-qint64 Database::execute(QStringView jetSql, const Params& paramsIn, int flags)
+qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
 {
     DatabasePrivate& p = req(d);
     Connection& c = *p.conn;
@@ -216,13 +216,13 @@ qint64 Database::execute(QStringView jetSql, const Params& paramsIn, int flags)
 
 qint64 Database::recordsAffected() const { return d ? d->lastAffected : 0; }
 
-Recordset Database::openRecordset(QStringView source, RsType type, int options, const Params& params)
+Recordset Database::openRecordset(const Str& source, RsType type, int options, const Params& params)
 {
     DatabasePrivate& p = req(d);
     return Recordset(makeRecordset(p.conn, source, type, options, params, p.readOnly));
 }
 
-Value Database::scalar(QStringView sql, const Params& params)
+Value Database::scalar(const Str& sql, const Params& params)
 {
     Recordset rs = openRecordset(sql, RsType::ForwardOnly, 0, params);
     if (rs.eof() || rs.fieldCount() == 0) return {};

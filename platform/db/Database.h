@@ -55,22 +55,22 @@ public:
     // FailOnError, INSERT/UPDATE skip rows that break a rule (Jet's
     // default); with it the statement is all-or-nothing and raises.
     // CREATE TABLE / DROP TABLE text goes through the schema code.
-    qint64 execute(QStringView jetSql, const Params& params = {}, int flags = 0);
+    qint64 execute(const Str& jetSql, const Params& params = {}, int flags = 0);
     qint64 recordsAffected() const;     // of the last execute
 
     // A table name or a SELECT. Table-type needs a table name.
-    Recordset openRecordset(QStringView tableOrSql, RsType type = RsType::Dynaset,
+    Recordset openRecordset(const Str& tableOrSql, RsType type = RsType::Dynaset,
                             int options = 0, const Params& params = {});
-    Recordset openRecordset(QStringView sql, const Params& params)
+    Recordset openRecordset(const Str& sql, const Params& params)
     { return openRecordset(sql, RsType::Dynaset, 0, params); }
     // Snapshot shorthand for read-only queries.
-    Recordset query(QStringView sql, const Params& params = {})
+    Recordset query(const Str& sql, const Params& params = {})
     { return openRecordset(sql, RsType::Snapshot, 0, params); }
     // First column of the first row; Null when there is none.
-    Value scalar(QStringView sql, const Params& params = {});
+    Value scalar(const Str& sql, const Params& params = {});
 
     Schema schema() const;
-    bool tableExists(QStringView table) const { return schema().tableExists(table); }
+    bool tableExists(const Str& table) const { return schema().tableExists(table); }
 
     // Makes the tables of another file visible as alias.Table on this
     // handle's connection, so one Transaction covers both files.

@@ -556,7 +556,7 @@ void Recordset::requery()
     p.pos = 0;
 }
 
-void Recordset::setIndex(QStringView name)
+void Recordset::setIndex(const Str& name)
 {
     RecordsetPrivate& p = req(d);
     if (p.type != RsType::Table) throw Error(err::NotAnIndex, QStringLiteral("Dizin yalnızca tablo türü kayıt kümesinde kullanılır."));
@@ -585,7 +585,7 @@ QString Recordset::index() const
     return meta && p.indexNo < int(meta->indexes.size()) ? meta->indexes[size_t(p.indexNo)].name : QString();
 }
 
-bool Recordset::seek(QStringView op, const QList<Value>& keysIn)
+bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
 {
     RecordsetPrivate& p = req(d);
     if (p.type != RsType::Table) throw Error(err::NoCurrentIndex);
@@ -638,7 +638,7 @@ bool Recordset::noMatch() const { return req(d).noMatch; }
 
 int Recordset::fieldCount() const { return int(req(d).fields.size()); }
 
-Field Recordset::fields(QStringView name) const
+Field Recordset::fields(const Str& name) const
 {
     RecordsetPrivate& p = req(d);
     const int o = p.ordinalOf(name);
@@ -653,8 +653,8 @@ Field Recordset::fields(int ordinal) const
     return Field(&p, ordinal);
 }
 
-bool Recordset::hasField(QStringView name) const { return req(d).ordinalOf(name) >= 0; }
-int Recordset::fieldOrdinal(QStringView name) const { return req(d).ordinalOf(name); }
+bool Recordset::hasField(const Str& name) const { return req(d).ordinalOf(name) >= 0; }
+int Recordset::fieldOrdinal(const Str& name) const { return req(d).ordinalOf(name); }
 
 QStringList Recordset::fieldNames() const
 {

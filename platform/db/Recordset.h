@@ -94,23 +94,23 @@ public:
 
     // Table-type only: name looked up case-insensitively (3015); moves to
     // the first row in the new order.
-    void setIndex(QStringView name);
+    void setIndex(const Str& name);
     QString index() const;
     // op is "=", ">=", ">", "<=" or "<"; 1..n leading key values. Returns
     // !noMatch(). No match leaves no current row (EOF true). A key that does
     // not convert to the column type → 3464 (NoMatch true).
-    bool seek(QStringView op, const QList<Value>& keys);
-    bool seek(QStringView op, std::initializer_list<Value> keys) { return seek(op, QList<Value>(keys)); }
+    bool seek(const Str& op, const QList<Value>& keys);
+    bool seek(const Str& op, std::initializer_list<Value> keys) { return seek(op, QList<Value>(keys)); }
     bool noMatch() const;
 
     // Fields: by name (ASCII case-insensitive, first of duplicate names wins,
     // "table.column" also works) or by 0-based ordinal; unknown → 3265.
     int fieldCount() const;
-    Field fields(QStringView name) const;
+    Field fields(const Str& name) const;
     Field fields(int ordinal) const;
-    Field operator[](QStringView name) const { return fields(name); }
-    bool hasField(QStringView name) const;
-    int fieldOrdinal(QStringView name) const;   // -1 when missing
+    Field operator[](const Str& name) const { return fields(name); }
+    bool hasField(const Str& name) const;
+    int fieldOrdinal(const Str& name) const;   // -1 when missing
     QStringList fieldNames() const;
     const FieldInfo& fieldInfo(int ordinal) const;
 

@@ -11,7 +11,7 @@ namespace db {
 
 using namespace detail;
 
-const FieldInfo* TableDef::field(QStringView name) const
+const FieldInfo* TableDef::field(const Str& name) const
 {
     for (const FieldInfo& f : fields) {
         if (QStringView(f.name).compare(name, Qt::CaseInsensitive) == 0) return &f;
@@ -19,7 +19,7 @@ const FieldInfo* TableDef::field(QStringView name) const
     return nullptr;
 }
 
-const IndexDef* TableDef::index(QStringView name) const
+const IndexDef* TableDef::index(const Str& name) const
 {
     for (const IndexDef& i : indexes) {
         if (QStringView(i.name).compare(name, Qt::CaseInsensitive) == 0) return &i;
@@ -280,9 +280,9 @@ Schema::Schema(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn)
 
 QStringList Schema::tables() const { return conn_->tableNames(); }
 
-bool Schema::tableExists(QStringView table) const { return conn_->table(table) != nullptr; }
+bool Schema::tableExists(const Str& table) const { return conn_->table(table) != nullptr; }
 
-TableDef Schema::table(QStringView name) const
+TableDef Schema::table(const Str& name) const
 {
     auto t = requireTable(*conn_, name);
     TableDef d;
@@ -292,19 +292,19 @@ TableDef Schema::table(QStringView name) const
     return d;
 }
 
-bool Schema::fieldExists(QStringView table, QStringView field) const
+bool Schema::fieldExists(const Str& table, const Str& field) const
 {
     auto t = conn_->table(table);
     return t && t->fieldIndex(field) >= 0;
 }
 
-bool Schema::indexExists(QStringView table, QStringView index) const
+bool Schema::indexExists(const Str& table, const Str& index) const
 {
     auto t = conn_->table(table);
     return t && t->indexIndex(index) >= 0;
 }
 
-FieldInfo Schema::field(QStringView table, QStringView field) const
+FieldInfo Schema::field(const Str& table, const Str& field) const
 {
     auto t = requireTable(*conn_, table);
     const int k = t->fieldIndex(field);
@@ -350,7 +350,7 @@ void Schema::createTable(const QString& name, const std::vector<FieldDef>& field
     c.schemaChanged();
 }
 
-void Schema::dropTable(QStringView name)
+void Schema::dropTable(const Str& name)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, name);
@@ -368,7 +368,7 @@ void Schema::dropTable(QStringView name)
     c.schemaChanged();
 }
 
-void Schema::addField(QStringView table, const FieldDef& fieldIn)
+void Schema::addField(const Str& table, const FieldDef& fieldIn)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, table);
@@ -396,7 +396,7 @@ void Schema::addField(QStringView table, const FieldDef& fieldIn)
     c.schemaChanged();
 }
 
-void Schema::dropField(QStringView table, QStringView field)
+void Schema::dropField(const Str& table, const Str& field)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, table);
@@ -413,7 +413,7 @@ void Schema::dropField(QStringView table, QStringView field)
     rebuild(c, *t, cols, t->indexes);
 }
 
-void Schema::renameField(QStringView table, QStringView field, const QString& newName)
+void Schema::renameField(const Str& table, const Str& field, const QString& newName)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, table);
@@ -449,7 +449,7 @@ void Schema::renameField(QStringView table, QStringView field, const QString& ne
     rebuild(c, *t, cols, indexes);
 }
 
-void Schema::alterField(QStringView table, QStringView field, const FieldDef& def)
+void Schema::alterField(const Str& table, const Str& field, const FieldDef& def)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, table);
@@ -469,7 +469,7 @@ void Schema::alterField(QStringView table, QStringView field, const FieldDef& de
     rebuild(c, *t, cols, indexes);
 }
 
-void Schema::moveField(QStringView table, QStringView field, int ordinal)
+void Schema::moveField(const Str& table, const Str& field, int ordinal)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, table);
@@ -484,7 +484,7 @@ void Schema::moveField(QStringView table, QStringView field, int ordinal)
     rebuild(c, *t, cols, t->indexes);
 }
 
-void Schema::createIndex(QStringView table, const IndexDef& ixIn)
+void Schema::createIndex(const Str& table, const IndexDef& ixIn)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, table);
@@ -522,7 +522,7 @@ void Schema::createIndex(QStringView table, const IndexDef& ixIn)
     c.schemaChanged();
 }
 
-void Schema::dropIndex(QStringView table, QStringView index)
+void Schema::dropIndex(const Str& table, const Str& index)
 {
     Connection& c = *conn_;
     auto t = requireTable(c, table);

@@ -73,8 +73,8 @@ struct TableDef {
     std::vector<FieldInfo> fields;   // in column order
     std::vector<IndexDef> indexes;
 
-    const FieldInfo* field(QStringView name) const;   // case-insensitive; nullptr when missing
-    const IndexDef* index(QStringView name) const;
+    const FieldInfo* field(const Str& name) const;   // case-insensitive; nullptr when missing
+    const IndexDef* index(const Str& name) const;
 };
 
 class Schema {
@@ -83,26 +83,26 @@ public:
     explicit Schema(std::shared_ptr<detail::Connection> conn);   // the layer's own use
 
     QStringList tables() const;                                   // without the layer's own tables
-    bool tableExists(QStringView table) const;
-    TableDef table(QStringView table) const;                       // 3265 when missing
-    bool fieldExists(QStringView table, QStringView field) const;
-    bool indexExists(QStringView table, QStringView index) const;
-    FieldInfo field(QStringView table, QStringView field) const;   // 3265 when missing
+    bool tableExists(const Str& table) const;
+    TableDef table(const Str& table) const;                       // 3265 when missing
+    bool fieldExists(const Str& table, const Str& field) const;
+    bool indexExists(const Str& table, const Str& index) const;
+    FieldInfo field(const Str& table, const Str& field) const;   // 3265 when missing
 
     void createTable(const QString& name, const std::vector<FieldDef>& fields,
                      const std::vector<IndexDef>& indexes = {});   // 3010 when the table exists; 3191 twice the same field
-    void dropTable(QStringView table);                              // 3265 when missing
+    void dropTable(const Str& table);                              // 3265 when missing
 
-    void addField(QStringView table, const FieldDef& field);       // appended at the end; 3191 when present
-    void dropField(QStringView table, QStringView field);          // 3280 when part of an index
-    void renameField(QStringView table, QStringView field, const QString& newName);   // 3191 when taken
+    void addField(const Str& table, const FieldDef& field);       // appended at the end; 3191 when present
+    void dropField(const Str& table, const Str& field);          // 3280 when part of an index
+    void renameField(const Str& table, const Str& field, const QString& newName);   // 3191 when taken
     // New type, size and flags for an existing column, keeping its values and
     // place; a value that cannot be converted fails the whole change (3421/3163/6).
-    void alterField(QStringView table, QStringView field, const FieldDef& def);
-    void moveField(QStringView table, QStringView field, int ordinal);   // 0-based target position
+    void alterField(const Str& table, const Str& field, const FieldDef& def);
+    void moveField(const Str& table, const Str& field, int ordinal);   // 0-based target position
 
-    void createIndex(QStringView table, const IndexDef& index);    // 3284 name taken; 3022 duplicate keys
-    void dropIndex(QStringView table, QStringView index);          // 3265 when missing
+    void createIndex(const Str& table, const IndexDef& index);    // 3284 name taken; 3022 duplicate keys
+    void dropIndex(const Str& table, const Str& index);          // 3265 when missing
 
     void createRelation(const RelationDef& relation);              // 3201 when rows already violate it
     void dropRelation(const QString& name);                        // 3265 when missing

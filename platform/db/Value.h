@@ -91,6 +91,23 @@ private:
     std::shared_ptr<const QList<Value>> list_;
 };
 
+// A text argument of the layer's API: takes a QString, a QStringView, a
+// u"" literal or a plain "" literal (UTF-8) alike. Used only as a parameter.
+class Str : public QStringView {
+public:
+    Str(const QString& s) : QStringView(s) {}
+    Str(QStringView s) : QStringView(s) {}
+    Str(const char16_t* s) : QStringView(s) {}
+    Str(const char* s) : hold_(QString::fromUtf8(s)) { static_cast<QStringView&>(*this) = hold_; }
+    Str(QLatin1String s) : hold_(s) { static_cast<QStringView&>(*this) = hold_; }
+    Str(const Str&) = delete;
+    Str& operator=(const Str&) = delete;
+    QStringView view() const { return *this; }
+
+private:
+    QString hold_;
+};
+
 // Positional parameters for "?" markers.
 using Params = std::vector<Value>;
 

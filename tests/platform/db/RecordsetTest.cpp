@@ -302,3 +302,32 @@ TEST(Recordset, ForwardOnlyStreams)
     for (; !rs.eof(); rs.moveNext()) sum += rs.fields(0).asInt();
     EXPECT_EQ(sum, 21);
 }
+
+TEST(Recordset, ReadsLikeTheDaoCodeItReplaces)
+{
+    testsupport::ScratchDir dir;
+    Database db = dbtest::studentDb(dir);
+    const QString sinif = QStringLiteral("9-A");
+    QStringList names;
+    {
+        Transaction read(db, Transaction::Read);   // one lock for the whole loop
+        Recordset rs = db.openRecordset("SELECT * FROM OgrenciGenel WHERE Ogr_Sinif = ? ORDER BY Ogr_Adi", {sinif});
+        while (!rs.eof()) {
+            names << rs.fields("Ogr_Adi").asString() + " " + rs["ogr_soyadi"].asString();
+            rs.moveNext();
+        }
+        read.commit();
+    }
+    EXPECT_EQ(names, (QStringList{u"Çağla Şahin"_qs, u"İnci Öztürk"_qs, u"Zeynep Kaya"_qs}));
+
+    Recordset t = db.openRecordset("OgrenciGenel", RsType::Table);
+    t.setIndex("PrimaryKey");
+    t.seek("=", {4});
+    ASSERT_FALSE(t.noMatch());
+    t.edit();
+    t.fields("Ogr_Sinif") = "12-D";
+    t.update();
+    EXPECT_EQ(db.scalar("SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No = ?", {4}).asString(), u"12-D"_qs);
+    db.execute("UPDATE OgrenciGenel SET Ogr_Sinif = ? WHERE Ogr_Konaklik_No = ?", {sinif, 4}, FailOnError);
+    EXPECT_TRUE(db.schema().tableExists("OgrenciGenel"));
+}
