@@ -110,6 +110,12 @@ void bolumleriNumarala(db::Database& v)
     rs.close();
 }
 
+void eskiIliskiyiKaldir(db::Database& v)
+{
+    IndeksSil(v, "OgrenciKonaklik", EskiIliskiAdi());
+    IliskiSil(v, EskiIliskiAdi());
+}
+
 // Runs one step of the second stage; a failure shows the stage's box and
 // abandons the whole upgrade (rolled back by the caller's transaction).
 template <class F>
@@ -164,6 +170,9 @@ void YilMdb_YeniAlanEkle(const QString& yolVerilen)
     const bool eskiBayrak = eskiBayrakVar(v);
     if ((eskiIliski && !arsivMi(yol)) || (eskiBayrak && arsivMi(yol))) Versiyon323Yedekle(yol);
 
+    // The old relation goes first: the rebuilds of the steps below must not
+    // run against its key.
+    if (eskiIliski) eskiIliskiyiKaldir(v);
     db::Transaction tx(v);
     for (const EkKolon& e : YilEkKolonlari1()) kolonEkle(v, e);
     for (const EkKolon& e : YilGenisletilenKolonlar())
@@ -188,10 +197,7 @@ void ALAN_EKLE_KONAKLIK(db::Database& v, const QString& yol)
 {
     Q_UNUSED(yol);
     ikinciAsama([&] {
-        if (IliskiVarmi(v, EskiIliskiAdi())) {
-            IndeksSil(v, "OgrenciKonaklik", EskiIliskiAdi());
-            IliskiSil(v, EskiIliskiAdi());
-        }
+        if (IliskiVarmi(v, EskiIliskiAdi())) eskiIliskiyiKaldir(v);
     });
     ikinciAsama([&] {
         if (TabloAlaniVarmi(v, "OgrenciKonaklik", "A_Ogr_EvciDurum"))
