@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <sqlite3.h>
+#include <sys/vfs.h>
 
 namespace db {
 
@@ -121,6 +122,26 @@ Database& Database::operator=(const Database&) = default;
 Database::Database(Database&&) noexcept = default;
 Database& Database::operator=(Database&&) noexcept = default;
 
+namespace {
+
+// SQLite's locks are not reliable on network file systems: the program is
+// meant for one machine, so a file there gets a warning once.
+void warnIfNetworkFile(const QString& path)
+{
+    static QSet<QString> warned;
+    struct statfs fs {};
+    if (warned.contains(path) || statfs(QFile::encodeName(path).constData(), &fs) != 0) return;
+    const auto type = static_cast<unsigned long>(fs.f_type);
+    const bool network = type == 0x6969UL /* NFS */ || type == 0x517BUL /* SMB */ || type == 0xFF534D42UL /* CIFS */
+                         || type == 0xFE534D42UL /* SMB2 */ || type == 0x564C /* NCP */;
+    if (!network) return;
+    warned.insert(path);
+    qWarning("Veritabanı dosyası bir ağ sürücüsünde: %s. Kilitler burada güvenilir değil; dosyayı yalnızca bu bilgisayar kullanmalı.",
+             qUtf8Printable(path));
+}
+
+}  // namespace
+
 Database Database::open(const QString& pathIn, const OpenOptions& options)
 {
     const QString path = resolvePath(pathIn);
@@ -130,6 +151,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
     if (fi.isDir()) throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
     const QString canonical = fi.canonicalFilePath();
 
+    warnIfNetworkFile(canonical);
     auto d = std::make_shared<DatabasePrivate>();
     d->path = canonical;
     d->readOnly = options.readOnly;

@@ -206,6 +206,17 @@ public:
 
 namespace {
 
+// Result names that SQLite makes of an unnamed expression ("count(*)",
+// "trim(jet_dtext(x))") become Jet's Expr1000, Expr1001, …
+bool isIdentifier(const QString& s)
+{
+    if (s.isEmpty()) return false;
+    for (QChar c : s) {
+        if (!(c.isLetterOrNumber() || c == u'_' || c == u'$')) return false;
+    }
+    return true;
+}
+
 bool isPlainName(QStringView s)
 {
     const QStringView t = s.trimmed();
@@ -268,6 +279,7 @@ void RecordsetPrivate::materialise()
     baseCol.clear();
     std::shared_ptr<const TableMeta> base = baseTable.isEmpty() ? nullptr : conn->table(baseTable);
     std::vector<bool> typed(size_t(n), true);
+    int exprCount = 0;
     for (int i = 0; i < n; ++i) {
         const int col = i + first;
         FieldInfo f;
@@ -291,6 +303,7 @@ void RecordsetPrivate::materialise()
             }
         }
         if (!found) {
+            if (!tbl && !isIdentifier(f.name)) f.name = QStringLiteral("Expr%1").arg(1000 + exprCount++);
             if (tbl) { f.sourceTable = QString::fromUtf8(tbl); f.sourceField = QString::fromUtf8(origin ? origin : ""); }
             if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
             else typed[size_t(i)] = false;
@@ -378,6 +391,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
     if (type == RsType::ForwardOnly) {
         d->stream = prepareBound(*conn, d->sql, params, false);
         const int n = sqlite3_column_count(d->stream);
+        int exprCount = 0;
         for (int i = 0; i < n; ++i) {
             FieldInfo f;
             f.name = QString::fromUtf8(sqlite3_column_name(d->stream, i));
@@ -391,6 +405,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
                 }
             }
             if (!found) {
+                if (!tbl && !isIdentifier(f.name)) f.name = QStringLiteral("Expr%1").arg(1000 + exprCount++);
                 const char* decl = sqlite3_column_decltype(d->stream, i);
                 if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
                 else f.type = DaoType::Memo;

@@ -226,6 +226,15 @@ TEST(Lock, ExclusiveProbeSeesEveryOtherOpen)
     EXPECT_EQ(errorOf([&] { Database::open(path); }), 0);
 }
 
+TEST(Lock, RecordLockedNamesTheHolderWhereTheErrorScreenReadsIt)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    const QString text = detail::FileLock::lockedDescription(d.path(), true);
+    EXPECT_EQ(text.mid(61, 20).trimmed(), QSysInfo::machineHostName().left(20));
+    EXPECT_EQ(jetNumberFor(5 /* SQLITE_BUSY */, u"database is locked"_qs), 3260);
+}
+
 TEST(Lock, SecondProcessHoldingTheFile)
 {
     testsupport::ScratchDir dir;

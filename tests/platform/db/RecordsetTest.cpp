@@ -60,6 +60,9 @@ TEST(Recordset, NullSafeReadsAndDaoTypesOfQueryColumns)
     EXPECT_EQ(rs.fieldInfo(2).type, DaoType::Boolean);
     EXPECT_EQ(rs.fieldInfo(3).type, DaoType::Long);
     EXPECT_EQ(rs.fields(u"OgrenciGenel.Ogr_Adi"_qs).asString(), u"Zeynep"_qs);
+    // Unnamed expressions get Jet's names.
+    Recordset e = d.query("SELECT count(*), Ogr_Adi & '-', 1 + 1 AS Iki FROM OgrenciGenel");
+    EXPECT_EQ(e.fieldNames(), (QStringList{u"Expr1000"_qs, u"Expr1001"_qs, u"Iki"_qs}));
 }
 
 TEST(Recordset, DuplicateResultNamesGiveTheFirst)
