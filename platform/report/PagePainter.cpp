@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVarLengthArray>
 #include <QTextDocument>
 
 #include <cmath>
@@ -33,44 +34,62 @@ void drawText(QPainter& p, const page::Text& t)
 {
     if (t.back.isValid() && t.back.alpha() != 0)
         p.fillRect(t.box, t.back);
-    if (!t.lines.isEmpty()) {
-        p.save();
-        p.setClipRect(t.box, Qt::IntersectClip);
-        const QFont f = qfontFor(t.font);
-        p.setFont(f);
-        p.setPen(t.fore);
-        const QFontMetricsF fm(f);
-        // Angle 90: the box is turned anticlockwise; lines read bottom to top.
-        double boxW = t.box.width();
-        if (t.angle == 90) {
-            p.translate(t.box.left(), t.box.bottom());
-            p.rotate(-90);
-            boxW = t.box.height();
-        } else {
-            p.translate(t.box.topLeft());
-        }
-        const double lh = t.lineHeight > 0 ? t.lineHeight : fm.height();
-        double y = 0;
-        for (const QString& line : t.lines) {
-            double x = 0;
-            if (t.align != HAlign::Left) {
-                const double w = TextMeasurer::width(t.font, line);
-                x = t.align == HAlign::Center ? (boxW - w) / 2 : boxW - w;
-            }
-            drawTextLine(p, line, x, y + fm.ascent());
-            y += lh;
-        }
-        p.restore();
-    }
+    // Borders first: a glyph reaching the edge (the dot of İ, a breve) stays whole.
     if (t.borders.any()) {
         QPen pen(t.borders.color, t.borders.width);
         pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         const QRectF& b = t.box;
-        if (t.borders.top) p.drawLine(b.topLeft(), b.topRight());
-        if (t.borders.bottom) p.drawLine(b.bottomLeft(), b.bottomRight());
-        if (t.borders.left) p.drawLine(b.topLeft(), b.bottomLeft());
-        if (t.borders.right) p.drawLine(b.topRight(), b.bottomRight());
+        const Borders& d = t.borders;
+        if (d.top && d.bottom && d.left && d.right) {
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(b);
+        } else {
+            if (d.top) p.drawLine(b.topLeft(), b.topRight());
+            if (d.bottom) p.drawLine(b.bottomLeft(), b.bottomRight());
+            if (d.left) p.drawLine(b.topLeft(), b.bottomLeft());
+            if (d.right) p.drawLine(b.topRight(), b.bottomRight());
+        }
+    }
+    if (!t.lines.isEmpty()) {
+        const QFont f = qfontFor(t.font);
+        if (p.font() != f) p.setFont(f);
+        if (p.pen().color() != t.fore || p.pen().style() != Qt::SolidLine) p.setPen(t.fore);
+        const QFontMetricsF fm(f);
+        const double lh = t.lineHeight > 0 ? t.lineHeight : fm.height();
+        const double boxW = t.angle == 90 ? t.box.height() : t.box.width();
+        const double boxH = t.angle == 90 ? t.box.width() : t.box.height();
+        // Widths are needed for alignment and to see whether a clip is needed;
+        // clipping every text would bloat the PDF.
+        QVarLengthArray<double, 8> widths;
+        bool clip = t.lines.size() * lh > boxH + 0.5;
+        for (const QString& line : t.lines) {
+            const double w = TextMeasurer::width(t.font, line);
+            widths.append(w);
+            if (w > boxW + 0.5) clip = true;
+        }
+        if (clip) {
+            p.save();
+            p.setClipRect(t.box, Qt::IntersectClip);
+        }
+        if (t.angle == 90) {
+            // The box turned anticlockwise: lines read bottom to top.
+            p.save();
+            p.translate(t.box.left(), t.box.bottom());
+            p.rotate(-90);
+        }
+        const QPointF origin = t.angle == 90 ? QPointF(0, 0) : t.box.topLeft();
+        double y = origin.y();
+        for (int i = 0; i < t.lines.size(); ++i) {
+            double x = origin.x();
+            if (t.align == HAlign::Center) x += (boxW - widths[i]) / 2;
+            else if (t.align == HAlign::Right) x += boxW - widths[i];
+            drawTextLine(p, t.lines[i], x, y + fm.ascent());
+            y += lh;
+        }
+        if (t.angle == 90) p.restore();
+        if (clip) p.restore();
     }
 }
 
