@@ -140,6 +140,10 @@ public:
     void setCol(int c);
     Block currentBlock() const;
     void setCurrentBlock(const Block& b);
+    // Reads and writes "through" the current cell.
+    QString currentText() const { return text(currentRow(), currentCol()); }
+    QString currentValue() const { return value(currentRow(), currentCol()); }
+    void setCurrentText(const QString& t) { setText(currentRow(), currentCol(), t); }
 
     // The active cell: where the caret stands.
     int activeRow() const;

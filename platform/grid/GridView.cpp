@@ -700,7 +700,8 @@ void GridView::startRowDrag(int row)
     if (row < 1 || row > g_->maxRows()) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(rowDragMimeData(row));
-    const int c = std::max(1, g_->activeCol() >= 1 && g_->isColVisible(g_->activeCol()) ? g_->activeCol() : 1);
+    int c = 1;  // the drag image stands over the row's first shown cell
+    while (c < g_->maxCols() && !g_->isColVisible(c)) ++c;
     QRect rc = cellRect(row, c);
     if (!rc.isNull()) {
         QPixmap pm(rc.size());

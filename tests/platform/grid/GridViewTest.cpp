@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -276,4 +277,67 @@ TEST(GridView, PrintedPageUsesTheSamePainter)
     const double x = (720 + u.colTwips(g, 0) + u.colTwips(g, 1) + 100) / 15;
     const double y = (720 + u.rowTwips(g, 0) + 60) / 15;
     EXPECT_EQ(img.pixelColor(int(x), int(y)), QColor(255, 0, 0));
+}
+
+TEST(GridView, KindsSpansAndRowModeLook)
+{
+    QDialog window;
+    window.resize(620, 260);
+    GridView view(&window);
+    view.setGeometry(5, 5, 610, 250);
+    Grid& g = *view.grid();
+    g.setMaxCols(8);
+    g.setMaxRows(5);
+    g.setHeaderRowCount(2);
+    g.addHeaderSpan({-1, 1, 1, 2, QStringLiteral("Öğrenci")});
+    g.addHeaderSpan({-1, 3, 2, 1, QStringLiteral("Seç")});
+    g.addHeaderSpan({-1, 4, 1, 5, QStringLiteral("Ödemeler")});
+    g.setHeaderText(1, QStringLiteral("No"));
+    g.setHeaderText(2, QStringLiteral("Adı\r\nSoyadı"));
+    g.setRowHeight(0, 20);
+    g.setKind(-1, 3, CellKind::Check);
+    g.setKind(-1, 4, CellKind::Float);
+    CellStyle money;
+    money.thousands = true;
+    g.setStyle(Scope::column(4), money);
+    g.setKind(-1, 5, CellKind::Combo);
+    g.setItems(-1, 5, {QStringLiteral("Erkek"), QStringLiteral("Kız")});
+    g.setKind(-1, 6, CellKind::Button);
+    g.setStyle(Scope::column(6), [] { CellStyle s; s.buttonCaption = QStringLiteral("Öğretmen İşle"); return s; }());
+    g.setColWidth(6, 12);
+    CellStyle pw;
+    pw.password = true;
+    g.setStyle(Scope::column(7), pw);
+    g.setKind(-1, 8, CellKind::Date);
+    for (int r = 1; r <= 5; ++r) {
+        g.setInteger(r, 1, 100 + r);
+        g.setText(r, 2, r == 2 ? QStringLiteral("Çağla\r\nÖztürk") : QStringLiteral("Işıl Şen"));
+        g.setText(r, 3, r % 2 ? "1" : "");
+        g.setDouble(r, 4, 1234.5 * r);
+        g.setComboIndex(r, 5, r % 2);
+        g.setText(r, 7, "gizli");
+        g.setText(r, 8, "01.09.2026");
+    }
+    g.setRowHeight(2, 24);
+    g.setLockBackColor(vbRgb(250, 250, 210));
+    g.setLocked(4, -1, true);
+    g.setBorderColor(5, 2, vbRgb(128, 128, 128));
+    g.setOperationMode(OperationMode::Row);
+    g.setSelBackColor(vb::SelList);
+    g.setActiveCell(3, 1);
+    window.show();
+    QApplication::processEvents();
+    const QImage img = view.grab().toImage();
+    img.save(QDir::current().filePath(QStringLiteral("grid_kinds.png")));
+
+    const QPoint vo = view.viewport()->pos();
+    auto at = [&](int r, int c) {
+        const QRect rc = view.cellRect(r, c).translated(vo);
+        return img.pixelColor(rc.right() - 3, rc.top() + 3);
+    };
+    EXPECT_EQ(at(3, 2), vbToColor(vb::SelList));                 // the active row in row mode
+    EXPECT_EQ(at(4, 1), QColor(250, 250, 210));                  // locked row
+    EXPECT_EQ(at(-1, 5), vbToColor(g.shadowColor()));            // inside a span
+    EXPECT_EQ(g.text(2, 4), "2,469.00");
+    EXPECT_EQ(view.cellAt(view.cellRect(-1, 2).center()), std::make_pair(-1, 2));
 }
