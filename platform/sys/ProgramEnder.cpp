@@ -17,7 +17,8 @@ void FakeProgramEnder::endNow(int exitCode)
 {
     ++count_;
     lastExitCode_ = exitCode;
-    throw ProgramEnded(exitCode);
+    if (throws_)
+        throw ProgramEnded(exitCode);
 }
 
 namespace {
@@ -40,7 +41,6 @@ ProgramEnder* setProgramEnder(ProgramEnder* replacement)
 void endProgramNow(int exitCode)
 {
     programEnder().endNow(exitCode);
-    std::abort();  // an ender that returned broke its promise
 }
 
 }  // namespace sys

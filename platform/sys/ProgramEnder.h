@@ -2,7 +2,10 @@
 // Ending the program at once: the process stops without closing windows in
 // order and without saving anything. Tests install FakeProgramEnder, which
 // records the end and throws ProgramEnded so that, as in the real program,
-// the caller's next statement never runs.
+// the caller's next statement never runs. Where a throw cannot pass (inside
+// a Qt event handler reached through a simulated click) the fake can be told
+// to record only; code that may run under such a fake returns right after
+// asking for the end.
 
 #include <exception>
 
@@ -13,8 +16,8 @@ namespace sys {
 class ProgramEnder {
 public:
     virtual ~ProgramEnder() = default;
-    // Never returns normally.
-    [[noreturn]] virtual void endNow(int exitCode) = 0;
+    // Does not return in the real program.
+    virtual void endNow(int exitCode) = 0;
 };
 
 class SystemProgramEnder final : public ProgramEnder {
@@ -35,7 +38,9 @@ private:
 
 class FakeProgramEnder final : public ProgramEnder {
 public:
-    [[noreturn]] void endNow(int exitCode) override;
+    // Records the end; throws ProgramEnded unless setThrows(false).
+    void endNow(int exitCode) override;
+    void setThrows(bool throws) { throws_ = throws; }
     bool ended() const { return count_ > 0; }
     int count() const { return count_; }
     int lastExitCode() const { return lastExitCode_; }
@@ -43,6 +48,7 @@ public:
 private:
     int count_ = 0;
     int lastExitCode_ = 0;
+    bool throws_ = true;
 };
 
 ProgramEnder& programEnder();
@@ -50,6 +56,6 @@ ProgramEnder* setProgramEnder(ProgramEnder* replacement);
 using ScopedProgramEnder = ScopedSeam<ProgramEnder>;
 
 // Ends the program through the current ender.
-[[noreturn]] void endProgramNow(int exitCode = 0);
+void endProgramNow(int exitCode = 0);
 
 }  // namespace sys

@@ -85,6 +85,11 @@ TEST(Seams, BeeperCountsAndProgramEnderStopsTheCaller)
     EXPECT_TRUE(ender.ended());
     EXPECT_EQ(ender.lastExitCode(), 1);
 
+    ender.setThrows(false);
+    endProgramNow(2);
+    EXPECT_EQ(ender.count(), 2);
+    EXPECT_EQ(ender.lastExitCode(), 2);
+
     int bells = 0;
     SystemBeeper desktopBell([&] { ++bells; });
     desktopBell.beep();
