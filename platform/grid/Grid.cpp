@@ -272,7 +272,7 @@ void Grid::deleteRows(int at, int n)
     if (n <= 0 || at < 1 || at > maxRows()) return;
     n = std::min(n, maxRows() - at + 1);
     d->rows.erase(d->rows.begin() + (at - 1), d->rows.begin() + (at - 1 + n));
-    if (rt->editing && rt->editRow >= at) rt->editing = false;
+    if (rt->editing && rt->editRow >= at) cancelEdit();
     clampCursors();
     notifyStructure();
 }
@@ -296,7 +296,7 @@ void Grid::deleteCols(int at, int n)
     d->spans.removeIf([at, n](const HeaderSpan& s) { return s.col >= at && s.col < at + n; });
     for (HeaderSpan& s : d->spans)
         if (s.col >= at + n) s.col -= n;
-    if (rt->editing && rt->editCol >= at) rt->editing = false;
+    if (rt->editing && rt->editCol >= at) cancelEdit();
     clampCursors();
     notifyStructure();
 }
@@ -922,7 +922,7 @@ void Grid::clampCursors()
 {
     if (rt->activeRow > maxRows()) rt->activeRow = std::max(1, maxRows());
     if (rt->activeCol > maxCols()) rt->activeCol = std::max(1, maxCols());
-    if (rt->editing && (rt->editRow > maxRows() || rt->editCol > maxCols())) rt->editing = false;
+    if (rt->editing && (rt->editRow > maxRows() || rt->editCol > maxCols())) cancelEdit();
 }
 
 // ---------------------------------------------------------------------------
@@ -1348,6 +1348,7 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
 
 void Grid::click(int col, int row, Qt::MouseButton button, int)
 {
+    if (rt->editing && (row != rt->editRow || col != rt->editCol)) commitEdit();
     bool toggled = false;
     if (row >= 1 && row <= maxRows() && col >= 0 && col <= maxCols()) {
         const int target = col == 0 ? std::max(1, rt->activeCol) : col;
@@ -1584,7 +1585,7 @@ void Grid::notifyStructure()
 void Grid::replaceData(std::unique_ptr<GridData> nd)
 {
     if (!nd) return;
-    rt->editing = false;
+    cancelEdit();
     d = std::move(nd);
     clampCursors();
     notifyStructure();

@@ -899,3 +899,20 @@ TEST(GridPrintTest, MarginsAndPagination)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(pages[0].number, 2);
 }
+
+TEST(GridEvents, EditEndsWhenItsRowGoesOrAnotherCellIsClicked)
+{
+    auto g = makeGrid(3, 2);
+    EventLog log(*g);
+    g->setActiveCell(3, 1);
+    g->typeText("x");
+    g->deleteRows(2, 2);
+    EXPECT_FALSE(g->editMode());
+    EXPECT_TRUE(log.take().contains("EditMode 1,3 0 same"));
+
+    g->setActiveCell(1, 1);
+    g->typeText("yeni");
+    g->click(2, 0);  // a header click (a screen sorting) first commits the edit
+    EXPECT_EQ(g->text(1, 1), "yeni");
+    EXPECT_FALSE(g->editMode());
+}
