@@ -78,6 +78,25 @@ void BM_Repaint(benchmark::State& st)
 }
 BENCHMARK(BM_Repaint)->Unit(benchmark::kMillisecond);
 
+// A fill into a grid on screen without suspending repaints: every write
+// only schedules one coalesced update.
+void BM_FillShownView(benchmark::State& st)
+{
+    GridView view;
+    view.resize(1000, 700);
+    view.show();
+    for (auto _ : st) {
+        Grid& g = *view.grid();
+        g.setMaxRows(0);
+        layout(g, 1000);
+        for (int r = 1; r <= 1000; ++r)
+            for (int c = 1; c <= 20; ++c) g.setInteger(r, c, r * c);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(g.text(1000, 20));
+    }
+}
+BENCHMARK(BM_FillShownView)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
