@@ -131,6 +131,44 @@ void CopySubDirectory(const QString& source, const QString& target)
     copyTree(realSource, target);
 }
 
+QString replacementPath(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return QString();
+    const QStringList variants = caseVariants(path);
+    QStringList files;
+    for (const QString& v : variants) {
+        if (!QFileInfo(v).isDir())
+            files.append(v);
+    }
+    if (files.isEmpty()) {
+        const QString target = creationPath(path);
+        makeFolder(QFileInfo(target).path());
+        return target;
+    }
+    const QString keep = resolvePath(path);
+    const QString target = files.contains(keep) ? keep : files.first();
+    for (const QString& other : std::as_const(files)) {
+        if (other != target) {
+            addOwnerWrite(other);
+            QFile::remove(other);
+        }
+    }
+    return target;
+}
+
+void removeCaseVariants(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return;
+    for (const QString& v : caseVariants(path)) {
+        if (QFileInfo(v).isDir() && !QFileInfo(v).isSymLink())
+            continue;
+        addOwnerWrite(v);
+        QFile::remove(v);
+    }
+}
+
 QString KisaYol(const QString& path)
 {
     return path;

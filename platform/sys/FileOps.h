@@ -32,6 +32,16 @@ void KlasorSil(const QString& path);
 // it; files copied before it stay.
 void CopySubDirectory(const QString& source, const QString& target);
 
+// Where to write a file that replaces `path`: the existing file of that name
+// in whatever letter case (other case variants are deleted, so one file
+// remains), else the canonical spelling in the resolved folder. The folder
+// itself is made when missing.
+QString replacementPath(const QString& path);
+
+// Deletes every file whose name differs from `path` only in letter case
+// (00000012.JPG, 00000012.jpg, ...). Failures are silent.
+void removeCaseVariants(const QString& path);
+
 // The short (8.3) form of a path: there is none on Linux, so the path itself.
 QString KisaYol(const QString& path);
 

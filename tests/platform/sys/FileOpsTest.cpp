@@ -128,6 +128,30 @@ TEST(FileOps, CopySubDirectoryIntoAReadOnlyFolderThrows)
         QFile::setPermissions(r + "/kilitli", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+TEST(FileOps, PhotoWritersReplaceAnyLetterCaseAndDeletersTakeThemAll)
+{
+    ScratchDir dir;
+    const QString r = dir.path();
+    systest::makeTree(r, {"Data/Fotograf/2024-2025/00000012.jpg", "Data/Fotograf/2024-2025/00000013.JPG",
+                          "Data/Fotograf/2024-2025/00000013.jpg", "Data/Fotograf/2024-2025/00000013.bmp"});
+    const QString year = r + "/Data/Fotograf/2024-2025/";
+
+    // One existing variant: written over, keeping its spelling.
+    EXPECT_EQ(replacementPath(year + "00000012.JPG"), year + "00000012.jpg");
+    // Two variants: the exact one stays the target, the other goes.
+    EXPECT_EQ(replacementPath(year + "00000013.JPG"), year + "00000013.JPG");
+    EXPECT_FALSE(QFileInfo::exists(year + "00000013.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(year + "00000013.bmp"));  // another extension is another file
+    // None yet: canonical name, folders made.
+    EXPECT_EQ(replacementPath(r + "/data/fotograf/2025-2026/00000014.jpg"),
+              r + "/Data/Fotograf/2025-2026/00000014.JPG");
+    EXPECT_TRUE(QFileInfo(r + "/Data/Fotograf/2025-2026").isDir());
+
+    systest::makeTree(r, {"Data/Fotograf/2024-2025/00000013.jpg"});
+    removeCaseVariants(year + "00000013.Jpg");
+    EXPECT_EQ(QDir(year).entryList(QDir::Files), (QStringList{"00000012.jpg", "00000013.bmp"}));
+}
+
 TEST(FileOps, YolParcasiTable)
 {
     struct Row { const char* path; int kind; const char* part; };
