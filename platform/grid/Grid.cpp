@@ -1219,6 +1219,8 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
                 moveActive(rr + 1, firstVisibleCol());
         }
     };
+    // Tab walks the cells; past the last (or before the first) one it is left
+    // to the form, which moves the focus on.
     auto tabMove = [&] {
         const int rr = rt->activeRow, cc = rt->activeCol;
         if (const int n = nextVisibleCol(cc, sh ? -1 : 1))
@@ -1227,6 +1229,8 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
             moveActive(rr + 1, firstVisibleCol());
         else if (sh && rr > 1)
             moveActive(rr - 1, lastVisibleCol());
+        else
+            *out = KeyOutcome::NotHandled;
     };
 
     if (rt->editing) {

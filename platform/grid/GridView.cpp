@@ -536,8 +536,8 @@ bool GridView::event(QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) {  // Tab moves between cells
-            keyPressEvent(ke);
-            return true;
+            if (handleKey(ke, false)) return true;
+            return QAbstractScrollArea::event(e);  // past the last cell: the focus moves on
         }
     }
     if (e->type() == QEvent::ShortcutOverride) {

@@ -916,3 +916,14 @@ TEST(GridEvents, EditEndsWhenItsRowGoesOrAnotherCellIsClicked)
     EXPECT_EQ(g->text(1, 1), "yeni");
     EXPECT_FALSE(g->editMode());
 }
+
+TEST(GridKeys, TabPastTheLastCellIsLeftToTheForm)
+{
+    auto g = makeGrid(2, 2);
+    g->setActiveCell(2, 2);
+    EXPECT_EQ(g->key(9), KeyOutcome::NotHandled);
+    g->setActiveCell(1, 1);
+    EXPECT_EQ(g->key(9, ShiftKey), KeyOutcome::NotHandled);
+    EXPECT_EQ(g->key(9), KeyOutcome::Consumed);
+    EXPECT_EQ(g->activeCol(), 2);
+}

@@ -341,3 +341,21 @@ TEST(GridView, KindsSpansAndRowModeLook)
     EXPECT_EQ(g.text(2, 4), "2,469.00");
     EXPECT_EQ(view.cellAt(view.cellRect(-1, 2).center()), std::make_pair(-1, 2));
 }
+
+TEST(GridView, TabPastTheLastCellMovesTheFocusOnAndLeavesTheCell)
+{
+    Fixture f(2, 2);
+    auto* next = new QLineEdit(&f.window);
+    next->setGeometry(10, 295, 100, 20);
+    next->show();
+    QWidget::setTabOrder(f.view, next);
+    QStringList leaves;
+    QObject::connect(f.g, &Grid::leaveCell,
+                     [&](LeaveCellEvent* e) { leaves << QStringLiteral("%1,%2").arg(e->newCol).arg(e->newRow); });
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Tab);
+    f.key(Qt::Key_Tab);
+    EXPECT_EQ(leaves, (QStringList{"2,1", "1,2", "2,2", "-1,-1"}));
+    EXPECT_EQ(QApplication::focusWidget(), next);
+}
