@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/sys/DirEntries.h"
 #include "platform/sys/PathResolver.h"
 
 namespace sys {
@@ -67,16 +68,15 @@ QStringList dosList(const QString& folder, const QString& patterns, DosEntries k
     const QString real = resolvePath(folder);
     if (!QFileInfo(real).isDir())
         return {};
-    QDir::Filters filters = QDir::Files | QDir::System | QDir::NoDotAndDotDot;
-    if (kind == DosEntries::FilesAndFolders)
-        filters |= QDir::Dirs;
-    const QStringList entries = QDir(real).entryList(filters, QDir::NoSort);
+    const QStringList list = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     QStringList result;
-    for (const QString& entry : entries) {
-        if (entry.startsWith(QLatin1Char('.')))
+    for (const DirEntry& entry : listEntries(real)) {
+        if (entry.name.startsWith(QLatin1Char('.')))
             continue;
-        if (dosMatchAny(patterns, entry))
-            result.append(entry);
+        if (!entry.isFile && !(entry.isDir && kind == DosEntries::FilesAndFolders))
+            continue;
+        if (std::any_of(list.begin(), list.end(), [&](const QString& p) { return dosMatch(p, entry.name); }))
+            result.append(entry.name);
     }
     std::sort(result.begin(), result.end(), [](const QString& a, const QString& b) {
         const int ci = QString::compare(a, b, Qt::CaseInsensitive);

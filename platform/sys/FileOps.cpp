@@ -52,6 +52,11 @@ void copyTree(const QString& source, const QString& target)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString to = resolvePath(realTarget + QLatin1Char('/') + entry.fileName());
+        if (entry.isDir() && entry.isSymLink()) {
+            // A linked folder may lead back up the tree; its content is not ours to copy.
+            qWarning("CopySubDirectory: bağlantı klasörü atlandı: %s", qUtf8Printable(entry.absoluteFilePath()));
+            continue;
+        }
         if (entry.isDir()) {
             copyTree(entry.absoluteFilePath(), to);
             continue;

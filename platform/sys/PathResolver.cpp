@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "platform/sys/DirEntries.h"
 #include "platform/sys/OwnerOnly.h"
 
 Q_LOGGING_CATEGORY(lcPaths, "konaklik.sys.paths")
@@ -69,12 +70,10 @@ QString matchInFolder(const QString& folder, const QString& name)
     const QFileInfo folderInfo(folder);
     if (!folderInfo.isDir())
         return QString();
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     QStringList matches;
-    for (const QString& entry : entries) {
-        if (sameName(entry, name))
-            matches.append(entry);
+    for (const DirEntry& entry : listEntries(folder)) {
+        if (sameName(entry.name, name))
+            matches.append(entry.name);
     }
     if (matches.isEmpty())
         return QString();
@@ -164,12 +163,11 @@ QStringList caseVariants(const QString& path)
     QStringList result;
     if (!QFileInfo(folder).isDir())
         return result;
-    QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : std::as_const(entries)) {
-        if (sameName(entry, name))
-            result.append(joined(folder, entry));
+    for (const DirEntry& entry : listEntries(folder)) {
+        if (sameName(entry.name, name))
+            result.append(joined(folder, entry.name));
     }
+    std::sort(result.begin(), result.end());
     return result;
 }
 

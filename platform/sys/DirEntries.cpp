@@ -1,0 +1,39 @@
+#include "platform/sys/DirEntries.h"
+
+#include <QFile>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace sys {
+
+QList<DirEntry> listEntries(const QString& folder)
+{
+    QList<DirEntry> result;
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR* dir = ::opendir(encoded.constData());
+    if (!dir)
+        return result;
+    while (const dirent* e = ::readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+            continue;
+        DirEntry entry;
+        entry.name = QFile::decodeName(QByteArray(n));
+        unsigned char type = e->d_type;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            struct stat st;
+            const QByteArray full = encoded + '/' + QByteArray(n);
+            if (::stat(full.constData(), &st) == 0)
+                type = S_ISDIR(st.st_mode) ? DT_DIR : (S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN);
+            else
+                type = DT_UNKNOWN;
+        }
+        entry.isDir = type == DT_DIR;
+        entry.isFile = type == DT_REG;
+        result.append(entry);
+    }
+    ::closedir(dir);
+    return result;
+}
+
+}  // namespace sys

@@ -1,0 +1,20 @@
+#pragma once
+// A fast listing of one folder: names and kinds straight from the directory,
+// without a stat per entry where the file system tells the kind itself.
+// The resolver and the wildcard listing read whole folders of photos often.
+
+#include <QList>
+#include <QString>
+
+namespace sys {
+
+struct DirEntry {
+    QString name;
+    bool isDir = false;   // a folder, or a link to one
+    bool isFile = false;  // a regular file, or a link to one
+};
+
+// Every entry but "." and ".."; empty when the folder cannot be read.
+QList<DirEntry> listEntries(const QString& folder);
+
+}  // namespace sys
