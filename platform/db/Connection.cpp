@@ -157,9 +157,9 @@ Value readColumn(sqlite3_stmt* s, int col, DaoType type)
         return Value(v);
     }
     default: {
-        const auto* p = static_cast<const char16_t*>(sqlite3_column_text16(s, col));
-        const int bytes = sqlite3_column_bytes16(s, col);
-        return Value(QString::fromUtf16(p, bytes / 2));
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+        const int bytes = sqlite3_column_bytes(s, col);
+        return Value(QString::fromUtf8(p, bytes));
     }
     }
 }
@@ -309,7 +309,7 @@ bool parseNumberText(QStringView in, const Locale& loc, double& out)
     throw Error(number, errorText(number) + QStringLiteral(" (%1)").arg(f.name));
 }
 
-Value convertImpl(const FieldInfo& f, const Value& v, const Locale& loc, int convError)
+Value convertImpl(const FieldInfo& f, const Value& v, const Locale& loc, int convError, bool relaxed = false)
 {
     using K = Value::Kind;
     if (v.kind() == K::List) fail(convError, f);
@@ -318,8 +318,8 @@ Value convertImpl(const FieldInfo& f, const Value& v, const Locale& loc, int con
     case DaoType::Memo: {
         if (v.isNull()) return v;
         QString s = v.kind() == K::Text ? v.asString() : v.vbText(loc);
-        if (s.isEmpty() && !f.allowZeroLength) fail(err::ZeroLengthNotAllowed, f);
-        if (f.type == DaoType::Text && f.size > 0 && s.size() > f.size) fail(err::FieldTooSmall, f);
+        if (!relaxed && s.isEmpty() && !f.allowZeroLength) fail(err::ZeroLengthNotAllowed, f);
+        if (!relaxed && f.type == DaoType::Text && f.size > 0 && s.size() > f.size) fail(err::FieldTooSmall, f);
         return Value(s);
     }
     case DaoType::Boolean: {
@@ -392,12 +392,10 @@ Value convertForField(const FieldInfo& f, const Value& v, const Locale& loc)
 Value convertKey(const FieldInfo& f, const Value& v, const Locale& loc)
 {
     if (v.isNull()) return v;
-    FieldInfo relaxed = f;
-    relaxed.allowZeroLength = true;
-    relaxed.size = 0;   // a longer key simply matches nothing
     try {
-        return convertImpl(relaxed, v, loc, err::TypeMismatchInCriteria);
-    } catch (const Error& e) {
+        // Relaxed: an empty or longer text key simply matches nothing.
+        return convertImpl(f, v, loc, err::TypeMismatchInCriteria, true);
+    } catch (const Error&) {
         throw Error(err::TypeMismatchInCriteria, errorText(err::TypeMismatchInCriteria) + QStringLiteral(" (%1)").arg(f.name));
     }
 }
@@ -784,8 +782,12 @@ void Connection::updateHook(void* self, int, const char*, const char* table, lon
 
 quint64 Connection::changeCount(const QString& table)
 {
-    const std::string k = asciiLower(table).toStdString();
-    auto it = changes_.find(k);
+    return changeCount(asciiLower(table).toStdString());
+}
+
+quint64 Connection::changeCount(const std::string& loweredTable)
+{
+    auto it = changes_.find(loweredTable);
     return global_ + (it == changes_.end() ? 0 : it->second);
 }
 

@@ -81,6 +81,7 @@ public:
 
     // Per-table change counters (update hook), to refresh table-type orders.
     quint64 changeCount(const QString& table);
+    quint64 changeCount(const std::string& loweredTable);
     quint64 dataVersion();
     void bumpAll() { ++global_; }
 

@@ -301,6 +301,32 @@ void wrapDateColumns(Toks& t, const DateColumnTest& isDate)
     }
 }
 
+bool isArithmetic(const Tok& t)
+{
+    return t.kind == Tk::Op && !isComparison(t);
+}
+
+// True when the operand that ends at `end` is a bare column (x or a.x): its
+// own collation already applies, and a COLLATE on the other side would keep
+// SQLite from using an index on it.
+bool bareColumnEndingAt(const Toks& t, size_t end)
+{
+    if (end >= t.size() || (t[end].kind != Tk::Word && t[end].kind != Tk::Ident)) return false;
+    size_t start = end;
+    if (start >= 2 && t[start - 1].kind == Tk::Dot) start -= 2;
+    if (start == 0) return true;
+    return !isArithmetic(t[start - 1]);
+}
+
+bool bareColumnStartingAt(const Toks& t, size_t start)
+{
+    if (start >= t.size() || (t[start].kind != Tk::Word && t[start].kind != Tk::Ident)) return false;
+    size_t end = start;
+    if (end + 2 < t.size() && t[end + 1].kind == Tk::Dot) end += 2;
+    if (end + 1 >= t.size()) return true;
+    return t[end + 1].kind != Tk::LParen && !isArithmetic(t[end + 1]);
+}
+
 void addCollations(Toks& t, StmtKind kind)
 {
     const Tok collate = mk(Tk::Word, QStringLiteral("COLLATE TRNOCASE"), QStringLiteral(" "));
@@ -315,22 +341,23 @@ void addCollations(Toks& t, StmtKind kind)
             else if (depth == 0 && t[i].is("where") && setStart != t.size()) { setEnd = i; break; }
         }
     }
-    std::vector<int> betweenAt;   // depths with a BETWEEN waiting for its AND
+    struct Between { int depth; bool bare; };
+    std::vector<Between> betweenAt;   // BETWEENs waiting for their AND
     int depth = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         const Tok& cur = t[i];
         if (cur.kind == Tk::LParen) { ++depth; continue; }
         if (cur.kind == Tk::RParen) { --depth; continue; }
-        if (cur.is("between")) { betweenAt.push_back(depth); continue; }
+        if (cur.is("between")) { betweenAt.push_back({depth, i > 0 && bareColumnEndingAt(t, i - 1)}); continue; }
         if (cur.kind != Tk::String && cur.kind != Tk::Param) continue;
         if (i > setStart && i < setEnd) continue;
         if (i + 1 < t.size() && t[i + 1].is("collate")) continue;
         bool operand = false;
-        if (i > 0 && isComparison(t[i - 1])) operand = true;
-        if (i + 1 < t.size() && isComparison(t[i + 1])) operand = true;
-        if (i > 0 && t[i - 1].is("between")) operand = true;
-        if (i > 0 && t[i - 1].is("and") && !betweenAt.empty() && betweenAt.back() == depth) {
-            operand = true;
+        if (i >= 2 && isComparison(t[i - 1])) operand = !bareColumnEndingAt(t, i - 2);
+        else if (i + 2 < t.size() && isComparison(t[i + 1])) operand = !bareColumnStartingAt(t, i + 2);
+        else if (i > 0 && t[i - 1].is("between") && !betweenAt.empty()) operand = !betweenAt.back().bare;
+        else if (i > 0 && t[i - 1].is("and") && !betweenAt.empty() && betweenAt.back().depth == depth) {
+            operand = !betweenAt.back().bare;
             betweenAt.pop_back();
         }
         if (operand) {

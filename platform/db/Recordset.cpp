@@ -21,7 +21,17 @@ public:
     QString baseTable;
     std::vector<FieldInfo> fields;
     std::vector<int> baseCol;                // column ordinal in the base table, -1 for an expression
-    QHash<QString, int> byName;
+    // Field names, ASCII case-insensitive, found without allocating.
+    struct NameEntry {
+        quint32 hash;
+        QString lowered;
+        int ordinal;
+    };
+    std::vector<NameEntry> names;
+    std::vector<int> nameSlots;   // open addressing into names; -1 empty
+    QString rowSql;           // table-type: the row by rowid
+    std::string baseKey;      // lowered base table, for the change counter
+    QHash<QByteArray, QString> writeSql;   // INSERT/UPDATE text by assigned-field mask
 
     // Dynaset and snapshot rows.
     QString sql;
@@ -78,23 +88,65 @@ public:
         if (!open) throw Error(err::Generic, QStringLiteral("Kayıt kümesi kapalı."));
     }
 
+    static quint32 foldHash(QStringView s)
+    {
+        quint32 h = 2166136261u;
+        for (QChar ch : s) {
+            char16_t c = ch.unicode();
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+            h = (h ^ c) * 16777619u;
+        }
+        return h;
+    }
+
+    static bool foldEquals(QStringView a, const QString& lowered)
+    {
+        if (a.size() != lowered.size()) return false;
+        const QChar* l = lowered.constData();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            char16_t c = a[i].unicode();
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+            if (c != l[i].unicode()) return false;
+        }
+        return true;
+    }
+
+    void addName(const QString& lowered, int ordinal)
+    {
+        const quint32 h = foldHash(lowered);
+        for (const NameEntry& e : names) if (e.hash == h && e.lowered == lowered) return;   // first one wins
+        names.push_back({h, lowered, ordinal});
+    }
+
     void buildNames()
     {
-        byName.clear();
+        names.clear();
+        baseKey = asciiLower(baseTable).toStdString();
         for (size_t i = 0; i < fields.size(); ++i) {
-            const QString k = asciiLower(fields[i].name);
-            if (!byName.contains(k)) byName.insert(k, int(i));
-            if (!fields[i].sourceTable.isEmpty()) {
-                const QString q = asciiLower(fields[i].sourceTable) + u'.' + asciiLower(fields[i].sourceField);
-                if (!byName.contains(q)) byName.insert(q, int(i));
-            }
+            addName(asciiLower(fields[i].name), int(i));
+            if (!fields[i].sourceTable.isEmpty())
+                addName(asciiLower(fields[i].sourceTable) + u'.' + asciiLower(fields[i].sourceField), int(i));
+        }
+        size_t cap = 8;
+        while (cap < names.size() * 2) cap *= 2;
+        nameSlots.assign(cap, -1);
+        for (size_t k = 0; k < names.size(); ++k) {
+            size_t at = names[k].hash & (cap - 1);
+            while (nameSlots[at] >= 0) at = (at + 1) & (cap - 1);
+            nameSlots[at] = int(k);
         }
     }
 
     int ordinalOf(QStringView name) const
     {
-        auto it = byName.constFind(asciiLower(name));
-        return it == byName.constEnd() ? -1 : *it;
+        if (nameSlots.empty()) return -1;
+        const quint32 h = foldHash(name);
+        const size_t mask = nameSlots.size() - 1;
+        for (size_t at = h & mask; nameSlots[at] >= 0; at = (at + 1) & mask) {
+            const NameEntry& e = names[size_t(nameSlots[at])];
+            if (e.hash == h && foldEquals(name, e.lowered)) return e.ordinal;
+        }
+        return -1;
     }
 
     void dropEdit() { mode = EditMode::None; }
@@ -102,7 +154,7 @@ public:
     // ---- table-type
     void refreshOrder(bool force = false)
     {
-        const quint64 change = conn->changeCount(baseTable);
+        const quint64 change = conn->changeCount(baseKey);
         const quint64 version = conn->dataVersion();
         if (!force && change == orderChange && version == orderVersion) return;
         const qint64 keepRowid = (!order.empty() && pos >= 0 && pos < qint64(order.size())) ? order[size_t(pos)].rowid : -1;
@@ -126,7 +178,7 @@ public:
             order.push_back(std::move(e));
         }
         if (rc != SQLITE_DONE) conn->raise(rc, sql);
-        orderChange = conn->changeCount(baseTable);
+        orderChange = conn->changeCount(baseKey);
         orderVersion = version;
         currentChange = ~0ull;
         if (!force) {
@@ -142,9 +194,10 @@ public:
     const std::vector<Value>& tableRow()
     {
         const qint64 rowid = order[size_t(pos)].rowid;
-        const quint64 change = conn->changeCount(baseTable);
+        const quint64 change = conn->changeCount(baseKey);
         if (rowid == currentRowid && change == currentChange) return current;
-        Stmt s = conn->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable)));
+        if (rowSql.isEmpty()) rowSql = QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable));
+        Stmt s = conn->prepare(rowSql);
         sqlite3_bind_int64(s, 1, rowid);
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) throw Error(err::RecordDeleted);
@@ -714,22 +767,35 @@ void Recordset::update()
     c.ensureWorkspace();
     auto meta = c.table(p.baseTable);
     if (!meta) throw Error(err::TableNotFound);
-    QStringList cols;
     std::vector<const Value*> vals;
+    QByteArray mask(qsizetype(p.fields.size()) + 1, '0');
+    mask[0] = p.mode == EditMode::Add ? 'A' : 'E';
     for (size_t i = 0; i < p.fields.size(); ++i) {
         if (!p.dirty[i] || p.baseCol[i] < 0) continue;
-        cols << quoteIdent(meta->fields[size_t(p.baseCol[i])].name);
+        mask[qsizetype(i) + 1] = '1';
         vals.push_back(&p.buffer[i]);
     }
-    if (p.mode == EditMode::Add) {
-        QString sql;
-        if (cols.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(meta->name));
-        } else {
-            QStringList marks;
-            for (qsizetype i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(meta->name), cols.join(u','), marks.join(u','));
+    QString& sql = p.writeSql[mask];
+    if (sql.isEmpty()) {
+        QStringList cols;
+        for (size_t i = 0; i < p.fields.size(); ++i) {
+            if (mask[qsizetype(i) + 1] == '1') cols << quoteIdent(meta->fields[size_t(p.baseCol[i])].name);
         }
+        if (p.mode == EditMode::Add) {
+            if (cols.isEmpty()) {
+                sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdent(meta->name));
+            } else {
+                QStringList marks;
+                for (qsizetype i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
+                sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(meta->name), cols.join(u','), marks.join(u','));
+            }
+        } else if (!cols.isEmpty()) {
+            QStringList sets;
+            for (const QString& col : cols) sets << col + QStringLiteral("=?");
+            sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdent(meta->name), sets.join(u','));
+        }
+    }
+    if (p.mode == EditMode::Add) {
         Stmt s = c.prepare(sql);
         for (size_t i = 0; i < vals.size(); ++i) bindValue(s, int(i) + 1, *vals[i]);
         const int rc = sqlite3_step(s);
@@ -746,10 +812,7 @@ void Recordset::update()
         return;
     }
     // Edit
-    if (!cols.isEmpty()) {
-        QStringList sets;
-        for (const QString& col : cols) sets << col + QStringLiteral("=?");
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid=?").arg(quoteIdent(meta->name), sets.join(u','));
+    if (!vals.empty()) {
         Stmt s = c.prepare(sql);
         int b = 1;
         for (const Value* v : vals) bindValue(s, b++, *v);
@@ -793,7 +856,7 @@ void Recordset::deleteRecord()
     if (sqlite3_changes(c.handle()) == 0) throw Error(err::RecordDeleted);
     if (p.type == RsType::Table) {
         p.order.erase(p.order.begin() + p.pos);
-        p.orderChange = c.changeCount(p.baseTable);
+        p.orderChange = c.changeCount(p.baseKey);
     } else {
         p.rows.erase(p.rows.begin() + p.pos);
         p.rowids.erase(p.rowids.begin() + p.pos);

@@ -98,7 +98,22 @@ public:
     Str(const QString& s) : QStringView(s) {}
     Str(QStringView s) : QStringView(s) {}
     Str(const char16_t* s) : QStringView(s) {}
-    Str(const char* s) : hold_(QString::fromUtf8(s)) { static_cast<QStringView&>(*this) = hold_; }
+    Str(const char* s)
+    {
+        // Short ASCII names (the common case) need no allocation.
+        qsizetype n = 0;
+        bool ascii = true;
+        for (; s && s[n] && n < qsizetype(sizeof buf_ / sizeof buf_[0]); ++n) {
+            if (static_cast<unsigned char>(s[n]) >= 0x80) { ascii = false; break; }
+            buf_[n] = char16_t(static_cast<unsigned char>(s[n]));
+        }
+        if (ascii && (!s || !s[n])) {
+            static_cast<QStringView&>(*this) = QStringView(buf_, n);
+        } else {
+            hold_ = QString::fromUtf8(s);
+            static_cast<QStringView&>(*this) = hold_;
+        }
+    }
     Str(QLatin1String s) : hold_(s) { static_cast<QStringView&>(*this) = hold_; }
     Str(const Str&) = delete;
     Str& operator=(const Str&) = delete;
@@ -106,6 +121,7 @@ public:
 
 private:
     QString hold_;
+    char16_t buf_[48];
 };
 
 // Positional parameters for "?" markers.

@@ -1,0 +1,261 @@
+// Database layer against raw SQLite prepared statements on the same file.
+// Each pair (layer / raw) runs in the same process; compare their times.
+
+#include "platform/db/Database.h"
+#include "platform/db/Internal.h"
+#include "platform/db/JetSql.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kRows = 10000;
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path;
+    db::Database db;
+
+    Fixture()
+    {
+        path = dir.filePath(QStringLiteral("bench.mdb"));
+        db = db::Database::create(path);
+        std::vector<db::FieldDef> fields{db::FieldDef::of(QStringLiteral("Ogr_Konaklik_No"), db::DaoType::Long),
+                                         db::FieldDef::text(QStringLiteral("Ogr_Adi"), 30),
+                                         db::FieldDef::text(QStringLiteral("Ogr_Soyadi"), 30),
+                                         db::FieldDef::text(QStringLiteral("Ogr_Sinif"), 10),
+                                         db::FieldDef::of(QStringLiteral("Ogr_Numarasi"), db::DaoType::Long),
+                                         db::FieldDef::of(QStringLiteral("Ogr_Kayit_Tarihi"), db::DaoType::Date),
+                                         db::FieldDef::of(QStringLiteral("Ogr_Yemek"), db::DaoType::Boolean),
+                                         db::FieldDef::memo(QStringLiteral("Ogr_Not"))};
+        db.schema().createTable(QStringLiteral("OgrenciGenel"), fields,
+                                {{QStringLiteral("PrimaryKey"), {QStringLiteral("Ogr_Konaklik_No")}, true},
+                                 {QStringLiteral("ogr_key_Ad"), {QStringLiteral("Ogr_Adi")}}});
+        db.schema().createTable(QStringLiteral("Ekle"), fields);
+        db::Transaction tx(db);
+        for (int i = 0; i < kRows; ++i) {
+            db.execute("INSERT INTO OgrenciGenel VALUES (?,?,?,?,?,?,?,?)",
+                       {i, QStringLiteral("Ad%1").arg(i * 7919 % kRows), QStringLiteral("Soyad%1").arg(i), QStringLiteral("9-A"), i,
+                        QDate(2024, 1, 1).addDays(i % 300), i % 2 == 0, QStringLiteral("not")},
+                       db::FailOnError);
+        }
+        tx.commit();
+    }
+    sqlite3* raw() { return db.connection()->handle(); }
+};
+
+Fixture& fx()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_SeekEqual_Layer(benchmark::State& state)
+{
+    db::Recordset t = fx().db.openRecordset("OgrenciGenel", db::RsType::Table);
+    t.setIndex("PrimaryKey");
+    db::Transaction read(fx().db, db::Transaction::Read);
+    int i = 0;
+    for (auto _ : state) {
+        t.seek("=", {(i++ * 31) % kRows});
+        benchmark::DoNotOptimize(t.fields(1).asString());
+        benchmark::DoNotOptimize(t.fields(2).asString());
+        benchmark::DoNotOptimize(t.fields(4).asInt());
+    }
+    read.commit();
+}
+BENCHMARK(BM_SeekEqual_Layer);
+
+void BM_SeekEqual_Raw(benchmark::State& state)
+{
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(fx().raw(), "SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", -1, &s, nullptr);
+    sqlite3_exec(fx().raw(), "BEGIN", nullptr, nullptr, nullptr);
+    int i = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(s, 1, (i++ * 31) % kRows);
+        sqlite3_step(s);
+        benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
+        benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))));
+        benchmark::DoNotOptimize(sqlite3_column_int64(s, 4));
+        sqlite3_reset(s);
+    }
+    sqlite3_exec(fx().raw(), "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(s);
+}
+BENCHMARK(BM_SeekEqual_Raw);
+
+void BM_KeyedQuery_Layer(benchmark::State& state)
+{
+    db::Transaction read(fx().db, db::Transaction::Read);
+    int i = 0;
+    for (auto _ : state) {
+        db::Recordset rs = fx().db.query("SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {(i++ * 31) % kRows});
+        benchmark::DoNotOptimize(rs.fields("Ogr_Adi").asString());
+        benchmark::DoNotOptimize(rs.fields("Ogr_Soyadi").asString());
+        benchmark::DoNotOptimize(rs.fields("Ogr_Numarasi").asInt());
+    }
+    read.commit();
+}
+BENCHMARK(BM_KeyedQuery_Layer);
+
+void BM_Snapshot10k_Layer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        db::Recordset rs = fx().db.query("SELECT * FROM OgrenciGenel");
+        benchmark::DoNotOptimize(rs.recordCount());
+    }
+}
+BENCHMARK(BM_Snapshot10k_Layer)->Unit(benchmark::kMillisecond);
+
+void BM_Snapshot10k_Raw(benchmark::State& state)
+{
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(fx().raw(), "SELECT * FROM OgrenciGenel ORDER BY rowid", -1, &s, nullptr);
+    for (auto _ : state) {
+        std::vector<std::vector<QVariant>> rows;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            std::vector<QVariant> r;
+            const int n = sqlite3_column_count(s);
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER: r.emplace_back(qint64(sqlite3_column_int64(s, c))); break;
+                case SQLITE_FLOAT: r.emplace_back(sqlite3_column_double(s, c)); break;
+                case SQLITE_NULL: r.emplace_back(); break;
+                default: r.emplace_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, c)))); break;
+                }
+            }
+            rows.push_back(std::move(r));
+        }
+        sqlite3_reset(s);
+        benchmark::DoNotOptimize(rows.size());
+    }
+    sqlite3_finalize(s);
+}
+BENCHMARK(BM_Snapshot10k_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_AddNewLoop_Layer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        db::Transaction tx(fx().db);
+        db::Recordset rs = fx().db.openRecordset("Ekle", db::RsType::Dynaset, db::AppendOnly);
+        for (int i = 0; i < 1000; ++i) {
+            rs.addNew();
+            rs.fields(0) = i;
+            rs.fields(1) = QStringLiteral("Ad");
+            rs.fields(2) = QStringLiteral("Soyad");
+            rs.fields(3) = QStringLiteral("9-A");
+            rs.fields(4) = i;
+            rs.fields(5) = QDate(2024, 3, 1);
+            rs.fields(6) = true;
+            rs.fields(7) = QStringLiteral("not");
+            rs.update();
+        }
+        tx.rollback();
+    }
+}
+BENCHMARK(BM_AddNewLoop_Layer)->Unit(benchmark::kMillisecond);
+
+void BM_AddNewLoop_Raw(benchmark::State& state)
+{
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(fx().raw(), "INSERT INTO Ekle VALUES (?,?,?,?,?,?,?,?)", -1, &s, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(fx().raw(), "BEGIN", nullptr, nullptr, nullptr);
+        for (int i = 0; i < 1000; ++i) {
+            const QString a = QStringLiteral("Ad"), b = QStringLiteral("Soyad"), c = QStringLiteral("9-A"), n = QStringLiteral("not");
+            sqlite3_bind_int(s, 1, i);
+            sqlite3_bind_text16(s, 2, a.utf16(), int(a.size() * 2), SQLITE_TRANSIENT);
+            sqlite3_bind_text16(s, 3, b.utf16(), int(b.size() * 2), SQLITE_TRANSIENT);
+            sqlite3_bind_text16(s, 4, c.utf16(), int(c.size() * 2), SQLITE_TRANSIENT);
+            sqlite3_bind_int(s, 5, i);
+            sqlite3_bind_double(s, 6, 45352);
+            sqlite3_bind_int(s, 7, -1);
+            sqlite3_bind_text16(s, 8, n.utf16(), int(n.size() * 2), SQLITE_TRANSIENT);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_exec(fx().raw(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_finalize(s);
+}
+BENCHMARK(BM_AddNewLoop_Raw)->Unit(benchmark::kMillisecond);
+
+void BM_ShimRewrite_Cached(benchmark::State& state)
+{
+    const QString sql = QStringLiteral(
+        "SELECT G.Ogr_Adi & ' ' & G.Ogr_Soyadi AS AdSoyad, Count(*) AS N FROM OgrenciGenel G WHERE Left(G.Ogr_Adi,1)='Ç' "
+        "AND ISNULL(G.Ogr_Not) AND G.Ogr_Sinif IN ('9-A','10-B') GROUP BY G.Ogr_Adi, G.Ogr_Soyadi;");
+    for (auto _ : state) benchmark::DoNotOptimize(db::rewriteJetSql(sql).sql.size());
+}
+BENCHMARK(BM_ShimRewrite_Cached);
+
+void BM_ShimRewrite_FirstTime(benchmark::State& state)
+{
+    int i = 0;
+    for (auto _ : state) {
+        const QString sql = QStringLiteral(
+            "SELECT G.Ogr_Adi & ' ' & G.Ogr_Soyadi AS AdSoyad, Count(*) AS N FROM OgrenciGenel G WHERE Left(G.Ogr_Adi,1)='Ç' "
+            "AND ISNULL(G.Ogr_Not) AND G.Ogr_Sinif IN ('9-A','10-B') AND %1=%1 GROUP BY G.Ogr_Adi, G.Ogr_Soyadi;").arg(i++);
+        benchmark::DoNotOptimize(db::rewriteJetSql(sql).sql.size());
+    }
+}
+BENCHMARK(BM_ShimRewrite_FirstTime);
+
+void BM_FieldByName(benchmark::State& state)
+{
+    db::Recordset rs = fx().db.query("SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No < 10");
+    for (auto _ : state) benchmark::DoNotOptimize(rs.fields("ogr_soyadi").value());
+}
+BENCHMARK(BM_FieldByName);
+
+void BM_FieldByOrdinal(benchmark::State& state)
+{
+    db::Recordset rs = fx().db.query("SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No < 10");
+    for (auto _ : state) benchmark::DoNotOptimize(rs.fields(2).value());
+}
+BENCHMARK(BM_FieldByOrdinal);
+
+void BM_OpenQueryClose(benchmark::State& state)
+{
+    const QString path = fx().path;
+    int i = 0;
+    for (auto _ : state) {
+        db::Database d = db::Database::open(path);
+        benchmark::DoNotOptimize(d.scalar("SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {i++ % kRows}).asString());
+        d.close();
+    }
+}
+BENCHMARK(BM_OpenQueryClose);
+
+void BM_OpenQueryClose_Raw(benchmark::State& state)
+{
+    const QByteArray path = fx().path.toUtf8();
+    int i = 0;
+    for (auto _ : state) {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(h, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", -1, &s, nullptr);
+        sqlite3_bind_int(s, 1, i++ % kRows);
+        sqlite3_step(s);
+        benchmark::DoNotOptimize(sqlite3_column_text(s, 0));
+        sqlite3_finalize(s);
+        sqlite3_close(h);
+    }
+}
+BENCHMARK(BM_OpenQueryClose_Raw);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
