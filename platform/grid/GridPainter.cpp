@@ -149,10 +149,12 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
     }
     }
     p.setClipping(false);
-    if (g_.gridLines()) {
-        p.setPen(vbToColor(g_.gridLineColor(), pal_));
-        p.drawLine(QPointF(rect.right(), rect.top()), QPointF(rect.right(), rect.bottom()));
-        p.drawLine(QPointF(rect.left(), rect.bottom()), QPointF(rect.right(), rect.bottom()));
+    if (st.gridLines == 1 || (st.gridLines < 0 && g_.gridLines())) {
+        // Inside the cell's own right and bottom edge, so the next cell's fill keeps it.
+        p.setPen(QPen(vbToColor(g_.gridLineColor(), pal_), 0));
+        const double rx = rect.right() - 0.5, by = rect.bottom() - 0.5;
+        p.drawLine(QPointF(rx, rect.top()), QPointF(rx, by));
+        p.drawLine(QPointF(rect.left(), by), QPointF(rx, by));
     }
     if (s.border && *s.border != kNoColor) {
         p.setPen(vbToColor(*s.border, pal_));

@@ -18,6 +18,7 @@ struct CellPaintState {
     bool active = false;    // the caret cell
     bool focused = false;   // the grid has the focus
     bool printing = false;  // no caret, no selection
+    int gridLines = -1;     // -1 as the grid says, 0 off, 1 on (print options)
 };
 
 class GridPainter {

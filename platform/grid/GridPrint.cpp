@@ -100,9 +100,12 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
     const double k = devicePerTwip;
     const double x0 = o.marginLeft * k, y0 = o.marginTop * k;
     const double headW = o.rowHeaders ? u.colTwips(g, 0) * k : 0;
-    const double headH = o.colHeaders ? u.rowTwips(g, 0) * k : 0;
+    const double oneHead = u.rowTwips(g, 0) * k;
+    const int headRows = g.headerRowCount();
+    const double headH = o.colHeaders ? oneHead * headRows : 0;
     CellPaintState st;
     st.printing = true;
+    st.gridLines = o.gridLines ? 1 : 0;
     p.save();
     double x = x0 + headW;
     QList<double> xs;
@@ -113,8 +116,28 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
     const double right = x;
     if (o.colHeaders) {
         if (o.rowHeaders) painter.paintCell(p, QRectF(x0, y0, headW, headH), 0, 0, st);
-        for (int i = 0; i < page.cols.size(); ++i)
-            painter.paintCell(p, QRectF(xs[i], y0, printedColTwips(g, u, page.cols[i]) * k, headH), 0, page.cols[i], st);
+        const double lowerY = y0 + oneHead * (headRows - 1);
+        const QFont hf = painter.font(FontSpec{});
+        for (int i = 0; i < page.cols.size(); ++i) {
+            const double w = printedColTwips(g, u, page.cols[i]) * k;
+            painter.paintCell(p, QRectF(xs[i], lowerY, w, oneHead), 0, page.cols[i], st);
+            if (headRows > 1) painter.paintHeaderBox(p, QRectF(xs[i], y0, w, oneHead), g.headerText(page.cols[i], -1), g.shadowColor(), hf);
+        }
+        // Spans of the upper header row, cut to the columns of this page.
+        for (const HeaderSpan& sp : g.headerSpans()) {
+            if (headRows < 2) break;
+            int first = -1, last = -1;
+            for (int i = 0; i < page.cols.size(); ++i)
+                if (page.cols[i] >= sp.col && page.cols[i] < sp.col + sp.colSpan) {
+                    if (first < 0) first = i;
+                    last = i;
+                }
+            if (first < 0) continue;
+            const double x1 = xs[first], x2 = xs[last] + printedColTwips(g, u, page.cols[last]) * k;
+            const double top = sp.row < 0 ? y0 : lowerY;
+            const double h = oneHead * std::clamp(sp.rowSpan, 1, headRows);
+            painter.paintHeaderBox(p, QRectF(x1, top, x2 - x1, h), sp.text, g.shadowColor(), hf);
+        }
     }
     double y = y0 + headH;
     for (int r = page.row1; r <= page.row2; ++r) {

@@ -359,3 +359,31 @@ TEST(GridView, TabPastTheLastCellMovesTheFocusOnAndLeavesTheCell)
     EXPECT_EQ(leaves, (QStringList{"2,1", "1,2", "2,2", "-1,-1"}));
     EXPECT_EQ(QApplication::focusWidget(), next);
 }
+
+TEST(GridView, PrintedPageCarriesTwoHeaderRowsAndSpans)
+{
+    Grid g;
+    g.setMaxCols(4);
+    g.setMaxRows(3);
+    g.setHeaderRowCount(2);
+    g.addHeaderSpan({-1, 2, 1, 3, QStringLiteral("Ödemeler")});
+    g.setHeaderText(1, QStringLiteral("Ad"), -1);
+    g.setShadowColor(vbRgb(0, 200, 0));
+    GridUnits u;
+    PrintOptions o;
+    const QSizeF page(6000, 3000);
+    const QList<PageSpec> pages = paginate(g, u, page, o);
+    ASSERT_EQ(pages.size(), 1);
+    QImage img(400, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    renderPage(p, g, u, pages[0], o, 1.0 / 15);
+    p.end();
+    img.save(QDir::current().filePath(QStringLiteral("grid_print.png")));
+    // Inside the span over columns 2-4 of the upper header row, near its right end.
+    const double x = (u.colTwips(g, 0) + 4 * u.colTwips(g, 1) - 60) / 15;
+    EXPECT_EQ(img.pixelColor(int(x), 3), QColor(0, 200, 0));
+    // The first data row starts below both header rows.
+    const double y = (2 * u.rowTwips(g, 0) + 60) / 15;
+    EXPECT_EQ(img.pixelColor(int(x), int(y)), QColor(Qt::white));
+}
