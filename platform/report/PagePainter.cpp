@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPagedPaintDevice>
 #include <QPainterPath>
 #include <QVarLengthArray>
 #include <QTextDocument>
@@ -134,7 +135,17 @@ void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
         } else if (auto im = std::get_if<page::Image>(&item)) {
             p.save();
             p.setClipRect(im->box, Qt::IntersectClip);
-            p.drawImage(fitted(im->image.size(), im->box, im->mode), im->image);
+            const QRectF target = fitted(im->image.size(), im->box, im->mode);
+            if (dynamic_cast<QPagedPaintDevice*>(p.device()) && !im->image.isNull()) {
+                // On paper no more than 300 dpi at the printed size: keeps PDFs small.
+                const QSize most(std::max(1, int(target.width() / 1440.0 * 300)), std::max(1, int(target.height() / 1440.0 * 300)));
+                if (im->image.width() > most.width() * 1.2 || im->image.height() > most.height() * 1.2)
+                    p.drawImage(target, im->image.scaled(most, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                else
+                    p.drawImage(target, im->image);
+            } else {
+                p.drawImage(target, im->image);
+            }
             p.restore();
         } else if (auto rt = std::get_if<page::Rich>(&item)) {
             QTextDocument doc;

@@ -78,6 +78,8 @@ public:
     Control* control(QStringView name) const;
     Control* control(QStringView prefix, int number) const;
     TextControl* text(QStringView name) const { return dynamic_cast<TextControl*>(control(name)); }
+    // Typed lookup: find<LineControl>(u"Line1"); nullptr when missing or of another kind.
+    template <class T> T* find(QStringView name) const { return dynamic_cast<T*>(control(name)); }
 
     // Bound layouts take their records from a source; others override fetchData.
     void setSource(std::unique_ptr<DataSource> source);

@@ -105,6 +105,11 @@ TEST(Preview, RunsInSlicesAndShowsThePreparedToolbar)
     EXPECT_FALSE(w.toolAction(19)->isVisible());
     EXPECT_EQ(w.toolAction(2)->toolTip(), QStringLiteral("Yazıcı'ya Gönder"));
     EXPECT_EQ(w.view()->fit(), PreviewWidget::Fit::Width);  // zoom −1
+    if (!qEnvironmentVariableIsEmpty("KONAKLIK_PREVIEW_PNG")) {
+        w.resize(1000, 700);
+        QTest::qWait(50);
+        w.grab().save(qEnvironmentVariable("KONAKLIK_PREVIEW_PNG"));
+    }
 
     // Page navigation tools.
     w.toolAction(16)->trigger();

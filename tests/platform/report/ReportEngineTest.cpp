@@ -556,3 +556,63 @@ TEST(ReportEngine, ListDumpGolden)
     const QString diff = goldens::check(QStringLiteral("list_45.txt"), dump(r->pages()));
     EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
 }
+
+TEST(ReportEngine, KeylessGroupsRepeatAndPageCount)
+{
+    // A keyless band prints its header once before the first detail and its
+    // footer once after the last; a repeated header comes back on every page.
+    auto r = make<ListReport>(30, 1000, 1000);
+    auto [kh, kf] = r->addGroup(QStringLiteral("Hepsi"));
+    kh.height = 300;
+    kh.label(QStringLiteral("Ust"), {0, 0, 2000, 300}).text = QStringLiteral("Üst");
+    kf.height = 300;
+    kf.label(QStringLiteral("Toplam"), {0, 0, 2000, 300}).text = QStringLiteral("TOPLAM");
+    r->groupHeader(QStringLiteral("Grup"))->repeat = true;
+    r->pageFooter().field(QStringLiteral("Kac"), {0, 0, 3000, 285}).text = QStringLiteral("Sayfa {PageCount}");
+    r->run();
+    const int n = r->pages().count();
+    ASSERT_GE(n, 3);
+    int ust = 0, toplam = 0, grup = 0;
+    for (int i = 0; i < n; ++i) {
+        ust += countItems(r->pages().page(i), "Ust");
+        toplam += countItems(r->pages().page(i), "Toplam");
+        grup += countItems(r->pages().page(i), "GrupAdi");
+        EXPECT_EQ(findText(r->pages().page(i), "Kac")->lines, QStringList{QStringLiteral("Sayfa %1").arg(n)});
+    }
+    EXPECT_EQ(ust, 1);
+    EXPECT_EQ(toplam, 1);
+    EXPECT_EQ(grup, n);  // one group, repeated on each continuation page
+    EXPECT_EQ(countItems(r->pages().page(n - 1), "Toplam"), 1);
+}
+
+TEST(ReportEngine, GroupHeaderIsNotLeftAloneAtThePageBottom)
+{
+    // Two groups of 6 fill page 1 to 12600 of 12958 twips: the third group's
+    // header (300) would fit, its first row (1000) would not.
+    auto r = make<ListReport>(14, 6, 1000);
+    r->detail().height = 1000;
+    r->run();
+    ASSERT_EQ(r->pages().count(), 2);
+    const auto& p1 = r->pages().page(0);
+    const auto& p2 = r->pages().page(1);
+    EXPECT_EQ(countItems(p1, "GrupAdi"), 2);
+    EXPECT_EQ(countItems(p1, "No"), 12);
+    EXPECT_EQ(countItems(p2, "GrupAdi"), 1);
+    EXPECT_EQ(countItems(p2, "No"), 2);
+}
+
+TEST(ReportEngine, HiddenSectionsStillFormat)
+{
+    auto r = make<ListReport>(3, 100);
+    int formats = 0;
+    r->detail().onFormat = [&](Section& s) {
+        ++formats;
+        s.visible = r->fields().value(QStringLiteral("No")).toInt() != 2;
+    };
+    r->run();
+    EXPECT_EQ(formats, 3);
+    EXPECT_EQ(countItems(r->pages().page(0), "No"), 2);
+    EXPECT_EQ(r->control(u"yok"), nullptr);
+    EXPECT_EQ(r->control(u"adi"), r->detail().at(1));
+    EXPECT_EQ(r->detail().control(u"No"), r->detail().at(0));
+}
