@@ -130,6 +130,7 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* owner) : QDialog(owner), r
     view_ = new PreviewWidget(this);
     lay->addWidget(view_, 1);
     view_->setDocument(&report_.pages());
+    view_->installEventFilter(this);
     resize(900, 1000);
 
     connect(view_, &PreviewWidget::currentPageChanged, this, [this] { updatePageBox(); });
@@ -404,29 +405,46 @@ void PreviewWindow::find()
     sys::msgBox(QStringLiteral("Aranan metin bulunamadı."), sys::vbInformation, QStringLiteral("Bul"), this);
 }
 
-void PreviewWindow::keyPressEvent(QKeyEvent* e)
+bool PreviewWindow::handleKey(QKeyEvent* e)
 {
+    // The layout sees every key first, as Windows key codes.
     const int vk = grid::vkFromQt(e->key(), e->modifiers(), e->text());
     if (vk) report_.raiseKeyDown(vk, grid::shiftFromQt(e->modifiers()));
-    if (closing_) return;
+    if (closing_) return true;
     const QChar ch = grid::keyPressChar(e->key(), e->text());
     if (!ch.isNull()) report_.raiseKeyPress(ch.unicode());
-    if (closing_) return;
+    if (closing_) return true;
     switch (e->key()) {
     case Qt::Key_Escape:
         if (report_.escapeCloses) report_.unload();
-        return;
+        return true;
     case Qt::Key_PageDown: view_->setCurrentPage(view_->currentPage() + 1); break;
     case Qt::Key_PageUp: view_->setCurrentPage(view_->currentPage() - 1); break;
     case Qt::Key_Home:
-        if (e->modifiers() & Qt::ControlModifier) view_->setCurrentPage(0);
+        if (!(e->modifiers() & Qt::ControlModifier)) return false;
+        view_->setCurrentPage(0);
         break;
     case Qt::Key_End:
-        if (e->modifiers() & Qt::ControlModifier) view_->setCurrentPage(view_->pageCount() - 1);
+        if (!(e->modifiers() & Qt::ControlModifier)) return false;
+        view_->setCurrentPage(view_->pageCount() - 1);
         break;
-    default: break;
+    default:
+        return false;  // arrows scroll the view
     }
     updatePageBox();
+    return true;
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (!handleKey(e)) QDialog::keyPressEvent(e);
+}
+
+bool PreviewWindow::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && (o == view_ || o == view_->viewport()))
+        return handleKey(static_cast<QKeyEvent*>(e));
+    return QDialog::eventFilter(o, e);
 }
 
 void PreviewWindow::reject()

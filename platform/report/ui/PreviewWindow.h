@@ -37,10 +37,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
+    bool handleKey(QKeyEvent* e);
     void buildTools();
     void onToolTriggered(int index);
     void engineAction(int index);

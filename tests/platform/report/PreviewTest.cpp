@@ -268,3 +268,21 @@ TEST(Preview, SavedDocumentViewer)
     EXPECT_EQ(w.view()->pageCount(), r.pages().count());
     EXPECT_EQ(viewer.toolbar().count(), 21);
 }
+
+TEST(Preview, KeysReachTheLayoutBeforeTheView)
+{
+    Env env;
+    Liste r(200);
+    PreviewWindow w(r);
+    w.startRun();
+    w.show();
+    ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
+    w.view()->setFocus();
+    QTest::keyClick(w.view(), Qt::Key_PageDown);
+    EXPECT_EQ(r.lastKey, 34);
+    EXPECT_EQ(w.view()->currentPage(), 1);
+    QTest::keyClick(w.view(), Qt::Key_F5);
+    EXPECT_EQ(r.lastKey, 116);
+    QTest::keyClick(w.view(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
