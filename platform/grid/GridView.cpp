@@ -49,6 +49,10 @@ GridView::GridView(Grid* model, QWidget* parent) : QAbstractScrollArea(parent), 
 
 GridView::~GridView()
 {
+    if (editor_) {
+        editor_->removeEventFilter(this);
+        delete editor_.data();
+    }
     liveViews().removeAll(QPointer<GridView>(this));
     liveViews().removeAll(QPointer<GridView>());
     if (g_ && !ownsGrid_) g_->setEditorAttached(false);

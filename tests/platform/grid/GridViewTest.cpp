@@ -387,3 +387,29 @@ TEST(GridView, PrintedPageCarriesTwoHeaderRowsAndSpans)
     const double y = (2 * u.rowTwips(g, 0) + 60) / 15;
     EXPECT_EQ(img.pixelColor(int(x), int(y)), QColor(Qt::white));
 }
+
+TEST(GridView, ClosingAScreenWhileACellIsEditedIsSafe)
+{
+    Grid shared;
+    shared.setMaxCols(2);
+    shared.setMaxRows(2);
+    {
+        QDialog window;
+        auto* view = new GridView(&shared, &window);
+        view->setGeometry(0, 0, 200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        view->setFocus();
+        QTest::keyClick(view, 'a');
+        ASSERT_NE(view->editorWidget(), nullptr);
+    }
+    // Closing took the focus away: the typed text was committed.
+    EXPECT_FALSE(shared.editMode());
+    EXPECT_FALSE(shared.hasFocus());
+    EXPECT_EQ(shared.text(1, 1), "a");
+    // The grid outlives its view and still works without one.
+    shared.typeText("bc");
+    shared.commitEdit();
+    EXPECT_EQ(shared.text(1, 1), "bc");
+}
