@@ -19,8 +19,10 @@ int vkFromChar(QChar ch)
     case u'ç': case u'Ç': return 190;
     case u'.': case u':': return 191;
     case u',': case u';': return 220;
-    case u'*': case u'?': return 189;
-    case u'-': case u'_': return 187;
+    case u'*': case u'?': return 223;   // right of 0
+    case u'-': case u'_': return 189;   // right of *
+    case u'"': case u'é': return 192;   // left of 1
+    case u'<': case u'>': return 226;   // left of z
     case u' ': return 32;
     default: break;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Windows virtual-key codes from Qt keys, as the screens' key handlers test
 // them. Letters follow the Turkish-Q layout: ğ 219, ü 221, ş 186, i 222,
-// ö 188, ç 190, "." 191, "," 220; ı lies on the I key (73).
+// ö 188, ç 190, "." 191, "," 220, "*" 223, "-" 189, '"' 192, "<" 226; ı lies
+// on the I key (73).
 
 #include <QStringView>
 #include <Qt>

@@ -746,7 +746,8 @@ TEST(GridKeys, VirtualKeyTable)
         {Qt::Key_F10, {}, u"", 121},       {Qt::Key_F12, {}, u"", 123},      {0x11f, {}, u"ğ", 219},
         {Qt::Key_Udiaeresis, {}, u"ü", 221}, {0x15f, {}, u"ş", 186},        {Qt::Key_I, {}, u"i", 222},
         {Qt::Key_Odiaeresis, {}, u"ö", 188}, {Qt::Key_Ccedilla, {}, u"ç", 190}, {Qt::Key_Period, {}, u".", 191},
-        {0x131, {}, u"ı", 73},             {Qt::Key_I, Qt::ShiftModifier, u"I", 73}, {Qt::Key_C, Qt::ControlModifier, u"\x03", 67},
+        {0x131, {}, u"ı", 73},             {Qt::Key_Comma, {}, u",", 220},   {Qt::Key_Asterisk, {}, u"*", 223},
+        {Qt::Key_Minus, {}, u"-", 189},    {Qt::Key_Less, {}, u"<", 226},             {Qt::Key_I, Qt::ShiftModifier, u"I", 73}, {Qt::Key_C, Qt::ControlModifier, u"\x03", 67},
     };
     for (const Case& c : cases)
         EXPECT_EQ(vkFromQt(c.key, c.mods, QString::fromUtf16(c.text)), c.vk) << s(QString::fromUtf16(c.text)) << " key " << c.key;
