@@ -446,7 +446,7 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
 {
     // Category labels: hover shows, click enters or leaves.
     for (int i = 0; i < kCategoryCount; ++i) {
-        if (watched != Label1[i])
+        if (!Label1[i] || watched != Label1[i])
             continue;
         if (event->type() == QEvent::MouseButtonRelease) {
             Label1_Click(i);
@@ -462,6 +462,8 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
         }
         return QMainWindow::eventFilter(watched, event);
     }
+    if (!agaclar)
+        return QMainWindow::eventFilter(watched, event);
     if (watched == Text2 && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         switch (k->key()) {
@@ -487,6 +489,8 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
     }
     for (int i = 0; i < kCategoryCount; ++i) {
         QTreeWidget* t = Treeview1[i];
+        if (!t)
+            break;
         if (watched == t && event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);
             if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Left) {

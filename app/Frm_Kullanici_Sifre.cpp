@@ -168,7 +168,7 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
             const int c = sys::prompter().message({QStringLiteral("Değişiklikler Kaydedilsin Mi?"),
                                                    QStringLiteral("Değişiklik Yaptınız"),
                                                    sys::vbYesNo | sys::vbQuestion, this});
-            if (c == sys::vbYes) {
+            if (c == sys::vbYes && yazmaYetkisiVar()) {
                 aktifSatir_ = previous;
                 yetkileri_yaz();
             }

@@ -1,0 +1,428 @@
+#include "AppFixture.h"
+
+#include "app/DispatchTable.h"
+#include "app/Frm_Anaform.h"
+#include "app/Frm_KurumListesi.h"
+#include "app/Frm_Kullanici_Sifre.h"
+#include "app/Frm_Password.h"
+#include "app/MenuTree.h"
+#include "app/PasswordHash.h"
+#include "app/PlaceholderScreen.h"
+#include "app/ShortcutLabel.h"
+#include "app/Users.h"
+#include "platform/text/Cp1254.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace app;
+
+namespace {
+
+void kullaniciEkle(const QString& ad, const QString& sifre, const QHash<QString, Tick>& ticks)
+{
+    store().kullaniciKaydet(QString(), ad, rowsForSave(ad, hashPassword(sifre), ticks));
+}
+
+QHash<QString, Tick> hepsi()
+{
+    QHash<QString, Tick> t;
+    for (const auto& r : firstUserRows("x", "y"))
+        t.insert(r.Usr_ProgramID, {true, true});
+    return t;
+}
+
+void oturumAc(const QString& ad)
+{
+    const LoginOutcome r = [&] {
+        auto rows = store().kullaniciSatirlari(ad);
+        LoginOutcome o;
+        o.userName = ad;
+        for (const auto& s : rows) {
+            o.okuma.insert(s.Usr_ProgramID, s.Usr_Okuma ? "1" : "0");
+            o.yazma.insert(s.Usr_ProgramID, s.Usr_Yazma ? "1" : "0");
+        }
+        return o;
+    }();
+    core::oturum().KullaniciAdi = r.userName;
+    core::oturum().OkumaYetkileri = r.okuma;
+    core::oturum().YazmaYetkileri = r.yazma;
+    core::oturum().OgretimYili = QStringLiteral("2026-2027");
+}
+
+// Closes every modal window that shows up and notes its name and caption.
+struct Closer : QObject {
+    QStringList opened;
+    QTimer t;
+    Closer()
+    {
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, this, [this] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                opened << d->objectName() + u'|' + d->windowTitle();
+                d->done(QDialog::Rejected);
+            }
+        });
+        t.start();
+    }
+};
+
+int rowOfKey(QTableWidget* t, const QString& key)
+{
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (t->item(r, 3)->text().trimmed() == key)
+            return r;
+    return -1;
+}
+
+}  // namespace
+
+TEST_F(AppFixture, FirstStartAsksForTheFirstUserThenShowsTheMainWindow)
+{
+    registerScreens(ScreenRegistry::instance());
+    Frm_Anaform w;
+    ModalDriver d;
+    d.expect("Frm_Password", [](QWidget* dlg) {
+        auto* p = static_cast<Frm_Password*>(dlg);
+        EXPECT_TRUE(p->ilkKullaniciModu());
+        EXPECT_EQ(p->Com_Year->currentText(), QStringLiteral("2026-2027"));
+        p->Txt_UserName->setText(QStringLiteral("Yönetici"));
+        p->Txt_Password->setText(QStringLiteral("Çok gizli şifre"));
+        p->Txt_Password2->setText(QStringLiteral("Çok gizli şifre"));
+        shot(p, "01_ilk_kullanici");
+        p->Cmd_Ok_Click();
+    });
+    d.expect("Frm_KurumListesi", [](QWidget* dlg) {
+        auto* k = static_cast<Frm_KurumListesi*>(dlg);
+        EXPECT_EQ(k->spKurum->rowCount(), 1);
+        EXPECT_EQ(k->spKurum->item(0, 0)->text(), QStringLiteral("1.Kurum"));
+        EXPECT_EQ(k->spKurum->item(0, 1)->text(), QStringLiteral("1"));
+        shot(k, "02_kurum_secimi");
+        k->cmdTamam_Click();
+    });
+    ASSERT_TRUE(w.baslat());
+    EXPECT_TRUE(d.done()) << d.seen.join(',').toStdString();
+
+    EXPECT_EQ(store().kullaniciSatirlari("YÖNETİCİ").size(), 94);
+    EXPECT_EQ(store().yillar(true), QStringList{"2026-2027"});
+    EXPECT_EQ(store().kurumlar().size(), 1);
+    EXPECT_EQ(core::oturum().KullaniciAdi, QStringLiteral("Yönetici"));
+    EXPECT_EQ(core::oturum().KurumKodu, 1);
+    EXPECT_TRUE(QDir(dir.path() + "/1/Data").exists());
+    EXPECT_EQ(w.StatusBar1[0]->text(), QStringLiteral("Pazar"));
+    EXPECT_EQ(w.StatusBar1[1]->text(), QStringLiteral("13 Aralık 2026"));
+    EXPECT_EQ(w.StatusBar1[2]->text(), QStringLiteral("10:30"));
+    EXPECT_EQ(w.StatusBar1[4]->text(), QStringLiteral("2026-2027"));
+    EXPECT_EQ(w.Lbl_Kurum->text(), QStringLiteral("1.Kurum"));
+    EXPECT_EQ(w.Arsivtur->text(), QStringLiteral("NORMAL ARŞİV"));
+    EXPECT_FALSE(w.AgacModu);
+    EXPECT_EQ(w.AktifKategori, 0);
+    int nodes = 0;
+    for (QTreeWidget* t : w.Treeview1)
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            ++nodes;
+    EXPECT_EQ(nodes, 108);
+    EXPECT_EQ(w.Treeview1[0]->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("1_S0"));
+    w.Label1_Click(4);
+    shot(&w, "03_anaform");
+    EXPECT_TRUE(w.AgacModu);
+    EXPECT_EQ(prompter.count(), 0);
+}
+
+TEST_F(AppFixture, SignInOutcomes)
+{
+    kullaniciEkle("Ayşe", "gizli", hepsi());
+    struct Row { const char* name; const char* password; const char* year; bool ok; const char* message; };
+    const Row rows[] = {
+        {"Ayşe", "yanlış", "2026-2027", false, "Hatalı Kullanıcı Şifresi Girişi!"},
+        {"Veli", "gizli", "2026-2027", false, "Hatalı Kullanıcı Girişi!"},
+        {"Ayşe", "gizli", "2026-2028", false, "Öğretim yılını 2026-2027 biçiminde yazınız."},
+        {"Ayşe", "gizli", "../../x", false, "Öğretim yılını 2026-2027 biçiminde yazınız."},
+        {"AYŞE", "gizli", "2025-2026", true, nullptr},
+    };
+    for (const Row& r : rows) {
+        core::oturum() = core::Oturum{};
+        core::oturum().ProgramKlasoru = dir.path();
+        Frm_Password p;
+        EXPECT_FALSE(p.ilkKullaniciModu());
+        EXPECT_FALSE(p.Txt_Password2->isVisibleTo(&p));
+        p.Txt_UserName->setText(QString::fromUtf8(r.name));
+        p.Txt_Password->setText(QString::fromUtf8(r.password));
+        p.Com_Year->setEditText(QString::fromUtf8(r.year));
+        const int before = prompter.count();
+        p.Cmd_Ok_Click();
+        EXPECT_EQ(p.result() == QDialog::Accepted, r.ok) << r.name << r.password << r.year;
+        if (r.message) {
+            ASSERT_EQ(prompter.count(), before + 1);
+            EXPECT_EQ(prompter.last().text, QString::fromUtf8(r.message));
+            EXPECT_TRUE(core::oturum().KullaniciAdi.isEmpty());
+        } else {
+            EXPECT_EQ(prompter.count(), before);
+            EXPECT_EQ(core::oturum().KullaniciAdi, QStringLiteral("Ayşe"));
+            EXPECT_EQ(core::oturum().OgretimYili, QStringLiteral("2025-2026"));
+            EXPECT_EQ(core::oturum().YazmaYetkileri.value("S2"), QStringLiteral("1"));
+        }
+    }
+}
+
+TEST_F(AppFixture, ReadRightsDecideWhatOpens)
+{
+    QHash<QString, Tick> t;
+    t.insert("D4", {false, false});
+    t.insert("D5", {true, false});
+    kullaniciEkle("okur", "1", t);
+    oturumAc("okur");
+    Frm_Anaform w;
+    Closer c;
+    struct Row { const char* key; bool refused; bool opens; };
+    const Row rows[] = {
+        {"D4", true, false}, {"D5", false, true}, {"L23", false, true}, {"O3", false, true},
+        {"L34", true, false}, {"1_L1", false, false}, {"S1", true, false},
+    };
+    for (const Row& r : rows) {
+        c.opened.clear();
+        const int before = prompter.count();
+        ASSERT_TRUE(w.selectNode(r.key));
+        w.Treeview1_Click(findMenuNode(QString::fromLatin1(r.key))->tree);
+        EXPECT_EQ(prompter.count() - before, r.refused ? 1 : 0) << r.key;
+        if (r.refused)
+            EXPECT_EQ(prompter.last().text, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."));
+        EXPECT_EQ(c.opened.size(), r.opens ? 1 : 0) << r.key;
+        EXPECT_EQ(core::oturum().AktifMenuKodu, QString::fromLatin1(r.key));
+    }
+}
+
+TEST_F(AppFixture, EveryLeafOpensItsScreenOrPlaceholder)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    registerScreens(ScreenRegistry::instance());
+    Frm_Anaform w;
+    Closer c;
+    int leaves = 0;
+    for (const MenuNode& n : menuNodes()) {
+        if (n.isGroup())
+            continue;
+        ++leaves;
+        c.opened.clear();
+        const int before = prompter.count();
+        ASSERT_TRUE(w.selectNode(n.keyText()));
+        w.Treeview1_Click(n.tree);
+        const DispatchRow* row = findDispatchRow(n.key);
+        const QString key = n.keyText();
+        if (row->kind == DispatchKind::Screen) {
+            ASSERT_EQ(c.opened.size(), 1) << key.toStdString();
+            if (row->screenName() == u"Frm_Kullanici_Sifre")
+                EXPECT_TRUE(c.opened[0].startsWith("Frm_Kullanici_Sifre|"));
+            else
+                EXPECT_EQ(c.opened[0], "PlaceholderScreen|" + n.captionText()) << key.toStdString();
+        } else if (key == u"O1" || key == u"O2") {
+            EXPECT_EQ(c.opened.size(), 1) << key.toStdString();
+        } else if (key == u"O7" || key == u"O9" || key == u"O10") {
+            EXPECT_EQ(prompter.count(), before + 1) << key.toStdString();
+        } else {
+            EXPECT_EQ(key, QStringLiteral("M8"));
+            EXPECT_TRUE(c.opened.isEmpty());
+        }
+    }
+    EXPECT_EQ(leaves, 96);
+    // O7 left the year for the transfer program even though it is missing.
+    EXPECT_EQ(testsupport::readBytes(dir.file("EgitimYili.INI")), QByteArray("2026-2027\r\n"));
+}
+
+TEST_F(AppFixture, ShortcutsSurviveARestartAndOpenTheirNode)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    {
+        Frm_Anaform w;
+        w.KisaYollariYukle();
+        w.KisaYolaBirak(0, "T1");
+        w.KisaYolaBirak(1, "L35");
+        w.KisaYoluSil(2);
+    }
+    const QString ini = text::fromCp1254(testsupport::readBytes(dir.file("HDDYOL.INI")));
+    EXPECT_TRUE(ini.contains("[KISAYOL]"));
+    EXPECT_TRUE(ini.contains("ali_Caption_0=Okul Tanımlama "));
+    EXPECT_TRUE(ini.contains("ali_KEY_0=T1 "));
+    EXPECT_TRUE(ini.contains("ali_KEY_2=. "));
+
+    Frm_Anaform w;
+    w.KisaYollariYukle();
+    EXPECT_EQ(w.Lbl_KisaYol[0]->text(), QStringLiteral("Okul Tanımlama"));
+    EXPECT_EQ(w.Lbl_KisaYol[0]->tag, QStringLiteral("T1"));
+    EXPECT_EQ(w.Lbl_KisaYol[1]->text(), QStringLiteral("Dersane İzin Formu Listesi"));
+    EXPECT_EQ(w.Lbl_KisaYol[2]->tag, QStringLiteral("."));
+    Closer c;
+    w.Lbl_KisaYol_Click(0);
+    EXPECT_EQ(c.opened, QStringList{"PlaceholderScreen|Okul Tanımlama"});
+    EXPECT_EQ(core::oturum().AktifMenuKodu, QStringLiteral("T1"));
+    const int before = prompter.count();
+    w.Lbl_KisaYol_Click(2);
+    ASSERT_EQ(prompter.count(), before + 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("Açıklama"));
+
+    // Another user keeps shortcuts of his own in the same file.
+    kullaniciEkle("veli", "1", hepsi());
+    oturumAc("veli");
+    w.KisaYollariYukle();
+    EXPECT_EQ(w.Lbl_KisaYol[0]->text(), QString());
+}
+
+TEST_F(AppFixture, YearMenuAndArchiveSwitchChangeTheStatusBar)
+{
+    for (const char* y : {"2010-2011", "2008-2009", "2009-2010"})
+        store().yilEkle(y);
+    core::oturum().OgretimYili = "2009-2010";
+    Frm_Anaform w;
+    w.Menude_Yillar_Olustur();
+    ASSERT_EQ(w.Mnu_Ders_Yili.size(), 3);
+    EXPECT_EQ(w.Mnu_Ders_Yili[0]->text(), QStringLiteral("2008-2009"));
+    EXPECT_EQ(w.Mnu_Ders_Yili[2]->text(), QStringLiteral("2010-2011"));
+    EXPECT_FALSE(w.Mnu_Ders_Yili[0]->isChecked());
+    EXPECT_TRUE(w.Mnu_Ders_Yili[1]->isChecked());
+    w.Mnu_Ders_Yili_Click(2);
+    EXPECT_EQ(core::oturum().OgretimYili, QStringLiteral("2010-2011"));
+    EXPECT_EQ(w.StatusBar1[4]->text(), QStringLiteral("2010-2011"));
+    EXPECT_TRUE(w.Mnu_Ders_Yili[2]->isChecked());
+    EXPECT_FALSE(w.Mnu_Ders_Yili[1]->isChecked());
+    w.A_Arsivi_Click();
+    EXPECT_EQ(core::oturum().ArsivTuru, QStringLiteral("A"));
+    EXPECT_EQ(w.Arsivtur->text(), QStringLiteral("AYRILMA ARŞİVİ"));
+    EXPECT_TRUE(w.A_Arsivi->isChecked());
+    w.Normal_Arsiv_Click();
+    EXPECT_EQ(w.Arsivtur->text(), QStringLiteral("NORMAL ARŞİV"));
+    EXPECT_FALSE(w.A_Arsivi->isChecked());
+}
+
+TEST_F(AppFixture, UsersScreenSavesRenamesAndGuardsDeletes)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    Frm_Kullanici_Sifre f;
+    ASSERT_EQ(f.vaSpread1->rowCount(), 1);
+    EXPECT_EQ(f.vaSpread1->item(0, 1)->text(), Frm_Kullanici_Sifre::sifreMaskesi());
+    EXPECT_EQ(f.vaSpread2->rowCount(), 113);
+    EXPECT_EQ(f.hucre(rowOfKey(f.vaSpread2, "S2"), 2), QStringLiteral("1"));
+
+    f.Command3_Click();
+    ASSERT_EQ(f.vaSpread1->rowCount(), 2);
+    f.vaSpread1->item(1, 0)->setText("veli");
+    f.setSifre(1, "yeni şifre");
+    f.vaSpread2->item(rowOfKey(f.vaSpread2, "D4"), 1)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(f.KayitTus_Click());
+    auto rows = store().kullaniciSatirlari("veli");
+    ASSERT_EQ(rows.size(), 94);
+    EXPECT_TRUE(verifyPassword(rows[0].Usr_KullaniciSifre, "yeni şifre"));
+    int read = 0;
+    for (const auto& r : rows)
+        read += r.Usr_Okuma;
+    EXPECT_EQ(read, 1);
+    shot(&f, "04_kullanicilar");
+
+    // Saving again leaves 94 rows; a rename moves them all.
+    ASSERT_TRUE(f.KayitTus_Click());
+    EXPECT_EQ(store().kullaniciSatirlari("veli").size(), 94);
+    f.vaSpread1->item(1, 0)->setText("Velican");
+    ASSERT_TRUE(f.KayitTus_Click());
+    EXPECT_TRUE(store().kullaniciSatirlari("veli").isEmpty());
+    EXPECT_EQ(store().kullaniciSatirlari("velican").size(), 94);
+    EXPECT_TRUE(verifyPassword(store().kullaniciSatirlari("velican")[0].Usr_KullaniciSifre, "yeni şifre"));
+
+    // The signed-in user cannot be deleted.
+    f.vaSpread1->setCurrentCell(0, 0);
+    prompter.answerMessage(sys::vbYes);
+    f.Command6_Click();
+    EXPECT_EQ(store().kullaniciSatirlari("ali").size(), 94);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("Oturumu açık olan kullanıcı silinemez."));
+
+    // The toggle ticks every node row.
+    f.isaretle(1);
+    int ticked = 0;
+    for (int r = 0; r < f.vaSpread2->rowCount(); ++r)
+        ticked += f.hucre(r, 1) == QLatin1String("1");
+    EXPECT_EQ(ticked, 94);
+    EXPECT_EQ(f.Command1->text(), QStringLiteral("&Okuma İşaretsiz"));
+    f.isaretle(1);
+    EXPECT_EQ(f.Command1->text(), QStringLiteral("&Okuma İşaretli  "));
+
+    // Without the write right nothing is written, and nothing is deleted.
+    core::oturum().YazmaYetkileri.insert("S2", "0");
+    f.vaSpread2->item(rowOfKey(f.vaSpread2, "L1"), 2)->setCheckState(Qt::Unchecked);
+    prompter.answerMessage(sys::vbYes);   // "Değişiklikler Kaydedilsin Mi?" while moving to another row
+    f.vaSpread1->setCurrentCell(1, 0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+    for (const auto& r : store().kullaniciSatirlari("ali"))
+        EXPECT_TRUE(r.Usr_Yazma) << r.Usr_ProgramID.toStdString();
+    f.vaSpread2->item(rowOfKey(f.vaSpread2, "D5"), 1)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(f.KayitTus_Click());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("Uyarı"));
+    EXPECT_EQ(f.hucre(rowOfKey(f.vaSpread2, "D5"), 1), QStringLiteral("1"));   // the tick stays on screen
+    f.Command6_Click();
+    EXPECT_EQ(store().kullaniciSatirlari("velican").size(), 94);
+    f.KayitTus->setEnabled(false);
+}
+
+TEST_F(AppFixture, LastUserManagerCannotBeDeletedOrLoseTheRight)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    QHash<QString, Tick> t = hepsi();
+    t["S2"] = {true, false};
+    kullaniciEkle("can", "1", t);
+    oturumAc("can");
+    core::oturum().YazmaYetkileri.insert("S2", "1");   // the session still holds it
+    Frm_Kullanici_Sifre f;
+    int ali = f.vaSpread1->item(0, 0)->text() == u"ali" ? 0 : 1;
+    f.vaSpread1->setCurrentCell(ali, 0);
+    prompter.answerMessage(sys::vbYes);
+    f.Command6_Click();
+    EXPECT_EQ(store().kullaniciSatirlari("ali").size(), 94);
+    f.vaSpread2->item(rowOfKey(f.vaSpread2, "S2"), 2)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(f.KayitTus_Click());
+    EXPECT_TRUE(store().yazmaYetkilileri("S2").contains("ali"));
+    f.KayitTus->setEnabled(false);
+}
+
+TEST_F(AppFixture, WriteRightCheck)
+{
+    core::oturum().YazmaYetkileri = {{"G1", "1"}, {"G2", "0"}};
+    struct Row { const char* key; bool ok; };
+    for (const Row& r : {Row{"G1", true}, Row{"G2", false}, Row{"G3", false}}) {
+        const int before = prompter.count();
+        EXPECT_EQ(DegisiklikYetkisiVarmi(r.key), r.ok) << r.key;
+        EXPECT_EQ(core::oturum().YazmaYetkisi, r.ok);
+        EXPECT_EQ(prompter.count() - before, r.ok ? 0 : 1);
+    }
+    EXPECT_EQ(prompter.last().text, QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."));
+}
+
+TEST_F(AppFixture, InstitutionCodesAreKeptAndNewRowsGetTheNext)
+{
+    store().kurumlarTablosunuOlustur();
+    store().kurumlariKaydet({{1, "Merkez"}, {3, "Şube"}});
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    Frm_KurumListesi k;
+    ASSERT_EQ(k.spKurum->rowCount(), 2);
+    EXPECT_EQ(k.spKurum->item(1, 1)->text(), QStringLiteral("3"));
+    k.CmdKurumEkle_Click();
+    EXPECT_EQ(k.spKurum->item(2, 1)->text(), QStringLiteral("4"));
+    k.spKurum->item(2, 0)->setText("Yeni Yurt");
+    k.spKurum->setCurrentCell(1, 0);
+    k.cmdTamam_Click();
+    EXPECT_EQ(k.result(), QDialog::Accepted);
+    EXPECT_EQ(core::oturum().KurumKodu, 3);
+    EXPECT_EQ(core::oturum().KurumAdi, QStringLiteral("Şube"));
+    const auto all = store().kurumlar();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[2].Kurum_Kodu, 4);
+    EXPECT_EQ(all[2].Kurum_Adi, QStringLiteral("Yeni Yurt"));
+    EXPECT_TRUE(QDir(dir.path() + "/3/Data/fotograf/2026-2027").exists());
+}
