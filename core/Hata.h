@@ -33,7 +33,6 @@ private:
     QString etiket_;
     qint64 numara_;
     QString aciklama_;
-    std::string what_;
 };
 
 // What OK in the box means for a guarded step.

@@ -211,6 +211,29 @@ void VeriDosyalariniKapat(int mod)
     }
 }
 
+bool YilDosyalariniGuncelle()
+{
+    bool tamam = true;
+    if (!OgretimYiliGecerlimi(oturum().OgretimYili)) return false;
+    for (const QString& bayrak : {QString(), QStringLiteral("A")}) {
+        const QString yol = YilDbYolu(bayrak);
+        if (!QFileInfo(yol).isFile()) continue;
+        try {
+            YilMdb_YeniAlanEkle(yol);
+        } catch (const db::Error& e) {
+            tamam = false;
+            try {
+                GenelHata(e.number(), e.description(), QStringLiteral("YilMdb_YeniAlanEkle"), true);
+            } catch (const IslemIptal&) {
+                return false;
+            }
+        } catch (const IslemIptal&) {
+            tamam = false;
+        }
+    }
+    return tamam;
+}
+
 bool YilKlasoruVarmi(const QString& ogretimYili)
 {
     return QFileInfo::exists(sys::resolvePath(YilKlasoru(ogretimYili)));

@@ -57,6 +57,12 @@ db::Database SabitVeritabaniAc();
 QString StartupSablonunuHazirla();
 QString YilSablonunuHazirla();
 
+// Upgrades KONAKLIK.MDB and then ARSIV.MDB of the current institution and
+// year, each when it exists (after the institution is chosen). A failure is
+// reported through the common error box and the other file is still done;
+// false when a file could not be upgraded.
+bool YilDosyalariniGuncelle();
+
 // True when <root>/<code>/Data/<year> exists.
 bool YilKlasoruVarmi(const QString& ogretimYili);
 

@@ -122,3 +122,28 @@ TEST(MetinDegistir, NeverSearchesInsideAReplacement)
     EXPECT_EQ(BasHarfleriBuyuk(QStringLiteral("Genel Sistem Hatası")), QStringLiteral("Genel Sistem Hatası"));
     EXPECT_EQ(BasHarfleriBuyuk("nerko sadeli"), "Nerko Sadeli");
 }
+
+#include "core/Programlar.h"
+#include "platform/sys/ProcessRunner.h"
+#include "platform/text/AppLocale.h"
+
+TEST(Programlar, CaptionProgressAndOutsidePrograms)
+{
+    EXPECT_EQ(BaslikaSurumEkle("Kullanıcılar"), "(3.7.2) Kullanıcılar");
+    EXPECT_EQ(BaslikaSurumEkle(BaslikaSurumEkle("X")), "(3.7.2) X");
+    EXPECT_EQ(BaslikaSurumEkle("(eski) X"), "(eski) X");
+    EXPECT_EQ(IlerlemeMetni(0.004), "1%");
+    EXPECT_EQ(IlerlemeMetni(0.004, true), "0%");
+    EXPECT_EQ(IlerlemeMetni(0.5), "50%");
+    EXPECT_EQ(IlerlemeMetni(1), "100%");
+    EXPECT_EQ(IlerlemeMetni(0.45, false, "Takvim"), "45% (Takvim)");
+
+    sys::RecordingProcessRunner r;
+    sys::ScopedSeam<sys::ProcessRunner> use(sys::setProcessRunner, r);
+    EXPECT_TRUE(CalistirVeBekle("/bin/prog", {"a b", "c"}).finished());
+    ASSERT_EQ(r.calls.size(), 1);
+    EXPECT_EQ(r.calls.last().arguments, (QStringList{"a b", "c"}));
+    EXPECT_FALSE(CalistirVeBekle("", {}).started());
+    BolgeselAyarlariYap();
+    EXPECT_EQ(text::AppLocale::current().decimalSeparator, u'.');
+}
