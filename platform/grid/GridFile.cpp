@@ -171,7 +171,8 @@ bool loadGrid(Grid& g, const QString& path, QString* error)
         || root.value("version").toInt() != kVersion)
         return fail(error, QStringLiteral("Dosya biçimi tanınmadı: %1").arg(path));
     const int maxRows = root.value("maxRows").toInt(-1), maxCols = root.value("maxCols").toInt(-1);
-    if (maxRows < 0 || maxCols < 0 || maxRows > 1000000 || maxCols > 10000)
+    // Far beyond any screen's grid: a damaged file must not make us allocate gigabytes.
+    if (maxRows < 0 || maxCols < 0 || maxCols > 1000 || qint64(maxRows) * std::max(1, maxCols) > 5000000)
         return fail(error, QStringLiteral("Dosya biçimi tanınmadı: %1").arg(path));
     const bool full = root.value("mode").toString() == QLatin1String("full");
 
