@@ -134,19 +134,23 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* owner) : QDialog(owner), r
     resize(900, 1000);
 
     connect(view_, &PreviewWidget::currentPageChanged, this, [this] { updatePageBox(); });
-    connect(&report_, &Report::pageAdded, this, [this](int) {
+    connect(&report_, &Report::pageAdded, this, [this](int count) {
         view_->documentChanged(false);
+        if (keepPage_ >= 0 && count > keepPage_) {
+            view_->setCurrentPage(keepPage_);  // a restart stays on the page shown before
+            keepPage_ = -1;
+        }
         updatePageBox();
     });
     connect(&report_, &Report::runFinished, this, [this] {
+        keepPage_ = -1;
         view_->documentChanged(false);
         syncTools();
         updatePageBox();
     });
     connect(&report_, &Report::restarted, this, [this] {
-        const int keep = view_->currentPage();
+        keepPage_ = view_->currentPage() > 0 ? view_->currentPage() : -1;
         view_->documentChanged(true);
-        view_->setCurrentPage(keep);  // kept when the new run reaches it
         syncTools();
         scheduleSlice();
     });

@@ -65,6 +65,7 @@ private:
     QString findText_;
     int findPage_ = 0;
     int findItem_ = -1;
+    int keepPage_ = -1;
 };
 
 // Draws the program's toolbar icons: 101 green X, 102 blue W, 103 red stop

@@ -117,11 +117,14 @@ TEST(Preview, RunsInSlicesAndShowsThePreparedToolbar)
     w.toolAction(15)->trigger();
     EXPECT_EQ(w.view()->currentPage(), 0);
 
-    // A restart keeps the toolbar: no tool added twice, 21 stays "&Kapat".
+    // A restart keeps the toolbar (no tool added twice, 21 stays "&Kapat")
+    // and the page shown.
+    w.view()->setCurrentPage(5);
     r.restart();
     EXPECT_EQ(r.toolbar().count(), 27);
     ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
     EXPECT_EQ(w.toolBar()->actions().size(), 27);
+    EXPECT_EQ(w.view()->currentPage(), 5);
 }
 
 TEST(Preview, StopThenCloseAndEscape)

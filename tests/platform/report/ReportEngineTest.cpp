@@ -616,3 +616,71 @@ TEST(ReportEngine, HiddenSectionsStillFormat)
     EXPECT_EQ(r->control(u"adi"), r->detail().at(1));
     EXPECT_EQ(r->detail().control(u"No"), r->detail().at(0));
 }
+
+TEST(ReportEngine, MonthlyListGeometryHolds18RowsPerPage)
+{
+    // A4 landscape, margins 750/750/900/0, header 2520, row 255, footer 3225.
+    class Monthly : public Report {
+    public:
+        Monthly(int rows, int perRoom) : Report(QStringLiteral("Ar_Devamsızlık_Defteri")), rows_(rows), perRoom_(perRoom)
+        {
+            pageHeader().height = 2520;
+            auto [gh, gf] = addGroup(QStringLiteral("GroupHeader2"), QStringLiteral("BinaKatOda"));
+            gh.newPage = NewPage::Before;
+            detail().height = 255;
+            detail().field(QStringLiteral("Field52"), {0, 0, 480, 255});
+            pageFooter().height = 3225;
+            auto& total = pageFooter().field(QStringLiteral("Field114"), {3263, 0, 350, 283});
+            total.dataField = QStringLiteral("AltToplamlar_1_1");
+            total.summaryType = SummaryType::PageTotal;
+        }
+        bool perPage = true;
+
+    protected:
+        void initialize() override
+        {
+            fields().add(QStringLiteral("BinaKatOda"));
+            fields().add(QStringLiteral("AltToplamlar_1_1"));
+        }
+        void reportStart() override
+        {
+            pageSettings().paperSize = PaperA4;
+            pageSettings().topMargin = pageSettings().bottomMargin = 750;
+            pageSettings().leftMargin = 900;
+            pageSettings().rightMargin = 0;
+            pageSettings().orientation = Landscape;
+            auto* t = find<TextControl>(u"Field114");
+            t->summaryRunning = perPage ? SummaryRunning::None : SummaryRunning::All;
+            n_ = 0;
+        }
+        void fetchData(bool& eof) override
+        {
+            if (n_ >= rows_) return;
+            ++n_;
+            text(u"Field52")->text = QString::number(n_);
+            if (perRoom_) fields()[QStringLiteral("BinaKatOda")].value = QStringLiteral("Oda %1").arg((n_ - 1) / perRoom_);
+            fields()[QStringLiteral("AltToplamlar_1_1")].value = 1;
+            eof = false;
+        }
+        int rows_, perRoom_, n_ = 0;
+    };
+    auto perPage = [](Report& r) {
+        std::vector<int> v;
+        for (int i = 0; i < r.pages().count(); ++i) v.push_back(countItems(r.pages().page(i), "Field52"));
+        return v;
+    };
+    auto totals = [](Report& r) {
+        QStringList v;
+        for (int i = 0; i < r.pages().count(); ++i) v << findText(r.pages().page(i), "Field114")->lines.join("");
+        return v;
+    };
+    auto a = make<Monthly>(40, 0);
+    a->perPage = false;
+    a->run();
+    EXPECT_EQ(perPage(*a), (std::vector<int>{18, 18, 4}));
+    EXPECT_EQ(totals(*a), (QStringList{"18", "36", "40"}));  // running
+    auto b = make<Monthly>(5, 3);  // rooms of 3 and 2 → 2 pages, page totals
+    b->run();
+    EXPECT_EQ(perPage(*b), (std::vector<int>{3, 2}));
+    EXPECT_EQ(totals(*b), (QStringList{"3", "2"}));
+}
