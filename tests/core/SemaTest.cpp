@@ -82,3 +82,34 @@ TEST(Sema, UpgradedYearLayout)
     EXPECT_TRUE(v.tablo("EvciIzinleri")->indeks("INX")->birincil);
     EXPECT_EQ(StartupEkKolonlari().size(), 29u);
 }
+
+#include "core/SemaOlusturucu.h"
+#include "platform/db/Database.h"
+#include "tests/support/TestSupport.h"
+
+TEST(SemaOlusturucu, EveryCatalogueDatabaseCanBeMade)
+{
+    testsupport::ScratchDir kok;
+    int n = 0;
+    for (const Veritabani* v : {&StartupSablonu(), &VodSema(), &SerbestListelerSema(), &OkulStartupSema(), &VtlSema(),
+                                &OgrenciSema(), &TelnotuSema()}) {
+        db::Database d = VeritabaniOlustur(kok.file(QString::number(++n) + ".mdb"), *v);
+        const QString dokum = SemaDokumu(d);
+        for (const Tablo& t : v->tablolar) {
+            EXPECT_TRUE(dokum.contains("TABLE " + t.ad + "\n")) << t.ad.toStdString();
+            for (const Indeks& i : t.indeksler) EXPECT_TRUE(d.schema().indexExists(t.ad, i.ad)) << i.ad.toStdString();
+        }
+        d.close();
+    }
+    // VOD.mdb: the detail number counts by itself; a detail row needs its log row.
+    db::Database vod = db::Database::open(kok.file("2.mdb"));
+    EXPECT_TRUE(vod.schema().relationExists("SMSSession"));
+    vod.execute(u"INSERT INTO SMSLog (KayitID, SessionID) VALUES ('k', 'S1')");
+    vod.execute(u"INSERT INTO SMSDetay (SessionID, OgrNo) VALUES ('S1', 5)");
+    vod.execute(u"INSERT INTO SMSDetay (SessionID, OgrNo) VALUES ('S1', 6)");
+    EXPECT_EQ(vod.scalar(u"SELECT MAX(KayitID) FROM SMSDetay").asInt(), 2);
+    EXPECT_THROW(vod.execute(u"INSERT INTO SMSDetay (SessionID, OgrNo) VALUES ('YOK', 7)", {}, db::FailOnError),
+                 db::Error);
+    EXPECT_THROW(vod.execute(u"INSERT INTO SMSLog (KayitID, SessionID) VALUES ('k2', 'S1')", {}, db::FailOnError),
+                 db::Error);  // the session index is unique
+}
