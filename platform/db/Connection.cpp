@@ -402,6 +402,10 @@ Value convertKey(const FieldInfo& f, const Value& v, const Locale& loc)
 
 int compareValues(const Value& a, const Value& b)
 {
+    if (a.kind() == Value::Kind::Int && b.kind() == Value::Kind::Int) {
+        const qint64 x = a.asInt(), y = b.asInt();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
     auto rank = [](const Value& v) {
         switch (v.kind()) {
         case Value::Kind::Null: return 0;
@@ -635,6 +639,7 @@ void Connection::schemaChanged()
 {
     tables_.clear();
     rewrites_.clear();
+    shapes.clear();
     dateColumns_.clear();
     dateColumnsKnown_ = false;
     hasJetMeta_ = -1;

@@ -128,14 +128,15 @@ namespace {
 // meant for one machine, so a file there gets a warning once.
 void warnIfNetworkFile(const QString& path)
 {
-    static QSet<QString> warned;
+    static QSet<QString> checked;
+    if (checked.contains(path)) return;
+    checked.insert(path);
     struct statfs fs {};
-    if (warned.contains(path) || statfs(QFile::encodeName(path).constData(), &fs) != 0) return;
+    if (statfs(QFile::encodeName(path).constData(), &fs) != 0) return;
     const auto type = static_cast<unsigned long>(fs.f_type);
     const bool network = type == 0x6969UL /* NFS */ || type == 0x517BUL /* SMB */ || type == 0xFF534D42UL /* CIFS */
                          || type == 0xFE534D42UL /* SMB2 */ || type == 0x564C /* NCP */;
     if (!network) return;
-    warned.insert(path);
     qWarning("Veritabanı dosyası bir ağ sürücüsünde: %s. Kilitler burada güvenilir değil; dosyayı yalnızca bu bilgisayar kullanmalı.",
              qUtf8Printable(path));
 }
@@ -144,12 +145,20 @@ void warnIfNetworkFile(const QString& path)
 
 Database Database::open(const QString& pathIn, const OpenOptions& options)
 {
-    const QString path = resolvePath(pathIn);
-    const QFileInfo fi(path);
-    if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
-    if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
-    if (fi.isDir()) throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
-    const QString canonical = fi.canonicalFilePath();
+    // Open → look-up → close runs once per printed cell in places: the
+    // resolved name of a path is remembered while its file is there.
+    static QHash<QString, QString> resolved;
+    QString canonical = resolved.value(pathIn);
+    if (canonical.isEmpty() || !QFileInfo::exists(canonical)) {
+        const QString path = resolvePath(pathIn);
+        const QFileInfo fi(path);
+        if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
+        if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
+        if (fi.isDir()) throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
+        canonical = fi.canonicalFilePath();
+        if (resolved.size() > 1000) resolved.clear();
+        resolved.insert(pathIn, canonical);
+    }
 
     warnIfNetworkFile(canonical);
     auto d = std::make_shared<DatabasePrivate>();

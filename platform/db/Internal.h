@@ -94,6 +94,8 @@ public:
     int wsEnlisted = 0;
 
     qint64 lastChanges = 0;
+    // Result shapes of queries by SQL text (Recordset.cpp); dropped with the schema.
+    QHash<QString, std::shared_ptr<const void>> shapes;
     // Jet SQL rewrites of this file (they depend on its Date/Time columns).
     Rewritten rewrite(QStringView jetSql, int flags);
     bool isDateColumn(QStringView column);

@@ -11,6 +11,24 @@ namespace db {
 
 using namespace detail;
 
+namespace {
+struct NameEntry {
+    quint32 hash;
+    QString lowered;
+    int ordinal;
+};
+}  // namespace
+
+// What a prepared query's result looks like: its fields and their name
+// table. Kept per connection and SQL text, so reopening the same query
+// (a look-up per printed row) skips the metadata work.
+struct QueryShape {
+    std::vector<FieldInfo> fields;
+    std::vector<int> baseCol;
+    std::vector<NameEntry> names;
+    std::vector<int> nameSlots;
+};
+
 class RecordsetPrivate {
 public:
     std::shared_ptr<Connection> conn;
@@ -22,11 +40,6 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<int> baseCol;                // column ordinal in the base table, -1 for an expression
     // Field names, ASCII case-insensitive, found without allocating.
-    struct NameEntry {
-        quint32 hash;
-        QString lowered;
-        int ordinal;
-    };
     std::vector<NameEntry> names;
     std::vector<int> nameSlots;   // open addressing into names; -1 empty
     QString rowSql;           // table-type: the row by rowid
@@ -328,12 +341,21 @@ void RecordsetPrivate::materialise()
     Stmt s = prepareBound(*conn, run, params);
     const int first = withRowid ? 1 : 0;
     const int n = sqlite3_column_count(s) - first;
-    fields.clear();
-    baseCol.clear();
-    std::shared_ptr<const TableMeta> base = baseTable.isEmpty() ? nullptr : conn->table(baseTable);
     std::vector<bool> typed(size_t(n), true);
+    const auto cached = std::static_pointer_cast<const QueryShape>(conn->shapes.value(run));
+    if (cached) {
+        fields = cached->fields;
+        baseCol = cached->baseCol;
+        names = cached->names;
+        nameSlots = cached->nameSlots;
+        baseKey = asciiLower(baseTable).toStdString();
+    } else {
+        fields.clear();
+        baseCol.clear();
+    }
+    std::shared_ptr<const TableMeta> base = (cached || baseTable.isEmpty()) ? nullptr : conn->table(baseTable);
     int exprCount = 0;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !cached; ++i) {
         const int col = i + first;
         FieldInfo f;
         f.name = QString::fromUtf8(sqlite3_column_name(s, col));
@@ -392,7 +414,12 @@ void RecordsetPrivate::materialise()
     bool anyBase = false;
     for (int b : baseCol) if (b >= 0) anyBase = true;
     if (!anyBase) updatable = false;
+    if (cached) return;
     buildNames();
+    if (std::all_of(typed.begin(), typed.end(), [](bool t) { return t; })) {
+        if (conn->shapes.size() > 500) conn->shapes.clear();
+        conn->shapes.insert(run, std::make_shared<const QueryShape>(QueryShape{fields, baseCol, names, nameSlots}));
+    }
 }
 
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,

@@ -1,5 +1,7 @@
 #include "platform/db/Value.h"
 
+#include "platform/db/Database.h"
+
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -92,7 +94,7 @@ Value Value::fromVariant(const QVariant& v)
     }
 }
 
-QString Value::asString() const { return vbText(Locale{}); }
+QString Value::asString() const { return vbText(Engine::locale()); }
 
 QString Value::vbText(const Locale& loc) const
 {

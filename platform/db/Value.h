@@ -63,7 +63,7 @@ public:
     bool isDate() const { return kind_ == Kind::Date; }
 
     // Null-safe reads.
-    QString asString() const;      // VB text: numbers "12.5", dates "01.03.2024", Yes/No "True"/"False"
+    QString asString() const;      // VB text in the program's locale (Engine::setLocale): "12.5", "01.03.2024", "True"
     qint64 asInt() const;          // numbers rounded half to even; numeric text by Val rules; Null → 0
     double asDouble() const;       // Null → 0
     bool asBool() const;           // non-zero number, "True", "-1", "1" → true; Null → false
