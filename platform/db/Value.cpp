@@ -327,12 +327,11 @@ double vbVal(QStringView text)
         int base = k == u'H' ? 16 : k == u'O' ? 8 : 0;
         if (base) {
             qint64 v = 0;
-            int i = 2;
-            for (; i < s.size(); ++i) {
-                const int d = QStringView(s).mid(i, 1).toInt(nullptr, base);
-                bool ok = false;
-                QStringView(s).mid(i, 1).toInt(&ok, base);
-                if (!ok) break;
+            for (int i = 2; i < s.size(); ++i) {
+                const int d = QChar(s[i]).isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(s[i]))
+                                  ? QStringView(s).mid(i, 1).toInt(nullptr, 16)
+                                  : -1;
+                if (d < 0 || d >= base) break;
                 v = v * base + d;
             }
             return static_cast<double>(v);
