@@ -78,6 +78,7 @@ private:
     void finish();
     void resolvePageCount();
     void countDetail();
+    void clipAtBodyBottom(size_t from);
     QString summaryText(const TextControl& t) const;
     bool fits(double y, double h) const { return y + h <= bodyBottom_ + 0.01; }
 
@@ -87,8 +88,8 @@ private:
     double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0, printW_ = 0, bodyBottom_ = 0;
     // page state
     std::shared_ptr<page::Page> page_;
-    bool pageOpen_ = false, fresh_ = true, pageFull_ = false;
-    double y_ = 0;
+    bool pageOpen_ = false, fresh_ = true, pageFull_ = false, detailOnPage_ = false;
+    double y_ = 0, freshTop_ = 0;
     // detail columns
     bool inColumns_ = false;
     int col_ = 0;
@@ -240,6 +241,8 @@ void Runner::openPage()
             format(*g->header);
             placeTop(*g->header);
         }
+    freshTop_ = y_;
+    detailOnPage_ = false;
 }
 
 void Runner::closePage()
@@ -267,6 +270,32 @@ void Runner::commitPage()
     r_.pages_.append(page_);
     page_.reset();
     Q_EMIT r_.pageAdded(r_.pages_.count());
+}
+
+// A section taller than an empty page's body: what lies below the top of the
+// page footer is left out, so nothing overprints the footer.
+void Runner::clipAtBodyBottom(size_t from)
+{
+    auto& items = page_->items;
+    std::vector<page::Item> kept(items.begin(), items.begin() + std::ptrdiff_t(from));
+    for (size_t i = from; i < items.size(); ++i) {
+        double top = 0;
+        std::visit([&](auto& it) {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, page::Line>) top = std::min(it.a.y(), it.b.y());
+            else top = it.box.top();
+        }, items[i]);
+        if (top >= bodyBottom_) continue;
+        if (auto* t = std::get_if<page::Text>(&items[i]); t && t->box.bottom() > bodyBottom_) {
+            t->box.setBottom(bodyBottom_);
+            const int fit = std::max(1, int(std::floor(t->box.height() / std::max(1.0, t->lineHeight) + 0.01)));
+            if (t->lines.size() > fit) t->lines = t->lines.mid(0, fit);
+        } else if (auto* r = std::get_if<page::Rect>(&items[i]); r && r->box.bottom() > bodyBottom_) {
+            r->box.setBottom(bodyBottom_);
+        }
+        kept.push_back(std::move(items[i]));
+    }
+    items = std::move(kept);
 }
 
 void Runner::countDetail()
@@ -412,12 +441,15 @@ void Runner::placeFullWidth(Section& s, double extraKeep)
         closePage();
         openPage();
     }
-    if (!fits(y_, h))
+    const bool tooTall = !fits(y_, h);
+    if (tooTall)
         qCDebug(lcReport) << r_.name() << s.name() << "taller than the page body; clipped";
     if (s.onBeforePrint) s.onBeforePrint(s);
+    const size_t before = page_->items.size();
     capture(s, left_, y_, printW_, h);
+    if (tooTall) clipAtBodyBottom(before);
     if (s.onAfterPrint) s.onAfterPrint(s);
-    y_ += h;
+    y_ = tooTall ? bodyBottom_ : y_ + h;
     fresh_ = false;
     if (s.newPage == NewPage::After || s.newPage == NewPage::BeforeAfter)
         pageFull_ = true;
@@ -439,17 +471,24 @@ void Runner::placeDetail()
 
     const int n = std::max(1, d.columnCount);
     if (n == 1) {
-        if (!fits(y_, h) && !fresh_) {
+        // A detail taller than any page body stays below the group header that
+        // introduces it (it is clipped wherever it goes).
+        const bool neverFits = h > bodyBottom_ - freshTop_ + 0.01;
+        if (!fits(y_, h) && !fresh_ && !(neverFits && !detailOnPage_)) {
             closePage();
             openPage();
         }
-        if (!fits(y_, h))
+        const bool tooTall = !fits(y_, h);
+        if (tooTall)
             qCDebug(lcReport) << r_.name() << "detail taller than the page body; clipped";
         if (d.onBeforePrint) d.onBeforePrint(d);
         countDetail();
+        const size_t before = page_->items.size();
         capture(d, left_, y_, printW_, h);
+        if (tooTall) clipAtBodyBottom(before);
+        detailOnPage_ = true;
         if (d.onAfterPrint) d.onAfterPrint(d);
-        y_ += h;
+        y_ = tooTall ? bodyBottom_ : y_ + h;
     } else {
         const double colW = (printW_ - d.columnSpacing * (n - 1)) / n;
         auto startColumns = [&] {

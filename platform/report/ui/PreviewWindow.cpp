@@ -144,7 +144,7 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* owner) : QDialog(owner), r
     });
     connect(&report_, &Report::runFinished, this, [this] {
         keepPage_ = -1;
-        view_->documentChanged(false);
+        view_->documentChanged(true);  // the page count placeholders were filled in
         syncTools();
         updatePageBox();
     });

@@ -684,3 +684,16 @@ TEST(ReportEngine, MonthlyListGeometryHolds18RowsPerPage)
     EXPECT_EQ(perPage(*b), (std::vector<int>{3, 2}));
     EXPECT_EQ(totals(*b), (QStringList{"3", "2"}));
 }
+
+TEST(ReportEngine, SectionTallerThanThePageIsPlacedOnceAndClipped)
+{
+    auto r = make<ListReport>(2, 1000, 20000);  // a bulk form taller than the page
+    r->detail().field(QStringLiteral("Alt"), {0, 15000, 2000, 285}).text = QStringLiteral("alt");
+    r->run();
+    ASSERT_EQ(r->pages().count(), 2);  // one per record, no endless loop
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(countItems(r->pages().page(i), "No"), 1);
+        EXPECT_EQ(countItems(r->pages().page(i), "Alt"), 0);  // below the page footer's top
+        EXPECT_EQ(countItems(r->pages().page(i), "Sayfa"), 1);
+    }
+}
