@@ -1,0 +1,207 @@
+#include "settings/Okullar.h"
+
+#include "platform/db/Database.h"
+
+#include <QHash>
+
+namespace settings {
+
+OkulKontrolSonucu OkulBilgisiKontrol(const QString& no, const QString& tur, const QString& adi,
+                                     const QString& il, const QString& ilce)
+{
+    if (no.isEmpty() || no == u"0")
+        return {QStringLiteral("Okul Nosu Giriniz."), OkulKutusu::No};
+    if (tur.isEmpty())
+        return {QStringLiteral("Okul Tür Giriniz."), OkulKutusu::Tur};
+    if (adi.isEmpty())
+        return {QStringLiteral("Okul Adı Giriniz."), OkulKutusu::Adi};
+    if (il.isEmpty())
+        return {QStringLiteral("Okul İl Giriniz."), OkulKutusu::Il};
+    if (ilce.isEmpty())
+        return {QStringLiteral("Okul İlçe Giriniz."), OkulKutusu::Ilce};
+    return {};
+}
+
+namespace {
+
+Okul OkulOku(const db::Recordset& rs)
+{
+    Okul o;
+    o.Okul_No = rs[u"Okul_No"].asInt();
+    o.Okul_Adi = rs[u"Okul_Adi"].asString().trimmed();
+    o.Okul_Turu = rs[u"Okul_Turu"].asString().trimmed();
+    o.Okul_Il = rs[u"Okul_Il"].asString().trimmed();
+    o.Okul_Ilce = rs[u"Okul_Ilce"].asString().trimmed();
+    o.E_Posta = rs[u"E_Posta"].asString().trimmed();
+    o.Telefon = rs[u"Telefon"].asString().trimmed();
+    return o;
+}
+
+}  // namespace
+
+QList<Okul> OkulDeposu::okullar()
+{
+    QList<Okul> liste;
+    db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM Okul ORDER BY Okul_No"));
+    for (; !rs.eof(); rs.moveNext())
+        liste.append(OkulOku(rs));
+    return liste;
+}
+
+std::optional<Okul> OkulDeposu::okul(qint64 no)
+{
+    db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM Okul WHERE Okul_No = ?"), {no});
+    if (rs.eof())
+        return std::nullopt;
+    return OkulOku(rs);
+}
+
+QStringList OkulDeposu::okulTurleri()
+{
+    QStringList liste;
+    db::Recordset rs = db_.query(QStringLiteral("SELECT Okul_Turu FROM Okul GROUP BY Okul_Turu"));
+    for (; !rs.eof(); rs.moveNext())
+        liste.append(rs.fields(0).asString().trimmed());
+    return liste;
+}
+
+OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit)
+{
+    db::Transaction tx(db_);
+    db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM Okul WHERE Okul_No = ?"), {o.Okul_No});
+    OkulKayitSonucu sonuc = OkulKayitSonucu::Eklendi;
+    if (rs.eof()) {
+        rs.addNew();
+    } else if (yeniKayit) {
+        return OkulKayitSonucu::NumaraKayitli;
+    } else {
+        rs.edit();
+        sonuc = OkulKayitSonucu::Guncellendi;
+    }
+    // Stored as typed, without trimming.
+    rs[u"Okul_No"] = o.Okul_No;
+    rs[u"Okul_Turu"] = o.Okul_Turu;
+    rs[u"Okul_Adi"] = o.Okul_Adi;
+    rs[u"Okul_Il"] = o.Okul_Il;
+    rs[u"Okul_Ilce"] = o.Okul_Ilce;
+    rs[u"E_Posta"] = o.E_Posta;
+    rs[u"Telefon"] = o.Telefon;
+    rs.update();
+    rs.close();
+    tx.commit();
+    return sonuc;
+}
+
+OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)
+{
+    Kullanim k;
+    k.ogrenci = db_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Okul_No = ?"), {no}).asInt();
+    if (db_.tableExists(u"BOLUMLER"))
+        k.bolum = db_.scalar(QStringLiteral("SELECT Count(*) FROM BOLUMLER WHERE LNGOKULNO = ?"), {no}).asInt();
+    return k;
+}
+
+bool OkulDeposu::sil(qint64 no)
+{
+    db::Transaction tx(db_);
+    const qint64 n = db_.execute(QStringLiteral("DELETE FROM Okul WHERE Okul_No = ?"), {no}, db::FailOnError);
+    tx.commit();
+    return n > 0;
+}
+
+QList<std::pair<qint64, qint64>> BolumNumaraEslemesi(const QList<BolumSatiri>& satirlar)
+{
+    QList<std::pair<qint64, qint64>> eslesme;
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const qint64 h = satirlar[i].eskiNo;
+        const qint64 yeni = i + 1;
+        if (h != -1 && h != yeni)
+            eslesme.append({h, yeni});
+    }
+    return eslesme;
+}
+
+QList<OkulOzeti> BolumDeposu::okullar()
+{
+    QList<OkulOzeti> liste;
+    db::Recordset rs = db_.query(QStringLiteral("SELECT Okul_No, Okul_Adi FROM Okul ORDER BY Okul_No"));
+    for (; !rs.eof(); rs.moveNext())
+        liste.append({rs.fields(0).asInt(), rs.fields(1).asString().trimmed()});
+    return liste;
+}
+
+QList<BolumSatiri> BolumDeposu::bolumler(qint64 okulNo)
+{
+    QList<BolumSatiri> liste;
+    db::Recordset rs = db_.query(
+        QStringLiteral("SELECT LNGBOLUMSIRA, TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO = ? ORDER BY LNGBOLUMSIRA"),
+        {okulNo});
+    for (; !rs.eof(); rs.moveNext())
+        liste.append({rs.fields(1).asString().trimmed(), rs.fields(0).asInt()});
+    return liste;
+}
+
+qint64 BolumDeposu::ogrenciSayisi(qint64 okulNo, qint64 bolumNo)
+{
+    return db_
+        .scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel INNER JOIN OgrenciKonaklik "
+                               "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
+                               "WHERE OgrenciKonaklik.A_Ogr_Okul_No = ? AND OgrenciGenel.Ogr_BolumNo = ?"),
+                {okulNo, bolumNo})
+        .asInt();
+}
+
+QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar)
+{
+    db::Transaction tx(db_);
+    // A department that disappears while students carry its number would
+    // leave them pointing at nothing.
+    for (const BolumSatiri& s : satirlar)
+        if (s.eskiNo != -1 && s.ad.trimmed().isEmpty() && ogrenciSayisi(okulNo, s.eskiNo) > 0)
+            return QStringLiteral("%1 numaralı bölümde kayıtlı öğrenciler var. Bölümün adı boş bırakılamaz.")
+                .arg(s.eskiNo);
+
+    db_.execute(QStringLiteral("DELETE FROM BOLUMLER WHERE LNGOKULNO = ?"), {okulNo}, db::FailOnError);
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const QString ad = satirlar[i].ad.trimmed();
+        if (!ad.isEmpty())
+            db_.execute(QStringLiteral("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (?, ?, ?)"),
+                        {okulNo, qint64(i + 1), ad}, db::FailOnError);
+    }
+
+    // One mapping: every affected student is read first with his number
+    // before the save, then given his final number.
+    const auto eslesme = BolumNumaraEslemesi(satirlar);
+    if (!eslesme.isEmpty()) {
+        QHash<qint64, qint64> harita;
+        QList<db::Value> eskiler;
+        for (const auto& [h, yeni] : eslesme) {
+            harita.insert(h, yeni);
+            eskiler.append(h);
+        }
+        QList<std::pair<qint64, qint64>> ogrenciler;  // boarding number, old department
+        {
+            db::Recordset rs = db_.query(
+                QStringLiteral("SELECT OgrenciGenel.Ogr_Konaklik_No, OgrenciGenel.Ogr_BolumNo FROM OgrenciGenel "
+                               "INNER JOIN OgrenciKonaklik ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
+                               "WHERE OgrenciKonaklik.A_Ogr_Okul_No = ? AND OgrenciGenel.Ogr_BolumNo IN (?)"),
+                {okulNo, db::Value(eskiler)});
+            for (; !rs.eof(); rs.moveNext())
+                ogrenciler.append({rs.fields(0).asInt(), rs.fields(1).asInt()});
+        }
+        for (const auto& [no, eski] : ogrenciler)
+            db_.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_BolumNo = ? WHERE Ogr_Konaklik_No = ?"),
+                        {harita.value(eski), no}, db::FailOnError);
+    }
+    tx.commit();
+
+    // The rows now carry the numbers the save stored.
+    QList<BolumSatiri> yeni;
+    for (int i = 0; i < satirlar.size(); ++i)
+        if (!satirlar[i].ad.trimmed().isEmpty())
+            yeni.append({satirlar[i].ad.trimmed(), qint64(i + 1)});
+    satirlar = yeni;
+    return {};
+}
+
+}  // namespace settings

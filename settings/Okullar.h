@@ -1,0 +1,101 @@
+#pragma once
+// The schools whose students board (table Okul of a year file) and the
+// departments of each school (BOLUMLER), with the students' department
+// numbers (OgrenciGenel.Ogr_BolumNo) that follow a reordering.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace db { class Database; }
+
+namespace settings {
+
+struct Okul {
+    qint64 Okul_No = 0;
+    QString Okul_Adi;
+    QString Okul_Turu;
+    QString Okul_Il;
+    QString Okul_Ilce;
+    QString E_Posta;
+    QString Telefon;
+};
+
+// Box limits of the school screen.
+constexpr int kOkulNoUzunlugu = 5;
+constexpr int kOkulAdiUzunlugu = 70;
+constexpr int kOkulAlanUzunlugu = 50;
+
+// The entry check of the school screen: the first failing rule's message
+// and the box it names ("" when the boxes may be saved). Texts are compared
+// as typed: blanks count as filled.
+enum class OkulKutusu { Yok, No, Tur, Adi, Il, Ilce };
+struct OkulKontrolSonucu {
+    QString mesaj;
+    OkulKutusu kutu = OkulKutusu::Yok;
+    bool gecerli() const { return mesaj.isEmpty(); }
+};
+OkulKontrolSonucu OkulBilgisiKontrol(const QString& no, const QString& tur, const QString& adi,
+                                     const QString& il, const QString& ilce);
+
+enum class OkulKayitSonucu { Eklendi, Guncellendi, NumaraKayitli };
+
+class OkulDeposu {
+public:
+    explicit OkulDeposu(db::Database& yil) : db_(yil) {}
+
+    QList<Okul> okullar();                 // ascending Okul_No
+    std::optional<Okul> okul(qint64 no);
+    QStringList okulTurleri();             // distinct kinds, ascending ("" for a school without one)
+    // New mode: a stored number is refused. Edit mode: the row is overwritten
+    // (or added again when it was deleted meanwhile). One transaction.
+    OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit);
+    // Students and department rows that name the school.
+    struct Kullanim { qint64 ogrenci = 0; qint64 bolum = 0; };
+    Kullanim kullanim(qint64 no);
+    // Deletes the school; false when it is not stored.
+    bool sil(qint64 no);
+
+private:
+    db::Database& db_;
+};
+
+// One row of the department list as the screen holds it: the name and the
+// number under which the row was read (-1 for a row typed on the screen).
+struct BolumSatiri {
+    QString ad;
+    qint64 eskiNo = -1;
+};
+
+struct OkulOzeti {
+    qint64 no = 0;
+    QString ad;
+};
+
+// The renumbering of one save: old number -> new position, for every row
+// read from the file whose position changed.
+QList<std::pair<qint64, qint64>> BolumNumaraEslemesi(const QList<BolumSatiri>& satirlar);
+
+class BolumDeposu {
+public:
+    explicit BolumDeposu(db::Database& yil) : db_(yil) {}
+
+    QList<OkulOzeti> okullar();                       // ascending Okul_No
+    QList<BolumSatiri> bolumler(qint64 okulNo);       // ascending LNGBOLUMSIRA
+    // Students of the school per department number.
+    qint64 ogrenciSayisi(qint64 okulNo, qint64 bolumNo);
+
+    // Saves the list of a school in one transaction: the school's department
+    // rows are written anew (row i gets number i; an empty name stores no
+    // row), and the students follow their department as one mapping. A
+    // department emptied while students still carry its number is refused:
+    // the returned text names it and nothing is written. On success returns
+    // "" and gives the rows their new numbers.
+    QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar);
+
+private:
+    db::Database& db_;
+};
+
+}  // namespace settings

@@ -1,0 +1,199 @@
+#include "settings/SabitBilgiler.h"
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+
+#include <QSet>
+
+namespace settings {
+
+namespace {
+
+QString BantKolonu(bool etut, int k, bool bitis)
+{
+    return QStringLiteral("SB_Devamsiz") + (etut ? QStringLiteral("Et") : QString()) + QString::number(k)
+        + (bitis ? QStringLiteral("_Bit") : QStringLiteral("_Bas"));
+}
+
+std::optional<double> SayiVeyaNull(const db::Field& f)
+{
+    if (f.isNull())
+        return std::nullopt;
+    return f.asDouble();
+}
+
+db::Value NullOlabilir(const std::optional<double>& d)
+{
+    return d ? db::Value(*d) : db::Value();
+}
+
+}  // namespace
+
+std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil)
+{
+    db::Recordset rs =
+        db_.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil.trimmed()});
+    if (rs.eof())
+        return std::nullopt;
+    YilAyarlari a;
+    a.Sb_Yil = rs[u"Sb_Yil"].asString().trimmed();
+    a.Sb_OkulIsim = rs[u"Sb_OkulIsim"].asString().trimmed();
+    a.Sb_Sehir = rs[u"Sb_Sehir"].asString().trimmed();
+    a.Sb_Ilce = rs[u"Sb_Ilce"].asString().trimmed();
+    a.Sb_OkulMuduru = rs[u"Sb_OkulMuduru"].asString().trimmed();
+    a.Sb_MudurYardimcisi = rs[u"Sb_MudurYardimcisi"].asString().trimmed();
+    a.Sb_Max_Kal_Yil = static_cast<qint32>(rs[u"Sb_Max_Kal_Yil"].asInt());
+    a.Tamgunmu = rs[u"Tamgunmu"].asBool();
+    for (int k = 1; k <= 4; ++k) {
+        a.devamsizBantlari[k - 1] = {SayiVeyaNull(rs.fields(BantKolonu(false, k, false))),
+                                     SayiVeyaNull(rs.fields(BantKolonu(false, k, true)))};
+        a.etutBantlari[k - 1] = {SayiVeyaNull(rs.fields(BantKolonu(true, k, false))),
+                                 SayiVeyaNull(rs.fields(BantKolonu(true, k, true)))};
+    }
+    for (int i = 0; i < 4; ++i)
+        a.resmiBaslik[i] = rs.fields(QStringLiteral("SB_RESMIBASLIK") + QString::number(i + 1)).asString().trimmed();
+    if (!rs[u"SB_BARINKIZ"].isNull())
+        a.barinKiz = static_cast<qint32>(rs[u"SB_BARINKIZ"].asInt());
+    if (!rs[u"SB_BARINERKEK"].isNull())
+        a.barinErkek = static_cast<qint32>(rs[u"SB_BARINERKEK"].asInt());
+    a.serbestDolap = rs[u"SB_SerbestDolapAtama"].asBool();
+    return a;
+}
+
+QList<EtutSaati> SabitBilgilerDeposu::etutSaatleri(const QString& yil)
+{
+    QList<EtutSaati> liste;
+    db::Recordset rs = db_.query(
+        QStringLiteral("SELECT ETUT_ID, ETUT_BASLIK, ETUT_SAAT FROM ETUTSAAT WHERE ETUT_YIL=? ORDER BY ETUT_ID"),
+        {yil.trimmed()});
+    for (; !rs.eof(); rs.moveNext())
+        liste.append({static_cast<qint32>(rs.fields(0).asInt()), rs.fields(1).asString().trimmed(),
+                      rs.fields(2).asString().trimmed()});
+    return liste;
+}
+
+void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler)
+{
+    const QString yil = a.Sb_Yil.trimmed();
+    db::Transaction tx(db_);
+    db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil});
+    if (rs.eof()) {
+        rs.addNew();
+        rs[u"Sb_Yil"] = yil;
+    } else {
+        rs.edit();
+    }
+    rs[u"Sb_OkulIsim"] = a.Sb_OkulIsim.trimmed();
+    rs[u"Sb_Sehir"] = a.Sb_Sehir.trimmed();
+    rs[u"Sb_Ilce"] = a.Sb_Ilce.trimmed();
+    rs[u"Sb_OkulMuduru"] = a.Sb_OkulMuduru.trimmed();
+    rs[u"Sb_MudurYardimcisi"] = a.Sb_MudurYardimcisi.trimmed();
+    rs[u"Sb_Max_Kal_Yil"] = a.Sb_Max_Kal_Yil;
+    rs[u"Tamgunmu"] = a.Tamgunmu;
+    for (int k = 1; k <= 4; ++k) {
+        rs.fields(BantKolonu(false, k, false)) = NullOlabilir(a.devamsizBantlari[k - 1].bas);
+        rs.fields(BantKolonu(false, k, true)) = NullOlabilir(a.devamsizBantlari[k - 1].bit);
+        rs.fields(BantKolonu(true, k, false)) = NullOlabilir(a.etutBantlari[k - 1].bas);
+        rs.fields(BantKolonu(true, k, true)) = NullOlabilir(a.etutBantlari[k - 1].bit);
+    }
+    for (int i = 0; i < 4; ++i)
+        rs.fields(QStringLiteral("SB_RESMIBASLIK") + QString::number(i + 1)) = a.resmiBaslik[i];
+    rs[u"SB_BARINKIZ"] = a.barinKiz ? db::Value(*a.barinKiz) : db::Value();
+    rs[u"SB_BARINERKEK"] = a.barinErkek ? db::Value(*a.barinErkek) : db::Value();
+    rs[u"SB_SerbestDolapAtama"] = a.serbestDolap;
+    rs.update();
+    rs.close();
+
+    // Periods of the same year.
+    QSet<qint32> kullanilan;
+    {
+        db::Recordset v = db_.query(QStringLiteral("SELECT ETUT_ID FROM ETUTSAAT WHERE ETUT_YIL=?"), {yil});
+        for (; !v.eof(); v.moveNext())
+            kullanilan.insert(static_cast<qint32>(v.fields(0).asInt()));
+    }
+    for (int i = 0; i < etutler.size(); ++i) {
+        EtutSaati& e = etutler[i];
+        const QString baslik = e.baslik.trimmed();
+        const QString saat = e.saat.trimmed();
+        if (e.id > 0 && kullanilan.contains(e.id)) {
+            db_.execute(QStringLiteral("UPDATE ETUTSAAT SET ETUT_BASLIK=?, ETUT_SAAT=? WHERE ETUT_YIL=? AND ETUT_ID=?"),
+                        {baslik, saat, yil, e.id}, db::FailOnError);
+            continue;
+        }
+        qint32 no = e.id > 0 ? e.id : i + 1;
+        while (kullanilan.contains(no))
+            ++no;
+        db_.execute(QStringLiteral("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                                   "VALUES (?, 1, ?, ?, ?)"),
+                    {no, yil, baslik, saat}, db::FailOnError);
+        kullanilan.insert(no);
+        e.id = no;
+    }
+    tx.commit();
+}
+
+void SabitBilgilerDeposu::modKaydet(const QString& yilMetni, bool tamGun)
+{
+    const QString yil = yilMetni.trimmed();
+    db::Transaction tx(db_);
+    db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil});
+    if (rs.eof()) {
+        rs.addNew();
+        rs[u"Sb_Yil"] = yil;
+    } else {
+        rs.edit();
+    }
+    rs[u"Tamgunmu"] = tamGun;
+    rs.update();
+    rs.close();
+    tx.commit();
+}
+
+void SabitBilgilerDeposu::yilSil(const QString& yilMetni)
+{
+    const QString yil = yilMetni.trimmed();
+    db::Transaction tx(db_);
+    db_.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}, db::FailOnError);
+    db_.execute(QStringLiteral("DELETE FROM ETUTSAAT WHERE ETUT_YIL=?"), {yil}, db::FailOnError);
+    tx.commit();
+}
+
+YilListesi YillariListele(const QDate& bugun, const QString& ogretimYili)
+{
+    YilListesi l;
+    const int y = bugun.year();
+    for (int i = y - 10; i <= y + 10; ++i) {
+        const QString yil = QString::number(i) + u'-' + QString::number(i + 1);
+        if (yil == ogretimYili)
+            l.secili = static_cast<int>(l.ogeler.size());
+        l.ogeler.append(yil + (core::YilKlasoruVarmi(yil) ? QStringLiteral(" VAR") : QStringLiteral(" YOK")));
+    }
+    return l;
+}
+
+std::optional<YilAyarlari> AyarServisi::yilAyarlari(const QString& yil)
+{
+    db::Database sabit = core::SabitVeritabaniAc();
+    return SabitBilgilerDeposu(sabit).oku(yil);
+}
+
+KurumBilgileri AyarServisi::kurumBilgileri()
+{
+    return kurumBilgileri(core::oturum().OgretimYili);
+}
+
+KurumBilgileri AyarServisi::kurumBilgileri(const QString& yil)
+{
+    KurumBilgileri k;
+    if (const auto a = yilAyarlari(yil)) {
+        k.kurumIsmi = a->Sb_OkulIsim;
+        k.il = a->Sb_Sehir;
+        k.ilce = a->Sb_Ilce;
+        k.mudur = a->Sb_OkulMuduru;
+        k.mudurYardimcisi = a->Sb_MudurYardimcisi;
+    }
+    return k;
+}
+
+}  // namespace settings

@@ -1,0 +1,100 @@
+#pragma once
+// The settings row of a school year (SabitBilgiler of Startup.mdb, key
+// Sb_Yil) with its study-hall periods (ETUTSAAT), and the store that reads,
+// saves and deletes them. Every change runs in one transaction on the
+// settings file it is given; a save goes to the row of the year it names.
+
+#include "settings/UyariBantlari.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace db { class Database; }
+
+namespace settings {
+
+struct YilAyarlari {
+    QString Sb_Yil;                 // "yyyy-yyyy"
+    QString Sb_OkulIsim;            // institution name (200)
+    QString Sb_Sehir;               // province (50)
+    QString Sb_Ilce;                // district (50)
+    QString Sb_OkulMuduru;          // head (50)
+    QString Sb_MudurYardimcisi;     // deputy head (50)
+    qint32 Sb_Max_Kal_Yil = 0;
+    bool Tamgunmu = false;          // Null reads False
+    UyariBantlari devamsizBantlari; // SB_Devamsiz<k>_Bas/_Bit
+    UyariBantlari etutBantlari;     // SB_DevamsizEt<k>_Bas/_Bit
+    std::array<QString, 4> resmiBaslik;  // SB_RESMIBASLIK1..4 (50)
+    std::optional<qint32> barinKiz;      // SB_BARINKIZ
+    std::optional<qint32> barinErkek;    // SB_BARINERKEK
+    bool serbestDolap = false;           // SB_SerbestDolapAtama
+};
+
+// One study-hall period; id 0 for a period not stored yet.
+struct EtutSaati {
+    qint32 id = 0;
+    QString baslik;
+    QString saat;
+};
+
+// Screen limits of the settings boxes.
+constexpr int kOkulIsimUzunlugu = 200;
+constexpr int kAdUzunlugu = 50;
+constexpr int kBaslikUzunlugu = 50;
+constexpr int kEtutSatirSayisi = 5;
+
+class SabitBilgilerDeposu {
+public:
+    explicit SabitBilgilerDeposu(db::Database& sabit) : db_(sabit) {}
+
+    // The row of the year, nullopt when it has none.
+    std::optional<YilAyarlari> oku(const QString& yil);
+    // The year's periods by ascending ETUT_ID.
+    QList<EtutSaati> etutSaatleri(const QString& yil);
+
+    // Writes the row of ayarlar.Sb_Yil (edited when present, added
+    // otherwise) and the periods of that year, in one transaction. Periods
+    // with id 0 get the row's position as number when it is free, else the
+    // next free number; the numbers given are written back into `etutler`.
+    void kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler);
+    // Stores the attendance mode of a year (a row holding the year and the
+    // mode is added when the year has none).
+    void modKaydet(const QString& yil, bool tamGun);
+    // Deletes the year's settings row and its periods, nothing else.
+    void yilSil(const QString& yil);
+
+private:
+    db::Database& db_;
+};
+
+// The 21 school years of the year list, from (Y-10)-(Y-9) to (Y+10)-(Y+11)
+// around the calendar year of `bugun`, each followed by " VAR" or " YOK"
+// as its data folder exists, and the index of `ogretimYili` (0 when it lies
+// outside the window).
+struct YilListesi {
+    QStringList ogeler;
+    int secili = 0;
+};
+YilListesi YillariListele(const QDate& bugun, const QString& ogretimYili);
+
+// What report layouts read about the current school year, from its settings
+// row (empty texts when the year has none). Layouts call this instead of
+// reading any screen.
+struct KurumBilgileri {
+    QString kurumIsmi;
+    QString il;
+    QString ilce;
+    QString mudur;
+    QString mudurYardimcisi;
+};
+class AyarServisi {
+public:
+    static KurumBilgileri kurumBilgileri();                    // OgretimYili of the sign-in state
+    static KurumBilgileri kurumBilgileri(const QString& yil);
+    static std::optional<YilAyarlari> yilAyarlari(const QString& yil);
+};
+
+}  // namespace settings

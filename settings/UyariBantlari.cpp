@@ -1,0 +1,51 @@
+#include "settings/UyariBantlari.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace settings {
+
+BantHucresi BantHucresiOku(const QString& metin, std::optional<double>& deger)
+{
+    QString t = metin.trimmed();
+    deger.reset();
+    if (t.isEmpty())
+        return BantHucresi::Bos;
+    t.replace(u',', u'.');
+    static const QRegularExpression sayi(QStringLiteral("^\\d+(\\.\\d*)?$|^\\.\\d+$"));
+    if (!sayi.match(t).hasMatch())
+        return BantHucresi::Hatali;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return BantHucresi::Hatali;
+    if (d == 0)
+        return BantHucresi::Bos;
+    deger = d;
+    return BantHucresi::Sayi;
+}
+
+QString BantHucreMetni(const std::optional<double>& deger)
+{
+    if (!deger)
+        return {};
+    QString t = QString::number(*deger, 'f', 6);
+    while (t.endsWith(u'0'))
+        t.chop(1);
+    if (t.endsWith(u'.'))
+        t += u'0';
+    return t;
+}
+
+int UyariSeviyesi(const UyariBantlari& bantlar, double toplam)
+{
+    for (int k = 0; k < 4; ++k) {
+        const double bas = bantlar[k].bas.value_or(0);
+        const double bit = bantlar[k].bit.value_or(0);
+        if (bas <= toplam && toplam <= bit)
+            return k + 1;
+    }
+    return 0;
+}
+
+}  // namespace settings
