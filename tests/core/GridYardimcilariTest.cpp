@@ -120,3 +120,21 @@ TEST(GridYardimcilari, RollCallKeys)
     EXPECT_EQ(g.text(1, 3), "D");
     oturum().TamGun = false;
 }
+
+TEST(GridYardimcilari, TypeToFindWrapsToTheTop)
+{
+    grid::Grid g;
+    g.setMaxRows(4);
+    g.setMaxCols(2);
+    g.setText(1, 1, "Kars");
+    g.setText(2, 1, "Ankara");
+    g.setText(3, 1, "Konya");
+    g.setText(4, 1, "Bolu");
+    g.setActiveCell(1, 1);
+    EXPECT_EQ(SpreadTusAra(g, "k", 1), 3);
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(SpreadTusAra(g, "k", 1), 1);  // none below: from the top
+    EXPECT_EQ(SpreadTusAra(g, "ank", 1), 2);
+    EXPECT_EQ(SpreadTusAra(g, "z", 1), 0);
+    EXPECT_EQ(SpreadTusAra(g, "-", 1), 0);
+}

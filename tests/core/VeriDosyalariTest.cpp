@@ -216,3 +216,38 @@ TEST_F(VeriKoku, PhotoFoldersAndPaths)
     EXPECT_EQ(OgrenciFotografYolu(1234), yol("1/Data/FotografArsiv/2024-2025/00001234.JPG"));
     EXPECT_TRUE(YilKlasoruVarmi("2024-2025") == QFileInfo::exists(yol("1/Data/2024-2025")));
 }
+
+#include "core/Hata.h"
+#include "platform/sys/Beeper.h"
+
+TEST_F(VeriKoku, WorkspaceCloseClearsTheFlagsAndTheOlderInterpreterBeeps)
+{
+    VeriDosyalariniAc(kIkisi, "N");
+    ASSERT_TRUE(YilDbAcik());
+    ASSERT_TRUE(SabitDbAcik());
+    sys::FakeBeeper bip;
+    sys::ScopedBeeper useBip(sys::setBeeper, bip);
+    p_.answerMessage(sys::vbOK);
+    HataYorumla(3024, "0", "");
+    EXPECT_EQ(bip.count(), 20);
+    EXPECT_EQ(p_.last().title, "Nerko");
+    EXPECT_FALSE(YilDbAcik());
+    EXPECT_FALSE(SabitDbAcik());
+    const int once = p_.count();
+    HataYorumla(0, "0", "");
+    EXPECT_EQ(p_.count(), once);
+}
+
+TEST_F(VeriKoku, ChosenYearFilesAreUpgradedWhenTheyExist)
+{
+    EXPECT_TRUE(YilDosyalariniGuncelle());  // none there: nothing to do
+    QDir().mkpath(yol("1/Data/2024-2025"));
+    {
+        db::Database v = sema::VeritabaniOlustur(yol("1/Data/2024-2025/KONAKLIK.MDB"), sema::YilSablonu());
+        v.close();
+    }
+    EXPECT_TRUE(YilDosyalariniGuncelle());
+    EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2024-2025/ARSIV.MDB")));
+    db::Database v = db::Database::open(yol("1/Data/2024-2025/KONAKLIK.MDB"));
+    EXPECT_TRUE(v.tableExists(u"EvciIzinleri"));
+}
