@@ -172,6 +172,75 @@ void BM_SaveLoad(benchmark::State& st)
 }
 BENCHMARK(BM_SaveLoad)->Unit(benchmark::kMillisecond);
 
+// Ten photo sheets of 64 pictures (640 × 480 JPEG) each, to PDF.
+class Photo64 : public Report {
+public:
+    Photo64() : Report(QStringLiteral("AR_Foto64"))
+    {
+        // Distinct photo-like pictures (smooth shading and a few shapes), so
+        // that no picture is shared between frames.
+        for (int k = 0; k < 64; ++k) {
+            QImage img(640, 480, QImage::Format_RGB32);
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    img.setPixel(x, y, qRgb((x / 3 + k * 7) % 256, (y / 2 + k * 3) % 256, (x + y) / 5 % 256));
+            QPainter p(&img);
+            p.setBrush(QColor((k * 37) % 256, 120, 200));
+            p.drawEllipse(200 + k, 80, 240, 300);
+            p.end();
+            QByteArray jpeg;
+            QBuffer buf(&jpeg);
+            buf.open(QIODevice::WriteOnly);
+            img.save(&buf, "JPEG", 85);
+            photos_.append(jpeg);
+        }
+        pageSettings().paperSize = PaperA4;
+        pageSettings().leftMargin = pageSettings().rightMargin = 500;
+        pageSettings().topMargin = pageSettings().bottomMargin = 500;
+        detail().height = 1900;
+        for (int k = 0; k < 8; ++k) {
+            detail().picture(QStringLiteral("image%1").arg(k), {k * 1350.0, 0, 1300, 1600});
+            detail().label(QStringLiteral("n%1").arg(k), {k * 1350.0, 1620, 1300, 250}).text = QStringLiteral("Öğrenci");
+        }
+    }
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void fetchData(bool& eof) override  // 80 rows of 8 = 10 pages of 64
+    {
+        if (i_ >= 80) return;
+        for (int k = 0; k < 8; ++k) {
+            auto* pic = find<PictureControl>(QStringLiteral("image%1").arg(k));
+            // A new QImage per frame, as a photo sheet loads each file.
+            pic->bytes = photos_[(i_ * 8 + k) % 64];
+            pic->image = QImage::fromData(pic->bytes);
+        }
+        ++i_;
+        eof = false;
+    }
+
+private:
+    QList<QByteArray> photos_;
+    int i_ = 0;
+};
+
+void BM_Photo64Pdf(benchmark::State& st)
+{
+    Photo64 r;
+    qint64 size = 0;
+    for (auto _ : st) {
+        r.run();
+        QByteArray out;
+        QBuffer buf(&out);
+        buf.open(QIODevice::WriteOnly);
+        writePdf(r.pages(), &buf);
+        size = out.size();
+    }
+    st.counters["pages"] = r.pages().count();
+    st.counters["pdf_mb"] = double(size) / 1048576.0;
+}
+BENCHMARK(BM_Photo64Pdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 }  // namespace
 
 int main(int argc, char** argv)

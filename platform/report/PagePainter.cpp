@@ -3,6 +3,7 @@
 #include "platform/report/TextMeasurer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
@@ -104,6 +105,20 @@ QRectF fitted(const QSizeF& img, const QRectF& box, SizeMode mode)
     return QRectF(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(), s.height());
 }
 
+// The same picture at the same size is scaled once: a logo on every page
+// then lands in a PDF once (the writer shares images by their cache key).
+QImage downsampled(const QImage& image, const QSize& size)
+{
+    static QHash<QPair<qint64, quint64>, QImage> cache;
+    const QPair<qint64, quint64> key(image.cacheKey(), (quint64(size.width()) << 32) | quint64(size.height()));
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() > 256) cache.clear();
+    QImage small = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cache.insert(key, small);
+    return small;
+}
+
 }  // namespace
 
 void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
@@ -140,7 +155,7 @@ void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
                 // On paper no more than 300 dpi at the printed size: keeps PDFs small.
                 const QSize most(std::max(1, int(target.width() / 1440.0 * 300)), std::max(1, int(target.height() / 1440.0 * 300)));
                 if (im->image.width() > most.width() * 1.2 || im->image.height() > most.height() * 1.2)
-                    p.drawImage(target, im->image.scaled(most, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                    p.drawImage(target, downsampled(im->image, most));
                 else
                     p.drawImage(target, im->image);
             } else {
