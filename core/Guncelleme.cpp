@@ -12,6 +12,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace core {
@@ -248,6 +249,7 @@ QString Versiyon323Yedekle(const QString& yol)
         QFile::remove(hedef);
         k.backupTo(hedef);
         k.close();
+        QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
     };
     if (arsivMi(yol)) {
         kopyala(QStringLiteral("ARSIV.MDB"), true);

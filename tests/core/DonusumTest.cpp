@@ -115,6 +115,7 @@ TEST_F(Donusum, OlderYearFileIsConvertedOnceAndBackedUp)
     const QString yedek = klasor_ + "/Versiyon323/D_20090305_140709";
     ASSERT_TRUE(QFileInfo::exists(yedek + "/KONAKLIK.MDB"));
     EXPECT_TRUE(QFileInfo::exists(yedek + "/ARSIV.MDB"));
+    EXPECT_EQ(QFileInfo(yedek + "/KONAKLIK.MDB").permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
     {
         db::Database eski = db::Database::open(yedek + "/KONAKLIK.MDB");
         EXPECT_TRUE(TabloAlaniVarmi(eski, "OgrenciGenel", "Ogr_Gunduzlu"));
