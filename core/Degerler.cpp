@@ -2,6 +2,7 @@
 
 #include "core/Tarih.h"
 #include "platform/text/TurkishText.h"
+#include "platform/text/Vb.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -86,10 +87,7 @@ double yuvarla4(double d)
 
 QString Kirp(const QString& metin)
 {
-    qsizetype a = 0, b = metin.size();
-    while (a < b && metin[a] == u' ') ++a;
-    while (b > a && metin[b - 1] == u' ') --b;
-    return metin.mid(a, b - a);
+    return vb::trim(metin);
 }
 
 QString NZ(const QVariant& deger)
@@ -145,22 +143,7 @@ QVariant N_T(QVariant& deger)
 
 double Val(const QString& metin)
 {
-    QString s;
-    for (QChar c : metin)
-        if (c != u' ' && c != u'\t' && c != u'\n') s += c;
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) ++i;
-    const qsizetype basla = i;
-    while (i < n && s[i].unicode() < 128 && s[i].isDigit()) ++i;
-    if (i < n && s[i] == u'.') {
-        ++i;
-        while (i < n && s[i].unicode() < 128 && s[i].isDigit()) ++i;
-    }
-    if (i == basla) return 0;
-    bool ok = false;
-    const double d = s.left(i).toDouble(&ok);
-    return ok ? d : 0;
+    return vb::val(metin);
 }
 
 QString SagaDoldur(const QString& metin, int n, const QString& dolgu)
