@@ -89,6 +89,16 @@ PageBreakControl& Section::pageBreak(const QString& name, double top)
 
 Control* Section::control(QStringView name) const
 {
+    if (indexed_ != controls_.size()) {
+        index_.clear();
+        for (size_t i = controls_.size(); i-- > 0;)  // the first of equal names wins
+            index_.insert(controls_[i]->name.toLower(), int(i));
+        indexed_ = controls_.size();
+    }
+    auto it = index_.constFind(name.toString().toLower());
+    if (it != index_.constEnd() && QStringView(controls_[size_t(*it)]->name).compare(name, Qt::CaseInsensitive) == 0)
+        return controls_[size_t(*it)].get();
+    // A control renamed at run time: look it up the slow way.
     for (const auto& c : controls_)
         if (QStringView(c->name).compare(name, Qt::CaseInsensitive) == 0)
             return c.get();

@@ -4,6 +4,7 @@
 #include "platform/report/Controls.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -69,6 +70,9 @@ private:
     QString name_;
     std::vector<std::unique_ptr<Control>> controls_;
     double finalHeight_ = 0;
+    // Name index (layouts look up hundreds of controls per page).
+    mutable QHash<QString, int> index_;
+    mutable size_t indexed_ = 0;
 };
 
 }  // namespace rpt
