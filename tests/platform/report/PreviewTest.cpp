@@ -11,6 +11,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -110,6 +112,19 @@ TEST(Preview, RunsInSlicesAndShowsThePreparedToolbar)
         QTest::qWait(50);
         w.grab().save(qEnvironmentVariable("KONAKLIK_PREVIEW_PNG"));
     }
+
+    // View, copy and find tools.
+    w.toolAction(9)->trigger();
+    EXPECT_TRUE(w.view()->multiPage());
+    w.toolAction(8)->trigger();
+    EXPECT_FALSE(w.view()->multiPage());
+    w.toolAction(4)->trigger();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("LİSTE")));
+    env.prompter.answerInput(QStringLiteral("150"));
+    w.toolAction(6)->trigger();
+    EXPECT_EQ(w.view()->currentPage(), 3);  // 47 rows a page: row 150 is on page 4
+    w.view()->setCurrentPage(0);
 
     // Page navigation tools.
     w.toolAction(16)->trigger();
