@@ -1,6 +1,6 @@
 #include "core/SemaOlusturucu.h"
 
-#include "platform/text/TurkishText.h"
+#include "platform/sys/PathResolver.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -70,6 +70,25 @@ bool SablonYaz(const QString& yol, const Veritabani& sema)
     }
     QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
     return true;
+}
+
+bool OkulProgramiSablonlariniYaz(const QString& klasor)
+{
+    const QString k = sys::makeFolder(klasor);
+    if (k.isEmpty()) return false;
+    const std::pair<const char*, const Veritabani*> dosyalar[] = {
+        {"Startup.mdx", &OkulStartupSema()}, {"Vtl.mdx", &VtlSema()},       {"Ogrenci.mdb", &OgrenciSema()},
+        {"Telnotu.mdx", &TelnotuSema()},     {"Startup.mdb", &OkulStartupSema()},
+    };
+    bool tamam = true;
+    for (const auto& [ad, sema] : dosyalar) {
+        try {
+            tamam = SablonYaz(sys::resolvePath(k + u'/' + QLatin1String(ad)), *sema) && tamam;
+        } catch (const db::Error&) {
+            tamam = false;
+        }
+    }
+    return tamam;
 }
 
 namespace {

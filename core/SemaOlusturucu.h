@@ -21,6 +21,12 @@ db::Database VeritabaniOlustur(const QString& yol, const Veritabani& sema);
 // Writes the file when it is missing; true when it exists afterwards.
 bool SablonYaz(const QString& yol, const Veritabani& sema);
 
+// The school-program templates in the tool's folder, each written when no
+// file of that name (in any letter case) is there: Startup.mdx, Vtl.mdx,
+// Ogrenci.mdb, Telnotu.mdx and the tool's empty Startup.mdb. False when one
+// could not be written.
+bool OkulProgramiSablonlariniYaz(const QString& klasor);
+
 // Tables (by name, case-insensitive order), their columns in order with type,
 // size and flags, their indexes and the relations, one line each.
 QString SemaDokumu(const db::Database& veritabani);

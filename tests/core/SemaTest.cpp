@@ -1,5 +1,7 @@
 #include "core/Sema.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -112,4 +114,19 @@ TEST(SemaOlusturucu, EveryCatalogueDatabaseCanBeMade)
                  db::Error);
     EXPECT_THROW(vod.execute(u"INSERT INTO SMSLog (KayitID, SessionID) VALUES ('k2', 'S1')", {}, db::FailOnError),
                  db::Error);  // the session index is unique
+}
+
+TEST(SemaOlusturucu, SchoolProgramTemplatesBesideTheTool)
+{
+    testsupport::ScratchDir kok;
+    QDir().mkpath(kok.file("Sadeli"));
+    testsupport::writeBytes(kok.file("Sadeli/OGRENCI.MDB"), "var");  // kept: the name in another case
+    EXPECT_TRUE(OkulProgramiSablonlariniYaz(kok.file("Sadeli")));
+    for (const char* ad : {"Startup.mdx", "Vtl.mdx", "Telnotu.mdx", "Startup.mdb"})
+        EXPECT_TRUE(QFileInfo::exists(kok.file(QString("Sadeli/") + ad))) << ad;
+    EXPECT_FALSE(QFileInfo::exists(kok.file("Sadeli/Ogrenci.mdb")));
+    EXPECT_EQ(testsupport::readBytes(kok.file("Sadeli/OGRENCI.MDB")), "var");
+    db::Database s = db::Database::open(kok.file("Sadeli/Startup.mdb"));
+    EXPECT_TRUE(s.schema().indexExists(u"sabitbilgiler", u"index1"));
+    EXPECT_EQ(s.scalar(u"SELECT COUNT(*) FROM sabitbilgiler").asInt(), 0);
 }
