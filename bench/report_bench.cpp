@@ -241,6 +241,13 @@ void BM_Photo64Pdf(benchmark::State& st)
 }
 BENCHMARK(BM_Photo64Pdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+void BM_Photo64Run(benchmark::State& st)
+{
+    Photo64 r;
+    for (auto _ : st) r.run();
+}
+BENCHMARK(BM_Photo64Run)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 }  // namespace
 
 int main(int argc, char** argv)
