@@ -427,10 +427,19 @@ void Runner::placeFullWidth(Section& s, double extraKeep)
     if (!s.visible)
         return;
     const double h = grow(s);
-    if (pageFull_ && pageOpen_)
+    const bool before = s.newPage == NewPage::Before || s.newPage == NewPage::BeforeAfter;
+    // An empty band of height 0 needs no room: it never opens a page of its
+    // own (no blank last page after a detail that ends its page).
+    const bool empty = h <= 0 && s.count() == 0;
+    if (pageFull_ && pageOpen_ && !empty)
         closePage();
-    if ((s.newPage == NewPage::Before || s.newPage == NewPage::BeforeAfter) && pageOpen_ && !fresh_)
+    if (before && pageOpen_ && !fresh_)
         closePage();
+    if (!pageOpen_ && empty && !before) {
+        if (s.onBeforePrint) s.onBeforePrint(s);
+        if (s.onAfterPrint) s.onAfterPrint(s);
+        return;
+    }
     if (!pageOpen_)
         openPage();
     if (inColumns_) {
@@ -445,12 +454,12 @@ void Runner::placeFullWidth(Section& s, double extraKeep)
     if (tooTall)
         qCDebug(lcReport) << r_.name() << s.name() << "taller than the page body; clipped";
     if (s.onBeforePrint) s.onBeforePrint(s);
-    const size_t before = page_->items.size();
+    const size_t first = page_->items.size();
     capture(s, left_, y_, printW_, h);
-    if (tooTall) clipAtBodyBottom(before);
+    if (tooTall) clipAtBodyBottom(first);
     if (s.onAfterPrint) s.onAfterPrint(s);
     y_ = tooTall ? bodyBottom_ : y_ + h;
-    fresh_ = false;
+    if (!empty) fresh_ = false;
     if (s.newPage == NewPage::After || s.newPage == NewPage::BeforeAfter)
         pageFull_ = true;
 }

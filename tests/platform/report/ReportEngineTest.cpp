@@ -271,13 +271,15 @@ TEST(ReportEngine, PageNumbersAndGroupNewPage)
     }
 }
 
-TEST(ReportEngine, DetailNewPageBeforeOnAFreshPageMakesNoBlankPage)
+TEST(ReportEngine, NewPageBeforeOrAfterMakesNoBlankPage)
 {
-    auto r = make<ListReport>(3, 100);
-    r->groupHeader(QStringLiteral("Grup"))->visible = false;
-    r->detail().newPage = NewPage::Before;
-    r->run();
-    EXPECT_EQ(r->pages().count(), 3);
+    for (NewPage np : {NewPage::Before, NewPage::After, NewPage::BeforeAfter}) {
+        auto r = make<ListReport>(3, 100);
+        r->groupHeader(QStringLiteral("Grup"))->visible = false;
+        r->detail().newPage = np;
+        r->run();
+        EXPECT_EQ(r->pages().count(), 3) << int(np);
+    }
 }
 
 TEST(ReportEngine, SummariesCountRowsWhereTheyArePlaced)
