@@ -251,3 +251,15 @@ TEST_F(VeriKoku, ChosenYearFilesAreUpgradedWhenTheyExist)
     db::Database v = db::Database::open(yol("1/Data/2024-2025/KONAKLIK.MDB"));
     EXPECT_TRUE(v.tableExists(u"EvciIzinleri"));
 }
+
+TEST_F(VeriKoku, ADamagedTemplateLeavesNoHalfMadeFile)
+{
+    testsupport::writeBytes(yol("KONAKLIK.mdx"), QByteArray(4096, 'x'));
+    VeriDosyalariniAc(kYilVeritabani, "N");
+    EXPECT_FALSE(YilDbAcik());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")));
+    EXPECT_EQ(p_.last().icon, sys::vbCritical);
+    EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2024-2025/KONAKLIK.MDB")));
+    EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2024-2025/KONAKLIK.MDB.yeni")));
+}
