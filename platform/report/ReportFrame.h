@@ -23,7 +23,7 @@ struct FrameHooks {
 FrameHooks& frameHooks();
 
 inline const QString kNoPrinterText = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.");
-// The tooltip of the close tool after a stop (the original named the engine).
+// The tooltip of the close tool once the user has stopped the run.
 inline const QString kStoppedTooltip = QStringLiteral("Önizlemeden çık");
 
 // Prepares toolbar, zoom and printer once: a toolbar of more than 21 tools

@@ -12,10 +12,10 @@ void Toolbar::reset()
         ToolAction::ZoomIn,    ToolAction::ZoomBox,   ToolAction::Separator,  ToolAction::PreviousPage,
         ToolAction::NextPage,  ToolAction::PageNumber, ToolAction::Separator, ToolAction::Back,
         ToolAction::Forward};
-    static const char* captions[21] = {"", "", "&Print...", "", "", "", "", "", "", "", "", "",
+    static const char* const captions[21] = {"", "", "&Yazdır", "", "", "", "", "", "", "", "", "",
                                        "", "", "", "", "", "", "", "", ""};
     for (int i = 0; i < 21; ++i) {
-        auto t = std::make_unique<Tool>(i, QString::fromLatin1(captions[i]), actions[i]);
+        auto t = std::make_unique<Tool>(i, QString::fromUtf8(captions[i]), actions[i]);
         if (actions[i] == ToolAction::Contents)
             t->enabled = false;
         tools_.push_back(std::move(t));
