@@ -1,0 +1,150 @@
+#include "common/Frm_Ogr_Lst_Formu.h"
+#include "common/Frm_OnaySecimi.h"
+#include "common/Frm_Takvim.h"
+#include "common/OnayBloklari.h"
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/ini/IniFile.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace common;
+
+namespace {
+
+// Screens are grabbed into KONAKLIK_SHOTS when it is set (a look by eye).
+void Resim(QWidget* w, const QString& ad)
+{
+    const QString klasor = qEnvironmentVariable("KONAKLIK_SHOTS");
+    if (klasor.isEmpty())
+        return;
+    QDir().mkpath(klasor);
+    w->show();
+    w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}
+
+class Pencereler : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yedek_ = core::oturum();
+        sys::DataRoot::setPath(kok_.path());
+        auto& o = core::oturum();
+        o.ProgramKlasoru = kok_.path();
+        o.KurumKodu = 1;
+        o.OgretimYili = "2026-2027";
+        o.ArsivTuru = "N";
+        o.OnaySecili = {};
+        besOnay() = BesOnay{};
+        altiOnay() = AltiOnay{};
+        ogrenciSecici() = OgrenciSeciciDurumu{};
+    }
+    void TearDown() override
+    {
+        db::Engine::closeAll();
+        core::oturum() = yedek_;
+        sys::DataRoot::setPath(QString());
+    }
+    testsupport::ScratchDir kok_;
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    core::Oturum yedek_;
+};
+
+}  // namespace
+
+TEST_F(Pencereler, StudentPickerListsPresetsAndHandsTheChoiceBack)
+{
+    {
+        db::Database yil = core::YilVeritabaniAc();
+        const std::tuple<int, int, QString, QString> ogr[] = {
+            {5, 50, "Zeynep", "Kaya"}, {7, 70, "Ahmet", "Şahin"}, {9, 0, "Emre", "Ak"}};
+        for (const auto& [no, okul, ad, soyad] : ogr)
+            yil.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES (?, ?, ?, ?)",
+                        {no, okul, ad, soyad}, db::FailOnError);
+    }
+    auto& o = core::oturum();
+    o.OgrSecimTuru = 3;   // first name
+    o.OgrSecimBaslangic[3] = "B";
+    o.SecilenKonaklikNo = 99;
+    Frm_Ogr_Lst_Formu d;
+    EXPECT_TRUE(d.Op[1]->isChecked());
+    EXPECT_EQ(d.Baslangic->text(), "B");
+    EXPECT_EQ(d.vaSpread1->rowCount(), 2);   // Emre, Zeynep
+    EXPECT_EQ(d.wtopogr->text(), "3");
+    Resim(&d, "Frm_Ogr_Lst_Formu");
+    d.siralaSutun(2);                        // by school number: Emre (0), Zeynep (50)
+    d.vaSpread1->setCurrentCell(0, 0);
+    d.Cmd_Tamam_Click();                     // school number 0: not taken
+    EXPECT_EQ(o.SecimSonucu, "İptal");
+    EXPECT_EQ(o.SecilenKonaklikNo, 99);
+    EXPECT_EQ(o.OgrSecimBaslangic[1], "0");
+
+    Frm_Ogr_Lst_Formu d2;
+    d2.Baslangic->clear();
+    d2.Cmd_Goster_Click();
+    ASSERT_EQ(d2.vaSpread1->rowCount(), 3);
+    d2.vaSpread1->setCurrentCell(0, 0);      // Ahmet
+    d2.Cmd_Tamam_Click();
+    EXPECT_EQ(o.SecimSonucu, "Tamam");
+    EXPECT_EQ(o.SecilenKonaklikNo, 7);
+    EXPECT_EQ(o.SecilenSoyadi, "Şahin");
+}
+
+TEST_F(Pencereler, DatePickerConfirmsOrCancels)
+{
+    Frm_Takvim d("15.03.2027");
+    Resim(&d, "Frm_Takvim");
+    d.onayla();
+    EXPECT_EQ(d.Tarih, QDate(2027, 3, 15));
+    Frm_Takvim b("yok");
+    b.iptal();
+    EXPECT_FALSE(b.Tarih.isValid());
+}
+
+TEST_F(Pencereler, ApprovalDialogsSaveOnClose)
+{
+    besOnay().wonaysayisi = 2;
+    {
+        Frm_OnaySecimi d;
+        d.wonay1[6]->setText("KURUM AMİRİ");
+        d.Frm_OnaySec_Click(1);   // off
+        d.Frm_OnaySec_Click(3);
+        d.wwortala->setChecked(false);
+        Resim(&d, "Frm_OnaySecimi");
+        d.accept();
+    }
+    const auto& o = core::oturum();
+    EXPECT_FALSE(o.OnayOrtala);
+    EXPECT_EQ(o.OnayBloklari[1][0].trimmed(), "");   // block 2 first: empty lines
+    EXPECT_EQ(o.OnayBloklari[2][0].trimmed(), "KURUM AMİRİ");
+    EXPECT_EQ(ini::IniFile(kok_.file("KONAKLIK.INI")).value(u"ONAY", u"3_ONAY_2"), "1");
+
+    altiOnay().txtIniBolum = "OGRENCI LISTESI";
+    altiOnay().wonaysayisi = 3;
+    altiOnay().Sabit_Onaylari_Oku();
+    {
+        Frm_OnaySecimi2 d;
+        EXPECT_EQ(d.wonay1[0]->text(), "OKUL MÜDÜRÜ");
+        d.wonay1[15]->setText("ALTINCI");
+        d.Frm_OnaySec_Click(6);   // block 1 drops
+        Resim(&d, "Frm_OnaySecimi2");
+        d.accept();
+    }
+    EXPECT_EQ(o.OnayBloklari[3][0].trimmed(), "ALTINCI");
+    const ini::IniFile f(kok_.file("KONAKLIKONAY.INI"));
+    EXPECT_EQ(f.value(u"OGRENCI LISTESIONAY", u"6_ONAY"), "1");
+    EXPECT_EQ(f.value(u"OGRENCI LISTESIONAY", u"1_ONAY"), "0");
+}
