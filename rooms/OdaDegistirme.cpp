@@ -1,0 +1,254 @@
+#include "rooms/OdaDegistirme.h"
+
+#include "platform/text/TurkishText.h"
+
+#include <set>
+
+namespace rooms {
+
+QString TasimaMesaji(TasimaSonucu s)
+{
+    switch (s) {
+    case TasimaSonucu::AyniOda: return QStringLiteral("Aynı odaya öğrenci taşıma işlemi yapılamaz.");
+    case TasimaSonucu::ErkekOdasi: return QStringLiteral("Erkekler için ayrılmış odaya kız öğrenci atanamaz.");
+    case TasimaSonucu::KizOdasi: return QStringLiteral("Kızlar için ayrılmış odaya erkek öğrenci atanamaz.");
+    case TasimaSonucu::CinsiyetYok:
+        return QStringLiteral("Cinsiyeti kayıtlı olmayan öğrenci, bir cinsiyete ayrılmış odaya atanamaz.");
+    case TasimaSonucu::Kaydirilamaz:
+        return QStringLiteral("Öğrencinin taşınacağı yataktan sonraki öğrencileri kaydırma yapılamıyor. "
+                              "Öğrenciyi başka yatağa taşıyınız.");
+    default: return {};
+    }
+}
+
+int OdaDegistirmeModeli::KaydirmaSonuBul(Liste l, int baslangic) const
+{
+    const int n = satirSayisi(l);
+    for (int r = std::max(1, baslangic); r <= n; ++r)
+        if (!satir(l, r).dolu) return r - 1;
+    return -1;
+}
+
+void OdaDegistirmeModeli::SatirlariKaydir(Liste l, int ilk, int son)
+{
+    auto& v = listeler[size_t(l)];
+    for (int r = son; r >= ilk; --r) {
+        if (r < 1 || r >= int(v.size())) continue;
+        v[size_t(r)] = v[size_t(r - 1)];
+        v[size_t(r - 1)] = DegisenOgrenci{};
+    }
+}
+
+TasimaSonucu OdaDegistirmeModeli::Birak(Liste kaynak, int kaynakSatir, Liste hedef, int hedefSatir)
+{
+    if (kaynak == hedef) return TasimaSonucu::Yok;
+    if (kaynakSatir < 1 || kaynakSatir > satirSayisi(kaynak) || !satir(kaynak, kaynakSatir).dolu)
+        return TasimaSonucu::Yok;
+    const DegisenOgrenci ogrenci = satir(kaynak, kaynakSatir);
+    auto& h = listeler[size_t(hedef)];
+    int d = hedefSatir;
+    if (hedef == kOdasizlar) {
+        h.push_back(DegisenOgrenci{});
+        if (d == 0) return TasimaSonucu::Yok;
+        if (d < 0 || d > int(h.size())) d = int(h.size());
+    } else {
+        if (h.empty()) return TasimaSonucu::Yok;
+        const GosterilenOda& hedefOda = odalar[size_t(hedef)];
+        if (kaynak != kOdasizlar) {
+            const GosterilenOda& kaynakOda = odalar[size_t(kaynak)];
+            if (text::turkishEquals(kaynakOda.bina, hedefOda.bina) && text::turkishEquals(kaynakOda.kat, hedefOda.kat) &&
+                text::turkishEquals(kaynakOda.oda, hedefOda.oda))
+                return TasimaSonucu::AyniOda;
+        }
+        const QString& c = hedefOda.cinsiyetKodu;
+        const QString& g = ogrenci.cinsiyet;
+        const bool kabul = c == QLatin1String("0") || (g == QLatin1String("E") && c == QLatin1String("1")) ||
+                           (g == QLatin1String("K") && c == QLatin1String("2"));
+        if (!kabul) {
+            if (c == QLatin1String("1")) return g == QLatin1String("K") ? TasimaSonucu::ErkekOdasi : TasimaSonucu::CinsiyetYok;
+            if (c == QLatin1String("2")) return g == QLatin1String("E") ? TasimaSonucu::KizOdasi : TasimaSonucu::CinsiyetYok;
+            return TasimaSonucu::Yok;
+        }
+        if (d < 1 || d > int(h.size())) return TasimaSonucu::Yok;
+    }
+    const int son = KaydirmaSonuBul(hedef, d);
+    if (son == -1) return TasimaSonucu::Kaydirilamaz;
+    SatirlariKaydir(hedef, d, son);
+    h[size_t(d - 1)] = ogrenci;
+    listeler[size_t(kaynak)][size_t(kaynakSatir - 1)] = DegisenOgrenci{};
+    degisti = true;
+    return TasimaSonucu::Tasindi;
+}
+
+bool OdaDegistirmeModeli::Yukari(Liste l, int satirNo)
+{
+    auto& v = listeler[size_t(l)];
+    if (satirNo <= 1 || satirNo > int(v.size())) return false;
+    std::swap(v[size_t(satirNo - 1)], v[size_t(satirNo - 2)]);
+    degisti = true;
+    return true;
+}
+
+bool OdaDegistirmeModeli::Asagi(Liste l, int satirNo)
+{
+    auto& v = listeler[size_t(l)];
+    if (satirNo < 1 || satirNo >= int(v.size())) return false;
+    std::swap(v[size_t(satirNo - 1)], v[size_t(satirNo)]);
+    degisti = true;
+    return true;
+}
+
+namespace {
+
+const char* kOgrenciSecimi =
+    "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Sinif, "
+    "OgrenciGenel.Ogr_Nufus_Cinsiyet, OgrenciKonaklik.A_Ogr_Yatak_No FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+    "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No ";
+
+}  // namespace
+
+DegisenOgrenci OdaDegistirme::ogrenciOku(const db::Recordset& rs)
+{
+    DegisenOgrenci o;
+    o.dolu = true;
+    o.konaklikNo = rs.fields(0).asInt();
+    o.adi = Metin(rs.fields(1).value());
+    o.soyadi = Metin(rs.fields(2).value());
+    o.sinif = Metin(rs.fields(3).value());
+    o.cinsiyet = Metin(rs.fields(4).value());
+    o.yatak = Metin(rs.fields(5).value());
+    return o;
+}
+
+QStringList OdaDegistirme::Binalar()
+{
+    QStringList out;
+    db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Bina_No FROM Oda WHERE ODA_Turu='Y' GROUP BY ODA_Bina_No"));
+    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    return out;
+}
+
+QStringList OdaDegistirme::Katlar(const QString& bina)
+{
+    QStringList out;
+    db::Recordset rs = v_.query(
+        QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? AND ODA_Turu='Y' GROUP BY ODA_Kat_No"), {bina});
+    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    return out;
+}
+
+QStringList OdaDegistirme::Odalar(const QString& bina, const QString& kat)
+{
+    QStringList out;
+    db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Oda_No FROM Oda WHERE ODA_Kat_No=? AND ODA_Bina_No=? "
+                                               "AND ODA_Turu='Y' GROUP BY ODA_Oda_No"),
+                                {kat, bina});
+    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    return out;
+}
+
+int OdaDegistirme::OdaYukle(OdaDegistirmeModeli& m, Liste l, const QString& bina, const QString& kat,
+                            const QString& oda)
+{
+    auto& liste = m.listeler[size_t(l)];
+    auto& sorunlu = m.sorunlular[size_t(l)];
+    GosterilenOda& g = m.odalar[size_t(l)];
+    liste.clear();
+    sorunlu.clear();
+    g = GosterilenOda{};
+    db::Transaction okuma(v_, db::Transaction::Read);
+    db::Recordset o = v_.query(QStringLiteral("SELECT ODA_Yatak_Sayisi, ODA_CINSIYET FROM Oda "
+                                              "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                               {bina, kat, oda});
+    int n = 0;
+    if (!o.eof()) {
+        n = int(std::max<qint64>(0, o.fields(0).asInt()));
+        const qint64 c = o.fields(1).asInt();
+        static const char* sonlar[] = {" öğrenci için ayrılmıştır.", " erkek öğrenci için ayrılmıştır.",
+                                       " kız öğrenci için ayrılmıştır."};
+        if (c >= 0 && c <= 2) {
+            g.cinsiyetKodu = QString::number(c);
+            g.bilgi = QStringLiteral(" Bu oda ") + QString::number(n) + QString::fromUtf8(sonlar[c]);
+        }
+        g.var = true;
+    }
+    g.bina = bina;
+    g.kat = kat;
+    g.oda = oda;
+    g.yatakSayisi = n;
+    liste.assign(size_t(n), DegisenOgrenci{});
+
+    db::Recordset rs = v_.query(QString::fromUtf8(kOgrenciSecimi) +
+                                    QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? "
+                                                   "AND OgrenciKonaklik.A_Ogr_Oda_No=? "
+                                                   "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No"),
+                                {bina, kat, oda});
+    std::vector<DegisenOgrenci> tasan;
+    int sayi = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        DegisenOgrenci ogr = ogrenciOku(rs);
+        ++sayi;
+        bool ok = false;
+        const int b = ogr.yatak.toInt(&ok);
+        if (ok && b >= 1 && b <= n && !liste[size_t(b - 1)].dolu)
+            liste[size_t(b - 1)] = ogr;
+        else if (ok && b > n)
+            tasan.push_back(ogr);
+        else
+            sorunlu.push_back(ogr);
+    }
+    // Beds above the room's count take the free beds, from the first on.
+    for (DegisenOgrenci& ogr : tasan) {
+        bool yer = false;
+        for (auto& s : liste)
+            if (!s.dolu) {
+                s = ogr;
+                yer = true;
+                break;
+            }
+        if (!yer) sorunlu.push_back(ogr);
+    }
+    return sayi;
+}
+
+void OdaDegistirme::OdasizlariYukle(OdaDegistirmeModeli& m)
+{
+    auto& liste = m.listeler[kOdasizlar];
+    liste.clear();
+    db::Recordset rs = v_.query(QString::fromUtf8(kOgrenciSecimi) +
+                                QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Oda_No='' OR OgrenciKonaklik.A_Ogr_Oda_No IS NULL "
+                                               "ORDER BY OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_Ogr_Konaklik_No"));
+    for (; !rs.eof(); rs.moveNext()) liste.push_back(ogrenciOku(rs));
+    if (liste.empty()) liste.push_back(DegisenOgrenci{});
+}
+
+void OdaDegistirme::Kaydet(OdaDegistirmeModeli& m)
+{
+    db::Transaction tx(v_);
+    for (Liste l : {kIkinciOda, kBirinciOda}) {
+        const GosterilenOda& g = m.odalar[size_t(l)];
+        const auto& liste = m.listeler[size_t(l)];
+        for (int r = 1; r <= int(liste.size()); ++r) {
+            const DegisenOgrenci& o = liste[size_t(r - 1)];
+            if (!o.dolu) continue;
+            v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No=?, A_Ogr_Yatak_No=?, A_Ogr_Bina_No=?, "
+                                      "A_Ogr_Kat_No=? WHERE A_Ogr_Konaklik_No=?"),
+                       {g.oda, QString::number(r), g.bina, g.kat, o.konaklikNo}, db::FailOnError);
+        }
+    }
+    for (const DegisenOgrenci& o : m.listeler[kOdasizlar]) {
+        if (!o.dolu) continue;
+        v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No=NULL, A_Ogr_Bina_No=NULL, A_Ogr_Kat_No=NULL "
+                                  "WHERE A_Ogr_Konaklik_No=?"),
+                   {o.konaklikNo}, db::FailOnError);
+    }
+    tx.commit();
+    for (Liste l : {kIkinciOda, kBirinciOda}) {
+        auto& liste = m.listeler[size_t(l)];
+        for (int r = 1; r <= int(liste.size()); ++r)
+            if (liste[size_t(r - 1)].dolu) liste[size_t(r - 1)].yatak = QString::number(r);
+    }
+    m.degisti = false;
+}
+
+}  // namespace rooms

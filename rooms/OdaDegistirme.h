@@ -1,0 +1,100 @@
+#pragma once
+// The room change: two dormitory rooms shown bed by bed beside the list of
+// students without a room; students are moved between the three lists and
+// within a room, and the placement of every student shown is stored in one
+// transaction.
+//
+// OdaDegistirmeModeli holds the three lists and applies the moves and their
+// rules without a window; OdaDegistirme reads and writes the database.
+
+#include "rooms/OdaTablosu.h"
+
+#include <array>
+#include <vector>
+
+namespace rooms {
+
+struct DegisenOgrenci {
+    bool dolu = false;       // an empty row is a free bed (or an unfilled row)
+    qint64 konaklikNo = 0;   // key of the boarding row
+    QString adi, soyadi, sinif;
+    QString cinsiyet;        // "E" boy, "K" girl, anything else: neither
+    QString yatak;           // bed number as stored
+};
+
+// A room shown on one side: the key it was loaded for, its beds and gender code.
+struct GosterilenOda {
+    bool var = false;
+    QString bina, kat, oda;
+    int yatakSayisi = 0;
+    QString cinsiyetKodu;    // "0", "1", "2", or "" for another stored value
+    QString bilgi;           // " Bu oda 4 erkek öğrenci için ayrılmıştır."
+};
+
+// The three lists.
+enum Liste { kBirinciOda = 0, kOdasizlar = 1, kIkinciOda = 2 };
+
+enum class TasimaSonucu {
+    Tasindi,
+    Yok,            // nothing happens, nothing is said
+    AyniOda,        // "Aynı odaya öğrenci taşıma işlemi yapılamaz."
+    ErkekOdasi,     // "Erkekler için ayrılmış odaya kız öğrenci atanamaz."
+    KizOdasi,       // "Kızlar için ayrılmış odaya erkek öğrenci atanamaz."
+    CinsiyetYok,    // the student has no gender on record and the room is reserved
+    Kaydirilamaz,   // "Öğrencinin taşınacağı yataktan sonraki ..."
+};
+
+// The message of a refused move ("" when none is shown).
+QString TasimaMesaji(TasimaSonucu s);
+
+class OdaDegistirmeModeli {
+public:
+    std::array<std::vector<DegisenOgrenci>, 3> listeler;  // row n is index n-1
+    std::array<GosterilenOda, 3> odalar;                   // kOdasizlar unused
+    // Students of a shown room who have no bed row (empty, 0 or doubled bed,
+    // or a bed above the room's count): kept as stored by a save.
+    std::array<std::vector<DegisenOgrenci>, 3> sorunlular;
+    bool degisti = false;
+
+    int satirSayisi(Liste l) const { return int(listeler[size_t(l)].size()); }
+    const DegisenOgrenci& satir(Liste l, int r) const { return listeler[size_t(l)][size_t(r - 1)]; }
+
+    // The last row to shift so that a student can take row `baslangic`:
+    // (first unfilled row at or after it) − 1, or −1 when all are filled.
+    int KaydirmaSonuBul(Liste l, int baslangic) const;
+    // Rows ilk..son move one row down (son+1 must exist).
+    void SatirlariKaydir(Liste l, int ilk, int son);
+
+    // A drop of row `kaynakSatir` of `kaynak` onto row `hedefSatir` of
+    // `hedef` (0: the header row, −1: below the last row).
+    TasimaSonucu Birak(Liste kaynak, int kaynakSatir, Liste hedef, int hedefSatir);
+    // Exchange with the bed above or below; false when nothing moved.
+    bool Yukari(Liste l, int satir);
+    bool Asagi(Liste l, int satir);
+};
+
+class OdaDegistirme {
+public:
+    explicit OdaDegistirme(db::Database v) : v_(std::move(v)) {}
+
+    QStringList Binalar();
+    QStringList Katlar(const QString& bina);
+    QStringList Odalar(const QString& bina, const QString& kat);
+
+    // Fills side l with the room: one row per bed, students on their beds.
+    // Returns the number of students of the room (0: "Odada kalan öğrenci
+    // bulunamadı.").
+    int OdaYukle(OdaDegistirmeModeli& m, Liste l, const QString& bina, const QString& kat, const QString& oda);
+    // The students without a room (one empty row when none).
+    void OdasizlariYukle(OdaDegistirmeModeli& m);
+    // Stores building, floor, room and bed (the row number) of every student
+    // of both rooms, and clears the place of every student of the no-room
+    // list; lockers keep their stored values. One transaction.
+    void Kaydet(OdaDegistirmeModeli& m);
+
+private:
+    DegisenOgrenci ogrenciOku(const db::Recordset& rs);
+    db::Database v_;
+};
+
+}  // namespace rooms

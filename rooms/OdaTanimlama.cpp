@@ -1,0 +1,274 @@
+#include "rooms/OdaTanimlama.h"
+
+#include "platform/text/TurkishText.h"
+
+#include <algorithm>
+
+namespace rooms {
+
+namespace {
+
+bool listede(const QStringList& liste, const QString& metin)
+{
+    for (const QString& s : liste)
+        if (text::turkishEquals(s.trimmed(), metin.trimmed())) return true;
+    return false;
+}
+
+QString tekSatir(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return s;
+}
+
+}  // namespace
+
+QStringList OdaTanimlama::Binalar()
+{
+    QStringList out;
+    db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Bina_No FROM Oda GROUP BY ODA_Bina_No"));
+    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    return out;
+}
+
+QStringList OdaTanimlama::Katlar(const QString& bina)
+{
+    QStringList out;
+    db::Recordset rs =
+        v_.query(QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? ORDER BY ODA_Kat_No"), {bina});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString kat = Metin(rs.fields(0).value());
+        if (kat.isEmpty() || kat == QLatin1String("0") || listede(out, kat)) continue;
+        out << kat;
+    }
+    return out;
+}
+
+std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& kat)
+{
+    std::vector<OdaSatiri> out;
+    db::Transaction okuma(v_, db::Transaction::Read);
+    db::Recordset rs = kat.isEmpty()
+                           ? v_.query(QStringLiteral("SELECT * FROM Oda WHERE ODA_Bina_No=? ORDER BY ODA_Kat_No"), {bina})
+                           : v_.query(QStringLiteral("SELECT * FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? "
+                                                     "ORDER BY ODA_Kat_No"),
+                                      {bina, kat});
+    QStringList gorulen;
+    for (; !rs.eof(); rs.moveNext()) {
+        OdaSatiri s;
+        s.odaNo = Metin(rs["ODA_Oda_No"].value());
+        if (s.odaNo.isEmpty() || s.odaNo == QLatin1String("0") || listede(gorulen, s.odaNo)) continue;
+        gorulen << s.odaNo;
+        s.kat = Metin(rs["ODA_Kat_No"].value());
+        s.yatak = rs["ODA_Yatak_Sayisi"].asInt();
+        s.dolap = rs["ODA_DolapSayisi"].asInt();
+        s.m2 = rs["ODA_M2"].asDouble();
+        s.turKodu = rs["ODA_Turu"].asString();
+        s.aciklama = Metin(rs["ODA_Aciklama"].value());
+        s.siralama = SiralamaAnahtari(s.odaNo);
+        s.doluYatak = DoluYerSayisi(v_, bina, s.kat, s.odaNo, false);
+        s.doluDolap = DoluYerSayisi(v_, bina, s.kat, s.odaNo, true);
+        out.push_back(std::move(s));
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const OdaSatiri& a, const OdaSatiri& b) { return a.siralama < b.siralama; });
+    return out;
+}
+
+bool OdaTanimlama::odaVar(const QString& bina, const QString& kat, const QString& oda)
+{
+    return v_.scalar(QStringLiteral("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                     {bina, kat, oda})
+               .asInt() > 0;
+}
+
+void OdaTanimlama::yaz(bool yeni, const QString& bina, const QString& kat, const QString& oda,
+                       const QString& kayitliOda, const OdaDegerleri& d)
+{
+    if (yeni) {
+        v_.execute(QStringLiteral("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Aciklama, "
+                                  "ODA_Yatak_Sayisi, ODA_DolapSayisi, ODA_M2, ODA_Turu) VALUES (?,?,?,?,?,?,?,?)"),
+                   {bina, kat, oda, d.aciklama, d.yatak, d.dolap, d.m2, d.turKodu}, db::FailOnError);
+    } else {
+        v_.execute(QStringLiteral("UPDATE Oda SET ODA_Oda_No=?, ODA_Aciklama=?, ODA_Yatak_Sayisi=?, "
+                                  "ODA_DolapSayisi=?, ODA_M2=?, ODA_Turu=? "
+                                  "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                   {oda, d.aciklama, d.yatak, d.dolap, d.m2, d.turKodu, bina, kat, kayitliOda}, db::FailOnError);
+    }
+}
+
+KayitSonucu OdaTanimlama::OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
+                                    const QString& kayitliOda, const OdaDegerleri* degerler)
+{
+    const QString b = bina.trimmed(), k = kat.trimmed(), o = oda.trimmed(), ko = kayitliOda.trimmed();
+    if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return KayitSonucu::Ertelendi;
+    const OdaDegerleri d = degerler ? *degerler : OdaDegerleri{};
+    db::Transaction tx(v_);
+    bool yeni = ko.isEmpty() || !odaVar(b, k, ko);
+    if (yeni && odaVar(b, k, o)) return KayitSonucu::Mukerrer;
+    if (!yeni && !text::turkishEquals(ko, o) && odaVar(b, k, o)) return KayitSonucu::Mukerrer;
+    yaz(yeni, b, k, o, ko, d);
+    tx.commit();
+    return KayitSonucu::Yazildi;
+}
+
+KayitSonucu OdaTanimlama::YerTutucuKaydet(const QString& bina, const QString& kat)
+{
+    const QString k = kat.trimmed().isEmpty() ? QStringLiteral("1") : kat.trimmed();
+    return OdaKaydet(bina, k, QStringLiteral("1"), QString(), nullptr);
+}
+
+KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat,
+                                          const QString& oda, const QString& yeni)
+{
+    const QString y = yeni.trimmed();
+    if (y.isEmpty()) return KayitSonucu::Ertelendi;
+    QString odaSql, ogrSql;
+    db::Params p;
+    switch (seviye) {
+    case Seviye::Bina:
+        odaSql = QStringLiteral("UPDATE Oda SET ODA_Bina_No=? WHERE ODA_Bina_No=?");
+        ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=? WHERE A_Ogr_Bina_No=?");
+        p = {y, bina.trimmed()};
+        break;
+    case Seviye::Kat:
+        odaSql = QStringLiteral("UPDATE Oda SET ODA_Kat_No=? WHERE ODA_Bina_No=? AND ODA_Kat_No=?");
+        ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Kat_No=? WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=?");
+        p = {y, bina.trimmed(), kat.trimmed()};
+        break;
+    case Seviye::Oda:
+        odaSql = QStringLiteral("UPDATE Oda SET ODA_Oda_No=? WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?");
+        ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No=? "
+                                "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?");
+        p = {y, bina.trimmed(), kat.trimmed(), oda.trimmed()};
+        break;
+    }
+    db::Transaction tx(v_);
+    try {
+        v_.execute(odaSql, p, db::FailOnError);
+    } catch (const db::Error& e) {
+        if (e.number() == db::err::DuplicateKey) return KayitSonucu::Mukerrer;
+        throw;
+    }
+    v_.execute(ogrSql, p, db::FailOnError);
+    tx.commit();
+    return KayitSonucu::Yazildi;
+}
+
+SilmeKontrolu OdaTanimlama::KullanimKontrol(Seviye seviye, const QString& bina, const QString& kat,
+                                           const QString& oda)
+{
+    SilmeKontrolu s;
+    db::Transaction okuma(v_, db::Transaction::Read);
+    struct Anahtar { QString b, k, o; };
+    std::vector<Anahtar> odalar;
+    if (seviye == Seviye::Oda) {
+        odalar.push_back({bina.trimmed(), kat.trimmed(), oda.trimmed()});
+    } else {
+        db::Recordset rs = seviye == Seviye::Bina
+                               ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                                         "WHERE ODA_Bina_No=?"),
+                                          {bina.trimmed()})
+                               : v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                                         "WHERE ODA_Bina_No=? AND ODA_Kat_No=?"),
+                                          {bina.trimmed(), kat.trimmed()});
+        for (; !rs.eof(); rs.moveNext())
+            odalar.push_back({rs.fields(0).asString(), rs.fields(1).asString(), rs.fields(2).asString()});
+    }
+    for (const Anahtar& a : odalar) {
+        const OdaKullanimi k = OdaKullanimiOku(v_, a.b, a.k, a.o);
+        if (!k.bos()) {
+            s.kullanimda = true;
+            s.bina = a.b.trimmed();
+            s.kat = a.k.trimmed();
+            s.oda = a.o.trimmed();
+            s.kullanim = k;
+            break;
+        }
+    }
+    return s;
+}
+
+int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda)
+{
+    db::Transaction tx(v_);
+    qint64 n = 0;
+    switch (seviye) {
+    case Seviye::Bina:
+        n = v_.execute(QStringLiteral("DELETE FROM Oda WHERE ODA_Bina_No=?"), {bina.trimmed()}, db::FailOnError);
+        break;
+    case Seviye::Kat:
+        n = v_.execute(QStringLiteral("DELETE FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=?"),
+                       {bina.trimmed(), kat.trimmed()}, db::FailOnError);
+        break;
+    case Seviye::Oda:
+        n = v_.execute(QStringLiteral("DELETE FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                       {bina.trimmed(), kat.trimmed(), oda.trimmed()}, db::FailOnError);
+        break;
+    }
+    tx.commit();
+    return int(n);
+}
+
+std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
+{
+    std::vector<KisaSatir> out;
+    db::Recordset rs = v_.query(QStringLiteral("SELECT * FROM Oda ORDER BY ODA_Bina_No, ODA_Kat_No, ODA_Oda_No"));
+    auto sayi = [](const db::Value& d) {
+        bool ok = false;
+        d.asString().trimmed().toDouble(&ok);
+        return ok ? d.asString().trimmed() : QStringLiteral("0");
+    };
+    for (; !rs.eof(); rs.moveNext()) {
+        KisaSatir s;
+        s.bina = Metin(rs["ODA_Bina_No"].value());
+        s.kat = Metin(rs["ODA_Kat_No"].value());
+        s.oda = Metin(rs["ODA_Oda_No"].value());
+        s.yatak = sayi(rs["ODA_Yatak_Sayisi"].value());
+        s.dolap = sayi(rs["ODA_DolapSayisi"].value());
+        s.m2 = sayi(rs["ODA_M2"].value());
+        s.aciklama = tekSatir(Metin(rs["ODA_Aciklama"].value())).left(kAciklamaUzunlugu);
+        s.tur = KisaTurMetni(rs["ODA_Turu"].asString());
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+QStringList OdaTanimlama::KatlarHam(const QString& bina)
+{
+    QStringList out;
+    db::Recordset rs =
+        v_.query(QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? GROUP BY ODA_Kat_No"), {bina.trimmed()});
+    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    return out;
+}
+
+KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, const QString& oda,
+                                     const QString& yatak, const QString& dolap, const QString& m2,
+                                     const QString& aciklama, const QString& turMetni)
+{
+    const QString b = bina.trimmed(), k = kat.trimmed(), o = oda.trimmed();
+    if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return KayitSonucu::Ertelendi;
+    OdaDegerleri d;
+    d.yatak = SayiOku(yatak);
+    d.dolap = SayiOku(dolap);
+    d.m2 = OndalikOku(m2);
+    d.turKodu = KisaTurHarfi(turMetni);
+    d.aciklama = (QStringLiteral(" ") + aciklama).left(kAciklamaUzunlugu);
+    db::Transaction tx(v_);
+    yaz(!odaVar(b, k, o), b, k, o, o, d);
+    tx.commit();
+    return KayitSonucu::Yazildi;
+}
+
+int OdaTanimlama::KisaSil(const QString& bina, const QString& kat, const QString& oda)
+{
+    db::Transaction tx(v_);
+    const qint64 n = v_.execute(QStringLiteral("DELETE FROM Oda WHERE Trim(ODA_Bina_No)=? AND Trim(ODA_Kat_No)=? "
+                                               "AND Trim(ODA_Oda_No)=?"),
+                                {bina.trimmed(), kat.trimmed(), oda.trimmed()}, db::FailOnError);
+    tx.commit();
+    return int(n);
+}
+
+}  // namespace rooms

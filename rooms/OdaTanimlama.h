@@ -1,0 +1,114 @@
+#pragma once
+// The data work of the building, floor and room definition screen and of the
+// short room-definition dialog: listing, saving one room row, renaming a
+// building, floor or room with the students' placement, and deleting while
+// nobody uses the place.
+//
+// Keys are compared as the database compares them (Turkish letter case
+// ignored), and a row is written only with all three key texts: a new key
+// that the table already holds is refused, never written over.
+
+#include "rooms/OdaTablosu.h"
+
+#include <vector>
+
+namespace rooms {
+
+// One row of the definition screen's room grid.
+struct OdaSatiri {
+    QString odaNo;       // as stored (trimmed)
+    QString kat;         // the room's own floor
+    qint64 yatak = 0;
+    int doluYatak = 0;
+    qint64 dolap = 0;
+    int doluDolap = 0;
+    double m2 = 0;
+    QString turKodu;     // ODA_Turu as stored
+    QString aciklama;    // trimmed
+    QString siralama;    // SiralamaAnahtari(odaNo)
+};
+
+// What the user typed for a room.
+struct OdaDegerleri {
+    qint64 yatak = 0;
+    qint64 dolap = 0;
+    double m2 = 0;
+    QString turKodu = QStringLiteral("Y");
+    QString aciklama;
+};
+
+enum class KayitSonucu {
+    Yazildi,    // the row was written
+    Ertelendi,  // a key is still empty: nothing written yet
+    Mukerrer,   // the key is already in the table: nothing written
+};
+
+// The level a rename or a delete works on.
+enum class Seviye { Bina = 0, Kat = 1, Oda = 2 };
+
+struct SilmeKontrolu {
+    bool kullanimda = false;
+    QString bina, kat, oda;  // the first room in use
+    OdaKullanimi kullanim;
+};
+
+class OdaTanimlama {
+public:
+    explicit OdaTanimlama(db::Database v) : v_(std::move(v)) {}
+    db::Database& veritabani() { return v_; }
+
+    // Distinct buildings, ascending.
+    QStringList Binalar();
+    // The floors of a building, each once (letter case ignored), without "0"
+    // and without empty floors, ascending.
+    QStringList Katlar(const QString& bina);
+    // The rooms of a building and floor (every listable room of the building
+    // when the floor is empty), without empty or "0" room numbers, each once,
+    // in the order of their sort key, with occupied beds and lockers.
+    std::vector<OdaSatiri> Odalar(const QString& bina, const QString& kat);
+
+    // Saves the room bina/kat/oda. `kayitliOda` is the room number the row
+    // was loaded or last saved under ("" for a new row). Without `degerler`
+    // the row is a placeholder (0 beds, kind "Y", empty description).
+    KayitSonucu OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
+                          const QString& kayitliOda, const OdaDegerleri* degerler);
+
+    // A new building (floor "1") or a new floor gets the placeholder room "1".
+    KayitSonucu YerTutucuKaydet(const QString& bina, const QString& kat = QString());
+
+    // Renames a building, a floor of `bina` or a room of `bina`/`kat` in Oda
+    // and in the placement of the students, in one transaction. Mukerrer
+    // when a renamed room would take a key the table already holds.
+    KayitSonucu YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
+                                const QString& yeni);
+
+    // Whether a room of the building, floor or room is in use.
+    SilmeKontrolu KullanimKontrol(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
+    // Deletes the rooms of the level (one transaction); the number removed.
+    int Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
+
+    // --- Short dialog
+    struct KisaSatir {
+        QString bina, kat, oda;
+        QString yatak, dolap, m2;   // numbers as text
+        QString aciklama;           // CR LF as one blank, first 250 characters
+        QString tur;                // YATAKHANE / DİĞER
+    };
+    std::vector<KisaSatir> TumOdalar();
+    QStringList KatlarHam(const QString& bina);  // every floor of the building, as grouped
+    // Writes one room with the dialog's columns (description stored with one
+    // blank in front); refuses an empty key (Ertelendi).
+    KayitSonucu KisaKaydet(const QString& bina, const QString& kat, const QString& oda, const QString& yatak,
+                           const QString& dolap, const QString& m2, const QString& aciklama,
+                           const QString& turMetni);
+    // Deletes the room whose trimmed key texts equal the given ones.
+    int KisaSil(const QString& bina, const QString& kat, const QString& oda);
+
+private:
+    bool odaVar(const QString& bina, const QString& kat, const QString& oda);
+    void yaz(bool yeni, const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
+             const OdaDegerleri& d);
+    db::Database v_;
+};
+
+}  // namespace rooms

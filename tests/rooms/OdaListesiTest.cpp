@@ -1,0 +1,240 @@
+#include "core/Oturum.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/report/Exporters.h"
+#include "rooms/KapasiteListesi.h"
+#include "rooms/OdaCinsiyet.h"
+#include "rooms/OdaListesi.h"
+#include "rooms/OdaListesiRaporu.h"
+#include "tests/rooms/OdaFixture.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+using namespace rooms;
+
+namespace {
+
+class OdaListesiTest : public roomtest::OdaFixture {
+protected:
+    void SetUp() override
+    {
+        OdaFixture::SetUp();
+        yedek_ = core::oturum();
+        // The margins file goes to the settings folder; keep it in the scratch folder.
+        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+        sys::DataRoot::setPath(dir_.path());
+        for (auto& b : core::oturum().OnayBloklari) b = {};
+        core::oturum().OnayBloklari[1] = {"Hazırlayan", "Belletmen", ""};
+        core::oturum().OnayBloklari[2] = {"Onaylayan", "Müdür Yardımcısı", ""};
+    }
+    void TearDown() override
+    {
+        core::oturum() = yedek_;
+        sys::DataRoot::setPath(QString());
+        OdaFixture::TearDown();
+    }
+    void yerlestir()
+    {
+        oda("A", "1", "101");
+        oda("A", "1", "102");
+        oda("B", "1", "101");
+        oda("A", "2", "E1", "E", 30, 0, 0, "Büyük Etüt");
+        ogrenci(1, "A", "1", "101", "2", "2", "E", "Ali");
+        ogrenci(2, "A", "1", "101", "1", "1", "E", "Veli");
+        ogrenci(3, "A", "1", "102", "1", "1", "E", "Can");
+        ogrenci(4, "B", "1", "101", "1", "1", "E", "Ömer");
+        ogrenci(5, "", "", "", "", "", "E", "Odasız");
+        etut("A", "2", "E1", 2, 1);
+        etut("A", "2", "E1", 1, 2);
+        etut("Z", "9", "X", 3, 1);   // a seat in a room missing from Oda
+        etut("A", "2", "E1", 99, 3); // a seat without a boarding record
+    }
+    core::Oturum yedek_;
+};
+
+QStringList numaralar(const std::vector<ListeSatiri>& v)
+{
+    QStringList s;
+    for (const auto& x : v) s << QString::number(x.konaklikNo);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(OdaListesiTest, DormitoryListFiltersAndRange)
+{
+    yerlestir();
+    OdaListesi l(v_);
+    EXPECT_EQ(l.Binalar(true), (QStringList{"A", "B"}));
+    EXPECT_EQ(l.Binalar(false), (QStringList{"A"}));
+    EXPECT_EQ(l.Odalar("A", "1", true), (QStringList{"101", "102"}));
+
+    struct { const char* bina; const char* oda; qint64 bas, bit; const char* beklenen; } satirlar[] = {
+        {"", "", 0, 0, "5,2,1,3,4"},  // students without a room come first
+        {"A", "", 0, 0, "2,1,3"},
+        {"A", "101", 0, 0, "2,1"},
+        {"", "", 2, 3, "2,3"},
+        {"", "", 3, 2, ""},
+        {"A'", "", 0, 0, ""},
+    };
+    for (const auto& s : satirlar) {
+        ListeFiltresi f;
+        f.bina = QString::fromUtf8(s.bina);
+        f.oda = QString::fromUtf8(s.oda);
+        f.baslangic = s.bas;
+        f.bitis = s.bit;
+        EXPECT_EQ(numaralar(l.YatakhaneListesi(f)).join(","), QString::fromUtf8(s.beklenen)) << s.bina << s.oda;
+    }
+    EXPECT_EQ(SinirOku("12x"), 0);
+    EXPECT_EQ(SinirOku(" 7 "), 7);
+    ASSERT_TRUE(l.NumaraIleBul(4).has_value());
+    EXPECT_EQ(l.NumaraIleBul(4)->bina, "B");
+    EXPECT_FALSE(l.NumaraIleBul(77).has_value());
+}
+
+TEST_F(OdaListesiTest, StudyHallListInSeatOrderWithLabels)
+{
+    yerlestir();
+    OdaListesi l(v_);
+    ListeFiltresi f;
+    f.yatakhane = false;
+    const auto v = l.EtutListesi(f);
+    EXPECT_EQ(numaralar(v).join(","), "2,1,3");
+    EXPECT_EQ(v[0].etutEtiketi, "Büyük Etüt / B:A K:2 O:E1");
+    EXPECT_EQ(v[0].bina, "A");  // the dormitory place, not the seat
+    EXPECT_EQ(v[2].etutEtiketi, "");
+}
+
+TEST_F(OdaListesiTest, RoomListLayoutsPutOneRoomOnAPageEvenWithSharedNumbers)
+{
+    yerlestir();
+    OdaListesi l(v_);
+    grid::Grid g;
+    ListeGridiniHazirla(g);
+    ListeFiltresi f;
+    f.bina = "";
+    auto satirlar = l.YatakhaneListesi(f);
+    satirlar.erase(satirlar.begin());  // without the student who has no room
+    ListeyiGrideYaz(g, satirlar);
+    YatakhaneSirala(g);
+    for (auto tip : {OdaListesiRaporu::Tip::Duz, OdaListesiRaporu::Tip::Fotografli,
+                     OdaListesiRaporu::Tip::BuyukFotografli}) {
+        auto r = rpt::make<OdaListesiRaporu>(g, tip, kYatakhane, "01.10.2024", [](qint64) { return QString(); });
+        r->run();
+        ASSERT_EQ(r->pages().count(), 3) << int(tip) << qPrintable(r->lastError()) << qPrintable(rpt::dump(r->pages(), {false}));
+        const QString d = rpt::dump(r->pages(), {false});
+        EXPECT_EQ(d.count("101 NUMARALI ODADA KALAN ÖĞRENCİ LİSTESİ"), 2);
+        EXPECT_EQ(d.count("102 NUMARALI ODADA KALAN ÖĞRENCİ LİSTESİ"), 1);
+        EXPECT_TRUE(d.contains("Tarih: 01.10.2024"));
+        EXPECT_TRUE(d.contains("Müdür Yardımcısı"));
+        const QString p1 = rpt::dumpPage(r->pages().page(0), 1, {false});
+        EXPECT_TRUE(p1.contains("Veli Yılmaz"));
+        EXPECT_FALSE(p1.contains("Can Yılmaz"));
+        const QString p3 = rpt::dumpPage(r->pages().page(2), 3, {false});
+        EXPECT_TRUE(p3.contains("Ömer Yılmaz"));
+    }
+}
+
+TEST_F(OdaListesiTest, StudyHallLayoutHeadsTheBedColumnSeatNumber)
+{
+    yerlestir();
+    OdaListesi l(v_);
+    grid::Grid g;
+    ListeGridiniHazirla(g);
+    ListeFiltresi f;
+    f.yatakhane = false;
+    ListeyiGrideYaz(g, l.EtutListesi(f));
+    auto r = rpt::make<OdaListesiRaporu>(g, OdaListesiRaporu::Tip::Duz, kEtutSalonu, "__.__.____",
+                                         [](qint64) { return QString(); });
+    r->run();
+    ASSERT_EQ(r->pages().count(), 2);
+    const QString d = rpt::dump(r->pages(), {false});
+    EXPECT_TRUE(d.contains("Sıra No"));
+    EXPECT_TRUE(d.contains("Büyük Etüt / B:A K:2 O:E1 NUMARALI ETÜT ÖĞRENCİ LİSTESİ"));
+    EXPECT_TRUE(d.contains("Tarih: __.__.____"));
+}
+
+TEST_F(OdaListesiTest, CapacityRowsCountsColoursAndLayout)
+{
+    oda("A", "1", "10");
+    oda("A", "1", "2", "Y", 1);
+    oda("A", "1", "X", "e", 3);
+    oda("A", "2", "1", "E", 30, 0, 0, "Çalışma\r\nSalonu");
+    oda("B", "2", "1", "D", 0);
+    ogrenci(1, "A", "1", "2", "1");
+    ogrenci(2, "A", "1", "2", "");
+    ogrenci(3, "a", "1", "10", "1");  // texts compare as the database compares them
+    const auto v = KapasiteOku(v_);
+    QStringList s;
+    for (const auto& k : v) s << k.bina + "/" + k.kat + "/" + k.oda + ":" + QString::number(k.kapasite) + "-" +
+                                     QString::number(k.dolu) + "=" + QString::number(k.bos()) + " " + k.turMetni;
+    EXPECT_EQ(s, (QStringList{"A/1/X:3-0=3 YATAKHANE", "A/1/2:1-2=-1 YATAKHANE", "A/1/10:4-1=3 YATAKHANE",
+                              "A/2/1:30-0=30 ETÜT SALONU", "B/2/1:0-0=0 DİĞER"}));
+    EXPECT_EQ(v[3].aciklama, "Çalışma Salonu");
+
+    grid::Grid g;
+    KapasiteGridiniHazirla(g);
+    KapasiteGrideYaz(g, v);
+    EXPECT_EQ(g.text(1, 5), "");  // no students: empty, not 0
+    const quint32 bina[] = {kBinaRengi1, kBinaRengi1, kBinaRengi1, kBinaRengi1, kBinaRengi2};
+    const quint32 kat[] = {kKatRengi1, kKatRengi1, kKatRengi1, kKatRengi2, kKatRengi2};
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(g.backColor(r, 1), bina[r - 1]) << r;
+        EXPECT_EQ(g.backColor(r, 8), kat[r - 1]) << r;
+    }
+
+    auto rapor = rpt::make<BinaKapasiteRaporu>(g);
+    rapor->run();
+    ASSERT_EQ(rapor->pages().count(), 1) << qPrintable(rapor->lastError());
+    const QString d = rpt::dump(rapor->pages(), {false});
+    EXPECT_TRUE(d.contains("Bina / Oda Kapasite Listesi"));
+    EXPECT_TRUE(d.contains("Hazırlayan"));
+}
+
+TEST_F(OdaListesiTest, GenderCodesAreSavedUnderTheLoadedFloorOnly)
+{
+    oda("A", "1", "101", "Y", 4, 4, QVariant());
+    oda("A", "1", "102", "Y", 2, 2, 2);
+    oda("A", "1", "E1", "E");
+    oda("B", "1", "101", "Y", 4, 4, 1);
+    OdaCinsiyet c(v_);
+    EXPECT_EQ(c.Binalar(), (QStringList{"A", "B"}));
+    auto odalar = c.Odalar("A", "1");
+    ASSERT_EQ(odalar.size(), 2u);
+    EXPECT_EQ(odalar[0].kod, 0);
+    EXPECT_EQ(odalar[1].kod, 2);
+    for (auto& o : odalar) o.kod = 1;
+    c.Kaydet("A", "1", odalar);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_CINSIYET=1"), 3);
+    EXPECT_EQ(sayi("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Bina_No='B'"), 1);
+    EXPECT_TRUE(c.Odalar("", "1").empty());
+}
+
+TEST_F(OdaListesiTest, SixtyRoomsOfFiveHundredStudentsWellUnderTheLimit)
+{
+    v_.execute("DELETE FROM Oda");
+    {
+        db::Transaction tx(v_);
+        for (int i = 1; i <= 60; ++i) oda("A", QString::number(1 + i / 20), QString::number(i), "Y", 9, 9);
+        for (int n = 1; n <= 500; ++n) {
+            const int o = 1 + (n - 1) % 60;
+            ogrenci(n, "A", QString::number(1 + o / 20), QString::number(o), QString::number(1 + (n - 1) / 60));
+        }
+        tx.commit();
+    }
+    QElapsedTimer t;
+    t.start();
+    grid::Grid g;
+    KapasiteGridiniHazirla(g);
+    KapasiteGrideYaz(g, KapasiteOku(v_));
+    auto rapor = rpt::make<BinaKapasiteRaporu>(g);
+    rapor->run();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    EXPECT_EQ(rpt::writePdf(rapor->pages(), &pdf), "");
+    EXPECT_LT(t.elapsed(), 200);
+    EXPECT_GT(pdf.size(), 1000);
+}

@@ -1,0 +1,164 @@
+#include "rooms/OdaTanimlama.h"
+#include "tests/rooms/OdaFixture.h"
+
+using namespace rooms;
+
+using OdaTanimlamaTest = roomtest::OdaFixture;
+
+TEST_F(OdaTanimlamaTest, EmptyTableGivesNoBuildings)
+{
+    OdaTanimlama t(v_);
+    EXPECT_TRUE(t.Binalar().isEmpty());
+    EXPECT_TRUE(t.Katlar("A").isEmpty());
+}
+
+TEST_F(OdaTanimlamaTest, FloorsSkipZeroAndEmptyAndRoomsComeInNumericOrder)
+{
+    for (const char* o : {"100", "10A", "2", "110", "1", "109", "10"}) oda("A", "2", o);
+    oda("A", "0", "5");
+    oda("A", "", "6");
+    oda("A", "1", "7");
+    OdaTanimlama t(v_);
+    EXPECT_EQ(t.Katlar("A"), (QStringList{"1", "2"}));
+    QStringList sira;
+    for (const OdaSatiri& s : t.Odalar("A", "2")) sira << s.odaNo;
+    EXPECT_EQ(sira, (QStringList{"1", "2", "10", "100", "109", "10A", "110"}));
+}
+
+TEST_F(OdaTanimlamaTest, BuildingWhoseRoomsLieOnFloorZeroListsAllItsRooms)
+{
+    oda("C", "0", "1");
+    oda("C", "", "2");
+    OdaTanimlama t(v_);
+    EXPECT_TRUE(t.Katlar("C").isEmpty());
+    EXPECT_EQ(t.Odalar("C", "").size(), 2u);
+}
+
+TEST_F(OdaTanimlamaTest, NewRoomIsWrittenWithItsValuesAndKindLetter)
+{
+    OdaTanimlama t(v_);
+    EXPECT_EQ(t.OdaKaydet("A", "2", "101", "", nullptr), KayitSonucu::Yazildi);
+    EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='101'"), "Y");
+    EXPECT_EQ(sayi("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No='101'"), 0);
+    EXPECT_TRUE(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='101'").isNull());
+
+    OdaDegerleri d;
+    d.yatak = 6;
+    d.dolap = 5;
+    d.m2 = 20.5;
+    d.turKodu = TurHarfi("ETÜT SALONU");
+    d.aciklama = "Kuzey";
+    EXPECT_EQ(t.OdaKaydet("A", "2", "101", "101", &d), KayitSonucu::Yazildi);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda"), 1);
+    EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='101'"), "E");
+    EXPECT_EQ(sayi("SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='101'"), 5);
+}
+
+TEST_F(OdaTanimlamaTest, PlaceholdersForNewBuildingsAndFloors)
+{
+    OdaTanimlama t(v_);
+    EXPECT_EQ(t.YerTutucuKaydet("B"), KayitSonucu::Yazildi);
+    EXPECT_EQ(t.YerTutucuKaydet("A", "3"), KayitSonucu::Yazildi);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='B' AND ODA_Kat_No='1' AND ODA_Oda_No='1'"), 1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='3' AND ODA_Oda_No='1'"), 1);
+}
+
+TEST_F(OdaTanimlamaTest, ARowIsNeverWrittenWithoutAllKeysNorOverAnotherRoom)
+{
+    oda("A", "1", "A1", "Y", 4, 4);
+    OdaTanimlama t(v_);
+    OdaDegerleri d;
+    d.yatak = 9;
+    struct { const char* b; const char* k; const char* o; const char* kayitli; KayitSonucu beklenen; } satirlar[] = {
+        {"A", "1", "", "", KayitSonucu::Ertelendi},     // bed typed before the room number
+        {"", "1", "A1", "", KayitSonucu::Ertelendi},    // no building key
+        {"A", "", "A1", "", KayitSonucu::Ertelendi},
+        {"A", "1", "a1", "", KayitSonucu::Mukerrer},    // differs only in letter case
+        {"A", "1", " A1 ", "", KayitSonucu::Mukerrer},
+    };
+    for (const auto& s : satirlar)
+        EXPECT_EQ(t.OdaKaydet(s.b, s.k, s.o, s.kayitli, &d), s.beklenen) << s.b << "/" << s.k << "/" << s.o;
+    EXPECT_EQ(sayi("SELECT ODA_Yatak_Sayisi FROM Oda"), 4);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda"), 1);
+}
+
+TEST_F(OdaTanimlamaTest, RenameCascadesToPlacementsInOneStepAndKeepsSeats)
+{
+    oda("A", "2", "101");
+    oda("A", "2", "E1", "E", 20, 0);
+    oda("B", "2", "101");
+    ogrenci(1, "A", "2", "101", "1", "1");
+    ogrenci(2, "B", "2", "101", "1", "1");
+    etut("A", "2", "E1", 1, 1);
+    OdaTanimlama t(v_);
+
+    struct { Seviye s; const char* bina; const char* kat; const char* oda; const char* yeni;
+             const char* kontrol; } satirlar[] = {
+        {Seviye::Oda, "A", "2", "101", "102", "SELECT A_Ogr_Oda_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"},
+        {Seviye::Kat, "A", "2", "", "3", "SELECT A_Ogr_Kat_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"},
+        {Seviye::Bina, "A", "", "", "A'", "SELECT A_Ogr_Bina_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"},
+    };
+    for (const auto& s : satirlar) {
+        EXPECT_EQ(t.YenidenAdlandir(s.s, s.bina, s.kat, s.oda, s.yeni), KayitSonucu::Yazildi);
+        EXPECT_EQ(alan(s.kontrol), QString::fromUtf8(s.yeni));
+    }
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A''' AND ODA_Kat_No='3' AND ODA_Oda_No='102'"), 1);
+    // The other building's room of the same number and its student stay.
+    EXPECT_EQ(alan("SELECT A_Ogr_Bina_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"), "B");
+    EXPECT_EQ(alan("SELECT A_Ogr_Kat_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"), "2");
+    // Study-hall seats keep their texts.
+    EXPECT_EQ(alan("SELECT Etud_Bina_No FROM EtutOgrencileri"), "A");
+}
+
+TEST_F(OdaTanimlamaTest, RenameOntoAnExistingRoomChangesNothing)
+{
+    oda("A", "2", "101");
+    oda("A", "2", "102");
+    ogrenci(1, "A", "2", "101", "1");
+    OdaTanimlama t(v_);
+    EXPECT_EQ(t.YenidenAdlandir(Seviye::Oda, "A", "2", "101", "102"), KayitSonucu::Mukerrer);
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No FROM OgrenciKonaklik"), "101");
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'"), 1);
+}
+
+TEST_F(OdaTanimlamaTest, DeletionGuardCoversStudentsSeatsAndDutyPlacesOnEveryLevel)
+{
+    oda("A", "1", "101");
+    oda("A", "1", "102");
+    oda("A", "2", "E1", "E", 20, 0);
+    oda("A", "3", "D1", "D", 5, 0);
+    oda("B", "1", "1");
+    ogrenci(1, "A", "1", "101", QVariant());  // placed without a bed still counts
+    etut("A", "2", "E1", 5, 1);
+    v_.execute("INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (1,'Kapı','A','3','D1')");
+    OdaTanimlama t(v_);
+    struct { Seviye s; const char* b; const char* k; const char* o; bool kullanimda; } satirlar[] = {
+        {Seviye::Oda, "A", "1", "101", true},  {Seviye::Oda, "A", "1", "102", false},
+        {Seviye::Oda, "A", "2", "E1", true},   {Seviye::Oda, "A", "3", "D1", true},
+        {Seviye::Kat, "A", "1", "", true},     {Seviye::Kat, "A", "2", "", true},
+        {Seviye::Bina, "A", "", "", true},     {Seviye::Bina, "B", "", "", false},
+    };
+    for (const auto& s : satirlar)
+        EXPECT_EQ(t.KullanimKontrol(s.s, s.b, s.k, s.o).kullanimda, s.kullanimda) << s.b << s.k << s.o;
+
+    EXPECT_EQ(t.Sil(Seviye::Oda, "A", "1", "102"), 1);
+    EXPECT_EQ(t.Sil(Seviye::Bina, "B", "", ""), 1);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda"), 3);
+}
+
+TEST_F(OdaTanimlamaTest, ShortDialogStoresTwoKindsAndItsDescriptionWithALeadingBlank)
+{
+    oda("A", "1", "E1", "E", 20, 0, 0, "Satır1\r\nSatır2");
+    OdaTanimlama t(v_);
+    auto liste = t.TumOdalar();
+    ASSERT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].tur, "DİĞER");
+    EXPECT_EQ(liste[0].aciklama, "Satır1 Satır2");
+    EXPECT_EQ(t.KisaKaydet("A", "1", "E1", "20", "0", "12", liste[0].aciklama, liste[0].tur), KayitSonucu::Yazildi);
+    EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda"), "D");
+    EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda").asString(), " Satır1 Satır2");
+    EXPECT_EQ(t.KisaKaydet("A", "", "E2", "1", "1", "1", "", "YATAKHANE"), KayitSonucu::Ertelendi);
+    EXPECT_EQ(t.KisaKaydet("A", "1", "E2", "x", "", "", "", ""), KayitSonucu::Yazildi);
+    EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='E2'"), "D");
+    EXPECT_EQ(t.KisaSil(" A ", "1", "E2"), 1);
+}
