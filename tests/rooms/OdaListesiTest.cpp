@@ -238,3 +238,44 @@ TEST_F(OdaListesiTest, SixtyRoomsOfFiveHundredStudentsWellUnderTheLimit)
     EXPECT_LT(t.elapsed(), 200);
     EXPECT_GT(pdf.size(), 1000);
 }
+
+// Writes the three room lists and the capacity list to PDF files (into
+// KONAKLIK_ROOMS_PDF when set, to look at them), with a photo for one student.
+TEST_F(OdaListesiTest, ListsWriteToPdf)
+{
+    yerlestir();
+    const QString klasor = qEnvironmentVariableIsSet("KONAKLIK_ROOMS_PDF") ? qEnvironmentVariable("KONAKLIK_ROOMS_PDF")
+                                                                          : dir_.path();
+    QImage foto(140, 160, QImage::Format_RGB32);
+    foto.fill(QColor(180, 200, 230));
+    {
+        QPainter p(&foto);
+        p.setBrush(QColor(90, 60, 40));
+        p.drawEllipse(40, 25, 60, 70);
+        p.drawRect(25, 100, 90, 60);
+    }
+    const QString fotoYolu = dir_.file("00000002.jpg");
+    ASSERT_TRUE(foto.save(fotoYolu, "JPEG"));
+    OdaListesi l(v_);
+    grid::Grid g;
+    ListeGridiniHazirla(g);
+    auto satirlar = l.YatakhaneListesi({});
+    satirlar.erase(satirlar.begin());
+    ListeyiGrideYaz(g, satirlar);
+    YatakhaneSirala(g);
+    for (auto tip : {OdaListesiRaporu::Tip::Duz, OdaListesiRaporu::Tip::Fotografli,
+                     OdaListesiRaporu::Tip::BuyukFotografli}) {
+        auto r = rpt::make<OdaListesiRaporu>(g, tip, kYatakhane, "01.10.2024",
+                                             [&](qint64 no) { return no == 2 ? fotoYolu : QString(); });
+        r->run();
+        const QString yol = klasor + "/" + OdaListesiRaporu::LayoutAdi(tip) + ".pdf";
+        EXPECT_EQ(rpt::writePdf(r->pages(), yol), "");
+        EXPECT_GT(QFileInfo(yol).size(), 1000);
+    }
+    grid::Grid k;
+    KapasiteGridiniHazirla(k);
+    KapasiteGrideYaz(k, KapasiteOku(v_));
+    auto rapor = rpt::make<BinaKapasiteRaporu>(k);
+    rapor->run();
+    EXPECT_EQ(rpt::writePdf(rapor->pages(), klasor + "/Act_Bina_Kapasite.pdf"), "");
+}
