@@ -2,9 +2,15 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <zip.h>
+
+#include <cstdio>
 
 namespace rpt {
 
@@ -134,134 +140,203 @@ QString dump(const Document& doc, const DumpOptions& opt)
 }
 
 // ---- saved page documents -------------------------------------------------
+// A zip container: document.json (version, then the pages with their items)
+// and images/<sha1>.png|jpg, each picture stored once.
 
 namespace {
 
-constexpr quint32 kMagic = 0x4B525044;  // "KRPD"
-constexpr quint32 kVersion = 1;
+constexpr int kVersion = 1;
 
-void put(QDataStream& s, const FontSpec& f) { s << f.family << f.pt << f.bold << f.italic << f.underline; }
-void get(QDataStream& s, FontSpec& f) { s >> f.family >> f.pt >> f.bold >> f.italic >> f.underline; }
-void put(QDataStream& s, const Borders& b) { s << b.left << b.top << b.right << b.bottom << b.width << b.color; }
-void get(QDataStream& s, Borders& b) { s >> b.left >> b.top >> b.right >> b.bottom >> b.width >> b.color; }
+QJsonArray jrect(const QRectF& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+QRectF rectOf(const QJsonValue& v)
+{
+    const QJsonArray a = v.toArray();
+    return QRectF(a.at(0).toDouble(), a.at(1).toDouble(), a.at(2).toDouble(), a.at(3).toDouble());
+}
+QString jcolour(const QColor& c) { return c.name(QColor::HexArgb); }
+QColor colourOf(const QJsonValue& v) { return QColor(v.toString()); }
+
+QJsonObject jfont(const FontSpec& f)
+{
+    return {{"family", f.family}, {"pt", f.pt}, {"b", f.bold}, {"i", f.italic}, {"u", f.underline}};
+}
+FontSpec fontOf(const QJsonValue& v)
+{
+    const QJsonObject o = v.toObject();
+    return {o.value("family").toString(), o.value("pt").toDouble(), o.value("b").toBool(), o.value("i").toBool(),
+            o.value("u").toBool()};
+}
+QJsonObject jborders(const Borders& b)
+{
+    return {{"l", b.left}, {"t", b.top}, {"r", b.right}, {"b", b.bottom}, {"w", b.width}, {"c", jcolour(b.color)}};
+}
+Borders bordersOf(const QJsonValue& v)
+{
+    const QJsonObject o = v.toObject();
+    Borders b;
+    b.left = o.value("l").toBool();
+    b.top = o.value("t").toBool();
+    b.right = o.value("r").toBool();
+    b.bottom = o.value("b").toBool();
+    b.width = o.value("w").toDouble(10);
+    b.color = colourOf(o.value("c"));
+    return b;
+}
+
+QByteArray readEntry(zip_t* z, const char* name)
+{
+    zip_stat_t st;
+    if (zip_stat(z, name, 0, &st) != 0) return {};
+    zip_file_t* f = zip_fopen(z, name, 0);
+    if (!f) return {};
+    QByteArray out(qsizetype(st.size), Qt::Uninitialized);
+    const zip_int64_t n = zip_fread(f, out.data(), st.size);
+    zip_fclose(f);
+    return n == zip_int64_t(st.size) ? out : QByteArray();
+}
 
 }  // namespace
 
 bool Document::save(const QString& path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream s(&f);
-    s.setVersion(QDataStream::Qt_6_4);
-    s << kMagic << kVersion << quint32(pages_.size());
+    QJsonArray pages;
+    std::vector<std::pair<QString, QByteArray>> images;  // kept alive until the zip is closed
+    QSet<QString> stored;
     for (const auto& pp : pages_) {
         const page::Page& p = *pp;
-        s << p.sizeTw << qint32(p.paperSize) << qint32(p.orientation) << quint32(p.items.size());
+        QJsonArray items;
         for (const page::Item& item : p.items) {
-            s << quint8(item.index());
+            QJsonObject o;
             if (auto t = std::get_if<page::Text>(&item)) {
-                s << t->name << t->box << t->lines << t->lineHeight;
-                put(s, t->font);
-                s << qint32(t->align) << t->fore << t->back;
-                put(s, t->borders);
-                s << qint32(t->angle);
+                o = {{"k", "text"}, {"name", t->name}, {"box", jrect(t->box)}, {"lines", QJsonArray::fromStringList(t->lines)},
+                     {"lh", t->lineHeight}, {"font", jfont(t->font)}, {"align", int(t->align)}, {"fore", jcolour(t->fore)},
+                     {"back", jcolour(t->back)}, {"borders", jborders(t->borders)}, {"angle", t->angle}};
             } else if (auto l = std::get_if<page::Line>(&item)) {
-                s << l->name << l->a << l->b << l->width << l->color;
+                o = {{"k", "line"}, {"name", l->name}, {"a", QJsonArray{l->a.x(), l->a.y()}},
+                     {"b", QJsonArray{l->b.x(), l->b.y()}}, {"w", l->width}, {"c", jcolour(l->color)}};
             } else if (auto r = std::get_if<page::Rect>(&item)) {
-                s << r->name << r->box << r->width << r->color << r->fill;
+                o = {{"k", "rect"}, {"name", r->name}, {"box", jrect(r->box)}, {"w", r->width}, {"c", jcolour(r->color)},
+                     {"fill", jcolour(r->fill)}};
             } else if (auto im = std::get_if<page::Image>(&item)) {
-                s << im->name << im->box << imageBytes(*im) << qint32(im->mode);
+                const QByteArray bytes = imageBytes(*im);
+                const bool jpeg = bytes.startsWith("\xFF\xD8");
+                const QString file = QStringLiteral("images/%1.%2")
+                                         .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()),
+                                              jpeg ? QStringLiteral("jpg") : QStringLiteral("png"));
+                if (!stored.contains(file)) {
+                    stored.insert(file);
+                    images.emplace_back(file, bytes);
+                }
+                o = {{"k", "image"}, {"name", im->name}, {"box", jrect(im->box)}, {"file", file}, {"mode", int(im->mode)}};
             } else if (auto rt = std::get_if<page::Rich>(&item)) {
-                s << rt->name << rt->box << rt->html;
+                o = {{"k", "rich"}, {"name", rt->name}, {"box", jrect(rt->box)}, {"html", rt->html}};
             } else if (auto c = std::get_if<page::Check>(&item)) {
-                s << c->name << c->box << c->checked << c->caption;
-                put(s, c->font);
+                o = {{"k", "check"}, {"name", c->name}, {"box", jrect(c->box)}, {"on", c->checked},
+                     {"caption", c->caption}, {"font", jfont(c->font)}};
             }
+            items.append(o);
         }
+        pages.append(QJsonObject{{"w", p.sizeTw.width()}, {"h", p.sizeTw.height()}, {"paper", p.paperSize},
+                                 {"orient", p.orientation}, {"items", items}});
     }
-    if (s.status() != QDataStream::Ok)
+    const QByteArray json = QJsonDocument(QJsonObject{{"version", kVersion}, {"pages", pages}}).toJson(QJsonDocument::Compact);
+
+    // Written beside the target, then renamed over it.
+    const QString tmp = path + QStringLiteral(".tmp");
+    QFile::remove(tmp);
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(tmp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) return false;
+    auto add = [&](const QString& name, const QByteArray& data) {
+        zip_source_t* src = zip_source_buffer(z, data.constData(), zip_uint64_t(data.size()), 0);
+        if (!src) return false;
+        if (zip_file_add(z, name.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(src);
+            return false;
+        }
+        return true;
+    };
+    bool ok = add(QStringLiteral("document.json"), json);
+    for (const auto& [name, data] : images) ok = ok && add(name, data);
+    if (!ok) {
+        zip_discard(z);
+        QFile::remove(tmp);
         return false;
-    return f.commit();
+    }
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        QFile::remove(tmp);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return true;
 }
 
 bool Document::load(const QString& path, Document& out)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &err);
+    if (!z) return false;
+    const QJsonDocument jd = QJsonDocument::fromJson(readEntry(z, "document.json"));
+    const QJsonObject root = jd.object();
+    if (root.value("version").toInt() != kVersion) {
+        zip_close(z);
         return false;
-    QDataStream s(&f);
-    s.setVersion(QDataStream::Qt_6_4);
-    quint32 magic = 0, version = 0, n = 0;
-    s >> magic >> version >> n;
-    if (magic != kMagic || version != kVersion)
-        return false;
+    }
+    QHash<QString, std::pair<QByteArray, QImage>> images;
     Document doc;
-    for (quint32 i = 0; i < n && s.status() == QDataStream::Ok; ++i) {
+    for (const QJsonValue& pv : root.value("pages").toArray()) {
+        const QJsonObject po = pv.toObject();
         auto p = std::make_shared<page::Page>();
-        qint32 paper = 0, orient = 0;
-        quint32 items = 0;
-        s >> p->sizeTw >> paper >> orient >> items;
-        p->paperSize = paper;
-        p->orientation = orient;
-        for (quint32 k = 0; k < items && s.status() == QDataStream::Ok; ++k) {
-            quint8 kind = 0;
-            s >> kind;
-            qint32 v = 0;
-            switch (kind) {
-            case 0: {
+        p->sizeTw = QSizeF(po.value("w").toDouble(), po.value("h").toDouble());
+        p->paperSize = po.value("paper").toInt();
+        p->orientation = po.value("orient").toInt();
+        for (const QJsonValue& iv : po.value("items").toArray()) {
+            const QJsonObject o = iv.toObject();
+            const QString k = o.value("k").toString();
+            const QString name = o.value("name").toString();
+            if (k == u"text") {
                 page::Text t;
-                s >> t.name >> t.box >> t.lines >> t.lineHeight;
-                get(s, t.font);
-                s >> v >> t.fore >> t.back;
-                t.align = HAlign(v);
-                get(s, t.borders);
-                s >> v;
-                t.angle = v;
+                t.name = name;
+                t.box = rectOf(o.value("box"));
+                for (const QJsonValue& l : o.value("lines").toArray()) t.lines << l.toString();
+                t.lineHeight = o.value("lh").toDouble();
+                t.font = fontOf(o.value("font"));
+                t.align = HAlign(o.value("align").toInt());
+                t.fore = colourOf(o.value("fore"));
+                t.back = colourOf(o.value("back"));
+                t.borders = bordersOf(o.value("borders"));
+                t.angle = o.value("angle").toInt();
                 p->items.emplace_back(std::move(t));
-                break;
-            }
-            case 1: {
-                page::Line l;
-                s >> l.name >> l.a >> l.b >> l.width >> l.color;
-                p->items.emplace_back(std::move(l));
-                break;
-            }
-            case 2: {
-                page::Rect r;
-                s >> r.name >> r.box >> r.width >> r.color >> r.fill;
-                p->items.emplace_back(std::move(r));
-                break;
-            }
-            case 3: {
-                page::Image im;
-                s >> im.name >> im.box >> im.bytes >> v;
-                im.mode = SizeMode(v);
-                im.image.loadFromData(im.bytes);
-                p->items.emplace_back(std::move(im));
-                break;
-            }
-            case 4: {
-                page::Rich r;
-                s >> r.name >> r.box >> r.html;
-                p->items.emplace_back(std::move(r));
-                break;
-            }
-            case 5: {
-                page::Check c;
-                s >> c.name >> c.box >> c.checked >> c.caption;
-                get(s, c.font);
-                p->items.emplace_back(std::move(c));
-                break;
-            }
-            default:
-                return false;
+            } else if (k == u"line") {
+                const QJsonArray a = o.value("a").toArray(), b = o.value("b").toArray();
+                p->items.emplace_back(page::Line{name, QPointF(a.at(0).toDouble(), a.at(1).toDouble()),
+                                                 QPointF(b.at(0).toDouble(), b.at(1).toDouble()), o.value("w").toDouble(),
+                                                 colourOf(o.value("c"))});
+            } else if (k == u"rect") {
+                p->items.emplace_back(page::Rect{name, rectOf(o.value("box")), o.value("w").toDouble(),
+                                                 colourOf(o.value("c")), colourOf(o.value("fill"))});
+            } else if (k == u"image") {
+                const QString file = o.value("file").toString();
+                if (!images.contains(file)) {
+                    const QByteArray bytes = readEntry(z, file.toUtf8().constData());
+                    images.insert(file, {bytes, QImage::fromData(bytes)});
+                }
+                const auto& [bytes, img] = images[file];
+                p->items.emplace_back(page::Image{name, rectOf(o.value("box")), img, bytes, SizeMode(o.value("mode").toInt())});
+            } else if (k == u"rich") {
+                p->items.emplace_back(page::Rich{name, rectOf(o.value("box")), o.value("html").toString()});
+            } else if (k == u"check") {
+                p->items.emplace_back(page::Check{name, rectOf(o.value("box")), o.value("on").toBool(),
+                                                  o.value("caption").toString(), fontOf(o.value("font"))});
             }
         }
         doc.append(std::move(p));
     }
-    if (s.status() != QDataStream::Ok)
-        return false;
+    zip_close(z);
     doc.commit();
     out = std::move(doc);
     return true;

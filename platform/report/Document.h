@@ -117,7 +117,7 @@ public:
     void commit() { committed_ = true; }
     bool committed() const { return committed_; }
 
-    // Own page-document format (a small binary stream); false on failure.
+    // Saved page documents (a zip of document.json and the pictures); false on failure.
     bool save(const QString& path) const;
     static bool load(const QString& path, Document& out);
 

@@ -208,3 +208,22 @@ TEST(Exporters, OfficeOpensRtfAndXlsx)
     const QString csv = QString::fromUtf8(testsupport::readBytes(dir.file("rapor.csv")));
     EXPECT_TRUE(csv.contains(QStringLiteral("İsmail Öztürk"))) << csv.toStdString();
 }
+
+TEST(Exporters, SavedDocumentRoundTripWithPictures)
+{
+    auto r = make<Sample>();
+    r->run();
+    testsupport::ScratchDir dir;
+    const QString path = dir.file("USEMAP.RDF");
+    testsupport::writeBytes(path, "eski");  // replaced
+    ASSERT_TRUE(r->pages().save(path));
+    Document loaded;
+    ASSERT_TRUE(Document::load(path, loaded));
+    EXPECT_TRUE(loaded.committed());
+    EXPECT_EQ(dump(loaded), dump(r->pages()));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
+    EXPECT_FALSE(r->pages().save(dir.file("yok/USEMAP.RDF")));
+    testsupport::writeBytes(dir.file("bozuk.RDF"), "bozuk");
+    EXPECT_FALSE(Document::load(dir.file("bozuk.RDF"), loaded));
+    EXPECT_EQ(loaded.count(), r->pages().count());  // a failed load leaves the document as it was
+}
