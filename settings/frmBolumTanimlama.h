@@ -1,0 +1,48 @@
+#pragma once
+// "Bölüm Tanımlama": the ordered departments of each school, in the normal
+// year file. Row k of a school's list is department number k; a save
+// renumbers the school's students along with their departments.
+
+#include "platform/forms/Dialog.h"
+#include "settings/Okullar.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace settings {
+
+class frmBolumTanimlama : public forms::Dialog {
+    Q_OBJECT
+public:
+    explicit frmBolumTanimlama(const QString& dugumKodu = QStringLiteral("T6"), QWidget* parent = nullptr);
+
+    QTableWidget* SprOkul;
+    QTableWidget* SprOkulBolum;
+    QPushButton* cmdBolumYukari;
+    QPushButton* cmdBolumAsagi;
+    QPushButton* cmdKayit;
+    QPushButton* CmdCikis;
+
+    qint64 SeciliOkulNo = -1;
+    bool DegisiklikVar = false;
+
+    void OkullariDoldur();
+    void BolumleriDoldur();
+    void okulSatirinaGec(int satir);   // 0-based row of the school list
+    void tasi(int yon);                // -1 up, +1 down
+    bool BolumleriKaydet();
+    QList<BolumSatiri> satirlar() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    bool kapanisSorusu();
+    void bosSatirEkle();
+    QString dugum_;
+    bool dolduruluyor_ = false;
+    bool kapaniyor_ = false;
+};
+
+}  // namespace settings

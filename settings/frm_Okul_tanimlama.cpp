@@ -1,0 +1,244 @@
+#include "settings/frm_Okul_tanimlama.h"
+
+#include "common/Yetki.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Prompter.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace settings {
+
+template <class F>
+bool frm_Okul_tanimlama::calis(const QString& etiket, F f)
+{
+    return core::KomutCalistir(etiket, [&] {
+        db::Database yil = core::YilVeritabaniAc(dosya_);
+        OkulDeposu depo(yil);
+        f(depo);
+    });
+}
+
+frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent)
+    : forms::Dialog(parent), dugum_(dugumKodu), dosya_(core::oturum().ArsivTuru)
+{
+    setWindowTitle(QStringLiteral("Okul Tanımlama"));
+    setCentring(Centring::OverMainWindow);
+    auto* ana = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    txt[0] = new QLineEdit(this);
+    txt[0]->setMaxLength(kOkulNoUzunlugu);
+    txt[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), txt[0]));
+    txt[1] = new QLineEdit(this);
+    txt[1]->setMaxLength(kOkulAdiUzunlugu);
+    Cmb_Tur = new QComboBox(this);
+    Cmb_Tur->setEditable(true);
+    Cmb_Tur->lineEdit()->setMaxLength(kOkulAlanUzunlugu);
+    txtIl = new QLineEdit(this);
+    txtIlce = new QLineEdit(this);
+    txtEPosta = new QLineEdit(this);
+    txtTelefon = new QLineEdit(this);
+    for (QLineEdit* e : {txtIl, txtIlce, txtEPosta, txtTelefon})
+        e->setMaxLength(kOkulAlanUzunlugu);
+    form->addRow(QStringLiteral("Okul No"), txt[0]);
+    form->addRow(QStringLiteral("Okul Türü"), Cmb_Tur);
+    form->addRow(QStringLiteral("Okul Adı"), txt[1]);
+    form->addRow(QStringLiteral("Okul Il :"), txtIl);
+    form->addRow(QStringLiteral("Okul Ilçe :"), txtIlce);
+    form->addRow(QStringLiteral("E Posta :"), txtEPosta);
+    form->addRow(QStringLiteral("Telefon :"), txtTelefon);
+    ana->addLayout(form);
+    sp1 = new QTableWidget(0, 7, this);
+    sp1->setHorizontalHeaderLabels({QStringLiteral("Okul No"), QStringLiteral("Okul Adı"), QStringLiteral("Okul Türü"),
+                                    QStringLiteral("İL"), QStringLiteral("İLÇE"), QStringLiteral("E posta"),
+                                    QStringLiteral("Telefon")});
+    sp1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sp1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sp1->verticalHeader()->hide();
+    sp1->setColumnWidth(1, 240);
+    sp1->setSortingEnabled(false);
+    ana->addWidget(sp1, 1);
+    ana->addWidget(new QLabel(QStringLiteral("Konaklıkta kalan öğrencilerin geldiği okullar ve türleri burada girilir. "
+                                             "Kayıtlı okullar listelenir; listeden bir okula tıklayınca bilgileri\n"
+                                             "değiştirmek veya silmek için yukarıda gösterilir. Bir sütun başlığına "
+                                             "tıklayınca liste o sütuna göre alfabetik sıralanır."),
+                              this));
+    auto* dugmeler = new QHBoxLayout;
+    Cmd_Yeni_Kayit = new QPushButton(QStringLiteral("Y&eni Kayıt"), this);
+    Cmd_Kaydet = new QPushButton(QStringLiteral("K&ayıt"), this);
+    CMD_SIL = new QPushButton(QStringLiteral("&Sil"), this);
+    Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
+    dugmeler->addStretch();
+    for (QPushButton* d : {Cmd_Yeni_Kayit, Cmd_Kaydet, CMD_SIL, Cmd_Cikis})
+        dugmeler->addWidget(d);
+    ana->addLayout(dugmeler);
+    setEscapeButton(Cmd_Cikis);
+    for (QWidget* w : {static_cast<QWidget*>(txt[0]), static_cast<QWidget*>(Cmb_Tur->lineEdit()), static_cast<QWidget*>(txt[1]),
+                       static_cast<QWidget*>(txtIl), static_cast<QWidget*>(txtIlce)})
+        w->installEventFilter(this);
+
+    connect(Cmd_Yeni_Kayit, &QPushButton::clicked, this, [this] {
+        OkulAlanlariTemizle();
+        OkulTurleriniDoldur();
+    });
+    connect(Cmd_Kaydet, &QPushButton::clicked, this, [this] { Cmd_Kaydet_Click(); });
+    connect(CMD_SIL, &QPushButton::clicked, this, &frm_Okul_tanimlama::CMD_SIL_Click);
+    connect(Cmd_Cikis, &QPushButton::clicked, this, [this] { reject(); });
+    connect(sp1, &QTableWidget::cellClicked, this, [this](int r, int) {
+        if (r < 0 || !sp1->item(r, 0))
+            return;
+        OkulGetir(sp1->item(r, 0)->text().toLongLong());
+        txt[0]->setEnabled(false);
+    });
+    connect(sp1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { sp1->sortItems(c); });
+    resize(900, 560);
+
+    OkullariListele();
+    if (sp1->rowCount() > 0) {
+        OkulGetir(sp1->item(0, 0)->text().toLongLong());
+        txt[0]->setEnabled(false);
+        sp1->setCurrentCell(0, 0);
+    }
+}
+
+bool frm_Okul_tanimlama::yeniKayitModu() const
+{
+    return txt[0]->isEnabled();
+}
+
+void frm_Okul_tanimlama::OkullariListele()
+{
+    QList<Okul> liste;
+    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { liste = d.okullar(); });
+    sp1->setRowCount(0);
+    sp1->setRowCount(int(liste.size()));
+    for (int r = 0; r < liste.size(); ++r) {
+        const Okul& o = liste[r];
+        const QString h[7] = {QString::number(o.Okul_No), o.Okul_Adi, o.Okul_Turu, o.Okul_Il, o.Okul_Ilce, o.E_Posta, o.Telefon};
+        for (int c = 0; c < 7; ++c)
+            sp1->setItem(r, c, new QTableWidgetItem(h[c]));
+    }
+}
+
+void frm_Okul_tanimlama::OkulTurleriniDoldur()
+{
+    QStringList turler;
+    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { turler = d.okulTurleri(); });
+    const QString metin = Cmb_Tur->currentText();
+    Cmb_Tur->clear();
+    Cmb_Tur->addItems(turler);
+    Cmb_Tur->setEditText(metin);
+}
+
+void frm_Okul_tanimlama::OkulGetir(qint64 no)
+{
+    std::optional<Okul> o;
+    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { o = d.okul(no); });
+    if (!o)
+        return;
+    txt[0]->setText(QString::number(o->Okul_No));
+    OkulTurleriniDoldur();
+    Cmb_Tur->setEditText(o->Okul_Turu);
+    txt[1]->setText(o->Okul_Adi);
+    txtIl->setText(o->Okul_Il);
+    txtIlce->setText(o->Okul_Ilce);
+    txtEPosta->setText(o->E_Posta);
+    txtTelefon->setText(o->Telefon);
+}
+
+void frm_Okul_tanimlama::OkulAlanlariTemizle()
+{
+    txt[0]->setEnabled(true);
+    txt[0]->clear();
+    Cmb_Tur->setEditText(QString());
+    for (QLineEdit* e : {txt[1], txtIl, txtIlce, txtEPosta, txtTelefon})
+        e->clear();
+    txt[0]->setFocus();
+}
+
+bool frm_Okul_tanimlama::Cmd_Kaydet_Click()
+{
+    const OkulKontrolSonucu k =
+        OkulBilgisiKontrol(txt[0]->text(), Cmb_Tur->currentText(), txt[1]->text(), txtIl->text(), txtIlce->text());
+    if (!k.gecerli()) {
+        sys::msgBox(k.mesaj, sys::vbOKOnly);
+        QWidget* odak[] = {nullptr, txt[0], Cmb_Tur, txt[1], txtIl, txtIlce};
+        if (QWidget* w = odak[int(k.kutu)])
+            w->setFocus();
+        return false;
+    }
+    if (!common::YazmaYetkisiniSor(dugum_, this))
+        return false;
+    Okul o{txt[0]->text().toLongLong(), txt[1]->text(), Cmb_Tur->currentText(), txtIl->text(),
+           txtIlce->text(),             txtEPosta->text(), txtTelefon->text()};
+    OkulKayitSonucu sonuc = OkulKayitSonucu::Eklendi;
+    if (!calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { sonuc = d.kaydet(o, yeniKayitModu()); }))
+        return false;
+    if (sonuc == OkulKayitSonucu::NumaraKayitli) {
+        sys::msgBox(QStringLiteral("Bu Numarada Okul Kayıtlı"), sys::vbOKOnly);
+        txt[0]->setFocus();
+        return false;
+    }
+    OkullariListele();
+    return true;
+}
+
+void frm_Okul_tanimlama::CMD_SIL_Click()
+{
+    if (sp1->rowCount() == 0)
+        return;
+    const int r = qMax(0, sp1->currentRow());
+    const QString metin = sp1->item(r, 0)->text();
+    const qint64 no = metin.toLongLong();
+    if (!common::YazmaYetkisiniSor(dugum_, this))
+        return;
+    OkulDeposu::Kullanim k;
+    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { k = d.kullanim(no); });
+    if (k.ogrenci > 0 || k.bolum > 0) {
+        sys::prompter().message({QStringLiteral("%1 No'lu okul silinemez: bu okula bağlı %2 öğrenci ve %3 bölüm kaydı var.")
+                                     .arg(metin).arg(k.ogrenci).arg(k.bolum),
+                                 QStringLiteral("Uyarı"), sys::vbExclamation, this});
+        return;
+    }
+    if (sys::msgBox(metin + QStringLiteral(" No'lu kaydı silmek istediğinizden emin misiniz?"), sys::vbYesNo) != sys::vbYes)
+        return;
+    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { d.sil(no); });
+    OkullariListele();
+    if (sp1->rowCount() == 0)
+        OkulAlanlariTemizle();
+}
+
+bool frm_Okul_tanimlama::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(event)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            QWidget* sonraki = nullptr;
+            if (watched == txt[0]) sonraki = Cmb_Tur;
+            else if (watched == Cmb_Tur->lineEdit()) sonraki = txt[1];
+            else if (watched == txt[1]) sonraki = txtIl;
+            else if (watched == txtIl) sonraki = txtIlce;
+            else if (watched == txtIlce) sonraki = Cmb_Tur;
+            if (sonraki) {
+                sonraki->setFocus();
+                return true;
+            }
+        }
+    }
+    return forms::Dialog::eventFilter(watched, event);
+}
+
+}  // namespace settings

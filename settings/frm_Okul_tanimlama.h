@@ -1,0 +1,49 @@
+#pragma once
+// "Okul Tanımlama": the schools of the year file of the archive mode, with
+// their number, name, kind, province, district, e-mail and phone.
+
+#include "platform/forms/Dialog.h"
+#include "settings/Okullar.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace settings {
+
+class frm_Okul_tanimlama : public forms::Dialog {
+    Q_OBJECT
+public:
+    explicit frm_Okul_tanimlama(const QString& dugumKodu = QStringLiteral("T1"), QWidget* parent = nullptr);
+
+    QLineEdit* txt[2];       // 0 number, 1 name
+    QComboBox* Cmb_Tur;
+    QLineEdit* txtIl;
+    QLineEdit* txtIlce;
+    QLineEdit* txtEPosta;
+    QLineEdit* txtTelefon;
+    QTableWidget* sp1;
+    QPushButton* Cmd_Yeni_Kayit;
+    QPushButton* Cmd_Kaydet;
+    QPushButton* CMD_SIL;
+    QPushButton* Cmd_Cikis;
+
+    void OkullariListele();
+    void OkulGetir(qint64 no);
+    void OkulTurleriniDoldur();
+    void OkulAlanlariTemizle();
+    bool Cmd_Kaydet_Click();
+    void CMD_SIL_Click();
+    bool yeniKayitModu() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class F> bool calis(const QString& etiket, F f);
+    QString dugum_;
+    QString dosya_;   // archive flag of the file this screen works on
+};
+
+}  // namespace settings

@@ -1,0 +1,441 @@
+#include "settings/frm_sabit_bilgiler.h"
+
+#include "common/Yetki.h"
+#include "core/Degerler.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/forms/KeyNavigation.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Prompter.h"
+#include "settings/DevamModu.h"
+#include "settings/frm_devamsiz_gun_duzenle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace settings {
+
+namespace {
+
+QTableWidget* BantIzgarasi(QWidget* parent)
+{
+    auto* g = new QTableWidget(4, 3, parent);
+    g->setHorizontalHeaderLabels({QStringLiteral("Devamsızlık"), QStringLiteral("Başlangıç"), QStringLiteral("Bitiş")});
+    g->verticalHeader()->hide();
+    for (int r = 0; r < 4; ++r) {
+        auto* it = new QTableWidgetItem(QStringLiteral("%1. Uyarı").arg(r + 1));
+        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
+        g->setItem(r, 0, it);
+        g->setItem(r, 1, new QTableWidgetItem);
+        g->setItem(r, 2, new QTableWidgetItem);
+    }
+    g->setColumnWidth(0, 130);
+    g->setColumnWidth(1, 100);
+    g->setColumnWidth(2, 100);
+    return g;
+}
+
+QString Hucre(QTableWidget* g, int r, int c)
+{
+    const QTableWidgetItem* it = g->item(r, c);
+    return it ? it->text() : QString();
+}
+
+void HucreYaz(QTableWidget* g, int r, int c, const QString& t)
+{
+    if (!g->item(r, c))
+        g->setItem(r, c, new QTableWidgetItem);
+    g->item(r, c)->setText(t);
+}
+
+}  // namespace
+
+frm_sabit_bilgiler::frm_sabit_bilgiler(const QString& dugumKodu, QWidget* parent)
+    : forms::Dialog(parent), dugum_(dugumKodu)
+{
+    setWindowTitle(QStringLiteral("Sabit Bilgiler"));
+    setCentring(Centring::OverMainWindow);
+    auto* ana = new QVBoxLayout(this);
+    auto* cerceve = new QGroupBox(QStringLiteral(" Sabit Bilgi Tanımlamaları "), this);
+    auto* ic = new QHBoxLayout(cerceve);
+    auto* form = new QFormLayout;
+    cmb_yil = new QComboBox(cerceve);
+    form->addRow(QStringLiteral(" Öğretim Yılı"), cmb_yil);
+    const QString etiketler[7] = {QStringLiteral(" Kurum İsmi"), QStringLiteral(" İl"), QStringLiteral(" İlçe"),
+                                  QStringLiteral(" Kurum Müdürü"), QStringLiteral(" Kurum Müdür Yardımcısı"),
+                                  QStringLiteral(" Maksimum Kalınan Yıl"), QStringLiteral(" Devamsızlık Kayıt Türü")};
+    const int sinirlar[7] = {kOkulIsimUzunlugu, kAdUzunlugu, kAdUzunlugu, kAdUzunlugu, kAdUzunlugu, 2, 50};
+    for (int i = 0; i < 7; ++i) {
+        Text1[i] = new QLineEdit(cerceve);
+        Text1[i]->setMaxLength(sinirlar[i]);
+        form->addRow(etiketler[i], Text1[i]);
+    }
+    Text1[6]->setReadOnly(true);
+    Text1[6]->setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < 4; ++i) {
+        ResmiBaslik[i] = new QLineEdit(cerceve);
+        ResmiBaslik[i]->setMaxLength(kBaslikUzunlugu);
+        ResmiBaslik[i]->setAlignment(Qt::AlignCenter);
+        form->addRow(i == 0 ? QStringLiteral(" Resmi Başlık") : QString(), ResmiBaslik[i]);
+    }
+    ic->addLayout(form, 3);
+
+    auto* sag = new QVBoxLayout;
+    auto* Frame11 = new QGroupBox(QStringLiteral("Devamsızlıkları"), cerceve);
+    auto* f11 = new QVBoxLayout(Frame11);
+    Option2 = new QRadioButton(QStringLiteral("Tam gün olarak girmek istiyorum"), Frame11);
+    Option1 = new QRadioButton(QStringLiteral("Sabah ve Öğle ayrı olarak girmek istiyorum"), Frame11);
+    f11->addWidget(Option2);
+    f11->addWidget(Option1);
+    sag->addWidget(Frame11);
+    SSTab1 = new QTabWidget(cerceve);
+    SP_devamsiz = BantIzgarasi(SSTab1);
+    Sp_EtutDev = BantIzgarasi(SSTab1);
+    SprEtutSaatleri = new QTableWidget(kEtutSatirSayisi, 3, SSTab1);
+    SprEtutSaatleri->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("ETÜT"), QStringLiteral("SAAT")});
+    SprEtutSaatleri->setColumnHidden(0, true);
+    SprEtutSaatleri->setColumnWidth(1, 180);
+    SSTab1->addTab(SP_devamsiz, QStringLiteral("Devamsızlık Sınırlamaları"));
+    SSTab1->addTab(SprEtutSaatleri, QStringLiteral("Etüt Saatleri"));
+    SSTab1->addTab(Sp_EtutDev, QStringLiteral("Etüt Sınırlamaları"));
+    sag->addWidget(SSTab1);
+    auto* kapasite = new QGroupBox(QStringLiteral(" Konaklik Fiziki Kapasitesi "), cerceve);
+    auto* k = new QHBoxLayout(kapasite);
+    txtFizikiKiz = new QLineEdit(QStringLiteral("0"), kapasite);
+    txtFizikiErkek = new QLineEdit(QStringLiteral("0"), kapasite);
+    for (QLineEdit* e : {txtFizikiKiz, txtFizikiErkek}) {
+        e->setMaxLength(4);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), e));
+    }
+    k->addWidget(new QLabel(QStringLiteral("Kız :"), kapasite));
+    k->addWidget(txtFizikiKiz);
+    k->addWidget(new QLabel(QStringLiteral("Erkek :"), kapasite));
+    k->addWidget(txtFizikiErkek);
+    sag->addWidget(kapasite);
+    chkDolap = new QCheckBox(QStringLiteral("Serbest Dolap Atama (Birden fazla öğrenciye aynı dolap atanabilsin)"), cerceve);
+    sag->addWidget(chkDolap);
+    auto* Frame2 = new QGroupBox(QStringLiteral("Devamsızlık bilgisini silme"), cerceve);
+    auto* f2 = new QHBoxLayout(Frame2);
+    Chk_etutSil = new QCheckBox(QStringLiteral("Etüt"), Frame2);
+    Chk_KonaklikSil = new QCheckBox(QStringLiteral("Konaklik"), Frame2);
+    Command1 = new QPushButton(QStringLiteral("Öğrenci devamsızlıklarını sil"), Frame2);
+    f2->addWidget(Chk_etutSil);
+    f2->addWidget(Chk_KonaklikSil);
+    f2->addWidget(Command1);
+    sag->addWidget(Frame2);
+    ic->addLayout(sag, 2);
+    ana->addWidget(cerceve);
+
+    Text1_7 = new QPlainTextEdit(this);
+    Text1_7->setReadOnly(true);
+    Text1_7->setStyleSheet(QStringLiteral("background:#FFFFC0"));
+    Text1_7->setPlainText(QStringLiteral("Çalışılan Yıl bölümünde Yılın yanında bulunan VAR/YOK bilgisi , yıllara ait KONAKLIK \n"
+                                         "bilgilerinin var olup olmadığını gösterir. Silme işlemi ile sadece o yıla ait Sabit Bilgi tanımlamaları silinmektedir. \n"
+                                         "Konaklik bilgileri silinmez."));
+    Text1_7->setMaximumHeight(70);
+    ana->addWidget(Text1_7);
+    auto* dugmeler = new QHBoxLayout;
+    cmd_kaydet = new QPushButton(QStringLiteral("K&ayıt"), this);
+    cmd_sil = new QPushButton(QStringLiteral("&Sil"), this);
+    cmd_cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
+    dugmeler->addStretch();
+    for (QPushButton* d : {cmd_kaydet, cmd_sil, cmd_cikis})
+        dugmeler->addWidget(d);
+    ana->addLayout(dugmeler);
+    setEscapeButton(cmd_cikis);
+
+    QList<QWidget*> sira;
+    for (int i = 0; i < 6; ++i) sira << Text1[i];
+    for (QLineEdit* e : ResmiBaslik) sira << e;
+    sira << cmd_kaydet << cmd_sil << cmd_cikis;
+    for (int i = 0; i + 1 < sira.size(); ++i)
+        setTabOrder(sira[i], sira[i + 1]);
+    forms::installEnterNavigation(sira);
+
+    connect(cmb_yil, &QComboBox::activated, this, [this](int) {
+        YilYukleniyor = true;
+        Sabit_Getir(cmb_yil->currentText().left(9));
+    });
+    connect(cmd_kaydet, &QPushButton::clicked, this, [this] { Cmd_Kaydet_Click(); });
+    connect(cmd_sil, &QPushButton::clicked, this, &frm_sabit_bilgiler::CMD_SIL_Click);
+    connect(cmd_cikis, &QPushButton::clicked, this, [this] { reject(); });
+    connect(Command1, &QPushButton::clicked, this, &frm_sabit_bilgiler::Command1_Click);
+    connect(Option1, &QRadioButton::clicked, this, [this] { modSecildi(false); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { modSecildi(true); });
+
+    Yil_Doldur(-1);
+    resize(1000, 600);
+}
+
+void frm_sabit_bilgiler::temizle()
+{
+    for (int i = 0; i < 6; ++i)
+        Text1[i]->clear();
+    for (QLineEdit* e : ResmiBaslik)
+        e->clear();
+}
+
+void frm_sabit_bilgiler::Yil_Doldur(int konum)
+{
+    const QString cari = core::oturum().OgretimYili;
+    YilListesi l = YillariListele(sys::clock().today(), cari);
+    // The current year is offered also when it lies outside the window, so
+    // that the list and the screen always show the same year.
+    if (core::OgretimYiliGecerlimi(cari) && !l.ogeler.join(u'|').contains(cari)) {
+        const QString oge = cari + (core::YilKlasoruVarmi(cari) ? QStringLiteral(" VAR") : QStringLiteral(" YOK"));
+        if (!l.ogeler.isEmpty() && cari < l.ogeler.first()) {
+            l.ogeler.prepend(oge);
+            l.secili = 0;
+        } else {
+            l.ogeler.append(oge);
+            l.secili = int(l.ogeler.size()) - 1;
+        }
+    }
+    cmb_yil->clear();
+    cmb_yil->addItems(l.ogeler);
+    const int secilen = konum >= 0 && konum < cmb_yil->count() ? konum : l.secili;
+    cmb_yil->setCurrentIndex(secilen);
+    YilYukleniyor = true;
+    Sabit_Getir(cmb_yil->currentText().left(9));
+}
+
+void frm_sabit_bilgiler::modGoster(bool tamGun)
+{
+    const bool eski = YilYukleniyor;
+    YilYukleniyor = true;
+    Option2->setChecked(tamGun);
+    Option1->setChecked(!tamGun);
+    Text1[6]->setText(tamGun ? QStringLiteral("Tamgün") : QStringLiteral("Sabah , Öğlen ayrı"));
+    YilYukleniyor = eski;
+}
+
+void frm_sabit_bilgiler::bantlariGoster(QTableWidget* g, const UyariBantlari& b)
+{
+    for (int k = 0; k < 4; ++k) {
+        HucreYaz(g, k, 1, BantHucreMetni(b[k].bas));
+        HucreYaz(g, k, 2, BantHucreMetni(b[k].bit));
+    }
+}
+
+bool frm_sabit_bilgiler::bantlariOku(QTableWidget* g, UyariBantlari& b, const QString& ad)
+{
+    for (int k = 0; k < 4; ++k)
+        for (int c = 1; c <= 2; ++c) {
+            std::optional<double> d;
+            const QString metin = Hucre(g, k, c);
+            if (BantHucresiOku(metin, d) == BantHucresi::Hatali) {
+                sys::prompter().message({QStringLiteral("%1 bölümünde %2. Uyarı satırındaki \"%3\" bir sayı değil. "
+                                                        "Lütfen sayı giriniz.")
+                                             .arg(ad).arg(k + 1).arg(metin),
+                                         QStringLiteral("Uyarı"), sys::vbExclamation, this});
+                return false;
+            }
+            (c == 1 ? b[k].bas : b[k].bit) = d;
+        }
+    return true;
+}
+
+void frm_sabit_bilgiler::etutleriGoster()
+{
+    SprEtutSaatleri->setRowCount(qMax<int>(kEtutSatirSayisi, int(etutler_.size())));
+    for (int r = 0; r < SprEtutSaatleri->rowCount(); ++r) {
+        const EtutSaati e = r < etutler_.size() ? etutler_[r] : EtutSaati{};
+        HucreYaz(SprEtutSaatleri, r, 0, e.id > 0 ? QString::number(e.id) : QString());
+        HucreYaz(SprEtutSaatleri, r, 1, e.baslik);
+        HucreYaz(SprEtutSaatleri, r, 2, e.saat);
+    }
+}
+
+void frm_sabit_bilgiler::Sabit_Getir(const QString& yilMetni)
+{
+    const QString yil = yilMetni.trimmed();
+    temizle();
+    std::optional<YilAyarlari> a;
+    QList<EtutSaati> etutler;
+    core::KomutCalistir(QStringLiteral("FormLoad"), [&] {
+        db::Database sabit = core::SabitVeritabaniAc();
+        SabitBilgilerDeposu depo(sabit);
+        a = depo.oku(yil);
+        etutler = depo.etutSaatleri(yil);
+    });
+    yil_ = yil;
+    const YilAyarlari bos;
+    const YilAyarlari& g = a ? *a : bos;
+    Text1[0]->setText(g.Sb_OkulIsim);
+    Text1[1]->setText(g.Sb_Sehir);
+    Text1[2]->setText(g.Sb_Ilce);
+    Text1[3]->setText(g.Sb_OkulMuduru);
+    Text1[4]->setText(g.Sb_MudurYardimcisi);
+    Text1[5]->setText(a ? QString::number(g.Sb_Max_Kal_Yil) : QString());
+    mod_ = g.Tamgunmu;
+    modGoster(mod_);
+    bantlariGoster(SP_devamsiz, g.devamsizBantlari);
+    bantlariGoster(Sp_EtutDev, g.etutBantlari);
+    for (int i = 0; i < 4; ++i)
+        ResmiBaslik[i]->setText(g.resmiBaslik[i]);
+    txtFizikiKiz->setText(QString::number(g.barinKiz.value_or(0)));
+    txtFizikiErkek->setText(QString::number(g.barinErkek.value_or(0)));
+    chkDolap->setChecked(g.serbestDolap);
+    etutler_ = etutler;
+    etutleriGoster();
+    YilYukleniyor = false;
+}
+
+bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
+{
+    if (Text1[0]->text().trimmed().isEmpty())
+        return false;
+    if (!common::DegisiklikYetkisiVarmi(dugum_, this))
+        return false;
+    if (core::N_TVAL(Text1[5]->text()) == 0) {
+        const int cevap = sys::prompter().message(
+            {QStringLiteral("Maximum kalınacak yılı boş geçtiniz. Boş geçerseniz Sıfır atanacaktır."
+                            " Not: Maximum kalınacak yıl bir öğrencinin Konaklıkta kalabileceği yıldır."
+                            " Kabul ediyormusunuz ?"),
+             QStringLiteral("Uyarı"), sys::vbYesNo | sys::vbQuestion, this});
+        if (cevap != sys::vbYes)
+            return false;
+    }
+    YilAyarlari a;
+    if (!bantlariOku(SP_devamsiz, a.devamsizBantlari, QStringLiteral("Devamsızlık Sınırlamaları"))
+        || !bantlariOku(Sp_EtutDev, a.etutBantlari, QStringLiteral("Etüt Sınırlamaları")))
+        return false;
+    a.Sb_Yil = yil_;
+    a.Sb_OkulIsim = Text1[0]->text();
+    a.Sb_Sehir = Text1[1]->text();
+    a.Sb_Ilce = Text1[2]->text();
+    a.Sb_OkulMuduru = Text1[3]->text();
+    a.Sb_MudurYardimcisi = Text1[4]->text();
+    a.Sb_Max_Kal_Yil = static_cast<qint32>(core::N_TVAL(Text1[5]->text()));
+    a.Tamgunmu = Option2->isChecked();
+    for (int i = 0; i < 4; ++i)
+        a.resmiBaslik[i] = ResmiBaslik[i]->text();
+    a.barinKiz = txtFizikiKiz->text().isEmpty() ? 0 : txtFizikiKiz->text().toInt();
+    a.barinErkek = txtFizikiErkek->text().isEmpty() ? 0 : txtFizikiErkek->text().toInt();
+    a.serbestDolap = chkDolap->isChecked();
+    QList<EtutSaati> etutler;
+    for (int r = 0; r < SprEtutSaatleri->rowCount(); ++r)
+        etutler.append({static_cast<qint32>(Hucre(SprEtutSaatleri, r, 0).toInt()), Hucre(SprEtutSaatleri, r, 1).trimmed(),
+                        Hucre(SprEtutSaatleri, r, 2).trimmed().left(8)});
+
+    const bool tamam = core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
+        // The year's data folder and files are made when missing, so the
+        // list then marks the year VAR.
+        core::YilVeritabaniAc(QString(), a.Sb_Yil).close();
+        db::Database sabit = core::SabitVeritabaniAc();
+        SabitBilgilerDeposu(sabit).kaydet(a, etutler);
+    });
+    if (!tamam)
+        return false;   // the edits stay on screen
+    auto& o = core::oturum();
+    o.OgretimYili = a.Sb_Yil;
+    o.TamGun = a.Tamgunmu;
+    Yil_Doldur(cmb_yil->currentIndex());
+    return true;
+}
+
+void frm_sabit_bilgiler::CMD_SIL_Click()
+{
+    if (!common::DegisiklikYetkisiVarmi(dugum_, this))
+        return;
+    if (sys::prompter().message({QStringLiteral("Silme işlemine devam etmek istiyormusunuz ?"),
+                                 QStringLiteral("Dikkat !!!"), sys::vbYesNo | sys::vbQuestion, this})
+        != sys::vbYes)
+        return;
+    const QString yil = yil_;
+    const bool tamam = core::KomutCalistir(QStringLiteral("Silme"), [&] {
+        db::Database sabit = core::SabitVeritabaniAc();
+        SabitBilgilerDeposu(sabit).yilSil(yil);
+    });
+    if (!tamam)
+        return;
+    core::oturum().OgretimYili = yil;
+    Yil_Doldur(cmb_yil->currentIndex());
+    temizle();
+}
+
+void frm_sabit_bilgiler::modSecildi(bool tamGun)
+{
+    if (YilYukleniyor || tamGun == mod_)
+        return;
+    const bool izin = common::DegisiklikYetkisiVarmi(dugum_, this);
+    const QString soru = tamGun
+        ? QStringLiteral("Devamsızlıkları Tam Gün Olarak Girmek İstiyorum seçeneğini\r\n"
+                         "işaretlediniz. Daha önce girdiğiniz sabah ve öğle devamsızlıklarını\r\n"
+                         "tam gün devamsızlığa çevirmek için Tamam butonunu tıklayınız.")
+        : QStringLiteral("Devamsızlıkları Sabah ve Öğle ayrı olarak girmek istiyorum\r\n"
+                         "seçeneğini işaretlediniz. Daha önce girdiğiniz tam gün\r\n"
+                         "devamsızlıklarını Sabah ve Öğle ayrı devamsızlığa çevirmek\r\n"
+                         "için Tamam butonunu tıklayınız.");
+    if (izin && sys::prompter().message({soru, QStringLiteral("UYARI"), sys::vbOKCancel | sys::vbExclamation, this})
+                    == sys::vbOK) {
+        frm_devamsiz_gun_duzenle d(yil_, mod_, this);
+        d.exec();
+        auto& o = core::oturum();
+        o.OgretimYili = yil_;
+        if (d.tamamlandi()) {
+            mod_ = tamGun;
+        } else {
+            // Confirmed but left without converting: the unchanged mode is
+            // stored and the year becomes the current one.
+            core::KomutCalistir(QStringLiteral("Tamgun_Kaydet"), [&] {
+                db::Database sabit = core::SabitVeritabaniAc();
+                SabitBilgilerDeposu(sabit).modKaydet(yil_, mod_);
+            });
+        }
+        o.TamGun = mod_;
+    }
+    modGoster(mod_);
+}
+
+void frm_sabit_bilgiler::Command1_Click()
+{
+    if (!common::DegisiklikYetkisiVarmi(dugum_, this))
+        return;
+    const bool etut = Chk_etutSil->isChecked();
+    const bool konaklik = Chk_KonaklikSil->isChecked();
+    if (!etut && !konaklik) {
+        sys::prompter().message({QStringLiteral("Devamsızlık türünü belirtmediniz"), QStringLiteral("DİKKAT"),
+                                 sys::vbOKOnly, this});
+        return;
+    }
+    if (sys::prompter().message({QStringLiteral("Aktif seneye ait öğrenci devamsızlıkları silinecektir\r\n"
+                                                "Devam etmek istiyormusunuz ?"),
+                                 QStringLiteral("DİKKAT"), sys::vbYesNo, this})
+        != sys::vbYes)
+        return;
+    // Always the normal year file of the current school year.
+    const bool tamam = core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
+        db::Database yil = core::YilVeritabaniAc(QString(), core::oturum().OgretimYili);
+        DevamsizliklariSil(yil, etut, konaklik);
+    });
+    if (tamam)
+        sys::prompter().message({QStringLiteral("Öğrenci devamsızlıkları silindi."), QStringLiteral("DİKKAT"),
+                                 sys::vbOKOnly | sys::vbInformation, this});
+}
+
+void frm_sabit_bilgiler::done(int result)
+{
+    core::KomutCalistir(QStringLiteral("ResmiBasliklariOku"), [] { core::ResmiBasliklariOku(); });
+    YilYukleniyor = true;
+    forms::Dialog::done(result);
+}
+
+}  // namespace settings

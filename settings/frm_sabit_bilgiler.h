@@ -1,0 +1,77 @@
+#pragma once
+// "Sabit Bilgiler": the settings of one school year at a time (institution,
+// managers, maximum years, attendance mode, official header lines, warning
+// bands, study-hall periods, capacities, locker option), the year list with
+// its VAR/YOK marks and the deletion of a year's settings, the attendance-
+// mode switch and the clearing of absences.
+//
+// The screen always shows and saves the year chosen in its list; choosing a
+// year without a row shows empty settings, never another year's values.
+
+#include "platform/forms/Dialog.h"
+#include "settings/SabitBilgiler.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace settings {
+
+class frm_sabit_bilgiler : public forms::Dialog {
+    Q_OBJECT
+public:
+    explicit frm_sabit_bilgiler(const QString& dugumKodu = QStringLiteral("S1"), QWidget* parent = nullptr);
+
+    QComboBox* cmb_yil;
+    QLineEdit* Text1[7];
+    QPlainTextEdit* Text1_7;
+    QLineEdit* ResmiBaslik[4];
+    QRadioButton* Option1;   // morning and noon
+    QRadioButton* Option2;   // whole day
+    QTabWidget* SSTab1;
+    QTableWidget* SP_devamsiz;
+    QTableWidget* SprEtutSaatleri;
+    QTableWidget* Sp_EtutDev;
+    QLineEdit* txtFizikiKiz;
+    QLineEdit* txtFizikiErkek;
+    QCheckBox* chkDolap;
+    QCheckBox* Chk_etutSil;
+    QCheckBox* Chk_KonaklikSil;
+    QPushButton* Command1;
+    QPushButton* cmd_kaydet;
+    QPushButton* cmd_sil;
+    QPushButton* cmd_cikis;
+
+    void Sabit_Getir(const QString& yil);
+    void temizle();
+    void Yil_Doldur(int konum);
+    // True when the row was stored.
+    bool Cmd_Kaydet_Click();
+    void CMD_SIL_Click();
+    void Command1_Click();
+    void modSecildi(bool tamGun);
+
+    const QString& gosterilenYil() const { return yil_; }
+    bool gosterilenMod() const { return mod_; }
+
+    void done(int result) override;
+
+private:
+    void bantlariGoster(QTableWidget* grid, const UyariBantlari& b);
+    bool bantlariOku(QTableWidget* grid, UyariBantlari& b, const QString& ad);
+    void modGoster(bool tamGun);
+    void etutleriGoster();
+
+    QString dugum_;
+    QString yil_;
+    bool mod_ = false;
+    bool YilYukleniyor = false;
+    QList<EtutSaati> etutler_;
+};
+
+}  // namespace settings

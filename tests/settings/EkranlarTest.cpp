@@ -1,0 +1,214 @@
+#include "settings/Frm_GenelTakvim.h"
+#include "settings/SabitBilgiler.h"
+#include "settings/Takvim.h"
+#include "settings/frmBolumTanimlama.h"
+#include "settings/frm_Okul_tanimlama.h"
+#include "settings/frm_sabit_bilgiler.h"
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+void Resim(QWidget* w, const QString& ad)
+{
+    const QString klasor = qEnvironmentVariable("KONAKLIK_SHOTS");
+    if (klasor.isEmpty())
+        return;
+    QDir().mkpath(klasor);
+    w->show();
+    w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
+}
+
+void Yaz(QTableWidget* g, int r, int c, const QString& t)
+{
+    if (!g->item(r, c))
+        g->setItem(r, c, new QTableWidgetItem);
+    g->item(r, c)->setText(t);
+}
+
+class Ekran : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yedek_ = core::oturum();
+        sys::DataRoot::setPath(kok_.path());
+        auto& o = core::oturum();
+        o.ProgramKlasoru = kok_.path();
+        o.KurumKodu = 1;
+        o.OgretimYili = "2026-2027";
+        o.ArsivTuru = "N";
+        for (const char* k : {"S1", "S3", "T1", "T6"})
+            o.YazmaYetkileri.insert(k, "1");
+    }
+    void TearDown() override
+    {
+        core::VeriDosyalariniKapat(core::kIkisi);
+        db::Engine::closeAll();
+        core::oturum() = yedek_;
+        sys::DataRoot::setPath(QString());
+    }
+    std::optional<YilAyarlari> Satir(const QString& yil) { return AyarServisi::yilAyarlari(yil); }
+
+    testsupport::ScratchDir kok_;
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    core::Oturum yedek_;
+};
+
+}  // namespace
+
+TEST_F(Ekran, SettingsOfAYearSavedReadBackAndDeleted)
+{
+    frm_sabit_bilgiler d;
+    EXPECT_EQ(d.gosterilenYil(), "2026-2027");
+    EXPECT_TRUE(d.cmb_yil->currentText().startsWith("2026-2027 YOK"));
+    d.Text1[0]->setText("Atatürk Anadolu Lisesi");
+    d.Text1[1]->setText("Samsun");
+    d.Text1[3]->setText("Ayşe Yılmaz");
+    d.Text1[5]->setText("4");
+    d.ResmiBaslik[0]->setText("T.C.");
+    Yaz(d.SP_devamsiz, 0, 1, "2,5");
+    Yaz(d.SP_devamsiz, 0, 2, "5");
+    Yaz(d.SprEtutSaatleri, 0, 1, "1.ETÜT SAAT");
+    Yaz(d.SprEtutSaatleri, 0, 2, "19:00");
+    d.txtFizikiKiz->setText("");
+    ASSERT_TRUE(d.Cmd_Kaydet_Click());
+    EXPECT_EQ(p_.count(), 0);
+    const auto a = Satir("2026-2027");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->Sb_OkulIsim, "Atatürk Anadolu Lisesi");
+    EXPECT_EQ(a->devamsizBantlari[0].bas, 2.5);
+    EXPECT_EQ(a->barinKiz, 0);
+    EXPECT_TRUE(d.cmb_yil->currentText().startsWith("2026-2027 VAR"));
+    EXPECT_EQ(d.SP_devamsiz->item(0, 1)->text(), "2.5");
+    EXPECT_EQ(d.SP_devamsiz->item(0, 2)->text(), "5.0");
+    EXPECT_EQ(d.SprEtutSaatleri->item(0, 0)->text(), "1");
+    Resim(&d, "frm_sabit_bilgiler");
+
+    // A non-number in a band is refused, nothing is written, the edit stays.
+    Yaz(d.SP_devamsiz, 1, 1, "7x");
+    d.Text1[1]->setText("Ordu");
+    EXPECT_FALSE(d.Cmd_Kaydet_Click());
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_EQ(Satir("2026-2027")->Sb_Sehir, "Samsun");
+    EXPECT_EQ(d.Text1[1]->text(), "Ordu");
+    Yaz(d.SP_devamsiz, 1, 1, "0");
+
+    // A year without a row shows empty settings, not the year shown before.
+    const int i = d.cmb_yil->findText("2027-2028", Qt::MatchStartsWith);
+    d.cmb_yil->setCurrentIndex(i);
+    d.Sabit_Getir("2027-2028");
+    EXPECT_EQ(d.Text1[0]->text(), "");
+    EXPECT_EQ(d.SP_devamsiz->item(0, 1)->text(), "");
+    EXPECT_EQ(d.SprEtutSaatleri->item(0, 1)->text(), "");
+
+    // Deleting the year shown.
+    d.cmb_yil->setCurrentIndex(d.cmb_yil->findText("2026-2027", Qt::MatchStartsWith));
+    d.Sabit_Getir("2026-2027");
+    p_.answerMessage(sys::vbYes);
+    d.CMD_SIL_Click();
+    EXPECT_FALSE(Satir("2026-2027"));
+    EXPECT_TRUE(d.cmb_yil->currentText().startsWith("2026-2027 VAR"));   // the data stay
+
+    // Without the write right nothing is saved.
+    core::oturum().YazmaYetkileri.remove("S1");
+    d.Text1[0]->setText("X");
+    EXPECT_FALSE(d.Cmd_Kaydet_Click());
+    EXPECT_TRUE(p_.last().text.startsWith("Programda değişiklik yapma yetkiniz yok!"));
+}
+
+TEST_F(Ekran, ModeSwitchCancelledKeepsTheOptions)
+{
+    frm_sabit_bilgiler d;
+    d.Text1[0]->setText("Okul");
+    d.Text1[5]->setText("2");
+    ASSERT_TRUE(d.Cmd_Kaydet_Click());
+    EXPECT_FALSE(d.gosterilenMod());
+    p_.answerMessage(sys::vbCancel);
+    d.Option2->setChecked(true);
+    d.modSecildi(true);
+    EXPECT_TRUE(d.Option1->isChecked());
+    EXPECT_EQ(d.Text1[6]->text(), "Sabah , Öğlen ayrı");
+    EXPECT_FALSE(Satir("2026-2027")->Tamgunmu);
+}
+
+TEST_F(Ekran, CalendarBuiltMarkedSavedAndShownAgain)
+{
+    {
+        Frm_GenelTakvim d;
+        EXPECT_EQ(d.vaSpread1->item(0, 0)->text(), "2026-Eylül");
+        // 29 October 2026 (row 2, day 29): a holiday.
+        d.vaSpread1->setCurrentCell(1, 29);
+        d.tusBasildi(kTusEnter);
+        EXPECT_EQ(d.vaSpread1->currentColumn(), 30);
+        d.vaSpread1->setCurrentCell(4, 1);   // 1 January 2027
+        d.tusBasildi(kTusF9);
+        EXPECT_EQ(d.vaSpread1->item(1, 29)->text(), "T");
+        ASSERT_TRUE(d.CMD_KAYIT_Click());
+        Resim(&d, "Frm_GenelTakvim");
+    }
+    Frm_GenelTakvim d;
+    EXPECT_EQ(d.vaSpread1->item(1, 29)->text(), "T");
+    EXPECT_EQ(d.vaSpread1->item(4, 1)->text(), "S");
+    EXPECT_EQ(d.vaSpread1->item(0, 31)->text(), "X");
+    db::Database yil = core::YilVeritabaniAc();
+    EXPECT_EQ(TakvimOku(yil)->size(), 372);
+}
+
+TEST_F(Ekran, SchoolsAndDepartmentsEnteredReorderedAndShownInOrder)
+{
+    {
+        frm_Okul_tanimlama d;
+        EXPECT_TRUE(d.yeniKayitModu());
+        d.txt[0]->setText("12");
+        d.Cmb_Tur->setEditText("Lise");
+        d.txt[1]->setText("Fen Lisesi");
+        d.txtIl->setText("Samsun");
+        d.txtIlce->setText("Atakum");
+        ASSERT_TRUE(d.Cmd_Kaydet_Click());
+        EXPECT_FALSE(d.Cmd_Kaydet_Click());   // new mode: the number is taken
+        EXPECT_EQ(p_.last().text, "Bu Numarada Okul Kayıtlı");
+        EXPECT_EQ(d.sp1->rowCount(), 1);
+        d.txtIlce->clear();
+        EXPECT_FALSE(d.Cmd_Kaydet_Click());
+        EXPECT_EQ(p_.last().text, "Okul İlçe Giriniz.");
+        Resim(&d, "frm_Okul_tanimlama");
+    }
+    {
+        db::Database yil = core::YilVeritabaniAc();
+        yil.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_BolumNo) VALUES (1, 1)", {}, db::FailOnError);
+        yil.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (1, 12)", {}, db::FailOnError);
+    }
+    frmBolumTanimlama d;
+    EXPECT_EQ(d.SeciliOkulNo, 12);
+    ASSERT_EQ(d.SprOkulBolum->rowCount(), 1);
+    d.SprOkulBolum->item(0, 0)->setText("Sayısal");
+    ASSERT_EQ(d.SprOkulBolum->rowCount(), 2);
+    d.SprOkulBolum->item(1, 0)->setText("Sözel");
+    EXPECT_TRUE(d.DegisiklikVar);
+    ASSERT_TRUE(d.BolumleriKaydet());
+    d.SprOkulBolum->setCurrentCell(1, 0);
+    d.tasi(-1);
+    ASSERT_TRUE(d.BolumleriKaydet());
+    EXPECT_EQ(d.SprOkulBolum->item(0, 0)->text(), "Sözel");
+    Resim(&d, "frmBolumTanimlama");
+    db::Database yil = core::YilVeritabaniAc();
+    EXPECT_EQ(yil.scalar("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No = 1").asInt(), 2);
+    EXPECT_EQ(yil.scalar("SELECT TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO = 12 AND LNGBOLUMSIRA = 1").asString(),
+              "Sözel");
+}
