@@ -529,8 +529,19 @@ void Connection::closePhysical()
 
 bool Connection::isDateColumn(QStringView column)
 {
-    if (!dateColumnsKnown_) {
+    if (!dateColumnsKnown_ && hasJetMeta()) {
         dateColumns_.clear();
+        Stmt s = prepare(QStringLiteral("SELECT col FROM __jet_columns WHERE dao_type=8"));
+        while (sqlite3_step(s) == SQLITE_ROW)
+            dateColumns_.insert(asciiLower(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))));
+        // Tables without metadata (made by plain SQL) are read below.
+        s = Stmt();
+        Stmt t = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master m WHERE type='table' AND substr(name, 1, 7) <> 'sqlite_' "
+                                        "AND substr(name, 1, 6) <> '__jet_' AND NOT EXISTS (SELECT 1 FROM __jet_columns c WHERE c.tbl = m.name)"));
+        sqlite3_step(t);
+        dateColumnsKnown_ = sqlite3_column_int(t, 0) == 0;
+    }
+    if (!dateColumnsKnown_) {
         for (const QString& t : tableNames()) {
             auto meta = table(t);
             if (!meta) continue;

@@ -90,7 +90,11 @@ void dropFromPool(const QString& path)
 {
     auto& pool = g().pool;
     auto it = pool.find(path);
-    if (it != pool.end()) (*it)->closePhysical();
+    if (it == pool.end()) return;
+    // Closing would silently undo work in progress: refuse instead.
+    if ((*it)->depth() > 0)
+        throw Error(err::Generic, QStringLiteral("Dosya açık bir işlemin içinde; önce işlem bitirilmeli: %1").arg(path));
+    (*it)->closePhysical();
 }
 
 void closeEveryConnection()

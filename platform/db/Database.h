@@ -132,7 +132,8 @@ public:
 
     // Really closes the pooled connection of a file (journal cleaned up),
     // before the file is copied, zipped, replaced or deleted. Handles still
-    // open on it keep working: they reopen on next use.
+    // open on it keep working: they reopen on next use. Refused (3000) while
+    // a transaction is open on the file.
     static void closeFile(const QString& path);
     // Closes every logical handle and every pooled connection.
     static void closeAll();

@@ -261,6 +261,11 @@ TEST(Backup, CopyIsCompleteAndCloseFileReleasesTheFile)
     d.backupTo(dir.file(u"yedek.mdb"_qs));
     Database y = Database::open(dir.file(u"yedek.mdb"_qs));
     EXPECT_EQ(y.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);
+    {
+        Transaction tx(d);
+        d.execute("DELETE FROM OgrenciGenel");
+        EXPECT_EQ(errorOf([&] { Engine::closeFile(d.path()); }), 3000);   // would drop the work in progress
+    }
     Engine::closeFile(d.path());
     EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);   // reopens on use
 }
