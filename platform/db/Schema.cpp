@@ -150,7 +150,8 @@ QString createTableSql(Connection& c, const QString& name, const std::vector<Fie
         for (const QString& f : r.fields) pk << quoteIdent(f);
         parts << QStringLiteral("CONSTRAINT %1 FOREIGN KEY (%2) REFERENCES %3 (%4)%5")
                      .arg(quoteIdent(QStringLiteral("jet3201_") + r.name), fk.join(u','), quoteIdent(r.table), pk.join(u','),
-                          (r.attributes & 256) ? QStringLiteral(" ON UPDATE CASCADE") : QString());
+                          QString((r.attributes & 256) ? QStringLiteral(" ON UPDATE CASCADE") : QString())
+                              + ((r.attributes & 4096) ? QStringLiteral(" ON DELETE CASCADE") : QString()));
     }
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(name), parts.join(QStringLiteral(", ")));
 }

@@ -57,7 +57,7 @@ struct IndexDef {
     bool ignoreNulls = false;
 };
 
-// Relation attributes: 256 = cascade update (the only one our files use).
+// Relation attributes: 256 = cascade update (the one our files use), 4096 = cascade delete.
 struct RelationDef {
     QString name;                    // found by exact, case-sensitive name
     QString table;                   // primary table

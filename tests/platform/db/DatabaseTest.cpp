@@ -269,3 +269,18 @@ TEST(Backup, CopyIsCompleteAndCloseFileReleasesTheFile)
     Engine::closeFile(d.path());
     EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);   // reopens on use
 }
+
+TEST(Open, ChangedCollationRulesRebuildTheIndexes)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    {
+        Database d = Database::open(path);
+        d.connection()->exec(u"UPDATE __jet_meta SET value='0' WHERE key='collation_version'"_qs);
+    }
+    Engine::closeAll();
+    Database d = Database::open(path);
+    EXPECT_EQ(d.scalar(u"SELECT value FROM __jet_meta WHERE key='collation_version'"_qs).asString(),
+              QString::number(detail::kCollationVersion));
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel WHERE Ogr_Adi = 'ZEYNEP'"_qs).asInt(), 1);
+}
