@@ -204,22 +204,64 @@ public:
         }
     }
 
-    const std::vector<Value>& tableRow()
+    // Table-type rows are read on demand, and only the columns that the
+    // previous row had read (a walk or a seek loop reads the same few
+    // fields of a wide table); a column read for the first time loads the
+    // whole row.
+    std::vector<char> loaded, hot, used;
+    bool allLoaded = false;
+    QHash<QByteArray, QString> rowSqlByMask;
+
+    const std::vector<Value>& tableRow(bool all)
     {
         const qint64 rowid = order[size_t(pos)].rowid;
         const quint64 change = conn->changeCount(baseKey);
-        if (rowid == currentRowid && change == currentChange) return current;
-        if (rowSql.isEmpty()) rowSql = QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable));
-        Stmt s = conn->prepare(rowSql);
+        const bool sameRow = rowid == currentRowid && change == currentChange;
+        if (sameRow && (!all || allLoaded)) return current;
+        const size_t n = fields.size();
+        if (hot.size() != n) { hot.assign(n, 1); used.assign(n, 0); }
+        if (!sameRow && std::find(used.begin(), used.end(), 1) != used.end()) hot = used;
+        if (!sameRow) used.assign(n, 0);
+        const bool every = all || std::find(hot.begin(), hot.end(), 0) == hot.end();
+        QString* sql = nullptr;
+        if (every) {
+            if (rowSql.isEmpty()) rowSql = QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable));
+            sql = &rowSql;
+        } else {
+            const QByteArray mask(hot.data(), qsizetype(n));
+            sql = &rowSqlByMask[mask];
+            if (sql->isEmpty()) {
+                QStringList cols;
+                for (size_t i = 0; i < n; ++i) if (hot[i]) cols << quoteIdent(fields[i].name);
+                *sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(cols.join(u','), quoteIdent(baseTable));
+            }
+        }
+        Stmt s = conn->prepare(*sql);
         sqlite3_bind_int64(s, 1, rowid);
         const int rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) throw Error(err::RecordDeleted);
         if (rc != SQLITE_ROW) conn->raise(rc);
-        current.clear();
-        for (size_t i = 0; i < fields.size(); ++i) current.push_back(readColumn(s, int(i), fields[i].type));
+        current.resize(n);
+        loaded.assign(n, 0);
+        int col = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!every && !hot[i]) { current[i] = Value(); continue; }
+            current[i] = readColumn(s, col++, fields[i].type);
+            loaded[i] = 1;
+        }
+        allLoaded = every;
         currentRowid = rowid;
         currentChange = change;
         return current;
+    }
+
+    const Value& value(int ordinal)
+    {
+        if (type != RsType::Table || afterDelete || bof() || eof()) return row()[size_t(ordinal)];
+        tableRow(false);
+        if (!loaded[size_t(ordinal)]) tableRow(true);
+        used[size_t(ordinal)] = 1;
+        return current[size_t(ordinal)];
     }
 
     // Values of the current row.
@@ -231,7 +273,7 @@ public:
             return current;
         }
         if (bof() || eof()) throw Error(err::NoCurrentRecord);
-        if (type == RsType::Table) return tableRow();
+        if (type == RsType::Table) return tableRow(true);
         return rows[size_t(pos)];
     }
 
@@ -514,7 +556,7 @@ Value Field::value() const
 {
     d_->requireOpen();
     if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)];
-    return d_->row()[size_t(ordinal_)];
+    return d_->value(ordinal_);
 }
 
 void Field::setValue(const Value& v)
@@ -702,7 +744,15 @@ bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
     const size_t k = keys.size();
     auto cmp = [&](const RecordsetPrivate::Entry& e) {
         for (size_t i = 0; i < k; ++i) {
-            const int c = compareValues(e.keys[i], keys[i]);
+            const Value& a = e.keys[i];
+            const Value& b = keys[i];
+            int c;
+            if (a.kind() == Value::Kind::Int && b.kind() == Value::Kind::Int) {
+                const qint64 x = a.asInt(), y = b.asInt();
+                c = x < y ? -1 : x > y ? 1 : 0;
+            } else {
+                c = compareValues(a, b);
+            }
             if (c) return c;
         }
         return 0;

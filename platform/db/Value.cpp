@@ -114,7 +114,7 @@ QString Value::vbText(const Locale& loc) const
     return {};
 }
 
-qint64 Value::asInt() const
+qint64 Value::asIntOther() const
 {
     switch (kind_) {
     case Kind::Int: case Kind::Bool: return i_;

@@ -64,7 +64,8 @@ public:
 
     // Null-safe reads.
     QString asString() const;      // VB text in the program's locale (Engine::setLocale): "12.5", "01.03.2024", "True"
-    qint64 asInt() const;          // numbers rounded half to even; numeric text by Val rules; Null → 0
+    qint64 asInt() const           // numbers rounded half to even; numeric text by Val rules; Null → 0
+    { return (kind_ == Kind::Int || kind_ == Kind::Bool) ? i_ : asIntOther(); }
     double asDouble() const;       // Null → 0
     bool asBool() const;           // non-zero number, "True", "-1", "1" → true; Null → false
     QDate asDate() const;          // date part; Null or not a date → invalid QDate
@@ -82,6 +83,7 @@ public:
     bool operator!=(const Value& o) const { return !(*this == o); }
 
 private:
+    qint64 asIntOther() const;
     Kind kind_ = Kind::Null;
     union {
         qint64 i_ = 0;   // Int, Bool (-1/0)
