@@ -1,0 +1,170 @@
+#include "rooms/Frm_OdaCinsiyetAtama.h"
+
+#include "core/Hata.h"
+#include "core/VeriDosyalari.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/Prompter.h"
+#include "rooms/OdaServisleri.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace rooms {
+
+Frm_OdaCinsiyetAtama::Frm_OdaCinsiyetAtama(QWidget* parent, QString dugum)
+    : forms::Dialog(parent), dugum_(std::move(dugum))
+{
+    setWindowTitle(QStringLiteral("Odada Kalacak Öğrenci Cinsiyeti Belirleme"));
+    setClientSizeTwips(9600, 7200);
+    auto* frB = new QGroupBox(QStringLiteral("Binalar"), this);
+    placeTwips(frB, 120, 120, 2400, 3300);
+    auto* frK = new QGroupBox(QStringLiteral("Bina Katları"), this);
+    placeTwips(frK, 120, 3540, 2400, 3540);
+    auto* frO = new QGroupBox(QStringLiteral("Odalar"), this);
+    placeTwips(frO, 2640, 120, 6840, 5700);
+    bina_ = new grid::GridView(frB);
+    placeTwips(bina_, 120, 300, 2160, 2880);
+    kat_ = new grid::GridView(frK);
+    placeTwips(kat_, 120, 300, 2160, 3120);
+    oda_ = new grid::GridView(frO);
+    placeTwips(oda_, 120, 300, 6600, 5280);
+    cinsiyet_ = new QComboBox(this);
+    placeTwips(cinsiyet_, 2640, 5940, 2400, 315);
+    auto* uygula = new QPushButton(QStringLiteral("Tüm Odalara &Uygula"), this);
+    placeTwips(uygula, 2640, 6360, 2400, 600);
+    kayit_ = new QPushButton(QStringLiteral("K&ayıt"), this);
+    placeTwips(kayit_, 5880, 6360, 1500, 600);
+    auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
+    placeTwips(cikis, 7560, 6360, 1500, 600);
+    setEscapeButton(cikis);
+    kayit_->setEnabled(false);
+
+    binalar().setMaxCols(1);
+    binalar().setHeaderText(1, QStringLiteral("Bina No"));
+    katlar().setMaxCols(1);
+    katlar().setHeaderText(1, QStringLiteral("Kat No"));
+    odalar().setMaxCols(3);
+    odalar().setHeaderText(1, QStringLiteral("Oda No"));
+    odalar().setHeaderText(2, QStringLiteral("Kapasite"));
+    odalar().setHeaderText(3, QStringLiteral("Odada kalacak Öğrenci Cinsiyeti"));
+    odalar().setColWidth(3, 28);
+    for (grid::Grid* g : {&binalar(), &katlar()}) {
+        g->setLocked(-1, -1, true);
+        g->setOperationMode(grid::OperationMode::Row);
+    }
+    odalar().setLocked(-1, 1, true);
+    odalar().setLocked(-1, 2, true);
+    odalar().setKind(-1, 3, grid::CellKind::Combo);
+    odalar().setItems(-1, 3, {QStringLiteral(" "), QStringLiteral("Erkek"), QStringLiteral("Kız")});
+    cinsiyet_->addItems({QString(), QStringLiteral("Erkek"), QStringLiteral("Kız")});
+    cinsiyet_->setCurrentIndex(0);
+
+    connect(&binalar(), &grid::Grid::leaveRow, this, [this](int, int yeni) { BinaSec(yeni); });
+    connect(&katlar(), &grid::Grid::leaveRow, this, [this](int, int yeni) { KatSec(yeni); });
+    connect(&odalar(), &grid::Grid::changed, this, [this](int, int) {
+        if (!yukleniyor_) kayit_->setEnabled(true);
+    });
+    connect(uygula, &QPushButton::clicked, this, [this] { TumOdalaraUygula(cinsiyet_->currentIndex()); });
+    connect(kayit_, &QPushButton::clicked, this, [this] {
+        if (CinsiyetleriKaydet()) kayit_->setEnabled(false);
+    });
+    connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+
+    core::KomutCalistir(QStringLiteral("BinalariYukle"), [this] {
+        veri_ = std::make_unique<OdaCinsiyet>(core::YilVeritabaniAc());
+        const QStringList b = veri_->Binalar();
+        binalar().setMaxRows(b.size());
+        for (int r = 1; r <= b.size(); ++r) binalar().setText(r, 1, b.at(r - 1));
+        if (!b.isEmpty()) {
+            katlariYukle(b.first());
+            if (katlar().maxRows() > 0) odalariYukle(b.first(), katlar().text(1, 1));
+        }
+    });
+}
+
+Frm_OdaCinsiyetAtama::~Frm_OdaCinsiyetAtama() = default;
+
+grid::Grid& Frm_OdaCinsiyetAtama::binalar() const { return *bina_->grid(); }
+grid::Grid& Frm_OdaCinsiyetAtama::katlar() const { return *kat_->grid(); }
+grid::Grid& Frm_OdaCinsiyetAtama::odalar() const { return *oda_->grid(); }
+
+void Frm_OdaCinsiyetAtama::katlariYukle(const QString& bina)
+{
+    const QStringList k = veri_->Katlar(bina);
+    katlar().setMaxRows(0);
+    katlar().setMaxRows(k.size());
+    for (int r = 1; r <= k.size(); ++r) katlar().setText(r, 1, k.at(r - 1));
+    // The room grid never keeps the rooms of another floor: a save writes
+    // every row under the floor it names.
+    odalar().setMaxRows(0);
+    yukluBina_ = bina;
+    yukluKat_.clear();
+}
+
+void Frm_OdaCinsiyetAtama::odalariYukle(const QString& bina, const QString& kat)
+{
+    yukleniyor_ = true;
+    const auto v = veri_->Odalar(bina, kat);
+    odalar().setMaxRows(0);
+    odalar().setMaxRows(int(v.size()));
+    int r = 0;
+    for (const CinsiyetSatiri& s : v) {
+        ++r;
+        odalar().setText(r, 1, s.oda);
+        odalar().setText(r, 2, QString::number(s.yatak));
+        odalar().setComboIndex(r, 3, s.kod);
+    }
+    yukluBina_ = bina;
+    yukluKat_ = kat;
+    yukleniyor_ = false;
+}
+
+void Frm_OdaCinsiyetAtama::degisiklikleriSor()
+{
+    if (kayit_->isEnabled() &&
+        sys::msgBox(QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?"), sys::vbYesNo | sys::vbQuestion,
+                    QStringLiteral("Dikkat")) == sys::vbYes)
+        CinsiyetleriKaydet();
+    kayit_->setEnabled(false);
+}
+
+void Frm_OdaCinsiyetAtama::BinaSec(int satir)
+{
+    if (satir < 1 || !veri_) return;
+    core::KomutCalistir(QStringLiteral("KatlariYukle"), [&] {
+        degisiklikleriSor();
+        const QString bina = binalar().text(satir, 1);
+        katlariYukle(bina);
+        if (katlar().maxRows() > 0) odalariYukle(bina, katlar().text(1, 1));
+    });
+}
+
+void Frm_OdaCinsiyetAtama::KatSec(int satir)
+{
+    if (satir < 1 || !veri_) return;
+    core::KomutCalistir(QStringLiteral("OdalariYukle"), [&] {
+        degisiklikleriSor();
+        odalariYukle(yukluBina_, katlar().text(satir, 1));
+    });
+}
+
+void Frm_OdaCinsiyetAtama::TumOdalaraUygula(int kod)
+{
+    if (odalar().maxRows() < 1) return;
+    for (int r = 1; r <= odalar().maxRows(); ++r) odalar().setComboIndex(r, 3, kod);
+    kayit_->setEnabled(true);
+}
+
+bool Frm_OdaCinsiyetAtama::CinsiyetleriKaydet()
+{
+    if (!veri_ || !YazmaYetkisiniSor(dugum_)) return false;
+    return core::KomutCalistir(QStringLiteral("CinsiyetleriKaydet"), [&] {
+        std::vector<CinsiyetSatiri> v;
+        for (int r = 1; r <= odalar().maxRows(); ++r)
+            v.push_back({odalar().text(r, 1), 0, std::max(0, odalar().comboIndex(r, 3))});
+        veri_->Kaydet(yukluBina_, yukluKat_, v);
+    });
+}
+
+}  // namespace rooms

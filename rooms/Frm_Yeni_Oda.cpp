@@ -1,0 +1,434 @@
+#include "rooms/Frm_Yeni_Oda.h"
+
+#include "core/Hata.h"
+#include "core/VeriDosyalari.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/Prompter.h"
+#include "platform/text/TurkishText.h"
+#include "rooms/OdaServisleri.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace rooms {
+
+namespace {
+const QString kMukerrer = QStringLiteral(" Girmiş olduğunuz bilgi zaten kayıtlı farklı bir bilgi giriniz.");
+}
+
+Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(parent), dugum_(std::move(dugum))
+{
+    setWindowTitle(QStringLiteral("Bina / Kat / Oda Tanımlama"));
+    setClientSizeTwips(11940, 8220);
+    auto* frame1 = new QGroupBox(this);
+    placeTwips(frame1, 120, 120, 11700, 7980);
+    auto* baslik = new QLabel(QStringLiteral("Konaklik Bina / Kat / Oda  Bilgileri"), frame1);
+    QFont f = baslik->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    baslik->setFont(f);
+    baslik->setAlignment(Qt::AlignCenter);
+    placeTwips(baslik, 870, 240, 9705, 540);
+    auto* frame2 = new QGroupBox(frame1);
+    placeTwips(frame2, 2820, 720, 2655, 2490);
+    auto* frame3 = new QGroupBox(frame1);
+    placeTwips(frame3, 5820, 720, 2685, 2490);
+    g_[0] = new grid::GridView(frame2);
+    placeTwips(g_[0], 90, 195, 1260, 2250);
+    g_[1] = new grid::GridView(frame3);
+    placeTwips(g_[1], 90, 195, 1260, 2250);
+    g_[2] = new grid::GridView(frame1);
+    placeTwips(g_[2], 1170, 3330, 8550, 4110);
+
+    auto dugme = [&](QWidget* ebeveyn, const QString& metin, double l, double t, double w, double h) {
+        auto* b = new QPushButton(metin, ebeveyn);
+        placeTwips(b, l, t, w, h);
+        return b;
+    };
+    auto* binaEkle = dugme(frame2, QStringLiteral("Bina &Ekle(F2)"), 1485, 360, 1005, 960);
+    auto* binaSil = dugme(frame2, QStringLiteral("Bina &Sil(F3)"), 1485, 1365, 1005, 960);
+    auto* katEkle = dugme(frame3, QStringLiteral("Kat &Ekle(F2)"), 1455, 360, 1035, 960);
+    auto* katSil = dugme(frame3, QStringLiteral("Kat &Sil(F3)"), 1455, 1395, 1035, 960);
+    auto* odaEkle = dugme(frame1, QStringLiteral("Oda &Ekle(F2)"), 9780, 3330, 1110, 1035);
+    auto* odaSil = dugme(frame1, QStringLiteral("Oda &Sil(F3)"), 9780, 4440, 1110, 1035);
+    auto* cikis = dugme(frame1, QStringLiteral("Çı&kış"), 9780, 6855, 1170, 1005);
+    for (auto* b : {binaSil, katSil, odaSil}) b->setToolTip(QStringLiteral("Seçili Satırı Sil"));
+    auto* bilgi = new QLabel(QStringLiteral("Oda Türü, \"YATAKHANE\", \"ETÜT SALONU\", \"DİĞER\" olmak üzere 3 Tanedir."),
+                             frame1);
+    QFont kalin = bilgi->font();
+    kalin.setBold(true);
+    bilgi->setFont(kalin);
+    placeTwips(bilgi, 1170, 7500, 8550, 360);
+
+    // Grids.
+    grid::Grid& b = izgara(0);
+    b.setMaxCols(2);
+    b.setHeaderText(1, QStringLiteral("Bina No"));
+    b.setColWidth(1, 8);
+    b.setColHidden(2, true);
+    b.setColHidden(0, true);
+    b.setMaxLength(-1, 1, kBinaUzunlugu);
+    grid::Grid& k = izgara(1);
+    k.setMaxCols(3);
+    k.setHeaderText(1, QStringLiteral("Kat No"));
+    k.setColWidth(1, 8);
+    k.setColHidden(2, true);
+    k.setColHidden(3, true);
+    k.setColHidden(0, true);
+    k.setMaxLength(-1, 1, kKatUzunlugu);
+    grid::Grid& o = izgara(2);
+    o.setMaxCols(12);
+    const char* basliklar[] = {"Oda No", "Yatak Sayısı", "Dolu Yatak Sayısı", "Dolap Sayısı", "Dolu Dolap Sayısı",
+                               "Odanın M2", "Türü", "Açıklama"};
+    const double genislik[] = {4.79, 8, 5, 4.9, 5.29, 5.6, 11.2, 20.1};
+    for (int c = 1; c <= 8; ++c) {
+        o.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+        o.setColWidth(c, genislik[c - 1]);
+    }
+    for (int c = 9; c <= 12; ++c) o.setColHidden(c, true);
+    o.setColWidth(0, 3.1);
+    o.setRowHeight(0, 36);
+    o.setMaxLength(-1, 1, kTanimOdaUzunlugu);
+    grid::CellStyle rakam;
+    rakam.digitsOnly = true;
+    for (int c : {2, 3, 4, 5}) o.setStyle(grid::Scope::column(c), rakam);
+    grid::CellStyle alan;
+    alan.kind = grid::CellKind::Float;
+    alan.decimals = 2;
+    o.setStyle(grid::Scope::column(6), alan);
+    o.setBackColor(-1, 2, 0xC8FFFF);
+    o.setBackColor(-1, 3, 0xC8FFFF);
+    o.setBackColor(-1, 4, 0xFFF5EC);
+    o.setBackColor(-1, 5, 0xFFF5EC);
+    o.setLocked(-1, 3, true);
+    o.setLocked(-1, 5, true);
+    o.setKind(-1, 7, grid::CellKind::Combo);
+    o.setItems(-1, 7, {QStringLiteral("  "), kYatakhane, kEtutSalonu, kDiger});
+    o.setForeColor(-1, 7, 0xFF0000);
+    o.setMaxLength(-1, 8, kTanimAciklamaUzunlugu);
+
+    for (int g = 0; g < 3; ++g) {
+        grid::Grid* m = g_[g]->grid();
+        connect(m, &grid::Grid::clicked, this, [this, g](grid::ClickEvent* e) { tiklandi(g, e->col, e->row); });
+        connect(m, &grid::Grid::keyUpEvent, this, [this, g](int vk, int) { tusBirakildi(g, vk); });
+        connect(m, &grid::Grid::keyDownEvent, this, [this, g](grid::KeyDownEvent* e) { tusBasildi(g, e); });
+        connect(m, &grid::Grid::changed, this, [this, g](int c, int r) { hucreDegisti(g, c, r); });
+        connect(m, &grid::Grid::leaveCell, this, [this](grid::LeaveCellEvent* e) {
+            // Leaving the area cell drops the kind list open.
+            if (izgara(2).activeCol() == 6 && e->newCol == 7) izgara(2).postKey(grid::GridKey::AltDown);
+        });
+    }
+    connect(binaEkle, &QPushButton::clicked, this, [this] { SatirEkle(0); });
+    connect(katEkle, &QPushButton::clicked, this, [this] { SatirEkle(1); });
+    connect(odaEkle, &QPushButton::clicked, this, [this] { SatirEkle(2); });
+    connect(binaSil, &QPushButton::clicked, this, [this] { BinaKatOdaSil(0); });
+    connect(katSil, &QPushButton::clicked, this, [this] { BinaKatOdaSil(1); });
+    connect(odaSil, &QPushButton::clicked, this, [this] { BinaKatOdaSil(2); });
+    connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+
+    core::KomutCalistir(QStringLiteral("BinalariDoldur"), [this] {
+        veri_ = std::make_unique<OdaTanimlama>(core::YilVeritabaniAc());
+        BinalariDoldur();
+    });
+}
+
+Frm_Yeni_Oda::~Frm_Yeni_Oda() = default;
+
+grid::Grid& Frm_Yeni_Oda::izgara(int g) const
+{
+    return *g_[g]->grid();
+}
+
+QString Frm_Yeni_Oda::anahtar(int g, int row) const
+{
+    return izgara(g).text(row, 1).trimmed();
+}
+
+QString Frm_Yeni_Oda::kayitliAnahtar(int g, int row) const
+{
+    return izgara(g).text(row, kayitliSutun(g)).trimmed();
+}
+
+void Frm_Yeni_Oda::BinalariDoldur()
+{
+    if (!veri_) return;
+    yukleniyor_ = true;
+    const QStringList binalar = veri_->Binalar();
+    grid::Grid& b = izgara(0);
+    if (binalar.isEmpty()) {
+        b.setMaxRows(0);
+        b.setMaxRows(1);
+        izgara(1).setMaxRows(0);
+        izgara(2).setMaxRows(0);
+        odaBina_.clear();
+        odaKat_.clear();
+    } else {
+        b.setMaxRows(binalar.size());
+        for (int r = 1; r <= binalar.size(); ++r) {
+            b.setText(r, 1, binalar.at(r - 1));
+            b.setText(r, 2, binalar.at(r - 1));
+        }
+        b.setActiveCell(1, 1);
+        katOdaDoldur(binalar.first(), 1, QString());
+        katOdaDoldur(binalar.first(), 2, anahtar(1, 1));
+    }
+    yukleniyor_ = false;
+}
+
+void Frm_Yeni_Oda::katOdaDoldur(const QString& bina, int g, const QString& kat)
+{
+    yukleniyor_ = true;
+    if (g == 1) {
+        const QStringList katlar = veri_->Katlar(bina);
+        grid::Grid& k = izgara(1);
+        k.setMaxRows(0);
+        k.setMaxRows(katlar.size());
+        for (int r = 1; r <= katlar.size(); ++r) {
+            k.setText(r, 1, katlar.at(r - 1));
+            k.setText(r, 2, katlar.at(r - 1));
+            k.setText(r, 3, bina);
+        }
+        izgara(2).setMaxRows(0);
+        odaBina_.clear();
+        odaKat_.clear();
+        if (!katlar.isEmpty()) k.setActiveCell(1, 1);
+    } else {
+        const auto odalar = veri_->Odalar(bina, kat);
+        grid::Grid& o = izgara(2);
+        o.beginUpdate();
+        o.setMaxRows(0);
+        o.setMaxRows(int(odalar.size()));
+        int r = 0;
+        for (const OdaSatiri& s : odalar) {
+            ++r;
+            o.setText(r, 1, s.odaNo);
+            o.setText(r, 11, s.siralama);
+            o.setText(r, 12, s.odaNo);
+            o.setText(r, 9, s.kat);
+            o.setText(r, 2, QString::number(s.yatak));
+            o.setText(r, 3, QString::number(s.doluYatak));
+            o.setText(r, 4, QString::number(s.dolap));
+            o.setText(r, 5, QString::number(s.doluDolap));
+            o.setDouble(r, 6, s.m2);
+            o.setText(r, 7, TurMetni(s.turKodu));
+            o.setText(r, 8, s.aciklama);
+        }
+        o.endUpdate();
+        odaBina_ = bina;
+        odaKat_ = kat;
+    }
+    yukleniyor_ = false;
+}
+
+void Frm_Yeni_Oda::tiklandi(int g, int col, int row)
+{
+    (void)col;
+    if (row < 1 || !veri_) return;
+    core::KomutCalistir(QStringLiteral("KatOdaDoldur"), [&] {
+        if (g == 0) {
+            const QString bina = kayitliAnahtar(0, row);
+            katOdaDoldur(bina, 1, QString());
+            if (!bina.isEmpty()) katOdaDoldur(bina, 2, anahtar(1, 1));
+        } else if (g == 1) {
+            const QString kat = kayitliAnahtar(1, row);
+            if (!kat.isEmpty()) katOdaDoldur(kayitliAnahtar(0, izgara(0).activeRow()), 2, kat);
+        }
+    });
+}
+
+void Frm_Yeni_Oda::tusBirakildi(int g, int vk)
+{
+    if ((vk == 38 || vk == 40) && g < 2) tiklandi(g, 1, izgara(g).activeRow());
+    grid::Grid& o = izgara(2);
+    if (o.activeCol() == 2 && vk != 38 && vk != 40 && vk != 37 && vk != 39 && vk != 13 && o.activeRow() >= 1) {
+        const QString yatak = o.editMode() ? o.editText() : o.text(o.activeRow(), 2);
+        o.setText(o.activeRow(), 4, yatak);
+    }
+}
+
+void Frm_Yeni_Oda::tusBasildi(int g, grid::KeyDownEvent* e)
+{
+    if (e->vk == 113) {
+        e->vk = 0;
+        SatirEkle(g);
+    } else if (e->vk == 114) {
+        e->vk = 0;
+        BinaKatOdaSil(g);
+    } else if (e->vk == 27 && g > 0) {
+        e->vk = 0;
+        g_[g - 1]->setFocus();
+    }
+}
+
+void Frm_Yeni_Oda::SatirEkle(int g)
+{
+    grid::Grid& m = izgara(g);
+    const int r = m.maxRows() + 1;
+    m.setMaxRows(r);
+    if (g == 2) {
+        m.setText(r, 7, kYatakhane);
+    } else {
+        // A new building or floor starts with empty grids below it, so that
+        // nothing of the place shown before is written under the new one.
+        izgara(1 + (g == 0 ? 0 : 1)).setMaxRows(0);
+        if (g == 0) izgara(2).setMaxRows(0);
+        odaBina_.clear();
+        odaKat_.clear();
+    }
+    g_[g]->setFocus();
+    m.setActiveCell(r, 1);
+    m.setEditMode(true);
+}
+
+bool Frm_Yeni_Oda::yaz()
+{
+    return YazmaYetkisiniSor(dugum_);
+}
+
+void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
+{
+    if (yukleniyor_ || !veri_ || row < 1) return;
+    core::KomutCalistir(QStringLiteral("OdaSatiriKaydet"), [&] {
+        grid::Grid& m = izgara(g);
+        const QString key = anahtar(g, row);
+        // A key that another row of the grid holds (letter case ignored, as
+        // the database compares keys).
+        for (int r = 1; r <= m.maxRows(); ++r) {
+            if (r == row || key.isEmpty()) continue;
+            if (text::turkishEquals(anahtar(g, r), key)) {
+                sys::msgBox(kMukerrer);
+                m.setText(row, 1, QString());
+                m.setActiveCell(row, 1);
+                m.setEditMode(true);
+                return;
+            }
+        }
+        const QString kayitli = kayitliAnahtar(g, row);
+        const QString bina = g == 0 ? key : kayitliAnahtar(0, izgara(0).activeRow());
+        if (col == 1 && !kayitli.isEmpty() && key != kayitli) {
+            if (key.isEmpty()) {
+                m.setText(row, 1, kayitli);
+                return;
+            }
+            if (sys::msgBox(QStringLiteral(" Degistirmek istediğiniz bilgiyi diğer tüm bilgilerde de degiştirmek "
+                                           "istediğinize eminmisiniz."),
+                            sys::vbOKCancel | sys::vbQuestion) != sys::vbOK) {
+                m.setText(row, 1, kayitli);
+                return;
+            }
+            if (!yaz()) return;
+            KayitSonucu s = KayitSonucu::Yazildi;
+            if (g == 0) s = veri_->YenidenAdlandir(Seviye::Bina, kayitli, QString(), QString(), key);
+            if (g == 1) s = veri_->YenidenAdlandir(Seviye::Kat, bina, kayitli, QString(), key);
+            if (g == 2) s = veri_->YenidenAdlandir(Seviye::Oda, odaBina_, m.text(row, 9), kayitli, key);
+            if (s == KayitSonucu::Mukerrer) {
+                sys::msgBox(kMukerrer);
+                return;
+            }
+            m.setText(row, kayitliSutun(g), key);
+            if (g == 0 && text::turkishEquals(odaBina_, kayitli)) odaBina_ = key;
+            if (g == 1) {
+                if (text::turkishEquals(odaKat_, kayitli)) odaKat_ = key;
+                grid::Grid& o = izgara(2);
+                for (int r = 1; r <= o.maxRows(); ++r)
+                    if (text::turkishEquals(o.text(r, 9).trimmed(), kayitli)) o.setText(r, 9, key);
+            }
+            if (g == 2) m.setText(row, 11, SiralamaAnahtari(key));
+            return;
+        }
+        if (g < 2) {
+            if (!kayitli.isEmpty() || key.isEmpty()) return;  // nothing but the key to write
+            if (!yaz()) return;
+            const KayitSonucu s = g == 0 ? veri_->YerTutucuKaydet(key) : veri_->YerTutucuKaydet(bina, key);
+            if (s == KayitSonucu::Mukerrer) {
+                sys::msgBox(kMukerrer);
+                m.setText(row, 1, QString());
+                return;
+            }
+            if (s != KayitSonucu::Yazildi) return;
+            m.setText(row, 2, key);
+            if (g == 1) m.setText(row, 3, bina);
+            if (g == 0) {
+                katOdaDoldur(key, 1, QString());
+                katOdaDoldur(key, 2, anahtar(1, 1));
+            } else {
+                katOdaDoldur(bina, 2, key);
+            }
+            return;
+        }
+        // A room row: written under the building and floor the grid was filled for.
+        QString kat = m.text(row, 9).trimmed();
+        if (kat.isEmpty()) kat = odaKat_.isEmpty() ? (izgara(1).maxRows() == 0 ? QStringLiteral("1") : QString()) : odaKat_;
+        QString odaBina = odaBina_.isEmpty() ? bina : odaBina_;
+        OdaDegerleri d;
+        bool ok1 = true, ok2 = true, ok3 = true;
+        d.yatak = SayiOku(m.text(row, 2), &ok1);
+        d.dolap = SayiOku(m.text(row, 4), &ok2);
+        d.m2 = OndalikOku(m.value(row, 6), &ok3);
+        d.turKodu = TurHarfi(m.text(row, 7));
+        d.aciklama = m.text(row, 8).trimmed();
+        if (key.isEmpty() || odaBina.isEmpty() || kat.isEmpty()) return;  // written once the key is typed
+        if (!yaz()) return;
+        const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d);
+        if (s == KayitSonucu::Mukerrer) {
+            sys::msgBox(kMukerrer);
+            if (kayitli.isEmpty()) {
+                m.setText(row, 1, QString());
+                m.setActiveCell(row, 1);
+            }
+            return;
+        }
+        if (s == KayitSonucu::Yazildi) {
+            m.setText(row, 12, key);
+            m.setText(row, 9, kat);
+            m.setText(row, 11, SiralamaAnahtari(key));
+            if (odaBina_.isEmpty()) {
+                odaBina_ = odaBina;
+                odaKat_ = kat;
+            }
+        }
+    });
+}
+
+void Frm_Yeni_Oda::BinaKatOdaSil(int g)
+{
+    if (!veri_) return;
+    core::KomutCalistir(QStringLiteral("BinaKatOdaSil"), [&] {
+        grid::Grid& m = izgara(g);
+        const int row = m.activeRow();
+        if (row < 1 || row > m.maxRows()) return;
+        const QString kayitli = kayitliAnahtar(g, row);
+        if (kayitli.isEmpty()) {  // a row never written: only the grid holds it
+            m.deleteRows(row, 1);
+            m.setMaxRows(m.maxRows() - 1);
+            return;
+        }
+        const QString bina = g == 0 ? kayitli : (g == 2 && !odaBina_.isEmpty() ? odaBina_ : kayitliAnahtar(0, izgara(0).activeRow()));
+        const QString kat = g == 1 ? kayitli : (g == 2 ? m.text(row, 9).trimmed() : QString());
+        const Seviye s = Seviye(g);
+        const SilmeKontrolu k = veri_->KullanimKontrol(s, bina, kat, kayitli);
+        if (k.kullanimda) {
+            if (k.kullanim.ogrenci == 0 && k.kullanim.etut == 0)
+                sys::msgBox(QStringLiteral(" Silmek istediğiniz oda nöbet yeri olarak kullanılmaktadır. "
+                                           "Bu bilgiyi silemezsiniz."),
+                            sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"));
+            else if (g == 2)
+                sys::msgBox(kayitli + QStringLiteral(" nolu oda öğrenceiler tarafından kullanılıyor. Bu odayı silemezsiniz"),
+                            sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+            else
+                sys::msgBox(QStringLiteral(" Silmek istediğiniz bilgi öğrenci üzerinde kullanılmaktadır. "
+                                           "Bu bilgiyi silemezsiniz."));
+            return;
+        }
+        const QString soru = g == 0   ? kayitli + QStringLiteral(" nolu binayı silmek istediğinize emin misiniz?")
+                             : g == 1 ? kayitli + QStringLiteral(" nolu katı silmek istediğinize emin misiniz?")
+                                      : kayitli + QStringLiteral(" nolu odayı silmek istediğinize emin misiniz?");
+        if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion) != sys::vbYes) return;
+        if (!yaz()) return;
+        veri_->Sil(s, bina, kat, kayitli);
+        BinalariDoldur();
+    });
+}
+
+}  // namespace rooms

@@ -1,0 +1,230 @@
+// The room screens driven as a user would, on a year database of a scratch
+// data root. With KONAKLIK_ROOMS_SHOTS set, each screen is also saved as a
+// picture there.
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "rooms/Frm_Bina_Oda_Kapasite.h"
+#include "rooms/Frm_OdaCinsiyetAtama.h"
+#include "rooms/Frm_Yeni_Oda.h"
+#include "rooms/Lst_odalistesi.h"
+#include "rooms/OdaListesiRaporu.h"
+#include "rooms/frmOdaDegistirme.h"
+#include "rooms/frm_oda_tanimlama.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace rooms;
+
+namespace {
+
+class OdaEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yedek_ = core::oturum();
+        sys::DataRoot::setPath(kok_.path());
+        qputenv("XDG_CONFIG_HOME", kok_.path().toUtf8());
+        auto& o = core::oturum();
+        o.ProgramKlasoru = kok_.path();
+        o.KurumKodu = 1;
+        o.OgretimYili = "2024-2025";
+        o.ArsivTuru = "N";
+        for (const char* d : {"T2", "T7", "G8", "L1", "L2"}) o.YazmaYetkileri.insert(QString::fromUtf8(d), "1");
+        v_ = core::YilVeritabaniAc();
+        auto oda = [&](const char* b, const char* k, const char* n, const char* tur, int yatak, int cinsiyet) {
+            v_.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi, "
+                       "ODA_DolapSayisi, ODA_M2, ODA_Aciklama, ODA_CINSIYET) VALUES (?,?,?,?,?,?,20,'',?)",
+                       {b, k, n, tur, yatak, yatak, cinsiyet});
+        };
+        oda("A", "1", "101", "Y", 4, 1);
+        oda("A", "1", "102", "Y", 4, 2);
+        oda("A", "1", "10", "Y", 2, 0);
+        oda("A", "2", "E1", "E", 30, 0);
+        oda("B", "1", "1", "Y", 6, 0);
+        auto ogr = [&](int no, const char* oda, const char* yatak, const char* ad, const char* cins) {
+            v_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                       "A_Ogr_Yatak_No, A_Ogr_Dolap_No) VALUES (?,?,?,?,?,?)",
+                       {no, *oda ? "A" : "", *oda ? "1" : "", oda, yatak, yatak});
+            v_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                       "Ogr_Nufus_Cinsiyet) VALUES (?,?,?,'Demir','10-B',?)",
+                       {no, no + 100, ad, cins});
+        };
+        ogr(1, "101", "1", "Ahmet", "E");
+        ogr(2, "101", "2", "Mehmet", "E");
+        ogr(3, "102", "1", "Ayşe", "K");
+        ogr(4, "", "", "Fatma", "K");
+        ogr(5, "", "", "Emre", "E");
+    }
+    void TearDown() override
+    {
+        v_.close();
+        core::VeriDosyalariniKapat(core::kIkisi);
+        db::Engine::closeAll();
+        core::oturum() = yedek_;
+        sys::DataRoot::setPath(QString());
+    }
+    void resim(QWidget& w, const char* ad)
+    {
+        if (!qEnvironmentVariableIsSet("KONAKLIK_ROOMS_SHOTS")) return;
+        w.show();
+        QCoreApplication::processEvents();
+        w.grab().save(qEnvironmentVariable("KONAKLIK_ROOMS_SHOTS") + "/" + QString::fromUtf8(ad) + ".png");
+    }
+    QString alan(const QString& sql) { return v_.scalar(sql).asString(); }
+
+    testsupport::ScratchDir kok_;
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    core::Oturum yedek_;
+    db::Database v_;
+};
+
+}  // namespace
+
+TEST_F(OdaEkranlari, DefinitionScreenRenamesAFloorWithItsStudentsAndRefusesToDeleteARoomInUse)
+{
+    Frm_Yeni_Oda f;
+    grid::Grid& bina = f.izgara(0);
+    grid::Grid& kat = f.izgara(1);
+    grid::Grid& oda = f.izgara(2);
+    ASSERT_EQ(bina.maxRows(), 2);
+    EXPECT_EQ(kat.maxRows(), 2);
+    ASSERT_GE(oda.maxRows(), 3);
+    EXPECT_EQ(oda.text(1, 1), "10");
+    EXPECT_EQ(oda.text(2, 1), "101");
+    EXPECT_EQ(oda.text(2, 3), "2");
+    resim(f, "Frm_Yeni_Oda");
+
+    // Rename floor 1 of A to 5, with OK to the question.
+    p_.answerMessage(sys::vbOK);
+    kat.setText(1, 1, "5");
+    emit kat.changed(1, 1);
+    EXPECT_EQ(alan("SELECT A_Ogr_Kat_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"), "5");
+    EXPECT_EQ(kat.text(1, 2), "5");
+
+    // Deleting room 101 (students placed) is refused with the "Dikkat" box.
+    oda.setActiveCell(2, 1);
+    f.BinaKatOdaSil(2);
+    EXPECT_EQ(p_.last().title, "Dikkat");
+    EXPECT_EQ(p_.last().text, "101 nolu oda öğrenceiler tarafından kullanılıyor. Bu odayı silemezsiniz");
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 1);
+
+    // A new room typed into a new row is stored under the floor shown.
+    f.SatirEkle(2);
+    const int r = oda.maxRows();
+    oda.setText(r, 1, "103");
+    emit oda.changed(1, r);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='5' AND ODA_Oda_No='103'").asInt(), 1)
+        << qPrintable(p_.last().text);
+}
+
+TEST_F(OdaEkranlari, DefinitionScreenWithoutTheWriteRightWritesNothing)
+{
+    core::oturum().YazmaYetkileri.remove("T2");
+    Frm_Yeni_Oda f;
+    f.SatirEkle(2);
+    grid::Grid& oda = f.izgara(2);
+    oda.setText(oda.maxRows(), 1, "104");
+    emit oda.changed(1, oda.maxRows());
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='104'").asInt(), 0);
+    EXPECT_EQ(oda.text(oda.maxRows(), 1), "104");  // the typing stays on screen
+}
+
+TEST_F(OdaEkranlari, ShortDialogSavesARoomAndKeepsARoomInUse)
+{
+    core::oturum().AktifMenuKodu = "T2";
+    frm_oda_tanimlama f;
+    EXPECT_EQ(f.izgara().maxRows(), 5);
+    resim(f, "frm_oda_tanimlama");
+    f.bina()->setEditText("C");
+    f.kat()->setEditText("1");
+    f.oda()->setText("1");
+    f.yatak()->setText("3");
+    EXPECT_TRUE(f.Kayit());
+    EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Bina_No='C'"), "D");
+    EXPECT_EQ(f.izgara().maxRows(), 6);
+
+    f.bina()->setEditText("A");
+    f.kat()->setEditText("1");
+    f.oda()->setText("101");
+    p_.answerMessage(sys::vbYes);
+    EXPECT_FALSE(f.Sil());
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 1);
+}
+
+TEST_F(OdaEkranlari, GenderScreenAppliesToAllRoomsOfTheFloorShown)
+{
+    Frm_OdaCinsiyetAtama f;
+    ASSERT_EQ(f.odalar().maxRows(), 3);
+    resim(f, "Frm_OdaCinsiyetAtama");
+    f.TumOdalaraUygula(2);
+    EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
+    EXPECT_TRUE(f.CinsiyetleriKaydet());
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_CINSIYET=2").asInt(), 3);
+    EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Bina_No='B'").asInt(), 0);
+}
+
+TEST_F(OdaEkranlari, RoomChangeMovesByDropAndSavesInOneStep)
+{
+    frmOdaDegistirme f;
+    EXPECT_EQ(f.izgara(kOdasizlar).maxRows(), 2);
+    for (int t = 0; t < 2; ++t) {
+        f.binaListesi(t)->setCurrentIndex(f.binaListesi(t)->findText("A"));
+        emit f.binaListesi(t)->activated(f.binaListesi(t)->currentIndex());
+        f.katListesi(t)->setCurrentIndex(f.katListesi(t)->findText("1"));
+        emit f.katListesi(t)->activated(f.katListesi(t)->currentIndex());
+        f.odaListesi(t)->setCurrentIndex(f.odaListesi(t)->findText(t == 0 ? "101" : "102"));
+        f.Goster(t);
+    }
+    EXPECT_EQ(f.izgara(kBirinciOda).maxRows(), 4);
+    EXPECT_EQ(f.izgara(kIkinciOda).text(1, 2), "Ayşe");
+    resim(f, "frmOdaDegistirme");
+    // A boy into the girls' room is refused; a girl is taken.
+    EXPECT_EQ(f.Birak(kBirinciOda, 1, kIkinciOda, 2), TasimaSonucu::KizOdasi);
+    EXPECT_EQ(p_.last().text, "Kızlar için ayrılmış odaya erkek öğrenci atanamaz.");
+    EXPECT_EQ(f.Birak(kOdasizlar, 1, kIkinciOda, 1), TasimaSonucu::Tasindi);  // Fatma onto bed 1, Ayşe to bed 2
+    EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
+    EXPECT_FALSE(f.binaListesi(0)->isEnabled());
+    EXPECT_TRUE(f.DegisiklikleriKaydet());
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=4"), "102/1");
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3"), "102/2");
+    EXPECT_FALSE(f.kayitDugmesi()->isEnabled());
+}
+
+TEST_F(OdaEkranlari, RoomListAndCapacityScreens)
+{
+    Lst_odalistesi l;
+    EXPECT_EQ(l.secim(0)->count(), 2);
+    l.OgrencileriGoster();
+    EXPECT_EQ(l.izgara().maxRows(), 5);
+    l.fotografli()->setChecked(true);
+    l.buyukFotografli()->setChecked(true);
+    EXPECT_FALSE(l.fotografli()->isChecked());
+    auto r = l.RaporHazirla();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->name(), "Act_Oda_Foto_Lst2");
+    l.NumaraIleGoster("99");
+    EXPECT_EQ(p_.last().text, "Bu Numarada Öğrenci Yok !");
+    EXPECT_EQ(l.izgara().maxRows(), 0);
+    l.NumaraIleGoster("3");
+    EXPECT_EQ(l.izgara().maxRows(), 1);
+    resim(l, "Lst_odalistesi");
+
+    Frm_Bina_Oda_Kapasite k;
+    EXPECT_EQ(k.izgara().maxRows(), 5);
+    EXPECT_EQ(k.izgara().text(1, 3), "10");
+    EXPECT_EQ(k.izgara().text(2, 5), "2");
+    resim(k, "Frm_Bina_Oda_Kapasite");
+}
