@@ -11,6 +11,7 @@
 #include "app/ShortcutLabel.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/OutsidePrograms.h"
@@ -431,6 +432,10 @@ void Frm_Anaform::Label1_Click(int index)
 {
     AgacModu = !AgacModu;
     if (AgacModu) {
+        QLabel* l = Label1[index];
+        Image7->adjustSize();
+        Image7->move(std::max(0, l->x() - Image7->width()), l->y() + (l->height() - Image7->height()) / 2);
+        Image7->raise();
         Image7->show();
         agaclar->setCurrentIndex(index);
         Treeview1[index]->setFocus();
@@ -701,9 +706,9 @@ void Frm_Anaform::belgeAc(const QString& name, bool onlyWhenPresent)
                                      sys::vbExclamation, this});
         return;
     }
-    ScreenRegistry& r = ScreenRegistry::instance();
-    if (name == QLatin1String("USEMAP.RDF") && r.has(QStringLiteral("USEMAP"))) {
-        r.open({this, QStringLiteral("USEMAP"), QString(), QStringLiteral("Menü Listesi"), QString()});
+    // The usage map is a page document of our own report engine.
+    if (name == QLatin1String("USEMAP.RDF")) {
+        rpt::showDocument(sys::DataRoot::file(name), this);
         return;
     }
     sys::processRunner().openPath(sys::DataRoot::file(name));

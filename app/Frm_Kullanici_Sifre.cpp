@@ -1,5 +1,7 @@
 #include "app/Frm_Kullanici_Sifre.h"
 
+#include "app/Frm_Anaform.h"
+#include "app/KullaniciRaporlari.h"
 #include "app/PasswordHash.h"
 #include "app/Rights.h"
 #include "app/RightsGrid.h"
@@ -8,6 +10,7 @@
 #include "app/Users.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
@@ -145,14 +148,8 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     connect(Command2, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::reject);
     connect(Command1, &QPushButton::clicked, this, [this] { isaretle(1); });
     connect(Command4, &QPushButton::clicked, this, [this] { isaretle(2); });
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        ScreenRegistry::instance().open({this, QStringLiteral("AR_Kullanici"), QString(),
-                                         QStringLiteral("Kullanıcı Belirleme"), QString()});
-    });
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        ScreenRegistry::instance().open({this, QStringLiteral("AR_KullanimHaritasi"), QString(),
-                                         QStringLiteral("Kullanım Haritası"), QString()});
-    });
+    connect(Command5, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &Frm_Kullanici_Sifre::Command7_Click);
     connect(vaSpread2, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
         if (!yukleniyor_)
             KayitTus->setEnabled(true);
@@ -398,6 +395,32 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
     }
     KayitTus->setEnabled(false);
     return true;
+}
+
+QList<HakSatiri> Frm_Kullanici_Sifre::hakSatirlari() const
+{
+    QList<HakSatiri> out;
+    for (int r = 0; r < vaSpread2->rowCount(); ++r) {
+        const bool node = vaSpread2->item(r, 1)->flags() & Qt::ItemIsUserCheckable;
+        out.append({vaSpread2->item(r, 0)->text(), node, hucre(r, 1) == QLatin1String("1"),
+                    hucre(r, 2) == QLatin1String("1")});
+    }
+    return out;
+}
+
+void Frm_Kullanici_Sifre::Command5_Click()
+{
+    const int row = std::max(0, vaSpread1->currentRow());
+    const QString ad = vaSpread1->rowCount() > 0 ? vaSpread1->item(row, 0)->text().trimmed() : QString();
+    auto r = rpt::make<AR_Kullanici>(ad, hakSatirlari());
+    rpt::showReport(*r, this);
+}
+
+void Frm_Kullanici_Sifre::Command7_Click()
+{
+    auto r = rpt::make<AR_KullanimHaritasi>(hakSatirlari(), Frm_Anaform::surum(),
+                                            core::oturum().ProgramKlasoru + u'/' + usageMapFileName());
+    rpt::showReport(*r, this);
 }
 
 void Frm_Kullanici_Sifre::isaretle(int column)

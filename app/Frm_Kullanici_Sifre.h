@@ -3,6 +3,8 @@
 // their read and write ticks per menu node. Passwords are never shown: the
 // password column shows a mask and takes a new password when typed.
 
+#include "app/KullaniciRaporlari.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -37,6 +39,9 @@ public:
     void Satir_Ekle_Click();
     void Satir_Sil_Click();
     void isaretle(int column);  // the two toggle buttons
+    void Command5_Click();      // AR_Kullanici
+    void Command7_Click();      // the usage map
+    QList<HakSatiri> hakSatirlari() const;
     void setSifre(int row, const QString& password);   // as if typed into the password cell
 
     // Text of the rights grid: caption, and "1"/"0" in the tick columns of node rows.

@@ -3,12 +3,20 @@
 // Every screen that is built, one line each: screen name → opener. A name
 // that is not listed opens the placeholder window.
 #include "app/Frm_Kullanici_Sifre.h"
+#include "settings/Frm_GenelTakvim.h"
+#include "settings/frmBolumTanimlama.h"
+#include "settings/frm_Okul_tanimlama.h"
+#include "settings/frm_sabit_bilgiler.h"
 
 namespace app {
 
 void registerScreens(ScreenRegistry& r)
 {
     r.add(QStringLiteral("Frm_Kullanici_Sifre"), ScreenRegistry::modal<Frm_Kullanici_Sifre>());
+    r.add(QStringLiteral("frm_sabit_bilgiler"), [](const ScreenContext& c) { settings::frm_sabit_bilgiler(c.nodeKey.isEmpty() ? QStringLiteral("S1") : c.nodeKey, c.owner).exec(); });
+    r.add(QStringLiteral("Frm_GenelTakvim"), [](const ScreenContext& c) { settings::Frm_GenelTakvim(c.nodeKey.isEmpty() ? QStringLiteral("S3") : c.nodeKey, c.owner).exec(); });
+    r.add(QStringLiteral("frm_Okul_tanimlama"), [](const ScreenContext& c) { settings::frm_Okul_tanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T1") : c.nodeKey, c.owner).exec(); });
+    r.add(QStringLiteral("frmBolumTanimlama"), [](const ScreenContext& c) { settings::frmBolumTanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T6") : c.nodeKey, c.owner).exec(); });
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AppLook.h"
+#include "platform/report/ui/ReportUi.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/Prompter.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Konaklik"));
     QApplication::setApplicationVersion(QStringLiteral(KONAKLIK_VERSION));
     forms::setupApplicationLook(application);
+    rpt::installReportUi();
 
     QString kok;
     try {

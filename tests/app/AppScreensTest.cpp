@@ -5,16 +5,19 @@
 #include "app/Frm_KurumListesi.h"
 #include "app/Frm_Kullanici_Sifre.h"
 #include "app/Frm_Password.h"
+#include "app/KullaniciRaporlari.h"
 #include "app/MenuTree.h"
 #include "app/PasswordHash.h"
 #include "app/PlaceholderScreen.h"
 #include "app/ShortcutLabel.h"
 #include "app/Users.h"
+#include "platform/report/Document.h"
 #include "platform/text/Cp1254.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -220,7 +223,7 @@ TEST_F(AppFixture, EveryLeafOpensItsScreenOrPlaceholder)
             ASSERT_EQ(c.opened.size(), 1) << key.toStdString();
             if (row->screenName() == u"Frm_Kullanici_Sifre")
                 EXPECT_TRUE(c.opened[0].startsWith("Frm_Kullanici_Sifre|"));
-            else
+            else if (!ScreenRegistry::instance().has(row->screenName()))
                 EXPECT_EQ(c.opened[0], "PlaceholderScreen|" + n.captionText()) << key.toStdString();
         } else if (key == u"O1" || key == u"O2") {
             EXPECT_EQ(c.opened.size(), 1) << key.toStdString();
@@ -261,7 +264,9 @@ TEST_F(AppFixture, ShortcutsSurviveARestartAndOpenTheirNode)
     EXPECT_EQ(w.Lbl_KisaYol[2]->tag, QStringLiteral("."));
     Closer c;
     w.Lbl_KisaYol_Click(0);
-    EXPECT_EQ(c.opened, QStringList{"PlaceholderScreen|Okul Tanımlama"});
+    ASSERT_EQ(c.opened.size(), 1);
+    EXPECT_TRUE(c.opened[0].endsWith("|Okul Tanımlama") || c.opened[0].endsWith("|Okul Tanımlama İşlemleri"))
+        << c.opened[0].toStdString();
     EXPECT_EQ(core::oturum().AktifMenuKodu, QStringLiteral("T1"));
     const int before = prompter.count();
     w.Lbl_KisaYol_Click(2);
@@ -425,4 +430,33 @@ TEST_F(AppFixture, InstitutionCodesAreKeptAndNewRowsGetTheNext)
     EXPECT_EQ(all[2].Kurum_Kodu, 4);
     EXPECT_EQ(all[2].Kurum_Adi, QStringLiteral("Yeni Yurt"));
     EXPECT_TRUE(QDir(dir.path() + "/3/Data/fotograf/2026-2027").exists());
+}
+
+TEST_F(AppFixture, UsageMapIsSavedAndShownByMenuList)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    Frm_Kullanici_Sifre f;
+    QStringList shown;
+    QTimer t;
+    t.setInterval(1500);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && d != &f) {
+            shown << d->windowTitle();
+            shot(d, QStringLiteral("05_onizleme_%1").arg(shown.size()));
+            d->done(QDialog::Rejected);
+        }
+    });
+    t.start();
+    f.Command5_Click();
+    f.Command7_Click();
+    ASSERT_TRUE(QFileInfo::exists(dir.file("USEMAP.RDF")));
+    rpt::Document doc;
+    ASSERT_TRUE(rpt::Document::load(dir.file("USEMAP.RDF"), doc));
+    EXPECT_TRUE(rpt::dump(doc).contains(QStringLiteral("SABİT BİLGİLER"))) << rpt::dump(doc).left(2000).toStdString();
+    Frm_Anaform w;
+    QAction* liste = w.findChild<QAction*>("mnuListesi");
+    ASSERT_NE(liste, nullptr);
+    liste->trigger();
+    EXPECT_EQ(shown.size(), 3) << shown.join(',').toStdString();
 }

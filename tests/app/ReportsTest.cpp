@@ -1,0 +1,67 @@
+#include "app/KullaniciRaporlari.h"
+#include "platform/report/Document.h"
+#include "platform/sys/DataRoot.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFileInfo>
+#include <variant>
+#include <gtest/gtest.h>
+
+using namespace app;
+
+namespace {
+QStringList fieldTexts(const rpt::Document& doc, const QString& name)
+{
+    QStringList out;
+    for (int p = 0; p < doc.count(); ++p)
+        for (const auto& item : doc.page(p).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == name)
+                out << t->lines.join(u'\n');
+    return out;
+}
+}  // namespace
+
+TEST(Reports, UsageMapPrintsEveryRowAndIsSaved)
+{
+    testsupport::ScratchDir dir;
+    sys::DataRoot::setPath(dir.path());
+    const QString path = dir.file("USEMAP.RDF");
+    auto r = rpt::make<AR_KullanimHaritasi>(bosHakSatirlari(), "3.7.2", path);
+    r->run();
+    ASSERT_TRUE(r->lastError().isEmpty()) << r->lastError().toStdString();
+    ASSERT_GT(r->pages().count(), 0);
+    const QStringList lines = fieldTexts(r->pages(), "Fld_ProgramAdi");
+    ASSERT_EQ(lines.size(), 113);
+    EXPECT_EQ(lines[0], QStringLiteral("SABİT BİLGİLER"));
+    EXPECT_EQ(lines[1], QStringLiteral("SABİT BİLGİLER"));
+    EXPECT_EQ(lines[2], QStringLiteral("\tSabit Bilgiler"));
+    int tabbed = 0;
+    for (const QString& l : lines)
+        tabbed += l.startsWith(u'\t');
+    EXPECT_EQ(tabbed, 94);
+    EXPECT_TRUE(fieldTexts(r->pages(), "Label1").contains("NERKO KONAKLIK Ver.: 3.7.2"));
+    ASSERT_TRUE(QFileInfo::exists(path));
+    rpt::Document back;
+    ASSERT_TRUE(rpt::Document::load(path, back));
+    EXPECT_EQ(back.count(), r->pages().count());
+}
+
+TEST(Reports, UserRightsReportPrintsNoPassword)
+{
+    testsupport::ScratchDir dir;
+    sys::DataRoot::setPath(dir.path());
+    QList<HakSatiri> rows = bosHakSatirlari();
+    rows[2].okuma = true;
+    auto r = rpt::make<AR_Kullanici>("Ayşe", rows);
+    r->run();
+    ASSERT_TRUE(r->lastError().isEmpty()) << r->lastError().toStdString();
+    ASSERT_GT(r->pages().count(), 0);
+    const QString all = rpt::dump(r->pages());
+    EXPECT_TRUE(all.contains("KULLANICI BELİRLEME"));
+    EXPECT_TRUE(all.contains("Ayşe"));
+    EXPECT_FALSE(all.contains("Şifre"));
+    const QStringList lines = fieldTexts(r->pages(), "Fld_ProgramAdi");
+    ASSERT_EQ(lines.size(), 113);
+    EXPECT_EQ(lines[1], QStringLiteral("SABİT BİLGİLER"));
+    EXPECT_EQ(lines[2], QStringLiteral("Sabit Bilgiler"));
+}
