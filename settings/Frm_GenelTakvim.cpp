@@ -43,13 +43,16 @@ Frm_GenelTakvim::Frm_GenelTakvim(const QString& dugumKodu, QWidget* parent) : fo
     vaSpread1->verticalHeader()->hide();
     QStringList basliklar{QStringLiteral("Aylar Günler")};
     for (int g = 1; g <= 31; ++g)
-        basliklar << (g < 10 ? QString::number(g) : QString::number(g / 10) + u'\n' + QString::number(g % 10));
+        basliklar << (g < 10 ? QString::number(g) : QString::number(g / 10) + u' ' + QString::number(g % 10));
     basliklar << QStringLiteral("Toplam Tatil");
     vaSpread1->setHorizontalHeaderLabels(basliklar);
     vaSpread1->setColumnWidth(0, 110);
     for (int c = 1; c <= 31; ++c)
         vaSpread1->setColumnWidth(c, 24);
-    vaSpread1->setColumnWidth(32, 60);
+    vaSpread1->setColumnWidth(32, 80);
+    // The header row is twice as high, so that "1 0" .. "3 1" wrap onto two lines.
+    vaSpread1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    vaSpread1->horizontalHeader()->setMinimumHeight(2 * vaSpread1->fontMetrics().height() + 8);
     vaSpread1->installEventFilter(this);
     ana->addWidget(vaSpread1, 1);
     auto* lejant = new QHBoxLayout;
