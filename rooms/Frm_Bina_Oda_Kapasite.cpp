@@ -6,7 +6,8 @@
 #include "platform/report/ui/ReportUi.h"
 #include "rooms/KapasiteListesi.h"
 #include "rooms/OdaListesiRaporu.h"
-#include "rooms/OdaServisleri.h"
+#include "common/Yetki.h"
+#include "rooms/OnayVeSecim.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -36,13 +37,13 @@ Frm_Bina_Oda_Kapasite::Frm_Bina_Oda_Kapasite(QWidget* parent) : forms::Dialog(pa
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
     connect(liste, &QPushButton::clicked, this, &Frm_Bina_Oda_Kapasite::ListeAl);
     connect(onay, &QPushButton::clicked, this, [this] {
-        if (servisler().onayDialogu) servisler().onayDialogu(this, kListeAdi, 3);
+        OnayDialogu(this, kListeAdi, 3);
     });
     core::KomutCalistir(QStringLiteral("kapasite"), [this] {
         db::Database v = core::YilVeritabaniAc();
         KapasiteGrideYaz(izgara(), KapasiteOku(v));
     });
-    if (servisler().onaylariHazirla) servisler().onaylariHazirla(kListeAdi, 3);
+    OnaylariHazirla(kListeAdi, 3);
 }
 
 grid::Grid& Frm_Bina_Oda_Kapasite::izgara() const

@@ -4,7 +4,8 @@
 #include "core/VeriDosyalari.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
-#include "rooms/OdaServisleri.h"
+#include "common/Yetki.h"
+#include "rooms/OnayVeSecim.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -158,7 +159,7 @@ void Frm_OdaCinsiyetAtama::TumOdalaraUygula(int kod)
 
 bool Frm_OdaCinsiyetAtama::CinsiyetleriKaydet()
 {
-    if (!veri_ || !YazmaYetkisiniSor(dugum_)) return false;
+    if (!veri_ || !common::YazmaYetkisiniSor(dugum_, this)) return false;
     return core::KomutCalistir(QStringLiteral("CinsiyetleriKaydet"), [&] {
         std::vector<CinsiyetSatiri> v;
         for (int r = 1; r <= odalar().maxRows(); ++r)

@@ -5,7 +5,8 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
-#include "rooms/OdaServisleri.h"
+#include "common/Yetki.h"
+#include "rooms/OnayVeSecim.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -283,7 +284,7 @@ void Frm_Yeni_Oda::SatirEkle(int g)
 
 bool Frm_Yeni_Oda::yaz()
 {
-    return YazmaYetkisiniSor(dugum_);
+    return common::YazmaYetkisiniSor(dugum_, this);
 }
 
 void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)

@@ -10,7 +10,8 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 #include "rooms/OdaListesiRaporu.h"
-#include "rooms/OdaServisleri.h"
+#include "common/Yetki.h"
+#include "rooms/OnayVeSecim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,8 +95,7 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
     connect(secim_[1], &QComboBox::activated, this, [this] { thirdcombo(); secim_[2]->setFocus(); });
     connect(bas_, &QLineEdit::textChanged, this, [this](const QString& t) { bit_->setText(t); });
     auto sec = [this](QLineEdit* kutu) {
-        if (!servisler().ogrenciSec) return;
-        const qint64 no = servisler().ogrenciSec(this);
+        const qint64 no = OgrenciSec(this);
         if (no != 0) kutu->setText(QString::number(no));
     };
     connect(basGoster, &QPushButton::clicked, this, [this, sec] { sec(bas_); });
@@ -105,7 +105,7 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
     connect(foto_, &QCheckBox::toggled, this, [this](bool on) { if (on) foto2_->setChecked(false); });
     connect(foto2_, &QCheckBox::toggled, this, [this](bool on) { if (on) foto_->setChecked(false); });
     connect(onay, &QPushButton::clicked, this, [this] {
-        if (servisler().onayDialogu) servisler().onayDialogu(this, kListeAdi, 3);
+        OnayDialogu(this, kListeAdi, 3);
     });
     connect(listeAl, &QPushButton::clicked, this, &Lst_odalistesi::ListeAl);
     connect(tarih_, &QLineEdit::returnPressed, this, [this] {
@@ -125,7 +125,7 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
         veri_ = std::make_unique<OdaListesi>(core::YilVeritabaniAc(core::oturum().ArsivTuru));
         firstcombo();
     });
-    if (servisler().onaylariHazirla) servisler().onaylariHazirla(kListeAdi, 3);
+    OnaylariHazirla(kListeAdi, 3);
 }
 
 Lst_odalistesi::~Lst_odalistesi() = default;

@@ -4,7 +4,8 @@
 #include "core/VeriDosyalari.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
-#include "rooms/OdaServisleri.h"
+#include "common/Yetki.h"
+#include "rooms/OnayVeSecim.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -94,6 +95,7 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
         g.setMaxCols(6);
         for (int c = 1; c <= 6; ++c) g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
         g.setHeaderText(0, QStringLiteral("Yatak No"));
+        g.setColWidth(0, 6);
         g.setColWidth(2, 10);
         g.setColWidth(3, 12);
         g.setColWidth(5, 3);
@@ -282,7 +284,7 @@ void frmOdaDegistirme::YukariAsagi(int taraf, bool yukari)
 
 bool frmOdaDegistirme::DegisiklikleriKaydet()
 {
-    if (!veri_ || !YazmaYetkisiniSor(dugum_)) return false;
+    if (!veri_ || !common::YazmaYetkisiniSor(dugum_, this)) return false;
     const bool ok = core::KomutCalistir(QStringLiteral("DegisiklikleriKaydet"), [this] { veri_->Kaydet(model_); });
     if (ok) {
         iptal_->setEnabled(false);

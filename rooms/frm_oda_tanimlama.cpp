@@ -5,7 +5,8 @@
 #include "core/VeriDosyalari.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
-#include "rooms/OdaServisleri.h"
+#include "common/Yetki.h"
+#include "rooms/OnayVeSecim.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -261,7 +262,7 @@ bool frm_oda_tanimlama::Kayit()
     if (bina_->currentText().trimmed().isEmpty() || kat_->currentText().trimmed().isEmpty() ||
         oda_->text().trimmed().isEmpty())
         return false;
-    if (!DegisiklikYetkisiVarmi(dugum_)) return false;
+    if (!common::DegisiklikYetkisiVarmi(dugum_, this)) return false;
     if (!kaydet()) return false;
     Temizlik();
     anahtarlariBosalt();
@@ -272,7 +273,7 @@ bool frm_oda_tanimlama::Kayit()
 
 bool frm_oda_tanimlama::Sil()
 {
-    if (!veri_ || !DegisiklikYetkisiVarmi(dugum_)) return false;
+    if (!veri_ || !common::DegisiklikYetkisiVarmi(dugum_, this)) return false;
     if (sys::msgBox(QStringLiteral("Silmek istediğinizden emin misiniz ?"), sys::vbYesNo | sys::vbQuestion,
                     QStringLiteral("Dikkat")) != sys::vbYes)
         return false;
@@ -318,7 +319,7 @@ void frm_oda_tanimlama::closeEvent(QCloseEvent* e)
             // or failed save keeps the dialog open with what was typed.
             const bool anahtarVar = !bina_->currentText().trimmed().isEmpty() &&
                                     !kat_->currentText().trimmed().isEmpty() && !oda_->text().trimmed().isEmpty();
-            if (!anahtarVar || !DegisiklikYetkisiVarmi(dugum_) || !kaydet()) {
+            if (!anahtarVar || !common::DegisiklikYetkisiVarmi(dugum_, this) || !kaydet()) {
                 e->ignore();
                 return;
             }

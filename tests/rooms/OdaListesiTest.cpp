@@ -6,6 +6,7 @@
 #include "rooms/OdaCinsiyet.h"
 #include "rooms/OdaListesi.h"
 #include "rooms/OdaListesiRaporu.h"
+#include "rooms/OdaTanimlama.h"
 #include "tests/rooms/OdaFixture.h"
 
 #include <QBuffer>
@@ -227,6 +228,13 @@ TEST_F(OdaListesiTest, SixtyRoomsOfFiveHundredStudentsWellUnderTheLimit)
     }
     QElapsedTimer t;
     t.start();
+    // The definition screen's fill: every floor of the building with counts.
+    OdaTanimlama tanim(v_);
+    size_t odaSayisi = 0;
+    for (const QString& kat : tanim.Katlar("A")) odaSayisi += tanim.Odalar("A", kat).size();
+    EXPECT_EQ(odaSayisi, 60u);
+    EXPECT_LT(t.elapsed(), 200);
+    t.restart();
     grid::Grid g;
     KapasiteGridiniHazirla(g);
     KapasiteGrideYaz(g, KapasiteOku(v_));
