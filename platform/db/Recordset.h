@@ -51,6 +51,9 @@ public:
     // a pending edit or addition (3020). On error the buffer keeps its value.
     void setValue(const Value& v);
     Field& operator=(const Value& v) { setValue(v); return *this; }
+    // dst.fields("A") = src.fields("B") copies the value, not the proxy.
+    Field& operator=(const Field& other) { setValue(other.value()); return *this; }
+    Field(const Field&) = default;
 
     const FieldInfo& info() const;
     QString name() const { return info().name; }

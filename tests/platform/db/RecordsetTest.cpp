@@ -292,6 +292,10 @@ TEST(Recordset, CopyFieldsByNameAndPosition)
     dst.update();
     EXPECT_EQ(d.scalar(u"SELECT Ogr_Adi & '/' & Ogr_Konaklik_No FROM Kopya"_qs).asString(), u"Çağla/3"_qs);
     dst.addNew();
+    dst.fields("Ogr_Adi") = src.fields("Ogr_Soyadi");   // a value copy, not a proxy copy
+    EXPECT_EQ(dst.fields("Ogr_Adi").asString(), u"Şahin"_qs);
+    dst.cancelUpdate();
+    dst.addNew();
     // By position: Ogr_Konaklik_No (3) lands in Ogr_Adi as text, Ogr_Adi into a Long → conversion error.
     EXPECT_EQ(errorOf([&] { copyFields(src, dst, CopyMode::ByPosition); }), 3421);
 }
