@@ -30,8 +30,9 @@ TEST(Reports, UsageMapPrintsEveryRowAndIsSaved)
     r->run();
     ASSERT_TRUE(r->lastError().isEmpty()) << r->lastError().toStdString();
     ASSERT_GT(r->pages().count(), 0);
+    // 113 rows; the blank group row leaves an empty line and no text.
     const QStringList lines = fieldTexts(r->pages(), "Fld_ProgramAdi");
-    ASSERT_EQ(lines.size(), 113);
+    ASSERT_EQ(lines.size(), 112);
     EXPECT_EQ(lines[0], QStringLiteral("SABİT BİLGİLER"));
     EXPECT_EQ(lines[1], QStringLiteral("SABİT BİLGİLER"));
     EXPECT_EQ(lines[2], QStringLiteral("\tSabit Bilgiler"));
@@ -61,7 +62,16 @@ TEST(Reports, UserRightsReportPrintsNoPassword)
     EXPECT_TRUE(all.contains("Ayşe"));
     EXPECT_FALSE(all.contains("Şifre"));
     const QStringList lines = fieldTexts(r->pages(), "Fld_ProgramAdi");
-    ASSERT_EQ(lines.size(), 113);
+    ASSERT_EQ(lines.size(), 112);
     EXPECT_EQ(lines[1], QStringLiteral("SABİT BİLGİLER"));
     EXPECT_EQ(lines[2], QStringLiteral("Sabit Bilgiler"));
+    int ticks = 0, checked = 0;
+    for (int p = 0; p < r->pages().count(); ++p)
+        for (const auto& item : r->pages().page(p).items)
+            if (const auto* c = std::get_if<rpt::page::Check>(&item)) {
+                ++ticks;
+                checked += c->checked;
+            }
+    EXPECT_EQ(ticks, 2 * 94);
+    EXPECT_EQ(checked, 1);
 }
