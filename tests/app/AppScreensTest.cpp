@@ -2,6 +2,7 @@
 
 #include "app/DispatchTable.h"
 #include "app/Frm_Anaform.h"
+#include "app/Frm_Klasor_Sec.h"
 #include "app/Frm_KurumListesi.h"
 #include "app/Frm_Kullanici_Sifre.h"
 #include "app/Frm_Password.h"
@@ -11,12 +12,15 @@
 #include "app/PlaceholderScreen.h"
 #include "app/ShortcutLabel.h"
 #include "app/Users.h"
+#include "platform/forms/FolderLists.h"
 #include "platform/report/Document.h"
 #include "platform/text/Cp1254.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <cstdio>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -459,4 +463,42 @@ TEST_F(AppFixture, UsageMapIsSavedAndShownByMenuList)
     ASSERT_NE(liste, nullptr);
     liste->trigger();
     EXPECT_EQ(shown.size(), 3) << shown.join(',').toStdString();
+}
+
+TEST_F(AppFixture, FolderChooserWritesThePathOfTheChosenFile)
+{
+    QDir(dir.path()).mkpath("Data");
+    testsupport::writeBytes(dir.file("Data/KONAKLIK.MDB"), "x");
+    testsupport::writeBytes(dir.file("Data/notlar.txt"), "x");
+    QLineEdit target;
+    target.setText("eski");
+    Frm_Klasor_Sec k;
+    k.Klasor_Sec(&target);
+    ASSERT_TRUE(k.Dir1->setPath(dir.file("Data")));
+    EXPECT_EQ(k.File1->files(), QStringList{"KONAKLIK.MDB"});
+    k.File1->setCurrentRow(0);
+    k.Command1_Click();
+    EXPECT_EQ(target.text(), dir.file("Data") + "/KONAKLIK.MDB");
+
+    Frm_Klasor_Sec k2;
+    k2.Klasor_Sec(&target);
+    ASSERT_TRUE(k2.Dir1->setPath(dir.file("Data")));
+    k2.File1->setCurrentRow(-1);
+    k2.Command1_Click();
+    EXPECT_EQ(target.text(), dir.file("Data") + "/");
+}
+
+TEST_F(AppFixture, FreshDataRootReachesTheSignInWindowQuickly)
+{
+    QElapsedTimer t;
+    t.start();
+    Frm_Anaform w;
+    Frm_Password p(&w);
+    p.show();
+    QApplication::processEvents();
+    const qint64 ms = t.elapsed();
+    std::printf("start to sign-in window: %lld ms\n", static_cast<long long>(ms));
+    EXPECT_TRUE(QFileInfo::exists(dir.file("Startup.mdb")));
+    EXPECT_TRUE(p.ilkKullaniciModu());
+    EXPECT_LT(ms, 1000);
 }
