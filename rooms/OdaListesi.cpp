@@ -135,6 +135,7 @@ void ListeGridiniHazirla(grid::Grid& g)
         g.setColWidth(c, genislik.at(c - 1));
     }
     g.setColHidden(1, true);
+    g.setRowHeight(0, 24);
     g.setLocked(-1, -1, true);
 }
 

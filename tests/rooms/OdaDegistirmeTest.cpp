@@ -166,3 +166,23 @@ TEST_F(OdaDegistirmeDb, SaveStoresBedsKeepsLockersAndProblemStudents)
     EXPECT_EQ(yer(3), "A/1/101//5");
     EXPECT_FALSE(m.degisti);
 }
+
+TEST_F(OdaDegistirmeDb, AFailedSaveLeavesEveryPlacementAsItWas)
+{
+    oda("A", "1", "101", "Y", 2, 2, 0);
+    oda("A", "1", "102", "Y", 2, 2, 0);
+    ogrenci(1, "A", "1", "101", "1", "1");
+    ogrenci(2, "A", "1", "102", "1", "1");
+    OdaDegistirme d(v_);
+    OdaDegistirmeModeli m;
+    d.OdaYukle(m, kBirinciOda, "A", "1", "101");
+    d.OdaYukle(m, kIkinciOda, "A", "1", "102");
+    ASSERT_EQ(m.Asagi(kIkinciOda, 1), true);
+    // The first room is written after the second; a text the column cannot
+    // hold makes that write fail, and the second room's rows go back too.
+    m.odalar[kBirinciOda].oda = "12345678901";
+    EXPECT_THROW(d.Kaydet(m), db::Error);
+    EXPECT_EQ(alan("SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"), "1");
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"), "101");
+    EXPECT_TRUE(m.degisti);
+}
