@@ -7,6 +7,7 @@
 #include "rooms/OdaListesi.h"
 #include "rooms/OdaListesiRaporu.h"
 #include "rooms/OdaTanimlama.h"
+#include "tests/platform/report/Golden.h"
 #include "tests/rooms/OdaFixture.h"
 
 #include <QBuffer>
@@ -286,4 +287,28 @@ TEST_F(OdaListesiTest, ListsWriteToPdf)
     auto rapor = rpt::make<BinaKapasiteRaporu>(k);
     rapor->run();
     EXPECT_EQ(rpt::writePdf(rapor->pages(), klasor + "/Act_Bina_Kapasite.pdf"), "");
+}
+
+// The pages of the plain list and the capacity list, item by item, against
+// reference dumps in data/ (KONAKLIK_REGEN_GOLDEN=1 writes them anew).
+TEST_F(OdaListesiTest, LayoutPagesMatchTheirReferenceDumps)
+{
+    yerlestir();
+    OdaListesi l(v_);
+    grid::Grid g;
+    ListeGridiniHazirla(g);
+    auto satirlar = l.YatakhaneListesi({});
+    satirlar.erase(satirlar.begin());
+    ListeyiGrideYaz(g, satirlar);
+    YatakhaneSirala(g);
+    auto r = rpt::make<OdaListesiRaporu>(g, OdaListesiRaporu::Tip::Duz, kYatakhane, "01.10.2024",
+                                         [](qint64) { return QString(); });
+    r->run();
+    EXPECT_EQ(goldens::check("Act_Oda_Lst.txt", rpt::dump(r->pages())), "");
+    grid::Grid k;
+    KapasiteGridiniHazirla(k);
+    KapasiteGrideYaz(k, KapasiteOku(v_));
+    auto kapasite = rpt::make<BinaKapasiteRaporu>(k);
+    kapasite->run();
+    EXPECT_EQ(goldens::check("Act_Bina_Kapasite.txt", rpt::dump(kapasite->pages())), "");
 }
