@@ -136,7 +136,10 @@ TEST_F(AppFixture, FirstStartAsksForTheFirstUserThenShowsTheMainWindow)
             ++nodes;
     EXPECT_EQ(nodes, 108);
     EXPECT_EQ(w.Treeview1[0]->currentItem()->data(0, Qt::UserRole).toString(), QStringLiteral("1_S0"));
+    w.RenkBelirle(4);
     w.Label1_Click(4);
+    w.KisaYolaBirak(0, "L35");
+    w.KisaYolaBirak(1, "G1");
     shot(&w, "03_anaform");
     EXPECT_TRUE(w.AgacModu);
     EXPECT_EQ(prompter.count(), 0);
