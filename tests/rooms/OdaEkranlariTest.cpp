@@ -228,3 +228,45 @@ TEST_F(OdaEkranlari, RoomListAndCapacityScreens)
     EXPECT_EQ(k.izgara().text(2, 5), "2");
     resim(k, "Frm_Bina_Oda_Kapasite");
 }
+
+TEST_F(OdaEkranlari, NewBuildingGetsItsPlaceholderRoomAndADuplicateKeyIsRefused)
+{
+    Frm_Yeni_Oda f;
+    grid::Grid& bina = f.izgara(0);
+    f.SatirEkle(0);
+    EXPECT_EQ(f.izgara(1).maxRows(), 0);
+    EXPECT_EQ(f.izgara(2).maxRows(), 0);
+    const int r = bina.maxRows();
+    bina.setText(r, 1, "a");  // "A" is listed: letter case does not make another building
+    emit bina.changed(1, r);
+    EXPECT_EQ(p_.last().text, " Girmiş olduğunuz bilgi zaten kayıtlı farklı bir bilgi giriniz.");
+    EXPECT_EQ(bina.text(r, 1), "");
+    bina.setText(r, 1, "C");
+    emit bina.changed(1, r);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='C' AND ODA_Kat_No='1' AND ODA_Oda_No='1'").asInt(), 1);
+    EXPECT_EQ(f.izgara(1).text(1, 1), "1");
+    EXPECT_EQ(f.izgara(2).text(1, 1), "1");
+
+    // Deleting the new building asks about the building, and Yes removes it.
+    bina.setActiveCell(r, 1);
+    p_.answerMessage(sys::vbYes);
+    f.BinaKatOdaSil(0);
+    EXPECT_EQ(p_.last().text, "C nolu binayı silmek istediğinize emin misiniz?");
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='C'").asInt(), 0);
+    EXPECT_EQ(bina.maxRows(), 2);
+}
+
+TEST_F(OdaEkranlari, GenderChangeAsksBeforeAnotherBuildingAndSavesUnderTheOldFloor)
+{
+    Frm_OdaCinsiyetAtama f;
+    f.odalar().setComboIndex(1, 3, 1);
+    emit f.odalar().changed(3, 1);
+    EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
+    p_.answerMessage(sys::vbYes);
+    f.BinaSec(2);
+    EXPECT_EQ(p_.last().text, "Yaptığınız değişiklikler kayıt edilsin mi?");
+    EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Bina_No='A' AND ODA_Oda_No='10'").asInt(), 1);
+    EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Bina_No='B'").asInt(), 0);
+    EXPECT_FALSE(f.kayitDugmesi()->isEnabled());
+    EXPECT_EQ(f.odalar().maxRows(), 1);
+}
