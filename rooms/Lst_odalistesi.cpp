@@ -119,6 +119,10 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
     });
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
 
+    for (QObject* o : std::initializer_list<QObject*>{secim_[0], secim_[1], secim_[2], bas_, bit_, tarih_})
+        o->installEventFilter(this);
+    basGoster_ = basGoster;
+    bitGoster_ = bitGoster;
     cmbTur_->addItems({kYatakhane, kEtutSalonu});
     cmbTur_->setCurrentIndex(0);
     core::KomutCalistir(QStringLiteral("firstcombo"), [this] {
@@ -129,6 +133,29 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
 }
 
 Lst_odalistesi::~Lst_odalistesi() = default;
+
+bool Lst_odalistesi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() == QEvent::KeyPress) {
+        const int tus = static_cast<QKeyEvent*>(olay)->key();
+        const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
+        if (enter && nesne == secim_[0]) { secondcombo(); secim_[1]->setFocus(); return true; }
+        if (enter && nesne == secim_[1]) { thirdcombo(); secim_[2]->setFocus(); return true; }
+        if (enter && nesne == secim_[2]) { focusNextChild(); return true; }
+        if (nesne == bas_ && (enter || tus == Qt::Key_Down)) { bit_->setFocus(); return true; }
+        if (nesne == bit_ && tus == Qt::Key_Up) { bas_->setFocus(); return true; }
+        if (tus == Qt::Key_F10 && nesne == bas_) { basGoster_->click(); return true; }
+        if (tus == Qt::Key_F10 && nesne == bit_) { bitGoster_->click(); return true; }
+    } else if (olay->type() == QEvent::FocusOut && nesne == tarih_) {
+        // Leaving the list date: a typed date must be valid; the empty mask may stay.
+        if (!tarih_->isBlank() && !core::TarihKontrol(tarih_->vbText()) && isVisible()) {
+            sys::msgBox(QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz."),
+                        sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"));
+            QMetaObject::invokeMethod(tarih_, [this] { tarih_->setFocus(); }, Qt::QueuedConnection);
+        }
+    }
+    return forms::Dialog::eventFilter(nesne, olay);
+}
 
 grid::Grid& Lst_odalistesi::izgara() const
 {

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 namespace forms { class DateBox; }
 namespace grid { class Grid; class GridView; }
 
@@ -36,6 +37,9 @@ public:
     std::unique_ptr<class OdaListesiRaporu> RaporHazirla();
     void ListeAl();
 
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
 private:
     bool yatakhane() const;
     void firstcombo();
@@ -53,6 +57,8 @@ private:
     QCheckBox* foto2_ = nullptr;
     forms::DateBox* tarih_ = nullptr;
     grid::GridView* liste_ = nullptr;
+    QPushButton* basGoster_ = nullptr;
+    QPushButton* bitGoster_ = nullptr;
     QString yukluTur_;  // the kind the grid was loaded for
 };
 

@@ -9,6 +9,7 @@
 #include "rooms/OnayVeSecim.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -144,6 +145,8 @@ frm_oda_tanimlama::frm_oda_tanimlama(QWidget* parent, QString dugum)
             degisti_ = false;
         }
     });
+    kayitDugmesi_ = kayit;
+    setKeyPreview(true);
     connect(kayit, &QPushButton::clicked, this, &frm_oda_tanimlama::Kayit);
     connect(sil, &QPushButton::clicked, this, &frm_oda_tanimlama::Sil);
     connect(cikis, &QPushButton::clicked, this, &QWidget::close);
@@ -297,6 +300,41 @@ bool frm_oda_tanimlama::Sil()
     SpreadDoldur();
     bina_->setFocus();
     return true;
+}
+
+bool frm_oda_tanimlama::previewKey(QKeyEvent* event)
+{
+    const int tus = event->key();
+    const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
+    QWidget* odak = focusWidget();
+    if (odak == liste_ || (odak && liste_->isAncestorOf(odak))) {
+        // In the list: Up and Down load the row above or below, Enter goes to "K&ayıt".
+        grid::Grid& g = izgara();
+        const int r = g.activeRow();
+        if (enter) {
+            kayitDugmesi_->setFocus();
+            return true;
+        }
+        if ((tus == Qt::Key_Up && r > 1) || (tus == Qt::Key_Down && r >= 1 && r < g.maxRows())) {
+            const int yeni = tus == Qt::Key_Up ? r - 1 : r + 1;
+            g.setActiveCell(yeni, 1);
+            SatirYukle(yeni);
+            degisti_ = true;
+            return true;
+        }
+        return false;
+    }
+    const bool kutu = odak == oda_ || odak == yatak_ || odak == dolap_ || odak == m2_ ||
+                      (odak && (bina_->isAncestorOf(odak) || odak == bina_ || kat_->isAncestorOf(odak) || odak == kat_));
+    if (kutu && (enter || tus == Qt::Key_Down)) {
+        focusNextChild();
+        return true;
+    }
+    if (kutu && tus == Qt::Key_Up && odak != bina_ && !bina_->isAncestorOf(odak)) {
+        focusPreviousChild();
+        return true;
+    }
+    return false;
 }
 
 bool frm_oda_tanimlama::escapePressed()

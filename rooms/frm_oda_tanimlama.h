@@ -40,6 +40,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool previewKey(QKeyEvent* event) override;
     bool escapePressed() override;
 
 private:
@@ -61,7 +62,7 @@ private:
     grid::GridView* liste_ = nullptr;
     bool degisti_ = false;
     bool yukleniyor_ = false;
-    bool kapaniyor_ = false;
+    QWidget* kayitDugmesi_ = nullptr;
 };
 
 }  // namespace rooms
