@@ -156,10 +156,47 @@ QString createTableSql(Connection& c, const QString& name, const std::vector<Fie
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(name), parts.join(QStringLiteral(", ")));
 }
 
+// 3201 when a row of the table, or of a table referring to it, lacks its key.
+void checkForeignKeys(Connection& c, const QString& table)
+{
+    QStringList tables{table};
+    for (const RelationDef& r : readRelations(c)) {
+        if (r.table.compare(table, Qt::CaseInsensitive) == 0 && !tables.contains(r.foreignTable, Qt::CaseInsensitive))
+            tables << r.foreignTable;
+    }
+    for (const QString& t : tables) {
+        if (!c.table(t) && t.compare(table, Qt::CaseInsensitive) != 0) continue;
+        Stmt fk = c.prepare(QStringLiteral("PRAGMA foreign_key_check(%1)").arg(quoteIdent(t)), false);
+        const int rc = sqlite3_step(fk);
+        if (rc == SQLITE_ROW) throw Error(err::RelatedRecordRequired);
+        if (rc != SQLITE_DONE) c.raise(rc);
+    }
+}
+
 struct Column {
     FieldDef def;
     QString source;   // column of the old table to copy from; "" → none
 };
+
+void rebuild(Connection& c, const TableMeta& old, const std::vector<Column>& cols, std::vector<IndexDef> indexes);
+std::vector<Column> currentColumns(const TableMeta& t);
+
+void rebuildStaleChildren(Connection& c, const QString& table, const std::vector<FieldDef>& defs)
+{
+    for (const RelationDef& r : readRelations(c)) {
+        if (r.table.compare(table, Qt::CaseInsensitive) != 0 || r.foreignTable.compare(table, Qt::CaseInsensitive) == 0) continue;
+        bool stale = false;
+        Stmt s = c.prepare(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(quoteIdent(r.foreignTable)), false);
+        while (!stale && sqlite3_step(s) == SQLITE_ROW) {
+            const QString to = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 4)));
+            stale = std::none_of(defs.begin(), defs.end(), [&](const FieldDef& f) { return f.name.compare(to, Qt::CaseInsensitive) == 0; });
+        }
+        s = Stmt();
+        if (!stale) continue;
+        auto child = c.table(r.foreignTable);
+        if (child) rebuild(c, *child, currentColumns(*child), child->indexes);
+    }
+}
 
 // Rebuilds a table in one transaction: new column list, values copied with
 // the field conversion rules, indexes and metadata recreated.
@@ -244,18 +281,28 @@ void rebuild(Connection& c, const TableMeta& old, const std::vector<Column>& col
             createPhysicalIndex(c, old.name, ix);
             writeIndexMeta(c, old.name, ix);
         }
-        if (outer) {
-            Stmt fk = c.prepare(QStringLiteral("PRAGMA foreign_key_check"), false);
-            if (sqlite3_step(fk) == SQLITE_ROW) throw Error(err::RelatedRecordRequired);
-        }
+        // A table referring to a renamed key column still names the old one
+        // in its FOREIGN KEY clause: rebuild it from the relation metadata.
+        rebuildStaleChildren(c, old.name, defs);
+        // Dropping the old table counted every row that referred to it as a
+        // broken key, and refilling it under the same name does not take the
+        // count back. Check the rows themselves instead: the rebuilt table
+        // and the tables that refer to it.
+        checkForeignKeys(c, old.name);
         tx.commit();
     } catch (...) {
         c.schemaChanged();
+        // Back from the savepoint the count is what it was before (nothing
+        // outstanding), so deferring ends with nothing lost.
         if (outer) c.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+        else c.exec(QStringLiteral("PRAGMA defer_foreign_keys=OFF"));
         throw;
     }
     c.schemaChanged();
     if (outer) c.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    // The rows are checked; switching deferring off drops the false count,
+    // and later statements of the transaction are refused at once again.
+    else c.exec(QStringLiteral("PRAGMA defer_foreign_keys=OFF"));
 }
 
 std::vector<Column> currentColumns(const TableMeta& t)
@@ -263,6 +310,29 @@ std::vector<Column> currentColumns(const TableMeta& t)
     std::vector<Column> cols;
     for (const FieldInfo& f : t.fields) cols.push_back({toFieldDef(f), f.name});
     return cols;
+}
+
+// Relations naming a renamed column follow it (written before the rebuild,
+// which makes the FOREIGN KEY clauses from them).
+void renameInRelations(Connection& c, const QString& table, const QString& oldName, const QString& newName)
+{
+    if (!c.hasJetMeta()) return;
+    std::vector<RelationDef> rels = readRelations(c);
+    for (RelationDef& r : rels) {
+        bool changed = false;
+        if (r.table.compare(table, Qt::CaseInsensitive) == 0)
+            for (QString& f : r.fields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) { f = newName; changed = true; }
+        if (r.foreignTable.compare(table, Qt::CaseInsensitive) == 0)
+            for (QString& f : r.foreignFields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) { f = newName; changed = true; }
+        if (changed) {
+            Stmt s = c.prepare(QStringLiteral("UPDATE __jet_relations SET fields=?1, ffields=?2 WHERE name=?3"));
+            bindValue(s, 1, Value(r.fields.join(u';')));
+            bindValue(s, 2, Value(r.foreignFields.join(u';')));
+            bindValue(s, 3, Value(r.name));
+            const int rc = sqlite3_step(s);
+            if (rc != SQLITE_DONE) c.raise(rc);
+        }
+    }
 }
 
 }  // namespace
@@ -429,25 +499,10 @@ void Schema::renameField(const Str& table, const Str& field, const QString& newN
     for (IndexDef& ix : indexes) {
         for (QString& f : ix.fields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) f = newName;
     }
-    // Relations naming the column follow it.
-    if (c.hasJetMeta()) {
-        std::vector<RelationDef> rels = readRelations(c);
-        for (RelationDef& r : rels) {
-            bool changed = false;
-            if (r.table.compare(t->name, Qt::CaseInsensitive) == 0)
-                for (QString& f : r.fields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) { f = newName; changed = true; }
-            if (r.foreignTable.compare(t->name, Qt::CaseInsensitive) == 0)
-                for (QString& f : r.foreignFields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) { f = newName; changed = true; }
-            if (changed) {
-                Stmt s = c.prepare(QStringLiteral("UPDATE __jet_relations SET fields=?1, ffields=?2 WHERE name=?3"));
-                bindValue(s, 1, Value(r.fields.join(u';')));
-                bindValue(s, 2, Value(r.foreignFields.join(u';')));
-                bindValue(s, 3, Value(r.name));
-                sqlite3_step(s);
-            }
-        }
-    }
+    Atomic tx(c);
+    renameInRelations(c, t->name, oldName, newName);
     rebuild(c, *t, cols, indexes);
+    tx.commit();
 }
 
 void Schema::alterField(const Str& table, const Str& field, const FieldDef& def)
@@ -466,6 +521,13 @@ void Schema::alterField(const Str& table, const Str& field, const FieldDef& def)
     std::vector<IndexDef> indexes = t->indexes;
     for (IndexDef& ix : indexes) {
         for (QString& f : ix.fields) if (f.compare(oldName, Qt::CaseInsensitive) == 0) f = nd.name;
+    }
+    if (nd.name != oldName) {
+        Atomic tx(c);
+        renameInRelations(c, t->name, oldName, nd.name);
+        rebuild(c, *t, cols, indexes);
+        tx.commit();
+        return;
     }
     rebuild(c, *t, cols, indexes);
 }

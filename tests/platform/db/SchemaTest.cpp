@@ -200,3 +200,58 @@ TEST(Schema, ForeignFileMetadataFromDeclaredTypes)
         EXPECT_EQ(d.schema().field(u"OgrenciMAin", u"Ogr_Dali").size, 50);
     }
 }
+
+TEST(Schema, RebuildOfAReferencedTableInsideATransactionKeepsRowsAndRelation)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"YIL.mdb"_qs));
+    Schema s = d.schema();
+    s.createTable(u"Ana"_qs, {FieldDef::text(u"Kod"_qs, 10), FieldDef::text(u"Ad"_qs, 20)},
+                  {{u"PrimaryKey"_qs, {u"Kod"_qs}, true, true, true, false}});
+    s.createTable(u"Cocuk"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::text(u"AnaKod"_qs, 10)});
+    d.execute(u"INSERT INTO Ana VALUES ('A1', 'bir')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO Ana VALUES ('A2', 'iki')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO Cocuk VALUES (1, 'A1')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO Cocuk VALUES (2, 'A1')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO Cocuk VALUES (3, 'A2')"_qs, {}, FailOnError);
+    s.createRelation({u"AnaCocuk"_qs, u"Ana"_qs, u"Cocuk"_qs, {u"Kod"_qs}, {u"AnaKod"_qs}, 256});
+
+    // Every kind of rebuild of the primary table, all in one open transaction.
+    {
+        Transaction tx(d);
+        FieldDef ad = FieldDef::text(u"Ad"_qs, 50);
+        s.alterField(u"Ana"_qs, u"Ad"_qs, ad);
+        s.renameField(u"Ana"_qs, u"Kod"_qs, u"AnaKodu"_qs);
+        s.moveField(u"Ana"_qs, u"Ad"_qs, 0);
+        s.addField(u"Ana"_qs, FieldDef::of(u"Sira"_qs, DaoType::Long));
+        // Still refused at once inside the transaction: an orphan row and a referenced key.
+        EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO Cocuk VALUES (9, 'YOK')"_qs, {}, FailOnError); }), 3201);
+        EXPECT_EQ(errorOf([&] { d.execute(u"DELETE FROM Ana WHERE AnaKodu='A2'"_qs, {}, FailOnError); }), 3201);
+        tx.commit();
+    }
+    EXPECT_EQ(s.field(u"Ana"_qs, u"Ad"_qs).size, 50);
+    EXPECT_EQ(s.field(u"Ana"_qs, u"Ad"_qs).ordinalPosition, 0);
+    EXPECT_TRUE(s.fieldExists(u"Ana"_qs, u"AnaKodu"_qs));
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Ana"_qs).asInt(), 2);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Cocuk"_qs).asInt(), 3);
+    ASSERT_EQ(s.relations().size(), 1u);
+    EXPECT_EQ(s.relations()[0].fields, QStringList{u"AnaKodu"_qs});
+    // The relation still works after the commit: cascade update and refusals.
+    d.execute(u"UPDATE Ana SET AnaKodu='B1' WHERE AnaKodu='A1'"_qs, {}, FailOnError);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Cocuk WHERE AnaKod='B1'"_qs).asInt(), 2);
+    EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO Cocuk VALUES (9, 'YOK')"_qs, {}, FailOnError); }), 3201);
+
+    // A relation the rows already break is refused inside a transaction too,
+    // and the rest of the transaction still commits.
+    {
+        Transaction tx(d);
+        d.execute(u"UPDATE Ana SET Ad='x'"_qs, {}, FailOnError);
+        s.createTable(u"Ek"_qs, {FieldDef::text(u"AnaKod"_qs, 10)});
+        d.execute(u"INSERT INTO Ek VALUES ('YOK')"_qs, {}, FailOnError);
+        EXPECT_EQ(errorOf([&] { s.createRelation({u"AnaEk"_qs, u"Ana"_qs, u"Ek"_qs, {u"AnaKodu"_qs}, {u"AnaKod"_qs}, 0}); }), 3201);
+        tx.commit();
+    }
+    EXPECT_FALSE(s.relationExists(u"AnaEk"_qs));
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Ek"_qs).asInt(), 1);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Ana WHERE Ad='x'"_qs).asInt(), 2);
+}
