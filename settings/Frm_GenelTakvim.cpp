@@ -5,24 +5,17 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/GridView.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace settings {
 
 namespace {
-
-QColor VbRenk(quint32 vb)
-{
-    return QColor(int(vb & 0xFF), int((vb >> 8) & 0xFF), int((vb >> 16) & 0xFF));
-}
 
 QLabel* Etiket(const QString& metin, const QString& zemin, const QString& yazi, QWidget* parent)
 {
@@ -39,21 +32,27 @@ Frm_GenelTakvim::Frm_GenelTakvim(const QString& dugumKodu, QWidget* parent) : fo
     setWindowTitle(QStringLiteral("Takvim"));
     setCentring(Centring::OverMainWindow);
     auto* ana = new QVBoxLayout(this);
-    vaSpread1 = new QTableWidget(12, 33, this);
-    vaSpread1->verticalHeader()->hide();
-    QStringList basliklar{QStringLiteral("Aylar Günler")};
-    for (int g = 1; g <= 31; ++g)
-        basliklar << (g < 10 ? QString::number(g) : QString::number(g / 10) + u' ' + QString::number(g % 10));
-    basliklar << QStringLiteral("Toplam Tatil");
-    vaSpread1->setHorizontalHeaderLabels(basliklar);
-    vaSpread1->setColumnWidth(0, 110);
-    for (int c = 1; c <= 31; ++c)
-        vaSpread1->setColumnWidth(c, 24);
-    vaSpread1->setColumnWidth(32, 80);
+    vaSpread1 = new grid::GridView(this);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    grid::Grid& g = *vaSpread1->grid();
+    g.setMaxCols(TakvimIzgarasi::kToplamSutunu);
+    g.setMaxRows(12);
+    g.setColWidth(0, 0);
+    g.setHeaderText(1, QStringLiteral("Aylar Günler"));
+    g.setColWidth(1, 12);
+    for (int c = TakvimIzgarasi::kIlkGunSutunu; c <= TakvimIzgarasi::kSonGunSutunu; ++c) {
+        const int gun = c - TakvimIzgarasi::kIlkGunSutunu + 1;
+        g.setHeaderText(c, gun < 10 ? QString::number(gun) : QString::number(gun / 10) + u' ' + QString::number(gun % 10));
+        g.setColWidth(c, 2.25);
+        g.setMaxLength(-1, c, 1);
+        g.setAlignment(-1, c, grid::Align::Center);
+    }
+    g.setHeaderText(TakvimIzgarasi::kToplamSutunu, QStringLiteral("Toplam Tatil"));
+    g.setColWidth(TakvimIzgarasi::kToplamSutunu, 6);
+    g.setAlignment(-1, TakvimIzgarasi::kToplamSutunu, grid::Align::Center);
     // The header row is twice as high, so that "1 0" .. "3 1" wrap onto two lines.
-    vaSpread1->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    vaSpread1->horizontalHeader()->setMinimumHeight(2 * vaSpread1->fontMetrics().height() + 8);
-    vaSpread1->installEventFilter(this);
+    g.setRowHeight(-1, 12.75);
+    g.setRowHeight(0, 2 * 12.75);
     ana->addWidget(vaSpread1, 1);
     auto* lejant = new QHBoxLayout;
     lejant->addWidget(Etiket(QStringLiteral(" Enter-T"), QStringLiteral("#FF0000"), QStringLiteral("#E0E0E0"), this));
@@ -77,6 +76,9 @@ Frm_GenelTakvim::Frm_GenelTakvim(const QString& dugumKodu, QWidget* parent) : fo
     cmd_Takvim = new QPushButton(QStringLiteral("&Takvim Oluştur"), this);
     Cmd_Kayit = new QPushButton(QStringLiteral("Ka&yıt"), this);
     Command1 = new QPushButton(QStringLiteral("Çı&kış"), this);
+    cmd_Takvim->setObjectName(QStringLiteral("cmd_Takvim"));
+    Cmd_Kayit->setObjectName(QStringLiteral("Cmd_Kayit"));
+    Command1->setObjectName(QStringLiteral("Command1"));
     dugmeler->addStretch();
     for (QPushButton* d : {cmd_Takvim, Cmd_Kayit, Command1})
         dugmeler->addWidget(d);
@@ -85,33 +87,45 @@ Frm_GenelTakvim::Frm_GenelTakvim(const QString& dugumKodu, QWidget* parent) : fo
     connect(cmd_Takvim, &QPushButton::clicked, this, &Frm_GenelTakvim::cmd_Takvim_Click);
     connect(Cmd_Kayit, &QPushButton::clicked, this, [this] { CMD_KAYIT_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { reject(); });
-    connect(vaSpread1, &QTableWidget::cellChanged, this, [this](int r, int c) {
-        if (gosteriliyor_ || c < 1 || c > 31)
+    // A character typed straight into a day cell is kept as typed (one character).
+    connect(&g, &grid::Grid::changed, this, [this](int c, int r) {
+        if (gosteriliyor_ || r < 1 || r > 12 || c < TakvimIzgarasi::kIlkGunSutunu || c > TakvimIzgarasi::kSonGunSutunu)
             return;
-        takvim_.hucre(r + 1, c + 1).metin = vaSpread1->item(r, c)->text().left(1);
+        takvim_.hucre(r, c).metin = vaSpread1->grid()->text(r, c).left(1);
         goster();
     });
-    resize(1150, 480);
+    // The marking keys are handled here; the grid's own Enter or Space action is
+    // switched off so that the cursor moves by exactly one cell.
+    connect(&g, &grid::Grid::keyDownEvent, this, [this](grid::KeyDownEvent* e) {
+        switch (e->vk) {
+        case kTusEnter:
+        case kTusF7:
+        case kTusF8:
+        case kTusF9:
+        case kTusBosluk: {
+            const int kod = e->vk;
+            e->vk = 0;
+            tusBasildi(kod);
+            break;
+        }
+        default: break;
+        }
+    });
+    resize(780, 400);
     Takvim_Oku();
 }
 
 void Frm_GenelTakvim::goster()
 {
     gosteriliyor_ = true;
+    grid::Grid& g = *vaSpread1->grid();
+    g.beginUpdate();
     for (int r = 1; r <= 12; ++r) {
         auto yaz = [&](int c, const QString& t, bool kilitli, std::optional<quint32> zemin) {
-            QTableWidgetItem* it = vaSpread1->item(r - 1, c - 1);
-            if (!it) {
-                it = new QTableWidgetItem;
-                vaSpread1->setItem(r - 1, c - 1, it);
-            }
-            it->setText(t);
-            it->setTextAlignment(Qt::AlignCenter);
-            Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-            if (!kilitli)
-                f |= Qt::ItemIsEditable;
-            it->setFlags(f);
-            it->setBackground(zemin ? QBrush(VbRenk(*zemin)) : QBrush());
+            g.setText(r, c, t);
+            g.setLocked(r, c, kilitli);
+            g.setBackColor(r, c, zemin ? *zemin : vbRgb(255, 255, 255));
+            g.setForeColor(r, c, vbRgb(0, 0, 0));
         };
         yaz(1, takvim_.baslik(r), true, vbRgb(250, 250, 200));
         for (int c = TakvimIzgarasi::kIlkGunSutunu; c <= TakvimIzgarasi::kSonGunSutunu; ++c) {
@@ -120,6 +134,7 @@ void Frm_GenelTakvim::goster()
         }
         yaz(TakvimIzgarasi::kToplamSutunu, QString::number(takvim_.toplam(r)), true, vbRgb(250, 250, 200));
     }
+    g.endUpdate();
     gosteriliyor_ = false;
 }
 
@@ -168,35 +183,14 @@ bool Frm_GenelTakvim::CMD_KAYIT_Click()
 
 void Frm_GenelTakvim::tusBasildi(int tusKodu)
 {
-    const int r = vaSpread1->currentRow() + 1;
-    const int c = vaSpread1->currentColumn() + 1;
+    grid::Grid& g = *vaSpread1->grid();
+    const int r = g.activeRow();
+    const int c = g.activeCol();
     if (r < 1 || c < 1)
         return;
     const auto [yr, yc] = takvim_.tus(r, c, tusKodu);
     goster();
-    vaSpread1->setCurrentCell(yr - 1, yc - 1);
-}
-
-bool Frm_GenelTakvim::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == vaSpread1 && event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        int kod = 0;
-        switch (k) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: kod = kTusEnter; break;
-        case Qt::Key_F7: kod = kTusF7; break;
-        case Qt::Key_F8: kod = kTusF8; break;
-        case Qt::Key_F9: kod = kTusF9; break;
-        case Qt::Key_Space: kod = kTusBosluk; break;
-        default: break;
-        }
-        if (kod) {
-            tusBasildi(kod);
-            return true;
-        }
-    }
-    return forms::Dialog::eventFilter(watched, event);
+    g.setActiveCell(yr, yc);
 }
 
 }  // namespace settings

@@ -7,7 +7,9 @@
 #include "settings/Takvim.h"
 
 class QPushButton;
-class QTableWidget;
+namespace grid {
+class GridView;
+}
 
 namespace settings {
 
@@ -16,7 +18,7 @@ class Frm_GenelTakvim : public forms::Dialog {
 public:
     explicit Frm_GenelTakvim(const QString& dugumKodu = QStringLiteral("S3"), QWidget* parent = nullptr);
 
-    QTableWidget* vaSpread1;
+    grid::GridView* vaSpread1;
     QPushButton* cmd_Takvim;
     QPushButton* Cmd_Kayit;
     QPushButton* Command1;
@@ -28,9 +30,6 @@ public:
     void tusBasildi(int tusKodu);
 
     TakvimIzgarasi& takvim() { return takvim_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void goster();

@@ -8,6 +8,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
@@ -151,21 +152,27 @@ TEST_F(Ekran, CalendarBuiltMarkedSavedAndShownAgain)
 {
     {
         Frm_GenelTakvim d;
-        EXPECT_EQ(d.vaSpread1->item(0, 0)->text(), "2026-Eylül");
-        // 29 October 2026 (row 2, day 29): a holiday.
-        d.vaSpread1->setCurrentCell(1, 29);
-        d.tusBasildi(kTusEnter);
-        EXPECT_EQ(d.vaSpread1->currentColumn(), 30);
-        d.vaSpread1->setCurrentCell(4, 1);   // 1 January 2027
+        grid::Grid& g = *d.vaSpread1->grid();
+        EXPECT_EQ(d.vaSpread1->objectName(), "vaSpread1");
+        EXPECT_EQ(g.text(1, 1), "2026-Eylül");
+        // 29 October 2026 (row 2, day 29): a holiday, marked by Enter in the grid.
+        g.setActiveCell(2, 30);
+        g.key(kTusEnter);
+        EXPECT_EQ(g.activeCol(), 31);
+        EXPECT_EQ(g.activeRow(), 2);
+        g.setActiveCell(5, 2);   // 1 January 2027
         d.tusBasildi(kTusF9);
-        EXPECT_EQ(d.vaSpread1->item(1, 29)->text(), "T");
+        EXPECT_EQ(g.text(2, 30), "T");
         ASSERT_TRUE(d.CMD_KAYIT_Click());
         Resim(&d, "Frm_GenelTakvim");
     }
     Frm_GenelTakvim d;
-    EXPECT_EQ(d.vaSpread1->item(1, 29)->text(), "T");
-    EXPECT_EQ(d.vaSpread1->item(4, 1)->text(), "S");
-    EXPECT_EQ(d.vaSpread1->item(0, 31)->text(), "X");
+    grid::Grid& g = *d.vaSpread1->grid();
+    EXPECT_EQ(g.text(2, 30), "T");
+    EXPECT_EQ(g.text(5, 2), "S");
+    EXPECT_EQ(g.text(1, 32), "X");
+    EXPECT_TRUE(g.isLocked(1, 32));
+    EXPECT_EQ(g.backColor(2, 30), kTakvimKirmizi);
     db::Database yil = core::YilVeritabaniAc();
     EXPECT_EQ(TakvimOku(yil)->size(), 372);
 }
