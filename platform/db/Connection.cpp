@@ -536,8 +536,8 @@ bool Connection::isDateColumn(QStringView column)
             dateColumns_.insert(asciiLower(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))));
         // Tables without metadata (made by plain SQL) are read below.
         s = Stmt();
-        Stmt t = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master m WHERE type='table' AND substr(name, 1, 7) <> 'sqlite_' "
-                                        "AND substr(name, 1, 6) <> '__jet_' AND NOT EXISTS (SELECT 1 FROM __jet_columns c WHERE c.tbl = m.name)"));
+        Stmt t = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master m WHERE type='table' AND ") + QLatin1String(kUserTableSql)
+                         + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM __jet_columns c WHERE c.tbl = m.name)"));
         sqlite3_step(t);
         dateColumnsKnown_ = sqlite3_column_int(t, 0) == 0;
     }
@@ -657,12 +657,16 @@ void Connection::schemaChanged()
     ++global_;
 }
 
+bool isInternalTable(QStringView name)
+{
+    return name.startsWith(QLatin1String("__jet_"), Qt::CaseInsensitive) || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
 QStringList Connection::tableNames()
 {
     QStringList out;
-    Stmt s = prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type='table' AND substr(name, 1, 7) <> 'sqlite_' "
-        "AND substr(name, 1, 6) <> '__jet_' ORDER BY rowid"));
+    Stmt s = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND ") + QLatin1String(kUserTableSql)
+                     + QStringLiteral(" ORDER BY rowid"));
     while (sqlite3_step(s) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
     return out;
 }
@@ -680,7 +684,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
         meta->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
         const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
         meta->hasRowid = !sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
-        if (meta->name.startsWith(QLatin1String("__jet_")) || meta->name.startsWith(QLatin1String("sqlite_"))) return nullptr;
+        if (isInternalTable(meta->name)) return nullptr;
     }
     const bool jet = hasJetMeta();
     QHash<QString, FieldInfo> jetCols;

@@ -117,6 +117,13 @@ private:
     bool dateColumnsKnown_ = false;
 };
 
+// The layer's own tables (metadata, a rebuild's temporary) and SQLite's:
+// never listed, never found as a table. The SQL condition is the same test
+// for "name" in a query on sqlite_master.
+bool isInternalTable(QStringView name);
+inline constexpr const char* kUserTableSql =
+    "lower(substr(name, 1, 7)) <> 'sqlite_' AND lower(substr(name, 1, 6)) <> '__jet_'";
+
 // Pool: one connection per canonical path.
 std::shared_ptr<Connection> connectionFor(const QString& canonicalPath);
 void dropFromPool(const QString& canonicalPath);   // closes the physical connection

@@ -255,3 +255,31 @@ TEST(Schema, RebuildOfAReferencedTableInsideATransactionKeepsRowsAndRelation)
     EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Ek"_qs).asInt(), 1);
     EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Ana WHERE Ad='x'"_qs).asInt(), 2);
 }
+
+TEST(Schema, NoListingShowsTheLayersOwnTables)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"GIZLI.mdb"_qs));
+    Schema s = d.schema();
+    // Every path that makes or touches the metadata and a rebuild's temporary.
+    s.createTable(u"Ana"_qs, {FieldDef::text(u"Kod"_qs, 10)}, {{u"PrimaryKey"_qs, {u"Kod"_qs}, true, true, true, false}});
+    FieldDef sayac = FieldDef::of(u"No"_qs, DaoType::Long);
+    sayac.autoIncrement = true;
+    s.createTable(u"Cocuk"_qs, {sayac, FieldDef::text(u"Kod"_qs, 10)});
+    s.createRelation({u"R"_qs, u"Ana"_qs, u"Cocuk"_qs, {u"Kod"_qs}, {u"Kod"_qs}, 256});
+    s.alterField(u"Cocuk"_qs, u"Kod"_qs, FieldDef::text(u"Kod"_qs, 20));
+    d.execute(u"INSERT INTO Ana VALUES ('A')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO Cocuk (Kod) VALUES ('A')"_qs, {}, FailOnError);   // sqlite_sequence appears
+    d.connection()->exec(u"CREATE TABLE Duz (x INTEGER); ANALYZE"_qs);        // a plain table; sqlite_stat1 appears
+    EXPECT_EQ(s.tables(), (QStringList{u"Ana"_qs, u"Cocuk"_qs, u"Duz"_qs}));
+    for (const char16_t* internal : {u"__jet_columns", u"__JET_COLUMNS", u"__Jet_Meta", u"__jet_indexes", u"__jet_relations",
+                                     u"sqlite_sequence", u"SQLITE_STAT1", u"sqlite_master"}) {
+        SCOPED_TRACE(QString::fromUtf16(internal).toStdString());
+        EXPECT_FALSE(s.tableExists(QString::fromUtf16(internal)));
+        EXPECT_EQ(errorOf([&] { s.table(QString::fromUtf16(internal)); }), 3265);
+    }
+    // The same after reopening (a fresh schema cache).
+    d.close();
+    Database again = Database::open(dir.file(u"GIZLI.mdb"_qs));
+    EXPECT_EQ(again.schema().tables(), (QStringList{u"Ana"_qs, u"Cocuk"_qs, u"Duz"_qs}));
+}
