@@ -8,6 +8,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/forms/KeyNavigation.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 #include "settings/DevamModu.h"
@@ -18,7 +19,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,42 +27,38 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace settings {
 
 namespace {
 
-QTableWidget* BantIzgarasi(QWidget* parent)
+// A warning-band grid: four locked labels and two number columns, typed as
+// text so that a wrong entry can be named in the message rather than refused.
+grid::GridView* BantIzgarasi(QWidget* parent, const QString& ad)
 {
-    auto* g = new QTableWidget(4, 3, parent);
-    g->setHorizontalHeaderLabels({QStringLiteral("Devamsızlık"), QStringLiteral("Başlangıç"), QStringLiteral("Bitiş")});
-    g->verticalHeader()->hide();
-    for (int r = 0; r < 4; ++r) {
-        auto* it = new QTableWidgetItem(QStringLiteral("%1. Uyarı").arg(r + 1));
-        it->setFlags(it->flags() & ~Qt::ItemIsEditable);
-        g->setItem(r, 0, it);
-        g->setItem(r, 1, new QTableWidgetItem);
-        g->setItem(r, 2, new QTableWidgetItem);
-    }
-    g->setColumnWidth(0, 130);
-    g->setColumnWidth(1, 100);
-    g->setColumnWidth(2, 100);
-    return g;
-}
-
-QString Hucre(QTableWidget* g, int r, int c)
-{
-    const QTableWidgetItem* it = g->item(r, c);
-    return it ? it->text() : QString();
-}
-
-void HucreYaz(QTableWidget* g, int r, int c, const QString& t)
-{
-    if (!g->item(r, c))
-        g->setItem(r, c, new QTableWidgetItem);
-    g->item(r, c)->setText(t);
+    auto* v = new grid::GridView(parent);
+    v->setObjectName(ad);
+    grid::Grid& g = *v->grid();
+    g.setMaxCols(3);
+    g.setMaxRows(4);
+    g.setColWidth(0, 0);
+    g.setHeaderText(1, QStringLiteral("Devamsızlık"));
+    g.setHeaderText(2, QStringLiteral("Başlangıç"));
+    g.setHeaderText(3, QStringLiteral("Bitiş"));
+    g.setColWidth(1, 16);
+    g.setColWidth(2, 12);
+    g.setColWidth(3, 12);
+    for (int r = 1; r <= 4; ++r)
+        g.setText(r, 1, QStringLiteral("%1. Uyarı").arg(r));
+    g.setLocked(-1, 1, true);
+    g.setBackColor(-1, 1, 0xE0E0E0);
+    g.setMaxLength(-1, 2, 8);
+    g.setMaxLength(-1, 3, 8);
+    g.setAlignment(-1, 2, grid::Align::Right);
+    g.setAlignment(-1, 3, grid::Align::Right);
+    g.setEnterAction(grid::EnterAction::Right);
+    return v;
 }
 
 }  // namespace
@@ -106,12 +102,25 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(const QString& dugumKodu, QWidget* parent
     f11->addWidget(Option1);
     sag->addWidget(Frame11);
     SSTab1 = new QTabWidget(cerceve);
-    SP_devamsiz = BantIzgarasi(SSTab1);
-    Sp_EtutDev = BantIzgarasi(SSTab1);
-    SprEtutSaatleri = new QTableWidget(kEtutSatirSayisi, 3, SSTab1);
-    SprEtutSaatleri->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("ETÜT"), QStringLiteral("SAAT")});
-    SprEtutSaatleri->setColumnHidden(0, true);
-    SprEtutSaatleri->setColumnWidth(1, 180);
+    SP_devamsiz = BantIzgarasi(SSTab1, QStringLiteral("SP_devamsiz"));
+    Sp_EtutDev = BantIzgarasi(SSTab1, QStringLiteral("Sp_EtutDev"));
+    SprEtutSaatleri = new grid::GridView(SSTab1);
+    SprEtutSaatleri->setObjectName(QStringLiteral("SprEtutSaatleri"));
+    {
+        grid::Grid& g = *SprEtutSaatleri->grid();
+        g.setMaxCols(3);
+        g.setMaxRows(kEtutSatirSayisi);
+        g.setHeaderText(1, QStringLiteral("ID"));
+        g.setHeaderText(2, QStringLiteral("ETÜT"));
+        g.setHeaderText(3, QStringLiteral("SAAT"));
+        g.setColHidden(1, true);
+        g.setColWidth(0, 3);
+        g.setColWidth(2, 24);
+        g.setColWidth(3, 10);
+        g.setMaxLength(-1, 2, 50);
+        g.setMaxLength(-1, 3, 8);
+        g.setEnterAction(grid::EnterAction::Down);
+    }
     SSTab1->addTab(SP_devamsiz, QStringLiteral("Devamsızlık Sınırlamaları"));
     SSTab1->addTab(SprEtutSaatleri, QStringLiteral("Etüt Saatleri"));
     SSTab1->addTab(Sp_EtutDev, QStringLiteral("Etüt Sınırlamaları"));
@@ -226,20 +235,22 @@ void frm_sabit_bilgiler::modGoster(bool tamGun)
     YilYukleniyor = eski;
 }
 
-void frm_sabit_bilgiler::bantlariGoster(QTableWidget* g, const UyariBantlari& b)
+void frm_sabit_bilgiler::bantlariGoster(grid::GridView* izgara, const UyariBantlari& b)
 {
+    grid::Grid& g = *izgara->grid();
     for (int k = 0; k < 4; ++k) {
-        HucreYaz(g, k, 1, BantHucreMetni(b[k].bas));
-        HucreYaz(g, k, 2, BantHucreMetni(b[k].bit));
+        g.setText(k + 1, 2, BantHucreMetni(b[k].bas));
+        g.setText(k + 1, 3, BantHucreMetni(b[k].bit));
     }
 }
 
-bool frm_sabit_bilgiler::bantlariOku(QTableWidget* g, UyariBantlari& b, const QString& ad)
+bool frm_sabit_bilgiler::bantlariOku(grid::GridView* izgara, UyariBantlari& b, const QString& ad)
 {
+    const grid::Grid& g = *izgara->grid();
     for (int k = 0; k < 4; ++k)
-        for (int c = 1; c <= 2; ++c) {
+        for (int c = 2; c <= 3; ++c) {
             std::optional<double> d;
-            const QString metin = Hucre(g, k, c);
+            const QString metin = g.text(k + 1, c);
             if (BantHucresiOku(metin, d) == BantHucresi::Hatali) {
                 sys::prompter().message({QStringLiteral("%1 bölümünde %2. Uyarı satırındaki \"%3\" bir sayı değil. "
                                                         "Lütfen sayı giriniz.")
@@ -247,19 +258,20 @@ bool frm_sabit_bilgiler::bantlariOku(QTableWidget* g, UyariBantlari& b, const QS
                                          QStringLiteral("Uyarı"), sys::vbExclamation, this});
                 return false;
             }
-            (c == 1 ? b[k].bas : b[k].bit) = d;
+            (c == 2 ? b[k].bas : b[k].bit) = d;
         }
     return true;
 }
 
 void frm_sabit_bilgiler::etutleriGoster()
 {
-    SprEtutSaatleri->setRowCount(qMax<int>(kEtutSatirSayisi, int(etutler_.size())));
-    for (int r = 0; r < SprEtutSaatleri->rowCount(); ++r) {
-        const EtutSaati e = r < etutler_.size() ? etutler_[r] : EtutSaati{};
-        HucreYaz(SprEtutSaatleri, r, 0, e.id > 0 ? QString::number(e.id) : QString());
-        HucreYaz(SprEtutSaatleri, r, 1, e.baslik);
-        HucreYaz(SprEtutSaatleri, r, 2, e.saat);
+    grid::Grid& g = *SprEtutSaatleri->grid();
+    g.setMaxRows(qMax<int>(kEtutSatirSayisi, int(etutler_.size())));
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        const EtutSaati e = r <= etutler_.size() ? etutler_[r - 1] : EtutSaati{};
+        g.setText(r, 1, e.id > 0 ? QString::number(e.id) : QString());
+        g.setText(r, 2, e.baslik);
+        g.setText(r, 3, e.saat);
     }
 }
 
@@ -331,9 +343,9 @@ bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
     a.barinErkek = txtFizikiErkek->text().isEmpty() ? 0 : txtFizikiErkek->text().toInt();
     a.serbestDolap = chkDolap->isChecked();
     QList<EtutSaati> etutler;
-    for (int r = 0; r < SprEtutSaatleri->rowCount(); ++r)
-        etutler.append({static_cast<qint32>(Hucre(SprEtutSaatleri, r, 0).toInt()), Hucre(SprEtutSaatleri, r, 1).trimmed(),
-                        Hucre(SprEtutSaatleri, r, 2).trimmed().left(8)});
+    const grid::Grid& eg = *SprEtutSaatleri->grid();
+    for (int r = 1; r <= eg.maxRows(); ++r)
+        etutler.append({static_cast<qint32>(eg.text(r, 1).toInt()), eg.text(r, 2).trimmed(), eg.text(r, 3).trimmed().left(8)});
 
     const bool tamam = core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         // The year's data folder and files are made when missing, so the

@@ -18,7 +18,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTableWidget;
+
+namespace grid {
+class GridView;
+}
 
 namespace settings {
 
@@ -34,9 +37,9 @@ public:
     QRadioButton* Option1;   // morning and noon
     QRadioButton* Option2;   // whole day
     QTabWidget* SSTab1;
-    QTableWidget* SP_devamsiz;
-    QTableWidget* SprEtutSaatleri;
-    QTableWidget* Sp_EtutDev;
+    grid::GridView* SP_devamsiz;     // rows 1..4: warning bands; columns 2, 3: from, to
+    grid::GridView* SprEtutSaatleri; // column 1 (hidden): id; 2: title; 3: time
+    grid::GridView* Sp_EtutDev;
     QLineEdit* txtFizikiKiz;
     QLineEdit* txtFizikiErkek;
     QCheckBox* chkDolap;
@@ -62,8 +65,8 @@ public:
     void done(int result) override;
 
 private:
-    void bantlariGoster(QTableWidget* grid, const UyariBantlari& b);
-    bool bantlariOku(QTableWidget* grid, UyariBantlari& b, const QString& ad);
+    void bantlariGoster(grid::GridView* izgara, const UyariBantlari& b);
+    bool bantlariOku(grid::GridView* izgara, UyariBantlari& b, const QString& ad);
     void modGoster(bool tamGun);
     void etutleriGoster();
 

@@ -35,11 +35,20 @@ void Resim(QWidget* w, const QString& ad)
     w->grab().save(klasor + u'/' + ad + QStringLiteral(".png"));
 }
 
-void Yaz(QTableWidget* g, int r, int c, const QString& t)
+// Types a cell's text as a user would: go to the cell, type, leave the edit.
+void Yaz(grid::GridView* v, int r, int c, const QString& t)
 {
-    if (!g->item(r, c))
-        g->setItem(r, c, new QTableWidgetItem);
-    g->item(r, c)->setText(t);
+    grid::Grid& g = *v->grid();
+    ASSERT_TRUE(g.setActiveCell(r, c));
+    g.setEditMode(true);
+    g.setEditText(t);
+    g.setEditMode(false);
+    ASSERT_EQ(g.text(r, c), t);
+}
+
+QString Hucre(grid::GridView* v, int r, int c)
+{
+    return v->grid()->text(r, c);
 }
 
 class Ekran : public ::testing::Test {
@@ -83,10 +92,10 @@ TEST_F(Ekran, SettingsOfAYearSavedReadBackAndDeleted)
     d.Text1[3]->setText("Ayşe Yılmaz");
     d.Text1[5]->setText("4");
     d.ResmiBaslik[0]->setText("T.C.");
-    Yaz(d.SP_devamsiz, 0, 1, "2,5");
-    Yaz(d.SP_devamsiz, 0, 2, "5");
-    Yaz(d.SprEtutSaatleri, 0, 1, "1.ETÜT SAAT");
-    Yaz(d.SprEtutSaatleri, 0, 2, "19:00");
+    Yaz(d.SP_devamsiz, 1, 2, "2,5");
+    Yaz(d.SP_devamsiz, 1, 3, "5");
+    Yaz(d.SprEtutSaatleri, 1, 2, "1.ETÜT SAAT");
+    Yaz(d.SprEtutSaatleri, 1, 3, "19:00");
     d.txtFizikiKiz->setText("");
     ASSERT_TRUE(d.Cmd_Kaydet_Click());
     EXPECT_EQ(p_.count(), 0);
@@ -96,27 +105,27 @@ TEST_F(Ekran, SettingsOfAYearSavedReadBackAndDeleted)
     EXPECT_EQ(a->devamsizBantlari[0].bas, 2.5);
     EXPECT_EQ(a->barinKiz, 0);
     EXPECT_TRUE(d.cmb_yil->currentText().startsWith("2026-2027 VAR"));
-    EXPECT_EQ(d.SP_devamsiz->item(0, 1)->text(), "2.5");
-    EXPECT_EQ(d.SP_devamsiz->item(0, 2)->text(), "5.0");
-    EXPECT_EQ(d.SprEtutSaatleri->item(0, 0)->text(), "1");
+    EXPECT_EQ(Hucre(d.SP_devamsiz, 1, 2), "2.5");
+    EXPECT_EQ(Hucre(d.SP_devamsiz, 1, 3), "5.0");
+    EXPECT_EQ(Hucre(d.SprEtutSaatleri, 1, 1), "1");
     Resim(&d, "frm_sabit_bilgiler");
 
     // A non-number in a band is refused, nothing is written, the edit stays.
-    Yaz(d.SP_devamsiz, 1, 1, "7x");
+    Yaz(d.SP_devamsiz, 2, 2, "7x");
     d.Text1[1]->setText("Ordu");
     EXPECT_FALSE(d.Cmd_Kaydet_Click());
     EXPECT_EQ(p_.last().title, "Uyarı");
     EXPECT_EQ(Satir("2026-2027")->Sb_Sehir, "Samsun");
     EXPECT_EQ(d.Text1[1]->text(), "Ordu");
-    Yaz(d.SP_devamsiz, 1, 1, "0");
+    Yaz(d.SP_devamsiz, 2, 2, "0");
 
     // A year without a row shows empty settings, not the year shown before.
     const int i = d.cmb_yil->findText("2027-2028", Qt::MatchStartsWith);
     d.cmb_yil->setCurrentIndex(i);
     d.Sabit_Getir("2027-2028");
     EXPECT_EQ(d.Text1[0]->text(), "");
-    EXPECT_EQ(d.SP_devamsiz->item(0, 1)->text(), "");
-    EXPECT_EQ(d.SprEtutSaatleri->item(0, 1)->text(), "");
+    EXPECT_EQ(Hucre(d.SP_devamsiz, 1, 2), "");
+    EXPECT_EQ(Hucre(d.SprEtutSaatleri, 1, 2), "");
 
     // Deleting the year shown.
     d.cmb_yil->setCurrentIndex(d.cmb_yil->findText("2026-2027", Qt::MatchStartsWith));
