@@ -8,6 +8,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Value.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -183,6 +184,7 @@ public:
 
 private:
     int fd_ = -1;
+    QByteArray path_;   // the sidecar, removed by the last holder
 };
 
 // Workspace-wide transaction depth (Engine::beginTrans).

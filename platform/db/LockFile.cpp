@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace db::detail {
@@ -70,24 +72,98 @@ void setLockOwnerSettings(const LockOwner& o) { ownerSettings() = o; }
 
 FileLock::~FileLock() { release(); }
 
+namespace {
+
+// Whether fd still is the file at path (a sidecar removed and made anew
+// between our open and our lock is another file).
+bool sameFile(int fd, const QByteArray& path)
+{
+    struct stat a {}, b {};
+    if (::fstat(fd, &a) != 0 || ::stat(path.constData(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0) return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Owner lines of the slots some other description holds locked.
+QStringList lockedLines(int fd)
+{
+    QStringList out;
+    for (int i = 0; i < kSlots; ++i) {
+        char buf[kSlotSize];
+        const ssize_t n = ::pread(fd, buf, sizeof buf, off_t(i) * kSlotSize);
+        if (n <= 0) break;
+        if (!isLockedByOther(fd, off_t(i) * kSlotSize, kSlotSize)) continue;
+        const QString line = QString::fromUtf8(buf, int(n)).section(u'\n', 0, 0);
+        if (!line.isEmpty()) out << line;
+    }
+    return out;
+}
+
+// A lock whose every holder is a process of this machine that no longer
+// runs (killed, its descriptor kept alive by a leftover child or a stuck
+// mount) is stale. A holder without an owner line is taken as live.
+bool heldOnlyByDeadProcesses(int fd)
+{
+    const QStringList lines = lockedLines(fd);
+    if (lines.isEmpty()) return false;
+    const QString host = hostName();
+    for (const QString& l : lines) {
+        const QStringList f = l.split(u'\t');
+        bool ok = false;
+        const qint64 pid = f.value(3).toLongLong(&ok);
+        if (f.value(0) != host || !ok || processAlive(pid)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void FileLock::release()
 {
-    if (fd_ >= 0) {
-        ::close(fd_);   // drops every OFD lock of this description
-        fd_ = -1;
-    }
+    if (fd_ < 0) return;
+    // The last holder takes the sidecar away: nobody else holds any part of it.
+    if (!path_.isEmpty() && setLock(fd_, F_WRLCK, 0, 0) && sameFile(fd_, path_)) ::unlink(path_.constData());
+    ::close(fd_);   // drops every OFD lock of this description
+    fd_ = -1;
+    path_.clear();
 }
 
 void FileLock::acquire(const QString& dbPath, bool exclusive)
 {
     release();
     const QByteArray p = QFile::encodeName(sidecarPath(dbPath));
-    int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return;   // a read-only folder: no owner emulation possible, the open goes on
-    if (!setLock(fd, exclusive ? F_WRLCK : F_RDLCK, kOpenLockOffset, 1)) {
-        ::close(fd);
-        throw Error(err::OpenedExclusively, lockedDescription(dbPath, false));
+    int fd = -1;
+    for (int attempt = 0;; ++attempt) {
+        bool writable = true;
+        fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) { fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC); writable = false; }
+        if (fd < 0) return;   // a read-only folder: no owner emulation possible, the open goes on
+        if (!setLock(fd, exclusive ? F_WRLCK : F_RDLCK, kOpenLockOffset, 1)) {
+            // The last holder may be closing (it locks the whole sidecar for
+            // a moment before removing it): look again a little later.
+            if (attempt < 3 && (!sameFile(fd, p) || attempt == 0)) {
+                ::close(fd);
+                if (attempt == 0) ::usleep(20000);
+                continue;
+            }
+            if (writable && attempt < 3 && heldOnlyByDeadProcesses(fd) && sameFile(fd, p)) {
+                // Left by a killed program: a fresh sidecar replaces it.
+                ::unlink(p.constData());
+                ::close(fd);
+                continue;
+            }
+            ::close(fd);
+            throw Error(err::OpenedExclusively, lockedDescription(dbPath, false));
+        }
+        // Someone removed or replaced the sidecar meanwhile: lock the one there is now.
+        if (writable && attempt < 3 && !sameFile(fd, p)) { ::close(fd); continue; }
+        if (writable) path_ = p;
+        break;
     }
     for (int i = 0; i < kSlots; ++i) {
         if (!setLock(fd, F_WRLCK, off_t(i) * kSlotSize, kSlotSize)) continue;
@@ -107,19 +183,10 @@ void FileLock::acquire(const QString& dbPath, bool exclusive)
 
 QStringList FileLock::holders(const QString& dbPath)
 {
-    QStringList out;
     const QByteArray p = QFile::encodeName(sidecarPath(dbPath));
     const int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return out;
-    for (int i = 0; i < kSlots; ++i) {
-        char buf[kSlotSize];
-        const ssize_t n = ::pread(fd, buf, sizeof buf, off_t(i) * kSlotSize);
-        if (n <= 0) break;
-        if (!isLockedByOther(fd, off_t(i) * kSlotSize, kSlotSize)) continue;
-        QString line = QString::fromUtf8(buf, int(n));
-        line = line.section(u'\n', 0, 0);
-        if (!line.isEmpty()) out << line;
-    }
+    if (fd < 0) return {};
+    const QStringList out = lockedLines(fd);
     ::close(fd);
     return out;
 }

@@ -5,7 +5,13 @@
 #include "platform/db/Internal.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QProcess>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace db;
 using dbtest::errorOf;
@@ -251,6 +257,70 @@ TEST(Lock, SecondProcessHoldingTheFile)
     EXPECT_FALSE(Database::lockHolder(path).isEmpty());
     other.closeWriteChannel();
     ASSERT_TRUE(other.waitForFinished(10000));
+    EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 0);
+}
+
+// Holds the sidecar of path the way a leftover descriptor of a killed
+// program does: the open byte and one owner slot locked, its line naming
+// host and pid. The returned descriptor keeps the locks until closed.
+static int holdSidecarAs(const QString& path, const QString& host, qint64 pid)
+{
+    const QByteArray p = QFile::encodeName(path + u".lck"_qs);
+    const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_GE(fd, 0);
+    auto lock = [&](short type, off_t start, off_t len) {
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = start;
+        fl.l_len = len;
+        EXPECT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+    };
+    lock(F_WRLCK, 0x40000000, 1);   // it had the file exclusively
+    lock(F_WRLCK, 0, 256);
+    const QByteArray line = (QStringList{host, u"os"_qs, u"veli"_qs, QString::number(pid), u"Konaklik"_qs}.join(u'\t') + u'\n').toUtf8();
+    EXPECT_EQ(::pwrite(fd, line.constData(), size_t(line.size()), 0), ssize_t(line.size()));
+    return fd;
+}
+
+TEST(Lock, LeftoverOfAKilledProgramOnThisMachineIsStale)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    Engine::closeAll();
+    EXPECT_FALSE(QFileInfo::exists(path + u".lck"_qs));   // the last holder takes its sidecar away
+
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);   // a pid that no longer runs
+    OpenOptions ex;
+    ex.exclusive = true;
+
+    struct Case { const char* what; QString host; qint64 pid; int expected; };
+    const Case cases[] = {
+        {"dead pid on this machine", QSysInfo::machineHostName(), child, 0},
+        {"live pid on this machine", QSysInfo::machineHostName(), qint64(::getpid()), 3356},
+        {"dead pid on another machine", u"BASKA-PC"_qs, child, 3356},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int fd = holdSidecarAs(path, c.host, c.pid);
+        EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), c.expected);
+        EXPECT_EQ(errorOf([&] { Database::open(path); }), c.expected);
+        if (c.expected == 0) {
+            EXPECT_EQ(Database::lockHolder(path), QString());
+        } else {
+            EXPECT_EQ(Database::lockHolder(path), c.host);
+        }
+        ::close(fd);
+        Engine::closeAll();
+        QFile::remove(path + u".lck"_qs);
+    }
+    // A real second holder in this process is live too.
+    Database d = Database::open(path);
+    EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 3356);
+    d.close();
     EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 0);
 }
 
