@@ -5,16 +5,15 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace settings {
@@ -26,23 +25,39 @@ frmBolumTanimlama::frmBolumTanimlama(const QString& dugumKodu, QWidget* parent) 
     auto* ana = new QHBoxLayout(this);
     auto* okulCercevesi = new QGroupBox(QStringLiteral("Okul Bilgisi"), this);
     auto* o = new QVBoxLayout(okulCercevesi);
-    SprOkul = new QTableWidget(0, 2, okulCercevesi);
-    SprOkul->setHorizontalHeaderLabels({QStringLiteral("Okul No"), QStringLiteral("Okul Adı")});
-    SprOkul->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SprOkul->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SprOkul->verticalHeader()->hide();
-    SprOkul->setColumnWidth(1, 260);
+    SprOkul = new grid::GridView(okulCercevesi);
+    SprOkul->setObjectName(QStringLiteral("SprOkul"));
+    {
+        grid::Grid& g = *SprOkul->grid();
+        g.setMaxCols(2);
+        g.setMaxRows(0);
+        g.setColWidth(0, 0);
+        g.setHeaderText(1, QStringLiteral("Okul No"));
+        g.setHeaderText(2, QStringLiteral("Okul Adı"));
+        g.setColWidth(1, 16.75);
+        g.setColWidth(2, 40);
+        g.setLocked(-1, -1, true);
+        g.setOperationMode(grid::OperationMode::Row);
+    }
     o->addWidget(SprOkul);
     ana->addWidget(okulCercevesi, 1);
 
     auto* sag = new QVBoxLayout;
     auto* bolumCercevesi = new QGroupBox(QStringLiteral("Bölüm Bilgisi"), this);
     auto* b = new QHBoxLayout(bolumCercevesi);
-    SprOkulBolum = new QTableWidget(0, 2, bolumCercevesi);
-    SprOkulBolum->setHorizontalHeaderLabels({QStringLiteral("Bölüm  Açıklaması"), QString()});
-    SprOkulBolum->setColumnHidden(1, true);
-    SprOkulBolum->horizontalHeader()->setStretchLastSection(true);
-    SprOkulBolum->setColumnWidth(0, 360);
+    SprOkulBolum = new grid::GridView(bolumCercevesi);
+    SprOkulBolum->setObjectName(QStringLiteral("SprOkulBolum"));
+    {
+        grid::Grid& g = *SprOkulBolum->grid();
+        g.setMaxCols(2);
+        g.setMaxRows(0);
+        g.setColWidth(0, 4);
+        g.setHeaderText(1, QStringLiteral("Bölüm  Açıklaması"));
+        g.setHeaderText(2, QString());
+        g.setColWidth(1, 56.25);
+        g.setColHidden(2, true);
+        g.setEnterAction(grid::EnterAction::Down);
+    }
     b->addWidget(SprOkulBolum);
     auto* oklar = new QVBoxLayout;
     cmdBolumYukari = new QPushButton(bolumCercevesi);
@@ -66,14 +81,14 @@ frmBolumTanimlama::frmBolumTanimlama(const QString& dugumKodu, QWidget* parent) 
     ana->addLayout(sag, 1);
     setEscapeButton(CmdCikis);
 
-    connect(SprOkul, &QTableWidget::currentCellChanged, this, [this](int r, int, int eski, int) {
-        if (!dolduruluyor_ && r >= 0 && r != eski)
-            okulSatirinaGec(r);
+    connect(SprOkul->grid(), &grid::Grid::leaveRow, this, [this](int eski, int yeni) {
+        if (!dolduruluyor_ && yeni >= 1 && yeni != eski)
+            okulSatirinaGec(yeni);
     });
-    connect(SprOkulBolum, &QTableWidget::cellChanged, this, [this](int r, int) {
+    connect(SprOkulBolum->grid(), &grid::Grid::changed, this, [this](int, int r) {
         if (dolduruluyor_)
             return;
-        if (r == SprOkulBolum->rowCount() - 1)
+        if (r == SprOkulBolum->grid()->maxRows())
             bosSatirEkle();
         DegisiklikVar = true;
     });
@@ -81,7 +96,7 @@ frmBolumTanimlama::frmBolumTanimlama(const QString& dugumKodu, QWidget* parent) 
     connect(cmdBolumAsagi, &QPushButton::clicked, this, [this] { tasi(+1); });
     connect(cmdKayit, &QPushButton::clicked, this, [this] { BolumleriKaydet(); });
     connect(CmdCikis, &QPushButton::clicked, this, [this] { close(); });
-    resize(900, 480);
+    resize(1020, 480);
 
     OkullariDoldur();
     BolumleriDoldur();
@@ -96,15 +111,16 @@ void frmBolumTanimlama::OkullariDoldur()
         okullar = BolumDeposu(yil).okullar();
     });
     dolduruluyor_ = true;
-    SprOkul->setRowCount(0);
-    SprOkul->setRowCount(int(okullar.size()));
-    for (int r = 0; r < okullar.size(); ++r) {
-        SprOkul->setItem(r, 0, new QTableWidgetItem(QString::number(okullar[r].no)));
-        SprOkul->setItem(r, 1, new QTableWidgetItem(okullar[r].ad));
+    grid::Grid& g = *SprOkul->grid();
+    g.setMaxRows(0);
+    g.setMaxRows(int(okullar.size()));
+    for (int r = 1; r <= okullar.size(); ++r) {
+        g.setText(r, 1, QString::number(okullar[r - 1].no));
+        g.setText(r, 2, okullar[r - 1].ad);
     }
     SeciliOkulNo = okullar.isEmpty() ? -1 : okullar.first().no;
     if (!okullar.isEmpty())
-        SprOkul->setCurrentCell(0, 0);
+        g.setActiveCell(1, 1);
     dolduruluyor_ = false;
 }
 
@@ -112,10 +128,11 @@ void frmBolumTanimlama::bosSatirEkle()
 {
     const bool eski = dolduruluyor_;
     dolduruluyor_ = true;
-    const int r = SprOkulBolum->rowCount();
-    SprOkulBolum->insertRow(r);
-    SprOkulBolum->setItem(r, 0, new QTableWidgetItem);
-    SprOkulBolum->setItem(r, 1, new QTableWidgetItem(QStringLiteral("-1")));
+    grid::Grid& g = *SprOkulBolum->grid();
+    const int r = g.maxRows() + 1;
+    g.setMaxRows(r);
+    g.setText(r, 1, QString());
+    g.setText(r, 2, QStringLiteral("-1"));
     dolduruluyor_ = eski;
 }
 
@@ -128,12 +145,12 @@ void frmBolumTanimlama::BolumleriDoldur()
             bolumler = BolumDeposu(yil).bolumler(SeciliOkulNo);
         });
     dolduruluyor_ = true;
-    SprOkulBolum->setRowCount(0);
-    for (const BolumSatiri& s : bolumler) {
-        const int r = SprOkulBolum->rowCount();
-        SprOkulBolum->insertRow(r);
-        SprOkulBolum->setItem(r, 0, new QTableWidgetItem(s.ad));
-        SprOkulBolum->setItem(r, 1, new QTableWidgetItem(QString::number(s.eskiNo)));
+    grid::Grid& g = *SprOkulBolum->grid();
+    g.setMaxRows(0);
+    g.setMaxRows(int(bolumler.size()));
+    for (int r = 1; r <= bolumler.size(); ++r) {
+        g.setText(r, 1, bolumler[r - 1].ad);
+        g.setText(r, 2, QString::number(bolumler[r - 1].eskiNo));
     }
     bosSatirEkle();
     // Without a school the list takes no entries.
@@ -144,10 +161,10 @@ void frmBolumTanimlama::BolumleriDoldur()
 QList<BolumSatiri> frmBolumTanimlama::satirlar() const
 {
     QList<BolumSatiri> l;
-    for (int r = 0; r < SprOkulBolum->rowCount(); ++r) {
-        const QTableWidgetItem* ad = SprOkulBolum->item(r, 0);
-        const QTableWidgetItem* no = SprOkulBolum->item(r, 1);
-        l.append({ad ? ad->text() : QString(), no ? no->text().toLongLong() : -1});
+    const grid::Grid& g = *SprOkulBolum->grid();
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        const QString no = g.text(r, 2);
+        l.append({g.text(r, 1), no.isEmpty() ? -1 : no.toLongLong()});
     }
     return l;
 }
@@ -161,26 +178,26 @@ void frmBolumTanimlama::okulSatirinaGec(int satir)
             BolumleriKaydet();
         DegisiklikVar = false;
     }
-    const QTableWidgetItem* it = SprOkul->item(satir, 0);
-    SeciliOkulNo = it ? it->text().toLongLong() : -1;
+    const QString no = SprOkul->grid()->text(satir, 1);
+    SeciliOkulNo = no.isEmpty() ? -1 : no.toLongLong();
     BolumleriDoldur();
 }
 
 void frmBolumTanimlama::tasi(int yon)
 {
-    const int r = SprOkulBolum->currentRow();
+    grid::Grid& g = *SprOkulBolum->grid();
+    const int r = g.activeRow();
     const int hedef = r + yon;
-    if (r < 0 || hedef < 0 || hedef >= SprOkulBolum->rowCount())
+    if (r < 1 || hedef < 1 || hedef > g.maxRows())
         return;
     dolduruluyor_ = true;
-    for (int c = 0; c < 2; ++c) {
-        QTableWidgetItem* a = SprOkulBolum->takeItem(r, c);
-        QTableWidgetItem* b = SprOkulBolum->takeItem(hedef, c);
-        SprOkulBolum->setItem(r, c, b);
-        SprOkulBolum->setItem(hedef, c, a);
+    for (int c = 1; c <= 2; ++c) {
+        const QString a = g.text(r, c);
+        g.setText(r, c, g.text(hedef, c));
+        g.setText(hedef, c, a);
     }
     dolduruluyor_ = false;
-    SprOkulBolum->setCurrentCell(hedef, 0);
+    g.setActiveCell(hedef, 1);
 }
 
 bool frmBolumTanimlama::BolumleriKaydet()

@@ -7,7 +7,10 @@
 #include "settings/Okullar.h"
 
 class QPushButton;
-class QTableWidget;
+
+namespace grid {
+class GridView;
+}
 
 namespace settings {
 
@@ -16,8 +19,8 @@ class frmBolumTanimlama : public forms::Dialog {
 public:
     explicit frmBolumTanimlama(const QString& dugumKodu = QStringLiteral("T6"), QWidget* parent = nullptr);
 
-    QTableWidget* SprOkul;
-    QTableWidget* SprOkulBolum;
+    grid::GridView* SprOkul;        // column 1: school number, 2: name
+    grid::GridView* SprOkulBolum;   // column 1: name, 2 (hidden): number read, "-1" for a new row
     QPushButton* cmdBolumYukari;
     QPushButton* cmdBolumAsagi;
     QPushButton* cmdKayit;
@@ -28,7 +31,7 @@ public:
 
     void OkullariDoldur();
     void BolumleriDoldur();
-    void okulSatirinaGec(int satir);   // 0-based row of the school list
+    void okulSatirinaGec(int satir);   // grid row of the school list, from 1
     void tasi(int yon);                // -1 up, +1 down
     bool BolumleriKaydet();
     QList<BolumSatiri> satirlar() const;

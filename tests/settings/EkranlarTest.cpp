@@ -212,16 +212,19 @@ TEST_F(Ekran, SchoolsAndDepartmentsEnteredReorderedAndShownInOrder)
     }
     frmBolumTanimlama d;
     EXPECT_EQ(d.SeciliOkulNo, 12);
-    ASSERT_EQ(d.SprOkulBolum->rowCount(), 1);
-    d.SprOkulBolum->item(0, 0)->setText("Sayısal");
-    ASSERT_EQ(d.SprOkulBolum->rowCount(), 2);
-    d.SprOkulBolum->item(1, 0)->setText("Sözel");
+    grid::Grid& g = *d.SprOkulBolum->grid();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, 2), "-1");
+    Yaz(d.SprOkulBolum, 1, 1, "Sayısal");
+    ASSERT_EQ(g.maxRows(), 2);   // typing in the last row appends an empty one
+    Yaz(d.SprOkulBolum, 2, 1, "Sözel");
     EXPECT_TRUE(d.DegisiklikVar);
     ASSERT_TRUE(d.BolumleriKaydet());
-    d.SprOkulBolum->setCurrentCell(1, 0);
+    g.setActiveCell(2, 1);
     d.tasi(-1);
+    EXPECT_EQ(g.activeRow(), 1);
     ASSERT_TRUE(d.BolumleriKaydet());
-    EXPECT_EQ(d.SprOkulBolum->item(0, 0)->text(), "Sözel");
+    EXPECT_EQ(g.text(1, 1), "Sözel");
     Resim(&d, "frmBolumTanimlama");
     db::Database yil = core::YilVeritabaniAc();
     EXPECT_EQ(yil.scalar("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No = 1").asInt(), 2);
