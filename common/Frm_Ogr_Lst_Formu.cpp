@@ -4,18 +4,16 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/GridView.h"
 #include "platform/text/TurkishText.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -46,16 +44,24 @@ Frm_Ogr_Lst_Formu::Frm_Ogr_Lst_Formu(QWidget* parent) : forms::Dialog(parent)
     Label27->setAlignment(Qt::AlignCenter);
     Label27->setStyleSheet(QStringLiteral("background:#000080;color:white;font-weight:bold;padding:4px"));
     kutu->addWidget(Label27);
-    vaSpread1 = new QTableWidget(0, 4, this);
-    vaSpread1->setHorizontalHeaderLabels({QStringLiteral("Konaklik No'su"), QStringLiteral("Okul No'su"),
-                                          QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı")});
-    vaSpread1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vaSpread1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    vaSpread1->setSelectionMode(QAbstractItemView::SingleSelection);
-    vaSpread1->horizontalHeader()->setStretchLastSection(true);
-    vaSpread1->setColumnWidth(0, 90);
-    vaSpread1->setColumnWidth(2, 170);
-    vaSpread1->installEventFilter(this);
+    vaSpread1 = new grid::GridView(this);
+    vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    {
+        grid::Grid& g = *vaSpread1->grid();
+        g.setMaxCols(4);
+        g.setMaxRows(0);
+        g.setHeaderText(1, QStringLiteral("Konaklik No'su"));
+        g.setHeaderText(2, QStringLiteral("Okul No'su"));
+        g.setHeaderText(3, QStringLiteral("Öğrenci Adı"));
+        g.setHeaderText(4, QStringLiteral("Öğrenci Soyadı"));
+        g.setColWidth(1, 8.5);
+        g.setColWidth(3, 17.62);
+        g.setColWidth(4, 18.87);
+        g.setRowHeight(0, 25.5);   // "Konaklik No'su" wraps onto two lines
+        g.setKind(-1, 1, grid::CellKind::Integer);
+        g.setLocked(-1, -1, true);
+        g.setOperationMode(grid::OperationMode::Row);
+    }
     kutu->addWidget(vaSpread1, 1);
     auto* toplam = new QHBoxLayout;
     toplam->addWidget(new QLabel(QStringLiteral("Toplam Öğrenci Sayısı :"), this));
@@ -97,9 +103,21 @@ Frm_Ogr_Lst_Formu::Frm_Ogr_Lst_Formu(QWidget* parent) : forms::Dialog(parent)
     connect(Cmd_Iptal, &QPushButton::clicked, this, [this] { reject(); });
     connect(Cmd_Goster, &QPushButton::clicked, this, &Frm_Ogr_Lst_Formu::Cmd_Goster_Click);
     connect(Cmd_Tamam, &QPushButton::clicked, this, &Frm_Ogr_Lst_Formu::Cmd_Tamam_Click);
-    connect(vaSpread1, &QTableWidget::cellDoubleClicked, this, [this](int, int) { Cmd_Tamam_Click(); });
-    connect(vaSpread1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { siralaSutun(c + 1); });
+    grid::Grid& g = *vaSpread1->grid();
+    connect(&g, &grid::Grid::doubleClicked, this, [this](int, int r) {
+        if (r >= 1)
+            Cmd_Tamam_Click();
+    });
+    connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
+        if (e->row == 0)
+            siralaSutun(e->col);
+    });
+    connect(&g, &grid::Grid::keyDownEvent, this, [this](grid::KeyDownEvent* e) {
+        if (e->vk == 13) {
+            e->vk = 0;
+            Cmd_Tamam_Click();
+        }
+    });
 
     // Opening: the preset order, the title, the list and the count.
     auto& o = core::oturum();
@@ -156,16 +174,20 @@ void Frm_Ogr_Lst_Formu::Cmd_Goster_Click()
 
 void Frm_Ogr_Lst_Formu::tabloyuDoldur()
 {
-    vaSpread1->setRowCount(0);
-    vaSpread1->setRowCount(int(satirlar_.size()));
-    for (int r = 0; r < satirlar_.size(); ++r) {
-        const OgrenciSatiri& s = satirlar_[r];
-        const QString hucreler[4] = {QString::number(s.konaklikNo), QString::number(s.okulNo), s.adi, s.soyadi};
-        for (int c = 0; c < 4; ++c)
-            vaSpread1->setItem(r, c, new QTableWidgetItem(hucreler[c]));
+    grid::Grid& g = *vaSpread1->grid();
+    g.beginUpdate();
+    g.setMaxRows(0);
+    g.setMaxRows(int(satirlar_.size()));
+    for (int r = 1; r <= satirlar_.size(); ++r) {
+        const OgrenciSatiri& s = satirlar_[r - 1];
+        g.setText(r, 1, QString::number(s.konaklikNo));
+        g.setText(r, 2, QString::number(s.okulNo));
+        g.setText(r, 3, s.adi);
+        g.setText(r, 4, s.soyadi);
     }
+    g.endUpdate();
     if (!satirlar_.isEmpty())
-        vaSpread1->setCurrentCell(0, 0);
+        g.setActiveCell(1, 1);
 }
 
 void Frm_Ogr_Lst_Formu::siralaSutun(int sutun)
@@ -197,7 +219,7 @@ void Frm_Ogr_Lst_Formu::siralaSutun(int sutun)
 
 void Frm_Ogr_Lst_Formu::Cmd_Tamam_Click()
 {
-    const int r = vaSpread1->currentRow();
+    const int r = vaSpread1->grid()->activeRow() - 1;
     alindi_ = OgrenciyiAl(r >= 0 && r < satirlar_.size() ? &satirlar_[r] : nullptr);
     done(alindi_ ? QDialog::Accepted : QDialog::Rejected);
 }
@@ -208,18 +230,6 @@ void Frm_Ogr_Lst_Formu::done(int result)
         SecimIptal();
     SecimKapanisi();
     forms::Dialog::done(result);
-}
-
-bool Frm_Ogr_Lst_Formu::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == vaSpread1 && event->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(event)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-            Cmd_Tamam_Click();
-            return true;
-        }
-    }
-    return forms::Dialog::eventFilter(watched, event);
 }
 
 }  // namespace common

@@ -12,7 +12,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+
+namespace grid {
+class GridView;
+}
 
 namespace common {
 
@@ -22,7 +25,7 @@ public:
     explicit Frm_Ogr_Lst_Formu(QWidget* parent = nullptr);
 
     QLabel* Label27;
-    QTableWidget* vaSpread1;
+    grid::GridView* vaSpread1;   // one locked row per student, from row 1
     QLabel* wtopogr;
     QRadioButton* Op[4];
     QLineEdit* Baslangic;
@@ -37,9 +40,6 @@ public:
     const QList<OgrenciSatiri>& satirlar() const { return satirlar_; }
 
     void done(int result) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     OgrenciListeIstegi istek() const;

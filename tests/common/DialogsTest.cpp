@@ -6,6 +6,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/GridView.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace common;
@@ -82,11 +82,15 @@ TEST_F(Pencereler, StudentPickerListsPresetsAndHandsTheChoiceBack)
     Frm_Ogr_Lst_Formu d;
     EXPECT_TRUE(d.Op[1]->isChecked());
     EXPECT_EQ(d.Baslangic->text(), "B");
-    EXPECT_EQ(d.vaSpread1->rowCount(), 2);   // Emre, Zeynep
+    EXPECT_EQ(d.vaSpread1->grid()->maxRows(), 2);   // Emre, Zeynep
     EXPECT_EQ(d.wtopogr->text(), "3");
     Resim(&d, "Frm_Ogr_Lst_Formu");
+    d.vaSpread1->grid()->click(1, 0);        // a header click sorts too: by boarding number, Zeynep (5) first
+    EXPECT_EQ(d.vaSpread1->grid()->text(1, 3), "Zeynep");
     d.siralaSutun(2);                        // by school number: Emre (0), Zeynep (50)
-    d.vaSpread1->setCurrentCell(0, 0);
+    EXPECT_EQ(d.vaSpread1->grid()->text(1, 3), "Emre");
+    EXPECT_EQ(d.vaSpread1->grid()->text(2, 2), "50");
+    d.vaSpread1->grid()->setActiveCell(1, 1);
     d.Cmd_Tamam_Click();                     // school number 0: not taken
     EXPECT_EQ(o.SecimSonucu, "İptal");
     EXPECT_EQ(o.SecilenKonaklikNo, 99);
@@ -95,9 +99,10 @@ TEST_F(Pencereler, StudentPickerListsPresetsAndHandsTheChoiceBack)
     Frm_Ogr_Lst_Formu d2;
     d2.Baslangic->clear();
     d2.Cmd_Goster_Click();
-    ASSERT_EQ(d2.vaSpread1->rowCount(), 3);
-    d2.vaSpread1->setCurrentCell(0, 0);      // Ahmet
-    d2.Cmd_Tamam_Click();
+    ASSERT_EQ(d2.vaSpread1->grid()->maxRows(), 3);
+    EXPECT_TRUE(d2.vaSpread1->grid()->isLocked(1, 3));
+    d2.vaSpread1->grid()->setActiveCell(1, 1);   // Ahmet
+    d2.vaSpread1->grid()->key(13);               // Enter in the grid takes the student
     EXPECT_EQ(o.SecimSonucu, "Tamam");
     EXPECT_EQ(o.SecilenKonaklikNo, 7);
     EXPECT_EQ(o.SecilenSoyadi, "Şahin");
