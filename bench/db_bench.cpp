@@ -251,6 +251,38 @@ BENCHMARK(BM_OpenQueryClose_Raw);
 
 }  // namespace
 
+
+// The year upgrade: about sixty new nullable/defaulted columns in one
+// transaction on a file with a few tables that already have metadata.
+void BM_AddField60InTransaction(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = dir.filePath(QStringLiteral("yil%1.mdb").arg(n++));
+        db::Database d = db::Database::create(path);
+        std::vector<db::FieldDef> base;
+        for (int k = 0; k < 40; ++k) base.push_back(db::FieldDef::text(QStringLiteral("Alan%1").arg(k), 30));
+        for (int t = 0; t < 6; ++t) d.schema().createTable(QStringLiteral("Tablo%1").arg(t), base);
+        state.ResumeTiming();
+        db::Transaction tx(d);
+        db::Schema s = d.schema();
+        for (int k = 0; k < 60; ++k) {
+            db::FieldDef f = k % 3 == 0 ? db::FieldDef::of(QStringLiteral("Yeni%1").arg(k), db::DaoType::Double)
+                           : k % 3 == 1 ? db::FieldDef::text(QStringLiteral("Yeni%1").arg(k), 50)
+                                        : db::FieldDef::of(QStringLiteral("Yeni%1").arg(k), db::DaoType::Boolean);
+            s.addField(QStringLiteral("Tablo%1").arg(k % 6), f);
+        }
+        tx.commit();
+        state.PauseTiming();
+        d.close();
+        db::Engine::closeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddField60InTransaction)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/SqlTokens.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 namespace db {
@@ -312,6 +313,82 @@ std::vector<Column> currentColumns(const TableMeta& t)
     return cols;
 }
 
+// The schema format number of the file (header offset 44): 4 for every
+// file SQLite made in the last decade; 0 when it cannot be read.
+int schemaFormat(Connection& c)
+{
+    QFile f(c.path());
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(44)) return 0;
+    const QByteArray b = f.read(4);
+    if (b.size() != 4) return 0;
+    return (uchar(b[0]) << 24) | (uchar(b[1]) << 16) | (uchar(b[2]) << 8) | uchar(b[3]);
+}
+
+// Adds a nullable or defaulted column by writing its definition into the
+// stored CREATE TABLE text, as ALTER TABLE ADD COLUMN does, but without the
+// table check SQLite runs for a column with CHECK constraints (it costs more
+// than the rest of the change). Safe because every existing row reads the
+// column as Null or as the default, and the default is checked here by the
+// same rules the constraints express. Only for tables whose text this layer
+// wrote; false when the change must go the ordinary way.
+bool appendColumnText(Connection& c, const TableMeta& t, const FieldDef& f)
+{
+    if (!t.hasRowid || schemaFormat(c) < 4) return false;
+    if (!f.defaultValue.isNull() && f.type != DaoType::Boolean) {
+        FieldInfo fi;
+        fi.name = f.name;
+        fi.type = f.type;
+        fi.size = f.size;
+        fi.allowZeroLength = f.allowZeroLength;
+        fi.required = f.required;
+        try {
+            const Value v = convertForField(fi, f.defaultValue, Engine::locale());
+            if (v.kind() != f.defaultValue.kind() || sqlLiteral(v) != sqlLiteral(f.defaultValue)) return false;
+        } catch (const Error&) {
+            return false;   // the ordinary way reports it
+        }
+    }
+    QString sql;
+    {
+        Stmt s = c.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=?1"), false);
+        bindValue(s, 1, Value(t.name));
+        if (sqlite3_step(s) != SQLITE_ROW) return false;
+        sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    }
+    const QString head = QStringLiteral("CREATE TABLE %1 (").arg(quoteIdent(t.name));
+    if (!sql.startsWith(head) || !sql.endsWith(u')')) return false;
+    // Column definitions come before the relation clauses this layer adds.
+    qsizetype at = sql.indexOf(QLatin1String(", CONSTRAINT \"jet3201_"));
+    if (at < 0) at = sql.size() - 1;
+    sql.insert(at, QStringLiteral(", ") + columnSql(f));
+
+    Stmt v = c.prepare(QStringLiteral("PRAGMA schema_version"), false);
+    if (sqlite3_step(v) != SQLITE_ROW) return false;
+    const qint64 version = sqlite3_column_int64(v, 0);
+    v = Stmt();
+    Atomic tx(c);
+    c.exec(QStringLiteral("PRAGMA writable_schema=ON"));
+    try {
+        Stmt u = c.prepare(QStringLiteral("UPDATE sqlite_master SET sql=?1 WHERE type='table' AND name=?2"), false);
+        bindValue(u, 1, Value(sql));
+        bindValue(u, 2, Value(t.name));
+        const int rc = sqlite3_step(u);
+        if (rc != SQLITE_DONE) c.raise(rc);
+        u = Stmt();
+        c.exec(QStringLiteral("PRAGMA schema_version=%1").arg(version + 1));
+        c.exec(QStringLiteral("PRAGMA writable_schema=OFF"));
+        // The text must read back as the table with one more column.
+        Stmt n = c.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1)"), false);
+        bindValue(n, 1, Value(t.name));
+        if (sqlite3_step(n) != SQLITE_ROW || sqlite3_column_int64(n, 0) != qint64(t.fields.size()) + 1) return false;
+    } catch (const Error&) {
+        sqlite3_exec(c.handle(), "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
+        return false;   // the savepoint is rolled back; the ordinary way follows
+    }
+    tx.commit();
+    return true;
+}
+
 // Relations naming a renamed column follow it (written before the rebuild,
 // which makes the FOREIGN KEY clauses from them).
 void renameInRelations(Connection& c, const QString& table, const QString& oldName, const QString& newName)
@@ -454,13 +531,21 @@ void Schema::addField(const Str& table, const FieldDef& fieldIn)
     }
     c.ensureJetMeta();
     Atomic tx(c);
-    c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdent(t->name), columnSql(f)));
+    if (!appendColumnText(c, *t, f)) c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quoteIdent(t->name), columnSql(f)));
     // Metadata of a foreign table is written in full the first time.
-    for (const FieldInfo& old : t->fields) {
-        Stmt s = c.prepare(QStringLiteral("SELECT 1 FROM __jet_columns WHERE tbl=?1 AND col=?2"));
+    qint64 known = 0;
+    {
+        Stmt s = c.prepare(QStringLiteral("SELECT count(*) FROM __jet_columns WHERE tbl=?1"));
         bindValue(s, 1, Value(t->name));
-        bindValue(s, 2, Value(old.name));
-        if (sqlite3_step(s) != SQLITE_ROW) { s = Stmt(); writeColumnMeta(c, t->name, toFieldDef(old)); }
+        if (sqlite3_step(s) == SQLITE_ROW) known = sqlite3_column_int64(s, 0);
+    }
+    if (known != qint64(t->fields.size())) {
+        for (const FieldInfo& old : t->fields) {
+            Stmt s = c.prepare(QStringLiteral("SELECT 1 FROM __jet_columns WHERE tbl=?1 AND col=?2"));
+            bindValue(s, 1, Value(t->name));
+            bindValue(s, 2, Value(old.name));
+            if (sqlite3_step(s) != SQLITE_ROW) { s = Stmt(); writeColumnMeta(c, t->name, toFieldDef(old)); }
+        }
     }
     writeColumnMeta(c, t->name, f);
     tx.commit();

@@ -283,3 +283,42 @@ TEST(Schema, NoListingShowsTheLayersOwnTables)
     Database again = Database::open(dir.file(u"GIZLI.mdb"_qs));
     EXPECT_EQ(again.schema().tables(), (QStringList{u"Ana"_qs, u"Cocuk"_qs, u"Duz"_qs}));
 }
+
+TEST(Schema, AddedColumnsKeepTheirRulesAndDefaultsWithoutARebuild)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"EKLE.mdb"_qs));
+    Schema s = d.schema();
+    s.createTable(u"Ana"_qs, {FieldDef::text(u"Kod"_qs, 10)}, {{u"PrimaryKey"_qs, {u"Kod"_qs}, true, true, true, false}});
+    s.createTable(u"Cocuk"_qs, {FieldDef::text(u"Kod"_qs, 10)});
+    s.createRelation({u"R"_qs, u"Ana"_qs, u"Cocuk"_qs, {u"Kod"_qs}, {u"Kod"_qs}, 256});
+    d.execute(u"INSERT INTO Ana VALUES ('A')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO Cocuk VALUES ('A')"_qs, {}, FailOnError);
+    const auto rootpage = [&] { return d.scalar(u"SELECT rootpage FROM sqlite_master WHERE name='Cocuk'"_qs).asInt(); };
+    const qint64 page = rootpage();
+    {
+        Transaction tx(d);
+        FieldDef sayi = FieldDef::of(u"Sayi"_qs, DaoType::Byte);
+        sayi.defaultValue = Value(7);
+        s.addField(u"Cocuk"_qs, sayi);
+        s.addField(u"Cocuk"_qs, FieldDef::text(u"Ad"_qs, 3, false));
+        s.addField(u"Cocuk"_qs, FieldDef::of(u"Var"_qs, DaoType::Boolean));
+        FieldDef kotu = FieldDef::of(u"Kotu"_qs, DaoType::Byte);
+        kotu.defaultValue = Value(300);   // breaks its own rule: refused as before
+        EXPECT_NE(errorOf([&] { s.addField(u"Cocuk"_qs, kotu); }), 0);
+        tx.commit();
+    }
+    EXPECT_EQ(rootpage(), page);   // the rows were not copied
+    EXPECT_FALSE(s.fieldExists(u"Cocuk"_qs, u"Kotu"_qs));
+    EXPECT_EQ(s.field(u"Cocuk"_qs, u"Ad"_qs).ordinalPosition, 2);
+    EXPECT_EQ(d.scalar(u"SELECT Sayi FROM Cocuk"_qs).asInt(), 7);
+    EXPECT_EQ(d.scalar(u"SELECT Var FROM Cocuk"_qs).asInt(), 0);
+    EXPECT_TRUE(d.scalar(u"SELECT Ad FROM Cocuk"_qs).isNull());
+    // The column rules and the relation hold for new rows.
+    EXPECT_EQ(errorOf([&] { d.execute(u"UPDATE Cocuk SET Sayi=300"_qs, {}, FailOnError); }), 6);
+    EXPECT_EQ(errorOf([&] { d.execute(u"UPDATE Cocuk SET Ad='uzun'"_qs, {}, FailOnError); }), 3163);
+    EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO Cocuk (Kod) VALUES ('YOK')"_qs, {}, FailOnError); }), 3201);
+    d.execute(u"INSERT INTO Cocuk (Kod, Ad) VALUES ('A', 'abc')"_qs, {}, FailOnError);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Cocuk WHERE Sayi=7"_qs).asInt(), 2);
+    EXPECT_EQ(d.scalar(u"SELECT integrity_check FROM pragma_integrity_check"_qs).asString(), u"ok"_qs);
+}
