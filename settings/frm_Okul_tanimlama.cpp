@@ -5,18 +5,17 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace settings {
@@ -60,15 +59,27 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
     form->addRow(QStringLiteral("E Posta :"), txtEPosta);
     form->addRow(QStringLiteral("Telefon :"), txtTelefon);
     ana->addLayout(form);
-    sp1 = new QTableWidget(0, 7, this);
-    sp1->setHorizontalHeaderLabels({QStringLiteral("Okul No"), QStringLiteral("Okul Adı"), QStringLiteral("Okul Türü"),
-                                    QStringLiteral("İL"), QStringLiteral("İLÇE"), QStringLiteral("E posta"),
-                                    QStringLiteral("Telefon")});
-    sp1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sp1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sp1->verticalHeader()->hide();
-    sp1->setColumnWidth(1, 240);
-    sp1->setSortingEnabled(false);
+    sp1 = new grid::GridView(this);
+    sp1->setObjectName(QStringLiteral("sp1"));
+    {
+        grid::Grid& g = *sp1->grid();
+        g.setMaxCols(7);
+        g.setMaxRows(0);
+        g.setColWidth(0, 0);
+        const struct {
+            const char16_t* baslik;
+            double genislik;
+        } sutunlar[] = {{u"Okul No", 14.88}, {u"Okul Adı", 32.5}, {u"Okul Türü", 13.25}, {u"İL", 10},
+                        {u"İLÇE", 9.87},     {u"E posta", 11},    {u"Telefon", 11}};
+        for (int c = 1; c <= 7; ++c) {
+            g.setHeaderText(c, QString::fromUtf16(sutunlar[c - 1].baslik));
+            g.setColWidth(c, sutunlar[c - 1].genislik);
+        }
+        // The list only shows the schools; a number typed into it would pick
+        // the wrong school on the next click, so every column is locked.
+        g.setLocked(-1, -1, true);
+        g.setOperationMode(grid::OperationMode::Row);
+    }
     ana->addWidget(sp1, 1);
     ana->addWidget(new QLabel(QStringLiteral("Konaklıkta kalan öğrencilerin geldiği okullar ve türleri burada girilir. "
                                              "Kayıtlı okullar listelenir; listeden bir okula tıklayınca bilgileri\n"
@@ -96,21 +107,25 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
     connect(Cmd_Kaydet, &QPushButton::clicked, this, [this] { Cmd_Kaydet_Click(); });
     connect(CMD_SIL, &QPushButton::clicked, this, &frm_Okul_tanimlama::CMD_SIL_Click);
     connect(Cmd_Cikis, &QPushButton::clicked, this, [this] { reject(); });
-    connect(sp1, &QTableWidget::cellClicked, this, [this](int r, int) {
-        if (r < 0 || !sp1->item(r, 0))
+    connect(sp1->grid(), &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
+        grid::Grid& g = *sp1->grid();
+        if (e->row == 0) {
+            if (e->col >= 1)
+                g.sortAll({{e->col, 1, grid::Compare::Text}});
             return;
-        OkulGetir(sp1->item(r, 0)->text().toLongLong());
+        }
+        if (e->row < 1 || e->row > g.maxRows())
+            return;
+        OkulGetir(g.text(e->row, 1).toLongLong());
         txt[0]->setEnabled(false);
     });
-    connect(sp1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { sp1->sortItems(c); });
     resize(900, 560);
 
     OkullariListele();
-    if (sp1->rowCount() > 0) {
-        OkulGetir(sp1->item(0, 0)->text().toLongLong());
+    if (sp1->grid()->maxRows() > 0) {
+        OkulGetir(sp1->grid()->text(1, 1).toLongLong());
         txt[0]->setEnabled(false);
-        sp1->setCurrentCell(0, 0);
+        sp1->grid()->setActiveCell(1, 1);
     }
 }
 
@@ -123,13 +138,14 @@ void frm_Okul_tanimlama::OkullariListele()
 {
     QList<Okul> liste;
     calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { liste = d.okullar(); });
-    sp1->setRowCount(0);
-    sp1->setRowCount(int(liste.size()));
-    for (int r = 0; r < liste.size(); ++r) {
-        const Okul& o = liste[r];
+    grid::Grid& g = *sp1->grid();
+    g.setMaxRows(0);
+    g.setMaxRows(int(liste.size()));
+    for (int r = 1; r <= liste.size(); ++r) {
+        const Okul& o = liste[r - 1];
         const QString h[7] = {QString::number(o.Okul_No), o.Okul_Adi, o.Okul_Turu, o.Okul_Il, o.Okul_Ilce, o.E_Posta, o.Telefon};
-        for (int c = 0; c < 7; ++c)
-            sp1->setItem(r, c, new QTableWidgetItem(h[c]));
+        for (int c = 1; c <= 7; ++c)
+            g.setText(r, c, h[c - 1]);
     }
 }
 
@@ -198,10 +214,11 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click()
 
 void frm_Okul_tanimlama::CMD_SIL_Click()
 {
-    if (sp1->rowCount() == 0)
+    const grid::Grid& g = *sp1->grid();
+    if (g.maxRows() == 0)
         return;
-    const int r = qMax(0, sp1->currentRow());
-    const QString metin = sp1->item(r, 0)->text();
+    const int r = qBound(1, g.activeRow(), g.maxRows());
+    const QString metin = g.text(r, 1);
     const qint64 no = metin.toLongLong();
     if (!common::YazmaYetkisiniSor(dugum_, this))
         return;
@@ -217,7 +234,7 @@ void frm_Okul_tanimlama::CMD_SIL_Click()
         return;
     calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { d.sil(no); });
     OkullariListele();
-    if (sp1->rowCount() == 0)
+    if (sp1->grid()->maxRows() == 0)
         OkulAlanlariTemizle();
 }
 

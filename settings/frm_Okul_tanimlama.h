@@ -8,7 +8,10 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+
+namespace grid {
+class GridView;
+}
 
 namespace settings {
 
@@ -23,7 +26,7 @@ public:
     QLineEdit* txtIlce;
     QLineEdit* txtEPosta;
     QLineEdit* txtTelefon;
-    QTableWidget* sp1;
+    grid::GridView* sp1;   // one locked row per school, from row 1
     QPushButton* Cmd_Yeni_Kayit;
     QPushButton* Cmd_Kaydet;
     QPushButton* CMD_SIL;

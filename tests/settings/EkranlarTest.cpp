@@ -199,10 +199,14 @@ TEST_F(Ekran, SchoolsAndDepartmentsEnteredReorderedAndShownInOrder)
         ASSERT_TRUE(d.Cmd_Kaydet_Click());
         EXPECT_FALSE(d.Cmd_Kaydet_Click());   // new mode: the number is taken
         EXPECT_EQ(p_.last().text, "Bu Numarada Okul Kayıtlı");
-        EXPECT_EQ(d.sp1->rowCount(), 1);
+        EXPECT_EQ(d.sp1->grid()->maxRows(), 1);
+        EXPECT_EQ(d.sp1->grid()->text(1, 4), "Samsun");
         d.txtIlce->clear();
         EXPECT_FALSE(d.Cmd_Kaydet_Click());
         EXPECT_EQ(p_.last().text, "Okul İlçe Giriniz.");
+        d.sp1->grid()->click(2, 1);   // a click in the list shows that school for change
+        EXPECT_FALSE(d.yeniKayitModu());
+        EXPECT_EQ(d.txtIlce->text(), "Atakum");
         Resim(&d, "frm_Okul_tanimlama");
     }
     {
