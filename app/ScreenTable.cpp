@@ -3,6 +3,7 @@
 // Every screen that is built, one line each: screen name → opener. A name
 // that is not listed opens the placeholder window.
 #include "app/Frm_Kullanici_Sifre.h"
+#include "rooms/OdaEkranlari.h"
 #include "settings/Frm_GenelTakvim.h"
 #include "settings/frmBolumTanimlama.h"
 #include "settings/frm_Okul_tanimlama.h"
@@ -16,6 +17,8 @@ void registerScreens(ScreenRegistry& r)
     r.add(QStringLiteral("frm_sabit_bilgiler"), [](const ScreenContext& c) { settings::frm_sabit_bilgiler(c.nodeKey.isEmpty() ? QStringLiteral("S1") : c.nodeKey, c.owner).exec(); });
     r.add(QStringLiteral("Frm_GenelTakvim"), [](const ScreenContext& c) { settings::Frm_GenelTakvim(c.nodeKey.isEmpty() ? QStringLiteral("S3") : c.nodeKey, c.owner).exec(); });
     r.add(QStringLiteral("frm_Okul_tanimlama"), [](const ScreenContext& c) { settings::frm_Okul_tanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T1") : c.nodeKey, c.owner).exec(); });
+    for (const QString& e : rooms::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { rooms::EkraniAc(e, c.owner, c.nodeKey); });
     r.add(QStringLiteral("frmBolumTanimlama"), [](const ScreenContext& c) { settings::frmBolumTanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T6") : c.nodeKey, c.owner).exec(); });
 }
 
