@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace settings;
