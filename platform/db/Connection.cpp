@@ -427,33 +427,6 @@ int compareValues(const Value& a, const Value& b)
     return text::turkishCompare(a.asString(), b.asString());
 }
 
-// ---------------------------------------------------------------- paths
-
-QString resolvePath(const QString& pathIn)
-{
-    const QString abs = QDir::cleanPath(QFileInfo(pathIn).absoluteFilePath());
-    if (QFileInfo::exists(abs)) return abs;
-    // Look each missing component up without regard to letter case.
-    const QStringList parts = abs.split(u'/', Qt::SkipEmptyParts);
-    QString cur = QStringLiteral("/");
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString candidate = QDir(cur).filePath(parts[i]);
-        if (QFileInfo::exists(candidate)) { cur = candidate; continue; }
-        const QStringList entries = QDir(cur).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        QString found;
-        for (const QString& e : entries) {
-            if (e.compare(parts[i], Qt::CaseInsensitive) == 0) { found = e; break; }
-        }
-        if (found.isEmpty()) {
-            // Not there: keep the rest as given.
-            QStringList rest = parts.mid(i);
-            return QDir::cleanPath(QDir(cur).filePath(rest.join(u'/')));
-        }
-        cur = QDir(cur).filePath(found);
-    }
-    return cur;
-}
-
 // ---------------------------------------------------------------- connection
 
 Connection::Connection(QString path) : path_(std::move(path)) {}

@@ -1,6 +1,8 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/Internal.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/text/AppLocale.h"
 #include "platform/db/JetSql.h"
 
 #include <QDir>
@@ -154,7 +156,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
     static QHash<QString, QString> resolved;
     QString canonical = resolved.value(pathIn);
     if (canonical.isEmpty() || !QFileInfo::exists(canonical)) {
-        const QString path = resolvePath(pathIn);
+        const QString path = sys::resolvePath(pathIn);
         const QFileInfo fi(path);
         if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
         if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
@@ -187,7 +189,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
 
 Database Database::create(const QString& pathIn)
 {
-    const QString path = resolvePath(pathIn);
+    const QString path = sys::resolvePath(pathIn);
     const QFileInfo fi(path);
     if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
     if (fi.exists()) throw Error(err::DatabaseExists, errorText(err::DatabaseExists) + QStringLiteral(" (%1)").arg(pathIn));
@@ -267,7 +269,7 @@ Value Database::scalar(const Str& sql, const Params& params)
 void Database::attach(const QString& pathIn, const QString& alias)
 {
     DatabasePrivate& p = req(d);
-    const QString path = resolvePath(pathIn);
+    const QString path = sys::resolvePath(pathIn);
     const QFileInfo fi(path);
     if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
     if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
@@ -329,7 +331,7 @@ qint64 Database::lastInsertId() const
 
 QString Database::lockHolder(const QString& pathIn)
 {
-    const QString path = resolvePath(pathIn);
+    const QString path = sys::resolvePath(pathIn);
     const QFileInfo fi(path);
     if (!fi.exists()) return {};
     const QString canonical = fi.canonicalFilePath();
@@ -381,13 +383,26 @@ void Transaction::rollback()
 
 // ---------------------------------------------------------------- Engine
 
-void Engine::setLocale(const Locale& locale) { g().locale = locale; }
-const Locale& Engine::locale() { return g().locale; }
+// The program's one number setting lives in text::AppLocale; the engine
+// reads it from there and writes it there.
+void Engine::setLocale(const Locale& locale)
+{
+    text::AppLocale a = text::AppLocale::current();
+    a.decimalSeparator = locale.decimal;
+    text::AppLocale::setCurrent(a);
+}
+
+const Locale& Engine::locale()
+{
+    Locale& l = g().locale;
+    l.decimal = text::AppLocale::current().decimalSeparator;
+    return l;
+}
 void Engine::setLockOwner(const LockOwner& owner) { setLockOwnerSettings(owner); }
 
 void Engine::closeFile(const QString& path)
 {
-    const QFileInfo fi(resolvePath(path));
+    const QFileInfo fi(sys::resolvePath(path));
     const QString canonical = fi.exists() ? fi.canonicalFilePath() : fi.absoluteFilePath();
     dropFromPool(canonical);
 }
@@ -404,7 +419,7 @@ void Engine::closeAll()
 
 int Engine::openHandles(const QString& path)
 {
-    const QFileInfo fi(resolvePath(path));
+    const QFileInfo fi(sys::resolvePath(path));
     const QString canonical = fi.exists() ? fi.canonicalFilePath() : fi.absoluteFilePath();
     int n = 0;
     for (DatabasePrivate* h : g().handles) if (h->open && h->path == canonical) ++n;

@@ -126,6 +126,7 @@ struct LockOwner {
 // The process-wide engine: connection pool, locale, workspace transactions.
 class Engine {
 public:
+    // The decimal of text::AppLocale::current(): one setting for the program.
     static void setLocale(const Locale& locale);
     static const Locale& locale();
     static void setLockOwner(const LockOwner& owner);

@@ -130,9 +130,6 @@ std::shared_ptr<Connection> connectionFor(const QString& canonicalPath);
 void dropFromPool(const QString& canonicalPath);   // closes the physical connection
 void closeEveryConnection();
 
-// Case-insensitive path resolution (the system mixes "Data"/"DATA").
-QString resolvePath(const QString& path);
-
 // SQL text helpers.
 QString quoteIdent(QStringView name);
 QString sqlLiteral(const Value& v);

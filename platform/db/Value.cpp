@@ -1,5 +1,7 @@
 #include "platform/db/Value.h"
 
+#include "platform/text/Vb.h"
+
 #include "platform/db/Database.h"
 
 #include <QStringList>
@@ -222,10 +224,7 @@ bool Value::operator==(const Value& o) const
     return false;
 }
 
-double toDateSerial(const QDate& d)
-{
-    return d.isValid() ? static_cast<double>(kEpoch.daysTo(d)) : 0.0;
-}
+double toDateSerial(const QDate& d) { return vb::toDateSerial(d); }
 
 double toDateSerial(const QTime& t)
 {
@@ -233,23 +232,22 @@ double toDateSerial(const QTime& t)
     return t.msecsSinceStartOfDay() / 1000 / 86400.0;
 }
 
+// Whole seconds: a stored date never carries milliseconds.
 double toDateSerial(const QDateTime& dt)
 {
     if (!dt.isValid()) return 0;
-    return toDateSerial(dt.date()) + toDateSerial(dt.time());
+    const QTime t = dt.time();
+    return vb::toDateSerial(QDateTime(dt.date(), QTime(t.hour(), t.minute(), t.second())));
 }
 
 QDateTime fromDateSerial(double serial)
 {
     if (!std::isfinite(serial)) return {};
-    // Jet keeps negative serials as "days before, time after": -1.25 is
-    // 29.12.1899 06:00. Round to whole seconds.
+    // Round the time of day to whole seconds, keeping Jet's "days before,
+    // time after" form of negative serials (-1.25 is 29.12.1899 06:00).
     const double days = std::trunc(serial);
-    const double frac = std::fabs(serial - days);
-    qint64 secs = static_cast<qint64>(std::llround(frac * 86400.0));
-    qint64 whole = static_cast<qint64>(days);
-    if (secs >= 86400) { secs -= 86400; whole += serial < 0 ? -1 : 1; }
-    return QDateTime(kEpoch.addDays(whole), QTime(0, 0).addSecs(static_cast<int>(secs)));
+    const double frac = std::llround(std::fabs(serial - days) * 86400.0) / 86400.0;
+    return vb::fromDateSerial(serial < 0 ? days - frac : days + frac);
 }
 
 QString dateSerialText(double serial)
@@ -315,49 +313,7 @@ bool parseDateText(QStringView in, double& serial)
     return true;
 }
 
-double vbVal(QStringView text)
-{
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
-    }
-    if (s.size() >= 2 && s[0] == u'&') {
-        const QChar k = s[1].toUpper();
-        int base = k == u'H' ? 16 : k == u'O' ? 8 : 0;
-        if (base) {
-            qint64 v = 0;
-            for (int i = 2; i < s.size(); ++i) {
-                const int d = QChar(s[i]).isDigit() || (base == 16 && QStringLiteral("abcdefABCDEF").contains(s[i]))
-                                  ? QStringView(s).mid(i, 1).toInt(nullptr, 16)
-                                  : -1;
-                if (d < 0 || d >= base) break;
-                v = v * base + d;
-            }
-            return static_cast<double>(v);
-        }
-    }
-    int i = 0;
-    QString num;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) num.append(s[i++]);
-    bool digits = false, dot = false;
-    for (; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c >= u'0' && c <= u'9') { num.append(c); digits = true; }
-        else if (c == u'.' && !dot) { num.append(c); dot = true; }
-        else break;
-    }
-    if (!digits) return 0;
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
-        QString exp = QStringLiteral("e");
-        int j = i + 1;
-        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) exp.append(s[j++]);
-        bool expDigits = false;
-        for (; j < s.size() && s[j] >= u'0' && s[j] <= u'9'; ++j) { exp.append(s[j]); expDigits = true; }
-        if (expDigits) num += exp;
-    }
-    return num.toDouble();
-}
+double vbVal(QStringView text) { return vb::val(text); }
 
 QString vbNumberText(double v, const Locale& loc)
 {

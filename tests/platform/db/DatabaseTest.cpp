@@ -4,6 +4,9 @@
 #include "DbTestSupport.h"
 #include "platform/db/Internal.h"
 
+#include "platform/text/AppLocale.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -353,4 +356,37 @@ TEST(Open, ChangedCollationRulesRebuildTheIndexes)
     EXPECT_EQ(d.scalar(u"SELECT value FROM __jet_meta WHERE key='collation_version'"_qs).asString(),
               QString::number(detail::kCollationVersion));
     EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel WHERE Ogr_Adi = 'ZEYNEP'"_qs).asInt(), 1);
+}
+
+// Dates, the number setting and file names mean the same here as in the
+// rest of the program.
+TEST(Shared, DatesLocaleAndPathsAgreeWithTheProgram)
+{
+    // A time before the zero date keeps Jet's "days before, time after" form both ways.
+    const QDateTime before(QDate(1899, 12, 29), QTime(6, 0));
+    EXPECT_DOUBLE_EQ(toDateSerial(before), -1.25);
+    EXPECT_EQ(fromDateSerial(toDateSerial(before)), before);
+    EXPECT_EQ(Value(before).asDateTime(), before);
+    // Stored dates hold whole seconds.
+    EXPECT_EQ(fromDateSerial(toDateSerial(QDateTime(QDate(2024, 3, 1), QTime(8, 0, 0, 700)))),
+              QDateTime(QDate(2024, 3, 1), QTime(8, 0)));
+    EXPECT_EQ(fromDateSerial(45352.0 + 0.4999 / 86400), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+
+    // One decimal setting for the whole program, whichever side sets it.
+    const text::AppLocale saved = text::AppLocale::current();
+    text::AppLocale::setCurrent(text::AppLocale::secondProgram());
+    EXPECT_EQ(Engine::locale().decimal, u',');
+    EXPECT_EQ(Value(2.5).asString(), u"2,5"_qs);
+    Engine::setLocale(Locale{u'.'});
+    EXPECT_EQ(text::AppLocale::current().decimalSeparator, u'.');
+    text::AppLocale::setCurrent(saved);
+
+    // A name spelled in another case, or the Windows way, is the same file.
+    testsupport::ScratchDir dir;
+    QDir().mkpath(dir.file(u"Data"_qs));
+    Database::create(dir.file(u"Data/KONAKLIK.MDB"_qs)).close();
+    Database a = Database::open(dir.file(u"DATA\\konaklik.mdb"_qs));
+    Database b = Database::open(dir.file(u"data/Konaklik.Mdb"_qs));
+    EXPECT_EQ(a.path(), b.path());
+    EXPECT_TRUE(a.path().endsWith(u"/Data/KONAKLIK.MDB"_qs));
 }
