@@ -1,13 +1,10 @@
 #include "app/CoreHooks.h"
 
-#include "app/Rights.h"
 #include "app/Services.h"
 #include "core/Guncelleme.h"
-#include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/ini/IniFile.h"
-#include "platform/sys/Prompter.h"
 
 #include <QFileInfo>
 
@@ -44,17 +41,6 @@ void installCoreHooks()
                 ini::writeValue(path, shortcutSection(), key, value);
             }};
     });
-}
-
-
-bool DegisiklikYetkisiVarmi(const QString& key)
-{
-    core::Oturum& o = core::oturum();
-    o.YazmaYetkisi = granted(o.YazmaYetkileri, key);
-    if (o.YazmaYetkisi)
-        return true;
-    sys::prompter().message({noWriteRightText(), core::ProgramAdi(), sys::vbInformation, nullptr});
-    return false;
 }
 
 }  // namespace app

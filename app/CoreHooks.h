@@ -2,15 +2,16 @@
 // Binds the start-up windows to the core: the settings database, the year's
 // settings, photo folders, the year files and HDDYOL.INI of the data root.
 
+#include "core/Yetki.h"
+
 #include <QString>
 
 namespace app {
 
 void installCoreHooks();
 
-// The write-right check of the node that opened a screen: sets
-// YazmaYetkisi and, without the right, tells the user. A key the user has
-// no row for counts as no right.
-bool DegisiklikYetkisiVarmi(const QString& key);
+// The write-right check lives in core (core/Yetki.h); this name stays for
+// older callers only.
+inline bool DegisiklikYetkisiVarmi(const QString& key) { return core::DegisiklikYetkisiVarmi(key); }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Rights.h"
 
 #include "app/DispatchTable.h"
+#include "core/Yetki.h"
 
 namespace app {
 
@@ -12,8 +13,7 @@ bool isOpenToEveryone(QStringView key)
 
 bool granted(const RightsSet& set, const QString& key)
 {
-    const auto it = set.constFind(key);
-    return it != set.constEnd() && *it == QLatin1String("1");
+    return core::YetkiVar(set, key);
 }
 
 ReadCheck checkRead(const RightsSet& okuma, const RightsSet& yazma, const QString& key)
@@ -35,19 +35,14 @@ QString noReadRightText()
     return QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
 }
 
-QString noWriteRightText()
-{
-    return QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
-}
-
 QString saveRefusedText()
 {
-    return QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+    return core::kKayitYetkisiYokMetni.toString();
 }
 
 QString saveRefusedTitle()
 {
-    return QStringLiteral("Uyarı");
+    return core::kKayitYetkisiYokBasligi.toString();
 }
 
 }  // namespace app

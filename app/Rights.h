@@ -31,12 +31,13 @@ struct ReadCheck {
 // of its own here: its rows in Kullanicilar decide, as for every user.
 ReadCheck checkRead(const RightsSet& okuma, const RightsSet& yazma, const QString& key);
 
-// True when the set holds "1" under the key; a missing key is no right.
+// True when the set holds "1" under the key; a missing key is no right
+// (core::YetkiVar, named for the windows of the start-up).
 bool granted(const RightsSet& set, const QString& key);
 
-// Texts of the refusals.
+// Texts of the refusals. The write-right texts live with the check in
+// core/Yetki.h; these two hand them to the windows of the start-up.
 QString noReadRightText();          // dispatch
-QString noWriteRightText();         // DegisiklikYetkisiVarmi
 QString saveRefusedText();          // a save or delete refused for want of the write right
 QString saveRefusedTitle();         // "Uyarı"
 

@@ -1,27 +1,19 @@
 #pragma once
-// The write-right check every writing command makes before it writes.
-//
-// The rights are those the sign-in loaded (YazmaYetkileri, "1" per node key);
-// a key the user has no row for is no right. The check is made on the node
-// of the screen that writes, on every path to the write.
+// The write-right checks under the names the shared and subsystem screens
+// already call; the one implementation and its texts are in core/Yetki.h.
 
-#include <QString>
-
-class QObject;
+#include "core/Yetki.h"
 
 namespace common {
 
-// True when the signed-in user holds the write right of the node.
-bool YazmaHakkiVar(const QString& dugumKodu);
+inline bool DegisiklikYetkisiVarmi(const QString& dugumKodu, QObject* sahip = nullptr)
+{
+    return core::DegisiklikYetkisiVarmi(dugumKodu, sahip);
+}
 
-// The check of the screens whose own rules name it: sets YazmaYetkisi and,
-// without the right, shows "Programda değişiklik yapma yetkiniz yok!" /
-// "Sistem yetkilisiyle görüşünüz." with the program's title.
-bool DegisiklikYetkisiVarmi(const QString& dugumKodu, QObject* sahip = nullptr);
-
-// The check added where a screen wrote without one: without the right shows
-// "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"
-// (title "Uyarı") and returns false.
-bool YazmaYetkisiniSor(const QString& dugumKodu, QObject* sahip = nullptr);
+inline bool YazmaYetkisiniSor(const QString& dugumKodu, QObject* sahip = nullptr)
+{
+    return core::YazmaYetkisiniSor(dugumKodu, sahip);
+}
 
 }  // namespace common
