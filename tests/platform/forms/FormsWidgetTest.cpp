@@ -925,7 +925,11 @@ TEST(FileDialogs, FolderDialogGivesAFolderOrNothing)
     whenModal<QFileDialog>([&](QFileDialog* dlg) {
         EXPECT_EQ(dlg->windowTitle(), "YEDEKLENECEK DİZİNİNİ SEÇİNİZ");
         EXPECT_EQ(dlg->fileMode(), QFileDialog::Directory);
-        dlg->selectFile(scratch.file("Yedek"));
+        // Typed into the name box: selectFile() depends on the file system
+        // model having listed the folder, which is not yet done under load.
+        auto* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(scratch.file("Yedek"));
         static_cast<QDialog*>(dlg)->accept();
     });
     EXPECT_EQ(prompter.folder({"YEDEKLENECEK DİZİNİNİ SEÇİNİZ", scratch.path(), nullptr}), scratch.file("Yedek"));
