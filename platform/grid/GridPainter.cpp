@@ -20,14 +20,14 @@ QString GridPainter::fontFamily(const QString& family)
     return family;
 }
 
-QFont GridPainter::font(const FontSpec& spec) const
+QFont GridPainter::font(const FontSpec& fontSpec) const
 {
     const FontSpec base = g_.defaultFont();
-    QFont f(fontFamily(spec.family.isEmpty() ? base.family : spec.family));
-    const double size = spec.pointSize > 0 ? spec.pointSize : (base.pointSize > 0 ? base.pointSize : 8.25);
+    QFont f(fontFamily(fontSpec.family.isEmpty() ? base.family : fontSpec.family));
+    const double size = fontSpec.pointSize > 0 ? fontSpec.pointSize : (base.pointSize > 0 ? base.pointSize : 8.25);
     f.setPointSizeF(size);
-    f.setBold(spec.bold || (spec.family.isEmpty() && spec.pointSize <= 0 && base.bold));
-    f.setItalic(spec.italic);
+    f.setBold(fontSpec.bold || (fontSpec.family.isEmpty() && fontSpec.pointSize <= 0 && base.bold));
+    f.setItalic(fontSpec.italic);
     return f;
 }
 

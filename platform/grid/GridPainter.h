@@ -27,7 +27,7 @@ public:
 
     // A FontSpec over the grid default; Arial and MS Sans Serif become their
     // metric-compatible Liberation faces.
-    QFont font(const FontSpec& spec) const;
+    QFont font(const FontSpec& fontSpec) const;
     QFont cellFont(int r, int c) const;
     static QString fontFamily(const QString& family);
 
