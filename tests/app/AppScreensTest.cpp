@@ -201,8 +201,9 @@ TEST_F(AppFixture, ReadRightsDecideWhatOpens)
         ASSERT_TRUE(w.selectNode(r.key));
         w.Treeview1_Click(findMenuNode(QString::fromLatin1(r.key))->tree);
         EXPECT_EQ(prompter.count() - before, r.refused ? 1 : 0) << r.key;
-        if (r.refused)
+        if (r.refused) {
             EXPECT_EQ(prompter.last().text, QStringLiteral("Programa giriş yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz."));
+        }
         EXPECT_EQ(c.opened.size(), r.opens ? 1 : 0) << r.key;
         EXPECT_EQ(core::oturum().AktifMenuKodu, QString::fromLatin1(r.key));
     }
@@ -228,10 +229,11 @@ TEST_F(AppFixture, EveryLeafOpensItsScreenOrPlaceholder)
         const QString key = n.keyText();
         if (row->kind == DispatchKind::Screen) {
             ASSERT_EQ(c.opened.size(), 1) << key.toStdString();
-            if (row->screenName() == u"Frm_Kullanici_Sifre")
+            if (row->screenName() == u"Frm_Kullanici_Sifre") {
                 EXPECT_TRUE(c.opened[0].startsWith("Frm_Kullanici_Sifre|"));
-            else if (!ScreenRegistry::instance().has(row->screenName()))
+            } else if (!ScreenRegistry::instance().has(row->screenName())) {
                 EXPECT_EQ(c.opened[0], "PlaceholderScreen|" + n.captionText()) << key.toStdString();
+            }
         } else if (key == u"O1" || key == u"O2") {
             EXPECT_EQ(c.opened.size(), 1) << key.toStdString();
         } else if (key == u"O7" || key == u"O9" || key == u"O10") {

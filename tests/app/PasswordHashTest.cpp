@@ -13,8 +13,9 @@ TEST(PasswordHash, RoundTripAndRefusals)
         ASSERT_FALSE(h.isEmpty());
         EXPECT_LE(h.size(), 50);          // fits Usr_KullaniciSifre
         EXPECT_TRUE(isPasswordHash(h));
-        if (p.size() > 4)
+        if (p.size() > 4) {
             EXPECT_FALSE(h.contains(p));
+        }
         EXPECT_TRUE(verifyPassword(h, p));
         EXPECT_FALSE(verifyPassword(h, p + u'x'));
         EXPECT_FALSE(verifyPassword(h, p.toUpper() == p ? p.toLower() : p.toUpper()));

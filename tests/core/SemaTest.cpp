@@ -20,7 +20,9 @@ void tutarliMi(const Veritabani& v)
         for (const Kolon& k : t.kolonlar) {
             EXPECT_FALSE(adlar.contains(k.ad.toLower())) << t.ad.toStdString() << "." << k.ad.toStdString();
             adlar.insert(k.ad.toLower());
-            if (k.tur == Tur::Metin) EXPECT_TRUE(k.boyut >= 1 && k.boyut <= 255) << k.ad.toStdString();
+            if (k.tur == Tur::Metin) {
+                EXPECT_TRUE(k.boyut >= 1 && k.boyut <= 255) << k.ad.toStdString();
+            }
         }
         for (const Indeks& i : t.indeksler)
             for (const QString& k : i.kolonlar) EXPECT_TRUE(t.kolon(k)) << t.ad.toStdString() << " " << i.ad.toStdString();

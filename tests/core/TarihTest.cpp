@@ -35,7 +35,7 @@ TEST(SiradanTarih, UsesTheCurrentSchoolYear)
 
 TEST(GunSirasi, EveryRealDateRoundTrips)
 {
-    for (const QString yil : {QStringLiteral("2011-2012"), QStringLiteral("2010-2011"), QStringLiteral("2099-2100")}) {
+    for (const QString& yil : {QStringLiteral("2011-2012"), QStringLiteral("2010-2011"), QStringLiteral("2099-2100")}) {
         const QDate bas = OkulYiliBaslangici(yil), bit = OkulYiliBitisi(yil);
         int sayi = 0;
         for (QDate d = bas; d <= bit; d = d.addDays(1), ++sayi) {

@@ -229,7 +229,7 @@ TEST(DevamModu, SlotConversionBothWays)
 TEST_F(Veri, ModeSwitchConvertsBothFilesOfTheYearAndStoresTheMode)
 {
     const QString yil = "2023-2024";
-    for (const QString bayrak : {QString(), QString("A")}) {
+    for (const QString& bayrak : {QString(), QString("A")}) {
         db::Database d = core::YilVeritabaniAc(bayrak, yil);
         d.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (1, ?, NULL)",
                   {QString("D") + QString(371, u' ')}, db::FailOnError);
@@ -241,7 +241,7 @@ TEST_F(Veri, ModeSwitchConvertsBothFilesOfTheYearAndStoresTheMode)
     baska.close();
 
     EXPECT_EQ(YilinDevamModunuDegistir(yil, true, false), 2);
-    for (const QString bayrak : {QString(), QString("A")}) {
+    for (const QString& bayrak : {QString(), QString("A")}) {
         db::Database d = core::YilVeritabaniAc(bayrak, yil);
         db::Recordset rs = d.query("SELECT D_Sabah, D_Oglen FROM OgrenciDevamsizlik");
         EXPECT_EQ(rs.fields(0).asString().left(2), "d ");
@@ -373,9 +373,11 @@ TEST_F(Veri, CalendarTableMadeSavedAndReadBack)
     EXPECT_EQ(geri.hucre(5, 2).zemin, kTakvimMor);
     EXPECT_EQ(geri.hucre(3, 10).metin, "");   // not a code: shown empty
     EXPECT_TRUE(geri.hucre(1, 32).kilitli);
-    for (int r = 1; r <= 12; ++r)
-        if (r != 3)
+    for (int r = 1; r <= 12; ++r) {
+        if (r != 3) {
             EXPECT_EQ(geri.toplam(r), t.toplam(r)) << r;
+        }
+    }
 }
 
 // --- Schools and departments
