@@ -18,7 +18,10 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "tests/support/OturumKapsami.h"
+
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace common;
 
@@ -39,13 +42,8 @@ class Pencereler : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yedek_ = core::oturum();
-        sys::DataRoot::setPath(kok_.path());
+        oturum_.emplace(kok_.path(), QStringLiteral("2026-2027"));
         auto& o = core::oturum();
-        o.ProgramKlasoru = kok_.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = "2026-2027";
-        o.ArsivTuru = "N";
         o.OnaySecili = {};
         besOnay() = BesOnay{};
         altiOnay() = AltiOnay{};
@@ -53,14 +51,12 @@ protected:
     }
     void TearDown() override
     {
-        db::Engine::closeAll();
-        core::oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        oturum_.reset();
     }
     testsupport::ScratchDir kok_;
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
-    core::Oturum yedek_;
+    std::optional<testsupport::OturumKapsami> oturum_;
 };
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/support/OturumKapsami.h"
+
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace common;
 
@@ -17,13 +20,7 @@ class Secici : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yedek_ = core::oturum();
-        sys::DataRoot::setPath(kok_.path());
-        auto& o = core::oturum();
-        o.ProgramKlasoru = kok_.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = "2024-2025";
-        o.ArsivTuru = "N";
+        oturum_.emplace(kok_.path(), QStringLiteral("2024-2025"));
         yil_ = core::YilVeritabaniAc();
         struct O { int no; QVariant okulNo; QString adi, soyadi, oda; bool konaklik; };
         const O ogrenciler[] = {
@@ -45,9 +42,7 @@ protected:
     void TearDown() override
     {
         yil_.close();
-        db::Engine::closeAll();
-        core::oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        oturum_.reset();
     }
     QList<qint64> Numaralar(const OgrenciListeIstegi& istek)
     {
@@ -60,7 +55,7 @@ protected:
     testsupport::ScratchDir kok_;
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
-    core::Oturum yedek_;
+    std::optional<testsupport::OturumKapsami> oturum_;
     db::Database yil_;
 };
 

@@ -8,7 +8,10 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/support/OturumKapsami.h"
+
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace common;
 
@@ -23,12 +26,8 @@ class Onay : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yedek_ = core::oturum();
-        sys::DataRoot::setPath(kok_.path());
+        oturum_.emplace(kok_.path(), QStringLiteral("2024-2025"));
         auto& o = core::oturum();
-        o.ProgramKlasoru = kok_.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = "2024-2025";
         o.OkulIsmi = "Ali'nin Okulu";
         o.OnaySecili = {};
         for (auto& slot : o.OnayBloklari)
@@ -39,10 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        core::VeriDosyalariniKapat(core::kIkisi);
-        db::Engine::closeAll();
-        core::oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        oturum_.reset();
     }
     void AyarSatiri(const QString& mudur, const QString& yardimci)
     {
@@ -63,7 +59,7 @@ protected:
     testsupport::ScratchDir kok_;
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
-    core::Oturum yedek_;
+    std::optional<testsupport::OturumKapsami> oturum_;
 };
 
 }  // namespace

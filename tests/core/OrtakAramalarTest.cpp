@@ -8,7 +8,10 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/support/OturumKapsami.h"
+
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace core;
 
@@ -18,12 +21,7 @@ class Aramalar : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yedek_ = oturum();
-        sys::DataRoot::setPath(kok_.path());
-        oturum().ProgramKlasoru = kok_.path();
-        oturum().KurumKodu = 1;
-        oturum().OgretimYili = "2024-2025";
-        oturum().ArsivTuru = "N";
+        oturum_.emplace(kok_.path(), QStringLiteral("2024-2025"));
         db::Database v = YilVeritabaniAc("N");
         v.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi, Ogr_Sinif) VALUES (7, 'Ali', 'Kaya', 123, '9-A')");
         v.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Numarasi) VALUES (8, 'Veli', 55)");
@@ -51,15 +49,12 @@ protected:
     }
     void TearDown() override
     {
-        VeriDosyalariniKapat(kIkisi);
-        db::Engine::closeAll();
-        oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        oturum_.reset();
     }
     testsupport::ScratchDir kok_;
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
-    Oturum yedek_;
+    std::optional<testsupport::OturumKapsami> oturum_;
 };
 
 }  // namespace

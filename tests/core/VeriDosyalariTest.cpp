@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include "tests/support/OturumKapsami.h"
+
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace core;
 
@@ -22,26 +25,18 @@ class VeriKoku : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yedek_ = oturum();
-        sys::DataRoot::setPath(kok_.path());
-        oturum().ProgramKlasoru = kok_.path();
-        oturum().KurumKodu = 1;
-        oturum().OgretimYili = "2024-2025";
-        oturum().ArsivTuru = "N";
+        oturum_.emplace(kok_.path(), QStringLiteral("2024-2025"));
     }
     void TearDown() override
     {
-        VeriDosyalariniKapat(kIkisi);
-        db::Engine::closeAll();
-        oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        oturum_.reset();
     }
     QString yol(const QString& ad) const { return kok_.file(ad); }
 
     testsupport::ScratchDir kok_;
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
-    Oturum yedek_;
+    std::optional<testsupport::OturumKapsami> oturum_;
 };
 
 QString dokum(const QString& yol)

@@ -12,7 +12,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include "tests/support/OturumKapsami.h"
+
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace settings;
 
@@ -22,25 +25,16 @@ class Veri : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yedek_ = core::oturum();
-        sys::DataRoot::setPath(kok_.path());
-        auto& o = core::oturum();
-        o.ProgramKlasoru = kok_.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = "2024-2025";
-        o.ArsivTuru = "N";
+        oturum_.emplace(kok_.path(), QStringLiteral("2024-2025"));
     }
     void TearDown() override
     {
-        core::VeriDosyalariniKapat(core::kIkisi);
-        db::Engine::closeAll();
-        core::oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        oturum_.reset();
     }
     testsupport::ScratchDir kok_;
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
-    core::Oturum yedek_;
+    std::optional<testsupport::OturumKapsami> oturum_;
 };
 
 }  // namespace

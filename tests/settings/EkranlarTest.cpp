@@ -18,7 +18,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
+#include "tests/support/OturumKapsami.h"
+
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace settings;
 
@@ -54,29 +57,21 @@ class Ekran : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        yedek_ = core::oturum();
-        sys::DataRoot::setPath(kok_.path());
+        oturum_.emplace(kok_.path(), QStringLiteral("2026-2027"));
         auto& o = core::oturum();
-        o.ProgramKlasoru = kok_.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = "2026-2027";
-        o.ArsivTuru = "N";
         for (const char* k : {"S1", "S3", "T1", "T6"})
             o.YazmaYetkileri.insert(k, "1");
     }
     void TearDown() override
     {
-        core::VeriDosyalariniKapat(core::kIkisi);
-        db::Engine::closeAll();
-        core::oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        oturum_.reset();
     }
     std::optional<YilAyarlari> Satir(const QString& yil) { return AyarServisi::yilAyarlari(yil); }
 
     testsupport::ScratchDir kok_;
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
-    core::Oturum yedek_;
+    std::optional<testsupport::OturumKapsami> oturum_;
 };
 
 }  // namespace
