@@ -2,6 +2,7 @@
 
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "core/Yetki.h"
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/PathResolver.h"
@@ -95,6 +96,11 @@ YoneticiAdlari YoneticileriOku(const QString& ogretimYili)
 // ---------------------------------------------------------------------------
 // Five blocks
 
+bool BesOnay::saklanir() const
+{
+    return core::YazmaHakkiVar(dugum);
+}
+
 QString BesOnay::iniYolu()
 {
     return sys::resolvePath(core::oturum().ProgramKlasoru + QStringLiteral("/KONAKLIK.INI"));
@@ -129,7 +135,7 @@ void BesOnay::hazirla()
                 degisti = true;
             }
     }
-    if (degisti && !dosya.save())
+    if (degisti && saklanir() && !dosya.save())
         DosyaYazilamadi(dosya.path());
     const auto& o = core::oturum();
     for (int b = 1; b <= 5; ++b)
@@ -146,7 +152,7 @@ void BesOnay::kutuDegisti(int kutu, const QString& metin)
     if (kutu < 0 || kutu >= 15)
         return;
     kutular[kutu] = metin;
-    if (!ini::writeValue(iniYolu(), u"ONAY_METIN", QString::number(kutu) + QStringLiteral("_ONAY"), u'#' + metin))
+    if (saklanir() && !ini::writeValue(iniYolu(), u"ONAY_METIN", QString::number(kutu) + QStringLiteral("_ONAY"), u'#' + metin))
         DosyaYazilamadi(iniYolu());
 }
 
@@ -190,11 +196,13 @@ void BesOnay::Sabit_Onaylari_Oku()
 bool BesOnay::kaydet()
 {
     OnaylariPaketle(secili, kutular.data(), 5);
+    core::oturum().OnayOrtala = ortala;
+    if (!saklanir())
+        return true;
     ini::IniFile dosya(iniYolu());
     for (int b = 1; b <= 5; ++b)
         dosya.setValue(u"ONAY", QString::number(b) + QStringLiteral("_ONAY") + OnayAnahtarEki(),
                        secili[b] ? u"1" : u"0");
-    core::oturum().OnayOrtala = ortala;
     if (!dosya.save()) {
         DosyaYazilamadi(dosya.path());
         return false;
@@ -211,6 +219,11 @@ bool BesOnay::kapat()
 
 // ---------------------------------------------------------------------------
 // Six blocks per list
+
+bool AltiOnay::saklanir() const
+{
+    return core::YazmaHakkiVar(dugum);
+}
 
 QString AltiOnay::iniYolu()
 {
@@ -282,6 +295,8 @@ void AltiOnay::Sabit_Onaylari_Oku()
 bool AltiOnay::kaydet()
 {
     OnaylariPaketle(secili, kutular.data(), 6);
+    if (!saklanir())
+        return true;
     ini::IniFile dosya(iniYolu());
     for (int b = 1; b <= 6; ++b) {
         dosya.setValue(bolum(), QString::number(b) + QStringLiteral("_ONAY"), secili[b] ? u"1" : u"0");

@@ -8,11 +8,17 @@
 // blocks), OnayBloklari (the selected blocks packed into slots 1.., three
 // lines of exactly 30 characters each) and OnayOrtala.
 //
+// The choice and the texts always reach the print; they are stored in the
+// INI files only when the user holds the write right of `dugum`, the menu
+// node of the screen that uses the dialog (no node: nothing is stored).
+//
 //   auto& onay = common::besOnay();          // documents sharing KONAKLIK.INI
+//   onay.dugum = dugum_;
 //   onay.wonaysayisi = 2;
 //   onay.Sabit_Onaylari_Oku();               // fills the shared values
 //
 //   auto& liste = common::altiOnay();        // lists with their own blocks
+//   liste.dugum = dugum_;
 //   liste.txtIniBolum = "EVCI IZIN";
 //   liste.wonaysayisi = 2;
 //   liste.Sabit_Onaylari_Oku();
@@ -49,6 +55,7 @@ void OnaylariPaketle(const OnayBayraklari& secili, const QString* kutular, int b
 // per n (section ONAY, keys "b_ONAY_n").
 class BesOnay {
 public:
+    QString dugum;        // menu node whose write right stores the choice
     int wonaysayisi = 1;
     OnayBayraklari secili{};
     std::array<QString, 15> kutular;
@@ -57,20 +64,22 @@ public:
 
     static QString iniYolu();
     QString OnayAnahtarEki() const { return QStringLiteral("_") + QString::number(wonaysayisi); }
+    bool saklanir() const;   // the write right of `dugum`
 
     // Preparing: texts from the file, the head's and deputy's defaults from
     // the current year's settings row, the flags from OnaySecili, the
     // centring box from OnayOrtala.
     void hazirla();
-    // A box's text changed: stored at once as "#" + text.
+    // A box's text changed: stored at once as "#" + text (with the right).
     void kutuDegisti(int kutu, const QString& metin);
     // A click on a block's frame.
     void tikla(int blok);
     // Loads the stored choice for n, packs the shared values (OnayOrtala
     // becomes true) and closes.
     void Sabit_Onaylari_Oku();
-    // Saving on every close: pack, store the five selection keys, OnayOrtala.
-    // False (and a message) when the file could not be written.
+    // Saving on every close: pack, OnayOrtala, and with the right store the
+    // five selection keys. False (and a message) when the file could not be
+    // written.
     bool kaydet();
     // Closing: saves and marks the dialog closed.
     bool kapat();
@@ -80,6 +89,7 @@ public:
 // KONAKLIKONAY.INI, section <txtIniBolum>ONAY.
 class AltiOnay {
 public:
+    QString dugum;        // menu node whose write right stores the choice
     QString txtIniBolum;
     int wonaysayisi = 3;
     OnayBayraklari secili{};
@@ -87,6 +97,7 @@ public:
 
     static QString iniYolu();
     QString bolum() const { return txtIniBolum + QStringLiteral("ONAY"); }
+    bool saklanir() const;   // the write right of `dugum`
 
     // Preparing for the list named by txtIniBolum: lines from its section
     // (trimmed), the flags from OnaySecili, and when a block's lines are all
@@ -95,8 +106,9 @@ public:
     void tikla(int blok);
     // Loads the list's stored choice (blocks 1..6), prepares, packs and saves.
     void Sabit_Onaylari_Oku();
-    // Saving on every close: pack, store flags and lines as they stand (an
-    // emptied line is stored empty). False when the file could not be written.
+    // Saving on every close: pack, and with the right store flags and lines
+    // as they stand (an emptied line is stored empty). False when the file
+    // could not be written.
     bool kaydet();
 };
 

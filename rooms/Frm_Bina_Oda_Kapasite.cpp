@@ -18,7 +18,7 @@ namespace {
 const QString kListeAdi = QStringLiteral("BINA ODA KAPASITE LISTESI");
 }
 
-Frm_Bina_Oda_Kapasite::Frm_Bina_Oda_Kapasite(QWidget* parent) : forms::Dialog(parent)
+Frm_Bina_Oda_Kapasite::Frm_Bina_Oda_Kapasite(QWidget* parent, QString dugum) : forms::Dialog(parent), dugum_(std::move(dugum))
 {
     setWindowTitle(QStringLiteral("Bina / Oda Kapasite Listesi"));
     setClientSizeTwips(11400, 7800);
@@ -37,13 +37,13 @@ Frm_Bina_Oda_Kapasite::Frm_Bina_Oda_Kapasite(QWidget* parent) : forms::Dialog(pa
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
     connect(liste, &QPushButton::clicked, this, &Frm_Bina_Oda_Kapasite::ListeAl);
     connect(onay, &QPushButton::clicked, this, [this] {
-        OnayDialogu(this, kListeAdi, 3);
+        OnayDialogu(this, dugum_, kListeAdi, 3);
     });
     core::KomutCalistir(QStringLiteral("kapasite"), [this] {
         db::Database v = core::YilVeritabaniAc();
         KapasiteGrideYaz(izgara(), KapasiteOku(v));
     });
-    OnaylariHazirla(kListeAdi, 3);
+    OnaylariHazirla(dugum_, kListeAdi, 3);
 }
 
 grid::Grid& Frm_Bina_Oda_Kapasite::izgara() const

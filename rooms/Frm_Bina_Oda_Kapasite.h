@@ -11,11 +11,13 @@ namespace rooms {
 class Frm_Bina_Oda_Kapasite : public forms::Dialog {
     Q_OBJECT
 public:
-    explicit Frm_Bina_Oda_Kapasite(QWidget* parent = nullptr);
+    // `dugum`: the menu node whose write right stores the approval choice.
+    explicit Frm_Bina_Oda_Kapasite(QWidget* parent = nullptr, QString dugum = QStringLiteral("L2"));
     grid::Grid& izgara() const;
     void ListeAl();
 
 private:
+    QString dugum_;
     grid::GridView* vagoster_ = nullptr;
 };
 

@@ -28,7 +28,7 @@ namespace {
 const QString kListeAdi = QStringLiteral("ODA BAZINDA OGRENCI LISTESI");
 }
 
-Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
+Lst_odalistesi::Lst_odalistesi(QWidget* parent, QString dugum) : forms::Dialog(parent), dugum_(std::move(dugum))
 {
     setWindowTitle(QStringLiteral("Oda Listesi"));
     setClientSizeTwips(11520, 8160);
@@ -105,7 +105,7 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
     connect(foto_, &QCheckBox::toggled, this, [this](bool on) { if (on) foto2_->setChecked(false); });
     connect(foto2_, &QCheckBox::toggled, this, [this](bool on) { if (on) foto_->setChecked(false); });
     connect(onay, &QPushButton::clicked, this, [this] {
-        OnayDialogu(this, kListeAdi, 3);
+        OnayDialogu(this, dugum_, kListeAdi, 3);
     });
     connect(listeAl, &QPushButton::clicked, this, &Lst_odalistesi::ListeAl);
     connect(tarih_, &QLineEdit::returnPressed, this, [this] {
@@ -129,7 +129,7 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent) : forms::Dialog(parent)
         veri_ = std::make_unique<OdaListesi>(core::YilVeritabaniAc(core::oturum().ArsivTuru));
         firstcombo();
     });
-    OnaylariHazirla(kListeAdi, 3);
+    OnaylariHazirla(dugum_, kListeAdi, 3);
 }
 
 Lst_odalistesi::~Lst_odalistesi() = default;

@@ -20,7 +20,8 @@ namespace rooms {
 class Lst_odalistesi : public forms::Dialog {
     Q_OBJECT
 public:
-    explicit Lst_odalistesi(QWidget* parent = nullptr);
+    // `dugum`: the menu node whose write right stores the approval choice.
+    explicit Lst_odalistesi(QWidget* parent = nullptr, QString dugum = QStringLiteral("L1"));
     ~Lst_odalistesi() override;
 
     grid::Grid& izgara() const;
@@ -41,6 +42,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    QString dugum_;
     bool yatakhane() const;
     void firstcombo();
     void secondcombo();

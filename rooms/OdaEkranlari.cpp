@@ -27,10 +27,10 @@ void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
         frmOdaDegistirme f(sahip, d("G8"));
         f.exec();
     } else if (ekran == QLatin1String("Lst_odalistesi")) {
-        Lst_odalistesi f(sahip);
+        Lst_odalistesi f(sahip, d("L1"));
         f.exec();
     } else if (ekran == QLatin1String("Frm_Bina_Oda_Kapasite")) {
-        Frm_Bina_Oda_Kapasite f(sahip);
+        Frm_Bina_Oda_Kapasite f(sahip, d("L2"));
         f.exec();
     }
 }

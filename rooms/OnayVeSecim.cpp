@@ -7,17 +7,18 @@
 
 namespace rooms {
 
-void OnaylariHazirla(const QString& liste, int blokSayisi)
+void OnaylariHazirla(const QString& dugum, const QString& liste, int blokSayisi)
 {
     common::AltiOnay& onay = common::altiOnay();
+    onay.dugum = dugum;
     onay.txtIniBolum = liste;
     onay.wonaysayisi = blokSayisi;
     onay.Sabit_Onaylari_Oku();
 }
 
-void OnayDialogu(QWidget* sahip, const QString& liste, int blokSayisi)
+void OnayDialogu(QWidget* sahip, const QString& dugum, const QString& liste, int blokSayisi)
 {
-    OnaylariHazirla(liste, blokSayisi);
+    OnaylariHazirla(dugum, liste, blokSayisi);
     common::Frm_OnaySecimi2 d(sahip);
     d.exec();
 }

@@ -9,10 +9,12 @@ class QWidget;
 namespace rooms {
 
 // Loads the stored approval choice of a list (six-block dialog) into the
-// shared approval blocks, without showing anything.
-void OnaylariHazirla(const QString& liste, int blokSayisi = 3);
-// Shows the approval dialog of a list; the choice is stored and in force.
-void OnayDialogu(QWidget* sahip, const QString& liste, int blokSayisi = 3);
+// shared approval blocks, without showing anything. `dugum` is the menu node
+// of the calling screen: only its write right lets the choice be stored.
+void OnaylariHazirla(const QString& dugum, const QString& liste, int blokSayisi = 3);
+// Shows the approval dialog of a list; the choice is in force for the
+// print, and stored with the write right of `dugum`.
+void OnayDialogu(QWidget* sahip, const QString& dugum, const QString& liste, int blokSayisi = 3);
 // Shows the student picker; the boarding number taken with OK, 0 otherwise.
 qint64 OgrenciSec(QWidget* sahip);
 

@@ -117,6 +117,10 @@ TEST_F(Pencereler, DatePickerConfirmsOrCancels)
 
 TEST_F(Pencereler, ApprovalDialogsSaveOnClose)
 {
+    // The calling screen's node, with its write right.
+    core::oturum().YazmaYetkileri.insert("L1", "1");
+    besOnay().dugum = "L1";
+    altiOnay().dugum = "L1";
     besOnay().wonaysayisi = 2;
     {
         Frm_OnaySecimi d;

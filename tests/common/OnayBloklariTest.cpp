@@ -10,6 +10,8 @@
 
 #include "tests/support/OturumKapsami.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -33,9 +35,13 @@ protected:
         for (auto& slot : o.OnayBloklari)
             slot = {};
         o.OnayOrtala = false;
+        o.YazmaYetkileri.insert(kDugum, "1");
         besOnay() = BesOnay{};
         altiOnay() = AltiOnay{};
+        besOnay().dugum = kDugum;
+        altiOnay().dugum = kDugum;
     }
+    static constexpr const char* kDugum = "L1";
     void TearDown() override
     {
         oturum_.reset();
@@ -243,4 +249,66 @@ TEST_F(Onay, SharedSectionLoadsTheFirstBlocksForASmallerN)
     a.Sabit_Onaylari_Oku();
     const auto& s = core::oturum().OnaySecili;
     EXPECT_TRUE(s[1] && s[2] && !s[3]);
+}
+
+// Without the write right of the calling screen's node the choice and the
+// texts still reach the print, but neither INI file changes.
+TEST_F(Onay, ChoiceIsStoredOnlyWithTheWriteRightOfTheCallingNode)
+{
+    AyarSatiri("Ayşe Yılmaz", "Can Demir");
+    const QString bes = kok_.file("KONAKLIK.INI");
+    const QString alti = kok_.file("KONAKLIKONAY.INI");
+    auto icerik = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<yok>");
+    };
+    struct Durum { const char* ad; const char* hak; bool saklanir; };
+    const Durum durumlar[] = {
+        {"granted", "1", true},
+        {"refused", "0", false},
+        {"no row for the node", nullptr, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(bes);
+        QFile::remove(alti);
+        IniYaz("KONAKLIK.INI", "ONAY", "1_ONAY_1", "1");
+        IniYaz("KONAKLIKONAY.INI", "LISTEONAY", "1_ONAY", "1");
+        const QByteArray besOnce = icerik(bes);
+        const QByteArray altiOnce = icerik(alti);
+        auto& o = core::oturum();
+        o.YazmaYetkileri.remove(kDugum);
+        if (d.hak)
+            o.YazmaYetkileri.insert(kDugum, d.hak);
+
+        // Five blocks: a box typed and block 2 chosen instead of block 1.
+        BesOnay& b = besOnay();
+        b = BesOnay{};
+        b.dugum = kDugum;
+        b.wonaysayisi = 1;
+        b.hazirla();
+        b.kutuDegisti(3, "KURUM AMİRİ");
+        b.tikla(2);
+        EXPECT_TRUE(b.kapat());
+        EXPECT_TRUE(o.OnaySecili[2] && !o.OnaySecili[1]);
+        EXPECT_EQ(Slot(1)[0], Dolgu("KURUM AMİRİ"));
+        EXPECT_EQ(icerik(bes) != besOnce, d.saklanir);
+        EXPECT_EQ(Ini("KONAKLIK.INI", "ONAY", "2_ONAY_1"), d.saklanir ? "1" : "");
+
+        // Six blocks: block 3 chosen and a line typed; the print gets both.
+        AltiOnay& a = altiOnay();
+        a = AltiOnay{};
+        a.dugum = kDugum;
+        a.txtIniBolum = "LISTE";
+        a.wonaysayisi = 1;
+        a.Sabit_Onaylari_Oku();
+        a.tikla(3);
+        a.kutular[6] = "BELLETMEN";
+        EXPECT_TRUE(a.kaydet());
+        EXPECT_TRUE(o.OnaySecili[3] && !o.OnaySecili[1]);
+        EXPECT_EQ(Slot(1)[0], Dolgu("BELLETMEN"));
+        EXPECT_EQ(icerik(alti) != altiOnce, d.saklanir);
+        EXPECT_EQ(Ini("KONAKLIKONAY.INI", "LISTEONAY", "31_ONAY"), d.saklanir ? "BELLETMEN" : "");
+    }
+    EXPECT_EQ(p_.count(), 0);
 }

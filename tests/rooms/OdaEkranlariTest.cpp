@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -269,4 +270,24 @@ TEST_F(OdaEkranlari, GenderChangeAsksBeforeAnotherBuildingAndSavesUnderTheOldFlo
     EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Bina_No='B'").asInt(), 0);
     EXPECT_FALSE(f.kayitDugmesi()->isEnabled());
     EXPECT_EQ(f.odalar().maxRows(), 1);
+}
+
+// The list screens prepare the approval blocks under their own menu node: the
+// choice reaches the print either way, the INI file only with that node's
+// write right.
+TEST_F(OdaEkranlari, ApprovalChoiceIsStoredUnderTheListScreensNode)
+{
+    const QString ini = kok_.file("KONAKLIKONAY.INI");
+    auto& o = core::oturum();
+    o.YazmaYetkileri.insert("L1", "0");
+    {
+        Lst_odalistesi l(nullptr, "L1");
+    }
+    EXPECT_FALSE(QFileInfo::exists(ini));
+    EXPECT_TRUE(o.OnaySecili[1] && o.OnaySecili[2] && o.OnaySecili[3]);
+    EXPECT_EQ(o.OnayBloklari[1][0].trimmed(), "OKUL MÜDÜRÜ");
+    {
+        Frm_Bina_Oda_Kapasite k(nullptr, "L2");
+    }
+    EXPECT_TRUE(QFileInfo::exists(ini));
 }
