@@ -2,6 +2,7 @@
 
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
+#include "core/YuklenenAnahtarlar.h"
 #include "platform/db/Database.h"
 #include "platform/text/TurkishText.h"
 
@@ -66,21 +67,32 @@ QList<KullaniciOzeti> DbStartupStore::kullanicilar()
     return out;
 }
 
-void DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
+bool DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                      const QList<KullaniciSatiri>& satirlar)
 {
     db::Database d = open_();
     db::Transaction tx(d);
-    d.execute(u"DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}, db::FailOnError);
-    if (!eskiAd.trimmed().isEmpty() && !text::turkishEquals(eskiAd.trimmed(), ad.trimmed()))
-        d.execute(u"DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {eskiAd}, db::FailOnError);
-    for (const KullaniciSatiri& s : satirlar)
-        d.execute(u"INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_Program, Usr_ProgramID, "
-                  u"Usr_Okuma, Usr_Yazma) VALUES (?, ?, ?, ?, ?, ?)",
-                  {s.Usr_KullaniciAdi, s.Usr_KullaniciSifre, s.Usr_Program, s.Usr_ProgramID, s.Usr_Okuma,
-                   s.Usr_Yazma},
+    const bool ayniKullanici = !eskiAd.trimmed().isEmpty() && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
+    if (!ayniKullanici
+        && d.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt() > 0)
+        return false;
+    // The whole user moves: a row left under the old name would let that
+    // name still sign in.
+    if (!eskiAd.trimmed().isEmpty() && eskiAd != ad)
+        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
                   db::FailOnError);
+    if (!satirlar.isEmpty())
+        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciSifre = ? WHERE Usr_KullaniciAdi = ?",
+                  {satirlar.first().Usr_KullaniciSifre, ad}, db::FailOnError);
+    const QStringList anahtar{QStringLiteral("Usr_KullaniciAdi"), QStringLiteral("Usr_ProgramID")};
+    const QStringList degerler{QStringLiteral("Usr_KullaniciSifre"), QStringLiteral("Usr_Program"),
+                               QStringLiteral("Usr_Okuma"), QStringLiteral("Usr_Yazma")};
+    for (const KullaniciSatiri& s : satirlar)
+        core::AnahtarlaYaz(d, QStringLiteral("Kullanicilar"), anahtar, degerler,
+                           {{s.Usr_KullaniciAdi, s.Usr_ProgramID},
+                            {s.Usr_KullaniciSifre, s.Usr_Program, s.Usr_Okuma, s.Usr_Yazma}});
     tx.commit();
+    return true;
 }
 
 void DbStartupStore::kullaniciSil(const QString& ad)

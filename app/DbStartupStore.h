@@ -1,7 +1,7 @@
 #pragma once
 // The settings-database store on Startup.mdb of the data root. Every value
-// reaches SQL as a bound parameter; a user's rows are replaced in one
-// transaction.
+// reaches SQL as a bound parameter; a user's rows are written in one
+// transaction, by node key.
 
 #include "app/StartupStore.h"
 
@@ -21,8 +21,8 @@ public:
     bool kullaniciVarmi() override;
     QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) override;
     QList<KullaniciOzeti> kullanicilar() override;
-    void kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                         const QList<KullaniciSatiri>& satirlar) override;
+    [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                                       const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override;

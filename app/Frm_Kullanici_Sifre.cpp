@@ -339,7 +339,7 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
     // A rename must not merge two users.
     for (int r = 0; r < vaSpread1->rowCount(); ++r) {
         if (r != row && text::turkishEquals(vaSpread1->item(r, 0)->text().trimmed(), ad)) {
-            sys::prompter().message({QStringLiteral("Bu isimde bir kullanıcı zaten var."), windowTitle(),
+            sys::prompter().message({userExistsText(), windowTitle(),
                                      sys::vbExclamation, this});
             return false;
         }
@@ -370,10 +370,17 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
             return false;
     }
     const QList<KullaniciSatiri> rows = rowsForSave(ad, ozet, ticks);
+    bool yazildi = false;
     const bool ok = core::KomutCalistir(QStringLiteral("yetkileri_yaz"),
-                                        [&] { store().kullaniciKaydet(eskiAd, ad, rows); });
+                                        [&] { yazildi = store().kullaniciKaydet(eskiAd, ad, rows); });
     if (!ok)
         return false;   // the edits stay on screen
+    if (!yazildi) {
+        // Another program stored a user of this name after the list was read.
+        sys::prompter().message({userExistsText(), windowTitle(),
+                                 sys::vbExclamation, this});
+        return false;
+    }
     yukleniyor_ = true;
     adItem->setText(ad);
     adItem->setData(kOldNameRole, ad);

@@ -154,7 +154,10 @@ bool Frm_Password::ilkKullaniciyiKaydet()
     const QString hash = hashPassword(Txt_Password->text());
     if (hash.isEmpty())
         return false;
-    store().kullaniciKaydet(QString(), ad, firstUserRows(ad, hash));
+    if (!store().kullaniciKaydet(QString(), ad, firstUserRows(ad, hash))) {
+        mesaj(userExistsText(), sys::vbExclamation);
+        return false;
+    }
     ilkKullanici_ = false;
     Lbl_IlkKullanici->hide();
     Txt_Password2->hide();

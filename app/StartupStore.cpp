@@ -51,13 +51,29 @@ QList<KullaniciOzeti> MemoryStartupStore::kullanicilar()
     return out;
 }
 
-void MemoryStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
+bool MemoryStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                          const QList<KullaniciSatiri>& satirlar)
 {
-    kullaniciSil(ad);
-    if (!eskiAd.trimmed().isEmpty())
-        kullaniciSil(eskiAd);
-    rows << satirlar;
+    const bool ayniKullanici = !eskiAd.trimmed().isEmpty() && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
+    if (!ayniKullanici && !kullaniciSatirlari(ad).isEmpty())
+        return false;
+    for (KullaniciSatiri& r : rows) {
+        if (!eskiAd.trimmed().isEmpty() && text::turkishEquals(r.Usr_KullaniciAdi, eskiAd))
+            r.Usr_KullaniciAdi = ad;
+        if (!satirlar.isEmpty() && text::turkishEquals(r.Usr_KullaniciAdi, ad))
+            r.Usr_KullaniciSifre = satirlar.first().Usr_KullaniciSifre;
+    }
+    for (const KullaniciSatiri& s : satirlar) {
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const KullaniciSatiri& r) {
+            return text::turkishEquals(r.Usr_KullaniciAdi, s.Usr_KullaniciAdi)
+                && text::turkishEquals(r.Usr_ProgramID, s.Usr_ProgramID);
+        });
+        if (it != rows.end())
+            *it = s;
+        else
+            rows << s;
+    }
+    return true;
 }
 
 void MemoryStartupStore::kullaniciSil(const QString& ad)

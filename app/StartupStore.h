@@ -34,10 +34,15 @@ public:
     virtual bool kullaniciVarmi() = 0;                    // any row with a name
     virtual QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) = 0;   // name without case
     virtual QList<KullaniciOzeti> kullanicilar() = 0;     // one per name, in stored order
-    // Replaces the rows of `ad` (and of `eskiAd` when it differs: a rename)
-    // with `satirlar`, all in one transaction.
-    virtual void kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                                 const QList<KullaniciSatiri>& satirlar) = 0;
+    // Writes the rows of user `ad` in one transaction, each over the stored
+    // row of its node key or added; rows of nodes `satirlar` does not hold
+    // are kept, and every row of the user gets the password hash of
+    // `satirlar`. `eskiAd` is the name the user was read under ("" for a new
+    // user); a rename moves every row of that user. False, and nothing
+    // written, when `ad` names another stored user (also one another program
+    // stored after the list was read).
+    [[nodiscard]] virtual bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                                               const QList<KullaniciSatiri>& satirlar) = 0;
     virtual void kullaniciSil(const QString& ad) = 0;
     // Users holding the write right of `key`.
     virtual QStringList yazmaYetkilileri(const QString& key) = 0;
@@ -56,8 +61,8 @@ public:
     bool kullaniciVarmi() override;
     QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) override;
     QList<KullaniciOzeti> kullanicilar() override;
-    void kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                         const QList<KullaniciSatiri>& satirlar) override;
+    [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
+                                       const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}

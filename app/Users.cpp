@@ -57,6 +57,11 @@ QString noSuchUserText()
     return QStringLiteral("Hatalı Kullanıcı Girişi!");
 }
 
+QString userExistsText()
+{
+    return QStringLiteral("Bu isimde bir kullanıcı zaten var.");
+}
+
 QString deleteRefusal(const QString& name, const QString& signedIn,
                       const QStringList& usersWithS2Write)
 {

@@ -50,6 +50,7 @@ LoginOutcome evaluateLogin(const QList<KullaniciSatiri>& rows, const QString& ty
 // Texts of the sign-in.
 QString wrongPasswordText();   // "Hatalı Kullanıcı Şifresi Girişi!"
 QString noSuchUserText();      // "Hatalı Kullanıcı Girişi!"
+QString userExistsText();      // a save under the name of another stored user
 
 // Deleting a user is refused for the signed-in user and for the last user
 // who holds the write right of the users node (S2); the answer is the

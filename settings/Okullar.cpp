@@ -1,8 +1,10 @@
 #include "settings/Okullar.h"
 
+#include "core/YuklenenAnahtarlar.h"
 #include "platform/db/Database.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace settings {
 
@@ -109,14 +111,27 @@ bool OkulDeposu::sil(qint64 no)
     return n > 0;
 }
 
-QList<std::pair<qint64, qint64>> BolumNumaraEslemesi(const QList<BolumSatiri>& satirlar)
+QList<qint64> BolumNumaralari(const QList<BolumSatiri>& satirlar, const QSet<qint64>& dolu)
 {
+    QList<qint64> numaralar;
+    qint64 no = 0;
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        do
+            ++no;
+        while (dolu.contains(no));
+        numaralar.append(no);
+    }
+    return numaralar;
+}
+
+QList<std::pair<qint64, qint64>> BolumNumaraEslemesi(const QList<BolumSatiri>& satirlar, const QSet<qint64>& dolu)
+{
+    const QList<qint64> numaralar = BolumNumaralari(satirlar, dolu);
     QList<std::pair<qint64, qint64>> eslesme;
-    for (int i = 0; i < satirlar.size(); ++i) {
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
         const qint64 h = satirlar[i].eskiNo;
-        const qint64 yeni = i + 1;
-        if (h != -1 && h != yeni)
-            eslesme.append({h, yeni});
+        if (h != -1 && h != numaralar[i])
+            eslesme.append({h, numaralar[i]});
     }
     return eslesme;
 }
@@ -161,22 +176,40 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar)
             return QStringLiteral("%1 numaralı bölümde kayıtlı öğrenciler var. Bölümün adı boş bırakılamaz.")
                 .arg(s.eskiNo);
 
-    db_.execute(QStringLiteral("DELETE FROM BOLUMLER WHERE LNGOKULNO = ?"), {okulNo}, db::FailOnError);
-    for (int i = 0; i < satirlar.size(); ++i) {
-        const QString ad = satirlar[i].ad.trimmed();
-        if (!ad.isEmpty())
-            db_.execute(QStringLiteral("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (?, ?, ?)"),
-                        {okulNo, qint64(i + 1), ad}, db::FailOnError);
+    // The rows the list was read from; a department stored meanwhile by
+    // another program keeps its row and its number, and the list's rows are
+    // numbered around it.
+    core::YuklenenAnahtarlar okunan(QStringLiteral("BOLUMLER"), {QStringLiteral("LNGOKULNO"), QStringLiteral("LNGBOLUMSIRA")});
+    for (const BolumSatiri& s : satirlar)
+        if (s.eskiNo != -1)
+            okunan.ekle({okulNo, s.eskiNo});
+    QSet<qint64> dolu;
+    {
+        db::Recordset rs = db_.query(QStringLiteral("SELECT LNGBOLUMSIRA FROM BOLUMLER WHERE LNGOKULNO = ?"), {okulNo});
+        for (; !rs.eof(); rs.moveNext())
+            if (!okunan.iceriyor({okulNo, rs.fields(0).asInt()}))
+                dolu.insert(rs.fields(0).asInt());
     }
+    const QList<qint64> numaralar = BolumNumaralari(satirlar, dolu);
+    QList<core::KayitSatiri> gosterilen;
+    QList<BolumSatiri> yeni;
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        const QString ad = satirlar[i].ad.trimmed();
+        if (ad.isEmpty())
+            continue;
+        gosterilen.append({{okulNo, numaralar[i]}, {ad}});
+        yeni.append({ad, numaralar[i]});
+    }
+    okunan.kaydet(db_, {QStringLiteral("TXTBOLUMACIKLAMA")}, gosterilen);
 
     // One mapping: every affected student is read first with his number
     // before the save, then given his final number.
-    const auto eslesme = BolumNumaraEslemesi(satirlar);
+    const auto eslesme = BolumNumaraEslemesi(satirlar, dolu);
     if (!eslesme.isEmpty()) {
         QHash<qint64, qint64> harita;
         QList<db::Value> eskiler;
-        for (const auto& [h, yeni] : eslesme) {
-            harita.insert(h, yeni);
+        for (const auto& [h, yeniNo] : eslesme) {
+            harita.insert(h, yeniNo);
             eskiler.append(h);
         }
         QList<std::pair<qint64, qint64>> ogrenciler;  // boarding number, old department
@@ -196,10 +229,6 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar)
     tx.commit();
 
     // The rows now carry the numbers the save stored.
-    QList<BolumSatiri> yeni;
-    for (int i = 0; i < satirlar.size(); ++i)
-        if (!satirlar[i].ad.trimmed().isEmpty())
-            yeni.append({satirlar[i].ad.trimmed(), qint64(i + 1)});
     satirlar = yeni;
     return {};
 }

@@ -4,6 +4,7 @@
 // numbers (OgrenciGenel.Ogr_BolumNo) that follow a reordering.
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -73,9 +74,13 @@ struct OkulOzeti {
     QString ad;
 };
 
-// The renumbering of one save: old number -> new position, for every row
-// read from the file whose position changed.
-QList<std::pair<qint64, qint64>> BolumNumaraEslemesi(const QList<BolumSatiri>& satirlar);
+// The numbers a save gives the list's rows: position by position the next
+// number that no row of `dolu` (departments the list did not read) holds.
+QList<qint64> BolumNumaralari(const QList<BolumSatiri>& satirlar, const QSet<qint64>& dolu = {});
+// The renumbering of one save: old number -> new number, for every row read
+// from the file whose number changed.
+QList<std::pair<qint64, qint64>> BolumNumaraEslemesi(const QList<BolumSatiri>& satirlar,
+                                                     const QSet<qint64>& dolu = {});
 
 class BolumDeposu {
 public:
@@ -86,12 +91,14 @@ public:
     // Students of the school per department number.
     qint64 ogrenciSayisi(qint64 okulNo, qint64 bolumNo);
 
-    // Saves the list of a school in one transaction: the school's department
-    // rows are written anew (row i gets number i; an empty name stores no
-    // row), and the students follow their department as one mapping. A
-    // department emptied while students still carry its number is refused:
-    // the returned text names it and nothing is written. On success returns
-    // "" and gives the rows their new numbers.
+    // Saves the list of a school in one transaction: the rows the list was
+    // read from are written anew (row i gets the i-th number free of
+    // departments the list did not read; an empty name stores no row), rows
+    // stored meanwhile by another program are kept, and the students follow
+    // their department as one mapping. A department emptied while students
+    // still carry its number is refused: the returned text names it and
+    // nothing is written. On success returns "" and gives the rows their new
+    // numbers.
     QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar);
 
 private:

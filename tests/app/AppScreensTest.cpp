@@ -34,7 +34,7 @@ namespace {
 
 void kullaniciEkle(const QString& ad, const QString& sifre, const QHash<QString, Tick>& ticks)
 {
-    store().kullaniciKaydet(QString(), ad, rowsForSave(ad, hashPassword(sifre), ticks));
+    EXPECT_TRUE(store().kullaniciKaydet(QString(), ad, rowsForSave(ad, hashPassword(sifre), ticks)));
 }
 
 QHash<QString, Tick> hepsi()

@@ -399,15 +399,16 @@ TEST(Bolumler, RenumberingIsOneMapping)
 {
     using L = QList<BolumSatiri>;
     using E = QList<std::pair<qint64, qint64>>;
-    struct Durum { const char* ad; L satirlar; E eslesme; };
+    struct Durum { const char* ad; L satirlar; E eslesme; QSet<qint64> dolu = {}; };
     const Durum durumlar[] = {
         {"no change", {{"A", 1}, {"B", 2}, {"", -1}}, {}},
         {"swap", {{"B", 2}, {"A", 1}}, {{2, 1}, {1, 2}}},
         {"new above the last", {{"A", 1}, {"Yeni", -1}, {"B", 2}}, {{2, 3}}},
         {"gap kept", {{"A", 1}, {"", 2}, {"C", 3}}, {}},
+        {"around a number the list did not read", {{"B", 2}, {"A", 1}, {"C", 3}}, {{2, 1}, {1, 3}, {3, 4}}, {2}},
     };
     for (const Durum& d : durumlar)
-        EXPECT_EQ(BolumNumaraEslemesi(d.satirlar), d.eslesme) << d.ad;
+        EXPECT_EQ(BolumNumaraEslemesi(d.satirlar, d.dolu), d.eslesme) << d.ad;
 }
 
 TEST_F(Veri, SchoolsAndDepartmentsSavedAndReordered)

@@ -1,0 +1,308 @@
+// Two programs on one data root: a row another program stores after a screen
+// read its list must survive that screen's save. One row per store that saves
+// a list back; the row "behind the screen's back" is written through a second
+// database handle between the screen's reading and its save.
+
+#include "app/DbStartupStore.h"
+#include "app/Users.h"
+#include "core/VeriDosyalari.h"
+#include "core/YuklenenAnahtarlar.h"
+#include "platform/db/Database.h"
+#include "rooms/OdaTanimlama.h"
+#include "settings/Okullar.h"
+#include "settings/SabitBilgiler.h"
+#include "tests/support/OturumKapsami.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <optional>
+
+namespace {
+
+class KayitDosyasi : public ::testing::Test {
+protected:
+    void SetUp() override { oturum_.emplace(kok_.path(), QStringLiteral("2024-2025")); }
+    void TearDown() override { oturum_.reset(); }
+
+    testsupport::ScratchDir kok_;
+    std::optional<testsupport::OturumKapsami> oturum_;
+};
+
+qint64 Sayi(db::Database& v, const QString& sql, const db::Params& p = {})
+{
+    return v.scalar(sql, p).asInt();
+}
+
+QString Metin(db::Database& v, const QString& sql, const db::Params& p = {})
+{
+    return v.scalar(sql, p).asString().trimmed();
+}
+
+void Ogrenci(db::Database& v, qint64 no, qint64 okul, qint64 bolum)
+{
+    v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_BolumNo) VALUES (?, ?)", {no, bolum}, db::FailOnError);
+    v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (?, ?)", {no, okul},
+              db::FailOnError);
+}
+
+app::DbStartupStore Kullanicilar()
+{
+    return app::DbStartupStore([] { return core::SabitVeritabaniAc(); });
+}
+
+QList<app::KullaniciSatiri> Haklar(const QString& ad, const QString& ozet, bool yazma)
+{
+    QHash<QString, app::Tick> t;
+    t.insert(QStringLiteral("S2"), app::Tick{true, yazma});
+    return app::rowsForSave(ad, ozet, t);
+}
+
+struct Durum {
+    const char* ad;
+    std::function<db::Database()> dosya;
+    std::function<void(db::Database&)> hazirla;
+    // Reads as the screen does and hands back the save the screen then makes.
+    std::function<std::function<void()>(db::Database&)> oku;
+    std::function<void(db::Database&)> arkadan;   // through the second handle
+    std::function<void(db::Database&)> kontrol;
+};
+
+}  // namespace
+
+TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
+{
+    auto yil = [] { return core::YilVeritabaniAc(); };
+    auto sabit = [] { return core::SabitVeritabaniAc(); };
+    const Durum durumlar[] = {
+        {"departments: reorder and a new one", yil,
+         [](db::Database& v) {
+             QList<settings::BolumSatiri> l{{"Fen", -1}, {"Edebiyat", -1}};
+             ASSERT_EQ(settings::BolumDeposu(v).kaydet(7, l), "");
+             Ogrenci(v, 1, 7, 1);
+         },
+         [](db::Database& v) -> std::function<void()> {
+             auto l = settings::BolumDeposu(v).bolumler(7);
+             return [&v, l]() mutable {
+                 std::swap(l[0], l[1]);
+                 l.append({"Yeni", -1});
+                 EXPECT_EQ(settings::BolumDeposu(v).kaydet(7, l), "");
+                 EXPECT_EQ(l.last().eskiNo, 4);   // numbered around the department it did not read
+             };
+         },
+         [](db::Database& b) {
+             b.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 3, 'Arkadan')",
+                       {}, db::FailOnError);
+             Ogrenci(b, 2, 7, 3);
+         },
+         [](db::Database& v) {
+             QStringList adlar;
+             for (const auto& s : settings::BolumDeposu(v).bolumler(7))
+                 adlar << QString::number(s.eskiNo) + s.ad;
+             EXPECT_EQ(adlar, (QStringList{"1Edebiyat", "2Fen", "3Arkadan", "4Yeni"}));
+             EXPECT_EQ(Sayi(v, "SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No = 1"), 2);
+             EXPECT_EQ(Sayi(v, "SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No = 2"), 3);
+         }},
+        {"departments: a deleted one", yil,
+         [](db::Database& v) {
+             QList<settings::BolumSatiri> l{{"Fen", -1}, {"Edebiyat", -1}};
+             ASSERT_EQ(settings::BolumDeposu(v).kaydet(8, l), "");
+         },
+         [](db::Database& v) -> std::function<void()> {
+             auto l = settings::BolumDeposu(v).bolumler(8);
+             return [&v, l]() mutable {
+                 l[1].ad.clear();
+                 EXPECT_EQ(settings::BolumDeposu(v).kaydet(8, l), "");
+             };
+         },
+         [](db::Database& b) {
+             b.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (8, 5, 'Arkadan')",
+                       {}, db::FailOnError);
+         },
+         [](db::Database& v) {
+             QStringList adlar;
+             for (const auto& s : settings::BolumDeposu(v).bolumler(8))
+                 adlar << QString::number(s.eskiNo) + s.ad;
+             EXPECT_EQ(adlar, (QStringList{"1Fen", "5Arkadan"}));
+         }},
+        {"study-hall periods", sabit, [](db::Database&) {},
+         [](db::Database& v) -> std::function<void()> {
+             settings::SabitBilgilerDeposu depo(v);
+             settings::YilAyarlari a;
+             a.Sb_Yil = "2024-2025";
+             QList<settings::EtutSaati> e{{0, "1. Etüt", "19:00"}};
+             depo.kaydet(a, e);
+             auto okunan = depo.etutSaatleri("2024-2025");
+             return [&v, a, okunan]() mutable {
+                 okunan[0].saat = "19:30";
+                 okunan.append({0, "2. Etüt", "20:30"});
+                 settings::SabitBilgilerDeposu(v).kaydet(a, okunan);
+             };
+         },
+         [](db::Database& b) {
+             b.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                       "VALUES (2, 1, '2024-2025', 'Arkadan', '21:00')",
+                       {}, db::FailOnError);
+         },
+         [](db::Database& v) {
+             QStringList s;
+             for (const auto& e : settings::SabitBilgilerDeposu(v).etutSaatleri("2024-2025"))
+                 s << QString::number(e.id) + e.baslik + e.saat;
+             EXPECT_EQ(s, (QStringList{"11. Etüt19:30", "2Arkadan21:00", "32. Etüt20:30"}));
+         }},
+        {"users: one edited, one added under a name stored meanwhile", sabit,
+         [](db::Database&) { ASSERT_TRUE(Kullanicilar().kullaniciKaydet("", "ali", Haklar("ali", "h1", true))); },
+         [](db::Database&) -> std::function<void()> {
+             const auto liste = Kullanicilar().kullanicilar();
+             EXPECT_EQ(liste.size(), 1);
+             return [] {
+                 auto store = Kullanicilar();
+                 EXPECT_TRUE(store.kullaniciKaydet("ali", "Ali", Haklar("Ali", "h2", false)));
+                 EXPECT_FALSE(store.kullaniciKaydet("", "VELİ", Haklar("VELİ", "h3", false)));
+             };
+         },
+         [](db::Database& b) {
+             auto satirlar = Haklar("veli", "hv", true);
+             for (const auto& s : satirlar)
+                 b.execute("INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_Program, "
+                           "Usr_ProgramID, Usr_Okuma, Usr_Yazma) VALUES (?, ?, ?, ?, ?, ?)",
+                           {s.Usr_KullaniciAdi, s.Usr_KullaniciSifre, s.Usr_Program, s.Usr_ProgramID, s.Usr_Okuma,
+                            s.Usr_Yazma},
+                           db::FailOnError);
+             // A node this program's rights grid does not know.
+             b.execute("INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_Program, Usr_ProgramID, "
+                       "Usr_Okuma, Usr_Yazma) VALUES ('ali', 'h1', 'Yeni Bölüm', 'Z9', -1, -1)",
+                       {}, db::FailOnError);
+         },
+         [](db::Database& v) {
+             const qint64 dugumler = Haklar("x", "", false).size();
+             EXPECT_EQ(Sayi(v, "SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = 'veli'"), dugumler);
+             EXPECT_EQ(Sayi(v, "SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = 'veli' "
+                               "AND Usr_KullaniciSifre = 'hv'"),
+                       dugumler);
+             EXPECT_EQ(Sayi(v, "SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = 'ali'"), dugumler + 1);
+             // Every row of the renamed user carries the new name and hash.
+             for (db::Recordset rs = v.query("SELECT Usr_KullaniciAdi, Usr_KullaniciSifre FROM Kullanicilar "
+                                             "WHERE Usr_KullaniciAdi = 'ali'");
+                  !rs.eof(); rs.moveNext()) {
+                 EXPECT_EQ(rs.fields(0).asString().trimmed(), "Ali");
+                 EXPECT_EQ(rs.fields(1).asString().trimmed(), "h2");
+             }
+             EXPECT_EQ(Sayi(v, "SELECT Usr_Yazma FROM Kullanicilar WHERE Usr_KullaniciAdi = 'ali' "
+                               "AND Usr_ProgramID = 'S2'"),
+                       0);
+             EXPECT_EQ(Sayi(v, "SELECT Usr_Yazma FROM Kullanicilar WHERE Usr_KullaniciAdi = 'ali' "
+                               "AND Usr_ProgramID = 'Z9'"),
+                       -1);
+         }},
+        {"schools", yil,
+         [](db::Database& v) {
+             settings::OkulDeposu(v).kaydet({7, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+         },
+         [](db::Database& v) -> std::function<void()> {
+             auto o = *settings::OkulDeposu(v).okul(7);
+             return [&v, o]() mutable {
+                 o.Okul_Adi = "Fen Lisesi";
+                 EXPECT_EQ(settings::OkulDeposu(v).kaydet(o, false), settings::OkulKayitSonucu::Guncellendi);
+                 EXPECT_EQ(settings::OkulDeposu(v).kaydet({9, "Başka", "Lise", "Ordu", "Ünye", "", ""}, true),
+                           settings::OkulKayitSonucu::NumaraKayitli);
+             };
+         },
+         [](db::Database& b) {
+             b.execute("INSERT INTO Okul (Okul_No, Okul_Adi, Okul_Turu, Okul_Il, Okul_Ilce) "
+                       "VALUES (9, 'Arkadan', 'Lise', 'Ordu', 'Fatsa')",
+                       {}, db::FailOnError);
+         },
+         [](db::Database& v) {
+             EXPECT_EQ(Metin(v, "SELECT Okul_Adi FROM Okul WHERE Okul_No = 9"), "Arkadan");
+             EXPECT_EQ(Metin(v, "SELECT Okul_Adi FROM Okul WHERE Okul_No = 7"), "Fen Lisesi");
+         }},
+        {"rooms of a floor", yil,
+         [](db::Database& v) {
+             rooms::OdaTanimlama t(v);
+             ASSERT_EQ(t.OdaKaydet("A", "1", "3", "", nullptr), rooms::KayitSonucu::Yazildi);
+         },
+         [](db::Database& v) -> std::function<void()> {
+             const auto odalar = rooms::OdaTanimlama(v).Odalar("A", "1");
+             EXPECT_EQ(odalar.size(), 1u);
+             return [&v] {
+                 rooms::OdaTanimlama t(v);
+                 rooms::OdaDegerleri d;
+                 d.yatak = 6;
+                 EXPECT_EQ(t.OdaKaydet("A", "1", "3", "3", &d), rooms::KayitSonucu::Yazildi);
+                 // Renaming onto the room stored meanwhile is refused, not merged.
+                 EXPECT_EQ(t.OdaKaydet("A", "1", "5", "3", &d), rooms::KayitSonucu::Mukerrer);
+             };
+         },
+         [](db::Database& b) {
+             b.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Yatak_Sayisi, ODA_Turu) "
+                       "VALUES ('A', '1', '5', 2, 'Y')",
+                       {}, db::FailOnError);
+         },
+         [](db::Database& v) {
+             EXPECT_EQ(Sayi(v, "SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No = '5'"), 2);
+             EXPECT_EQ(Sayi(v, "SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No = '3'"), 6);
+         }},
+        {"institutions", sabit,
+         [](db::Database&) {
+             auto s = Kullanicilar();
+             s.kurumlarTablosunuOlustur();
+             s.kurumlariKaydet({{1, "Merkez"}});
+         },
+         [](db::Database&) -> std::function<void()> {
+             auto okunan = Kullanicilar().kurumlar();
+             return [okunan]() mutable {
+                 okunan[0].Kurum_Adi = "Merkez Pansiyon";
+                 okunan.append({3, "Yeni"});
+                 Kullanicilar().kurumlariKaydet(okunan);
+             };
+         },
+         [](db::Database& b) {
+             b.execute("INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (2, 'Arkadan')", {}, db::FailOnError);
+         },
+         [](db::Database&) {
+             QStringList k;
+             for (const auto& x : Kullanicilar().kurumlar())
+                 k << QString::number(x.Kurum_Kodu) + x.Kurum_Adi;
+             EXPECT_EQ(k, (QStringList{"1Merkez Pansiyon", "2Arkadan", "3Yeni"}));
+         }},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        db::Database v = d.dosya();
+        d.hazirla(v);
+        const std::function<void()> kaydet = d.oku(v);
+        {
+            db::Database ikinci = db::Database::open(v.path());
+            d.arkadan(ikinci);
+            ikinci.close();
+        }
+        kaydet();
+        d.kontrol(v);
+    }
+}
+
+// The helper itself: only keys read and no longer shown are deleted; a shown
+// row overwrites its key's row and leaves columns it does not name alone.
+TEST_F(KayitDosyasi, LoadedKeysDeleteOnlyWhatWasReadAndNoLongerShown)
+{
+    db::Database v = core::YilVeritabaniAc();
+    for (const auto& [no, ad] : {std::pair{1, "Bir"}, std::pair{2, "İki"}, std::pair{3, "Üç"}})
+        v.execute("INSERT INTO Okul (Okul_No, Okul_Adi, Okul_Il) VALUES (?, ?, 'Samsun')", {no, ad}, db::FailOnError);
+    core::YuklenenAnahtarlar okunan("Okul", {"Okul_No"});
+    okunan.ekle({1});
+    okunan.ekle({2});
+    okunan.ekle({2.0});   // the same key once
+    EXPECT_EQ(okunan.anahtarlar().size(), 1 + 1);
+    okunan.kaydet(v, {"Okul_Adi"}, {{{2}, {"İKİ"}}, {{4}, {"Dört"}}});
+    QStringList s;
+    for (db::Recordset rs = v.query("SELECT Okul_No, Okul_Adi, Okul_Il FROM Okul ORDER BY Okul_No"); !rs.eof();
+         rs.moveNext())
+        s << rs.fields(0).asString() + rs.fields(1).asString().trimmed() + "/" + rs.fields(2).asString().trimmed();
+    EXPECT_EQ(s, (QStringList{"2İKİ/Samsun", "3Üç/Samsun", "4Dört/"}));
+
+    EXPECT_TRUE(core::AyniAnahtar({"ali ", 1}, {"ALİ", 1.0}));
+    EXPECT_FALSE(core::AyniAnahtar({"ali"}, {"ALI"}));   // dotted and dotless i differ
+    EXPECT_FALSE(core::AyniAnahtar({db::Value()}, {""}));
+    EXPECT_FALSE(core::AyniAnahtar({1}, {1, 2}));
+}
