@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(KONAKLIK_VERSION));
     forms::setupApplicationLook(application);
     rpt::installReportUi();
+    rpt::checkReportFonts();
 
     QString kok;
     try {

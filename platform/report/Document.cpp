@@ -100,6 +100,7 @@ QString dumpPage(const page::Page& p, int number, const DumpOptions& opt)
                 if (t->borders.bottom) b += QLatin1Char('B');
                 out += QStringLiteral(" border=") + b;
             }
+            if (t->padLeft > 0 || t->padRight > 0) out += QStringLiteral(" pad=%1,%2").arg(num(t->padLeft), num(t->padRight));
             if (t->fore != QColor(Qt::black)) out += QStringLiteral(" fore=") + colour(t->fore);
             if (!colour(t->back).isEmpty()) out += QStringLiteral(" back=") + colour(t->back);
             if (opt.withLines) {
@@ -210,7 +211,8 @@ bool Document::save(const QString& path) const
             if (auto t = std::get_if<page::Text>(&item)) {
                 o = {{"k", "text"}, {"name", t->name}, {"box", jrect(t->box)}, {"lines", QJsonArray::fromStringList(t->lines)},
                      {"lh", t->lineHeight}, {"font", jfont(t->font)}, {"align", int(t->align)}, {"fore", jcolour(t->fore)},
-                     {"back", jcolour(t->back)}, {"borders", jborders(t->borders)}, {"angle", t->angle}};
+                     {"back", jcolour(t->back)}, {"borders", jborders(t->borders)}, {"angle", t->angle},
+                     {"pad", QJsonArray{t->padLeft, t->padRight}}};
             } else if (auto l = std::get_if<page::Line>(&item)) {
                 o = {{"k", "line"}, {"name", l->name}, {"a", QJsonArray{l->a.x(), l->a.y()}},
                      {"b", QJsonArray{l->b.x(), l->b.y()}}, {"w", l->width}, {"c", jcolour(l->color)}};
@@ -310,6 +312,9 @@ bool Document::load(const QString& path, Document& out)
                 t.back = colourOf(o.value("back"));
                 t.borders = bordersOf(o.value("borders"));
                 t.angle = o.value("angle").toInt();
+                const QJsonArray pad = o.value("pad").toArray();
+                t.padLeft = pad.at(0).toDouble();
+                t.padRight = pad.at(1).toDouble();
                 p->items.emplace_back(std::move(t));
             } else if (k == u"line") {
                 const QJsonArray a = o.value("a").toArray(), b = o.value("b").toArray();

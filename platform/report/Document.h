@@ -50,6 +50,10 @@ struct Text {
     QColor fore = Qt::black, back = Qt::transparent;
     Borders borders;
     int angle = 0;  // 0 or 90 (anticlockwise, bottom to top)
+    // Room kept between the text and a border or line at the box's left and
+    // right edge; the lines were broken for the width inside it. The box (and
+    // its clip) is the whole box.
+    double padLeft = 0, padRight = 0;
 };
 
 struct Line {

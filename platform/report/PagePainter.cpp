@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QPainterPath>
@@ -60,7 +61,7 @@ void drawText(QPainter& p, const page::Text& t)
         if (p.pen().color() != t.fore || p.pen().style() != Qt::SolidLine) p.setPen(t.fore);
         const QFontMetricsF fm(f);
         const double lh = t.lineHeight > 0 ? t.lineHeight : fm.height();
-        const double boxW = t.angle == 90 ? t.box.height() : t.box.width();
+        const double boxW = (t.angle == 90 ? t.box.height() : t.box.width()) - t.padLeft - t.padRight;
         const double boxH = t.angle == 90 ? t.box.width() : t.box.height();
         // Widths are needed for alignment and to see whether a clip is needed;
         // clipping every text would bloat the PDF.
@@ -84,7 +85,7 @@ void drawText(QPainter& p, const page::Text& t)
         const QPointF origin = t.angle == 90 ? QPointF(0, 0) : t.box.topLeft();
         double y = origin.y();
         for (int i = 0; i < t.lines.size(); ++i) {
-            double x = origin.x();
+            double x = origin.x() + t.padLeft;
             if (t.align == HAlign::Center) x += (boxW - widths[i]) / 2;
             else if (t.align == HAlign::Right) x += boxW - widths[i];
             drawTextLine(p, t.lines[i], x, y + fm.ascent());
@@ -95,7 +96,25 @@ void drawText(QPainter& p, const page::Text& t)
     }
 }
 
-QRectF fitted(const QSizeF& img, const QRectF& box, SizeMode mode)
+// The same picture at the same size is scaled once: a logo on every page
+// then lands in a PDF once (the writer shares images by their cache key).
+QImage downsampled(const QImage& image, const QSize& size)
+{
+    static QMutex lock;
+    static QHash<QPair<qint64, quint64>, QImage> cache;
+    QMutexLocker guard(&lock);
+    const QPair<qint64, quint64> key(image.cacheKey(), (quint64(size.width()) << 32) | quint64(size.height()));
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    if (cache.size() > 64) cache.clear();
+    QImage small = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    cache.insert(key, small);
+    return small;
+}
+
+}  // namespace
+
+QRectF fittedImageRect(const QSizeF& img, const QRectF& box, SizeMode mode)
 {
     if (mode == SizeMode::Stretch || img.isEmpty())
         return box;
@@ -105,21 +124,16 @@ QRectF fitted(const QSizeF& img, const QRectF& box, SizeMode mode)
     return QRectF(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(), s.height());
 }
 
-// The same picture at the same size is scaled once: a logo on every page
-// then lands in a PDF once (the writer shares images by their cache key).
-QImage downsampled(const QImage& image, const QSize& size)
+QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode)
 {
-    static QHash<QPair<qint64, quint64>, QImage> cache;
-    const QPair<qint64, quint64> key(image.cacheKey(), (quint64(size.width()) << 32) | quint64(size.height()));
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return *it;
-    if (cache.size() > 256) cache.clear();
-    QImage small = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    cache.insert(key, small);
-    return small;
+    if (image.isNull() || mode == SizeMode::Clip)
+        return image;
+    const QRectF target = fittedImageRect(image.size(), box, mode);
+    const QSize most(std::max(1, int(target.width() / 1440.0 * 300)), std::max(1, int(target.height() / 1440.0 * 300)));
+    if (image.width() > most.width() * 1.2 || image.height() > most.height() * 1.2)
+        return downsampled(image, most);
+    return image;
 }
-
-}  // namespace
 
 void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
 {
@@ -150,17 +164,11 @@ void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
         } else if (auto im = std::get_if<page::Image>(&item)) {
             p.save();
             p.setClipRect(im->box, Qt::IntersectClip);
-            const QRectF target = fitted(im->image.size(), im->box, im->mode);
-            if (dynamic_cast<QPagedPaintDevice*>(p.device()) && !im->image.isNull()) {
-                // On paper no more than 300 dpi at the printed size: keeps PDFs small.
-                const QSize most(std::max(1, int(target.width() / 1440.0 * 300)), std::max(1, int(target.height() / 1440.0 * 300)));
-                if (im->image.width() > most.width() * 1.2 || im->image.height() > most.height() * 1.2)
-                    p.drawImage(target, downsampled(im->image, most));
-                else
-                    p.drawImage(target, im->image);
-            } else {
-                p.drawImage(target, im->image);
-            }
+            const QRectF target = fittedImageRect(im->image.size(), im->box, im->mode);
+            // On paper no more than 300 dpi at the printed size: keeps PDFs small.
+            // Pages a run made hold their pictures at that size already.
+            p.drawImage(target, dynamic_cast<QPagedPaintDevice*>(p.device()) ? printedImage(im->image, im->box, im->mode)
+                                                                             : im->image);
             p.restore();
         } else if (auto rt = std::get_if<page::Rich>(&item)) {
             QTextDocument doc;

@@ -17,4 +17,12 @@ struct PaintOptions {
 
 void paintPage(QPainter& painter, const page::Page& page, const PaintOptions& opt = {});
 
+// Where a picture of `imageSize` pixels lands in `box` (twips) under `mode`.
+QRectF fittedImageRect(const QSizeF& imageSize, const QRectF& box, SizeMode mode);
+
+// The picture as it is printed in `box`: no more than 300 dpi at its printed
+// size. Scaled once per picture and size (a logo on every page stays one
+// image, shared by every page and by the PDF).
+QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode);
+
 }  // namespace rpt

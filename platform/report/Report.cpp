@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/report/PagePainter.h"
 #include "platform/report/TextMeasurer.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -64,9 +66,25 @@ private:
         double page = 0, group = 0, report = 0;
     };
 
+    struct Insets {
+        double left = 0, right = 0;
+    };
+    // Vertical strokes of a section (borders, lines, frame sides), sorted by x.
+    struct Edge {
+        double x, y1, y2;
+        const Control* owner;
+        bool operator<(const Edge& o) const { return x < o.x; }
+    };
+
     void freezeGeometry();
     void format(Section& s);
     double grow(Section& s);
+    double measure(Section& s, bool keep) const;
+    double bodyBottom() const;
+    double footerNeed() const;
+    static std::vector<Edge> edgesOf(const Section& s);
+    static Insets insetsOf(const TextControl& t, const std::vector<Edge>& edges);
+    static QStringList linesOf(const TextControl& t, const QString& txt, double height, const Insets& in);
     void openPage();
     void closePage();
     void commitPage();
@@ -80,12 +98,12 @@ private:
     void countDetail();
     void clipAtBodyBottom(size_t from);
     QString summaryText(const TextControl& t) const;
-    bool fits(double y, double h) const { return y + h <= bodyBottom_ + 0.01; }
+    bool fits(double y, double h) const { return y + h <= bodyBottom() + 0.01; }
 
     Report& r_;
     // frozen geometry
     QSizeF paper_;
-    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0, printW_ = 0, bodyBottom_ = 0;
+    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0, printW_ = 0, pageBottom_ = 0;
     // page state
     std::shared_ptr<page::Page> page_;
     bool pageOpen_ = false, fresh_ = true, pageFull_ = false, detailOnPage_ = false;
@@ -96,7 +114,7 @@ private:
     double colTop_ = 0, colY_ = 0, rowH_ = 0, colMaxY_ = 0;
     int records_ = 0;
     std::vector<std::pair<TextControl*, Acc>> sums_;
-    QHash<const TextControl*, double> grown_;
+    mutable QHash<const TextControl*, double> grown_;
     bool hasPageCount_ = false;
 };
 
@@ -164,45 +182,152 @@ void Runner::freezeGeometry()
     printW_ = r_.printWidth > 0 ? r_.printWidth : paper_.width() - left_ - right_;
     if (left_ + printW_ > paper_.width() + 0.5)
         qCDebug(lcReport) << r_.name() << "print width and margins exceed the paper; drawn unscaled and clipped";
-    bodyBottom_ = paper_.height() - bottom_ - std::max(0.0, r_.pageFooter_->height);
+    pageBottom_ = paper_.height() - bottom_;
 }
+
+// The room the page footer takes at the bottom of the page: its height as it
+// stands now (layouts change it at run time) or, when its fields grow, the
+// height they need. The body ends above it.
+double Runner::footerNeed() const
+{
+    Section& pf = *r_.pageFooter_;
+    double h = std::max(0.0, pf.height);
+    if (pf.visible)
+        for (auto& c : pf.controls_)
+            if (auto* t = dynamic_cast<TextControl*>(c.get()); t && t->visible && t->canGrow) {
+                h = std::max(h, measure(pf, false));
+                break;
+            }
+    return h;
+}
+
+double Runner::bodyBottom() const { return pageBottom_ - footerNeed(); }
 
 void Runner::format(Section& s)
 {
+    // Bound controls take their field's value now, so Format and BeforePrint
+    // read it, and a text they set prints in its place.
+    for (auto& c : s.controls_)
+        if (auto* t = dynamic_cast<TextControl*>(c.get());
+            t && !t->dataField.isEmpty() && t->summaryType == SummaryType::None && !t->pageNumber)
+            t->text = cstr(r_.fields_.value(t->dataField));
     if (s.onFormat)
         s.onFormat(s);
 }
 
-double Runner::grow(Section& s)
+double Runner::grow(Section& s) { return measure(s, true); }
+
+// The height of a section instance: growing fields reach down as far as their
+// text needs; a shrinking section ends below its lowest control, fixed ones
+// included. With `keep` the grown heights are kept for the capture.
+double Runner::measure(Section& s, bool keep) const
 {
     double h = s.height;
-    double lowest = 0;
+    double lowestText = 0, lowestFixed = 0;
     bool any = false;
+    std::vector<Edge> edges;
+    bool edgesMade = false;
     for (auto& c : s.controls_) {
         auto* t = dynamic_cast<TextControl*>(c.get());
-        if (!t) continue;
-        grown_.remove(t);
-        if (!t->visible || !(t->canGrow || t->canShrink))
+        if (t && keep) grown_.remove(t);
+        if (!c->visible || (c->top() >= s.height && s.height > 0))
             continue;
-        if (t->top() >= s.height && s.height > 0)
+        if (!t || !(t->canGrow || t->canShrink)) {
+            if (c->kind() == ControlKind::Line) {
+                auto* l = static_cast<LineControl*>(c.get());
+                lowestFixed = std::max(lowestFixed, std::min(s.height, std::max(l->p1.y(), l->p2.y())));
+            } else if (c->kind() != ControlKind::PageBreak) {
+                lowestFixed = std::max(lowestFixed, std::min(s.height, c->rect.bottom()));
+            }
             continue;
-        const QString txt = t->dataField.isEmpty() ? t->text : cstr(r_.fields_.value(t->dataField));
-        const double boxW = t->angle == 90 ? t->height() : t->width();
-        const QStringList lines = TextMeasurer::breakLines(t->font, txt, boxW, t->wordWrap);
+        }
+        if (!edgesMade) {
+            edges = edgesOf(s);
+            edgesMade = true;
+        }
+        const QString& txt = t->text;
+        const QStringList lines = linesOf(*t, txt, t->height(), insetsOf(*t, edges));
         const double need = (txt.isEmpty() ? 0 : lines.size()) * TextMeasurer::lineHeight(t->font);
         double hh = t->height();
         if (t->canGrow && need > hh) hh = need;
         if (t->canShrink && need < hh) hh = need;
-        grown_.insert(t, hh);
-        lowest = std::max(lowest, t->top() + hh);
+        if (keep) grown_.insert(t, hh);
+        lowestText = std::max(lowestText, t->top() + hh);
         any = true;
     }
-    if (any && lowest > h)
-        h = lowest;
-    if (s.canShrink && any && lowest < h)
-        h = lowest;
-    s.finalHeight_ = h;
+    if (any && lowestText > h)
+        h = lowestText;
+    if (s.canShrink && any) {
+        const double lowest = std::max(lowestText, lowestFixed);
+        if (lowest < h) h = lowest;
+    }
+    if (keep) s.finalHeight_ = h;
     return h;
+}
+
+std::vector<Runner::Edge> Runner::edgesOf(const Section& s)
+{
+    std::vector<Edge> out;
+    for (auto& cp : s.controls_) {
+        const Control& c = *cp;
+        if (!c.visible) continue;
+        const double y1 = c.top(), y2 = c.rect.bottom();
+        switch (c.kind()) {
+        case ControlKind::Label:
+        case ControlKind::Field: {
+            auto& t = static_cast<const TextControl&>(c);
+            if (t.borders.left) out.push_back({c.left(), y1, y2, &c});
+            if (t.borders.right) out.push_back({c.rect.right(), y1, y2, &c});
+            break;
+        }
+        case ControlKind::Line: {
+            auto& l = static_cast<const LineControl&>(c);
+            if (std::fabs(l.p1.x() - l.p2.x()) < 1)
+                out.push_back({l.p1.x(), std::min(l.p1.y(), l.p2.y()), std::max(l.p1.y(), l.p2.y()), &c});
+            break;
+        }
+        case ControlKind::Shape:
+            if (static_cast<const ShapeControl&>(c).lineWidth > 0) {
+                out.push_back({c.left(), y1, y2, &c});
+                out.push_back({c.rect.right(), y1, y2, &c});
+            }
+            break;
+        default: break;
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Text keeps about 1.5 points from a border of its own box and from a stroke
+// that runs along its left or right edge (the neighbouring cell's border, a
+// grid line), so no letter is drawn over by a line.
+Runner::Insets Runner::insetsOf(const TextControl& t, const std::vector<Edge>& edges)
+{
+    constexpr double kInset = 30;  // 1.5 pt
+    constexpr double kNear = 20;   // a stroke this close runs along the edge
+    Insets in;
+    if (t.angle != 0) return in;
+    auto along = [&](double x) {
+        auto it = std::lower_bound(edges.begin(), edges.end(), Edge{x - kNear, 0, 0, nullptr});
+        for (; it != edges.end() && it->x <= x + kNear; ++it)
+            if (it->owner != &t && it->y1 < t.rect.bottom() - 1 && it->y2 > t.top() + 1) return true;
+        return false;
+    };
+    if (t.borders.left || along(t.left())) in.left = kInset;
+    if (t.borders.right || along(t.rect.right())) in.right = kInset;
+    if (in.left + in.right > t.width() / 2) in = Insets{};  // too narrow to spare it
+    return in;
+}
+
+// A label whose text carries its own line breaks keeps each line whole: a
+// heading broken by hand is never wrapped again. Other text wraps as usual.
+QStringList Runner::linesOf(const TextControl& t, const QString& txt, double height, const Insets& in)
+{
+    const double boxW = (t.angle == 90 ? height : t.width()) - in.left - in.right;
+    const bool ownBreaks = t.kind() == ControlKind::Label &&
+                           (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r')));
+    return TextMeasurer::breakLines(t.font, txt, boxW, t.wordWrap && !ownBreaks);
 }
 
 void Runner::openPage()
@@ -255,7 +380,8 @@ void Runner::closePage()
     if (pf.visible) {
         const double h = grow(pf);
         if (pf.onBeforePrint) pf.onBeforePrint(pf);
-        capture(pf, left_, bodyBottom_, printW_, h);
+        // Inside the page whatever its height came to.
+        capture(pf, left_, pageBottom_ - std::max(std::max(0.0, pf.height), h), printW_, h);
         if (pf.onAfterPrint) pf.onAfterPrint(pf);
     }
     r.pageEnd();
@@ -277,6 +403,7 @@ void Runner::commitPage()
 void Runner::clipAtBodyBottom(size_t from)
 {
     auto& items = page_->items;
+    const double bottom = bodyBottom();
     std::vector<page::Item> kept(items.begin(), items.begin() + std::ptrdiff_t(from));
     for (size_t i = from; i < items.size(); ++i) {
         double top = 0;
@@ -285,13 +412,13 @@ void Runner::clipAtBodyBottom(size_t from)
             if constexpr (std::is_same_v<T, page::Line>) top = std::min(it.a.y(), it.b.y());
             else top = it.box.top();
         }, items[i]);
-        if (top >= bodyBottom_) continue;
-        if (auto* t = std::get_if<page::Text>(&items[i]); t && t->box.bottom() > bodyBottom_) {
-            t->box.setBottom(bodyBottom_);
+        if (top >= bottom) continue;
+        if (auto* t = std::get_if<page::Text>(&items[i]); t && t->box.bottom() > bottom) {
+            t->box.setBottom(bottom);
             const int fit = std::max(1, int(std::floor(t->box.height() / std::max(1.0, t->lineHeight) + 0.01)));
             if (t->lines.size() > fit) t->lines = t->lines.mid(0, fit);
-        } else if (auto* r = std::get_if<page::Rect>(&items[i]); r && r->box.bottom() > bodyBottom_) {
-            r->box.setBottom(bodyBottom_);
+        } else if (auto* r = std::get_if<page::Rect>(&items[i]); r && r->box.bottom() > bottom) {
+            r->box.setBottom(bottom);
         }
         kept.push_back(std::move(items[i]));
     }
@@ -340,6 +467,8 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
         p.items.emplace_back(std::move(bg));
     }
     bool breakAfter = false;
+    std::vector<Edge> edges;
+    bool edgesMade = false;
     for (auto& cp : s.controls_) {
         Control& c = *cp;
         if (!c.visible)
@@ -355,7 +484,6 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             QString txt;
             if (t.summaryType != SummaryType::None) txt = summaryText(t);
             else if (t.pageNumber) txt = QString::number(pageNumber);
-            else if (!t.dataField.isEmpty()) txt = cstr(r_.fields_.value(t.dataField));
             else txt = t.text;
             if (txt.contains(u"{PageCount}")) hasPageCount_ = true;
             page::Text item;
@@ -369,10 +497,16 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             item.borders = t.borders;
             item.angle = t.angle == 90 ? 90 : 0;
             item.lineHeight = TextMeasurer::lineHeight(t.font);
-            const double boxW = item.angle ? h : t.width();
             const double boxH = item.angle ? t.width() : h;
             if (!txt.isEmpty()) {
-                item.lines = TextMeasurer::breakLines(t.font, txt, boxW, t.wordWrap);
+                if (!edgesMade) {
+                    edges = edgesOf(s);
+                    edgesMade = true;
+                }
+                const Insets in = insetsOf(t, edges);
+                item.padLeft = in.left;
+                item.padRight = in.right;
+                item.lines = linesOf(t, txt, h, in);
                 const int fit = std::max(1, int(std::floor(boxH / item.lineHeight + 0.01)));
                 if (item.lines.size() > fit) item.lines = item.lines.mid(0, fit);
             }
@@ -396,7 +530,10 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
         case ControlKind::Picture: {
             auto& pic = static_cast<PictureControl&>(c);
             if (pic.image.isNull()) break;
-            page::Image item{pic.name, pic.rect.translated(o), pic.image, pic.bytes, pic.sizeMode};
+            // The page keeps the picture at its printed size, not as loaded:
+            // a sheet of photos stays small and is drawn without scaling.
+            const QRectF box = pic.rect.translated(o);
+            page::Image item{pic.name, box, printedImage(pic.image, box, pic.sizeMode), pic.bytes, pic.sizeMode};
             p.items.emplace_back(std::move(item));
             break;
         }
@@ -458,7 +595,7 @@ void Runner::placeFullWidth(Section& s, double extraKeep)
     capture(s, left_, y_, printW_, h);
     if (tooTall) clipAtBodyBottom(first);
     if (s.onAfterPrint) s.onAfterPrint(s);
-    y_ = tooTall ? bodyBottom_ : y_ + h;
+    y_ = tooTall ? bodyBottom() : y_ + h;
     if (!empty) fresh_ = false;
     if (s.newPage == NewPage::After || s.newPage == NewPage::BeforeAfter)
         pageFull_ = true;
@@ -482,7 +619,7 @@ void Runner::placeDetail()
     if (n == 1) {
         // A detail taller than any page body stays below the group header that
         // introduces it (it is clipped wherever it goes).
-        const bool neverFits = h > bodyBottom_ - freshTop_ + 0.01;
+        const bool neverFits = h > bodyBottom() - freshTop_ + 0.01;
         if (!fits(y_, h) && !fresh_ && !(neverFits && !detailOnPage_)) {
             closePage();
             openPage();
@@ -497,7 +634,7 @@ void Runner::placeDetail()
         if (tooTall) clipAtBodyBottom(before);
         detailOnPage_ = true;
         if (d.onAfterPrint) d.onAfterPrint(d);
-        y_ = tooTall ? bodyBottom_ : y_ + h;
+        y_ = tooTall ? bodyBottom() : y_ + h;
     } else {
         const double colW = (printW_ - d.columnSpacing * (n - 1)) / n;
         auto startColumns = [&] {
@@ -587,14 +724,15 @@ void Runner::handleGroups()
     for (size_t i = changed; i < gs.size(); ++i) {
         auto& g = *gs[i];
         g.lastKey = g.header->groupField.isEmpty() ? QString() : cstr(r_.fields_.value(g.header->groupField));
-        g.open = true;
         for (auto& [t, acc] : sums_)
             if (t->summaryGroup.isEmpty() || t->summaryGroup.compare(g.name, Qt::CaseInsensitive) == 0)
                 acc.group = 0;
         format(*g.header);
         // A group header is never left alone at the bottom of a page.
         const double keep = r_.detail_->visible ? r_.detail_->height : 0;
+        // Open only once placed: a page this header opens does not repeat it.
         placeFullWidth(*g.header, keep);
+        g.open = true;
     }
 }
 
@@ -766,7 +904,7 @@ template <class F> bool guarded(Runner& run, Report& r, F&& f)
 
 void Report::begin()
 {
-    terminated_ = false;
+    terminatePending_ = true;
     guarded(*runner_, *this, [&] { runner_->begin(); });
     if (runner_->state == RunState::Done)
         Q_EMIT runFinished();
@@ -827,12 +965,24 @@ void Report::clickTool(int index)
 
 void Report::unload()
 {
-    if (!terminated_) {
-        terminated_ = true;
-        stop();
-        terminate();
-    }
+    stop();
+    raiseTerminate();
     Q_EMIT unloadRequested();
+}
+
+void Report::raiseTerminate()
+{
+    if (!terminatePending_)
+        return;
+    terminatePending_ = false;
+    try {
+        terminate();
+    } catch (const std::exception& e) {
+        // Reached from destructors too: a failure is logged, never thrown on.
+        qCWarning(lcReport) << name_ << "terminate failed:" << e.what();
+    } catch (...) {
+        qCWarning(lcReport) << name_ << "terminate failed";
+    }
 }
 
 }  // namespace rpt

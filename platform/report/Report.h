@@ -28,6 +28,7 @@
 #include <QObject>
 
 #include <memory>
+#include <type_traits>
 
 namespace rpt {
 
@@ -102,8 +103,12 @@ public:
     void clickTool(int index);
     void raiseKeyDown(int vk, int shift) { keyDown(vk, shift); }
     void raiseKeyPress(int ch) { keyPress(ch); }
-    // Closes the preview; terminate() runs once.
+    // Closes the preview; terminate() runs once for the showing.
     void unload();
+    // Raises terminate() when a run began since it last ran: at the end of a
+    // showing, and when a layout made by make() is destroyed (so a layout only
+    // run unseen gets it too). Never twice for one run.
+    void raiseTerminate();
 
     // Construction helper: virtual calls do not dispatch in a constructor.
     void callInitialize() { initialize(); }
@@ -143,13 +148,25 @@ private:
     std::unique_ptr<DataSource> source_;
     std::unique_ptr<Runner> runner_;
     bool driven_ = false;
-    bool terminated_ = false;
+    bool terminatePending_ = false;
 };
 
-// Builds a layout and raises its Initialize once.
+namespace internal {
+// The object make() builds: the layout itself, whose destruction begins here,
+// while the layout's own terminate() can still be dispatched.
+template <class L> class Made final : public L {
+public:
+    using L::L;
+    ~Made() override { this->raiseTerminate(); }
+};
+}  // namespace internal
+
+// Builds a layout and raises its Initialize once. Destroying it raises
+// terminate() when a run is pending one.
 template <class L, class... A> std::unique_ptr<L> make(A&&... args)
 {
-    auto r = std::make_unique<L>(std::forward<A>(args)...);
+    static_assert(!std::is_final_v<L>, "a layout made by rpt::make must not be final (it is destroyed through it)");
+    auto r = std::make_unique<internal::Made<L>>(std::forward<A>(args)...);
     r->callInitialize();
     return r;
 }

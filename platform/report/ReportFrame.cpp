@@ -55,6 +55,26 @@ void RaporAraclariniAyarla(Report& report)
     ++tb.revision;
 }
 
+void prepareShowing(Report& report)
+{
+    Toolbar& tb = report.toolbar();
+    if (tb.count() > 25) {
+        Tool& stop = tb[21];
+        if (stop.caption == u"&Kapat") {
+            stop.caption = QStringLiteral("&Durdur");
+            stop.tooltip = QStringLiteral("İşlemi Durdur");
+        }
+        Tool& quality = tb[25];
+        if (text::turkishUpper(quality.caption) == u"KOYU") {
+            quality.caption = QStringLiteral("NORMAL");
+            quality.selected = false;
+            quality.tooltip = QStringLiteral("YAZICI KALİTESİ: Normal");
+        }
+        ++tb.revision;
+    }
+    YaziciKalitesi(QStringLiteral("NORMAL"), report);
+}
+
 void YaziciKalitesi(const QString& quality, Report& report)
 {
     const QString q = text::turkishUpper(quality);
@@ -120,7 +140,9 @@ ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QStri
     sys::FileRequest req;
     req.title = QStringLiteral("Rapor Kayıt");
     req.filters = QStringList{filter};
-    req.confirmOverwrite = true;
+    // The question comes below, once the extension is on the name, so a file
+    // chosen in the dialog and a proposed name completed here are asked alike.
+    req.confirmOverwrite = false;
     if (QFileInfo(pi.path()).isDir()) {
         req.folder = pi.path();
         req.fileName = proposed;
@@ -135,6 +157,10 @@ ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QStri
     QString path = choice.path;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + suffix;
+    if (QFileInfo::exists(path) &&
+        sys::msgBox(QStringLiteral("%1 zaten var. Üzerine yazılsın mı?").arg(QDir::toNativeSeparators(path)),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, req.title) != sys::vbYes)
+        return ExportOutcome::Cancelled;
     if (writtenPath) *writtenPath = path;
 
     QString err;

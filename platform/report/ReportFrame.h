@@ -33,6 +33,11 @@ void RaporAraclariniAyarla(Report& report);
 // Acts on the clicked tool's caption (margins, close, stop, quality, export).
 void RaporAracTiklandi(Report& report, Tool& tool, const QString& exportTitle);
 
+// A preview opens: it starts at print quality NORMAL (tool 25 and the
+// printer), and a layout shown again gets its stop tool back in place of the
+// close tool its last run ended with. A restart inside a preview keeps both.
+void prepareShowing(Report& report);
+
 // "NORMAL" → −2, "KOYU" → −4 (any case); anything else changes nothing.
 void YaziciKalitesi(const QString& quality, Report& report);
 

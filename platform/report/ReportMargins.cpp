@@ -3,11 +3,12 @@
 #include "platform/ini/IniOkuYaz.h"
 #include "platform/report/Report.h"
 #include "platform/sys/DataRoot.h"
+#include "platform/text/AppLocale.h"
+#include "platform/text/Vb.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
-#include <cfenv>
 #include <cmath>
 
 namespace rpt {
@@ -27,26 +28,32 @@ QString marginsFile() { return sys::DataRoot::systemFolder() + QStringLiteral("/
 
 namespace {
 
-int roundEven(double v)
+// Whole millimetres, halves away from zero.
+int wholeMm(double v)
 {
     if (!std::isfinite(v)) return 0;
-    return int(std::nearbyint(std::clamp(v, -2e9, 2e9)));  // default mode: halves to even
+    return int(vb::round(std::clamp(v, -2e9, 2e9)));
 }
 
-// Leading numeric part ("12abc" → 12, "9,5" → 9, "" → 0), "." as decimal point.
+// The number a box starts with, "," or "." as the decimal separator ("9,5"
+// and "9.5" both 9.5; "12abc" → 12; "" → 0).
 double leadingNumber(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)"));
+    static const QRegularExpression re(QStringLiteral("^\\s*[-+]?(\\d+[.,]?\\d*|[.,]\\d+)"));
     const auto m = re.match(s);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    if (!m.hasMatch()) return 0.0;
+    const QString number = m.captured(0).trimmed();
+    text::AppLocale decimals;  // no grouping: a separator is the decimal one
+    decimals.decimalSeparator = number.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
+    decimals.thousandsSeparator = QChar();
+    return vb::parseNumber(number, decimals).value_or(0.0);
 }
 
 int storedValue(const QString& section, const QString& key)
 {
     const QString v = ini::IniOkuYaz(QStringLiteral("GET"), marginsFile(), section, key);
-    bool ok = false;
-    const double d = v.trimmed().toDouble(&ok);
-    return ok ? roundEven(d) : 0;  // a non-number counts as 0
+    const auto d = vb::parseNumber(v.trimmed(), text::AppLocale::mainProgram());
+    return d ? wholeMm(*d) : 0;  // a non-number counts as 0
 }
 
 void writeAll(const QString& section, const Margins& m)
@@ -64,7 +71,7 @@ void RaporBosluguYaz(const QString& section, const QString& key, const QString& 
     ini::IniOkuYaz(QStringLiteral("WRITE"), marginsFile(), section, key, value);
 }
 
-int marginBoxValue(const QString& text) { return roundEven(leadingNumber(text)); }
+int marginBoxValue(const QString& box) { return wholeMm(leadingNumber(box)); }
 
 void RaporBosluklariniUygula(Report& report)
 {

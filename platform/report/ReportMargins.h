@@ -31,9 +31,10 @@ void RaporBosluklariniUygula(Report& report);
 // Writes one key of the layout's section.
 void RaporBosluguYaz(const QString& section, const QString& key, const QString& value);
 
-// A box of the margin form as a whole number: the leading numeric part with
-// "." as the decimal point, rounded half to even ("9,5" → 9, "" → 0).
-int marginBoxValue(const QString& text);
+// A box of the margin form as whole millimetres: the leading number, with
+// "," or "." as the decimal separator, rounded half away from zero
+// ("9,5" → 10, "" → 0).
+int marginBoxValue(const QString& box);
 
 // The margin form without its window.
 class MarginEditor {

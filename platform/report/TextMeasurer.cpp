@@ -1,5 +1,7 @@
 #include "platform/report/TextMeasurer.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
@@ -29,6 +31,28 @@ QFont qfontFor(const FontSpec& f)
     q.setStyleStrategy(QFont::PreferOutline);
     q.setKerning(false);
     return q;
+}
+
+QStringList missingReportFonts()
+{
+    QStringList missing;
+    for (const char16_t* family : {u"Liberation Sans", u"Liberation Serif", u"Liberation Mono"}) {
+        const QString name = QString::fromUtf16(family);
+        QFont probe(name);
+        probe.setStyleStrategy(QFont::NoFontMerging);
+        if (!QFontDatabase::hasFamily(name) || QFontInfo(probe).family().compare(name, Qt::CaseInsensitive) != 0)
+            missing << name;
+    }
+    return missing;
+}
+
+QString reportFontsNotice(const QStringList& missing)
+{
+    if (missing.isEmpty()) return {};
+    return QStringLiteral("Raporların yazı tipi bulunamadı: %1.\r\n"
+                          "Raporlar başka bir yazı tipiyle dizilir; satırlar ve sayfalar kayabilir. "
+                          "Bu yazı tiplerini (fonts-liberation2 paketi) kurunuz.")
+        .arg(missing.join(QStringLiteral(", ")));
 }
 
 namespace {

@@ -17,6 +17,12 @@ QString mapFontFamily(const QString& family);
 // The QFont a renderer and the measurer use for a font of a layout.
 QFont qfontFor(const FontSpec& f);
 
+// The families the layouts' fonts map to that the font database lacks, or
+// resolves to another family: pages would be laid out with a substitute.
+QStringList missingReportFonts();
+// The Turkish notice naming the missing families; empty when none is missing.
+QString reportFontsNotice(const QStringList& missing);
+
 class TextMeasurer {
 public:
     // Height of one line of the font, in twips.

@@ -3,6 +3,7 @@
 #include "platform/grid/VirtualKeys.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/report/ui/ReportPrinter.h"
+#include "platform/report/ReportFrame.h"
 #include "platform/report/TextMeasurer.h"
 #include "platform/sys/Prompter.h"
 
@@ -18,6 +19,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -83,6 +85,18 @@ QIcon toolIcon(int id)
     return QIcon(pm);
 }
 
+QRect previewGeometry(const QRect& available)
+{
+    // The title bar and borders a window manager usually adds around the window.
+    const QMargins frame(4, 32, 4, 4);
+    const QSize client(std::clamp(available.width() - frame.left() - frame.right(), 200, 900),
+                       std::clamp(available.height() - frame.top() - frame.bottom(), 200, 1000));
+    QRect outer(QPoint(0, 0), client.grownBy(frame));
+    outer.moveCenter(available.center());
+    outer.moveTop(std::max(outer.top(), available.top()));
+    return outer.marginsRemoved(frame);
+}
+
 namespace {
 
 QIcon engineIcon(ToolAction a, QString* fallbackText)
@@ -131,7 +145,8 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* owner) : QDialog(owner), r
     lay->addWidget(view_, 1);
     view_->setDocument(&report_.pages());
     view_->installEventFilter(this);
-    resize(900, 1000);
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    setGeometry(screen ? previewGeometry(screen->availableGeometry()) : QRect(0, 0, 900, 700));
 
     connect(view_, &PreviewWidget::currentPageChanged, this, [this] { updatePageBox(); });
     connect(&report_, &Report::pageAdded, this, [this](int count) {
@@ -326,6 +341,7 @@ void PreviewWindow::engineAction(int index)
 
 void PreviewWindow::startRun()
 {
+    prepareShowing(report_);
     report_.setDriven(true);
     report_.begin();
     view_->documentChanged(true);

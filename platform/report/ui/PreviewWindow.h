@@ -68,6 +68,11 @@ private:
     int keepPage_ = -1;
 };
 
+// Where the preview opens on a screen whose free area (less panels and
+// docks) is `available`: at most 900 × 1000, never larger than that area
+// less the window frame, centred in it.
+QRect previewGeometry(const QRect& available);
+
 // Draws the program's toolbar icons: 101 green X, 102 blue W, 103 red stop
 // sign with a white cross, 104 a figure with a pencil.
 QIcon toolIcon(int id);

@@ -1,6 +1,8 @@
 #include "platform/report/ui/ReportUi.h"
 
 #include "platform/report/ReportFrame.h"
+#include "platform/report/TextMeasurer.h"
+#include "platform/sys/Prompter.h"
 #include "platform/report/ui/FrmBosluklar.h"
 #include "platform/report/ui/PreviewWindow.h"
 
@@ -19,10 +21,24 @@ void installReportUi()
     };
 }
 
+bool checkReportFonts()
+{
+    const QStringList missing = missingReportFonts();
+    if (missing.isEmpty()) return true;
+    sys::msgBox(reportFontsNotice(missing), sys::vbOKOnly | sys::vbExclamation);
+    return false;
+}
+
 int showReport(Report& report, QWidget* owner)
 {
-    PreviewWindow w(report, owner);
-    return w.exec();
+    int result = 0;
+    {
+        PreviewWindow w(report, owner);
+        result = w.exec();
+    }
+    // Every showing ends with the layout's Terminate, however it closed.
+    report.raiseTerminate();
+    return result;
 }
 
 bool showDocument(const QString& path, QWidget* owner)

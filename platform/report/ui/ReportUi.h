@@ -14,6 +14,10 @@ class Report;
 
 void installReportUi();
 
+// At start: checks that the layouts' fonts resolve to the Liberation
+// families and says which are missing; true when none is.
+bool checkReportFonts();
+
 // Opens the preview over `owner` and runs the report in it.
 int showReport(Report& report, QWidget* owner = nullptr);
 

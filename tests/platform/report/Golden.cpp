@@ -1,5 +1,7 @@
 #include "Golden.h"
 
+#include "platform/report/TextMeasurer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -8,6 +10,11 @@ namespace goldens {
 
 QString check(const QString& name, const QString& actual)
 {
+    // Pages laid out with a substitute font differ from the references for
+    // that reason alone: say so instead of comparing them.
+    if (const QStringList missing = rpt::missingReportFonts(); !missing.isEmpty())
+        return QStringLiteral("%1: report fonts missing on this machine (%2); install fonts-liberation2")
+            .arg(name, missing.join(QStringLiteral(", ")));
     const QString dir = qEnvironmentVariable("KONAKLIK_TEST_DATA") + QStringLiteral("/data");
     const QString path = dir + QLatin1Char('/') + name;
     if (qEnvironmentVariableIntValue("KONAKLIK_REGEN_GOLDEN")) {

@@ -11,6 +11,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace rpt;
@@ -259,7 +263,7 @@ TEST(Preview, MarginFormButtons)
     form.txt(2)->setText(QStringLiteral("10,5"));
     form.cmdGoster()->click();
     EXPECT_EQ(restarts, 1);
-    EXPECT_EQ(RaporBosluklari(), (Margins{10, 10, 25, 25}));
+    EXPECT_EQ(RaporBosluklari(), (Margins{10, 11, 25, 25}));  // "10,5": decimal comma, half up
     EXPECT_EQ(r.pageSettings().leftMargin, MmTwip(10));
     form.cmdCikis()->click();  // back to the margins of opening
     EXPECT_EQ(restarts, 2);
@@ -303,4 +307,102 @@ TEST(Preview, KeysReachTheLayoutBeforeTheView)
     EXPECT_EQ(r.lastKey, 116);
     QTest::keyClick(w.view(), Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST(Preview, EscapeClosesWhereverTheFocusIs)
+{
+    Env env;
+    // Focus in the page box, the zoom box or the view: Escape reaches the
+    // layout as 27 first, then closes the preview.
+    for (int where = 0; where < 3; ++where) {
+        Liste r(10);
+        PreviewWindow w(r);
+        w.startRun();
+        w.show();
+        ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
+        QWidget* target = where == 0   ? static_cast<QWidget*>(w.findChild<QLineEdit*>())
+                          : where == 1 ? static_cast<QWidget*>(w.findChild<QComboBox*>())
+                                       : static_cast<QWidget*>(w.view());
+        ASSERT_TRUE(target) << where;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_EQ(r.lastKey, 27) << where;
+        EXPECT_FALSE(w.isVisible()) << where;
+    }
+}
+
+TEST(Preview, OneLayoutShownTwiceStartsAtNormalQualityAndTerminatesEachTime)
+{
+    Env env;
+    class Counted : public Liste {
+    public:
+        using Liste::Liste;
+        int terminates = 0;
+
+    protected:
+        void terminate() override { ++terminates; }
+    };
+    auto r = make<Counted>(30);
+    QStringList seen;
+    auto showOnce = [&](bool pressDark) {
+        QTimer::singleShot(0, [&, pressDark] {
+            auto* w = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(w);
+            waitFor([&] { return r->state() == RunState::Done; });
+            seen << r->toolbar()[25].caption + QLatin1Char(' ') + QString::number(r->printer().printQuality) +
+                        QLatin1Char(' ') + QString::number(w->view()->pageCount());
+            if (pressDark) w->toolAction(25)->trigger();  // "NORMAL" → "KOYU"
+            w->close();
+        });
+        showReport(*r);
+    };
+    showOnce(true);
+    EXPECT_EQ(r->printer().printQuality, -4);
+    EXPECT_EQ(r->terminates, 1);
+    showOnce(false);
+    EXPECT_EQ(r->terminates, 2);
+    EXPECT_EQ(seen, (QStringList{"NORMAL -2 1", "NORMAL -2 1"}));
+    EXPECT_EQ(r->toolbar().count(), 27);
+    r.reset();
+    EXPECT_EQ(r, nullptr);
+    EXPECT_EQ(env.prompter.unanswered(), 0);
+}
+
+TEST(Preview, WindowFitsTheScreenAndEveryToolStaysReachable)
+{
+    // The free area of a 1024 × 768 screen with a panel, and of a large one.
+    const QRect small(0, 0, 1024, 740), large(0, 0, 1920, 1200);
+    for (const QRect& avail : {small, large}) {
+        const QRect g = previewGeometry(avail);
+        EXPECT_TRUE(avail.contains(g.adjusted(-4, -32, 4, 4))) << avail.width();
+        EXPECT_LE(g.height(), 1000);
+    }
+    EXPECT_EQ(previewGeometry(large).size(), QSize(900, 1000));
+
+    Env env;
+    Liste r(10);
+    PreviewWindow w(r);
+    w.startRun();
+    w.resize(1024 - 8, 768 - 36);
+    w.show();
+    ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
+    QTest::qWait(20);
+    if (!qEnvironmentVariableIsEmpty("KONAKLIK_PREVIEW_PNG"))
+        w.grab().save(qEnvironmentVariable("KONAKLIK_PREVIEW_PNG"));
+    // Every visible tool lies inside the window.
+    for (int i = 0; i < r.toolbar().count(); ++i) {
+        QAction* a = w.toolAction(i);
+        if (!a || !a->isVisible() || a->isSeparator()) continue;
+        QWidget* b = w.toolBar()->widgetForAction(a);
+        ASSERT_TRUE(b) << i;
+        EXPECT_TRUE(b->isVisible()) << "tool " << i << " hidden";
+        const QRect inWindow(b->mapTo(&w, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(w.rect().contains(inWindow)) << "tool " << i;
+    }
+    // Narrower still, the tools that no longer fit move to the overflow menu.
+    w.resize(640, 480);
+    QTest::qWait(20);
+    auto* more = w.toolBar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(more);
+    EXPECT_TRUE(more->isVisible());
 }

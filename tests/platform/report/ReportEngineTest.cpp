@@ -699,3 +699,181 @@ TEST(ReportEngine, SectionTallerThanThePageIsPlacedOnceAndClipped)
         EXPECT_EQ(countItems(r->pages().page(i), "Sayfa"), 1);
     }
 }
+
+TEST(ReportEngine, BoundValueIsReadableInFormatAndATextSetThereWins)
+{
+    auto r = make<ListReport>(3, 100);
+    QStringList seenInFormat, seenBeforePrint;
+    r->detail().onFormat = [&](Section& s) {
+        TextControl* no = s.text(u"No");
+        seenInFormat << no->text;
+        if (no->text == u"2") no->text = QStringLiteral("iki");
+    };
+    r->detail().onBeforePrint = [&](Section& s) { seenBeforePrint << s.text(u"No")->text; };
+    r->run();
+    EXPECT_EQ(seenInFormat, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(seenBeforePrint, (QStringList{"1", "iki", "3"}));
+    const auto& p = r->pages().page(0);
+    EXPECT_EQ(findText(p, "No", 0)->lines, QStringList{"1"});
+    EXPECT_EQ(findText(p, "No", 1)->lines, QStringList{"iki"});
+    EXPECT_EQ(findText(p, "No", 2)->lines, QStringList{"3"});  // the next record binds again
+    EXPECT_EQ(findText(p, "GrupAdi")->lines, QStringList{"Grup 1"});
+}
+
+TEST(ReportEngine, TerminateOncePerRunAlsoWhenOnlyRunUnseen)
+{
+    class Closing : public ListReport {
+    public:
+        Closing(int* terminates) : ListReport(3, 100), terminates_(terminates) {}
+
+    protected:
+        void terminate() override { ++*terminates_; }
+        int* terminates_;
+    };
+    int terminates = 0;
+    auto r = make<Closing>(&terminates);
+    r.reset();
+    EXPECT_EQ(terminates, 0);  // never run: nothing to end
+
+    r = make<Closing>(&terminates);
+    r->run();
+    r->run();
+    EXPECT_EQ(terminates, 0);
+    r.reset();  // run unseen, then destroyed
+    EXPECT_EQ(terminates, 1);
+
+    r = make<Closing>(&terminates);
+    r->run();
+    r->unload();  // the showing ended
+    r->unload();
+    EXPECT_EQ(terminates, 2);
+    r->run();  // the same object again
+    EXPECT_EQ(r->pages().count(), 1);
+    r.reset();
+    EXPECT_EQ(terminates, 3);
+}
+
+TEST(ReportEngine, GroupHeaderThatOpensAPagePrintsOnce)
+{
+    for (const bool repeat : {false, true}) {
+        auto r = make<ListReport>(6, 2);  // three groups of two rows
+        Section* gh = r->groupHeader(QStringLiteral("Grup"));
+        gh->newPage = NewPage::Before;
+        gh->repeat = repeat;
+        r->run();
+        ASSERT_EQ(r->pages().count(), 3) << repeat;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(countItems(r->pages().page(i), "GrupAdi"), 1) << repeat << " page " << i + 1;
+            EXPECT_EQ(findText(r->pages().page(i), "GrupAdi")->lines, QStringList{QStringLiteral("Grup %1").arg(i + 1)});
+        }
+    }
+}
+
+TEST(ReportEngine, PageFooterChangedOrGrownKeepsTheBodyAboveIt)
+{
+    // A4: 16838 high, margins 1440: the page ends at 15398.
+    const double pageEnd = 16838 - 1440;
+    auto lowestBody = [](const page::Page& p) {
+        double y = 0;
+        for (const auto& item : p.items)
+            if (auto t = std::get_if<page::Text>(&item); t && t->name == u"No") y = std::max(y, t->box.bottom());
+        return y;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(ListReport&)> set;
+    };
+    const Case cases[] = {
+        {"height set while running", [](ListReport& r) {
+             r.detail().onFormat = [&r](Section&) { r.pageFooter().height = 3000; };
+         }},
+        {"growing field", [](ListReport& r) {
+             auto& f = r.pageFooter().field(QStringLiteral("Imza"), {0, 300, 6000, 100});
+             f.canGrow = true;
+             f.text = QStringLiteral("Müdür\rMüdür Yardımcısı\rBelletmen\rNöbetçi\rÖğretmen\rOkul Müdürü");
+         }},
+    };
+    for (const Case& c : cases) {
+        auto r = make<ListReport>(120, 1000);
+        c.set(*r);
+        r->run();
+        ASSERT_GE(r->pages().count(), 2) << c.what;
+        for (int i = 0; i < r->pages().count(); ++i) {
+            const auto& p = r->pages().page(i);
+            const page::Text* sayfa = findText(p, "Sayfa");
+            ASSERT_TRUE(sayfa) << c.what;
+            const double footerTop = sayfa->box.top();  // the page number sits at the footer's top
+            EXPECT_LE(lowestBody(p), footerTop + 0.01) << c.what << " page " << i + 1;
+            for (const auto& item : p.items) {
+                if (auto t = std::get_if<page::Text>(&item)) {
+                    EXPECT_LE(t->box.bottom(), pageEnd + 0.01) << c.what;
+                }
+            }
+        }
+    }
+}
+
+TEST(ReportEngine, CanShrinkKeepsTheFixedControls)
+{
+    auto r = make<ListReport>(2, 1000, 1000);
+    Section& d = r->detail();
+    d.canShrink = true;
+    for (const char16_t* n : {u"No", u"Adi", u"Oda"}) d.text(n)->canShrink = true;
+    d.label(QStringLiteral("Sabit"), {0, 500, 2000, 285}).text = QStringLiteral("İmza:");
+    r->run();
+    const auto& p = r->pages().page(0);
+    // The fixed label ends at 785: the section keeps it, the next row comes after.
+    EXPECT_NEAR(findText(p, "No", 1)->box.top() - findText(p, "No", 0)->box.top(), 785, 0.01);
+    EXPECT_LE(findText(p, "Sabit", 0)->box.bottom(), findText(p, "No", 1)->box.top() + 0.01);
+    // With nothing fixed below, the section still shrinks to its text.
+    auto s = make<ListReport>(2, 1000, 1000);
+    s->detail().canShrink = true;
+    s->detail().text(u"No")->canShrink = true;
+    s->run();
+    const auto& q = s->pages().page(0);
+    EXPECT_NEAR(findText(q, "No", 1)->box.top() - findText(q, "No", 0)->box.top(), 285, 0.01);
+}
+
+TEST(ReportEngine, LabelLinesBrokenInTheLayoutStayWhole)
+{
+    const FontSpec small{QStringLiteral("Arial"), 8};
+    const QString caption = QStringLiteral("İ Z İ\r\nNL\r\nİ");
+    ASSERT_GT(TextMeasurer::width(small, QStringLiteral("İ Z İ")), 210);  // wider than the box
+    auto r = make<ListReport>(1, 1000);
+    auto& heading = r->pageHeader().label(QStringLiteral("Izinli"), {9200, 0, 210, 1200});
+    heading.font = small;
+    heading.text = caption;
+    auto& wrapped = r->pageHeader().field(QStringLiteral("Alan"), {9500, 0, 210, 1200});
+    wrapped.font = small;
+    wrapped.text = caption;
+    r->run();
+    const auto& p = r->pages().page(0);
+    EXPECT_EQ(findText(p, "Izinli")->lines, (QStringList{"İ Z İ", "NL", "İ"}));
+    // A field's text follows the general wrapping rule.
+    EXPECT_GT(findText(p, "Alan")->lines.size(), 3);
+}
+
+TEST(ReportEngine, TextKeepsAnInsetFromBordersAndLines)
+{
+    auto r = make<ListReport>(1, 1000);
+    Section& d = r->detail();
+    d.text(u"No")->borders.setAll(true);     // own border all round
+    d.text(u"Adi")->borders.right = true;    // starts at No's right border
+    d.line(QStringLiteral("Cizgi"), {7000, 0}, {7000, 285});
+    d.field(QStringLiteral("Sag"), {7000, 0, 1000, 285}).text = QStringLiteral("x");
+    d.field(QStringLiteral("Uzak"), {8500, 0, 1000, 285}).text = QStringLiteral("y");
+    r->run();
+    const auto& p = r->pages().page(0);
+    const struct {
+        const char* name;
+        double left, right;
+    } want[] = {{"No", 30, 30}, {"Adi", 30, 30}, {"Oda", 30, 30}, {"Sag", 30, 0}, {"Uzak", 0, 0}};
+    for (const auto& w : want) {
+        const page::Text* t = findText(p, w.name);
+        ASSERT_TRUE(t) << w.name;
+        EXPECT_EQ(t->padLeft, w.left) << w.name;
+        EXPECT_EQ(t->padRight, w.right) << w.name;
+    }
+    // The box, and so the clip, stays the control's.
+    EXPECT_EQ(findText(p, "No")->box, QRectF(1440, 1440 + 600 + 300, 1000, 285));
+}

@@ -213,11 +213,31 @@ TEST(ReportFrame, ExportFlow)
         ASSERT_FALSE(env.runner.calls.isEmpty());
         EXPECT_EQ(env.runner.calls.last().kind, sys::RecordingProcessRunner::Kind::OpenUrl);
     }
-    // An existing file is replaced.
-    testsupport::writeBytes(out + QStringLiteral("/eski.pdf"), "eski");
-    env.prompter.answerSaveFile(out + QStringLiteral("/eski.pdf"));
-    EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), r, QStringLiteral("x")), ExportOutcome::Written);
-    EXPECT_TRUE(testsupport::readBytes(out + QStringLiteral("/eski.pdf")).startsWith("%PDF"));
+    // An existing file is replaced only after the question, whether it was
+    // chosen with its extension or the extension was added to the name.
+    const QString eski = out + QStringLiteral("/eski.pdf");
+    const QString question = QDir::toNativeSeparators(eski) + QStringLiteral(" zaten var. Üzerine yazılsın mı?");
+    struct Overwrite {
+        const char* chosen;
+        int answer;
+        ExportOutcome outcome;
+        QByteArray content;
+    };
+    const Overwrite overwrites[] = {{"/eski.pdf", sys::vbNo, ExportOutcome::Cancelled, "eski"},
+                                    {"/eski", sys::vbNo, ExportOutcome::Cancelled, "eski"},
+                                    {"/eski", sys::vbYes, ExportOutcome::Written, "%PDF"},
+                                    {"/eski.pdf", sys::vbYes, ExportOutcome::Written, "%PDF"}};
+    for (const Overwrite& o : overwrites) {
+        testsupport::writeBytes(eski, "eski");
+        env.prompter.clear();
+        env.prompter.answerSaveFile(out + QString::fromUtf8(o.chosen));
+        env.prompter.answerMessage(o.answer);
+        EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), r, QStringLiteral("x")), o.outcome) << o.chosen;
+        EXPECT_TRUE(testsupport::readBytes(eski).startsWith(o.content)) << o.chosen;
+        ASSERT_EQ(env.prompter.count(), 2);
+        EXPECT_FALSE(env.prompter.records().front().file.confirmOverwrite);  // never the dialog's own question
+        EXPECT_EQ(env.prompter.last().text, question);
+    }
 
     // No reader: the file stays, nothing is said.
     env.runner.openUrlResult = false;
@@ -250,7 +270,8 @@ TEST(ReportFrame, MarginConversions)
     const struct {
         const char* in;
         int out;
-    } boxes[] = {{"9.6", 10}, {"10.5", 10}, {"9,5", 9}, {"", 0}, {"8.5", 8}, {"12abc", 12}, {"11.5", 12}};
+    } boxes[] = {{"9.6", 10}, {"10.5", 11}, {"9,5", 10}, {"9,4", 9}, {"", 0}, {"8.5", 9},
+                  {"12abc", 12}, {"11,5", 12}, {",5", 1}, {"7,", 7}, {"1,2,3", 1}};
     for (auto& b : boxes) EXPECT_EQ(marginBoxValue(QString::fromUtf8(b.in)), b.out) << b.in;
 }
 
