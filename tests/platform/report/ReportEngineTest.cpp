@@ -386,6 +386,12 @@ TEST(ReportEngine, TextRules)
     EXPECT_EQ(mapFontFamily(QStringLiteral("Times New Roman")), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(mapFontFamily(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(mapFontFamily(QStringLiteral("MS Sans Serif")), QStringLiteral("Liberation Sans"));
+    // Every family a layout maps to is installed (else pages are laid out with a substitute).
+    EXPECT_EQ(missingReportFonts(), QStringList());
+    EXPECT_EQ(reportFontsNotice({}), QString());
+    const QString notice = reportFontsNotice({QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono")});
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Raporların yazı tipi bulunamadı: Liberation Serif, Liberation Mono.")))
+        << notice.toStdString();
 }
 
 TEST(ReportEngine, CanGrowRotatedAndControlsBelowTheSection)
