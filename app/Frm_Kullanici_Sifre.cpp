@@ -11,10 +11,10 @@
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "platform/report/ui/ReportUi.h"
+#include "platform/forms/Dialog.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -549,29 +549,15 @@ bool Frm_Kullanici_Sifre::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool Frm_Kullanici_Sifre::kaydetSorusu()
-{
-    if (!KayitTus->isEnabled())
-        return true;
-    const int c = sys::prompter().message({QStringLiteral("Değişiklikler Kaydedilsin Mi?"),
-                                           QStringLiteral("Değişiklik Yaptınız"), sys::vbYesNo | sys::vbQuestion, this});
-    if (c == sys::vbYes)
-        return KayitTus_Click();   // a refused save keeps the screen open with the edits
-    return true;
-}
-
 void Frm_Kullanici_Sifre::reject()
 {
-    if (kaydetSorusu())
+    // Every way of closing comes here (the close box through QDialog's own
+    // close handling); a refused save keeps the screen open with the edits.
+    if (forms::offerToSave(this, KayitTus->isEnabled(),
+                           {QStringLiteral("Değişiklikler Kaydedilsin Mi?"), QStringLiteral("Değişiklik Yaptınız"),
+                            sys::vbQuestion},
+                           [this] { return KayitTus_Click(); }))
         QDialog::reject();
-}
-
-void Frm_Kullanici_Sifre::closeEvent(QCloseEvent* event)
-{
-    if (!kaydetSorusu())
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
 }
 
 }  // namespace app

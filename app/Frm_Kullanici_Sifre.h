@@ -48,7 +48,6 @@ public:
     QString hucre(int row, int column) const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,7 +55,6 @@ private:
     void kullanicilariListele();
     void hakKolonlariniKur();
     bool yetkileri_yaz();
-    bool kaydetSorusu();
     void satiriSil(int row);
     bool yazmaYetkisiVar();
     void satirEkle(int at);

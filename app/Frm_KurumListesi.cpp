@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "platform/forms/Dialog.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/Prompter.h"
 
@@ -94,33 +95,47 @@ void Frm_KurumListesi::CmdKurumEkle_Click()
     spKurum->setCurrentCell(spKurum->rowCount() - 1, 0);
 }
 
-void Frm_KurumListesi::cmdTamam_Click()
+bool Frm_KurumListesi::degisti()
 {
     gridiOku();
-    const int row = spKurum->currentRow() < 0 ? 0 : spKurum->currentRow();
     const QList<Kurum> kayit = liste_.kaydedilecekler();
+    if (kayit.size() != yuklenen_.size())
+        return true;
+    for (int i = 0; i < kayit.size(); ++i)
+        if (kayit[i].Kurum_Kodu != yuklenen_[i].Kurum_Kodu || kayit[i].Kurum_Adi != yuklenen_[i].Kurum_Adi.trimmed())
+            return true;
+    return false;
+}
+
+bool Frm_KurumListesi::kaydet()
+{
+    if (!degisti())
+        return true;
     // Editing the institutions needs the write right of the users node;
     // choosing one of them does not.
-    QList<Kurum> eski;
-    for (const Kurum& k : yuklenen_)
-        eski.append({k.Kurum_Kodu, k.Kurum_Adi.trimmed()});
-    const bool degisti = [&] {
-        if (kayit.size() != eski.size())
-            return true;
-        for (int i = 0; i < kayit.size(); ++i)
-            if (kayit[i].Kurum_Kodu != eski[i].Kurum_Kodu || kayit[i].Kurum_Adi != eski[i].Kurum_Adi)
-                return true;
-        return false;
-    }();
-    if (degisti && !yuklenen_.isEmpty() && !granted(core::oturum().YazmaYetkileri, QStringLiteral("S2"))) {
+    if (!yuklenen_.isEmpty() && !granted(core::oturum().YazmaYetkileri, QStringLiteral("S2"))) {
         sys::prompter().message({saveRefusedText(), saveRefusedTitle(), sys::vbOKOnly, this});
-        return;
+        return false;
     }
-    const bool ok = core::KomutCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), [&] {
-        if (degisti)
-            store().kurumlariKaydet(kayit);
-    });
-    if (!ok)
+    const QList<Kurum> kayit = liste_.kaydedilecekler();
+    if (!core::KomutCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"),
+                             [&] { store().kurumlariKaydet(kayit); }))
+        return false;
+    yuklenen_ = kayit;
+    return true;
+}
+
+void Frm_KurumListesi::reject()
+{
+    // Leaving the list (and with it the program) offers the edited names first.
+    if (forms::offerToSave(this, degisti(), {}, [this] { return kaydet(); }))
+        QDialog::reject();
+}
+
+void Frm_KurumListesi::cmdTamam_Click()
+{
+    const int row = spKurum->currentRow() < 0 ? 0 : spKurum->currentRow();
+    if (!kaydet())
         return;
     core::Oturum& o = core::oturum();
     const Kurum& secilen = liste_.satirlar().at(row);

@@ -26,8 +26,11 @@ public:
     void CmdKurumEkle_Click();
     void cmdTamam_Click();
     void cmdIptal_Click();
+    void reject() override;
 
 private:
+    bool degisti();   // reads the grid; true when it differs from what was loaded
+    bool kaydet();    // stores the edited rows; false when refused or failed
     void KurumListesiniDoldur();
     void gridiDoldur();
     void gridiOku();

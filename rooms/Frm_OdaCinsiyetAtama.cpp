@@ -67,9 +67,7 @@ Frm_OdaCinsiyetAtama::Frm_OdaCinsiyetAtama(QWidget* parent, QString dugum)
         if (!yukleniyor_) kayit_->setEnabled(true);
     });
     connect(uygula, &QPushButton::clicked, this, [this] { TumOdalaraUygula(cinsiyet_->currentIndex()); });
-    connect(kayit_, &QPushButton::clicked, this, [this] {
-        if (CinsiyetleriKaydet()) kayit_->setEnabled(false);
-    });
+    connect(kayit_, &QPushButton::clicked, this, &Frm_OdaCinsiyetAtama::saveChanges);
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
 
     core::KomutCalistir(QStringLiteral("BinalariYukle"), [this] {
@@ -121,11 +119,24 @@ void Frm_OdaCinsiyetAtama::odalariYukle(const QString& bina, const QString& kat)
     yukleniyor_ = false;
 }
 
+forms::SaveQuestion Frm_OdaCinsiyetAtama::saveQuestion() const
+{
+    return {QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?"), QStringLiteral("Dikkat"), sys::vbQuestion};
+}
+
+bool Frm_OdaCinsiyetAtama::hasUnsavedChanges() const { return kayit_->isEnabled(); }
+
+bool Frm_OdaCinsiyetAtama::saveChanges()
+{
+    if (!CinsiyetleriKaydet()) return false;
+    kayit_->setEnabled(false);
+    return true;
+}
+
 void Frm_OdaCinsiyetAtama::degisiklikleriSor()
 {
-    if (kayit_->isEnabled() &&
-        sys::msgBox(QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?"), sys::vbYesNo | sys::vbQuestion,
-                    QStringLiteral("Dikkat")) == sys::vbYes)
+    const forms::SaveQuestion q = saveQuestion();
+    if (kayit_->isEnabled() && sys::msgBox(q.text, sys::vbYesNo | q.icon, q.title) == sys::vbYes)
         CinsiyetleriKaydet();
     kayit_->setEnabled(false);
 }

@@ -28,6 +28,10 @@ public:
     void TumOdalaraUygula(int kod);
     bool CinsiyetleriKaydet();
 
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    forms::SaveQuestion saveQuestion() const override;
+
 private:
     void katlariYukle(const QString& bina);
     void odalariYukle(const QString& bina, const QString& kat);

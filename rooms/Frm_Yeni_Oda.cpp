@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 namespace rooms {
 
 namespace {
@@ -201,23 +203,54 @@ void Frm_Yeni_Oda::katOdaDoldur(const QString& bina, int g, const QString& kat)
         o.setMaxRows(0);
         o.setMaxRows(int(odalar.size()));
         int r = 0;
-        for (const OdaSatiri& s : odalar) {
-            ++r;
-            o.setText(r, 1, s.odaNo);
-            o.setText(r, 11, s.siralama);
-            o.setText(r, 12, s.odaNo);
-            o.setText(r, 9, s.kat);
-            o.setText(r, 2, QString::number(s.yatak));
-            o.setText(r, 3, QString::number(s.doluYatak));
-            o.setText(r, 4, QString::number(s.dolap));
-            o.setText(r, 5, QString::number(s.doluDolap));
-            o.setDouble(r, 6, s.m2);
-            o.setText(r, 7, TurMetni(s.turKodu));
-            o.setText(r, 8, s.aciklama);
-        }
+        for (const OdaSatiri& s : odalar) odaSatiriniYaz(++r, s);
         o.endUpdate();
         odaBina_ = bina;
         odaKat_ = kat;
+    }
+    yukleniyor_ = false;
+}
+
+void Frm_Yeni_Oda::odaSatiriniYaz(int r, const OdaSatiri& s)
+{
+    grid::Grid& o = izgara(2);
+    o.setText(r, 1, s.odaNo);
+    o.setText(r, 11, s.siralama);
+    o.setText(r, 12, s.odaNo);
+    o.setText(r, 9, s.kat);
+    o.setText(r, 2, QString::number(s.yatak));
+    o.setText(r, 3, QString::number(s.doluYatak));
+    o.setText(r, 4, QString::number(s.dolap));
+    o.setText(r, 5, QString::number(s.doluDolap));
+    o.setDouble(r, 6, s.m2);
+    o.setText(r, 7, TurMetni(s.turKodu));
+    o.setText(r, 8, s.aciklama);
+}
+
+void Frm_Yeni_Oda::satiriGeriAl(int g, int row)
+{
+    // A refused or failed write leaves nothing on screen that looks saved:
+    // the row shows what is stored, and a row never stored shows nothing.
+    grid::Grid& m = izgara(g);
+    if (row < 1 || row > m.maxRows()) return;
+    const QString kayitli = kayitliAnahtar(g, row);
+    yukleniyor_ = true;
+    if (g < 2) {
+        m.setText(row, 1, kayitli);
+    } else {
+        std::optional<OdaSatiri> kayit;
+        if (!kayitli.isEmpty() && veri_)
+            core::KomutCalistir(QStringLiteral("OdaSatiriGeriAl"), [&] {
+                for (const OdaSatiri& s : veri_->Odalar(odaBina_, odaKat_))
+                    if (text::turkishEquals(s.odaNo, kayitli) && text::turkishEquals(s.kat, m.text(row, 9).trimmed()))
+                        kayit = s;
+            });
+        if (kayit) {
+            odaSatiriniYaz(row, *kayit);
+        } else {
+            for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 11, 12}) m.setText(row, c, QString());
+            m.setText(row, 7, kYatakhane);
+        }
     }
     yukleniyor_ = false;
 }
@@ -290,7 +323,8 @@ bool Frm_Yeni_Oda::yaz()
 void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
 {
     if (yukleniyor_ || !veri_ || row < 1) return;
-    core::KomutCalistir(QStringLiteral("OdaSatiriKaydet"), [&] {
+    bool geriAl = false;  // the write was refused: the row shows the stored values again
+    const bool tamam = core::KomutCalistir(QStringLiteral("OdaSatiriKaydet"), [&] {
         grid::Grid& m = izgara(g);
         const QString key = anahtar(g, row);
         // A key that another row of the grid holds (letter case ignored, as
@@ -318,13 +352,17 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 m.setText(row, 1, kayitli);
                 return;
             }
-            if (!yaz()) return;
+            if (!yaz()) {
+                geriAl = true;
+                return;
+            }
             KayitSonucu s = KayitSonucu::Yazildi;
             if (g == 0) s = veri_->YenidenAdlandir(Seviye::Bina, kayitli, QString(), QString(), key);
             if (g == 1) s = veri_->YenidenAdlandir(Seviye::Kat, bina, kayitli, QString(), key);
             if (g == 2) s = veri_->YenidenAdlandir(Seviye::Oda, odaBina_, m.text(row, 9), kayitli, key);
             if (s == KayitSonucu::Mukerrer) {
                 sys::msgBox(kMukerrer);
+                geriAl = true;
                 return;
             }
             m.setText(row, kayitliSutun(g), key);
@@ -340,7 +378,10 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         }
         if (g < 2) {
             if (!kayitli.isEmpty() || key.isEmpty()) return;  // nothing but the key to write
-            if (!yaz()) return;
+            if (!yaz()) {
+                geriAl = true;
+                return;
+            }
             const KayitSonucu s = g == 0 ? veri_->YerTutucuKaydet(key) : veri_->YerTutucuKaydet(bina, key);
             if (s == KayitSonucu::Mukerrer) {
                 sys::msgBox(kMukerrer);
@@ -370,13 +411,18 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         d.turKodu = TurHarfi(m.text(row, 7));
         d.aciklama = m.text(row, 8).trimmed();
         if (key.isEmpty() || odaBina.isEmpty() || kat.isEmpty()) return;  // written once the key is typed
-        if (!yaz()) return;
+        if (!yaz()) {
+            geriAl = true;
+            return;
+        }
         const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d);
         if (s == KayitSonucu::Mukerrer) {
             sys::msgBox(kMukerrer);
             if (kayitli.isEmpty()) {
                 m.setText(row, 1, QString());
                 m.setActiveCell(row, 1);
+            } else {
+                geriAl = true;
             }
             return;
         }
@@ -390,6 +436,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             }
         }
     });
+    if (!tamam || geriAl) satiriGeriAl(g, row);
 }
 
 void Frm_Yeni_Oda::BinaKatOdaSil(int g)

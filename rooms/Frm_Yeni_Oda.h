@@ -29,6 +29,8 @@ public:
 private:
     void katOdaDoldur(const QString& bina, int g, const QString& kat);
     void hucreDegisti(int g, int col, int row);
+    void satiriGeriAl(int g, int row);
+    void odaSatiriniYaz(int row, const OdaSatiri& s);
     void tiklandi(int g, int col, int row);
     void tusBirakildi(int g, int vk);
     void tusBasildi(int g, grid::KeyDownEvent* e);

@@ -296,9 +296,17 @@ bool frmOdaDegistirme::DegisiklikleriKaydet()
 void frmOdaDegistirme::KayitSor()
 {
     if (!kayit_->isEnabled()) return;
-    if (sys::msgBox(QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?"), sys::vbYesNo | sys::vbQuestion,
-                    QStringLiteral("Dikkat")) == sys::vbYes)
-        DegisiklikleriKaydet();
+    const forms::SaveQuestion q = saveQuestion();
+    if (sys::msgBox(q.text, sys::vbYesNo | q.icon, q.title) == sys::vbYes) DegisiklikleriKaydet();
 }
+
+forms::SaveQuestion frmOdaDegistirme::saveQuestion() const
+{
+    return {QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?"), QStringLiteral("Dikkat"), sys::vbQuestion};
+}
+
+bool frmOdaDegistirme::hasUnsavedChanges() const { return kayit_->isEnabled(); }
+
+bool frmOdaDegistirme::saveChanges() { return DegisiklikleriKaydet(); }
 
 }  // namespace rooms

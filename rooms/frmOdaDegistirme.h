@@ -37,6 +37,10 @@ public:
     bool DegisiklikleriKaydet();
     void KayitSor();
 
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+    forms::SaveQuestion saveQuestion() const override;
+
 private:
     void gridleriYaz();
     void gridiYaz(Liste l);

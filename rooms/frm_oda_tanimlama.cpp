@@ -8,7 +8,6 @@
 #include "common/Yetki.h"
 #include "rooms/OnayVeSecim.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -74,7 +73,7 @@ frm_oda_tanimlama::frm_oda_tanimlama(QWidget* parent, QString dugum)
     yardim->setReadOnly(true);
     placeTwips(yardim, 90, 150, 4800, 3540);
     yardim->setPlainText(QStringLiteral(
-        " Konaklikdaki Bina, bu binalardaki kat ve odaların girişi bu \nbölümden yapılmaktadır. Yatak ve dolap sayıları "
+        " Konaklıktaki Bina, bu binalardaki kat ve odaların girişi bu \nbölümden yapılmaktadır. Yatak ve dolap sayıları "
         "\ngerekli listelerde kullanılacaktır. Yatakhane haricindeki \nodalar DİĞER olarak tanımlanacaktır. Açıklamalarına "
         "bu     \nbölümlerin neler olduğunu girebilirsiniz. Listede kayıtlı mevcut \nBina,Kat ve  Odalar "
         "görüntülenmektedir. Mouse ile \nistediğiniz odaya ait bilgileri ekranın  solundaki bilgi giriş \nkısmına "
@@ -149,7 +148,8 @@ frm_oda_tanimlama::frm_oda_tanimlama(QWidget* parent, QString dugum)
     setKeyPreview(true);
     connect(kayit, &QPushButton::clicked, this, &frm_oda_tanimlama::Kayit);
     connect(sil, &QPushButton::clicked, this, &frm_oda_tanimlama::Sil);
-    connect(cikis, &QPushButton::clicked, this, &QWidget::close);
+    connect(cikis, &QPushButton::clicked, this, &frm_oda_tanimlama::reject);
+    setEscapeCloses(true);
 
     core::KomutCalistir(QStringLiteral("SpreadDoldur"), [this] {
         veri_ = std::make_unique<OdaTanimlama>(core::YilVeritabaniAc());
@@ -337,34 +337,18 @@ bool frm_oda_tanimlama::previewKey(QKeyEvent* event)
     return false;
 }
 
-bool frm_oda_tanimlama::escapePressed()
+forms::SaveQuestion frm_oda_tanimlama::saveQuestion() const
 {
-    close();
-    return true;
+    return {QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"), windowTitle(), sys::vbInformation};
 }
 
-void frm_oda_tanimlama::closeEvent(QCloseEvent* e)
+bool frm_oda_tanimlama::saveChanges()
 {
-    if (degisti_) {
-        const int c = sys::msgBox(QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"),
-                                  sys::vbYesNoCancel | sys::vbInformation, windowTitle());
-        if (c == sys::vbCancel) {
-            e->ignore();
-            return;
-        }
-        if (c == sys::vbYes) {
-            // The closing save makes the same checks as the button; a refused
-            // or failed save keeps the dialog open with what was typed.
-            const bool anahtarVar = !bina_->currentText().trimmed().isEmpty() &&
-                                    !kat_->currentText().trimmed().isEmpty() && !oda_->text().trimmed().isEmpty();
-            if (!anahtarVar || !common::DegisiklikYetkisiVarmi(dugum_, this) || !kaydet()) {
-                e->ignore();
-                return;
-            }
-        }
-    }
-    e->accept();
-    forms::Dialog::closeEvent(e);
+    // The closing save makes the same checks as the button; a refused or
+    // failed save keeps the dialog open with what was typed.
+    const bool anahtarVar = !bina_->currentText().trimmed().isEmpty() && !kat_->currentText().trimmed().isEmpty() &&
+                            !oda_->text().trimmed().isEmpty();
+    return anahtarVar && common::DegisiklikYetkisiVarmi(dugum_, this) && kaydet();
 }
 
 }  // namespace rooms

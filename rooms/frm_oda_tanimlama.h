@@ -38,10 +38,12 @@ public:
     bool Kayit();  // the "K&ayıt" button
     bool Sil();    // the "&Sil" button
 
+    bool hasUnsavedChanges() const override { return degisti_; }
+    bool saveChanges() override;
+    forms::SaveQuestion saveQuestion() const override;
+
 protected:
-    void closeEvent(QCloseEvent* e) override;
     bool previewKey(QKeyEvent* event) override;
-    bool escapePressed() override;
 
 private:
     bool kaydet();

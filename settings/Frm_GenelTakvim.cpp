@@ -6,6 +6,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridView.h"
+#include "platform/sys/Prompter.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -156,12 +157,24 @@ void Frm_GenelTakvim::Takvim_Oku()
         takvim_.TakvimOlustur(yilMetni);
     }
     goster();
+    // A calendar made afresh because none was stored counts as shown, not as an edit.
+    markSaved();
     QApplication::restoreOverrideCursor();
 }
 
 void Frm_GenelTakvim::cmd_Takvim_Click()
 {
-    takvim_.TakvimOlustur(core::oturum().OgretimYili);
+    const QString yil = core::oturum().OgretimYili;
+    TakvimIzgarasi yeni;
+    yeni.TakvimOlustur(yil);
+    // Days marked by hand are lost to a fresh calendar: asked first.
+    if (yeni.tatilDizisi() != takvim_.tatilDizisi()
+        && sys::prompter().message({QStringLiteral("Takvime işlenmiş tatil günleri silinecek. "
+                                                   "Takvim yeniden oluşturulsun mu?"),
+                                    QStringLiteral("Dikkat"), sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, this})
+               != sys::vbYes)
+        return;
+    takvim_ = yeni;
     goster();
 }
 
@@ -178,6 +191,8 @@ bool Frm_GenelTakvim::CMD_KAYIT_Click()
         TakvimKaydet(yil, gun, tatil);
     });
     QApplication::restoreOverrideCursor();
+    if (tamam)
+        markSaved();
     return tamam;
 }
 

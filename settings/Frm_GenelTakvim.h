@@ -31,6 +31,11 @@ public:
 
     TakvimIzgarasi& takvim() { return takvim_; }
 
+    bool saveChanges() override { return CMD_KAYIT_Click(); }
+
+protected:
+    QStringList editState() const override { return {takvim_.tatilDizisi()}; }
+
 private:
     void goster();
     QString dugum_;

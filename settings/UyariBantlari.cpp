@@ -1,5 +1,7 @@
 #include "settings/UyariBantlari.h"
 
+#include "platform/text/Vb.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -27,14 +29,7 @@ BantHucresi BantHucresiOku(const QString& metin, std::optional<double>& deger)
 
 QString BantHucreMetni(const std::optional<double>& deger)
 {
-    if (!deger)
-        return {};
-    QString t = QString::number(*deger, 'f', 6);
-    while (t.endsWith(u'0'))
-        t.chop(1);
-    if (t.endsWith(u'.'))
-        t += u'0';
-    return t;
+    return deger ? vb::cstr(*deger) : QString();
 }
 
 int UyariSeviyesi(const UyariBantlari& bantlar, double toplam)

@@ -23,8 +23,9 @@ enum class BantHucresi {
 };
 BantHucresi BantHucresiOku(const QString& metin, std::optional<double>& deger);
 
-// The text a cell shows for a stored value: at least one decimal, "." as
-// the point ("5.0", "12.5", "2.25"); "" for Null.
+// The text a cell shows for a stored value, as the program writes numbers:
+// whole numbers without decimals, "." as the point ("5", "12.5", "2.25");
+// "" for Null.
 QString BantHucreMetni(const std::optional<double>& deger);
 
 // The warning level (1..4) of a total, 0 when no band holds it.

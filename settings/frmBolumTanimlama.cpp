@@ -8,7 +8,6 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,7 +82,7 @@ frmBolumTanimlama::frmBolumTanimlama(const QString& dugumKodu, QWidget* parent) 
 
     connect(SprOkul->grid(), &grid::Grid::leaveRow, this, [this](int eski, int yeni) {
         if (!dolduruluyor_ && yeni >= 1 && yeni != eski)
-            okulSatirinaGec(yeni);
+            okulSatirinaGec(yeni, eski);
     });
     connect(SprOkulBolum->grid(), &grid::Grid::changed, this, [this](int, int r) {
         if (dolduruluyor_)
@@ -95,7 +94,7 @@ frmBolumTanimlama::frmBolumTanimlama(const QString& dugumKodu, QWidget* parent) 
     connect(cmdBolumYukari, &QPushButton::clicked, this, [this] { tasi(-1); });
     connect(cmdBolumAsagi, &QPushButton::clicked, this, [this] { tasi(+1); });
     connect(cmdKayit, &QPushButton::clicked, this, [this] { BolumleriKaydet(); });
-    connect(CmdCikis, &QPushButton::clicked, this, [this] { close(); });
+    connect(CmdCikis, &QPushButton::clicked, this, [this] { reject(); });
     resize(1020, 480);
 
     OkullariDoldur();
@@ -169,13 +168,19 @@ QList<BolumSatiri> frmBolumTanimlama::satirlar() const
     return l;
 }
 
-void frmBolumTanimlama::okulSatirinaGec(int satir)
+void frmBolumTanimlama::okulSatirinaGec(int satir, int eski)
 {
     if (DegisiklikVar) {
-        const int cevap = sys::prompter().message({QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi ?"),
-                                                   QStringLiteral("Dikkat"), sys::vbYesNo | sys::vbQuestion, this});
-        if (cevap == sys::vbYes)
-            BolumleriKaydet();
+        const forms::SaveQuestion q = saveQuestion();
+        const int cevap = sys::prompter().message({q.text, q.title, sys::vbYesNo | q.icon, this});
+        if (cevap == sys::vbYes && !BolumleriKaydet() && eski >= 1) {
+            // Refused or failed: the school being left stays current with
+            // the edits still on screen and still marked.
+            dolduruluyor_ = true;
+            SprOkul->grid()->setActiveCell(eski, 1);
+            dolduruluyor_ = false;
+            return;
+        }
         DegisiklikVar = false;
     }
     const QString no = SprOkul->grid()->text(satir, 1);
@@ -198,6 +203,8 @@ void frmBolumTanimlama::tasi(int yon)
     }
     dolduruluyor_ = false;
     g.setActiveCell(hedef, 1);
+    // A new order is a change: it is offered for saving like a typed one.
+    DegisiklikVar = true;
 }
 
 bool frmBolumTanimlama::BolumleriKaydet()
@@ -224,34 +231,9 @@ bool frmBolumTanimlama::BolumleriKaydet()
     return true;
 }
 
-bool frmBolumTanimlama::kapanisSorusu()
+forms::SaveQuestion frmBolumTanimlama::saveQuestion() const
 {
-    if (DegisiklikVar) {
-        const int cevap = sys::prompter().message({QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi ?"),
-                                                   QStringLiteral("Dikkat"), sys::vbYesNo | sys::vbQuestion, this});
-        if (cevap == sys::vbYes)
-            BolumleriKaydet();
-    }
-    return true;
-}
-
-void frmBolumTanimlama::closeEvent(QCloseEvent* event)
-{
-    if (!kapaniyor_) {
-        kapaniyor_ = true;
-        kapanisSorusu();
-    }
-    event->accept();
-    forms::Dialog::closeEvent(event);
-}
-
-void frmBolumTanimlama::reject()
-{
-    if (!kapaniyor_) {
-        kapaniyor_ = true;
-        kapanisSorusu();
-    }
-    forms::Dialog::reject();
+    return {QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi ?"), QStringLiteral("Dikkat"), sys::vbQuestion};
 }
 
 }  // namespace settings

@@ -31,21 +31,21 @@ public:
 
     void OkullariDoldur();
     void BolumleriDoldur();
-    void okulSatirinaGec(int satir);   // grid row of the school list, from 1
+    // Grid row of the school list, from 1; `eski` is the row being left,
+    // made current again when the list of that school could not be saved.
+    void okulSatirinaGec(int satir, int eski = 0);
     void tasi(int yon);                // -1 up, +1 down
     bool BolumleriKaydet();
     QList<BolumSatiri> satirlar() const;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
+    bool hasUnsavedChanges() const override { return DegisiklikVar; }
+    bool saveChanges() override { return BolumleriKaydet(); }
+    forms::SaveQuestion saveQuestion() const override;
 
 private:
-    bool kapanisSorusu();
     void bosSatirEkle();
     QString dugum_;
     bool dolduruluyor_ = false;
-    bool kapaniyor_ = false;
 };
 
 }  // namespace settings

@@ -101,6 +101,8 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
         w->installEventFilter(this);
 
     connect(Cmd_Yeni_Kayit, &QPushButton::clicked, this, [this] {
+        if (!baskaKayitaGecilebilir())
+            return;
         OkulAlanlariTemizle();
         OkulTurleriniDoldur();
     });
@@ -114,7 +116,7 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
                 g.sortAll({{e->col, 1, grid::Compare::Text}});
             return;
         }
-        if (e->row < 1 || e->row > g.maxRows())
+        if (e->row < 1 || e->row > g.maxRows() || !baskaKayitaGecilebilir())
             return;
         OkulGetir(g.text(e->row, 1).toLongLong());
         txt[0]->setEnabled(false);
@@ -127,6 +129,19 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
         txt[0]->setEnabled(false);
         sp1->grid()->setActiveCell(1, 1);
     }
+    markSaved();
+}
+
+QStringList frm_Okul_tanimlama::editState() const
+{
+    return {txt[0]->text(), Cmb_Tur->currentText(), txt[1]->text(), txtIl->text(),
+            txtIlce->text(), txtEPosta->text(), txtTelefon->text()};
+}
+
+bool frm_Okul_tanimlama::baskaKayitaGecilebilir()
+{
+    // Another school or a new one would drop what is typed: offered first.
+    return forms::offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); });
 }
 
 bool frm_Okul_tanimlama::yeniKayitModu() const
@@ -173,6 +188,7 @@ void frm_Okul_tanimlama::OkulGetir(qint64 no)
     txtIlce->setText(o->Okul_Ilce);
     txtEPosta->setText(o->E_Posta);
     txtTelefon->setText(o->Telefon);
+    markSaved();
 }
 
 void frm_Okul_tanimlama::OkulAlanlariTemizle()
@@ -182,6 +198,7 @@ void frm_Okul_tanimlama::OkulAlanlariTemizle()
     Cmb_Tur->setEditText(QString());
     for (QLineEdit* e : {txt[1], txtIl, txtIlce, txtEPosta, txtTelefon})
         e->clear();
+    markSaved();
     txt[0]->setFocus();
 }
 
@@ -209,6 +226,7 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click()
         return false;
     }
     OkullariListele();
+    markSaved();
     return true;
 }
 

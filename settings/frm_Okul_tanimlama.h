@@ -40,10 +40,14 @@ public:
     void CMD_SIL_Click();
     bool yeniKayitModu() const;
 
+    bool saveChanges() override { return Cmd_Kaydet_Click(); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QStringList editState() const override;
 
 private:
+    bool baskaKayitaGecilebilir();
     template <class F> bool calis(const QString& etiket, F f);
     QString dugum_;
     QString dosya_;   // archive flag of the file this screen works on

@@ -179,6 +179,14 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(const QString& dugumKodu, QWidget* parent
     forms::installEnterNavigation(sira);
 
     connect(cmb_yil, &QComboBox::activated, this, [this](int) {
+        // Another year would drop the edits of the year shown: offered first,
+        // and the list goes back to the year shown when the user stays.
+        if (!forms::offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); })) {
+            for (int i = 0; i < cmb_yil->count(); ++i)
+                if (cmb_yil->itemText(i).left(9).trimmed() == yil_)
+                    cmb_yil->setCurrentIndex(i);
+            return;
+        }
         YilYukleniyor = true;
         Sabit_Getir(cmb_yil->currentText().left(9));
     });
@@ -275,6 +283,23 @@ void frm_sabit_bilgiler::etutleriGoster()
     }
 }
 
+QStringList frm_sabit_bilgiler::editState() const
+{
+    QStringList d;
+    for (int i = 0; i < 6; ++i)
+        d << Text1[i]->text();
+    for (const QLineEdit* e : ResmiBaslik)
+        d << e->text();
+    for (const grid::GridView* v : {SP_devamsiz, Sp_EtutDev, SprEtutSaatleri}) {
+        const grid::Grid& g = *v->grid();
+        for (int r = 1; r <= g.maxRows(); ++r)
+            for (int c = 2; c <= g.maxCols(); ++c)
+                d << g.text(r, c);
+    }
+    d << txtFizikiKiz->text() << txtFizikiErkek->text() << QString::number(chkDolap->isChecked());
+    return d;
+}
+
 void frm_sabit_bilgiler::Sabit_Getir(const QString& yilMetni)
 {
     const QString yil = yilMetni.trimmed();
@@ -307,6 +332,7 @@ void frm_sabit_bilgiler::Sabit_Getir(const QString& yilMetni)
     chkDolap->setChecked(g.serbestDolap);
     etutler_ = etutler;
     etutleriGoster();
+    markSaved();
     YilYukleniyor = false;
 }
 

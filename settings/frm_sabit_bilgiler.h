@@ -63,6 +63,10 @@ public:
     bool gosterilenMod() const { return mod_; }
 
     void done(int result) override;
+    bool saveChanges() override { return Cmd_Kaydet_Click(); }
+
+protected:
+    QStringList editState() const override;
 
 private:
     void bantlariGoster(grid::GridView* izgara, const UyariBantlari& b);

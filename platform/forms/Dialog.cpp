@@ -7,6 +7,7 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
+#include "platform/sys/Prompter.h"
 
 namespace forms {
 
@@ -115,6 +116,32 @@ void Dialog::done(int result)
     // A pointer left busy by the work of this screen does not outlive it.
     fareNormal();
     QDialog::done(result);
+}
+
+bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
+                       const std::function<bool()>& save)
+{
+    if (!pending)
+        return true;
+    const QString title = question.title.isEmpty() ? screen->windowTitle() : question.title;
+    switch (sys::prompter().message({question.text, title, sys::vbYesNoCancel | question.icon, screen})) {
+    case sys::vbYes: return save();
+    case sys::vbNo: return true;
+    default: return false;
+    }
+}
+
+void Dialog::reject()
+{
+    // The question's own box may bring a second close request (a second
+    // Escape, the close box again); it is not asked twice.
+    if (closing_)
+        return;
+    closing_ = true;
+    const bool close = offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); });
+    closing_ = false;
+    if (close)
+        QDialog::reject();
 }
 
 bool Dialog::previewKey(QKeyEvent*) { return false; }

@@ -4,15 +4,35 @@
 // focused button still presses that button), and Escape does not close the
 // screen unless the screen names an escape button or says Escape closes.
 // The screen is centred over its owner when first shown, and a screen may
-// see every key before its controls do (key preview).
+// see every key before its controls do (key preview). A screen holding
+// unsaved edits asks before it closes, whichever way it is closed.
 
 #include <QDialog>
 #include <QPointer>
+#include <QStringList>
+#include <functional>
+
+#include "platform/sys/Prompter.h"
 
 class QAbstractButton;
 class QPushButton;
 
 namespace forms {
+
+// The question a screen asks before closing with unsaved edits.
+struct SaveQuestion {
+    QString text = QStringLiteral("Değişiklikler kaydedilsin mi?");
+    QString title;          // empty: the screen's caption
+    int icon = sys::vbQuestion;
+};
+
+// Before pending edits would be dropped (the screen closes, or shows another
+// year or record): asks `question` with Yes, No and Cancel. Yes runs `save`
+// and goes on only when it saved, No goes on without saving, Cancel stays.
+// Without pending edits it goes on at once. A Dialog asks this by itself
+// when it closes; screens that are not a Dialog call it from reject().
+bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
+                       const std::function<bool()>& save);
 
 class Dialog : public QDialog {
     Q_OBJECT
@@ -50,8 +70,26 @@ public:
 
     void setVisible(bool visible) override;
     void done(int result) override;
+    // Every way of closing but accept() comes here (Escape, an exit button
+    // that rejects, the close box): pending edits are offered for saving
+    // first, and Cancel or a failed save keeps the screen open.
+    void reject() override;
+
+    // Pending edits, as the screen sees them. By default the screen's
+    // editState() differs from the one recorded by the last markSaved().
+    virtual bool hasUnsavedChanges() const { return editState() != savedState_; }
+    // Saves the pending edits; false when refused or failed (the screen then
+    // stays open with the edits).
+    virtual bool saveChanges() { return false; }
+    virtual SaveQuestion saveQuestion() const { return {}; }
 
 protected:
+    // What the screen would save, in a comparable form; screens that keep a
+    // changed mark of their own override hasUnsavedChanges() instead.
+    virtual QStringList editState() const { return {}; }
+    // Records the edit state as the saved one (after a load or a save).
+    void markSaved() { savedState_ = editState(); }
+
     // A key pressed anywhere in the screen, before the control with the focus
     // sees it; return true to swallow it.
     virtual bool previewKey(QKeyEvent* event);
@@ -74,6 +112,8 @@ private:
     bool filterInstalled_ = false;
     bool centred_ = false;
     Centring centring_ = Centring::OverOwner;
+    QStringList savedState_;
+    bool closing_ = false;
 };
 
 }  // namespace forms

@@ -23,7 +23,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace rooms;
 
@@ -140,7 +144,27 @@ TEST_F(OdaEkranlari, DefinitionScreenWithoutTheWriteRightWritesNothing)
     emit oda.changed(1, oda.maxRows());
     EXPECT_EQ(p_.last().title, "Uyarı");
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='104'").asInt(), 0);
-    EXPECT_EQ(oda.text(oda.maxRows(), 1), "104");  // the typing stays on screen
+    // Nothing unsaved looks saved: the row never stored shows nothing.
+    EXPECT_EQ(oda.text(oda.maxRows(), 1), "");
+
+    // A refused change of a stored room shows the stored room again, with
+    // the locker count that followed the beds as the user typed.
+    ASSERT_EQ(oda.text(2, 1), "101");
+    oda.setActiveCell(2, 2);
+    oda.setEditMode(true);
+    oda.setEditText("8");
+    emit oda.keyUpEvent(56, 0);
+    EXPECT_EQ(oda.text(2, 4), "8");
+    oda.setEditMode(false);   // the edit is committed and its save refused
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_EQ(oda.text(2, 2), "4");
+    EXPECT_EQ(oda.text(2, 4), "4");
+    EXPECT_EQ(v_.scalar("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No='101'").asInt(), 4);
+
+    // A refused rename keeps the stored key.
+    oda.setText(2, 1, "109");
+    emit oda.changed(1, 2);
+    EXPECT_EQ(oda.text(2, 1), "101");
 }
 
 TEST_F(OdaEkranlari, ShortDialogSavesARoomAndKeepsARoomInUse)
@@ -290,4 +314,96 @@ TEST_F(OdaEkranlari, ApprovalChoiceIsStoredUnderTheListScreensNode)
         Frm_Bina_Oda_Kapasite k(nullptr, "L2");
     }
     EXPECT_TRUE(QFileInfo::exists(ini));
+}
+
+namespace {
+
+QPushButton* CikisDugmesi(QWidget& w)
+{
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Çı&kış")) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+// Every room screen with a save button, every way of closing: the pending
+// edit is offered with the screen's own question; Cancel stays, No closes
+// without storing, Yes stores and closes.
+TEST_F(OdaEkranlari, ClosingWithPendingEditsAsksFirst)
+{
+    core::oturum().AktifMenuKodu = "T2";
+    const struct {
+        const char* ad;
+        std::function<std::unique_ptr<forms::Dialog>()> ac;
+        std::function<void(forms::Dialog&)> degistir;
+        const char* kayitliSql;   // 1 once the edit reached the file
+        QString soru;
+        QString baslik;
+    } ekranlar[] = {
+        {"kisa tanim", [] { return std::make_unique<frm_oda_tanimlama>(); },
+         [](forms::Dialog& d) {
+             auto& f = static_cast<frm_oda_tanimlama&>(d);
+             f.bina()->setEditText("C");
+             f.kat()->setEditText("1");
+             f.oda()->setText("1");
+         },
+         "SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='C'", "Bilgilerinizi KAYDETMEK istiyor musunuz?",
+         "Bina / Oda Tanımlama"},
+        {"oda degistirme", [] { return std::make_unique<frmOdaDegistirme>(); },
+         [](forms::Dialog& d) {
+             auto& f = static_cast<frmOdaDegistirme&>(d);
+             f.binaListesi(0)->setCurrentIndex(f.binaListesi(0)->findText("A"));
+             emit f.binaListesi(0)->activated(f.binaListesi(0)->currentIndex());
+             f.katListesi(0)->setCurrentIndex(f.katListesi(0)->findText("1"));
+             emit f.katListesi(0)->activated(f.katListesi(0)->currentIndex());
+             f.odaListesi(0)->setCurrentIndex(f.odaListesi(0)->findText("101"));
+             f.Goster(0);
+             ASSERT_EQ(f.Birak(kOdasizlar, 2, kBirinciOda, 3), TasimaSonucu::Tasindi);
+         },
+         "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=5 AND A_Ogr_Oda_No='101'",
+         "Yaptığınız değişiklikler kayıt edilsin mi?", "Dikkat"},
+        {"cinsiyet", [] { return std::make_unique<Frm_OdaCinsiyetAtama>(); },
+         [](forms::Dialog& d) { static_cast<Frm_OdaCinsiyetAtama&>(d).TumOdalaraUygula(2); },
+         "SELECT COUNT(*) = 3 FROM Oda WHERE ODA_Bina_No='A' AND ODA_CINSIYET=2",
+         "Yaptığınız değişiklikler kayıt edilsin mi?", "Dikkat"},
+    };
+    enum class Yol { Escape, KapatmaKutusu, Cikis };
+    auto kapat = [](forms::Dialog& d, Yol y) {
+        if (y == Yol::Escape) QTest::keyClick(&d, Qt::Key_Escape);
+        if (y == Yol::KapatmaKutusu) d.close();
+        if (y == Yol::Cikis) QTest::mouseClick(CikisDugmesi(d), Qt::LeftButton);
+    };
+    for (const auto& e : ekranlar) {
+        for (Yol y : {Yol::Escape, Yol::KapatmaKutusu, Yol::Cikis}) {
+            SCOPED_TRACE(testing::Message() << e.ad << " / " << int(y));
+            p_.clear();
+            auto d = e.ac();
+            d->show();
+            ASSERT_TRUE(CikisDugmesi(*d));
+            EXPECT_FALSE(d->hasUnsavedChanges());
+            e.degistir(*d);
+            ASSERT_TRUE(d->hasUnsavedChanges());
+            const int once = p_.count();
+            p_.answerMessage(sys::vbCancel);
+            kapat(*d, y);
+            ASSERT_EQ(p_.count(), once + 1);
+            EXPECT_EQ(p_.last().text, e.soru);
+            EXPECT_EQ(p_.last().title, e.baslik);
+            EXPECT_EQ(p_.last().buttons, sys::vbYesNoCancel);
+            EXPECT_TRUE(d->isVisible());
+            p_.answerMessage(sys::vbNo);
+            kapat(*d, y);
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 0);
+        }
+        SCOPED_TRACE(e.ad);
+        auto d = e.ac();
+        d->show();
+        e.degistir(*d);
+        p_.answerMessage(sys::vbYes);
+        kapat(*d, Yol::Cikis);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 1);
+    }
 }

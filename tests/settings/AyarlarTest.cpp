@@ -55,7 +55,8 @@ TEST(UyariBantlari, CellReadingClearsOnEmptyOrZeroAndRefusesNonNumbers)
         EXPECT_EQ(BantHucresiOku(d.metin, v), d.sonuc) << d.metin.toStdString();
         EXPECT_EQ(v.value_or(0), d.deger) << d.metin.toStdString();
     }
-    EXPECT_EQ(BantHucreMetni(5.0), "5.0");
+    EXPECT_EQ(BantHucreMetni(5.0), "5");
+    EXPECT_EQ(BantHucreMetni(10.0), "10");
     EXPECT_EQ(BantHucreMetni(12.5), "12.5");
     EXPECT_EQ(BantHucreMetni(2.25), "2.25");
     EXPECT_EQ(BantHucreMetni(std::nullopt), "");

@@ -6,6 +6,7 @@
 #include "settings/frm_sabit_bilgiler.h"
 
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridView.h"
@@ -15,12 +16,15 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include "tests/support/OturumKapsami.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <optional>
 
 using namespace settings;
@@ -100,7 +104,7 @@ TEST_F(Ekran, SettingsOfAYearSavedReadBackAndDeleted)
     EXPECT_EQ(a->barinKiz, 0);
     EXPECT_TRUE(d.cmb_yil->currentText().startsWith("2026-2027 VAR"));
     EXPECT_EQ(Hucre(d.SP_devamsiz, 1, 2), "2.5");
-    EXPECT_EQ(Hucre(d.SP_devamsiz, 1, 3), "5.0");
+    EXPECT_EQ(Hucre(d.SP_devamsiz, 1, 3), "5");
     EXPECT_EQ(Hucre(d.SprEtutSaatleri, 1, 1), "1");
     Resim(&d, "frm_sabit_bilgiler");
 
@@ -198,7 +202,15 @@ TEST_F(Ekran, SchoolsAndDepartmentsEnteredReorderedAndShownInOrder)
         d.txtIlce->clear();
         EXPECT_FALSE(d.Cmd_Kaydet_Click());
         EXPECT_EQ(p_.last().text, "Okul İlçe Giriniz.");
-        d.sp1->grid()->click(2, 1);   // a click in the list shows that school for change
+        // A click in the list shows that school for change, once the edits
+        // on screen are saved or dropped.
+        p_.answerMessage(sys::vbCancel);
+        d.sp1->grid()->click(2, 1);
+        EXPECT_EQ(p_.last().text, "Değişiklikler kaydedilsin mi?");
+        EXPECT_TRUE(d.yeniKayitModu());
+        EXPECT_EQ(d.txtIlce->text(), "");
+        p_.answerMessage(sys::vbNo);
+        d.sp1->grid()->click(2, 1);
         EXPECT_FALSE(d.yeniKayitModu());
         EXPECT_EQ(d.txtIlce->text(), "Atakum");
         Resim(&d, "frm_Okul_tanimlama");
@@ -228,4 +240,222 @@ TEST_F(Ekran, SchoolsAndDepartmentsEnteredReorderedAndShownInOrder)
     EXPECT_EQ(yil.scalar("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No = 1").asInt(), 2);
     EXPECT_EQ(yil.scalar("SELECT TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO = 12 AND LNGBOLUMSIRA = 1").asString(),
               "Sözel");
+}
+
+namespace {
+
+// One settings screen with a pending edit, for the closing table.
+struct KapanisEkrani {
+    const char* ad;
+    std::function<std::unique_ptr<forms::Dialog>()> ac;
+    std::function<void(forms::Dialog&)> degistir;
+    std::function<QPushButton*(forms::Dialog&)> cikis;
+    std::function<bool()> kayitli;   // the edit reached the file
+    QString soru;
+    QString baslik;
+};
+
+template <class T>
+T& ekran(forms::Dialog& d)
+{
+    return static_cast<T&>(d);
+}
+
+void OkulEkle(qint64 no)
+{
+    db::Database yil = core::YilVeritabaniAc();
+    OkulDeposu(yil).kaydet({no, "Fen Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+}
+
+QList<KapanisEkrani> KapanisEkranlari()
+{
+    const QString genel = QStringLiteral("Değişiklikler kaydedilsin mi?");
+    return {
+        {"okullar", [] { return std::make_unique<frm_Okul_tanimlama>(); },
+         [](forms::Dialog& d) {
+             auto& e = ekran<frm_Okul_tanimlama>(d);
+             e.txt[0]->setText("12");
+             e.Cmb_Tur->setEditText("Lise");
+             e.txt[1]->setText("Fen Lisesi");
+             e.txtIl->setText("Samsun");
+             e.txtIlce->setText("Atakum");
+         },
+         [](forms::Dialog& d) { return ekran<frm_Okul_tanimlama>(d).Cmd_Cikis; },
+         [] {
+             db::Database yil = core::YilVeritabaniAc();
+             return OkulDeposu(yil).okul(12).has_value();
+         },
+         genel, "Okul Tanımlama"},
+        {"takvim", [] { return std::make_unique<Frm_GenelTakvim>(); },
+         [](forms::Dialog& d) {
+             auto& e = ekran<Frm_GenelTakvim>(d);
+             e.vaSpread1->grid()->setActiveCell(2, 30);
+             e.tusBasildi(kTusEnter);
+         },
+         [](forms::Dialog& d) { return ekran<Frm_GenelTakvim>(d).Command1; },
+         [] {
+             db::Database yil = core::YilVeritabaniAc();
+             return TakvimTablosuVarmi(yil) && TakvimOku(yil).has_value();
+         },
+         genel, "Takvim"},
+        {"bolumler",
+         [] {
+             OkulEkle(12);
+             return std::make_unique<frmBolumTanimlama>();
+         },
+         [](forms::Dialog& d) { Yaz(ekran<frmBolumTanimlama>(d).SprOkulBolum, 1, 1, "Sayısal"); },
+         [](forms::Dialog& d) { return ekran<frmBolumTanimlama>(d).CmdCikis; },
+         [] {
+             db::Database yil = core::YilVeritabaniAc();
+             return !BolumDeposu(yil).bolumler(12).isEmpty();
+         },
+         "Yaptığınız değişiklikler kayıt edilsin mi ?", "Dikkat"},
+        {"sabit bilgiler", [] { return std::make_unique<frm_sabit_bilgiler>(); },
+         [](forms::Dialog& d) {
+             auto& e = ekran<frm_sabit_bilgiler>(d);
+             e.Text1[0]->setText("Okul");
+             e.Text1[5]->setText("2");
+         },
+         [](forms::Dialog& d) { return ekran<frm_sabit_bilgiler>(d).cmd_cikis; },
+         [] { return AyarServisi::yilAyarlari("2026-2027").has_value(); }, genel, "Sabit Bilgiler"},
+    };
+}
+
+enum class Kapanis { Escape, KapatmaKutusu, Cikis };
+
+void Kapat(forms::Dialog& d, QPushButton* cikis, Kapanis k)
+{
+    switch (k) {
+    case Kapanis::Escape: QTest::keyClick(&d, Qt::Key_Escape); break;
+    case Kapanis::KapatmaKutusu: d.close(); break;
+    case Kapanis::Cikis: QTest::mouseClick(cikis, Qt::LeftButton); break;
+    }
+}
+
+int Sorulma(const sys::ScriptedPrompter& p, const QString& soru)
+{
+    int n = 0;
+    for (const auto& r : p.records())
+        n += r.text == soru;
+    return n;
+}
+
+}  // namespace
+
+// Every screen, every way of closing: the pending edit is offered; Cancel
+// stays with the edit, No closes without storing, Yes stores and closes.
+TEST_F(Ekran, ClosingWithPendingEditsAsksFirst)
+{
+    for (const KapanisEkrani& e : KapanisEkranlari()) {
+        for (Kapanis k : {Kapanis::Escape, Kapanis::KapatmaKutusu, Kapanis::Cikis}) {
+            SCOPED_TRACE(testing::Message() << e.ad << " / " << int(k));
+            p_.clear();
+            auto d = e.ac();
+            d->show();
+            EXPECT_FALSE(d->hasUnsavedChanges());
+            e.degistir(*d);
+            ASSERT_TRUE(d->hasUnsavedChanges());
+            p_.answerMessage(sys::vbCancel);
+            Kapat(*d, e.cikis(*d), k);
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_EQ(p_.last().text, e.soru);
+            EXPECT_EQ(p_.last().title, e.baslik);
+            EXPECT_EQ(p_.last().buttons, sys::vbYesNoCancel);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_TRUE(d->hasUnsavedChanges());
+            p_.answerMessage(sys::vbNo);
+            Kapat(*d, e.cikis(*d), k);
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_FALSE(e.kayitli());
+        }
+        SCOPED_TRACE(e.ad);
+        p_.clear();
+        auto d = e.ac();
+        d->show();
+        e.degistir(*d);
+        p_.answerMessage(sys::vbYes);
+        Kapat(*d, e.cikis(*d), Kapanis::Cikis);
+        EXPECT_EQ(Sorulma(p_, e.soru), 1);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_TRUE(e.kayitli());
+    }
+}
+
+TEST_F(Ekran, ARefusedSaveOnClosingKeepsTheScreenAndItsEdits)
+{
+    core::oturum().YazmaYetkileri.remove("T1");
+    frm_Okul_tanimlama d;
+    d.show();
+    d.txt[0]->setText("12");
+    d.Cmb_Tur->setEditText("Lise");
+    d.txt[1]->setText("Fen Lisesi");
+    d.txtIl->setText("Samsun");
+    d.txtIlce->setText("Atakum");
+    p_.answerMessage(sys::vbYes);
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.txt[1]->text(), "Fen Lisesi");
+    EXPECT_TRUE(d.hasUnsavedChanges());
+    EXPECT_EQ(p_.last().text, core::kKayitYetkisiYokMetni.toString());
+}
+
+TEST_F(Ekran, MakingTheCalendarAgainAsksBeforeDroppingMarkedDays)
+{
+    Frm_GenelTakvim d;
+    grid::Grid& g = *d.vaSpread1->grid();
+    // A fresh calendar over a fresh one loses nothing: no question.
+    d.cmd_Takvim_Click();
+    EXPECT_EQ(p_.count(), 0);
+    g.setActiveCell(2, 30);
+    d.tusBasildi(kTusEnter);
+    ASSERT_EQ(g.text(2, 30), "T");
+    p_.answerMessage(sys::vbNo);
+    d.cmd_Takvim_Click();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().buttons, sys::vbYesNo);
+    EXPECT_EQ(p_.last().defaultButton, 2);
+    EXPECT_EQ(g.text(2, 30), "T");
+    p_.answerMessage(sys::vbYes);
+    d.cmd_Takvim_Click();
+    EXPECT_EQ(g.text(2, 30), "");
+    EXPECT_FALSE(d.hasUnsavedChanges());   // back to what was shown at opening
+}
+
+TEST_F(Ekran, MovingADepartmentIsAChange)
+{
+    OkulEkle(12);
+    {
+        frmBolumTanimlama d;
+        Yaz(d.SprOkulBolum, 1, 1, "Sayısal");
+        Yaz(d.SprOkulBolum, 2, 1, "Sözel");
+        ASSERT_TRUE(d.BolumleriKaydet());
+        EXPECT_FALSE(d.hasUnsavedChanges());
+        d.SprOkulBolum->grid()->setActiveCell(2, 1);
+        d.tasi(-1);
+        EXPECT_TRUE(d.hasUnsavedChanges());
+        p_.answerMessage(sys::vbYes);
+        d.reject();
+    }
+    db::Database yil = core::YilVeritabaniAc();
+    EXPECT_EQ(yil.scalar("SELECT TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO = 12 AND LNGBOLUMSIRA = 1").asString(),
+              "Sözel");
+}
+
+TEST_F(Ekran, AnotherYearOffersTheEditsOfTheYearShown)
+{
+    frm_sabit_bilgiler d;
+    d.Text1[0]->setText("Okul");
+    const int oteki = d.cmb_yil->findText("2027-2028", Qt::MatchStartsWith);
+    ASSERT_GE(oteki, 0);
+    p_.answerMessage(sys::vbCancel);
+    d.cmb_yil->setCurrentIndex(oteki);
+    emit d.cmb_yil->activated(oteki);
+    EXPECT_EQ(d.gosterilenYil(), "2026-2027");
+    EXPECT_TRUE(d.cmb_yil->currentText().startsWith("2026-2027"));
+    EXPECT_EQ(d.Text1[0]->text(), "Okul");
+    p_.answerMessage(sys::vbNo);
+    d.cmb_yil->setCurrentIndex(oteki);
+    emit d.cmb_yil->activated(oteki);
+    EXPECT_EQ(d.gosterilenYil(), "2027-2028");
+    EXPECT_FALSE(d.hasUnsavedChanges());
 }

@@ -1,0 +1,139 @@
+// Closing a screen that holds unsaved edits: every way of closing asks the
+// screen's save question, and the answer decides (Yes saves and closes only
+// when the save worked, No closes, Cancel stays).
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/forms/Dialog.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/platform/forms/FormsTestSupport.h"
+
+using namespace formstest;
+
+namespace {
+
+class EditScreen : public forms::Dialog {
+public:
+    QLineEdit* edit = new QLineEdit(this);
+    QPushButton* exit = new QPushButton(QStringLiteral("Çı&kış"), this);
+    bool saveWorks = true;
+    int saves = 0;
+
+    EditScreen()
+    {
+        setWindowTitle(QStringLiteral("Deneme"));
+        edit->move(10, 10);
+        exit->move(10, 50);
+        connect(exit, &QPushButton::clicked, this, &EditScreen::reject);
+        markSaved();
+    }
+    bool saveChanges() override
+    {
+        ++saves;
+        if (saveWorks)
+            markSaved();
+        return saveWorks;
+    }
+
+protected:
+    QStringList editState() const override { return {edit->text()}; }
+};
+
+enum class Path { EscapeButton, EscapeCloses, CloseBox, ExitButton };
+
+void closeBy(EditScreen& d, Path path)
+{
+    switch (path) {
+    case Path::EscapeButton:
+        d.setEscapeButton(d.exit);
+        QTest::keyClick(d.edit, Qt::Key_Escape);
+        break;
+    case Path::EscapeCloses:
+        d.setEscapeCloses(true);
+        QTest::keyClick(d.edit, Qt::Key_Escape);
+        break;
+    case Path::CloseBox: d.close(); break;
+    case Path::ExitButton: QTest::mouseClick(d.exit, Qt::LeftButton); break;
+    }
+    settle();
+}
+
+}  // namespace
+
+TEST(DialogClose, EveryPathAsksAndTheAnswerDecides)
+{
+    const struct {
+        int answer;
+        bool saveWorks;
+        bool closed;
+        int saves;
+    } answers[] = {
+        {sys::vbYes, true, true, 1},
+        {sys::vbYes, false, false, 1},   // refused or failed: the edits stay
+        {sys::vbNo, true, true, 0},
+        {sys::vbCancel, true, false, 0},
+    };
+    for (Path path : {Path::EscapeButton, Path::EscapeCloses, Path::CloseBox, Path::ExitButton}) {
+        for (const auto& a : answers) {
+            SCOPED_TRACE(testing::Message() << "path " << int(path) << " answer " << a.answer << " save "
+                                            << a.saveWorks);
+            sys::ScriptedPrompter p;
+            sys::ScopedPrompter use(sys::setPrompter, p);
+            EditScreen d;
+            d.saveWorks = a.saveWorks;
+            d.show();
+            d.edit->setFocus();
+            QTest::keyClicks(d.edit, "yeni");
+            ASSERT_TRUE(d.hasUnsavedChanges());
+            p.answerMessage(a.answer);
+            closeBy(d, path);
+            ASSERT_EQ(p.count(), 1);
+            EXPECT_EQ(p.last().text, "Değişiklikler kaydedilsin mi?");
+            EXPECT_EQ(p.last().title, "Deneme");
+            EXPECT_EQ(p.last().buttons, sys::vbYesNoCancel);
+            EXPECT_EQ(p.last().icon, sys::vbQuestion);
+            EXPECT_EQ(d.isVisible(), !a.closed);
+            EXPECT_EQ(d.saves, a.saves);
+            EXPECT_EQ(d.edit->text(), "yeni");
+            EXPECT_EQ(d.hasUnsavedChanges(), a.saves == 0 || !a.saveWorks);
+        }
+    }
+}
+
+TEST(DialogClose, NothingPendingClosesWithoutAQuestion)
+{
+    for (Path path : {Path::EscapeButton, Path::EscapeCloses, Path::CloseBox, Path::ExitButton}) {
+        SCOPED_TRACE(int(path));
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter use(sys::setPrompter, p);
+        EditScreen d;
+        d.show();
+        d.edit->setFocus();
+        // Typed and taken back: what the screen shows is what was saved.
+        QTest::keyClicks(d.edit, "x");
+        QTest::keyClick(d.edit, Qt::Key_Backspace);
+        closeBy(d, path);
+        EXPECT_EQ(p.count(), 0);
+        EXPECT_FALSE(d.isVisible());
+    }
+}
+
+TEST(DialogClose, OfferToSaveForScreensOfTheirOwn)
+{
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter use(sys::setPrompter, p);
+    QWidget w;
+    w.setWindowTitle("Başlık");
+    int saves = 0;
+    auto save = [&] { return ++saves, false; };
+    EXPECT_TRUE(forms::offerToSave(&w, false, {}, save));
+    EXPECT_EQ(p.count(), 0);
+    p.answerMessage(sys::vbYes);
+    EXPECT_FALSE(forms::offerToSave(&w, true, {"Kaydedilsin mi?", "Dikkat", sys::vbInformation}, save));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(p.last().title, "Dikkat");
+    EXPECT_EQ(p.last().icon, sys::vbInformation);
+}
