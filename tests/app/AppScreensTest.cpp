@@ -12,6 +12,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/ShortcutLabel.h"
 #include "app/Users.h"
+#include "tests/support/EkranKapatma.h"
 #include "platform/forms/FolderLists.h"
 #include "platform/report/Document.h"
 #include "platform/text/Cp1254.h"
@@ -509,28 +510,10 @@ TEST_F(AppFixture, FreshDataRootReachesTheSignInWindowQuickly)
     EXPECT_LT(ms, 1000);
 }
 
-namespace {
-
-enum class CloseBy { Escape, CloseBox, ExitButton };
-
-void closeScreen(QDialog& d, QPushButton* exit, CloseBy how)
-{
-    switch (how) {
-    case CloseBy::Escape: QTest::keyClick(&d, Qt::Key_Escape); break;
-    case CloseBy::CloseBox: d.close(); break;
-    case CloseBy::ExitButton: QTest::mouseClick(exit, Qt::LeftButton); break;
-    }
-}
-
-int asked(const sys::ScriptedPrompter& p, const QString& text)
-{
-    int n = 0;
-    for (const auto& r : p.records())
-        n += r.text == text;
-    return n;
-}
-
-}  // namespace
+using testsupport::EkraniKapat;
+using testsupport::Kapanis;
+using testsupport::kKapanislar;
+using testsupport::SoruSayisi;
 
 // Unsaved ticks and names are offered on every way of closing: Cancel stays,
 // No closes without storing, Yes stores and closes.
@@ -551,35 +534,35 @@ TEST_F(AppFixture, UsersAndInstitutionsAskBeforeClosingWithEdits)
     auto untick = [](Frm_Kullanici_Sifre& f) {
         f.vaSpread2->item(rowOfKey(f.vaSpread2, "D5"), 1)->setCheckState(Qt::Unchecked);
     };
-    for (CloseBy how : {CloseBy::Escape, CloseBy::CloseBox, CloseBy::ExitButton}) {
+    for (Kapanis how : kKapanislar) {
         SCOPED_TRACE(int(how));
         {
             Frm_Kullanici_Sifre f;
             f.show();
             untick(f);
             prompter.answerMessage(sys::vbCancel);
-            closeScreen(f, f.Command2, how);
+            EkraniKapat(f, f.Command2, how);
             EXPECT_EQ(prompter.last().text, usersQuestion);
             EXPECT_EQ(prompter.last().title, QStringLiteral("Değişiklik Yaptınız"));
             EXPECT_EQ(prompter.last().buttons, sys::vbYesNoCancel);
             EXPECT_TRUE(f.isVisible());
             prompter.answerMessage(sys::vbNo);
-            closeScreen(f, f.Command2, how);
+            EkraniKapat(f, f.Command2, how);
             EXPECT_FALSE(f.isVisible());
             EXPECT_TRUE(d5Read());
         }
-        if (how == CloseBy::ExitButton)
+        if (how == Kapanis::Cikis)
             continue;   // the list's exit button first asks about leaving the program (below)
         Frm_KurumListesi k;
         k.show();
         k.spKurum->item(0, 0)->setText("Merkez Yurdu");
-        const int before = asked(prompter, listQuestion);
+        const int before = SoruSayisi(prompter, listQuestion);
         prompter.answerMessage(sys::vbCancel);
-        closeScreen(k, k.cmdIptal, how);
-        EXPECT_EQ(asked(prompter, listQuestion), before + 1);
+        EkraniKapat(k, k.cmdIptal, how);
+        EXPECT_EQ(SoruSayisi(prompter, listQuestion), before + 1);
         EXPECT_TRUE(k.isVisible());
         prompter.answerMessage(sys::vbNo);
-        closeScreen(k, k.cmdIptal, how);
+        EkraniKapat(k, k.cmdIptal, how);
         EXPECT_FALSE(k.isVisible());
         EXPECT_EQ(k.result(), QDialog::Rejected);
         EXPECT_EQ(store().kurumlar().at(0).Kurum_Adi, QStringLiteral("Merkez"));
@@ -598,7 +581,7 @@ TEST_F(AppFixture, UsersAndInstitutionsAskBeforeClosingWithEdits)
     k.spKurum->item(0, 0)->setText("Merkez Yurdu");
     Closer closer;   // answers the program's own exit question
     prompter.answerMessage(sys::vbYes);
-    closeScreen(k, k.cmdIptal, CloseBy::ExitButton);
+    EkraniKapat(k, k.cmdIptal, Kapanis::Cikis);
     EXPECT_EQ(closer.opened.value(0).section(u'|', 0, 0), QStringLiteral("Frm_Cikis"));
     EXPECT_FALSE(k.isVisible());
     EXPECT_EQ(store().kurumlar().at(0).Kurum_Adi, QStringLiteral("Merkez Yurdu"));

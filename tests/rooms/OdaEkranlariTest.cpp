@@ -15,6 +15,7 @@
 #include "rooms/OdaListesiRaporu.h"
 #include "rooms/frmOdaDegistirme.h"
 #include "rooms/frm_oda_tanimlama.h"
+#include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -368,14 +369,10 @@ TEST_F(OdaEkranlari, ClosingWithPendingEditsAsksFirst)
          "SELECT COUNT(*) = 3 FROM Oda WHERE ODA_Bina_No='A' AND ODA_CINSIYET=2",
          "Yaptığınız değişiklikler kayıt edilsin mi?", "Dikkat"},
     };
-    enum class Yol { Escape, KapatmaKutusu, Cikis };
-    auto kapat = [](forms::Dialog& d, Yol y) {
-        if (y == Yol::Escape) QTest::keyClick(&d, Qt::Key_Escape);
-        if (y == Yol::KapatmaKutusu) d.close();
-        if (y == Yol::Cikis) QTest::mouseClick(CikisDugmesi(d), Qt::LeftButton);
-    };
+    using testsupport::Kapanis;
+    auto kapat = [](forms::Dialog& d, Kapanis y) { testsupport::EkraniKapat(d, CikisDugmesi(d), y); };
     for (const auto& e : ekranlar) {
-        for (Yol y : {Yol::Escape, Yol::KapatmaKutusu, Yol::Cikis}) {
+        for (Kapanis y : testsupport::kKapanislar) {
             SCOPED_TRACE(testing::Message() << e.ad << " / " << int(y));
             p_.clear();
             auto d = e.ac();
@@ -402,7 +399,7 @@ TEST_F(OdaEkranlari, ClosingWithPendingEditsAsksFirst)
         d->show();
         e.degistir(*d);
         p_.answerMessage(sys::vbYes);
-        kapat(*d, Yol::Cikis);
+        kapat(*d, Kapanis::Cikis);
         EXPECT_FALSE(d->isVisible());
         EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 1);
     }

@@ -12,6 +12,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -321,25 +322,6 @@ QList<KapanisEkrani> KapanisEkranlari()
     };
 }
 
-enum class Kapanis { Escape, KapatmaKutusu, Cikis };
-
-void Kapat(forms::Dialog& d, QPushButton* cikis, Kapanis k)
-{
-    switch (k) {
-    case Kapanis::Escape: QTest::keyClick(&d, Qt::Key_Escape); break;
-    case Kapanis::KapatmaKutusu: d.close(); break;
-    case Kapanis::Cikis: QTest::mouseClick(cikis, Qt::LeftButton); break;
-    }
-}
-
-int Sorulma(const sys::ScriptedPrompter& p, const QString& soru)
-{
-    int n = 0;
-    for (const auto& r : p.records())
-        n += r.text == soru;
-    return n;
-}
-
 }  // namespace
 
 // Every screen, every way of closing: the pending edit is offered; Cancel
@@ -347,7 +329,7 @@ int Sorulma(const sys::ScriptedPrompter& p, const QString& soru)
 TEST_F(Ekran, ClosingWithPendingEditsAsksFirst)
 {
     for (const KapanisEkrani& e : KapanisEkranlari()) {
-        for (Kapanis k : {Kapanis::Escape, Kapanis::KapatmaKutusu, Kapanis::Cikis}) {
+        for (testsupport::Kapanis k : testsupport::kKapanislar) {
             SCOPED_TRACE(testing::Message() << e.ad << " / " << int(k));
             p_.clear();
             auto d = e.ac();
@@ -356,7 +338,7 @@ TEST_F(Ekran, ClosingWithPendingEditsAsksFirst)
             e.degistir(*d);
             ASSERT_TRUE(d->hasUnsavedChanges());
             p_.answerMessage(sys::vbCancel);
-            Kapat(*d, e.cikis(*d), k);
+            testsupport::EkraniKapat(*d, e.cikis(*d), k);
             ASSERT_EQ(p_.count(), 1);
             EXPECT_EQ(p_.last().text, e.soru);
             EXPECT_EQ(p_.last().title, e.baslik);
@@ -364,7 +346,7 @@ TEST_F(Ekran, ClosingWithPendingEditsAsksFirst)
             EXPECT_TRUE(d->isVisible());
             EXPECT_TRUE(d->hasUnsavedChanges());
             p_.answerMessage(sys::vbNo);
-            Kapat(*d, e.cikis(*d), k);
+            testsupport::EkraniKapat(*d, e.cikis(*d), k);
             EXPECT_FALSE(d->isVisible());
             EXPECT_FALSE(e.kayitli());
         }
@@ -374,8 +356,8 @@ TEST_F(Ekran, ClosingWithPendingEditsAsksFirst)
         d->show();
         e.degistir(*d);
         p_.answerMessage(sys::vbYes);
-        Kapat(*d, e.cikis(*d), Kapanis::Cikis);
-        EXPECT_EQ(Sorulma(p_, e.soru), 1);
+        testsupport::EkraniKapat(*d, e.cikis(*d), testsupport::Kapanis::Cikis);
+        EXPECT_EQ(testsupport::SoruSayisi(p_, e.soru), 1);
         EXPECT_FALSE(d->isVisible());
         EXPECT_TRUE(e.kayitli());
     }
