@@ -61,8 +61,12 @@ Frm_OdaCinsiyetAtama::Frm_OdaCinsiyetAtama(QWidget* parent, QString dugum)
     cinsiyet_->addItems({QString(), QStringLiteral("Erkek"), QStringLiteral("Kız")});
     cinsiyet_->setCurrentIndex(0);
 
-    connect(&binalar(), &grid::Grid::leaveRow, this, [this](int, int yeni) { BinaSec(yeni); });
-    connect(&katlar(), &grid::Grid::leaveRow, this, [this](int, int yeni) { KatSec(yeni); });
+    connect(&binalar(), &grid::Grid::leaveRow, this, [this](int eski, int yeni) {
+        if (!geriDonuluyor_) BinaSec(yeni, eski);
+    });
+    connect(&katlar(), &grid::Grid::leaveRow, this, [this](int eski, int yeni) {
+        if (!geriDonuluyor_) KatSec(yeni, eski);
+    });
     connect(&odalar(), &grid::Grid::changed, this, [this](int, int) {
         if (!yukleniyor_) kayit_->setEnabled(true);
     });
@@ -133,30 +137,40 @@ bool Frm_OdaCinsiyetAtama::saveChanges()
     return true;
 }
 
-void Frm_OdaCinsiyetAtama::degisiklikleriSor()
+bool Frm_OdaCinsiyetAtama::degisiklikleriSor()
 {
     const forms::SaveQuestion q = saveQuestion();
-    if (kayit_->isEnabled() && sys::msgBox(q.text, sys::vbYesNo | q.icon, q.title) == sys::vbYes)
-        CinsiyetleriKaydet();
+    if (kayit_->isEnabled() && sys::msgBox(q.text, sys::vbYesNo | q.icon, q.title) == sys::vbYes &&
+        !CinsiyetleriKaydet())
+        return false;  // refused or failed: the edits stay, still marked
     kayit_->setEnabled(false);
+    return true;
 }
 
-void Frm_OdaCinsiyetAtama::BinaSec(int satir)
+void Frm_OdaCinsiyetAtama::geriDon(grid::Grid& g, int eski)
+{
+    if (eski < 1) return;
+    geriDonuluyor_ = true;
+    g.setActiveCell(eski, 1);
+    geriDonuluyor_ = false;
+}
+
+void Frm_OdaCinsiyetAtama::BinaSec(int satir, int eski)
 {
     if (satir < 1 || !veri_) return;
     core::KomutCalistir(QStringLiteral("KatlariYukle"), [&] {
-        degisiklikleriSor();
+        if (!degisiklikleriSor()) return geriDon(binalar(), eski);
         const QString bina = binalar().text(satir, 1);
         katlariYukle(bina);
         if (katlar().maxRows() > 0) odalariYukle(bina, katlar().text(1, 1));
     });
 }
 
-void Frm_OdaCinsiyetAtama::KatSec(int satir)
+void Frm_OdaCinsiyetAtama::KatSec(int satir, int eski)
 {
     if (satir < 1 || !veri_) return;
     core::KomutCalistir(QStringLiteral("OdalariYukle"), [&] {
-        degisiklikleriSor();
+        if (!degisiklikleriSor()) return geriDon(katlar(), eski);
         odalariYukle(yukluBina_, katlar().text(satir, 1));
     });
 }

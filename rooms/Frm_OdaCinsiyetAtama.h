@@ -23,8 +23,10 @@ public:
     grid::Grid& katlar() const;
     grid::Grid& odalar() const;
     QPushButton* kayitDugmesi() const { return kayit_; }
-    void BinaSec(int satir);
-    void KatSec(int satir);
+    // Another building or floor (grid row from 1); `eski` is the row left,
+    // made current again when the edits of its floor could not be saved.
+    void BinaSec(int satir, int eski = 0);
+    void KatSec(int satir, int eski = 0);
     void TumOdalaraUygula(int kod);
     bool CinsiyetleriKaydet();
 
@@ -35,7 +37,8 @@ public:
 private:
     void katlariYukle(const QString& bina);
     void odalariYukle(const QString& bina, const QString& kat);
-    void degisiklikleriSor();
+    bool degisiklikleriSor();   // false: the edits could not be saved and stay
+    void geriDon(grid::Grid& g, int eski);
 
     QString dugum_;
     std::unique_ptr<OdaCinsiyet> veri_;
@@ -46,6 +49,7 @@ private:
     QPushButton* kayit_ = nullptr;
     QString yukluBina_, yukluKat_;  // the floor whose rooms the grid shows
     bool yukleniyor_ = false;
+    bool geriDonuluyor_ = false;
 };
 
 }  // namespace rooms

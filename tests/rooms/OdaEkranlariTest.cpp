@@ -404,3 +404,18 @@ TEST_F(OdaEkranlari, ClosingWithPendingEditsAsksFirst)
         EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 1);
     }
 }
+
+TEST_F(OdaEkranlari, GenderChangeRefusedBeforeAnotherBuildingStaysOnTheFloorWithItsEdits)
+{
+    core::oturum().YazmaYetkileri.remove("T7");
+    Frm_OdaCinsiyetAtama f;
+    f.TumOdalaraUygula(2);
+    p_.answerMessage(sys::vbYes);
+    f.binalar().setActiveCell(2, 1);   // building B
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_EQ(f.binalar().activeRow(), 1);
+    ASSERT_EQ(f.odalar().maxRows(), 3);
+    EXPECT_EQ(f.odalar().comboIndex(1, 3), 2);
+    EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_CINSIYET=2").asInt(), 1);
+}
