@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Konaklik needs to build, run and test.
+# Installs the Debian 12 packages Konaklik needs to build and run; with
+# --test also what the tests drive (an office program, a print queue).
 # Idempotent: asks apt only for what is missing, and updates the lists once.
 set -euo pipefail
 
@@ -8,12 +9,25 @@ PACKAGES=(
   g++ cmake ninja-build pkgconf ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   libsqlite3-dev libsodium-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev poppler-utils
+  # unit tests and benchmarks (built with everything else)
+  libgtest-dev libgmock-dev libbenchmark-dev
   # runtime
   qt6-translations-l10n fonts-liberation2 fonts-dejavu-core xdg-utils
   libqt6gui6 qt6-qpa-plugins
 )
+
+TEST_PACKAGES=(
+  # reading the PDFs the tests write or print
+  poppler-utils
+  # the exports opened by a real office program
+  libreoffice-writer-nogui libreoffice-calc-nogui
+  # a print queue that prints to PDF (scripts/print-queue.sh starts it)
+  cups printer-driver-cups-pdf
+)
+
+if [ "${1:-}" = "--test" ]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

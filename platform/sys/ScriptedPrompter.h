@@ -42,7 +42,7 @@ public:
 
     // --- Preparing answers (each list is used first in, first out).
     void answerMessage(int answer) { messages_.push_back(answer); }
-    void answerInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    void answerInput(const std::optional<QString>& text) { inputs_.push_back({!text.has_value(), text.value_or(QString())}); }
     void answerOpenFile(const QString& path, int filterIndex = -1) { opens_.push_back({path, filterIndex}); }
     void answerSaveFile(const QString& path, int filterIndex = -1) { saves_.push_back({path, filterIndex}); }
     void answerFolder(const QString& path) { folders_.push_back(path); }
@@ -105,9 +105,11 @@ public:
             ++unanswered_;
             return std::nullopt;
         }
-        auto a = inputs_.front();
+        const InputAnswer a = inputs_.front();
         inputs_.pop_front();
-        return a;
+        if (a.cancelled)
+            return std::nullopt;
+        return a.text;
     }
 
     FileChoice openFile(const FileRequest& r) override { return fileAnswer(Kind::OpenFile, r, opens_); }
@@ -188,9 +190,16 @@ private:
         return a;
     }
 
+    // An input answer kept as a flag and a text rather than an optional, which
+    // GCC 12 wrongly warns about when copied out of the list.
+    struct InputAnswer {
+        bool cancelled = false;
+        QString text;
+    };
+
     QList<Record> records_;
     std::deque<int> messages_;
-    std::deque<std::optional<QString>> inputs_;
+    std::deque<InputAnswer> inputs_;
     std::deque<FileChoice> opens_;
     std::deque<FileChoice> saves_;
     std::deque<QString> folders_;

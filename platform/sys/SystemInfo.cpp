@@ -1,9 +1,11 @@
 #include "platform/sys/SystemInfo.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QSysInfo>
+
+#include <sys/statvfs.h>
 
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/PathResolver.h"
@@ -27,10 +29,13 @@ qint64 freeDiskSpace(const QString& folder)
             return -1;
         path = parent;
     }
-    const QStorageInfo storage(path);
-    if (!storage.isValid() || !storage.isReady())
+    // The file system itself answers. QStorageInfo would first look the
+    // folder up in the mount table, which a chroot or a container without
+    // /proc does not have, and then know nothing.
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(path).constData(), &fs) != 0)
         return -1;
-    return storage.bytesAvailable();
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
 }
 
 QString documentsFolder()

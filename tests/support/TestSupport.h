@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -20,5 +21,10 @@ private:
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+
+// Runs an outside program (a name looked up on PATH, or a path) and returns
+// what it wrote to standard output; empty when it is missing, fails, or
+// outlives `ms` milliseconds (it is killed then).
+QString runTool(const QString& program, const QStringList& args, int ms = 30000);
 
 }  // namespace testsupport

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextDocumentFragment>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -98,13 +100,7 @@ QByteArray zipEntry(const QString& path, const char* name)
 
 QString tool(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
 
-QString runTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using testsupport::runTool;
 
 }  // namespace
 
@@ -195,18 +191,31 @@ TEST(Exporters, OfficeOpensRtfAndXlsx)
     r->run();
     testsupport::ScratchDir dir;
     ASSERT_EQ(writeRtf(r->pages(), dir.file("rapor.doc")), QString());
-    ASSERT_EQ(writeXlsx(r->pages(), dir.file("rapor.xlsx")), QString());
+    ASSERT_EQ(writeXlsx(r->pages(), dir.file("tablo.xlsx")), QString());
+    // The office program opens both files and writes them again as HTML, in
+    // one start. Its profile and home are the test's own: it runs headless,
+    // also as root, and never meets a running instance or a locked profile.
     QProcess p;
-    p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text"),
-                     QStringLiteral("--outdir"), dir.path(), dir.file("rapor.doc")});
-    p.waitForFinished(120000);
-    const QString txt = QString::fromUtf8(testsupport::readBytes(dir.file("rapor.txt")));
-    EXPECT_TRUE(txt.contains(QStringLiteral("Ayşe Çağlar"))) << txt.toStdString();
-    p.start(office, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("csv"),
-                     QStringLiteral("--outdir"), dir.path(), dir.file("rapor.xlsx")});
-    p.waitForFinished(120000);
-    const QString csv = QString::fromUtf8(testsupport::readBytes(dir.file("rapor.csv")));
-    EXPECT_TRUE(csv.contains(QStringLiteral("İsmail Öztürk"))) << csv.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path());
+    p.setProcessEnvironment(env);
+    p.start(office, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                     QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.file("profil")).toString(),
+                     QStringLiteral("--convert-to"), QStringLiteral("html"), QStringLiteral("--outdir"),
+                     dir.file("cikti"), dir.file("rapor.doc"), dir.file("tablo.xlsx")});
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        FAIL() << "the office program did not finish in 3 minutes";
+    }
+    auto text = [&](const char* name) {
+        const QByteArray html = testsupport::readBytes(dir.file(QStringLiteral("cikti/") + QString::fromLatin1(name)));
+        return QTextDocumentFragment::fromHtml(QString::fromUtf8(html)).toPlainText();
+    };
+    const QString doc = text("rapor.html");
+    EXPECT_TRUE(doc.contains(QStringLiteral("Ayşe Çağlar"))) << doc.toStdString() << p.readAllStandardError().toStdString();
+    const QString sheet = text("tablo.html");
+    EXPECT_TRUE(sheet.contains(QStringLiteral("İsmail Öztürk"))) << sheet.toStdString();
 }
 
 TEST(Exporters, SavedDocumentRoundTripWithPictures)
