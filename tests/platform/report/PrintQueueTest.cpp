@@ -171,11 +171,18 @@ protected:
         w.toolAction(2)->trigger();
     }
 
-    QString expectPrinted(const QString& title)
+    // The printed file of the list: two A4 pages with its heading and lines.
+    void expectPrintedList(const QString& title)
     {
         const QString path = waitForPrintedPdf(out_, title);
-        if (!path.isEmpty()) printed_ << path;
-        return path;
+        ASSERT_FALSE(path.isEmpty()) << "nothing printed in " << out_.toStdString();
+        printed_ << path;
+        const Printed p = readPdf(path);
+        EXPECT_EQ(p.pages, 2);
+        EXPECT_TRUE(p.size.contains(QStringLiteral("(A4)"))) << p.size.toStdString();
+        for (const QString& line : {QStringLiteral("YAZICI DENEMESI"), QStringLiteral("Satir 1 Ayse Kaya"),
+                                    QStringLiteral("Satir 60 Ayse Kaya")})
+            EXPECT_TRUE(p.text.contains(line)) << line.toStdString() << " not in:\n" << p.text.toStdString();
     }
 
     testsupport::ScratchDir root_;
@@ -201,14 +208,7 @@ TEST_F(PrintQueue, ReportThroughThePrintToolOnTheChosenQueue)
     ASSERT_EQ(prompter.count(), 1);
     EXPECT_EQ(prompter.last().kind, sys::ScriptedPrompter::Kind::Print);
     EXPECT_EQ(prompter.last().printJob.maxPage, 2);
-
-    const QString path = expectPrinted(title);
-    ASSERT_FALSE(path.isEmpty()) << "nothing printed in " << out_.toStdString();
-    const Printed p = readPdf(path);
-    EXPECT_EQ(p.pages, 2);
-    EXPECT_TRUE(p.size.contains(QStringLiteral("(A4)"))) << p.size.toStdString();
-    EXPECT_TRUE(p.text.contains(QStringLiteral("YAZICI DENEMESI"))) << p.text.toStdString();
-    EXPECT_TRUE(p.text.contains(QStringLiteral("Satir 60 Ayse Kaya"))) << p.text.toStdString();
+    expectPrintedList(title);
 }
 
 TEST_F(PrintQueue, ReportThroughThePrintDialogsDefaultChoice)
@@ -235,13 +235,7 @@ TEST_F(PrintQueue, ReportThroughThePrintDialogsDefaultChoice)
     printFromPreview(r);
     poll.stop();
     ASSERT_TRUE(accepted);
-
-    const QString path = expectPrinted(title);
-    ASSERT_FALSE(path.isEmpty()) << "nothing printed in " << out_.toStdString();
-    const Printed p = readPdf(path);
-    EXPECT_EQ(p.pages, 2);
-    EXPECT_TRUE(p.size.contains(QStringLiteral("(A4)"))) << p.size.toStdString();
-    EXPECT_TRUE(p.text.contains(QStringLiteral("Satir 1 Ayse Kaya"))) << p.text.toStdString();
+    expectPrintedList(title);
 }
 
 // Without any printer the print tool says so and asks nothing else.
