@@ -45,7 +45,9 @@ done
 
 stop
 mkdir -p "$dir/conf/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log"
-# The scheduler runs its filters as the "lp" user: they need the spool.
+# The scheduler runs its filters as the "lp" user: they need the spool, and
+# the way to it (a folder from mktemp -d is closed to others).
+chmod 0755 "$dir"
 chgrp lp "$dir/spool" "$dir/spool/tmp" "$dir/cache" "$dir/state"
 chmod 0710 "$dir/spool"
 chmod 1770 "$dir/spool/tmp"

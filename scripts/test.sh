@@ -9,9 +9,10 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
 bash scripts/build.sh
 
+scripts=$PWD/scripts
 queue=$(mktemp -d /tmp/konaklik-yazici.XXXXXX)
-trap 'bash scripts/print-queue.sh stop "$queue"; rm -rf "$queue"' EXIT
-if bash scripts/print-queue.sh start "$queue"; then
+trap 'bash "$scripts/print-queue.sh" stop "$queue"; rm -rf "$queue"' EXIT
+if bash "$scripts/print-queue.sh" start "$queue"; then
   export KONAKLIK_CUPS_SERVER="$queue/cups.sock"
 elif [ "${KONAKLIK_PRINT_QUEUE_REQUIRED:-0}" = 1 ]; then
   echo "Yazıcı kuyruğu başlatılamadı." >&2
