@@ -3,6 +3,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
@@ -10,6 +11,24 @@
 #include <sqlite3.h>
 
 namespace db::detail {
+
+Q_LOGGING_CATEGORY(lcDb, "konaklik.db")
+
+Error damagedFile(const QString& path)
+{
+    return Error(err::UnrecognizedFormat, describeFailure(err::UnrecognizedFormat, {}, path));
+}
+
+// SQLite takes an empty file for a new database and would then report its
+// tables missing one by one; a file that does not start with SQLite's header
+// is not one of ours at all. Both are damaged files to this program. A file
+// that cannot be read is left to SQLite, which says why.
+bool emptyOrForeign(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return f.read(16) != QByteArray("SQLite format 3\0", 16);
+}
 
 // ---------------------------------------------------------------- Stmt
 
@@ -435,6 +454,7 @@ Connection::~Connection() { closePhysical(); }
 
 void Connection::openPhysical()
 {
+    if (emptyOrForeign(path_)) throw damagedFile(path_);
     sqlite3* db = nullptr;
     const QByteArray p = QFile::encodeName(path_);
     int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -446,7 +466,10 @@ void Connection::openPhysical()
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
         if (db) sqlite3_close(db);
-        throw Error(jetNumberFor(rc, msg), {}, rc);
+        const int number = jetNumberFor(rc, msg);
+        qCWarning(lcDb, "SQLite %d (%s) %s", rc, qUtf8Printable(msg), qUtf8Printable(path_));
+        if (number == err::UnrecognizedFormat) throw damagedFile(path_);
+        throw Error(number, describeFailure(number, msg, path_), rc);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
@@ -464,7 +487,8 @@ void Connection::openPhysical()
         cache_.clear();
         sqlite3_close(db_);
         db_ = nullptr;
-        if (e.number() == err::Generic || e.number() == err::SyntaxError) throw Error(err::UnrecognizedFormat, {}, e.sqliteCode());
+        if (e.number() == err::Generic || e.number() == err::SyntaxError || e.number() == err::UnrecognizedFormat)
+            throw damagedFile(path_);
         throw;
     }
     hasJetMeta_ = -1;
@@ -542,10 +566,9 @@ Error Connection::makeError(int rc, const QString& sql) const
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int code = (ext & 0xff) == (rc & 0xff) ? ext : rc;
     const int number = jetNumberFor(code, msg);
-    QString desc = errorText(number);
-    if (number == err::RecordLocked) desc = FileLock::lockedDescription(path_, true);
-    else if (number == err::Generic) desc = msg;
-    else if (!msg.isEmpty() && number != err::DiskFull) desc += QStringLiteral(" [") + msg + u']';
+    // SQLite's own message is for the log; the user reads the Turkish text.
+    qCWarning(lcDb, "SQLite %d (%s) %s: %s", code, qUtf8Printable(msg), qUtf8Printable(path_), qUtf8Printable(sql));
+    const QString desc = number == err::RecordLocked ? FileLock::lockedDescription(path_, true) : describeFailure(number, msg, path_);
     return Error(number, desc, code, sql);
 }
 

@@ -160,7 +160,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
         const QFileInfo fi(path);
         if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
         if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
-        if (fi.isDir()) throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
+        if (fi.isDir()) throw damagedFile(pathIn);
         canonical = fi.canonicalFilePath();
         if (resolved.size() > 1000) resolved.clear();
         resolved.insert(pathIn, canonical);
@@ -176,7 +176,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
         d->conn->handle();
     } catch (const Error& e) {
         d->lock.release();
-        if (e.number() == err::FileNotFound) throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
+        if (e.number() == err::FileNotFound || e.number() == err::UnrecognizedFormat) throw damagedFile(pathIn);
         throw;
     }
     if (!d->readOnly && sqlite3_db_readonly(d->conn->handle(), "main") == 1) d->readOnly = true;
@@ -198,6 +198,18 @@ Database Database::create(const QString& pathIn)
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             throw Error(err::Generic, QStringLiteral("Dosya oluşturulamadı: %1").arg(pathIn));
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    // An empty file reads as damaged: give it SQLite's header first.
+    {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA user_version=0", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        if (rc != SQLITE_OK) {
+            QFile::remove(path);
+            const int number = jetNumberFor(rc, {});
+            throw Error(number, describeFailure(number, {}, pathIn), rc);
+        }
     }
     const QString canonical = QFileInfo(path).canonicalFilePath();
     dropFromPool(canonical);
@@ -273,6 +285,7 @@ void Database::attach(const QString& pathIn, const QString& alias)
     const QFileInfo fi(path);
     if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
     if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
+    if (emptyOrForeign(fi.canonicalFilePath())) throw damagedFile(pathIn);
     auto lock = std::make_unique<FileLock>();
     lock->acquire(fi.canonicalFilePath(), false);
     Stmt s = p.conn->prepare(QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(quoteIdent(alias)), false);
@@ -286,7 +299,7 @@ void Database::attach(const QString& pathIn, const QString& alias)
     chk = Stmt();
     if (crc != SQLITE_ROW) {
         sqlite3_exec(p.conn->handle(), QStringLiteral("DETACH DATABASE %1").arg(quoteIdent(alias)).toUtf8().constData(), nullptr, nullptr, nullptr);
-        throw Error(err::UnrecognizedFormat, errorText(err::UnrecognizedFormat) + QStringLiteral(" (%1)").arg(pathIn));
+        throw damagedFile(pathIn);
     }
     p.attached.emplace_back(alias, std::move(lock));
 }

@@ -15,6 +15,7 @@ Error::Error(int number, QString description, int sqliteCode, QString sql)
 QString errorText(int number)
 {
     switch (number) {
+    case err::InvalidCall: return QStringLiteral("Geçersiz yordam çağrısı ya da bağımsız değişken.");
     case err::Overflow: return QStringLiteral("Taşma: değer alanın sınırlarının dışında.");
     case err::DiskFull: return QStringLiteral("Disk dolu.");
     case err::TableExists: return QStringLiteral("Tablo zaten var.");
@@ -92,6 +93,68 @@ int jetNumberFor(int code, const QString& message)
         }
     }
     return err::Generic;
+}
+
+namespace {
+
+// "Oda.ODA_Bina_No, Oda.ODA_Kat_No" → "ODA_Bina_No, ODA_Kat_No".
+QString fieldList(const QString& qualified)
+{
+    QStringList out;
+    for (const QString& part : qualified.split(u',', Qt::SkipEmptyParts)) {
+        const QString p = part.trimmed();
+        out << p.mid(p.lastIndexOf(u'.') + 1);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+QString unquoted(QString name)
+{
+    if (name.size() >= 2 && (name.front() == u'"' || name.front() == u'\'' || name.front() == u'`') && name.back() == name.front())
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+
+}  // namespace
+
+QString describeFailure(int number, const QString& msg, const QString& file)
+{
+    QString text = errorText(number);
+    if (text.isEmpty()) text = QStringLiteral("Beklenmeyen veritabanı hatası.");
+    auto with = [&](const char* label, const QString& what) {
+        return what.isEmpty() ? text : text + QStringLiteral(" (%1: %2)").arg(QString::fromUtf8(label), what);
+    };
+    // Our own constraint and function names: "CHECK constraint failed:
+    // jet3163_ODA_Bina_No" names the field, "jet5: …" carries a Turkish text.
+    static const QRegularExpression ownField(QStringLiteral("\\bjet\\d+_(.+?)\\s*$"));
+    static const QRegularExpression ownText(QStringLiteral("\\bjet\\d+:\\s*(.+)$"));
+    if (const auto m = ownField.match(msg); m.hasMatch()) return with("Alan", unquoted(m.captured(1)));
+    if (const auto m = ownText.match(msg); m.hasMatch()) return text + QStringLiteral(" (%1)").arg(m.captured(1).trimmed());
+
+    struct Pattern { const char* re; const char* label; bool fields; };
+    static const Pattern patterns[] = {
+        {"(?:NOT NULL|UNIQUE) constraint failed: (.+)$", "Alan", true},
+        {"no such table: (?:main\\.)?(.+)$", "Tablo", false},
+        {"no such column: (\\S+)", "Alan", true},
+        {"duplicate column name: (\\S+)", "Alan", false},
+        {"(?:table|index|view) (\\S+) already exists", "Ad", false},
+        {"no such function: (\\S+)", "İşlev", false},
+        {"wrong number of arguments to function (\\w+)", "İşlev", false},
+    };
+    for (const Pattern& p : patterns) {
+        const QRegularExpression re(QString::fromLatin1(p.re), QRegularExpression::CaseInsensitiveOption);
+        const auto m = re.match(msg);
+        if (!m.hasMatch()) continue;
+        const QString what = unquoted(m.captured(1));
+        return with(p.label, p.fields ? fieldList(what) : what);
+    }
+    switch (number) {
+    case err::UnrecognizedFormat: case err::FileNotFound: case err::ReadOnly: case err::DiskFull:
+    case err::InvalidPath: case err::Generic:
+        return with("Dosya", file);
+    default:
+        return text;
+    }
 }
 
 }  // namespace db

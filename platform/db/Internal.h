@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -21,6 +22,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db::detail {
+
+// The layer's log: SQLite's own messages go here, never to the user.
+Q_DECLARE_LOGGING_CATEGORY(lcDb)
+
+// 3343 naming the file: damaged, empty or not a database at all.
+Error damagedFile(const QString& path);
+// True for an empty file and for one without SQLite's header.
+bool emptyOrForeign(const QString& path);
 
 inline constexpr int kCollationVersion = 1;
 inline constexpr int kLayerVersion = 1;

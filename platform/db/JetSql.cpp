@@ -4,6 +4,7 @@
 #include "platform/db/SqlTokens.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace db {
 
@@ -255,9 +256,185 @@ void rewriteConcat(Toks& t)
     }
 }
 
+// ---- "+" chains
+
+constexpr size_t kNone = size_t(-1);
+
+bool isKeyword(const Tok& t)
+{
+    static const char* words[] = {"select", "distinct", "from", "where", "and", "or", "not", "in", "on", "as", "by",
+                                  "group", "order", "having", "set", "values", "into", "between", "like", "is", "when",
+                                  "then", "else", "case", "end", "union", "all", "inner", "outer", "join", "asc",
+                                  "desc", "exists", "update", "delete", "insert", "mod", "any", "some", "left", "right"};
+    if (t.kind != Tk::Word) return false;
+    for (const char* w : words) if (t.is(w)) return true;
+    return false;
+}
+
+// True when the expression starting at i stands where a condition starts
+// (after WHERE, AND, NOT, …, or as the first argument of IIf).
+bool isConditionStart(const Toks& t, size_t i)
+{
+    if (i == 0) return false;
+    const Tok& prev = t[i - 1];
+    for (const char* w : {"where", "and", "or", "not", "on", "having", "when"}) if (prev.is(w)) return true;
+    if (prev.kind != Tk::LParen || i < 2) return false;
+    const Tok& before = t[i - 2];
+    if (before.is("iif")) return true;
+    if ((before.kind == Tk::Word || before.kind == Tk::Ident) && !isKeyword(before)) return false;   // another call
+    return isConditionStart(t, i - 1);   // a grouping parenthesis
+}
+
+// True when the token after an expression makes it an operand of a value
+// operator (a comparison, arithmetic, IS).
+bool continuesAsValue(const Tok& next)
+{
+    return next.kind == Tk::Op || next.is("is") || next.is("in") || next.is("between");
+}
+
+// True when a value ends at t[i] (so a "+" or "-" after it is binary).
+bool endsOperand(const Tok& t)
+{
+    switch (t.kind) {
+    case Tk::Number: case Tk::String: case Tk::Param: case Tk::Ident: case Tk::RParen: return true;
+    case Tk::Word: return !isKeyword(t);
+    default: return false;
+    }
+}
+
+bool isMulOp(const Tok& t) { return t.op("*") || t.op("/") || t.op("%"); }
+bool isAddOp(const Tok& t) { return t.op("+") || t.op("-"); }
+
+// The first index of the operand (literal, name, a.b, call or parenthesis)
+// that ends at `end`; kNone when none ends there.
+size_t operandStart(const Toks& t, size_t end)
+{
+    if (end >= t.size()) return kNone;
+    if (t[end].kind == Tk::RParen) {
+        int depth = 0;
+        for (size_t k = end + 1; k-- > 0;) {
+            if (t[k].kind == Tk::RParen) ++depth;
+            else if (t[k].kind == Tk::LParen && --depth == 0) {
+                if (k > 0 && (t[k - 1].kind == Tk::Word || t[k - 1].kind == Tk::Ident) && !isKeyword(t[k - 1])) return k - 1;
+                return k;
+            }
+        }
+        return kNone;
+    }
+    if (!endsOperand(t[end])) return kNone;
+    size_t i = end;
+    while (i >= 2 && t[i - 1].kind == Tk::Dot && (t[i - 2].kind == Tk::Word || t[i - 2].kind == Tk::Ident)) i -= 2;
+    return i;
+}
+
+// The last index of the operand that starts at `start`, a sign before it
+// included; kNone when none starts there.
+size_t operandEnd(const Toks& t, size_t start)
+{
+    if (start >= t.size()) return kNone;
+    if (isAddOp(t[start])) return operandEnd(t, start + 1);
+    if (t[start].kind == Tk::LParen) {
+        const size_t e = detail::matchParen(t, start);
+        return e < t.size() ? e : kNone;
+    }
+    if ((t[start].kind == Tk::Word || t[start].kind == Tk::Ident) && start + 1 < t.size() && t[start + 1].kind == Tk::LParen) {
+        const size_t e = detail::matchParen(t, start + 1);
+        return e < t.size() ? e : kNone;
+    }
+    if (!endsOperand(t[start]) || t[start].kind == Tk::RParen) return kNone;
+    size_t i = start;
+    while (i + 2 < t.size() && t[i + 1].kind == Tk::Dot && (t[i + 2].kind == Tk::Word || t[i + 2].kind == Tk::Ident)) i += 2;
+    return i;
+}
+
+// A term: operands joined by "*", "/", "%", with a sign before it.
+size_t termStart(const Toks& t, size_t end)
+{
+    size_t s = operandStart(t, end);
+    while (s != kNone && s >= 2 && isMulOp(t[s - 1])) s = operandStart(t, s - 2);
+    if (s == kNone) return kNone;
+    while (s >= 1 && isAddOp(t[s - 1]) && (s == 1 || !endsOperand(t[s - 2]))) --s;   // a sign
+    return s;
+}
+
+size_t termEnd(const Toks& t, size_t start)
+{
+    size_t e = operandEnd(t, start);
+    while (e != kNone && e + 2 < t.size() && isMulOp(t[e + 1])) e = operandEnd(t, e + 2);
+    return e;
+}
+
+// Jet's "+" joins two texts where SQLite's adds them as numbers (giving 0):
+// every chain of terms joined by "+" and "-" with at least one "+" becomes
+// a left fold of jet_add calls, "a + b - c + d" → jet_add(jet_add(a, b) - c, d).
+void rewritePlus(Toks& t)
+{
+    for (size_t p = 1; p < t.size(); ++p) {
+        if (!t[p].op("+") || !endsOperand(t[p - 1])) continue;
+        size_t first = termStart(t, p - 1);
+        if (first == kNone) unsupported(QStringLiteral("+ işlecinin sol yanı"));
+        while (first >= 2 && isAddOp(t[first - 1]) && endsOperand(t[first - 2])) {
+            const size_t s = termStart(t, first - 2);
+            if (s == kNone) break;
+            first = s;
+        }
+        // The terms and the operators between them.
+        std::vector<std::pair<size_t, size_t>> terms;
+        std::vector<bool> plus;
+        size_t pos = first;
+        for (;;) {
+            const size_t e = termEnd(t, pos);
+            if (e == kNone) unsupported(QStringLiteral("+ işlecinin sağ yanı"));
+            terms.emplace_back(pos, e);
+            if (e + 1 < t.size() && isAddOp(t[e + 1])) {
+                plus.push_back(t[e + 1].op("+"));
+                pos = e + 2;
+                continue;
+            }
+            break;
+        }
+        auto copy = [&](std::pair<size_t, size_t> r, Toks& out, bool firstOfArg) {
+            for (size_t j = r.first; j <= r.second; ++j) {
+                Tok tok = t[j];
+                if (j == r.first && firstOfArg) tok.ws = out.empty() ? QString() : QStringLiteral(" ");
+                out.push_back(tok);
+            }
+        };
+        Toks acc;
+        copy(terms[0], acc, true);
+        for (size_t k = 1; k < terms.size(); ++k) {
+            Toks next;
+            if (plus[k - 1]) {
+                next.push_back(mk(Tk::Word, QStringLiteral("jet_add")));
+                next.push_back(mk(Tk::LParen, QStringLiteral("(")));
+                next.insert(next.end(), acc.begin(), acc.end());
+                next.push_back(mk(Tk::Comma, QStringLiteral(",")));
+                Toks right;
+                copy(terms[k], right, true);
+                if (!right.empty()) right.front().ws = QStringLiteral(" ");
+                next.insert(next.end(), right.begin(), right.end());
+                next.push_back(mk(Tk::RParen, QStringLiteral(")")));
+            } else {
+                next = acc;
+                next.push_back(mk(Tk::Op, QStringLiteral("-"), QStringLiteral(" ")));
+                Toks right;
+                copy(terms[k], right, true);
+                if (!right.empty()) right.front().ws = QStringLiteral(" ");
+                next.insert(next.end(), right.begin(), right.end());
+            }
+            acc = std::move(next);
+        }
+        acc.front().ws = t[first].ws;
+        const size_t last = terms.back().second;
+        t.erase(t.begin() + qsizetype(first), t.begin() + qsizetype(last) + 1);
+        t.insert(t.begin() + qsizetype(first), acc.begin(), acc.end());
+        p = first;   // the chain is done; later "+" come after it
+    }
+}
+
 bool isTextFunction(const Tok& t)
 {
-    static const char* names[] = {"trim", "ltrim", "rtrim", "mid", "jet_left", "jet_right", "ucase", "lcase", "jet_cat", "len", "val"};
+    static const char* names[] = {"trim", "ltrim", "rtrim", "mid", "jet_left", "jet_right", "ucase", "lcase", "jet_cat", "len", "val", "format", "instr"};
     for (const char* n : names) if (t.is(n)) return true;
     return false;
 }
@@ -364,6 +541,137 @@ void addCollations(Toks& t, StmtKind kind)
             t.insert(t.begin() + qsizetype(i) + 1, collate);
             ++i;
         }
+    }
+}
+
+// ---- Date columns against quoted dates
+
+QString nameText(const Tok& t) { return t.kind == Tk::Ident ? t.value : t.text; }
+
+bool dateColumnEndingAt(const Toks& t, size_t end, const DateColumnTest& isDate)
+{
+    if (!bareColumnEndingAt(t, end)) return false;
+    if (end >= 2 && t[end - 1].kind == Tk::Dot) return isDate(nameText(t[end - 2]), nameText(t[end]));
+    return isDate({}, nameText(t[end]));
+}
+
+bool dateColumnStartingAt(const Toks& t, size_t start, const DateColumnTest& isDate)
+{
+    if (!bareColumnStartingAt(t, start)) return false;
+    if (start + 2 < t.size() && t[start + 1].kind == Tk::Dot) return isDate(nameText(t[start]), nameText(t[start + 2]));
+    return isDate({}, nameText(t[start]));
+}
+
+// A Date/Time column holds a day serial: a quoted date compared with it
+// ("GR_Tarih = '01.03.2024'", BETWEEN, IN) is read as a date, as Jet reads
+// it, through CDate (a text that is no date is a type mismatch, 3464).
+// Parameters are read the same way, so a date text bound to "?" matches too.
+void wrapDateLiterals(Toks& t, const DateColumnTest& isDate)
+{
+    std::vector<size_t> wrap;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != Tk::String && t[i].kind != Tk::Param) continue;
+        bool date = false;
+        if (i >= 2 && (isComparison(t[i - 1]) || t[i - 1].is("between"))) date = dateColumnEndingAt(t, i - 2, isDate);
+        if (!date && i + 2 < t.size() && isComparison(t[i + 1])) date = dateColumnStartingAt(t, i + 2, isDate);
+        if (!date && i >= 4 && t[i - 1].is("and") && t[i - 3].is("between")) date = dateColumnEndingAt(t, i - 4, isDate);
+        if (!date && i > 0 && (t[i - 1].kind == Tk::LParen || t[i - 1].kind == Tk::Comma) && i + 1 < t.size()
+            && (t[i + 1].kind == Tk::Comma || t[i + 1].kind == Tk::RParen)) {
+            // An element of "column IN (…)": find the list's "(".
+            int depth = 0;
+            size_t k = i;
+            while (k-- > 0) {
+                if (t[k].kind == Tk::RParen) ++depth;
+                else if (t[k].kind == Tk::LParen && depth-- == 0) break;
+            }
+            if (k != kNone && k >= 2 && t[k - 1].is("in")) date = dateColumnEndingAt(t, k - 2, isDate);
+        }
+        if (date) wrap.push_back(i);
+    }
+    for (auto it = wrap.rbegin(); it != wrap.rend(); ++it) {
+        const size_t i = *it;
+        const QString ws = t[i].ws;
+        t[i].ws.clear();
+        t.insert(t.begin() + qsizetype(i) + 1, mk(Tk::RParen, QStringLiteral(")")));
+        t.insert(t.begin() + qsizetype(i), mk(Tk::LParen, QStringLiteral("(")));
+        t.insert(t.begin() + qsizetype(i), mk(Tk::Word, QStringLiteral("CDate"), ws));
+    }
+}
+
+// ---- The Turkish collation on text expressions
+
+bool givesText(const Tok& t)
+{
+    static const char* names[] = {"trim", "ltrim", "rtrim", "mid", "jet_left", "jet_right", "ucase", "lcase",
+                                  "jet_cat", "jet_add", "format", "nz", "iif"};
+    for (const char* n : names) if (t.is(n)) return true;
+    return false;
+}
+
+bool isLiteral(const Tok& t)
+{
+    return t.kind == Tk::String || t.kind == Tk::Param || t.text == u"COLLATE TRNOCASE";
+}
+
+// True when the "(" enclosing index i opens the arguments of a call.
+bool insideCall(const Toks& t, size_t i)
+{
+    int depth = 0;
+    while (i-- > 0) {
+        if (t[i].kind == Tk::RParen) ++depth;
+        else if (t[i].kind == Tk::LParen && depth-- == 0)
+            return i > 0 && (t[i - 1].kind == Tk::Word || t[i - 1].kind == Tk::Ident) && !isKeyword(t[i - 1]);
+    }
+    return false;
+}
+
+// Columns compare and sort by TRNOCASE; a text made by a function has no
+// collation and SQLite would compare it byte by byte. The result of a text
+// function gets the column's collation where it is compared, listed with IN,
+// sorted or grouped ("Trim(x) = Trim(y)", "ORDER BY UCase(x)"). Left out:
+// a whole argument of another call (the outer result counts), a call already
+// compared with a literal that carries it, the select list of a query
+// without DISTINCT (Jet sorts by expressions, not by their names) and the
+// values an UPDATE or INSERT stores.
+void collateTextCalls(Toks& t)
+{
+    std::vector<std::pair<size_t, size_t>> plainLists;   // ranges left as they are
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].is("select") || (i + 1 < t.size() && t[i + 1].is("distinct"))) continue;
+        int depth = 0;
+        size_t k = i + 1;
+        for (; k < t.size(); ++k) {
+            if (t[k].kind == Tk::LParen) ++depth;
+            else if (t[k].kind == Tk::RParen && --depth < 0) break;
+            else if (depth == 0 && t[k].is("from")) break;
+        }
+        plainLists.emplace_back(i, k);
+    }
+    // Assignments (SET a = …, VALUES (…)) store the value; no collation applies.
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!t[i].is("set") && !t[i].is("values")) continue;
+        size_t k = i + 1;
+        int depth = 0;
+        for (; k < t.size(); ++k) {
+            if (t[k].kind == Tk::LParen) ++depth;
+            else if (t[k].kind == Tk::RParen) --depth;
+            else if (depth == 0 && (t[k].is("where") || t[k].is("select"))) break;
+        }
+        plainLists.emplace_back(i, k);
+    }
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (!givesText(t[i]) || t[i + 1].kind != Tk::LParen || (i > 0 && t[i - 1].kind == Tk::Dot)) continue;
+        const size_t close = detail::matchParen(t, i + 1);
+        if (close >= t.size()) return;
+        const Tok* prev = i > 0 ? &t[i - 1] : nullptr;
+        const Tok* next = close + 1 < t.size() ? &t[close + 1] : nullptr;
+        const bool wholeArgument = prev && (prev->kind == Tk::LParen || prev->kind == Tk::Comma) && next
+                                   && (next->kind == Tk::Comma || next->kind == Tk::RParen) && insideCall(t, i);
+        const bool literalCarries = (next && (isComparison(*next) || next->is("between")) && close + 2 < t.size() && isLiteral(t[close + 2]))
+                                    || (prev && isComparison(*prev) && i >= 2 && isLiteral(t[i - 2]));
+        const bool inPlainList = std::any_of(plainLists.begin(), plainLists.end(), [&](const auto& r) { return i > r.first && i < r.second; });
+        if (wholeArgument || literalCarries || inPlainList || (next && (next->is("collate") || next->is("like")))) continue;
+        t.insert(t.begin() + qsizetype(close) + 1, mk(Tk::Word, QStringLiteral("COLLATE TRNOCASE"), QStringLiteral(" ")));
     }
 }
 
@@ -498,13 +806,28 @@ Rewritten rewriteUncached(QStringView jet, int flags, const DateColumnTest& isDa
         const bool call = i + 1 < t.size() && t[i + 1].kind == Tk::LParen;
         const bool qualified = i > 0 && t[i - 1].kind == Tk::Dot;
         if (qualified) continue;
+        if (t[i].op("#")) unsupported(QStringLiteral("#tarih# sabiti; tarih CDate('gg.aa.yyyy') ile yazılmalı"));
+        if (call && t[i].is("date") && (i + 2 >= t.size() || t[i + 2].kind != Tk::RParen))
+            unsupported(QStringLiteral("Date(…) bağımsız değişkenle"));
         if (call && t[i].is("isnull")) {
             const size_t close = detail::matchParen(t, i + 1);
             if (close >= t.size()) unsupported(QStringLiteral("ISNULL("));
-            t[close].text = QStringLiteral(") IS NULL)");
-            t[i].kind = Tk::LParen;
-            t[i].text = QStringLiteral("(");
-            t[i + 1].ws.clear();
+            // Jet's True is -1: where the result is a value (compared,
+            // counted, selected) it is -1/0; as a bare condition SQLite's
+            // own IS NULL keeps the index usable.
+            const bool value = !isConditionStart(t, i) || (close + 1 < t.size() && continuesAsValue(t[close + 1]));
+            Toks repl{mk(Tk::LParen, QStringLiteral("("), t[i].ws)};
+            if (value) {
+                repl.push_back(mk(Tk::Op, QStringLiteral("-")));
+                repl.push_back(mk(Tk::LParen, QStringLiteral("(")));
+            }
+            for (size_t k = i + 1; k <= close; ++k) repl.push_back(t[k]);
+            repl[value ? 3 : 1].ws.clear();
+            repl.push_back(mk(Tk::Word, QStringLiteral("IS NULL"), QStringLiteral(" ")));
+            repl.push_back(mk(Tk::RParen, QStringLiteral(")")));
+            if (value) repl.push_back(mk(Tk::RParen, QStringLiteral(")")));
+            t.erase(t.begin() + qsizetype(i), t.begin() + qsizetype(close) + 1);
+            t.insert(t.begin() + qsizetype(i), repl.begin(), repl.end());
         } else if (call && t[i].is("left")) {
             t[i].text = QStringLiteral("jet_left");
             t[i + 1].ws.clear();
@@ -519,9 +842,12 @@ Rewritten rewriteUncached(QStringView jet, int flags, const DateColumnTest& isDa
             t[i].text = QStringLiteral("0");
         }
     }
+    rewritePlus(t);
     rewriteConcat(t);                                                              // R8
     if (isDate) wrapDateColumns(t, isDate);                                        // R11
+    if (isDate) wrapDateLiterals(t, isDate);
     addCollations(t, out.kind);                                                    // R12
+    collateTextCalls(t);
     if (out.kind == StmtKind::Select) appendOrderBy(t);                            // R13
     if ((flags & ShimOrIgnore) && (out.kind == StmtKind::Insert || out.kind == StmtKind::Update)) {   // R14
         if (t.size() > 1 && !t[1].is("or")) t.insert(t.begin() + 1, mk(Tk::Word, QStringLiteral("OR IGNORE"), QStringLiteral(" ")));

@@ -313,6 +313,18 @@ std::vector<Column> currentColumns(const TableMeta& t)
     return cols;
 }
 
+// Forgets a relation and rebuilds its foreign table without the FOREIGN KEY
+// clause it gave.
+void removeRelation(Connection& c, const RelationDef& r)
+{
+    Stmt s = c.prepare(QStringLiteral("DELETE FROM __jet_relations WHERE name=?1"));
+    bindValue(s, 1, Value(r.name));
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) c.raise(rc);
+    s = Stmt();
+    if (auto child = c.table(r.foreignTable)) rebuild(c, *child, currentColumns(*child), child->indexes);
+}
+
 // The schema format number of the file (header offset 44): 4 for every
 // file SQLite made in the last decade; 0 when it cannot be read.
 int schemaFormat(Connection& c)
@@ -503,6 +515,12 @@ void Schema::dropTable(const Str& name)
     Connection& c = *conn_;
     auto t = requireTable(c, name);
     Atomic tx(c);
+    // The relations go with the table: the tables that referred to it lose
+    // their FOREIGN KEY clause, or every later insert there would fail.
+    for (const RelationDef& r : readRelations(c)) {
+        if (r.table.compare(t->name, Qt::CaseInsensitive) != 0 || r.foreignTable.compare(t->name, Qt::CaseInsensitive) == 0) continue;
+        removeRelation(c, r);
+    }
     c.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(t->name)));
     if (c.hasJetMeta()) {
         for (const char* sql : {"DELETE FROM __jet_columns WHERE tbl=?1", "DELETE FROM __jet_indexes WHERE tbl=?1",
@@ -743,12 +761,7 @@ void Schema::dropRelation(const QString& name)
     auto it = std::find_if(rels.begin(), rels.end(), [&](const RelationDef& r) { return r.name == name; });
     if (it == rels.end()) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(name));
     Atomic tx(c);
-    Stmt s = c.prepare(QStringLiteral("DELETE FROM __jet_relations WHERE name=?1"));
-    bindValue(s, 1, Value(name));
-    sqlite3_step(s);
-    s = Stmt();
-    auto t = c.table(it->foreignTable);
-    if (t) rebuild(c, *t, currentColumns(*t), t->indexes);
+    removeRelation(c, *it);
     tx.commit();
     c.schemaChanged();
 }

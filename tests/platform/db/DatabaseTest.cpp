@@ -36,6 +36,65 @@ TEST(Open, MissingDamagedAndExisting)
     EXPECT_TRUE(d.path().endsWith(u"/a.mdb"));
 }
 
+TEST(Open, EmptyOrForeignFilesAreDamagedAndNamed)
+{
+    testsupport::ScratchDir dir;
+    Database main = Database::create(dir.file(u"ana.mdb"_qs));
+    const struct { const char* name; QByteArray bytes; } files[] = {
+        {"bos.mdb", QByteArray()},
+        {"metin.mdb", QByteArray("bu bir veritabani degil\n")},
+        {"rastgele.mdb", QByteArray(3000, char(0xa7))},
+    };
+    for (const auto& f : files) {
+        const QString path = dir.file(QString::fromLatin1(f.name));
+        testsupport::writeBytes(path, f.bytes);
+        for (int round = 0; round < 2; ++round) {   // also once the pool has seen the file
+            try {
+                Database::open(path);
+                ADD_FAILURE() << f.name << " opened";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.number(), 3343) << f.name;
+                EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+            }
+        }
+        EXPECT_EQ(errorOf([&] { main.attach(path, u"ek"_qs); }), 3343) << f.name;
+        EXPECT_EQ(testsupport::readBytes(path), f.bytes) << f.name;   // left untouched
+    }
+}
+
+TEST(Errors, UserTextNamesFieldOrTableAndLeavesSqliteDetailOut)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"e.mdb"_qs));
+    d.execute(u"CREATE TABLE Oda (ODA_Bina_No TEXT(5), ODA_Oda_No TEXT(5), ODA_Yatak LONG NOT NULL, "
+              "CONSTRAINT PrimaryKey PRIMARY KEY (ODA_Bina_No, ODA_Oda_No))"_qs);
+    d.execute(u"INSERT INTO Oda VALUES ('A', '1', 2)"_qs, {}, FailOnError);
+    const struct { const char* sql; int number; const char* names; } cases[] = {
+        {"INSERT INTO Oda VALUES ('ABCDEFG', '2', 1)", 3163, "ODA_Bina_No"},
+        {"INSERT INTO Oda VALUES ('B', '2', 70000000000)", 6, "ODA_Yatak"},
+        {"INSERT INTO Oda (ODA_Bina_No, ODA_Oda_No) VALUES ('B', '2')", 3314, "ODA_Yatak"},
+        {"INSERT INTO Oda VALUES ('a', '1', 3)", 3022, "ODA_Bina_No, ODA_Oda_No"},
+        {"SELECT * FROM Odalar", 3078, "Odalar"},
+        {"SELECT Oda_Kat FROM Oda", 3061, "Oda_Kat"},
+        {"SELECT Yok(1) FROM Oda", 3075, "Yok"},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql);
+        try {
+            if (sql.startsWith(u"SELECT")) d.query(sql);
+            else d.execute(sql, {}, FailOnError);
+            ADD_FAILURE() << c.sql;
+        } catch (const Error& e) {
+            const QString text = e.description();
+            EXPECT_EQ(e.number(), c.number) << c.sql;
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.names))) << text.toStdString();
+            EXPECT_TRUE(text.startsWith(errorText(c.number))) << text.toStdString();
+            for (const char* raw : {"[", "constraint", "no such", "jet", "syntax", "SQLite"})
+                EXPECT_FALSE(text.contains(QLatin1String(raw), Qt::CaseInsensitive)) << text.toStdString();
+        }
+    }
+}
+
 TEST(Open, DamagedTailIsFoundAtOpen)
 {
     testsupport::ScratchDir dir;

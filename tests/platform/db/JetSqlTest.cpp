@@ -3,6 +3,7 @@
 
 #include "DbTestSupport.h"
 #include "platform/db/JetSql.h"
+#include "platform/sys/Clock.h"
 
 using namespace db;
 using dbtest::errorOf;
@@ -152,4 +153,104 @@ TEST(JetSqlShim, EveryGoldenRewritePreparesOnAFixture)
         });
         EXPECT_EQ(e, 0) << c.jet;
     }
+}
+
+// ---- Jet's answers: each expression or query gives what Jet gives, or is
+// refused with 3075; never SQLite's own different answer.
+
+namespace {
+
+// The first column of every row, joined with ","; texts quoted, Null as
+// "Null", or "HATA n" for an error.
+QString answer(Database& d, const QString& sql)
+{
+    try {
+        QStringList cells;
+        for (Recordset rs = d.query(sql); !rs.eof(); rs.moveNext()) {
+            const Value v = rs.fields(0).value();
+            if (v.isNull()) cells << u"Null"_qs;
+            else if (v.kind() == Value::Kind::Text) cells << u'\'' + v.asString() + u'\'';
+            else cells << v.asString();
+        }
+        return cells.join(u',');
+    } catch (const Error& e) {
+        return u"HATA "_qs + QString::number(e.number());
+    }
+}
+
+struct Meaning { const char* jet; const char* expected; };
+
+const Meaning kMeanings[] = {
+    // "+" joins texts, adds numbers (a numeric text too), keeps Null; "&" binds looser.
+    {"SELECT 'ab' + 'cd'", "'abcd'"},
+    {"SELECT '2' + 3", "5"},
+    {"SELECT 1 + 2 * 3 - 4 + 5", "8"},
+    {"SELECT -(2 + 3) + 1", "-4"},
+    {"SELECT 'x' & 1 + 2", "'x3'"},
+    {"SELECT Null + 'a'", "Null"},
+    {"SELECT 'a' + 1", "HATA 3464"},
+    {"SELECT A + B FROM M WHERE K = 1", "'ömer ÖMER '"},
+    // Null & Null is Null; Null beside a text is "".
+    {"SELECT Null & Null", "Null"},
+    {"SELECT Null & 'a' & Null", "'a'"},
+    // True is -1: IsNull as a value.
+    {"SELECT IsNull(Null), IsNull(1)", "-1"},
+    {"SELECT K FROM M WHERE IsNull(C) = True ORDER BY K", "2"},
+    {"SELECT K FROM M WHERE NOT IsNull(C) ORDER BY K", "1,3"},
+    {"SELECT Sum(IIf(IsNull(C), 1, 0)) FROM M", "1"},
+    // Jet's own functions over SQLite's namesakes.
+    {"SELECT InStr('İSTANBUL', 'tan')", "3"},
+    {"SELECT InStr(4, 'abcabc', 'B')", "5"},
+    {"SELECT InStr(1, 'abc', 'B', 0)", "0"},
+    {"SELECT InStr('abc', Null)", "Null"},
+    {"SELECT Round(2.5), Round(-2.5)", "3"},
+    {"SELECT Round(-2.5)", "-3"},
+    {"SELECT Round(1.005, 2)", "1.01"},
+    {"SELECT Round(7)", "7"},
+    {"SELECT Format(1234.5, '0.00')", "'1234.50'"},
+    {"SELECT Format(D, 'yyyy-mm-dd') FROM M WHERE K = 1", "'2024-03-01'"},
+    {"SELECT Format(D) FROM M WHERE K = 1", "'01.03.2024'"},
+    {"SELECT Date(), Now()", "45566"},
+    {"SELECT Len('çağ'), Len(Null)", "3"},
+    {"SELECT Nz(Null, 5)", "5"},
+    {"SELECT Nz(C) FROM M WHERE K = 2", "''"},
+    {"SELECT Year(D) FROM M WHERE K = 1", "2024"},
+    {"SELECT Month(D) & '/' & Day(D) FROM M WHERE K = 1", "'3/1'"},
+    {"SELECT Format(DateSerial(2024, 13, 0), 'dd.mm.yyyy')", "'31.12.2024'"},
+    {"SELECT Format(DateSerial(24, 2, 30), 'dd.mm.yyyy')", "'01.03.2024'"},
+    // Text expressions compare, list, sort and group by the Turkish collation.
+    {"SELECT K FROM M WHERE Trim(A) = Trim(B)", "1"},
+    {"SELECT K FROM M WHERE Trim(A) = 'ÖMER'", "1"},
+    {"SELECT K FROM M WHERE UCase(A) IN ('Ömer', 'çAğLa')", "1,3"},
+    {"SELECT A FROM M ORDER BY UCase(A)", "'çağla','ömer','Zeynep'"},
+    {"SELECT Count(*) FROM M GROUP BY Trim(C) ORDER BY Trim(C)", "1,2"},
+    // A Date column against a quoted date.
+    {"SELECT K FROM M WHERE D = '01.03.2024'", "1"},
+    {"SELECT K FROM M WHERE '02.03.2024' <= D ORDER BY K", "2,3"},
+    {"SELECT K FROM M WHERE M.D BETWEEN '02.03.2024' AND '02.03.2024'", "2"},
+    {"SELECT K FROM M WHERE D IN ('01.03.2024', '03.03.2024') ORDER BY K", "1,3"},
+    {"SELECT K FROM M WHERE D = 'yarın'", "HATA 3464"},
+    // Refused: no Jet meaning here.
+    {"SELECT Date('now')", "HATA 3075"},
+    {"SELECT K FROM M WHERE D = #03/01/2024#", "HATA 3075"},
+};
+
+}  // namespace
+
+TEST(JetSqlShim, ExpressionsGiveJetsAnswers)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"j.mdb"_qs));
+    d.execute(u"CREATE TABLE M (K LONG, A TEXT(10), B TEXT(10), C TEXT(10), D DATE)"_qs);
+    d.execute(u"INSERT INTO M VALUES (1, 'ömer', ' ÖMER ', 'Ali', CDate('01.03.2024'))"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO M VALUES (2, 'Zeynep', 'x', Null, CDate('02.03.2024'))"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO M VALUES (3, 'çağla', 'y', 'ALİ ', CDate('03.03.2024'))"_qs, {}, FailOnError);
+    sys::FakeClock clock(QDateTime(QDate(2024, 10, 1), QTime(12, 0)));
+    sys::ScopedClock useClock(sys::setClock, clock);
+    for (const Meaning& m : kMeanings) {
+        const QString sql = QString::fromUtf8(m.jet);
+        EXPECT_EQ(answer(d, sql), QString::fromUtf8(m.expected)) << m.jet;
+    }
+    // A date text bound to a parameter is read as a date too.
+    EXPECT_EQ(d.scalar(u"SELECT K FROM M WHERE D = ?"_qs, {u"02.03.2024"_qs}).asInt(), 2);
 }

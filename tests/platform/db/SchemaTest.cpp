@@ -170,6 +170,36 @@ TEST(Schema, RelationsByExactNameWithCascadeUpdate)
     d.execute(u"INSERT INTO SMSDetay (SessionID, Mesaj) VALUES ('S9', 'b')"_qs, {}, FailOnError);
 }
 
+TEST(Schema, DroppingAReferencedTableTakesItsRelationsAlong)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"VOD.mdb"_qs));
+    Schema s = d.schema();
+    s.createTable(u"SMSLog"_qs, {FieldDef::text(u"SessionID"_qs, 40)}, {{u"Index"_qs, {u"SessionID"_qs}, false, true}});
+    s.createTable(u"SMSDetay"_qs, {FieldDef::text(u"SessionID"_qs, 40), FieldDef::text(u"Mesaj"_qs, 160)});
+    s.createTable(u"SMSOzet"_qs, {FieldDef::text(u"SessionID"_qs, 40)});
+    s.createTable(u"Diger"_qs, {FieldDef::text(u"Kod"_qs, 5)}, {{u"PrimaryKey"_qs, {u"Kod"_qs}, true, true, true}});
+    d.execute(u"INSERT INTO SMSLog VALUES ('S1')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO Diger VALUES ('K')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO SMSDetay VALUES ('S1', 'K')"_qs, {}, FailOnError);
+    s.createRelation({u"SMSSession"_qs, u"SMSLog"_qs, u"SMSDetay"_qs, {u"SessionID"_qs}, {u"SessionID"_qs}, 0});
+    s.createRelation({u"SMSOzetSession"_qs, u"SMSLog"_qs, u"SMSOzet"_qs, {u"SessionID"_qs}, {u"SessionID"_qs}, 0});
+    s.createRelation({u"DigerKod"_qs, u"Diger"_qs, u"SMSDetay"_qs, {u"Kod"_qs}, {u"Mesaj"_qs}, 0});
+    ASSERT_EQ(errorOf([&] { d.execute(u"INSERT INTO SMSOzet VALUES ('S9')"_qs, {}, FailOnError); }), 3201);
+
+    d.execute(u"DROP TABLE SMSLog"_qs);
+    ASSERT_EQ(s.relations().size(), 1u);
+    EXPECT_EQ(s.relations().front().name, u"DigerKod"_qs);   // a relation not naming the table stays
+    d.execute(u"INSERT INTO SMSOzet VALUES ('S9')"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO SMSDetay VALUES ('S9', 'K')"_qs, {}, FailOnError);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM SMSDetay"_qs).asInt(), 2);   // rows kept
+    EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO SMSDetay VALUES ('S9', 'yok')"_qs, {}, FailOnError); }), 3201);
+
+    s.dropTable(u"Diger"_qs);   // the same through the schema object
+    EXPECT_TRUE(s.relations().empty());
+    d.execute(u"INSERT INTO SMSDetay VALUES ('S9', 'yok')"_qs, {}, FailOnError);
+}
+
 TEST(Schema, ForeignFileMetadataFromDeclaredTypes)
 {
     testsupport::ScratchDir dir;

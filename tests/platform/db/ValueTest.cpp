@@ -144,29 +144,38 @@ TEST(FieldSetter, LocaleDecimalOfTheProgram)
     EXPECT_THROW(detail::convertForField(f, Value(u"2,5"_qs), Locale{u'.'}), Error);
 }
 
-TEST(ErrorMapping, SqliteCodesToJetNumbers)
+TEST(ErrorMapping, SqliteCodesToJetNumbersAndTheTextTheUserReads)
 {
-    struct Row { int code; const char* message; int number; };
+    // The user's text: the Jet number's text, then what it concerns.
+    struct Row { int code; const char* message; int number; const char* concerns; };
     const Row rows[] = {
-        {2067, "UNIQUE constraint failed: T.a", 3022},        // SQLITE_CONSTRAINT_UNIQUE
-        {1555, "UNIQUE constraint failed: T.a", 3022},        // PRIMARYKEY
-        {1299, "NOT NULL constraint failed: T.a", 3314},
-        {787, "FOREIGN KEY constraint failed", 3201},
-        {275, "CHECK constraint failed: jet3163_G_Adi", 3163},
-        {275, "CHECK constraint failed: jet3315_G_Adi", 3315},
-        {275, "CHECK constraint failed: jet6_GR_NobetSaati", 6},
-        {1, "no such table: X", 3078},
-        {1, "no such column: abc", 3061},
-        {1, "near \"FROM\": syntax error", 3075},
-        {1, "no such function: foo", 3075},
-        {1, "jet3464: tarih metni okunamadı", 3464},
-        {5, "database is locked", 3260},
-        {13, "database or disk is full", 61},
-        {26, "file is not a database", 3343},
-        {11, "database disk image is malformed", 3343},
-        {1, "something else", 3000},
+        {2067, "UNIQUE constraint failed: T.a, T.b", 3022, " (Alan: a, b)"},   // SQLITE_CONSTRAINT_UNIQUE
+        {1555, "UNIQUE constraint failed: T.a", 3022, " (Alan: a)"},           // PRIMARYKEY
+        {1299, "NOT NULL constraint failed: T.a", 3314, " (Alan: a)"},
+        {787, "FOREIGN KEY constraint failed", 3201, ""},
+        {275, "CHECK constraint failed: jet3163_G_Adi", 3163, " (Alan: G_Adi)"},
+        {275, "CHECK constraint failed: jet3315_G Adi", 3315, " (Alan: G Adi)"},
+        {275, "CHECK constraint failed: jet6_GR_NobetSaati", 6, " (Alan: GR_NobetSaati)"},
+        {1, "no such table: X", 3078, " (Tablo: X)"},
+        {1, "no such table: main.Oda Listesi", 3078, " (Tablo: Oda Listesi)"},
+        {1, "no such column: T.abc", 3061, " (Alan: abc)"},
+        {1, "near \"FROM\": syntax error", 3075, ""},
+        {1, "no such function: foo", 3075, " (İşlev: foo)"},
+        {1, "jet3464: tarih metni okunamadı", 3464, " (tarih metni okunamadı)"},
+        {1, "jet5: Mid başlangıcı 1'den küçük olamaz", 5, " (Mid başlangıcı 1'den küçük olamaz)"},
+        {5, "database is locked", 3260, nullptr},
+        {13, "database or disk is full", 61, " (Dosya: /v/a.mdb)"},
+        {26, "file is not a database", 3343, " (Dosya: /v/a.mdb)"},
+        {11, "database disk image is malformed", 3343, " (Dosya: /v/a.mdb)"},
+        {1, "something else", 3000, " (Dosya: /v/a.mdb)"},
     };
-    for (const Row& r : rows) EXPECT_EQ(jetNumberFor(r.code, QString::fromUtf8(r.message)), r.number) << r.message;
+    for (const Row& r : rows) {
+        const QString message = QString::fromUtf8(r.message);
+        EXPECT_EQ(jetNumberFor(r.code, message), r.number) << r.message;
+        if (!r.concerns) continue;   // 3260 names the holder (LockFile)
+        const QString base = r.number == 3000 ? u"Beklenmeyen veritabanı hatası."_qs : errorText(r.number);
+        EXPECT_EQ(describeFailure(r.number, message, u"/v/a.mdb"_qs), base + QString::fromUtf8(r.concerns)) << r.message;
+    }
 }
 
 TEST(LikePattern, EscapesTypedWildcards)
