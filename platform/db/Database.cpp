@@ -327,7 +327,8 @@ void Database::backupTo(const QString& target)
     if (!b) {
         const QString msg = QString::fromUtf8(sqlite3_errmsg(dst));
         sqlite3_close(dst);
-        throw Error(err::Generic, msg);
+        qCWarning(lcDb, "SQLite (%s) %s", qUtf8Printable(msg), qUtf8Printable(target));
+        throw Error(err::Generic, QStringLiteral("Yedek alınamadı: %1").arg(target));
     }
     rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);

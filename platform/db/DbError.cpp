@@ -1,4 +1,5 @@
 #include "platform/db/DbError.h"
+#include "platform/db/Internal.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>

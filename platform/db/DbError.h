@@ -11,7 +11,6 @@ namespace db {
 
 // Jet error numbers raised by the layer.
 namespace err {
-constexpr int InvalidCall = 5;           // a function given an argument it cannot take
 constexpr int Overflow = 6;              // value out of range for Byte/Integer/Long
 constexpr int DiskFull = 61;
 constexpr int Generic = 3000;            // other SQLite failures: 3000 + SQLite's message
@@ -69,10 +68,5 @@ QString errorText(int number);
 // Maps a SQLite result code and its message to a Jet number: the one place
 // where SQLite failures get their Jet meaning (see the table in DbError.cpp).
 int jetNumberFor(int sqliteExtendedCode, const QString& message);
-
-// The Turkish text the user reads for a SQLite failure: the standard text of
-// its Jet number and the field, table or file it concerns, never SQLite's
-// own (English) message, which only goes to the log.
-QString describeFailure(int number, const QString& sqliteMessage, const QString& file);
 
 }  // namespace db

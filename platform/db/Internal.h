@@ -21,6 +21,17 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+namespace db {
+namespace err {
+constexpr int InvalidCall = 5;           // a function given an argument it cannot take
+}  // namespace err
+
+// The Turkish text the user reads for a SQLite failure: the standard text of
+// its Jet number and the field, table or file it concerns, never SQLite's
+// own (English) message, which only goes to the log.
+QString describeFailure(int number, const QString& sqliteMessage, const QString& file);
+}  // namespace db
+
 namespace db::detail {
 
 // The layer's log: SQLite's own messages go here, never to the user.

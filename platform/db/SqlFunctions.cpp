@@ -188,6 +188,13 @@ void fnFormat(sqlite3_context* ctx, int n, sqlite3_value** a)
     }
 }
 
+// The first-day-of-week arguments of Format are not taken: refused rather
+// than answered by SQLite's own format().
+void fnFormatWeekArguments(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    sqlite3_result_error(ctx, "jet3075: Format en çok iki bağımsız değişken alır", -1);
+}
+
 // InStr([start,] text, find[, compare]): 1-based, 0 when absent. Compare 0
 // is exact; the default (1, as in a query) ignores case by Turkish rules.
 void fnInStr(sqlite3_context* ctx, int n, sqlite3_value** a)
@@ -394,13 +401,14 @@ void registerFunctions(sqlite3* db)
     reg(db, "jet_dtext", 1, fnDtext);
     reg(db, "like", 2, fnLike);
     // Jet's meaning of names SQLite has functions of its own for: with these
-    // argument counts ours answer (SQLite's date(x), format(x, y, z) … stay
-    // out of reach: the shim refuses them).
+    // argument counts ours answer, and the shim refuses Date(x).
     reg(db, "jet_add", -1, fnAdd);
     reg(db, "date", 0, fnToday<false>, false);
     reg(db, "now", 0, fnToday<true>, false);
     reg(db, "format", 1, fnFormat);
     reg(db, "format", 2, fnFormat);
+    reg(db, "format", 3, fnFormatWeekArguments);
+    reg(db, "format", 4, fnFormatWeekArguments);
     for (int n = 2; n <= 4; ++n) reg(db, "instr", n, fnInStr);
     reg(db, "round", 1, fnRound);
     reg(db, "round", 2, fnRound);

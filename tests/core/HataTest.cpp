@@ -1,7 +1,9 @@
 #include "core/Hata.h"
 
+#include "platform/db/Database.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/sys/SysError.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,27 @@ TEST(KomutCalistir, AbandonEndsTheCommandQuietly)
     EXPECT_FALSE(KomutCalistir("Komut", [] { basarisiz(61); }));
     EXPECT_EQ(k.p.count(), 2);
     EXPECT_TRUE(KomutCalistir("Komut", [] {}));
+}
+
+TEST(KomutCalistir, DatabaseFailuresReachTheBoxInTurkishNamingTableAndField)
+{
+    Kurulum k;
+    testsupport::ScratchDir dir;
+    db::Database d = db::Database::create(dir.file(QStringLiteral("KONAKLIK.MDB")));
+    d.execute(QStringLiteral("CREATE TABLE ODA (ODA_Bina_No TEXT(5))"));
+    const struct { const char* sql; qint64 number; const char* names; } cases[] = {
+        {"INSERT INTO ODA VALUES ('UZUN METIN')", 3163, "ODA_Bina_No"},
+        {"DELETE FROM EtutOgrencileri", 3078, "EtutOgrencileri"},
+    };
+    for (const auto& c : cases) {
+        k.p.answerMessage(sys::vbOK);
+        EXPECT_FALSE(KomutCalistir("OdaKaydet", [&] { d.execute(QString::fromUtf8(c.sql), {}, db::FailOnError); }));
+        const QString text = k.p.last().error.description;
+        EXPECT_EQ(k.p.last().error.number, c.number);
+        EXPECT_TRUE(text.contains(QLatin1String(c.names))) << text.toStdString();
+        EXPECT_FALSE(text.contains(u'[') || text.contains(QLatin1String("constraint")) || text.contains(QLatin1String("no such")))
+            << text.toStdString();
+    }
 }
 
 TEST(HataYorumlaMetni, TableRows)

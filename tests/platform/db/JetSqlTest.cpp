@@ -232,6 +232,7 @@ const Meaning kMeanings[] = {
     {"SELECT K FROM M WHERE D = 'yarın'", "HATA 3464"},
     // Refused: no Jet meaning here.
     {"SELECT Date('now')", "HATA 3075"},
+    {"SELECT Format(1, '0', 2)", "HATA 3075"},
     {"SELECT K FROM M WHERE D = #03/01/2024#", "HATA 3075"},
 };
 
