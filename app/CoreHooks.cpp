@@ -6,7 +6,6 @@
 #include "core/VeriDosyalari.h"
 #include "platform/ini/IniFile.h"
 
-#include <QFileInfo>
 
 namespace app {
 
@@ -20,14 +19,9 @@ void installCoreHooks()
     h.sabitBilgileriOku = [] { core::SabitBilgileriOku(); };
     h.fotografKlasorleriniHazirla = [] { core::FotografKlasorleriniHazirla(); };
     h.resmiBasliklariOku = [] { core::ResmiBasliklariOku(); };
-    h.yilVeritabanlariniGuncelle = [] {
-        // Opening a file of the year upgrades it; only files that exist.
-        if (!core::YilKlasoruVarmi(core::oturum().OgretimYili))
-            return;
-        for (const QString& flag : {QString(), QStringLiteral("A")})
-            if (QFileInfo::exists(core::YilDbYolu(flag)))
-                core::YilVeritabaniAc(flag);
-    };
+    // The files of an existing installation are brought up to date when the
+    // institution is chosen; a year without files gets none here.
+    h.yilVeritabanlariniGuncelle = [] { core::YilDosyalariniGuncelle(); };
     h.yilVeritabaniniKapat = [] {
         if (core::YilDbAcik())
             core::VeriDosyalariniKapat(core::kYilVeritabani);

@@ -24,7 +24,13 @@ QStringList DbStartupStore::yillar(bool newestFirst)
 void DbStartupStore::yilEkle(const QString& yil)
 {
     db::Database d = open_();
-    d.execute(u"INSERT INTO SabitBilgiler (Sb_Yil, Tamgunmu) VALUES (?, ?)", {yil, false}, db::FailOnError);
+    try {
+        d.execute(u"INSERT INTO SabitBilgiler (Sb_Yil, Tamgunmu) VALUES (?, ?)", {yil, false}, db::FailOnError);
+    } catch (const db::Error& e) {
+        // Another copy of the program starting at the same moment added it.
+        if (e.number() != db::err::DuplicateKey)
+            throw;
+    }
 }
 
 bool DbStartupStore::kullaniciVarmi()
@@ -115,8 +121,15 @@ QStringList DbStartupStore::yazmaYetkilileri(const QString& key)
 void DbStartupStore::kurumlarTablosunuOlustur()
 {
     db::Database d = open_();
-    if (!d.tableExists(u"Kurumlar"))
+    if (d.tableExists(u"Kurumlar"))
+        return;
+    try {
         core::sema::TabloOlustur(d, core::sema::KurumlarTablosu());
+    } catch (const db::Error& e) {
+        // Made by another copy of the program in the meantime: that is the table wanted.
+        if (e.number() != db::err::TableExists || !d.tableExists(u"Kurumlar"))
+            throw;
+    }
 }
 
 QList<Kurum> DbStartupStore::kurumlar()

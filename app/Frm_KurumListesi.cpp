@@ -1,15 +1,18 @@
 #include "app/Frm_KurumListesi.h"
 
 #include "app/Frm_Cikis.h"
-#include "app/Rights.h"
 #include "app/Services.h"
+#include "app/Users.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "core/Yetki.h"
 #include "platform/forms/Dialog.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -59,8 +62,8 @@ void Frm_KurumListesi::KurumListesiniDoldur()
         // An installation of the older single-institution layout hands its
         // data tree to institution 1.
         const QString kok = core::oturum().ProgramKlasoru;
-        if (!kok.isEmpty() && !QDir(kok + QStringLiteral("/1/Data")).exists()
-            && QDir(kok + QStringLiteral("/Data")).exists())
+        if (!kok.isEmpty() && !QFileInfo::exists(sys::resolvePath(kok + QStringLiteral("/1/Data")))
+            && QFileInfo(sys::resolvePath(kok + QStringLiteral("/Data"))).isDir())
             sys::CopySubDirectory(kok + QStringLiteral("/Data"), kok + QStringLiteral("/1/Data"));
     });
 }
@@ -89,6 +92,10 @@ void Frm_KurumListesi::gridiOku()
 
 void Frm_KurumListesi::CmdKurumEkle_Click()
 {
+    // A new institution is an edit of the list: it needs the write right of
+    // the users node.
+    if (!core::YazmaYetkisiniSor(QString::fromUtf16(kUsersNodeKey), this))
+        return;
     gridiOku();
     liste_.ekle();
     gridiDoldur();
@@ -111,13 +118,17 @@ bool Frm_KurumListesi::kaydet()
 {
     if (!degisti())
         return true;
-    // Editing the institutions needs the write right of the users node;
-    // choosing one of them does not.
-    if (!yuklenen_.isEmpty() && !granted(core::oturum().YazmaYetkileri, QStringLiteral("S2"))) {
-        sys::prompter().message({saveRefusedText(), saveRefusedTitle(), sys::vbOKOnly, this});
-        return false;
-    }
     const QList<Kurum> kayit = liste_.kaydedilecekler();
+    // Editing the institutions needs the write right of the users node;
+    // choosing one of them does not. The row offered on an empty table is
+    // stored by whoever signs in first.
+    KurumListesi ilkSunulan;
+    ilkSunulan.yukle({});
+    const QList<Kurum> ilk = ilkSunulan.kaydedilecekler();
+    const bool ilkKurum = yuklenen_.isEmpty() && kayit.size() == 1 && kayit[0].Kurum_Kodu == ilk[0].Kurum_Kodu
+                          && kayit[0].Kurum_Adi == ilk[0].Kurum_Adi;
+    if (!ilkKurum && !core::YazmaYetkisiniSor(QString::fromUtf16(kUsersNodeKey), this))
+        return false;
     if (!core::KomutCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"),
                              [&] { store().kurumlariKaydet(kayit); }))
         return false;
@@ -135,6 +146,14 @@ void Frm_KurumListesi::reject()
 void Frm_KurumListesi::cmdTamam_Click()
 {
     const int row = spKurum->currentRow() < 0 ? 0 : spKurum->currentRow();
+    gridiOku();
+    // Only a stored institution can be chosen: a row without a name is not one.
+    if (row >= liste_.satirlar().size() || liste_.satirlar().at(row).Kurum_Adi.trimmed().isEmpty()) {
+        sys::prompter().message({QStringLiteral("Seçilen satırda kurum adı yok. Kurum adını yazınız ya da başka "
+                                                "bir kurum seçiniz."),
+                                 windowTitle(), sys::vbExclamation, this});
+        return;
+    }
     if (!kaydet())
         return;
     core::Oturum& o = core::oturum();
@@ -149,23 +168,28 @@ void Frm_KurumListesi::cmdTamam_Click()
 
 void Frm_KurumListesi::klasorleriHazirla()
 {
-    // The institution's data and photo folders are made in full at once.
+    // The institution's data and photo folders are made in full at once,
+    // owner-only, in their one spelling (an existing folder is found
+    // whatever its letter case).
     core::KomutCalistir(QStringLiteral("Yeni_Alanlari_Ekle"), [] {
         const core::Oturum& o = core::oturum();
-        if (o.ProgramKlasoru.isEmpty())
+        if (o.ProgramKlasoru.isEmpty() || o.KurumKodu <= 0)
             return;
-        const QString veri = core::KurumVeriKlasoru();
-        if (!QDir().mkpath(veri))
-            throw std::runtime_error(("Klasör oluşturulamadı: " + veri).toStdString());
+        const auto klasor = [](const QString& yol) {
+            const QString yapilan = sys::makeFolder(yol);
+            if (yapilan.isEmpty())
+                throw std::runtime_error(("Klasör oluşturulamadı: " + QDir::toNativeSeparators(yol)).toStdString());
+            return yapilan;
+        };
+        const QString veri = klasor(core::KurumVeriKlasoru());
         // Photos of the older layout are carried over once, into folders
         // that do not exist yet.
-        for (const QString& foto : {QStringLiteral("fotograf"), QStringLiteral("FotografArsiv")}) {
+        for (const QString& foto : {QStringLiteral("Fotograf"), QStringLiteral("FotografArsiv")}) {
             const QString hedef = veri + u'/' + foto + u'/' + o.OgretimYili;
-            if (QDir(hedef).exists())
+            if (QFileInfo::exists(sys::resolvePath(hedef)))
                 continue;
-            if (!QDir().mkpath(hedef))
-                throw std::runtime_error(("Klasör oluşturulamadı: " + hedef).toStdString());
-            sys::CopySubDirectory(o.ProgramKlasoru + QStringLiteral("/Data/") + foto + u'/' + o.OgretimYili, hedef);
+            sys::CopySubDirectory(o.ProgramKlasoru + QStringLiteral("/Data/") + foto + u'/' + o.OgretimYili,
+                                  klasor(hedef));
         }
         run(hooks().fotografKlasorleriniHazirla);
         run(hooks().yilVeritabanlariniGuncelle);

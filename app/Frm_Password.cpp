@@ -7,6 +7,7 @@
 #include "app/Users.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "platform/forms/Placement.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 
@@ -69,11 +70,17 @@ Frm_Password::Frm_Password(QWidget* parent) : QDialog(parent)
         w->installEventFilter(this);
 
     // Load: the settings database, the first-start rules, the year list.
-    core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [this] {
+    // Whether this is the first user's set-up is asked only once the
+    // settings file is there, and in a step of its own, so that nothing
+    // else of the load can keep the offer from the first user.
+    const bool ayarlarHazir = core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [] {
         run(hooks().ayarVeritabaniniHazirla);
+    });
+    if (ayarlarHazir)
+        core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [this] { ilkKullanici_ = !store().kullaniciVarmi(); });
+    core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [this] {
         if (store().yillar(true).isEmpty())
             store().yilEkle(schoolYearOf(sys::clock().today()));
-        ilkKullanici_ = !store().kullaniciVarmi();
         yillariDoldur();
     });
     Lbl_IlkKullanici->setText(QStringLiteral(
@@ -96,6 +103,9 @@ void Frm_Password::yillariDoldur()
 
 void Frm_Password::showEvent(QShowEvent* event)
 {
+    // The sign-in comes before the main window has its place: it stands in
+    // the middle of the screen, not at the main window's corner.
+    forms::centreOnScreen(this);
     QDialog::showEvent(event);
     Txt_UserName->setFocus();
 }
@@ -149,6 +159,17 @@ bool Frm_Password::ilkKullaniciyiKaydet()
     if (Txt_Password->text() != Txt_Password2->text()) {
         mesaj(QStringLiteral("Yazdığınız iki şifre aynı değil."), sys::vbExclamation);
         Txt_Password2->setFocus();
+        return false;
+    }
+    // Another copy of the program started at the same time may have made
+    // the first user meanwhile: then this one signs in like any other.
+    if (store().kullaniciVarmi()) {
+        ilkKullanici_ = false;
+        Lbl_IlkKullanici->hide();
+        Txt_Password2->hide();
+        mesaj(QStringLiteral("Bu arada programa bir kullanıcı tanımlandı. Tanımlı bir kullanıcının adı ve "
+                             "şifresiyle giriniz."),
+              sys::vbExclamation);
         return false;
     }
     const QString hash = hashPassword(Txt_Password->text());

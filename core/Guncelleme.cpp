@@ -8,6 +8,7 @@
 #include "core/SemaYardimcilari.h"
 #include "core/Tarih.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 
@@ -31,6 +32,10 @@ void kolonEkle(db::Database& v, const EkKolon& e)
 void nullDoldur(db::Database& v, const NullDoldurma& d)
 {
     if (!TabloAlaniVarmi(v, d.tablo, d.kolon)) return;
+    // Counted first: an up-to-date file is only read, so an upgrade of a
+    // read-only or busy file with nothing to do takes no write lock.
+    if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [%2] IS NULL").arg(d.tablo, d.kolon)).asInt() == 0)
+        return;
     v.execute(QStringLiteral("UPDATE [%1] SET [%2]=%3 WHERE [%2] IS NULL").arg(d.tablo, d.kolon, d.degerSql));
 }
 
@@ -119,26 +124,56 @@ void eskiIliskiyiKaldir(db::Database& v)
 
 // Runs one step of the second stage; a failure shows the stage's box and
 // abandons the whole upgrade (rolled back by the caller's transaction).
+// Another process holding the write lock: the whole stage starts again
+// under the lock (see tekIslemde), without a box.
+bool kilitli(const db::Error& e)
+{
+    return e.number() == db::err::RecordLocked;
+}
+
 template <class F>
 void ikinciAsama(F&& adim)
 {
     try {
         adim();
     } catch (const db::Error& e) {
+        if (kilitli(e)) throw;
         sys::msgBox(e.description(), sys::vbExclamation, QStringLiteral("ALAN_EKLE_KONAKLIK"));
         throw IslemIptal(QStringLiteral("ALAN_EKLE_KONAKLIK"), e.number(), e.description());
     }
+}
+
+// Runs a whole upgrade stage in one transaction: it happens whole or not at
+// all. The transaction starts without the write lock, and every step tests
+// before it writes, so a file with nothing to change is only read (a
+// read-only data root shows no box). When a step has work but another
+// process holds the write lock, the stage is rolled back and run again
+// under the write lock, waiting for the other process; the steps then find
+// what it has done.
+template <class F>
+void tekIslemde(db::Database& v, F&& asama)
+{
+    try {
+        db::Transaction tx(v, db::Transaction::Read);
+        asama();
+        tx.commit();
+        return;
+    } catch (const db::Error& e) {
+        if (!kilitli(e)) throw;
+    }
+    db::Transaction tx(v);
+    asama();
+    tx.commit();
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------
 
-void SabitMdb_YeniAlanEkle(const QString& yol)
+void SabitMdb_Guncelle(const QString& yol)
 {
-    try {
-        db::Database v = db::Database::open(sys::resolvePath(yol));
-        db::Transaction tx(v);
+    db::Database v = db::Database::open(sys::resolvePath(yol));
+    tekIslemde(v, [&] {
         for (const EkKolon& e : StartupEkKolonlari()) kolonEkle(v, e);
         for (const NullDoldurma& d : StartupNullDoldurmalari()) nullDoldur(v, d);
         if (!TabloVarmi(v, EtutSaatTablosu().ad)) {
@@ -154,10 +189,18 @@ void SabitMdb_YeniAlanEkle(const QString& yol)
                 }
             }
         }
-        tx.commit();
+    });
+}
+
+bool SabitMdb_YeniAlanEkle(const QString& yol)
+{
+    try {
+        SabitMdb_Guncelle(yol);
+        return true;
     } catch (const db::Error& e) {
         GenelHata(e.number(), e.description(), QStringLiteral("SabitMdb_YeniAlanEkle"), true);
     }
+    return false;
 }
 
 void YilMdb_YeniAlanEkle(const QString& yolVerilen)
@@ -171,27 +214,28 @@ void YilMdb_YeniAlanEkle(const QString& yolVerilen)
     const bool eskiBayrak = eskiBayrakVar(v);
     if ((eskiIliski && !arsivMi(yol)) || (eskiBayrak && arsivMi(yol))) Versiyon323Yedekle(yol);
 
-    // The old relation goes first: the rebuilds of the steps below must not
-    // run against its key.
-    if (eskiIliski) eskiIliskiyiKaldir(v);
-    db::Transaction tx(v);
-    for (const EkKolon& e : YilEkKolonlari1()) kolonEkle(v, e);
-    for (const EkKolon& e : YilGenisletilenKolonlar())
-        if (!AlanBoyutuUygunmu(v, e.tablo, e.kolon.ad, 50) && TabloVarmi(v, e.tablo))
-            if (!AlanTipiDegistir(v, e.tablo, e.kolon.ad, Tur::Metin, 50, true))
-                throw db::Error(db::err::ConversionError, db::errorText(db::err::ConversionError) +
-                                                              QStringLiteral(" (%1.%2)").arg(e.tablo, e.kolon.ad));
-    for (const YeniTablo& t : YilVodTablolari()) yeniTablo(v, t);
-    for (const QString& k : YilDoubleYedekKolonlari())
-        if (!TabloAlaniVarmi(v, "OgrenciKonaklik", k)) AlanOlustur(v, "OgrenciKonaklik", k, Tur::Cift, 0, false);
-    for (const EkKolon& e : YilEkKolonlari2()) kolonEkle(v, e);
-    for (const NullDoldurma& d : YilNullDoldurmalari()) nullDoldur(v, d);
-    yeniTablo(v, EtutDevamTablosu());
-    if (yeniTablo(v, BolumlerTablosu()) && v.scalar(QStringLiteral("SELECT COUNT(*) FROM BOLUMLER")).asInt() == 0)
-        bolumleriNumarala(v);
-    yeniTablo(v, AlanlarTablosu());
-    ALAN_EKLE_KONAKLIK(v, yol);
-    tx.commit();
+    // The old relation goes first, inside the stage's transaction: the
+    // rebuilds of the steps below must not run against its key, and a stop
+    // half way must leave the file as it was.
+    tekIslemde(v, [&] {
+        if (IliskiVarmi(v, EskiIliskiAdi())) eskiIliskiyiKaldir(v);
+        for (const EkKolon& e : YilEkKolonlari1()) kolonEkle(v, e);
+        for (const EkKolon& e : YilGenisletilenKolonlar())
+            if (!AlanBoyutuUygunmu(v, e.tablo, e.kolon.ad, 50) && TabloVarmi(v, e.tablo))
+                if (!AlanTipiDegistir(v, e.tablo, e.kolon.ad, Tur::Metin, 50, true))
+                    throw db::Error(db::err::ConversionError, db::errorText(db::err::ConversionError) +
+                                                                  QStringLiteral(" (%1.%2)").arg(e.tablo, e.kolon.ad));
+        for (const YeniTablo& t : YilVodTablolari()) yeniTablo(v, t);
+        for (const QString& k : YilDoubleYedekKolonlari())
+            if (!TabloAlaniVarmi(v, "OgrenciKonaklik", k)) AlanOlustur(v, "OgrenciKonaklik", k, Tur::Cift, 0, false);
+        for (const EkKolon& e : YilEkKolonlari2()) kolonEkle(v, e);
+        for (const NullDoldurma& d : YilNullDoldurmalari()) nullDoldur(v, d);
+        yeniTablo(v, EtutDevamTablosu());
+        if (yeniTablo(v, BolumlerTablosu()) && v.scalar(QStringLiteral("SELECT COUNT(*) FROM BOLUMLER")).asInt() == 0)
+            bolumleriNumarala(v);
+        yeniTablo(v, AlanlarTablosu());
+        ALAN_EKLE_KONAKLIK(v, yol);
+    });
 }
 
 void ALAN_EKLE_KONAKLIK(db::Database& v, const QString& yol)
@@ -249,7 +293,7 @@ QString Versiyon323Yedekle(const QString& yol)
         QFile::remove(hedef);
         k.backupTo(hedef);
         k.close();
-        QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
+        sys::applyOwnerOnly(hedef);
     };
     if (arsivMi(yol)) {
         kopyala(QStringLiteral("ARSIV.MDB"), true);
@@ -300,6 +344,7 @@ void ETUT_ICIN_ODA_TURU_GUNCELLE(db::Database& v)
         TabloSil(v, "EtudAciklama");
         tx.commit();
     } catch (const db::Error& e) {
+        if (kilitli(e)) throw;
         sys::msgBox(e.description(), sys::vbExclamation, QStringLiteral("ETUT_ICIN_ODA_TURU_GUNCELLE"));
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Schema upgrades of the settings and year databases. They carry no version
 // number: every step tests whether its column, table or index is there and
-// adds only what is missing, so a run on an up-to-date file changes nothing.
-// Each upgrade runs in one transaction: it happens whole or not at all.
+// adds only what is missing, so a run on an up-to-date file changes nothing
+// and writes nothing (a read-only file is fine). Each upgrade stage runs in
+// one transaction: it happens whole or not at all.
 
 #include "platform/db/Database.h"
 
@@ -11,9 +12,12 @@
 namespace core {
 
 // Settings database: the newer SabitBilgiler columns, their Null defaults,
-// and ETUTSAAT made and seeded when missing. Failures show the common error
-// box ("SabitMdb_YeniAlanEkle"); the file stays as it was.
-void SabitMdb_YeniAlanEkle(const QString& yol);
+// and ETUTSAAT made and seeded when missing. Throws db::Error when a step
+// fails; the file stays as it was.
+void SabitMdb_Guncelle(const QString& yol);
+// The same, reporting a failure through the common error box
+// ("SabitMdb_YeniAlanEkle"); false when the file could not be upgraded.
+bool SabitMdb_YeniAlanEkle(const QString& yol);
 
 // Year or archive database: both stages of the year upgrade with the
 // one-time conversions of older files. No file at the path: nothing.

@@ -1,5 +1,6 @@
 #include "core/SemaOlusturucu.h"
 
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 
 #include <QFileInfo>
@@ -57,19 +58,28 @@ db::Database VeritabaniOlustur(const QString& yol, const Veritabani& sema)
 bool SablonYaz(const QString& yol, const Veritabani& sema)
 {
     if (QFileInfo::exists(yol)) return true;
-    const QString gecici = yol + QStringLiteral(".yeni");
-    QFile::remove(gecici);
-    {
+    // Made under a name of its own, then given the real name unless another
+    // process starting at the same moment has written it first (then its
+    // file stands and ours goes).
+    const QString ayrilan = sys::createOwnerOnlyTempFile(yol);
+    if (ayrilan.isEmpty()) return QFileInfo::exists(yol);
+    const QString gecici = ayrilan + QStringLiteral(".db");
+    const auto temizle = [&] {
+        db::Engine::closeFile(gecici);
+        QFile::remove(gecici);
+        QFile::remove(ayrilan);
+    };
+    try {
         db::Database v = VeritabaniOlustur(gecici, sema);
         v.close();
+    } catch (...) {
+        temizle();
+        throw;
     }
     db::Engine::closeFile(gecici);
-    if (!QFile::rename(gecici, yol)) {
-        QFile::remove(gecici);
-        return QFileInfo::exists(yol);
-    }
-    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    const bool yerinde = sys::renameNoReplace(gecici, yol);
+    temizle();
+    return yerinde || QFileInfo::exists(yol);
 }
 
 bool OkulProgramiSablonlariniYaz(const QString& klasor)

@@ -8,6 +8,7 @@
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
@@ -52,27 +53,54 @@ void hataGoster(qint64 numara, const QString& aciklama)
                 sys::vbCritical);
 }
 
-// A copy of the template, owner-only, followed by its upgrade.
+// Stops the work when the data root the program started on is gone: it is
+// never made again empty under the same name (the next start would offer the
+// first-user set-up to whoever comes).
+void veriKlasoruGerekli()
+{
+    const QString kok = oturum().ProgramKlasoru;
+    if (kok.isEmpty() || !QFileInfo(kok).isDir())
+        throw sys::SysError(sys::SysError::PathNotFound,
+                            QStringLiteral("Veri klasörü bulunamadı: ") + QDir::toNativeSeparators(kok));
+}
+
+// A copy of the template, owner-only, followed by its upgrade. The copy is
+// made under a name of its own beside the target and takes the real name
+// only once it is complete, so a failed upgrade never leaves a half-made
+// database under the real name, and several processes starting together do
+// not trip over each other: when another process has made the file in the
+// meantime, its file is kept and ours goes.
 void sablondanYap(const QString& sablon, const QString& hedef, void (*guncelle)(const QString&))
 {
-    const QString gecici = hedef + QStringLiteral(".yeni");
-    QFile::remove(gecici);
-    if (!QFile::copy(sablon, gecici))
-        throw sys::SysError(sys::SysError::PathFileAccess, QStringLiteral("Şablon kopyalanamadı: ") + hedef);
-    QFile::setPermissions(gecici, QFile::ReadOwner | QFile::WriteOwner);
-    // The file takes its name only once it is complete, so a failed upgrade
-    // never leaves a half-made database under the real name.
-    try {
-        guncelle(gecici);
-    } catch (...) {
+    const auto yapilamadi = [&](const QString& neden) {
+        return QStringLiteral("%1 şablondan oluşturulamadı: %2").arg(QDir::toNativeSeparators(hedef), neden);
+    };
+    const QString gecici = sys::createOwnerOnlyTempFile(hedef);
+    if (gecici.isEmpty() || !sys::copyFileContent(sablon, gecici)) {
+        if (!gecici.isEmpty()) QFile::remove(gecici);
+        throw sys::SysError(sys::SysError::PathFileAccess, yapilamadi(QStringLiteral("şablon kopyalanamadı")));
+    }
+    const auto temizle = [&] {
         db::Engine::closeFile(gecici);
         QFile::remove(gecici);
+    };
+    try {
+        guncelle(gecici);
+    } catch (const db::Error& e) {
+        temizle();
+        throw db::Error(e.number(), yapilamadi(e.description()));
+    } catch (const IslemIptal& e) {
+        temizle();
+        throw db::Error(e.numara(), yapilamadi(e.aciklama()));
+    } catch (...) {
+        temizle();
         throw;
     }
     db::Engine::closeFile(gecici);
-    if (!QFile::rename(gecici, hedef)) {
+    if (!sys::renameNoReplace(gecici, hedef)) {
         QFile::remove(gecici);
-        throw sys::SysError(sys::SysError::PathFileAccess, QStringLiteral("Dosya yazılamadı: ") + hedef);
+        if (!QFileInfo(hedef).isFile())
+            throw sys::SysError(sys::SysError::PathFileAccess, yapilamadi(QStringLiteral("dosya yazılamadı")));
     }
 }
 
@@ -83,11 +111,12 @@ void yilGuncelle(const QString& yol)
 
 void sabitGuncelle(const QString& yol)
 {
-    SabitMdb_YeniAlanEkle(yol);
+    SabitMdb_Guncelle(yol);
 }
 
 QString yilKlasoruHazirla(const QString& ogretimYili)
 {
+    veriKlasoruGerekli();
     if (!OgretimYiliGecerlimi(ogretimYili))
         throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Geçersiz öğretim yılı: ") + ogretimYili);
     const QString klasor = sys::makeFolder(YilKlasoru(ogretimYili));
@@ -132,7 +161,7 @@ QString YilDbYolu(const QString& arsivBayragi)
 
 QString StartupSablonunuHazirla()
 {
-    sys::makeFolder(oturum().ProgramKlasoru);
+    veriKlasoruGerekli();
     const QString yol = StartupSablonYolu();
     sema::SablonYaz(yol, sema::StartupSablonu());
     return yol;
@@ -140,7 +169,7 @@ QString StartupSablonunuHazirla()
 
 QString YilSablonunuHazirla()
 {
-    sys::makeFolder(oturum().ProgramKlasoru);
+    veriKlasoruGerekli();
     const QString yol = YilSablonYolu();
     sema::SablonYaz(yol, sema::YilSablonu());
     return yol;
@@ -164,8 +193,7 @@ db::Database YilVeritabaniAc(const QString& arsivBayragi)
 
 db::Database SabitVeritabaniAc()
 {
-    if (sys::makeFolder(oturum().ProgramKlasoru).isEmpty())
-        throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Klasör oluşturulamadı: ") + oturum().ProgramKlasoru);
+    veriKlasoruGerekli();
     const QString yol = SabitDbYolu();
     if (!QFileInfo(yol).isFile()) sablondanYap(StartupSablonunuHazirla(), yol, sabitGuncelle);
     return db::Database::open(yol);
@@ -211,24 +239,35 @@ void VeriDosyalariniKapat(int mod)
     }
 }
 
+bool YilDosyasiniGuncelle(const QString& arsivBayragi)
+{
+    if (!OgretimYiliGecerlimi(oturum().OgretimYili)) return false;
+    const QString yol = YilDbYolu(arsivBayragi);
+    if (!QFileInfo(yol).isFile()) return true;
+    // The shared handle is closed first: the upgrade may rebuild tables
+    // under it, and the screens reopen the file when they need it.
+    if (YilDbAcik()) VeriDosyalariniKapat(kYilVeritabani);
+    try {
+        YilMdb_YeniAlanEkle(yol);
+        return true;
+    } catch (const db::Error& e) {
+        GenelHata(e.number(), e.description() + QStringLiteral(" (") + QDir::toNativeSeparators(yol) + u')',
+                  QStringLiteral("YilMdb_YeniAlanEkle"), true);
+    } catch (const IslemIptal&) {
+        // the stage has shown its own box; the file stays as it was
+    }
+    return false;
+}
+
 bool YilDosyalariniGuncelle()
 {
-    bool tamam = true;
     if (!OgretimYiliGecerlimi(oturum().OgretimYili)) return false;
+    bool tamam = true;
     for (const QString& bayrak : {QString(), QStringLiteral("A")}) {
-        const QString yol = YilDbYolu(bayrak);
-        if (!QFileInfo(yol).isFile()) continue;
         try {
-            YilMdb_YeniAlanEkle(yol);
-        } catch (const db::Error& e) {
-            tamam = false;
-            try {
-                GenelHata(e.number(), e.description(), QStringLiteral("YilMdb_YeniAlanEkle"), true);
-            } catch (const IslemIptal&) {
-                return false;
-            }
+            tamam = YilDosyasiniGuncelle(bayrak) && tamam;
         } catch (const IslemIptal&) {
-            tamam = false;
+            return false;  // Cancel in the error box: the other file is left too
         }
     }
     return tamam;
@@ -285,6 +324,11 @@ void ResmiBasliklariOku()
 bool FotografKlasorleriniHazirla()
 {
     Oturum& o = oturum();
+    // Before an institution is chosen there is no tree of its own to make.
+    if (o.KurumKodu <= 0) {
+        o.FotografKlasoru.clear();
+        return true;
+    }
     const QString yil = Kirp(o.OgretimYili);
     const QString veri = KurumVeriKlasoru();
     const QString normal = sys::makeFolder(veri + QStringLiteral("/Fotograf/") + yil);

@@ -57,10 +57,14 @@ db::Database SabitVeritabaniAc();
 QString StartupSablonunuHazirla();
 QString YilSablonunuHazirla();
 
-// Upgrades KONAKLIK.MDB and then ARSIV.MDB of the current institution and
-// year, each when it exists (after the institution is chosen). A failure is
-// reported through the common error box and the other file is still done;
-// false when a file could not be upgraded.
+// Upgrades KONAKLIK.MDB (flag "") or ARSIV.MDB (flag "A") of the current
+// institution and year when it exists, after closing the shared year handle
+// (the archive file before a student is copied into it). A failure is
+// reported through the common error box naming the file, which stays as it
+// was; false then. Cancel in that box throws IslemIptal.
+bool YilDosyasiniGuncelle(const QString& arsivBayragi);
+// Both, KONAKLIK.MDB first (after the institution is chosen); a failure of
+// the first still lets the second be done. False when one could not be.
 bool YilDosyalariniGuncelle();
 
 // True when <root>/<code>/Data/<year> exists.

@@ -565,6 +565,15 @@ Error Connection::makeError(int rc, const QString& sql) const
     const int ext = db_ ? sqlite3_extended_errcode(db_) : rc;
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int code = (ext & 0xff) == (rc & 0xff) ? ext : rc;
+    // The open file was deleted or its folder removed (the data root taken
+    // away while the program runs): say what is gone, not "read-only".
+    if (code == SQLITE_READONLY_DBMOVED) {
+        const QString folder = QFileInfo(path_).absolutePath();
+        const QString desc = QFileInfo(folder).isDir()
+            ? errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(path_))
+            : QStringLiteral("Veri klasörü bulunamadı: %1").arg(QDir::toNativeSeparators(folder));
+        return Error(err::FileNotFound, desc, code, sql);
+    }
     const int number = jetNumberFor(code, msg);
     // SQLite's own message is for the log; the user reads the Turkish text.
     qCWarning(lcDb, "SQLite %d (%s) %s: %s", code, qUtf8Printable(msg), qUtf8Printable(path_), qUtf8Printable(sql));

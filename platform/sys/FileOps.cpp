@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
 #include "platform/text/TurkishText.h"
@@ -74,6 +75,8 @@ void copyTree(const QString& source, const QString& target)
                            QStringLiteral("Dosya kopyalanamadı: %1 → %2 (%3)")
                                .arg(entry.absoluteFilePath(), to, in.errorString()));
         }
+        // A copy keeps its source's mode; in the data root it is the owner's alone.
+        applyOwnerOnly(to);
     }
 }
 

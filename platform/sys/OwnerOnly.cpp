@@ -3,6 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace sys {
 
@@ -51,6 +57,56 @@ bool createOwnerOnlyFile(const QString& path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kFile))
         return QFileInfo(path).isFile();
     file.close();
+    return true;
+}
+
+QString createOwnerOnlyTempFile(const QString& path)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX.tmp"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return QString();
+    const QString name = file.fileName();
+    file.close();
+    // QTemporaryFile makes its files 0600 whatever the umask; said again so
+    // the rule does not rest on that.
+    QFile::setPermissions(name, kFile);
+    return name;
+}
+
+bool copyFileContent(const QString& source, const QString& target)
+{
+    QFile in(source);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n)
+            return false;
+    }
+    return out.flush() && ::fsync(out.handle()) == 0;
+}
+
+bool renameNoReplace(const QString& from, const QString& to)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    // renameat2 with RENAME_NOREPLACE checks and renames in one step; where
+    // the file system lacks it, a hard link does the same (it fails when the
+    // name exists).
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (::link(f.constData(), t.constData()) != 0)
+        return false;
+    ::unlink(f.constData());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Owner-only permissions for what the program keeps in its data root:
-// folders 0700, files 0600.
+// folders 0700, files 0600, whatever the umask. Every folder and file the
+// program makes goes through these.
 
 #include <QString>
 
@@ -17,5 +18,18 @@ bool applyOwnerOnly(const QString& path);
 // Creates an empty file with 0600 when it is missing (an existing file is left
 // as it is, content and permissions). True when the file exists afterwards.
 bool createOwnerOnlyFile(const QString& path);
+
+// A new, empty 0600 file beside `path` under a name that no other process
+// uses ("<name>.XXXXXX.tmp"), for a file that is made whole before it takes
+// its real name; "" when it could not be made.
+QString createOwnerOnlyTempFile(const QString& path);
+
+// Copies the bytes of `source` over the existing file `target` (its
+// permissions stay). False when either could not be read or written.
+bool copyFileContent(const QString& source, const QString& target);
+
+// Gives `from` the name `to` unless a file of that name exists: another
+// process's file is never replaced. True when `from` now has the name `to`.
+bool renameNoReplace(const QString& from, const QString& to);
 
 }  // namespace sys

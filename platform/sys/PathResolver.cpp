@@ -1,5 +1,7 @@
 #include "platform/sys/PathResolver.h"
 
+#include "platform/sys/DataRoot.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -149,6 +151,13 @@ QString makeFolder(const QString& path)
     const QString target = creationPath(path);
     if (QFileInfo(target).isDir())
         return target;
+    // The data root the program started on is never made again: when it has
+    // gone while the program runs, nothing is made inside it either (an
+    // empty tree there would pass for a new installation).
+    const QString root = DataRoot::path();
+    if (!root.isEmpty() && (target == root || target.startsWith(root + QLatin1Char('/')))
+        && !QFileInfo(root).isDir())
+        return QString();
     return makeOwnerOnlyFolder(target) ? target : QString();
 }
 

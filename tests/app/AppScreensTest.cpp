@@ -440,7 +440,7 @@ TEST_F(AppFixture, InstitutionCodesAreKeptAndNewRowsGetTheNext)
     ASSERT_EQ(all.size(), 3);
     EXPECT_EQ(all[2].Kurum_Kodu, 4);
     EXPECT_EQ(all[2].Kurum_Adi, QStringLiteral("Yeni Yurt"));
-    EXPECT_TRUE(QDir(dir.path() + "/3/Data/fotograf/2026-2027").exists());
+    EXPECT_TRUE(QDir(dir.path() + "/3/Data/Fotograf/2026-2027").exists());
 }
 
 TEST_F(AppFixture, UsageMapIsSavedAndShownByMenuList)

@@ -1,6 +1,7 @@
 // The one-time conversions of year files of the older layout, on small
 // old-layout files built here.
 #include "core/Guncelleme.h"
+#include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
@@ -8,9 +9,11 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/EskiYilSemasi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <sqlite3.h>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -18,38 +21,6 @@ using namespace core;
 using namespace core::sema;
 
 namespace {
-
-// The base layout as older files had it: no Ogr_Turu but the six flags,
-// A_Ogr_EvciDurum, a 30-character department, no Okul_Turu, the old
-// study-hall tables and the old relation.
-Veritabani eskiSema()
-{
-    Veritabani v = YilSablonu();
-    Tablo* genel = nullptr;
-    Tablo* konaklik = nullptr;
-    Tablo* okul = nullptr;
-    for (Tablo& t : v.tablolar) {
-        if (t.ad == "OgrenciGenel") genel = &t;
-        if (t.ad == "OgrenciKonaklik") konaklik = &t;
-        if (t.ad == "Okul") okul = &t;
-    }
-    std::erase_if(genel->kolonlar, [](const Kolon& k) { return k.ad == "Ogr_Turu"; });
-    for (Kolon& k : genel->kolonlar)
-        if (k.ad == "Ogr_Bolumu") k.boyut = 30;
-    for (const char* b : {"Ogr_Parali_Yatili", "Ogr_Parasiz_Yatili", "ogr_yatili", "ogr_burslu", "Ogr_Gunduzlu", "Ogr_Tasimali"})
-        genel->kolonlar.push_back({b, Tur::Metin, 1, true});
-    konaklik->kolonlar.push_back({"A_Ogr_EvciDurum", Tur::Metin, 1, true});
-    konaklik->indeksler.push_back({EskiIliskiAdi(), {"A_Ogr_Konaklik_No"}, false, true, false});
-    std::erase_if(okul->kolonlar, [](const Kolon& k) { return k.ad == "Okul_Turu"; });
-    std::erase_if(v.tablolar, [](const Tablo& t) { return t.ad == "EtutOgrencileri"; });
-    v.tablolar.push_back({"EtudAciklama",
-                          {{"Etd_no", Tur::Uzun}, {"Etud_Bina_No", Tur::Metin, 5}, {"Etud_Kat_No", Tur::Metin, 5},
-                           {"Etud_Oda_No", Tur::Metin, 10}, {"Etd_aciklama", Tur::Metin, 250}},
-                          {}});
-    v.tablolar.push_back({"Etud", {{"Etud_No", Tur::Uzun}, {"Etud_Konaklik_No", Tur::Uzun}}, {}});
-    v.iliskiler.push_back({EskiIliskiAdi(), "OgrenciGenel", "OgrenciKonaklik", {"Ogr_Konaklik_No"}, {"A_Ogr_Konaklik_No"}, 0});
-    return v;
-}
 
 void ogrenci(db::Database& v, int no, int okul, const char* bolum, const char* burslu, const char* parali,
              const char* gunduzlu)
@@ -71,7 +42,7 @@ protected:
         oturum().OgretimYili = "2009-2010";
         QDir(kok_.path()).mkpath("1/Data/2009-2010");
         klasor_ = kok_.file("1/Data/2009-2010");
-        db::Database v = VeritabaniOlustur(klasor_ + "/KONAKLIK.MDB", eskiSema());
+        db::Database v = VeritabaniOlustur(klasor_ + "/KONAKLIK.MDB", testsupport::EskiYilSemasi());
         for (int okul : {3, 5, 7}) v.execute(u"INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (?, 'x')", {okul});
         ogrenci(v, 1, 3, "Fen", "1", "1", "0");
         ogrenci(v, 2, 3, "Sosyal", "1", "0", "0");
@@ -194,7 +165,7 @@ TEST_F(Donusum, AnArchiveFileWithOldFlagsIsBackedUpAlone)
     const QString arsiv = klasor_ + "/ARSIV.MDB";
     QFile::remove(arsiv);
     {
-        db::Database v = VeritabaniOlustur(arsiv, eskiSema());
+        db::Database v = VeritabaniOlustur(arsiv, testsupport::EskiYilSemasi());
         ogrenci(v, 9, 3, "Fen", "1", "0", "0");
         v.close();
     }
@@ -205,4 +176,52 @@ TEST_F(Donusum, AnArchiveFileWithOldFlagsIsBackedUpAlone)
     db::Database v = db::Database::open(arsiv);
     EXPECT_EQ(v.scalar(u"SELECT Ogr_Turu FROM OgrenciGenel WHERE Ogr_Konaklik_No=9").asString(), "2");
     EXPECT_FALSE(IliskiVarmi(v, EskiIliskiAdi()));
+}
+
+namespace {
+
+// Schema and every row of every table, for "exactly as it was".
+QString icerik(const QString& yol)
+{
+    db::Database v = db::Database::open(yol);
+    QString d = SemaDokumu(v);
+    QStringList tablolar = v.schema().tables();
+    tablolar.sort(Qt::CaseInsensitive);
+    for (const QString& t : tablolar) {
+        d += u'\n' + t + u':';
+        db::Recordset rs = v.query(QStringLiteral("SELECT * FROM [%1]").arg(t));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList satir;
+            for (int i = 0; i < rs.fieldCount(); ++i) satir << rs.fields(i).asString();
+            d += satir.join(u'|') + u';';
+        }
+    }
+    v.close();
+    return d;
+}
+
+}  // namespace
+
+TEST_F(Donusum, AStepFailingHalfWayLeavesTheFileExactlyAsItWas)
+{
+    // A rule of the file refuses the room defaults, late in the first stage:
+    // after the old relation, the added columns, the widened columns and the
+    // new tables. (Another program's trigger, set with SQLite itself.)
+    const QString dosya = klasor_ + "/KONAKLIK.MDB";
+    db::Engine::closeAll();
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(dosya).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER ariza BEFORE UPDATE ON Oda BEGIN SELECT RAISE(ABORT, 'ariza'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(h);
+    }
+    const QString once = icerik(dosya);
+    EXPECT_THROW(YilMdb_YeniAlanEkle(dosya), db::Error);
+    EXPECT_EQ(icerik(dosya), once);
+    db::Database v = db::Database::open(dosya);
+    EXPECT_TRUE(IliskiVarmi(v, EskiIliskiAdi()));
+    EXPECT_TRUE(IndeksVarmi(v, "OgrenciKonaklik", EskiIliskiAdi()));
+    EXPECT_FALSE(AlanBoyutuUygunmu(v, "OgrenciGenel", "Ogr_Bolumu", 50));
 }

@@ -6,11 +6,15 @@
 #include "core/VeriDosyalari.h"
 
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/SysError.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QFileInfo>
 #include "tests/support/OturumKapsami.h"
 
@@ -256,5 +260,113 @@ TEST_F(VeriKoku, ADamagedTemplateLeavesNoHalfMadeFile)
     EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")));
     EXPECT_EQ(p_.last().icon, sys::vbCritical);
     EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2024-2025/KONAKLIK.MDB")));
-    EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2024-2025/KONAKLIK.MDB.yeni")));
+    EXPECT_TRUE(QDir(yol("1/Data/2024-2025")).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(VeriKoku, AFailedSettingsUpgradeKeepsTheCopyOutOfTheRealName)
+{
+    // A template whose upgrade cannot finish: the study-hall periods are
+    // seeded from SabitBilgiler, which this one lacks.
+    sema::Veritabani eksik = sema::StartupSablonu();
+    std::erase_if(eksik.tablolar, [](const sema::Tablo& t) { return t.ad == "SabitBilgiler"; });
+    ASSERT_TRUE(sema::SablonYaz(yol("Startup.mdx"), eksik));
+    VeriDosyalariniAc(kSabitVeritabani);
+    EXPECT_FALSE(SabitDbAcik());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")));
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("Startup.mdb şablondan oluşturulamadı"))) << p_.last().text.toStdString();
+    EXPECT_EQ(QDir(kok_.path()).entryList(QDir::Files), QStringList{"Startup.mdx"});
+}
+
+TEST_F(VeriKoku, UpToDateFilesAreOnlyReadByTheirUpgrades)
+{
+    // Another program holds the write lock of every file, as a read-only data
+    // root refuses writing: an upgrade with nothing to do must not need it
+    // (neither wait for it nor show a box).
+    VeriDosyalariniAc(kIkisi, "N");
+    ASSERT_EQ(p_.count(), 0);
+    CalismaAlaniKapat();
+    std::vector<sqlite3*> kilitler;
+    for (const char* ad : {"Startup.mdb", "1/Data/2024-2025/KONAKLIK.MDB", "1/Data/2024-2025/ARSIV.MDB"}) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(yol(ad)).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK) << ad;
+        kilitler.push_back(h);
+    }
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_TRUE(SabitMdb_YeniAlanEkle(yol("Startup.mdb")));
+    EXPECT_TRUE(YilDosyalariniGuncelle());
+    EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+    EXPECT_LT(sure.elapsed(), 3000);
+    for (sqlite3* h : kilitler) {
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+    }
+}
+
+TEST_F(VeriKoku, ProcessesStartingTogetherOnAFreshRootShowNoBox)
+{
+    // Three copies of the program start at the same moment on a new data
+    // root: each makes what it finds missing; none may see a box, and each
+    // ends with the settings and both year files open or upgraded.
+    for (int tur = 0; tur < 3; ++tur) {
+        testsupport::ScratchDir kok;
+        CalismaAlaniKapat();
+        int kapi[2];
+        ASSERT_EQ(pipe(kapi), 0);
+        std::vector<pid_t> kopyalar;
+        for (int i = 0; i < 3; ++i) {
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(kapi[1]);
+                char c;
+                while (::read(kapi[0], &c, 1) > 0) {}
+                sys::DataRoot::setPath(kok.path());
+                oturum().ProgramKlasoru = kok.path();
+                VeriDosyalariniAc(kIkisi, "N");
+                const bool acik = SabitDbAcik() && YilDbAcik();
+                const bool guncel = SabitMdb_YeniAlanEkle(SabitDbYolu()) && YilDosyalariniGuncelle();
+                for (int k = 0; k < p_.count(); ++k)
+                    std::fprintf(stderr, "kutu: %s\n", qUtf8Printable(p_.records()[k].text));
+                ::_exit(acik && guncel && p_.count() == 0 ? 0 : 1);
+            }
+            kopyalar.push_back(pid);
+        }
+        ::close(kapi[0]);
+        ::close(kapi[1]);  // all start now
+        for (pid_t pid : kopyalar) {
+            int durum = 0;
+            ASSERT_EQ(waitpid(pid, &durum, 0), pid);
+            EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0) << "tur " << tur;
+        }
+        EXPECT_EQ(QDir(kok.path()).entryList({"*.tmp*"}, QDir::Files), QStringList{});
+    }
+}
+
+TEST_F(VeriKoku, ADataRootRemovedWhileRunningIsNeverMadeAgain)
+{
+    VeriDosyalariniAc(kIkisi, "N");
+    ASSERT_EQ(p_.count(), 0);
+    ASSERT_TRUE(QDir(kok_.path()).removeRecursively());
+    // A write on a file that was open says which folder is gone.
+    try {
+        SabitDb().execute(u"INSERT INTO SabitBilgiler (Sb_Yil) VALUES ('2030-2031')", {}, db::FailOnError);
+        ADD_FAILURE() << "yazıldı";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), db::err::FileNotFound);
+        EXPECT_EQ(e.description(), QStringLiteral("Veri klasörü bulunamadı: ") + kok_.path());
+    }
+    CalismaAlaniKapat();
+
+    VeriDosyalariniAc(kIkisi, "N");
+    EXPECT_FALSE(YilDbAcik());
+    EXPECT_FALSE(SabitDbAcik());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("Veri klasörü bulunamadı: ") + kok_.path()))
+        << p_.last().text.toStdString();
+    EXPECT_THROW(SabitVeritabaniAc(), sys::SysError);
+    FotografKlasorleriniHazirla();
+    EXPECT_FALSE(QFileInfo::exists(kok_.path()));
 }

@@ -1,8 +1,10 @@
 #include "platform/sys/DataRoot.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 
@@ -135,4 +137,43 @@ TEST(OwnerOnly, FilesAndFolders)
     EXPECT_EQ(systest::mode(f), 0600);
     EXPECT_FALSE(applyOwnerOnly(dir.file("yok")));
     EXPECT_FALSE(createOwnerOnlyFile(dir.file("yok/x")));
+}
+
+TEST(OwnerOnly, TemporaryFilesAreOwnAndRenamesNeverReplace)
+{
+    ScratchDir dir;
+    const QString hedef = dir.file("Startup.mdb");
+    const mode_t eski = ::umask(0);
+    const QString a = createOwnerOnlyTempFile(hedef);
+    const QString b = createOwnerOnlyTempFile(hedef);
+    ::umask(eski);
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(a.startsWith(hedef + '.'));
+    EXPECT_EQ(systest::mode(a), 0600);
+    testsupport::writeBytes(a, "ilk");
+    testsupport::writeBytes(b, "ikinci");
+    EXPECT_TRUE(renameNoReplace(a, hedef));
+    EXPECT_FALSE(renameNoReplace(b, hedef));  // another process's file stands
+    EXPECT_EQ(testsupport::readBytes(hedef), "ilk");
+    EXPECT_TRUE(QFileInfo::exists(b));
+    EXPECT_TRUE(copyFileContent(hedef, b));
+    EXPECT_EQ(testsupport::readBytes(b), "ilk");
+    EXPECT_TRUE(createOwnerOnlyTempFile(dir.file("yok/x")).isEmpty());
+}
+
+TEST(DataRoot, ARemovedRootIsNotMadeAgain)
+{
+    RootGuard guard;
+    ScratchDir dir;
+    const QString root = dir.file("kok");
+    ASSERT_TRUE(makeOwnerOnlyFolder(root));
+    DataRoot::setPath(root);
+    EXPECT_EQ(makeFolder(root + "/1/Data"), root + "/1/Data");
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    EXPECT_EQ(makeFolder(root + "/1/Data"), QString());
+    EXPECT_EQ(makeFolder(root), QString());
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_EQ(makeFolder(dir.file("baska")), dir.file("baska"));  // outside the root: as ever
 }

@@ -1,0 +1,157 @@
+// The start-up on real files: the institution list's OK upgrades the year's
+// files and makes the institution's tree owner-only, adding an institution
+// needs its right, and the sign-in window's place.
+#include "AppFixture.h"
+
+#include "app/Frm_KurumListesi.h"
+#include "app/Frm_Password.h"
+#include "app/PasswordHash.h"
+#include "app/Rights.h"
+#include "app/Users.h"
+#include "core/SemaOlusturucu.h"
+#include "platform/sys/PathResolver.h"
+#include "rooms/OdaTablosu.h"
+#include "tests/support/EskiYilSemasi.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTableWidget>
+#include <sys/stat.h>
+
+using namespace app;
+
+namespace {
+
+class Baslangic : public AppFixture {
+protected:
+    // A signed-in user for 2026-2027; without `kurumYazma` the write right
+    // of the users node is refused.
+    void oturumAc(bool kurumYazma)
+    {
+        QHash<QString, Tick> t;
+        for (const auto& r : firstUserRows("x", "y"))
+            t.insert(r.Usr_ProgramID, {true, true});
+        if (!kurumYazma)
+            t.insert(QString::fromUtf16(kUsersNodeKey), {true, false});
+        store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), t));
+        core::Oturum& o = core::oturum();
+        for (const auto& s : store().kullaniciSatirlari("ali")) {
+            o.OkumaYetkileri.insert(s.Usr_ProgramID, s.Usr_Okuma ? "1" : "0");
+            o.YazmaYetkileri.insert(s.Usr_ProgramID, s.Usr_Yazma ? "1" : "0");
+        }
+        o.KullaniciAdi = "ali";
+        o.OgretimYili = "2026-2027";
+        store().kurumlarTablosunuOlustur();
+        store().kurumlariKaydet({{1, "Merkez"}});
+    }
+};
+
+}  // namespace
+
+TEST_F(Baslangic, OkUpgradesTheYearFilesOfAnOlderInstallation)
+{
+    oturumAc(true);
+    // Files of the older layout: the study rooms still in EtudAciklama/Etud,
+    // no EtutOgrencileri, which the rooms screens read.
+    const QString klasor = sys::makeFolder(dir.file("1/Data/2026-2027"));
+    for (const char* ad : {"KONAKLIK.MDB", "ARSIV.MDB"}) {
+        db::Database v = core::sema::VeritabaniOlustur(klasor + u'/' + QLatin1String(ad), testsupport::EskiYilSemasi());
+        v.execute(u"INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('A', '1', 'E1', 'D')");
+        v.execute(u"INSERT INTO EtudAciklama VALUES (1, 'A', '1', 'E1', 'Etüt')");
+        v.execute(u"INSERT INTO Etud VALUES (1, 10)");
+        v.execute(u"INSERT INTO Etud VALUES (1, 11)");
+        v.close();
+    }
+    Frm_KurumListesi k;
+    k.cmdTamam_Click();
+    EXPECT_EQ(k.result(), QDialog::Accepted);
+    EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+    for (const char* bayrak : {"", "A"}) {
+        db::Database v = core::YilVeritabaniAc(QString::fromLatin1(bayrak));
+        EXPECT_EQ(rooms::OdaKullanimiOku(v, "A", "1", "E1").etut, 2) << bayrak;
+        EXPECT_EQ(v.scalar(u"SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='E1'").asString(), "E") << bayrak;
+    }
+}
+
+TEST_F(Baslangic, TheInstitutionTreeIsOwnerOnlyWhateverTheUmask)
+{
+    const mode_t eski = ::umask(0);
+    oturumAc(true);
+    // Before an institution is chosen (the sign-in's photo step) nothing is made.
+    core::oturum().KurumKodu = 0;
+    run(hooks().fotografKlasorleriniHazirla);
+    EXPECT_FALSE(QFileInfo::exists(dir.file("0")));
+    // An older lower-case photo folder is found, not made a second time.
+    ASSERT_FALSE(sys::makeFolder(dir.file("1/Data")).isEmpty());
+    ASSERT_TRUE(QDir().mkdir(dir.file("1/Data") + "/fotograf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    Frm_KurumListesi k;
+    k.cmdTamam_Click();
+    core::CalismaAlaniKapat();
+    ::umask(eski);
+    EXPECT_EQ(k.result(), QDialog::Accepted);
+    EXPECT_FALSE(QFileInfo::exists(dir.file("0")));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/1/Data/Fotograf"));
+    EXPECT_EQ(core::oturum().FotografKlasoru, dir.path() + "/1/Data/fotograf/2026-2027");
+    EXPECT_TRUE(QFileInfo(dir.file("1/Data/FotografArsiv/2026-2027")).isDir());
+    int klasorler = 0;
+    for (QDirIterator it(dir.file("1"), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QFileInfo f(it.next());
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(f.filePath()).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, f.isDir() ? 0700u : 0600u) << f.filePath().toStdString();
+        klasorler += f.isDir();
+    }
+    EXPECT_GE(klasorler, 5);  // 1/Data, the two photo folders and their years
+}
+
+TEST_F(Baslangic, AddingAnInstitutionNeedsTheWriteRightOfTheUsersNode)
+{
+    oturumAc(false);
+    Frm_KurumListesi k;
+    k.CmdKurumEkle_Click();
+    EXPECT_EQ(k.spKurum->rowCount(), 1);
+    ASSERT_EQ(prompter.count(), 1);
+    EXPECT_EQ(prompter.last().text, saveRefusedText());
+    // Renaming is refused too; choosing the stored one is not.
+    k.spKurum->item(0, 0)->setText("Başka");
+    k.cmdTamam_Click();
+    EXPECT_NE(k.result(), QDialog::Accepted);
+    EXPECT_EQ(prompter.count(), 2);
+    EXPECT_EQ(store().kurumlar().at(0).Kurum_Adi, QStringLiteral("Merkez"));
+    k.spKurum->item(0, 0)->setText("Merkez");
+    k.cmdTamam_Click();
+    EXPECT_EQ(k.result(), QDialog::Accepted);
+    EXPECT_EQ(core::oturum().KurumKodu, 1);
+}
+
+TEST_F(Baslangic, ARowWithoutANameCannotBeChosen)
+{
+    oturumAc(true);
+    Frm_KurumListesi k;
+    k.CmdKurumEkle_Click();
+    ASSERT_EQ(k.spKurum->rowCount(), 2);
+    k.spKurum->setCurrentCell(1, 0);
+    k.cmdTamam_Click();
+    EXPECT_NE(k.result(), QDialog::Accepted);
+    ASSERT_EQ(prompter.count(), 1);
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("Seçilen satırda kurum adı yok.")));
+    EXPECT_EQ(core::oturum().KurumKodu, 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.file("2")));
+}
+
+TEST_F(Baslangic, SignInWindowStandsInTheMiddleOfTheScreen)
+{
+    QWidget anaPencere;
+    anaPencere.setGeometry(0, 0, 320, 200);
+    anaPencere.show();
+    Frm_Password p(&anaPencere);
+    p.show();
+    QApplication::processEvents();
+    const QRect ekran = p.screen()->availableGeometry();
+    const QPoint orta = p.frameGeometry().center();
+    EXPECT_LE(std::abs(orta.x() - ekran.center().x()), 2) << orta.x() << " " << ekran.center().x();
+    EXPECT_LE(std::abs(orta.y() - ekran.center().y()), 2) << orta.y() << " " << ekran.center().y();
+}
