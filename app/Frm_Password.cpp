@@ -161,8 +161,9 @@ bool Frm_Password::ilkKullaniciyiKaydet()
         Txt_Password2->setFocus();
         return false;
     }
-    // Another copy of the program started at the same time may have made
-    // the first user meanwhile: then this one signs in like any other.
+    // Another copy of the program started at the same time may have stored
+    // its first user meanwhile: there is only one first user, so this one is
+    // told and signs in as any other user does.
     if (store().kullaniciVarmi()) {
         ilkKullanici_ = false;
         Lbl_IlkKullanici->hide();
