@@ -34,7 +34,7 @@ protected:
             t.insert(r.Usr_ProgramID, {true, true});
         if (!kurumYazma)
             t.insert(QString::fromUtf16(kUsersNodeKey), {true, false});
-        store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), t));
+        ASSERT_TRUE(store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), t)));
         core::Oturum& o = core::oturum();
         for (const auto& s : store().kullaniciSatirlari("ali")) {
             o.OkumaYetkileri.insert(s.Usr_ProgramID, s.Usr_Okuma ? "1" : "0");
