@@ -450,6 +450,7 @@ void Grid::storeText(int r, int c, const QString& t)
         bool ok = true;
         cell->text = normalizeForKind(r, c, t, &ok);
     }
+    restartEditAfterWrite(r, c);
     notifyContent();
 }
 
@@ -478,6 +479,7 @@ void Grid::setDouble(int r, int c, double v)
         if (!cell || !std::isfinite(v)) return;
         const int dec = layersOf(*d, r, c).get(&CellStyle::decimals).value_or(2);
         cell->text = QString::number(roundTo(v, dec), 'f', dec);
+        restartEditAfterWrite(r, c);
         notifyContent();
         return;
     }
@@ -528,6 +530,7 @@ void Grid::setComboIndex(int r, int c, int index)
     const int n = items(r, c).size();
     cell->comboIndex = (index >= 0 && index < n) ? index : -1;
     cell->text.clear();
+    restartEditAfterWrite(r, c);
     notifyContent();
 }
 
@@ -953,14 +956,29 @@ bool Grid::beginEdit()
     rt->editing = true;
     rt->editRow = r;
     rt->editCol = c;
-    QString t = text(r, c);
-    if (k == CellKind::Float) {  // unformatted, in the program's decimal mark
-        t = value(r, c);
-        t.replace(QLatin1Char('.'), d->decimalPoint);
-    }
-    rt->editOrig = rt->editText = t;
+    rt->editOrig = rt->editText = editFormOf(r, c);
     emit editModeChanged(c, r, 1, false);
     return true;
+}
+
+QString Grid::editFormOf(int r, int c) const
+{
+    if (kind(r, c) != CellKind::Float) return text(r, c);
+    QString t = value(r, c);  // unformatted, in the program's decimal mark
+    t.replace(QLatin1Char('.'), d->decimalPoint);
+    return t;
+}
+
+void Grid::restartEditAfterWrite(int r, int c)
+{
+    // Code wrote the cell that is being edited (a KeyPress handler in
+    // permanent edit mode does): the editor shows the new content at once, and
+    // the edit starts again from it, so that its commit cannot put the text
+    // typed before over what the code wrote.
+    if (!rt->editing || r != rt->editRow || c != rt->editCol) return;
+    const QString t = editFormOf(r, c);
+    rt->editOrig = rt->editText = t;
+    emit editorTextChanged(t);
 }
 
 void Grid::setEditText(const QString& t0)

@@ -258,6 +258,8 @@ private:
     void storeText(int r, int c, const QString& t);
     QString normalizeForKind(int r, int c, const QString& t, bool* ok) const;
     QString userInputFor(int r, int c, const QString& typed, bool* ok) const;
+    QString editFormOf(int r, int c) const;  // the text an edit of the cell starts from
+    void restartEditAfterWrite(int r, int c);
     bool moveActive(int r, int c);
     void defaultAction(int vk, int shift, QChar ch, KeyOutcome* out);
     bool charAllowed(int r, int c, QChar ch) const;

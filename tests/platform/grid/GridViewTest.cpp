@@ -95,6 +95,51 @@ TEST(GridView, KeyPressHandlerChangesWhatTheEditorTypes)
     EXPECT_EQ(qobject_cast<QLineEdit*>(f.view->editorWidget())->text(), QString::fromUtf16(u"xşş"));
 }
 
+TEST(GridView, HandlerWritingTheEditedCellShowsAtOnceAndSurvivesTheCommit)
+{
+    // A roll-call grid: the KeyPress handler writes the code of the key into
+    // the active cell itself and drops the key.
+    Fixture f;
+    f.g->setEditModePermanent(true);
+    f.g->setEnterAction(EnterAction::Down);
+    QObject::connect(f.g, &Grid::keyPressEvent, [&f](KeyPressEvent* e) {
+        if (e->ch == QLatin1Char('g')) {
+            f.g->setText(e->row, e->col, QStringLiteral("G"));
+            e->ch = QChar();
+        }
+    });
+    f.click(1, 2);
+    ASSERT_TRUE(f.g->editMode());
+    f.type("x");  // typed by the user before the handler writes
+    auto* editor = qobject_cast<QLineEdit*>(f.view->editorWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->text().endsWith('x')) << editor->text().toStdString();
+    f.type("g");
+    EXPECT_EQ(editor->text(), "G");  // the open editor shows what the code wrote
+    EXPECT_EQ(f.g->editText(), "G");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.g->text(1, 2), "G");  // the commit did not put "x" back
+    EXPECT_EQ(f.g->activeRow(), 2);
+
+    // Typing after the write goes on from the written text.
+    f.type("g");
+    editor = qobject_cast<QLineEdit*>(f.view->editorWidget());
+    ASSERT_NE(editor, nullptr);
+    f.type("a");
+    EXPECT_EQ(editor->text(), "Ga");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.g->text(2, 2), "Ga");
+
+    // A write to another cell leaves the edit alone.
+    f.type("z");
+    const QString typed = f.g->editText();
+    EXPECT_TRUE(typed.endsWith('z'));
+    f.g->setText(4, 4, "w");
+    EXPECT_EQ(f.g->editText(), typed);
+    f.key(Qt::Key_Escape);
+    EXPECT_EQ(f.g->text(3, 2), "3,2");
+}
+
 TEST(GridView, EscapeOutsideEditingGoesOnToTheDialog)
 {
     Fixture f;
