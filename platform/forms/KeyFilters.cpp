@@ -1,5 +1,7 @@
 #include "platform/forms/KeyFilters.h"
 
+#include "platform/forms/KeyNavigation.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -28,35 +30,93 @@ int keyAscii(const QKeyEvent* event)
     return c.isPrint() ? c.unicode() : 0;
 }
 
-bool KeyAsciiFilter::eventFilter(QObject* watched, QEvent* event)
+namespace {
+
+// The key handling of one field: its navigation, then its filters.
+class FieldKeys : public QObject {
+public:
+    // The chain of `field`, made and put on the field at first use.
+    static FieldKeys* of(QWidget* field)
+    {
+        for (QObject* child : field->children())
+            if (auto* keys = dynamic_cast<FieldKeys*>(child))
+                return keys;
+        auto* keys = new FieldKeys(field);
+        field->installEventFilter(keys);
+        return keys;
+    }
+    bool navigation = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+    bool replaying_ = false;
+};
+
+// A key the field does not take goes on to the form around it, as a key the
+// field ignored would.
+void passToForm(QWidget* field, const QKeyEvent* key)
 {
-    if (replaying_ || event->type() != QEvent::KeyPress)
+    QWidget* parent = field->isWindow() ? nullptr : field->parentWidget();
+    if (!parent)
+        return;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), ushort(key->count()));
+    QCoreApplication::sendEvent(parent, &copy);
+}
+
+bool FieldKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (replaying_ || event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
+    auto* field = static_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;  // the form's focus move, never a filter's
+    // The navigation only queues a focus move; it never takes the key.
+    if (navigation)
+        tusIleIlerle(field, key->key(), key->modifiers());
     const int code = keyAscii(key);
     if (code == 0)
         return false;
-    const int result = fn_(code);
+    int result = code;
+    for (QObject* child : field->children()) {
+        if (auto* filter = qobject_cast<KeyAsciiFilter*>(child)) {
+            result = filter->apply(result);
+            if (result == 0)
+                break;
+        }
+    }
     if (result == code)
         return false;
-    if (result == 0)
-        return true;  // dropped
-    // Another character: type that one instead.
-    QKeyEvent swapped(QEvent::KeyPress, result == 8 ? int(Qt::Key_Backspace) : 0, key->modifiers(),
-                      result == 8 ? QString() : QString(QChar(result)));
-    replaying_ = true;
-    QCoreApplication::sendEvent(watched, &swapped);
-    replaying_ = false;
+    if (result != 0) {
+        // Another character: type that one instead.
+        QKeyEvent swapped(QEvent::KeyPress, result == 8 ? int(Qt::Key_Backspace) : 0, key->modifiers(),
+                          result == 8 ? QString() : QString(QChar(result)));
+        replaying_ = true;
+        QCoreApplication::sendEvent(field, &swapped);
+        replaying_ = false;
+    }
+    if (code == 13 || code == 27)
+        passToForm(field, key);  // the box does not get it; the form still does
     return true;
 }
+
+}  // namespace
 
 KeyAsciiFilter* installKeyAsciiFilter(QWidget* box, KeyAsciiFunction fn)
 {
     if (!box)
         return nullptr;
-    auto* f = new KeyAsciiFilter(std::move(fn), box);
-    box->installEventFilter(f);
-    return f;
+    FieldKeys::of(box);
+    return new KeyAsciiFilter(std::move(fn), box);
+}
+
+void setFieldNavigation(QWidget* field, bool on)
+{
+    if (field)
+        FieldKeys::of(field)->navigation = on;
 }
 
 void metniSec(QLineEdit* box)

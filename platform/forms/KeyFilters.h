@@ -4,6 +4,13 @@
 // character, or drops it (as a key-press handler that sets the key to 0).
 // Also: a box that selects its whole text when it gets the focus, and a
 // multi-line box with a maximum length.
+//
+// The keys of a box pass its Enter navigation (KeyNavigation.h) first and
+// its key filters after, in that order whatever order a screen installed
+// them in. Tab is never offered to a filter: it moves the focus. Enter and
+// Escape are offered, but what a filter makes of them concerns the box only:
+// the form still gets them, so Enter still moves on or presses the default
+// button and Escape still presses the cancel button.
 
 #include <QObject>
 #include <QPlainTextEdit>
@@ -23,21 +30,24 @@ int keyAscii(const QKeyEvent* event);
 // pass, another code to type that character instead, or 0 to drop the key.
 using KeyAsciiFunction = std::function<int(int keyAscii)>;
 
+// One filter of a box (owned by the box); deleting it takes it off.
 class KeyAsciiFilter : public QObject {
     Q_OBJECT
 public:
     KeyAsciiFilter(KeyAsciiFunction fn, QObject* parent) : QObject(parent), fn_(std::move(fn)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    int apply(int keyAscii) const { return fn_ ? fn_(keyAscii) : keyAscii; }
 
 private:
     KeyAsciiFunction fn_;
-    bool replaying_ = false;
 };
 
-// Puts the filter on a box (owned by the box).
+// Puts the filter on a box. Several filters on one box run in the order they
+// were put on, each seeing what the one before let through.
 KeyAsciiFilter* installKeyAsciiFilter(QWidget* box, KeyAsciiFunction fn);
+
+// Switches the Enter navigation of a field on or off (installEnterNavigation
+// uses it).
+void setFieldNavigation(QWidget* field, bool on);
 
 // Selects the whole text of the box now (typing then replaces it).
 void metniSec(QLineEdit* box);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/forms/Dialog.h"
+#include "platform/forms/KeyFilters.h"
 
 namespace forms {
 
@@ -74,24 +75,10 @@ bool tusIleGec(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers)
     return tusIleIlerle(field, qtKey, modifiers);
 }
 
-bool EnterNavigation::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (auto* field = qobject_cast<QWidget*>(watched))
-            tusIleIlerle(field, key->key(), key->modifiers());
-    }
-    return false;
-}
-
 void installEnterNavigation(const QList<QWidget*>& fields)
 {
-    if (fields.isEmpty() || !fields.first())
-        return;
-    auto* filter = new EnterNavigation(fields.first()->window());
     for (QWidget* f : fields)
-        if (f)
-            f->installEventFilter(filter);
+        setFieldNavigation(f, true);
 }
 
 void installEnterNavigation(std::initializer_list<QWidget*> fields)

@@ -4,8 +4,9 @@
 // swallowed, so the field still handles it (a drop-down list changes its item
 // on Down) before the focus moves; the move is queued for that reason.
 
-#include <QObject>
+#include <QList>
 #include <Qt>
+#include <initializer_list>
 
 class QWidget;
 class QKeyEvent;
@@ -31,19 +32,9 @@ bool tusIleIlerle(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers = Q
 // is queued behind them in the same way.
 bool tusIleGec(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// An event filter that calls tusIleIlerle for every key pressed in the fields
-// it is installed on. One instance can serve all fields of a form.
-class EnterNavigation : public QObject {
-    Q_OBJECT
-public:
-    explicit EnterNavigation(QObject* parent = nullptr) : QObject(parent) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
-// Installs Enter/Down/Up navigation on each field; the filter is owned by
-// the first field's window.
+// Installs Enter/Down/Up navigation on each field: tusIleIlerle for every
+// key pressed in it, before any key filter of the field (KeyFilters.h) sees
+// the key.
 void installEnterNavigation(std::initializer_list<QWidget*> fields);
 void installEnterNavigation(const QList<QWidget*>& fields);
 
