@@ -3,6 +3,7 @@
 #include "core/Tarih.h"
 #include "platform/forms/CalendarBox.h"
 #include "platform/forms/Twips.h"
+#include "platform/sys/Clock.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,7 +30,7 @@ Frm_Takvim::Frm_Takvim(const QString& baslangic, QWidget* parent) : forms::Dialo
 
     // The start date: the caller's date text; a text that is no date leaves today.
     const QDate d = core::TarihOku(baslangic);
-    Calendar1->setDate(d.isValid() ? d : QDate::currentDate());
+    Calendar1->setDate(d.isValid() ? d : sys::clock().today());
     connect(Command1[0], &QPushButton::clicked, this, &Frm_Takvim::onayla);
     connect(Command1[1], &QPushButton::clicked, this, &Frm_Takvim::iptal);
     connect(Calendar1, &forms::CalendarBox::activated, this, [this](const QDate&) { onayla(); });

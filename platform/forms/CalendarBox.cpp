@@ -1,5 +1,7 @@
 #include "platform/forms/CalendarBox.h"
 
+#include "platform/sys/Clock.h"
+
 #include <QCalendarWidget>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -30,6 +32,11 @@ CalendarBox::CalendarBox(QWidget* parent) : QWidget(parent), calendar_(new QCale
     calendar_->setFirstDayOfWeek(Qt::Monday);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar_->setGridVisible(true);
+    // A new calendar opens on the program's today, not the wall clock's
+    // (screens and tests with a fixed clock agree on it).
+    const QDate today = sys::clock().today();
+    calendar_->setSelectedDate(today);
+    calendar_->setCurrentPage(today.year(), today.month());
 
     connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) {
         if (!quiet_)

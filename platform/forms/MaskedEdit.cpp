@@ -26,11 +26,23 @@ bool isQtMaskMeta(QChar c)
 
 }  // namespace
 
-MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent) {}
+MaskedEdit::MaskedEdit(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &MaskedEdit::announceChange);
+}
 
-MaskedEdit::MaskedEdit(const QString& vbMask, QWidget* parent, QChar prompt) : QLineEdit(parent)
+MaskedEdit::MaskedEdit(const QString& vbMask, QWidget* parent, QChar prompt) : MaskedEdit(parent)
 {
     setVbMask(vbMask, prompt);
+}
+
+void MaskedEdit::announceChange()
+{
+    const QString shown = vbText();
+    if (shown == lastShown_)
+        return;
+    lastShown_ = shown;
+    emit vbTextChanged(shown);
 }
 
 QString MaskedEdit::qtInputMask(const QString& vbMask, QChar prompt)
@@ -88,6 +100,8 @@ void MaskedEdit::setVbMask(const QString& vbMask, QChar prompt)
     vbMask_ = vbMask;
     prompt_ = prompt;
     setInputMask(qtInputMask(vbMask, prompt));
+    // The shown text the box starts from; a change is measured against it.
+    lastShown_ = vbText();
 }
 
 QString MaskedEdit::vbText() const

@@ -35,9 +35,18 @@ public:
     // The empty text of a form mask ("##.##.####" -> "__.__.____").
     static QString emptyTextOf(const QString& vbMask, QChar prompt = QLatin1Char('_'));
 
+signals:
+    // The box's Change: the text as shown (see vbText()) each time it
+    // changes, by typing or from code. QLineEdit::textChanged carries the
+    // text without the prompt characters instead.
+    void vbTextChanged(const QString& shown);
+
 private:
+    void announceChange();
+
     QString vbMask_;
     QChar prompt_ = QLatin1Char('_');
+    QString lastShown_;
 };
 
 // The date box of the forms: "##.##.####" with "_" prompts.

@@ -303,6 +303,8 @@ inline QString inputBox(const QString& prompt, const QString& title = programTit
 // Tüm Dosyalar (*.*)|*.*") to Qt filter texts. The description is kept as it
 // stands; each pattern is listed in lower and upper case, because names on
 // this system are case-sensitive ("*.jpg" also gives "*.JPG"); "*.*" becomes "*".
+// A JPEG pattern lists both spellings of the extension ("*.jpg" also gives
+// "*.jpeg"), so that a picture saved as .jpeg can be chosen too.
 inline QStringList vbFilters(const QString& vbFilter)
 {
     QStringList out;
@@ -316,9 +318,15 @@ inline QStringList vbFilters(const QString& vbFilter)
                 continue;
             if (p == QLatin1String("*.*"))
                 p = QStringLiteral("*");
-            for (const QString& v : {p.toLower(), p.toUpper()})
-                if (!patterns.contains(v))
-                    patterns.append(v);
+            QStringList spellings{p};
+            if (p.compare(QLatin1String("*.jpg"), Qt::CaseInsensitive) == 0)
+                spellings.append(QStringLiteral("*.jpeg"));
+            else if (p.compare(QLatin1String("*.jpeg"), Qt::CaseInsensitive) == 0)
+                spellings.prepend(QStringLiteral("*.jpg"));
+            for (const QString& spelling : spellings)
+                for (const QString& v : {spelling.toLower(), spelling.toUpper()})
+                    if (!patterns.contains(v))
+                        patterns.append(v);
         }
         out.append(parts.at(i) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }

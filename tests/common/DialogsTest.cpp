@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/grid/GridView.h"
 #include "platform/ini/IniFile.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
@@ -113,6 +114,17 @@ TEST_F(Pencereler, DatePickerConfirmsOrCancels)
     Frm_Takvim b("yok");
     b.iptal();
     EXPECT_FALSE(b.Tarih.isValid());
+}
+
+TEST_F(Pencereler, DatePickerWithoutADateOpensOnTheProgramsToday)
+{
+    sys::FakeClock saat(QDateTime(QDate(2031, 5, 20), QTime(9, 0)));
+    sys::ScopedClock kullan(sys::setClock, saat);
+    for (const char* metin : {"yok", "__.__.____", ""}) {
+        Frm_Takvim d(QString::fromLatin1(metin));
+        d.onayla();
+        EXPECT_EQ(d.Tarih, QDate(2031, 5, 20)) << metin;
+    }
 }
 
 TEST_F(Pencereler, ApprovalDialogsSaveOnClose)
