@@ -10,8 +10,12 @@ namespace forms {
 
 // The font of the forms (MS Sans Serif 8 on the original system): Liberation Sans 8 pt.
 void applyApplicationFont(QApplication& app);
-// Loads Qt's Turkish translation (qtbase_tr.qm) from Qt's translation folder;
-// false when it is not installed (the texts stay English then).
+// Scroll bars with a grey handle on a light groove (see AppLook.cpp).
+void applyScrollBarLook(QApplication& app);
+// Loads Qt's Turkish translation (qtbase_tr.qm) from Qt's translation folder,
+// with the texts Qt 6 asks for under a context the catalogue names otherwise;
+// false when it is not installed (the texts stay English then). Call it
+// before the first window is made.
 bool installTurkishTranslator(QCoreApplication& app);
 // The system beep through the desktop's bell (sys::beep then rings it).
 void installDesktopBeeper();

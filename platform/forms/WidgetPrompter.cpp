@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -35,8 +38,38 @@ private:
     bool pushed_;
 };
 
-void setTurkishLabels(QFileDialog& dlg, bool save)
+// The file lists of the dialogs show dates and sizes the way the system's
+// locale writes them, which is English on a machine set to English or to
+// "C"; the program shows them in Turkish, whatever the machine's setting.
+class TurkishFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int column = index.column();
+        if (role == Qt::DisplayRole && (column == kSize || column == kModified)) {
+            if (auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QModelIndex source = mapToSource(index);
+                const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+                if (column == kModified)
+                    return tr.toString(files->lastModified(source), QStringLiteral("dd.MM.yyyy HH:mm"));
+                if (!files->isDir(source))
+                    return tr.formattedDataSize(files->size(source), 2, QLocale::DataSizeTraditionalFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    // The columns of QFileSystemModel: name, size, type, date modified.
+    static constexpr int kSize = 1;
+    static constexpr int kModified = 3;
+};
+
+void setTurkishTexts(QFileDialog& dlg, bool save)
 {
+    dlg.setProxyModel(new TurkishFileColumns(&dlg));
     dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Konum:"));
     dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Dosya adı:"));
     dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Dosya türü:"));
@@ -55,7 +88,7 @@ sys::FileChoice runFileDialog(const sys::FileRequest& r, bool save)
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (save && !r.defaultSuffix.isEmpty())
         dlg.setDefaultSuffix(r.defaultSuffix);
-    setTurkishLabels(dlg, save);
+    setTurkishTexts(dlg, save);
     if (!r.filters.isEmpty()) {
         dlg.setNameFilters(r.filters);
         dlg.selectNameFilter(r.filters.value(qBound(0, r.filterIndex, int(r.filters.size()) - 1)));
@@ -126,7 +159,7 @@ QString WidgetPrompter::folder(const sys::FolderRequest& request)
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setOption(QFileDialog::ShowDirsOnly, true);
     dlg.setFileMode(QFileDialog::Directory);
-    setTurkishLabels(dlg, false);
+    setTurkishTexts(dlg, false);
     dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Seç"));
     dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Klasör:"));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())

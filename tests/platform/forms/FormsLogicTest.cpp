@@ -122,8 +122,12 @@ TEST(PrompterStyles, ButtonSetsDefaultsAndEscape)
 
 TEST(PrompterFilters, VbFilterStringsBecomeQtFilters)
 {
+    // The photo filters: the caption stays as written, JPEG pictures in both spellings.
     EXPECT_EQ(sys::vbFilters("Resim Dosyaları (*.bmp;*.jpg)|*.bmp;*.jpg"),
-              QStringList({"Resim Dosyaları (*.bmp;*.jpg) (*.bmp *.BMP *.jpg *.JPG)"}));
+              QStringList({"Resim Dosyaları (*.bmp;*.jpg) (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG)"}));
+    EXPECT_EQ(sys::vbFilters("Resim Dosyaları (*.bmp,*.jpg)|*.bmp;*.jpg"),
+              QStringList({"Resim Dosyaları (*.bmp,*.jpg) (*.bmp *.BMP *.jpg *.JPG *.jpeg *.JPEG)"}));
+    EXPECT_EQ(sys::vbFilters("Foto|*.JPEG"), QStringList({"Foto (*.jpg *.JPG *.jpeg *.JPEG)"}));
     EXPECT_EQ(sys::vbFilters("Excel Dosyaları|*.XLS;*.XLSX"),
               QStringList({"Excel Dosyaları (*.xls *.XLS *.xlsx *.XLSX)"}));
     EXPECT_EQ(sys::vbFilters("Tüm Dosyalar (*.*)|*.*|Text Dosyalar(*.txt)|*.txt"),

@@ -7,6 +7,8 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QAbstractProxyModel>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -40,6 +43,7 @@
 #include "platform/forms/ProgressBox.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WidgetPrompter.h"
+#include "platform/sys/Clock.h"
 #include "tests/platform/forms/FormsTestSupport.h"
 #include "tests/support/TestSupport.h"
 
@@ -80,6 +84,26 @@ TEST(DateBox, EmptyBoxReadsWithPromptsAndTypingFillsPlaces)
     box.setCursorPosition(0);
     QTest::keyClicks(&box, "a1");
     EXPECT_EQ(box.vbText(), "1_.__.____");
+}
+
+TEST(DateBox, ChangeCarriesTheTextAsShown)
+{
+    forms::DateBox box;
+    QStringList shown, stripped;
+    QObject::connect(&box, &forms::MaskedEdit::vbTextChanged, [&](const QString& t) { shown << t; });
+    QObject::connect(&box, &QLineEdit::textChanged, [&](const QString& t) { stripped << t; });
+    ASSERT_TRUE(showActive(box));
+    box.setFocus();
+    box.setCursorPosition(0);
+    QTest::keyClicks(&box, "12");
+    EXPECT_EQ(shown, QStringList({"1_.__.____", "12.__.____"}));
+    // The Qt signal leaves the prompts out; screens compare the shown text.
+    EXPECT_EQ(stripped.last(), "12..");
+    // A change from code is a change too; setting the same text again is none.
+    shown.clear();
+    box.setVbText("__.__.____");
+    box.setVbText("__.__.____");
+    EXPECT_EQ(shown, QStringList({"__.__.____"}));
 }
 
 TEST(DateBox, SetTextKeepsPromptsOfEmptyPlaces)
@@ -576,6 +600,17 @@ TEST(CalendarBox, PropertiesClampAndCodeSetsAreNoClicks)
     EXPECT_EQ(cal.calendar()->monthShown(), 3);
 }
 
+TEST(CalendarBox, ANewCalendarStartsOnTheProgramsToday)
+{
+    // A day far from the wall clock's, so that the system date cannot pass for it.
+    sys::FakeClock fixed(QDateTime(QDate(2031, 5, 20), QTime(9, 0)));
+    sys::ScopedClock use(sys::setClock, fixed);
+    forms::CalendarBox cal;
+    EXPECT_EQ(cal.date(), QDate(2031, 5, 20));
+    EXPECT_EQ(cal.calendar()->yearShown(), 2031);
+    EXPECT_EQ(cal.calendar()->monthShown(), 5);
+}
+
 TEST(CalendarBox, TurkishMondayFirstAndAClickIsAChoice)
 {
     forms::CalendarBox cal;
@@ -640,6 +675,30 @@ TEST(Look, TranslatorAndFont)
     forms::applyApplicationFont(*qApp);
     EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
     EXPECT_EQ(QApplication::font().pointSize(), 8);
+}
+
+TEST(Look, AScrollBarHandleStandsOutWhereTheListIs)
+{
+    // The handle is the dark part, at the top for a list shown from its top
+    // and at the bottom for a list scrolled to its end.
+    const QString before = qApp->styleSheet();
+    forms::applyScrollBarLook(*qApp);
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    for (int i = 0; i < 80; ++i)
+        new QTreeWidgetItem(&tree, QStringList(QStringLiteral("Liste %1").arg(i)));
+    tree.resize(300, 300);
+    ASSERT_TRUE(showActive(tree));
+    QScrollBar* bar = tree.verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const auto lightness = [bar](bool top) {
+        const QImage img = bar->grab().toImage();
+        return img.pixelColor(img.width() / 2, top ? 20 : img.height() - 21).lightness();
+    };
+    EXPECT_LT(lightness(true), lightness(false));
+    bar->setValue(bar->maximum());
+    EXPECT_GT(lightness(true), lightness(false));
+    qApp->setStyleSheet(before);
 }
 
 // A sample screen built the way screens are built: placed in twips, Turkish
@@ -847,6 +906,73 @@ TEST(KeyFilters, CharactersPassAreSwappedOrDropped)
     EXPECT_EQ(seen, QList<int>({'1', 'a', '2', ',', '5', '-', 8}));
 }
 
+TEST(KeyFilters, ANumberBoxLetsTabEnterAndEscapeReachTheForm)
+{
+    // A number box that drops every key but digits and Backspace (Enter and
+    // Escape included), with the form's Enter navigation and a cancel button;
+    // the filter and the navigation put on in either order.
+    for (const bool filterFirst : {true, false}) {
+        SCOPED_TRACE(filterFirst ? "filter first" : "navigation first");
+        forms::Dialog dlg;
+        auto* number = new QLineEdit(&dlg);
+        auto* next = new QLineEdit(&dlg);
+        auto* cancel = new QPushButton(QStringLiteral("İ&ptal"), &dlg);
+        next->move(0, 30);
+        cancel->move(0, 60);
+        dlg.setEscapeButton(cancel);
+        QList<int> offered;
+        const auto digitsOnly = [&offered](int k) {
+            offered.append(k);
+            return (k >= '0' && k <= '9') || k == 8 ? k : 0;
+        };
+        if (filterFirst)
+            forms::installKeyAsciiFilter(number, digitsOnly);
+        forms::installEnterNavigation({number, next});
+        if (!filterFirst)
+            forms::installKeyAsciiFilter(number, digitsOnly);
+        int cancelled = 0;
+        QObject::connect(cancel, &QPushButton::clicked, [&cancelled] { ++cancelled; });
+        ASSERT_TRUE(showActive(dlg));
+
+        number->setFocus();
+        QTest::keyClicks(number, "4x2");
+        EXPECT_EQ(number->text(), "42");
+        QTest::keyClick(number, Qt::Key_Tab);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), next);  // Tab was never the filter's
+
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), next);  // Enter dropped by the filter, still navigated
+
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(cancelled, 1);  // Escape dropped by the filter, still the cancel button's
+        EXPECT_EQ(number->text(), "42");
+        EXPECT_EQ(offered, QList<int>({'4', 'x', '2', 13, 27}));
+    }
+}
+
+TEST(KeyFilters, AFilterDroppingEnterKeepsItOutOfAMultiLineBox)
+{
+    QDialog dlg;
+    auto* memo = new forms::LimitedTextEdit(&dlg);
+    auto* ok = new QPushButton(QStringLiteral("Tamam"), &dlg);
+    ok->move(0, 120);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    forms::installKeyAsciiFilter(memo, [](int k) { return k == 13 ? 0 : k; });
+    ASSERT_TRUE(showActive(dlg));
+    memo->setFocus();
+    QTest::keyClicks(memo, "ab");
+    QTest::keyClick(memo, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(memo->toPlainText(), "ab");  // no line break in the box
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);  // the dialog's own Enter pressed its default button
+}
+
 TEST(KeyFilters, LimitedTextEditCutsTypingAndPastes)
 {
     forms::LimitedTextEdit memo;
@@ -915,6 +1041,36 @@ TEST(FileDialogs, SaveDialogShowsTheRequestAndReturnsTheChoice)
     whenModal<QFileDialog>([](QFileDialog* dlg) { dlg->reject(); });
     const sys::FileChoice none = prompter.openFile({"Dosya Seçiniz", scratch.path(), {}, {}, 0, true, {}, nullptr});
     EXPECT_FALSE(none.accepted());
+}
+
+TEST(FileDialogs, ListsSpeakTurkishWhateverTheSystemLocale)
+{
+    ASSERT_TRUE(forms::installTurkishTranslator(*qApp));
+    testsupport::ScratchDir scratch;
+    QDir(scratch.path()).mkdir("Fotograf");
+    QFile file(scratch.file("Liste.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2025, 3, 14), QTime(9, 5)), QFileDevice::FileModificationTime));
+    file.close();
+    forms::WidgetPrompter prompter;
+    QString type, modified, size;
+    whenModal<QFileDialog>([&](QFileDialog* dlg) {
+        QAbstractProxyModel* shown = dlg->proxyModel();
+        auto* files = shown ? qobject_cast<QFileSystemModel*>(shown->sourceModel()) : nullptr;
+        if (files) {
+            type = shown->mapFromSource(files->index(scratch.file("Fotograf")).siblingAtColumn(2)).data().toString();
+            const QModelIndex pdf = files->index(scratch.file("Liste.pdf"));
+            size = shown->mapFromSource(pdf.siblingAtColumn(1)).data().toString();
+            modified = shown->mapFromSource(pdf.siblingAtColumn(3)).data().toString();
+        }
+        dlg->reject();
+    });
+    prompter.openFile({"Dosya Seçiniz", scratch.path(), {}, {}, 0, true, {}, nullptr});
+    EXPECT_EQ(type, "Klasör");
+    EXPECT_EQ(modified, "14.03.2025 09:05");
+    EXPECT_EQ(size, "2,00 kB");
 }
 
 TEST(FileDialogs, FolderDialogGivesAFolderOrNothing)
