@@ -11,6 +11,7 @@
 #include "app/ShortcutLabel.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "platform/forms/Placement.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DataRoot.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -39,6 +41,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -75,12 +78,24 @@ Frm_Anaform::Frm_Anaform(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("Frm_Anaform"));
     setWindowTitle(QStringLiteral("NERKO KONAKLIK PROGRAMI"));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
+    setWindowIcon(QIcon(QStringLiteral(":/konaklik/Konaklik.svg")));
+    // The window every screen is centred over and takes its icon from.
+    forms::setMainWindow(this);
     arayuzuKur();
     menuleriKur();
     MenuAgaclariniOlustur();
+    // The weekday, date and time panels follow the clock.
+    Saat = new QTimer(this);
+    Saat->setObjectName(QStringLiteral("Saat"));
+    Saat->setInterval(1000);
+    connect(Saat, &QTimer::timeout, this, &Frm_Anaform::tarihSaatiGoster);
 }
 
-Frm_Anaform::~Frm_Anaform() = default;
+Frm_Anaform::~Frm_Anaform()
+{
+    if (forms::mainWindow() == this)
+        forms::setMainWindow(nullptr);
+}
 
 QString Frm_Anaform::surum()
 {
@@ -355,11 +370,8 @@ bool Frm_Anaform::baslat()
     o.ArsivTuru = QStringLiteral("N");
     IlkGiris = false;
     FareKategorisi = -1;
-    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
-    const QDateTime now = sys::clock().now();
-    StatusBar1[0]->setText(tr.toString(now.date(), QStringLiteral("dddd")));
-    StatusBar1[1]->setText(tr.toString(now.date(), QStringLiteral("dd MMMM yyyy")));
-    StatusBar1[2]->setText(now.toString(QStringLiteral("HH:mm")));
+    tarihSaatiGoster();
+    Saat->start();
     AktifKategori = 0;
     RenkBelirle(0);
     show();
@@ -881,6 +893,15 @@ void Frm_Anaform::Normal_Arsiv_Click()
     Normal_Arsiv->setChecked(true);
     Arsivtur->setText(QStringLiteral("NORMAL ARŞİV"));
     core::KomutCalistir(QStringLiteral("Normal_Arsiv_Click"), [] { run(hooks().yilVeritabaniniKapat); });
+}
+
+void Frm_Anaform::tarihSaatiGoster()
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    const QDateTime now = sys::clock().now();
+    StatusBar1[0]->setText(tr.toString(now.date(), QStringLiteral("dddd")));
+    StatusBar1[1]->setText(tr.toString(now.date(), QStringLiteral("dd MMMM yyyy")));
+    StatusBar1[2]->setText(now.toString(QStringLiteral("HH:mm")));
 }
 
 void Frm_Anaform::durumCubugunuYenile()

@@ -13,6 +13,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QStackedWidget;
+class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -57,6 +58,7 @@ public:
     void Image2_Click();
     bool cikisSor();                       // the exit question; true when the program ends
     void durumCubugunuYenile();            // panels 4 and 5
+    void tarihSaatiGoster();               // panels 1 to 3, from the clock
 
     // --- What tests and the dispatch look at
     bool AgacModu = false;
@@ -79,6 +81,7 @@ public:
     QAction* A_Arsivi = nullptr;
     QAction* Mnu_Kullanici_degistir = nullptr;
     QMenu* ozelIslemler = nullptr;
+    QTimer* Saat = nullptr;                 // keeps the date and time panels current
 
     static QString surum();                 // "major.minor.revision"
 

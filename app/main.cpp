@@ -4,25 +4,56 @@
 #include "app/CoreHooks.h"
 #include "app/DbStartupStore.h"
 #include "app/Frm_Anaform.h"
+#include "app/LastResort.h"
 #include "app/ScreenRegistry.h"
 #include "app/Services.h"
+#include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AppLook.h"
+#include "platform/forms/GuardedApplication.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/Prompter.h"
+#include "platform/sys/Version.h"
 
-#include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <exception>
 
+namespace {
+
+void veriDosyalariniKapat()
+{
+    try {
+        core::CalismaAlaniKapat();
+    } catch (...) {
+    }
+}
+
+// The databases are closed however the program leaves main: a return, an
+// exception, or the end that a failure outside every handler brings.
+struct VeriDosyalariKapanir {
+    VeriDosyalariKapanir()
+    {
+        std::set_terminate([] {
+            veriDosyalariniKapat();
+            std::abort();
+        });
+    }
+    ~VeriDosyalariKapanir() { veriDosyalariniKapat(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Konaklik"));
+    forms::GuardedApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(sys::kExecutableName));
     QApplication::setApplicationVersion(QStringLiteral(KONAKLIK_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/konaklik/Konaklik.svg")));
     forms::setupApplicationLook(application);
+    app::installLastResortHandler(application);
     rpt::installReportUi();
     rpt::checkReportFonts();
 
@@ -31,21 +62,23 @@ int main(int argc, char** argv)
         kok = sys::DataRoot::initFromArgs(argc, argv);
     } catch (const std::exception& e) {
         sys::prompter().message({QStringLiteral("Program klasörü hazırlanamadı:\r\n") + QString::fromUtf8(e.what()),
-                                 QStringLiteral("Konaklik"), sys::vbCritical, nullptr});
+                                 sys::programTitle(), sys::vbCritical, nullptr});
         return 1;
     }
     core::oturum().ProgramKlasoru = QDir::cleanPath(kok);
 
+    const VeriDosyalariKapanir kapanis;
     app::installCoreHooks();
     app::DbStartupStore store([] { return core::SabitVeritabaniAc(); });
     app::setStore(&store);
     app::registerScreens(app::ScreenRegistry::instance());
 
     app::Frm_Anaform anaform;
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { core::CalismaAlaniKapat(); });
-    if (!anaform.baslat()) {
-        core::CalismaAlaniKapat();
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { veriDosyalariniKapat(); });
+    // The start runs outside the event loop, so the guard of the handlers
+    // does not cover it: a failure there is shown and ends the program.
+    bool basladi = false;
+    if (!core::KomutCalistir(QStringLiteral("Frm_Anaform:Form_Load"), [&] { basladi = anaform.baslat(); }) || !basladi)
         return 0;
-    }
     return application.exec();
 }

@@ -14,13 +14,18 @@ function(konaklik_library name)
   endif()
 endfunction()
 
-# konaklik_test(<name> SOURCES ... DEPS ... [GUI])
+# konaklik_test(<name> SOURCES ... DEPS ... [GUI | OWN_MAIN])
 #   One test executable per library, run by CTest with the offscreen platform.
-#   GUI tests get a QApplication, the others a QCoreApplication.
+#   GUI tests get a QApplication, the others a QCoreApplication; OWN_MAIN
+#   tests bring their own main.
 function(konaklik_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;OWN_MAIN" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  if(ARG_GUI)
+  if(ARG_OWN_MAIN)
+    # The test makes its own application object (the program's own class).
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest Qt6::Test)
+  elseif(ARG_GUI)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_gui_main)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_main)

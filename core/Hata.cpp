@@ -5,10 +5,10 @@
 #include "platform/sys/Beeper.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
+#include "platform/sys/Version.h"
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace core {
@@ -37,11 +37,8 @@ HataBilgisi HataBilgisiOku(std::exception_ptr hata)
 
 QString ProgramAdi()
 {
-    if (QCoreApplication::instance()) {
-        const QString ad = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        if (!ad.isEmpty()) return ad;
-    }
-    return QStringLiteral("Konaklik");
+    // The program's own name, whatever the executable was renamed to.
+    return QString::fromLatin1(sys::kExecutableName);
 }
 
 void GenelHata(qint64 numara, const QString& aciklama, const QString& etiket, bool devam)

@@ -53,7 +53,8 @@ struct HataBilgisi {
 };
 HataBilgisi HataBilgisiOku(std::exception_ptr hata);
 
-// The program's name for the box: the executable's name without extension.
+// The program's name for the box: the constant name of the program
+// ("Konaklik"), not the name the executable happens to have.
 QString ProgramAdi();
 
 // Shows the common error box. With `devam` and OK it returns; Cancel, or

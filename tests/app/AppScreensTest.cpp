@@ -13,7 +13,9 @@
 #include "app/ShortcutLabel.h"
 #include "app/Users.h"
 #include "tests/support/EkranKapatma.h"
+#include "platform/forms/Dialog.h"
 #include "platform/forms/FolderLists.h"
+#include "platform/forms/Placement.h"
 #include "platform/report/Document.h"
 #include "platform/text/Cp1254.h"
 
@@ -128,6 +130,24 @@ TEST_F(AppFixture, FirstStartAsksForTheFirstUserThenShowsTheMainWindow)
     EXPECT_EQ(w.StatusBar1[1]->text(), QStringLiteral("13 Aralık 2026"));
     EXPECT_EQ(w.StatusBar1[2]->text(), QStringLiteral("10:30"));
     EXPECT_EQ(w.StatusBar1[4]->text(), QStringLiteral("2026-2027"));
+    // The date and time panels follow the clock (past midnight here).
+    EXPECT_TRUE(w.Saat->isActive());
+    clock.setNow(QDateTime(QDate(2026, 12, 14), QTime(0, 5)));
+    w.Saat->setInterval(1);  // instead of waiting for the next second
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.StatusBar1[2]->text() == QStringLiteral("00:05"); }, 2000));
+    EXPECT_EQ(w.StatusBar1[0]->text(), QStringLiteral("Pazartesi"));
+    EXPECT_EQ(w.StatusBar1[1]->text(), QStringLiteral("14 Aralık 2026"));
+    // The main window is registered: a screen takes its icon and is centred over it.
+    EXPECT_EQ(forms::mainWindow(), &w);
+    EXPECT_FALSE(w.windowIcon().isNull());
+    {
+        forms::Dialog ekran;
+        ekran.setCentring(forms::Dialog::Centring::OverMainWindow);
+        ekran.resize(300, 120);
+        EXPECT_EQ(ekran.windowIcon().cacheKey(), w.windowIcon().cacheKey());
+        ekran.show();
+        EXPECT_LE((ekran.frameGeometry().center() - w.frameGeometry().center()).manhattanLength(), 4);
+    }
     EXPECT_EQ(w.Lbl_Kurum->text(), QStringLiteral("1.Kurum"));
     EXPECT_EQ(w.Arsivtur->text(), QStringLiteral("NORMAL ARŞİV"));
     EXPECT_FALSE(w.AgacModu);

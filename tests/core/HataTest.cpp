@@ -32,6 +32,8 @@ TEST(GenelHata, OkGoesOnCancelAbandons)
     EXPECT_EQ(k.p.last().kind, sys::ScriptedPrompter::Kind::ErrorBox);
     EXPECT_EQ(k.p.last().error.number, -5);
     EXPECT_EQ(k.p.last().error.routine, "Etiket");
+    // The program's own name, not the name of the running executable (test_core here).
+    EXPECT_EQ(k.p.last().error.program, "Konaklik");
 
     k.p.answerMessage(sys::vbCancel);
     EXPECT_THROW(GenelHata(3022, "y", "Etiket", true), IslemIptal);
