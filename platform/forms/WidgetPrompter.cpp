@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -200,6 +201,19 @@ sys::PrintChoice WidgetPrompter::print(const sys::PrintRequest& r)
     proposed.landscape = r.landscape;
     applyPrintChoice(printer, proposed);
 
+    if (r.setupOnly) {
+        QPageSetupDialog setup(&printer, ownerWindow(r.owner));
+        if (!r.title.isEmpty())
+            setup.setWindowTitle(r.title);
+        sys::PrintChoice c;
+        if (setup.exec() != QDialog::Accepted)
+            return c;
+        c.accepted = true;
+        c.printerName = printer.printerName();
+        c.paperMm = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+        c.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+        return c;
+    }
     QPrintDialog dlg(&printer, ownerWindow(r.owner));
     if (!r.title.isEmpty())
         dlg.setWindowTitle(r.title);

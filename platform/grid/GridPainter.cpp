@@ -44,16 +44,24 @@ QString GridPainter::displayLines(QString t)
     return t;
 }
 
-void GridPainter::paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f) const
+void GridPainter::paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f,
+                                 bool shadow) const
 {
     p.save();
-    p.fillRect(rect, vbToColor(back, pal_));
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(rect.topRight(), rect.bottomRight());
-    p.drawLine(rect.bottomLeft(), rect.bottomRight());
-    p.setPen(Qt::white);
-    p.drawLine(rect.topLeft(), rect.topRight());
-    p.drawLine(rect.topLeft(), rect.bottomLeft());
+    if (shadow) {
+        p.fillRect(rect, vbToColor(back, pal_));
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(rect.topRight(), rect.bottomRight());
+        p.drawLine(rect.bottomLeft(), rect.bottomRight());
+        p.setPen(Qt::white);
+        p.drawLine(rect.topLeft(), rect.topRight());
+        p.drawLine(rect.topLeft(), rect.bottomLeft());
+    } else {
+        p.setPen(QPen(vbToColor(g_.gridLineColor(), pal_), 0));
+        const double rx = rect.right() - 0.5, by = rect.bottom() - 0.5;
+        p.drawLine(QPointF(rx, rect.top()), QPointF(rx, by));
+        p.drawLine(QPointF(rect.left(), by), QPointF(rx, by));
+    }
     p.setFont(f);
     p.setPen(Qt::black);
     p.drawText(rect.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, displayLines(text));
@@ -64,7 +72,7 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
 {
     if (rect.width() <= 0 || rect.height() <= 0) return;
     if (r == 0 || c == 0) {
-        paintHeaderBox(p, rect, g_.text(r, c), g_.backColor(r, c), cellFont(r, c));
+        paintHeaderBox(p, rect, g_.text(r, c), g_.backColor(r, c), cellFont(r, c), st.shadows);
         return;
     }
     const CellStyle s = g_.effectiveStyle(r, c);

@@ -19,6 +19,7 @@ struct CellPaintState {
     bool focused = false;   // the grid has the focus
     bool printing = false;  // no caret, no selection
     int gridLines = -1;     // -1 as the grid says, 0 off, 1 on (print options)
+    bool shadows = true;    // header cells shaded; off (a print option) draws them plain
 };
 
 class GridPainter {
@@ -33,8 +34,10 @@ public:
 
     // Header cells are r == 0 or c == 0.
     void paintCell(QPainter& p, const QRectF& rect, int r, int c, const CellPaintState& st) const;
-    // A header area with its own text (spans of two-row headers).
-    void paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f) const;
+    // A header area with its own text (spans of two-row headers). Without
+    // its shadow it is drawn on the paper's white, edged with grid lines.
+    void paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f,
+                        bool shadow = true) const;
 
     static QString displayLines(QString t);  // CR LF, CR and LF all break the line
 

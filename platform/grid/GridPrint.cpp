@@ -3,8 +3,11 @@
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/VbColor.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace grid {
 
@@ -34,13 +37,52 @@ double printedColTwips(const Grid& g, const GridUnits& u, int c)
     return w > 0 ? w : 9 * u.charTwips;  // a print copy shows width-0 columns at the default width
 }
 
+QFont titleFont(const Grid& g, bool bold)
+{
+    QFont f = GridPainter(g).font(FontSpec{});
+    f.setBold(bold);
+    return f;
+}
+
+double titleLineTwips(const Grid& g)
+{
+    QFont f = titleFont(g, true);
+    f.setPixelSize(std::max(1, int(std::lround(f.pointSizeF() * 20))));  // one pixel a twip
+    return QFontMetricsF(f).height();
+}
+
+int lineCount(const QString& s) { return s.isEmpty() ? 0 : int(GridPainter::displayLines(s).count(QLatin1Char('\n'))) + 1; }
+
+// The heights of the title bands above and below the grid, in twips.
+struct TitleBands {
+    int topLines = 0, bottomLines = 0;
+    double line = 0;
+    double top() const { return topLines ? topLines * line + line / 2 : 0; }
+    double bottom() const { return bottomLines ? bottomLines * line + line / 2 : 0; }
+};
+
+TitleBands titleBands(const Grid& g, const PrintOptions& o)
+{
+    TitleBands b;
+    b.topLines = std::max(lineCount(o.header), o.pageNumbers && o.pageNumberAtTop ? 1 : 0);
+    b.bottomLines = std::max(lineCount(o.footer), o.pageNumbers && !o.pageNumberAtTop ? 1 : 0);
+    if (b.topLines || b.bottomLines) b.line = titleLineTwips(g);
+    return b;
+}
+
 }  // namespace
+
+QString pageNumberText(const PageSpec& page)
+{
+    return QStringLiteral("Sayfa %1 / %2").arg(page.number).arg(page.total);
+}
 
 QList<PageSpec> paginate(const Grid& g, const GridUnits& u, const QSizeF& pageTwips, const PrintOptions& o)
 {
     QList<PageSpec> pages;
     const double width = pageTwips.width() - o.marginLeft - o.marginRight;
-    const double height = pageTwips.height() - o.marginTop - o.marginBottom;
+    const TitleBands titles = titleBands(g, o);
+    const double height = pageTwips.height() - o.marginTop - o.marginBottom - titles.top() - titles.bottom();
     const double headW = o.rowHeaders ? u.colTwips(g, 0) : 0;
     const double headH = o.colHeaders ? u.rowTwips(g, 0) * g.headerRowCount() : 0;
     if (width <= headW || height <= headH) return pages;
@@ -80,7 +122,8 @@ QList<PageSpec> paginate(const Grid& g, const GridUnits& u, const QSizeF& pageTw
 
     int n = 0;
     for (const QList<int>& cols : bands)
-        for (const auto& rb : rowBands) pages.append(PageSpec{rb.first, rb.second, cols, ++n});
+        for (const auto& rb : rowBands) pages.append(PageSpec{rb.first, rb.second, cols, ++n, 0, pageTwips});
+    for (PageSpec& p : pages) p.total = n;
     if (!o.allPages) {
         const int first = std::max(1, o.firstPage), last = std::min(int(pages.size()), o.lastPage);
         pages = first <= last ? pages.mid(first - 1, last - first + 1) : QList<PageSpec>();
@@ -93,12 +136,44 @@ int pageCount(const Grid& g, const GridUnits& u, const QSizeF& pageTwips, const 
     return int(paginate(g, u, pageTwips, o).size());
 }
 
+namespace {
+
+// The top and bottom titles and the page number, in the margins' inner area.
+void paintTitles(QPainter& p, const Grid& g, const PageSpec& page, const PrintOptions& o, double lineTw, double k)
+{
+    if (lineTw <= 0 || page.pageTwips.isEmpty()) return;
+    const double left = o.marginLeft * k;
+    const double width = (page.pageTwips.width() - o.marginLeft - o.marginRight) * k;
+    const double top = o.marginTop * k;
+    const double bottom = (page.pageTwips.height() - o.marginBottom) * k;
+    const int topLines = std::max(lineCount(o.header), 1), bottomLines = std::max(lineCount(o.footer), 1);
+    const QRectF topBox(left, top, width, topLines * lineTw * k);
+    const QRectF bottomBox(left, bottom - bottomLines * lineTw * k, width, bottomLines * lineTw * k);
+    p.save();
+    p.setPen(Qt::black);
+    p.setFont(titleFont(g, true));
+    if (!o.header.isEmpty()) p.drawText(topBox, Qt::AlignHCenter | Qt::AlignTop, GridPainter::displayLines(o.header));
+    if (!o.footer.isEmpty())
+        p.drawText(bottomBox, Qt::AlignHCenter | Qt::AlignBottom, GridPainter::displayLines(o.footer));
+    if (o.pageNumbers) {
+        p.setFont(titleFont(g, false));
+        if (o.pageNumberAtTop)
+            p.drawText(topBox, Qt::AlignRight | Qt::AlignTop, pageNumberText(page));
+        else
+            p.drawText(bottomBox, Qt::AlignRight | Qt::AlignBottom, pageNumberText(page));
+    }
+    p.restore();
+}
+
+}  // namespace
+
 void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& page, const PrintOptions& o,
                 double devicePerTwip)
 {
     GridPainter painter(g);
     const double k = devicePerTwip;
-    const double x0 = o.marginLeft * k, y0 = o.marginTop * k;
+    const TitleBands titles = titleBands(g, o);
+    const double x0 = o.marginLeft * k, y0 = (o.marginTop + titles.top()) * k;
     const double headW = o.rowHeaders ? u.colTwips(g, 0) * k : 0;
     const double oneHead = u.rowTwips(g, 0) * k;
     const int headRows = g.headerRowCount();
@@ -106,7 +181,9 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
     CellPaintState st;
     st.printing = true;
     st.gridLines = o.gridLines ? 1 : 0;
+    st.shadows = o.shadows;
     p.save();
+    paintTitles(p, g, page, o, titles.line, k);
     double x = x0 + headW;
     QList<double> xs;
     for (int c : page.cols) {
@@ -121,7 +198,9 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
         for (int i = 0; i < page.cols.size(); ++i) {
             const double w = printedColTwips(g, u, page.cols[i]) * k;
             painter.paintCell(p, QRectF(xs[i], lowerY, w, oneHead), 0, page.cols[i], st);
-            if (headRows > 1) painter.paintHeaderBox(p, QRectF(xs[i], y0, w, oneHead), g.headerText(page.cols[i], -1), g.shadowColor(), hf);
+            if (headRows > 1)
+                painter.paintHeaderBox(p, QRectF(xs[i], y0, w, oneHead), g.headerText(page.cols[i], -1), g.shadowColor(), hf,
+                                       o.shadows);
         }
         // Spans of the upper header row, cut to the columns of this page.
         for (const HeaderSpan& sp : g.headerSpans()) {
@@ -136,7 +215,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
             const double x1 = xs[first], x2 = xs[last] + printedColTwips(g, u, page.cols[last]) * k;
             const double top = sp.row < 0 ? y0 : lowerY;
             const double h = oneHead * std::clamp(sp.rowSpan, 1, headRows);
-            painter.paintHeaderBox(p, QRectF(x1, top, x2 - x1, h), sp.text, g.shadowColor(), hf);
+            painter.paintHeaderBox(p, QRectF(x1, top, x2 - x1, h), sp.text, g.shadowColor(), hf, o.shadows);
         }
     }
     double y = y0 + headH;

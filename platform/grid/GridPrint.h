@@ -21,13 +21,24 @@ struct PrintOptions {
     bool allPages = true;     // else firstPage..lastPage (1-based)
     int firstPage = 1, lastPage = 1;
     bool includeHiddenCols = false;  // a print copy shows every column
+    bool shadows = true;             // header cells in their shaded colour; off prints them plain
+    // Titles printed centred above and below the grid on every page (a line
+    // break starts another line); empty: none.
+    QString header, footer;
+    bool pageNumbers = false;        // "Sayfa n / N" at the right, on the title line
+    bool pageNumberAtTop = true;     // else at the bottom
 };
 
 struct PageSpec {
     int row1 = 1, row2 = 0;  // data rows on the page
     QList<int> cols;         // data columns on the page, in order
     int number = 1;          // 1-based
+    int total = 1;           // pages of the whole print (a page range keeps the numbers)
+    QSizeF pageTwips;        // the paper the page was cut for
 };
+
+// The page number as printed.
+QString pageNumberText(const PageSpec& page);
 
 // Size of the grid's units in twips: a character unit is the average
 // character width of the grid font; points are 20 twips.

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+class QTextDocument;
+
 namespace rpt {
 
 enum class ControlKind { Label, Field, Line, Shape, Picture, RichText, CheckBox, PageBreak };
@@ -88,10 +90,17 @@ public:
     QByteArray bytes;
 };
 
+// Formatted text: fonts, sizes, bold/italic/underline, colours, alignment.
+// The content is kept as Qt's rich-text HTML (what the page model carries);
+// RTF files come in through the RTF reader.
 class RichTextControl : public Control {
 public:
     using Control::Control;
-    QString html;  // rich content (the RTF reader hands it over as HTML)
+    QString html;
+    // False (content unchanged) when the bytes or the file are not RTF.
+    bool setRtf(const QByteArray& rtf);
+    bool loadRtfFile(const QString& path);
+    void setDocument(const QTextDocument& doc);
 };
 
 class CheckBoxControl : public Control {

@@ -135,6 +135,22 @@ QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode)
     return image;
 }
 
+namespace {
+
+QImage& twipsDevice()
+{
+    static QImage device = [] {
+        QImage d(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = int(std::lround(1440 / 0.0254));
+        d.setDotsPerMeterX(dotsPerMeter);
+        d.setDotsPerMeterY(dotsPerMeter);
+        return d;
+    }();
+    return device;
+}
+
+}  // namespace
+
 void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
 {
     p.save();
@@ -172,6 +188,9 @@ void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
             p.restore();
         } else if (auto rt = std::get_if<page::Rich>(&item)) {
             QTextDocument doc;
+            // Laid out on a 1440-dpi device: one unit is one twip, so the
+            // point sizes of the text print at their size on every output.
+            doc.documentLayout()->setPaintDevice(&twipsDevice());
             doc.setDefaultFont(qfontFor(FontSpec{}));
             doc.setDocumentMargin(0);
             doc.setHtml(rt->html);

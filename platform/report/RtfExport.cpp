@@ -1,10 +1,11 @@
 #include "platform/report/Exporters.h"
 
-#include "platform/text/Cp1254.h"
+#include "platform/rtf/RtfWriter.h"
 
 #include <QBuffer>
 #include <QSaveFile>
-#include <QTextDocumentFragment>
+#include <QFont>
+#include <QTextDocument>
 
 namespace rpt {
 
@@ -12,6 +13,14 @@ namespace {
 
 class RtfBuilder {
 public:
+    RtfBuilder()
+    {
+        // The three families the layouts use, always at the same numbers.
+        writer_.fontIndex(QStringLiteral("Arial"));
+        writer_.fontIndex(QStringLiteral("Times New Roman"));
+        writer_.fontIndex(QStringLiteral("Courier New"));
+    }
+
     QByteArray build(const Document& doc)
     {
         QByteArray body;
@@ -32,57 +41,17 @@ public:
                 else if (auto c = std::get_if<page::Check>(&item)) body += check(*c);
             }
         }
-        QByteArray out = "{\\rtf1\\ansi\\ansicpg1254\\deff0\n{\\fonttbl"
-                         "{\\f0\\fswiss\\fcharset162 Arial;}"
-                         "{\\f1\\froman\\fcharset162 Times New Roman;}"
-                         "{\\f2\\fmodern\\fcharset162 Courier New;}}\n{\\colortbl;";
-        for (const QColor& c : colours_)
-            out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
-                + QByteArray::number(c.blue()) + ";";
-        out += "}\n\\paperw" + (doc.count() ? n(doc.page(0).sizeTw.width()) : QByteArray("11906")) + "\\paperh"
-            + (doc.count() ? n(doc.page(0).sizeTw.height()) : QByteArray("16838"))
+        const QByteArray paper = "\\paperw" + (doc.count() ? n(doc.page(0).sizeTw.width()) : QByteArray("11906"))
+            + "\\paperh" + (doc.count() ? n(doc.page(0).sizeTw.height()) : QByteArray("16838"))
             + "\\margl0\\margr0\\margt0\\margb0\n";
-        out += body;
-        out += "}\n";
-        return out;
-    }
-
-    static QByteArray escape(const QString& s)
-    {
-        QByteArray out;
-        out.reserve(s.size() + 8);
-        for (QChar c : s) {
-            const ushort u = c.unicode();
-            if (u == '\\' || u == '{' || u == '}') {
-                out += '\\';
-                out += char(u);
-            } else if (u == '\t') {
-                out += "\\tab ";
-            } else if (u >= 32 && u < 128) {
-                out += char(u);
-            } else if (u < 32) {
-                continue;
-            } else if (text::fitsCp1254(QStringView(&c, 1))) {
-                const QByteArray b = text::toCp1254(QStringView(&c, 1));
-                out += "\\'" + QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0');
-            } else {
-                out += "\\u" + QByteArray::number(qint16(u)) + "?";
-            }
-        }
-        return out;
+        return writer_.header(paper) + body + "}\n";
     }
 
 private:
     static QByteArray n(double v) { return QByteArray::number(qint64(std::lround(v))); }
+    static QByteArray escape(const QString& s) { return rtf::RtfWriter::escape(s); }
 
-    int colour(const QColor& c)
-    {
-        const QColor k = c.toRgb();
-        for (int i = 0; i < colours_.size(); ++i)
-            if (colours_[i].rgb() == k.rgb()) return i + 1;
-        colours_ << k;
-        return int(colours_.size());
-    }
+    int colour(const QColor& c) { return writer_.colorIndex(c); }
 
     static int fontIndex(const QString& family)
     {
@@ -92,11 +61,13 @@ private:
         return 0;
     }
 
-    QByteArray frame(const QRectF& b)
+    static QByteArray frameProps(const QRectF& b)
     {
-        return "\\pard\\plain\\pvpg\\phpg\\posx" + n(b.x()) + "\\posy" + n(b.y()) + "\\absw" + n(std::max(1.0, b.width()))
+        return "\\pvpg\\phpg\\posx" + n(b.x()) + "\\posy" + n(b.y()) + "\\absw" + n(std::max(1.0, b.width()))
             + "\\absh-" + n(std::max(1.0, b.height())) + "\\nowrap";
     }
+
+    static QByteArray frame(const QRectF& b) { return "\\pard\\plain" + frameProps(b); }
 
     QByteArray text(const page::Text& t)
     {
@@ -186,16 +157,13 @@ private:
         return s;
     }
 
+    // Rich text keeps its formatting: each paragraph in the item's frame.
     QByteArray rich(const page::Rich& r)
     {
-        const QString plain = QTextDocumentFragment::fromHtml(r.html).toPlainText();
-        QByteArray s = "{" + frame(r.box) + "\\f0\\fs20 ";
-        const QStringList paras = plain.split(QLatin1Char('\n'));
-        for (int i = 0; i < paras.size(); ++i) {
-            if (i) s += "\\line ";
-            s += escape(paras[i]);
-        }
-        return s + "\\par}\n";
+        QTextDocument doc;
+        doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+        doc.setHtml(r.html);
+        return writer_.body(doc, frameProps(r.box));
     }
 
     QByteArray check(const page::Check& c)
@@ -206,7 +174,7 @@ private:
         return s + "\\par}\n";
     }
 
-    QList<QColor> colours_;
+    rtf::RtfWriter writer_;
 };
 
 }  // namespace

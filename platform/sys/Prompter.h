@@ -10,6 +10,7 @@
 // widget library.
 
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -155,6 +156,9 @@ struct PrintRequest {
     int toPage = 0;
     int copies = 1;
     bool landscape = false;
+    // The printer set-up dialog (printer, paper and orientation) instead of
+    // the print dialog; its choice carries the paper size.
+    bool setupOnly = false;
     QObject* owner = nullptr;
 };
 
@@ -167,6 +171,7 @@ struct PrintChoice {
     int copies = 1;
     bool collate = true;
     bool landscape = false;
+    QSizeF paperMm;       // the set-up dialog's paper, portrait; empty: unchanged
 };
 
 // The common error box: a failure's program, routine, number and description.

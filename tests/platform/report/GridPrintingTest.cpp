@@ -1,0 +1,194 @@
+#include "platform/grid/VbColor.h"
+#include "platform/report/ui/GridPrinting.h"
+#include "platform/report/ui/PreviewWidget.h"
+#include "platform/report/ui/PreviewWindow.h"
+#include "platform/sys/ScriptedPrompter.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace rpt;
+
+namespace {
+
+// A list of 120 students, the shape the free list designer prints.
+struct Liste {
+    grid::Grid g;
+    GridPrintSetup setup;
+    Liste()
+    {
+        g.setMaxCols(3);
+        g.setMaxRows(120);
+        g.setHeaderText(1, QStringLiteral("Adı"));
+        g.setHeaderText(2, QStringLiteral("Soyadı"));
+        g.setHeaderText(3, QStringLiteral("Oda"));
+        g.setColWidth(-1, 20);
+        g.setShadowColor(grid::vbRgb(0, 200, 0));
+        for (int r = 1; r <= 120; ++r) {
+            g.setText(r, 1, QStringLiteral("Öğrenci %1").arg(r));
+            g.setText(r, 2, QStringLiteral("IŞIK"));
+            g.setText(r, 3, QString::number(100 + r % 7));
+        }
+        setup.options.marginLeft = setup.options.marginRight = grid::marginMmToTwips(QStringLiteral("10"));
+        setup.options.marginTop = setup.options.marginBottom = grid::marginMmToTwips(QStringLiteral("10"));
+        setup.options.header = QStringLiteral("ÇOK AMAÇLI LİSTE");
+        setup.options.footer = QStringLiteral("Konaklık Müdürlüğü");
+        setup.options.pageNumbers = true;
+        setup.options.shadows = false;
+    }
+};
+
+QStringList pageTexts(const page::Page& p)
+{
+    QStringList out;
+    for (const auto& item : p.items)
+        if (auto t = std::get_if<page::Text>(&item)) out << t->lines.join(QLatin1Char(' '));
+    return out;
+}
+
+bool hasFill(const page::Page& p, const QColor& c)
+{
+    for (const auto& item : p.items)
+        if (auto r = std::get_if<page::Rect>(&item); r && r->fill == c) return true;
+    return false;
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(GridPrinting, PagesCarryTitlesAndPageNumbers)
+{
+    Liste l;
+    const Document doc = gridDocument(l.g, l.setup);
+    const int n = grid::pageCount(l.g, l.setup.units, l.setup.pageTw(), l.setup.options);
+    ASSERT_GE(n, 2);
+    ASSERT_EQ(doc.count(), n);
+    QStringList rows;
+    for (int i = 0; i < n; ++i) {
+        const QStringList texts = pageTexts(doc.page(i));
+        EXPECT_TRUE(texts.contains(QStringLiteral("ÇOK AMAÇLI LİSTE"))) << i;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Konaklık Müdürlüğü"))) << i;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(n))) << i;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Adı"))) << i;  // column headings on every page
+        EXPECT_FALSE(hasFill(doc.page(i), QColor(0, 200, 0))) << i;  // shadows off
+        for (const QString& t : texts)
+            if (t.startsWith(QStringLiteral("Öğrenci "))) rows << t;
+        EXPECT_EQ(doc.page(i).sizeTw, QSizeF(11906, 16838));
+    }
+    ASSERT_EQ(rows.size(), 120);  // every row once, in order, down the pages
+    EXPECT_EQ(rows.first(), QStringLiteral("Öğrenci 1"));
+    EXPECT_EQ(rows.last(), QStringLiteral("Öğrenci 120"));
+
+    // Titles take room from the grid: without them the same rows need fewer
+    // or as many pages; the number at the bottom keeps the top title alone.
+    GridPrintSetup plain = l.setup;
+    plain.options.header.clear();
+    plain.options.footer.clear();
+    plain.options.pageNumbers = false;
+    plain.options.shadows = true;
+    const Document bare = gridDocument(l.g, plain);
+    EXPECT_LE(bare.count(), n);
+    EXPECT_TRUE(hasFill(bare.page(0), QColor(0, 200, 0)));
+    EXPECT_FALSE(pageTexts(bare.page(0)).contains(QStringLiteral("Sayfa 1 / %1").arg(bare.count())));
+    GridPrintSetup bottom = l.setup;
+    bottom.options.pageNumberAtTop = false;
+    const page::Page& p0 = gridDocument(l.g, bottom).page(0);
+    double titleY = -1, numberY = -1;
+    for (const auto& item : p0.items)
+        if (auto t = std::get_if<page::Text>(&item)) {
+            if (t->lines.join(QString()) == QStringLiteral("ÇOK AMAÇLI LİSTE")) titleY = t->box.top();
+            if (t->lines.join(QString()).startsWith(QStringLiteral("Sayfa 1 /"))) numberY = t->box.top();
+        }
+    EXPECT_GT(titleY, 0);
+    EXPECT_GT(numberY, 16838 / 2);  // at the foot of the page
+}
+
+TEST(GridPrinting, PrintDialogRangeCopiesAndQuietCancel)
+{
+    testsupport::ScratchDir dir;
+    sys::ScriptedPrompter prompter;
+    sys::ScopedPrompter use{sys::setPrompter, prompter};
+    Liste l;
+    const int n = gridDocument(l.g, l.setup).count();
+
+    prompter.answerPrint({});  // Cancel
+    EXPECT_FALSE(printGrid(l.g, l.setup));
+    ASSERT_EQ(prompter.count(), 1);  // no message after Cancel
+    EXPECT_EQ(prompter.last().kind, sys::ScriptedPrompter::Kind::Print);
+    EXPECT_EQ(prompter.last().printJob.title, QStringLiteral("Yazıcı Ayarları"));
+    EXPECT_EQ(prompter.last().printJob.maxPage, n);
+    EXPECT_EQ(prompter.last().printJob.toPage, n);
+    EXPECT_EQ(prompter.last().printJob.copies, 1);
+
+    sys::PrintChoice c;
+    c.accepted = true;
+    c.outputFile = dir.file(QStringLiteral("liste.pdf"));
+    c.fromPage = 2;
+    c.toPage = 2;
+    c.copies = 3;
+    prompter.answerPrint(c);
+    ASSERT_TRUE(printGrid(l.g, l.setup));
+    EXPECT_EQ(l.setup.copies, 3);  // kept for the next dialog
+    const QString info = run(QStringLiteral("pdfinfo"), {c.outputFile});
+    if (info.isEmpty()) GTEST_SKIP() << "pdfinfo missing";
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b")))) << info.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {c.outputFile, QStringLiteral("-")});
+    EXPECT_EQ(text.count(QStringLiteral("Sayfa 2 / %1").arg(n)), 3) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("ÇOK AMAÇLI LİSTE")), 3);
+    EXPECT_FALSE(text.contains(QStringLiteral("Sayfa 1 /")));
+
+    prompter.answerPrint(c);
+    printGrid(l.g, l.setup);
+    EXPECT_EQ(prompter.last().printJob.copies, 3);
+}
+
+TEST(GridPrinting, PreviewShowsTheGridPagesAndFollowsThePrinterSetUp)
+{
+    sys::ScriptedPrompter prompter;
+    sys::ScopedPrompter use{sys::setPrompter, prompter};
+    Liste l;
+    GridPreviewReport report(l.g, l.setup, QStringLiteral("Serbest Liste Önizleme"));
+    PreviewWindow w(report);
+    w.startRun();
+    w.show();
+    const int portrait = report.pages().count();
+    EXPECT_EQ(w.view()->pageCount(), portrait);
+    EXPECT_FALSE(w.toolAction(2)->isVisible());  // the engine's print gives way to the grid's
+    EXPECT_EQ(w.toolAction(report.printTool())->text(), QStringLiteral("&Yazdır"));
+    if (!qEnvironmentVariableIsEmpty("KONAKLIK_PREVIEW_PNG")) {
+        w.resize(1000, 760);
+        w.view()->setFit(PreviewWidget::Fit::Page);
+        QTest::qWait(50);
+        w.grab().save(qEnvironmentVariable("KONAKLIK_PREVIEW_PNG"));
+    }
+
+    prompter.answerPrint({});  // Cancel: nothing changes
+    w.toolAction(report.setupTool())->trigger();
+    EXPECT_EQ(prompter.last().printJob.title, QStringLiteral("Yazıcı Ayarları"));
+    EXPECT_TRUE(prompter.last().printJob.setupOnly);
+    EXPECT_EQ(w.view()->pageCount(), portrait);
+
+    sys::PrintChoice landscape;
+    landscape.accepted = true;
+    landscape.paperMm = QSizeF(210, 297);
+    landscape.landscape = true;
+    prompter.answerPrint(landscape);
+    w.toolAction(report.setupTool())->trigger();
+    QTest::qWait(20);
+    EXPECT_TRUE(l.setup.landscape);
+    EXPECT_GT(w.view()->pageCount(), portrait);  // fewer rows fit a landscape page
+    EXPECT_GT(report.pages().page(0).sizeTw.width(), report.pages().page(0).sizeTw.height());
+    EXPECT_EQ(prompter.count(), 2);
+}
