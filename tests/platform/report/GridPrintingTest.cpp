@@ -7,7 +7,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -56,14 +55,6 @@ bool hasFill(const page::Page& p, const QColor& c)
     for (const auto& item : p.items)
         if (auto r = std::get_if<page::Rect>(&item); r && r->fill == c) return true;
     return false;
-}
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 }  // namespace
@@ -141,10 +132,10 @@ TEST(GridPrinting, PrintDialogRangeCopiesAndQuietCancel)
     prompter.answerPrint(c);
     ASSERT_TRUE(printGrid(l.g, l.setup));
     EXPECT_EQ(l.setup.copies, 3);  // kept for the next dialog
-    const QString info = run(QStringLiteral("pdfinfo"), {c.outputFile});
+    const QString info = testsupport::runTool(QStringLiteral("pdfinfo"), {c.outputFile});
     if (info.isEmpty()) GTEST_SKIP() << "pdfinfo missing";
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b")))) << info.toStdString();
-    const QString text = run(QStringLiteral("pdftotext"), {c.outputFile, QStringLiteral("-")});
+    const QString text = testsupport::runTool(QStringLiteral("pdftotext"), {c.outputFile, QStringLiteral("-")});
     EXPECT_EQ(text.count(QStringLiteral("Sayfa 2 / %1").arg(n)), 3) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("ÇOK AMAÇLI LİSTE")), 3);
     EXPECT_FALSE(text.contains(QStringLiteral("Sayfa 1 /")));
