@@ -12,6 +12,7 @@
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "platform/forms/Placement.h"
+#include "platform/ini/LineFile.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DataRoot.h"
@@ -37,7 +38,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -677,9 +677,7 @@ void Frm_Anaform::devamsizlikAktarimi()
 {
     const core::Oturum& o = core::oturum();
     // The outside transfer program reads the current school year from this file.
-    QSaveFile f(yol(QStringLiteral("EgitimYili.INI")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(text::toCp1254(o.OgretimYili + QStringLiteral("\r\n"))) < 0
-        || !f.commit())
+    if (!ini::writeLines(yol(QStringLiteral("EgitimYili.INI")), {o.OgretimYili}))
         throw std::runtime_error("EgitimYili.INI yazılamadı.");
     const sys::OutsideCommand c = sys::OutsidePrograms().command(sys::OutsideProgram::Devamsizlik);
     if (!c.available()) {
