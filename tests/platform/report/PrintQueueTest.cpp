@@ -1,11 +1,14 @@
 // Printing through a real print queue: a CUPS queue that prints to PDF
 // (CUPS-PDF). scripts/test.sh starts a scheduler of its own with such a queue
-// and names its socket in KONAKLIK_CUPS_SERVER; without a CUPS-PDF queue the
+// and names its socket in KONAKLIK_CUPS_SERVER. A report layout and a grid
+// are printed from the report preview, on a chosen queue and through the
+// print dialog's proposal (the default printer). Without a CUPS-PDF queue the
 // printing tests skip, and the no-printer test runs (CTest runs it once more
 // against a scheduler that does not exist).
 
 #include "platform/forms/WidgetPrompter.h"
 #include "platform/report/ReportFrame.h"
+#include "platform/report/ui/GridPrinting.h"
 #include "platform/report/ui/PreviewWindow.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/DataRoot.h"
@@ -17,12 +20,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
@@ -67,18 +72,16 @@ QString pdfOutFolder()
     return out.replace(QStringLiteral("${HOME}"), pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath());
 }
 
-// Waits for the file CUPS-PDF makes for a job (named after the job's title)
-// until it is a whole PDF; empty after the time limit.
-QString waitForPrintedPdf(const QString& folder, const QString& title, int ms = 60000)
+// Waits for a file CUPS-PDF makes that `wanted` accepts (by its path) until
+// it is a whole PDF; empty after the time limit.
+QString waitForPrintedPdf(const QString& folder, const std::function<bool(const QString&)>& wanted, int ms = 60000)
 {
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
-        const QStringList found =
-            QDir(folder).entryList({title + QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
-        if (!found.isEmpty()) {
-            const QString path = QDir(folder).filePath(found.first());
-            if (!testsupport::runTool(QStringLiteral("pdfinfo"), {path}).isEmpty()) return path;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time)) {
+            const QString path = QDir(folder).filePath(name);
+            if (!testsupport::runTool(QStringLiteral("pdfinfo"), {path}).isEmpty() && wanted(path)) return path;
         }
         QTest::qWait(100);
     }
@@ -158,23 +161,46 @@ protected:
     }
 
     // Runs the layout in its preview and presses the print tool.
-    void printFromPreview(Report& r)
+    void printFromPreview(Report& r, int printTool = 2)
     {
         PreviewWindow w(r);
         w.startRun();
         w.show();
         QElapsedTimer t;
         t.start();
-        while (r.state() != RunState::Done && t.elapsed() < 20000) QTest::qWait(5);
-        ASSERT_EQ(r.state(), RunState::Done);
-        ASSERT_TRUE(w.toolAction(2)->isEnabled());
-        w.toolAction(2)->trigger();
+        while ((r.isRunning() || r.pages().count() == 0) && t.elapsed() < 20000) QTest::qWait(5);
+        ASSERT_FALSE(r.isRunning());
+        ASSERT_TRUE(w.toolAction(printTool)->isEnabled());
+        w.toolAction(printTool)->trigger();
     }
+
+    // Accepts the print dialog as the user would, with what it proposes.
+    struct AcceptPrintDialog {
+        bool accepted = false;
+        QTimer poll;
+        AcceptPrintDialog()
+        {
+            QObject::connect(&poll, &QTimer::timeout, [this] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    auto* dlg = qobject_cast<QPrintDialog*>(w);
+                    if (dlg && dlg->isVisible()) {
+                        accepted = true;
+                        dlg->accept();
+                    }
+                }
+            });
+            poll.start(20);
+        }
+    };
+
+    // The default printer is the PDF queue: accepting the dialog cannot print on paper.
+    bool defaultIsPdfQueue() const { return QPrinterInfo::defaultPrinterName() == queue_.printerName(); }
 
     // The printed file of the list: two A4 pages with its heading and lines.
     void expectPrintedList(const QString& title)
     {
-        const QString path = waitForPrintedPdf(out_, title);
+        const QString path =
+            waitForPrintedPdf(out_, [&](const QString& f) { return QFileInfo(f).fileName().startsWith(title); });
         ASSERT_FALSE(path.isEmpty()) << "nothing printed in " << out_.toStdString();
         printed_ << path;
         const Printed p = readPdf(path);
@@ -213,29 +239,58 @@ TEST_F(PrintQueue, ReportThroughThePrintToolOnTheChosenQueue)
 
 TEST_F(PrintQueue, ReportThroughThePrintDialogsDefaultChoice)
 {
-    if (QPrinterInfo::defaultPrinterName() != queue_.printerName())
-        GTEST_SKIP() << "the default printer is not the CUPS-PDF queue: accepting the dialog would print on paper";
+    if (!defaultIsPdfQueue()) GTEST_SKIP() << "the default printer is not the CUPS-PDF queue";
     forms::WidgetPrompter widgets;
     sys::ScopedPrompter use(sys::setPrompter, widgets);
-    // The user accepts the print dialog as it opens.
-    bool accepted = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dlg = qobject_cast<QPrintDialog*>(w);
-            if (dlg && dlg->isVisible()) {
-                accepted = true;
-                dlg->accept();
-            }
-        }
-    });
-    poll.start(20);
+    AcceptPrintDialog user;
     const QString title = uniqueTitle("diyalog");
     Liste r(title);
     printFromPreview(r);
-    poll.stop();
-    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(user.accepted);
     expectPrintedList(title);
+}
+
+// A grid in the report preview, printed by the preview's print tool through
+// the print dialog as it opens: every page, with the grid's title line.
+TEST_F(PrintQueue, GridThroughThePreviewsPrintToolAndTheDialog)
+{
+    if (!defaultIsPdfQueue()) GTEST_SKIP() << "the default printer is not the CUPS-PDF queue";
+    grid::Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(90);
+    g.setHeaderText(1, QStringLiteral("Adi"));
+    g.setHeaderText(2, QStringLiteral("Oda"));
+    g.setColWidth(-1, 20);
+    for (int r = 1; r <= 90; ++r) {
+        g.setText(r, 1, QStringLiteral("Ogrenci %1").arg(r));
+        g.setText(r, 2, QString::number(100 + r % 7));
+    }
+    GridPrintSetup setup;
+    // The title names this job, so its printed file is told from any other.
+    const QString marker = QStringLiteral("IZGARA %1 %2").arg(::getpid()).arg(++jobs_);
+    setup.options.header = marker;
+    GridPreviewReport report(g, setup, QStringLiteral("Izgara"));
+    const int pages = report.pages().count();
+    ASSERT_GE(pages, 2);
+
+    forms::WidgetPrompter widgets;
+    sys::ScopedPrompter use(sys::setPrompter, widgets);
+    AcceptPrintDialog user;
+    printFromPreview(report, report.printTool());
+    ASSERT_TRUE(user.accepted);
+
+    QString text;
+    const QString path = waitForPrintedPdf(out_, [&](const QString& f) {
+        text = testsupport::runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), f, QStringLiteral("-")});
+        return text.contains(marker);
+    });
+    ASSERT_FALSE(path.isEmpty()) << "nothing printed in " << out_.toStdString();
+    printed_ << path;
+    const Printed p = readPdf(path);
+    EXPECT_EQ(p.pages, pages);
+    EXPECT_TRUE(p.size.contains(QStringLiteral("(A4)"))) << p.size.toStdString();
+    EXPECT_TRUE(p.text.contains(QStringLiteral("Ogrenci 90"))) << p.text.toStdString();
+    EXPECT_EQ(p.text.count(marker), pages);  // the title on every page
 }
 
 // Without any printer the print tool says so and asks nothing else.
