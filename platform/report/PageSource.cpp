@@ -89,19 +89,19 @@ public:
         const QString s = ti.text();
         if (s.trimmed().isEmpty() || pen_.style() == Qt::NoPen) return;
         const QFont& f = ti.font();
-        FontSpec spec;
-        spec.family = f.family();
+        FontSpec font;
+        font.family = f.family();
         const double dpi = 1440.0 / k_;
-        spec.pt = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / dpi;
-        spec.bold = f.weight() > QFont::Medium;
-        spec.italic = f.italic();
-        spec.underline = f.underline();
+        font.pt = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 72.0 / dpi;
+        font.bold = f.weight() > QFont::Medium;
+        font.italic = f.italic();
+        font.underline = f.underline();
         const QPointF base = toTw(p);
-        const QFontMetricsF fm(qfontFor(spec));
+        const QFontMetricsF fm(qfontFor(font));
         const double drawn = ti.width() * k_ * std::hypot(xf_.m11(), xf_.m12());
         // The page painter measures with unhinted fonts: give the text that room.
-        QRectF box(base.x(), base.y() - fm.ascent(), std::max(drawn, TextMeasurer::width(spec, s)) + 1,
-                   TextMeasurer::lineHeight(spec));
+        QRectF box(base.x(), base.y() - fm.ascent(), std::max(drawn, TextMeasurer::width(font, s)) + 1,
+                   TextMeasurer::lineHeight(font));
         if (clipOn_ && clip_) {
             if (box.left() >= clip_->right() || box.right() <= clip_->left() || box.top() >= clip_->bottom()
                 || box.bottom() <= clip_->top())
@@ -112,7 +112,7 @@ public:
         t.box = box;
         t.lines = {s};
         t.lineHeight = box.height();
-        t.font = spec;
+        t.font = font;
         t.fore = pen_.color();
         page_.items.emplace_back(std::move(t));
     }
