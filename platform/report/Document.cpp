@@ -1,4 +1,5 @@
 #include "platform/report/Document.h"
+#include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -243,12 +244,16 @@ bool Document::save(const QString& path) const
     }
     const QByteArray json = QJsonDocument(QJsonObject{{"version", kVersion}, {"pages", pages}}).toJson(QJsonDocument::Compact);
 
-    // Written beside the target, then renamed over it.
-    const QString tmp = path + QStringLiteral(".tmp");
-    QFile::remove(tmp);
+    // Written beside the target under a name no other process uses, owner-only,
+    // then renamed over it.
+    const QString tmp = sys::createOwnerOnlyTempFile(path);
+    if (tmp.isEmpty()) return false;
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(tmp).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!z) return false;
+    if (!z) {
+        QFile::remove(tmp);
+        return false;
+    }
     auto add = [&](const QString& name, const QByteArray& data) {
         zip_source_t* src = zip_source_buffer(z, data.constData(), zip_uint64_t(data.size()), 0);
         if (!src) return false;

@@ -1,5 +1,6 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/PagePainter.h"
+#include "platform/sys/OwnerOnly.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -54,6 +55,7 @@ QString writePdf(const Document& doc, const QString& path, const ExportInfo& inf
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return f.errorString();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QString err;
     {
         QPdfWriter w(&f);

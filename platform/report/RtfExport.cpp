@@ -189,6 +189,7 @@ QString writeRtf(const Document& doc, const QString& path)
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return f.errorString();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     f.write(rtfBytes(doc));
     if (!f.commit())
         return f.errorString();

@@ -1,4 +1,5 @@
 #include "platform/report/Exporters.h"
+#include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -185,6 +186,7 @@ QString writeXlsx(const Document& doc, const QString& path)
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         return QString::fromUtf8(lxw_strerror(err));
+    sys::applyOwnerOnly(path);
     return {};
 }
 

@@ -287,6 +287,8 @@ TEST_F(OdaListesiTest, ListsWriteToPdf)
     auto rapor = rpt::make<BinaKapasiteRaporu>(k);
     rapor->run();
     EXPECT_EQ(rpt::writePdf(rapor->pages(), klasor + "/Act_Bina_Kapasite.pdf"), "");
+    EXPECT_EQ(rpt::writeRtf(rapor->pages(), klasor + "/Act_Bina_Kapasite.doc"), "");
+    EXPECT_EQ(rpt::writeXlsx(rapor->pages(), klasor + "/Act_Bina_Kapasite.xlsx"), "");
 }
 
 // The pages of the plain list and the capacity list, item by item, against

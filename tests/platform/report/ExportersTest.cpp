@@ -5,6 +5,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 using namespace rpt;
@@ -230,9 +232,30 @@ TEST(Exporters, SavedDocumentRoundTripWithPictures)
     ASSERT_TRUE(Document::load(path, loaded));
     EXPECT_TRUE(loaded.committed());
     EXPECT_EQ(dump(loaded), dump(r->pages()));
-    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".tmp")));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
     EXPECT_FALSE(r->pages().save(dir.file("yok/USEMAP.RDF")));
     testsupport::writeBytes(dir.file("bozuk.RDF"), "bozuk");
     EXPECT_FALSE(Document::load(dir.file("bozuk.RDF"), loaded));
     EXPECT_EQ(loaded.count(), r->pages().count());  // a failed load leaves the document as it was
+}
+
+// Exports and saved page documents are the user's school data: owner-only,
+// whatever the umask, also when an existing file is replaced.
+TEST(Exporters, WrittenFilesAreOwnerOnly)
+{
+    auto r = make<Sample>();
+    r->run();
+    testsupport::ScratchDir dir;
+    const mode_t old = ::umask(0);
+    const QString pdf = dir.file("rapor.pdf"), doc = dir.file("rapor.doc"), xlsx = dir.file("rapor.xlsx"),
+                  rdf = dir.file("USEMAP.RDF");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(writePdf(r->pages(), pdf), QString());
+        EXPECT_EQ(writeRtf(r->pages(), doc), QString());
+        EXPECT_EQ(writeXlsx(r->pages(), xlsx), QString());
+        EXPECT_TRUE(r->pages().save(rdf));
+        for (const QString& f : {pdf, doc, xlsx, rdf})
+            EXPECT_EQ(int(QFile::permissions(f) & 0x7777), 0x6600) << f.toStdString();
+    }
+    ::umask(old);
 }
