@@ -1,9 +1,9 @@
 #include "platform/report/Exporters.h"
 
 #include "platform/rtf/RtfWriter.h"
+#include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <QFont>
 #include <QTextDocument>
 
@@ -186,14 +186,7 @@ QByteArray rtfBytes(const Document& doc)
 
 QString writeRtf(const Document& doc, const QString& path)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return f.errorString();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(rtfBytes(doc));
-    if (!f.commit())
-        return f.errorString();
-    return {};
+    return sys::writeOwnerOnlyFile(path, rtfBytes(doc));
 }
 
 }  // namespace rpt

@@ -1,8 +1,8 @@
 #include "platform/rtf/RtfWriter.h"
 
+#include "platform/sys/OwnerOnly.h"
 #include "platform/text/Cp1254.h"
 
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -163,12 +163,7 @@ QByteArray write(const QTextDocument& doc)
 
 QString writeFile(const QTextDocument& doc, const QString& path)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(write(doc));
-    if (!f.commit()) return f.errorString();
-    return {};
+    return sys::writeOwnerOnlyFile(path, write(doc));
 }
 
 }  // namespace rtf

@@ -24,6 +24,10 @@ bool createOwnerOnlyFile(const QString& path);
 // its real name; "" when it could not be made.
 QString createOwnerOnlyTempFile(const QString& path);
 
+// Writes `bytes` as the whole new content of `path`, atomically (a temporary
+// file beside it, renamed over it) and owner-only. "" on success, else why not.
+QString writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
+
 // Copies the bytes of `source` over the existing file `target` (its
 // permissions stay). False when either could not be read or written.
 bool copyFileContent(const QString& source, const QString& target);
