@@ -1,0 +1,57 @@
+#pragma once
+// Storing one boarding student and reading him back: the boarding row
+// (OgrenciKonaklik), the general row (OgrenciGenel) with the photo file, the
+// first attendance row (OgrenciDevamsizlik), and the items handed out.
+//
+// Everything works on the file of the current archive mode of the session
+// (KONAKLIK.MDB, or ARSIV.MDB in archive mode) through a handle of its own.
+// A save is one transaction: all three rows or none. The photo is written
+// after the rows are committed.
+
+#include "students/OgrenciKaydi.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QAbstractItemModel;
+
+namespace students {
+
+// How a save ended.
+struct KayitSonucu {
+    bool kaydedildi = false;
+    QString mesaj;            // Turkish, for the box; empty when saved silently
+    bool yeniOgrenci = false; // the boarding row was added
+};
+
+// OgrenciKaydet: stores the three rows of the student whose boarding number
+// is in "txtKonaklik_No". The guards (number in either file of the year, a
+// number reading 0, a taken bed or locker, a room of the other gender, a
+// value that does not parse) refuse with a message and write nothing.
+// The record is left as it was, except the home-leave default days and, on
+// success, the shown copy (which becomes what was stored).
+KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit);
+
+// The three shows, always called together and in this order by the form.
+// OgrenciGenelGoster answers false when the number has no general row (it
+// then sets SecilenKonaklikNo and the department and field numbers to 0).
+// A show that failed sets `gosterimHatali` and answers its message in `hata`.
+bool OgrenciGenelGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata = nullptr);
+bool OgrenciKonaklikGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata = nullptr);
+
+// One row of the items grid: the six columns "Malzeme Adı", "Malzeme
+// Miktarı", "Aldığı Tarih", "Teslim Tarihi", "Teslim Eden Görevli",
+// "Açıklama". No item gives one empty row.
+using ZimmetSatiri = QStringList;
+QVector<ZimmetSatiri> ZimmetListesiGoster(qint64 konaklikNo);
+QStringList ZimmetBasliklari();
+
+// All three shows in order, keeping a copy of the controls for the save.
+bool OgrenciGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata = nullptr);
+
+// The list search: the first item equal to `metin` (exact, case counts);
+// `konum` gets its index, or the item count when none is equal.
+bool comboara(const QStringList& ogeler, const QString& metin, int& konum);
+
+}  // namespace students
