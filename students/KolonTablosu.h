@@ -76,6 +76,9 @@ struct KolonTablosu {
     std::vector<KolonTanimi> kolonlar;      // in the order the save writes them
     QStringList gosterim;                   // the show's steps in order
     QHash<QString, GosterimAdimi> adimlar;  // named steps of `gosterim`
+    // Run on the record before the columns are written (the home-leave
+    // default days, for one); what it changes shows on the form afterwards.
+    std::function<void(OgrenciKaydi&)> hazirla;
 
     const KolonTanimi* kolon(const QString& sutun) const;
 };

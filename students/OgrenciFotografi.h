@@ -1,0 +1,21 @@
+#pragma once
+// A student's photo file: NNNNNNNN.JPG in the photo folder of the school
+// year and archive mode (Data/Fotograf/<year> or Data/FotografArsiv/<year>),
+// found without regard to letter case, recognised by content (JPEG or BMP).
+
+#include <QImage>
+#include <QString>
+
+namespace students {
+
+// The picture of the student in the folder of the session's mode: the first
+// file named with the 8-digit number and any extension. Null when none or
+// unreadable; `yol` gets the file found.
+QImage FotografYukle(qint64 konaklikNo, QString* yol = nullptr);
+
+// Writes the picture as JPEG data under NNNNNNNN.JPG of the session's mode,
+// through a temporary file renamed over the old one (owner-only). False with
+// a Turkish message naming the file when it could not be written.
+bool FotografYaz(qint64 konaklikNo, const QImage& resim, QString* hata = nullptr);
+
+}  // namespace students
