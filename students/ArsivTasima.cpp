@@ -1,0 +1,664 @@
+#include "students/ArsivTasima.h"
+
+#include "core/Guncelleme.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/SysError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSet>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace students {
+
+namespace {
+
+// Name under which the target file is attached to the source's connection.
+const QString kHedef = QStringLiteral("arsivhedef");
+
+// The six tables that hang on a boarding number, in the order they are
+// copied and deleted, with the column holding the number.
+struct OgrenciTablosu {
+    const char16_t* ad;
+    const char16_t* numara;
+};
+constexpr OgrenciTablosu kOgrenciTablolari[] = {
+    {u"OgrenciKonaklik", u"A_Ogr_Konaklik_No"}, {u"OgrenciGenel", u"Ogr_Konaklik_No"},
+    {u"OgrenciDevamsizlik", u"D_Ogr_Konaklik_No"}, {u"EtutOgrencileri", u"Etud_Konaklik_No"},
+    {u"ETUTDEVAM", u"LNGOGRNO"},                 {u"OgrenciZimmet", u"Z_Ogr_Konaklik_No"},
+};
+
+// The rows the archive needs beside a student, with the key each is
+// matched by in the archive.
+struct ReferansTablosu {
+    const char16_t* ad;
+    std::vector<const char16_t*> anahtar;
+};
+const std::vector<ReferansTablosu>& referansTablolari()
+{
+    static const std::vector<ReferansTablosu> v = {
+        {u"Okul", {u"Okul_No"}},
+        {u"Oda", {u"ODA_Bina_No", u"ODA_Kat_No", u"ODA_Oda_No"}},
+        {u"BOLUMLER", {u"LNGBOLUMSIRA", u"LNGOKULNO"}},
+        {u"ALANLAR", {u"LNGALANSIRA", u"LNGOKULNO"}},
+    };
+    return v;
+}
+
+QString dosyaAdi(bool arsiv)
+{
+    return arsiv ? QStringLiteral("ARSIV.MDB") : QStringLiteral("KONAKLIK.MDB");
+}
+
+QString bayrak(bool arsiv)
+{
+    return arsiv ? QStringLiteral("A") : QString();
+}
+
+bool ayni(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QStringList kolonAdlari(const db::TableDef& t)
+{
+    QStringList adlar;
+    for (const db::FieldInfo& f : t.fields) adlar << f.name;
+    return adlar;
+}
+
+// Why a statement failed, in words the user can act on (the layer's own
+// text stays in the log).
+QString yazmaHatasi(const db::Error& e, const QString& dosya, const QString& tablo)
+{
+    qWarning("Arşiv taşıma: %s, %s: (%d) %s", qUtf8Printable(dosya), qUtf8Printable(tablo), e.number(),
+             qUtf8Printable(e.description()));
+    switch (e.number()) {
+    case db::err::DuplicateKey:
+        return QStringLiteral("%1 dosyasının %2 tablosunda aynı anahtarlı bir kayıt bulunuyor").arg(dosya, tablo);
+    case db::err::FieldTooSmall:
+        return QStringLiteral("%1 tablosuna yazılacak bir değer %2 dosyasındaki alanına sığmıyor").arg(tablo, dosya);
+    case db::err::RecordLocked:
+    case db::err::OpenedExclusively:
+        return QStringLiteral("%1 dosyası başka bir kullanıcı tarafından kullanılıyor").arg(dosya);
+    default:
+        return QStringLiteral("%1 dosyasının %2 tablosuna yazılamadı").arg(dosya, tablo);
+    }
+}
+
+QString acmaHatasi(const QString& dosya, std::exception_ptr e)
+{
+    const core::HataBilgisi h = core::HataBilgisiOku(e);
+    qWarning("Arşiv taşıma: %s açılamadı: (%lld) %s", qUtf8Printable(dosya), static_cast<long long>(h.numara),
+             qUtf8Printable(h.aciklama));
+    return QStringLiteral("%1 dosyası açılamadı ya da güncellenemedi").arg(dosya);
+}
+
+// ---------------------------------------------------------------------------
+// Photos
+
+bool resimYuklenir(const QString& yol)
+{
+    QImageReader r(yol);
+    r.setDecideFormatFromContent(true);
+    return !r.read().isNull();
+}
+
+QString sekizHane(qint64 no)
+{
+    return QStringLiteral("%1").arg(no, 8, 10, QChar(u'0'));
+}
+
+// A copy of the photo `kaynak` beside `hedef` under a temporary name,
+// verified: it exists, has the size of the original and loads as a
+// picture whenever the original does. "" and `gecici` set on success.
+QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& gecici)
+{
+    gecici.clear();
+    const QString klasor = sys::makeFolder(QFileInfo(hedef).path());
+    const QString ad = QFileInfo(hedef).fileName();
+    const auto olmadi = [&] {
+        if (!gecici.isEmpty()) QFile::remove(gecici);
+        gecici.clear();
+        return QStringLiteral("fotoğraf dosyası %1 klasörüne kopyalanamadı").arg(QDir::toNativeSeparators(
+            klasor.isEmpty() ? QFileInfo(hedef).path() : klasor));
+    };
+    if (klasor.isEmpty()) return olmadi();
+    gecici = sys::createOwnerOnlyTempFile(klasor + u'/' + ad);
+    if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici)) return olmadi();
+    const QFileInfo k(kaynak), g(gecici);
+    if (!g.isFile() || g.size() != k.size()) return olmadi();
+    if (!resimYuklenir(gecici) && resimYuklenir(kaynak)) return olmadi();
+    return {};
+}
+
+// Gives the verified copy the photo's name, replacing an older file of that
+// name in any letter case.
+bool fotografYerlestir(const QString& gecici, const QString& hedef)
+{
+    const QString son = sys::replacementPath(hedef);
+    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(son).constData()) != 0) {
+        QFile::remove(gecici);
+        return false;
+    }
+    return true;
+}
+
+bool ayniDosya(const QString& a, const QString& b)
+{
+    if (a == b) return true;
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+// ---------------------------------------------------------------------------
+// The two files of a move: the source opened, the target upgraded and
+// attached to the source's connection until the object goes.
+
+struct IkiDosya {
+    bool kaynakArsiv = false;
+    db::Database kaynak;
+    bool ekli = false;
+    db::TableDef hedefTablosu(const QString& ad) const
+    {
+        for (const db::TableDef& t : hedefTablolari)
+            if (ayni(t.name, ad)) return t;
+        return {};
+    }
+    std::vector<db::TableDef> hedefTablolari;
+    QString hedefYolu;
+
+    QString kaynakAdi() const { return dosyaAdi(kaynakArsiv); }
+    QString hedefAdi() const { return dosyaAdi(!kaynakArsiv); }
+
+    ~IkiDosya()
+    {
+        if (!ekli) return;
+        try {
+            kaynak.detach(kHedef);
+        } catch (const db::Error& e) {
+            qWarning("Arşiv taşıma: %s ayrılamadı: %s", qUtf8Printable(hedefAdi()), qUtf8Printable(e.description()));
+        }
+    }
+
+    // "" when both files are ready, else why not.
+    QString ac(bool arsivdenKaynak)
+    {
+        kaynakArsiv = arsivdenKaynak;
+        try {
+            kaynak = core::YilVeritabaniAc(bayrak(kaynakArsiv));
+        } catch (...) {
+            return acmaHatasi(kaynakAdi(), std::current_exception());
+        }
+        try {
+            // The target gets every table and column of the year file before
+            // rows are copied into it by name; a missing file is made (and
+            // upgraded) from the template.
+            const QString yol = core::YilDbYolu(bayrak(!kaynakArsiv));
+            if (QFileInfo(yol).isFile()) core::YilMdb_YeniAlanEkle(yol);
+            db::Database hedef = core::YilVeritabaniAc(bayrak(!kaynakArsiv));
+            const db::Schema s = hedef.schema();
+            for (const QString& t : s.tables()) hedefTablolari.push_back(s.table(t));
+            hedefYolu = hedef.path();
+            hedef.close();
+        } catch (...) {
+            return acmaHatasi(hedefAdi(), std::current_exception());
+        }
+        if (QFileInfo(hedefYolu).canonicalFilePath() == QFileInfo(kaynak.path()).canonicalFilePath())
+            return QStringLiteral("%1 ile %2 aynı dosya").arg(kaynakAdi(), hedefAdi());
+        try {
+            kaynak.attach(hedefYolu, kHedef);
+            ekli = true;
+        } catch (...) {
+            return acmaHatasi(hedefAdi(), std::current_exception());
+        }
+        return {};
+    }
+};
+
+// Copies the rows of a reference table, each matched by its key in the
+// target: the target row is overwritten column by column when found,
+// added when not. Target-only rows and columns stay as they are.
+struct ReferansKopyasi {
+    QString tablo;
+    QString oku;
+    QString guncelle;
+    QString ekle;
+    std::vector<int> anahtarSirasi;  // key columns' positions in `oku`
+
+    void calistir(db::Database& v, const QString& kosul = {}, const db::Params& kosulDegerleri = {}) const
+    {
+        std::vector<db::Params> satirlar;
+        {
+            db::Recordset rs = v.query(oku + kosul, kosulDegerleri);
+            for (; !rs.eof(); rs.moveNext()) {
+                db::Params p;
+                for (int i = 0; i < rs.fieldCount(); ++i) p.push_back(rs.fields(i).value());
+                satirlar.push_back(std::move(p));
+            }
+        }
+        for (const db::Params& p : satirlar) {
+            db::Params g = p;
+            for (int i : anahtarSirasi) g.push_back(p[static_cast<size_t>(i)]);
+            if (v.execute(guncelle, g, db::FailOnError) == 0) v.execute(ekle, p, db::FailOnError);
+        }
+    }
+};
+
+// The copy statements of the reference tables; a table the source lacks
+// has nothing to copy. "" or why the copy cannot be made.
+QString referanslariHazirla(const IkiDosya& f, std::vector<ReferansKopyasi>& liste)
+{
+    const db::Schema s = f.kaynak.schema();
+    for (const ReferansTablosu& r : referansTablolari()) {
+        const QString ad = QString::fromUtf16(r.ad);
+        if (!s.tableExists(ad)) {
+            liste.push_back({});
+            continue;
+        }
+        const db::TableDef hedef = f.hedefTablosu(ad);
+        if (hedef.name.isEmpty()) return QStringLiteral("%1 dosyasında %2 tablosu yok").arg(f.hedefAdi(), ad);
+        const QStringList kolonlar = kolonAdlari(s.table(ad));
+        for (const QString& k : kolonlar)
+            if (!hedef.field(k)) return QStringLiteral("%1 dosyasının %2 tablosunda %3 alanı yok").arg(f.hedefAdi(), ad, k);
+        ReferansKopyasi c;
+        c.tablo = ad;
+        c.oku = QStringLiteral("SELECT %1 FROM %2").arg(kolonlar.join(QStringLiteral(", ")), ad);
+        QStringList atamalar, kosullar;
+        for (const QString& k : kolonlar) atamalar << k + QStringLiteral("=?");
+        for (const char16_t* a : r.anahtar) {
+            const QString k = QString::fromUtf16(a);
+            kosullar << k + QStringLiteral("=?");
+            int sira = -1;
+            for (int i = 0; i < kolonlar.size(); ++i)
+                if (ayni(kolonlar[i], k)) sira = i;
+            if (sira < 0) return QStringLiteral("%1 dosyasının %2 tablosunda %3 alanı yok").arg(f.kaynakAdi(), ad, k);
+            c.anahtarSirasi.push_back(sira);
+        }
+        c.guncelle = QStringLiteral("UPDATE %1.%2 SET %3 WHERE %4")
+                         .arg(kHedef, ad, atamalar.join(QStringLiteral(", ")), kosullar.join(QStringLiteral(" AND ")));
+        c.ekle = QStringLiteral("INSERT INTO %1.%2 (%3) VALUES (%4)")
+                     .arg(kHedef, ad, kolonlar.join(QStringLiteral(", ")),
+                          QStringList(kolonlar.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        liste.push_back(std::move(c));
+    }
+    return {};
+}
+
+void altiTabloyuSil(db::Database& v, qint64 no, QString* tablo = nullptr)
+{
+    for (const OgrenciTablosu& t : kOgrenciTablolari) {
+        if (tablo) *tablo = QString::fromUtf16(t.ad);
+        v.execute(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(QString::fromUtf16(t.ad), QString::fromUtf16(t.numara)),
+                  {no}, db::FailOnError);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+ArsivYonu OturumunArsivYonu()
+{
+    return core::oturum().ArsivTuru == QStringLiteral("A") ? ArsivYonu::ArsivdenGeri : ArsivYonu::Arsive;
+}
+
+QString ArsivdeNumaraVarMesaji()
+{
+    return QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Arşivde Olduğundan Kayıt Yapılamaz. Kaydı Yapılmayan Bir "
+                          "Konaklik Numarası Giriniz ....");
+}
+
+QString NormalArsivdeNumaraVarMesaji()
+{
+    return QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Normal Arsivde Olduğundan Kayıt Yapılamaz.Kaydı Yapılmayan "
+                          "Bir Konaklik Numarasi Giriniz ....");
+}
+
+QString FotografDosyasi(qint64 konaklikNo, const QString& ogretimYili, const QString& arsivBayragi)
+{
+    const QString klasor = arsivBayragi == QStringLiteral("A") ? QStringLiteral("/FotografArsiv/")
+                                                              : QStringLiteral("/Fotograf/");
+    return sys::resolvePath(core::KurumVeriKlasoru() + klasor + ogretimYili.trimmed() + u'/' + sekizHane(konaklikNo) +
+                            QStringLiteral(".JPG"));
+}
+
+// ---------------------------------------------------------------------------
+
+struct ArsivTasima::Ic {
+    ArsivYonu yon = ArsivYonu::Arsive;
+    QString hata;
+    IkiDosya dosyalar;
+
+    // One moved table: the insert into the target and the delete from the
+    // source, with what each placeholder of the insert's column list gets.
+    enum class Yer { Numara, Tarih, Neden };
+    struct Kopya {
+        QString tablo;
+        QString ekle;
+        QString sil;
+        std::vector<Yer> yerler;
+    };
+    std::vector<Kopya> kopyalar;
+    int tarihGenisligi = 0;
+    int nedenGenisligi = 0;
+
+    std::vector<ReferansKopyasi> referanslar;  // Okul, Oda, BOLUMLER, ALANLAR
+    bool odalarKopyalandi = false;
+    QSet<qint64> kopyalananOkullar;
+
+    bool arsive() const { return yon == ArsivYonu::Arsive; }
+
+    QString hazirla()
+    {
+        QString h = dosyalar.ac(!arsive());
+        if (!h.isEmpty()) return h;
+        const db::Schema s = dosyalar.kaynak.schema();
+        for (const OgrenciTablosu& t : kOgrenciTablolari) {
+            const QString ad = QString::fromUtf16(t.ad);
+            const QString numara = QString::fromUtf16(t.numara);
+            if (!s.tableExists(ad)) return QStringLiteral("%1 dosyasında %2 tablosu yok").arg(dosyalar.kaynakAdi(), ad);
+            const db::TableDef hedef = dosyalar.hedefTablosu(ad);
+            if (hedef.name.isEmpty()) return QStringLiteral("%1 dosyasında %2 tablosu yok").arg(dosyalar.hedefAdi(), ad);
+            Kopya k;
+            k.tablo = ad;
+            QStringList secilen;
+            const QStringList kolonlar = kolonAdlari(s.table(ad));
+            for (const QString& c : kolonlar) {
+                if (!hedef.field(c))
+                    return QStringLiteral("%1 dosyasının %2 tablosunda %3 alanı yok").arg(dosyalar.hedefAdi(), ad, c);
+                if (ayni(c, numara)) {
+                    k.yerler.push_back(Yer::Numara);
+                    secilen << QStringLiteral("?");
+                } else if (ayni(ad, u"OgrenciKonaklik") && ayni(c, u"A_Ogr_Ayrilma_Tarihi")) {
+                    k.yerler.push_back(Yer::Tarih);
+                    secilen << QStringLiteral("?");
+                } else if (ayni(ad, u"OgrenciKonaklik") && ayni(c, u"A_Ogr_Ayrilma_Nedeni")) {
+                    k.yerler.push_back(Yer::Neden);
+                    secilen << QStringLiteral("?");
+                } else {
+                    secilen << c;
+                }
+            }
+            // Rows come in the order the source holds them.
+            k.ekle = QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %2 WHERE %5=?")
+                         .arg(kHedef, ad, kolonlar.join(QStringLiteral(", ")), secilen.join(QStringLiteral(", ")), numara);
+            k.sil = QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(ad, numara);
+            kopyalar.push_back(std::move(k));
+        }
+        const db::TableDef konaklik = dosyalar.hedefTablosu(QStringLiteral("OgrenciKonaklik"));
+        if (const db::FieldInfo* f = konaklik.field(u"A_Ogr_Ayrilma_Tarihi")) tarihGenisligi = f->size;
+        if (const db::FieldInfo* f = konaklik.field(u"A_Ogr_Ayrilma_Nedeni")) nedenGenisligi = f->size;
+        if (arsive()) return referanslariHazirla(dosyalar, referanslar);
+        return {};
+    }
+
+    QString fiil() const
+    {
+        return arsive() ? QStringLiteral("arşive gönderilemedi") : QStringLiteral("arşivden geri alınamadı");
+    }
+
+    ArsivSonucu olmadi(ArsivDurumu durum, qint64 no, const QString& neden) const
+    {
+        return {false, durum,
+                QStringLiteral("%1 konaklik numaralı öğrenci %2: %3. Öğrencinin kayıtları ve fotoğrafı olduğu gibi "
+                               "kaldı.")
+                    .arg(QString::number(no), fiil(), neden)};
+    }
+};
+
+ArsivTasima::ArsivTasima(ArsivYonu yon) : d(std::make_unique<Ic>())
+{
+    d->yon = yon;
+    d->hata = d->hazirla();
+    if (!d->hata.isEmpty()) qWarning("Arşiv taşıma hazırlanamadı: %s", qUtf8Printable(d->hata));
+}
+
+ArsivTasima::~ArsivTasima() = default;
+
+bool ArsivTasima::hazir() const { return d->hata.isEmpty(); }
+QString ArsivTasima::hata() const { return d->hata; }
+ArsivYonu ArsivTasima::yon() const { return d->yon; }
+
+ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
+{
+    Ic& c = *d;
+    if (istek.eskiNo < 1 || istek.yeniNo < 1)
+        return c.olmadi(ArsivDurumu::NumaraGecersiz, istek.eskiNo,
+                        QStringLiteral("konaklik numarası 0 ya da geçersiz (eski %1, yeni %2)")
+                            .arg(QString::number(istek.eskiNo), QString::number(istek.yeniNo)));
+    if (!hazir()) return c.olmadi(ArsivDurumu::Hata, istek.eskiNo, c.hata);
+    if (c.tarihGenisligi > 0 && istek.ayrilmaTarihi.size() > c.tarihGenisligi)
+        return c.olmadi(ArsivDurumu::Hata, istek.eskiNo,
+                        QStringLiteral("ayrılma tarihi en çok %1 karakter olabilir").arg(c.tarihGenisligi));
+    if (c.nedenGenisligi > 0 && istek.ayrilmaNedeni.size() > c.nedenGenisligi)
+        return c.olmadi(ArsivDurumu::Hata, istek.eskiNo,
+                        QStringLiteral("ayrılma nedeni en çok %1 karakter olabilir").arg(c.nedenGenisligi));
+
+    db::Database& v = c.dosyalar.kaynak;
+    const bool kaynakArsiv = !c.arsive();
+    const QString yil = core::oturum().OgretimYili;
+    QString yazilan = c.dosyalar.hedefAdi();
+    QString tablo = QStringLiteral("OgrenciKonaklik");
+    QString gecici;
+    const QString kaynakFoto = FotografDosyasi(istek.eskiNo, yil, bayrak(kaynakArsiv));
+    const QString hedefFoto = FotografDosyasi(istek.yeniNo, yil, bayrak(!kaynakArsiv));
+    bool okulKopyalandi = false, odalarKopyalandi = false;
+    qint64 okulNo = 0;
+    try {
+        db::Transaction tx(v);
+        db::Recordset k = v.query(
+            QStringLiteral("SELECT A_Ogr_Okul_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {istek.eskiNo});
+        const bool konaklikVar = !k.eof();
+        if (konaklikVar) okulNo = k.fields(0).isNull() ? 0 : k.fields(0).asInt();
+        k.close();
+        if (!konaklikVar) {
+            const bool genelVar =
+                !v.scalar(QStringLiteral("SELECT Ogr_Konaklik_No FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"),
+                          {istek.eskiNo})
+                     .isNull();
+            if (istek.konaklikSatiriGerekli || !genelVar)
+                return c.olmadi(ArsivDurumu::KayitYok, istek.eskiNo,
+                                QStringLiteral("%1 dosyasında öğrencinin %2 bulunamadı")
+                                    .arg(c.dosyalar.kaynakAdi(), genelVar ? QStringLiteral("konaklık kaydı")
+                                                                          : QStringLiteral("kaydı")));
+        }
+        if (!v.scalar(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM %1.OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?")
+                          .arg(kHedef),
+                      {istek.yeniNo})
+                 .isNull())
+            return {false, ArsivDurumu::NumaraHedefteVar,
+                    c.arsive() ? ArsivdeNumaraVarMesaji() : NormalArsivdeNumaraVarMesaji()};
+
+        if (c.arsive()) {
+            // School, rooms, departments and fields: once per run, in the
+            // transaction of the first move that needs them.
+            if (okulNo != 0 && !c.kopyalananOkullar.contains(okulNo)) {
+                tablo = c.referanslar[0].tablo;
+                if (!c.referanslar[0].oku.isEmpty())
+                    c.referanslar[0].calistir(v, QStringLiteral(" WHERE Okul_No=?"), {okulNo});
+                okulKopyalandi = true;
+            }
+            if (!c.odalarKopyalandi) {
+                for (size_t i = 1; i < c.referanslar.size(); ++i) {
+                    tablo = c.referanslar[i].tablo;
+                    if (!c.referanslar[i].oku.isEmpty()) c.referanslar[i].calistir(v);
+                }
+                odalarKopyalandi = true;
+            }
+        }
+        for (const Ic::Kopya& kopya : c.kopyalar) {
+            tablo = kopya.tablo;
+            db::Params p;
+            for (Ic::Yer y : kopya.yerler) {
+                if (y == Ic::Yer::Numara) p.push_back(istek.yeniNo);
+                else if (y == Ic::Yer::Tarih) p.push_back(istek.ayrilmaTarihi);
+                else p.push_back(istek.ayrilmaNedeni);
+            }
+            p.push_back(istek.eskiNo);
+            v.execute(kopya.ekle, p, db::FailOnError);
+        }
+        yazilan = c.dosyalar.kaynakAdi();
+        for (const Ic::Kopya& kopya : c.kopyalar) {
+            tablo = kopya.tablo;
+            v.execute(kopya.sil, {istek.eskiNo}, db::FailOnError);
+        }
+
+        // The photo is copied and verified beside its new name before the
+        // rows are committed: a photo that cannot be copied stops the move.
+        if (QFileInfo(kaynakFoto).isFile()) {
+            const QString h = fotografHazirla(kaynakFoto, hedefFoto, gecici);
+            if (!h.isEmpty()) return c.olmadi(ArsivDurumu::Hata, istek.eskiNo, h);
+        }
+        tablo.clear();
+        yazilan = c.dosyalar.hedefAdi() + QStringLiteral(" / ") + c.dosyalar.kaynakAdi();
+        tx.commit();
+    } catch (const db::Error& e) {
+        if (!gecici.isEmpty()) QFile::remove(gecici);
+        return c.olmadi(ArsivDurumu::Hata, istek.eskiNo,
+                        tablo.isEmpty() ? QStringLiteral("%1 dosyalarına yazılamadı").arg(yazilan)
+                                        : yazmaHatasi(e, yazilan, tablo));
+    }
+    if (okulKopyalandi) c.kopyalananOkullar.insert(okulNo);
+    if (odalarKopyalandi) c.odalarKopyalandi = true;
+
+    ArsivSonucu sonuc{true, ArsivDurumu::Tasindi, {}};
+    if (!gecici.isEmpty()) {
+        if (fotografYerlestir(gecici, hedefFoto))
+            sys::DosyaSil(kaynakFoto);
+        else
+            sonuc.mesaj = QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları taşındı, ancak fotoğrafı %2 "
+                                         "olarak yazılamadı; fotoğraf %3 dosyasında kaldı.")
+                              .arg(QString::number(istek.eskiNo), QDir::toNativeSeparators(hedefFoto),
+                                   QDir::toNativeSeparators(kaynakFoto));
+    }
+    return sonuc;
+}
+
+ArsivSonucu OgrenciArsivTasi(qint64 eskiNo, qint64 yeniNo, const QString& ayrilmaTarihi, const QString& ayrilmaNedeni)
+{
+    return OgrenciArsivTasi(OturumunArsivYonu(), {eskiNo, yeniNo, ayrilmaTarihi, ayrilmaNedeni, false});
+}
+
+ArsivSonucu OgrenciArsivTasi(ArsivYonu yon, const ArsivIstegi& istek)
+{
+    ArsivTasima run(yon);
+    return run.tasi(istek);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Runs `is` on the year file with the upgraded archive attached, in one
+// transaction. False with the message when it could not be done.
+bool arsiveKopyala(const std::function<void(db::Database&, std::vector<ReferansKopyasi>&, QString&)>& is,
+                   QString* hata)
+{
+    IkiDosya f;
+    std::vector<ReferansKopyasi> liste;
+    QString h = f.ac(false);
+    if (h.isEmpty()) h = referanslariHazirla(f, liste);
+    QString tablo;
+    if (h.isEmpty()) {
+        try {
+            db::Transaction tx(f.kaynak);
+            is(f.kaynak, liste, tablo);
+            tx.commit();
+        } catch (const db::Error& e) {
+            h = yazmaHatasi(e, f.hedefAdi(), tablo);
+        }
+    }
+    if (h.isEmpty()) return true;
+    if (hata) *hata = QStringLiteral("Okul, oda, bölüm ve alan bilgileri arşive aktarılamadı: %1.").arg(h);
+    return false;
+}
+
+}  // namespace
+
+bool OKUL_Add(qint64 aktifOkulno, QString* hata)
+{
+    return arsiveKopyala(
+        [&](db::Database& v, std::vector<ReferansKopyasi>& liste, QString& tablo) {
+            tablo = liste[0].tablo;
+            if (aktifOkulno != 0 && !liste[0].oku.isEmpty())
+                liste[0].calistir(v, QStringLiteral(" WHERE Okul_No=?"), {aktifOkulno});
+        },
+        hata);
+}
+
+bool ODA_Add(QString* hata)
+{
+    return arsiveKopyala(
+        [&](db::Database& v, std::vector<ReferansKopyasi>& liste, QString& tablo) {
+            for (size_t i = 1; i < liste.size(); ++i) {
+                tablo = liste[i].tablo;
+                if (!liste[i].oku.isEmpty()) liste[i].calistir(v);
+            }
+        },
+        hata);
+}
+
+bool kayitsil(qint64 konaklikNo, QString* hata)
+{
+    if (konaklikNo == -1) return true;
+    const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
+    QString tablo;
+    try {
+        db::Database v = core::YilVeritabaniAc(bayrak(arsiv));
+        db::Transaction tx(v);
+        altiTabloyuSil(v, konaklikNo, &tablo);
+        tx.commit();
+        return true;
+    } catch (const db::Error& e) {
+        if (hata)
+            *hata = QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi: %2. Hiçbir kayıt silinmedi.")
+                        .arg(QString::number(konaklikNo), yazmaHatasi(e, dosyaAdi(arsiv), tablo));
+    } catch (const sys::SysError&) {
+        if (hata)
+            *hata = QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi: %2 dosyası açılamadı.")
+                        .arg(QString::number(konaklikNo), dosyaAdi(arsiv));
+    }
+    return false;
+}
+
+bool FotografAktar(qint64 eskiNo, qint64 yeniNo, const QString& eskiYil, const QString& yeniYil,
+                   const QString& eskiArsiv, const QString& yeniArsiv, bool fotografSil, QString* hata)
+{
+    {
+        // The folders of the new year are made through the session's year,
+        // which is put back at once.
+        core::Oturum& o = core::oturum();
+        const QString buYil = o.OgretimYili;
+        o.OgretimYili = yeniYil;
+        core::FotografKlasorleriniHazirla();
+        o.OgretimYili = buYil;
+        core::FotografKlasorleriniHazirla();
+    }
+    const QString kaynak = FotografDosyasi(eskiNo, eskiYil, eskiArsiv);
+    const QString hedef = FotografDosyasi(yeniNo, yeniYil, yeniArsiv);
+    if (!QFileInfo(kaynak).isFile() || ayniDosya(kaynak, hedef)) return true;
+    QString gecici;
+    QString h = fotografHazirla(kaynak, hedef, gecici);
+    if (h.isEmpty() && !fotografYerlestir(gecici, hedef))
+        h = QStringLiteral("fotoğraf %1 olarak yazılamadı").arg(QDir::toNativeSeparators(hedef));
+    if (!h.isEmpty()) {
+        if (hata) *hata = QStringLiteral("%1: %2; eski dosya yerinde kaldı.").arg(QDir::toNativeSeparators(kaynak), h);
+        return false;
+    }
+    if (fotografSil) sys::DosyaSil(kaynak);
+    return true;
+}
+
+}  // namespace students
