@@ -21,6 +21,22 @@ QString TasimaMesaji(TasimaSonucu s)
     }
 }
 
+QString OdaCinsiyetKodu(const db::Value& odaCinsiyet)
+{
+    const qint64 c = odaCinsiyet.asInt();
+    return (c >= 0 && c <= 2) ? QString::number(c) : QString();
+}
+
+TasimaSonucu CinsiyetKurali(const QString& c, const QString& g)
+{
+    if (c == QLatin1String("0") || (g == QLatin1String("E") && c == QLatin1String("1")) ||
+        (g == QLatin1String("K") && c == QLatin1String("2")))
+        return TasimaSonucu::Tasindi;
+    if (c == QLatin1String("1")) return g == QLatin1String("K") ? TasimaSonucu::ErkekOdasi : TasimaSonucu::CinsiyetYok;
+    if (c == QLatin1String("2")) return g == QLatin1String("E") ? TasimaSonucu::KizOdasi : TasimaSonucu::CinsiyetYok;
+    return TasimaSonucu::Yok;
+}
+
 int OdaDegistirmeModeli::KaydirmaSonuBul(Liste l, int baslangic) const
 {
     const int n = satirSayisi(l);
@@ -60,15 +76,8 @@ TasimaSonucu OdaDegistirmeModeli::Birak(Liste kaynak, int kaynakSatir, Liste hed
                 text::turkishEquals(kaynakOda.oda, hedefOda.oda))
                 return TasimaSonucu::AyniOda;
         }
-        const QString& c = hedefOda.cinsiyetKodu;
-        const QString& g = ogrenci.cinsiyet;
-        const bool kabul = c == QLatin1String("0") || (g == QLatin1String("E") && c == QLatin1String("1")) ||
-                           (g == QLatin1String("K") && c == QLatin1String("2"));
-        if (!kabul) {
-            if (c == QLatin1String("1")) return g == QLatin1String("K") ? TasimaSonucu::ErkekOdasi : TasimaSonucu::CinsiyetYok;
-            if (c == QLatin1String("2")) return g == QLatin1String("E") ? TasimaSonucu::KizOdasi : TasimaSonucu::CinsiyetYok;
-            return TasimaSonucu::Yok;
-        }
+        const TasimaSonucu kural = CinsiyetKurali(hedefOda.cinsiyetKodu, ogrenci.cinsiyet);
+        if (kural != TasimaSonucu::Tasindi) return kural;
         if (d < 1 || d > int(h.size())) return TasimaSonucu::Yok;
     }
     const int son = KaydirmaSonuBul(hedef, d);
@@ -163,13 +172,11 @@ int OdaDegistirme::OdaYukle(OdaDegistirmeModeli& m, Liste l, const QString& bina
     int n = 0;
     if (!o.eof()) {
         n = int(std::max<qint64>(0, o.fields(0).asInt()));
-        const qint64 c = o.fields(1).asInt();
         static const char* sonlar[] = {" öğrenci için ayrılmıştır.", " erkek öğrenci için ayrılmıştır.",
                                        " kız öğrenci için ayrılmıştır."};
-        if (c >= 0 && c <= 2) {
-            g.cinsiyetKodu = QString::number(c);
-            g.bilgi = QStringLiteral(" Bu oda ") + QString::number(n) + QString::fromUtf8(sonlar[c]);
-        }
+        g.cinsiyetKodu = OdaCinsiyetKodu(o.fields(1).value());
+        if (!g.cinsiyetKodu.isEmpty())
+            g.bilgi = QStringLiteral(" Bu oda ") + QString::number(n) + QString::fromUtf8(sonlar[g.cinsiyetKodu.toInt()]);
         g.var = true;
     }
     g.bina = bina;

@@ -47,6 +47,15 @@ enum class TasimaSonucu {
 // The message of a refused move ("" when none is shown).
 QString TasimaMesaji(TasimaSonucu s);
 
+// The gender code of a room as its ODA_CINSIYET holds it: "0", "1", "2", or
+// "" for another stored value (Null reads as "0").
+QString OdaCinsiyetKodu(const db::Value& odaCinsiyet);
+// Whether a student of gender `cinsiyet` ("E", "K", anything else: none on
+// record) may take a bed in a room of gender code `odaKodu`: Tasindi when he
+// may; ErkekOdasi, KizOdasi or CinsiyetYok when the room is reserved for the
+// other gender; Yok for a room whose code is none of "0", "1", "2".
+TasimaSonucu CinsiyetKurali(const QString& odaKodu, const QString& cinsiyet);
+
 class OdaDegistirmeModeli {
 public:
     std::array<std::vector<DegisenOgrenci>, 3> listeler;  // row n is index n-1
