@@ -1,0 +1,356 @@
+#include "students/OgrenciServisi.h"
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "students/FormListeleri.h"
+#include "students/OgrenciFotografi.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace students;
+
+namespace studenttest {
+
+namespace {
+
+const QString kBos372(372, u' ');
+
+OgrenciKaydi Kayit(const QString& no, const QString& okulNo)
+{
+    OgrenciKaydi k;
+    k[QStringLiteral("txtKonaklik_No")].metin = no;
+    k[QStringLiteral("txtOkul_No")].metin = okulNo;
+    return k;
+}
+
+QImage Resim(int g = 64, int y = 48)
+{
+    QImage r(g, y, QImage::Format_RGB32);
+    r.fill(QColor(200, 40, 40));
+    return r;
+}
+
+}  // namespace
+
+class OgrenciServisi : public OgrenciFixture {
+protected:
+    // Every row of the three student tables of a file, as text.
+    QString dokum(db::Database& v)
+    {
+        QString d;
+        for (const char* t : {"OgrenciKonaklik", "OgrenciGenel", "OgrenciDevamsizlik"}) {
+            d += QString::fromLatin1(t) + u':';
+            for (db::Recordset rs = v.query(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(t))); !rs.eof();
+                 rs.moveNext()) {
+                QStringList s;
+                for (int i = 0; i < rs.fieldCount(); ++i) s << rs.fields(i).asString();
+                d += s.join(u'|') + u';';
+            }
+        }
+        return d;
+    }
+    void konaklikSatiri(db::Database& v, qint64 no)
+    {
+        v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (?)", {no}, db::FailOnError);
+    }
+    void genelSatiri(db::Database& v, qint64 no, const QString& ad = QStringLiteral("Ali"))
+    {
+        v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi) VALUES (?,?,?)", {no, 100, ad},
+                  db::FailOnError);
+    }
+    // A rule set on the file with SQLite itself, as another program could.
+    void sqliteIle(db::Database& v, const char* sql)
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(v.path()).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    QString fotografYolu(bool arsiv, qint64 no)
+    {
+        return dir_.path() + QStringLiteral("/%1/Data/%2/2026-2027/%3.JPG")
+                                 .arg(core::oturum().KurumKodu)
+                                 .arg(arsiv ? QStringLiteral("FotografArsiv") : QStringLiteral("Fotograf"))
+                                 .arg(no, 8, 10, QChar(u'0'));
+    }
+};
+
+// Every refused save leaves both files exactly as they were.
+TEST_F(OgrenciServisi, KorumalarKaydiReddederVeHicbirSeyYazmaz)
+{
+    konaklikSatiri(yil_, 21);     // a student of the year file
+    konaklikSatiri(arsiv_, 22);   // a student of the archive
+    genelSatiri(yil_, 23);        // a general row without its boarding row
+    genelSatiri(arsiv_, 24);
+    konaklikSatiri(arsiv_, 24);
+
+    const QString yilda = NormalArsivdeMesaji();
+    const QString arsivde = ArsivdeMesaji();
+    const QString tamsayi = QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ...");
+    const QString okulTamsayi = QStringLiteral("Okul Numarasına Tamsayı Bir Değer Giriniz ...");
+    const QString eksik = QStringLiteral("Öğrencinin konaklik ve okul numaralarını eksiksiz giriniz.");
+    struct Durum {
+        const char* no;
+        const char* okulNo;
+        bool arsivModu;
+        qint32 secilen;   // the number last shown or picked
+        QString mesaj;
+    } durumlar[] = {
+        {"abc", "5", false, 0, tamsayi},
+        {"-5", "5", false, 0, tamsayi},
+        {"1.5", "5", false, 0, tamsayi},
+        {"99999999999", "5", false, 0, tamsayi},   // beyond a Long
+        {"30", "5x", false, 0, okulTamsayi},
+        {"0", "5", false, 0, eksik},
+        {"", "5", false, 0, eksik},
+        {"30", "0", false, 0, eksik},
+        {"30", "  ", false, 0, eksik},
+        {"21", "5", false, 0, yilda},               // held in the year file
+        {"22", "5", false, 0, arsivde},             // held in the archive
+        {"22", "5", true, 0, arsivde},              // the same from archive mode
+        {"21", "5", true, 0, yilda},
+        {" 21 ", "5", false, 7, yilda},
+        {"23", "5", false, 23, NumaraKullaniliyorMesaji()},   // new boarding row, general row exists
+    };
+    const QString yilOnce = dokum(yil_), arsivOnce = dokum(arsiv_);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.no);
+        arsivModu(d.arsivModu);
+        core::oturum().SecilenKonaklikNo = d.secilen;
+        OgrenciKaydi k = Kayit(QString::fromUtf8(d.no), QString::fromUtf8(d.okulNo));
+        k.fotograf = Resim();
+        k.fotografYeni = true;
+        const KayitSonucu s = OgrenciKaydet(k);
+        EXPECT_FALSE(s.kaydedildi);
+        EXPECT_EQ(s.mesaj, d.mesaj);
+        EXPECT_FALSE(k.gosterilen.has_value());
+        EXPECT_TRUE(k.fotografYeni);
+    }
+    EXPECT_EQ(dokum(yil_), yilOnce);
+    EXPECT_EQ(dokum(arsiv_), arsivOnce);
+    EXPECT_FALSE(QFileInfo::exists(fotografYolu(false, 23)));
+}
+
+TEST_F(OgrenciServisi, GosterilenOgrenciNumaraKorumasinaTakilmaz)
+{
+    konaklikSatiri(yil_, 21);
+    genelSatiri(yil_, 21);
+    core::oturum().SecilenKonaklikNo = 21;
+    OgrenciKaydi k = Kayit(QStringLiteral("21"), QStringLiteral("5"));
+    const KayitSonucu s = OgrenciKaydet(k);
+    EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    EXPECT_FALSE(s.yeniOgrenci);
+}
+
+TEST_F(OgrenciServisi, YeniNumaraUcSatirYazarDevamsizlikBos)
+{
+    for (bool arsiv : {false, true}) {
+        SCOPED_TRACE(arsiv);
+        arsivModu(arsiv);
+        const qint64 no = arsiv ? 41 : 40;
+        OgrenciKaydi k = Kayit(QString::number(no), QStringLiteral("7"));
+        const KayitSonucu s = OgrenciKaydet(k);
+        ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.yeniOgrenci);
+        EXPECT_TRUE(s.mesaj.isEmpty());
+        db::Database& v = dosya(arsiv);
+        db::Database& diger = dosya(!arsiv);
+        EXPECT_EQ(sayi(v, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}), 1);
+        EXPECT_EQ(sayi(v, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}), 1);
+        EXPECT_EQ(alan(v, "SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no}), kBos372);
+        EXPECT_EQ(alan(v, "SELECT D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no}), kBos372);
+        EXPECT_EQ(sayi(diger, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}), 0);
+        // The student on the form is now this number: saving again is an edit.
+        ASSERT_TRUE(k.gosterilen.has_value());
+        EXPECT_EQ(k.gosterilenNo, no);
+        const KayitSonucu ikinci = OgrenciKaydet(k);
+        EXPECT_TRUE(ikinci.kaydedildi) << qPrintable(ikinci.mesaj);
+        EXPECT_FALSE(ikinci.yeniOgrenci);
+    }
+}
+
+TEST_F(OgrenciServisi, VarOlanDevamsizlikSatirinaDokunulmaz)
+{
+    konaklikSatiri(yil_, 50);
+    genelSatiri(yil_, 50);
+    const QString sabah = QStringLiteral("D") + QString(371, u' ');
+    yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (50, ?, Null)", {sabah},
+                 db::FailOnError);
+    OgrenciKaydi k = Kayit(QStringLiteral("50"), QStringLiteral("5"));
+    ASSERT_TRUE(OgrenciGoster(k, 50));
+    core::oturum().SecilenKonaklikNo = 50;   // as the general row's show leaves it
+    const KayitSonucu s = OgrenciKaydet(k);
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    EXPECT_EQ(alan(yil_, "SELECT D_Sabah FROM OgrenciDevamsizlik"), sabah);
+    EXPECT_TRUE(yil_.scalar("SELECT D_Oglen FROM OgrenciDevamsizlik").isNull());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik"), 1);
+}
+
+// A failure while the general row is written undoes the boarding row too;
+// the message names the file and carries no text of the database engine.
+TEST_F(OgrenciServisi, GenelSatirdaHataHicbirSeyBirakmaz)
+{
+    sqliteIle(yil_, "CREATE TRIGGER ariza BEFORE INSERT ON OgrenciGenel BEGIN SELECT RAISE(ABORT, 'ariza'); END");
+    OgrenciKaydi k = Kayit(QStringLiteral("60"), QStringLiteral("5"));
+    k.fotograf = Resim();
+    k.fotografYeni = true;
+    const QString once = dokum(yil_);
+    const KayitSonucu s = OgrenciKaydet(k);
+    EXPECT_FALSE(s.kaydedildi);
+    EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("Öğrenci kaydedilemedi"))) << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("KONAKLIK.MDB")));
+    EXPECT_FALSE(s.mesaj.contains(QStringLiteral("ariza")));
+    EXPECT_FALSE(s.mesaj.contains(QStringLiteral("INSERT")));
+    EXPECT_EQ(dokum(yil_), once);
+    EXPECT_FALSE(QFileInfo::exists(fotografYolu(false, 60)));
+    // The record is kept for another try.
+    EXPECT_EQ(k.metin(QStringLiteral("txtKonaklik_No")), QStringLiteral("60"));
+    EXPECT_TRUE(k.fotografYeni);
+    EXPECT_FALSE(k.gosterilen.has_value());
+}
+
+TEST_F(OgrenciServisi, IlkKayittaFotografYazilir)
+{
+    for (bool arsiv : {false, true}) {
+        SCOPED_TRACE(arsiv);
+        arsivModu(arsiv);
+        OgrenciKaydi k = Kayit(QStringLiteral("70"), QStringLiteral("5"));
+        k.fotograf = Resim(80, 60);
+        k.fotografYeni = true;
+        ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+        const QString yol = fotografYolu(arsiv, 70);
+        ASSERT_TRUE(QFileInfo::exists(yol));
+        EXPECT_FALSE(k.fotografYeni);
+        const QFile::Permissions izin = QFileInfo(yol).permissions();
+        EXPECT_TRUE(izin.testFlags(QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_FALSE(izin & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+        QFile f(yol);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.read(2) == QByteArray("\xFF\xD8", 2));   // JPEG data
+        QString bulunan;
+        EXPECT_EQ(FotografYukle(70, &bulunan).size(), QSize(80, 60));
+        EXPECT_EQ(QFileInfo(bulunan).canonicalFilePath(), QFileInfo(yol).canonicalFilePath());
+
+        // A save without a new picture leaves the file alone.
+        const QDateTime once = QFileInfo(yol).lastModified();
+        const QByteArray icerik = [&] { QFile g(yol); g.open(QIODevice::ReadOnly); return g.readAll(); }();
+        k.fotograf = Resim(10, 10);
+        ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+        QFile g(yol);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), icerik);
+        EXPECT_EQ(QFileInfo(yol).lastModified(), once);
+    }
+}
+
+TEST_F(OgrenciServisi, FotografIcerigindenTaninir)
+{
+    ASSERT_TRUE(core::FotografKlasorleriniHazirla());
+    // An older save's bitmap under a lower-case name.
+    const QString yol = fotografYolu(false, 8).chopped(4) + QStringLiteral(".jpg");
+    QImageWriter w(yol, "bmp");
+    ASSERT_TRUE(w.write(Resim(30, 20)));
+    QString bulunan;
+    EXPECT_EQ(FotografYukle(8, &bulunan).size(), QSize(30, 20));
+    EXPECT_TRUE(bulunan.endsWith(QStringLiteral("00000008.jpg")));
+    EXPECT_TRUE(FotografYukle(9, &bulunan).isNull());
+    EXPECT_TRUE(bulunan.isEmpty());
+    // Writing replaces nothing of another number and leaves no temporary file.
+    ASSERT_TRUE(FotografYaz(9, Resim()));
+    EXPECT_EQ(QDir(QFileInfo(yol).path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(OgrenciServisi, GosterimHatasiKaydiEngeller)
+{
+    konaklikSatiri(yil_, 80);
+    genelSatiri(yil_, 80);
+    yil_.execute("DROP TABLE OgrenciGenel");
+    OgrenciKaydi k = Kayit(QStringLiteral("80"), QStringLiteral("5"));
+    QString hata;
+    EXPECT_FALSE(OgrenciGoster(k, 80, &hata));
+    EXPECT_TRUE(k.gosterimHatali);
+    EXPECT_TRUE(hata.contains(QStringLiteral("KONAKLIK.MDB"))) << qPrintable(hata);
+    EXPECT_FALSE(k.gosterilen.has_value());
+    const KayitSonucu s = OgrenciKaydet(k);
+    EXPECT_FALSE(s.kaydedildi);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("yeniden gösterip")));
+}
+
+TEST_F(OgrenciServisi, BulunmayanNumaraGosterimi)
+{
+    core::oturum().SecilenKonaklikNo = 5;
+    OgrenciKaydi k;
+    k.kayitliBolumNo = 3;
+    k.kayitliAlanNo = 4;
+    k.aktifAyrilmaNedeni = QStringLiteral("Mezun");
+    k.aktifKonaklikNo = 9;
+    EXPECT_TRUE(OgrenciGoster(k, 90));
+    EXPECT_EQ(core::oturum().SecilenKonaklikNo, 0);
+    EXPECT_EQ(k.kayitliBolumNo, 0);
+    EXPECT_EQ(k.kayitliAlanNo, 0);
+    EXPECT_EQ(k.aktifKonaklikNo, 90);
+    EXPECT_TRUE(k.aktifAyrilmaNedeni.isEmpty());
+    ASSERT_TRUE(k.gosterilen.has_value());
+    EXPECT_EQ(k.gosterilenNo, 90);
+    EXPECT_FALSE(k.gosterimHatali);
+}
+
+TEST_F(OgrenciServisi, ZimmetListesi)
+{
+    const QStringList bos(6);
+    EXPECT_EQ(ZimmetBasliklari(),
+              (QStringList{"Malzeme Adı", "Malzeme Miktarı", "Aldığı Tarih", "Teslim Tarihi", "Teslim Eden Görevli",
+                           "Açıklama"}));
+    EXPECT_TRUE(ZimmetListesiGoster(0).isEmpty());
+    EXPECT_EQ(ZimmetListesiGoster(31), QVector<ZimmetSatiri>{bos});
+
+    genelSatiri(yil_, 31);
+    yil_.execute("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi) VALUES (7, 'Ayşe', 'Kaya')", {}, db::FailOnError);
+    const auto zimmet = [&](qint64 no, const char* ad, const db::Value& miktar, const db::Value& aldigi,
+                            const db::Value& teslim, const db::Value& veren, const db::Value& aciklama) {
+        yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, Z_Ogr_Aldigi_Tarih, "
+                     "Z_Ogr_Teslim_Tarih, Z_Teslim_Eden_No, Z_Aciklama) VALUES (?,?,?,?,?,?,?)",
+                     {no, QString::fromUtf8(ad), miktar, aldigi, teslim, veren, aciklama}, db::FailOnError);
+    };
+    zimmet(31, "Battaniye", 2, QDate(2026, 9, 14), db::Value(), 7, QStringLiteral("yeni"));
+    zimmet(31, "Yastık", db::Value(), db::Value(), QDate(2027, 6, 1), db::Value(), db::Value());
+    zimmet(31, "Çarşaf", 1, db::Value(), db::Value(), 99, db::Value());   // giver not on the staff list
+    zimmet(32, "Dolap anahtarı", 1, db::Value(), db::Value(), 7, db::Value());   // no general row: not listed
+
+    const QVector<ZimmetSatiri> satirlar = ZimmetListesiGoster(31);
+    ASSERT_EQ(satirlar.size(), 3);
+    EXPECT_EQ(satirlar[0], (QStringList{"Battaniye", "2", "14.09.2026", "", "Ayşe Kaya", "yeni"}));
+    EXPECT_EQ(satirlar[1], (QStringList{"Yastık", "", "", "01.06.2027", "", ""}));
+    EXPECT_EQ(satirlar[2], (QStringList{"Çarşaf", "1", "", "", "", ""}));
+    EXPECT_EQ(ZimmetListesiGoster(32), QVector<ZimmetSatiri>{bos});
+}
+
+TEST(Comboara, IlkEsitOge)
+{
+    struct Durum {
+        QStringList ogeler;
+        QString metin;
+        bool bulundu;
+        int konum;
+    } durumlar[] = {
+        {{}, "1", false, 0},
+        {{"1", "2"}, "2", true, 1},
+        {{"1", "2"}, "3", false, 2},
+        {{"3", "12", "3"}, "3", true, 0},
+        {{"A", "a"}, "a", true, 1},     // case counts
+        {{"12"}, "1", false, 1},         // no match by beginning
+        {{"", "5"}, "", true, 0},
+    };
+    for (const Durum& d : durumlar) {
+        int konum = -7;
+        EXPECT_EQ(comboara(d.ogeler, d.metin, konum), d.bulundu) << qPrintable(d.metin);
+        EXPECT_EQ(konum, d.konum) << qPrintable(d.metin);
+    }
+}
+
+}  // namespace studenttest
