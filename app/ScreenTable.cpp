@@ -8,6 +8,7 @@
 #include "settings/frmBolumTanimlama.h"
 #include "settings/frm_Okul_tanimlama.h"
 #include "settings/frm_sabit_bilgiler.h"
+#include "students/ui/OgrenciEkranlari.h"
 
 namespace app {
 
@@ -19,6 +20,8 @@ void registerScreens(ScreenRegistry& r)
     r.add(QStringLiteral("frm_Okul_tanimlama"), [](const ScreenContext& c) { settings::frm_Okul_tanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T1") : c.nodeKey, c.owner).exec(); });
     for (const QString& e : rooms::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { rooms::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : students::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { students::EkraniAc(e, c.owner, c.nodeKey); });
     r.add(QStringLiteral("frmBolumTanimlama"), [](const ScreenContext& c) { settings::frmBolumTanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T6") : c.nodeKey, c.owner).exec(); });
 }
 

@@ -1,0 +1,17 @@
+#include "students/ui/OgrenciEkranlari.h"
+
+#include "students/ui/frm_TopluArsiveAtma.h"
+
+namespace students {
+
+QStringList Ekranlar() { return {QStringLiteral("frm_TopluArsiveAtma")}; }
+
+void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
+{
+    if (ekran == QLatin1String("frm_TopluArsiveAtma")) {
+        frm_TopluArsiveAtma f(sahip, dugum.isEmpty() ? QStringLiteral("O11") : dugum);
+        f.exec();
+    }
+}
+
+}  // namespace students

@@ -1,0 +1,21 @@
+#pragma once
+// The menu screens of the student records, for the main window's screen
+// table: one line there registers them all.
+//
+//   for (const QString& e : students::Ekranlar())
+//       r.add(e, [e](const ScreenContext& c) { students::EkraniAc(e, c.owner, c.nodeKey); });
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace students {
+
+// "frm_TopluArsiveAtma" (O11).
+QStringList Ekranlar();
+// Opens the screen modally; `dugum` is the node that opened it (its write
+// right guards the screen's writes; empty: the screen's own node).
+void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum = QString());
+
+}  // namespace students

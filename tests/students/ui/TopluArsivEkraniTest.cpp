@@ -1,0 +1,185 @@
+// The bulk archive screen driven as a user would, on the two-file fixture:
+// the range options, the list, the tick-all button, the leaving date, the run
+// and the refreshed list, in both archive modes. With KONAKLIK_STUDENTS_SHOTS
+// set, the screen is also saved as a picture there.
+
+#include "students/ui/frm_TopluArsiveAtma.h"
+
+#include "core/Yetki.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/students/OgrenciFixture.h"
+#include "tests/support/EkranKapatma.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace students;
+
+namespace {
+
+class TopluArsivEkrani : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        saat_.setToday(QDate(2027, 6, 14));
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("O11"), QStringLiteral("1"));
+        okul(yil_, 7, QStringLiteral("Atatürk Lisesi"));
+        oda(yil_, "A", "1", "101");
+        int no = 0;
+        for (const char* s : {"Akın", "Bora", "Can", "Çelik", "Demir"}) {
+            ++no;
+            for (db::Database* v : {&yil_, &arsiv_}) {
+                const qint64 n = v == &yil_ ? no : no + 500;
+                v->execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES "
+                           "(?,?,'Ada',?)", {n, n + 100, QString::fromUtf8(s)}, db::FailOnError);
+                v->execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (?,7)", {n},
+                           db::FailOnError);
+            }
+        }
+    }
+    void resim(QWidget& w, const QString& ad)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+        const QImage img = w.grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS"))
+            img.save(qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS") + u'/' + ad + QStringLiteral(".png"));
+    }
+    QStringList soyadlar(frm_TopluArsiveAtma& f)
+    {
+        QStringList s;
+        for (int r = 1; r <= f.liste().maxRows(); ++r) s << f.liste().text(r, 4);
+        s.sort();
+        return s;
+    }
+
+    sys::FakeClock saat_;
+    sys::ScopedClock saatKullan_{sys::setClock, saat_};
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+};
+
+}  // namespace
+
+TEST_F(TopluArsivEkrani, OpensWithBoardingNumberRangeTodayAndTheRunEnabledOnlyInNormalMode)
+{
+    for (bool arsiv : {false, true}) {
+        arsivModu(arsiv);
+        frm_TopluArsiveAtma f;
+        EXPECT_TRUE(f.secenek(TopluAralik::KonaklikNo)->isChecked());
+        EXPECT_EQ(f.ayrilmaTarihi()->vbText(), "14.06.2027");
+        EXPECT_EQ(f.ayrilmaNedeni()->text(), "");
+        EXPECT_EQ(f.isaretDugmesi()->text(), "Tümü İş&aretli  ");
+        EXPECT_EQ(f.gonderDugmesi()->text(), "Seçilen Öğrencileri Arşive Gönder");
+        EXPECT_EQ(f.gonderDugmesi()->isEnabled(), !arsiv);
+        EXPECT_EQ(f.liste().maxRows(), 0);
+        for (int c = 1; c <= 6; ++c) EXPECT_FALSE(f.liste().headerText(c).isEmpty());
+        EXPECT_EQ(f.liste().headerText(6), "Arşiv Konaklik No");
+
+        // Each mode lists the students of its own file.
+        f.Cmd_Goster_Click();
+        ASSERT_EQ(f.liste().maxRows(), 5);
+        EXPECT_EQ(f.liste().text(1, 2).toLongLong() > 500, arsiv);
+        f.Cmd_Isaret_Click();
+        resim(f, arsiv ? QStringLiteral("frm_TopluArsiveAtma_arsiv") : QStringLiteral("frm_TopluArsiveAtma"));
+
+        // In archive mode even a direct call of the run moves nothing.
+        if (arsiv) {
+            f.KayitTus_Click();
+            EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM OgrenciKonaklik"), 5);
+            EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciKonaklik"), 5);
+            EXPECT_EQ(p_.count(), 0);
+        }
+        p_.clear();
+    }
+}
+
+TEST_F(TopluArsivEkrani, NumberOptionsTakeDigitsAndTheEndBoxEightOfThem)
+{
+    frm_TopluArsiveAtma f;
+    QTest::keyClicks(f.baslangic(), "1a2");
+    EXPECT_EQ(f.baslangic()->text(), "12");
+    QTest::keyClicks(f.bitis(), "123456789");
+    EXPECT_EQ(f.bitis()->text(), "12345678");
+    f.secenek(TopluAralik::Soyadi)->setChecked(true);
+    f.baslangic()->clear();
+    QTest::keyClicks(f.baslangic(), "Ç");
+    EXPECT_EQ(f.baslangic()->text(), "Ç");
+    // Back to a number range: a name cannot stay in a number box.
+    f.secenek(TopluAralik::OkulNo)->setChecked(true);
+    EXPECT_EQ(f.baslangic()->text(), "");
+    EXPECT_EQ(f.bitis()->text(), "12345678");
+}
+
+TEST_F(TopluArsivEkrani, SurnameRangeTickAllUntickOneSendAndTheListIsRefreshed)
+{
+    frm_TopluArsiveAtma f;
+    f.secenek(TopluAralik::Soyadi)->setChecked(true);
+    f.baslangic()->setText("A");
+    f.bitis()->setText("Ça");
+    QTest::mouseClick(f.gosterDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(soyadlar(f), (QStringList{"Akın", "Bora", "Can"}));
+
+    QTest::mouseClick(f.isaretDugmesi(), Qt::LeftButton);
+    EXPECT_EQ(f.isaretDugmesi()->text(), " Tümü İş&aretsiz");
+    for (int r = 1; r <= 3; ++r) EXPECT_TRUE(f.liste().isChecked(r, 1));
+    int bora = 0;
+    for (int r = 1; r <= 3; ++r)
+        if (f.liste().text(r, 4) == u"Bora") bora = r;
+    ASSERT_GT(bora, 0);
+    EXPECT_TRUE(f.liste().toggleCheck(bora, 1));
+    EXPECT_FALSE(f.liste().isChecked(bora, 1));
+
+    f.ayrilmaNedeni()->setText("Nakil");
+    QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
+    ASSERT_FALSE(p_.records().isEmpty());
+    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
+    EXPECT_EQ(soyadlar(f), QStringList{"Bora"});
+    EXPECT_FALSE(f.liste().isChecked(1, 1));
+    EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Tarihi FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"),
+              "14.06.2027");
+    EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Nedeni FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3"), "Nakil");
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No IN (1,3)"), 0);
+}
+
+TEST_F(TopluArsivEkrani, ALeavingDateThatIsNoDateIsBlankedOnLeavingTheBox)
+{
+    frm_TopluArsiveAtma f;
+    f.ayrilmaTarihi()->setVbText("31.02.2027");
+    EXPECT_FALSE(f.AyrilmaTarihiDenetle());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().first().text, "Geçerli bir tarih giriniz.");
+    EXPECT_EQ(p_.records().first().title, "Dikkat!");
+    EXPECT_EQ(p_.records().first().icon, sys::vbCritical);
+    EXPECT_EQ(f.ayrilmaTarihi()->vbText(), "__.__.____");
+    EXPECT_TRUE(f.AyrilmaTarihiDenetle());
+}
+
+TEST_F(TopluArsivEkrani, ClosingAsksNothingAndTheRunNeedsTheWriteRight)
+{
+    core::oturum().YazmaYetkileri.insert(QStringLiteral("O11"), QStringLiteral("0"));
+    for (testsupport::Kapanis k : testsupport::kKapanislar) {
+        frm_TopluArsiveAtma f;
+        f.show();
+        f.Cmd_Goster_Click();
+        f.Cmd_Isaret_Click();
+        p_.clear();
+        f.KayitTus_Click();
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.records().first().text, core::kDegisiklikYetkisiYokMetni.toString());
+        EXPECT_EQ(f.liste().maxRows(), 5);
+        p_.clear();
+        testsupport::EkraniKapat(f, f.cikisDugmesi(), k);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(p_.count(), 0);
+    }
+    EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No<500"), 0);
+}
