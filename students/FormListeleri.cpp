@@ -1,5 +1,7 @@
 #include "students/FormListeleri.h"
 
+#include "students/BosYerler.h"
+
 namespace students {
 
 namespace {
@@ -101,6 +103,7 @@ void FormYukle(OgrenciKaydi& kayit, db::Database& v)
           {QStringLiteral("DOĞUM"), QStringLiteral("YENİLEME"), QStringLiteral("KAYIP")}, -1);
 
     for (const OneriListesi& o : kOneriler) OneriDoldur(kayit, v, o);
+    BinaKatOdaDoldur(v, kayit, 0, SerbestDolapAtamasi());
 
     KontrolDegeri& okul = kayit[QStringLiteral("Cmb_Okul")];
     okul.listeyiBosalt();

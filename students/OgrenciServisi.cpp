@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/sys/SysError.h"
 #include "rooms/OdaTablosu.h"
+#include "students/ArsivTasima.h"
+#include "students/BosYerler.h"
 #include "students/KolonTablosu.h"
 #include "students/OgrenciFotografi.h"
 
@@ -126,7 +128,7 @@ QString NumaraBaskaOgrencide(db::Database& acik, qint64 no)
             db::Database diger = db::Database::open(yol);
             var = SatirVarmi(diger, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
         }
-        if (var) return bayrak.isEmpty() ? NormalArsivdeMesaji() : ArsivdeMesaji();
+        if (var) return bayrak.isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
     }
     return {};
 }
@@ -185,18 +187,6 @@ bool GosterimCalistir(OgrenciKaydi& kayit, QString* hata, F&& calis)
 
 }  // namespace
 
-QString NormalArsivdeMesaji()
-{
-    return QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Normal Arsivde Olduğundan Kayıt Yapılamaz.Kaydı Yapılmayan Bir "
-                          "Konaklik Numarasi Giriniz ....");
-}
-
-QString ArsivdeMesaji()
-{
-    return QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Arşivde Olduğundan Kayıt Yapılamaz. Kaydı Yapılmayan Bir "
-                          "Konaklik Numarası Giriniz ....");
-}
-
 QString NumaraKullaniliyorMesaji()
 {
     return QStringLiteral("Çalışılan yıl içinde kullanmak istediğiniz konaklik numarası bulunmaktadır. Bu konaklik "
@@ -238,8 +228,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
         // row (compared on the boarding number alone).
         if (yeniKonaklik && !yeniGenel) return Ret(NumaraKullaniliyorMesaji());
 
-        // Placement: a bed or locker held by another student of the room,
-        // or a room of the other gender, is refused.
+        if (QString m = YerlesimKontrol(v, kayit, no, SerbestDolapAtamasi()); !m.isEmpty()) return Ret(m);
 
         if (konaklik.hazirla) konaklik.hazirla(kayit);
         if (genel.hazirla) genel.hazirla(kayit);

@@ -50,11 +50,8 @@ QStringList ZimmetBasliklari();
 // All three shows in order, keeping a copy of the controls for the save.
 bool OgrenciGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata = nullptr);
 
-// The refusals of a boarding number already taken: by a student of the
-// year file, by a student of the archive, or (for a new student) by a
+// The refusal of a new student whose boarding number already names a
 // general row of the file the save works on.
-QString NormalArsivdeMesaji();
-QString ArsivdeMesaji();
 QString NumaraKullaniliyorMesaji();
 
 // The list search: the first item equal to `metin` (exact, case counts);

@@ -2,6 +2,7 @@
 
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "students/ArsivTasima.h"
 #include "students/FormListeleri.h"
 #include "students/OgrenciFotografi.h"
 #include "tests/students/OgrenciFixture.h"
@@ -89,8 +90,8 @@ TEST_F(OgrenciServisi, KorumalarKaydiReddederVeHicbirSeyYazmaz)
     genelSatiri(arsiv_, 24);
     konaklikSatiri(arsiv_, 24);
 
-    const QString yilda = NormalArsivdeMesaji();
-    const QString arsivde = ArsivdeMesaji();
+    const QString yilda = NormalArsivdeNumaraVarMesaji();
+    const QString arsivde = ArsivdeNumaraVarMesaji();
     const QString tamsayi = QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ...");
     const QString okulTamsayi = QStringLiteral("Okul Numarasına Tamsayı Bir Değer Giriniz ...");
     const QString eksik = QStringLiteral("Öğrencinin konaklik ve okul numaralarını eksiksiz giriniz.");
@@ -328,6 +329,82 @@ TEST_F(OgrenciServisi, ZimmetListesi)
     EXPECT_EQ(satirlar[1], (QStringList{"Yastık", "", "", "01.06.2027", "", ""}));
     EXPECT_EQ(satirlar[2], (QStringList{"Çarşaf", "1", "", "", "", ""}));
     EXPECT_EQ(ZimmetListesiGoster(32), QVector<ZimmetSatiri>{bos});
+}
+
+// A typed value that does not parse, or a bed another student of the room
+// holds, refuses the save before anything is written.
+TEST_F(OgrenciServisi, KolonVeYerlesimRetleriHicbirSeyYazmaz)
+{
+    oda(yil_, "B", "1", "11");
+    konaklikSatiri(yil_, 1);
+    yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No='B', A_Ogr_Kat_No='1', A_Ogr_Oda_No='11', "
+                 "A_Ogr_Yatak_No='2' WHERE A_Ogr_Konaklik_No=1", {}, db::FailOnError);
+    const QString once = dokum(yil_);
+    struct Durum {
+        const char* kontrol;
+        const char* metin;
+        const char* mesajda;
+    } durumlar[] = {
+        {"txtKonaklik(13)", "12a", "Harçlık"},
+        {"txtKonaklik(13)", "-5", "Harçlık"},
+        {"Cmb_Oda_Bilgileri(3)", "2", "yatak"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        OgrenciKaydi k = Kayit(QStringLiteral("5"), QStringLiteral("5"));
+        for (int e = 0; e <= 2; ++e) {
+            KontrolDegeri& l = k[QStringLiteral("Cmb_Oda_Bilgileri(%1)").arg(e)];
+            l.ogeler = {QString::fromLatin1(e == 0 ? "B" : e == 1 ? "1" : "11")};
+            l.sec(0);
+        }
+        KontrolDegeri& c = k[QString::fromLatin1(d.kontrol)];
+        c.ogeler = {QString::fromLatin1(d.metin)};
+        c.sec(0);
+        const KayitSonucu s = OgrenciKaydet(k);
+        EXPECT_FALSE(s.kaydedildi);
+        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj);
+        EXPECT_EQ(dokum(yil_), once);
+    }
+}
+
+// What the user did not touch goes back as stored, whatever it holds.
+TEST_F(OgrenciServisi, DokunulmayanKolonlarAynenKalir)
+{
+    oda(yil_, "B", "1", "11");
+    genelSatiri(yil_, 3);
+    yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Dershane, A_Ogr_Evci, A_Ogr_Yardim, "
+                 "A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Evci_Adres_1, A_Ogr_Yardim_Miktari, "
+                 "A_Ogr_Kaldigi_Yil, A_Ogr_Ayrilma_Tarihi, A_DPYHAKTIPI, A_Ogr_EvciCikis, A_Ogr_Okul_No) "
+                 "VALUES (3, 'x', Null, '0', 'Z', '9', '99', '7', '   ', 12.5, Null, 'yarın', 9, '7', 44)",
+                 {}, db::FailOnError);
+    const auto satir = [&] {
+        QStringList d;
+        db::Recordset rs = yil_.query("SELECT * FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3");
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            d << rs.fieldInfo(i).name + u'=' + QString::number(int(rs.fields(i).value().kind())) + u':' +
+                     rs.fields(i).asString();
+        return d;
+    };
+    const QStringList once = satir();
+    OgrenciKaydi k;
+    FormYukle(k, yil_);
+    KayitTemizle(k, yil_);
+    k[QStringLiteral("txtKonaklik_No")].metin = QStringLiteral("3");
+    k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");
+    ASSERT_TRUE(OgrenciGoster(k, 3));
+    core::oturum().SecilenKonaklikNo = 3;   // as the general row's show leaves it
+
+    KayitSonucu s = OgrenciKaydet(k);   // nothing changed
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    EXPECT_EQ(satir(), once);
+
+    k[QStringLiteral("Chk_Yardim")].isaret = true;
+    s = OgrenciKaydet(k);
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    QStringList beklenen = once;
+    for (QString& x : beklenen)
+        if (x.startsWith(QStringLiteral("A_Ogr_Yardim="))) x = x.left(x.indexOf(u':') + 1) + QStringLiteral("1");
+    EXPECT_EQ(satir(), beklenen);
 }
 
 TEST(Comboara, IlkEsitOge)
