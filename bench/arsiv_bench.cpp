@@ -74,7 +74,7 @@ struct Yil {
                       {no, no}, db::FailOnError);
             for (int g = 1; g <= 20; ++g)
                 v.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, "
-                          "TXTACIKLAMA, LNGODANO) VALUES (?, ?, 1, '19:00', 'D', '', 0)",
+                          "TXTACIKLAMA, LNGODANO) VALUES (?, ?, 1, '19:00', 'D', 'Gelmedi', 0)",
                           {no, QStringLiteral("202610%1").arg(g, 2, 10, QChar(u'0'))}, db::FailOnError);
             for (int z = 1; z <= 3; ++z)
                 v.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari) "
@@ -105,10 +105,12 @@ void BM_TopluArsiveGonderme(benchmark::State& state)
         state.PauseTiming();
         auto yil = std::make_unique<Yil>(foto);
         state.ResumeTiming();
-        students::ArsivTasima run(students::ArsivYonu::Arsive);
         int tasinan = 0;
-        for (int no = 1; no <= kOgrenci && tasinan < kTasinan; no += 2)
-            tasinan += run.tasi({no, no, QStringLiteral("14.06.2027"), QStringLiteral("Mezun"), true}).tasindi;
+        {
+            students::ArsivTasima run(students::ArsivYonu::Arsive);
+            for (int no = 1; no <= kOgrenci && tasinan < kTasinan; no += 2)
+                tasinan += run.tasi({no, no, QStringLiteral("14.06.2027"), QStringLiteral("Mezun"), true}).tasindi;
+        }
         state.PauseTiming();
         if (tasinan != kTasinan) state.SkipWithError("not every move completed");
         yil.reset();

@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <cstdio>
+#include <unistd.h>
 #include <functional>
 #include <vector>
 
@@ -108,10 +110,15 @@ QString acmaHatasi(const QString& dosya, std::exception_ptr e)
 // ---------------------------------------------------------------------------
 // Photos
 
+// The whole picture is decoded, at an eighth of its size where the format
+// can (JPEG decodes straight to the smaller size), which is enough to know
+// that it loads.
 bool resimYuklenir(const QString& yol)
 {
     QImageReader r(yol);
     r.setDecideFormatFromContent(true);
+    const QSize boyut = r.size();
+    if (boyut.isValid()) r.setScaledSize(QSize(qMax(1, boyut.width() / 8), qMax(1, boyut.height() / 8)));
     return !r.read().isNull();
 }
 
@@ -120,10 +127,22 @@ QString sekizHane(qint64 no)
     return QStringLiteral("%1").arg(no, 8, 10, QChar(u'0'));
 }
 
+// A second name for the file beside `yol`, when both lie on one file
+// system: the bytes need no copy, and once the old name goes the new one
+// holds them. "" when no link could be made.
+QString baglantiYap(const QString& kaynak, const QString& yol)
+{
+    const QString ad =
+        yol + u'.' + QString::number(QRandomGenerator::global()->generate64() >> 16, 36) + QStringLiteral(".tmp");
+    return ::link(QFile::encodeName(kaynak).constData(), QFile::encodeName(ad).constData()) == 0 ? ad : QString();
+}
+
 // A copy of the photo `kaynak` beside `hedef` under a temporary name,
 // verified: it exists, has the size of the original and loads as a
-// picture whenever the original does. "" and `gecici` set on success.
-QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& gecici)
+// picture whenever the original does. When the original is deleted
+// afterwards (`tasima`) the copy may be a second name of the same file.
+// "" and `gecici` set on success.
+QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& gecici, bool tasima)
 {
     gecici.clear();
     const QString klasor = sys::makeFolder(QFileInfo(hedef).path());
@@ -135,8 +154,14 @@ QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& ge
             klasor.isEmpty() ? QFileInfo(hedef).path() : klasor));
     };
     if (klasor.isEmpty()) return olmadi();
-    gecici = sys::createOwnerOnlyTempFile(klasor + u'/' + ad);
-    if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici)) return olmadi();
+    // A hidden name, which no look-up of a student's photo by its number
+    // and any extension can take for the photo.
+    const QString gizli = klasor + QStringLiteral("/.") + ad;
+    if (tasima) gecici = baglantiYap(kaynak, gizli);
+    if (gecici.isEmpty()) {
+        gecici = sys::createOwnerOnlyTempFile(gizli);
+        if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici)) return olmadi();
+    }
     const QFileInfo k(kaynak), g(gecici);
     if (!g.isFile() || g.size() != k.size()) return olmadi();
     if (!resimYuklenir(gecici) && resimYuklenir(kaynak)) return olmadi();
@@ -148,11 +173,10 @@ QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& ge
 bool fotografYerlestir(const QString& gecici, const QString& hedef)
 {
     const QString son = sys::replacementPath(hedef);
-    if (std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(son).constData()) != 0) {
-        QFile::remove(gecici);
-        return false;
-    }
-    return true;
+    const bool tamam = std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(son).constData()) == 0;
+    // Renaming a name onto another name of the same file leaves both.
+    if (QFileInfo::exists(gecici)) QFile::remove(gecici);
+    return tamam;
 }
 
 bool ayniDosya(const QString& a, const QString& b)
@@ -170,14 +194,15 @@ struct IkiDosya {
     bool kaynakArsiv = false;
     db::Database kaynak;
     bool ekli = false;
+    std::vector<db::TableDef> hedefTablolari;  // read before the target is attached
+    QString hedefYolu;
+
     db::TableDef hedefTablosu(const QString& ad) const
     {
         for (const db::TableDef& t : hedefTablolari)
             if (ayni(t.name, ad)) return t;
         return {};
     }
-    std::vector<db::TableDef> hedefTablolari;
-    QString hedefYolu;
 
     QString kaynakAdi() const { return dosyaAdi(kaynakArsiv); }
     QString hedefAdi() const { return dosyaAdi(!kaynakArsiv); }
@@ -341,13 +366,12 @@ struct ArsivTasima::Ic {
     QString hata;
     IkiDosya dosyalar;
 
-    // One moved table: the insert into the target and the delete from the
-    // source, with what each placeholder of the insert's column list gets.
+    // One moved table: the insert into the target, with what each
+    // placeholder of its column list gets.
     enum class Yer { Numara, Tarih, Neden };
     struct Kopya {
         QString tablo;
         QString ekle;
-        QString sil;
         std::vector<Yer> yerler;
     };
     std::vector<Kopya> kopyalar;
@@ -394,7 +418,6 @@ struct ArsivTasima::Ic {
             // Rows come in the order the source holds them.
             k.ekle = QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %2 WHERE %5=?")
                          .arg(kHedef, ad, kolonlar.join(QStringLiteral(", ")), secilen.join(QStringLiteral(", ")), numara);
-            k.sil = QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(ad, numara);
             kopyalar.push_back(std::move(k));
         }
         const db::TableDef konaklik = dosyalar.hedefTablosu(QStringLiteral("OgrenciKonaklik"));
@@ -471,7 +494,7 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
             if (istek.konaklikSatiriGerekli || !genelVar)
                 return c.olmadi(ArsivDurumu::KayitYok, istek.eskiNo,
                                 QStringLiteral("%1 dosyasında öğrencinin %2 bulunamadı")
-                                    .arg(c.dosyalar.kaynakAdi(), genelVar ? QStringLiteral("konaklık kaydı")
+                                    .arg(c.dosyalar.kaynakAdi(), genelVar ? QStringLiteral("konaklik kaydı")
                                                                           : QStringLiteral("kaydı")));
         }
         if (!v.scalar(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM %1.OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?")
@@ -510,15 +533,12 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
             v.execute(kopya.ekle, p, db::FailOnError);
         }
         yazilan = c.dosyalar.kaynakAdi();
-        for (const Ic::Kopya& kopya : c.kopyalar) {
-            tablo = kopya.tablo;
-            v.execute(kopya.sil, {istek.eskiNo}, db::FailOnError);
-        }
+        altiTabloyuSil(v, istek.eskiNo, &tablo);
 
         // The photo is copied and verified beside its new name before the
         // rows are committed: a photo that cannot be copied stops the move.
         if (QFileInfo(kaynakFoto).isFile()) {
-            const QString h = fotografHazirla(kaynakFoto, hedefFoto, gecici);
+            const QString h = fotografHazirla(kaynakFoto, hedefFoto, gecici, true);
             if (!h.isEmpty()) return c.olmadi(ArsivDurumu::Hata, istek.eskiNo, h);
         }
         tablo.clear();
@@ -650,7 +670,7 @@ bool FotografAktar(qint64 eskiNo, qint64 yeniNo, const QString& eskiYil, const Q
     const QString hedef = FotografDosyasi(yeniNo, yeniYil, yeniArsiv);
     if (!QFileInfo(kaynak).isFile() || ayniDosya(kaynak, hedef)) return true;
     QString gecici;
-    QString h = fotografHazirla(kaynak, hedef, gecici);
+    QString h = fotografHazirla(kaynak, hedef, gecici, fotografSil);
     if (h.isEmpty() && !fotografYerlestir(gecici, hedef))
         h = QStringLiteral("fotoğraf %1 olarak yazılamadı").arg(QDir::toNativeSeparators(hedef));
     if (!h.isEmpty()) {

@@ -263,9 +263,26 @@ TEST_F(ArsivTasimaTest, YaridaKalanTasimaHicbirSeyiDegistirmez)
         for (const char* t : {"OgrenciGenel", "EtutOgrencileri", "OgrenciDevamsizlik"})
             arsiv_.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     }
+    {
+        // The archive photo folder cannot be made (a file holds its name):
+        // the photo cannot be copied, so the rows are not committed either.
+        const QString klasor = core::KurumVeriKlasoru() + "/FotografArsiv/" + kYil;
+        QDir(klasor).removeRecursively();
+        QDir().mkpath(QFileInfo(klasor).path());
+        testsupport::writeBytes(klasor, "engel");
+        ArsivTasima run(ArsivYonu::Arsive);
+        const std::string once = durum();
+        const ArsivSonucu s = run.tasi({12, 40, "01.01.2027", "Nakil"});
+        EXPECT_FALSE(s.tasindi);
+        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8("fotoğraf"))) << s.mesaj.toStdString();
+        EXPECT_EQ(durum(), once);
+        EXPECT_TRUE(QFileInfo::exists(foto(12, false)));
+        QFile::remove(klasor);
+    }
     // Once the obstacle is gone the same move goes through.
     EXPECT_TRUE(OgrenciArsivTasi(12, 40, "01.01.2027", "Nakil").tasindi);
     EXPECT_EQ(satirlar(arsiv_, 40), hepsi());
+    EXPECT_TRUE(QFileInfo::exists(foto(40, true)));
 }
 
 // Numbers below 1 and a student the source does not hold are refused
@@ -371,13 +388,10 @@ TEST_F(ArsivTasimaTest, OkulVeOdaAktarimi)
     // The year file is only read.
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM Oda"), 2);
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM Okul"), 2);
-}
 
-// A room with an apostrophe in its texts is copied like any other.
-TEST_F(ArsivTasimaTest, KesmeIsaretliOdaAktarilir)
-{
+    // A room with an apostrophe in its texts is copied like any other.
     oda(yil_, "D'A", "1", "O'1");
-    EXPECT_TRUE(ODA_Add());
+    EXPECT_TRUE(ODA_Add(&hata)) << hata.toStdString();
     EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM Oda WHERE ODA_Bina_No=? AND ODA_Oda_No=?", {"D'A", "O'1"}), 1);
 }
 
