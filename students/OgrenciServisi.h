@@ -30,7 +30,10 @@ struct KayitSonucu {
 // number reading 0, a taken bed or locker, a room of the other gender, a
 // value that does not parse) refuse with a message and write nothing.
 // The record is left as it was, except the home-leave default days and, on
-// success, the shown copy (which becomes what was stored).
+// success, the shown copy (which becomes what was stored), the picked
+// number of the session (the student on the form is now this number) and the
+// new-photo mark once the photo is written. A photo that could not be written
+// after the rows were stored leaves the mark set and says so in `mesaj`.
 KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit);
 
 // The three shows, always called together and in this order by the form.
@@ -48,6 +51,7 @@ QVector<ZimmetSatiri> ZimmetListesiGoster(qint64 konaklikNo);
 QStringList ZimmetBasliklari();
 
 // All three shows in order, keeping a copy of the controls for the save.
+// False when a show failed (`gosterimHatali` is then set).
 bool OgrenciGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata = nullptr);
 
 // The refusal of a new student whose boarding number already names a

@@ -249,6 +249,23 @@ TEST_F(OgrenciServisi, IlkKayittaFotografYazilir)
     }
 }
 
+// The rows stay stored when the photo cannot be written; the form is told
+// and the picture stays marked new for the next save.
+TEST_F(OgrenciServisi, YazilamayanFotografSatirlariGeriAlmaz)
+{
+    ASSERT_TRUE(core::FotografKlasorleriniHazirla());
+    ASSERT_TRUE(QDir().mkpath(fotografYolu(false, 75)));   // a folder where the file should go
+    OgrenciKaydi k = Kayit(QStringLiteral("75"), QStringLiteral("5"));
+    k.fotograf = Resim();
+    k.fotografYeni = true;
+    const KayitSonucu s = OgrenciKaydet(k);
+    EXPECT_TRUE(s.kaydedildi);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("fotoğraf kaydedilemedi"))) << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("00000075.JPG"))) << qPrintable(s.mesaj);
+    EXPECT_TRUE(k.fotografYeni);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=75"), 1);
+}
+
 TEST_F(OgrenciServisi, FotografIcerigindenTaninir)
 {
     ASSERT_TRUE(core::FotografKlasorleriniHazirla());
