@@ -113,6 +113,17 @@ std::vector<MetinDurumu> metinDurumlari()
 
 class GenelKolonlariTest : public OgrenciFixture {
 protected:
+    // The values go through the year file in one transaction, rolled back.
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        tx_ = std::make_unique<db::Transaction>(yil_);
+    }
+    void TearDown() override
+    {
+        tx_.reset();
+        OgrenciFixture::TearDown();
+    }
     KolonBaglami baglam() { return {yil_, false, QStringLiteral("N")}; }
 
     KolonYazimi yaz(const QString& sutun, const OgrenciKaydi& k)
@@ -145,6 +156,8 @@ protected:
                      db::FailOnError);
         return yil_.scalar(QStringLiteral("SELECT %1 FROM OgrenciGenel WHERE Ogr_Konaklik_No=1").arg(sutun));
     }
+
+    std::unique_ptr<db::Transaction> tx_;
 };
 
 TEST_F(GenelKolonlariTest, MetinKolonlariYazilirVeGeriGosterilir)
