@@ -21,76 +21,10 @@
 
 namespace students {
 
-const QStringList& OgrenciTurleri()
-{
-    static const QStringList l = {QStringLiteral("Parasız Yatılı"), QStringLiteral("Paralı Yatılı"),
-                                  QStringLiteral("Burslu"), QStringLiteral("Gündüzlü")};
-    return l;
-}
-
-const QStringList& NakilDurumlari()
-{
-    static const QStringList l = {QString(),
-                                  QStringLiteral("Kayıtlı Öğrenci"),
-                                  QStringLiteral("Naklen Gelen"),
-                                  QStringLiteral("Naklen Giden"),
-                                  QStringLiteral("Tasdik Name"),
-                                  QStringLiteral("Belge Alan"),
-                                  QStringLiteral("Mezun")};
-    return l;
-}
-
-const QStringList& Dinler()
-{
-    static const QStringList l = {QString(), QStringLiteral("İslam"), QStringLiteral("Hristiyan"),
-                                  QStringLiteral("Musevi"), QStringLiteral("Diğer")};
-    return l;
-}
-
-const QStringList& KanGruplari()
-{
-    static const QStringList l = {QString(),
-                                  QStringLiteral("A (Rh+)"),
-                                  QStringLiteral("A (Rh-)"),
-                                  QStringLiteral("B (Rh+)"),
-                                  QStringLiteral("B (Rh-)"),
-                                  QStringLiteral("AB(Rh+)"),
-                                  QStringLiteral("AB(Rh-)"),
-                                  QStringLiteral("0 (Rh+)"),
-                                  QStringLiteral("0 (Rh-)")};
-    return l;
-}
-
-const QStringList& VerilisNedenleri()
-{
-    static const QStringList l = {QStringLiteral("DOĞUM"), QStringLiteral("YENİLEME"), QStringLiteral("KAYIP")};
-    return l;
-}
-
-const QStringList& SagListesi()
-{
-    static const QStringList l = {QStringLiteral("Evet"), QStringLiteral("Hayır")};
-    return l;
-}
-
-const QStringList& MaddiDurumlar()
-{
-    static const QStringList l = {QString(), QStringLiteral("İyi"), QStringLiteral("Orta"), QStringLiteral("Kötü")};
-    return l;
-}
-
-const QStringList& VeliYakinliklari()
-{
-    static const QStringList l = {QStringLiteral("Annesi"),  QStringLiteral("Babası"), QStringLiteral("Dedesi"),
-                                  QStringLiteral("Dayısı"),  QStringLiteral("Amcası"), QStringLiteral("Teyzesi"),
-                                  QStringLiteral("Halası"),  QStringLiteral("Abisi")};
-    return l;
-}
-
 int OnayDurumu(const KontrolDegeri& kutu)
 {
-    if (kutu.konum == 2) return 2;
-    return kutu.isaret ? 1 : 0;
+    if (!kutu.isaret) return 0;
+    return kutu.konum == 2 ? 2 : 1;
 }
 
 void OnayDurumuKoy(KontrolDegeri& kutu, int durum)
@@ -100,26 +34,6 @@ void OnayDurumuKoy(KontrolDegeri& kutu, int durum)
 }
 
 namespace {
-
-// The pick-only lists of the row with their fixed items.
-struct SabitListe {
-    const char* kontrol;
-    const QStringList& (*ogeler)();
-};
-const SabitListe kSabitListeler[] = {
-    {"Cmb_OgrenciTuru", OgrenciTurleri},   {"w_ogr_nakildurumu", NakilDurumlari}, {"w_ogr_nufus_Dini", Dinler},
-    {"w_ogr_nufus_kangrubu", KanGruplari}, {"txtVerilisNedeni", VerilisNedenleri}, {"cmbAnneSag", SagListesi},
-    {"cmbBabaSag", SagListesi},            {"cmbMaddiDurum", MaddiDurumlar},
-};
-
-// A list the form has not filled (the bulk screen, a test) gets its items
-// before a stored position is selected in it.
-KontrolDegeri& liste(OgrenciKaydi& k, const QString& kontrol, const QStringList& ogeler)
-{
-    KontrolDegeri& c = k[kontrol];
-    if (c.ogeler.isEmpty()) c.ogeler = ogeler;
-    return c;
-}
 
 QString nz(const db::Value& d)
 {
@@ -200,10 +114,9 @@ KolonTanimi adresKolonu(const QString& sutun, const QStringList& satirlar)
 
 // A pick-only list whose position is stored, as a text (one- or
 // two-character columns) or as a number. With no item selected the stored
-// value stays; a stored position outside the list leaves the selection the
-// clearing made.
-KolonTanimi konumKolonu(const QString& sutun, const QString& kontrol, const QStringList& (*ogeler)(),
-                        bool sayiOlarak)
+// value stays; a stored position the list does not offer leaves the
+// selection the clearing made.
+KolonTanimi konumKolonu(const QString& sutun, const QString& kontrol, bool sayiOlarak)
 {
     return {sutun,
             {kontrol},
@@ -212,8 +125,8 @@ KolonTanimi konumKolonu(const QString& sutun, const QString& kontrol, const QStr
                 if (i < 0) return KolonYazimi::dokunma();
                 return KolonYazimi::yaz(sayiOlarak ? db::Value(i) : db::Value(QString::number(i)));
             },
-            [kontrol, ogeler](const db::Value& d, OgrenciKaydi& k, KolonBaglami&) {
-                KontrolDegeri& c = liste(k, kontrol, ogeler());
+            [kontrol](const db::Value& d, OgrenciKaydi& k, KolonBaglami&) {
+                KontrolDegeri& c = k[kontrol];
                 const int i = konumOku(d);
                 if (i >= 0 && i < c.ogeler.size()) c.sec(i);
             }};
@@ -240,21 +153,26 @@ KolonTanimi secenekKolonu(const QString& sutun, const QString& kontrolA, const Q
             }};
 }
 
-// "Evet"/"Hayır" stored as its first letter.
+// "Evet"/"Hayır" (positions 0 and 1) stored as the chosen item's first
+// letter; the show selects the item only for exactly "E" or "H".
 KolonTanimi sagKolonu(const QString& sutun, const QString& kontrol)
 {
     return {sutun,
             {kontrol},
             [kontrol](const OgrenciKaydi& k, const KolonBaglami&) {
-                const int i = k.kontrol(kontrol).konum;
-                if (i < 0 || i >= SagListesi().size()) return KolonYazimi::dokunma();
-                return KolonYazimi::yaz(SagListesi().at(i).left(1));
+                const KontrolDegeri c = k.kontrol(kontrol);
+                if (c.konum < 0 || c.metin.isEmpty()) return KolonYazimi::dokunma();
+                return KolonYazimi::yaz(c.metin.left(1));
             },
             [kontrol](const db::Value& d, OgrenciKaydi& k, KolonBaglami&) {
-                KontrolDegeri& c = liste(k, kontrol, SagListesi());
+                KontrolDegeri& c = k[kontrol];
                 const QString t = nz(d);
-                if (t == u"E") c.sec(0);
-                else if (t == u"H") c.sec(1);
+                if (t != u"E" && t != u"H") return;
+                for (int i = 0; i < c.ogeler.size(); ++i)
+                    if (c.ogeler.at(i).startsWith(t)) {
+                        c.sec(i);
+                        return;
+                    }
             }};
 }
 
@@ -362,7 +280,7 @@ KolonTablosu tabloyuKur()
                      if (!d.isNull()) k[QStringLiteral("E_Ogr_Numara")].metin = nz(d);
                      k[QStringLiteral("txtOkul_No")].metin = nz(d);
                  }});
-    v.push_back(konumKolonu(QStringLiteral("Ogr_Turu"), QStringLiteral("Cmb_OgrenciTuru"), OgrenciTurleri, false));
+    v.push_back(konumKolonu(QStringLiteral("Ogr_Turu"), QStringLiteral("Cmb_OgrenciTuru"), false));
     v.push_back(metinKolonu(QStringLiteral("Ogr_Sinif"), QStringLiteral("w_ogr_sinif"), Kural::Kirpik));
     v.push_back(metinKolonu(QStringLiteral("Ogr_Egitsel_Kol"), QStringLiteral("w_ogr_egitsel_kol"), Kural::Kirpik, 30));
     v.push_back(ogeNoKolonu(QStringLiteral("Ogr_BolumNo"), QStringLiteral("w_ogr_bolumu"), &OgrenciKaydi::kayitliBolumNo));
@@ -380,7 +298,7 @@ KolonTablosu tabloyuKur()
     v.push_back(metinKolonu(QStringLiteral("Ogr_Secmeli_Ders"), QStringLiteral("w_ogr_secmeli_ders"), Kural::Kirpik, 30));
     v.push_back(metinKolonu(QStringLiteral("Ogr_YabanciDil"), QStringLiteral("w_ogr_yabancidil"), Kural::Kirpik, 30));
     v.push_back(tarihKolonu(QStringLiteral("Ogr_Kayit_Tarih"), QStringLiteral("w_ogr_kayit_tarih")));
-    v.push_back(konumKolonu(QStringLiteral("Ogr_Nakildurumu"), QStringLiteral("w_ogr_nakildurumu"), NakilDurumlari, false));
+    v.push_back(konumKolonu(QStringLiteral("Ogr_Nakildurumu"), QStringLiteral("w_ogr_nakildurumu"), false));
     v.push_back(adresKolonu(QStringLiteral("Ogr_Adres"), {QStringLiteral("txtOgr_Adres(0)"), QStringLiteral("txtOgr_Adres(1)")}));
     v.push_back(metinKolonu(QStringLiteral("Ogr_Semt"), QStringLiteral("txtOgr_Adres(2)")));
     v.push_back(metinKolonu(QStringLiteral("Ogr_Il"), QStringLiteral("txtOgr_Adres(3)")));
@@ -428,8 +346,8 @@ KolonTablosu tabloyuKur()
                               QStringLiteral("B"), QStringLiteral("w_ogr_nufus_medeni_halie"), QStringLiteral("E")));
     v.push_back(secenekKolonu(QStringLiteral("Ogr_Nufus_Cinsiyet"), QStringLiteral("w_ogr_nufus_cinsiyete"),
                               QStringLiteral("E"), QStringLiteral("w_ogr_nufus_cinsiyetk"), QStringLiteral("K")));
-    v.push_back(konumKolonu(QStringLiteral("Ogr_Nufus_Dini"), QStringLiteral("w_ogr_nufus_Dini"), Dinler, false));
-    v.push_back(konumKolonu(QStringLiteral("Ogr_Nufus_Kan_grubu"), QStringLiteral("w_ogr_nufus_kangrubu"), KanGruplari, false));
+    v.push_back(konumKolonu(QStringLiteral("Ogr_Nufus_Dini"), QStringLiteral("w_ogr_nufus_Dini"), false));
+    v.push_back(konumKolonu(QStringLiteral("Ogr_Nufus_Kan_grubu"), QStringLiteral("w_ogr_nufus_kangrubu"), false));
     v.push_back(metinKolonu(QStringLiteral("Ogr_Nufus_Ili"), nufus(5)));
     v.push_back(metinKolonu(QStringLiteral("Ogr_Nufus_Ilce"), nufus(6)));
     // Nationality: a Null column leaves the box as it was.
@@ -455,7 +373,7 @@ KolonTablosu tabloyuKur()
                      return KolonYazimi::yaz(c.konum < 0 ? QString() : c.metin.left(10));
                  },
                  [](const db::Value& d, OgrenciKaydi& k, KolonBaglami&) {
-                     KontrolDegeri& c = liste(k, QStringLiteral("txtVerilisNedeni"), VerilisNedenleri());
+                     KontrolDegeri& c = k[QStringLiteral("txtVerilisNedeni")];
                      const QString t = core::TurkceBuyukHarf(nz(d));
                      if (t.isEmpty()) {
                          c.sec(-1);
@@ -485,7 +403,7 @@ KolonTablosu tabloyuKur()
     v.push_back(metinKolonu(QStringLiteral("OdulCeza_Don_2"), QStringLiteral("Txt_OdulCeza2"), Kural::Kirpik));
     v.push_back(sagKolonu(QStringLiteral("Ogr_Anne_Sag"), QStringLiteral("cmbAnneSag")));
     v.push_back(sagKolonu(QStringLiteral("Ogr_Baba_Sag"), QStringLiteral("cmbBabaSag")));
-    v.push_back(konumKolonu(QStringLiteral("Ogr_BabaMaddiDurum"), QStringLiteral("cmbMaddiDurum"), MaddiDurumlar, true));
+    v.push_back(konumKolonu(QStringLiteral("Ogr_BabaMaddiDurum"), QStringLiteral("cmbMaddiDurum"), true));
 
     // The show: the school number first, the boarding number, the photo and
     // the picker's number, then the rest in the order the form fills its
@@ -553,22 +471,6 @@ KolonTablosu tabloyuKur()
 }
 
 }  // namespace
-
-void GenelListeleriHazirla(OgrenciKaydi& kayit)
-{
-    for (const SabitListe& l : kSabitListeler) {
-        KontrolDegeri& c = kayit[QLatin1String(l.kontrol)];
-        c.listeyiBosalt();
-        c.ogeler = l.ogeler();
-        c.sec(l.ogeler == VerilisNedenleri ? -1 : 0);
-    }
-    kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = true;
-    kayit[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = false;
-    kayit[QStringLiteral("w_ogr_nufus_medeni_halib")].isaret = true;
-    kayit[QStringLiteral("w_ogr_nufus_medeni_halie")].isaret = false;
-    OnayDurumuKoy(kayit[QStringLiteral("w_ogr_yemek")], 0);
-    OnayDurumuKoy(kayit[QStringLiteral("w_ogr_servis")], 0);
-}
 
 const KolonTablosu& GenelKolonlari()
 {

@@ -3,6 +3,7 @@
 // alone so that a re-save keeps them.
 #include "core/Oturum.h"
 #include "students/AdresPaketi.h"
+#include "students/FormListeleri.h"
 #include "students/GenelKolonlari.h"
 #include "students/KolonTablosu.h"
 #include "tests/students/OgrenciFixture.h"
@@ -355,22 +356,22 @@ TEST_F(GenelKolonlariTest, ListeKonumlari)
 {
     struct Liste {
         QString sutun, kontrol;
-        const QStringList& (*ogeler)();
         int secilen;
         QString secilenMetin;
         bool sayi;
     };
     const std::vector<Liste> listeler = {
-        {"Ogr_Turu", "Cmb_OgrenciTuru", OgrenciTurleri, 2, "Burslu", false},
-        {"Ogr_Nakildurumu", "w_ogr_nakildurumu", NakilDurumlari, 6, "Mezun", false},
-        {"Ogr_Nufus_Dini", "w_ogr_nufus_Dini", Dinler, 2, "Hristiyan", false},
-        {"Ogr_Nufus_Kan_grubu", "w_ogr_nufus_kangrubu", KanGruplari, 8, "0 (Rh-)", false},
-        {"Ogr_BabaMaddiDurum", "cmbMaddiDurum", MaddiDurumlar, 3, "Kötü", true},
+        {"Ogr_Turu", "Cmb_OgrenciTuru", 2, "Burslu", false},
+        {"Ogr_Nakildurumu", "w_ogr_nakildurumu", 6, "Mezun", false},
+        {"Ogr_Nufus_Dini", "w_ogr_nufus_Dini", 2, "Hristiyan", false},
+        {"Ogr_Nufus_Kan_grubu", "w_ogr_nufus_kangrubu", 8, "0 (Rh-)", false},
+        {"Ogr_BabaMaddiDurum", "cmbMaddiDurum", 3, "Kötü", true},
     };
     for (const Liste& l : listeler) {
         SCOPED_TRACE(l.sutun.toStdString());
         OgrenciKaydi k;
-        GenelListeleriHazirla(k);
+        FormYukle(k, yil_);
+        const qsizetype ogeSayisi = k.kontrol(l.kontrol).ogeler.size();
         k[l.kontrol].sec(l.secilen);
         EXPECT_EQ(k.metin(l.kontrol), l.secilenMetin);
         const KolonYazimi y = yaz(l.sutun, k);
@@ -379,7 +380,8 @@ TEST_F(GenelKolonlariTest, ListeKonumlari)
         const db::Value s = sakla(l.sutun, y.deger);
         EXPECT_EQ(s.asInt(), l.secilen);
 
-        OgrenciKaydi g;  // a list the form has not filled gets its items
+        OgrenciKaydi g;
+        FormYukle(g, yil_);
         goster(l.sutun, s, g);
         EXPECT_EQ(g.kontrol(l.kontrol).konum, l.secilen);
         EXPECT_EQ(g.metin(l.kontrol), l.secilenMetin);
@@ -389,14 +391,19 @@ TEST_F(GenelKolonlariTest, ListeKonumlari)
 
         // The size of the list, Null, a text and a negative number are
         // values the list cannot show.
-        for (const db::Value& kotu : {db::Value(QString::number(l.ogeler().size())), db::Value(), db::Value("x"),
+        for (const db::Value& kotu : {db::Value(QString::number(ogeSayisi)), db::Value(), db::Value("x"),
                                       db::Value("-1"), db::Value(" ")}) {
             OgrenciKaydi c;
-            GenelListeleriHazirla(c);
+            FormYukle(c, yil_);
             c[l.kontrol].sec(1);
             goster(l.sutun, kotu, c);
             EXPECT_EQ(c.kontrol(l.kontrol).konum, 1) << kotu.asString().toStdString();
         }
+        // A list without items selects nothing, so the save leaves the column.
+        OgrenciKaydi bos;
+        goster(l.sutun, s, bos);
+        EXPECT_EQ(bos.kontrol(l.kontrol).konum, -1);
+        EXPECT_EQ(yaz(l.sutun, bos).tur, KolonYazimi::Dokunma);
     }
 }
 
@@ -404,7 +411,7 @@ TEST_F(GenelKolonlariTest, VerilisNedeniTamEslesmeyleSecilir)
 {
     const QString s = QStringLiteral("Ogr_Nufus_Verilis_Nedeni"), c = QStringLiteral("txtVerilisNedeni");
     OgrenciKaydi k;
-    GenelListeleriHazirla(k);
+    FormYukle(k, yil_);
     EXPECT_EQ(k.kontrol(c).konum, -1);
     EXPECT_EQ(yaz(s, k).deger.asString(), QString());  // none chosen: an empty text
     k[c].sec(1);
@@ -421,7 +428,7 @@ TEST_F(GenelKolonlariTest, VerilisNedeniTamEslesmeyleSecilir)
     };
     for (const Durum& d : durumlar) {
         OgrenciKaydi g;
-        GenelListeleriHazirla(g);
+        FormYukle(g, yil_);
         g[c].sec(d.onceki);
         goster(s, d.saklanan, g);
         EXPECT_EQ(g.kontrol(c).konum, d.konum) << d.saklanan.asString().toStdString();
@@ -435,7 +442,7 @@ TEST_F(GenelKolonlariTest, SagBilgisiEvetHayirHarfiyle)
         SCOPED_TRACE(sutun);
         const QString s = QLatin1String(sutun), c = QLatin1String(kontrol);
         OgrenciKaydi k;
-        GenelListeleriHazirla(k);
+        FormYukle(k, yil_);
         EXPECT_EQ(sakla(s, yaz(s, k).deger).asString(), QStringLiteral("E"));
         k[c].sec(1);
         EXPECT_EQ(sakla(s, yaz(s, k).deger).asString(), QStringLiteral("H"));
@@ -448,7 +455,7 @@ TEST_F(GenelKolonlariTest, SagBilgisiEvetHayirHarfiyle)
             {QStringLiteral("h"), -1}, {QString(), -1}, {db::Value(), -1}, {QStringLiteral("X"), -1}};
         for (const auto& [d, konum] : durumlar) {
             OgrenciKaydi g;
-            g[c].ogeler = SagListesi();
+            FormYukle(g, yil_);
             g[c].sec(-1);
             goster(s, d, g);
             EXPECT_EQ(g.kontrol(c).konum, konum) << d.asString().toStdString();
@@ -666,7 +673,9 @@ TEST_F(GenelKolonlariTest, AdimlarAdlariNumarayiVeFotografDugmeleriniKoyar)
     s.koy(QStringLiteral("Ogr_Soyadi"), QStringLiteral(" Çelik "));
     s.koy(QStringLiteral("Ogr_Adi"), QStringLiteral("İpek"));
     OgrenciKaydi g;
-    GenelListeleriHazirla(g);
+    FormYukle(g, yil_);
+    KayitTemizle(g);
+    g[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = true;
     g.fotografDugmeleriGorunur = false;
     g.fotografYeni = true;
     gosterimiYurut(s, g);
