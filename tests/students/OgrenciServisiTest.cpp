@@ -388,40 +388,50 @@ TEST_F(OgrenciServisi, KolonVeYerlesimRetleriHicbirSeyYazmaz)
 TEST_F(OgrenciServisi, DokunulmayanKolonlarAynenKalir)
 {
     oda(yil_, "B", "1", "11");
-    genelSatiri(yil_, 3);
     yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Dershane, A_Ogr_Evci, A_Ogr_Yardim, "
                  "A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Evci_Adres_1, A_Ogr_Yardim_Miktari, "
                  "A_Ogr_Kaldigi_Yil, A_Ogr_Ayrilma_Tarihi, A_DPYHAKTIPI, A_Ogr_EvciCikis, A_Ogr_Okul_No) "
                  "VALUES (3, 'x', Null, '0', 'Z', '9', '99', '7', '   ', 12.5, Null, 'yarın', 9, '7', 44)",
                  {}, db::FailOnError);
-    const auto satir = [&] {
+    yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Turu, "
+                 "Ogr_Kayit_Tarih, Ogr_Adres, Ogr_Nufus_Cinsiyet, Ogr_Nufus_Medeni_Hali, Ogr_Nufus_Dini, "
+                 "Ogr_Anne_Sag, Ogr_Veli_Is_Adresi, Ogr_Nufus_Dogum_Tarih) "
+                 "VALUES (3, 100, 'Ali', 'Kaya', '7', '2027AB01', ?, Null, Null, '9', Null, ' x', '        ')",
+                 {QStringLiteral("Atatürk Cad. 1234567890123456789012345678")}, db::FailOnError);
+    const auto satirlar = [&] {
         QStringList d;
-        db::Recordset rs = yil_.query("SELECT * FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3");
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            d << rs.fieldInfo(i).name + u'=' + QString::number(int(rs.fields(i).value().kind())) + u':' +
-                     rs.fields(i).asString();
+        for (const char* sql : {"SELECT * FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3",
+                                "SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=3"}) {
+            db::Recordset rs = yil_.query(QString::fromLatin1(sql));
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                d << rs.fieldInfo(i).name + u'=' + QString::number(int(rs.fields(i).value().kind())) + u':' +
+                         rs.fields(i).asString();
+        }
         return d;
     };
-    const QStringList once = satir();
+    const QStringList once = satirlar();
     OgrenciKaydi k;
     FormYukle(k, yil_);
     KayitTemizle(k, yil_);
     k[QStringLiteral("txtKonaklik_No")].metin = QStringLiteral("3");
-    k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");
     ASSERT_TRUE(OgrenciGoster(k, 3));
-    core::oturum().SecilenKonaklikNo = 3;   // as the general row's show leaves it
+    k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");   // as the form fills it after the show
+    core::oturum().SecilenKonaklikNo = 3;
 
     KayitSonucu s = OgrenciKaydet(k);   // nothing changed
     ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
-    EXPECT_EQ(satir(), once);
+    EXPECT_EQ(satirlar(), once);
 
     k[QStringLiteral("Chk_Yardim")].isaret = true;
+    k[QStringLiteral("w_ogr_adi")].metin = QStringLiteral("Veli");
     s = OgrenciKaydet(k);
     ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
     QStringList beklenen = once;
-    for (QString& x : beklenen)
+    for (QString& x : beklenen) {
         if (x.startsWith(QStringLiteral("A_Ogr_Yardim="))) x = x.left(x.indexOf(u':') + 1) + QStringLiteral("1");
-    EXPECT_EQ(satir(), beklenen);
+        if (x.startsWith(QStringLiteral("Ogr_Adi="))) x = x.left(x.indexOf(u':') + 1) + QStringLiteral("Veli");
+    }
+    EXPECT_EQ(satirlar(), beklenen);
 }
 
 TEST(Comboara, IlkEsitOge)
