@@ -107,7 +107,9 @@ KolonTanimi ondalikKolonu(const QString& sutun, const QString& kontrol, const QS
 // A list whose position is stored (as a number, or as its digits in a text
 // column). No item selected keeps the stored value. Every show selects the
 // stored position (0 for a blank or not numeric column); a position the
-// list has no item for leaves it as it was.
+// list has no item for selects no item, which looks the same as the empty
+// entry but keeps the stored value through a save (the home-leave default
+// replaces only a chosen empty entry).
 KolonTanimi konumKolonu(const QString& sutun, const QString& kontrol, bool metinOlarak)
 {
     return {sutun,
@@ -121,8 +123,7 @@ KolonTanimi konumKolonu(const QString& sutun, const QString& kontrol, bool metin
             [kontrol](const db::Value& d, OgrenciKaydi& k, KolonBaglami&) {
                 const double n = core::N_TVAL(d.toVariant());
                 KontrolDegeri& l = k[kontrol];
-                if (n >= 0 && n < l.ogeler.size() && n == double(int(n)))
-                    l.sec(int(n));
+                l.sec(n >= 0 && n < l.ogeler.size() && n == double(int(n)) ? int(n) : -1);
             }};
 }
 
