@@ -298,6 +298,7 @@ TEST(AdresPaketi, UzunSatirKesilirFazlasiGosterilmez)
               (QStringList{QString(30, u'a'), QString(15, u'b'), QString()}));
     EXPECT_EQ(AdresAc(QString(90, u'a') + QStringLiteral("fazla"), 3).join(QString()), QString(90, u'a'));
     EXPECT_EQ(AdresAc(QString(), 2), (QStringList{QString(), QString()}));
+    EXPECT_EQ(AdresAc(QStringLiteral("Kısa Sokak 3"), 2), (QStringList{QStringLiteral("Kısa Sokak 3"), QString()}));
 }
 
 // Boarding and school numbers: digits only, a Long.
@@ -617,7 +618,7 @@ TEST_F(GenelKolonlariTest, KayitSirasiVeSutunlar)
     EXPECT_EQ(sira.last(), QStringLiteral("Ogr_BabaMaddiDurum"));
 }
 
-TEST_F(GenelKolonlariTest, GosterimSirasi)
+TEST(GenelKolonlari, GosterimSirasi)
 {
     const KolonTablosu& t = GenelKolonlari();
     // every step is a column with a show or a named step; every column the
