@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +105,9 @@ void BM_TopluArsiveGonderme(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto yil = std::make_unique<Yil>(foto);
+        // The set-up's own writes reach the disk before the clock runs, so
+        // that the first commits of the run do not pay for them.
+        ::sync();
         state.ResumeTiming();
         int tasinan = 0;
         {
