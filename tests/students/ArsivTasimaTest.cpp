@@ -140,6 +140,9 @@ TEST_F(ArsivTasimaTest, TasimaIkiYondeAltiTabloVeFotograf)
         {"arşivden geri", true, 12, 77, "__.__.____", ""},
     };
     okul(yil_, 5, "Merkez Lisesi");
+    // The archive's columns in another order: rows go over by column name.
+    arsiv_.schema().moveField(u"OgrenciKonaklik", u"A_Ogr_Oda_No", 0);
+    arsiv_.schema().moveField(u"OgrenciZimmet", u"Z_Malzeme_Adi", 0);
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         for (const char* t : {"OgrenciKonaklik", "OgrenciGenel", "OgrenciDevamsizlik", "EtutOgrencileri", "ETUTDEVAM",
@@ -185,6 +188,12 @@ TEST_F(ArsivTasimaTest, TasimaIkiYondeAltiTabloVeFotograf)
              rs.moveNext())
             aciklamalar << rs.fields(0).asString();
         EXPECT_EQ(aciklamalar, QStringList({"yok 1", "yok 2", "yok 3"}));
+        QStringList malzemeler;
+        for (db::Recordset rs = hedef.query("SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=?",
+                                            {d.yeni});
+             !rs.eof(); rs.moveNext())
+            malzemeler << rs.fields(0).asString();
+        EXPECT_EQ(malzemeler, QStringList({"Yastık", "Battaniye"}));
 
         EXPECT_FALSE(QFileInfo::exists(foto(d.eski, d.arsivden)));
         EXPECT_EQ(icerik(foto(d.yeni, !d.arsivden)), resim);
@@ -193,6 +202,7 @@ TEST_F(ArsivTasimaTest, TasimaIkiYondeAltiTabloVeFotograf)
         QFile::remove(foto(d.yeni, !d.arsivden));
         QFile::remove(foto(13, d.arsivden));
     }
+    EXPECT_EQ(arsiv_.schema().table(u"OgrenciKonaklik").fields.front().name, QStringLiteral("A_Ogr_Oda_No"));
 }
 
 // A number the target already holds is refused with the program's own text
@@ -362,6 +372,10 @@ TEST_F(ArsivTasimaTest, OkulVeOdaAktarimi)
     yil_.execute("INSERT INTO ALANLAR (LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA) VALUES (5, 1, 'Yazılım')");
     arsiv_.execute("INSERT INTO ALANLAR (LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA) VALUES (5, 1, 'Eski')");
     arsiv_.execute("INSERT INTO ALANLAR (LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA) VALUES (5, 2, 'Sadece arşiv')");
+    // An archive of an older make without the departments table: the
+    // upgrade gives it the table before rows are copied.
+    yil_.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (5, 3, 'Bilişim')");
+    arsiv_.schema().dropTable(u"BOLUMLER");
 
     QString hata;
     EXPECT_TRUE(OKUL_Add(0, &hata)) << hata.toStdString();
@@ -385,6 +399,7 @@ TEST_F(ArsivTasimaTest, OkulVeOdaAktarimi)
     EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM Oda WHERE ODA_Oda_No='999'"), 1);
     EXPECT_EQ(alan(arsiv_, "SELECT TXTALANACIKLAMA FROM ALANLAR WHERE LNGALANSIRA=1"), "Yazılım");
     EXPECT_EQ(alan(arsiv_, "SELECT TXTALANACIKLAMA FROM ALANLAR WHERE LNGALANSIRA=2"), "Sadece arşiv");
+    EXPECT_EQ(alan(arsiv_, "SELECT TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO=5 AND LNGBOLUMSIRA=3"), "Bilişim");
     // The year file is only read.
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM Oda"), 2);
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM Okul"), 2);
