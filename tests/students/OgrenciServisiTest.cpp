@@ -184,7 +184,7 @@ TEST_F(OgrenciServisi, VarOlanDevamsizlikSatirinaDokunulmaz)
                  db::FailOnError);
     OgrenciKaydi k = Kayit(QStringLiteral("50"), QStringLiteral("5"));
     ASSERT_TRUE(OgrenciGoster(k, 50));
-    core::oturum().SecilenKonaklikNo = 50;   // as the general row's show leaves it
+    EXPECT_EQ(core::oturum().SecilenKonaklikNo, 50);   // the shown student passes the number guard
     const KayitSonucu s = OgrenciKaydet(k);
     ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
     EXPECT_EQ(alan(yil_, "SELECT D_Sabah FROM OgrenciDevamsizlik"), sabah);
@@ -416,7 +416,6 @@ TEST_F(OgrenciServisi, DokunulmayanKolonlarAynenKalir)
     k[QStringLiteral("txtKonaklik_No")].metin = QStringLiteral("3");
     ASSERT_TRUE(OgrenciGoster(k, 3));
     k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");   // as the form fills it after the show
-    core::oturum().SecilenKonaklikNo = 3;
 
     KayitSonucu s = OgrenciKaydet(k);   // nothing changed
     ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
