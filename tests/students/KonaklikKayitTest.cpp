@@ -33,6 +33,10 @@ protected:
         oda(yil_, "B", "2", "22", "Y", 2, 2);
         okul(yil_, 5, "Atatürk Lisesi");
         okul(yil_, 7, "Fen Lisesi");
+        yil_.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 1, 'Sayısal'), "
+                     "(7, 2, 'Sözel')", {}, db::FailOnError);
+        yil_.execute("INSERT INTO ALANLAR (LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA) VALUES (7, 3, 'Bilişim')", {},
+                     db::FailOnError);
         yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
                      "A_Ogr_Yatak_No, A_Ogr_Dolap_No) VALUES (1, 'B', '2', '21', '1', '1')",
                      {}, db::FailOnError);
@@ -144,6 +148,8 @@ TEST_F(KonaklikKaydi, EveryColumnTypedStoredAndShownBack)
     k["Cmb_Okul"].sec(int(k["Cmb_Okul"].ogeler.indexOf("Fen Lisesi")));
     OkulSec(yil_, k);
     ASSERT_EQ(k.metin("txtOgr_Okul_No"), "7");
+    k["w_ogr_bolumu"].sec(2);
+    k["w_ogr_alani"].sec(1);
 
     const KayitSonucu s = OgrenciKaydet(k);
     ASSERT_TRUE(s.kaydedildi) << s.mesaj.toStdString();
@@ -181,6 +187,9 @@ TEST_F(KonaklikKaydi, EveryColumnTypedStoredAndShownBack)
     EXPECT_EQ(g.metin("Cmb_Okul"), "Fen Lisesi");
     EXPECT_EQ(g.aktifOkulNo, 7);
     EXPECT_EQ(g.aktifAyrilmaNedeni, "Nakil");
+    // The department and field of the general row, chosen after the school.
+    EXPECT_EQ(g.metin("w_ogr_bolumu"), "Sözel");
+    EXPECT_EQ(g.metin("w_ogr_alani"), "Bilişim");
 }
 
 TEST_F(KonaklikKaydi, UntouchedColumnsSurviveASaveByteForByteWithHomeLeaveTicked)
