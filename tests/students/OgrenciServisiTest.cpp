@@ -175,6 +175,23 @@ TEST_F(OgrenciServisi, YeniNumaraUcSatirYazarDevamsizlikBos)
     }
 }
 
+// The save and the shows work on the file of the session's mode only.
+TEST_F(OgrenciServisi, GosterimKipinDosyasindanOkur)
+{
+    arsivModu(true);
+    OgrenciKaydi k = Kayit(QStringLiteral("41"), QStringLiteral("9"));
+    k[QStringLiteral("w_ogr_adi")].metin = QStringLiteral("Ayşe");
+    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    for (bool arsiv : {true, false}) {
+        SCOPED_TRACE(arsiv);
+        arsivModu(arsiv);
+        OgrenciKaydi g;
+        ASSERT_TRUE(OgrenciGoster(g, 41));
+        EXPECT_EQ(g.metin(QStringLiteral("w_ogr_adi")), arsiv ? QStringLiteral("Ayşe") : QString());
+        EXPECT_EQ(core::oturum().SecilenKonaklikNo, arsiv ? 41 : 0);
+    }
+}
+
 TEST_F(OgrenciServisi, VarOlanDevamsizlikSatirinaDokunulmaz)
 {
     konaklikSatiri(yil_, 50);
