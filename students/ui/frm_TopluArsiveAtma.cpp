@@ -54,9 +54,11 @@ frm_TopluArsiveAtma::frm_TopluArsiveAtma(QWidget* parent, QString dugum)
     };
     etiket(QStringLiteral("Öğr. Başlangıç"), 4920, 180, 1500);
     baslangic_ = new QLineEdit(this);
+    baslangic_->setMaxLength(kBaslangicUzunlugu);
     placeTwips(baslangic_, 6420, 140, 2160, 315);
     etiket(QStringLiteral("Öğr. Bitiş"), 4920, 600, 1500);
     bitis_ = new QLineEdit(this);
+    bitis_->setMaxLength(kBitisUzunlugu);
     placeTwips(bitis_, 6420, 560, 2160, 315);
     goster_ = new QPushButton(QStringLiteral("&Göster"), this);
     placeTwips(goster_, 8760, 140, 1440, 735);
@@ -152,8 +154,6 @@ void frm_TopluArsiveAtma::aralikDegisti()
         kutu->setValidator(sayi ? rakam_ : nullptr);
         if (sayi && !kutu->text().contains(QRegularExpression(QStringLiteral("^[0-9]*$")))) kutu->clear();
     }
-    baslangic_->setMaxLength(sayi ? kBitisUzunlugu : kBaslangicUzunlugu);
-    bitis_->setMaxLength(kBitisUzunlugu);
 }
 
 bool frm_TopluArsiveAtma::eventFilter(QObject* nesne, QEvent* olay)
@@ -188,6 +188,9 @@ void frm_TopluArsiveAtma::listele(const TopluListeIstegi& istek)
     grid::Grid& g = liste();
     g.setMaxRows(0);
     listelendi_ = false;
+    // A new list has no ticks: the button offers to tick them all.
+    isaretDegeri_ = IsaretDugmesi();
+    isaret_->setText(isaretDegeri_.baslik());
     core::KomutCalistir(QStringLiteral("Cmd_Goster_Click"), [&] {
         db::Database v = core::YilVeritabaniAc(arsivModu() ? QStringLiteral("A") : QString());
         const QVector<TopluSatir> satirlar = TopluListele(v, istek);
@@ -251,7 +254,6 @@ void frm_TopluArsiveAtma::KayitTus_Click()
     }
     // The list shows what the year file now holds: moved students are gone.
     if (listelendi_) listele(sonIstek_);
-    ilerleme_->ilerlemeCiz(0, true);
     sys::msgBox(SonucMetni(sonuc), sys::vbOKOnly | (sonuc.tasinan == sonuc.isaretli ? 0 : sys::vbExclamation),
                 sys::programTitle(), this);
 }

@@ -10,10 +10,16 @@
 #include "platform/grid/Grid.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "students/ArsivTasima.h"
+#include "students/OgrenciServisi.h"
+#include "platform/text/TurkishText.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/students/OgrenciUretici.h"
 #include "tests/support/EkranKapatma.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -144,6 +150,7 @@ TEST_F(TopluArsivEkrani, SurnameRangeTickAllUntickOneSendAndTheListIsRefreshed)
     EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
     EXPECT_EQ(soyadlar(f), QStringList{"Bora"});
     EXPECT_FALSE(f.liste().isChecked(1, 1));
+    EXPECT_EQ(f.isaretDugmesi()->text(), "Tümü İş&aretli  ");
     EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Tarihi FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"),
               "14.06.2027");
     EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Nedeni FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3"), "Nakil");
@@ -182,4 +189,147 @@ TEST_F(TopluArsivEkrani, ClosingAsksNothingAndTheRunNeedsTheWriteRight)
         EXPECT_EQ(p_.count(), 0);
     }
     EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No<500"), 0);
+}
+
+namespace {
+
+// A year of students made through the save, for the tour below.
+class TopluArsivTuru : public TopluArsivEkrani {
+protected:
+    void SetUp() override
+    {
+        studenttest::OgrenciFixture::SetUp();
+        saat_.setToday(QDate(2027, 6, 14));
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("O11"), QStringLiteral("1"));
+        studenttest::ReferanslariUret(yil_);
+        // Every save waits for the disk, so the suite makes a smaller year;
+        // KONAKLIK_TUR_OGRENCI=500 makes the whole one.
+        studenttest::UretimSecenekleri u;
+        u.sayi = qEnvironmentVariableIntValue("KONAKLIK_TUR_OGRENCI");
+        if (u.sayi <= 0) u.sayi = 100;
+        QString hata;
+        ogrenciler_ = studenttest::OgrencileriUret(yil_, u, &hata);
+        ASSERT_TRUE(hata.isEmpty()) << hata.toStdString();
+        ASSERT_EQ(ogrenciler_.size(), u.sayi);
+    }
+    static QString yil() { return QStringLiteral("2026-2027"); }
+    qint64 say(db::Database& v, const char* tablo, const char* kolon, qint64 no)
+    {
+        return sayi(v, QStringLiteral("SELECT Count(*) FROM %1 WHERE %2=?").arg(tablo, kolon), {no});
+    }
+
+    QVector<studenttest::UretilenOgrenci> ogrenciler_;
+};
+
+}  // namespace
+
+TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveHolds)
+{
+    // Whole texts in Turkish order: "A" to "C" takes every surname from A up to
+    // the letter C itself, so Can, Cengiz and the Ç surnames stay out.
+    QSet<qint64> beklenen;
+    for (const auto& o : ogrenciler_)
+        if (text::turkishCompare(o.soyadi, u"A") >= 0 && text::turkishCompare(o.soyadi, u"C") <= 0)
+            beklenen.insert(o.no);
+    ASSERT_GT(beklenen.size(), 10);
+
+    frm_TopluArsiveAtma f;
+    f.show();
+    QTest::mouseClick(f.secenek(TopluAralik::Soyadi), Qt::LeftButton);
+    QTest::keyClicks(f.baslangic(), "A");
+    QTest::keyClicks(f.bitis(), "C");
+    QTest::mouseClick(f.gosterDugmesi(), Qt::LeftButton);
+    grid::Grid& g = f.liste();
+    ASSERT_EQ(g.maxRows(), beklenen.size());
+    QSet<qint64> listelenen;
+    for (int r = 1; r <= g.maxRows(); ++r) listelenen.insert(g.text(r, 2).toLongLong());
+    EXPECT_EQ(listelenen, beklenen);
+
+    // Tick all, untick two, set the date and reason, send.
+    QTest::mouseClick(f.isaretDugmesi(), Qt::LeftButton);
+    const qint64 kalan1 = g.text(3, 2).toLongLong(), kalan2 = g.text(7, 2).toLongLong();
+    g.toggleCheck(3, 1);
+    g.toggleCheck(7, 1);
+    f.ayrilmaTarihi()->setFocus();
+    f.ayrilmaTarihi()->selectAll();
+    QTest::keyClicks(f.ayrilmaTarihi(), "20062027");
+    f.ayrilmaNedeni()->insert(QStringLiteral("Okul değişikliği"));
+    resim(f, QStringLiteral("tur_1_isaretli"));
+    QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ((QSet<qint64>{g.text(1, 2).toLongLong(), g.text(2, 2).toLongLong()}), (QSet<qint64>{kalan1, kalan2}));
+    resim(f, QStringLiteral("tur_2_yenilendi"));
+
+    // In archive mode the sent students are there, with every row, the date,
+    // the reason and the photo under FotografArsiv.
+    arsivModu(true);
+    {
+        frm_TopluArsiveAtma a;
+        a.secenek(TopluAralik::Soyadi)->setChecked(true);
+        a.baslangic()->setText("A");
+        a.bitis()->setText("C");
+        a.Cmd_Goster_Click();
+        EXPECT_EQ(a.liste().maxRows(), beklenen.size() - 2);
+        EXPECT_FALSE(a.gonderDugmesi()->isEnabled());
+        resim(a, QStringLiteral("tur_3_arsiv"));
+    }
+    for (const auto& o : ogrenciler_) {
+        if (!beklenen.contains(o.no) || o.no == kalan1 || o.no == kalan2) continue;
+        SCOPED_TRACE(o.no);
+        students::OgrenciKaydi k;
+        ASSERT_TRUE(students::OgrenciGoster(k, o.no));
+        EXPECT_EQ(k.metin("w_ogr_soyadi"), o.soyadi);
+        EXPECT_EQ(k.metin("txtAyrilmaTarihi"), "20.06.2027");
+        EXPECT_EQ(k.metin("txtAyrilmaNedeni"), "Okul değişikliği");
+        EXPECT_EQ(k.metin("Cmb_Oda_Bilgileri(3)"), o.yatak);
+        EXPECT_FALSE(k.fotograf.isNull());
+        EXPECT_EQ(say(arsiv_, "ETUTDEVAM", "LNGOGRNO", o.no), 20);
+        EXPECT_EQ(say(arsiv_, "OgrenciZimmet", "Z_Ogr_Konaklik_No", o.no), 3);
+        EXPECT_EQ(say(arsiv_, "EtutOgrencileri", "Etud_Konaklik_No", o.no), 1);
+        EXPECT_EQ(alan(arsiv_, "SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {o.no})
+                      .left(10), "X        X");
+        EXPECT_TRUE(QFileInfo::exists(students::FotografDosyasi(o.no, yil(), "A")));
+        EXPECT_FALSE(QFileInfo::exists(students::FotografDosyasi(o.no, yil(), QString())));
+        EXPECT_EQ(say(yil_, "OgrenciGenel", "Ogr_Konaklik_No", o.no), 0);
+        if (HasFailure()) break;
+    }
+    EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM Oda"), 90);
+    EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM Okul"), 2);
+    arsivModu(false);
+
+    // Send again from the refreshed list: the two left out go as well.
+    p_.clear();
+    QTest::mouseClick(f.isaretDugmesi(), Qt::LeftButton);
+    QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_EQ(say(arsiv_, "OgrenciKonaklik", "A_Ogr_Konaklik_No", kalan1), 1);
+
+    // A student whose archive number the archive already holds stays, with the
+    // message, and the closing message counts him.
+    f.secenek(TopluAralik::KonaklikNo)->setChecked(true);
+    const qint64 son = ogrenciler_.last().no;
+    f.baslangic()->setText(QString::number(son - 1));
+    f.bitis()->setText(QString::number(son));
+    f.Cmd_Goster_Click();
+    ASSERT_EQ(g.maxRows(), 2);
+    g.setText(1, 6, QString::number(kalan1));
+    g.setText(1, 1, "1");
+    p_.clear();
+    QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.records().first().text, students::ArsivdeNumaraVarMesaji());
+    EXPECT_TRUE(p_.records().last().text.startsWith(
+        "Arşive gönderilen öğrenci sayısı: 0\r\nGönderilemeyen öğrenci sayısı: 1"));
+    EXPECT_EQ(g.maxRows(), 2);
+    resim(f, QStringLiteral("tur_4_arsivde_var"));
+    // The student form's save refuses the same number for a new student.
+    students::OgrenciKaydi yeni;
+    yeni["txtKonaklik_No"].metin = QString::number(kalan1);
+    yeni["txtOkul_No"].metin = "9999";
+    core::oturum().SecilenKonaklikNo = 0;
+    EXPECT_EQ(students::OgrenciKaydet(yeni).mesaj, students::ArsivdeNumaraVarMesaji());
 }
