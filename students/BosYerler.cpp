@@ -12,14 +12,9 @@ namespace students {
 
 namespace {
 
-QString liste(int eleman)
-{
-    return QStringLiteral("Cmb_Oda_Bilgileri(%1)").arg(eleman);
-}
-
 QString secili(const OgrenciKaydi& kayit, int eleman)
 {
-    return kayit.metin(liste(eleman)).trimmed();
+    return kayit.metin(YerListesi(eleman)).trimmed();
 }
 
 void ekle(KontrolDegeri& l, const QString& oge)
@@ -119,7 +114,7 @@ void BinaKatOdaDoldur(db::Database& v, OgrenciKaydi& kayit, int seviye, bool ser
 
     if (seviye < 3)
         for (int e = seviye + 1; e <= 4; ++e) {
-            KontrolDegeri& l = kayit[liste(e)];
+            KontrolDegeri& l = kayit[YerListesi(e)];
             l.listeyiBosalt();
             l.ogeEkle(QString());
         }
@@ -127,21 +122,21 @@ void BinaKatOdaDoldur(db::Database& v, OgrenciKaydi& kayit, int seviye, bool ser
     if (bina.isEmpty()) {
         // The building list only grows: a building is appended when no item
         // holds exactly its text.
-        KontrolDegeri& binalar = kayit[liste(0)];
+        KontrolDegeri& binalar = kayit[YerListesi(0)];
         const QStringList b = kolonDegerleri(
             v, QStringLiteral("SELECT ODA_Bina_No FROM Oda WHERE ODA_Turu='Y' GROUP BY ODA_Bina_No ORDER BY ODA_Bina_No"),
             {});
         for (const QString& x : b)
             ekle(binalar, x);
     } else if (seviye == 0) {
-        KontrolDegeri& katlar = kayit[liste(1)];
+        KontrolDegeri& katlar = kayit[YerListesi(1)];
         for (const QString& x : kolonDegerleri(v,
                                                 QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? AND "
                                                                "ODA_Turu='Y' GROUP BY ODA_Kat_No ORDER BY ODA_Kat_No"),
                                                 {bina}))
             katlar.ogeEkle(x);
     } else if (seviye == 1 && !kat.isEmpty()) {
-        KontrolDegeri& odalar = kayit[liste(2)];
+        KontrolDegeri& odalar = kayit[YerListesi(2)];
         for (const QString& x : kolonDegerleri(v,
                                                 QStringLiteral("SELECT ODA_Oda_No FROM Oda WHERE ODA_Bina_No=? AND "
                                                                "ODA_Kat_No=? AND ODA_Turu='Y' GROUP BY ODA_Oda_No "
@@ -151,11 +146,11 @@ void BinaKatOdaDoldur(db::Database& v, OgrenciKaydi& kayit, int seviye, bool ser
     }
 
     if (seviye == 2) {
-        KontrolDegeri& yataklar = kayit[liste(3)];
+        KontrolDegeri& yataklar = kayit[YerListesi(3)];
         yataklar.listeyiBosalt();
         for (const QString& x : BosYatakListele(v, bina, kat, oda))
             yataklar.ogeEkle(x);
-        KontrolDegeri& dolaplar = kayit[liste(4)];
+        KontrolDegeri& dolaplar = kayit[YerListesi(4)];
         dolaplar.listeyiBosalt();
         for (const QString& x : BosDolapListele(v, bina, kat, oda, serbestDolap))
             dolaplar.ogeEkle(x);
@@ -166,7 +161,7 @@ void YerSec(db::Database& v, OgrenciKaydi& kayit, int eleman, int konum, bool se
 {
     if (eleman < 0 || eleman > 4)
         return;
-    kayit[liste(eleman)].sec(konum);
+    kayit[YerListesi(eleman)].sec(konum);
     BinaKatOdaDoldur(v, kayit, eleman, serbestDolap);
 }
 

@@ -13,6 +13,12 @@
 
 namespace students {
 
+// The record's name of placement list `eleman` (0 building … 4 locker).
+inline QString YerListesi(int eleman)
+{
+    return QStringLiteral("Cmb_Oda_Bilgileri(%1)").arg(eleman);
+}
+
 // The year's free-locker setting (SB_SerbestDolapAtama of the settings row of
 // the session's school year): one locker may be given to several students.
 bool SerbestDolapAtamasi();

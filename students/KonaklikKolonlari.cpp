@@ -23,11 +23,6 @@ using Y = KolonYazimi;
 
 const QString kBosTarih = QStringLiteral("__.__.____");
 
-QString yerListesi(int e)
-{
-    return QStringLiteral("Cmb_Oda_Bilgileri(%1)").arg(e);
-}
-
 // A column counts as blank when it is Null or only blanks.
 bool bos(const db::Value& d)
 {
@@ -147,13 +142,13 @@ void yerlesimGoster(const Satir& s, OgrenciKaydi& k, KolonBaglami& b)
     if (bina.isEmpty() && kat.isEmpty() && oda.isEmpty() && yatak.isEmpty() && dolap.isEmpty())
         return;
     const bool serbest = SerbestDolapAtamasi();
-    if (!bina.isEmpty() && k[yerListesi(0)].ogeler.isEmpty())
+    if (!bina.isEmpty() && k[YerListesi(0)].ogeler.isEmpty())
         BinaKatOdaDoldur(b.v, k, 0, serbest);
 
     const auto sec = [&](int e, const QString& deger, bool harfeBakma) {
         if (deger.isEmpty())
             return;
-        KontrolDegeri& l = k[yerListesi(e)];
+        KontrolDegeri& l = k[YerListesi(e)];
         int i = -1;
         for (int j = 0; j < l.ogeler.size() && i < 0; ++j)
             if (harfeBakma ? text::turkishEquals(l.ogeler.at(j).trimmed(), deger) : l.ogeler.at(j) == deger)
@@ -212,7 +207,7 @@ const KolonTablosu& KonaklikKolonlari()
         c.push_back(isaretKolonu(QStringLiteral("A_Ogr_Yardim"), QStringLiteral("Chk_Yardim")));
         const char* yerler[] = {"A_Ogr_Bina_No", "A_Ogr_Kat_No", "A_Ogr_Oda_No", "A_Ogr_Yatak_No", "A_Ogr_Dolap_No"};
         for (int e = 0; e < 5; ++e) {
-            const QString l = yerListesi(e);
+            const QString l = YerListesi(e);
             // The list's text: the selected item, "" with none. Shown by the
             // placement step.
             c.push_back({QString::fromLatin1(yerler[e]),

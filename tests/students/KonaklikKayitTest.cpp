@@ -17,10 +17,7 @@ namespace studenttest {
 
 namespace {
 
-QString L(int i)
-{
-    return QStringLiteral("Cmb_Oda_Bilgileri(%1)").arg(i);
-}
+const auto L = YerListesi;
 
 }  // namespace
 

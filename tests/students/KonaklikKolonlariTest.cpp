@@ -14,10 +14,7 @@ namespace studenttest {
 
 namespace {
 
-QString L(int i)
-{
-    return QStringLiteral("Cmb_Oda_Bilgileri(%1)").arg(i);
-}
+const auto L = YerListesi;
 
 const KolonTanimi& kolon(const char* sutun)
 {
