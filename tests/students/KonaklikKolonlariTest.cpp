@@ -364,6 +364,11 @@ TEST_F(Yerlesim, StoredPlaceIsSelectedAndAbsentBedAndLockerAppended)
     EXPECT_EQ(r.kontrol(L(3)).ogeler, (QStringList{"4", "3"}));  // free beds, then his own
     EXPECT_EQ(r.kontrol(L(3)).konum, 1);
     EXPECT_EQ(r.kontrol(L(4)).ogeler, (QStringList{"2"}));  // no locker free: his own appended
+    // Picking the room again rebuilds the lists without his own places.
+    OgrenciKaydi yeniden = r;
+    YerSec(yil_, yeniden, 2, r.kontrol(L(2)).konum, false);
+    EXPECT_EQ(yeniden.kontrol(L(3)).ogeler, QStringList{"4"});
+    EXPECT_TRUE(yeniden.kontrol(L(4)).ogeler.isEmpty());
     EXPECT_EQ(r.metin("txt(4)"), "B");
     EXPECT_EQ(r.metin("txt(5)"), "2");
     EXPECT_EQ(r.metin("txt(6)"), "21");
