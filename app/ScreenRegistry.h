@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 class QWidget;
@@ -17,6 +18,8 @@ struct ScreenContext {
     QString nodeKey;            // the node that opened it ("" without a node)
     QString caption;            // the node's caption, for the placeholder
     QString kisiTipi;           // "Veli" / "Öğrenci" for frm_OzelSms
+    QVariantMap girdiler;       // plain inputs of a screen opened by name (common/EkranAcici.h)
+    QVariantMap* sonuclar = nullptr;  // where such a screen puts its results
 };
 
 using ScreenOpener = std::function<void(const ScreenContext&)>;
@@ -44,7 +47,8 @@ private:
     QHash<QString, ScreenOpener> openers_;
 };
 
-// Makes every built screen known (ScreenTable.cpp).
+// Makes every built screen known (ScreenTable.cpp) and installs the opener
+// by name of common/EkranAcici.h over this registry.
 void registerScreens(ScreenRegistry& registry);
 
 }  // namespace app

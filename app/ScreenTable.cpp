@@ -3,6 +3,7 @@
 // Every screen that is built, one line each: screen name → opener. A name
 // that is not listed opens the placeholder window.
 #include "app/Frm_Kullanici_Sifre.h"
+#include "common/EkranAcici.h"
 #include "rooms/OdaEkranlari.h"
 #include "settings/Frm_GenelTakvim.h"
 #include "settings/frmBolumTanimlama.h"
@@ -22,6 +23,15 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { rooms::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : students::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { students::EkraniAc(e, c.owner, c.nodeKey); });
+    // Screens that open a screen of another subsystem by name go through here.
+    common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
+        QVariantMap sonuclar;
+        ScreenContext c{sahip, ekran, QString(), QString(), QString()};
+        c.girdiler = girdiler;
+        c.sonuclar = &sonuclar;
+        r.open(c);
+        return sonuclar;
+    });
     r.add(QStringLiteral("frmBolumTanimlama"), [](const ScreenContext& c) { settings::frmBolumTanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T6") : c.nodeKey, c.owner).exec(); });
 }
 

@@ -33,7 +33,8 @@ std::vector<KapasiteSatiri> KapasiteOku(db::Database& v)
         s.kat = Metin(rs["ODA_Kat_No"].value());
         s.oda = Metin(rs["ODA_Oda_No"].value());
         s.kapasite = rs["ODA_Yatak_Sayisi"].asInt();
-        s.turMetni = TurMetni(rs["ODA_Turu"].asString());
+        s.turKodu = Metin(rs["ODA_Turu"].value());
+        s.turMetni = TurMetni(s.turKodu);
         QString a = Metin(rs["ODA_Aciklama"].value());
         a.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         s.aciklama = a;
@@ -78,29 +79,27 @@ void KapasiteGrideYaz(grid::Grid& g, const std::vector<KapasiteSatiri>& satirlar
     KapasiteRenklendir(g);
 }
 
-void KapasiteRenklendir(grid::Grid& g)
+void BantlariBoya(grid::Grid& g, int anahtar, int ilkSutun, int sonSutun, quint32 ilkRenk, quint32 renkA,
+                  quint32 renkB)
 {
     const int n = g.maxRows();
     g.beginUpdate();
-    quint32 renk = kBinaRengi1;
+    quint32 renk = ilkRenk;
     QString onceki;
     for (int r = 1; r <= n; ++r) {
-        if (r > 1) renk = g.backColor(r - 1, 1);
-        const QString bina = g.text(r, 1).trimmed();
-        if (bina != onceki && !onceki.isEmpty()) renk = renk != kBinaRengi2 ? kBinaRengi2 : kBinaRengi1;
-        g.setBackColor(r, 1, renk);
-        onceki = bina;
-    }
-    renk = kKatRengi1;
-    onceki.clear();
-    for (int r = 1; r <= n; ++r) {
-        if (r > 1) renk = g.backColor(r - 1, 2);
-        const QString kat = g.text(r, 2).trimmed();
-        if (kat != onceki && !onceki.isEmpty()) renk = renk != kKatRengi1 ? kKatRengi1 : kKatRengi2;
-        for (int c = 2; c <= 8; ++c) g.setBackColor(r, c, renk);
-        onceki = kat;
+        if (r > 1) renk = g.backColor(r - 1, ilkSutun);
+        const QString metin = g.text(r, anahtar).trimmed();
+        if (metin != onceki && !onceki.isEmpty()) renk = renk != renkA ? renkA : renkB;
+        for (int c = ilkSutun; c <= sonSutun; ++c) g.setBackColor(r, c, renk);
+        onceki = metin;
     }
     g.endUpdate();
+}
+
+void KapasiteRenklendir(grid::Grid& g)
+{
+    BantlariBoya(g, 1, 1, 1, kBinaRengi1, kBinaRengi2, kBinaRengi1);
+    BantlariBoya(g, 2, 2, g.maxCols(), kKatRengi1, kKatRengi1, kKatRengi2);
 }
 
 }  // namespace rooms

@@ -15,6 +15,7 @@ struct KapasiteSatiri {
     QString bina, kat, oda;
     qint64 kapasite = 0;
     int dolu = 0;          // shown empty when 0
+    QString turKodu;       // ODA_Turu as stored, trimmed
     QString turMetni;
     QString aciklama;      // CR LF as one blank
     qint64 bos() const { return kapasite - dolu; }
@@ -32,5 +33,12 @@ inline constexpr quint32 kKatRengi2 = 0xFFFFC0;   // RGB(192,255,255)
 void KapasiteGridiniHazirla(grid::Grid& g);
 void KapasiteGrideYaz(grid::Grid& g, const std::vector<KapasiteSatiri>& satirlar);
 void KapasiteRenklendir(grid::Grid& g);
+
+// Paints colour bands on columns ilkSutun..sonSutun of every row: row 1
+// takes `ilkRenk`, each later row the colour of the row above, switched
+// (to renkA, or to renkB when it already is renkA) where the trimmed text of
+// column `anahtar` differs from the non-blank text of the row above.
+void BantlariBoya(grid::Grid& g, int anahtar, int ilkSutun, int sonSutun, quint32 ilkRenk, quint32 renkA,
+                  quint32 renkB);
 
 }  // namespace rooms

@@ -37,12 +37,16 @@ TasimaSonucu CinsiyetKurali(const QString& c, const QString& g)
     return TasimaSonucu::Yok;
 }
 
+int KaydirmaSonu(int satirSayisi, int baslangic, const std::function<bool(int)>& dolu)
+{
+    for (int r = std::max(1, baslangic); r <= satirSayisi; ++r)
+        if (!dolu(r)) return r - 1;
+    return -1;
+}
+
 int OdaDegistirmeModeli::KaydirmaSonuBul(Liste l, int baslangic) const
 {
-    const int n = satirSayisi(l);
-    for (int r = std::max(1, baslangic); r <= n; ++r)
-        if (!satir(l, r).dolu) return r - 1;
-    return -1;
+    return KaydirmaSonu(satirSayisi(l), baslangic, [&](int r) { return satir(l, r).dolu; });
 }
 
 void OdaDegistirmeModeli::SatirlariKaydir(Liste l, int ilk, int son)

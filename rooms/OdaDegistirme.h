@@ -10,6 +10,7 @@
 #include "rooms/OdaTablosu.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace rooms {
@@ -43,6 +44,11 @@ enum class TasimaSonucu {
     CinsiyetYok,    // the student has no gender on record and the room is reserved
     Kaydirilamaz,   // "Öğrencinin taşınacağı yataktan sonraki ..."
 };
+
+// The last row to shift down so that a student can take row `baslangic` of
+// a list of `satirSayisi` rows: (first free row at or after it) − 1, or −1
+// when every row from it on is taken.
+int KaydirmaSonu(int satirSayisi, int baslangic, const std::function<bool(int satir)>& dolu);
 
 // The message of a refused move ("" when none is shown).
 QString TasimaMesaji(TasimaSonucu s);

@@ -13,7 +13,8 @@ class QWidget;
 namespace rooms {
 
 // "Frm_Yeni_Oda" (T2), "Frm_OdaCinsiyetAtama" (T7), "frmOdaDegistirme" (G8),
-// "Lst_odalistesi" (L1), "Frm_Bina_Oda_Kapasite" (L2).
+// "Lst_odalistesi" (L1), "Frm_Bina_Oda_Kapasite" (L2), "frm_Odayerleri" (G3),
+// "Frm_etudyerleri" (G4).
 QStringList Ekranlar();
 // Opens the screen modally; `dugum` is the node that opened it (its write
 // right guards the screen's writes; empty: the screen's own node).

@@ -1,5 +1,10 @@
 #include "rooms/OdaTablosu.h"
 
+#include "core/Oturum.h"
+#include "platform/sys/PathResolver.h"
+
+#include <QFileInfo>
+
 namespace rooms {
 
 QString TurMetni(const QString& kod)
@@ -82,8 +87,24 @@ QString OdaEtiketi(db::Database& v, const QString& bina, const QString& kat, con
                                               "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
                                {bina, kat, oda});
     if (rs.eof()) return {};
-    return Metin(rs.fields(0).value()) + QStringLiteral(" / B:") + bina + QStringLiteral(" K:") + kat +
-           QStringLiteral(" O:") + oda;
+    return YerEtiketi(Metin(rs.fields(0).value()), bina, kat, oda);
+}
+
+QString YerEtiketi(const QString& aciklama, const QString& bina, const QString& kat, const QString& oda)
+{
+    return aciklama + QStringLiteral(" / B:") + bina + QStringLiteral(" K:") + kat + QStringLiteral(" O:") + oda;
+}
+
+QString GecersizYatakMetni(const QStringList& ogrenciler)
+{
+    if (ogrenciler.isEmpty()) return {};
+    return QStringLiteral("Yatak numarası geçersiz öğrenciler (kayıtlı hâlleriyle kalır): ") +
+           ogrenciler.join(QStringLiteral(", "));
+}
+
+bool AlternatifYatakGosterilir()
+{
+    return QFileInfo::exists(sys::resolvePath(core::oturum().ProgramKlasoru + QStringLiteral("/ZENKAR.INI")));
 }
 
 OgrenciYeri OgrenciYeriOku(db::Database& v, qint64 konaklikNo)

@@ -65,6 +65,16 @@ OdaKullanimi OdaKullanimiOku(db::Database& v, const QString& bina, const QString
 // Description + " / B:" building + " K:" floor + " O:" room; "" when the room
 // is not in Oda.
 QString OdaEtiketi(db::Database& v, const QString& bina, const QString& kat, const QString& oda);
+// The same label built from the values at hand.
+QString YerEtiketi(const QString& aciklama, const QString& bina, const QString& kat, const QString& oda);
+
+// The line under a room's beds naming the students who have no valid bed
+// there ("" when none); they keep their stored placement.
+QString GecersizYatakMetni(const QStringList& ogrenciler);
+
+// The marker file ZENKAR.INI in the program folder (only its existence
+// counts): bed lists show and print the alternative bed number.
+bool AlternatifYatakGosterilir();
 
 // The placement and name of one student (zero number when he has no boarding
 // row).

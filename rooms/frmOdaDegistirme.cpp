@@ -177,9 +177,7 @@ void frmOdaDegistirme::gridiYaz(Liste l)
         QStringList adlar;
         for (const auto& o : model_.sorunlular[size_t(l)])
             adlar << QString::number(o.konaklikNo) + QStringLiteral(" ") + o.adi + QStringLiteral(" ") + o.soyadi;
-        sorunlu_[t]->setText(adlar.isEmpty() ? QString()
-                                             : QStringLiteral("Yatak numarası geçersiz öğrenciler (kayıtlı hâlleriyle "
-                                                              "kalır): ") + adlar.join(QStringLiteral(", ")));
+        sorunlu_[t]->setText(GecersizYatakMetni(adlar));
     }
 }
 

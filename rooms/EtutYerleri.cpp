@@ -1,0 +1,542 @@
+#include "rooms/EtutYerleri.h"
+
+#include "core/Hata.h"
+#include "core/Yetki.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/Prompter.h"
+#include "platform/text/TurkishText.h"
+#include "rooms/KapasiteListesi.h"
+#include "rooms/OdaDegistirme.h"
+#include "rooms/OdaYerleri.h"
+
+#include <QVariantMap>
+#include <algorithm>
+
+namespace rooms {
+
+namespace {
+
+constexpr int kSiraSutunSayisi = 8;
+
+bool iceriyor(const std::vector<qint64>& v, qint64 no)
+{
+    return std::find(v.begin(), v.end(), no) != v.end();
+}
+
+void uyar(const QString& metin)
+{
+    sys::msgBox(metin, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+}
+
+}  // namespace
+
+void EtutListesiniHazirla(grid::Grid& g)
+{
+    g.setMaxCols(6);
+    g.setMaxRows(0);
+    const char* basliklar[] = {"Etüt Açıklama", "Bina No", "Kat No", "Oda No", "Kapasitesi", "Açıklama"};
+    const double genislik[] = {22, 7, 7, 7, 9, 0};
+    for (int c = 1; c <= 6; ++c) {
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+        g.setColWidth(c, genislik[c - 1]);
+    }
+    g.setColHidden(kElAciklama, true);
+    g.setKind(-1, kElKapasite, grid::CellKind::Integer);
+    g.setLocked(-1, -1, true);
+    g.setOperationMode(grid::OperationMode::Row);
+}
+
+void EtutSiralariniHazirla(grid::Grid& g, bool sag)
+{
+    g.setMaxCols(kSiraSutunSayisi);
+    g.setMaxRows(0);
+    const char* basliklar[] = {"Konaklik No", "Ad", "Soyad", "Açıklama", "bos", "Etut No", "", "Snf Bşk"};
+    const double genislik[] = {9, 10, 11, 8, 4, 4, 4, 6};
+    for (int c = 1; c <= kSiraSutunSayisi; ++c) {
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+        g.setColWidth(c, genislik[c - 1]);
+    }
+    g.setRowHeight(0, 22);   // two-line headers
+    g.setHeaderText(kEsSira, sag ? QStringLiteral("Etüd Sira No") : QStringLiteral("Etüd Sıra No"));
+    for (int c : {kEsAciklama, kEsBos, kEsEtutNo, kEsSira}) g.setColHidden(c, true);
+    g.setKind(-1, kEsNo, grid::CellKind::Integer);
+    grid::CellStyle sayi;
+    sayi.min = -99999999;
+    sayi.max = 99999999;
+    g.setStyle(grid::Scope::column(kEsNo), sayi);
+    g.setKind(-1, kEsBos, grid::CellKind::Integer);
+    g.setKind(-1, kEsBaskan, grid::CellKind::Check);
+    g.setLocked(-1, kEsAdi, true);
+    g.setLocked(-1, kEsSoyadi, true);
+    g.setToolTip(QStringLiteral("F10 Tuşuna basarak kayıtlı öğrencileri öğrenci listesinden seçebilirsiniz."));
+}
+
+EtutYerleri::EtutYerleri(db::Database v, QString dugum) : v_(std::move(v)), dugum_(std::move(dugum))
+{
+    for (int b = 0; b < 2; ++b) {
+        odalar_[b] = std::make_unique<grid::Grid>();
+        siralar_[b] = std::make_unique<grid::Grid>();
+        EtutListesiniHazirla(*odalar_[b]);
+        EtutSiralariniHazirla(*siralar_[b], b == kSagBolme);
+    }
+}
+
+EtutYerleri::~EtutYerleri() = default;
+
+QString EtutYerleri::AyriListeMetni(int bolme) const
+{
+    const auto& a = goster_[bolme].ayri;
+    if (a.empty()) return {};
+    QStringList s(a.begin(), a.end());
+    return QStringLiteral("Sıra numarası geçersiz öğrenciler (kayıtlı hâlleriyle kalır): ") + s.join(QStringLiteral(", "));
+}
+
+void EtutYerleri::Ac()
+{
+    EtutOdalariniGetir();
+    aktif_ = kSolBolme;
+    EtutOgrencileriniGetir(kSolBolme, 1);
+    aciklama_.clear();
+    aktif_ = kSagBolme;
+    EtutOgrencileriniGetir(kSagBolme, 1);
+    aciklama_ = odalar_[kSagBolme]->text(1, kElAciklama).trimmed();
+}
+
+void EtutYerleri::EtutOdalariniGetir()
+{
+    grid::Grid& sol = *odalar_[kSolBolme];
+    grid::Grid& sag = *odalar_[kSagBolme];
+    sol.setMaxRows(1);
+    sol.setText(1, kElEtiket, kAtanmayanlar);
+    for (int c = kElBina; c <= kElAciklama; ++c) sol.setText(1, c, QString());
+    sag.setMaxRows(0);
+    db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Yatak_Sayisi, ODA_Aciklama "
+                                               "FROM Oda WHERE ODA_Turu='E' ORDER BY ODA_Bina_No, ODA_Kat_No, ODA_Oda_No"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString bina = Metin(rs.fields(0).value()), kat = Metin(rs.fields(1).value()),
+                      oda = Metin(rs.fields(2).value()), aciklama = Metin(rs.fields(4).value());
+        const QString hucreler[] = {YerEtiketi(aciklama, bina, kat, oda), bina, kat, oda,
+                                    QString::number(rs.fields(3).asInt()), aciklama};
+        for (grid::Grid* g : {&sol, &sag}) {
+            const int r = g->maxRows() + 1;
+            g->setMaxRows(r);
+            for (int c = kElEtiket; c <= kElAciklama; ++c) g->setText(r, c, hucreler[c - 1]);
+        }
+    }
+    degisti_ = false;
+    BantlariBoya(sol, kElBina, 1, sol.maxCols(), sol.shadowColor(), kBinaRengi2, kBinaRengi1);
+}
+
+void EtutYerleri::satiriYaz(int bolme, int satir, qint64 no, const QString& adi, const QString& soyadi)
+{
+    grid::Grid& g = *siralar_[bolme];
+    g.setText(satir, kEsNo, QString::number(no));
+    g.setText(satir, kEsAdi, adi);
+    g.setText(satir, kEsSoyadi, soyadi);
+}
+
+void EtutYerleri::EtutOgrencileriniGetir(int bolme, int satir)
+{
+    grid::Grid& liste = *odalar_[bolme];
+    grid::Grid& g = *siralar_[bolme];
+    Gosterilen& s = goster_[bolme];
+    s = Gosterilen{};
+    g.setMaxRows(0);
+    if (satir < 1 || satir > liste.maxRows()) return;
+    s.satir = satir;
+    s.bina = liste.text(satir, kElBina).trimmed();
+    s.kat = liste.text(satir, kElKat).trimmed();
+    s.oda = liste.text(satir, kElOda).trimmed();
+    if (s.bina.isEmpty() && bolme == kSolBolme) {
+        s.atanmayanlar = true;
+        AtanmayanlariGetir();
+        return;
+    }
+    const int n = int(std::max<qint64>(0, SayiOku(liste.text(satir, kElKapasite))));
+    g.setMaxRows(n);
+    db::Transaction okuma(v_, db::Transaction::Read);
+    db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani FROM EtutOgrencileri "
+                                               "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=? "
+                                               "ORDER BY Etud_Sira, Etud_Konaklik_No"),
+                                {s.bina, s.kat, s.oda});
+    g.beginUpdate();
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint64 no = rs.fields(0).asInt();
+        const qint64 sira = rs.fields(1).asInt();
+        if (sira < 1 || sira > n || !g.text(int(sira), kEsNo).isEmpty()) {
+            s.ayri.push_back(QString::number(no) + QStringLiteral(" (") + QString::number(sira) + u')');
+            continue;
+        }
+        const OgrenciYeri y = OgrenciYeriOku(v_, no);
+        const int r = int(sira);
+        satiriYaz(bolme, r, no, y.adi, y.soyadi);
+        g.setText(r, kEsEtutNo, QString());
+        g.setText(r, kEsSira, QString::number(sira));
+        g.setText(r, kEsBaskan, rs.fields(2).asInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        s.yuklenen.push_back(no);
+    }
+    g.endUpdate();
+}
+
+void EtutYerleri::AtanmayanlariGetir()
+{
+    grid::Grid& g = *siralar_[kSolBolme];
+    g.setMaxRows(0);
+    db::Recordset rs = v_.query(QStringLiteral(
+        "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi FROM OgrenciKonaklik "
+        "LEFT JOIN OgrenciGenel ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
+        "WHERE OgrenciKonaklik.A_Ogr_Konaklik_No NOT IN (SELECT Etud_Konaklik_No FROM EtutOgrencileri) "
+        "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No"));
+    g.beginUpdate();
+    for (; !rs.eof(); rs.moveNext()) {
+        const int r = g.maxRows() + 1;
+        g.setMaxRows(r);
+        satiriYaz(kSolBolme, r, rs.fields(0).asInt(), Metin(rs.fields(1).value()), Metin(rs.fields(2).value()));
+    }
+    g.endUpdate();
+}
+
+bool EtutYerleri::kaydetSor()
+{
+    if (!degisti_) return true;
+    const int cevap = sys::msgBox(kYerlerKaydetSorusu, sys::vbYesNo | sys::vbInformation, kEtutBasligi);
+    if (cevap == sys::vbYes) return Kaydet();
+    // Declined: neither pane keeps edits that look saved.
+    degisti_ = false;
+    for (int b : {kSolBolme, kSagBolme}) EtutOgrencileriniGetir(b, goster_[b].satir);
+    return true;
+}
+
+bool EtutYerleri::OdaSec(int bolme, int satir)
+{
+    if (!kaydetSor()) return false;
+    if (satir < 1 || satir > odalar_[bolme]->maxRows()) return false;
+    aktif_ = bolme;
+    EtutOgrencileriniGetir(bolme, satir);
+    aciklama_ = odalar_[bolme]->text(satir, kElAciklama).trimmed();
+    return true;
+}
+
+void EtutYerleri::BolmeSecildi(int bolme)
+{
+    aktif_ = bolme;
+    const int r = goster_[bolme].satir;
+    aciklama_ = r > 0 ? odalar_[bolme]->text(r, kElAciklama).trimmed() : QString();
+}
+
+bool EtutYerleri::EtutTanimla()
+{
+    if (!kaydetSor()) return false;
+    const int aktif = aktif_;
+    Ac();
+    aktif_ = aktif;
+    return true;
+}
+
+bool EtutYerleri::Yukari(int bolme, int satir)
+{
+    grid::Grid& g = *siralar_[bolme];
+    if (satir <= 1 || satir > g.maxRows()) return false;
+    g.swapRange({satir, 1, satir, kSiraSutunSayisi}, {satir - 1, 1, satir - 1, kSiraSutunSayisi});
+    degisti_ = true;
+    return true;
+}
+
+bool EtutYerleri::Asagi(int bolme, int satir)
+{
+    grid::Grid& g = *siralar_[bolme];
+    if (satir < 1 || satir >= g.maxRows()) return false;
+    g.swapRange({satir, 1, satir, kSiraSutunSayisi}, {satir + 1, 1, satir + 1, kSiraSutunSayisi});
+    degisti_ = true;
+    return true;
+}
+
+bool EtutYerleri::OgrenciGetir(int bolme, qint64 no, int satir)
+{
+    degisti_ = true;
+    grid::Grid& g = *siralar_[bolme];
+    if (satir < 1 || satir > g.maxRows() || no == 0) return false;
+    const OgrenciYeri y = OgrenciYeriOku(v_, no);
+    if (y.konaklikNo == 0) return false;
+    satiriYaz(bolme, satir, no, y.adi, y.soyadi);
+    g.setText(satir, kEsAciklama, QString());
+    return true;
+}
+
+bool EtutYerleri::NumaraGir(int bolme, int satir)
+{
+    grid::Grid& g = *siralar_[bolme];
+    if (satir < 1 || satir > g.maxRows()) return false;
+    const QString aranan = QString::number(SayiOku(g.text(satir, kEsNo)));
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (r != satir && g.text(r, kEsNo).trimmed() == aranan) {
+            sys::msgBox(ListedeVarMesaji(r), sys::vbOKOnly);
+            g.setText(satir, kEsNo, QString());
+            return false;
+        }
+    bool gecerli = false;
+    const qint64 no = SayiOku(g.text(satir, kEsNo), &gecerli);
+    if (gecerli && OgrenciGetir(bolme, no, satir)) return true;
+    degisti_ = true;
+    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    g.setText(satir, kEsNo, QStringLiteral("0"));
+    for (int c = kEsAdi; c <= kEsAciklama; ++c) g.setText(satir, c, QString());
+    return false;
+}
+
+bool EtutYerleri::SeciciIleEkle(int bolme, qint64 no, int satir)
+{
+    grid::Grid& g = *siralar_[bolme];
+    if (no == 0 || satir < 1 || satir > g.maxRows()) return false;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (r != satir && SayiOku(g.text(r, kEsNo)) == no) {
+            sys::msgBox(QStringLiteral(" Bu öğrenci numarası ekranda var."), sys::vbOKOnly);
+            return false;
+        }
+    if (OgrenciGetir(bolme, no, satir)) return true;
+    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    return false;
+}
+
+int EtutYerleri::OgrencileriAl(int bolme, const QVariantList& ogrenciler)
+{
+    grid::Grid& g = *siralar_[bolme];
+    const grid::Grid& sol = *siralar_[kSolBolme];
+    auto gridde = [](const grid::Grid& h, qint64 no) {
+        for (int r = 1; r <= h.maxRows(); ++r)
+            if (SayiOku(h.text(r, kEsNo)) == no) return true;
+        return false;
+    };
+    int alinan = 0;
+    for (const QVariant& o : ogrenciler) {
+        const QVariantMap m = o.toMap();
+        const qint64 no = m.value(QStringLiteral("konaklikNo")).toLongLong();
+        if (no == 0 || gridde(sol, no) || gridde(g, no)) continue;
+        int bos = 0;
+        for (int r = 1; r <= g.maxRows() && bos == 0; ++r)
+            if (g.text(r, kEsNo).trimmed().isEmpty()) bos = r;
+        if (bos == 0) continue;
+        satiriYaz(bolme, bos, no, m.value(QStringLiteral("adi")).toString(), m.value(QStringLiteral("soyadi")).toString());
+        ++alinan;
+    }
+    if (alinan) degisti_ = true;
+    return alinan;
+}
+
+void EtutYerleri::Sil(int bolme, int satir)
+{
+    grid::Grid& g = *siralar_[bolme];
+    const int n = g.maxRows();
+    if (satir < 1 || satir > n) return;
+    g.beginUpdate();
+    for (int r = satir; r < n; ++r)
+        for (int c = 1; c <= kSiraSutunSayisi; ++c) g.setText(r, c, g.text(r + 1, c));
+    g.clearRange({n, 1, n, kSiraSutunSayisi});
+    g.endUpdate();
+    degisti_ = true;
+}
+
+void EtutYerleri::BaskanTiklandi(int bolme, int satir)
+{
+    grid::Grid& g = *siralar_[bolme];
+    if (satir < 1 || satir > g.maxRows()) return;
+    const QString deger = g.isChecked(satir, kEsBaskan) ? QStringLiteral("1") : QStringLiteral("0");
+    for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kEsBaskan, QStringLiteral("0"));
+    g.setText(satir, kEsBaskan, deger);
+    degisti_ = true;
+}
+
+bool EtutYerleri::Sirala(int sutun)
+{
+    if (!atanmayanlarGosteriliyor()) return false;
+    const grid::SortKey no{kEsNo, 1, grid::Compare::Number};
+    const grid::SortKey adi{kEsAdi, 1, grid::Compare::Text};
+    const grid::SortKey soyadi{kEsSoyadi, 1, grid::Compare::Text};
+    QList<grid::SortKey> anahtarlar;
+    if (sutun == kEsAdi)
+        anahtarlar = {adi, soyadi, no};
+    else if (sutun == kEsSoyadi)
+        anahtarlar = {soyadi, adi, no};
+    else
+        anahtarlar = {no, adi, soyadi};
+    siralar_[kSolBolme]->sortAll(anahtarlar);
+    return true;
+}
+
+void EtutYerleri::Duzeltme()
+{
+    const grid::Grid& g = *siralar_[kSolBolme];
+    yedek_.clear();
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (SayiOku(g.text(r, kEsNo)) == 0) continue;
+        QStringList s;
+        for (int c = kEsNo; c <= kEsAciklama; ++c) s << g.text(r, c);
+        yedek_.push_back(s);
+    }
+}
+
+int EtutYerleri::BosSiraBul(int bolme, int baslangic) const
+{
+    const grid::Grid& g = *siralar_[bolme];
+    return KaydirmaSonu(g.maxRows(), baslangic, [&](int r) { return !g.text(r, kEsNo).trimmed().isEmpty(); });
+}
+
+void EtutYerleri::SatirlariKaydir(int bolme, int ilk, int son)
+{
+    grid::Grid& g = *siralar_[bolme];
+    for (int r = son; r >= ilk; --r) {
+        for (int c = 1; c <= kSiraSutunSayisi; ++c) g.setText(r + 1, c, g.text(r, c));
+        g.clearRange({r, 1, r, kSiraSutunSayisi});
+    }
+}
+
+void EtutYerleri::SatirTasi(int kaynak, int hedef, int kaynakSatir, int hedefSatir)
+{
+    grid::Grid& k = *siralar_[kaynak];
+    grid::Grid& h = *siralar_[hedef];
+    for (int c = 1; c <= kSiraSutunSayisi; ++c) h.setText(hedefSatir, c, k.text(kaynakSatir, c));
+    k.clearRange({kaynakSatir, 1, kaynakSatir, kSiraSutunSayisi});
+}
+
+bool EtutYerleri::ayniOda() const
+{
+    return gercekOda(kSolBolme) && gercekOda(kSagBolme) &&
+           text::turkishEquals(goster_[0].bina, goster_[1].bina) && text::turkishEquals(goster_[0].kat, goster_[1].kat) &&
+           text::turkishEquals(goster_[0].oda, goster_[1].oda);
+}
+
+EtutYerleri::Birakma EtutYerleri::Birak(int kaynak, int kaynakSatir, int hedef, int hedefSatir)
+{
+    if (kaynak == hedef) return Birakma::Yok;
+    grid::Grid& k = *siralar_[kaynak];
+    grid::Grid& h = *siralar_[hedef];
+    if (kaynakSatir < 1 || kaynakSatir > k.maxRows() || k.text(kaynakSatir, kEsNo).trimmed().isEmpty())
+        return Birakma::Yok;
+    if (hedef == kSagBolme && h.maxRows() == 0) return Birakma::Yok;
+    if (ayniOda()) {
+        uyar(kAyniEtutMesaji);
+        return Birakma::AyniEtut;
+    }
+    if (hedefSatir < 1 || hedefSatir > h.maxRows()) return Birakma::Yok;
+    const bool buyur = hedef == kSolBolme && atanmayanlarGosteriliyor();
+    if (buyur) h.setMaxRows(h.maxRows() + 1);
+    const int son = BosSiraBul(hedef, hedefSatir);
+    if (son == -1) {
+        if (buyur) h.setMaxRows(h.maxRows() - 1);
+        uyar(kEtutKaydirmaMesaji);
+        return Birakma::Kaydirilamaz;
+    }
+    SatirlariKaydir(hedef, hedefSatir, son);
+    SatirTasi(kaynak, hedef, kaynakSatir, hedefSatir);
+    degisti_ = true;
+    return Birakma::Tasindi;
+}
+
+QString EtutYerleri::KayitKontrol()
+{
+    if (ayniOda()) return kAyniEtutMesaji;
+    db::Transaction okuma(v_, db::Transaction::Read);
+    std::vector<qint64> oturan[2];
+    for (int b : {kSolBolme, kSagBolme}) {
+        if (!gercekOda(b)) continue;
+        const grid::Grid& g = *siralar_[b];
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            const QString t = g.text(r, kEsNo).trimmed();
+            if (t.isEmpty()) continue;
+            bool gecerli = false;
+            const qint64 no = SayiOku(t, &gecerli);
+            if (!gecerli)
+                return QStringLiteral("%1. sıradaki Konaklik No \"%2\" bir numara değil. Bilgiler kaydedilmedi.").arg(r).arg(t);
+            if (no == 0) continue;
+            if (iceriyor(oturan[b], no))
+                return QStringLiteral("%1 numaralı öğrenci bu etütte iki sırada; bir öğrencinin tek sırası olur. "
+                                      "Bilgiler kaydedilmedi.")
+                    .arg(no);
+            if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
+                return QStringLiteral("%1. sıradaki %2 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi.")
+                    .arg(r)
+                    .arg(no);
+            oturan[b].push_back(no);
+        }
+    }
+    // A student sits in one study room only: in neither pane twice, and in
+    // no room that keeps his seat after this save.
+    for (int b : {kSolBolme, kSagBolme}) {
+        const Gosterilen& s = goster_[b];
+        const int d = 1 - b;
+        for (qint64 no : oturan[b]) {
+            if (iceriyor(oturan[d], no))
+                return QStringLiteral("%1 numaralı öğrenci iki etütte birden; bir öğrenci tek bir etüde "
+                                      "yerleştirilebilir. Bilgiler kaydedilmedi.")
+                    .arg(no);
+            db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
+                                                       "WHERE Etud_Konaklik_No=?"),
+                                        {no});
+            for (; !rs.eof(); rs.moveNext()) {
+                const QString bina = Metin(rs.fields(0).value()), kat = Metin(rs.fields(1).value()),
+                              oda = Metin(rs.fields(2).value());
+                auto ayni = [&](const Gosterilen& x) {
+                    return text::turkishEquals(x.bina, bina) && text::turkishEquals(x.kat, kat) &&
+                           text::turkishEquals(x.oda, oda);
+                };
+                if (ayni(s)) continue;
+                if (gercekOda(d) && ayni(goster_[d]) && iceriyor(goster_[d].yuklenen, no)) continue;
+                QString etiket = OdaEtiketi(v_, bina, kat, oda);
+                if (etiket.isEmpty()) etiket = YerEtiketi(QString(), bina, kat, oda);
+                return QStringLiteral("%1 numaralı öğrenci \"%2\" etüdünde de kayıtlı; bir öğrenci tek bir etüde "
+                                      "yerleştirilebilir. Bilgiler kaydedilmedi.")
+                    .arg(no)
+                    .arg(etiket);
+            }
+        }
+    }
+    return {};
+}
+
+bool EtutYerleri::Kaydet()
+{
+    if (siralar_[kSolBolme]->maxRows() == 0 && siralar_[kSagBolme]->maxRows() == 0) return true;
+    if (!core::YazmaYetkisiniSor(dugum_)) return false;
+    const QString hata = KayitKontrol();
+    if (!hata.isEmpty()) {
+        uyar(hata);
+        return false;
+    }
+    const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
+        db::Transaction tx(v_);
+        for (int b : {kSolBolme, kSagBolme}) {
+            if (!gercekOda(b)) continue;
+            const Gosterilen& s = goster_[b];
+            for (qint64 no : s.yuklenen)
+                v_.execute(QStringLiteral("DELETE FROM EtutOgrencileri WHERE Etud_Bina_No=? AND Etud_Kat_No=? "
+                                          "AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
+                           {s.bina, s.kat, s.oda, no}, db::FailOnError);
+            const grid::Grid& g = *siralar_[b];
+            for (int r = 1; r <= g.maxRows(); ++r) {
+                const qint64 no = SayiOku(g.text(r, kEsNo));
+                if (no == 0) continue;
+                const int baskan = g.isChecked(r, kEsBaskan) ? 1 : 0;
+                const db::Params anahtar{s.bina, s.kat, s.oda, no};
+                if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Bina_No=? AND "
+                                             "Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
+                              anahtar)
+                        .asInt() > 0)
+                    v_.execute(QStringLiteral("UPDATE EtutOgrencileri SET Etud_Sira=?, Etud_Sinif_Baskani=? "
+                                              "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=? "
+                                              "AND Etud_Konaklik_No=?"),
+                               {r, baskan, s.bina, s.kat, s.oda, no}, db::FailOnError);
+                else
+                    v_.execute(QStringLiteral("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, "
+                                              "Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani) VALUES (?,?,?,?,?,?)"),
+                               {s.bina, s.kat, s.oda, no, r, baskan}, db::FailOnError);
+            }
+        }
+        tx.commit();
+    });
+    if (!ok) return false;
+    degisti_ = false;
+    for (int b : {kSolBolme, kSagBolme}) EtutOgrencileriniGetir(b, goster_[b].satir);
+    return true;
+}
+
+}  // namespace rooms

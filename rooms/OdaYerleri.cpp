@@ -1,0 +1,425 @@
+#include "rooms/OdaYerleri.h"
+
+#include "core/Hata.h"
+#include "core/Yetki.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/Prompter.h"
+#include "platform/text/TurkishText.h"
+
+#include <algorithm>
+
+namespace rooms {
+
+namespace {
+
+constexpr int kYatakSutunSayisi = 13;
+
+// One student's row as the bed grid shows it.
+const char* kYatakOgrencisi =
+    "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_ogr_yatak_no2, "
+    "OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Dusunceler, OgrenciGenel.Ogr_Sinif, "
+    "OgrenciGenel.Ogr_Numarasi FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+    "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No ";
+
+void ogrenciyiYaz(grid::Grid& g, int r, const db::Recordset& rs)
+{
+    g.setText(r, kYsNo, QString::number(rs.fields(0).asInt()));
+    g.setText(r, kYsAdi, Metin(rs.fields(3).value()));
+    g.setText(r, kYsSoyadi, Metin(rs.fields(4).value()));
+    g.setText(r, kYsAciklama, Metin(rs.fields(5).value()));
+    g.setText(r, kYsYatak, Metin(rs.fields(1).value()));
+    g.setText(r, kYsSinif, Metin(rs.fields(6).value()));
+    g.setText(r, kYsOkulNo, Metin(rs.fields(7).value()));
+    g.setText(r, kYsYatak2, Metin(rs.fields(2).value()));
+}
+
+}  // namespace
+
+QString ListedeVarMesaji(int satir)
+{
+    return QStringLiteral("Bu Numara ") + QString::number(satir) + QStringLiteral(". satırda listeye eklenmiş.");
+}
+
+void OdaListesiniHazirla(grid::Grid& g)
+{
+    g.setMaxCols(7);
+    g.setMaxRows(0);
+    const char* basliklar[] = {"Bina No", "Kat No", "Oda No", "Kapasite", "Dolu", "Boş", "Açıklama"};
+    const double genislik[] = {6, 6, 6, 7, 5, 5, 0};
+    for (int c = 1; c <= 7; ++c) {
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+        g.setColWidth(c, genislik[c - 1]);
+    }
+    g.setColHidden(kOlAciklama, true);
+    g.setLocked(-1, -1, true);
+    g.setOperationMode(grid::OperationMode::Row);
+}
+
+void YatakGridiniHazirla(grid::Grid& g)
+{
+    g.setMaxCols(kYatakSutunSayisi);
+    g.setMaxRows(0);
+    const char* basliklar[] = {"Konaklik No", "Ad", "Soyad", "Açıklama", "bos", "Bina No", "Kat No",
+                               "Oda No", "Yatak No", "", "", "", "Alternatif Yatak No"};
+    const double genislik[] = {10, 11, 12, 10, 4, 7, 7, 7, 8, 6, 6, 4, 16};
+    for (int c = 1; c <= kYatakSutunSayisi; ++c) {
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+        g.setColWidth(c, genislik[c - 1]);
+    }
+    for (int c : {kYsAciklama, kYsBos, kYsSinif, kYsOkulNo, kYsBos2}) g.setColHidden(c, true);
+    g.setColHidden(AlternatifYatakGosterilir() ? kYsYatak : kYsYatak2, true);
+    g.setKind(-1, kYsNo, grid::CellKind::Integer);
+    grid::CellStyle sayi;
+    sayi.min = -99999999;
+    sayi.max = 99999999;
+    g.setStyle(grid::Scope::column(kYsNo), sayi);
+    for (int c = 2; c <= kYatakSutunSayisi; ++c) g.setLocked(-1, c, true);
+    g.setToolTip(QStringLiteral("F10 Tuşuna basarak kayıtlı öğrencileri öğrenci listesinden seçebilirsiniz."));
+}
+
+OdaYerleri::OdaYerleri(db::Database v, QString dugum)
+    : v_(std::move(v)), dugum_(std::move(dugum)), odalar_(std::make_unique<grid::Grid>()),
+      yataklar_(std::make_unique<grid::Grid>()), alternatif_(AlternatifYatakGosterilir())
+{
+    OdaListesiniHazirla(*odalar_);
+    YatakGridiniHazirla(*yataklar_);
+}
+
+OdaYerleri::~OdaYerleri() = default;
+
+QString OdaYerleri::AyriListeMetni() const
+{
+    QStringList adlar;
+    for (const OgrenciYeri& o : ayri_)
+        adlar << QString::number(o.konaklikNo) + u' ' + o.adi + u' ' + o.soyadi +
+                     (o.yatak.isEmpty() ? QString() : QStringLiteral(" (") + o.yatak + u')');
+    return GecersizYatakMetni(adlar);
+}
+
+std::vector<KapasiteSatiri> OdaYerleri::yatakhaneler()
+{
+    std::vector<KapasiteSatiri> hepsi = KapasiteOku(v_);
+    std::vector<KapasiteSatiri> out;
+    for (KapasiteSatiri& s : hepsi)
+        if (s.turKodu.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0) out.push_back(std::move(s));
+    return out;
+}
+
+void OdaYerleri::KapasiteGoster(Mod mod)
+{
+    const std::vector<KapasiteSatiri> odalar = yatakhaneler();
+    grid::Grid& g = *odalar_;
+    const bool yeniden = mod == Mod::Yeniden || g.maxRows() != int(odalar.size());
+    g.beginUpdate();
+    if (yeniden) g.setMaxRows(int(odalar.size()));
+    int satir = 0;
+    int gosterilecek = 0;
+    for (const KapasiteSatiri& s : odalar) {
+        ++satir;
+        if (yeniden) {
+            g.setText(satir, kOlBina, s.bina);
+            g.setText(satir, kOlKat, s.kat);
+            g.setText(satir, kOlOda, s.oda);
+            g.setText(satir, kOlKapasite, QString::number(s.kapasite));
+            g.setText(satir, kOlAciklama, s.aciklama);
+        }
+        g.setText(satir, kOlDolu, s.dolu ? QString::number(s.dolu) : QString());
+        g.setText(satir, kOlBos, QString::number(s.bos()));
+        if (gosterilen_ > 0 && text::turkishEquals(s.bina, bina_) && text::turkishEquals(s.kat, kat_) &&
+            text::turkishEquals(s.oda, oda_))
+            gosterilecek = satir;
+    }
+    g.endUpdate();
+    KapasiteRenklendir(g);
+    if (gosterilecek == 0 && !odalar.empty()) gosterilecek = 1;
+    SpredeGetir(gosterilecek);
+}
+
+bool OdaYerleri::SpredeGetir(int satir)
+{
+    grid::Grid& y = *yataklar_;
+    y.setMaxRows(0);
+    silinen_.clear();
+    ayri_.clear();
+    tutulan_.clear();
+    degisti_ = false;
+    if (satir < 1 || satir > odalar_->maxRows()) {
+        gosterilen_ = 0;
+        bina_.clear();
+        kat_.clear();
+        oda_.clear();
+        return false;
+    }
+    gosterilen_ = satir;
+    bina_ = odalar_->text(satir, kOlBina).trimmed();
+    kat_ = odalar_->text(satir, kOlKat).trimmed();
+    oda_ = odalar_->text(satir, kOlOda).trimmed();
+    const int n = int(std::max<qint64>(0, SayiOku(odalar_->text(satir, kOlKapasite))));
+    y.setMaxRows(n);
+    tutulan_.assign(size_t(n), 0);
+
+    db::Transaction okuma(v_, db::Transaction::Read);
+    db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
+                                    QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? "
+                                                   "AND OgrenciKonaklik.A_Ogr_Oda_No=? "
+                                                   "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No"),
+                                {bina_, kat_, oda_});
+    bool okundu = false;
+    y.beginUpdate();
+    for (; !rs.eof(); rs.moveNext()) {
+        okundu = true;
+        bool gecerli = false;
+        const qint64 yatak = SayiOku(Metin(rs.fields(1).value()), &gecerli);
+        if (gecerli && yatak >= 1 && yatak <= n && tutulan_[size_t(yatak - 1)] == 0) {
+            const int r = int(yatak);
+            ogrenciyiYaz(y, r, rs);
+            y.setText(r, kYsBina, bina_);
+            y.setText(r, kYsKat, kat_);
+            y.setText(r, kYsOda, oda_);
+            tutulan_[size_t(r - 1)] = rs.fields(0).asInt();
+        } else {
+            OgrenciYeri o;
+            o.konaklikNo = rs.fields(0).asInt();
+            o.yatak = Metin(rs.fields(1).value());
+            o.adi = Metin(rs.fields(3).value());
+            o.soyadi = Metin(rs.fields(4).value());
+            ayri_.push_back(o);
+        }
+    }
+    y.endUpdate();
+    return okundu;
+}
+
+bool OdaYerleri::OdaSec(int satir)
+{
+    if (satir == gosterilen_) return true;
+    if (degisti_) {
+        const int cevap = sys::msgBox(kYerlerKaydetSorusu, sys::vbYesNo | sys::vbInformation, kOdaYerleriBasligi);
+        if (cevap == sys::vbYes && !YerleriKaydet()) return false;
+    }
+    SpredeGetir(satir);
+    return true;
+}
+
+int OdaYerleri::SprControl(int satir) const
+{
+    const QString aranan = QString::number(SayiOku(yataklar_->text(satir, kYsNo)));
+    for (int r = 1; r <= yataklar_->maxRows(); ++r)
+        if (r != satir && yataklar_->text(r, kYsNo).trimmed() == aranan) return r;
+    return 0;
+}
+
+int OdaYerleri::FindInSprdeKacTane(const QString& metin, int sutun, int atla) const
+{
+    int n = 0;
+    for (int r = 1; r <= yataklar_->maxRows(); ++r)
+        if (r != atla && yataklar_->text(r, sutun).trimmed() == metin.trimmed()) ++n;
+    return n;
+}
+
+bool OdaYerleri::OgrenciGetir(qint64& no, int satir, bool elle)
+{
+    grid::Grid& y = *yataklar_;
+    if (satir < 1 || satir > y.maxRows()) return false;
+    db::Transaction okuma(v_, db::Transaction::Read);
+    if (elle && gosterilen_ > 0) {
+        // The bed's stored occupant, unless the grid already places him
+        // elsewhere or he was taken out.
+        db::Recordset k = v_.query(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik WHERE A_Ogr_Bina_No=? "
+                                                  "AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=? AND A_Ogr_Yatak_No=? "
+                                                  "ORDER BY A_Ogr_Konaklik_No"),
+                                   {bina_, kat_, oda_, QString::number(satir)});
+        for (; !k.eof(); k.moveNext()) {
+            const qint64 sahibi = k.fields(0).asInt();
+            bool yerli = std::find(silinen_.begin(), silinen_.end(), sahibi) != silinen_.end();
+            for (int r = 1; r <= y.maxRows() && !yerli; ++r)
+                yerli = r != satir && tutulan_[size_t(r - 1)] == sahibi;
+            if (yerli) continue;
+            const QString s = QString::number(sahibi);
+            sys::msgBox(QStringLiteral(" Bu bilgiler ") + s + QStringLiteral(" nolu öğrencide kullanılmaktadır.") +
+                            QStringLiteral(" Bu bilgiyi başka bir öğrencide kullanabilmek için ") + s +
+                            QStringLiteral(" numaralı öğrencinin bilgisini değiştirmelisiniz."),
+                        sys::vbOKOnly);
+            no = sahibi;
+            break;
+        }
+    }
+    db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
+                                    QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Konaklik_No=?"),
+                                {no});
+    if (rs.eof()) return false;
+    ogrenciyiYaz(y, satir, rs);
+    tutulan_[size_t(satir - 1)] = no;
+    degisti_ = true;
+    return true;
+}
+
+void OdaYerleri::satiriBosalt(int satir, int ilkSutun)
+{
+    for (int c = ilkSutun; c <= kYatakSutunSayisi; ++c) yataklar_->setText(satir, c, QString());
+}
+
+void OdaYerleri::cikar(qint64 no)
+{
+    if (no != 0 && std::find(silinen_.begin(), silinen_.end(), no) == silinen_.end()) silinen_.push_back(no);
+}
+
+void OdaYerleri::NumaraDegisti(int satir)
+{
+    if (satir < 1 || satir > yataklar_->maxRows()) return;
+    const qint64 eski = tutulan_[size_t(satir - 1)];
+    const QString t = yataklar_->text(satir, kYsNo).trimmed();
+    if (eski != 0 && t == QString::number(eski)) return;
+    cikar(eski);
+    tutulan_[size_t(satir - 1)] = 0;
+    satiriBosalt(satir, kYsAdi);
+    degisti_ = true;
+}
+
+bool OdaYerleri::NumaraGir(int satir)
+{
+    grid::Grid& y = *yataklar_;
+    if (satir < 1 || satir > y.maxRows()) return false;
+    NumaraDegisti(satir);
+    if (const int diger = SprControl(satir)) {
+        sys::msgBox(ListedeVarMesaji(diger), sys::vbOKOnly);
+        y.setText(satir, kYsNo, QString());
+        return false;
+    }
+    bool gecerli = false;
+    qint64 no = SayiOku(y.text(satir, kYsNo), &gecerli);
+    if (gecerli && no != 0 && tutulan_[size_t(satir - 1)] == no) return true;
+    if (gecerli && no != 0 && OgrenciGetir(no, satir, true)) return true;
+    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    y.setText(satir, kYsNo, QStringLiteral("0"));
+    return false;
+}
+
+bool OdaYerleri::SeciciIleEkle(qint64 no, int satir, bool f10)
+{
+    grid::Grid& y = *yataklar_;
+    if (no == 0 || satir < 1 || satir > y.maxRows()) return false;
+    const QString aranan = QString::number(no);
+    for (int r = 1; r <= y.maxRows(); ++r)
+        if (r != satir && y.text(r, kYsNo).trimmed() == aranan) {
+            sys::msgBox(f10 ? QStringLiteral(" Bu öğrenci numarası ekranda var")
+                            : QStringLiteral(" Bu öğrenci numarası listede kayıtlı. "),
+                        sys::vbOKOnly);
+            return false;
+        }
+    const qint64 eski = tutulan_[size_t(satir - 1)];
+    if (eski != no) {
+        cikar(eski);
+        tutulan_[size_t(satir - 1)] = 0;
+        satiriBosalt(satir, kYsNo);
+    }
+    if (OgrenciGetir(no, satir, false)) return true;
+    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    return false;
+}
+
+void OdaYerleri::Sil(int satir)
+{
+    grid::Grid& y = *yataklar_;
+    const int n = y.maxRows();
+    if (satir < 1 || satir > n) return;
+    cikar(tutulan_[size_t(satir - 1)]);
+    y.beginUpdate();
+    for (int r = satir; r < n; ++r) {
+        for (int c = 1; c <= kYatakSutunSayisi; ++c) y.setText(r, c, y.text(r + 1, c));
+        tutulan_[size_t(r - 1)] = tutulan_[size_t(r)];
+    }
+    satiriBosalt(n, kYsNo);
+    tutulan_[size_t(n - 1)] = 0;
+    y.endUpdate();
+    degisti_ = true;
+}
+
+void OdaYerleri::Duzeltme()
+{
+    if (FindInSprdeKacTane(QString(), kYsNo, 0) == yataklar_->maxRows()) return;
+    yedek_.clear();
+    for (int r = 1; r <= yataklar_->maxRows(); ++r) {
+        if (SayiOku(yataklar_->text(r, kYsNo)) == 0) continue;
+        QStringList s;
+        for (int c = kYsNo; c <= kYsAciklama; ++c) s << yataklar_->text(r, c);
+        yedek_.push_back(s);
+    }
+}
+
+QString OdaYerleri::KayitKontrol()
+{
+    const grid::Grid& y = *yataklar_;
+    db::Transaction okuma(v_, db::Transaction::Read);
+    for (int r = 1; r <= y.maxRows(); ++r) {
+        const QString t = y.text(r, kYsNo).trimmed();
+        if (t.isEmpty()) continue;
+        bool gecerli = false;
+        const qint64 no = SayiOku(t, &gecerli);
+        if (!gecerli)
+            return QStringLiteral("%1. satırdaki Konaklik No \"%2\" bir numara değil. Bilgiler kaydedilmedi.").arg(r).arg(t);
+        if (no == 0) continue;
+        for (int o = 1; o < r; ++o)
+            if (SayiOku(y.text(o, kYsNo)) == no)
+                return QStringLiteral("%1 numaralı öğrenci %2. ve %3. satırlarda var; bir öğrenci tek yatağa "
+                                      "yerleştirilebilir. Bilgiler kaydedilmedi.")
+                    .arg(no)
+                    .arg(o)
+                    .arg(r);
+        if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
+            return QStringLiteral("%1. satırdaki %2 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi.")
+                .arg(r)
+                .arg(no);
+    }
+    return {};
+}
+
+bool OdaYerleri::YerleriKaydet()
+{
+    if (gosterilen_ < 1) return true;
+    if (!core::YazmaYetkisiniSor(dugum_)) return false;
+    const QString hata = KayitKontrol();
+    if (!hata.isEmpty()) {
+        sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        return false;
+    }
+    const grid::Grid& y = *yataklar_;
+    const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
+        db::Transaction tx(v_);
+        std::vector<qint64> yerdekiler;
+        for (int r = 1; r <= y.maxRows(); ++r) {
+            const qint64 no = SayiOku(y.text(r, kYsNo));
+            if (no == 0) continue;
+            yerdekiler.push_back(no);
+            // The stored locker stays; a student without one gets the bed's number.
+            const QString dolap =
+                Metin(v_.scalar(QStringLiteral("SELECT A_Ogr_Dolap_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"),
+                                {no}));
+            if (dolap.isEmpty())
+                v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=?, A_Ogr_Kat_No=?, A_Ogr_Oda_No=?, "
+                                          "A_Ogr_Yatak_No=?, A_Ogr_Dolap_No=? WHERE A_Ogr_Konaklik_No=?"),
+                           {bina_, kat_, oda_, QString::number(r), QString::number(r), no}, db::FailOnError);
+            else
+                v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=?, A_Ogr_Kat_No=?, A_Ogr_Oda_No=?, "
+                                          "A_Ogr_Yatak_No=? WHERE A_Ogr_Konaklik_No=?"),
+                           {bina_, kat_, oda_, QString::number(r), no}, db::FailOnError);
+        }
+        // Students taken out lose their placement, if it still names this room.
+        for (qint64 no : silinen_) {
+            if (std::find(yerdekiler.begin(), yerdekiler.end(), no) != yerdekiler.end()) continue;
+            v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=NULL, A_Ogr_Kat_No=NULL, "
+                                      "A_Ogr_Oda_No=NULL, A_Ogr_Yatak_No=NULL, A_Ogr_Dolap_No=NULL "
+                                      "WHERE A_Ogr_Konaklik_No=? AND A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? "
+                                      "AND A_Ogr_Oda_No=?"),
+                       {no, bina_, kat_, oda_}, db::FailOnError);
+        }
+        tx.commit();
+    });
+    if (!ok) return false;
+    silinen_.clear();
+    degisti_ = false;
+    KapasiteGoster(Mod::Say);
+    return true;
+}
+
+}  // namespace rooms

@@ -1,0 +1,286 @@
+// The placement screens driven as a user would, on a year database of a
+// scratch data root. With KONAKLIK_ROOMS_SHOTS set, each screen is also saved
+// as a picture there.
+
+#include "common/EkranAcici.h"
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "rooms/Frm_etudyerleri.h"
+#include "rooms/OdaEkranlari.h"
+#include "rooms/frm_Odayerleri.h"
+#include "tests/support/EkranKapatma.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace rooms;
+
+namespace {
+
+class YerlesimEkranlari : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yedek_ = core::oturum();
+        sys::DataRoot::setPath(kok_.path());
+        qputenv("XDG_CONFIG_HOME", kok_.path().toUtf8());
+        auto& o = core::oturum();
+        o.ProgramKlasoru = kok_.path();
+        o.KurumKodu = 1;
+        o.OgretimYili = "2026-2027";
+        o.ArsivTuru = "N";
+        o.YazmaYetkileri.insert("G3", "1");
+        o.YazmaYetkileri.insert("G4", "1");
+        v_ = core::YilVeritabaniAc();
+        auto oda = [&](const char* b, const char* k, const char* n, const char* tur, int yatak, const char* aciklama) {
+            v_.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi, "
+                       "ODA_DolapSayisi, ODA_M2, ODA_Aciklama, ODA_CINSIYET) VALUES (?,?,?,?,?,?,20,?,0)",
+                       {b, k, n, tur, yatak, yatak, aciklama});
+        };
+        oda("A", "1", "101", "Y", 4, "Köşe oda");
+        oda("A", "1", "102", "Y", 3, "");
+        oda("B", "1", "201", "Y", 2, "");
+        oda("A", "2", "E1", "E", 6, "Büyük etüt");
+        oda("A", "2", "E2", "E", 4, "Küçük etüt");
+        auto ogr = [&](int no, const char* oda, const char* yatak, const char* ad) {
+            v_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                       "A_Ogr_Yatak_No, A_Ogr_Dolap_No) VALUES (?,?,?,?,?,?)",
+                       {no, *oda ? "A" : "", *oda ? "1" : "", oda, yatak, yatak});
+            v_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) "
+                       "VALUES (?,?,?,'Demir','10-B')",
+                       {no, no + 100, ad});
+        };
+        ogr(1, "101", "1", "Ahmet");
+        ogr(2, "101", "2", "Mehmet");
+        ogr(3, "101", "3", "Ayşe");
+        ogr(4, "", "", "Fatma");
+        ogr(5, "", "", "Emre");
+        ogr(6, "102", "1", "Gül");
+        v_.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira, "
+                   "Etud_Sinif_Baskani) VALUES ('A','2','E1',1,1,1), ('A','2','E1',2,2,0)");
+    }
+    void TearDown() override
+    {
+        common::EkranAciciyiKur({});
+        v_.close();
+        core::VeriDosyalariniKapat(core::kIkisi);
+        db::Engine::closeAll();
+        core::oturum() = yedek_;
+        sys::DataRoot::setPath(QString());
+    }
+    void resim(QWidget& w, const char* ad)
+    {
+        if (!qEnvironmentVariableIsSet("KONAKLIK_ROOMS_SHOTS")) return;
+        w.show();
+        QCoreApplication::processEvents();
+        w.grab().save(qEnvironmentVariable("KONAKLIK_ROOMS_SHOTS") + "/" + QString::fromUtf8(ad) + ".png");
+    }
+    QString alan(const QString& sql) { return v_.scalar(sql).asString(); }
+    static QPushButton* dugme(QWidget& w, const char* ad) { return w.findChild<QPushButton*>(QString::fromUtf8(ad)); }
+
+    testsupport::ScratchDir kok_;
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    core::Oturum yedek_;
+    db::Database v_;
+};
+
+}  // namespace
+
+TEST_F(YerlesimEkranlari, BothScreensAreInTheScreenTable)
+{
+    EXPECT_TRUE(Ekranlar().contains("frm_Odayerleri"));
+    EXPECT_TRUE(Ekranlar().contains("Frm_etudyerleri"));
+}
+
+// Beds: a number typed and confirmed with Enter, a student taken out with
+// Delete, another room chosen with the changes pending, and the save.
+TEST_F(YerlesimEkranlari, BedScreenTakesTypedNumbersAndAsksBeforeAnotherRoom)
+{
+    frm_Odayerleri f;
+    grid::Grid& o = f.odaListesi();
+    grid::Grid& y = f.yataklar();
+    ASSERT_EQ(o.maxRows(), 3);
+    EXPECT_EQ(o.text(1, 3), "101");
+    EXPECT_EQ(o.text(1, 5), "3");
+    EXPECT_EQ(o.text(1, 6), "1");
+    EXPECT_EQ(f.aciklama()->text(), "Köşe oda");
+    ASSERT_EQ(y.maxRows(), 4);
+    EXPECT_EQ(y.text(3, 2), "Ayşe");
+
+    y.setActiveCell(4, 1);
+    y.typeText("5");
+    y.key(13);
+    EXPECT_EQ(y.text(4, 2), "Emre");
+    EXPECT_TRUE(f.hasUnsavedChanges());
+    y.setActiveCell(1, 1);
+    y.key(46);   // Delete: Ahmet out, the others up one bed
+    EXPECT_EQ(y.text(1, 2), "Mehmet");
+    EXPECT_EQ(y.text(3, 2), "Emre");
+    resim(f, "frm_Odayerleri");
+
+    // Another room with the changes pending: the question, "Hayır" keeps
+    // nothing and shows the room.
+    p_.answerMessage(sys::vbNo);
+    o.setActiveCell(2, 1);
+    EXPECT_EQ(p_.last().text, "Bilgilerinizi KAYDETMEK istiyor musunuz?");
+    EXPECT_EQ(p_.last().title, "Odalardaki Öğrencilerin Belirlenmesi");
+    EXPECT_EQ(f.veri()->oda(), "102");
+    EXPECT_EQ(y.text(1, 2), "Gül");
+    EXPECT_FALSE(f.hasUnsavedChanges());
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"), "101");
+
+    // Back on 101, the student from the picker goes into the active bed, and
+    // "K&ayıt" stores it.
+    o.setActiveCell(1, 1);
+    y.setActiveCell(4, 1);
+    f.OgrenciEkle(4, true);
+    EXPECT_EQ(y.text(4, 2), "Fatma");
+    EXPECT_TRUE(f.Kayit());
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=4"), "101/4");
+    EXPECT_EQ(o.text(1, 5), "4");
+    EXPECT_FALSE(f.hasUnsavedChanges());
+}
+
+// Without the write right of G3 nothing is stored on any path, and the edits
+// stay on screen, still pending.
+TEST_F(YerlesimEkranlari, BedScreenWithoutTheRightKeepsTheEdits)
+{
+    core::oturum().YazmaYetkileri.insert("G3", "0");
+    frm_Odayerleri f;
+    grid::Grid& y = f.yataklar();
+    y.setActiveCell(2, 1);
+    y.key(46);
+    EXPECT_FALSE(f.Kayit());
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_TRUE(f.hasUnsavedChanges());
+    EXPECT_EQ(y.text(2, 2), "Ayşe");
+    f.show();
+    p_.answerMessage(sys::vbYes);
+    testsupport::EkraniKapat(f, dugme(f, "cmd_cikis"), testsupport::Kapanis::Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(alan("SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"), "2");
+}
+
+// Closing with pending changes, every way: Cancel stays, No closes without
+// storing, Yes stores and closes.
+TEST_F(YerlesimEkranlari, ClosingThePlacementScreensAsksFirst)
+{
+    using testsupport::Kapanis;
+    const struct {
+        const char* ad;
+        std::function<std::unique_ptr<forms::Dialog>()> ac;
+        std::function<void(forms::Dialog&)> degistir;
+        const char* kayitliSql;
+        const char* cikis;
+        QString baslik;
+    } ekranlar[] = {
+        {"yataklar", [] { return std::make_unique<frm_Odayerleri>(); },
+         [](forms::Dialog& d) {
+             grid::Grid& y = static_cast<frm_Odayerleri&>(d).yataklar();
+             y.setActiveCell(1, 1);
+             y.key(46);
+         },
+         "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1 AND A_Ogr_Oda_No IS NULL", "cmd_cikis",
+         "Odalardaki Öğrencilerin Belirlenmesi"},
+        {"etut", [] { return std::make_unique<Frm_etudyerleri>(); },
+         [](forms::Dialog& d) {
+             auto& f = static_cast<Frm_etudyerleri&>(d);
+             ASSERT_EQ(f.Birak(kSolBolme, 1, kSagBolme, 3), EtutYerleri::Birakma::Tasindi);
+         },
+         "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=3 AND Etud_Sira=3", "Cmd_Cikis", "Etüt Bilgileri"},
+    };
+    for (const auto& e : ekranlar) {
+        for (Kapanis k : testsupport::kKapanislar) {
+            SCOPED_TRACE(testing::Message() << e.ad << " / " << int(k));
+            p_.clear();
+            auto d = e.ac();
+            d->show();
+            e.degistir(*d);
+            ASSERT_TRUE(d->hasUnsavedChanges());
+            p_.answerMessage(sys::vbCancel);
+            testsupport::EkraniKapat(*d, dugme(*d, e.cikis), k);
+            EXPECT_EQ(p_.last().text, "Bilgilerinizi KAYDETMEK istiyor musunuz?");
+            EXPECT_EQ(p_.last().title, e.baslik);
+            EXPECT_EQ(p_.last().buttons, sys::vbYesNoCancel);
+            EXPECT_TRUE(d->isVisible());
+            p_.answerMessage(sys::vbNo);
+            testsupport::EkraniKapat(*d, dugme(*d, e.cikis), k);
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 0);
+        }
+        SCOPED_TRACE(e.ad);
+        auto d = e.ac();
+        d->show();
+        e.degistir(*d);
+        p_.answerMessage(sys::vbYes);
+        testsupport::EkraniKapat(*d, dugme(*d, e.cikis), Kapanis::Cikis);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 1);
+    }
+}
+
+// Seats: the bulk picker is opened by name with plain values and its
+// students are seated; "&Sil" removes the selected seat's student after its
+// question; the save keeps the class president with his student.
+TEST_F(YerlesimEkranlari, SeatScreenTakesThePickersStudentsAndSaves)
+{
+    QString acilan;
+    QVariantMap girdiler;
+    common::EkranAciciyiKur([&](const QString& ekran, QWidget*, const QVariantMap& g) {
+        acilan = ekran;
+        girdiler = g;
+        QVariantList l;
+        for (qint64 no : {4, 5, 3})
+            l << QVariantMap{{"konaklikNo", no}, {"adi", QStringLiteral("Ö%1").arg(no)}, {"soyadi", "Toplu"}};
+        return QVariantMap{{"ogrenciler", l}};
+    });
+    Frm_etudyerleri f;
+    EXPECT_EQ(f.odaListesi(kSolBolme).text(1, 1), "ETÜT ATANMAYAN ÖĞRENCİLER");
+    EXPECT_EQ(f.siralar(kSolBolme).maxRows(), 4);     // 3, 4, 5, 6
+    ASSERT_EQ(f.siralar(kSagBolme).maxRows(), 6);
+    EXPECT_EQ(f.siralar(kSagBolme).text(1, kEsBaskan), "1");
+    EXPECT_EQ(f.aciklama()->text(), "Büyük etüt");
+
+    f.TopluEkle(kSagBolme);
+    EXPECT_EQ(acilan, "Frm_TOgr_Lst_Formu");
+    EXPECT_EQ(girdiler.value("hedefSag").toBool(), true);
+    EXPECT_EQ(girdiler.value("arsivBayragi").toString(), "N");
+    EXPECT_EQ(girdiler.value("oturanlar").toList().size(), 4);
+    // All three stand in the left grid (students without a seat): left out.
+    EXPECT_EQ(f.siralar(kSagBolme).text(3, kEsNo), "");
+    // Shown on another room, the left grid no longer holds them.
+    EXPECT_FALSE(f.hasUnsavedChanges());
+    f.odaListesi(kSolBolme).setActiveCell(3, 1);   // E2
+    f.TopluEkle(kSagBolme);
+    EXPECT_EQ(f.siralar(kSagBolme).text(3, kEsNo), "4");
+    EXPECT_EQ(f.siralar(kSagBolme).text(5, kEsAdi), "Ö3");
+    resim(f, "Frm_etudyerleri");
+
+    // "&Sil" on the first seat: the president leaves with his tick.
+    f.siralar(kSagBolme).click(1, 1);
+    p_.answerMessage(sys::vbYes);
+    ASSERT_TRUE(f.Sil());
+    EXPECT_EQ(p_.last().text, "Silmek istediğinizden emin misiniz ?");
+    EXPECT_EQ(f.siralar(kSagBolme).text(1, kEsNo), "2");
+    EXPECT_NE(f.siralar(kSagBolme).text(1, kEsBaskan), "1");
+    ASSERT_TRUE(f.Kayit());
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Oda_No='E1'").asInt(), 4);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=1").asInt(), 0);
+    EXPECT_EQ(v_.scalar("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Konaklik_No=3").asInt(), 4);
+
+    // Without the write right "&Sil" asks nothing and removes nothing.
+    core::oturum().YazmaYetkileri.insert("G4", "0");
+    p_.clear();
+    EXPECT_FALSE(f.Sil());
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_EQ(f.siralar(kSagBolme).text(1, kEsNo), "2");
+}

@@ -1,0 +1,611 @@
+// The placement of students in dormitory beds and study-hall seats, without
+// windows: the bed grid and its save, the room list, the free and occupied
+// beds list against its reference dump, the seat moves and the seating save.
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/grid/Grid.h"
+#include "platform/report/Exporters.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "rooms/EtutYerleri.h"
+#include "rooms/KapasiteListesi.h"
+#include "rooms/OdaYerleri.h"
+#include "rooms/YatakYerleriRaporu.h"
+#include "settings/SabitBilgiler.h"
+#include "tests/platform/report/Golden.h"
+#include "tests/rooms/OdaFixture.h"
+
+#include <QElapsedTimer>
+
+using namespace rooms;
+
+namespace {
+
+class Yerlesim : public roomtest::OdaFixture {
+protected:
+    void SetUp() override
+    {
+        OdaFixture::SetUp();
+        yedek_ = core::oturum();
+        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+        sys::DataRoot::setPath(dir_.path());
+        auto& o = core::oturum();
+        o.ProgramKlasoru = dir_.path();
+        o.OgretimYili = "2026-2027";
+        o.YazmaYetkileri.insert("G3", "1");
+        o.YazmaYetkileri.insert("G4", "1");
+    }
+    void TearDown() override
+    {
+        core::VeriDosyalariniKapat(core::kIkisi);
+        core::oturum() = yedek_;
+        sys::DataRoot::setPath(QString());
+        OdaFixture::TearDown();
+    }
+    // Room 101 of four beds holding A, B, C, D in beds 1 to 4, and students of
+    // the room without a valid bed.
+    void dortYatak()
+    {
+        oda("A", "1", "100", "Y", 2);
+        oda("A", "1", "101", "Y", 4, 4, 0, "Köşe\r\noda");
+        oda("A", "2", "E1", "E", 30);
+        ogrenci(1, "A", "1", "101", "1", "7", "E", "Ahmet");
+        ogrenci(2, "A", "1", "101", "2", QVariant(), "E", "Bora");
+        ogrenci(3, "A", "1", "101", "3", "3", "E", "Cem");
+        ogrenci(4, "A", "1", "101", "4", "", "E", "Derya");
+        ogrenci(11, "A", "1", "101", "", "11", "E", "Bossuz");
+        ogrenci(12, "A", "1", "101", "0", QVariant(), "E", "Sifir");
+        ogrenci(13, "A", "1", "101", "9", QVariant(), "E", "Tasan");
+        ogrenci(14, "A", "1", "101", "1", "14", "E", "Ikinci");
+        ogrenci(15, "A", "1", "101", "x", QVariant(), "E", "Harf");
+        ogrenci(20, "", "", "", "", QVariant(), "E", "Odasiz");
+        ogrenci(21, "A", "1", "100", "1", "1", "E", "Baska");
+    }
+    int satirBul(OdaYerleri& y, const QString& oda)
+    {
+        for (int r = 1; r <= y.odaListesi().maxRows(); ++r)
+            if (y.odaListesi().text(r, kOlOda) == oda) return r;
+        return 0;
+    }
+    QString yer(qint64 no)
+    {
+        db::Recordset rs = v_.query("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Dolap_No "
+                                    "FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?",
+                                    {no});
+        QStringList s;
+        for (int i = 0; i < 5; ++i) s << (rs.fields(i).value().isNull() ? QStringLiteral("-") : rs.fields(i).asString());
+        return s.join('/');
+    }
+
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    core::Oturum yedek_;
+};
+
+}  // namespace
+
+// The example of the placement screen: A, B, C, D in beds 1 to 4, row 2 taken
+// out, saved: the students below move up a bed, the one taken out loses his
+// place, stored lockers stay and only a student without one gets his bed's
+// number; the students without a valid bed keep what they had.
+TEST_F(Yerlesim, TakingOutRowTwoMovesTheRestUpAndKeepsLockers)
+{
+    dortYatak();
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    const int r = satirBul(y, "101");
+    ASSERT_GT(r, 0);
+    ASSERT_TRUE(y.OdaSec(r));
+    grid::Grid& g = y.yataklar();
+    ASSERT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.text(1, kYsNo), "1");
+    EXPECT_EQ(g.text(2, kYsAdi), "Bora");
+    EXPECT_EQ(g.text(3, kYsBina) + g.text(3, kYsKat) + g.text(3, kYsOda), "A1101");
+    EXPECT_EQ(g.text(4, kYsSinif), "9-A");
+    EXPECT_EQ(g.text(4, kYsOkulNo), "1004");
+    EXPECT_FALSE(y.degisti());
+    // Empty, 0, above the capacity, a bed held by a lower number, not a number.
+    std::vector<qint64> ayri;
+    for (const auto& o : y.ayriListe()) ayri.push_back(o.konaklikNo);
+    EXPECT_EQ(ayri, (std::vector<qint64>{11, 12, 13, 14, 15}));
+    EXPECT_NE(y.AyriListeMetni().indexOf("13 Tasan Yılmaz (9)"), -1);
+
+    y.Sil(2);
+    EXPECT_TRUE(y.degisti());
+    EXPECT_EQ(g.text(2, kYsNo), "3");
+    EXPECT_EQ(g.text(3, kYsAdi), "Derya");
+    EXPECT_EQ(g.text(4, kYsNo), "");
+    EXPECT_EQ(y.silinenler(), (std::vector<qint64>{2}));
+    ASSERT_TRUE(y.YerleriKaydet());
+    EXPECT_FALSE(y.degisti());
+
+    const struct { qint64 no; const char* yer; } beklenen[] = {
+        {1, "A/1/101/1/7"},   // locker kept
+        {3, "A/1/101/2/3"},   // locker kept although it now differs from the bed
+        {4, "A/1/101/3/3"},   // had none: the bed's number
+        {2, "-/-/-/-/-"},     // taken out: all five cleared
+        {11, "A/1/101//11"},  // listed apart, kept as stored
+        {12, "A/1/101/0/-"},
+        {13, "A/1/101/9/-"},
+        {14, "A/1/101/1/14"},
+        {15, "A/1/101/x/-"},
+        {21, "A/1/100/1/1"},  // another room: untouched
+    };
+    for (const auto& b : beklenen) EXPECT_EQ(yer(b.no), b.yer) << b.no;
+    // The room is counted and shown again after the save.
+    EXPECT_EQ(y.odaListesi().text(r, kOlDolu), "8");
+    EXPECT_EQ(y.odaListesi().text(r, kOlBos), "-4");
+    EXPECT_EQ(g.text(3, kYsNo), "4");
+    EXPECT_EQ(g.text(4, kYsNo), "");
+}
+
+TEST_F(Yerlesim, TypedNumbersAreCheckedAndLookedUp)
+{
+    dortYatak();
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+    grid::Grid& g = y.yataklar();
+    y.Sil(4);   // bed 4 free, Derya taken out
+    const struct {
+        const char* ad;
+        const char* yazilan;
+        bool sonuc;
+        const char* mesaj;     // "" none
+        const char* hucre;     // column 1 afterwards
+        const char* adi;
+    } durumlar[] = {
+        {"in another row", "3", false, "Bu Numara 3. satırda listeye eklenmiş.", "", ""},
+        {"nobody", "99", false, "Bu numarada bir öğrenci kayıtlı değil.", "0", ""},
+        {"letters", "abc", false, "Bu numarada bir öğrenci kayıtlı değil.", "0", ""},
+        {"placed elsewhere", "21", true, "", "21", "Baska"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        p_.clear();
+        g.setText(4, kYsNo, QString::fromUtf8(d.yazilan));
+        y.NumaraDegisti(4);
+        EXPECT_EQ(y.NumaraGir(4), d.sonuc);
+        if (*d.mesaj) {
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_EQ(p_.last().text, QString::fromUtf8(d.mesaj));
+        } else {
+            EXPECT_EQ(p_.count(), 0);
+        }
+        EXPECT_EQ(g.text(4, kYsNo), QString::fromUtf8(d.hucre));
+        EXPECT_EQ(g.text(4, kYsAdi), QString::fromUtf8(d.adi));
+    }
+    // Bed 4 is stored for Derya, who was taken out: the grid decides, no message.
+    // A bed held in the file by a student the grid does not place names him and
+    // takes him instead: Ikinci (14) shares bed 1 with Ahmet.
+    y.Sil(1);   // Ahmet out; Ikinci is listed apart with bed 1
+    p_.clear();
+    g.setText(1, kYsNo, "20");
+    y.NumaraDegisti(1);
+    EXPECT_TRUE(y.NumaraGir(1));
+    EXPECT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, " Bu bilgiler 14 nolu öğrencide kullanılmaktadır. Bu bilgiyi başka bir öğrencide "
+                              "kullanabilmek için 14 numaralı öğrencinin bilgisini değiştirmelisiniz.");
+    EXPECT_EQ(g.text(1, kYsNo), "14");
+
+    // The picker: a student already listed is refused with the message of the
+    // way he came.
+    p_.clear();
+    EXPECT_FALSE(y.SeciciIleEkle(14, 2, true));
+    EXPECT_EQ(p_.last().text, " Bu öğrenci numarası ekranda var");
+    EXPECT_FALSE(y.SeciciIleEkle(14, 2, false));
+    EXPECT_EQ(p_.last().text, " Bu öğrenci numarası listede kayıtlı. ");
+
+    // Saved: the student placed elsewhere moved here, Derya and Ahmet lost
+    // their place, Ahmet's former bed-mate got the bed.
+    ASSERT_TRUE(y.YerleriKaydet());
+    EXPECT_EQ(yer(14), "A/1/101/1/14");
+    EXPECT_EQ(yer(1), "-/-/-/-/-");
+    EXPECT_EQ(yer(4), "-/-/-/-/-");
+    EXPECT_EQ(yer(21), "A/1/101/3/1");
+}
+
+// A number without a student, a number twice and a missing right each refuse
+// the whole save; nothing is written and the edits stay.
+TEST_F(Yerlesim, RefusedSaveWritesNothingAndKeepsTheEdits)
+{
+    dortYatak();
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+    grid::Grid& g = y.yataklar();
+    y.Sil(2);
+    const struct { const char* ad; std::function<void()> hazirla; const char* mesaj; } durumlar[] = {
+        {"unknown number", [&] { g.setText(4, kYsNo, "99"); },
+         "4. satırdaki 99 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi."},
+        {"negative", [&] { g.setText(4, kYsNo, "-5"); },
+         "4. satırdaki Konaklik No \"-5\" bir numara değil. Bilgiler kaydedilmedi."},
+        {"twice", [&] { g.setText(4, kYsNo, "3"); },
+         "3 numaralı öğrenci 2. ve 4. satırlarda var; bir öğrenci tek yatağa yerleştirilebilir. Bilgiler "
+         "kaydedilmedi."},
+        {"no right", [&] { g.setText(4, kYsNo, ""); core::oturum().YazmaYetkileri.insert("G3", "0"); },
+         "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        d.hazirla();
+        EXPECT_FALSE(y.YerleriKaydet());
+        EXPECT_EQ(p_.last().text, QString::fromUtf8(d.mesaj));
+        EXPECT_TRUE(y.degisti());
+        EXPECT_EQ(g.text(2, kYsNo), "3");
+        EXPECT_EQ(y.silinenler(), (std::vector<qint64>{2}));
+        EXPECT_EQ(yer(2), "A/1/101/2/-");
+        EXPECT_EQ(yer(3), "A/1/101/3/3");
+    }
+    // A switch of room with the save refused stays on the room shown.
+    p_.answerMessage(sys::vbYes);
+    EXPECT_FALSE(y.OdaSec(satirBul(y, "100")));
+    EXPECT_EQ(p_.records()[p_.count() - 2].text, "Bilgilerinizi KAYDETMEK istiyor musunuz?");
+    EXPECT_EQ(y.oda(), "101");
+    EXPECT_TRUE(y.degisti());
+    // "Hayır" drops the edits and shows the other room.
+    p_.answerMessage(sys::vbNo);
+    EXPECT_TRUE(y.OdaSec(satirBul(y, "100")));
+    EXPECT_EQ(y.oda(), "100");
+    EXPECT_FALSE(y.degisti());
+    EXPECT_EQ(yer(2), "A/1/101/2/-");
+}
+
+// "Evet" on a switch saves into the room shown, not into the one chosen.
+TEST_F(Yerlesim, SwitchingRoomWithYesSavesIntoTheRoomShown)
+{
+    dortYatak();
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+    y.Sil(1);
+    p_.answerMessage(sys::vbYes);
+    ASSERT_TRUE(y.OdaSec(satirBul(y, "100")));
+    EXPECT_EQ(yer(1), "-/-/-/-/-");
+    EXPECT_EQ(yer(2), "A/1/101/1/1");   // had no locker: the bed's number
+    EXPECT_EQ(yer(21), "A/1/100/1/1");
+    EXPECT_EQ(y.oda(), "100");
+    EXPECT_EQ(y.yataklar().text(1, kYsAdi), "Baska");
+}
+
+// Only dormitory rooms are listed, with their counts; bands change with the
+// building (column 1) and the floor (the other columns).
+TEST_F(Yerlesim, RoomListCountsAndBands)
+{
+    dortYatak();
+    oda("B", "1", "1", "Y", 3);
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    grid::Grid& o = y.odaListesi();
+    ASSERT_EQ(o.maxRows(), 3);
+    const struct { const char* bina; const char* oda; const char* dolu; const char* bos; quint32 binaRengi, katRengi; } satirlar[] = {
+        {"A", "100", "1", "1", kBinaRengi1, kKatRengi1},
+        {"A", "101", "9", "-5", kBinaRengi1, kKatRengi1},
+        {"B", "1", "", "3", kBinaRengi2, kKatRengi1},
+    };
+    for (int r = 1; r <= 3; ++r) {
+        const auto& s = satirlar[r - 1];
+        SCOPED_TRACE(r);
+        EXPECT_EQ(o.text(r, kOlBina), s.bina);
+        EXPECT_EQ(o.text(r, kOlOda), s.oda);
+        EXPECT_EQ(o.text(r, kOlDolu), s.dolu);
+        EXPECT_EQ(o.text(r, kOlBos), s.bos);
+        EXPECT_EQ(o.backColor(r, 1), s.binaRengi);
+        EXPECT_EQ(o.backColor(r, kOlAciklama), s.katRengi);
+    }
+    EXPECT_EQ(o.text(2, kOlAciklama), "Köşe oda");
+    // Row 1 is shown at first.
+    EXPECT_EQ(y.gosterilenSatir(), 1);
+    EXPECT_EQ(y.yataklar().maxRows(), 2);
+}
+
+// The free and occupied beds list prints the bed grid as it stands, against
+// its reference dump (KONAKLIK_REGEN_GOLDEN=1 writes it anew).
+TEST_F(Yerlesim, BedListPagesMatchTheirReferenceDump)
+{
+    oda("A", "1", "101", "Y", 4);
+    ogrenci(1, "A", "1", "101", "1", "1", "E", "Ayşe");
+    ogrenci(3, "A", "1", "101", "3", "3", "K", "Çağla");
+    ogrenci(5, "", "", "", "", QVariant(), "K", "Ömür");
+    {
+        db::Database sabit = core::SabitVeritabaniAc();
+        settings::YilAyarlari a;
+        a.Sb_Yil = "2026-2027";
+        a.Sb_OkulIsim = "ŞEHİT ÖĞRETMEN PANSİYONU";
+        QList<settings::EtutSaati> etutler;
+        settings::SabitBilgilerDeposu(sabit).kaydet(a, etutler);
+    }
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    // A student added since the load prints without building, floor and room.
+    EXPECT_TRUE(y.SeciciIleEkle(5, 4, true));
+    auto r = rpt::make<YatakYerleriRaporu>(y.yataklar());
+    r->run();
+    const QString dump = rpt::dump(r->pages());
+    EXPECT_EQ(goldens::check("aryatakyerleri.txt", dump), "");
+    EXPECT_EQ(dump.count("BOŞ YATAK "), 1);
+    if (qEnvironmentVariableIsSet("KONAKLIK_ROOMS_SHOTS"))
+        rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ROOMS_SHOTS") + "/aryatakyerleri.pdf");
+
+    // An empty bed grid prints the page header only.
+    grid::Grid bos;
+    YatakGridiniHazirla(bos);
+    auto r2 = rpt::make<YatakYerleriRaporu>(bos);
+    r2->run();
+    EXPECT_EQ(rpt::dump(r2->pages()).count("\ntext txtsirano"), 0);
+}
+
+// The room list of 60 rooms with 500 students is recounted quickly.
+TEST_F(Yerlesim, SixtyRoomsRecountQuickly)
+{
+    {
+        db::Transaction tx(v_);
+        for (int i = 1; i <= 60; ++i) oda(QString::number(i / 20), "1", QString::number(i), "Y", 8);
+        for (int n = 1; n <= 500; ++n)
+            ogrenci(n, QString::number((n % 60 + 1) / 20), "1", QString::number(n % 60 + 1), QString::number(n % 8 + 1));
+        tx.commit();
+    }
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    QElapsedTimer t;
+    t.start();
+    y.KapasiteGoster(OdaYerleri::Mod::Say);
+    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_EQ(y.odaListesi().maxRows(), 60);
+}
+
+// ---------------------------------------------------------------------------
+// Study-hall seats.
+
+namespace {
+
+class Etut : public Yerlesim {
+protected:
+    void SetUp() override
+    {
+        Yerlesim::SetUp();
+        oda("A", "2", "E1", "E", 5, 0, 0, "Büyük");
+        oda("A", "2", "E2", "E", 3, 0, 0, "Küçük");
+        oda("B", "1", "E3", "E", 0);
+        for (int n = 1; n <= 9; ++n) ogrenci(n, "", "", "", "", QVariant(), "E", QStringLiteral("Ad%1").arg(n));
+    }
+    // Pane 0 on row `sol` of its list, pane 1 on row `sag`.
+    void ac(EtutYerleri& e, int sol, int sag)
+    {
+        e.Ac();
+        e.OdaSec(kSolBolme, sol);
+        e.OdaSec(kSagBolme, sag);
+    }
+    QString sutun(EtutYerleri& e, int b, int c)
+    {
+        QStringList s;
+        for (int r = 1; r <= e.siralar(b).maxRows(); ++r) s << e.siralar(b).text(r, c);
+        return s.join(',');
+    }
+    QString koltuklar(const QString& oda)
+    {
+        db::Recordset rs = v_.query("SELECT Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani FROM EtutOgrencileri "
+                                    "WHERE Etud_Oda_No=? ORDER BY Etud_Sira",
+                                    {oda});
+        QStringList s;
+        for (; !rs.eof(); rs.moveNext())
+            s << QStringLiteral("%1@%2%3").arg(rs.fields(0).asInt()).arg(rs.fields(1).asInt()).arg(
+                     rs.fields(2).asInt() == 1 ? "*" : "");
+        return s.join(',');
+    }
+};
+
+}  // namespace
+
+TEST_F(Etut, OpeningShowsTheStudentsWithoutASeatAndTheFirstRoom)
+{
+    etut("A", "2", "E1", 2, 1);
+    etut("A", "2", "E1", 3, 7);   // seat above the capacity
+    EtutYerleri e(v_, "G4");
+    e.Ac();
+    EXPECT_EQ(e.odaListesi(kSolBolme).text(1, kElEtiket), "ETÜT ATANMAYAN ÖĞRENCİLER");
+    EXPECT_EQ(e.odaListesi(kSolBolme).maxRows(), 4);
+    EXPECT_EQ(e.odaListesi(kSagBolme).maxRows(), 3);
+    EXPECT_EQ(e.odaListesi(kSagBolme).text(1, kElEtiket), "Büyük / B:A K:2 O:E1");
+    EXPECT_TRUE(e.atanmayanlarGosteriliyor());
+    EXPECT_EQ(sutun(e, kSolBolme, kEsNo), "1,4,5,6,7,8,9");
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "2,,,,");
+    EXPECT_EQ(e.aktifBolme(), kSagBolme);
+    EXPECT_EQ(e.aciklama(), "Büyük");
+    EXPECT_NE(e.AyriListeMetni(kSagBolme).indexOf("3 (7)"), -1);
+    // Bands: the unassigned row and the first building take the header colour,
+    // the next building the darker yellow.
+    EXPECT_EQ(e.odaListesi(kSolBolme).backColor(2, 1), e.odaListesi(kSolBolme).shadowColor());
+    EXPECT_EQ(e.odaListesi(kSolBolme).backColor(4, 1), kBinaRengi2);
+    // Sorting the unassigned list by surname, then name, then number.
+    e.siralar(kSolBolme).setText(1, kEsSoyadi, "Zeren");
+    EXPECT_TRUE(e.Sirala(kEsSoyadi));
+    EXPECT_EQ(sutun(e, kSolBolme, kEsNo), "4,5,6,7,8,9,1");
+}
+
+// The drop examples: the dragged student lands on the seat under the pointer;
+// taken seats from there down to the first free one move down one seat;
+// without a free seat at or below the target nothing moves. The class
+// president's tick travels with him.
+TEST_F(Etut, DropOnASeatShiftsTheSeatsBelow)
+{
+    const struct {
+        const char* ad;
+        std::vector<int> dolu;      // seats of E1 taken by 2, 3, 4, 5 ... in order
+        int hedef;
+        EtutYerleri::Birakma sonuc;
+        const char* sonra;          // column 1 of E1 afterwards
+    } durumlar[] = {
+        {"free seat", {1, 3}, 2, EtutYerleri::Birakma::Tasindi, "2,1,3,,"},
+        {"2 to 4 taken, 5 free", {2, 3, 4}, 2, EtutYerleri::Birakma::Tasindi, ",1,2,3,4"},
+        {"2 to last taken", {2, 3, 4, 5}, 2, EtutYerleri::Birakma::Kaydirilamaz, ",2,3,4,5"},
+        {"no row under the pointer", {}, 0, EtutYerleri::Birakma::Yok, ",,,,"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM EtutOgrencileri");
+        int no = 2;
+        for (int s : d.dolu) etut("A", "2", "E1", no++, s);
+        EtutYerleri e(v_, "G4");
+        ac(e, 1, 1);
+        // Student 1 is the first row of the unassigned list; he is the class
+        // president of nothing yet, so tick him to see the tick travel.
+        e.siralar(kSolBolme).setText(1, kEsBaskan, "1");
+        p_.clear();
+        EXPECT_EQ(e.Birak(kSolBolme, 1, kSagBolme, d.hedef), d.sonuc);
+        EXPECT_EQ(sutun(e, kSagBolme, kEsNo), QString::fromUtf8(d.sonra));
+        if (d.sonuc == EtutYerleri::Birakma::Tasindi) {
+            EXPECT_EQ(e.siralar(kSagBolme).text(d.hedef, kEsBaskan), "1");
+            EXPECT_EQ(e.siralar(kSolBolme).text(1, kEsNo), "");
+            EXPECT_TRUE(e.degisti());
+        } else if (d.sonuc == EtutYerleri::Birakma::Kaydirilamaz) {
+            EXPECT_EQ(p_.last().text, kEtutKaydirmaMesaji);
+            EXPECT_EQ(e.siralar(kSolBolme).text(1, kEsNo), "1");
+        }
+    }
+}
+
+TEST_F(Etut, DropsBetweenPanesAndOnTheUnassignedList)
+{
+    etut("A", "2", "E1", 1, 1);
+    etut("A", "2", "E1", 2, 2);
+    EtutYerleri e(v_, "G4");
+    ac(e, 1, 1);
+    const int atanmayan = e.siralar(kSolBolme).maxRows();
+    // Into the pane it came from: nothing.
+    EXPECT_EQ(e.Birak(kSagBolme, 1, kSagBolme, 2), EtutYerleri::Birakma::Yok);
+    // Onto the unassigned list: the list grows, the student is inserted at
+    // the drop row, the seat becomes free.
+    EXPECT_EQ(e.Birak(kSagBolme, 2, kSolBolme, 1), EtutYerleri::Birakma::Tasindi);
+    EXPECT_EQ(e.siralar(kSolBolme).maxRows(), atanmayan + 1);
+    EXPECT_EQ(e.siralar(kSolBolme).text(1, kEsNo), "2");
+    EXPECT_EQ(e.siralar(kSolBolme).text(2, kEsNo), "3");
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,,,,");
+    // Both panes on the same room: refused.
+    p_.answerMessage(sys::vbNo);   // the pending move is not kept
+    ASSERT_TRUE(e.OdaSec(kSolBolme, 2));
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,2,,,");
+    EXPECT_EQ(e.Birak(kSolBolme, 1, kSagBolme, 3), EtutYerleri::Birakma::AyniEtut);
+    EXPECT_EQ(p_.last().text, "Aynı etüde aynı anda farklı öğrenciler aktarılamaz.");
+    EXPECT_EQ(p_.last().title, "Dikkat");
+    EXPECT_FALSE(e.Kaydet());
+    // Two different rooms: a move and its save.
+    ASSERT_TRUE(e.OdaSec(kSagBolme, 2));
+    EXPECT_EQ(e.Birak(kSolBolme, 2, kSagBolme, 1), EtutYerleri::Birakma::Tasindi);
+    ASSERT_TRUE(e.Kaydet());
+    EXPECT_EQ(koltuklar("E1"), "1@1");
+    EXPECT_EQ(koltuklar("E2"), "2@1");
+    EXPECT_FALSE(e.degisti());
+}
+
+// Delete takes the student out with his tick; the students below move up a
+// seat with theirs. Up and down carry the tick too. The save stores the seat
+// by row and the tick of the one president.
+TEST_F(Etut, DeleteAndMovesCarryTheClassPresidentTick)
+{
+    for (int s = 1; s <= 4; ++s) etut("A", "2", "E1", s, s);
+    EtutYerleri e(v_, "G4");
+    ac(e, 1, 1);
+    grid::Grid& g = e.siralar(kSagBolme);
+    g.setText(3, kEsBaskan, "1");
+    e.BaskanTiklandi(kSagBolme, 3);
+    g.setText(1, kEsBaskan, "1");
+    e.BaskanTiklandi(kSagBolme, 1);   // one president per room
+    EXPECT_EQ(sutun(e, kSagBolme, kEsBaskan), "1,0,0,0,0");
+    g.setText(1, kEsBaskan, "0");
+    g.setText(3, kEsBaskan, "1");
+    e.BaskanTiklandi(kSagBolme, 3);
+
+    e.Sil(kSagBolme, 2);
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,3,4,,");
+    EXPECT_EQ(sutun(e, kSagBolme, kEsBaskan), "0,1,0,0,");
+    e.Sil(kSagBolme, 2);   // the president leaves: nobody is president
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,4,,,");
+    EXPECT_EQ(sutun(e, kSagBolme, kEsBaskan), "0,0,0,,");
+    g.setText(2, kEsBaskan, "1");
+    e.BaskanTiklandi(kSagBolme, 2);
+    EXPECT_TRUE(e.Yukari(kSagBolme, 2));
+    EXPECT_FALSE(e.Yukari(kSagBolme, 1));
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "4,1,,,");
+    EXPECT_EQ(g.text(1, kEsBaskan), "1");
+    ASSERT_TRUE(e.Kaydet());
+    EXPECT_EQ(koltuklar("E1"), "4@1*,1@2");
+    // The students taken out are without a seat again.
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No IN (2,3)").asInt(), 0);
+}
+
+// A student sits in one study room only, a number needs a student, and the
+// save runs whole or not at all.
+TEST_F(Etut, SaveRefusesASecondRoomAndUnknownNumbers)
+{
+    etut("A", "2", "E1", 1, 1);
+    etut("A", "2", "E2", 2, 1);
+    etut("B", "1", "E3", 3, 1);   // a room of no seats: his row is out of reach
+    const struct { const char* ad; const char* yazilan; const char* mesaj; } durumlar[] = {
+        {"seated in another room", "2",
+         "2 numaralı öğrenci \"Küçük / B:A K:2 O:E2\" etüdünde de kayıtlı; bir öğrenci tek bir etüde "
+         "yerleştirilebilir. Bilgiler kaydedilmedi."},
+        {"in a room shown nowhere", "3",
+         "3 numaralı öğrenci \" / B:B K:1 O:E3\" etüdünde de kayıtlı; bir öğrenci tek bir etüde yerleştirilebilir. "
+         "Bilgiler kaydedilmedi."},
+        {"no student", "99", "3. sıradaki 99 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi."},
+        {"twice in the room", "1",
+         "1 numaralı öğrenci bu etütte iki sırada; bir öğrencinin tek sırası olur. Bilgiler kaydedilmedi."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EtutYerleri e(v_, "G4");
+        ac(e, 1, 1);
+        e.siralar(kSagBolme).setText(3, kEsNo, QString::fromUtf8(d.yazilan));
+        e.HucreDegisti();
+        EXPECT_FALSE(e.Kaydet());
+        EXPECT_EQ(p_.last().text, QString::fromUtf8(d.mesaj));
+        EXPECT_TRUE(e.degisti());
+        EXPECT_EQ(koltuklar("E1"), "1@1");
+        EXPECT_EQ(koltuklar("E2"), "2@1");
+    }
+    // Moving him from the other pane's room is one seat, not two.
+    EtutYerleri e(v_, "G4");
+    ac(e, 3, 1);   // left E2, right E1
+    ASSERT_EQ(e.Birak(kSolBolme, 1, kSagBolme, 3), EtutYerleri::Birakma::Tasindi);
+    ASSERT_TRUE(e.Kaydet());
+    EXPECT_EQ(koltuklar("E1"), "1@1,2@3");
+    EXPECT_EQ(koltuklar("E2"), "");
+    // Without the write right nothing is stored.
+    core::oturum().YazmaYetkileri.insert("G4", "0");
+    e.Sil(kSagBolme, 1);
+    EXPECT_FALSE(e.Kaydet());
+    EXPECT_EQ(koltuklar("E1"), "1@1,2@3");
+}
+
+// Typed numbers in the left grid and the students the bulk picker hands over.
+TEST_F(Etut, TypedAndPickedStudents)
+{
+    EtutYerleri e(v_, "G4");
+    ac(e, 2, 2);   // left E1; right E1 as well, then moved to E2
+    p_.answerMessage(sys::vbNo);
+    ASSERT_TRUE(e.OdaSec(kSagBolme, 2));
+    grid::Grid& g = e.siralar(kSolBolme);
+    g.setText(1, kEsNo, "5");
+    EXPECT_TRUE(e.NumaraGir(kSolBolme, 1));
+    EXPECT_EQ(g.text(1, kEsAdi), "Ad5");
+    g.setText(3, kEsNo, "5");
+    p_.clear();
+    EXPECT_FALSE(e.NumaraGir(kSolBolme, 3));
+    EXPECT_EQ(p_.last().text, "Bu Numara 1. satırda listeye eklenmiş.");
+    EXPECT_EQ(g.text(3, kEsNo), "");
+    g.setText(3, kEsNo, "77");
+    EXPECT_FALSE(e.NumaraGir(kSolBolme, 3));
+    EXPECT_EQ(p_.last().text, "Bu numarada bir öğrenci kayıtlı değil.");
+    EXPECT_EQ(g.text(3, kEsNo), "0");
+
+    // The picker's students fill the free seats from the top; one already in
+    // the left grid and the ones beyond the last free seat are left out.
+    auto ogr = [](qint64 no) { return QVariantMap{{"konaklikNo", no}, {"adi", QStringLiteral("A%1").arg(no)}, {"soyadi", "S"}}; };
+    const QVariantList secilen{ogr(5), ogr(6), ogr(7), ogr(8), ogr(9)};
+    EXPECT_EQ(e.OgrencileriAl(kSagBolme, secilen), 3);
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "6,7,8");
+    EXPECT_EQ(e.siralar(kSagBolme).text(2, kEsAdi), "A7");
+    EXPECT_TRUE(e.degisti());
+}
