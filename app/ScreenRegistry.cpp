@@ -2,6 +2,8 @@
 
 #include "app/PlaceholderScreen.h"
 
+#include <utility>
+
 namespace app {
 
 ScreenRegistry& ScreenRegistry::instance()
@@ -24,6 +26,18 @@ void ScreenRegistry::open(const ScreenContext& context) const
     }
     PlaceholderScreen p(context.caption.isEmpty() ? context.screen : context.caption, context.owner);
     p.exec();
+}
+
+QVariantMap ScreenRegistry::open(const ScreenContext& context, const QVariantMap& inputs)
+{
+    // A screen opened from inside another one gets its own values; the
+    // outer screen's come back when it closes.
+    const QVariantMap outerInputs = std::exchange(inputs_, inputs);
+    const QVariantMap outerResults = std::exchange(results_, QVariantMap());
+    open(context);
+    QVariantMap results = std::exchange(results_, outerResults);
+    inputs_ = outerInputs;
+    return results;
 }
 
 }  // namespace app

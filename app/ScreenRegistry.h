@@ -18,8 +18,6 @@ struct ScreenContext {
     QString nodeKey;            // the node that opened it ("" without a node)
     QString caption;            // the node's caption, for the placeholder
     QString kisiTipi;           // "Veli" / "Öğrenci" for frm_OzelSms
-    QVariantMap girdiler;       // plain inputs of a screen opened by name (common/EkranAcici.h)
-    QVariantMap* sonuclar = nullptr;  // where such a screen puts its results
 };
 
 using ScreenOpener = std::function<void(const ScreenContext&)>;
@@ -32,6 +30,12 @@ public:
     bool has(const QString& screen) const { return openers_.contains(screen); }
     // Opens the screen modally and returns when it has closed.
     void open(const ScreenContext& context) const;
+    // The same for a screen opened by name with plain values
+    // (common/EkranAcici.h): while it is open, its opener reads them from
+    // inputs() and puts its results into results().
+    QVariantMap open(const ScreenContext& context, const QVariantMap& inputs);
+    const QVariantMap& inputs() const { return inputs_; }
+    QVariantMap& results() { return results_; }
 
     // A modal dialog of type D, owned by the context's owner.
     template <class D>
@@ -45,6 +49,7 @@ public:
 
 private:
     QHash<QString, ScreenOpener> openers_;
+    QVariantMap inputs_, results_;
 };
 
 // Makes every built screen known (ScreenTable.cpp) and installs the opener

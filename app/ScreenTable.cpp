@@ -25,12 +25,7 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { students::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
-        QVariantMap sonuclar;
-        ScreenContext c{sahip, ekran, QString(), QString(), QString()};
-        c.girdiler = girdiler;
-        c.sonuclar = &sonuclar;
-        r.open(c);
-        return sonuclar;
+        return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);
     });
     r.add(QStringLiteral("frmBolumTanimlama"), [](const ScreenContext& c) { settings::frmBolumTanimlama(c.nodeKey.isEmpty() ? QStringLiteral("T6") : c.nodeKey, c.owner).exec(); });
 }

@@ -12,6 +12,7 @@
 #include "app/PlaceholderScreen.h"
 #include "app/ShortcutLabel.h"
 #include "app/Users.h"
+#include "common/EkranAcici.h"
 #include "tests/support/EkranKapatma.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/FolderLists.h"
@@ -605,4 +606,23 @@ TEST_F(AppFixture, UsersAndInstitutionsAskBeforeClosingWithEdits)
     EXPECT_EQ(closer.opened.value(0).section(u'|', 0, 0), QStringLiteral("Frm_Cikis"));
     EXPECT_FALSE(k.isVisible());
     EXPECT_EQ(store().kurumlar().at(0).Kurum_Adi, QStringLiteral("Merkez Yurdu"));
+}
+
+// A screen of another subsystem opened by name: a registered one gets the
+// plain inputs and hands its results back; a name nobody registered shows
+// the placeholder window and gives nothing.
+TEST_F(AppFixture, ScreensOpenedByNameTakeAndGivePlainValues)
+{
+    registerScreens(ScreenRegistry::instance());
+    ScreenRegistry::instance().add(QStringLiteral("DenemeEkrani"), [](const ScreenContext& c) {
+        ScreenRegistry& r = ScreenRegistry::instance();
+        r.results().insert(QStringLiteral("ekran"), c.screen);
+        r.results().insert(QStringLiteral("iki_kati"), r.inputs().value(QStringLiteral("sayi")).toInt() * 2);
+    });
+    const QVariantMap s = common::EkranAc(QStringLiteral("DenemeEkrani"), nullptr, {{QStringLiteral("sayi"), 21}});
+    EXPECT_EQ(s.value(QStringLiteral("iki_kati")).toInt(), 42);
+    EXPECT_EQ(s.value(QStringLiteral("ekran")).toString(), QStringLiteral("DenemeEkrani"));
+    Closer c;
+    EXPECT_TRUE(common::EkranAc(QStringLiteral("Frm_TOgr_Lst_Formu"), nullptr, {{QStringLiteral("sayi"), 1}}).isEmpty());
+    EXPECT_EQ(c.opened, QStringList{QStringLiteral("PlaceholderScreen|Frm_TOgr_Lst_Formu")});
 }
