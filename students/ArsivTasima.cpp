@@ -549,6 +549,11 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
         return c.olmadi(ArsivDurumu::Hata, istek.eskiNo,
                         tablo.isEmpty() ? QStringLiteral("%1 dosyalarına yazılamadı").arg(yazilan)
                                         : yazmaHatasi(e, yazilan, tablo));
+    } catch (...) {
+        if (!gecici.isEmpty()) QFile::remove(gecici);
+        const core::HataBilgisi h = core::HataBilgisiOku(std::current_exception());
+        qWarning("Arşiv taşıma: (%lld) %s", static_cast<long long>(h.numara), qUtf8Printable(h.aciklama));
+        return c.olmadi(ArsivDurumu::Hata, istek.eskiNo, QStringLiteral("%1 dosyasına yazılamadı").arg(yazilan));
     }
     if (okulKopyalandi) c.kopyalananOkullar.insert(okulNo);
     if (odalarKopyalandi) c.odalarKopyalandi = true;
