@@ -37,7 +37,11 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
         placeTwips(liste_[b], sol, 180, 6000, 2640);
         spr_[b] = veri_ ? new grid::GridView(&veri_->siralar(b), ust) : new grid::GridView(ust);
         spr_[b]->setObjectName(QString::fromUtf8(siraAdlari[b]));
-        placeTwips(spr_[b], sol, 2940, 4380, 3600);
+        placeTwips(spr_[b], sol, 2940, 4380, 3240);
+        ayri_[b] = new QLabel(ust);
+        ayri_[b]->setWordWrap(true);
+        ayri_[b]->setStyleSheet(QStringLiteral("color: #A00000;"));
+        placeTwips(ayri_[b], sol, 6200, 6000, 420);
         spr_[b]->setRowDragEnabled(true);
         // Index 1 of the button arrays serves the left pane, index 0 the right one.
         const int indis = b == kSolBolme ? 1 : 0;
@@ -172,10 +176,7 @@ void Frm_etudyerleri::yenile()
     const int a = veri_->aktifBolme();
     const int r = veri_->gosterilenSatir(a);
     txt_kapasite_->setText(r > 0 ? veri_->odaListesi(a).text(r, kElKapasite) : QString());
-    QStringList ayri;
-    for (int b = 0; b < 2; ++b)
-        if (!veri_->AyriListeMetni(b).isEmpty()) ayri << veri_->AyriListeMetni(b);
-    spr_[kSagBolme]->setToolTip(ayri.join(u'\n'));
+    for (int b = 0; b < 2; ++b) ayri_[b]->setText(veri_->AyriListeMetni(b));
 }
 
 void Frm_etudyerleri::siraTusu(int bolme, grid::KeyDownEvent* e)

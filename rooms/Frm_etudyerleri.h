@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 namespace grid { class GridView; struct KeyDownEvent; }
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<EtutYerleri> veri_;
     grid::GridView* liste_[2]{};
     grid::GridView* spr_[2]{};
+    QLabel* ayri_[2]{};   // stored seats the pane cannot show
     QLineEdit* txtEtut_Aciklama_ = nullptr;
     QLineEdit* txt_kapasite_ = nullptr;
     int sonSira_ = -1;   // the seat grid clicked or entered last

@@ -65,7 +65,7 @@ protected:
         ogr(5, "", "", "Emre");
         ogr(6, "102", "1", "Gül");
         v_.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira, "
-                   "Etud_Sinif_Baskani) VALUES ('A','2','E1',1,1,1), ('A','2','E1',2,2,0)");
+                   "Etud_Sinif_Baskani) VALUES ('A','2','E1',1,1,1), ('A','2','E1',2,2,0), ('A','2','E1',6,9,0)");
     }
     void TearDown() override
     {
@@ -245,16 +245,19 @@ TEST_F(YerlesimEkranlari, SeatScreenTakesThePickersStudentsAndSaves)
     });
     Frm_etudyerleri f;
     EXPECT_EQ(f.odaListesi(kSolBolme).text(1, 1), "ETÜT ATANMAYAN ÖĞRENCİLER");
-    EXPECT_EQ(f.siralar(kSolBolme).maxRows(), 4);     // 3, 4, 5, 6
+    EXPECT_EQ(f.siralar(kSolBolme).maxRows(), 3);     // 3, 4, 5
     ASSERT_EQ(f.siralar(kSagBolme).maxRows(), 6);
     EXPECT_EQ(f.siralar(kSagBolme).text(1, kEsBaskan), "1");
     EXPECT_EQ(f.aciklama()->text(), "Büyük etüt");
+    bool ayriGosterildi = false;
+    for (QLabel* l : f.findChildren<QLabel*>()) ayriGosterildi |= l->text().contains("6 (9)");
+    EXPECT_TRUE(ayriGosterildi);
 
     f.TopluEkle(kSagBolme);
     EXPECT_EQ(acilan, "Frm_TOgr_Lst_Formu");
     EXPECT_EQ(girdiler.value("hedefSag").toBool(), true);
     EXPECT_EQ(girdiler.value("arsivBayragi").toString(), "N");
-    EXPECT_EQ(girdiler.value("oturanlar").toList().size(), 4);
+    EXPECT_EQ(girdiler.value("oturanlar").toList().size(), 3);
     // All three stand in the left grid (students without a seat): left out.
     EXPECT_EQ(f.siralar(kSagBolme).text(3, kEsNo), "");
     // Shown on another room, the left grid no longer holds them.
@@ -273,7 +276,9 @@ TEST_F(YerlesimEkranlari, SeatScreenTakesThePickersStudentsAndSaves)
     EXPECT_EQ(f.siralar(kSagBolme).text(1, kEsNo), "2");
     EXPECT_NE(f.siralar(kSagBolme).text(1, kEsBaskan), "1");
     ASSERT_TRUE(f.Kayit());
-    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Oda_No='E1'").asInt(), 4);
+    // Four seated, and the seat the room cannot show kept as stored.
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Oda_No='E1'").asInt(), 5);
+    EXPECT_EQ(v_.scalar("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Konaklik_No=6").asInt(), 9);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=1").asInt(), 0);
     EXPECT_EQ(v_.scalar("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Konaklik_No=3").asInt(), 4);
 
