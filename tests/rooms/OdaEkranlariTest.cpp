@@ -15,6 +15,7 @@
 #include "rooms/OdaListesiRaporu.h"
 #include "rooms/frmOdaDegistirme.h"
 #include "rooms/frm_oda_tanimlama.h"
+#include "tests/rooms/EkranFixture.h"
 #include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
@@ -34,20 +35,11 @@ using namespace rooms;
 
 namespace {
 
-class OdaEkranlari : public ::testing::Test {
+class OdaEkranlari : public roomtest::EkranFixture {
 protected:
     void SetUp() override
     {
-        yedek_ = core::oturum();
-        sys::DataRoot::setPath(kok_.path());
-        qputenv("XDG_CONFIG_HOME", kok_.path().toUtf8());
-        auto& o = core::oturum();
-        o.ProgramKlasoru = kok_.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = "2024-2025";
-        o.ArsivTuru = "N";
-        for (const char* d : {"T2", "T7", "G8", "L1", "L2"}) o.YazmaYetkileri.insert(QString::fromUtf8(d), "1");
-        v_ = core::YilVeritabaniAc();
+        oturumAc("2024-2025", {"T2", "T7", "G8", "L1", "L2"});
         auto oda = [&](const char* b, const char* k, const char* n, const char* tur, int yatak, int cinsiyet) {
             v_.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi, "
                        "ODA_DolapSayisi, ODA_M2, ODA_Aciklama, ODA_CINSIYET) VALUES (?,?,?,?,?,?,20,'',?)",
@@ -72,28 +64,6 @@ protected:
         ogr(4, "", "", "Fatma", "K");
         ogr(5, "", "", "Emre", "E");
     }
-    void TearDown() override
-    {
-        v_.close();
-        core::VeriDosyalariniKapat(core::kIkisi);
-        db::Engine::closeAll();
-        core::oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
-    }
-    void resim(QWidget& w, const char* ad)
-    {
-        if (!qEnvironmentVariableIsSet("KONAKLIK_ROOMS_SHOTS")) return;
-        w.show();
-        QCoreApplication::processEvents();
-        w.grab().save(qEnvironmentVariable("KONAKLIK_ROOMS_SHOTS") + "/" + QString::fromUtf8(ad) + ".png");
-    }
-    QString alan(const QString& sql) { return v_.scalar(sql).asString(); }
-
-    testsupport::ScratchDir kok_;
-    sys::ScriptedPrompter p_;
-    sys::ScopedPrompter use_{sys::setPrompter, p_};
-    core::Oturum yedek_;
-    db::Database v_;
 };
 
 }  // namespace
@@ -317,16 +287,7 @@ TEST_F(OdaEkranlari, ApprovalChoiceIsStoredUnderTheListScreensNode)
     EXPECT_TRUE(QFileInfo::exists(ini));
 }
 
-namespace {
-
-QPushButton* CikisDugmesi(QWidget& w)
-{
-    for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Çı&kış")) return b;
-    return nullptr;
-}
-
-}  // namespace
+using roomtest::CikisDugmesi;
 
 // Every room screen with a save button, every way of closing: the pending
 // edit is offered with the screen's own question; Cancel stays, No closes
@@ -334,14 +295,7 @@ QPushButton* CikisDugmesi(QWidget& w)
 TEST_F(OdaEkranlari, ClosingWithPendingEditsAsksFirst)
 {
     core::oturum().AktifMenuKodu = "T2";
-    const struct {
-        const char* ad;
-        std::function<std::unique_ptr<forms::Dialog>()> ac;
-        std::function<void(forms::Dialog&)> degistir;
-        const char* kayitliSql;   // 1 once the edit reached the file
-        QString soru;
-        QString baslik;
-    } ekranlar[] = {
+    const roomtest::KapanisDurumu ekranlar[] = {
         {"kisa tanim", [] { return std::make_unique<frm_oda_tanimlama>(); },
          [](forms::Dialog& d) {
              auto& f = static_cast<frm_oda_tanimlama&>(d);
@@ -369,40 +323,7 @@ TEST_F(OdaEkranlari, ClosingWithPendingEditsAsksFirst)
          "SELECT COUNT(*) = 3 FROM Oda WHERE ODA_Bina_No='A' AND ODA_CINSIYET=2",
          "Yaptığınız değişiklikler kayıt edilsin mi?", "Dikkat"},
     };
-    using testsupport::Kapanis;
-    auto kapat = [](forms::Dialog& d, Kapanis y) { testsupport::EkraniKapat(d, CikisDugmesi(d), y); };
-    for (const auto& e : ekranlar) {
-        for (Kapanis y : testsupport::kKapanislar) {
-            SCOPED_TRACE(testing::Message() << e.ad << " / " << int(y));
-            p_.clear();
-            auto d = e.ac();
-            d->show();
-            ASSERT_TRUE(CikisDugmesi(*d));
-            EXPECT_FALSE(d->hasUnsavedChanges());
-            e.degistir(*d);
-            ASSERT_TRUE(d->hasUnsavedChanges());
-            const int once = p_.count();
-            p_.answerMessage(sys::vbCancel);
-            kapat(*d, y);
-            ASSERT_EQ(p_.count(), once + 1);
-            EXPECT_EQ(p_.last().text, e.soru);
-            EXPECT_EQ(p_.last().title, e.baslik);
-            EXPECT_EQ(p_.last().buttons, sys::vbYesNoCancel);
-            EXPECT_TRUE(d->isVisible());
-            p_.answerMessage(sys::vbNo);
-            kapat(*d, y);
-            EXPECT_FALSE(d->isVisible());
-            EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 0);
-        }
-        SCOPED_TRACE(e.ad);
-        auto d = e.ac();
-        d->show();
-        e.degistir(*d);
-        p_.answerMessage(sys::vbYes);
-        kapat(*d, Kapanis::Cikis);
-        EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 1);
-    }
+    for (const auto& e : ekranlar) KapanislariDene(e);
 }
 
 TEST_F(OdaEkranlari, GenderChangeRefusedBeforeAnotherBuildingStaysOnTheFloorWithItsEdits)

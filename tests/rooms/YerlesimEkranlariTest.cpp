@@ -12,6 +12,7 @@
 #include "rooms/Frm_etudyerleri.h"
 #include "rooms/OdaEkranlari.h"
 #include "rooms/frm_Odayerleri.h"
+#include "tests/rooms/EkranFixture.h"
 #include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
@@ -25,21 +26,11 @@ using namespace rooms;
 
 namespace {
 
-class YerlesimEkranlari : public ::testing::Test {
+class YerlesimEkranlari : public roomtest::EkranFixture {
 protected:
     void SetUp() override
     {
-        yedek_ = core::oturum();
-        sys::DataRoot::setPath(kok_.path());
-        qputenv("XDG_CONFIG_HOME", kok_.path().toUtf8());
-        auto& o = core::oturum();
-        o.ProgramKlasoru = kok_.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = "2026-2027";
-        o.ArsivTuru = "N";
-        o.YazmaYetkileri.insert("G3", "1");
-        o.YazmaYetkileri.insert("G4", "1");
-        v_ = core::YilVeritabaniAc();
+        oturumAc("2026-2027", {"G3", "G4"});
         auto oda = [&](const char* b, const char* k, const char* n, const char* tur, int yatak, const char* aciklama) {
             v_.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi, "
                        "ODA_DolapSayisi, ODA_M2, ODA_Aciklama, ODA_CINSIYET) VALUES (?,?,?,?,?,?,20,?,0)",
@@ -70,27 +61,9 @@ protected:
     void TearDown() override
     {
         common::EkranAciciyiKur({});
-        v_.close();
-        core::VeriDosyalariniKapat(core::kIkisi);
-        db::Engine::closeAll();
-        core::oturum() = yedek_;
-        sys::DataRoot::setPath(QString());
+        EkranFixture::TearDown();
     }
-    void resim(QWidget& w, const char* ad)
-    {
-        if (!qEnvironmentVariableIsSet("KONAKLIK_ROOMS_SHOTS")) return;
-        w.show();
-        QCoreApplication::processEvents();
-        w.grab().save(qEnvironmentVariable("KONAKLIK_ROOMS_SHOTS") + "/" + QString::fromUtf8(ad) + ".png");
-    }
-    QString alan(const QString& sql) { return v_.scalar(sql).asString(); }
     static QPushButton* dugme(QWidget& w, const char* ad) { return w.findChild<QPushButton*>(QString::fromUtf8(ad)); }
-
-    testsupport::ScratchDir kok_;
-    sys::ScriptedPrompter p_;
-    sys::ScopedPrompter use_{sys::setPrompter, p_};
-    core::Oturum yedek_;
-    db::Database v_;
 };
 
 }  // namespace
@@ -174,58 +147,24 @@ TEST_F(YerlesimEkranlari, BedScreenWithoutTheRightKeepsTheEdits)
 // storing, Yes stores and closes.
 TEST_F(YerlesimEkranlari, ClosingThePlacementScreensAsksFirst)
 {
-    using testsupport::Kapanis;
-    const struct {
-        const char* ad;
-        std::function<std::unique_ptr<forms::Dialog>()> ac;
-        std::function<void(forms::Dialog&)> degistir;
-        const char* kayitliSql;
-        const char* cikis;
-        QString baslik;
-    } ekranlar[] = {
+    const roomtest::KapanisDurumu ekranlar[] = {
         {"yataklar", [] { return std::make_unique<frm_Odayerleri>(); },
          [](forms::Dialog& d) {
              grid::Grid& y = static_cast<frm_Odayerleri&>(d).yataklar();
              y.setActiveCell(1, 1);
              y.key(46);
          },
-         "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1 AND A_Ogr_Oda_No IS NULL", "cmd_cikis",
-         "Odalardaki Öğrencilerin Belirlenmesi"},
+         "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1 AND A_Ogr_Oda_No IS NULL",
+         "Bilgilerinizi KAYDETMEK istiyor musunuz?", "Odalardaki Öğrencilerin Belirlenmesi"},
         {"etut", [] { return std::make_unique<Frm_etudyerleri>(); },
          [](forms::Dialog& d) {
              auto& f = static_cast<Frm_etudyerleri&>(d);
              ASSERT_EQ(f.Birak(kSolBolme, 1, kSagBolme, 3), EtutYerleri::Birakma::Tasindi);
          },
-         "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=3 AND Etud_Sira=3", "Cmd_Cikis", "Etüt Bilgileri"},
+         "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=3 AND Etud_Sira=3",
+         "Bilgilerinizi KAYDETMEK istiyor musunuz?", "Etüt Bilgileri"},
     };
-    for (const auto& e : ekranlar) {
-        for (Kapanis k : testsupport::kKapanislar) {
-            SCOPED_TRACE(testing::Message() << e.ad << " / " << int(k));
-            p_.clear();
-            auto d = e.ac();
-            d->show();
-            e.degistir(*d);
-            ASSERT_TRUE(d->hasUnsavedChanges());
-            p_.answerMessage(sys::vbCancel);
-            testsupport::EkraniKapat(*d, dugme(*d, e.cikis), k);
-            EXPECT_EQ(p_.last().text, "Bilgilerinizi KAYDETMEK istiyor musunuz?");
-            EXPECT_EQ(p_.last().title, e.baslik);
-            EXPECT_EQ(p_.last().buttons, sys::vbYesNoCancel);
-            EXPECT_TRUE(d->isVisible());
-            p_.answerMessage(sys::vbNo);
-            testsupport::EkraniKapat(*d, dugme(*d, e.cikis), k);
-            EXPECT_FALSE(d->isVisible());
-            EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 0);
-        }
-        SCOPED_TRACE(e.ad);
-        auto d = e.ac();
-        d->show();
-        e.degistir(*d);
-        p_.answerMessage(sys::vbYes);
-        testsupport::EkraniKapat(*d, dugme(*d, e.cikis), Kapanis::Cikis);
-        EXPECT_FALSE(d->isVisible());
-        EXPECT_EQ(v_.scalar(e.kayitliSql).asInt(), 1);
-    }
+    for (const auto& e : ekranlar) KapanislariDene(e);
 }
 
 // Seats: the bulk picker is opened by name with plain values and its
