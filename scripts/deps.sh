@@ -23,6 +23,8 @@ TEST_PACKAGES=(
   libreoffice-writer-nogui libreoffice-calc-nogui
   # a print queue that prints to PDF (scripts/print-queue.sh starts it)
   cups printer-driver-cups-pdf
+  # test year files are thrown away: their disk syncs need not wait
+  eatmydata
 )
 
 if [ "${1:-}" = "--test" ]; then

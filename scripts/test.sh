@@ -21,4 +21,8 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j"$(nproc)"
+# Every test makes and throws away year files; the syncs that keep a real
+# school's data safe only make the tests wait here, so they are skipped.
+nosync=()
+if command -v eatmydata >/dev/null; then nosync=(eatmydata); fi
+"${nosync[@]}" ctest --output-on-failure -j"$(nproc)"

@@ -9,6 +9,8 @@
 #include "tests/support/OturumKapsami.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,6 +20,9 @@ class OgrenciFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Making the two files through the schema code takes most of a test's
+        // time; they are made once per run and each test gets its own copy.
+        hazirAgacKopyala(dir_.path());
         oturum_ = std::make_unique<testsupport::OturumKapsami>(dir_.path(), QStringLiteral("2026-2027"));
         yil_ = core::YilVeritabaniAc(QString());
         arsiv_ = core::YilVeritabaniAc(QStringLiteral("A"));
@@ -48,6 +53,34 @@ protected:
     }
     QString alan(db::Database& v, const QString& sql, const db::Params& p = {}) { return v.scalar(sql, p).asString(); }
     qint64 sayi(db::Database& v, const QString& sql, const db::Params& p = {}) { return v.scalar(sql, p).asInt(); }
+
+    static void hazirAgacKopyala(const QString& hedef)
+    {
+        static QTemporaryDir hazir;
+        static bool yapildi = false;
+        if (!yapildi) {
+            {
+                testsupport::OturumKapsami o(hazir.path(), QStringLiteral("2026-2027"));
+                core::YilVeritabaniAc(QString()).close();
+                core::YilVeritabaniAc(QStringLiteral("A")).close();
+                core::CalismaAlaniKapat();
+            }
+            db::Engine::closeAll();
+            yapildi = true;
+        }
+        QDirIterator it(hazir.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        const QDir kaynak(hazir.path());
+        while (it.hasNext()) {
+            const QFileInfo fi(it.nextFileInfo());
+            const QString yol = hedef + QLatin1Char('/') + kaynak.relativeFilePath(fi.filePath());
+            if (fi.isDir())
+                ASSERT_TRUE(QDir().mkpath(yol));
+            else
+                ASSERT_TRUE(QFile::copy(fi.filePath(), yol)) << qPrintable(yol);
+            QFile::setPermissions(yol, fi.permissions());
+        }
+    }
 
     testsupport::ScratchDir dir_;
     std::unique_ptr<testsupport::OturumKapsami> oturum_;
