@@ -228,3 +228,33 @@ TEST_F(YerlesimEkranlari, SeatScreenTakesThePickersStudentsAndSaves)
     EXPECT_EQ(p_.last().title, "Uyarı");
     EXPECT_EQ(f.siralar(kSagBolme).text(1, kEsNo), "2");
 }
+
+// In archive mode both screens read and write the archive file only.
+TEST_F(YerlesimEkranlari, ArchiveModeWorksOnTheArchiveFile)
+{
+    core::oturum().ArsivTuru = "A";
+    db::Database a = core::YilVeritabaniAc("A");
+    a.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi, ODA_DolapSayisi) "
+              "VALUES ('Z','1','9','Y',2,2), ('Z','1','E9','E',2,0)");
+    a.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+              "A_Ogr_Yatak_No) VALUES (70,'Z','1','9','2')");
+    {
+        frm_Odayerleri f;
+        ASSERT_EQ(f.odaListesi().maxRows(), 1);
+        EXPECT_EQ(f.yataklar().text(2, 1), "70");
+        f.yataklar().setActiveCell(1, 1);
+        f.yataklar().key(46);
+        EXPECT_TRUE(f.Kayit());
+    }
+    EXPECT_EQ(a.scalar("SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=70").asString(), "1");
+    {
+        Frm_etudyerleri f;
+        EXPECT_EQ(f.odaListesi(kSagBolme).maxRows(), 1);
+        EXPECT_EQ(f.siralar(kSolBolme).text(1, kEsNo), "70");
+        ASSERT_EQ(f.Birak(kSolBolme, 1, kSagBolme, 2), EtutYerleri::Birakma::Tasindi);
+        EXPECT_TRUE(f.Kayit());
+    }
+    EXPECT_EQ(a.scalar("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Konaklik_No=70").asInt(), 2);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=70").asInt(), 0);
+    a.close();
+}
