@@ -167,10 +167,7 @@ void Frm_etudyerleri::yenile()
     for (int b = 0; b < 2; ++b) {
         const int r = veri_->gosterilenSatir(b);
         grid::Grid& l = veri_->odaListesi(b);
-        if (r > 0 && l.activeRow() != r) {
-            const QSignalBlocker engel(&l);
-            l.setActiveCell(r, 1);
-        }
+        if (r > 0 && l.activeRow() != r) l.setActiveCell(r, 1);
     }
     txtEtut_Aciklama_->setText(veri_->aciklama());
     const int a = veri_->aktifBolme();

@@ -119,10 +119,9 @@ void frm_Odayerleri::yenile()
     if (!veri_) return;
     const int r = veri_->gosterilenSatir();
     grid::Grid& o = veri_->odaListesi();
-    if (r > 0 && o.activeRow() != r) {
-        const QSignalBlocker b(&o);
-        o.setActiveCell(r, 1);
-    }
+    // The list's current row follows the room shown (its leave-cell handler
+    // lets a move onto the room shown pass without a question).
+    if (r > 0 && o.activeRow() != r) o.setActiveCell(r, 1);
     txtAciklama_->setText(r > 0 ? o.text(r, kOlAciklama) : QString());
     ayri_->setText(veri_->AyriListeMetni());
 }
