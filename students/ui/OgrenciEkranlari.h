@@ -12,7 +12,7 @@ class QWidget;
 
 namespace students {
 
-// "frm_TopluArsiveAtma" (O11).
+// "Frm_Ogr_Giris" (G1), "frm_TopluArsiveAtma" (O11).
 QStringList Ekranlar();
 // Opens the screen modally; `dugum` is the node that opened it (its write
 // right guards the screen's writes; empty: the screen's own node).

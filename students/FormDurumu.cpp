@@ -1,0 +1,154 @@
+#include "students/FormDurumu.h"
+
+#include "core/Tarih.h"
+#include "rooms/OdaTablosu.h"
+#include "students/OkulSecimi.h"
+
+#include <limits>
+
+namespace students {
+
+void FormDurumu::yuklendi()
+{
+    degisti_ = false;
+    yukluNo_ = 0;
+}
+
+void FormDurumu::gosterildi(qint64 no, bool bulundu)
+{
+    degisti_ = false;
+    yukluNo_ = bulundu ? no : 0;
+}
+
+void FormDurumu::kaydedildi(qint64 no)
+{
+    degisti_ = false;
+    yukluNo_ = no;
+}
+
+void FormDurumu::temizlendi()
+{
+    degisti_ = false;
+    yukluNo_ = 0;
+}
+
+void FormDurumu::numaraDegisti()
+{
+    degisti_ = false;
+    yukluNo_ = 0;
+}
+
+void FormDurumu::duzenlendi()
+{
+    if (kod_ == 0) degisti_ = true;
+}
+
+qint64 FormDurumu::gecerliNo(const QString& kutu) const
+{
+    qint64 no = 0;
+    if (yukluNo_ <= 0 || !NumaraKutusuOku(kutu, no)) return 0;
+    return no == yukluNo_ ? yukluNo_ : 0;
+}
+
+bool NumaraKutusuOku(const QString& metin, qint64& no)
+{
+    bool gecerli = false;
+    no = rooms::SayiOku(metin.trimmed(), &gecerli);
+    return gecerli && !metin.trimmed().isEmpty() && no <= std::numeric_limits<qint32>::max();
+}
+
+std::vector<std::pair<QString, QString>> TarihKutulari()
+{
+    return {{QStringLiteral("w_ogr_kayit_tarih"), QStringLiteral("Kayıt Tarihi")},
+            {QStringLiteral("txtNufus(4)"), QStringLiteral("Doğum Tarihi")},
+            {QStringLiteral("txtNufus(15)"), QStringLiteral("Veriliş Tarihi")},
+            {QStringLiteral("w_ogr_geldigi_tarih"), QStringLiteral("Geldiği Okul Tarihi")},
+            {QStringLiteral("w_ogr_gittigi_tarih"), QStringLiteral("Gittiği Okul Tarihi")}};
+}
+
+namespace {
+
+QString tarihMesaji(const QString& alan)
+{
+    return QStringLiteral("%1 alanına geçerli bir tarih giriniz (gg.aa.yyyy) ya da alanı boş bırakınız.").arg(alan);
+}
+
+}  // namespace
+
+QString KayitKomutuDenetle(const OgrenciKaydi& kayit, bool arsivModu)
+{
+    qint64 no = 0;
+    if (!NumaraKutusuOku(kayit.metin(QStringLiteral("txtKonaklik_No")), no) ||
+        !NumaraKutusuOku(kayit.metin(QStringLiteral("txtOkul_No")), no))
+        return QStringLiteral("Konaklik Ve Okul No Bilgilerini Tamsayı Giriniz .");
+    if (kayit.metin(QStringLiteral("w_ogr_adi")).trimmed().isEmpty() ||
+        kayit.metin(QStringLiteral("w_ogr_soyadi")).trimmed().isEmpty())
+        return QStringLiteral("Öğrencinin ad soyad bilgilerini eksiksiz giriniz.");
+    if (kayit.metin(QStringLiteral("w_ogr_sinif")).trimmed().isEmpty())
+        return QStringLiteral("Öğrencinin okudugu sınıf bilgisini giriniz.");
+    if (kayit.metin(QStringLiteral("Cmb_Okul")).isEmpty()) return QStringLiteral("Okul Bilgisini giriniz.");
+    for (const auto& [kutu, alan] : TarihKutulari()) {
+        const QString t = kayit.metin(kutu).trimmed();
+        if (!t.isEmpty() && !core::TarihKontrol(t)) return tarihMesaji(alan);
+    }
+    if (arsivModu) {
+        const QString t = kayit.metin(QStringLiteral("txtAyrilmaTarihi"));
+        if (t != QLatin1String("__.__.____") && !t.trimmed().isEmpty() && !core::TarihKontrol(t))
+            return tarihMesaji(QStringLiteral("Ayrılma Tarihi"));
+    }
+    return {};
+}
+
+QString TarihGirisiDuzelt(const QString& metin, QChar ayirici)
+{
+    const int n = int(metin.trimmed().size());
+    if (n < 1 || n > 9) return metin;
+    return metin.left(2) + ayirici + metin.mid(2, 2) + ayirici + metin.mid(4);
+}
+
+void AdresKopyala(OgrenciKaydi& kayit, AdresKisi kisi)
+{
+    QString dizi, posta;
+    int ilk = 9;
+    switch (kisi) {
+    case AdresKisi::Anne: dizi = QStringLiteral("txtAnne_Bilgisi"); posta = QStringLiteral("wanne_evpostakodu"); break;
+    case AdresKisi::Baba: dizi = QStringLiteral("txtBaba_Bilgisi"); posta = QStringLiteral("wbaba_evpostakodu"); break;
+    case AdresKisi::Veli:
+        dizi = QStringLiteral("txtVeli_Bilgisi");
+        posta = QStringLiteral("wveli_evpostakodu");
+        ilk = 10;
+        break;
+    }
+    const auto hedef = [&](int i) -> QString& { return kayit[QStringLiteral("%1(%2)").arg(dizi).arg(ilk + i)].metin; };
+    const auto adres = [&](int i) { return kayit.metin(QStringLiteral("txtOgr_Adres(%1)").arg(i)); };
+    hedef(0) = adres(0);
+    hedef(1) = adres(1);
+    kayit[posta].metin = kayit.metin(QStringLiteral("wogr_postakodu"));
+    // Any district, even blanks, is put before the city.
+    hedef(2) = adres(2).isEmpty() ? adres(3) : adres(2) + QStringLiteral(" / ") + adres(3);
+    hedef(3) = adres(4);
+}
+
+void OkulListesiDoldur(OgrenciKaydi& kayit, db::Database& v)
+{
+    KontrolDegeri& okul = kayit[QStringLiteral("Cmb_Okul")];
+    okul.listeyiBosalt();
+    // Every item carries its number, so a school numbered 0 keeps its place.
+    okul.ogeNolari.clear();
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT Okul_Adi, Okul_No FROM Okul")); !rs.eof(); rs.moveNext()) {
+        okul.ogeler.append(rs.fields(0).asString());
+        okul.ogeNolari.append(rs.fields(1).asInt());
+    }
+}
+
+void OkulSecildi(db::Database& v, OgrenciKaydi& kayit, int konum)
+{
+    KontrolDegeri& okul = kayit[QStringLiteral("Cmb_Okul")];
+    okul.sec(konum);
+    if (okul.konum >= 0 && okul.konum < okul.ogeNolari.size())
+        kayit[QStringLiteral("txtOgr_Okul_No")].metin = QString::number(okul.ogeNolari.at(okul.konum));
+    BolumEkle(v, kayit);
+    AlanEkle(v, kayit);
+}
+
+}  // namespace students

@@ -1,0 +1,398 @@
+// The student form driven as a user would, on the two-file fixture: its
+// layout in both archive modes, the change mark and the current student, the
+// save command's checks, and three students entered on every tab through the
+// widgets and shown back. With KONAKLIK_STUDENTS_SHOTS set, every tab is
+// also saved as a picture there.
+
+#include "students/ui/Frm_Ogr_Giris.h"
+
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "students/ui/KayitBaglama.h"
+#include "tests/students/OgrenciFixture.h"
+#include "tests/support/EkranKapatma.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace students;
+
+namespace {
+
+const QString kSoru = QStringLiteral("Değişiklikler kaydedilsin mi?");
+
+class OgrenciFormu : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("G1"), QStringLiteral("1"));
+        for (db::Database* v : {&yil_, &arsiv_}) {
+            okul(*v, 7, "Atatürk Lisesi");
+            okul(*v, 9, "Gazi Anadolu Lisesi");
+            v->execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 1, 'Fen')", {},
+                       db::FailOnError);
+            v->execute("INSERT INTO ALANLAR (LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA) VALUES (7, 4, 'Bilişim')", {},
+                       db::FailOnError);
+            oda(*v, "A", "1", "101");
+        }
+    }
+
+    // Typing, letter by letter, Turkish letters included.
+    static void tus(QWidget* w, const QString& metin)
+    {
+        for (QChar c : metin) {
+            QKeyEvent basti(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &basti);
+            QKeyEvent birakti(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(w, &birakti);
+        }
+    }
+    static void yaz(QLineEdit* e, const QString& metin)
+    {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        tus(e, metin);
+    }
+    static void sec(QComboBox* c, int i)
+    {
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static void enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
+
+    // What the user sees in every bound control.
+    static QMap<QString, QString> gorunen(Frm_Ogr_Giris& f)
+    {
+        QMap<QString, QString> m;
+        for (QWidget* w : KayitKontrolleri(&f)) {
+            QString v;
+            if (auto* e = qobject_cast<QLineEdit*>(w)) v = e->text();
+            else if (auto* c = qobject_cast<QComboBox*>(w)) v = c->currentText();
+            else if (auto* k = qobject_cast<QCheckBox*>(w)) v = QString::number(k->checkState());
+            else if (auto* r = qobject_cast<QRadioButton*>(w)) v = r->isChecked() ? "x" : "";
+            else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) v = p->toPlainText();
+            m.insert(w->objectName(), v);
+        }
+        return m;
+    }
+
+    void resim(QWidget& w, const QString& ad)
+    {
+        w.show();
+        QCoreApplication::processEvents();
+        const QImage img = w.grab().toImage();
+        EXPECT_FALSE(img.isNull());
+        if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS"))
+            img.save(qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS") + u'/' + ad + QStringLiteral(".png"));
+    }
+
+    void ogrenciEkle(db::Database& v, qint64 no, qint64 okulNo, const QString& ad, const QString& soyad)
+    {
+        v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) VALUES "
+                  "(?,?,?,?,'9-A')",
+                  {no, okulNo, ad, soyad}, db::FailOnError);
+        v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (?,7)", {no}, db::FailOnError);
+    }
+
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+};
+
+}  // namespace
+
+TEST_F(OgrenciFormu, LayoutInBothArchiveModesWithEveryTabPictured)
+{
+    for (bool arsiv : {false, true}) {
+        arsivModu(arsiv);
+        Frm_Ogr_Giris f;
+        EXPECT_EQ(f.windowTitle(), "Öğrenci Bilgileri Kayıt");
+        ASSERT_EQ(f.harfSeridi()->count(), 30);
+        EXPECT_EQ(f.harfSeridi()->tabText(0), "*");
+        EXPECT_EQ(f.harfSeridi()->tabText(11), "İ");
+        EXPECT_EQ(f.harfSeridi()->tabText(29), "Z");
+        const QStringList sayfalar = {"Konaklik Bilgileri", "Sağlık Bilgileri", "Öğrenci", "Nüfus", "Veli",
+                                      "Anne", "Baba", "Gel./Git. Okul", "Zimmet", "Düşünceler"};
+        ASSERT_EQ(f.sekmeler()->count(), 10);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(f.sekmeler()->tabText(i), sayfalar.at(i));
+        for (const char* ad : {"Cmd_Kayit", "cmdCikis", "cmdYeniKayit", "cmdSil", "Cmd_F10", "cmdBaslangic",
+                               "cmdBitis", "Adres_kopya_anne", "Adres_kopya_baba", "Adres_Veli"})
+            EXPECT_NE(f.dugme(ad), nullptr) << ad;
+        for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar", "frmWebCam"}) {
+            ASSERT_NE(f.panel(ad), nullptr) << ad;
+            EXPECT_TRUE(f.panel(ad)->isHidden()) << ad;
+        }
+        EXPECT_FALSE(f.dugme("Cmd_Kayit")->isEnabled());
+        EXPECT_EQ(f.dugme("cmdArsiveGonder")->isEnabled(), !arsiv);
+        EXPECT_EQ(f.dugme("cmdArsivdenGeriAl")->isEnabled(), arsiv);
+        EXPECT_EQ(f.findChild<QWidget*>("txtAyrilmaTarihi")->isHidden(), !arsiv);
+        EXPECT_EQ(f.findChild<QWidget*>("txtAyrilmaNedeni")->isHidden(), !arsiv);
+        EXPECT_TRUE(f.kutu("txtyatak2")->isHidden()) << "no marker file";
+        EXPECT_FALSE(f.findChildren<QLabel*>().isEmpty());
+        bool kaldigiYil = false;
+        for (QLabel* l : f.findChildren<QLabel*>()) kaldigiYil |= l->text() == " Konaklıkta Kaldığı Yıl";
+        EXPECT_TRUE(kaldigiYil);
+        EXPECT_EQ(f.liste("Cmb_OgrenciTuru")->currentIndex(), -1);
+        EXPECT_EQ(f.liste("w_ogr_nufus_Dini")->currentText(), "");
+        EXPECT_EQ(f.liste("Cmb_Okul")->count(), 2);
+        EXPECT_EQ(f.liste("Cmb_Okul")->itemData(1).toLongLong(), 9);
+        EXPECT_EQ(f.liste("Cmb_Oda_Bilgileri(0)")->count(), 1);
+        EXPECT_EQ(f.zimmet()->grid()->headerText(6), "Açıklama");
+        for (int i = 0; i < 10; ++i) {
+            f.sekmeler()->setCurrentIndex(i);
+            resim(f, QStringLiteral("Frm_Ogr_Giris_%1_%2").arg(arsiv ? "arsiv" : "normal").arg(i));
+        }
+        EXPECT_EQ(p_.count(), 0);
+    }
+}
+
+TEST_F(OgrenciFormu, AlternativeBedBoxOnlyWithTheMarkerFile)
+{
+    QFile isaret(core::oturum().ProgramKlasoru + "/ZENKAR.INI");
+    ASSERT_TRUE(isaret.open(QIODevice::WriteOnly));
+    isaret.close();
+    Frm_Ogr_Giris f;
+    EXPECT_FALSE(f.kutu("txtyatak2")->isHidden());
+    EXPECT_FALSE(f.findChild<QWidget*>("lblyatak2")->isHidden());
+}
+
+TEST_F(OgrenciFormu, F10AnywhereClicksTheStudentButton)
+{
+    Frm_Ogr_Giris f;
+    int tiklama = 0;
+    QObject::connect(f.dugme("Cmd_F10"), &QPushButton::clicked, [&] { ++tiklama; });
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const char* ad : {"txtKonaklik_No", "w_ogr_adi", "txtKonaklik(10)", "Cmb_Okul"}) {
+        QWidget* w = f.findChild<QWidget*>(ad);
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_F10);
+    }
+    EXPECT_EQ(tiklama, 4);
+}
+
+TEST_F(OgrenciFormu, ChangeMarkAndCurrentStudentThroughTheBoxes)
+{
+    ogrenciEkle(yil_, 12, 312, "Ali", "Çınar");
+    Frm_Ogr_Giris f;
+    QList<qint64> sinyaller;
+    QObject::connect(&f, &Frm_Ogr_Giris::ogrenciDegisti, [&](qint64 no) { sinyaller << no; });
+    QPushButton* kayit = f.dugme("Cmd_Kayit");
+
+    // A show sets every box by code: nothing marked.
+    yaz(f.kutu("txtKonaklik_No"), "12");
+    enter(f.kutu("txtKonaklik_No"));
+    EXPECT_EQ(f.kutu("w_ogr_adi")->text(), "Ali");
+    EXPECT_EQ(f.kutu("txtOkul_No")->text(), "312");
+    EXPECT_EQ(f.liste("Cmb_Okul")->currentText(), "Atatürk Lisesi");
+    EXPECT_FALSE(kayit->isEnabled());
+    EXPECT_EQ(f.gecerliOgrenci(), 12);
+    f.kayittanYenile();
+    EXPECT_FALSE(kayit->isEnabled());
+
+    // Edits of every kind mark it.
+    tus(f.kutu("w_ogr_soyadi"), "k");
+    EXPECT_TRUE(kayit->isEnabled());
+    ASSERT_TRUE(f.kaydet());
+    EXPECT_FALSE(kayit->isEnabled());
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"), "Çınark");
+    f.findChild<QCheckBox*>("Chk_Evci")->click();
+    EXPECT_TRUE(kayit->isEnabled());
+    ASSERT_TRUE(f.kaydet());
+    sec(f.liste("w_ogr_nufus_kangrubu"), 3);
+    EXPECT_TRUE(kayit->isEnabled());
+    ASSERT_TRUE(f.kaydet());
+    f.findChild<QPlainTextEdit*>("txtDusunceler")->setPlainText("Çalışkan");
+    EXPECT_TRUE(kayit->isEnabled());
+    ASSERT_TRUE(f.kaydet());
+    f.findChild<QRadioButton*>("w_ogr_nufus_cinsiyetk")->click();
+    EXPECT_TRUE(kayit->isEnabled());
+    ASSERT_TRUE(f.kaydet());
+    f.dugme("Adres_Veli")->click();
+    EXPECT_TRUE(kayit->isEnabled());
+    ASSERT_TRUE(f.kaydet());
+    EXPECT_EQ(p_.count(), 0);
+
+    // Typing a number into a changed record asks first; No drops the edit
+    // and the first key goes on: the form is cleared for the new number.
+    tus(f.kutu("w_ogr_adi"), "x");
+    p_.answerMessage(sys::vbNo);
+    QTest::keyClick(f.kutu("txtKonaklik_No"), Qt::Key_3);
+    EXPECT_EQ(testsupport::SoruSayisi(p_, kSoru), 1);
+    EXPECT_EQ(f.kutu("txtKonaklik_No")->text(), "123");
+    EXPECT_EQ(f.kutu("w_ogr_adi")->text(), "");
+    EXPECT_EQ(f.kutu("txtOkul_No")->text(), "");
+    EXPECT_FALSE(kayit->isEnabled());
+    EXPECT_EQ(f.gecerliOgrenci(), 0);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"), "Ali");
+
+    // Cancel keeps the record and the number.
+    tus(f.kutu("w_ogr_adi"), "Veli");
+    p_.answerMessage(sys::vbCancel);
+    QTest::keyClick(f.kutu("txtKonaklik_No"), Qt::Key_Backspace);
+    EXPECT_EQ(f.kutu("txtKonaklik_No")->text(), "123");
+    EXPECT_EQ(f.kutu("w_ogr_adi")->text(), "Veli");
+    EXPECT_TRUE(kayit->isEnabled());
+
+    // The unknown number 123 becomes a new student by its first save.
+    yaz(f.kutu("txtOkul_No"), "777");
+    tus(f.kutu("w_ogr_soyadi"), "D'Angelo");
+    tus(f.kutu("w_ogr_sinif"), "10-B");
+    sec(f.liste("Cmb_Okul"), 0);
+    EXPECT_EQ(f.kutu("txtOgr_Okul_No")->text(), "7");
+    EXPECT_EQ(f.gecerliOgrenci(), 0);
+    ASSERT_TRUE(f.kaydet());
+    EXPECT_EQ(f.gecerliOgrenci(), 123);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=123"), "D'Angelo");
+    EXPECT_EQ(sinyaller, (QList<qint64>{12, 0, 123}));
+
+    // A new record clears it all and forgets the student.
+    f.Text_Clear();
+    EXPECT_EQ(f.gecerliOgrenci(), 0);
+    EXPECT_FALSE(kayit->isEnabled());
+    EXPECT_EQ(f.liste("Cmb_OgrenciTuru")->currentText(), "Parasız Yatılı");
+    EXPECT_EQ(f.liste("w_ogr_nufus_Dini")->currentText(), "İslam");
+}
+
+TEST_F(OgrenciFormu, BoardingNumberLookupTakesDigitsOnly)
+{
+    ogrenciEkle(yil_, 13, 313, "Can", "Er");
+    Frm_Ogr_Giris f;
+    for (const char* metin : {"12.6", "12a", "1e2", "-13"}) {
+        p_.clear();
+        yaz(f.kutu("txtKonaklik_No"), metin);
+        enter(f.kutu("txtKonaklik_No"));
+        ASSERT_EQ(p_.count(), 1) << metin;
+        EXPECT_EQ(p_.last().text, "Konaklik Numarasına Tamsayı Bir Değer Giriniz ...");
+        EXPECT_EQ(f.kutu("w_ogr_adi")->text(), "");
+    }
+    p_.clear();
+    // Enter in the school box looks up by the boarding number.
+    yaz(f.kutu("txtKonaklik_No"), "13");
+    yaz(f.kutu("txtOkul_No"), "1");
+    enter(f.kutu("txtOkul_No"));
+    EXPECT_EQ(f.kutu("w_ogr_adi")->text(), "Can");
+    EXPECT_EQ(f.kutu("txtOkul_No")->text(), "313");
+    EXPECT_EQ(p_.count(), 0);
+}
+
+TEST_F(OgrenciFormu, SaveCommandChecksRightsFirstThenTheBoxesInOrder)
+{
+    struct Durum {
+        const char* ad;
+        std::function<void(Frm_Ogr_Giris&)> doldur;
+        QString mesaj;
+    };
+    const auto tam = [](Frm_Ogr_Giris& f) {
+        yaz(f.kutu("txtKonaklik_No"), "40");
+        yaz(f.kutu("txtOkul_No"), "440");
+        yaz(f.kutu("w_ogr_adi"), "Şule");
+        yaz(f.kutu("w_ogr_soyadi"), "Öztürk");
+        yaz(f.kutu("w_ogr_sinif"), "11-C");
+        sec(f.liste("Cmb_Okul"), 1);
+    };
+    const Durum durumlar[] = {
+        {"all empty", [](Frm_Ogr_Giris&) {}, "Konaklik Ve Okul No Bilgilerini Tamsayı Giriniz ."},
+        {"school number 12.6",
+         [&](Frm_Ogr_Giris& f) { tam(f); yaz(f.kutu("txtOkul_No"), "12.6"); },
+         "Konaklik Ve Okul No Bilgilerini Tamsayı Giriniz ."},
+        {"blank name", [&](Frm_Ogr_Giris& f) { tam(f); yaz(f.kutu("w_ogr_adi"), "  "); },
+         "Öğrencinin ad soyad bilgilerini eksiksiz giriniz."},
+        {"no class", [&](Frm_Ogr_Giris& f) { tam(f); yaz(f.kutu("w_ogr_sinif"), ""); },
+         "Öğrencinin okudugu sınıf bilgisini giriniz."},
+        {"no school",
+         [&](Frm_Ogr_Giris& f) {
+             yaz(f.kutu("txtKonaklik_No"), "40");
+             yaz(f.kutu("txtOkul_No"), "440");
+             yaz(f.kutu("w_ogr_adi"), "Şule");
+             yaz(f.kutu("w_ogr_soyadi"), "Öztürk");
+             yaz(f.kutu("w_ogr_sinif"), "11-C");
+         },
+         "Okul Bilgisini giriniz."},
+        {"birth date 31.02.2005",
+         [&](Frm_Ogr_Giris& f) {
+             tam(f);
+             f.kutu("txtNufus(4)")->setText("31.02.2005");
+         },
+         "Doğum Tarihi alanına geçerli bir tarih giriniz (gg.aa.yyyy) ya da alanı boş bırakınız."},
+    };
+    for (const Durum& d : durumlar) {
+        p_.clear();
+        Frm_Ogr_Giris f;
+        d.doldur(f);
+        EXPECT_FALSE(f.kaydet()) << d.ad;
+        ASSERT_EQ(p_.count(), 1) << d.ad;
+        EXPECT_EQ(p_.last().text, d.mesaj) << d.ad;
+        EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciGenel"), 0) << d.ad;
+    }
+
+    // Without the write right of G1 even an empty form gets the rights box.
+    core::oturum().YazmaYetkileri.insert(QStringLiteral("G1"), QStringLiteral("0"));
+    p_.clear();
+    Frm_Ogr_Giris f;
+    tam(f);
+    EXPECT_FALSE(f.kaydet());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.startsWith("Programda değişiklik yapma yetkiniz yok!"));
+    EXPECT_TRUE(f.dugme("Cmd_Kayit")->isEnabled()) << "the edits stay marked";
+    // The closing question's Yes goes through the same check: the form stays.
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    f.show();
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(testsupport::SoruSayisi(p_, kSoru), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciGenel"), 0);
+
+    // A refusal of the save itself is shown and nothing looks saved.
+    core::oturum().YazmaYetkileri.insert(QStringLiteral("G1"), QStringLiteral("1"));
+    ogrenciEkle(arsiv_, 40, 1, "Başka", "Öğrenci");
+    p_.clear();
+    EXPECT_FALSE(f.kaydet());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("Konaklik")) << p_.last().text.toStdString();
+    EXPECT_TRUE(f.dugme("Cmd_Kayit")->isEnabled());
+    f.durum().temizlendi();
+}
+
+TEST_F(OgrenciFormu, DateBoxesAreRewrittenAndTheLeavingDateChecked)
+{
+    arsivModu(true);
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.sekmeler()->setCurrentIndex(2);
+    QLineEdit* kayitTarihi = f.kutu("w_ogr_kayit_tarih");
+    yaz(kayitTarihi, "31122001");
+    enter(kayitTarihi);
+    EXPECT_EQ(kayitTarihi->text(), "31.12.2001");
+    auto* ayrilma = f.findChild<forms::DateBox*>("txtAyrilmaTarihi");
+    ayrilma->setFocus();
+    ayrilma->setVbText("31.02.2005");
+    f.kutu("w_ogr_adi")->setFocus();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Geçerli bir tarih giriniz.");
+    EXPECT_EQ(p_.last().title, "Dikkat!");
+    EXPECT_EQ(ayrilma->vbText(), "__.__.____");
+    // Commas in the amounts become points; not in the address lines.
+    tus(f.kutu("txtKonaklik(9)"), "12,5");
+    EXPECT_EQ(f.kutu("txtKonaklik(9)")->text(), "12.5");
+    tus(f.kutu("txtKonaklik(8)"), "a,b");
+    EXPECT_EQ(f.kutu("txtKonaklik(8)")->text(), "a,b");
+    f.durum().temizlendi();
+}
