@@ -1,6 +1,8 @@
 # Every outside library of the project is declared here, once; a folder that
 # needs one links the imported target named below.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
+# The webcam of the student form (students/ links it, privately).
+find_package(Qt6 REQUIRED COMPONENTS Multimedia MultimediaWidgets)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 

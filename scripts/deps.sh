@@ -7,13 +7,15 @@ set -euo pipefail
 PACKAGES=(
   # build
   g++ cmake ninja-build pkgconf ccache
-  qt6-base-dev qt6-base-dev-tools libqt6svg6
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
   libsqlite3-dev libsodium-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev
   # unit tests and benchmarks (built with everything else)
   libgtest-dev libgmock-dev libbenchmark-dev
   # runtime
   qt6-translations-l10n fonts-liberation2 fonts-dejavu-core xdg-utils
   libqt6gui6 qt6-qpa-plugins
+  # webcam: Qt Multimedia's GStreamer backend and its V4L2 source
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
 
 TEST_PACKAGES=(
