@@ -117,9 +117,11 @@ void Frm_Ogr_Giris::kur()
         connect(c, &QComboBox::activated, this, [this] { degisiklikYapildi(); });
         return c;
     };
-    const auto oneriListesi = [this, bagla](const QString& ad) {
+    // A typed-in list takes as many characters as its column holds.
+    const auto oneriListesi = [this, bagla](const QString& ad, int uzunluk) {
         auto* c = new QComboBox;
         c->setEditable(true);
+        c->lineEdit()->setMaxLength(uzunluk);
         c->setInsertPolicy(QComboBox::NoInsert);
         bagla(c, ad);
         connect(c, &QComboBox::activated, this, [this] { degisiklikYapildi(); });
@@ -312,7 +314,7 @@ void Frm_Ogr_Giris::kur()
             e->setProperty("virgulNokta", true);
             g.ekle(satir++, 0, QString::fromUtf8(baslik), e);
         }
-        g.ekle(satir++, 0, QStringLiteral(" Gittiği Dersane"), oneriListesi(QStringLiteral("cmb_dershane")));
+        g.ekle(satir++, 0, QStringLiteral(" Gittiği Dersane"), oneriListesi(QStringLiteral("cmb_dershane"), 50));
         const std::pair<int, const char*> giderler[] = {
             {16, " Beslenme Gideri"}, {17, " Kitap Kırtasiye Gideri"}, {18, " Diğer"}};
         for (const auto& [i, baslik] : giderler) {
@@ -357,14 +359,14 @@ void Frm_Ogr_Giris::kur()
         Izgara g(sayfa(QStringLiteral("Öğrenci")));
         g.ekle(0, 0, QStringLiteral(" Ev Adresi"), yaziKutusu(dizi("txtOgr_Adres", 0), 30));
         g.ekle(1, 0, QString(), yaziKutusu(dizi("txtOgr_Adres", 1), 30));
-        g.ekle(2, 0, QStringLiteral(" Posta Kodu"), oneriListesi(QStringLiteral("wogr_postakodu")));
+        g.ekle(2, 0, QStringLiteral(" Posta Kodu"), oneriListesi(QStringLiteral("wogr_postakodu"), 8));
         g.ekle(3, 0, QStringLiteral(" Semt"), yaziKutusu(dizi("txtOgr_Adres", 2), 15));
         g.ekle(4, 0, QStringLiteral(" Şehir"), yaziKutusu(dizi("txtOgr_Adres", 3), 15));
         g.ekle(5, 0, QStringLiteral(" Telefon"), yaziKutusu(dizi("txtOgr_Adres", 4), 20));
         g.ekle(6, 0, QStringLiteral(" Cep Telefon"), yaziKutusu(dizi("txtOgr_Adres", 5), 20));
-        g.ekle(0, 1, QStringLiteral(" Yabancı Dili"), oneriListesi(QStringLiteral("w_ogr_yabancidil")));
-        g.ekle(1, 1, QStringLiteral(" Eğitsel Kolu"), oneriListesi(QStringLiteral("w_ogr_egitsel_kol")));
-        g.ekle(2, 1, QStringLiteral(" Seçmeli Dersi"), oneriListesi(QStringLiteral("w_ogr_secmeli_ders")));
+        g.ekle(0, 1, QStringLiteral(" Yabancı Dili"), oneriListesi(QStringLiteral("w_ogr_yabancidil"), 30));
+        g.ekle(1, 1, QStringLiteral(" Eğitsel Kolu"), oneriListesi(QStringLiteral("w_ogr_egitsel_kol"), 30));
+        g.ekle(2, 1, QStringLiteral(" Seçmeli Dersi"), oneriListesi(QStringLiteral("w_ogr_secmeli_ders"), 30));
         g.ekle(3, 1, QStringLiteral(" Nakil Durumu"), secimListesi(QStringLiteral("w_ogr_nakildurumu")));
         g.ekle(4, 1, QStringLiteral(" Alanı/Dalı"), secimListesi(QStringLiteral("w_ogr_alani")));
         g.ekle(5, 1, QStringLiteral(" Kayıt Tarihi"), tarihKutusu(QStringLiteral("w_ogr_kayit_tarih"), true));
@@ -428,13 +430,13 @@ void Frm_Ogr_Giris::kur()
             g.ekle(0, 0, veli ? QStringLiteral(" Veli Adı") : QStringLiteral(" Adı"), b(0, 20));
             int s = 1;
             if (veli) {
-                g.ekle(s++, 0, QStringLiteral(" Yakınlığı"), oneriListesi(QStringLiteral("txtVeli_Bilgisi8")));
+                g.ekle(s++, 0, QStringLiteral(" Yakınlığı"), oneriListesi(QStringLiteral("txtVeli_Bilgisi8"), 20));
             }
             g.ekle(s++, 0, QStringLiteral(" Mesleği"), b(p.meslek, p.meslekUzunluk));
             g.ekle(s++, 0, QStringLiteral(" İş Adresi"), b(p.is1, 30));
             g.ekle(s++, 0, QString(), b(p.is1 + 1, 30));
             g.ekle(s++, 0, QString(), b(p.is1 + 2, 30));
-            g.ekle(s++, 0, QStringLiteral(" Posta Kodu"), oneriListesi(QString::fromLatin1(p.isPosta)));
+            g.ekle(s++, 0, QStringLiteral(" Posta Kodu"), oneriListesi(QString::fromLatin1(p.isPosta), 8));
             g.ekle(s++, 0, QStringLiteral(" Telefon"), b(p.isTel, 20));
             if (veli) g.ekle(s++, 0, QStringLiteral(" Email"), b(6, 40));
             g.ekle(s++, 0, QStringLiteral(" Fax"), b(p.fax, 20));
@@ -444,7 +446,7 @@ void Frm_Ogr_Giris::kur()
             g.ekle(r++, 1, QStringLiteral(" Ev Adresi"), b(p.ev1, 30));
             g.ekle(r++, 1, QString(), b(p.ev1 + 1, 30));
             g.ekle(r++, 1, QString(), b(p.ev1 + 2, 30));
-            g.ekle(r++, 1, QStringLiteral(" Posta Kodu"), oneriListesi(QString::fromLatin1(p.evPosta)));
+            g.ekle(r++, 1, QStringLiteral(" Posta Kodu"), oneriListesi(QString::fromLatin1(p.evPosta), 8));
             g.ekle(r++, 1, QStringLiteral(" Telefon"), b(p.evTel, 20));
             g.ekle(r++, 1, veli ? QStringLiteral("T.C.Kimlik No") : QStringLiteral(" Mernis No"), b(p.mernis, 11));
             if (p.kisi == AdresKisi::Anne)
@@ -476,7 +478,7 @@ void Frm_Ogr_Giris::kur()
             auto* cerceve = new QGroupBox(geldi ? QStringLiteral("Geldiği Okul") : QStringLiteral("Gittiği Okul"));
             Izgara g(new QGridLayout(cerceve));
             const auto ad = [&](const char* kok) { return QStringLiteral("w_ogr_%1_%2").arg(QLatin1String(yon), QLatin1String(kok)); };
-            g.ekle(0, 0, QStringLiteral(" Okul Adı"), oneriListesi(geldi ? QStringLiteral("cmb_geldigiokul") : QStringLiteral("cmb_gittigiokul")));
+            g.ekle(0, 0, QStringLiteral(" Okul Adı"), oneriListesi(geldi ? QStringLiteral("cmb_geldigiokul") : QStringLiteral("cmb_gittigiokul"), 100));
             g.ekle(1, 0, QStringLiteral(" Belge Cinsi"), yaziKutusu(ad("belge"), 20));
             g.ekle(2, 0, QStringLiteral(" Okul No"), yaziKutusu(ad("okul_no"), geldi ? 8 : 6));
             g.ekle(3, 0, QStringLiteral(" Tarih"), tarihKutusu(ad("tarih"), true));
@@ -542,6 +544,7 @@ void Frm_Ogr_Giris::kur()
     kayitDugmesi_ = dugme(QStringLiteral("Cmd_Kayit"));
     connect(kayitDugmesi_, &QPushButton::clicked, this, [this] { kaydet(); });
     connect(dugme(QStringLiteral("cmdCikis")), &QPushButton::clicked, this, &QDialog::reject);
+    setEscapeButton(dugme(QStringLiteral("cmdCikis")));
 
     // --- the hidden panels over the main area; their commands fill them.
     for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar", "frmWebCam"}) {

@@ -396,3 +396,127 @@ TEST_F(OgrenciFormu, DateBoxesAreRewrittenAndTheLeavingDateChecked)
     EXPECT_EQ(f.kutu("txtKonaklik(8)")->text(), "a,b");
     f.durum().temizlendi();
 }
+
+namespace {
+
+// What a user types into a box of student `s`: numbers where the column holds
+// a number, a date typed as digits, otherwise Turkish text (with an
+// apostrophe) cut to what the box takes.
+QString girilen(const QLineEdit* e, int s)
+{
+    const QString ad = e->objectName();
+    static const QStringList sayilar = {"txtKonaklik(12)", "txtKonaklik(13)", "txtKonaklik(14)", "txtKonaklik(15)",
+                                        "txtKonaklik(16)", "txtKonaklik(17)", "txtKonaklik(18)", "txtbirincidonem",
+                                        "txtikincidonem", "txtucuncudonem", "txtdorduncudonem"};
+    if (sayilar.contains(ad)) return QString::number(10 * s + int(sayilar.indexOf(ad)) + 1);
+    if (ad == "txtKonaklik(9)") return QStringLiteral("%1.5").arg(s + 1);
+    if (e->property("tarihKutusu").toBool()) return QStringLiteral("1%1%2").arg(s + 2).arg(ad.size() % 9 + 1, 2, 10, QChar('0')) + "2010";
+    if (ad == "w_ogr_adi") return QStringList{"Ayşe", "Çağrı", "İlkgül"}.at(s);
+    if (ad == "w_ogr_soyadi") return QStringList{"O'Neil", "Öztürk", "Şıvgın"}.at(s);
+    QString t = QStringLiteral("%1 ğüşiöç İĞ'%2").arg(s).arg(ad);
+    if (e->maxLength() < 100) t = t.left(e->maxLength());
+    return t;
+}
+
+}  // namespace
+
+TEST_F(OgrenciFormu, ThreeStudentsEnteredOnEveryTabComeBackAsEntered)
+{
+    QList<QMap<QString, QString>> girilenler;
+    {
+        Frm_Ogr_Giris f;
+        for (int s = 0; s < 3; ++s) {
+            const qint64 no = 101 + s;
+            yaz(f.kutu("txtKonaklik_No"), QString::number(no));
+            enter(f.kutu("txtKonaklik_No"));
+            yaz(f.kutu("txtOkul_No"), QString::number(500 + s));
+            for (QWidget* w : KayitKontrolleri(&f)) {
+                const QString ad = w->objectName();
+                if (ad.startsWith("txtKonaklik_No") || ad == "txtOkul_No" || ad == "txtOgr_Okul_No" ||
+                    ad == "txtyatak2" || ad.startsWith("Cmb_Oda_Bilgileri") || ad == "Cmb_Okul" ||
+                    ad == "w_ogr_bolumu" || ad == "w_ogr_alani" || ad.startsWith("txtAyrilma"))
+                    continue;
+                if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                    yaz(e, girilen(e, s));
+                    if (e->property("tarihKutusu").toBool()) enter(e);
+                } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+                    if (c->isEditable()) {
+                        c->lineEdit()->clear();
+                        tus(c->lineEdit(), QStringLiteral("%1 Çiğdem'%2").arg(s).arg(ad.left(6)));
+                    } else {
+                        sec(c, (s + 1) % c->count());
+                    }
+                } else if (auto* k = qobject_cast<QCheckBox*>(w)) {
+                    if ((s + int(ad.size())) % 2) k->click();
+                } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+                    if ((ad == "w_ogr_nufus_cinsiyetk" && s != 1) || (ad == "w_ogr_nufus_medeni_halie" && s == 2))
+                        r->click();
+                } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+                    p->setPlainText(QStringLiteral("Öğrenci %1 için düşünceler;\nikinci satır 'tırnak'").arg(s));
+                }
+            }
+            sec(f.liste("Cmb_Okul"), 0);
+            sec(f.liste("w_ogr_bolumu"), 1);
+            sec(f.liste("w_ogr_alani"), 1);
+            sec(f.liste("Cmb_Oda_Bilgileri(0)"), 0);
+            sec(f.liste("Cmb_Oda_Bilgileri(1)"), 1);
+            sec(f.liste("Cmb_Oda_Bilgileri(2)"), 1);
+            ASSERT_EQ(f.liste("Cmb_Oda_Bilgileri(3)")->count(), 4 - s);
+            sec(f.liste("Cmb_Oda_Bilgileri(3)"), 0);
+            sec(f.liste("Cmb_Oda_Bilgileri(4)"), 0);
+            EXPECT_EQ(f.kutu("w_ogr_kayit_tarih")->text().size(), 10);
+            EXPECT_TRUE(f.dugme("Cmd_Kayit")->isEnabled());
+            ASSERT_TRUE(f.kaydet()) << (p_.count() ? p_.last().text.toStdString() : std::string());
+            EXPECT_EQ(f.gecerliOgrenci(), no);
+            girilenler << gorunen(f);
+        }
+        EXPECT_EQ(p_.count(), 0);
+    }
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=101"), "O'Neil");
+    EXPECT_EQ(alan(yil_, "SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=103"), "3");
+
+    // A form opened anew shows each student as entered, on every tab.
+    Frm_Ogr_Giris g;
+    for (int s = 2; s >= 0; --s) {
+        ASSERT_TRUE(g.gosterNo(101 + s));
+        const QMap<QString, QString> gosterilen = gorunen(g);
+        for (auto it = girilenler.at(s).cbegin(); it != girilenler.at(s).cend(); ++it)
+            if (it.key() != "txtyatak2") {  // hidden without the marker file
+                EXPECT_EQ(gosterilen.value(it.key()), it.value()) << "student " << s << ", " << it.key().toStdString();
+            }
+        EXPECT_FALSE(g.dugme("Cmd_Kayit")->isEnabled());
+        EXPECT_EQ(g.gecerliOgrenci(), 101 + s);
+    }
+    // Saved again untouched, nothing changes.
+    const QString once = alan(yil_, "SELECT Ogr_Dusunceler FROM OgrenciGenel WHERE Ogr_Konaklik_No=101");
+    g.degisiklikYapildi();
+    ASSERT_TRUE(g.kaydet());
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Dusunceler FROM OgrenciGenel WHERE Ogr_Konaklik_No=101"), once);
+    EXPECT_EQ(p_.count(), 0);
+}
+
+TEST_F(OgrenciFormu, LeavingAChangedRecordByExitAsksAndYesSaves)
+{
+    ogrenciEkle(yil_, 21, 321, "Emre", "Kaya");
+    for (testsupport::Kapanis k : testsupport::kKapanislar) {
+        p_.clear();
+        Frm_Ogr_Giris f;
+        f.show();
+        ASSERT_TRUE(f.gosterNo(21));
+        yaz(f.kutu("w_ogr_sinif"), "12-D");
+        p_.answerMessage(sys::vbYes);
+        testsupport::EkraniKapat(f, f.dugme("cmdCikis"), k);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(testsupport::SoruSayisi(p_, kSoru), 1);
+        EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=21"), "12-D");
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Sinif='9-A' WHERE Ogr_Konaklik_No=21");
+    }
+    // Unchanged: no question.
+    p_.clear();
+    Frm_Ogr_Giris f;
+    f.show();
+    ASSERT_TRUE(f.gosterNo(21));
+    f.dugme("cmdCikis")->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p_.count(), 0);
+}
