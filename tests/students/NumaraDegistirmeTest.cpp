@@ -1,0 +1,249 @@
+#include "students/NumaraDegistirme.h"
+#include "tests/students/PanelFixture.h"
+
+#include "core/VeriDosyalari.h"
+#include "platform/sys/ScriptedPrompter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+using namespace students;
+
+namespace studenttest {
+
+namespace {
+const QString k24 = QStringLiteral("2024-2025");
+const QString k25 = QStringLiteral("2025-2026");
+const QString k26 = QStringLiteral("2026-2027");
+}  // namespace
+
+// Three year folders: the student 120 (school number 1120, "Ali Yılmaz")
+// stands in 2026-2027 (current) and in 2025-2026 (there with a trailing
+// blank after the surname, and in that year's archive too); in 2024-2025 he
+// had the number 50. Student 121 ("Veli Kaya") stands in every year.
+class NumaraDegistirmeTest : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        y24_ = core::YilVeritabaniAc(QString(), k24);
+        y25_ = core::YilVeritabaniAc(QString(), k25);
+        a25_ = core::YilVeritabaniAc(QStringLiteral("A"), k25);
+        ogrenci(yil_, 120, 1120, "Ali", "Yılmaz");
+        ogrenci(yil_, 121, 1121, "Veli", "Kaya");
+        ogrenci(y25_, 120, 1120, "Ali", "Yılmaz ");
+        ogrenci(y25_, 121, 1121, "Veli", "Kaya");
+        ogrenci(a25_, 120, 1120, "Ali", "Yılmaz");
+        ogrenci(y24_, 50, 1120, "Ali", "Yılmaz");
+        ogrenci(y24_, 120, 2000, "Başka", "Öğrenci");  // the number belonged to another student that year
+        ogrenci(y24_, 121, 1121, "Veli", "Kaya");
+        fotograf(120, false, k26);
+        fotograf(120, false, k25);
+        fotograf(121, false, k26);
+    }
+    void TearDown() override
+    {
+        y24_.close();
+        y25_.close();
+        a25_.close();
+        PanelFixture::TearDown();
+    }
+
+    std::vector<std::string> hepsininDokumu() { return {dokum(yil_), dokum(arsiv_), dokum(y24_), dokum(y25_), dokum(a25_)}; }
+    QString adi(db::Database& v, qint64 no)
+    {
+        return alan(v, "SELECT Ogr_Adi & ' ' & Ogr_Soyadi & ' ' & Ogr_Numarasi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?",
+                    {no});
+    }
+
+    db::Database y24_, y25_, a25_;
+};
+
+// Renumbered and renamed in every year that holds him: all six tables and
+// the photo follow the number where he had it, a year where he had another
+// number is renamed only; the archive of another year, the other student
+// and the other number's owner stay as they were. An apostrophe works.
+TEST_F(NumaraDegistirmeTest, UcYilIkiDosya)
+{
+    const std::string arsiv25 = dokum(a25_), arsiv26 = dokum(arsiv_);
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {" 130 ", "1130", " Ali Can ", "O'Neil "});
+    ASSERT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
+    EXPECT_EQ(s.yeniNo, 130);
+    EXPECT_TRUE(s.gecerliYilDegisti);
+    EXPECT_EQ(s.degisenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)", "2025-2026 (KONAKLIK.MDB)",
+                                            "2026-2027 (KONAKLIK.MDB)"}));
+
+    for (db::Database* v : {&yil_, &y25_}) {
+        EXPECT_EQ(satirlar(*v, 130), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+        EXPECT_EQ(satirlar(*v, 120), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(adi(*v, 130), "Ali Can O'Neil 1130");
+        EXPECT_EQ(adi(*v, 121), "Veli Kaya 1121");
+    }
+    EXPECT_EQ(adi(y24_, 50), "Ali Can O'Neil 1130");
+    EXPECT_EQ(satirlar(y24_, 50), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(adi(y24_, 120), "Başka Öğrenci 2000");
+    EXPECT_EQ(satirlar(y24_, 120), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(dokum(a25_), arsiv25);
+    EXPECT_EQ(dokum(arsiv_), arsiv26);
+
+    EXPECT_EQ(fotograflar(false, k26), QStringList({"00000121.JPG", "00000130.JPG"}));
+    EXPECT_EQ(fotograflar(false, k25), QStringList({"00000130.JPG"}));
+}
+
+// Nothing is written when any file that would be written refuses; each
+// value is tested only where it changes, and the names as one pair.
+TEST_F(NumaraDegistirmeTest, MukerrerDegerHicbirDosyayiDegistirmez)
+{
+    struct Durum {
+        const char* ad;
+        OgrenciKimligi yeni;
+        std::function<void()> hazirla;
+        bool reddedilir;
+        const char* mesajda;
+    };
+    const std::vector<Durum> durumlar = {
+        {"numara yalnız bu yılda var",
+         {"122", "1120", "Ali", "Yılmaz"},
+         [this] { ogrenci(yil_, 122, 1122, "Ayşe", "Er"); },
+         true, "Çalışılan yıl içinde"},
+        {"numara yalnız geçen yılın etüt devamsızlığında",
+         {"140", "1120", "Ali", "Yılmaz"},
+         [this] {
+             y25_.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO) VALUES (140,'20251001',1)", {},
+                            db::FailOnError);
+         },
+         true, "2025-2026 (KONAKLIK.MDB) dosyasında 140 konaklik"},
+        {"numara bu yılın arşivinde",
+         {"141", "1120", "Ali", "Yılmaz"},
+         [this] { ogrenci(arsiv_, 141, 9, "X", "Y"); },
+         true, "Arşivde"},
+        {"okul numarası iki yıl önce başka öğrencide", {"130", "2000", "Ali", "Yılmaz"}, {}, true, "2000 okul numarası"},
+        {"ad ve soyad birlikte başka öğrencide", {"130", "1120", "Veli", "Kaya"}, {}, true, "\"Veli Kaya\""},
+        // The cases that change something come last, each on what the one
+        // before left.
+        {"numara değişmeden okul numarası başkasında", {"120", "1121", "Ali", "Yılmaz"}, {}, false, ""},
+        {"yalnız ad başka öğrencide", {"130", "1120", "Veli", "Yılmaz"}, {}, false, ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        if (d.hazirla) d.hazirla();
+        const auto once = hepsininDokumu();
+        const QStringList foto26 = fotograflar(false, k26), foto25 = fotograflar(false, k25);
+        const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, d.yeni);
+        if (!d.reddedilir) {
+            EXPECT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
+            continue;
+        }
+        EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
+        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << s.mesaj.toStdString();
+        EXPECT_TRUE(s.degisenYillar.isEmpty());
+        EXPECT_EQ(hepsininDokumu(), once);
+        EXPECT_EQ(fotograflar(false, k26), foto26);
+        EXPECT_EQ(fotograflar(false, k25), foto25);
+    }
+}
+
+// Wrong boxes are refused naming the box; nothing changes.
+TEST_F(NumaraDegistirmeTest, GecersizKutular)
+{
+    const auto once = hepsininDokumu();
+    for (const auto& [yeni, kutu] : std::vector<std::pair<OgrenciKimligi, QString>>{
+             {{"12.6", "1", "A", "B"}, "Yeni Konaklik No"},
+             {{"0", "1", "A", "B"}, "Yeni Konaklik No"},
+             {{"123456789", "1", "A", "B"}, "Yeni Konaklik No"},
+             {{"130", "x", "A", "B"}, "Yeni Okul No"},
+             {{"130", "1", "  ", "B"}, "Yeni Adı"},
+             {{"130", "1", "A", QString(21, u'a')}, "Yeni Soyadı"}}) {
+        const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, yeni);
+        EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
+        EXPECT_TRUE(s.mesaj.contains(kutu)) << s.mesaj.toStdString();
+    }
+    EXPECT_EQ(hepsininDokumu(), once);
+}
+
+// In archive mode the current year's archive changes and its year file does
+// not; a number with no general row changes nothing.
+TEST_F(NumaraDegistirmeTest, ArsivModuVeBulunamayan)
+{
+    ogrenci(arsiv_, 120, 1120, "Ali", "Yılmaz");
+    const std::string normal26 = dokum(yil_);
+    arsivModu(true);
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"135", "1120", "Ali", "Yılmaz"});
+    ASSERT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
+    EXPECT_EQ(satirlar(arsiv_, 135), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(dokum(yil_), normal26);
+    EXPECT_EQ(satirlar(y25_, 135), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+    EXPECT_TRUE(s.degisenYillar.contains("2026-2027 (ARSIV.MDB)"));
+
+    const auto once = hepsininDokumu();
+    const DegistirmeSonucu yok = Ogrenci_TumBilgileri_Degistir(999, {"998", "1", "A", "B"});
+    EXPECT_EQ(yok.durum, DegistirmeDurumu::Bulunamadi);
+    EXPECT_EQ(hepsininDokumu(), once);
+}
+
+// A file that fails after the checks: the years before it are changed, it
+// and the later ones are not, and the message names both.
+TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeYillariSoyler)
+{
+    // A rule of the file that refuses the update, as a damaged or locked
+    // table would.
+    const QString yol = y25_.path();
+    db::Engine::closeFile(yol);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER engel BEFORE UPDATE ON OgrenciZimmet BEGIN SELECT RAISE(ABORT, 'engel'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+    const std::string d25 = dokum(y25_), d26 = dokum(yil_);
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Yılmaz"});
+    EXPECT_EQ(s.durum, DegistirmeDurumu::Yarim);
+    EXPECT_EQ(s.degisenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)"}));
+    EXPECT_EQ(s.degismeyenYillar, QStringList({"2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));
+    EXPECT_TRUE(s.mesaj.contains("değiştirilen yıllar: 2024-2025")) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.contains("Değiştirilemeyen yıllar: 2025-2026 (KONAKLIK.MDB), 2026-2027")) << s.mesaj.toStdString();
+    EXPECT_EQ(dokum(y25_), d25);
+    EXPECT_EQ(dokum(yil_), d26);
+    EXPECT_FALSE(s.gecerliYilDegisti);
+    EXPECT_EQ(s.yeniNo, 120);
+}
+
+// The panel opens only with the right, a maximum stay of 1 or more and the
+// loaded student; the old values are the stored ones.
+TEST_F(NumaraDegistirmeTest, PanelAcilisi)
+{
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter kullan(sys::setPrompter, p);
+    core::oturum().MaxKalisYili = QStringLiteral("4");
+    KomutBaglami b;
+    b.yukluNo = 120;
+    b.kutuMetni = QStringLiteral("120");
+    NumaraPaneliAcilisi a = NumaraPaneliAc(b, {"120", "1120", "Ali ", "Yılmaz (düzeltilmedi)"});
+    ASSERT_TRUE(a.acildi);
+    EXPECT_EQ(a.eski.adi, "Ali");
+    EXPECT_EQ(a.eski.soyadi, "Yılmaz");
+    EXPECT_EQ(a.eski.okulNo, "1120");
+    EXPECT_EQ(a.yeni.soyadi, "Yılmaz (düzeltilmedi)");
+    EXPECT_EQ(p.count(), 0);
+
+    core::oturum().MaxKalisYili = QStringLiteral("0");
+    EXPECT_FALSE(NumaraPaneliAc(b, {}).acildi);
+    EXPECT_EQ(p.last().text, kMaxKalisYiliMesaji);
+    core::oturum().MaxKalisYili = QStringLiteral("4");
+    b.kutuMetni = QStringLiteral("121");
+    EXPECT_FALSE(NumaraPaneliAc(b, {}).acildi);
+    EXPECT_EQ(p.last().text, GecerliOgrenciYokMesaji());
+    core::oturum().YazmaYetkileri[QStringLiteral("G1")] = QStringLiteral("0");
+    b.kutuMetni = QStringLiteral("120");
+    EXPECT_FALSE(NumaraPaneliAc(b, {}).acildi);
+    const auto once = hepsininDokumu();
+    EXPECT_EQ(NumaraDegistir(b, {"130", "1120", "Ali", "Yılmaz"}).durum, DegistirmeDurumu::Reddedildi);
+    EXPECT_EQ(hepsininDokumu(), once);
+}
+
+}  // namespace studenttest
