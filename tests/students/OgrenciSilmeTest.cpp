@@ -1,0 +1,100 @@
+#include "students/OgrenciSilme.h"
+#include "tests/students/PanelFixture.h"
+
+#include "platform/sys/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+using namespace students;
+
+namespace studenttest {
+
+namespace {
+const QString kYil = QStringLiteral("2026-2027");
+}
+
+class OgrenciSilmeTest : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        for (bool a : {false, true}) {
+            ogrenci(dosya(a), 7, 1007, "Ali", "Yılmaz", 3);
+            ogrenci(dosya(a), 8, 1008, "Veli", "Kaya");
+            fotograf(7, a, kYil);
+            fotograf(7, a, kYil, QStringLiteral("bmp"));
+            fotograf(8, a, kYil);
+        }
+        p_.reset(new sys::ScriptedPrompter);
+        kullan_.reset(new sys::ScopedPrompter(sys::setPrompter, *p_));
+    }
+    void TearDown() override
+    {
+        kullan_.reset();
+        p_.reset();
+        PanelFixture::TearDown();
+    }
+    static KomutBaglami baglam(qint64 yuklu, const QString& kutu)
+    {
+        KomutBaglami b;
+        b.yukluNo = yuklu;
+        b.kutuMetni = kutu;
+        return b;
+    }
+    std::unique_ptr<sys::ScriptedPrompter> p_;
+    std::unique_ptr<sys::ScopedPrompter> kullan_;
+};
+
+// Every way "&Sil" can end: what it asks or says, and what is left.
+TEST_F(OgrenciSilmeTest, SilmeDurumlari)
+{
+    struct Durum {
+        const char* ad;
+        KomutBaglami b;
+        bool yetki;
+        std::optional<int> cevap;  // the answer to the question, when it is asked
+        bool silinir;
+        QString mesaj;             // the last box's text
+    };
+    const std::vector<Durum> durumlar = {
+        {"yetki yok", baglam(7, "7"), false, std::nullopt, false, QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.")},
+        {"öğrenci gösterilmedi", baglam(-1, ""), true, std::nullopt, false, GecerliOgrenciYokMesaji()},
+        {"kutuda başka numara", baglam(7, "8"), true, std::nullopt, false, GecerliOgrenciYokMesaji()},
+        {"Hayır", baglam(7, "7"), true, sys::vbNo, false, kSilmeSorusu.toString()},
+        {"Evet", baglam(7, " 7 "), true, sys::vbYes, true, kSilmeSorusu.toString()},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        core::oturum().YazmaYetkileri[QStringLiteral("G1")] = d.yetki ? QStringLiteral("1") : QStringLiteral("0");
+        if (d.cevap) p_->answerMessage(*d.cevap);
+        const std::string yil = dokum(yil_), arsiv = dokum(arsiv_);
+        const SilmeSonucu s = OgrenciSil(d.b);
+        EXPECT_EQ(s.silindi, d.silinir);
+        ASSERT_GT(p_->count(), 0);
+        EXPECT_EQ(p_->last().text, d.mesaj);
+        EXPECT_EQ(dokum(arsiv_), arsiv);
+        if (!d.silinir) {
+            EXPECT_EQ(dokum(yil_), yil);
+            EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000007.JPG", "00000007.bmp", "00000008.JPG"}));
+        }
+    }
+    EXPECT_EQ(satirlar(yil_, 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(satirlar(yil_, 8), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000008.JPG"}));
+    EXPECT_EQ(fotograflar(true, kYil), QStringList({"00000007.JPG", "00000007.bmp", "00000008.JPG"}));
+}
+
+// In archive mode the archive's rows and the archive photo folder.
+TEST_F(OgrenciSilmeTest, ArsivModundaArsivdenSiler)
+{
+    arsivModu(true);
+    const std::string yil = dokum(yil_);
+    p_->answerMessage(sys::vbYes);
+    EXPECT_TRUE(OgrenciSil(baglam(7, "7")).silindi);
+    EXPECT_EQ(satirlar(arsiv_, 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(dokum(yil_), yil);
+    EXPECT_EQ(fotograflar(true, kYil), QStringList({"00000008.JPG"}));
+    EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000007.JPG", "00000007.bmp", "00000008.JPG"}));
+}
+
+}  // namespace studenttest
