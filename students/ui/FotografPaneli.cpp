@@ -66,7 +66,10 @@ void FotografPaneli::setWebKamera(WebKamera* panel)
     if (!kamera_) return;
     kamera_->cekimeIzin = [this] { return cekimeIzin(); };
     connect(kamera_, &WebKamera::cekildi, this, &FotografPaneli::kameraResmi);
-    connect(kamera_, &WebKamera::kapandi, this, [this] { setDugmelerGorunur(resim_.isNull()); });
+    connect(kamera_, &WebKamera::kapandi, this, [this] {
+        setDugmelerGorunur(resim_.isNull());
+        emit resimDegisti();
+    });
 }
 
 void FotografPaneli::kayittanAl(const OgrenciKaydi& kayit)
@@ -142,6 +145,7 @@ void FotografPaneli::dosyadanAl()
     const sys::FileChoice secim = sys::prompter().openFile(istek);
     if (!secim.accepted()) {
         setDugmelerGorunur(true);
+        emit resimDegisti();
         return;
     }
     // A file that holds no picture ends it quietly.
@@ -149,6 +153,7 @@ void FotografPaneli::dosyadanAl()
     if (yeni.isNull()) return;
     setResim(yeni, true);
     setDugmelerGorunur(false);
+    emit resimDegisti();
 }
 
 qint64 FotografPaneli::yazilacakOgrenci()
@@ -170,9 +175,10 @@ void FotografPaneli::fotografiSil()
                     sys::vbYesNo | sys::vbQuestion, QStringLiteral("Dikkat"), this) != sys::vbYes)
         return;
     if (no > 0) FotografDosyasiniSil(no);
-    emit degisti();
     setResim(QImage());
     setDugmelerGorunur(true);
+    emit resimDegisti();
+    emit degisti();
 }
 
 void FotografPaneli::webKameraAc()
@@ -191,12 +197,10 @@ void FotografPaneli::kameraResmi(const QString& geciciDosya)
     // A stored student's photo is replaced at once; a new one's waits for
     // the first save.
     setResim(yeni, no <= 0);
-    if (no <= 0) return;
     QString hata;
-    if (!FotografDegistir(no, yeni, &hata)) {
-        resimYeni_ = true;  // the next save tries again
-        sys::msgBox(hata, sys::vbInformation, sys::programTitle(), this);
-    }
+    if (no > 0 && !FotografDegistir(no, yeni, &hata)) resimYeni_ = true;  // the next save tries again
+    emit resimDegisti();
+    if (!hata.isEmpty()) sys::msgBox(hata, sys::vbInformation, sys::programTitle(), this);
 }
 
 }  // namespace students

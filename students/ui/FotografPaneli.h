@@ -64,6 +64,9 @@ public:
 signals:
     // A user action that marks the record changed.
     void degisti();
+    // The picture or the buttons changed by a command of the panel (not by
+    // kayittanAl or the setters): the form copies them into its record.
+    void resimDegisti();
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

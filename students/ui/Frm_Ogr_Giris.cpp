@@ -15,7 +15,9 @@
 #include "students/BosYerler.h"
 #include "students/FormListeleri.h"
 #include "students/OgrenciServisi.h"
+#include "students/ui/FotografPaneli.h"
 #include "students/ui/KayitBaglama.h"
+#include "students/ui/WebKamera.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -252,21 +254,10 @@ void Frm_Ogr_Giris::kur()
     okulNo->setParent(kimlik);
     for (QLineEdit* e : {noKutusu_, okulNoKutusu_, ad, soyad, tc, yatak2}) e->setToolTip(kF10Ipucu);
 
-    auto* fotoKolon = new QVBoxLayout;
-    foto_ = new QLabel;
-    foto_->setObjectName(QStringLiteral("w_fotograf"));
-    foto_->setFrameShape(QFrame::Box);
-    foto_->setFixedSize(120, 150);
-    foto_->setAlignment(Qt::AlignCenter);
-    fotoKolon->addWidget(foto_);
-    auto* fotoAl = new QPushButton(QStringLiteral("&Fotoğraf Al"));
-    fotoAl->setObjectName(QStringLiteral("cmd_foto"));
-    auto* webCam = new QPushButton(QStringLiteral("&Web Cam ile Fotoğraf Çek"));
-    webCam->setObjectName(QStringLiteral("cmdWebCam"));
-    fotoKolon->addWidget(fotoAl);
-    fotoKolon->addWidget(webCam);
-    fotoKolon->addStretch();
-    kl->addLayout(fotoKolon);
+    // The photo box with its two buttons; what it writes is its own.
+    foto_ = new FotografPaneli;
+    foto_->setFixedSize(170, 190);
+    kl->addWidget(foto_, 0, Qt::AlignTop);
     sol->addWidget(kimlik);
 
     // --- tab pages
@@ -547,7 +538,7 @@ void Frm_Ogr_Giris::kur()
     setEscapeButton(dugme(QStringLiteral("cmdCikis")));
 
     // --- the hidden panels over the main area; their commands fill them.
-    for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar", "frmWebCam"}) {
+    for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar"}) {
         auto* p = new QFrame(this);
         p->setObjectName(QString::fromLatin1(ad));
         p->setFrameShape(QFrame::StyledPanel);
@@ -556,6 +547,18 @@ void Frm_Ogr_Giris::kur()
         pl->setContentsMargins(8, 8, 8, 8);
         p->hide();
     }
+    // The webcam panel (frmWebCam) lies over the tab pages like the others.
+    kamera_ = new WebKamera(this);
+    foto_->setWebKamera(kamera_);
+    FotografPaneli::Baglam fotoBaglami;
+    fotoBaglami.konaklikNo = [this] { return noKutusu_->text(); };
+    fotoBaglami.okulNo = [this] { return okulNoKutusu_->text(); };
+    fotoBaglami.yukluNo = [this] { return durum_.yukluNo(); };
+    fotoBaglami.gecerliNo = [this] { return gecerliOgrenci(); };
+    fotoBaglami.dugum = dugum_;
+    foto_->setBaglam(fotoBaglami);
+    connect(foto_, &FotografPaneli::resimDegisti, this, [this] { foto_->kaydaYaz(kayit_); });
+    connect(foto_, &FotografPaneli::degisti, this, &Frm_Ogr_Giris::degisiklikYapildi);
 
     // Movement by Enter, Down and Up through the boxes and check boxes; the
     // number boxes have their own Enter.
@@ -635,13 +638,7 @@ QComboBox* Frm_Ogr_Giris::liste(const QString& ad) const { return findChild<QCom
 
 void Frm_Ogr_Giris::fotografiGoster()
 {
-    if (kayit_.fotograf.isNull())
-        foto_->clear();
-    else
-        foto_->setPixmap(QPixmap::fromImage(kayit_.fotograf.scaled(foto_->size(), Qt::KeepAspectRatio,
-                                                                    Qt::SmoothTransformation)));
-    for (const char* ad : {"cmd_foto", "cmdWebCam"})
-        dugme(QString::fromLatin1(ad))->setVisible(kayit_.fotografDugmeleriGorunur);
+    foto_->kayittanAl(kayit_);
 }
 
 void Frm_Ogr_Giris::zimmetiDoldur(qint64 no)

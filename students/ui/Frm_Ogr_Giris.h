@@ -25,6 +25,9 @@ namespace grid { class GridView; }
 
 namespace students {
 
+class FotografPaneli;
+class WebKamera;
+
 class Frm_Ogr_Giris : public forms::Dialog {
     Q_OBJECT
 public:
@@ -64,7 +67,8 @@ public:
     QLineEdit* kutu(const QString& objectName) const;
     QComboBox* liste(const QString& objectName) const;
     grid::GridView* zimmet() const { return zimmet_; }
-    QLabel* fotograf() const { return foto_; }
+    FotografPaneli* fotograf() const { return foto_; }
+    WebKamera* webKamera() const { return kamera_; }
 
     bool hasUnsavedChanges() const override { return durum_.degisti(); }
     bool saveChanges() override { return kaydet(); }
@@ -104,7 +108,8 @@ private:
     QLineEdit* noKutusu_ = nullptr;
     QLineEdit* okulNoKutusu_ = nullptr;
     grid::GridView* zimmet_ = nullptr;
-    QLabel* foto_ = nullptr;
+    FotografPaneli* foto_ = nullptr;
+    WebKamera* kamera_ = nullptr;
 };
 
 }  // namespace students
