@@ -151,4 +151,16 @@ void OkulSecildi(db::Database& v, OgrenciKaydi& kayit, int konum)
     AlanEkle(v, kayit);
 }
 
+void OkulNumarasiylaGoster(db::Database& v, OgrenciKaydi& kayit, qint64 okulNo)
+{
+    KontrolDegeri& okul = kayit[QStringLiteral("Cmb_Okul")];
+    const int i = int(okul.ogeNolari.indexOf(okulNo));
+    if (okulNo == 0 || i < 0) return;
+    const QString no = QString::number(okulNo);
+    if (okul.konum == i && kayit.metin(QStringLiteral("txtOgr_Okul_No")) == no) return;
+    OkulSecildi(v, kayit, i);
+    BolumAlanSec(kayit);
+    if (kayit.gosterilen) *kayit.gosterilen = kayit.kontroller;
+}
+
 }  // namespace students

@@ -96,4 +96,11 @@ void OkulListesiDoldur(OgrenciKaydi& kayit, db::Database& v);
 // school is taken by its number, never by its name.
 void OkulSecildi(db::Database& v, OgrenciKaydi& kayit, int konum);
 
+// After a show: the school list selects the item carrying the stored school
+// number `okulNo` (the show finds the school by its name, which two schools
+// may share), with that school's departments and fields and the stored ones
+// chosen. The shown copy follows, as this is still what the show left.
+// Nothing happens for 0 or a number the list does not hold.
+void OkulNumarasiylaGoster(db::Database& v, OgrenciKaydi& kayit, qint64 okulNo);
+
 }  // namespace students

@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -578,7 +579,26 @@ void Frm_Ogr_Giris::kur()
                 e->setCursorPosition(imlec);
             });
         }
+    // Enter in the last box of a page goes on to the next page.
+    const std::pair<const char*, int> sayfaSonlari[] = {
+        {"txtSaglik(11)", 2}, {"w_ogr_kayit_tarih", 3}, {"txtNufus(16)", 5}, {"txtVeli_Bilgisi(15)", 5},
+        {"txtAnne_Bilgisi(13)", 6}, {"txtBaba_Bilgisi(13)", 7}, {"w_ogr_gittigi_sayi", 8}};
+    for (const auto& [ad, sayfa] : sayfaSonlari) {
+        QLineEdit* e = kutu(QString::fromLatin1(ad));
+        e->setProperty("enterSayfasi", sayfa);
+        e->installEventFilter(filtre_);
+    }
     resize(1000, 720);
+}
+
+void Frm_Ogr_Giris::sayfayaGec(int sayfa)
+{
+    sstab_->setCurrentIndex(sayfa);
+    for (QWidget* w : KayitKontrolleri(this))
+        if (sstab_->widget(sayfa)->isAncestorOf(w) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus();
+            return;
+        }
 }
 
 void Frm_Ogr_Giris::yukle()
@@ -685,8 +705,13 @@ bool Frm_Ogr_Giris::gosterNo(qint64 no)
             db::Database v = core::YilVeritabaniAc(arsivModu() ? QStringLiteral("A") : QString());
             KayitTemizle(kayit_, v);
         }
+        kayit_.aktifOkulNo = 0;
         OgrenciGoster(kayit_, no, &hata);
         bulundu = !kayit_.gosterimHatali && core::oturum().SecilenKonaklikNo == no;
+        if (bulundu) {
+            db::Database v = core::YilVeritabaniAc(arsivModu() ? QStringLiteral("A") : QString());
+            OkulNumarasiylaGoster(v, kayit_, kayit_.aktifOkulNo);
+        }
     });
     kayittanYenile();
     zimmetiDoldur(bulundu ? no : 0);
@@ -832,8 +857,13 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
             panel(QString::fromLatin1(ad))->setGeometry(sstab_->geometry().translated(sstab_->parentWidget()->mapTo(this, QPoint())));
     } else if (qobject_cast<forms::DateBox*>(nesne)) {
         if (olay->type() == QEvent::FocusOut) ayrilmaTarihiDenetle();
-    } else if (auto* e = qobject_cast<QLineEdit*>(nesne); e && e->property("tarihKutusu").toBool()) {
-        if (enter || olay->type() == QEvent::FocusOut) tarihDuzelt(e);
+    } else if (auto* e = qobject_cast<QLineEdit*>(nesne)) {
+        if (e->property("tarihKutusu").toBool() && (enter || olay->type() == QEvent::FocusOut)) tarihDuzelt(e);
+        if (enter && e->property("enterSayfasi").isValid()) {
+            // After the field movement, which is queued too.
+            const int sayfa = e->property("enterSayfasi").toInt();
+            QTimer::singleShot(0, this, [this, sayfa] { sayfayaGec(sayfa); });
+        }
     }
     return false;
 }

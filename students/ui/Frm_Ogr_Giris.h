@@ -90,6 +90,7 @@ private:
     void numaraBak();
     void okulNoEnter();
     void fotografiGoster();
+    void sayfayaGec(int sayfa);
     void zimmetiDoldur(qint64 no);
     void tarihDuzelt(QLineEdit* kutu);
     void ayrilmaTarihiDenetle();

@@ -4,7 +4,9 @@
 
 #include "students/FormDurumu.h"
 
+#include "students/FormListeleri.h"
 #include "students/OgrenciKaydi.h"
+#include "students/OgrenciServisi.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <gtest/gtest.h>
@@ -234,4 +236,32 @@ TEST_F(OkulSecimiFormu, TheSchoolIsTakenByItsNumberEvenWhenTwoShareAName)
     EXPECT_EQ(k["w_ogr_bolumu"].ogeler, (QStringList{""}));
     OkulSecildi(yil_, k, 2);
     EXPECT_EQ(k.metin("txtOgr_Okul_No"), "5");
+}
+
+TEST_F(OkulSecimiFormu, AShownStudentKeepsHisSchoolWhenAnotherSharesItsName)
+{
+    okul(yil_, 3, "Fen Lisesi");
+    okul(yil_, 8, "Fen Lisesi");
+    yil_.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (8, 2, 'Sayısal')", {},
+                 db::FailOnError);
+    yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_BolumNo) "
+                 "VALUES (50, 550, 'Ece', 'Tan', '9-A', 2)", {}, db::FailOnError);
+    yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (50, 8)", {}, db::FailOnError);
+    OgrenciKaydi k;
+    FormYukle(k, yil_);
+    OkulListesiDoldur(k, yil_);
+    ASSERT_TRUE(OgrenciGoster(k, 50));
+    OkulNumarasiylaGoster(yil_, k, k.aktifOkulNo);
+    EXPECT_EQ(k.metin("txtOgr_Okul_No"), "8");
+    EXPECT_EQ(k["Cmb_Okul"].konum, 1);
+    EXPECT_EQ(k.metin("w_ogr_bolumu"), "Sayısal");
+    ASSERT_TRUE(k.gosterilen);
+    EXPECT_EQ(k.gosterilen->value("txtOgr_Okul_No").metin, "8");
+    // Saved untouched, the school stays.
+    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    EXPECT_EQ(sayi(yil_, "SELECT A_Ogr_Okul_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=50"), 8);
+    EXPECT_EQ(sayi(yil_, "SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No=50"), 2);
+    // A number the list does not hold changes nothing.
+    OkulNumarasiylaGoster(yil_, k, 99);
+    EXPECT_EQ(k.metin("txtOgr_Okul_No"), "8");
 }

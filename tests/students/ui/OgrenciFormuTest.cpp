@@ -14,6 +14,7 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/EkranKapatma.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -519,4 +520,29 @@ TEST_F(OgrenciFormu, LeavingAChangedRecordByExitAsksAndYesSaves)
     f.dugme("cmdCikis")->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(p_.count(), 0);
+}
+
+TEST_F(OgrenciFormu, EnterInTheLastBoxOfAPageShowsTheNextPage)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const std::tuple<const char*, int, int> durumlar[] = {
+        {"txtSaglik(11)", 1, 2}, {"w_ogr_kayit_tarih", 2, 3}, {"txtNufus(16)", 3, 5}, {"txtVeli_Bilgisi(15)", 4, 5},
+        {"txtAnne_Bilgisi(13)", 5, 6}, {"txtBaba_Bilgisi(13)", 6, 7}, {"w_ogr_gittigi_sayi", 7, 8}};
+    for (const auto& [ad, sayfa, sonraki] : durumlar) {
+        f.sekmeler()->setCurrentIndex(sayfa);
+        f.kutu(ad)->setFocus();
+        enter(f.kutu(ad));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.sekmeler()->currentIndex(), sonraki) << ad;
+    }
+    // Elsewhere Enter stays on its page.
+    f.sekmeler()->setCurrentIndex(1);
+    f.kutu("txtSaglik(3)")->setFocus();
+    enter(f.kutu("txtSaglik(3)"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.sekmeler()->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), f.kutu("txtSaglik(4)"));
 }
