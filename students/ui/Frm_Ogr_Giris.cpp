@@ -368,13 +368,20 @@ void Frm_Ogr_Giris::kur()
     // 3 identity card
     {
         Izgara g(sayfa(QStringLiteral("Nüfus")));
-        const auto n = [&](int i, int uzunluk) { return yaziKutusu(dizi("txtNufus", i), uzunluk); };
+        // Enter in, or leaving, any box of the card rewrites both its dates.
+        const auto n = [&](int i, int uzunluk) {
+            QLineEdit* e = yaziKutusu(dizi("txtNufus", i), uzunluk);
+            e->setProperty("nufusKutusu", true);
+            e->installEventFilter(filtre_);
+            return e;
+        };
         g.ekle(0, 0, QStringLiteral(" Cüzdan Seri No"), n(0, 20));
         g.ekle(1, 0, QStringLiteral(" TC. Kimlik No"), n(16, 11));
         g.ekle(2, 0, QStringLiteral(" Baba Adı"), n(1, 20));
         g.ekle(3, 0, QStringLiteral(" Ana Adı"), n(2, 20));
         g.ekle(4, 0, QStringLiteral(" Doğum Yeri"), n(3, 20));
         g.ekle(5, 0, QStringLiteral(" Doğum Tarihi"), tarihKutusu(dizi("txtNufus", 4), false));
+        kutu(dizi("txtNufus", 4))->setProperty("nufusKutusu", true);
         auto* medeni = new QWidget;
         auto* ml = new QHBoxLayout(medeni);
         ml->setContentsMargins(0, 0, 0, 0);
@@ -395,6 +402,7 @@ void Frm_Ogr_Giris::kur()
         g.ekle(8, 1, QStringLiteral(" Veriliş Nedeni"), secimListesi(QStringLiteral("txtVerilisNedeni")));
         g.ekle(9, 1, QStringLiteral(" Kayıt No"), n(14, 20));
         g.ekle(10, 1, QStringLiteral(" Veriliş Tarihi"), tarihKutusu(dizi("txtNufus", 15), false));
+        kutu(dizi("txtNufus", 15))->setProperty("nufusKutusu", true);
         g.sonaBosluk(11);
     }
     // 4-6 guardian, mother, father: one layout
@@ -858,7 +866,14 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
     } else if (qobject_cast<forms::DateBox*>(nesne)) {
         if (olay->type() == QEvent::FocusOut) ayrilmaTarihiDenetle();
     } else if (auto* e = qobject_cast<QLineEdit*>(nesne)) {
-        if (e->property("tarihKutusu").toBool() && (enter || olay->type() == QEvent::FocusOut)) tarihDuzelt(e);
+        if (enter || olay->type() == QEvent::FocusOut) {
+            if (e->property("nufusKutusu").toBool()) {
+                tarihDuzelt(kutu(QStringLiteral("txtNufus(4)")));
+                tarihDuzelt(kutu(QStringLiteral("txtNufus(15)")));
+            } else if (e->property("tarihKutusu").toBool()) {
+                tarihDuzelt(e);
+            }
+        }
         if (enter && e->property("enterSayfasi").isValid()) {
             // After the field movement, which is queued too.
             const int sayfa = e->property("enterSayfasi").toInt();

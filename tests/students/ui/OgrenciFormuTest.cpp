@@ -382,6 +382,14 @@ TEST_F(OgrenciFormu, DateBoxesAreRewrittenAndTheLeavingDateChecked)
     yaz(kayitTarihi, "31122001");
     enter(kayitTarihi);
     EXPECT_EQ(kayitTarihi->text(), "31.12.2001");
+    // Enter in any box of the identity card rewrites both its dates.
+    f.sekmeler()->setCurrentIndex(3);
+    f.kutu("txtNufus(4)")->setText("0102");
+    f.kutu("txtNufus(15)")->setText("311201");
+    f.kutu("txtNufus(3)")->setFocus();
+    enter(f.kutu("txtNufus(3)"));
+    EXPECT_EQ(f.kutu("txtNufus(4)")->text(), "01.02.");
+    EXPECT_EQ(f.kutu("txtNufus(15)")->text(), "31.12.01");
     auto* ayrilma = f.findChild<forms::DateBox*>("txtAyrilmaTarihi");
     ayrilma->setFocus();
     ayrilma->setVbText("31.02.2005");
