@@ -11,6 +11,7 @@
 #include "platform/forms/MaskedEdit.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "students/ui/KayitBaglama.h"
+#include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/EkranKapatma.h"
 
@@ -91,15 +92,7 @@ protected:
         return m;
     }
 
-    void resim(QWidget& w, const QString& ad)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QImage img = w.grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS"))
-            img.save(qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS") + u'/' + ad + QStringLiteral(".png"));
-    }
+    static void resim(QWidget& w, const QString& ad) { studenttest::EkranResmi(w, ad); }
 
     void ogrenciEkle(db::Database& v, qint64 no, qint64 okulNo, const QString& ad, const QString& soyad)
     {

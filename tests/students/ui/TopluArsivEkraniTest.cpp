@@ -13,6 +13,7 @@
 #include "students/ArsivTasima.h"
 #include "students/OgrenciServisi.h"
 #include "platform/text/TurkishText.h"
+#include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/OgrenciUretici.h"
 #include "tests/support/EkranKapatma.h"
@@ -50,15 +51,7 @@ protected:
             }
         }
     }
-    void resim(QWidget& w, const QString& ad)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QImage img = w.grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS"))
-            img.save(qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS") + u'/' + ad + QStringLiteral(".png"));
-    }
+    static void resim(QWidget& w, const QString& ad) { studenttest::EkranResmi(w, ad); }
     QStringList soyadlar(frm_TopluArsiveAtma& f)
     {
         QStringList s;
