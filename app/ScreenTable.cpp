@@ -3,6 +3,7 @@
 // Every screen that is built, one line each: screen name → opener. A name
 // that is not listed opens the placeholder window.
 #include "app/Frm_Kullanici_Sifre.h"
+#include "attendance/ui/DevamEkranlari.h"
 #include "common/EkranAcici.h"
 #include "rooms/OdaEkranlari.h"
 #include "settings/Frm_GenelTakvim.h"
@@ -23,6 +24,10 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { rooms::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : students::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { students::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : attendance::Ekranlar())
+        r.add(e, [e, &r](const ScreenContext& c) {
+            r.results() = attendance::EkraniAc(e, c.owner, c.nodeKey, r.inputs());
+        });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

@@ -1,0 +1,91 @@
+#pragma once
+// The roll-call rows (OgrenciDevamsizlik) of a set of students, as an entry
+// screen loads, edits and saves them.
+//
+//   DevamDeposu depo(DevamDeposu::ArsivModuDosyasi(), QStringLiteral("D3"));
+//   depo.yukle(numaralar, DevamDeposu::Duzenlenen::Sabah);  // reads, writes nothing
+//   depo.dizi(no, DevamDeposu::Dizi::Sabah)->yaz(sira, "d");
+//   depo.toplam(no, tamGun, kGunSayimi);                     // from the copies
+//   if (!depo.kaydet(this)) ...                               // message already shown
+//
+// Reading never writes: a missing row or a Null day-string is 374 blanks in
+// memory, and nothing is created by a load.
+// The save is keyed by what was loaded: it writes only the day-string(s) the
+// load was made for, only for the rows loaded, and on each row only the slots
+// the user changed since the load (laid over the string stored now, so a
+// concurrent save of other slots survives). Before anything is written the
+// write right of the node is checked and every row is checked: a row is
+// created only for a number that has an OgrenciGenel row in the same file.
+// Then one transaction. A refused or failed save shows a Turkish message
+// naming the row and the file, writes nothing and keeps the edits; after a
+// save the copies hold what was stored.
+
+#include "attendance/GunDizisi.h"
+#include "platform/db/Database.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QObject;
+
+namespace attendance {
+
+class DevamDeposu {
+public:
+    enum class Dizi { Sabah, Oglen };
+    // The day-string(s) a load edits and its save writes.
+    enum class Duzenlenen { Sabah, Oglen, Ikisi };
+
+    struct Satir {
+        qint64 no = 0;
+        bool satirVar = false;   // a row existed when loaded
+        GunDizisi sabah, oglen;  // the working copies
+        GunDizisi yukluSabah, yukluOglen;  // as loaded (or as last saved)
+        bool degisti() const { return sabah != yukluSabah || oglen != yukluOglen; }
+    };
+
+    // The file of the archive mode (ARSIV.MDB when ArsivTuru is "A", else
+    // KONAKLIK.MDB) of the current year, or KONAKLIK.MDB itself.
+    static db::Database ArsivModuDosyasi();
+    static db::Database KonaklikDosyasi();
+
+    // `dugum`: the menu node whose write right guards the save.
+    DevamDeposu(db::Database dosya, QString dugum);
+
+    // Loads both day-strings of the numbers (in this order, duplicates once),
+    // replacing what was loaded; the save will write `duzenlenen` only.
+    void yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen);
+    void bosalt();
+
+    const QList<qint64>& numaralar() const { return sira_; }
+    Duzenlenen duzenlenen() const { return duzenlenen_; }
+    bool yuklu(qint64 no) const { return satirlar_.contains(no); }
+    const Satir* satir(qint64 no) const;
+    // The working copy to edit; nullptr for a number not loaded.
+    GunDizisi* dizi(qint64 no, Dizi hangi);
+    const GunDizisi* dizi(qint64 no, Dizi hangi) const;
+    bool degisti() const;
+    // Puts every copy back as loaded.
+    void geriAl();
+
+    // Totals of a student from the copies: D_Sabah in whole-day mode, both
+    // strings in morning-and-noon mode.
+    DevamsizlikToplamlari toplam(qint64 no, bool tamGun, const SayimKurali& kural) const;
+
+    // Saves the changed rows (see above); true when saved or nothing to save.
+    // Messages go through the program's prompter, owned by `sahip`.
+    bool kaydet(QObject* sahip = nullptr);
+
+    db::Database& dosya() { return dosya_; }
+    QString dosyaAdi() const;
+
+private:
+    db::Database dosya_;
+    QString dugum_;
+    Duzenlenen duzenlenen_ = Duzenlenen::Sabah;
+    QList<qint64> sira_;
+    QHash<qint64, Satir> satirlar_;
+};
+
+}  // namespace attendance

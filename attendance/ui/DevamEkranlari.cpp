@@ -1,0 +1,62 @@
+#include "attendance/ui/DevamEkranlari.h"
+
+
+#include <vector>
+
+namespace attendance {
+
+namespace {
+
+using Acici = QVariantMap (*)(QWidget* sahip, const QString& dugum, const QVariantMap& girdiler);
+
+template <class Ekran>
+[[maybe_unused]] QVariantMap Ac(QWidget* sahip, const QString& dugum, const QVariantMap&)
+{
+    Ekran e(dugum, sahip);
+    e.exec();
+    return {};
+}
+
+struct Kayit {
+    QStringView ekran;
+    QStringView dugum;
+    Acici ac;
+};
+
+// One line per screen: {name, own node, opener}.
+const std::vector<Kayit> kEkranlar = {
+};
+
+const Kayit* Bul(const QString& ekran)
+{
+    for (const Kayit& k : kEkranlar)
+        if (k.ekran == ekran)
+            return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList Ekranlar()
+{
+    QStringList adlar;
+    for (const Kayit& k : kEkranlar)
+        adlar << k.ekran.toString();
+    return adlar;
+}
+
+QString EkraninDugumu(const QString& ekran)
+{
+    const Kayit* k = Bul(ekran);
+    return k ? k->dugum.toString() : QString();
+}
+
+QVariantMap EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum, const QVariantMap& girdiler)
+{
+    const Kayit* k = Bul(ekran);
+    if (!k)
+        return {};
+    return k->ac(sahip, dugum.isEmpty() ? k->dugum.toString() : dugum, girdiler);
+}
+
+}  // namespace attendance

@@ -1,0 +1,193 @@
+#include "attendance/DevamDeposu.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace attendance;
+using Dizi = DevamDeposu::Dizi;
+using Duzenlenen = DevamDeposu::Duzenlenen;
+
+namespace {
+
+class DevamDeposuTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        core::oturum().YazmaYetkileri = {{"D3", "1"}, {"D1", "0"}};
+        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
+    }
+    void TearDown() override
+    {
+        use_.reset();
+        OgrenciFixture::TearDown();
+    }
+    void ogrenci(db::Database& v, qint64 no, const QVariant& sabah, const QVariant& oglen, bool devamSatiri = true)
+    {
+        v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (?, 'Ad', 'Soyad')", {no},
+                  db::FailOnError);
+        if (devamSatiri)
+            v.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
+                      {no, db::Value::fromVariant(sabah), db::Value::fromVariant(oglen)}, db::FailOnError);
+    }
+    db::Value sakli(db::Database& v, qint64 no, const char* kolon)
+    {
+        return v.scalar(QStringLiteral("SELECT %1 FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?").arg(kolon), {no});
+    }
+    qint64 satirSayisi(db::Database& v) { return sayi(v, "SELECT Count(*) FROM OgrenciDevamsizlik"); }
+
+    sys::ScriptedPrompter p_;
+    std::unique_ptr<sys::ScopedPrompter> use_;
+    const QString b372 = QString(372, u' ');
+};
+
+}  // namespace
+
+TEST_F(DevamDeposuTest, OkumaYazmaz)
+{
+    ogrenci(yil_, 1, b372, QVariant());          // Null noon string
+    ogrenci(yil_, 2, QVariant(), QVariant());
+    ogrenci(yil_, 3, QString(), QString(), false);  // no roll-call row
+    DevamDeposu d(yil_, "D3");
+    d.yukle({1, 2, 3, 99, 1}, Duzenlenen::Ikisi);
+    EXPECT_EQ(d.numaralar(), (QList<qint64>{1, 2, 3, 99}));
+    for (qint64 no : d.numaralar()) {
+        EXPECT_EQ(d.dizi(no, Dizi::Sabah)->metin(), QString(374, u' '));
+        EXPECT_EQ(d.dizi(no, Dizi::Oglen)->metin(), QString(374, u' '));
+    }
+    EXPECT_FALSE(d.satir(3)->satirVar);
+    EXPECT_FALSE(d.degisti());
+    EXPECT_EQ(satirSayisi(yil_), 2);
+    EXPECT_TRUE(sakli(yil_, 1, "D_Oglen").isNull());
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString().size(), 372);
+    // Nothing changed: a save writes nothing and asks nothing.
+    EXPECT_TRUE(d.kaydet());
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_TRUE(sakli(yil_, 1, "D_Oglen").isNull());
+}
+
+TEST_F(DevamDeposuTest, YalnizYukluDiziVeSatirlarYazilir)
+{
+    QString sabah2 = b372, oglen2 = b372;
+    sabah2[4] = u'R';
+    oglen2[4] = u'e';
+    ogrenci(yil_, 1, b372, b372);
+    ogrenci(yil_, 2, sabah2, oglen2);
+    ogrenci(yil_, 3, b372, b372);
+    DevamDeposu d(yil_, "D3");
+    d.yukle({1, 2}, Duzenlenen::Oglen);
+    d.dizi(1, Dizi::Oglen)->yaz(10, "d");
+    d.dizi(2, Dizi::Sabah)->yaz(11, "D");  // not the string the grid was loaded for: never written
+    EXPECT_TRUE(d.degisti());
+    EXPECT_EQ(d.toplam(1, false, kGunSayimi).Devamsiz, 0.5);
+    // Totals come from the copies: both strings in morning-and-noon mode, the morning one alone else.
+    EXPECT_EQ(d.toplam(2, false, kGunSayimi).Evci, 0.5);
+    EXPECT_EQ(d.toplam(2, false, kGunSayimi).Devamsiz, 1.0);
+    EXPECT_EQ(d.toplam(2, true, kGunSayimi).Evci, 0.0);
+    ASSERT_TRUE(d.kaydet());
+    QString bek1 = QString(374, u' ');
+    bek1[9] = u'd';
+    EXPECT_EQ(sakli(yil_, 1, "D_Oglen").asString(), bek1);
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);  // untouched, still 372
+    EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString(), sabah2);
+    EXPECT_EQ(sakli(yil_, 2, "D_Oglen").asString(), oglen2);  // unchanged row not rewritten
+    EXPECT_EQ(sakli(yil_, 3, "D_Oglen").asString(), b372);
+    EXPECT_FALSE(d.degisti());
+}
+
+TEST_F(DevamDeposuTest, SaklanandakiBaskaSlotlarKorunur)
+{
+    ogrenci(yil_, 1, b372, b372);
+    DevamDeposu d(yil_, "D3");
+    d.yukle({1}, Duzenlenen::Sabah);
+    // Another program saves slot 1 meanwhile.
+    QString baska = b372;
+    baska[0] = u'E';
+    yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=1", {baska}, db::FailOnError);
+    d.dizi(1, Dizi::Sabah)->yaz(2, "d");
+    ASSERT_TRUE(d.kaydet());
+    const QString s = sakli(yil_, 1, "D_Sabah").asString();
+    EXPECT_EQ(s.size(), 374);
+    EXPECT_EQ(s.left(3), "Ed ");
+    EXPECT_EQ(d.dizi(1, Dizi::Sabah)->metin(), s);  // the copy shows what was stored
+}
+
+TEST_F(DevamDeposuTest, YetkiYoksaHicbirSeyYazilmaz)
+{
+    ogrenci(yil_, 1, b372, b372);
+    DevamDeposu d(yil_, "D1");
+    d.yukle({1}, Duzenlenen::Sabah);
+    d.dizi(1, Dizi::Sabah)->yaz(2, "d");
+    EXPECT_FALSE(d.kaydet());
+    EXPECT_EQ(p_.last().text, "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
+    EXPECT_TRUE(d.degisti());  // the edits stay
+    EXPECT_EQ(d.dizi(1, Dizi::Sabah)->kod(2), "d");
+}
+
+TEST_F(DevamDeposuTest, SatirYalnizKayitliOgrenciyeAcilir)
+{
+    ogrenci(yil_, 1, b372, b372);
+    ogrenci(yil_, 2, QString(), QString(), false);  // student without a roll-call row
+    DevamDeposu d(yil_, "D3");
+    d.yukle({1, 2, 77}, Duzenlenen::Sabah);        // 77: no student in this file
+    d.dizi(1, Dizi::Sabah)->yaz(1, "d");
+    d.dizi(2, Dizi::Sabah)->yaz(1, "r");
+    d.dizi(77, Dizi::Sabah)->yaz(1, "n");
+    EXPECT_FALSE(d.kaydet());
+    EXPECT_TRUE(p_.last().text.contains("77")) << qPrintable(p_.last().text);
+    EXPECT_TRUE(p_.last().text.contains("KONAKLIK.MDB")) << qPrintable(p_.last().text);
+    // All rows are checked first: nothing was written, not even row 1.
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
+    EXPECT_EQ(satirSayisi(yil_), 1);
+    EXPECT_TRUE(d.degisti());
+    // Without the unknown number the row of student 2 is created.
+    d.dizi(77, Dizi::Sabah)->yaz(1, "");
+    ASSERT_TRUE(d.kaydet());
+    EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString(), "r" + QString(373, u' '));
+    EXPECT_EQ(sakli(yil_, 2, "D_Oglen").asString(), QString(374, u' '));
+    EXPECT_EQ(satirSayisi(yil_), 2);
+}
+
+TEST_F(DevamDeposuTest, BasarisizKayitSatiriAdlandirirVeDegisiklikleriTutar)
+{
+    ogrenci(yil_, 1, b372, b372);
+    ogrenci(yil_, 2, b372, b372);
+    {
+        // A fault the layer cannot be asked for: a trigger made beside it.
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(yil_.path()).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER ret BEFORE UPDATE ON OgrenciDevamsizlik WHEN NEW.D_Ogr_Konaklik_No=2 "
+                                  "BEGIN SELECT RAISE(ABORT, 'ariza'); END", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    DevamDeposu d(yil_, "D3");
+    d.yukle({1, 2}, Duzenlenen::Sabah);
+    d.dizi(1, Dizi::Sabah)->yaz(1, "d");
+    d.dizi(2, Dizi::Sabah)->yaz(1, "d");
+    EXPECT_FALSE(d.kaydet());
+    EXPECT_TRUE(p_.last().text.startsWith("2 numaralı")) << qPrintable(p_.last().text);
+    EXPECT_FALSE(p_.last().text.contains("ariza"));
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);  // one transaction: row 1 rolled back
+    EXPECT_TRUE(d.degisti());
+}
+
+TEST_F(DevamDeposuTest, ArsivModuArsivDosyasinaYazar)
+{
+    ogrenci(yil_, 5, b372, b372);
+    ogrenci(arsiv_, 5, b372, b372);
+    arsivModu(true);
+    DevamDeposu d(DevamDeposu::ArsivModuDosyasi(), "D3");
+    EXPECT_EQ(d.dosyaAdi(), "ARSIV.MDB");
+    d.yukle({5}, Duzenlenen::Sabah);
+    d.dizi(5, Dizi::Sabah)->yaz(3, "E");
+    ASSERT_TRUE(d.kaydet());
+    EXPECT_EQ(sakli(arsiv_, 5, "D_Sabah").asString().mid(2, 1), "E");
+    EXPECT_EQ(sakli(yil_, 5, "D_Sabah").asString(), b372);
+    EXPECT_EQ(DevamDeposu::KonaklikDosyasi().path(), yil_.path());
+    arsivModu(false);
+    EXPECT_EQ(DevamDeposu::ArsivModuDosyasi().path(), yil_.path());
+}
