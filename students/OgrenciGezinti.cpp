@@ -1,80 +1,15 @@
 #include "students/OgrenciGezinti.h"
 
-#include "common/OgrenciSecimi.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "rooms/OdaTablosu.h"
-#include "students/FormListeleri.h"
-#include "students/OgrenciServisi.h"
-
-#include <QFileInfo>
 
 namespace students {
 
-namespace {
-
-const QString kNoKutusu = QStringLiteral("txtKonaklik_No");
-const QString kOkulNoKutusu = QStringLiteral("txtOkul_No");
-
-// The archive mode's file: "A" for ARSIV.MDB, "" for KONAKLIK.MDB.
-QString ArsivBayragi()
-{
-    return core::oturum().ArsivTuru == QStringLiteral("A") ? QStringLiteral("A") : QString();
-}
-
-QString OkumaHatasi(const QString& dosya)
-{
-    return QStringLiteral("%1 dosyasındaki öğrenci bilgileri okunamadı.")
-        .arg(dosya.isEmpty() ? QFileInfo(core::YilDbYolu(ArsivBayragi())).fileName() : dosya);
-}
-
-// Runs `calis` on the archive mode's file; a failure of the file answers Hata
-// with a message naming it (no raw database detail).
-template <class F>
-GezintiSonucu DosyadaCalistir(QString* hata, F&& calis)
-{
-    QString dosya;
-    try {
-        db::Database v = core::YilVeritabaniAc(ArsivBayragi());
-        dosya = QFileInfo(v.path()).fileName();
-        return calis(v);
-    } catch (const std::exception&) {
-        // db::Error and sys::SysError alike: the message names the file only.
-    }
-    if (hata) *hata = OkumaHatasi(dosya);
-    return GezintiSonucu::Hata;
-}
-
-// The three shows of the student whose numbers are already in both boxes.
-GezintiSonucu Goster(OgrenciKaydi& kayit, qint64 no, QString* hata)
-{
-    return OgrenciGoster(kayit, no, hata) ? GezintiSonucu::Gosterildi : GezintiSonucu::Hata;
-}
-
-void NumaralariYaz(OgrenciKaydi& kayit, const GezintiHedefi& h)
-{
-    kayit[kNoKutusu].metin = QString::number(h.konaklikNo);
-    kayit[kOkulNoKutusu].metin = h.okulNo > 0 ? QString::number(h.okulNo) : QString();
-}
-
-}  // namespace
-
-QString TamsayiMesaji()
-{
-    return QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ...");
-}
-
-bool KonaklikNoOku(const OgrenciKaydi& kayit, qint64& no)
-{
-    bool gecerli = false;
-    no = rooms::SayiOku(kayit.metin(kNoKutusu), &gecerli);
-    return gecerli;
-}
-
 std::optional<GezintiHedefi> GezintiHedefiBul(db::Database& v, GezinmeModu mod, qint64 konaklikNo)
 {
-    // The lowest or the highest number of a range, one row each.
+    // The lowest or the highest number of a range; the first row is enough.
     QString kosul;
     db::Params p;
     bool artan = true;
@@ -100,37 +35,18 @@ std::optional<GezintiHedefi> GezintiHedefiBul(db::Database& v, GezinmeModu mod, 
                                    (artan ? QString() : QStringLiteral(" DESC")),
                                p);
     if (rs.eof()) return std::nullopt;
-    GezintiHedefi h;
-    h.konaklikNo = rs.fields("Ogr_Konaklik_No").asInt();
-    h.okulNo = rs.fields("Ogr_Numarasi").asInt();
-    return h;
+    return GezintiHedefi{rs.fields("Ogr_Konaklik_No").asInt(), rs.fields("Ogr_Numarasi").asInt()};
 }
 
-void FormuTemizle(OgrenciKaydi& kayit, db::Database& v)
+GezintiKarari GezintiKarariVer(GezinmeModu mod, const QString& konaklikKutusu)
 {
-    KayitTemizle(kayit, v);
-    kayit.gosterilen.reset();
-    kayit.gosterilenNo = 0;
-    kayit.gosterimHatali = false;
-    kayit.aktifKonaklikNo = -1;
-    kayit.aktifOkulNo = 0;
-    kayit.aktifAyrilmaNedeni.clear();
-}
-
-GezintiSonucu OgrenciGezin(OgrenciKaydi& kayit, GezinmeModu mod, QString* hata)
-{
-    qint64 no = 0;
-    if (!KonaklikNoOku(kayit, no)) return GezintiSonucu::GecersizNumara;
-    std::optional<GezintiHedefi> hedef;
-    const GezintiSonucu s = DosyadaCalistir(hata, [&](db::Database& v) {
-        FormuTemizle(kayit, v);
-        hedef = GezintiHedefiBul(v, mod, no);
-        return GezintiSonucu::Gosterildi;
-    });
-    if (s != GezintiSonucu::Gosterildi) return s;
-    if (!hedef) return GezintiSonucu::ListeSonu;
-    NumaralariYaz(kayit, *hedef);
-    return Goster(kayit, hedef->konaklikNo, hata);
+    GezintiKarari k;
+    const qint64 no = rooms::SayiOku(konaklikKutusu, &k.gecerliNumara);
+    if (!k.gecerliNumara) return k;
+    db::Database v = core::YilVeritabaniAc(core::oturum().ArsivTuru == QStringLiteral("A") ? QStringLiteral("A")
+                                                                                           : QString());
+    k.hedef = GezintiHedefiBul(v, mod, no);
+    return k;
 }
 
 std::optional<GezintiHedefi> SecilenOgrenci()
@@ -141,52 +57,13 @@ std::optional<GezintiHedefi> SecilenOgrenci()
     return GezintiHedefi{o.SecilenKonaklikNo, o.SecilenOkulNo};
 }
 
-GezintiSonucu SecilenOgrenciyiGoster(OgrenciKaydi& kayit, QString* hata)
-{
-    const std::optional<GezintiHedefi> secilen = SecilenOgrenci();
-    if (!secilen) return GezintiSonucu::Bos;
-    const GezintiSonucu s = DosyadaCalistir(hata, [&](db::Database& v) {
-        FormuTemizle(kayit, v);
-        return GezintiSonucu::Gosterildi;
-    });
-    if (s != GezintiSonucu::Gosterildi) return s;
-    NumaralariYaz(kayit, *secilen);
-    return Goster(kayit, secilen->konaklikNo, hata);
-}
-
-void YeniKayit(OgrenciKaydi& kayit, db::Database& v)
-{
-    kayit[kNoKutusu].metin.clear();
-    kayit[kOkulNoKutusu].metin.clear();
-    FormuTemizle(kayit, v);
-}
-
-GezintiSonucu KonaklikNoIleGoster(OgrenciKaydi& kayit, bool ayrilirken, QString* hata)
-{
-    if (kayit.metin(kNoKutusu).trimmed().isEmpty()) return GezintiSonucu::Bos;
-    qint64 no = 0;
-    if (!KonaklikNoOku(kayit, no)) {
-        if (hata) *hata = TamsayiMesaji();
-        return GezintiSonucu::GecersizNumara;
-    }
-    if (ayrilirken && kayit.gosterilen && kayit.gosterilenNo == no) return GezintiSonucu::Bos;
-    const QString okulNo = kayit.metin(kOkulNoKutusu);
-    const GezintiSonucu s = DosyadaCalistir(hata, [&](db::Database& v) {
-        FormuTemizle(kayit, v);
-        return GezintiSonucu::Gosterildi;
-    });
-    if (s != GezintiSonucu::Gosterildi) return s;
-    // The typed school number plays no part: the show writes the stored one.
-    kayit[kOkulNoKutusu].metin = okulNo;
-    return Goster(kayit, no, hata);
-}
-
 std::optional<QVariantMap> DevamsizGirdileri(const OgrenciKaydi& kayit)
 {
-    qint64 no = 0;
-    if (!KonaklikNoOku(kayit, no) || no <= 0) return std::nullopt;
+    bool gecerli = false;
+    const qint64 no = rooms::SayiOku(kayit.metin(QStringLiteral("txtKonaklik_No")), &gecerli);
+    if (!gecerli || no <= 0) return std::nullopt;
     return QVariantMap{{QStringLiteral("konaklikNo"), QVariant::fromValue<qlonglong>(no)},
-                       {QStringLiteral("okulNo"), kayit.metin(kOkulNoKutusu).trimmed()},
+                       {QStringLiteral("okulNo"), kayit.metin(QStringLiteral("txtOkul_No")).trimmed()},
                        {QStringLiteral("adi"), kayit.metin(QStringLiteral("w_ogr_adi")).trimmed()},
                        {QStringLiteral("soyadi"), kayit.metin(QStringLiteral("w_ogr_soyadi")).trimmed()}};
 }
