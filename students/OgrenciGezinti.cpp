@@ -7,6 +7,11 @@
 
 namespace students {
 
+QString KonaklikTamsayiMesaji()
+{
+    return QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ...");
+}
+
 std::optional<GezintiHedefi> GezintiHedefiBul(db::Database& v, GezinmeModu mod, qint64 konaklikNo)
 {
     // The lowest or the highest number of a range; the first row is enough.

@@ -18,6 +18,10 @@ namespace db { class Database; }
 
 namespace students {
 
+// "Konaklik Numarasına Tamsayı Bir Değer Giriniz ...": the boarding-number box
+// holds something other than digits.
+QString KonaklikTamsayiMesaji();
+
 // The four navigation commands.
 enum class GezinmeModu { Baslangic, Onceki, Sonraki, Bitis };
 

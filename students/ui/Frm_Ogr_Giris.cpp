@@ -14,7 +14,9 @@
 #include "platform/sys/Prompter.h"
 #include "students/BosYerler.h"
 #include "students/FormListeleri.h"
+#include "students/OgrenciGezinti.h"
 #include "students/OgrenciServisi.h"
+#include "students/ui/FormGezinti.h"
 #include "students/ui/FotografPaneli.h"
 #include "students/ui/KayitBaglama.h"
 #include "students/ui/WebKamera.h"
@@ -91,6 +93,7 @@ Frm_Ogr_Giris::Frm_Ogr_Giris(QWidget* parent, QString dugum) : forms::Dialog(par
     setObjectName(QStringLiteral("Frm_Ogr_Giris"));
     setKeyPreview(true);
     kur();
+    new FormGezinti(this);
     yukle();
 }
 
@@ -516,8 +519,8 @@ void Frm_Ogr_Giris::kur()
 
     // --- navigation row
     auto* gezinti = new QHBoxLayout;
-    const char* gez[4][2] = {{"cmdBaslangic", "¦¦<  &Başlangıç"}, {"cmdOnceki", "<< Ön&ceki"},
-                             {"cmdSonraki", " Son&raki >>"}, {"cmdBitis", "&Bitiş     >¦¦"}};
+    const char* gez[4][2] = {{"Cmd_Baslangic", "¦¦<  &Başlangıç"}, {"Cmd_Onceki", "<< Ön&ceki"},
+                             {"Cmd_Sonraki", " Son&raki >>"}, {"Cmd_Bitis", "&Bitiş     >¦¦"}};
     for (const auto& d : gez) {
         auto* b = new QPushButton(QString::fromUtf8(d[1]));
         b->setObjectName(QString::fromLatin1(d[0]));
@@ -531,9 +534,9 @@ void Frm_Ogr_Giris::kur()
     govde->addLayout(komutlar);
     const char* komut[10][2] = {
         {"cmdArsiveGonder", "A&rşive Gönder"}, {"cmdArsivdenGeriAl", "A&rşivden Geri Al"},
-        {"cmdNumaraDegistir", "Numara, Ad, Soyad Değiştirme"}, {"cmdOgrenciArama", "&Öğrenci Arama"},
-        {"cmdUstYilaAktar", "Üst Yıla Aktar"}, {"cmdYeniKayit", "Y&eni Kayıt"}, {"cmdSil", "&Sil"},
-        {"cmdDevamsiz", "&Devamsız"}, {"Cmd_Kayit", "K&ayıt"}, {"cmdCikis", "Çı&kış"}};
+        {"cmdNumaraDegistir", "Numara, Ad, Soyad Değiştirme"}, {"Cmd_Arama", "&Öğrenci Arama"},
+        {"cmdUstYilaAktar", "Üst Yıla Aktar"}, {"Cmd_Yeni_Kayit", "Y&eni Kayıt"}, {"cmdSil", "&Sil"},
+        {"Cmd_Devamsiz", "&Devamsız"}, {"Cmd_Kayit", "K&ayıt"}, {"cmdCikis", "Çı&kış"}};
     for (const auto& d : komut) {
         auto* b = new QPushButton(QString::fromUtf8(d[1]));
         b->setObjectName(QString::fromLatin1(d[0]));
@@ -762,7 +765,7 @@ void Frm_Ogr_Giris::numaraBak()
     bakilanMetin_ = metin;
     qint64 no = 0;
     if (!NumaraKutusuOku(metin, no))
-        sys::msgBox(QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ..."), sys::vbOKOnly);
+        sys::msgBox(KonaklikTamsayiMesaji(), sys::vbOKOnly);
     else
         gosterNo(no);
     bakiliyor_ = false;

@@ -13,6 +13,7 @@
 #include "students/ui/KayitBaglama.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/students/ui/SeciciYaniti.h"
 #include "tests/support/EkranKapatma.h"
 
 #include <QApplication>
@@ -122,8 +123,8 @@ TEST_F(OgrenciFormu, LayoutInBothArchiveModesWithEveryTabPictured)
                                       "Anne", "Baba", "Gel./Git. Okul", "Zimmet", "Düşünceler"};
         ASSERT_EQ(f.sekmeler()->count(), 10);
         for (int i = 0; i < 10; ++i) EXPECT_EQ(f.sekmeler()->tabText(i), sayfalar.at(i));
-        for (const char* ad : {"Cmd_Kayit", "cmdCikis", "cmdYeniKayit", "cmdSil", "Cmd_F10", "cmdBaslangic",
-                               "cmdBitis", "Adres_kopya_anne", "Adres_kopya_baba", "Adres_Veli"})
+        for (const char* ad : {"Cmd_Kayit", "cmdCikis", "Cmd_Yeni_Kayit", "cmdSil", "Cmd_F10", "Cmd_Baslangic",
+                               "Cmd_Bitis", "Adres_kopya_anne", "Adres_kopya_baba", "Adres_Veli"})
             EXPECT_NE(f.dugme(ad), nullptr) << ad;
         for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar", "frmWebCam"}) {
             ASSERT_NE(f.panel(ad), nullptr) << ad;
@@ -168,15 +169,17 @@ TEST_F(OgrenciFormu, F10AnywhereClicksTheStudentButton)
     Frm_Ogr_Giris f;
     int tiklama = 0;
     QObject::connect(f.dugme("Cmd_F10"), &QPushButton::clicked, [&] { ++tiklama; });
+    studenttest::SeciciYaniti secici;   // each click opens the picker; it is cancelled
     f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     for (const char* ad : {"txtKonaklik_No", "w_ogr_adi", "txtKonaklik(10)", "Cmb_Okul"}) {
+        f.activateWindow();   // again after each picker
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         QWidget* w = f.findChild<QWidget*>(ad);
         w->setFocus();
         QTest::keyClick(w, Qt::Key_F10);
     }
     EXPECT_EQ(tiklama, 4);
+    EXPECT_EQ(secici.acilan, 4);
 }
 
 TEST_F(OgrenciFormu, ChangeMarkAndCurrentStudentThroughTheBoxes)
