@@ -50,16 +50,24 @@ void frm_devamsiz_gun_duzenle::cmd_devam_Click()
     cmd_devam->setEnabled(false);
     cmd_cikis->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    tamamlandi_ = core::KomutCalistir(QStringLiteral("frm_devamsiz_gun_duzenle:Devam"), [this] {
+    DonusumRaporu rapor;
+    tamamlandi_ = core::KomutCalistir(QStringLiteral("frm_devamsiz_gun_duzenle:Devam"), [this, &rapor] {
         YilinDevamModunuDegistir(yil_, tamGun_, Check1->isChecked(), [this](int n, int toplam) {
             ProgressBar1->setMaximum(qMax(1, toplam));
             ProgressBar1->setValue(n);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        });
+        }, &rapor);
     });
     QApplication::restoreOverrideCursor();
     if (tamamlandi_) {
         accept();
+        if (rapor.zatenDonusmus)
+            sys::prompter().message({QStringLiteral("Devamsızlık girişleri bu seçeneğe daha önce çevrilmiş; "
+                                                    "yeniden çevrilmedi."),
+                                     QStringLiteral("UYARI"), sys::vbOKOnly | sys::vbInformation, parentWidget()});
+        else if (!rapor.dusenler.isEmpty())
+            sys::prompter().message({DusenKodlarMetni(rapor.dusenler, yil_), QStringLiteral("UYARI"),
+                                     sys::vbOKOnly | sys::vbExclamation, parentWidget()});
         return;
     }
     // Nothing was converted: the transaction rolled back.
