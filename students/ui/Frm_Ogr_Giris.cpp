@@ -19,6 +19,7 @@
 #include "students/ui/FormGezinti.h"
 #include "students/ui/FotografPaneli.h"
 #include "students/ui/KayitBaglama.h"
+#include "students/ui/KomutPanelleri.h"
 #include "students/ui/WebKamera.h"
 
 #include <QCheckBox>
@@ -94,6 +95,7 @@ Frm_Ogr_Giris::Frm_Ogr_Giris(QWidget* parent, QString dugum) : forms::Dialog(par
     setKeyPreview(true);
     kur();
     new FormGezinti(this);
+    KomutPanelleriniKur(this);
     yukle();
 }
 

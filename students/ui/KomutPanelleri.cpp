@@ -1,0 +1,74 @@
+#include "students/ui/KomutPanelleri.h"
+
+#include "students/OgrenciSilme.h"
+#include "students/ui/ArsivPaneli.h"
+#include "students/ui/Frm_Ogr_Giris.h"
+#include "students/ui/NumaraPaneli.h"
+#include "students/ui/UstYilPaneli.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace students {
+
+KomutBaglami FormBaglami(Frm_Ogr_Giris* form)
+{
+    KomutBaglami b;
+    b.dugum = form->dugum();
+    b.sahip = form;
+    b.yukluNo = form->durum().yukluNo() > 0 ? form->durum().yukluNo() : -1;
+    b.kutuMetni = form->kutu(QStringLiteral("txtKonaklik_No"))->text();
+    return b;
+}
+
+QPushButton* FormDugmesi(Frm_Ogr_Giris* form, const QString& ad, const QString& digerAd)
+{
+    QPushButton* b = form->dugme(ad);
+    return b ? b : form->dugme(digerAd);
+}
+
+void FormuBosalt(Frm_Ogr_Giris* form)
+{
+    form->kutu(QStringLiteral("txtKonaklik_No"))->setText(QString());
+    form->kutu(QStringLiteral("txtOkul_No"))->setText(QString());
+    form->Text_Clear();
+}
+
+void SilKomutu(Frm_Ogr_Giris* form)
+{
+    const SilmeSonucu s = OgrenciSil(FormBaglami(form));
+    if (s.silindi) FormuBosalt(form);
+}
+
+void KomutPanelleriniKur(Frm_Ogr_Giris* form)
+{
+    const auto yerlestir = [form](const char* cerceve, QWidget* w) {
+        QFrame* f = form->panel(QString::fromLatin1(cerceve));
+        if (f && f->layout()) f->layout()->addWidget(w);
+    };
+    auto* numara = new NumaraPaneli(form);
+    auto* ustYil = new UstYilPaneli(form);
+    auto* arsiv = new ArsivPaneli(form);
+    yerlestir("Frame14", numara);
+    yerlestir("Frame_Aktar", ustYil);
+    yerlestir("fraArsivle", arsiv);
+
+    const auto bagla = [form](const char* ad, const char* digerAd, auto&& is) {
+        if (QPushButton* b = FormDugmesi(form, QString::fromLatin1(ad), QString::fromLatin1(digerAd)))
+            QObject::connect(b, &QPushButton::clicked, form, is);
+    };
+    bagla("Cmd_Sil", "cmdSil", [form] { SilKomutu(form); });
+    bagla("Cmd_Ad_Soyad_Degistir", "cmdNumaraDegistir", [numara] { numara->ac(); });
+    bagla("Cmd_Aktar", "cmdUstYilaAktar", [ustYil] { ustYil->ac(); });
+    bagla("CmdArsiv", "cmdArsiveGonder", [arsiv] { arsiv->ac(); });
+    bagla("Cmd_Arsiv_Geri_Al", "cmdArsivdenGeriAl", [arsiv] { arsiv->ac(); });
+
+    // The rename and archive panels belong to the student they were opened
+    // for.
+    QObject::connect(form, &Frm_Ogr_Giris::ogrenciDegisti, numara, [numara] { numara->kapat(); });
+    QObject::connect(form, &Frm_Ogr_Giris::ogrenciDegisti, arsiv, [arsiv] { arsiv->kapat(); });
+}
+
+}  // namespace students

@@ -1,0 +1,34 @@
+#pragma once
+// The commands of the student form that change a stored student beside the
+// save: "&Sil", the rename panel (Frame14), the next-year panel
+// (Frame_Aktar) and the archive panel (fraArsivle). KomutPanelleriniKur puts
+// the panels into the form's frames and connects the buttons; the work is
+// done by the plain functions of OgrenciSilme.h, NumaraDegistirme.h,
+// UstYilaAktarma.h and ArsivIslemi.h.
+
+#include "students/KomutBaglami.h"
+
+class QPushButton;
+
+namespace students {
+
+class Frm_Ogr_Giris;
+
+// What a command needs of the form: its node, the loaded student and the
+// boarding-number box.
+KomutBaglami FormBaglami(Frm_Ogr_Giris* form);
+
+// The form's button by its name or the other spelling it is known by.
+QPushButton* FormDugmesi(Frm_Ogr_Giris* form, const QString& ad, const QString& digerAd);
+
+// After the student left the file the form works on: both number boxes and
+// the record emptied, no student loaded.
+void FormuBosalt(Frm_Ogr_Giris* form);
+
+// "&Sil" on the form.
+void SilKomutu(Frm_Ogr_Giris* form);
+
+// Builds the three panels into their frames and connects the buttons.
+void KomutPanelleriniKur(Frm_Ogr_Giris* form);
+
+}  // namespace students

@@ -1,0 +1,30 @@
+#pragma once
+// Frame14 of the student form: "Numara, Ad, Soyad Değiştirme". The old
+// values are what the year files hold for the loaded student (locked); the
+// new ones are typed. "&Tamam" renames and renumbers him in every year and
+// shows him again; a refusal keeps the panel and the form as they were.
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace students {
+
+class Frm_Ogr_Giris;
+
+class NumaraPaneli : public QWidget {
+    Q_OBJECT
+public:
+    explicit NumaraPaneli(Frm_Ogr_Giris* form);
+
+    // "Numara, Ad, Soyad Değiştirme": opens the panel when the checks pass.
+    void ac();
+    void tamam();
+    void kapat();
+
+private:
+    Frm_Ogr_Giris* form_;
+    QLineEdit *eNo_, *eOkul_, *eAd_, *eSoyad_, *yNo_, *yOkul_, *yAd_, *ySoyad_;
+};
+
+}  // namespace students

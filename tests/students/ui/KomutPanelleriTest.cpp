@@ -1,0 +1,194 @@
+// The student form's commands beside the save, driven through its buttons
+// and panels: "&Sil", the rename panel, the next-year panel and the archive
+// panel both ways. With KONAKLIK_STUDENTS_SHOTS set, each open panel is also
+// saved as a picture there.
+
+#include "students/ui/Frm_Ogr_Giris.h"
+
+#include "core/VeriDosyalari.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "students/KomutBaglami.h"
+#include "students/OgrenciSilme.h"
+#include "tests/students/PanelFixture.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace students;
+
+namespace {
+
+const QString kYil = QStringLiteral("2026-2027");
+
+class KomutPanelleri : public studenttest::PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        core::oturum().MaxKalisYili = QStringLiteral("4");
+        for (db::Database* v : {&yil_, &arsiv_}) {
+            okul(*v, 1, "Atatürk Lisesi");
+            oda(*v, "A", "1", "101");
+        }
+        ogrenci(yil_, 7, 1007, "Ali", "Yılmaz", 2);
+        ogrenci(yil_, 8, 1008, "Veli", "Kaya");
+        fotograf(7, false, kYil);
+        kullan_.reset(new sys::ScopedPrompter(sys::setPrompter, p_));
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        kullan_.reset();
+        PanelFixture::TearDown();
+    }
+    Frm_Ogr_Giris& form()
+    {
+        if (!form_) {
+            form_.reset(new Frm_Ogr_Giris);
+            form_->show();
+        }
+        return *form_;
+    }
+    QLineEdit* kutu(const char* ad) { return form().findChild<QLineEdit*>(QString::fromLatin1(ad)); }
+    QPushButton* dugme(const char* ad) { return form().findChild<QPushButton*>(QString::fromLatin1(ad)); }
+    QFrame* panel(const char* ad) { return form().panel(QString::fromLatin1(ad)); }
+    void resim(const char* ad)
+    {
+        const QByteArray klasor = qgetenv("KONAKLIK_STUDENTS_SHOTS");
+        if (!klasor.isEmpty()) form().grab().save(QString::fromLocal8Bit(klasor) + u'/' + QLatin1String(ad) + ".png");
+    }
+
+    sys::ScriptedPrompter p_;
+    std::unique_ptr<sys::ScopedPrompter> kullan_;
+    std::unique_ptr<Frm_Ogr_Giris> form_;
+};
+
+// "&Sil" deletes the shown student and empties the form; a second press has
+// no student to delete.
+TEST_F(KomutPanelleri, Sil)
+{
+    ASSERT_TRUE(form().gosterNo(7));
+    p_.answerMessage(sys::vbYes);
+    dugme("cmdSil")->click();
+    EXPECT_EQ(p_.last().text, kSilmeSorusu);
+    EXPECT_EQ(satirlar(yil_, 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(fotograflar(false, kYil), QStringList());
+    EXPECT_EQ(kutu("txtKonaklik_No")->text(), "");
+    EXPECT_EQ(kutu("w_ogr_adi")->text(), "");
+    EXPECT_EQ(form().gecerliOgrenci(), 0);
+    dugme("cmdSil")->click();
+    EXPECT_EQ(p_.last().text, GecerliOgrenciYokMesaji());
+    EXPECT_EQ(satirlar(yil_, 8), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+}
+
+// The rename panel: the stored values locked, the new ones typed; a
+// refusal keeps panel and form; "&Tamam" shows the student under the new
+// number.
+TEST_F(KomutPanelleri, NumaraDegistirme)
+{
+    ASSERT_TRUE(form().gosterNo(7));
+    dugme("cmdNumaraDegistir")->click();
+    ASSERT_TRUE(panel("Frame14")->isVisible());
+    resim("Frame14");
+    EXPECT_TRUE(kutu("E_Ogr_Konaklik_No")->isReadOnly());
+    EXPECT_EQ(kutu("E_Ogr_ad")->text(), "Ali");
+    kutu("Y_Ogr_Konaklik_No")->setText("8");
+    dugme("Cmd_Tamam")->click();
+    EXPECT_TRUE(p_.last().text.contains("Çalışılan yıl içinde")) << p_.last().text.toStdString();
+    EXPECT_TRUE(panel("Frame14")->isVisible());
+    EXPECT_EQ(kutu("txtKonaklik_No")->text(), "7");
+
+    kutu("Y_Ogr_Konaklik_No")->setText("17");
+    kutu("Y_Ogr_Soyad")->setText("O'Brien");
+    dugme("Cmd_Tamam")->click();
+    EXPECT_FALSE(panel("Frame14")->isVisible());
+    EXPECT_EQ(kutu("txtKonaklik_No")->text(), "17");
+    EXPECT_EQ(kutu("w_ogr_soyadi")->text(), "O'Brien");
+    EXPECT_EQ(form().gecerliOgrenci(), 17);
+    EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000017.JPG"}));
+
+    // Another student shown closes the panel.
+    dugme("cmdNumaraDegistir")->click();
+    ASSERT_TRUE(panel("Frame14")->isVisible());
+    form().gosterNo(8);
+    EXPECT_FALSE(panel("Frame14")->isVisible());
+}
+
+// The next-year panel keeps the record and the command column disabled
+// while it is open and gives back their state when it closes.
+TEST_F(KomutPanelleri, UstYilaAktarma)
+{
+    ASSERT_TRUE(form().gosterNo(7));
+    const bool kayitAcik = dugme("Cmd_Kayit")->isEnabled();
+    dugme("cmdUstYilaAktar")->click();
+    ASSERT_TRUE(panel("Frame_Aktar")->isVisible());
+    resim("Frame_Aktar");
+    EXPECT_FALSE(form().sekmeler()->isEnabled());
+    EXPECT_FALSE(dugme("cmdSil")->isEnabled());
+    EXPECT_EQ(kutu("txt(0)")->text(), "7");
+    EXPECT_EQ(kutu("txt(6)")->text(), "101");
+    EXPECT_EQ(kutu("txt(8)")->text(), "2027-2028");
+    p_.answerMessage(sys::vbOK);
+    p_.answerMessage(sys::vbOK);
+    dugme("CmdAktar")->click();
+    EXPECT_FALSE(panel("Frame_Aktar")->isVisible());
+    EXPECT_TRUE(form().sekmeler()->isEnabled());
+    EXPECT_TRUE(dugme("cmdSil")->isEnabled());
+    EXPECT_FALSE(dugme("cmdArsivdenGeriAl")->isEnabled());
+    EXPECT_EQ(dugme("Cmd_Kayit")->isEnabled(), kayitAcik);
+    db::Database sonraki = db::Database::open(core::YilDbYolu(QString(), "2027-2028"));
+    EXPECT_EQ(satirlar(sonraki, 7), (std::vector<qint64>{1, 1, 0, 0, 0, 2}));
+    EXPECT_EQ(fotograflar(false, "2027-2028"), QStringList({"00000007.JPG"}));
+    EXPECT_EQ(kutu("txtKonaklik_No")->text(), "7");
+}
+
+// Sent to the archive and taken back through the panel; a leaving date
+// that is no date is refused as the box is left.
+TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
+{
+    ASSERT_TRUE(form().gosterNo(7));
+    dugme("cmdArsiveGonder")->click();
+    ASSERT_TRUE(panel("fraArsivle")->isVisible());
+    resim("fraArsivle");
+    auto* tarih = form().findChild<forms::DateBox*>("YeniAyrilmaTarihi");
+    ASSERT_TRUE(tarih);
+    tarih->setVbText("31.02.2027");
+    QFocusEvent ayrildi(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(tarih, &ayrildi);
+    ASSERT_GT(p_.count(), 0);
+    EXPECT_EQ(p_.last().text, "Geçerli bir tarih giriniz.");
+    EXPECT_EQ(p_.last().title, "Dikkat!");
+    EXPECT_EQ(tarih->vbText(), "__.__.____");
+    kutu("YeniAyrilmaNedeni")->setText("Mezun");
+    kutu("YeniKonaklikNo")->setText("70");
+    p_.answerMessage(sys::vbYes);
+    dugme("cmdArsivAktar")->click();
+    EXPECT_FALSE(panel("fraArsivle")->isVisible());
+    EXPECT_EQ(satirlar(yil_, 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(satirlar(arsiv_, 70), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Tarihi & '|' & A_Ogr_Ayrilma_Nedeni FROM OgrenciKonaklik"),
+              "__.__.____|Mezun");
+    EXPECT_EQ(kutu("txtKonaklik_No")->text(), "");
+    form_.reset();
+
+    arsivModu(true);
+    ASSERT_TRUE(form().gosterNo(70));
+    dugme("cmdArsivdenGeriAl")->click();
+    ASSERT_TRUE(panel("fraArsivle")->isVisible());
+    EXPECT_FALSE(form().findChild<forms::DateBox*>("YeniAyrilmaTarihi")->isEnabled());
+    kutu("YeniKonaklikNo")->setText("7");
+    p_.answerMessage(sys::vbYes);
+    dugme("cmdArsivAktar")->click();
+    EXPECT_EQ(satirlar(yil_, 7), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(alan(yil_, "SELECT A_Ogr_Ayrilma_Tarihi & '|' & A_Ogr_Ayrilma_Nedeni FROM OgrenciKonaklik WHERE "
+                         "A_Ogr_Konaklik_No=7"),
+              "__.__.____|");
+    EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000007.JPG"}));
+}
+
+}  // namespace
