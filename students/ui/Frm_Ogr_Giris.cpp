@@ -535,9 +535,9 @@ void Frm_Ogr_Giris::kur()
     auto* komutlar = new QVBoxLayout;
     govde->addLayout(komutlar);
     const char* komut[10][2] = {
-        {"cmdArsiveGonder", "A&rşive Gönder"}, {"cmdArsivdenGeriAl", "A&rşivden Geri Al"},
-        {"cmdNumaraDegistir", "Numara, Ad, Soyad Değiştirme"}, {"Cmd_Arama", "&Öğrenci Arama"},
-        {"cmdUstYilaAktar", "Üst Yıla Aktar"}, {"Cmd_Yeni_Kayit", "Y&eni Kayıt"}, {"cmdSil", "&Sil"},
+        {"CmdArsiv", "A&rşive Gönder"}, {"Cmd_Arsiv_Geri_Al", "A&rşivden Geri Al"},
+        {"Cmd_Ad_Soyad_Degistir", "Numara, Ad, Soyad Değiştirme"}, {"Cmd_Arama", "&Öğrenci Arama"},
+        {"Cmd_Aktar", "Üst Yıla Aktar"}, {"Cmd_Yeni_Kayit", "Y&eni Kayıt"}, {"Cmd_Sil", "&Sil"},
         {"Cmd_Devamsiz", "&Devamsız"}, {"Cmd_Kayit", "K&ayıt"}, {"cmdCikis", "Çı&kış"}};
     for (const auto& d : komut) {
         auto* b = new QPushButton(QString::fromUtf8(d[1]));
@@ -617,8 +617,8 @@ void Frm_Ogr_Giris::sayfayaGec(int sayfa)
 void Frm_Ogr_Giris::yukle()
 {
     const bool arsiv = arsivModu();
-    dugme(QStringLiteral("cmdArsivdenGeriAl"))->setEnabled(arsiv);
-    dugme(QStringLiteral("cmdArsiveGonder"))->setEnabled(!arsiv);
+    dugme(QStringLiteral("Cmd_Arsiv_Geri_Al"))->setEnabled(arsiv);
+    dugme(QStringLiteral("CmdArsiv"))->setEnabled(!arsiv);
     for (const char* ad : {"lblAyrilmaTarihi", "txtAyrilmaTarihi", "lblAyrilmaNedeni", "txtAyrilmaNedeni"})
         findChild<QWidget*>(QString::fromLatin1(ad))->setVisible(arsiv);
     const bool yatak2 = alternatifYatakVar();

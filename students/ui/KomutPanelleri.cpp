@@ -23,12 +23,6 @@ KomutBaglami FormBaglami(Frm_Ogr_Giris* form)
     return b;
 }
 
-QPushButton* FormDugmesi(Frm_Ogr_Giris* form, const QString& ad, const QString& digerAd)
-{
-    QPushButton* b = form->dugme(ad);
-    return b ? b : form->dugme(digerAd);
-}
-
 void FormuBosalt(Frm_Ogr_Giris* form)
 {
     form->kutu(QStringLiteral("txtKonaklik_No"))->setText(QString());
@@ -55,15 +49,14 @@ void KomutPanelleriniKur(Frm_Ogr_Giris* form)
     yerlestir("Frame_Aktar", ustYil);
     yerlestir("fraArsivle", arsiv);
 
-    const auto bagla = [form](const char* ad, const char* digerAd, auto&& is) {
-        if (QPushButton* b = FormDugmesi(form, QString::fromLatin1(ad), QString::fromLatin1(digerAd)))
-            QObject::connect(b, &QPushButton::clicked, form, is);
+    const auto bagla = [form](const char* ad, auto&& is) {
+        if (QPushButton* b = form->dugme(QString::fromLatin1(ad))) QObject::connect(b, &QPushButton::clicked, form, is);
     };
-    bagla("Cmd_Sil", "cmdSil", [form] { SilKomutu(form); });
-    bagla("Cmd_Ad_Soyad_Degistir", "cmdNumaraDegistir", [numara] { numara->ac(); });
-    bagla("Cmd_Aktar", "cmdUstYilaAktar", [ustYil] { ustYil->ac(); });
-    bagla("CmdArsiv", "cmdArsiveGonder", [arsiv] { arsiv->ac(); });
-    bagla("Cmd_Arsiv_Geri_Al", "cmdArsivdenGeriAl", [arsiv] { arsiv->ac(); });
+    bagla("Cmd_Sil", [form] { SilKomutu(form); });
+    bagla("Cmd_Ad_Soyad_Degistir", [numara] { numara->ac(); });
+    bagla("Cmd_Aktar", [ustYil] { ustYil->ac(); });
+    bagla("CmdArsiv", [arsiv] { arsiv->ac(); });
+    bagla("Cmd_Arsiv_Geri_Al", [arsiv] { arsiv->ac(); });
 
     // The rename and archive panels belong to the student they were opened
     // for.

@@ -8,8 +8,6 @@
 
 #include "students/KomutBaglami.h"
 
-class QPushButton;
-
 namespace students {
 
 class Frm_Ogr_Giris;
@@ -17,9 +15,6 @@ class Frm_Ogr_Giris;
 // What a command needs of the form: its node, the loaded student and the
 // boarding-number box.
 KomutBaglami FormBaglami(Frm_Ogr_Giris* form);
-
-// The form's button by its name or the other spelling it is known by.
-QPushButton* FormDugmesi(Frm_Ogr_Giris* form, const QString& ad, const QString& digerAd);
 
 // After the student left the file the form works on: both number boxes and
 // the record emptied, no student loaded.

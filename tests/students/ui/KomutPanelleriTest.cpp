@@ -74,14 +74,14 @@ TEST_F(KomutPanelleri, Sil)
 {
     ASSERT_TRUE(form().gosterNo(7));
     p_.answerMessage(sys::vbYes);
-    dugme("cmdSil")->click();
+    dugme("Cmd_Sil")->click();
     EXPECT_EQ(p_.last().text, kSilmeSorusu);
     EXPECT_EQ(satirlar(yil_, 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(fotograflar(false, kYil), QStringList());
     EXPECT_EQ(kutu("txtKonaklik_No")->text(), "");
     EXPECT_EQ(kutu("w_ogr_adi")->text(), "");
     EXPECT_EQ(form().gecerliOgrenci(), 0);
-    dugme("cmdSil")->click();
+    dugme("Cmd_Sil")->click();
     EXPECT_EQ(p_.last().text, GecerliOgrenciYokMesaji());
     EXPECT_EQ(satirlar(yil_, 8), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
 }
@@ -92,7 +92,7 @@ TEST_F(KomutPanelleri, Sil)
 TEST_F(KomutPanelleri, NumaraDegistirme)
 {
     ASSERT_TRUE(form().gosterNo(7));
-    dugme("cmdNumaraDegistir")->click();
+    dugme("Cmd_Ad_Soyad_Degistir")->click();
     ASSERT_TRUE(panel("Frame14")->isVisible());
     resim("Frame14");
     EXPECT_TRUE(kutu("E_Ogr_Konaklik_No")->isReadOnly());
@@ -113,7 +113,7 @@ TEST_F(KomutPanelleri, NumaraDegistirme)
     EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000017.JPG"}));
 
     // Another student shown closes the panel.
-    dugme("cmdNumaraDegistir")->click();
+    dugme("Cmd_Ad_Soyad_Degistir")->click();
     ASSERT_TRUE(panel("Frame14")->isVisible());
     form().gosterNo(8);
     EXPECT_FALSE(panel("Frame14")->isVisible());
@@ -125,11 +125,11 @@ TEST_F(KomutPanelleri, UstYilaAktarma)
 {
     ASSERT_TRUE(form().gosterNo(7));
     const bool kayitAcik = dugme("Cmd_Kayit")->isEnabled();
-    dugme("cmdUstYilaAktar")->click();
+    dugme("Cmd_Aktar")->click();
     ASSERT_TRUE(panel("Frame_Aktar")->isVisible());
     resim("Frame_Aktar");
     EXPECT_FALSE(form().sekmeler()->isEnabled());
-    EXPECT_FALSE(dugme("cmdSil")->isEnabled());
+    EXPECT_FALSE(dugme("Cmd_Sil")->isEnabled());
     EXPECT_EQ(kutu("txt(0)")->text(), "7");
     EXPECT_EQ(kutu("txt(6)")->text(), "101");
     EXPECT_EQ(kutu("txt(8)")->text(), "2027-2028");
@@ -138,8 +138,8 @@ TEST_F(KomutPanelleri, UstYilaAktarma)
     dugme("CmdAktar")->click();
     EXPECT_FALSE(panel("Frame_Aktar")->isVisible());
     EXPECT_TRUE(form().sekmeler()->isEnabled());
-    EXPECT_TRUE(dugme("cmdSil")->isEnabled());
-    EXPECT_FALSE(dugme("cmdArsivdenGeriAl")->isEnabled());
+    EXPECT_TRUE(dugme("Cmd_Sil")->isEnabled());
+    EXPECT_FALSE(dugme("Cmd_Arsiv_Geri_Al")->isEnabled());
     EXPECT_EQ(dugme("Cmd_Kayit")->isEnabled(), kayitAcik);
     db::Database sonraki = db::Database::open(core::YilDbYolu(QString(), "2027-2028"));
     EXPECT_EQ(satirlar(sonraki, 7), (std::vector<qint64>{1, 1, 0, 0, 0, 2}));
@@ -152,7 +152,7 @@ TEST_F(KomutPanelleri, UstYilaAktarma)
 TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
 {
     ASSERT_TRUE(form().gosterNo(7));
-    dugme("cmdArsiveGonder")->click();
+    dugme("CmdArsiv")->click();
     ASSERT_TRUE(panel("fraArsivle")->isVisible());
     resim("fraArsivle");
     auto* tarih = form().findChild<forms::DateBox*>("YeniAyrilmaTarihi");
@@ -178,7 +178,7 @@ TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
 
     arsivModu(true);
     ASSERT_TRUE(form().gosterNo(70));
-    dugme("cmdArsivdenGeriAl")->click();
+    dugme("Cmd_Arsiv_Geri_Al")->click();
     ASSERT_TRUE(panel("fraArsivle")->isVisible());
     EXPECT_FALSE(form().findChild<forms::DateBox*>("YeniAyrilmaTarihi")->isEnabled());
     kutu("YeniKonaklikNo")->setText("7");

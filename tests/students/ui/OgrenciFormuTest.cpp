@@ -123,7 +123,7 @@ TEST_F(OgrenciFormu, LayoutInBothArchiveModesWithEveryTabPictured)
                                       "Anne", "Baba", "Gel./Git. Okul", "Zimmet", "Düşünceler"};
         ASSERT_EQ(f.sekmeler()->count(), 10);
         for (int i = 0; i < 10; ++i) EXPECT_EQ(f.sekmeler()->tabText(i), sayfalar.at(i));
-        for (const char* ad : {"Cmd_Kayit", "cmdCikis", "Cmd_Yeni_Kayit", "cmdSil", "Cmd_F10", "Cmd_Baslangic",
+        for (const char* ad : {"Cmd_Kayit", "cmdCikis", "Cmd_Yeni_Kayit", "Cmd_Sil", "Cmd_F10", "Cmd_Baslangic",
                                "Cmd_Bitis", "Adres_kopya_anne", "Adres_kopya_baba", "Adres_Veli"})
             EXPECT_NE(f.dugme(ad), nullptr) << ad;
         for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar", "frmWebCam"}) {
@@ -131,8 +131,8 @@ TEST_F(OgrenciFormu, LayoutInBothArchiveModesWithEveryTabPictured)
             EXPECT_TRUE(f.panel(ad)->isHidden()) << ad;
         }
         EXPECT_FALSE(f.dugme("Cmd_Kayit")->isEnabled());
-        EXPECT_EQ(f.dugme("cmdArsiveGonder")->isEnabled(), !arsiv);
-        EXPECT_EQ(f.dugme("cmdArsivdenGeriAl")->isEnabled(), arsiv);
+        EXPECT_EQ(f.dugme("CmdArsiv")->isEnabled(), !arsiv);
+        EXPECT_EQ(f.dugme("Cmd_Arsiv_Geri_Al")->isEnabled(), arsiv);
         EXPECT_EQ(f.findChild<QWidget*>("txtAyrilmaTarihi")->isHidden(), !arsiv);
         EXPECT_EQ(f.findChild<QWidget*>("txtAyrilmaNedeni")->isHidden(), !arsiv);
         EXPECT_TRUE(f.kutu("txtyatak2")->isHidden()) << "no marker file";
