@@ -270,6 +270,7 @@ void Frm_Ogr_Giris::kur()
     sstab_ = new QTabWidget;
     sstab_->setObjectName(QStringLiteral("SSTab1"));
     sstab_->installEventFilter(filtre_);
+    sstab_->tabBar()->installEventFilter(filtre_);
     sol->addWidget(sstab_, 1);
     const auto sayfa = [this](const QString& baslik) {
         auto* s = new QWidget;
@@ -801,7 +802,6 @@ void Frm_Ogr_Giris::ayrilmaTarihiDenetle()
 bool Frm_Ogr_Giris::kaydet()
 {
     if (!core::DegisiklikYetkisiVarmi(dugum_, this)) return false;
-    forms::Hourglass kum;
     KaydaAl(this, kayit_);
     const QString hata = KayitKomutuDenetle(kayit_, arsivModu());
     if (!hata.isEmpty()) {
@@ -809,7 +809,10 @@ bool Frm_Ogr_Giris::kaydet()
         return false;
     }
     KayitSonucu sonuc;
-    core::KomutCalistir(QStringLiteral("Kayıt"), [&] { sonuc = OgrenciKaydet(kayit_); });
+    core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
+        forms::Hourglass kum;
+        sonuc = OgrenciKaydet(kayit_);
+    });
     if (!sonuc.kaydedildi) {
         if (!sonuc.mesaj.isEmpty()) sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
         return false;
@@ -865,6 +868,13 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
             forms::tusIleIlerle(okulNoKutusu_, Qt::Key_Return);
             return true;
         }
+    } else if (sstab_ && nesne == sstab_->tabBar() && olay->type() == QEvent::KeyPress && sstab_->currentIndex() == 8) {
+        // The items page holds nothing to type into: a key on its tab goes
+        // on to the remarks.
+        auto* k = static_cast<QKeyEvent*>(olay);
+        forms::tusIleIlerle(sstab_->tabBar(), k->key(), k->modifiers());
+        sstab_->setCurrentIndex(9);
+        return true;
     } else if (nesne == sstab_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Move)) {
         for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar", "frmWebCam"})
             panel(QString::fromLatin1(ad))->setGeometry(sstab_->geometry().translated(sstab_->parentWidget()->mapTo(this, QPoint())));

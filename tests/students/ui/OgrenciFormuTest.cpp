@@ -542,6 +542,12 @@ TEST_F(OgrenciFormu, EnterInTheLastBoxOfAPageShowsTheNextPage)
         QCoreApplication::processEvents();
         EXPECT_EQ(f.sekmeler()->currentIndex(), sonraki) << ad;
     }
+    // A key on the tab of the items page goes on to the remarks.
+    f.sekmeler()->setCurrentIndex(8);
+    f.sekmeler()->tabBar()->setFocus();
+    QTest::keyClick(f.sekmeler()->tabBar(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.sekmeler()->currentIndex(), 9);
     // Elsewhere Enter stays on its page.
     f.sekmeler()->setCurrentIndex(1);
     f.kutu("txtSaglik(3)")->setFocus();
