@@ -351,6 +351,16 @@ QString NormalArsivdeNumaraVarMesaji()
                           "Bir Konaklik Numarasi Giriniz ....");
 }
 
+const std::vector<NumaraTablosu>& OgrenciNumaraTablolari()
+{
+    static const std::vector<NumaraTablosu> v = [] {
+        std::vector<NumaraTablosu> l;
+        for (const OgrenciTablosu& t : kOgrenciTablolari) l.push_back({QString::fromUtf16(t.ad), QString::fromUtf16(t.numara)});
+        return l;
+    }();
+    return v;
+}
+
 QString FotografDosyasi(qint64 konaklikNo, const QString& ogretimYili, const QString& arsivBayragi)
 {
     const QString klasor = arsivBayragi == QStringLiteral("A") ? QStringLiteral("/FotografArsiv/")

@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace students {
 
@@ -125,6 +126,16 @@ bool kayitsil(qint64 konaklikNo, QString* hata = nullptr);
 // naming the file when the copy failed; the old file then stays.
 bool FotografAktar(qint64 eskiNo, qint64 yeniNo, const QString& eskiYil, const QString& yeniYil,
                    const QString& eskiArsiv, const QString& yeniArsiv, bool fotografSil, QString* hata = nullptr);
+
+// The six tables that hang on a boarding number (OgrenciKonaklik,
+// OgrenciGenel, OgrenciDevamsizlik, EtutOgrencileri, ETUTDEVAM,
+// OgrenciZimmet), in the order the moves copy and delete them, each with
+// the column holding the number.
+struct NumaraTablosu {
+    QString tablo;
+    QString kolon;
+};
+const std::vector<NumaraTablosu>& OgrenciNumaraTablolari();
 
 // The photo file of a number in the folder of a year and mode, as it lies
 // on disk (found without regard to case) or where it would be made.

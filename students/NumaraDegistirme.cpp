@@ -19,17 +19,6 @@ namespace students {
 
 namespace {
 
-// The tables that hang on a boarding number, with the column holding it.
-struct NumaraKolonu {
-    const char16_t* tablo;
-    const char16_t* kolon;
-};
-constexpr NumaraKolonu kNumaraKolonlari[] = {
-    {u"OgrenciKonaklik", u"A_Ogr_Konaklik_No"}, {u"OgrenciGenel", u"Ogr_Konaklik_No"},
-    {u"OgrenciDevamsizlik", u"D_Ogr_Konaklik_No"}, {u"OgrenciZimmet", u"Z_Ogr_Konaklik_No"},
-    {u"EtutOgrencileri", u"Etud_Konaklik_No"},   {u"ETUTDEVAM", u"LNGOGRNO"},
-};
-
 struct Kimlik {
     qint64 no = 0;
     qint64 okulNo = 0;
@@ -82,19 +71,15 @@ bool kayitliKimlik(db::Database& v, qint64 no, Kimlik& k)
     return true;
 }
 
-bool tabloVar(db::Database& v, const char16_t* tablo) { return v.tableExists(QString::fromUtf16(tablo)); }
-
-// Whether any row of the file's number tables carries the number.
+// Whether any row of the file's number tables (with `yalnizAnaTablolar`
+// the boarding and general rows only) carries the number.
 bool numaraKullaniliyor(db::Database& v, qint64 no, bool yalnizAnaTablolar = false)
 {
     int i = 0;
-    for (const NumaraKolonu& n : kNumaraKolonlari) {
+    for (const NumaraTablosu& n : OgrenciNumaraTablolari()) {
         if (yalnizAnaTablolar && i++ >= 2) break;
-        if (!tabloVar(v, n.tablo)) continue;
-        if (!v.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2=?").arg(QString::fromUtf16(n.tablo), QString::fromUtf16(n.kolon)),
-                      {no})
-                 .isNull())
-            return true;
+        if (!v.tableExists(n.tablo)) continue;
+        if (!v.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2=?").arg(n.tablo, n.kolon), {no}).isNull()) return true;
     }
     return false;
 }
@@ -144,10 +129,9 @@ void dosyayiDegistir(YilDosyasi& f, const Kimlik& eski, const Kimlik& yeni)
     db::Transaction tx(f.v);
     if (f.numaraDegisir) {
         if (yeni.no != eski.no)
-            for (const NumaraKolonu& n : kNumaraKolonlari) {
-                if (!tabloVar(f.v, n.tablo)) continue;
-                const QString tablo = QString::fromUtf16(n.tablo), kolon = QString::fromUtf16(n.kolon);
-                f.v.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %2=?").arg(tablo, kolon), {yeni.no, eski.no},
+            for (const NumaraTablosu& n : OgrenciNumaraTablolari()) {
+                if (!f.v.tableExists(n.tablo)) continue;
+                f.v.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %2=?").arg(n.tablo, n.kolon), {yeni.no, eski.no},
                             db::FailOnError);
             }
         f.v.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Numarasi=?, Ogr_Adi=?, Ogr_Soyadi=? "
