@@ -1,5 +1,7 @@
 #include "attendance/ui/DevamEkranlari.h"
 
+#include "attendance/ui/frmTopluDevamsizlikIptali.h"
+
 
 #include <vector>
 
@@ -25,6 +27,7 @@ struct Kayit {
 
 // One line per screen: {name, own node, opener}.
 const std::vector<Kayit> kEkranlar = {
+    {u"frmTopluDevamsizlikIptali", u"O8", &Ac<frmTopluDevamsizlikIptali>},
 };
 
 const Kayit* Bul(const QString& ekran)
