@@ -3,6 +3,7 @@
 #include "core/Oturum.h"
 #include "students/UstYilaAktarma.h"
 #include "students/ui/Frm_Ogr_Giris.h"
+#include "students/ui/KayitBaglama.h"
 #include "students/ui/KomutPanelleri.h"
 
 #include <QGridLayout>
@@ -54,6 +55,8 @@ void UstYilPaneli::ac()
     kapatilanlar_.clear();
     QList<QWidget*> bekleyenler{form_->sekmeler(), form_->harfSeridi(), form_->kutu(QStringLiteral("txtKonaklik_No")),
                                 form_->kutu(QStringLiteral("txtOkul_No"))};
+    for (QWidget* w : KayitKontrolleri(form_))
+        if (!isAncestorOf(w)) bekleyenler << w;
     for (QPushButton* b : form_->findChildren<QPushButton*>())
         if (!isAncestorOf(b)) bekleyenler << b;
     for (QWidget* w : bekleyenler) {

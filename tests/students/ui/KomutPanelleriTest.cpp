@@ -130,6 +130,7 @@ TEST_F(KomutPanelleri, UstYilaAktarma)
     resim("Frame_Aktar");
     EXPECT_FALSE(form().sekmeler()->isEnabled());
     EXPECT_FALSE(dugme("Cmd_Sil")->isEnabled());
+    EXPECT_FALSE(kutu("w_ogr_adi")->isEnabled());
     EXPECT_EQ(kutu("txt(0)")->text(), "7");
     EXPECT_EQ(kutu("txt(6)")->text(), "101");
     EXPECT_EQ(kutu("txt(8)")->text(), "2027-2028");
@@ -139,6 +140,7 @@ TEST_F(KomutPanelleri, UstYilaAktarma)
     EXPECT_FALSE(panel("Frame_Aktar")->isVisible());
     EXPECT_TRUE(form().sekmeler()->isEnabled());
     EXPECT_TRUE(dugme("Cmd_Sil")->isEnabled());
+    EXPECT_TRUE(kutu("w_ogr_adi")->isEnabled());
     EXPECT_FALSE(dugme("Cmd_Arsiv_Geri_Al")->isEnabled());
     EXPECT_EQ(dugme("Cmd_Kayit")->isEnabled(), kayitAcik);
     db::Database sonraki = db::Database::open(core::YilDbYolu(QString(), "2027-2028"));
