@@ -1,7 +1,8 @@
 #include "attendance/ui/DevamEkranlari.h"
 
 #include "attendance/ui/frmTopluDevamsizlikIptali.h"
-
+#include "attendance/ui/Frm_yoklamafis.h"
+#include "attendance/ui/frM_Gunluk_Tabela_Yoklamasi.h"
 
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Kayit {
 // One line per screen: {name, own node, opener}.
 const std::vector<Kayit> kEkranlar = {
     {u"frmTopluDevamsizlikIptali", u"O8", &Ac<frmTopluDevamsizlikIptali>},
+    {u"Frm_yoklamafis", u"D6", &Ac<Frm_yoklamafis>},
+    {u"frM_Gunluk_Tabela_Yoklamasi", u"L16", &Ac<frM_Gunluk_Tabela_Yoklamasi>},
 };
 
 const Kayit* Bul(const QString& ekran)
