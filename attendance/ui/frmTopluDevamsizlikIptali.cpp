@@ -69,9 +69,9 @@ frmTopluDevamsizlikIptali::frmTopluDevamsizlikIptali(QString dugum, QWidget* par
     placeTwips(Numara_Gir, 120, 660, 1560, 315);
 
     auto* ogrFrame = new QGroupBox(QStringLiteral("Öğrenciler"), this);
-    placeTwips(ogrFrame, 120, 1560, 11280, 5040);
+    placeTwips(ogrFrame, 120, 1740, 11280, 4860);
     vaSpread2 = new grid::GridView(ogrFrame);
-    placeTwips(vaSpread2, 120, 260, 11040, 4660);
+    placeTwips(vaSpread2, 120, 260, 11040, 4480);
     grid::Grid& g = liste();
     rooms::ListeGridiniHazirla(g);
     const char* basliklar[12] = {"Seç", "Konaklik No", "Okul No", "Öğrenci Adı", "Öğrenci Soyadı", "Bina No",
