@@ -492,6 +492,10 @@ TEST_F(OgrenciFormu, ThreeStudentsEnteredOnEveryTabComeBackAsEntered)
         EXPECT_FALSE(g.dugme("Cmd_Kayit")->isEnabled());
         EXPECT_EQ(g.gecerliOgrenci(), 101 + s);
     }
+    for (int i : {0, 3, 4}) {
+        g.sekmeler()->setCurrentIndex(i);
+        resim(g, QStringLiteral("Frm_Ogr_Giris_ogrenci_%1").arg(i));
+    }
     // Saved again untouched, nothing changes.
     const QString once = alan(yil_, "SELECT Ogr_Dusunceler FROM OgrenciGenel WHERE Ogr_Konaklik_No=101");
     g.degisiklikYapildi();
