@@ -1,0 +1,62 @@
+#include "attendance/GunBazindaGiris.h"
+
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+
+namespace attendance {
+
+GunBazindaGiris::GunBazindaGiris(QString dugum) : dugum_(std::move(dugum)) {}
+
+void GunBazindaGiris::bosalt()
+{
+    y_ = GunYuklemesi();
+    if (depo_) depo_->bosalt();
+}
+
+QString GunBazindaGiris::listele(const GunListeIstegi& istek, const QDate& tarih, bool oglen)
+{
+    bosalt();
+    const core::Oturum& o = core::oturum();
+    const QString hata = OkulYiliTarihHatasi(tarih, o.OgretimYili);
+    if (!hata.isEmpty()) return hata;
+
+    // Each listing takes the file of the archive mode as it stands now.
+    depo_.emplace(DevamDeposu::ArsivModuDosyasi(), dugum_);
+    GunYuklemesi y;
+    y.tarih = tarih;
+    y.sira = core::OkulYiliGunSirasi(tarih, o.OgretimYili);
+    y.oglen = oglen && !o.TamGun;
+    y.ogrenciler = GunOgrencileriniListele(depo_->dosya(), istek);
+
+    QList<qint64> numaralar;
+    numaralar.reserve(y.ogrenciler.size());
+    for (const GunListeSatiri& s : y.ogrenciler) numaralar.push_back(s.konaklikNo);
+    depo_->yukle(numaralar, y.oglen ? DevamDeposu::Duzenlenen::Oglen : DevamDeposu::Duzenlenen::Sabah);
+    const DevamDeposu::Dizi hangi = y.oglen ? DevamDeposu::Dizi::Oglen : DevamDeposu::Dizi::Sabah;
+    y.kodlar.reserve(y.ogrenciler.size());
+    for (const GunListeSatiri& s : y.ogrenciler) y.kodlar.push_back(depo_->dizi(s.konaklikNo, hangi)->kod(y.sira));
+    y_ = std::move(y);
+    return {};
+}
+
+DevamsizlikToplamlari GunBazindaGiris::toplam(qint64 no) const
+{
+    if (!depo_ || !depo_->yuklu(no)) return {};
+    return depo_->toplam(no, core::oturum().TamGun, kGunSayimi);
+}
+
+bool GunBazindaGiris::kaydet(const QStringList& kodlar, QObject* sahip)
+{
+    if (!depo_ || y_.bos()) return true;
+    const DevamDeposu::Dizi hangi = y_.oglen ? DevamDeposu::Dizi::Oglen : DevamDeposu::Dizi::Sabah;
+    depo_->geriAl();
+    for (int i = 0; i < y_.ogrenciler.size() && i < kodlar.size(); ++i)
+        depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->yaz(y_.sira, kodlar[i]);
+    if (!depo_->kaydet(sahip)) return false;
+    for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);
+    return true;
+}
+
+db::Database* GunBazindaGiris::dosya() { return depo_ ? &depo_->dosya() : nullptr; }
+
+}  // namespace attendance

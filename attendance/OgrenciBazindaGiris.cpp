@@ -1,0 +1,84 @@
+#include "attendance/OgrenciBazindaGiris.h"
+
+#include "attendance/DevamDeposu.h"
+#include "attendance/GirisRutinleri.h"
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+#include "platform/sys/Prompter.h"
+
+namespace attendance {
+
+qint64 KonaklikNoOku(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    int n = 0;
+    while (n < t.size() && t[n] >= u'0' && t[n] <= u'9') ++n;
+    return n == 0 ? 0 : t.left(qMin(n, 18)).toLongLong();
+}
+
+OgrenciBazindaGiris::OgrenciBazindaGiris(QString dugum) : dugum_(std::move(dugum)) {}
+
+OgrenciBilgisi OgrenciBazindaGiris::OgrenciSatiriniDoldur(qint64 no) const
+{
+    db::Database v = DevamDeposu::KonaklikDosyasi();
+    OgrenciBilgisi b;
+    db::Recordset rs = v.query(QStringLiteral("SELECT Ogr_Sinif, Ogr_Adi, Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no});
+    if (!rs.eof()) {
+        b.bulundu = true;
+        b.sinif = rs.fields(0).asString();
+        b.adi = rs.fields(1).asString();
+        b.soyadi = rs.fields(2).asString();
+    }
+    return b;
+}
+
+QString OgrenciBazindaGiris::evciBandi(qint64 no) const
+{
+    db::Database v = DevamDeposu::KonaklikDosyasi();
+    return EvciDurumuGoster(v, no, EvciBandi::Diger);
+}
+
+OgrenciYili OgrenciBazindaGiris::yukle(qint64 no, bool oglen, int sira) const
+{
+    const bool tamGun = core::oturum().TamGun;
+    oglen = oglen && !tamGun;
+    DevamDeposu depo(DevamDeposu::KonaklikDosyasi(), dugum_);
+    depo.yukle({no}, DevamDeposu::Duzenlenen::Ikisi);
+    OgrenciYili y;
+    const GunDizisi& sabah = *depo.dizi(no, DevamDeposu::Dizi::Sabah);
+    const GunDizisi& ogle = *depo.dizi(no, DevamDeposu::Dizi::Oglen);
+    y.gosterilen = oglen ? ogle : sabah;
+    y.toplam = depo.toplam(no, tamGun, kOgrenciYilSayimi);
+    if (sira > 0) {
+        y.sabahKodu = sabah.kod(sira);
+        if (!tamGun) y.oglenKodu = ogle.kod(sira);
+    }
+    return y;
+}
+
+bool OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip) const
+{
+    const core::Oturum& o = core::oturum();
+    const QString hata = OkulYiliTarihHatasi(tarih, o.OgretimYili);
+    if (!hata.isEmpty()) {
+        sys::msgBox(hata, sys::vbOKOnly, sys::programTitle(), sahip);
+        return false;
+    }
+    const int sira = core::OkulYiliGunSirasi(tarih, o.OgretimYili);
+    QList<qint64> numaralar;
+    for (const OgrenciKodSatiri& s : satirlar)
+        if (const qint64 no = KonaklikNoOku(s.konaklik)) numaralar.push_back(no);
+    if (numaralar.isEmpty()) return true;
+
+    DevamDeposu depo(DevamDeposu::KonaklikDosyasi(), dugum_);
+    depo.yukle(numaralar, o.TamGun ? DevamDeposu::Duzenlenen::Sabah : DevamDeposu::Duzenlenen::Ikisi);
+    for (const OgrenciKodSatiri& s : satirlar) {
+        const qint64 no = KonaklikNoOku(s.konaklik);
+        if (no == 0) continue;
+        depo.dizi(no, DevamDeposu::Dizi::Sabah)->yaz(sira, s.sabah);
+        if (!o.TamGun) depo.dizi(no, DevamDeposu::Dizi::Oglen)->yaz(sira, s.oglen);
+    }
+    return depo.kaydet(sahip);
+}
+
+}  // namespace attendance

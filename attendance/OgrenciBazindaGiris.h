@@ -1,0 +1,63 @@
+#pragma once
+// The data work of the per-student roll-call entry: looking a typed
+// boarding number up, loading one student's year (the day-string shown on
+// the year grid, the ten totals and the codes of the chosen date) and saving
+// the codes typed for a date, student by student. It always works on the
+// year file KONAKLIK.MDB, whatever the archive mode. Loading writes nothing.
+
+#include "attendance/GunDizisi.h"
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+class QObject;
+
+namespace attendance {
+
+struct OgrenciBilgisi {
+    bool bulundu = false;   // OgrenciGenel holds the number
+    QString sinif, adi, soyadi;
+};
+
+// One student's year as a load shows it.
+struct OgrenciYili {
+    GunDizisi gosterilen;           // D_Sabah, or D_Oglen for the noon roll-call
+    DevamsizlikToplamlari toplam;   // both roll-calls in morning-and-noon mode
+    QString sabahKodu, oglenKodu;   // the codes at the chosen slot ("" when blank)
+};
+
+// A row of the student grid as the save reads it.
+struct OgrenciKodSatiri {
+    QString konaklik;   // column 1 as typed
+    QString sabah;      // column 5: the morning (whole-day) code
+    QString oglen;      // column 6: the noon code
+};
+
+// The boarding number of a typed text: its leading digits ("00123" is 123);
+// 0 when it does not start with a digit.
+qint64 KonaklikNoOku(const QString& metin);
+
+class OgrenciBazindaGiris {
+public:
+    explicit OgrenciBazindaGiris(QString dugum = QStringLiteral("D1"));
+
+    OgrenciBilgisi OgrenciSatiriniDoldur(qint64 no) const;
+    // The home-leave banner (empty for a permanent boarder).
+    QString evciBandi(qint64 no) const;
+    // Reads the student's roll-call row; `oglen`: the noon roll-call is shown
+    // (morning-and-noon mode only); `sira` 0 reads no codes.
+    OgrenciYili yukle(qint64 no, bool oglen, int sira) const;
+
+    // Saves the rows' codes at the date's slot: the date must lie in the
+    // school year (else its message), the write right of the node is asked,
+    // every numbered row is checked, then one transaction; rows without a
+    // number are skipped, and of two rows of one student the later wins.
+    // False (message shown, nothing written) when refused or failed.
+    bool kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip = nullptr) const;
+
+private:
+    QString dugum_;
+};
+
+}  // namespace attendance

@@ -1,0 +1,106 @@
+// The one-day roll-call entry on a year file of 500 boarders in
+// morning-and-noon mode, each with a general, boarding and roll-call row
+// whose two day-strings hold a code every few days: the listing of a day
+// with every student's code and the year's totals of every listed student
+// (target well under 300 ms), and the save of a changed code for all 500 in
+// one transaction (target under 200 ms).
+
+#include "attendance/GunBazindaGiris.h"
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/sys/DataRoot.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kOgrenci = 500;
+const QDate kGun(2026, 11, 16);
+
+QString dizi(int tohum)
+{
+    static const QString kodlar = QStringLiteral("dreİgncsfmı");
+    QString s(374, u' ');
+    for (int k = tohum % 7; k < 372; k += 7) s[k] = kodlar[(k + tohum) % kodlar.size()];
+    return s;
+}
+
+struct Yil {
+    QTemporaryDir kok;
+
+    Yil()
+    {
+        sys::DataRoot::setPath(kok.path());
+        core::Oturum& o = core::oturum();
+        o.ProgramKlasoru = kok.path();
+        o.KurumKodu = 1;
+        o.OgretimYili = QStringLiteral("2026-2027");
+        o.ArsivTuru = QStringLiteral("N");
+        o.TamGun = false;
+        o.YazmaYetkileri.insert(QStringLiteral("D3"), QStringLiteral("1"));
+        db::Database v = core::YilVeritabaniAc(QString());
+        core::YilVeritabaniAc(QStringLiteral("A")).close();
+        db::Transaction tx(v);
+        for (int no = 1; no <= kOgrenci; ++no) {
+            v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES (?,?,?,?)",
+                      {no, 1000 + no, QStringLiteral("Ad%1").arg(no), QStringLiteral("Soyad%1").arg(no)}, db::FailOnError);
+            v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_EvciDonus) VALUES (?,?)",
+                      {no, QString::number(no % 3)}, db::FailOnError);
+            v.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
+                      {no, dizi(no), dizi(no + 3)}, db::FailOnError);
+        }
+        tx.commit();
+    }
+};
+
+Yil& yil()
+{
+    static Yil y;
+    return y;
+}
+
+void BM_GunListesiVeToplamlar(benchmark::State& state)
+{
+    yil();
+    for (auto _ : state) {
+        attendance::GunBazindaGiris giris(QStringLiteral("D3"));
+        if (!giris.listele({}, kGun, false).isEmpty()) std::abort();
+        double toplam = 0;
+        for (const attendance::GunListeSatiri& s : giris.yuklenen().ogrenciler)
+            toplam += giris.toplam(s.konaklikNo).ToplamDevamsizlik();
+        if (giris.yuklenen().ogrenciler.size() != kOgrenci) std::abort();
+        benchmark::DoNotOptimize(toplam);
+    }
+}
+BENCHMARK(BM_GunListesiVeToplamlar)->Unit(benchmark::kMillisecond);
+
+void BM_GunKaydi500(benchmark::State& state)
+{
+    yil();
+    int tur = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        attendance::GunBazindaGiris giris(QStringLiteral("D3"));
+        giris.listele({}, kGun, false);
+        // Every iteration changes every student's code of the day.
+        const QStringList kodlar(kOgrenci, ++tur % 2 ? QStringLiteral("d") : QStringLiteral("r"));
+        state.ResumeTiming();
+        if (!giris.kaydet(kodlar)) std::abort();
+    }
+}
+BENCHMARK(BM_GunKaydi500)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
