@@ -11,8 +11,6 @@
 #include "platform/forms/CalendarBox.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/grid/GridView.h"
-#include "platform/grid/VbColor.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 
 #include <QEvent>
@@ -49,24 +47,14 @@ Devamsiz_Ogr_giris::Devamsiz_Ogr_giris(QString dugum, QWidget* parent)
         return l;
     };
 
-    Calendar1 = new forms::CalendarBox(this);
-    placeTwips(Calendar1, 120, 120, 3720, 2760);
-    Calendar1->setSelectedColor(grid::vbToColor(0x000080));
-    placeTwips(new QLabel(QStringLiteral(" İşlem Tarihi"), this), 120, 3000, 1320, 285);
-    islem_gun = new QLabel(this);
-    islem_ay = new QLabel(this);
-    islem_yil = new QLabel(this);
-    placeTwips(islem_gun, 1500, 3000, 480, 285);
-    placeTwips(islem_ay, 2040, 3000, 480, 285);
-    placeTwips(islem_yil, 2580, 3000, 720, 285);
-    for (QLabel* l : {islem_gun, islem_ay, islem_yil}) l->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
-
-    giristur = new QGroupBox(QStringLiteral("Devamsızlık Giriş Türü"), this);
-    placeTwips(giristur, 120, 3360, 3720, 660);
-    Option2 = new QRadioButton(QStringLiteral("Sabah"), giristur);
-    Option2->setGeometry(16, 20, 100, 20);
-    Option3 = new QRadioButton(QStringLiteral("Öğlen"), giristur);
-    Option3->setGeometry(130, 20, 100, 20);
+    paneli_ = TarihPaneliKur(this);
+    Calendar1 = paneli_.takvim;
+    islem_gun = paneli_.gun;
+    islem_ay = paneli_.ay;
+    islem_yil = paneli_.yil;
+    giristur = paneli_.giristur;
+    Option2 = paneli_.sabah;
+    Option3 = paneli_.ogle;
 
     w_fotograf = new QLabel(this);
     placeTwips(w_fotograf, 1200, 4140, 1500, 1920);
@@ -166,13 +154,9 @@ Devamsiz_Ogr_giris::Devamsiz_Ogr_giris(QString dugum, QWidget* parent)
     }
 
     girisTuru_ = 1;
-    Option2->setChecked(true);
-    giristur->setVisible(!o.TamGun);
     kayitliKoduGoster_ = true;
-    // Today, set from code: not a click.
-    const QDate bugun = sys::clock().today();
-    Calendar1->setDate(bugun);
-    tarihAyarla(bugun);
+    // Today is shown, set from code: not a click.
+    tarihAyarla(paneli_.tarih());
     Kayit_Tus->setEnabled(false);
     g.setActiveCell(1, kKonaklik);
 }
@@ -184,17 +168,10 @@ grid::Grid& Devamsiz_Ogr_giris::takvim() const { return *vaSpread2->grid(); }
 
 void Devamsiz_Ogr_giris::tarihAyarla(const QDate& gun)
 {
-    islem_gun->setText(QString::number(gun.day()));
-    islem_ay->setText(QString::number(gun.month()));
-    islem_yil->setText(QString::number(gun.year()));
+    paneli_.yaz(gun);
     // A date outside the school year selects no slot: no stored code is shown
     // for it, and the save refuses it.
     islemSirasi_ = core::OkulYiliGunSirasi(gun, core::oturum().OgretimYili);
-}
-
-QDate Devamsiz_Ogr_giris::islemTarihi() const
-{
-    return QDate(islem_yil->text().toInt(), islem_ay->text().toInt(), islem_gun->text().toInt());
 }
 
 void Devamsiz_Ogr_giris::takvimiBosalt()
@@ -409,7 +386,7 @@ bool Devamsiz_Ogr_giris::Kayit_Tus_Click()
     {
         forms::Hourglass kum;
         core::KomutCalistir(QStringLiteral("Kayit_Tus_Click"),
-                            [&] { kaydedildi = giris_.kaydet(islemTarihi(), satirlar, this); });
+                            [&] { kaydedildi = giris_.kaydet(paneli_.tarih(), satirlar, this); });
     }
     if (!kaydedildi) return false;
     Kayit_Tus->setEnabled(false);
@@ -442,10 +419,10 @@ void Devamsiz_Ogr_giris::changeEvent(QEvent* e)
 
 void Devamsiz_Ogr_giris::Calendar1_Click(const QDate& gun)
 {
-    if (gun == islemTarihi() && gun == islenenTarih_) return;
+    if (gun == paneli_.tarih() && gun == islenenTarih_) return;
     // The rows typed belong to the date shown so far.
     if (!Kayit_Sor()) {
-        Calendar1->setDate(islemTarihi());
+        Calendar1->setDate(paneli_.tarih());
         return;
     }
     islenenTarih_ = gun;

@@ -6,6 +6,7 @@
 // the year file KONAKLIK.MDB.
 
 #include "attendance/OgrenciBazindaGiris.h"
+#include "attendance/ui/GirisYardimcilari.h"
 #include "platform/forms/Dialog.h"
 
 class QGroupBox;
@@ -69,7 +70,6 @@ protected:
 
 private:
     void tarihAyarla(const QDate& gun);
-    QDate islemTarihi() const;
     void takvimiBosalt();
     void toplamlariBosalt();
     void gridiBosalt();
@@ -80,6 +80,7 @@ private:
     void hucreDegisti(grid::LeaveCellEvent* e);
 
     OgrenciBazindaGiris giris_;
+    TarihPaneli paneli_;
     grid::GridView* vaSpread1 = nullptr;
     grid::GridView* vaSpread2 = nullptr;
     int girisTuru_ = 1;

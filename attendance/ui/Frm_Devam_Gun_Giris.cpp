@@ -8,8 +8,6 @@
 #include "platform/forms/CalendarBox.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/grid/GridView.h"
-#include "platform/grid/VbColor.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 
 #include <QEvent>
@@ -34,31 +32,22 @@ Frm_Devam_Gun_Giris::Frm_Devam_Gun_Giris(QString dugum, QWidget* parent)
     : forms::Dialog(parent), giris_(std::move(dugum))
 {
     forms::Hourglass kum;
-    const core::Oturum& o = core::oturum();
     setWindowTitle(QStringLiteral("Gün Bazında Devamsızlık Girişi"));
     setClientSizeTwips(13680, 8040);
 
-    Calendar1 = new forms::CalendarBox(this);
-    placeTwips(Calendar1, 120, 120, 3720, 2760);
-    Calendar1->setSelectedColor(grid::vbToColor(0x000080));
-    auto etiket = [this](QWidget* ust, const QString& metin, double x, double y, double w, double h = 285) {
+    paneli_ = TarihPaneliKur(this);
+    Calendar1 = paneli_.takvim;
+    islem_gun = paneli_.gun;
+    islem_ay = paneli_.ay;
+    islem_yil = paneli_.yil;
+    giristur = paneli_.giristur;
+    Option2 = paneli_.sabah;
+    Option3 = paneli_.ogle;
+    auto etiket = [](QWidget* ust, const QString& metin, double x, double y, double w, double h = 285) {
         auto* l = new QLabel(metin, ust);
-        if (ust == this) placeTwips(l, x, y, w, h);
-        else l->setGeometry(int(x / 15), int(y / 15), int(w / 15), int(h / 15));
+        l->setGeometry(int(x / 15), int(y / 15), int(w / 15), int(h / 15));
         return l;
     };
-    etiket(this, QStringLiteral(" İşlem Tarihi"), 120, 3000, 1320);
-    islem_gun = etiket(this, QString(), 1500, 3000, 480);
-    islem_ay = etiket(this, QString(), 2040, 3000, 480);
-    islem_yil = etiket(this, QString(), 2580, 3000, 720);
-    for (QLabel* l : {islem_gun, islem_ay, islem_yil}) l->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
-
-    giristur = new QGroupBox(QStringLiteral("Devamsızlık Giriş Türü"), this);
-    placeTwips(giristur, 120, 3360, 3720, 660);
-    Option2 = new QRadioButton(QStringLiteral("Sabah"), giristur);
-    Option2->setGeometry(16, 20, 100, 20);
-    Option3 = new QRadioButton(QStringLiteral("Öğlen"), giristur);
-    Option3->setGeometry(130, 20, 100, 20);
 
     auto* frame3 = new QGroupBox(QStringLiteral("Sıralama Türü"), this);
     placeTwips(frame3, 120, 4140, 3720, 2820);
@@ -113,7 +102,8 @@ Frm_Devam_Gun_Giris::Frm_Devam_Gun_Giris(QString dugum, QWidget* parent)
     placeTwips(w_fotograf, 11550, 120, 1500, 1920);
     w_fotograf->setFrameShape(QFrame::Box);
     w_fotograf->setScaledContents(true);
-    lblEvciUyari = etiket(this, QString(), 11040, 2160, 2520, 660);
+    lblEvciUyari = new QLabel(this);
+    placeTwips(lblEvciUyari, 11040, 2160, 2520, 660);
     lblEvciUyari->setWordWrap(true);
     lblEvciUyari->setAlignment(Qt::AlignCenter);
     lblEvciUyari->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
@@ -146,13 +136,8 @@ Frm_Devam_Gun_Giris::Frm_Devam_Gun_Giris(QString dugum, QWidget* parent)
     connect(&g, &grid::Grid::gotFocus, this, [this] { liste().setShadowColor(0x96C8FF); });
     connect(&g, &grid::Grid::lostFocus, this, [this] { liste().setShadowColor(0xC0C0C0); });
 
-    // Today, set from code: not a click, so nothing is listed yet.
-    const QDate bugun = sys::clock().today();
-    Calendar1->setDate(bugun);
-    tarihEtiketleri(bugun);
+    // Today is shown, set from code: not a click, so nothing is listed yet.
     girisTuru_ = 1;
-    Option2->setChecked(true);
-    giristur->setVisible(!o.TamGun);
     sira_Konaklik->setChecked(true);
     siralamaDegisti();
     Cmd_Kayit->setEnabled(false);
@@ -177,18 +162,6 @@ void Frm_Devam_Gun_Giris::siralamaDegisti()
     Label16->setText(ad);
 }
 
-void Frm_Devam_Gun_Giris::tarihEtiketleri(const QDate& gun)
-{
-    islem_gun->setText(QString::number(gun.day()));
-    islem_ay->setText(QString::number(gun.month()));
-    islem_yil->setText(QString::number(gun.year()));
-}
-
-QDate Frm_Devam_Gun_Giris::islemTarihi() const
-{
-    return QDate(islem_yil->text().toInt(), islem_ay->text().toInt(), islem_gun->text().toInt());
-}
-
 void Frm_Devam_Gun_Giris::Command3_Click()
 {
     forms::Hourglass kum;
@@ -198,7 +171,7 @@ void Frm_Devam_Gun_Giris::Command3_Click()
     QString hata;
     const bool oglen = !core::oturum().TamGun && girisTuru_ == 2;
     core::KomutCalistir(QStringLiteral("Command3_Click"), [&] {
-        hata = giris_.listele({siralama(), w_baslangic->text(), w_bitis->text()}, islemTarihi(), oglen);
+        hata = giris_.listele({siralama(), w_baslangic->text(), w_bitis->text()}, paneli_.tarih(), oglen);
     });
     const GunYuklemesi& y = giris_.yuklenen();
     g.beginUpdate();
@@ -311,7 +284,7 @@ void Frm_Devam_Gun_Giris::changeEvent(QEvent* e)
 
 void Frm_Devam_Gun_Giris::Calendar1_Click(const QDate& gun)
 {
-    const QDate onceki = islemTarihi();
+    const QDate onceki = paneli_.tarih();
     // A click on a new day brings two notifications (the selection moved,
     // the day clicked): the day is listed once.
     if (gun == onceki && gun == islenenTarih_) return;
@@ -322,7 +295,7 @@ void Frm_Devam_Gun_Giris::Calendar1_Click(const QDate& gun)
         return;
     }
     islenenTarih_ = gun;
-    tarihEtiketleri(gun);
+    paneli_.yaz(gun);
     Command3_Click();
 }
 

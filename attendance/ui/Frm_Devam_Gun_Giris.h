@@ -10,6 +10,7 @@
 // codes asks the save question first.
 
 #include "attendance/GunBazindaGiris.h"
+#include "attendance/ui/GirisYardimcilari.h"
 #include "platform/forms/Dialog.h"
 
 class QGroupBox;
@@ -80,8 +81,6 @@ private:
     void fotografGoster(int satir);
     void siralamaDegisti();
     void toplamlariGoster(const DevamsizlikToplamlari& t);
-    void tarihEtiketleri(const QDate& gun);
-    QDate islemTarihi() const;
     GunSiralama siralama() const;
     void tusBasildi(grid::KeyPressEvent* e);
     void hucreDegisti(grid::LeaveCellEvent* e);
@@ -89,6 +88,7 @@ private:
     grid::GridView* vaSpread1 = nullptr;
     int girisTuru_ = 1;
     GunBazindaGiris giris_;
+    TarihPaneli paneli_;
     QDate islenenTarih_;   // the last day a calendar notification listed
     qint64 gosterilen_ = 0;
 };
