@@ -3,6 +3,7 @@
 #include "attendance/ui/Devamsiz_Ogr_giris.h"
 #include "attendance/ui/Frm_Devam_Gun_Giris.h"
 #include "attendance/ui/frmTopluDevamsizlikIptali.h"
+#include "attendance/ui/Frm_Devam_Toplu_Ogr_Giris.h"
 #include "attendance/ui/Frm_yoklamafis.h"
 #include "attendance/ui/frM_Gunluk_Tabela_Yoklamasi.h"
 
@@ -33,6 +34,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"Devamsiz_Ogr_giris", u"D1", &Ac<Devamsiz_Ogr_giris>},
     {u"Frm_Devam_Gun_Giris", u"D3", &Ac<Frm_Devam_Gun_Giris>},
     {u"frmTopluDevamsizlikIptali", u"O8", &Ac<frmTopluDevamsizlikIptali>},
+    {u"Frm_Devam_Toplu_Ogr_Giris", u"D2", &Ac<Frm_Devam_Toplu_Ogr_Giris>},
     {u"Frm_yoklamafis", u"D6", &Ac<Frm_yoklamafis>},
     {u"frM_Gunluk_Tabela_Yoklamasi", u"L16", &Ac<frM_Gunluk_Tabela_Yoklamasi>},
 };

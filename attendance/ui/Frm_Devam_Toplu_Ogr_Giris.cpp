@@ -1,0 +1,291 @@
+#include "attendance/ui/Frm_Devam_Toplu_Ogr_Giris.h"
+
+#include "attendance/GirisRutinleri.h"
+#include "core/GridYardimcilari.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/forms/CalendarBox.h"
+#include "platform/grid/GridView.h"
+#include "platform/grid/VbColor.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Prompter.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace attendance {
+
+namespace {
+// Caption, box index, in the order they stand.
+const std::pair<const char*, int> kToplamKutulari[11] = {
+    {"DEVSIZ.", 0}, {"RAPORLU", 1}, {"İZİNLİ", 2}, {"GEÇ", 3},     {"NÖBET.", 4}, {"CEZ. İZ.", 5},
+    {"SEVKLİ", 6},  {"FAAL.", 8},   {"MAZERET", 9}, {"EVCİ", 10}, {"ÖZÜRLÜ + ÖZÜRSÜZ", 7}};
+}  // namespace
+
+Frm_Devam_Toplu_Ogr_Giris::Frm_Devam_Toplu_Ogr_Giris(QString dugum, QWidget* parent) : forms::Dialog(parent)
+{
+    setWindowTitle(QStringLiteral("Devamsızlık Kodu Bazında Toplu Giriş"));
+    setClientSizeTwips(11760, 7860);
+    setKeyPreview(true);
+    const core::Oturum& o = core::oturum();
+
+    auto* FraOption = new QGroupBox(this);
+    placeTwips(FraOption, 120, 60, 3360, 900);
+    auto* kodEtiketi = new QLabel(QStringLiteral("Devamsızlık Kodunu Seçiniz "), FraOption);
+    placeTwips(kodEtiketi, 120, 120, 3000, 285);
+    CmbDevKodu = new QComboBox(FraOption);
+    placeTwips(CmbDevKodu, 120, 450, 3100, 315);
+    CmbDevKodu->addItems(DevamsizlikKodAdlari());
+    CmbDevKodu->setCurrentIndex(-1);
+
+    giristur = new QGroupBox(QStringLiteral("Devamsızlık Giriş Türü"), this);
+    placeTwips(giristur, 120, 1020, 3360, 660);
+    Op_Bir = new QRadioButton(QStringLiteral("Sabah"), giristur);
+    placeTwips(Op_Bir, 180, 300, 1400, 285);
+    Op_Iki = new QRadioButton(QStringLiteral("Öğle"), giristur);
+    placeTwips(Op_Iki, 1800, 300, 1400, 285);
+
+    Calendar1 = new forms::CalendarBox(this);
+    placeTwips(Calendar1, 120, 1740, 3360, 3000);
+    Calendar1->setSelectedColor(grid::vbToColor(0x000080));
+    auto* tarihCercevesi = new QGroupBox(QStringLiteral(" İşlem Tarihi"), this);
+    placeTwips(tarihCercevesi, 120, 4800, 3360, 660);
+    islem_gun = new QLabel(tarihCercevesi);
+    placeTwips(islem_gun, 240, 300, 600, 285);
+    islem_ay = new QLabel(tarihCercevesi);
+    placeTwips(islem_ay, 960, 300, 600, 285);
+    islem_yil = new QLabel(tarihCercevesi);
+    placeTwips(islem_yil, 1680, 300, 900, 285);
+
+    w_fotograf = new QLabel(this);
+    placeTwips(w_fotograf, 120, 5580, 1500, 1800);
+    w_fotograf->setFrameShape(QFrame::Box);
+    w_fotograf->setScaledContents(true);
+
+    auto* ogrenciler = new QGroupBox(QStringLiteral("Öğrenciler"), this);
+    placeTwips(ogrenciler, 3600, 60, 8040, 4800);
+    liste_ = new grid::GridView(ogrenciler);
+    placeTwips(liste_, 120, 300, 7800, 4380);
+    lblEvciUyari = new QLabel(this);
+    placeTwips(lblEvciUyari, 3600, 4920, 8040, 285);
+    lblEvciUyari->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold"));
+
+    auto* Frame1 = new QGroupBox(this);
+    placeTwips(Frame1, 1740, 5280, 9900, 1740);
+    for (int i = 0; i < 11; ++i) {
+        const auto& [baslik, kutu] = kToplamKutulari[i];
+        const double sol = 120 + (i % 6) * 1620, ust = 120 + (i / 6) * 780;
+        auto* e = new QLabel(QString::fromUtf8(baslik), Frame1);
+        placeTwips(e, sol, ust, i == 10 ? 3000 : 1500, 285);
+        Label12[kutu] = new QLabel(Frame1);
+        Label12[kutu]->setFrameShape(QFrame::Panel);
+        Label12[kutu]->setFrameShadow(QFrame::Sunken);
+        placeTwips(Label12[kutu], sol, ust + 300, 1100, 315);
+    }
+
+    Kayit_Tus = new QPushButton(QStringLiteral("K&ayıt (F2)"), this);
+    placeTwips(Kayit_Tus, 7560, 7200, 1980, 480);
+    CmdExit = new QPushButton(QStringLiteral("Çı&kış (Esc)"), this);
+    placeTwips(CmdExit, 9660, 7200, 1980, 480);
+    setEscapeButton(CmdExit);
+
+    grid::Grid& g = vaSpread1();
+    TopluGridiniHazirla(g);
+    const double genislikler[] = {11, 14, 14, 10, 10};
+    for (int c = kTsNo; c <= kTsKod; ++c) g.setColWidth(c, genislikler[c - 1]);
+    g.setAlignment(-1, kTsKod, grid::Align::Center);
+    g.setRowHeight(0, 24);
+
+    giristur->setVisible(!o.TamGun);
+    Op_Bir->setChecked(true);
+    Kayit_Tus->setEnabled(false);
+    Calendar1->setDate(sys::clock().today());
+    core::KomutCalistir(QStringLiteral("Form:Load"), [&] {
+        giris_ = std::make_unique<TopluKodGirisi>(DevamDeposu::ArsivModuDosyasi(), dugum, o.TamGun);
+    });
+    listeyiBaslat();
+
+    connect(Calendar1, &forms::CalendarBox::dayChosen, this, &Frm_Devam_Toplu_Ogr_Giris::tarihSecildi);
+    connect(Calendar1, &forms::CalendarBox::dateChanged, this, &Frm_Devam_Toplu_Ogr_Giris::tarihSecildi);
+    connect(Op_Bir, &QRadioButton::toggled, this, [this](bool secili) {
+        if (secili) girisTuruSecildi();
+    });
+    connect(Op_Iki, &QRadioButton::toggled, this, [this](bool secili) {
+        if (secili) girisTuruSecildi();
+    });
+    connect(Kayit_Tus, &QPushButton::clicked, this, [this] { Kaydet(); });
+    connect(CmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&g, &grid::Grid::changed, this, [this] { Kayit_Tus->setEnabled(true); });
+    connect(&g, &grid::Grid::keyDownEvent, this, [this, &g](grid::KeyDownEvent* e) {
+        if (e->vk == 13 && g.activeCol() == kTsNo) {
+            e->vk = 0;
+            g.setEditMode(false);
+            SatirEkle(g.activeRow());
+        } else if (e->vk == 0x72) {  // F3
+            e->vk = 0;
+            SatirSil();
+        }
+    });
+    connect(&g, &grid::Grid::leaveCell, this, [this, &g](grid::LeaveCellEvent* e) {
+        lblEvciUyari->setText(kEvciBelirsiz.toString());
+        if (!giris_ || e->newRow < 1) return;
+        const qint64 no = g.text(e->newRow, kTsNo).trimmed().toLongLong();
+        if (!g.text(e->newRow, kTsNo).trimmed().isEmpty()) lblEvciUyari->setText(giris_->EvciDurumu(no));
+    });
+    connect(&g, &grid::Grid::gotFocus, this, [&g] { core::SpreadOdakAldi(g, 0xFFDDA4); });
+    connect(&g, &grid::Grid::lostFocus, this, [&g] { core::SpreadOdakKaybetti(g); });
+}
+
+Frm_Devam_Toplu_Ogr_Giris::~Frm_Devam_Toplu_Ogr_Giris() = default;
+
+grid::Grid& Frm_Devam_Toplu_Ogr_Giris::vaSpread1() const
+{
+    return *liste_->grid();
+}
+
+bool Frm_Devam_Toplu_Ogr_Giris::hasUnsavedChanges() const
+{
+    return Kayit_Tus->isEnabled();
+}
+
+forms::SaveQuestion Frm_Devam_Toplu_Ogr_Giris::saveQuestion() const
+{
+    return {kKayitSorMetni.toString(), kKayitSorBasligi.toString(), sys::vbQuestion};
+}
+
+bool Frm_Devam_Toplu_Ogr_Giris::previewKey(QKeyEvent* event)
+{
+    // The caption promises F2 for the save.
+    if (event->key() == Qt::Key_F2) {
+        if (Kayit_Tus->isEnabled()) Kayit_Tus->click();
+        return true;
+    }
+    return forms::Dialog::previewKey(event);
+}
+
+QString Frm_Devam_Toplu_Ogr_Giris::secilenKod() const
+{
+    return DevamsizlikKodHarfi(CmbDevKodu->currentIndex(), core::oturum().TamGun);
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::listeyiBaslat()
+{
+    grid::Grid& g = vaSpread1();
+    g.setMaxRows(0);
+    g.setMaxRows(1);
+    islem_gun->setText(QString::number(Calendar1->day()));
+    islem_ay->setText(QString::number(Calendar1->month()));
+    islem_yil->setText(QString::number(Calendar1->year()));
+    if (giris_) giris_->listeyeBasla(Calendar1->date(), Op_Iki->isChecked() ? 2 : 1);
+    Kayit_Tus->setEnabled(false);
+    core::HucreyeGit(g, 1, kTsNo, true);
+}
+
+// The save question before the list is left; false when a refused save
+// keeps the screen on the list.
+bool Frm_Devam_Toplu_Ogr_Giris::listeyiBirak()
+{
+    const auto sonuc = Kayit_Sor(Kayit_Tus->isEnabled(), [this] { return Kaydet(); }, this);
+    return sonuc != KayitSorSonucu::KayitOlmadi;
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::tarihSecildi()
+{
+    if (!giris_ || Calendar1->date() == giris_->tarih()) return;
+    if (!listeyiBirak()) {
+        Calendar1->setDate(giris_->tarih());
+        return;
+    }
+    listeyiBaslat();
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::girisTuruSecildi()
+{
+    const int tur = Op_Iki->isChecked() ? 2 : 1;
+    if (!giris_ || tur == giris_->girisTuru()) return;
+    if (!listeyiBirak()) {
+        QRadioButton* eski = giris_->girisTuru() == 2 ? Op_Iki : Op_Bir;
+        const QSignalBlocker b1(Op_Bir), b2(Op_Iki);
+        eski->setChecked(true);
+        return;
+    }
+    listeyiBaslat();
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::SatirEkle(int satir)
+{
+    if (!giris_) return;
+    grid::Grid& g = vaSpread1();
+    w_fotograf->clear();
+    core::KomutCalistir(QStringLiteral("Ogrenci Bul"), [&] {
+        const TopluKodGirisi::Sonuc s = giris_->OgrenciBul(g, satir, secilenKod());
+        lblEvciUyari->setText(s.evci);
+        if (!s.eklendi) {
+            sys::msgBox(s.mesaj, sys::vbOKOnly, sys::programTitle(), this);
+            core::HucreyeGit(g, satir, kTsNo, true);
+            return;
+        }
+        toplamlariGoster(s.toplam);
+        FotografGetir(g.text(satir, kTsNo).trimmed().toLongLong());
+        g.setMaxRows(g.maxRows() + 1);
+        core::HucreyeGit(g, g.maxRows(), kTsNo, true);
+        Kayit_Tus->setEnabled(true);
+    });
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::SatirSil()
+{
+    grid::Grid& g = vaSpread1();
+    const int r = g.activeRow();
+    if (r < 1) return;
+    if (sys::msgBox(QStringLiteral("Bu satırı silmek istediğinizden emin misiniz?"),
+                    sys::vbOKCancel | sys::vbExclamation, QStringLiteral("Uyarı"), this) != sys::vbOK)
+        return;
+    if (g.maxRows() <= 1) {
+        for (int c = kTsNo; c <= kTsYuklu; ++c) g.setText(1, c, QString());
+    } else {
+        g.deleteRows(r, 1);
+    }
+}
+
+bool Frm_Devam_Toplu_Ogr_Giris::Kaydet()
+{
+    if (!giris_) return false;
+    bool kaydedildi = false;
+    core::KomutCalistir(QStringLiteral("General:Devamsizlik"),
+                        [&] { kaydedildi = giris_->Devamsizliklari_Kaydet(vaSpread1(), this); });
+    if (!kaydedildi) return false;
+    ToplamlariTemizle();
+    listeyiBaslat();
+    return true;
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::toplamlariGoster(const DevamsizlikToplamlari& t)
+{
+    const double degerler[11] = {t.Devamsiz, t.Raporlu, t.Izinli, 0,          t.Nobetci, t.Cezali,
+                                 t.Sevkli,   t.GecsizToplam(), t.Faaliyet, t.Mazeret, t.Evci};
+    for (int i = 0; i < 11; ++i) Label12[i]->setText(ToplamMetni(degerler[i]));
+    Label12[3]->setText(GecMetni(t.Gec, kFormSayimi));
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::ToplamlariTemizle()
+{
+    for (QLabel* l : Label12) l->clear();
+    w_fotograf->clear();
+}
+
+void Frm_Devam_Toplu_Ogr_Giris::FotografGetir(qint64 no)
+{
+    const QString yol = core::OgrenciFotografYolu(no);
+    QPixmap p;
+    if (QFileInfo::exists(yol) && p.load(yol)) w_fotograf->setPixmap(p);
+}
+
+}  // namespace attendance

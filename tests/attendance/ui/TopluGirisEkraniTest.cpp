@@ -1,0 +1,110 @@
+// The bulk entry screen driven as a user would: a code chosen, numbers
+// typed with Enter, the totals and banner, F3, the save with and without
+// the write right, and a changed date asking the save question first. With
+// KONAKLIK_ATTENDANCE_SHOTS set, the screen is saved as a picture there.
+
+#include "attendance/ui/Frm_Devam_Toplu_Ogr_Giris.h"
+#include "platform/forms/CalendarBox.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace attendance;
+
+namespace {
+
+class TopluGirisEkrani : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        saat_.setToday(QDate(2026, 10, 5));
+        core::oturum().YazmaYetkileri.insert("D2", "1");
+        db::Transaction tx(yil_);
+        for (int no = 1; no <= 3; ++no) {
+            yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES "
+                         "(?,?,'Ada',?)", {no, no + 100, QStringLiteral("Soyad%1").arg(no)}, db::FailOnError);
+            yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_EvciDonus) VALUES (?,?)",
+                         {no, no == 1 ? "1" : "0"}, db::FailOnError);
+        }
+        QString e(374, u' ');
+        e[kSira - 1] = u'E';
+        yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (1, ?)", {e}, db::FailOnError);
+        tx.commit();
+    }
+    void numara(Frm_Devam_Toplu_Ogr_Giris& f, qint64 no)
+    {
+        grid::Grid& g = f.vaSpread1();
+        g.setText(g.maxRows(), kTsNo, QString::number(no));
+        f.SatirEkle(g.maxRows());
+    }
+    QString sabahKodu(qint64 no)
+    {
+        return alan(yil_, "SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no}).mid(kSira - 1, 1);
+    }
+
+    static constexpr int kSira = 36;
+    sys::FakeClock saat_;
+    sys::ScopedClock saatKullan_{sys::setClock, saat_};
+    sys::ScriptedPrompter soru_;
+    sys::ScopedPrompter soruKullan_{sys::setPrompter, soru_};
+};
+
+TEST_F(TopluGirisEkrani, ACodeForSeveralStudentsIsSavedUnderTheRightOfTheNode)
+{
+    core::oturum().TamGun = false;
+    Frm_Devam_Toplu_Ogr_Giris f;
+    EXPECT_TRUE(f.giristur->isVisibleTo(&f));
+    EXPECT_FALSE(f.Kayit_Tus->isEnabled());
+    EXPECT_EQ(f.islem_gun->text(), "5");
+    f.CmbDevKodu->setCurrentIndex(1);  // "Devamsız": "d" in morning-and-noon mode
+    for (qint64 no : {1, 2, 3}) numara(f, no);
+    grid::Grid& g = f.vaSpread1();
+    ASSERT_EQ(g.maxRows(), 4);
+    EXPECT_EQ(g.text(1, kTsKod), "d");
+    EXPECT_EQ(g.text(3, kTsSoyadi), "Soyad3");
+    EXPECT_EQ(f.Label12[0]->text(), "0.0");
+    EXPECT_TRUE(f.Kayit_Tus->isEnabled());
+    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_SHOTS")) {
+        f.show();
+        QCoreApplication::processEvents();
+        f.grab().save(qEnvironmentVariable("KONAKLIK_ATTENDANCE_SHOTS") + "/Frm_Devam_Toplu_Ogr_Giris.png");
+    }
+
+    // F3 on row 3 after OK: the student leaves the list.
+    g.setActiveCell(3, kTsNo);
+    soru_.answerMessage(sys::vbOK);
+    f.SatirSil();
+    EXPECT_EQ(soru_.last().text, "Bu satırı silmek istediğinizden emin misiniz?");
+    ASSERT_EQ(g.maxRows(), 3);
+
+    // Without the right nothing is written and the list stays.
+    core::oturum().YazmaYetkileri.insert("D2", "0");
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_EQ(soru_.last().title, "Uyarı");
+    EXPECT_EQ(sabahKodu(1), "E");
+    EXPECT_EQ(g.maxRows(), 3);
+    EXPECT_TRUE(f.Kayit_Tus->isEnabled());
+
+    // With it: another date asks first; Yes saves under the date listed.
+    core::oturum().YazmaYetkileri.insert("D2", "1");
+    soru_.answerMessage(sys::vbYes);
+    f.Calendar1->setDate(QDate(2026, 10, 6));
+    emit f.Calendar1->dayChosen(QDate(2026, 10, 6));
+    EXPECT_EQ(soru_.last().text, "Değişiklikler Kaydedilsin Mi?");
+    EXPECT_EQ(sabahKodu(1), "d");
+    EXPECT_EQ(sabahKodu(2), "d");
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=3"), 0);
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(f.islem_gun->text(), "6");
+    EXPECT_FALSE(f.Kayit_Tus->isEnabled());
+}
+
+}  // namespace
