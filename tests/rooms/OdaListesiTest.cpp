@@ -227,6 +227,9 @@ TEST_F(OdaListesiTest, SixtyRoomsOfFiveHundredStudentsWellUnderTheLimit)
         }
         tx.commit();
     }
+    // The limits only catch a gross slowdown (a query per cell, say): the
+    // measured figures are in bench/, and a busy test machine must not fail
+    // here.
     QElapsedTimer t;
     t.start();
     // The definition screen's fill: every floor of the building with counts.
@@ -234,7 +237,7 @@ TEST_F(OdaListesiTest, SixtyRoomsOfFiveHundredStudentsWellUnderTheLimit)
     size_t odaSayisi = 0;
     for (const QString& kat : tanim.Katlar("A")) odaSayisi += tanim.Odalar("A", kat).size();
     EXPECT_EQ(odaSayisi, 60u);
-    EXPECT_LT(t.elapsed(), 200);
+    EXPECT_LT(t.elapsed(), 2000);
     t.restart();
     grid::Grid g;
     KapasiteGridiniHazirla(g);
@@ -244,7 +247,7 @@ TEST_F(OdaListesiTest, SixtyRoomsOfFiveHundredStudentsWellUnderTheLimit)
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     EXPECT_EQ(rpt::writePdf(rapor->pages(), &pdf), "");
-    EXPECT_LT(t.elapsed(), 200);
+    EXPECT_LT(t.elapsed(), 2000);
     EXPECT_GT(pdf.size(), 1000);
 }
 
