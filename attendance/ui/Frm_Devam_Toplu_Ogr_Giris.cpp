@@ -1,6 +1,7 @@
 #include "attendance/ui/Frm_Devam_Toplu_Ogr_Giris.h"
 
 #include "attendance/GirisRutinleri.h"
+#include "attendance/ui/GirisYardimcilari.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -32,53 +33,45 @@ const std::pair<const char*, int> kToplamKutulari[11] = {
 Frm_Devam_Toplu_Ogr_Giris::Frm_Devam_Toplu_Ogr_Giris(QString dugum, QWidget* parent) : forms::Dialog(parent)
 {
     setWindowTitle(QStringLiteral("Devamsızlık Kodu Bazında Toplu Giriş"));
-    setClientSizeTwips(11760, 7860);
+    setClientSizeTwips(12120, 7860);
     setKeyPreview(true);
     const core::Oturum& o = core::oturum();
 
+    // The date and the roll-call on the left, as on the other entry screens.
+    const TarihPaneli panel = TarihPaneliKur(this);
+    Calendar1 = panel.takvim;
+    islem_gun = panel.gun;
+    islem_ay = panel.ay;
+    islem_yil = panel.yil;
+    giristur = panel.giristur;
+    Op_Bir = panel.sabah;
+    Op_Iki = panel.ogle;
+    Op_Iki->setText(QStringLiteral("Öğle"));
+
     auto* FraOption = new QGroupBox(this);
-    placeTwips(FraOption, 120, 60, 3360, 900);
+    placeTwips(FraOption, 120, 4080, 3720, 900);
     auto* kodEtiketi = new QLabel(QStringLiteral("Devamsızlık Kodunu Seçiniz "), FraOption);
     placeTwips(kodEtiketi, 120, 120, 3000, 285);
     CmbDevKodu = new QComboBox(FraOption);
-    placeTwips(CmbDevKodu, 120, 450, 3100, 315);
+    placeTwips(CmbDevKodu, 120, 450, 3400, 315);
     CmbDevKodu->addItems(DevamsizlikKodAdlari());
     CmbDevKodu->setCurrentIndex(-1);
 
-    giristur = new QGroupBox(QStringLiteral("Devamsızlık Giriş Türü"), this);
-    placeTwips(giristur, 120, 1020, 3360, 660);
-    Op_Bir = new QRadioButton(QStringLiteral("Sabah"), giristur);
-    placeTwips(Op_Bir, 180, 300, 1400, 285);
-    Op_Iki = new QRadioButton(QStringLiteral("Öğle"), giristur);
-    placeTwips(Op_Iki, 1800, 300, 1400, 285);
-
-    Calendar1 = new forms::CalendarBox(this);
-    placeTwips(Calendar1, 120, 1740, 3360, 3000);
-    Calendar1->setSelectedColor(grid::vbToColor(0x000080));
-    auto* tarihCercevesi = new QGroupBox(QStringLiteral(" İşlem Tarihi"), this);
-    placeTwips(tarihCercevesi, 120, 4800, 3360, 660);
-    islem_gun = new QLabel(tarihCercevesi);
-    placeTwips(islem_gun, 240, 300, 600, 285);
-    islem_ay = new QLabel(tarihCercevesi);
-    placeTwips(islem_ay, 960, 300, 600, 285);
-    islem_yil = new QLabel(tarihCercevesi);
-    placeTwips(islem_yil, 1680, 300, 900, 285);
-
     w_fotograf = new QLabel(this);
-    placeTwips(w_fotograf, 120, 5580, 1500, 1800);
+    placeTwips(w_fotograf, 120, 5100, 1500, 1800);
     w_fotograf->setFrameShape(QFrame::Box);
     w_fotograf->setScaledContents(true);
 
     auto* ogrenciler = new QGroupBox(QStringLiteral("Öğrenciler"), this);
-    placeTwips(ogrenciler, 3600, 60, 8040, 4800);
+    placeTwips(ogrenciler, 3960, 60, 8040, 4800);
     liste_ = new grid::GridView(ogrenciler);
     placeTwips(liste_, 120, 300, 7800, 4380);
     lblEvciUyari = new QLabel(this);
-    placeTwips(lblEvciUyari, 3600, 4920, 8040, 285);
+    placeTwips(lblEvciUyari, 3960, 4920, 8040, 285);
     lblEvciUyari->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold"));
 
     auto* Frame1 = new QGroupBox(this);
-    placeTwips(Frame1, 1740, 5280, 9900, 1740);
+    placeTwips(Frame1, 1740, 5280, 10260, 1740);
     for (int i = 0; i < 11; ++i) {
         const auto& [baslik, kutu] = kToplamKutulari[i];
         const double sol = 120 + (i % 6) * 1620, ust = 120 + (i / 6) * 780;
@@ -91,9 +84,9 @@ Frm_Devam_Toplu_Ogr_Giris::Frm_Devam_Toplu_Ogr_Giris(QString dugum, QWidget* par
     }
 
     Kayit_Tus = new QPushButton(QStringLiteral("K&ayıt (F2)"), this);
-    placeTwips(Kayit_Tus, 7560, 7200, 1980, 480);
+    placeTwips(Kayit_Tus, 7920, 7200, 1980, 480);
     CmdExit = new QPushButton(QStringLiteral("Çı&kış (Esc)"), this);
-    placeTwips(CmdExit, 9660, 7200, 1980, 480);
+    placeTwips(CmdExit, 10020, 7200, 1980, 480);
     setEscapeButton(CmdExit);
 
     grid::Grid& g = vaSpread1();
@@ -103,10 +96,7 @@ Frm_Devam_Toplu_Ogr_Giris::Frm_Devam_Toplu_Ogr_Giris(QString dugum, QWidget* par
     g.setAlignment(-1, kTsKod, grid::Align::Center);
     g.setRowHeight(0, 24);
 
-    giristur->setVisible(!o.TamGun);
-    Op_Bir->setChecked(true);
     Kayit_Tus->setEnabled(false);
-    Calendar1->setDate(sys::clock().today());
     core::KomutCalistir(QStringLiteral("Form:Load"), [&] {
         giris_ = std::make_unique<TopluKodGirisi>(DevamDeposu::ArsivModuDosyasi(), dugum, o.TamGun);
     });
@@ -180,9 +170,7 @@ void Frm_Devam_Toplu_Ogr_Giris::listeyiBaslat()
     grid::Grid& g = vaSpread1();
     g.setMaxRows(0);
     g.setMaxRows(1);
-    islem_gun->setText(QString::number(Calendar1->day()));
-    islem_ay->setText(QString::number(Calendar1->month()));
-    islem_yil->setText(QString::number(Calendar1->year()));
+    TarihPaneli{Calendar1, islem_gun, islem_ay, islem_yil, giristur, Op_Bir, Op_Iki}.yaz(Calendar1->date());
     if (giris_) giris_->listeyeBasla(Calendar1->date(), Op_Iki->isChecked() ? 2 : 1);
     Kayit_Tus->setEnabled(false);
     core::HucreyeGit(g, 1, kTsNo, true);

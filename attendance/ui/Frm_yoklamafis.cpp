@@ -3,6 +3,7 @@
 #include "attendance/GunDizisi.h"
 #include "attendance/YoklamaFisi.h"
 #include "attendance/YoklamaFisiRaporu.h"
+#include "attendance/ui/GirisYardimcilari.h"
 #include "common/Frm_OnaySecimi.h"
 #include "common/OnayBloklari.h"
 #include "core/Hata.h"
@@ -28,39 +29,30 @@ constexpr int kOnaySayisi = 4;
 Frm_yoklamafis::Frm_yoklamafis(QString dugum, QWidget* parent) : forms::Dialog(parent), dugum_(std::move(dugum))
 {
     setWindowTitle(QStringLiteral("Günlük Yoklama Fişi"));
-    setClientSizeTwips(11640, 7980);
+    setClientSizeTwips(12000, 7980);
+
+    // The day and the roll-call on the left, as on the entry screens.
+    const TarihPaneli panel = TarihPaneliKur(this);
+    Calendar1 = panel.takvim;
+    islem_gun = panel.gun;
+    islem_ay = panel.ay;
+    islem_yil = panel.yil;
+    giristur = panel.giristur;
+    Option4 = panel.sabah;
+    Option3 = panel.ogle;
 
     auto* Frame2 = new QGroupBox(QStringLiteral("Yoklama Türü"), this);
-    placeTwips(Frame2, 120, 60, 3360, 960);
+    placeTwips(Frame2, 120, 4140, 3720, 960);
     Option2 = new QRadioButton(QStringLiteral("Sınıflara Göre"), Frame2);
     placeTwips(Option2, 180, 300, 3000, 285);
     Option1 = new QRadioButton(QStringLiteral("Bina-Kat-Oda 'ya Göre"), Frame2);
     placeTwips(Option1, 180, 600, 3000, 285);
 
-    giristur = new QGroupBox(QStringLiteral("Devamsızlık Giriş Türü"), this);
-    placeTwips(giristur, 120, 1080, 3360, 660);
-    Option4 = new QRadioButton(QStringLiteral("Sabah"), giristur);
-    placeTwips(Option4, 180, 300, 1400, 285);
-    Option3 = new QRadioButton(QStringLiteral("Öğlen"), giristur);
-    placeTwips(Option3, 1800, 300, 1400, 285);
-
-    Calendar1 = new forms::CalendarBox(this);
-    placeTwips(Calendar1, 120, 1800, 3360, 3000);
-
-    auto* tarihCercevesi = new QGroupBox(QStringLiteral(" İşlem Tarihi"), this);
-    placeTwips(tarihCercevesi, 120, 4860, 3360, 660);
-    islem_gun = new QLabel(tarihCercevesi);
-    placeTwips(islem_gun, 240, 300, 600, 285);
-    islem_ay = new QLabel(tarihCercevesi);
-    placeTwips(islem_ay, 960, 300, 600, 285);
-    islem_yil = new QLabel(tarihCercevesi);
-    placeTwips(islem_yil, 1680, 300, 900, 285);
-
     Cmd_Goster = new QPushButton(QStringLiteral("&Göster"), this);
-    placeTwips(Cmd_Goster, 120, 5640, 3360, 480);
+    placeTwips(Cmd_Goster, 120, 5280, 3720, 480);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Günlük Yoklama Fişi"), this);
-    placeTwips(Frame1, 3600, 60, 7920, 7140);
+    placeTwips(Frame1, 3960, 60, 7920, 7140);
     liste_ = new grid::GridView(Frame1);
     placeTwips(liste_, 120, 300, 7680, 6720);
 
@@ -83,9 +75,6 @@ Frm_yoklamafis::Frm_yoklamafis(QString dugum, QWidget* parent) : forms::Dialog(p
     g.setRowHeight(0, 46);
 
     Option2->setChecked(true);
-    Option4->setChecked(true);
-    giristur->setVisible(!core::oturum().TamGun);
-    Calendar1->setDate(sys::clock().today());
     tarihSecildi();
 
     connect(Calendar1, &forms::CalendarBox::dayChosen, this, &Frm_yoklamafis::tarihSecildi);
@@ -129,9 +118,7 @@ int Frm_yoklamafis::girisTuru() const
 
 void Frm_yoklamafis::tarihSecildi()
 {
-    islem_gun->setText(QString::number(Calendar1->day()));
-    islem_ay->setText(QString::number(Calendar1->month()));
-    islem_yil->setText(QString::number(Calendar1->year()));
+    TarihPaneli{Calendar1, islem_gun, islem_ay, islem_yil, giristur, Option4, Option3}.yaz(Calendar1->date());
     sonucuBosalt();
 }
 
