@@ -124,7 +124,9 @@ DevamsizlikToplamlari DevamDeposu::toplam(qint64 no, bool tamGun, const SayimKur
                   : Devamsizliklari_Topla({s->sabah.metin(), s->oglen.metin()}, kural);
 }
 
-bool DevamDeposu::kaydet(QObject* sahip)
+bool DevamDeposu::kaydet(QObject* sahip) { return kaydet(sahip, {}); }
+
+bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek)
 {
     const bool sabahYaz = SabahYazilir(duzenlenen_);
     const bool oglenYaz = OglenYazilir(duzenlenen_);
@@ -134,7 +136,7 @@ bool DevamDeposu::kaydet(QObject* sahip)
         if ((sabahYaz && s.sabah != s.yukluSabah) || (oglenYaz && s.oglen != s.yukluOglen))
             degisen.append(no);
     }
-    if (degisen.isEmpty())
+    if (degisen.isEmpty() && !ek)
         return true;
     if (!core::YazmaYetkisiniSor(dugum_, sahip))
         return false;
@@ -192,6 +194,8 @@ bool DevamDeposu::kaydet(QObject* sahip)
                                {y.oglen.metin(), y.no}, db::FailOnError);
             }
         }
+        if (ek)
+            ek(dosya_);
         tx.commit();
     } catch (const db::Error&) {
         sys::prompter().message(

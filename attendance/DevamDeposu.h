@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QObject;
 
@@ -76,6 +77,11 @@ public:
     // Saves the changed rows (see above); true when saved or nothing to save.
     // Messages go through the program's prompter, owned by `sahip`.
     bool kaydet(QObject* sahip = nullptr);
+    // The same, with writes of the caller's that belong to the same unit
+    // (computed totals of the saved rows): `ek` runs inside the transaction
+    // after the day-strings are written, also when no day-string changed; a
+    // failure in it rolls the whole save back.
+    bool kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek);
 
     db::Database& dosya() { return dosya_; }
     QString dosyaAdi() const;

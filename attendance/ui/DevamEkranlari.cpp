@@ -6,6 +6,9 @@
 #include "attendance/ui/Frm_Devam_Toplu_Ogr_Giris.h"
 #include "attendance/ui/Frm_yoklamafis.h"
 #include "attendance/ui/frM_Gunluk_Tabela_Yoklamasi.h"
+#include "attendance/ui/Frm_devamsizform.h"
+#include "attendance/ui/devamsiz_giris.h"
+
 
 #include <vector>
 
@@ -23,6 +26,19 @@ template <class Ekran>
     return {};
 }
 
+// The student's yearly grid, opened from the student form with its four
+// values; without a boarding number above 0 it opens nothing. Closed by its
+// exit button it asks the student form back to its first tab.
+QVariantMap DevamsizFormuAc(QWidget* sahip, const QString& dugum, const QVariantMap& girdiler)
+{
+    const std::optional<DevamsizFormGirdileri> g = DevamsizFormGirdileriOku(girdiler);
+    if (!g)
+        return {};
+    Frm_devamsizform f(*g, sahip, dugum);
+    f.exec();
+    return f.cikisDugmesiyle() ? QVariantMap{{QStringLiteral("ilkSekme"), true}} : QVariantMap{};
+}
+
 struct Kayit {
     QStringView ekran;
     QStringView dugum;
@@ -37,6 +53,8 @@ const std::vector<Kayit> kEkranlar = {
     {u"Frm_Devam_Toplu_Ogr_Giris", u"D2", &Ac<Frm_Devam_Toplu_Ogr_Giris>},
     {u"Frm_yoklamafis", u"D6", &Ac<Frm_yoklamafis>},
     {u"frM_Gunluk_Tabela_Yoklamasi", u"L16", &Ac<frM_Gunluk_Tabela_Yoklamasi>},
+    {u"devamsiz_giris", u"D9", &Ac<devamsiz_giris>},
+    {u"Frm_devamsizform", u"G1", &DevamsizFormuAc},
 };
 
 const Kayit* Bul(const QString& ekran)
