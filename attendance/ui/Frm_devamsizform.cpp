@@ -163,7 +163,7 @@ Frm_devamsizform::Frm_devamsizform(const DevamsizFormGirdileri& girdiler, QWidge
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
-    paneller_ = forms::addStatusPanels(StatusBar1, QList<int>(10, 1700));
+    paneller_ = forms::addStatusPanels(StatusBar1, QList<int>(10, 0));
     for (int i = 0; i < 10 && i < paneller_.size(); ++i) paneller_[i]->setText(Lejant()[i]);
     ana->addWidget(StatusBar1);
 

@@ -1,5 +1,5 @@
 // The year-grid entry screen and the student's yearly form driven as a user
-// would on the two-file fixture. With KONAKLIK_ATTENDANCE_SHOTS set, both
+// would on the two-file fixture. With KONAKLIK_STUDENTS_SHOTS set, both
 // screens are also saved as pictures there.
 
 #include "attendance/ui/Frm_devamsizform.h"
@@ -9,9 +9,9 @@
 #include "attendance/GirisRutinleri.h"
 #include "attendance/YilIzgarasi.h"
 #include "platform/grid/Grid.h"
-#include "platform/sys/ScriptedPrompter.h"
 #include "settings/Takvim.h"
-#include "tests/students/OgrenciFixture.h"
+#include "tests/students/EkranResmi.h"
+#include "tests/attendance/YilIzgarasiFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,57 +27,21 @@ const QString kFormSorusu = QStringLiteral("Devamsızlık Bilgilerini Kaydedecek
 const QString kGirisSorusu = QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?");
 const QString kYetkiYok = QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
 
-class YilIzgarasiEkran : public studenttest::OgrenciFixture {
+class YilIzgarasiEkran : public attendancetest::YilIzgarasiFixture {
 protected:
     void SetUp() override
     {
-        OgrenciFixture::SetUp();
-        core::oturum().YazmaYetkileri.insert(QStringLiteral("D9"), QStringLiteral("1"));
-        core::oturum().YazmaYetkileri.insert(QStringLiteral("G1"), QStringLiteral("1"));
-        core::oturum().TamGun = false;
-        ogrenci(3, "Ada", "Ak", "9-A");
-        ogrenci(4, "Bora", "Bal", "9-A");
+        YilIzgarasiFixture::SetUp();
+        ogrenci(yil_, 3, "Ada", "Ak", "9-A");
+        ogrenci(yil_, 4, "Bora", "Bal", "9-A");
         yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Evci, A_Ogr_EvciDonus) VALUES (4,'1','1')",
                      {}, db::FailOnError);
-        devam(3, metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}), metin({{1, u'd'}}));
-    }
-    void ogrenci(qint64 no, const QString& adi, const QString& soyadi, const QString& sinif)
-    {
-        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) "
-                     "VALUES (?,?,?,?,?)",
-                     {no, no + 100, adi, soyadi, sinif}, db::FailOnError);
-    }
-    void devam(qint64 no, const QString& sabah, const QString& oglen)
-    {
-        yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
-                     {no, sabah, oglen}, db::FailOnError);
-    }
-    QString dizi(qint64 no, const char* alan_)
-    {
-        return alan(yil_, QStringLiteral("SELECT %1 FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?").arg(alan_), {no});
-    }
-    static QString metin(std::initializer_list<std::pair<int, QChar>> kodlar)
-    {
-        QString t(374, u' ');
-        for (auto [sira, kod] : kodlar) t[sira - 1] = kod;
-        return t;
-    }
-    void resim(QWidget& w, const QString& ad)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QImage img = w.grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_SHOTS"))
-            img.save(qEnvironmentVariable("KONAKLIK_ATTENDANCE_SHOTS") + u'/' + ad + QStringLiteral(".png"));
+        devam(yil_, 3, metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}), metin({{1, u'd'}}));
     }
     static DevamsizFormGirdileri girdiler(qint64 no)
     {
         return {no, QString::number(no + 100), QStringLiteral("Ada"), QStringLiteral("Ak")};
     }
-
-    sys::ScriptedPrompter p_;
-    sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
 
 }  // namespace
@@ -156,14 +120,14 @@ TEST_F(YilIzgarasiEkran, FormKeysMenuAndCounts)
     // Saved: the morning string as the grid holds it, the earlier totals of both strings.
     f.Kayit_Tus_Click();
     EXPECT_FALSE(f.kayitAcik());
-    const QString sabah = dizi(3, "D_Sabah");
+    const QString sabah = dizi(yil_, 3, "D_Sabah");
     EXPECT_EQ(sabah.mid(31, 14), "   d i i .    ");
     EXPECT_EQ(sabah.mid(93, 2), "YD");
-    EXPECT_EQ(dizi(3, "D_Oglen"), metin({{1, u'd'}}));
+    EXPECT_EQ(dizi(yil_, 3, "D_Oglen"), metin({{1, u'd'}}));
     // d + d(noon) + d + D = 2.5 unexcused; I + R + i + i = 3.0 excused.
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Onceki_Ozursuz FROM OgrenciGenel WHERE Ogr_Konaklik_No=3"), "2.5");
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Onceki_Ozurlu FROM OgrenciGenel WHERE Ogr_Konaklik_No=3"), "3");
-    resim(f, QStringLiteral("Frm_devamsizform"));
+    studenttest::EkranResmi(f, QStringLiteral("Frm_devamsizform"));
 }
 
 TEST_F(YilIzgarasiEkran, FormCloseQuestionAndTheWriteRight)
@@ -187,7 +151,7 @@ TEST_F(YilIzgarasiEkran, FormCloseQuestionAndTheWriteRight)
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.kayitAcik());
     EXPECT_FALSE(f.cikisDugmesiyle());
-    EXPECT_EQ(dizi(3, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}));
+    EXPECT_EQ(dizi(yil_, 3, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}));
 
     // Cancel stays; with the right Yes saves and closes.
     p_.answerMessage(sys::vbCancel);
@@ -198,7 +162,7 @@ TEST_F(YilIzgarasiEkran, FormCloseQuestionAndTheWriteRight)
     f.Command2_Click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(f.cikisDugmesiyle());
-    EXPECT_EQ(dizi(3, "D_Sabah").at(34), QChar(u'r'));
+    EXPECT_EQ(dizi(yil_, 3, "D_Sabah").at(34), QChar(u'r'));
 }
 
 TEST_F(YilIzgarasiEkran, FormSwitchingTheRollCallOffersPendingEditsFirst)
@@ -212,7 +176,7 @@ TEST_F(YilIzgarasiEkran, FormSwitchingTheRollCallOffersPendingEditsFirst)
     EXPECT_EQ(f.izgara().text(1, 2), "d");  // the noon string
     EXPECT_EQ(f.izgara().text(2, 2), "");
     EXPECT_FALSE(f.kayitAcik());
-    EXPECT_EQ(dizi(3, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}));
+    EXPECT_EQ(dizi(yil_, 3, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}));
 }
 
 TEST_F(YilIzgarasiEkran, EntryScreenMarksTheCalendarListsAndLoadsOnChoice)
@@ -258,7 +222,7 @@ TEST_F(YilIzgarasiEkran, EntryScreenMarksTheCalendarListsAndLoadsOnChoice)
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik"), 1);  // loading made no row
     f.Onceki_Click();
     EXPECT_EQ(f.secilenNumara(), "3");
-    resim(f, QStringLiteral("devamsiz_giris"));
+    studenttest::EkranResmi(f, QStringLiteral("devamsiz_giris"));
 }
 
 TEST_F(YilIzgarasiEkran, EntryScreenSavePathsAreKeyedByTheLoadedStudentAndHalf)
@@ -278,7 +242,7 @@ TEST_F(YilIzgarasiEkran, EntryScreenSavePathsAreKeyedByTheLoadedStudentAndHalf)
     f.satiraGit(2);
     EXPECT_EQ(p_.records().back().text, kGirisSorusu);
     EXPECT_EQ(f.secilenNumara(), "4");
-    EXPECT_EQ(dizi(3, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}));
+    EXPECT_EQ(dizi(yil_, 3, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'R'}}));
 
     // The noon roll-call chosen with pending morning edits: Yes saves them
     // into the morning string, then the noon codes are shown.
@@ -291,7 +255,7 @@ TEST_F(YilIzgarasiEkran, EntryScreenSavePathsAreKeyedByTheLoadedStudentAndHalf)
     // The grid's "X" of dates that do not exist is stored with it.
     const QString sabah = metin({{1, u'd'}, {2, u'I'}, {3, u'R'}, {5, u'r'}, {31, u'X'}, {93, u'X'}, {184, u'X'},
                                  {185, u'X'}, {186, u'X'}, {248, u'X'}, {310, u'X'}});
-    EXPECT_EQ(dizi(3, "D_Sabah"), sabah);
+    EXPECT_EQ(dizi(yil_, 3, "D_Sabah"), sabah);
     EXPECT_EQ(g.text(1, 2), "d");
     EXPECT_EQ(g.text(1, 3), "");
     EXPECT_FALSE(f.kayitAcik());
@@ -305,15 +269,15 @@ TEST_F(YilIzgarasiEkran, EntryScreenSavePathsAreKeyedByTheLoadedStudentAndHalf)
     EXPECT_EQ(p_.records().back().text, kYetkiYok);
     EXPECT_TRUE(f.kayitAcik());
     EXPECT_EQ(g.text(1, 7), "e");
-    EXPECT_EQ(dizi(3, "D_Oglen"), metin({{1, u'd'}}));
+    EXPECT_EQ(dizi(yil_, 3, "D_Oglen"), metin({{1, u'd'}}));
 
     // With it, the noon string only; "X" cells of impossible dates are written as "X".
     core::oturum().YazmaYetkileri.insert(QStringLiteral("D9"), QStringLiteral("1"));
     f.Kayit_Tus_Click();
     EXPECT_FALSE(f.kayitAcik());
-    const QString oglen = dizi(3, "D_Oglen");
+    const QString oglen = dizi(yil_, 3, "D_Oglen");
     EXPECT_EQ(oglen.left(7), "d    e ");
     EXPECT_EQ(oglen.at(30), QChar(u'X'));
     EXPECT_EQ(oglen.size(), 374);
-    EXPECT_EQ(dizi(3, "D_Sabah"), sabah);
+    EXPECT_EQ(dizi(yil_, 3, "D_Sabah"), sabah);
 }
