@@ -13,6 +13,12 @@
 //      out: "ogrenciler": the ticked students in transfer order, each a map
 //           of "konaklikNo" (qlonglong), "adi", "soyadi"; absent when the
 //           picker was closed without a transfer.
+//  - "Frm_devamsizform" (one student's attendance year grid)
+//      in:  "konaklikNo" (qlonglong), "okulNo", "adi", "soyadi" (the student
+//           form's boxes, trimmed); the student form turns its tabs back to
+//           the first page when it has closed.
+//  - "Frm_Find_Ogrenci" (search of students across the past years)
+//      in and out: nothing.
 
 #include <QString>
 #include <QVariantMap>

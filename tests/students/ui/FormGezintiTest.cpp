@@ -68,6 +68,14 @@ protected:
                            f.kutu("w_ogr_soyadi")->text()}
             .join(u' ');
     }
+    // With KONAKLIK_STUDENTS_SHOTS set, the screen is also saved as a picture there.
+    static void resim(QWidget& w, const QString& ad)
+    {
+        if (!qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS")) return;
+        w.show();
+        QCoreApplication::processEvents();
+        w.grab().save(qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS") + u'/' + ad + QStringLiteral(".png"));
+    }
     static void tikla(Frm_Ogr_Giris& f, const char* dugme) { f.dugme(QString::fromLatin1(dugme))->click(); }
     static void yaz(QLineEdit* e, const QString& metin)
     {
@@ -193,10 +201,12 @@ TEST_F(FormGezintisi, SeciciVeHarfSeridi)
     secici.yanitla([](common::Frm_Ogr_Lst_Formu& s) {
         EXPECT_TRUE(common::ogrenciSecici().OgrFihrist);
         EXPECT_EQ(s.vaSpread1->grid()->maxRows(), 1);   // Bülent only
+        resim(s, QStringLiteral("Frm_Ogr_Lst_Formu_harf"));
         studenttest::SeciciYaniti::al(20)(s);
     });
     emit f.harfSeridi()->tabBarClicked(harf);
     EXPECT_EQ(ekran(f), "20 120 Dağ");
+    resim(f, QStringLiteral("Frm_Ogr_Giris_harf_B"));
     EXPECT_FALSE(common::ogrenciSecici().OgrFihrist);
     EXPECT_EQ(secici.acilan, 3);
     EXPECT_TRUE(secici.basliklar.last().contains(QStringLiteral("(B)")));
