@@ -9,6 +9,7 @@
 #include "attendance/GirisRutinleri.h"
 #include "attendance/YilIzgarasi.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
 #include "settings/Takvim.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/attendance/YilIzgarasiFixture.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 #include <QCoreApplication>
 #include <QMenu>
 
@@ -280,4 +282,45 @@ TEST_F(YilIzgarasiEkran, EntryScreenSavePathsAreKeyedByTheLoadedStudentAndHalf)
     EXPECT_EQ(oglen.at(30), QChar(u'X'));
     EXPECT_EQ(oglen.size(), 374);
     EXPECT_EQ(dizi(yil_, 3, "D_Sabah"), sabah);
+}
+
+TEST_F(YilIzgarasiEkran, RealKeysReachBothGridsThroughTheirViews)
+{
+    Frm_devamsizform f(girdiler(3));
+    f.show();
+    auto* v = f.findChild<grid::GridView*>(QStringLiteral("vaSpread1"));
+    ASSERT_NE(v, nullptr);
+    v->setFocus();
+    grid::Grid& g = f.izgara();
+    g.setActiveCell(2, 5);
+    QTest::keyClicks(v, QStringLiteral("D"));
+    EXPECT_EQ(g.text(2, 5), "d");
+    EXPECT_EQ(g.activeCol(), 6);
+    QTest::keyClick(v, Qt::Key_Left);
+    EXPECT_EQ(g.activeCol(), 5);
+    QTest::keyClick(v, Qt::Key_Backspace);
+    EXPECT_EQ(g.text(2, 5), "");
+    EXPECT_EQ(g.activeCol(), 5);
+    g.setActiveCell(12, 32);
+    QTest::keyClick(v, Qt::Key_Return);
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), 2);
+    EXPECT_TRUE(f.kayitAcik());
+    p_.answerMessage(sys::vbNo);
+    f.close();
+
+    devamsiz_giris d;
+    d.show();
+    d.cmdOgrenciGoster_Click();
+    d.satiraGit(1);
+    auto* v2 = d.findChild<grid::GridView*>(QStringLiteral("vaSpread2"));
+    ASSERT_NE(v2, nullptr);
+    v2->setFocus();
+    d.izgara().setActiveCell(1, 5);
+    QTest::keyClicks(v2, QStringLiteral("R"));
+    EXPECT_EQ(d.izgara().text(1, 5), "r");
+    EXPECT_EQ(d.izgara().activeCol(), 6);
+    EXPECT_TRUE(d.kayitAcik());
+    p_.answerMessage(sys::vbNo);
+    d.close();
 }
