@@ -10,7 +10,10 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include "platform/grid/GridView.h"
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,6 +108,21 @@ TEST_F(TopluGirisEkrani, ACodeForSeveralStudentsIsSavedUnderTheRightOfTheNode)
     EXPECT_EQ(g.maxRows(), 1);
     EXPECT_EQ(f.islem_gun->text(), "6");
     EXPECT_FALSE(f.Kayit_Tus->isEnabled());
+
+    // Typed into the grid and Enter, as a user does.
+    f.show();
+    auto* gorunum = f.findChild<grid::GridView*>();
+    gorunum->setFocus();
+    g.setActiveCell(1, kTsNo);
+    QCoreApplication::processEvents();
+    QWidget* hedef = QApplication::focusWidget() ? QApplication::focusWidget() : gorunum;
+    QTest::keyClicks(hedef, "2");
+    hedef = QApplication::focusWidget() ? QApplication::focusWidget() : gorunum;
+    QTest::keyClick(hedef, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.text(1, kTsSoyadi), "Soyad2") << soru_.last().text.toStdString();
+    EXPECT_EQ(g.text(1, kTsKod), "d");
+    EXPECT_EQ(g.activeRow(), 2);
 }
 
 }  // namespace
