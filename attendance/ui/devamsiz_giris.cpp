@@ -5,6 +5,7 @@
 #include "core/Degerler.h"
 #include "core/GridYardimcilari.h"
 #include "core/Oturum.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/grid/Grid.h"
 #include "settings/Takvim.h"
 #include "platform/grid/GridView.h"
@@ -88,6 +89,10 @@ devamsiz_giris::devamsiz_giris(const QString& dugum, QWidget* parent)
     fl->addWidget(txtBaslangicDeger, 2, 1);
     fl->addWidget(new QLabel(QStringLiteral(" Bitiş"), Frame3), 3, 0);
     fl->addWidget(txtBitisDeger, 3, 1);
+    txtBaslangicDeger->setObjectName(QStringLiteral("txtBaslangicDeger"));
+    txtBitisDeger->setObjectName(QStringLiteral("txtBitisDeger"));
+    // Enter and Down go on to the next box, Up back, as in every entry form.
+    forms::installEnterNavigation({txtBaslangicDeger, txtBitisDeger});
     cmdOgrenciGoster = new QPushButton(QStringLiteral("&Göster"), Frame3);
     fl->addWidget(cmdOgrenciGoster, 4, 1);
     sag->addWidget(Frame3);

@@ -18,7 +18,9 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace attendance;
@@ -322,5 +324,29 @@ TEST_F(YilIzgarasiEkran, RealKeysReachBothGridsThroughTheirViews)
     EXPECT_EQ(d.izgara().activeCol(), 6);
     EXPECT_TRUE(d.kayitAcik());
     p_.answerMessage(sys::vbNo);
+    d.close();
+}
+
+TEST_F(YilIzgarasiEkran, EntryScreenRangeBoxesMoveOnWithEnterAndArrows)
+{
+    devamsiz_giris d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    auto* bas = d.findChild<QLineEdit*>(QStringLiteral("txtBaslangicDeger"));
+    auto* bit = d.findChild<QLineEdit*>(QStringLiteral("txtBitisDeger"));
+    ASSERT_NE(bas, nullptr);
+    ASSERT_NE(bit, nullptr);
+    const auto bekle = [] { for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(); };
+    bas->setFocus();
+    bekle();
+    QTest::keyClick(bas, Qt::Key_Return);
+    bekle();
+    EXPECT_EQ(QApplication::focusWidget(), bit);
+    QTest::keyClick(bit, Qt::Key_Up);
+    bekle();
+    EXPECT_EQ(QApplication::focusWidget(), bas);
+    QTest::keyClick(bas, Qt::Key_Down);
+    bekle();
+    EXPECT_EQ(QApplication::focusWidget(), bit);
     d.close();
 }
