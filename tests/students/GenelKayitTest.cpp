@@ -1,5 +1,5 @@
 // The general row through the save and the show: what the form typed comes
-// back as the Parts show it, and what the user did not touch survives a
+// back as the form shows it, and what the user did not touch survives a
 // re-save byte for byte, however odd the stored value.
 #include "core/Oturum.h"
 #include "students/FormListeleri.h"
