@@ -1,0 +1,213 @@
+#include "attendance/ToplamDevamsizlik.h"
+
+#include "attendance/GunDizisi.h"
+#include "core/Tarih.h"
+
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace attendance {
+
+namespace {
+
+// List column of each kind, in the order of the counters.
+constexpr std::array<int, 10> kKolonlar = {6, 7, 8, 9, 10, 11, 12, 13, 14, 17};
+
+// Counter of a code letter (upper case 1, lower case 0.5); -1 for a letter
+// this list does not count.
+int Tur(QChar c, double& deger)
+{
+    static const QString kBuyuk = QStringLiteral("DRİGNCSFME");
+    static const QString kKucuk = QStringLiteral("drigncsfme");
+    int i = kBuyuk.indexOf(c);
+    if (i >= 0) {
+        deger = 1;
+        return i;
+    }
+    i = kKucuk.indexOf(c);
+    if (i >= 0) {
+        deger = 0.5;
+        return i;
+    }
+    return -1;
+}
+
+int GunSirasiOku(const QString& kutu)
+{
+    return core::GunSirasi(kutu.mid(3, 2).toInt(), kutu.left(2).toInt());
+}
+
+}  // namespace
+
+QString SayimMetni(double deger)
+{
+    if (!(deger > 0))
+        return QString();
+    // Halves and whole numbers only, so the shortest form is exact.
+    return QString::number(deger, 'g', 15);
+}
+
+QString DevamKoduAciklamasi(const QString& kod)
+{
+    static const QHash<QString, QString> kAciklamalar = {
+        {"D", "Tam Gün Devamsız"},   {"d", "Yarım Gün Devamsız"}, {"Y", "Yarım Gün Devamsız"},
+        {"y", "Yarım Gün Devamsız"}, {"İ", "Tam Gün İzinli"},     {"i", "Yarım Gün İzinli"},
+        {"R", "Tam Gün Raporlu"},    {"r", "Yarım Gün Raporlu"},  {"G", "Geç"},
+        {"g", "Sabahtan Geç"},       {"N", "Tam Gün Nöbetçi"},    {"n", "Yarım Gün Nöbetçi"},
+        {"C", "Tam Gün Cezalı"},     {"c", "Yarım Gün Cezalı"},   {"S", "Tam Gün Sevkli"},
+        {"s", "Yarım Gün Sevkli"},   {"F", "Tam Gün Faaliyet"},   {"f", "Yarım Gün Faaliyet"},
+        {"M", "Tam Gün Mazeret"},    {"m", "Yarım Gün Mazeret"},
+    };
+    return kAciklamalar.value(kod.trimmed());
+}
+
+GunAyYil SiradanGunAyYil(int sira, const QString& ogretimYili)
+{
+    if (sira < 1 || sira > core::kGunSayisi)
+        return {};
+    const int okulAyi = (sira - 1) / 31 + 1;
+    const int ay = okulAyi <= 4 ? okulAyi + 8 : okulAyi - 4;
+    const int gun = (sira - 1) % 31 + 1;
+    const QString yil = okulAyi <= 4 ? ogretimYili.left(4) : ogretimYili.right(4);
+    return {QStringLiteral("%1").arg(gun, 2, 10, QChar(u'0')), QStringLiteral("%1").arg(ay, 2, 10, QChar(u'0')), yil};
+}
+
+TarihHatasi DonemKutusunuDenetle(const QString& kutu, const QString& ogretimYili)
+{
+    if (kutu == kBosTarih || kutu.trimmed().isEmpty())
+        return {};
+    if (!core::TarihKontrol(kutu))
+        return {QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz."),
+                QStringLiteral("Yanlış Tarih"), true};
+    const QString y1 = ogretimYili.left(4), y2 = ogretimYili.right(4);
+    const QString yil = kutu.right(4);
+    const int ay = kutu.mid(3, 2).toInt();
+    if (yil != y1 && yil != y2)
+        return {QStringLiteral("Eğitim Yilı ile Listenin Alınacağı Yıl Aynı Değil"), {}, false};
+    if ((yil == y1 && ay <= 8) || (yil == y2 && ay > 8))
+        return {QStringLiteral("Listenin Alınacağı Ayı Eylül %1 ile Ağustos %2 Ayları Arasında Seçiniz ..").arg(y1, y2), {}, false};
+    return {};
+}
+
+GunAraligiSonucu DonemAraligi(const QString& baslangic, const QString& bitis, const QString& ogretimYili)
+{
+    GunAraligiSonucu s;
+    for (const QString* kutu : {&baslangic, &bitis}) {
+        s.hata = DonemKutusunuDenetle(*kutu, ogretimYili);
+        if (!s.hata.bos())
+            return s;
+    }
+    if (baslangic != kBosTarih && !baslangic.trimmed().isEmpty())
+        s.ilk = GunSirasiOku(baslangic);
+    if (bitis != kBosTarih && !bitis.trimmed().isEmpty())
+        s.son = GunSirasiOku(bitis);
+    if (s.ilk > s.son)
+        std::swap(s.ilk, s.son);
+    return s;
+}
+
+AyDonemi AyinDonemi(int ay, const QString& ogretimYili)
+{
+    const QString y1 = ogretimYili.left(4), y2 = ogretimYili.right(4);
+    const QString yil = ay >= 9 ? y1 : y2;
+    static constexpr std::array<int, 13> kSonGun = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    int son = kSonGun.at(std::clamp(ay, 1, 12));
+    // The plain rule of four: the school year's second year decides.
+    if (ay == 2 && (y1.toInt() + 1) % 4 == 0)
+        son = 29;
+    const QString aa = QStringLiteral("%1").arg(ay, 2, 10, QChar(u'0'));
+    return {QStringLiteral("01.%1.%2").arg(aa, yil), QStringLiteral("%1.%2.%3").arg(son).arg(aa, yil)};
+}
+
+Sayim DevamsizliklariSay(const QList<ToplamOgrenci>& ogrenciler, int ilk, int son, const QString& ogretimYili,
+                         QList<QStringList> liste)
+{
+    Sayim s;
+    const int alt = std::max(1, std::min(ilk, son));
+    const int ust = std::max(ilk, son);
+    for (int n = 0; n < ogrenciler.size(); ++n) {
+        const ToplamOgrenci& o = ogrenciler.at(n);
+        std::array<double, 10> sayac{};
+        const int bitis = static_cast<int>(std::min<qsizetype>(ust, o.dizi.size()));
+        for (int k = alt; k <= bitis; ++k) {
+            const QString kod = GunKodu(o.dizi, k);
+            if (kod.isEmpty())
+                continue;
+            double deger = 0;
+            const int tur = Tur(kod.at(0), deger);
+            if (tur < 0)
+                continue;
+            sayac[tur] += deger;
+            s.gunler.append({n + 1, SiradanGunAyYil(k, ogretimYili).metin(), DevamKoduAciklamasi(kod)});
+        }
+        if (liste.size() <= n)
+            liste.append(QStringList());
+        QStringList& satir = liste[n];
+        while (satir.size() < kListeKolonSayisi)
+            satir.append(QString());
+        satir[3] = SayimMetni(o.oncekiOzursuz);
+        satir[4] = SayimMetni(o.oncekiOzurlu);
+        double toplam = 0;
+        for (size_t i = 0; i < kKolonlar.size(); ++i) {
+            satir[kKolonlar[i] - 1] = SayimMetni(sayac[i]);
+            toplam += sayac[i];
+        }
+        satir[14] = SayimMetni(toplam);
+    }
+    s.liste = std::move(liste);
+    return s;
+}
+
+QList<QStringList> DetayTablosunuDoldur(const QList<QStringList>& liste, const QList<SayimGunu>& gunler)
+{
+    QList<QStringList> detay;
+    detay.reserve(liste.size() + gunler.size());
+    for (int i = 0; i < liste.size(); ++i) {
+        QStringList satir = liste.at(i).mid(0, kListeKolonSayisi);
+        while (satir.size() < kListeKolonSayisi)
+            satir.append(QString());
+        satir.append(QStringLiteral("0"));
+        detay.append(satir);
+        for (const SayimGunu& gun : gunler) {
+            if (gun.satir != i + 1)
+                continue;
+            QStringList d(kDetayKolonSayisi);
+            d[1] = gun.tarih;
+            d[2] = gun.aciklama;
+            d[17] = QStringLiteral("1");
+            detay.append(d);
+        }
+    }
+    return detay;
+}
+
+QList<ToplamOgrenci> ToplamVerileriniOku(db::Database& dosya, const QList<qint64>& numaralar, Gun gun)
+{
+    static const QString kGenel = QStringLiteral(
+        "SELECT Ogr_Onceki_Ozursuz, Ogr_Onceki_Ozurlu FROM OgrenciGenel WHERE Ogr_Konaklik_No=?");
+    const QString kDevam = gun == Gun::Oglen
+                               ? QStringLiteral("SELECT D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?")
+                               : QStringLiteral("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?");
+    QList<ToplamOgrenci> sonuc;
+    sonuc.reserve(numaralar.size());
+    db::Transaction tx(dosya, db::Transaction::Read);
+    for (const qint64 no : numaralar) {
+        ToplamOgrenci o;
+        o.no = no;
+        db::Recordset g = dosya.query(kGenel, {no});
+        if (!g.eof()) {
+            o.oncekiOzursuz = g.fields(0).value().asDouble();
+            o.oncekiOzurlu = g.fields(1).value().asDouble();
+        }
+        db::Recordset d = dosya.query(kDevam, {no});
+        if (!d.eof())
+            o.dizi = d.fields(0).value().asString();
+        sonuc.append(o);
+    }
+    tx.commit();
+    return sonuc;
+}
+
+}  // namespace attendance
