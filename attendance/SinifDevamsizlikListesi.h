@@ -1,0 +1,61 @@
+#pragma once
+// The class attendance list: the classes of the year file, the students of
+// the ticked classes, and per ticked student the ten kinds of roll-call
+// codes over the whole school year with the absences carried over from the
+// previous school. Reading only; nothing here writes to any file.
+//
+// The list always reads the current year's normal file (KONAKLIK.MDB),
+// whatever the archive mode. A failing query raises db::DbError; the caller
+// reports it and prints nothing.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace attendance {
+
+// The order of the student list; the class always comes first.
+enum class SinifSiralama { Numara, Soyad, Ad };
+
+// One row of the student list.
+struct SinifOgrencisi {
+    QString adSoyad;   // first name, one blank, surname
+    QString sinif;     // the class text
+    double no = 0;     // the boarding number (0 when it is not numeric)
+    bool operator==(const SinifOgrencisi&) const = default;
+};
+
+// The distinct class texts (Null reads as the empty text), in the order the
+// file returns them.
+QStringList SinifDevamSiniflari(db::Database& v);
+
+// The students whose class text is one of `siniflar` (compared as stored:
+// the empty text does not match a Null class), in class order and then by
+// the chosen key. The class texts are bound, never spliced.
+std::vector<SinifOgrencisi> SinifDevamOgrencileri(db::Database& v, const QStringList& siniflar,
+                                                  SinifSiralama siralama);
+
+// The list grid carries 18 columns per student, by these numbers.
+constexpr int kListeSutunSayisi = 18;
+constexpr int kSinifListeKolonSayisi = kListeSutunSayisi;
+enum SinifListeSutunu {
+    kOncekiOzursuz = 4, kOncekiOzurlu = 5,
+    kDevamsiz = 6, kRaporlu = 7, kIzinli = 8, kGec = 9, kNobetci = 10, kCezali = 11,
+    kSevkli = 12, kFaaliyet = 13, kMazeret = 14, kToplam = 15, kEvci = 17, kOgrenciSatiri = 18
+};
+
+// One line of the list: the cells of columns 1..18 (index 0 unused); a
+// count of 0 is the empty text, others print locale-free ("3", "2.5").
+using SinifListeSatiri = std::array<QString, kListeSutunSayisi + 1>;
+
+// The line of one student: `ogrenciSatiri` is its row in the student list
+// (column 18), `no` its boarding number. `oglen` reads D_Oglen instead of
+// D_Sabah (only in morning-and-noon mode). A missing general row leaves the
+// carried-over columns empty; a missing roll-call row or a Null day-string
+// leaves the counts empty.
+SinifListeSatiri SinifDevamSatiri(db::Database& v, int ogrenciSatiri, double no, bool oglen);
+
+}  // namespace attendance
