@@ -1,5 +1,6 @@
 #include "attendance/ToplamDevamsizlik.h"
 
+#include "attendance/DevamDefteriSayimi.h"
 #include "attendance/GunDizisi.h"
 #include "core/Tarih.h"
 
@@ -40,14 +41,6 @@ int GunSirasiOku(const QString& kutu)
 }
 
 }  // namespace
-
-QString SayimMetni(double deger)
-{
-    if (!(deger > 0))
-        return QString();
-    // Halves and whole numbers only, so the shortest form is exact.
-    return QString::number(deger, 'g', 15);
-}
 
 QString DevamKoduAciklamasi(const QString& kod)
 {
@@ -147,14 +140,14 @@ Sayim DevamsizliklariSay(const QList<ToplamOgrenci>& ogrenciler, int ilk, int so
         QStringList& satir = liste[n];
         while (satir.size() < kListeKolonSayisi)
             satir.append(QString());
-        satir[3] = SayimMetni(o.oncekiOzursuz);
-        satir[4] = SayimMetni(o.oncekiOzurlu);
+        satir[3] = DefterSayisi(o.oncekiOzursuz);
+        satir[4] = DefterSayisi(o.oncekiOzurlu);
         double toplam = 0;
         for (size_t i = 0; i < kKolonlar.size(); ++i) {
-            satir[kKolonlar[i] - 1] = SayimMetni(sayac[i]);
+            satir[kKolonlar[i] - 1] = DefterSayisi(sayac[i]);
             toplam += sayac[i];
         }
-        satir[14] = SayimMetni(toplam);
+        satir[14] = DefterSayisi(toplam);
     }
     s.liste = std::move(liste);
     return s;

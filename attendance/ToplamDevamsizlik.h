@@ -13,7 +13,8 @@
 // lower-case one 0.5 (lates too). "İ" (U+0130) and "i" are leave; "I", "ı",
 // "Y", "y" and every other character add nothing and give no day row. The
 // total is the sum of the ten kinds; the absences carried over from the
-// previous school are shown but not part of it.
+// previous school are shown but not part of it. Counts print as the
+// yearly sheet prints them (DefterSayisi): 3 -> "3", 2.5 -> "2.5", 0 -> "".
 
 #include "platform/db/Database.h"
 
@@ -24,10 +25,6 @@
 #include <optional>
 
 namespace attendance {
-
-// A count as the lists print it, whatever the locale: 3 -> "3",
-// 2.5 -> "2.5", 0 (or less) -> "".
-QString SayimMetni(double deger);
 
 // Description of one roll-call code (trimmed first); "" for a blank, "E",
 // "e" and every code the list does not describe.

@@ -153,15 +153,6 @@ TEST(ToplamDevamsizlik, Aciklamalar)
     EXPECT_EQ(DevamKoduAciklamasi("G"), "Geç");
 }
 
-TEST(ToplamDevamsizlik, SayimMetni)
-{
-    EXPECT_EQ(SayimMetni(3), "3");
-    EXPECT_EQ(SayimMetni(2.5), "2.5");
-    EXPECT_EQ(SayimMetni(0.5), "0.5");
-    EXPECT_EQ(SayimMetni(0), "");
-    EXPECT_EQ(SayimMetni(186), "186");
-}
-
 TEST(ToplamDevamsizlik, DonemKutulari)
 {
     const QString ayHatasi = QStringLiteral("Listenin Alınacağı Ayı Eylül 2026 ile Ağustos 2027 Ayları Arasında Seçiniz ..");
