@@ -1,32 +1,8 @@
 #include "attendance/SinifDevamsizlikListesi.h"
 
-#include "attendance/GunDizisi.h"
 #include "core/Degerler.h"
 
 namespace attendance {
-
-namespace {
-
-// Locale-free, whole numbers without decimals, halves with one: "3", "2.5";
-// 0 (and below) is the empty cell.
-QString hucre(double deger)
-{
-    return deger > 0 ? QString::number(deger, 'g', 15) : QString();
-}
-
-// The ten kinds of the list: upper case adds 1, its lower case 0.5, compared
-// as whole characters ("İ" is U+0130; "I", "ı", "Y", "y" count nothing).
-struct Tur {
-    char16_t buyuk, kucuk;
-    int sutun;
-};
-constexpr Tur kTurler[] = {
-    {u'D', u'd', kDevamsiz}, {u'R', u'r', kRaporlu}, {u'\u0130', u'i', kIzinli}, {u'G', u'g', kGec},
-    {u'N', u'n', kNobetci},  {u'C', u'c', kCezali},  {u'S', u's', kSevkli},      {u'F', u'f', kFaaliyet},
-    {u'M', u'm', kMazeret},  {u'E', u'e', kEvci},
-};
-
-}  // namespace
 
 QStringList SinifDevamSiniflari(db::Database& v)
 {
@@ -59,41 +35,18 @@ std::vector<SinifOgrencisi> SinifDevamOgrencileri(db::Database& v, const QString
     return ogrenciler;
 }
 
-SinifListeSatiri SinifDevamSatiri(db::Database& v, int ogrenciSatiri, double no, bool oglen)
+QList<QStringList> SinifDevamListesi(db::Database& v, const QList<int>& ogrenciSatirlari,
+                                     const QList<qint64>& numaralar, Gun gun, const QString& ogretimYili)
 {
-    SinifListeSatiri satir;
-    satir[kOgrenciSatiri] = QString::number(ogrenciSatiri);
-
-    db::Recordset genel = v.query(
-        u"SELECT Ogr_Onceki_Ozursuz, Ogr_Onceki_Ozurlu FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {qint64(no)});
-    if (!genel.eof()) {
-        satir[kOncekiOzursuz] = hucre(core::N_TVAL(genel.fields(0).toVariant()));
-        satir[kOncekiOzurlu] = hucre(core::N_TVAL(genel.fields(1).toVariant()));
+    // The whole school year: 1 September to 31 August.
+    Sayim sayim = DevamsizliklariSay(ToplamVerileriniOku(v, numaralar, gun), 1, 372, ogretimYili);
+    for (int i = 0; i < sayim.liste.size(); ++i) {
+        QStringList& satir = sayim.liste[i];
+        while (satir.size() < kSinifListeKolonSayisi) satir << QString();
+        satir[0] = satir[1] = satir[2] = QString();  // the list names students by their row only
+        satir[kSinifListeKolonSayisi - 1] = QString::number(ogrenciSatirlari.value(i));
     }
-
-    // The column is one of two fixed names, never a value from outside.
-    const QString sql = oglen ? QStringLiteral("SELECT D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?")
-                              : QStringLiteral("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?");
-    db::Recordset devam = v.query(sql, {qint64(no)});
-    if (devam.eof()) return satir;
-    const QString dizi = devam.fields(0).asString();
-
-    double sayilar[kListeSutunSayisi + 1] = {};
-    for (int sira = 1; sira <= 372; ++sira) {
-        const QString kod = GunKodu(dizi, sira);
-        if (kod.size() != 1) continue;
-        for (const Tur& t : kTurler) {
-            if (kod.at(0) == QChar(t.buyuk)) sayilar[t.sutun] += 1;
-            else if (kod.at(0) == QChar(t.kucuk)) sayilar[t.sutun] += 0.5;
-        }
-    }
-    double toplam = 0;
-    for (const Tur& t : kTurler) {
-        satir[t.sutun] = hucre(sayilar[t.sutun]);
-        toplam += sayilar[t.sutun];
-    }
-    satir[kToplam] = hucre(toplam);
-    return satir;
+    return sayim.liste;
 }
 
 }  // namespace attendance

@@ -8,11 +8,11 @@
 // whatever the archive mode. A failing query raises db::DbError; the caller
 // reports it and prints nothing.
 
+#include "attendance/ToplamDevamsizlik.h"
 #include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <vector>
 
 namespace attendance {
@@ -38,24 +38,22 @@ QStringList SinifDevamSiniflari(db::Database& v);
 std::vector<SinifOgrencisi> SinifDevamOgrencileri(db::Database& v, const QStringList& siniflar,
                                                   SinifSiralama siralama);
 
-// The list grid carries 18 columns per student, by these numbers.
-constexpr int kListeSutunSayisi = 18;
-constexpr int kSinifListeKolonSayisi = kListeSutunSayisi;
+// The list grid carries 18 columns per student: 4..15 and 17 as the total
+// attendance list counts them (carried-over values, the ten kinds, their
+// total), 18 the student's row in the student list; 1-3 and 16 stay empty.
+constexpr int kSinifListeKolonSayisi = 18;
 enum SinifListeSutunu {
     kOncekiOzursuz = 4, kOncekiOzurlu = 5,
     kDevamsiz = 6, kRaporlu = 7, kIzinli = 8, kGec = 9, kNobetci = 10, kCezali = 11,
     kSevkli = 12, kFaaliyet = 13, kMazeret = 14, kToplam = 15, kEvci = 17, kOgrenciSatiri = 18
 };
 
-// One line of the list: the cells of columns 1..18 (index 0 unused); a
-// count of 0 is the empty text, others print locale-free ("3", "2.5").
-using SinifListeSatiri = std::array<QString, kListeSutunSayisi + 1>;
-
-// The line of one student: `ogrenciSatiri` is its row in the student list
-// (column 18), `no` its boarding number. `oglen` reads D_Oglen instead of
-// D_Sabah (only in morning-and-noon mode). A missing general row leaves the
-// carried-over columns empty; a missing roll-call row or a Null day-string
-// leaves the counts empty.
-SinifListeSatiri SinifDevamSatiri(db::Database& v, int ogrenciSatiri, double no, bool oglen);
+// The lines of the ticked students, counted over the whole school year
+// (slots 1..372) of the day-string `gun` reads: `ogrenciSatirlari` are their
+// rows in the student list (column 18), `numaralar` their boarding numbers,
+// in the same order. A missing general row leaves the carried-over columns
+// empty; a missing roll-call row or a Null day-string leaves the counts empty.
+QList<QStringList> SinifDevamListesi(db::Database& v, const QList<int>& ogrenciSatirlari,
+                                     const QList<qint64>& numaralar, Gun gun, const QString& ogretimYili);
 
 }  // namespace attendance

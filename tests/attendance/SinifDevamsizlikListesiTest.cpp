@@ -37,6 +37,13 @@ protected:
     }
 };
 
+// The line of one student as the list counts it, by column number (1-based).
+QStringList satiri(db::Database& v, int ogrenciSatiri, qint64 no, Gun gun)
+{
+    const QList<QStringList> l = SinifDevamListesi(v, {ogrenciSatiri}, {no}, gun, QStringLiteral("2026-2027"));
+    return l.size() == 1 ? QStringList{QString()} + l[0] : QStringList();
+}
+
 // Expected cells by column; every other count column must be empty.
 using Beklenen = std::map<int, QString>;
 
@@ -71,8 +78,9 @@ TEST_F(SinifDevamsizlikListesiTest, CountsEachKindOverTheWholeYear)
         SCOPED_TRACE(d.ad);
         ogrenci(no, "9-A", "Ad", "Soyad", int(no));
         devam(no, d.sabah);
-        const SinifListeSatiri satir = SinifDevamSatiri(yil_, 7, double(no), false);
-        for (int c = 1; c <= kListeSutunSayisi; ++c) {
+        const QStringList satir = satiri(yil_, 7, no, Gun::Sabah);
+        ASSERT_EQ(satir.size(), kSinifListeKolonSayisi + 1);
+        for (int c = 1; c <= kSinifListeKolonSayisi; ++c) {
             if (c == kOgrenciSatiri) continue;
             EXPECT_EQ(satir[c], d.beklenen.count(c) ? d.beklenen.at(c) : QString()) << "column " << c;
         }
@@ -85,15 +93,17 @@ TEST_F(SinifDevamsizlikListesiTest, ReadsTheChosenRollCallAndCarriedOverValues)
 {
     ogrenci(1, "9-A", "Ali", "Kaya", 10, 4, 2);
     devam(1, gunDizisi({{1, u'd'}}), gunDizisi({{1, u'D'}, {2, u'D'}}));
-    const SinifListeSatiri sabah = SinifDevamSatiri(yil_, 1, 1, false);
+    const QStringList sabah = satiri(yil_, 1, 1, Gun::Sabah);
     EXPECT_EQ(sabah[kDevamsiz], "0.5");
     EXPECT_EQ(sabah[kOncekiOzursuz], "4");
     EXPECT_EQ(sabah[kOncekiOzurlu], "2");
     EXPECT_EQ(sabah[kToplam], "0.5");  // carried-over values are not in the total
-    EXPECT_EQ(SinifDevamSatiri(yil_, 1, 1, true)[kDevamsiz], "2");
+    EXPECT_EQ(satiri(yil_, 1, 1, Gun::Oglen).value(kDevamsiz), "2");
 
     // No general row and no roll-call row: every cell empty, never "0".
-    const SinifListeSatiri yok = SinifDevamSatiri(yil_, 2, 99, false);
+    const QStringList yok = satiri(yil_, 2, 99, Gun::Sabah);
+    ASSERT_EQ(yok.size(), kSinifListeKolonSayisi + 1);
+    EXPECT_EQ(yok[kOgrenciSatiri], "2");
     for (int c = 1; c < kOgrenciSatiri; ++c) EXPECT_EQ(yok[c], QString()) << c;
 }
 
@@ -145,7 +155,7 @@ TEST_F(SinifDevamsizlikListesiTest, ListingAndCountingWriteNothing)
         db::Database v = core::YilVeritabaniAc(QString());
         SinifDevamSiniflari(v);
         SinifDevamOgrencileri(v, {"9-A"}, SinifSiralama::Numara);
-        EXPECT_EQ(SinifDevamSatiri(v, 1, 1, false)[kDevamsiz], "1");
+        EXPECT_EQ(satiri(v, 1, 1, Gun::Sabah).value(kDevamsiz), "1");
     }
     EXPECT_EQ(ozet(), once);
 }
