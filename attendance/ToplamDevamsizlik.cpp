@@ -120,6 +120,10 @@ Sayim DevamsizliklariSay(const QList<ToplamOgrenci>& ogrenciler, int ilk, int so
     Sayim s;
     const int alt = std::max(1, std::min(ilk, son));
     const int ust = std::max(ilk, son);
+    // The date texts of the year, made once per run and shared by the rows.
+    std::array<QString, core::kGunSayisi + 1> tarihler;
+    for (int k = 1; k <= core::kGunSayisi; ++k)
+        tarihler[k] = SiradanGunAyYil(k, ogretimYili).metin();
     for (int n = 0; n < ogrenciler.size(); ++n) {
         const ToplamOgrenci& o = ogrenciler.at(n);
         std::array<double, 10> sayac{};
@@ -133,7 +137,7 @@ Sayim DevamsizliklariSay(const QList<ToplamOgrenci>& ogrenciler, int ilk, int so
             if (tur < 0)
                 continue;
             sayac[tur] += deger;
-            s.gunler.append({n + 1, SiradanGunAyYil(k, ogretimYili).metin(), DevamKoduAciklamasi(kod)});
+            s.gunler.append({n + 1, k <= core::kGunSayisi ? tarihler[k] : QString(), DevamKoduAciklamasi(kod)});
         }
         if (liste.size() <= n)
             liste.append(QStringList());
@@ -157,15 +161,21 @@ QList<QStringList> DetayTablosunuDoldur(const QList<QStringList>& liste, const Q
 {
     QList<QStringList> detay;
     detay.reserve(liste.size() + gunler.size());
+    // The day rows of each list row, in their order (one pass, not one per row).
+    QList<QList<qsizetype>> gunleri(liste.size());
+    for (qsizetype j = 0; j < gunler.size(); ++j) {
+        const int r = gunler.at(j).satir;
+        if (r >= 1 && r <= liste.size())
+            gunleri[r - 1].append(j);
+    }
     for (int i = 0; i < liste.size(); ++i) {
         QStringList satir = liste.at(i).mid(0, kListeKolonSayisi);
         while (satir.size() < kListeKolonSayisi)
             satir.append(QString());
         satir.append(QStringLiteral("0"));
         detay.append(satir);
-        for (const SayimGunu& gun : gunler) {
-            if (gun.satir != i + 1)
-                continue;
+        for (const qsizetype j : gunleri.at(i)) {
+            const SayimGunu& gun = gunler.at(j);
             QStringList d(kDetayKolonSayisi);
             d[1] = gun.tarih;
             d[2] = gun.aciklama;

@@ -1,0 +1,104 @@
+// The total attendance list of 500 students over the whole school year, each
+// day-string full of codes: reading the 500 students' carried-over absences
+// and morning strings and counting them (target under 200 ms), and the
+// detail rows the detailed layout prints from them.
+
+#include "attendance/ToplamDevamsizlik.h"
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/sys/DataRoot.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kOgrenci = 500;
+
+QString kodlar(int no)
+{
+    static const QString harfler = QStringLiteral("dDrRiİeEgG  nYIı ");
+    QString s(374, u' ');
+    for (int i = 0; i < 372; ++i)
+        s[i] = harfler.at((i + no) % harfler.size());
+    return s;
+}
+
+struct Yil {
+    QTemporaryDir kok;
+    db::Database v;
+    QList<qint64> numaralar;
+
+    Yil()
+    {
+        sys::DataRoot::setPath(kok.path());
+        core::Oturum& o = core::oturum();
+        o.ProgramKlasoru = kok.path();
+        o.KurumKodu = 1;
+        o.OgretimYili = QStringLiteral("2026-2027");
+        o.ArsivTuru = QStringLiteral("N");
+        v = core::YilVeritabaniAc(QString());
+        db::Transaction tx(v);
+        for (int no = 1; no <= kOgrenci; ++no) {
+            numaralar << no;
+            v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Onceki_Ozursuz) "
+                      "VALUES (?, 'Ali', 'Veli', 2)",
+                      {no}, db::FailOnError);
+            v.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
+                      {no, kodlar(no), kodlar(no + 3)}, db::FailOnError);
+        }
+        tx.commit();
+    }
+    ~Yil()
+    {
+        v.close();
+        db::Engine::closeAll();
+        sys::DataRoot::setPath(QString());
+    }
+};
+
+Yil& yil()
+{
+    static Yil y;
+    return y;
+}
+
+void BM_ToplamListeYilBoyu(benchmark::State& state)
+{
+    Yil& y = yil();
+    for (auto _ : state) {
+        const QList<attendance::ToplamOgrenci> o =
+            attendance::ToplamVerileriniOku(y.v, y.numaralar, attendance::Gun::Sabah);
+        const attendance::Sayim s = attendance::DevamsizliklariSay(o, 1, 400, QStringLiteral("2026-2027"));
+        if (s.liste.size() != kOgrenci)
+            state.SkipWithError("not every student counted");
+        benchmark::DoNotOptimize(s.gunler.size());
+    }
+}
+BENCHMARK(BM_ToplamListeYilBoyu)->Unit(benchmark::kMillisecond);
+
+// The detail rows of the detailed layout from such a count (about 300 day
+// rows a student).
+void BM_DetayTablosu(benchmark::State& state)
+{
+    Yil& y = yil();
+    const attendance::Sayim s = attendance::DevamsizliklariSay(
+        attendance::ToplamVerileriniOku(y.v, y.numaralar, attendance::Gun::Sabah), 1, 400, QStringLiteral("2026-2027"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(attendance::DetayTablosunuDoldur(s.liste, s.gunler).size());
+}
+BENCHMARK(BM_DetayTablosu)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
