@@ -2,6 +2,7 @@
 
 #include "attendance/ui/Devamsiz_Ogr_giris.h"
 #include "attendance/ui/Frm_Devam_Gun_Giris.h"
+#include "attendance/ui/Frm_Devamsizlik_Defteri.h"
 #include "attendance/ui/frmTopluDevamsizlikIptali.h"
 #include "attendance/ui/Frm_Devam_Toplu_Ogr_Giris.h"
 #include "attendance/ui/Frm_yoklamafis.h"
@@ -55,6 +56,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"frM_Gunluk_Tabela_Yoklamasi", u"L16", &Ac<frM_Gunluk_Tabela_Yoklamasi>},
     {u"devamsiz_giris", u"D9", &Ac<devamsiz_giris>},
     {u"Frm_devamsizform", u"G1", &DevamsizFormuAc},
+    {u"Frm_Devamsızlık_Defteri", u"D7", &Ac<Frm_Devamsizlik_Defteri>},
 };
 
 const Kayit* Bul(const QString& ekran)
