@@ -12,8 +12,9 @@ namespace {
 
 const QString kYanlisTarih = QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz.");
 
-// Blanks the days of the range in a stored string; true when a code went.
-bool Temizle(QString& metin, const QList<int>& siralar)
+}  // namespace
+
+bool KodlariBosalt(QString& metin, const QList<int>& siralar)
 {
     GunDizisi g(metin);
     bool degisti = false;
@@ -27,7 +28,13 @@ bool Temizle(QString& metin, const QList<int>& siralar)
     return degisti;
 }
 
-}  // namespace
+QList<int> AraliginSiralari(const QDate& bas, const QDate& bit)
+{
+    QList<int> siralar;
+    for (QDate d = bas; d.isValid() && d <= bit; d = d.addDays(1))
+        siralar << core::GunSirasi(d.month(), d.day());
+    return siralar;
+}
 
 IptalTarihleri IptalTarihleriniOku(const QString& basMetni, const QString& bitMetni, const QString& ogretimYili)
 {
@@ -56,9 +63,7 @@ IptalTarihleri IptalTarihleriniOku(const QString& basMetni, const QString& bitMe
 
 int DevamsizliklariIptalEt(db::Database& dosya, const QList<qint64>& numaralar, const QDate& bas, const QDate& bit)
 {
-    QList<int> siralar;
-    for (QDate d = bas; d.isValid() && d <= bit; d = d.addDays(1))
-        siralar << core::GunSirasi(d.month(), d.day());
+    const QList<int> siralar = AraliginSiralari(bas, bit);
     if (siralar.isEmpty())
         return 0;
     int degisen = 0;
@@ -76,8 +81,8 @@ int DevamsizliklariIptalEt(db::Database& dosya, const QList<qint64>& numaralar, 
         const db::Value oglenDegeri = rs.fields(1).value();
         rs.close();
         QString sabah = sabahDegeri.asString(), oglen = oglenDegeri.asString();
-        const bool s = !sabahDegeri.isNull() && Temizle(sabah, siralar);
-        const bool o = !oglenDegeri.isNull() && Temizle(oglen, siralar);
+        const bool s = !sabahDegeri.isNull() && KodlariBosalt(sabah, siralar);
+        const bool o = !oglenDegeri.isNull() && KodlariBosalt(oglen, siralar);
         if (!s && !o)
             continue;
         dosya.execute(QStringLiteral("UPDATE OgrenciDevamsizlik SET D_Sabah=?, D_Oglen=? WHERE D_Ogr_Konaklik_No=?"),

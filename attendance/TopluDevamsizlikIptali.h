@@ -38,6 +38,13 @@ IptalTarihleri IptalTarihleriniOku(const QString& basMetni, const QString& bitMe
 // changed. Throws db::Error; nothing is changed then.
 int DevamsizliklariIptalEt(db::Database& dosya, const QList<qint64>& numaralar, const QDate& bas, const QDate& bit);
 
+// The slots of the days bas..bit, in order (a day of either calendar year of
+// the school year maps to its one slot).
+QList<int> AraliginSiralari(const QDate& bas, const QDate& bit);
+// Blanks those slots in a stored string (padded or cut to 374 only when a
+// code goes); true when a code went.
+bool KodlariBosalt(QString& metin, const QList<int>& siralar);
+
 // The closing message of a run.
 QString IptalSonucMetni(int degisen);
 

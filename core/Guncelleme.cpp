@@ -231,6 +231,8 @@ void YilMdb_YeniAlanEkle(const QString& yolVerilen)
         for (const EkKolon& e : YilEkKolonlari2()) kolonEkle(v, e);
         for (const NullDoldurma& d : YilNullDoldurmalari()) nullDoldur(v, d);
         yeniTablo(v, EtutDevamTablosu());
+        if (const Indeks& i = EtutDevamIndeksi(); !IndeksVarmi(v, "ETUTDEVAM", i.ad))
+            IndeksOlustur(v, "ETUTDEVAM", i.ad, i.birincil, i.tekil, i.gerekli, i.kolonlar.join(u' '));
         if (yeniTablo(v, BolumlerTablosu()) && v.scalar(QStringLiteral("SELECT COUNT(*) FROM BOLUMLER")).asInt() == 0)
             bolumleriNumarala(v);
         yeniTablo(v, AlanlarTablosu());

@@ -119,6 +119,9 @@ const std::vector<EkKolon>& YilEkKolonlari2();
 const std::vector<NullDoldurma>& YilNullDoldurmalari();
 // ETUTDEVAM, BOLUMLER, ALANLAR (steps 11-13).
 const YeniTablo& EtutDevamTablosu();
+// The (student, date) index of ETUTDEVAM, added when missing right after the
+// table: range deletes and per-student reads of study-hall absences use it.
+const Indeks& EtutDevamIndeksi();
 const YeniTablo& BolumlerTablosu();
 const YeniTablo& AlanlarTablosu();
 // Second stage: home-leave columns, boarding type, EvciIzinleri and its index.

@@ -347,6 +347,12 @@ const YeniTablo& EtutDevamTablosu()
     return t;
 }
 
+const Indeks& EtutDevamIndeksi()
+{
+    static const Indeks i = DZ("OgrTarih", {"LNGOGRNO", "TXTTARIH"});
+    return i;
+}
+
 const YeniTablo& BolumlerTablosu()
 {
     static const YeniTablo t{
@@ -424,6 +430,7 @@ Veritabani YilGuncelSema()
     for (const YeniTablo& y : YilVodTablolari()) v.tablolar.push_back(y.tablo());
     ekle(YilEkKolonlari2());
     v.tablolar.push_back(EtutDevamTablosu().tablo());
+    v.tablolar.back().indeksler.push_back(EtutDevamIndeksi());
     v.tablolar.push_back(BolumlerTablosu().tablo());
     v.tablolar.push_back(AlanlarTablosu().tablo());
     ekle(YilEkKolonlari3());
