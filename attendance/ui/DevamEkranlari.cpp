@@ -8,6 +8,8 @@
 #include "attendance/ui/Frm_yoklamafis.h"
 #include "attendance/ui/frM_Gunluk_Tabela_Yoklamasi.h"
 #include "attendance/ui/Frm_devamsizform.h"
+#include "attendance/ui/Frm_OgrDevamsizlikSil.h"
+#include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
 #include "attendance/ui/devamsiz_giris.h"
 
 
@@ -57,6 +59,8 @@ const std::vector<Kayit> kEkranlar = {
     {u"devamsiz_giris", u"D9", &Ac<devamsiz_giris>},
     {u"Frm_devamsizform", u"G1", &DevamsizFormuAc},
     {u"Frm_Devamsızlık_Defteri", u"D7", &Ac<Frm_Devamsizlik_Defteri>},
+    {u"Frm_OgrDevamsizlikSil", u"S2", &Ac<Frm_OgrDevamsizlikSil>},
+    {u"Belli_Tarihte_Devamsizlik", u"D4", &Ac<Belli_Tarihte_Devamsizlik>},
 };
 
 const Kayit* Bul(const QString& ekran)

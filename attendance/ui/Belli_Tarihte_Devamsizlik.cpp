@@ -1,0 +1,278 @@
+#include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
+
+#include "attendance/DevamDeposu.h"
+#include "attendance/TarihlerArasiDevamsizlik.h"
+#include "attendance/TarihlerArasiDevamsizlikRaporu.h"
+#include "common/OgrenciSecimi.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+#include "platform/forms/Hourglass.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "platform/report/ui/ReportUi.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Prompter.h"
+#include "rooms/OdaListesi.h"
+#include "rooms/OnayVeSecim.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace attendance {
+
+namespace {
+
+const QString kListe = QStringLiteral("ar_tarihler_arasi_devamsizlik");
+
+}  // namespace
+
+Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* parent)
+    : forms::Dialog(parent), dugum_(std::move(dugum))
+{
+    setObjectName(QStringLiteral("Belli_Tarihte_Devamsizlik"));
+    setWindowTitle(QStringLiteral("İki Tarih Arası Devamsızlık Listesi"));
+    setClientSizeTwips(11640, 8400);
+    auto etiket = [this](QWidget* ata, const QString& metin, double l, double t, double w) {
+        auto* e = new QLabel(metin, ata);
+        placeTwips(e, l, t, w, 300);
+    };
+    etiket(this, QStringLiteral("Liste Tarihi"), 120, 160, 1500);
+    wliste_tarihi = new QLineEdit(this);
+    placeTwips(wliste_tarihi, 1680, 120, 1400, 315);
+    const char* tarihAdlari[2] = {"Başlama Tarihi", "Bitiş Tarihi"};
+    for (int i = 0; i < 2; ++i) {
+        etiket(this, QString::fromUtf8(tarihAdlari[i]), 120, 560 + i * 400, 1500);
+        msk_tarih[i] = new forms::DateBox(this);
+        placeTwips(msk_tarih[i], 1680, 520 + i * 400, 1400, 315);
+    }
+    const char* yerAdlari[3] = {" Bina No", " Kat No", " Oda No"};
+    for (int i = 0; i < 3; ++i) {
+        etiket(this, QString::fromUtf8(yerAdlari[i]), 3300, 160 + i * 400, 1100);
+        cmb_binano_katno[i] = new QComboBox(this);
+        cmb_binano_katno[i]->setEditable(true);
+        placeTwips(cmb_binano_katno[i], 4440, 120 + i * 400, 1500, 315);
+    }
+    etiket(this, QStringLiteral(" Başlangıç Kons. No"), 6120, 160, 1800);
+    w_baslangic = new QLineEdit(this);
+    placeTwips(w_baslangic, 7980, 120, 1100, 315);
+    etiket(this, QStringLiteral(" Bitiş Kons. No "), 6120, 560, 1800);
+    w_bitis = new QLineEdit(this);
+    placeTwips(w_bitis, 7980, 520, 1100, 315);
+    Cmd_Bas_Goster = new QPushButton(QStringLiteral("Öğrenci Göster (F10)"), this);
+    placeTwips(Cmd_Bas_Goster, 9180, 100, 2300, 360);
+    Cmd_Bit_Goster = new QPushButton(QStringLiteral("Öğrenci Göster (F10)"), this);
+    placeTwips(Cmd_Bit_Goster, 9180, 500, 2300, 360);
+
+    auto* turler = new QGroupBox(QStringLiteral("Hangi Devamsızlıklar"), this);
+    placeTwips(turler, 120, 1360, 7200, 1240);
+    const char* turAdlari[10] = {"Özürsüz (Devamsız)", "Evci", "Mazeret", "Raporlu", "İzinli",
+                                 "Nöbetçi", "Cezalı", "Sevkli", "Faaliyet", "Geç"};
+    const char* kutuAdlari[10] = {"Chk_D", "Chk_E", "Chk_M", "Chk_R", "Chk_I",
+                                  "Chk_N", "Chk_C", "Chk_S", "Chk_F", "Chk_G"};
+    for (int i = 0; i < 10; ++i) {
+        Chk[i] = new QCheckBox(QString::fromUtf8(turAdlari[i]), turler);
+        Chk[i]->setObjectName(QString::fromUtf8(kutuAdlari[i]));
+        placeTwips(Chk[i], 120 + (i % 4) * 1740, 280 + (i / 4) * 300, 1720, 280);
+    }
+    Chk_Tumu = new QCheckBox(QStringLiteral("Tümü"), turler);
+    Chk_Tumu->setObjectName(QStringLiteral("Chk_Tumu"));
+    placeTwips(Chk_Tumu, 120 + 2 * 1740, 880, 1720, 280);
+    Chk_Tumu->setChecked(true);
+
+    auto* siralama = new QGroupBox(QStringLiteral("Sıralama"), this);
+    placeTwips(siralama, 7440, 1360, 2700, 1240);
+    opAd = new QRadioButton(QStringLiteral("Ada Göre"), siralama);
+    placeTwips(opAd, 120, 280, 2500, 280);
+    opSoyad = new QRadioButton(QStringLiteral("Soyada Göre"), siralama);
+    placeTwips(opSoyad, 120, 580, 2500, 280);
+    opNumara = new QRadioButton(QStringLiteral("Konaklik Numaraya Göre"), siralama);
+    placeTwips(opNumara, 120, 880, 2500, 280);
+    opNumara->setChecked(true);
+    Command5 = new QPushButton(QStringLiteral("Öğrenci &Göster"), this);
+    placeTwips(Command5, 10260, 1400, 1260, 560);
+    Command4 = new QPushButton(QStringLiteral("Tümü İş&aretli"), this);
+    placeTwips(Command4, 10260, 2040, 1260, 560);
+
+    vaSpread2 = new grid::GridView(this);
+    placeTwips(vaSpread2, 120, 2720, 11400, 4900);
+    grid::Grid& g = liste();
+    g.setMaxCols(9);
+    g.setMaxRows(0);
+    const char* basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", "S", "Ö", ""};
+    for (int c = 1; c <= 9; ++c)
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+    g.setColWidth(1, 4);
+    g.setColWidth(6, 10);
+    if (core::oturum().TamGun) {
+        g.setColHidden(8, true);
+        g.setColWidth(7, 7);
+        g.setHeaderText(7, QStringLiteral("Tam gün"));
+    } else {
+        g.setColWidth(7, 3);
+        g.setColWidth(8, 3);
+    }
+
+    Command6 = new QPushButton(QStringLiteral("Onay Seç"), this);
+    placeTwips(Command6, 120, 7740, 1800, 500);
+    Command2 = new QPushButton(QStringLiteral("&Liste Al"), this);
+    placeTwips(Command2, 7800, 7740, 1800, 500);
+    cmd_cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
+    placeTwips(cmd_cikis, 9720, 7740, 1800, 500);
+    setEscapeButton(cmd_cikis);
+
+    connect(Chk_Tumu, &QCheckBox::clicked, this, [this](bool on) {
+        for (QCheckBox* c : Chk)
+            c->setChecked(on);
+    });
+    connect(cmb_binano_katno[0], &QComboBox::activated, this, [this] { KatListesiDoldur(); });
+    connect(cmb_binano_katno[1], &QComboBox::activated, this, [this] { OdaListesiDoldur(); });
+    connect(w_baslangic, &QLineEdit::textChanged, this, [this](const QString& t) { w_bitis->setText(t); });
+    connect(Cmd_Bas_Goster, &QPushButton::clicked, this, [this] { OgrenciSec(w_baslangic); });
+    connect(Cmd_Bit_Goster, &QPushButton::clicked, this, [this] { OgrenciSec(w_bitis); });
+    connect(Command5, &QPushButton::clicked, this, &Belli_Tarihte_Devamsizlik::Command5_Click);
+    connect(Command4, &QPushButton::clicked, this, &Belli_Tarihte_Devamsizlik::Command4_Click);
+    connect(Command2, &QPushButton::clicked, this, &Belli_Tarihte_Devamsizlik::Command2_Click);
+    connect(Command6, &QPushButton::clicked, this,
+            [this] { rooms::OnayDialogu(this, dugum_, kListe, 1); });
+    connect(cmd_cikis, &QPushButton::clicked, this, &QDialog::reject);
+
+    wliste_tarihi->setText(core::TarihMetni(sys::clock().today()));
+    core::KomutCalistir(QStringLiteral("Form_Load"), [this] {
+        veri_ = std::make_unique<rooms::OdaListesi>(DevamDeposu::ArsivModuDosyasi());
+        cmb_binano_katno[0]->addItems(veri_->Binalar(true));
+        cmb_binano_katno[0]->setCurrentIndex(-1);
+    });
+    rooms::OnaylariHazirla(dugum_, kListe, 1);
+}
+
+Belli_Tarihte_Devamsizlik::~Belli_Tarihte_Devamsizlik() = default;
+
+grid::Grid& Belli_Tarihte_Devamsizlik::liste() const
+{
+    return *vaSpread2->grid();
+}
+
+TurSecimi Belli_Tarihte_Devamsizlik::secim() const
+{
+    TurSecimi s;
+    s.tumu = Chk_Tumu->isChecked();
+    for (int i = 0; i < kTurSayisi; ++i)
+        s.turler[size_t(i)] = Chk[i]->isChecked();
+    return s;
+}
+
+void Belli_Tarihte_Devamsizlik::KatListesiDoldur()
+{
+    cmb_binano_katno[1]->clear();
+    if (!veri_)
+        return;
+    core::KomutCalistir(QStringLiteral("Secondcombo"), [this] {
+        cmb_binano_katno[1]->addItems(veri_->Katlar(cmb_binano_katno[0]->currentText().trimmed(), true));
+        cmb_binano_katno[1]->setCurrentIndex(-1);
+    });
+}
+
+void Belli_Tarihte_Devamsizlik::OdaListesiDoldur()
+{
+    cmb_binano_katno[2]->clear();
+    if (!veri_)
+        return;
+    core::KomutCalistir(QStringLiteral("ThirdCombo"), [this] {
+        cmb_binano_katno[2]->addItems(veri_->Odalar(cmb_binano_katno[0]->currentText().trimmed(),
+                                                    cmb_binano_katno[1]->currentText().trimmed(), true));
+        cmb_binano_katno[2]->setCurrentIndex(-1);
+    });
+}
+
+void Belli_Tarihte_Devamsizlik::OgrenciSec(QLineEdit* kutu)
+{
+    // The picker lists the file this screen reads; what it keeps for other
+    // callers comes back afterwards.
+    common::OgrenciSeciciDurumu& s = common::ogrenciSecici();
+    const common::OgrenciSeciciDurumu once = s;
+    s.arsivBayragi = QString();
+    s.arsivBayragiVerildi = true;
+    const qint64 no = rooms::OgrenciSec(this);
+    s.arsivBayragi = once.arsivBayragi;
+    s.arsivBayragiVerildi = once.arsivBayragiVerildi;
+    if (no != 0)
+        kutu->setText(QString::number(no));
+}
+
+void Belli_Tarihte_Devamsizlik::Command5_Click()
+{
+    grid::Grid& g = liste();
+    g.setMaxRows(0);
+    const core::Oturum& o = core::oturum();
+    for (int i = 0; i < 2; ++i) {
+        const DonemHatasi h = DonemKutusuHatasi(msk_tarih[i]->vbText(), i == 0, o.OgretimYili);
+        if (!h.metin.isEmpty()) {
+            sys::msgBox(h.metin, h.baslik.isEmpty() ? sys::vbOKOnly : sys::vbOKOnly | sys::vbCritical,
+                        h.baslik.isEmpty() ? sys::programTitle() : h.baslik, this);
+            msk_tarih[i]->setFocus();
+            return;
+        }
+    }
+    const auto [ilk, son] = DonemSiralari(msk_tarih[0]->vbText(), msk_tarih[1]->vbText());
+    rooms::ListeFiltresi f;
+    f.bina = cmb_binano_katno[0]->currentText().trimmed();
+    f.kat = cmb_binano_katno[1]->currentText().trimmed();
+    f.oda = cmb_binano_katno[2]->currentText().trimmed();
+    f.baslangic = rooms::SinirOku(w_baslangic->text());
+    f.bitis = rooms::SinirOku(w_bitis->text());
+    const bool tamGun = o.TamGun;
+    g.setColHidden(8, tamGun);
+    const bool tamam = core::KomutCalistir(QStringLiteral("ogrencileri_yukle"), [&] {
+        forms::Hourglass kum;
+        db::Database dosya = DevamDeposu::ArsivModuDosyasi();
+        const QList<TarihlerArasiSatir> satirlar = TarihlerArasiTara(dosya, f, secim(), ilk, son, tamGun, o.OgretimYili);
+        g.setMaxRows(int(satirlar.size()));
+        for (int r = 0; r < satirlar.size(); ++r) {
+            const TarihlerArasiSatir& s = satirlar[r];
+            const QString hucreler[9] = {s.sec, s.konaklikNo, s.okulNo, s.adi, s.soyadi, s.tarih, s.sabah, s.oglen, s.sinif};
+            for (int c = 0; c < 9; ++c)
+                g.setText(r + 1, c + 1, hucreler[c]);
+        }
+    });
+    if (tamam && g.maxRows() == 0)
+        sys::msgBox(QStringLiteral("Uygun Öğrenci Yok"), sys::vbOKOnly, QStringLiteral("Uyarı"), this);
+    if (g.maxRows() > 0)
+        g.setActiveCell(1, 1);
+}
+
+void Belli_Tarihte_Devamsizlik::Command4_Click()
+{
+    grid::Grid& g = liste();
+    if (g.maxRows() < 1)
+        return;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        g.setText(r, 1, isaret_);
+    isaret_ = isaret_ == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    Command4->setText(isaret_ == QLatin1String("1") ? QStringLiteral("Tümü İş&aretli")
+                                                     : QStringLiteral("Tümü İş&aretsiz"));
+}
+
+std::unique_ptr<TarihlerArasiDevamsizlikRaporu> Belli_Tarihte_Devamsizlik::RaporHazirla()
+{
+    if (liste().maxRows() < 1)
+        return nullptr;
+    const core::Oturum& o = core::oturum();
+    return rpt::make<TarihlerArasiDevamsizlikRaporu>(liste(), msk_tarih[0]->vbText(), msk_tarih[1]->vbText(),
+                                                     o.OgretimYili, wliste_tarihi->text(), o.TamGun);
+}
+
+void Belli_Tarihte_Devamsizlik::Command2_Click()
+{
+    auto r = RaporHazirla();
+    if (r)
+        rpt::showReport(*r, this);
+}
+
+}  // namespace attendance

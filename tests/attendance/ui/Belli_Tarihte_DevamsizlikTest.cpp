@@ -1,0 +1,106 @@
+#include "attendance/TarihlerArasiDevamsizlikRaporu.h"
+#include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
+#include "attendance/ui/DevamEkranlari.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace attendance;
+
+namespace {
+
+class IkiTarihEkraniTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
+        ogrenci(yil_, 1, u'D');
+        ogrenci(arsiv_, 9, u'İ');
+    }
+    void TearDown() override
+    {
+        use_.reset();
+        OgrenciFixture::TearDown();
+    }
+    void ogrenci(db::Database& v, qint64 no, QChar kod)
+    {
+        oda(v, "A", "1", "101");
+        v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) "
+                  "VALUES (?, ?, 'Ad', 'Soyad', '9-A')", {no, 100 + no}, db::FailOnError);
+        v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                  "A_Ogr_Yatak_No) VALUES (?, 'A', '1', '101', '1')", {no}, db::FailOnError);
+        QString s(374, u' ');
+        s[45] = kod;  // 15 October
+        s[46] = kod;
+        v.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
+                  {no, s, QString(374, u' ')}, db::FailOnError);
+    }
+    static QByteArray ozet(const QString& yol)
+    {
+        QFile f(yol);
+        f.open(QIODevice::ReadOnly);
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    }
+    sys::ScriptedPrompter p_;
+    std::unique_ptr<sys::ScopedPrompter> use_;
+};
+
+}  // namespace
+
+TEST_F(IkiTarihEkraniTest, ArsivModuTurlerVeYazdirma)
+{
+    EXPECT_TRUE(Ekranlar().contains("Belli_Tarihte_Devamsizlik"));
+    EXPECT_EQ(EkraninDugumu("Belli_Tarihte_Devamsizlik"), "D4");
+    Belli_Tarihte_Devamsizlik f;
+    EXPECT_EQ(f.windowTitle(), "İki Tarih Arası Devamsızlık Listesi");
+    EXPECT_TRUE(f.Chk_Tumu->isChecked());
+    f.msk_tarih[0]->setVbText("15.10.2026");
+    f.msk_tarih[1]->setVbText("15.10.2026");
+    f.Command5_Click();
+    ASSERT_EQ(f.liste().maxRows(), 1);
+    EXPECT_EQ(f.liste().text(1, 2), "1");
+    EXPECT_EQ(f.liste().text(1, 7), "D");
+
+    // "İzinli" alone finds nothing in the year file: "Uygun Öğrenci Yok".
+    f.Chk_Tumu->click();
+    EXPECT_FALSE(f.Chk[0]->isChecked());
+    f.Chk[4]->setChecked(true);
+    f.Command5_Click();
+    EXPECT_EQ(f.liste().maxRows(), 0);
+    EXPECT_EQ(p_.last().text, "Uygun Öğrenci Yok");
+
+    // A half-typed box is refused, not read as a slot.
+    f.msk_tarih[1]->setVbText("16.10.20__");
+    f.Command5_Click();
+    EXPECT_EQ(p_.last().title, "Yanlış Tarih");
+    f.msk_tarih[1]->setVbText("__.__.____");
+
+    // The archive mode lists the archive; printing changes no file.
+    arsivModu(true);
+    f.Command5_Click();
+    ASSERT_EQ(f.liste().maxRows(), 2);
+    EXPECT_EQ(f.liste().text(1, 2), "9");
+    EXPECT_EQ(f.liste().text(2, 6), "16.10.2026");
+    f.Command4_Click();
+    EXPECT_EQ(f.liste().text(2, 1), "1");
+    EXPECT_EQ(f.Command4->text(), "Tümü İş&aretsiz");
+    const QString yilYolu = yil_.path(), arsivYolu = arsiv_.path();
+    yil_.close();
+    arsiv_.close();
+    const QByteArray once1 = ozet(yilYolu), once2 = ozet(arsivYolu);
+    auto r = f.RaporHazirla();
+    ASSERT_TRUE(r);
+    r->run();
+    EXPECT_EQ(r->pages().count(), 1);
+    r.reset();
+    EXPECT_EQ(ozet(yilYolu), once1);
+    EXPECT_EQ(ozet(arsivYolu), once2);
+}
