@@ -15,7 +15,12 @@ QString check(const QString& name, const QString& actual)
     if (const QStringList missing = rpt::missingReportFonts(); !missing.isEmpty())
         return QStringLiteral("%1: report fonts missing on this machine (%2); install fonts-liberation2")
             .arg(name, missing.join(QStringLiteral(", ")));
-    const QString dir = qEnvironmentVariable("KONAKLIK_TEST_DATA") + QStringLiteral("/data");
+    // The test's own data folder comes from CTest; without it a run would
+    // read or write goldens under the file system's root.
+    const QString veri = qEnvironmentVariable("KONAKLIK_TEST_DATA");
+    if (veri.isEmpty())
+        return name + QStringLiteral(": KONAKLIK_TEST_DATA is not set (run through ctest, or set it to the test folder)");
+    const QString dir = veri + QStringLiteral("/data");
     const QString path = dir + QLatin1Char('/') + name;
     if (qEnvironmentVariableIntValue("KONAKLIK_REGEN_GOLDEN")) {
         QDir().mkpath(dir);
