@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchOturumu.h"
 #include <unistd.h>
 
 namespace {
@@ -46,12 +48,7 @@ struct Yil {
 
     explicit Yil(const QByteArray& foto)
     {
-        sys::DataRoot::setPath(kok.path());
-        core::Oturum& o = core::oturum();
-        o.ProgramKlasoru = kok.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = kYil;
-        o.ArsivTuru = QStringLiteral("N");
+        benchOturumu(kok.path(), kYil);
         db::Database v = core::YilVeritabaniAc(QString());
         core::YilVeritabaniAc(QStringLiteral("A")).close();
         const QString gunler = QString(374, u' ').replace(10, 3, QStringLiteral("dig"));

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOturumu.h"
+
 namespace {
 
 constexpr int kOgrenci = 500;
@@ -34,12 +36,7 @@ struct Yil {
 
     Yil()
     {
-        sys::DataRoot::setPath(kok.path());
-        core::Oturum& o = core::oturum();
-        o.ProgramKlasoru = kok.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = QStringLiteral("2026-2027");
-        o.ArsivTuru = QStringLiteral("N");
+        benchOturumu(kok.path(), QStringLiteral("2026-2027"));
         v = core::YilVeritabaniAc(QString());
         for (int no = 1; no <= kOgrenci; ++no)
             numaralar << no;

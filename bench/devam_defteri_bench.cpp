@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOturumu.h"
+
 namespace {
 
 constexpr int kOgrenci = 500;
@@ -23,11 +25,7 @@ db::Database& YilDosyasi()
     static QTemporaryDir kok;
     static db::Database v;
     if (v.isOpen()) return v;
-    sys::DataRoot::setPath(kok.path());
-    core::Oturum& o = core::oturum();
-    o.ProgramKlasoru = kok.path();
-    o.KurumKodu = 1;
-    o.OgretimYili = QStringLiteral("2026-2027");
+    core::Oturum& o = benchOturumu(kok.path(), QStringLiteral("2026-2027"));
     o.TamGun = false;
     v = core::YilVeritabaniAc(QString());
     db::Transaction tx(v);

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOturumu.h"
+
 namespace {
 
 constexpr int kOgrenci = 500;
@@ -34,12 +36,7 @@ struct Yil {
 
     Yil()
     {
-        sys::DataRoot::setPath(kok.path());
-        core::Oturum& o = core::oturum();
-        o.ProgramKlasoru = kok.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = QStringLiteral("2026-2027");
-        o.ArsivTuru = QStringLiteral("N");
+        core::Oturum& o = benchOturumu(kok.path(), QStringLiteral("2026-2027"));
         o.TamGun = false;
         o.YazmaYetkileri.insert(QStringLiteral("D3"), QStringLiteral("1"));
         db::Database v = core::YilVeritabaniAc(QString());

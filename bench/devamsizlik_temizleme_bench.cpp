@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOturumu.h"
+
 namespace {
 
 db::Database& YilDosyasi()
@@ -19,11 +21,7 @@ db::Database& YilDosyasi()
     static QTemporaryDir kok;
     static db::Database v;
     if (v.isOpen()) return v;
-    sys::DataRoot::setPath(kok.path());
-    core::Oturum& o = core::oturum();
-    o.ProgramKlasoru = kok.path();
-    o.KurumKodu = 1;
-    o.OgretimYili = QStringLiteral("2026-2027");
+    benchOturumu(kok.path(), QStringLiteral("2026-2027"));
     v = core::YilVeritabaniAc(QString());
     db::Transaction tx(v);
     for (int n = 1; n <= 500; ++n) {

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOturumu.h"
+
 namespace {
 
 constexpr int kOgrenci = 500;
@@ -29,12 +31,7 @@ struct Kurum {
 
     Kurum()
     {
-        sys::DataRoot::setPath(kok.path());
-        core::Oturum& o = core::oturum();
-        o.ProgramKlasoru = kok.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = yilAdi(kYilSayisi - 1);
-        o.ArsivTuru = QStringLiteral("N");
+        benchOturumu(kok.path(), yilAdi(kYilSayisi - 1));
         QString ilk;
         {
             db::Database v = core::YilVeritabaniAc(QString(), yilAdi(0));

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOturumu.h"
+
 namespace {
 
 constexpr int kOgrenci = 500;
@@ -37,12 +39,7 @@ struct Yil {
 
     Yil()
     {
-        sys::DataRoot::setPath(kok.path());
-        core::Oturum& o = core::oturum();
-        o.ProgramKlasoru = kok.path();
-        o.KurumKodu = 1;
-        o.OgretimYili = QStringLiteral("2026-2027");
-        o.ArsivTuru = QStringLiteral("N");
+        benchOturumu(kok.path(), QStringLiteral("2026-2027"));
         db::Database v = core::YilVeritabaniAc(QString());
         core::YilVeritabaniAc(QStringLiteral("A")).close();
         v.execute("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (1, 'Merkez Lisesi')", {}, db::FailOnError);

@@ -12,16 +12,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchOturumu.h"
+
 namespace {
 
 void OdaListesiSay(benchmark::State& state)
 {
     QTemporaryDir kok;
-    sys::DataRoot::setPath(kok.path());
-    core::Oturum& o = core::oturum();
-    o.ProgramKlasoru = kok.path();
-    o.KurumKodu = 1;
-    o.OgretimYili = QStringLiteral("2026-2027");
+    benchOturumu(kok.path(), QStringLiteral("2026-2027"));
     db::Database v = core::YilVeritabaniAc(QString());
     {
         db::Transaction tx(v);
