@@ -89,7 +89,7 @@ void SinifDevamsizlikListesiRaporu::fetchData(bool& eof)
     if (eof) return;
     text(u"MCol1a")->text = QString::number(satir_);
     for (int c = 4; c <= 17; ++c)
-        if (rpt::TextControl* t = text(QStringLiteral("MCol%1").arg(c))) t->text = liste_.text(satir_, c);
+        if (c != 16) text(QStringLiteral("MCol%1").arg(c))->text = liste_.text(satir_, c);  // 16 is never filled
     const int s = liste_.text(satir_, 18).toInt();
     text(u"MCol2")->text = ogrenciler_.text(s, 4);
     text(u"MCol3")->text = ogrenciler_.text(s, 2);

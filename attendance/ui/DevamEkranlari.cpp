@@ -11,6 +11,7 @@
 #include "attendance/ui/Frm_OgrDevamsizlikSil.h"
 #include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
 #include "attendance/ui/devamsiz_giris.h"
+#include "attendance/ui/frmRptSinifDevamsizlikListesi.h"
 
 
 #include <vector>
@@ -61,6 +62,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"Frm_Devamsızlık_Defteri", u"D7", &Ac<Frm_Devamsizlik_Defteri>},
     {u"Frm_OgrDevamsizlikSil", u"S2", &Ac<Frm_OgrDevamsizlikSil>},
     {u"Belli_Tarihte_Devamsizlik", u"D4", &Ac<Belli_Tarihte_Devamsizlik>},
+    {u"frmRptSinifDevamsizlikListesi", u"D10", &Ac<frmRptSinifDevamsizlikListesi>},
 };
 
 const Kayit* Bul(const QString& ekran)
