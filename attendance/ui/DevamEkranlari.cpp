@@ -10,6 +10,7 @@
 #include "attendance/ui/Frm_devamsizform.h"
 #include "attendance/ui/Frm_OgrDevamsizlikSil.h"
 #include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
+#include "attendance/ui/Lst_Sinif_Devamsizlik.h"
 #include "attendance/ui/devamsiz_giris.h"
 #include "attendance/ui/frmRptSinifDevamsizlikListesi.h"
 
@@ -63,6 +64,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"Frm_OgrDevamsizlikSil", u"S2", &Ac<Frm_OgrDevamsizlikSil>},
     {u"Belli_Tarihte_Devamsizlik", u"D4", &Ac<Belli_Tarihte_Devamsizlik>},
     {u"frmRptSinifDevamsizlikListesi", u"D10", &Ac<frmRptSinifDevamsizlikListesi>},
+    {u"Lst_Sinif_Devamsizlik", u"D5", &Ac<Lst_Sinif_Devamsizlik>},
 };
 
 const Kayit* Bul(const QString& ekran)
