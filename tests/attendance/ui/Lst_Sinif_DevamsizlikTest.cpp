@@ -5,11 +5,15 @@
 #include "attendance/ToplamDevamsizlikRaporu.h"
 #include "attendance/ui/DevamEkranlari.h"
 #include "attendance/ui/Lst_Sinif_Devamsizlik.h"
+#include "common/Frm_Ogr_Lst_Formu.h"
+#include "common/OgrenciSecimi.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/platform/forms/FormsTestSupport.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QComboBox>
@@ -298,4 +302,53 @@ TEST_F(ToplamEkraniTest, ArchiveModeReadsTheArchiveAndPrintingWritesNothing)
     db::Engine::closeAll();
     EXPECT_EQ(ozet(yilYolu), once1);
     EXPECT_EQ(ozet(arsivYolu), once2);
+}
+
+TEST_F(ToplamEkraniTest, ThePickerListsTheArchiveModesFileAndACancelChangesNothing)
+{
+    arsivModu(true);
+    Lst_Sinif_Devamsizlik f;
+    QStringList listelenen;
+    formstest::whenModal<common::Frm_Ogr_Lst_Formu>([&](common::Frm_Ogr_Lst_Formu* p) {
+        const grid::Grid& g = *p->vaSpread1->grid();
+        for (int r = 1; r <= g.maxRows(); ++r) listelenen << g.text(r, 1);
+        p->vaSpread1->grid()->setActiveCell(1, 1);
+        p->Cmd_Tamam_Click();
+    });
+    f.Cmd_Bas_Goster->click();
+    EXPECT_EQ(listelenen, QStringList{"9"});
+    EXPECT_EQ(f.w_baslangic->text(), "9");
+    EXPECT_EQ(f.w_bitis->text(), "9");  // the start number sets the end too
+    // Closed without "Tamam": the box keeps what it holds.
+    f.w_bitis->setText("12");
+    formstest::whenModal<common::Frm_Ogr_Lst_Formu>([](common::Frm_Ogr_Lst_Formu* p) { p->reject(); });
+    f.Cmd_Bit_Goster->click();
+    EXPECT_EQ(f.w_bitis->text(), "12");
+    // What the picker keeps for other callers is left as it was.
+    EXPECT_FALSE(common::ogrenciSecici().arsivBayragiVerildi);
+}
+
+TEST_F(ToplamEkraniTest, LeavingARefusedPeriodBoxShowsItsMessageAndTakesTheFocusBack)
+{
+    Lst_Sinif_Devamsizlik f;
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    formstest::settle();
+    f.msk_tarih[0]->setFocus();
+    formstest::settle();
+    ASSERT_TRUE(f.msk_tarih[0]->hasFocus());
+    f.msk_tarih[0]->setVbText("15.03.2026");
+    const int once = p_.count();
+    f.msk_tarih[1]->setFocus();
+    formstest::settle();
+    ASSERT_EQ(p_.count(), once + 1);
+    EXPECT_EQ(p_.last().text, "Listenin Alınacağı Ayı Eylül 2026 ile Ağustos 2027 Ayları Arasında Seçiniz ..");
+    EXPECT_TRUE(f.msk_tarih[0]->hasFocus());
+    // An empty box is left without a word.
+    f.msk_tarih[0]->setVbText("__.__.____");
+    f.msk_tarih[1]->setFocus();
+    formstest::settle();
+    EXPECT_EQ(p_.count(), once + 1);
+    EXPECT_TRUE(f.msk_tarih[1]->hasFocus());
 }
