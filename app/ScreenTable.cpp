@@ -5,6 +5,7 @@
 #include "app/Frm_Kullanici_Sifre.h"
 #include "attendance/ui/DevamEkranlari.h"
 #include "common/EkranAcici.h"
+#include "letters/ui/MektupEkranlari.h"
 #include "rooms/OdaEkranlari.h"
 #include "settings/Frm_GenelTakvim.h"
 #include "settings/frmBolumTanimlama.h"
@@ -28,6 +29,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e, &r](const ScreenContext& c) {
             r.results() = attendance::EkraniAc(e, c.owner, c.nodeKey, r.inputs());
         });
+    for (const QString& e : letters::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { letters::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

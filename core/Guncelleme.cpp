@@ -176,6 +176,8 @@ void SabitMdb_Guncelle(const QString& yol)
     tekIslemde(v, [&] {
         for (const EkKolon& e : StartupEkKolonlari()) kolonEkle(v, e);
         for (const NullDoldurma& d : StartupNullDoldurmalari()) nullDoldur(v, d);
+        if (const Indeks& i = SabitBilgilerIndex1(); !IndeksVarmi(v, "sabitbilgiler", i.ad))
+            IndeksOlustur(v, "sabitbilgiler", i.ad, i.birincil, i.tekil, i.gerekli, i.kolonlar.join(u' '));
         if (!TabloVarmi(v, EtutSaatTablosu().ad)) {
             yeniTablo(v, EtutSaatTablosu());
             db::Recordset rs = v.query(QStringLiteral("SELECT * FROM sabitbilgiler"));

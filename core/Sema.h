@@ -97,7 +97,8 @@ const std::vector<NullDoldurma>& StartupNullDoldurmalari();
 const YeniTablo& EtutSaatTablosu();
 // Kurumlar, made at run time when it cannot be opened.
 const Tablo& KurumlarTablosu();
-// SabitBilgiler.index1, made at run time by the letter screens.
+// SabitBilgiler.index1 (school name, year): in the template and added by the
+// settings upgrade; the letter screens look the year's row up by it.
 const Indeks& SabitBilgilerIndex1();
 
 // ---------------------------------------------------------------------------

@@ -153,7 +153,7 @@ const Veritabani& StartupSablonu()
         {{"SabitBilgiler",
           {M("Sb_Yil", 9), M("Sb_OkulIsim", 200), M("Sb_Sehir", 50), M("Sb_Ilce", 50), M("Sb_OkulMuduru", 50),
            M("Sb_MudurYardimcisi", 50), I("Sb_Max_Kal_Yil"), E("Tamgunmu")},
-          {PK("PrimaryKey", {"Sb_Yil"})}},
+          {PK("PrimaryKey", {"Sb_Yil"}), SabitBilgilerIndex1()}},
          {"Kullanicilar",
           {M("Usr_KullaniciAdi", 50), M("Usr_KullaniciSifre", 50), M("Usr_Program", 100), M("Usr_ProgramID", 10),
            E("Usr_Okuma"), E("Usr_Yazma")},

@@ -1,0 +1,299 @@
+#include "letters/MektupOrtak.h"
+
+#include "core/Degerler.h"
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+#include "platform/db/Database.h"
+#include "platform/report/Report.h"
+#include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/text/Cp1254.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace letters {
+
+namespace {
+
+const QString kSonu =
+    QStringLiteral(" özürünün bildirilmesini, bu hususta görüşmek üzere Müdürlüğümüze başvurmanızı,") +
+    QStringLiteral(" aksi halde yönetmelik gereğince hakkında işlem yapılacağının bilinmesini rica ederim.");
+
+}  // namespace
+
+QString StandartMektupMetni()
+{
+    return QStringLiteral("Konaklığımıza kayıtlı ") + QStringLiteral("-NUMARA- no'lu ") +
+           QStringLiteral("-ADSOYAD- aşağıda yazılı günlerde okula gelmemiştir. Belgeye bağlı") + kSonu;
+}
+
+QString StandartEtutMektupMetni()
+{
+    return QStringLiteral("Konaklığımıza kayıtlı ") + QStringLiteral("-NUMARA- no'lu ") +
+           QStringLiteral("-ADSOYAD- aşağıda yazılı günlerde etüde gelmemiştir. Belgeye bağlı") + kSonu;
+}
+
+QString StandartOzelMektupMetni()
+{
+    return QStringLiteral("-SINIF- sınıfından ") + QStringLiteral("-NUMARA- numaralı ") +
+           QStringLiteral("-ADSOYAD- devamsızlığı ders yılı başından beri ") +
+           QStringLiteral("-GUN- günü bulmuştur. Yönetmeliğin devamla ilgili maddesine göre, 'Bir ders yılı içinde "
+                          "yirmi gün okula devam etmeyen öğrenci, kanaat notları ne olursa olsun, başarısız sayılır.'") +
+           QStringLiteral(" ") +
+           QStringLiteral("Durumun ciddiyeti göz önüne alınarak , Okul-Aile işbirliği içerisinde, acilen önlem "
+                          "alınmasını rica ederiz.");
+}
+
+QString SablonYolu(QStringView dosyaAdi)
+{
+    return sys::resolvePath(core::oturum().ProgramKlasoru + QLatin1Char('/') + dosyaAdi.toString());
+}
+
+SablonOkumasi SablonOku(const QString& yol)
+{
+    SablonOkumasi s;
+    QFile f(yol);
+    if (!QFileInfo(yol).isFile()) return s;
+    s.var = true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        s.hata = QStringLiteral("%1 dosyası okunamadı.").arg(QFileInfo(yol).fileName());
+        return s;
+    }
+    QString metin = text::fromCp1254(f.readAll());
+    metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The one line end the writer puts after the text.
+    if (metin.endsWith(QLatin1Char('\n'))) metin.chop(1);
+    s.metin = metin;
+    return s;
+}
+
+QString SablonYaz(const QString& yol, const QString& metin)
+{
+    const QString ad = QFileInfo(yol).fileName();
+    QString d = metin;
+    d.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    d.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    d.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    d += QStringLiteral("\r\n");
+    int yazilamayan = 0;
+    const QByteArray baytlar = text::toCp1254(d, &yazilamayan);
+    if (yazilamayan > 0)
+        return QStringLiteral("%1 dosyasına yazılamayan karakterler var; metin kaydedilmedi.").arg(ad);
+    if (!sys::writeOwnerOnlyFile(yol, baytlar).isEmpty())
+        return QStringLiteral("%1 dosyasına yazılamadı.").arg(ad);
+    return {};
+}
+
+SablonYuklemesi SablonYukle(QStringView dosyaAdi, const QString& standartMetin, bool yazabilir)
+{
+    SablonYuklemesi y;
+    const QString yol = SablonYolu(dosyaAdi);
+    const SablonOkumasi o = SablonOku(yol);
+    if (o.var) {
+        y.metin = o.metin;
+        y.hata = o.hata;
+        return y;
+    }
+    y.metin = standartMetin;
+    if (yazabilir) y.hata = SablonYaz(yol, standartMetin);
+    return y;
+}
+
+QString YerTutuculariDoldur(const QString& metin, const QString& sinif, qint64 numara, const QString& adSoyad,
+                            int gunSayisi)
+{
+    QString s = metin;
+    s.replace(QStringLiteral("-SINIF-"), sinif);
+    s.replace(QStringLiteral("-ADSOYAD-"), adSoyad);
+    s.replace(QStringLiteral("-NUMARA-"), QString::number(numara));
+    s.replace(QStringLiteral("-GUN-"), QString::number(gunSayisi));
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+
+int MektupTablosu::satirEkle()
+{
+    satirlar_.emplace_back(size_t(sutunSayisi_));
+    return int(satirlar_.size());
+}
+
+QString MektupTablosu::metin(int satir, int sutun) const
+{
+    if (satir < 1 || satir > satirSayisi() || sutun < 1 || sutun > sutunSayisi_) return {};
+    return satirlar_[size_t(satir - 1)][size_t(sutun - 1)];
+}
+
+void MektupTablosu::yaz(int satir, int sutun, const QString& deger)
+{
+    if (satir < 1 || satir > satirSayisi() || sutun < 1 || sutun > sutunSayisi_) return;
+    satirlar_[size_t(satir - 1)][size_t(sutun - 1)] = deger;
+}
+
+int BaslikSatiri(const MektupTablosu& baslik, qint64 numara)
+{
+    const QString n = QString::number(numara);
+    for (int r = 1; r <= baslik.satirSayisi(); ++r)
+        if (baslik.metin(r, kBaslikNumaraSutunu).trimmed() == n) return r;
+    return 0;
+}
+
+int FarkliTarihSayisi(const MektupTablosu& gunler, qint64 numara)
+{
+    const QString n = QString::number(numara);
+    QSet<QString> tarihler;
+    for (int r = 1; r <= gunler.satirSayisi(); ++r) {
+        if (gunler.metin(r, kGunNumaraSutunu).trimmed() != n) continue;
+        const QString t = gunler.metin(r, 2).trimmed();
+        if (!t.isEmpty()) tarihler.insert(t);
+    }
+    return int(tarihler.size());
+}
+
+std::array<QString, 4> OkulAdiParcalari(const QString& okulAdi)
+{
+    std::array<QString, 4> p;
+    for (int i = 0; i < 4; ++i) p[size_t(i)] = okulAdi.mid(i * 60, 60).trimmed();
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+
+QString VeliAdresi(const QString& evAdresi, const QString& isAdresi)
+{
+    const QString ev = evAdresi.trimmed();
+    return ev.isEmpty() ? isAdresi.trimmed() : ev;
+}
+
+AdresSatirlari AdresiBol(const QString& adres)
+{
+    AdresSatirlari a;
+    const QStringList sozcukler = adres.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList satirlar;
+    QString satir;
+    for (QString s : sozcukler) {
+        // A word longer than a line is cut across lines.
+        while (s.size() > kAdresSatirUzunlugu) {
+            const int yer = satir.isEmpty() ? kAdresSatirUzunlugu : kAdresSatirUzunlugu - int(satir.size()) - 1;
+            if (yer <= 0) {
+                satirlar << satir;
+                satir.clear();
+                continue;
+            }
+            satir += (satir.isEmpty() ? QString() : QStringLiteral(" ")) + s.left(yer);
+            satirlar << satir;
+            satir.clear();
+            s = s.mid(yer);
+        }
+        if (satir.isEmpty())
+            satir = s;
+        else if (satir.size() + 1 + s.size() <= kAdresSatirUzunlugu)
+            satir += QLatin1Char(' ') + s;
+        else {
+            satirlar << satir;
+            satir = s;
+        }
+    }
+    if (!satir.isEmpty()) satirlar << satir;
+    for (int i = 0; i < 3 && i < satirlar.size(); ++i) a.satir[size_t(i)] = satirlar[i];
+    a.sigmadi = satirlar.size() > 3;
+    return a;
+}
+
+// ---------------------------------------------------------------------------
+
+int BlokSatirSayisi(double govdeYuksekligi)
+{
+    const int sutunBasina = std::max(1, int(std::floor(govdeYuksekligi / kGunSatiriYuksekligi + 1e-6)));
+    return sutunBasina * kGunSutunSayisi;
+}
+
+int BlokSatirSayisi(const rpt::Report& r)
+{
+    rpt::Report& d = const_cast<rpt::Report&>(r);
+    const rpt::PageSettings& p = d.pageSettings();
+    return BlokSatirSayisi(p.paperHeight() - p.topMargin - p.bottomMargin - d.pageHeader().height -
+                           d.pageFooter().height);
+}
+
+std::vector<GunYeri> GunYerleri(const MektupTablosu& gunler, int blok)
+{
+    std::vector<GunYeri> yerler;
+    blok = std::max(1, blok);
+    const int n = gunler.satirSayisi();
+    int r = 1;
+    while (r <= n) {
+        const QString numara = gunler.metin(r, kGunNumaraSutunu).trimmed();
+        int son = r;
+        while (son + 1 <= n && gunler.metin(son + 1, kGunNumaraSutunu).trimmed() == numara) ++son;
+        const int adet = son - r + 1;
+        const int yer = ((adet + blok - 1) / blok) * blok;
+        for (int i = 0; i < yer; ++i)
+            yerler.push_back({i < adet ? r + i : 0, i == 0 && r > 1});
+        r = son + 1;
+    }
+    return yerler;
+}
+
+// ---------------------------------------------------------------------------
+
+QString UyariTarihiMesaji(const QString& metin)
+{
+    const int L = int(metin.size());
+    // Each part read by its leading digits ("5." is day 5).
+    const int gun = int(core::Val(metin.mid(0, 2)));
+    const QString ay = L == 10 ? metin.mid(3, 2) : metin.mid(2, 2);
+    const QString yil = L == 10 ? metin.mid(6, 4) : metin.mid(4, 4);
+    if (gun < 1 || gun > 31) return {};
+    const int a = int(core::Val(ay));
+    if (a < 1 || a > 12) return QStringLiteral("Geçersiz AY girdiniz! Tekrar deneyiniz.");
+    const int y = int(core::Val(yil));
+    if (y < 1990 || y > 2100) return QStringLiteral("Geçersiz YIL girdiniz! Tekrar deneyiniz.");
+    bool tamam = true;
+    for (const QString& p : {metin.mid(0, 2), ay, yil})
+        for (QChar c : p) tamam = tamam && c.isDigit();
+    if (!tamam || !core::GercekTarihmi(gun, a, y) || yil.size() != 4)
+        return QStringLiteral("Geçersiz tarih girdiniz! Tekrar deneyiniz.");
+    return {};
+}
+
+QStringList SakliUyariTarihleri(db::Database& yil, QStringView onEk)
+{
+    QStringList liste;
+    for (int k = 1; k <= 4; ++k) {
+        const QString kolon = onEk.toString() + QString::number(k);
+        db::Recordset rs = yil.query(QStringLiteral("SELECT DISTINCT %1 FROM OgrenciGenel").arg(kolon));
+        for (; !rs.eof(); rs.moveNext()) {
+            if (rs.fields(0).isNull()) continue;
+            const QString v = rs.fields(0).asString();
+            const QString gosterim = v.left(2) + QLatin1Char('.') + v.mid(2, 2) + QLatin1Char('.') + v.right(4);
+            if (!core::TarihKontrol(gosterim) || liste.contains(gosterim)) continue;
+            liste << gosterim;
+        }
+        rs.close();
+    }
+    return liste;
+}
+
+void UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& tarih,
+                            const std::vector<UyariKaydi>& kayitlar)
+{
+    const QString sekiz = core::TarihSekizHane(tarih);
+    db::Transaction tx(yil);
+    for (const UyariKaydi& k : kayitlar) {
+        if (k.seviye < 1 || k.seviye > 4) continue;
+        QStringList atamalar{onEk.toString() + QString::number(k.seviye) + QStringLiteral("=?")};
+        for (int ust = k.seviye + 1; ust <= 4; ++ust)
+            atamalar << onEk.toString() + QString::number(ust) + QStringLiteral("=''");
+        yil.execute(QStringLiteral("UPDATE OgrenciGenel SET %1 WHERE Ogr_Konaklik_No=?").arg(atamalar.join(u',')),
+                    {sekiz, k.numara}, db::FailOnError);
+    }
+    tx.commit();
+}
+
+}  // namespace letters

@@ -1,0 +1,195 @@
+#pragma once
+// What both absence-letter screens (the dormitory and the study-hall one)
+// share: the letter template files and their read/write rule, the standard
+// texts, the placeholder fill, the two work tables the letter writers fill
+// and the letter layouts read (the header table and the day-line table),
+// the parent's address in three lines, the blocks of day lines a letter
+// fills, the check of a typed warning date, and the stored warning dates of
+// the students (listing and saving them).
+//
+// Each screen keeps its own letter template: the dormitory one
+// DEVAMSIZLIK_MEKTUP.TXT, the study-hall one ETUT_DEVAMSIZLIK_MEKTUP.TXT,
+// and both write the special-letter template OZEL_MEKTUP.TXT when it is
+// missing (no letter uses it).
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace db { class Database; }
+namespace rpt { class Report; }
+
+namespace letters {
+
+// ---------------------------------------------------------------------------
+// Templates
+
+inline constexpr QStringView kDevamsizlikSablonu = u"DEVAMSIZLIK_MEKTUP.TXT";
+inline constexpr QStringView kEtutDevamsizlikSablonu = u"ETUT_DEVAMSIZLIK_MEKTUP.TXT";
+inline constexpr QStringView kOzelMektupSablonu = u"OZEL_MEKTUP.TXT";
+
+// The letter-text box takes at most this many characters; a longer text is
+// cut to them when it is put into the box.
+inline constexpr int kMektupMetniUzunlugu = 640;
+
+// The standard texts written when a template is missing (and by "Standart
+// Metni Yükle"): the dormitory letter, the study-hall letter, the special
+// letter. One paragraph each.
+QString StandartMektupMetni();
+QString StandartEtutMektupMetni();
+QString StandartOzelMektupMetni();
+
+// The template's place in the program folder (an existing file is found in
+// any letter case of its name).
+QString SablonYolu(QStringView dosyaAdi);
+
+// File form: Windows-1254 text, lines ended by CR LF, the whole text
+// followed by one CR LF. A template reads back exactly as it was written,
+// line breaks included; in memory a line break is "\n".
+struct SablonOkumasi {
+    bool var = false;  // the file exists
+    QString metin;
+    QString hata;      // not empty: the file exists but could not be read
+};
+SablonOkumasi SablonOku(const QString& yol);
+// Replaces the file with the text (atomically, owner-only). "" on success,
+// else a Turkish message naming the file. A character Windows-1254 has no
+// byte for is refused (the file would not read back as written).
+QString SablonYaz(const QString& yol, const QString& metin);
+
+// Loading at a screen's opening: the file's text; a missing file gives the
+// standard text, written to the file only when `yazabilir` (the screen's
+// write right). `hata` names the file when it could not be read or written.
+struct SablonYuklemesi {
+    QString metin;
+    QString hata;
+};
+SablonYuklemesi SablonYukle(QStringView dosyaAdi, const QString& standartMetin, bool yazabilir);
+
+// Fills the placeholders, each step over the result of the one before:
+// "-SINIF-" the class, "-ADSOYAD-" the name, "-NUMARA-" the boarding number,
+// "-GUN-" the number of distinct dates the letter lists. Exact, case-
+// sensitive; an inserted value is not searched again by its own step.
+QString YerTutuculariDoldur(const QString& metin, const QString& sinif, qint64 numara, const QString& adSoyad,
+                            int gunSayisi);
+
+// ---------------------------------------------------------------------------
+// Work tables of the letter writers (the screens' hidden grids): rows and
+// columns numbered from 1, every cell a text; a cell outside reads "".
+
+class MektupTablosu {
+public:
+    explicit MektupTablosu(int sutunSayisi) : sutunSayisi_(sutunSayisi) {}
+    int satirSayisi() const { return int(satirlar_.size()); }
+    int sutunSayisi() const { return sutunSayisi_; }
+    // Appends an empty row; returns its number.
+    int satirEkle();
+    QString metin(int satir, int sutun) const;
+    void yaz(int satir, int sutun, const QString& deger);
+    void temizle() { satirlar_.clear(); }
+
+private:
+    int sutunSayisi_;
+    std::vector<std::vector<QString>> satirlar_;
+};
+
+// Header table (one row per letter): columns 1-4 letter-head, 5 letter
+// text, 6-8 signature lines, 9 number, 10 date, 11 parent's name, 12-20
+// totals, 21 warning line, 24-26 address, 31 boarding number.
+inline constexpr int kBaslikSutunlari = 31;
+inline constexpr int kBaslikNumaraSutunu = 31;
+// Day-line table (one row per listed day of every letter): 1 line number,
+// 2 date, 3 kind, 21 boarding number.
+inline constexpr int kGunSutunlari = 21;
+inline constexpr int kGunNumaraSutunu = 21;
+
+// The header row of the letter of a boarding number, 0 when none.
+int BaslikSatiri(const MektupTablosu& baslik, qint64 numara);
+// How many distinct dates (column 2) the day lines of the boarding number
+// list; empty dates of a placeholder row do not count.
+int FarkliTarihSayisi(const MektupTablosu& gunler, qint64 numara);
+
+// The school name in four slices of 60 characters, each trimmed (header
+// columns 1 to 4).
+std::array<QString, 4> OkulAdiParcalari(const QString& okulAdi);
+
+// ---------------------------------------------------------------------------
+// The parent's address
+
+inline constexpr int kAdresSatirUzunlugu = 30;
+
+// The home address when it is not blank, else the work address, trimmed.
+QString VeliAdresi(const QString& evAdresi, const QString& isAdresi);
+// Three lines of at most 30 characters, broken at blanks (a word longer
+// than a line is cut across lines). `sigmadi`: the text needs more than
+// three lines; the lines then hold what fits.
+struct AdresSatirlari {
+    std::array<QString, 3> satir;
+    bool sigmadi = false;
+};
+AdresSatirlari AdresiBol(const QString& adres);
+
+// ---------------------------------------------------------------------------
+// Blocks of day lines
+//
+// A letter's day lines run down three columns of 240-twip lines; a letter
+// fills whole blocks (its lines, then empty lines to the end of the block)
+// and the next letter starts on a new page. With the layout's own margins a
+// page holds 60 lines; with stored margins a block is as many lines as the
+// page holds, so each letter still fills whole pages.
+
+inline constexpr double kGunSatiriYuksekligi = 240;
+inline constexpr int kGunSutunSayisi = 3;
+
+// Lines of a block for a body of `govdeYuksekligi` twips: whole 240-twip
+// lines per column times three; at least one line per column.
+int BlokSatirSayisi(double govdeYuksekligi);
+// The same for a layout whose page settings, page header and page footer
+// are set: the paper height less the margins and the two sections.
+int BlokSatirSayisi(const rpt::Report& r);
+
+// One printed slot: the day-line row it shows (0: an empty slot) and
+// whether it starts a new page.
+struct GunYeri {
+    int satir = 0;
+    bool yeniSayfa = false;
+};
+// The slots of all letters from the boarding numbers of the day lines in
+// table order (column 21): each run of one number is a letter.
+std::vector<GunYeri> GunYerleri(const MektupTablosu& gunler, int blok);
+
+// ---------------------------------------------------------------------------
+// Warning dates
+
+// The check of a typed warning date, day.month.year or eight digits; its
+// message ("" when it passes, and also when the day part is out of range:
+// that date is refused later by the scan). Years 1990 to 2100.
+inline constexpr QStringView kUyariTarihiBasligi = u"Dikkat";
+QString UyariTarihiMesaji(const QString& metin);
+
+// Stored warning dates: "Ogr_Tarama_Tarih" (dormitory) or
+// "Ogr_EtutTarama_Tarih" (study hall) followed by the level 1..4; eight
+// characters day, month, year.
+inline constexpr QStringView kYurtTarihOneki = u"Ogr_Tarama_Tarih";
+inline constexpr QStringView kEtutTarihOneki = u"Ogr_EtutTarama_Tarih";
+
+// The distinct stored dates, shown day.month.year: those of level 1 first,
+// then the new ones of levels 2, 3 and 4; not-dates skipped.
+QStringList SakliUyariTarihleri(db::Database& yil, QStringView onEk);
+
+// Saves `tarih` (day.month.year) as the warning date of each student's
+// level and empties the dates of the levels above it, all in one
+// transaction; a student who is not there is skipped, a level outside 1..4
+// changes nothing. Throws db::Error when the file refuses.
+struct UyariKaydi {
+    qint64 numara = 0;
+    int seviye = 0;
+};
+void UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& tarih,
+                            const std::vector<UyariKaydi>& kayitlar);
+
+}  // namespace letters
