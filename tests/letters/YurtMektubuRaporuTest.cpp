@@ -1,0 +1,184 @@
+// The dormitory letter and the list of students due a warning: pages, the
+// header row found by number, the blocks of day lines, the address side,
+// stored margins, golden page dumps and PDF output.
+
+#include "letters/DevamsizlikMektubuRaporu.h"
+#include "letters/UyariListesiRaporu.h"
+
+#include "core/Oturum.h"
+#include "platform/report/Exporters.h"
+#include "platform/report/ReportMargins.h"
+#include "tests/platform/report/Golden.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <QBuffer>
+
+namespace {
+
+using namespace letters;
+
+QStringList Metinler(const rpt::page::Page& p, const QString& ad)
+{
+    QStringList l;
+    for (const auto& item : p.items)
+        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
+    return l;
+}
+
+void PdfYaz(rpt::Document& d, const QString& ad)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_EQ(rpt::writePdf(d, &b), "");
+    if (qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
+        EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + u'/' + ad + ".pdf"), "");
+    }
+}
+
+class MektupRaporuTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        core::Oturum& o = core::oturum();
+        o.ResmiBaslik1 = QStringLiteral("T.C.");
+        o.ResmiBaslik2 = QStringLiteral("ANKARA VALİLİĞİ");
+        o.ResmiBaslik3 = QStringLiteral("Atatürk Anadolu Lisesi Müdürlüğü");
+        o.ResmiBaslik4 = QStringLiteral("Pansiyon");
+    }
+    // A letter of `gun` day lines for the boarding number.
+    void mektup(qint64 no, int gun, int seviye, const QString& veli = QStringLiteral("Ayşe Yılmaz"))
+    {
+        const int r = b_.satirEkle();
+        b_.yaz(r, 4, QString());
+        b_.yaz(r, 5, QString(10, u' ') + QStringLiteral("Konaklığımıza kayıtlı %1 no'lu öğrenciniz aşağıda yazılı "
+                                                         "günlerde okula gelmemiştir.").arg(no));
+        b_.yaz(r, 9, QStringLiteral("Sayı : 510 / 7"));
+        b_.yaz(r, 10, QStringLiteral("Tarih : 15.03.2027"));
+        b_.yaz(r, 11, veli);
+        b_.yaz(r, 12, gun ? QString::number(gun) : QString());
+        b_.yaz(r, 21, QStringLiteral("Bu size gönderilen %1. uyarı mektubudur.").arg(seviye));
+        b_.yaz(r, 24, QStringLiteral("Cumhuriyet Mah. Gül Sok. %1").arg(no));
+        b_.yaz(r, 25, QStringLiteral("Çankaya"));
+        b_.yaz(r, 26, QStringLiteral("ANKARA"));
+        b_.yaz(r, 31, QString::number(no));
+        for (int i = 1; i <= std::max(gun, 1); ++i) {
+            const int d = g_.satirEkle();
+            if (gun) {
+                g_.yaz(d, 1, QString::number(i));
+                g_.yaz(d, 2, QStringLiteral("%1/10/2026").arg((i - 1) % 31 + 1, 2, 10, QLatin1Char('0')));
+                g_.yaz(d, 3, QStringLiteral("Tam Gün Devamsız"));
+            }
+            g_.yaz(d, kGunNumaraSutunu, QString::number(no));
+        }
+    }
+    std::unique_ptr<DevamsizlikMektubuRaporu> calistir(bool sag)
+    {
+        auto r = rpt::make<DevamsizlikMektubuRaporu>(b_, g_, sag);
+        r->run();
+        return r;
+    }
+    MektupTablosu b_{kBaslikSutunlari};
+    MektupTablosu g_{kGunSutunlari};
+};
+
+TEST_F(MektupRaporuTest, EachLetterFillsWholePagesWithItsOwnHeader)
+{
+    mektup(501, 3, 1);
+    mektup(502, 61, 2);
+    mektup(503, 0, 4, QString());   // no listed day, no parent's name
+    auto r = calistir(false);
+    ASSERT_EQ(r->pages().count(), 4) << qPrintable(r->lastError());
+    const QString uyari[4] = {"Bu size gönderilen 1. uyarı mektubudur.", "Bu size gönderilen 2. uyarı mektubudur.",
+                              "Bu size gönderilen 2. uyarı mektubudur.", "Bu size gönderilen 4. uyarı mektubudur."};
+    const int satirlar[4] = {3, 60, 1, 0};
+    for (int p = 0; p < 4; ++p) {
+        const auto& s = r->pages().page(p);
+        EXPECT_EQ(s.paperSize, 1);
+        EXPECT_EQ(Metinler(s, "Field21"), QStringList{uyari[p]}) << p;
+        QStringList dolu = Metinler(s, "Field31");
+        dolu.removeAll(QString());
+        EXPECT_EQ(dolu.size(), satirlar[p]) << p;
+        EXPECT_EQ(Metinler(s, "Field31").size(), 60) << p;   // blank slots fill the block
+        EXPECT_EQ(Metinler(s, "Field1"), QStringList{"T.C."});
+        EXPECT_EQ(Metinler(s, "Field41"), QStringList{"Pansiyon"});
+        // "Sola Hizala": only the left block prints.
+        EXPECT_TRUE(Metinler(s, "Label2").isEmpty());
+        EXPECT_EQ(Metinler(s, "Label17"), QStringList{"Sayın"});
+    }
+    EXPECT_EQ(Metinler(r->pages().page(2), "Field31").first(), "61");
+    EXPECT_EQ(Metinler(r->pages().page(0), "acttxtVeli"), QStringList{"Sayın Ayşe Yılmaz,"});
+    EXPECT_TRUE(Metinler(r->pages().page(3), "acttxtVeli").isEmpty());
+    EXPECT_EQ(Metinler(r->pages().page(0), "Field12"), QStringList{": 3"});
+    EXPECT_EQ(Metinler(r->pages().page(3), "Field12"), QStringList{": "});
+    EXPECT_EQ(Metinler(r->pages().page(1), "Field38"), QStringList{"Cumhuriyet Mah. Gül Sok. 502"});
+
+    const QString hata = goldens::check("AR_S_DevamsizlikMektubu.txt", rpt::dump(r->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    PdfYaz(r->pages(), QStringLiteral("AR_S_DevamsizlikMektubu"));
+
+    auto sag = calistir(true);
+    EXPECT_EQ(Metinler(sag->pages().page(0), "Label2"), QStringList{"Sayın"});
+    EXPECT_EQ(Metinler(sag->pages().page(0), "Field11"), QStringList{"Ayşe Yılmaz"});
+    EXPECT_TRUE(Metinler(sag->pages().page(0), "Label17").isEmpty());
+}
+
+TEST_F(MektupRaporuTest, StoredMarginsKeepOneLetterToItsOwnPages)
+{
+    // Smaller stored top and bottom margins: the page holds more lines, and a
+    // block grows with it.
+    // block grows with it: 5061 twips give 21 lines a column, 63 a page.
+    const QString kesim = QStringLiteral("AR_S_DevamsizlikMektubu");
+    for (auto [anahtar, mm] : {std::pair{"sol", "5"}, {"ust", "5"}, {"sag", "1"}, {"alt", "1"}})
+        rpt::RaporBosluguYaz(kesim, QString::fromLatin1(anahtar), QString::fromLatin1(mm));
+    mektup(501, 3, 1);
+    mektup(502, 64, 2);
+    mektup(503, 2, 3);
+    auto r = calistir(false);
+    ASSERT_EQ(r->pages().count(), 4) << qPrintable(r->lastError());
+    EXPECT_EQ(Metinler(r->pages().page(0), "Field31").size(), 63);
+    EXPECT_EQ(Metinler(r->pages().page(2), "Field31").first(), "64");
+    EXPECT_EQ(Metinler(r->pages().page(2), "Field21"), QStringList{"Bu size gönderilen 2. uyarı mektubudur."});
+    EXPECT_EQ(Metinler(r->pages().page(3), "Field21"), QStringList{"Bu size gönderilen 3. uyarı mektubudur."});
+    EXPECT_EQ(Metinler(r->pages().page(3), "Field31").first(), "1");
+}
+
+TEST_F(MektupRaporuTest, TheListPrintsEveryRowThirtyThreeOnTheFirstPage)
+{
+    MektupTablosu liste(8);
+    for (int i = 1; i <= 34; ++i) {
+        const int r = liste.satirEkle();
+        liste.yaz(r, 1, i == 2 ? "0" : "1");
+        liste.yaz(r, 2, QString::number(100 + i));
+        liste.yaz(r, 3, QString::number(2000 + i));
+        liste.yaz(r, 4, QStringLiteral("9-A "));
+        liste.yaz(r, 5, QStringLiteral("Öğrenci %1 Şahin").arg(i));
+        liste.yaz(r, 6, i % 2 ? QStringLiteral("12.5") : QStringLiteral("7"));
+        liste.yaz(r, 7, i % 2 ? "2" : "1");
+        liste.yaz(r, 8, QStringLiteral("1.U: 01102026"));
+    }
+    MektupTablosu baslik(kBaslikSutunlari);
+    baslik.satirEkle();
+    for (int c = 1; c <= 4; ++c) baslik.yaz(1, c, QStringLiteral("Başlık %1").arg(c));
+    baslik.yaz(1, 5, QStringLiteral("15.03.2027 tarihli devamsızlık taramasına göre uyarı alacak öğrenciler listesi"));
+    auto r = rpt::make<UyariListesiRaporu>(liste, baslik);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
+    EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr1").size(), 33);
+    EXPECT_EQ(Metinler(r->pages().page(1), "Fld_Ogr1"), QStringList{"34"});
+    EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr2")[1], "102");   // unticked rows print too
+    EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr4")[0], "9-A");
+    EXPECT_EQ(Metinler(r->pages().page(1), "Field5"), QStringList{baslik.metin(1, 5)});
+    const QString hata = goldens::check("AR_S_UyariAlacakOgrenciler.txt", rpt::dump(r->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    PdfYaz(r->pages(), QStringLiteral("AR_S_UyariAlacakOgrenciler"));
+
+    // 33 rows fit on one page.
+    MektupTablosu kisa(8);
+    for (int i = 1; i <= 33; ++i) kisa.yaz(kisa.satirEkle(), 2, QString::number(i));
+    auto k = rpt::make<UyariListesiRaporu>(kisa, baslik);
+    k->run();
+    EXPECT_EQ(k->pages().count(), 1);
+}
+
+}  // namespace
