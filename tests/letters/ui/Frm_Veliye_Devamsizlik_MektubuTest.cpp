@@ -1,0 +1,225 @@
+// The dormitory letter screen as a user drives it: the bands at opening,
+// scan, save the warning dates (refused without the right or a scan),
+// scan again, old letters, the template under the write right, printing.
+
+#include "letters/ui/Frm_Veliye_Devamsizlik_Mektubu.h"
+#include "letters/ui/MektupEkranlari.h"
+
+#include "core/VeriDosyalari.h"
+#include "platform/grid/Grid.h"
+#include "platform/report/Report.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "settings/SabitBilgiler.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace letters;
+
+namespace {
+
+class MektupEkraniTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
+        core::oturum().YazmaYetkileri[QStringLiteral("D8")] = QStringLiteral("1");
+        core::oturum().TamGun = true;
+        bantlariYaz({{{5, 9}, {10, 14}, {15, 19}, {20, 30}}});
+        for (int i = 1; i <= 6; ++i) ogrenci(i, 3 * i + 1);   // totals 4, 7, 10, 13, 16, 19
+    }
+    void TearDown() override
+    {
+        use_.reset();
+        OgrenciFixture::TearDown();
+    }
+    void bantlariYaz(std::array<std::pair<double, double>, 4> b)
+    {
+        db::Database s = core::SabitVeritabaniAc();
+        settings::SabitBilgilerDeposu d(s);
+        settings::YilAyarlari a = d.oku(core::oturum().OgretimYili).value_or(settings::YilAyarlari{});
+        a.Sb_Yil = core::oturum().OgretimYili;
+        for (int k = 0; k < 4; ++k) a.devamsizBantlari[size_t(k)] = {b[size_t(k)].first, b[size_t(k)].second};
+        QList<settings::EtutSaati> e = d.etutSaatleri(a.Sb_Yil);
+        d.kaydet(a, e);
+    }
+    void ogrenci(qint64 no, int gun)
+    {
+        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                     "Ogr_Veli_Adi, Ogr_Veli_Soyadi, Ogr_Veli_Ev_Adresi) VALUES (?,?,?,?,?,?,?,?)",
+                     {no, 100 + no, QStringLiteral("Ad%1").arg(no), QStringLiteral("Soyad"), QStringLiteral("9-A"),
+                      QStringLiteral("Veli"), QStringLiteral("Soyad"), QStringLiteral("Gül Sok. No %1").arg(no)},
+                     db::FailOnError);
+        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (?)", {no}, db::FailOnError);
+        QString s(374, u' ');
+        for (int i = 0; i < gun; ++i) s[i + 10] = u'D';
+        yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
+                     {no, s, QString(374, u' ')}, db::FailOnError);
+    }
+    static QStringList sutun(const grid::Grid& g, int c)
+    {
+        QStringList l;
+        for (int r = 1; r <= g.maxRows(); ++r) l << g.text(r, c);
+        return l;
+    }
+    QString sakli(qint64 no, int k)
+    {
+        return alan(yil_, QStringLiteral("SELECT Ogr_Tarama_Tarih%1 FROM OgrenciGenel WHERE Ogr_Konaklik_No=?").arg(k),
+                    {no});
+    }
+    sys::ScriptedPrompter p_;
+    std::unique_ptr<sys::ScopedPrompter> use_;
+};
+
+TEST_F(MektupEkraniTest, ScanSaveScanAgainAndReprint)
+{
+    EXPECT_TRUE(Ekranlar().contains("Frm_Veliye_Devamsizlik_Mektubu"));
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    EXPECT_EQ(f.sinirlar().text(2, 2), "10.0");
+    EXPECT_EQ(f.sinirlar().text(4, 3), "30.0");
+    EXPECT_EQ(f.Command4->text(), " Tümü İş&aretsiz");
+    f.wtarama_tarihi->setEditText("15.03.2027");
+    f.Command3_Click();
+    grid::Grid& g = f.ogrenciler();
+    EXPECT_EQ(sutun(g, 2), (QStringList{"2", "3", "4", "5", "6"}));
+    EXPECT_EQ(sutun(g, 7), (QStringList{"1", "2", "2", "3", "3"}));
+    EXPECT_EQ(sutun(g, 1), (QStringList{"1", "1", "1", "1", "1"}));
+    EXPECT_EQ(f.sinirlar().text(2, 4), "2");
+    EXPECT_EQ(f.sinirlar().text(4, 4), "");
+    // Tick all: the first press unticks every row.
+    f.Command4_Click();
+    EXPECT_EQ(f.Command4->text(), "Tümü İş&aretli  ");
+    EXPECT_EQ(sutun(g, 1), (QStringList{"0", "0", "0", "0", "0"}));
+    f.Command4_Click();
+    g.setText(5, 1, "0");   // student 6 unticked
+
+    // The box changes after the scan: the scan's own date is stored.
+    f.wtarama_tarihi->setEditText("20.03.2027");
+    f.Kayit_Tus_Click();
+    EXPECT_EQ(sakli(2, 1), "15032027");
+    EXPECT_EQ(sakli(3, 2), "15032027");
+    EXPECT_EQ(sakli(6, 3), "");
+    EXPECT_EQ(p_.count(), 0);
+
+    // Scanned again: the saved levels are gone, the unticked one stays.
+    f.wtarama_tarihi->setEditText("15.03.2027");
+    f.Command3_Click();
+    EXPECT_EQ(sutun(g, 2), QStringList{"6"});
+
+    // Old letters of the saved date, printed as letters.
+    f.weski_mektup->click();
+    EXPECT_FALSE(f.Kayit_Tus->isEnabled());
+    EXPECT_EQ(f.wtarama_tarihi->currentText(), "15.03.2027");
+    f.Command3_Click();
+    EXPECT_EQ(sutun(g, 2), (QStringList{"2", "3", "4", "5"}));
+    f.wduz->click();
+    f.Chk[1]->setChecked(false);   // no letters of level 2
+    std::unique_ptr<rpt::Report> r = f.YazdirmayaHazirla();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(f.Spr_Baslik().satirSayisi(), 2);
+    EXPECT_EQ(f.Spr_Baslik().metin(1, 10), "Tarih : 15.03.2027");
+    EXPECT_EQ(f.Spr_Baslik().metin(2, 21), "Bu size gönderilen 3. uyarı mektubudur.");
+    r->run();
+    EXPECT_EQ(r->pages().count(), 2);
+
+    // The list prints every row.
+    f.wliste->click();
+    std::unique_ptr<rpt::Report> l = f.YazdirmayaHazirla();
+    ASSERT_TRUE(l);
+    EXPECT_EQ(f.Spr_Baslik().metin(1, 5),
+              "15.03.2027 tarihli devamsızlık taramasına göre uyarı alacak öğrenciler listesi");
+}
+
+TEST_F(MektupEkraniTest, SavingIsRefusedWithoutTheRightOrAScan)
+{
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.Kayit_Tus_Click();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("Önce")) << p_.last().text.toStdString();
+    f.wtarama_tarihi->setEditText("15.03.2027");
+    f.Command3_Click();
+    core::oturum().YazmaYetkileri[QStringLiteral("D8")] = QStringLiteral("0");
+    f.Kayit_Tus_Click();
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.last().title, "Uyarı");
+    EXPECT_EQ(p_.last().text, "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
+    EXPECT_EQ(sakli(2, 1), "");
+}
+
+TEST_F(MektupEkraniTest, AllBandsZeroAndABadDate)
+{
+    bantlariYaz({});
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.wtarama_tarihi->setEditText("15.03.2027");
+    f.Command3_Click();
+    EXPECT_EQ(f.ogrenciler().maxRows(), 0);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, kBantYokHatasi);
+    f.wtarama_tarihi->setEditText("31.02.2027");
+    f.Command3_Click();
+    EXPECT_EQ(p_.last().text, "Tarama tarihi formatı hatalı!");
+}
+
+TEST_F(MektupEkraniTest, TheTemplateIsWrittenOnlyUnderTheRight)
+{
+    const QString yol = SablonYolu(kDevamsizlikSablonu);
+    {
+        core::oturum().YazmaYetkileri[QStringLiteral("D8")] = QStringLiteral("0");
+        Frm_Veliye_Devamsizlik_Mektubu f;
+        EXPECT_FALSE(QFileInfo::exists(yol));   // no right: the missing file is not made
+        EXPECT_EQ(f.mektupMetni(), StandartMektupMetni());
+        f.wtarama_tarihi->setEditText("15.03.2027");
+        f.Command3_Click();
+        f.wduz->click();
+        f.txt_metin->setPlainText("-NUMARA- için -GUN- gün.\nİkinci satır");
+        ASSERT_TRUE(f.YazdirmayaHazirla());
+        EXPECT_FALSE(QFileInfo::exists(yol));   // the edited text prints, the file stays as it was
+        EXPECT_EQ(f.Spr_Baslik().metin(1, 5), QString(10, u' ') + "2 için 7 gün.\nİkinci satır");
+    }
+    core::oturum().YazmaYetkileri[QStringLiteral("D8")] = QStringLiteral("1");
+    {
+        Frm_Veliye_Devamsizlik_Mektubu f;
+        EXPECT_EQ(SablonOku(yol).metin, StandartMektupMetni());
+        EXPECT_TRUE(QFileInfo::exists(SablonYolu(kOzelMektupSablonu)));
+        f.wtarama_tarihi->setEditText("15.03.2027");
+        f.Command3_Click();
+        f.wduz->click();
+        f.txt_metin->setPlainText("Yeni\n\nmetin");
+        ASSERT_TRUE(f.YazdirmayaHazirla());
+        EXPECT_EQ(SablonOku(yol).metin, "Yeni\n\nmetin");
+        // "Standart Metni Yükle" answered No changes nothing; Yes writes at once.
+        p_.answerMessage(sys::vbNo);
+        f.cmd_stnmetin_Click();
+        EXPECT_EQ(f.txt_metin->toPlainText(), "Yeni\n\nmetin");
+        p_.answerMessage(sys::vbYes);
+        f.cmd_stnmetin_Click();
+        EXPECT_EQ(SablonOku(yol).metin, StandartMektupMetni());
+        EXPECT_EQ(f.txt_metin->toPlainText(), StandartMektupMetni().left(kMektupMetniUzunlugu));
+    }
+}
+
+TEST_F(MektupEkraniTest, RangesAndSortOrders)
+{
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.wtarama_tarihi->setEditText("15.03.2027");
+    f.w_baslangic->setEditText("3");
+    f.w_bitis->setEditText("4");
+    f.Command3_Click();
+    EXPECT_EQ(sutun(f.ogrenciler(), 2), (QStringList{"3", "4"}));
+    f.sira_sinif->click();
+    EXPECT_EQ(f.w_baslangic->count(), 2);   // the empty item and "9-A"
+    EXPECT_EQ(f.w_baslangic->itemText(1), "9-A");
+    f.Sira_ad->click();
+    EXPECT_EQ(f.w_baslangic->count(), 0);
+    EXPECT_EQ(f.Label16->text(), "Başlangıç Adı");
+}
+
+}  // namespace
