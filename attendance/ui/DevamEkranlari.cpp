@@ -13,6 +13,8 @@
 #include "attendance/ui/Lst_Sinif_Devamsizlik.h"
 #include "attendance/ui/devamsiz_giris.h"
 #include "attendance/ui/frmRptSinifDevamsizlikListesi.h"
+#include "attendance/ui/frmEtutDevamsizlikListesi.h"
+#include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
 
 
 #include <vector>
@@ -65,6 +67,8 @@ const std::vector<Kayit> kEkranlar = {
     {u"Belli_Tarihte_Devamsizlik", u"D4", &Ac<Belli_Tarihte_Devamsizlik>},
     {u"frmRptSinifDevamsizlikListesi", u"D10", &Ac<frmRptSinifDevamsizlikListesi>},
     {u"Lst_Sinif_Devamsizlik", u"D5", &Ac<Lst_Sinif_Devamsizlik>},
+    {u"frmEtutDevamsizlikListesi", u"D14", &Ac<frmEtutDevamsizlikListesi>},
+    {u"Belli_Tarihte_EtutDevamsizlik", u"D16", &Ac<Belli_Tarihte_EtutDevamsizlik>},
 };
 
 const Kayit* Bul(const QString& ekran)
