@@ -251,6 +251,8 @@ TEST_F(EtutListesiTest, ListeRaporuKirkIkiSatirVeBlokCizgileri)
     EXPECT_TRUE(Cizgiler(r->pages().page(0), "Field7")[5].bottom);  // other columns: every line
     EXPECT_EQ(Metinler(r->pages().page(0), "Label1"), QStringList{"ETÜT DEVAMSIZLIK LİSTESİ"});
     EXPECT_EQ(r->pages().page(0).paperSize, 9);
+    const QString hata = goldens::check("Act_EtutDevamListesi.txt", rpt::dump(r->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(*r, QStringLiteral("Act_EtutDevamListesi"));
 }
 
