@@ -6,6 +6,8 @@
 #include "platform/db/Database.h"
 #include "platform/text/TurkishText.h"
 
+#include <QSet>
+
 #include <cmath>
 
 namespace letters {
@@ -302,10 +304,15 @@ MektupSonucu YurtMektuplariniYaz(db::Database& yil, const MektupIstegi& istek, c
             if (a.sigmadi) eksik << QStringLiteral("veli adresi üç satıra sığmadı");
         }
 
+        const int ilkGun = gunler.satirSayisi() + 1;
         const MektupToplamlari t = GunSatirlariniYaz(gunler, m.numara, sabah, oglen, istek.tamGun, istek.ogretimYili);
+        // The letter's own lines are the ones just added.
+        QSet<QString> tarihler;
+        for (int g = ilkGun; g <= gunler.satirSayisi(); ++g)
+            if (!gunler.metin(g, 2).isEmpty()) tarihler.insert(gunler.metin(g, 2));
         for (int i = 0; i < 9; ++i) baslik.yaz(r, 12 + i, t[size_t(i)] == 0 ? QString() : ToplamMetni(t[size_t(i)]));
         baslik.yaz(r, 5, QString(10, u' ') + YerTutuculariDoldur(istek.metin, sinif, m.numara, adSoyad,
-                                                                 FarkliTarihSayisi(gunler, m.numara)));
+                                                                 int(tarihler.size())));
         baslik.yaz(r, 21, QStringLiteral("Bu size gönderilen %1. uyarı mektubudur.").arg(m.seviye));
         if (!eksik.isEmpty())
             sonuc.eksikler << QStringLiteral("%1 %2: %3").arg(m.numara).arg(adSoyad, eksik.join(QStringLiteral(", ")));

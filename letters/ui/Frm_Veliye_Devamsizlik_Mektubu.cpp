@@ -54,45 +54,45 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
 
     // "İşlem"
     auto* islem = new QGroupBox(QStringLiteral("İşlem"), this);
-    placeTwips(islem, 60, 0, 2700, 1815);
+    placeTwips(islem, 60, 0, 2500, 1815);
     wtarama_yap = new QRadioButton(QStringLiteral("Tarama Yapılacak"), islem);
-    placeTwips(wtarama_yap, 120, 240, 2400, 270);
+    placeTwips(wtarama_yap, 120, 240, 2300, 270);
     weski_mektup = new QRadioButton(QStringLiteral("Eski Mektup "), islem);
-    placeTwips(weski_mektup, 120, 540, 2400, 270);
-    etiket(islem, QStringLiteral(" Uyarı Tarihi"), this, 120, 900, 2400);
+    placeTwips(weski_mektup, 120, 540, 2300, 270);
+    etiket(islem, QStringLiteral(" Uyarı Tarihi"), this, 120, 900, 2300);
     wtarama_tarihi = new QComboBox(islem);
     wtarama_tarihi->setEditable(true);
     wtarama_tarihi->setInsertPolicy(QComboBox::NoInsert);
-    placeTwips(wtarama_tarihi, 120, 1170, 2400, 315);
+    placeTwips(wtarama_tarihi, 120, 1170, 2260, 315);
     wtarama_tarihi->lineEdit()->installEventFilter(this);
 
     // "Sıralama Türü"
     auto* sira = new QGroupBox(QStringLiteral("Sıralama Türü"), this);
-    placeTwips(sira, 2820, 0, 4560, 1815);
+    placeTwips(sira, 2620, 0, 5040, 1815);
     sira_no = new QRadioButton(QStringLiteral("Konaklik Numarası"), sira);
     Sira_ad = new QRadioButton(QStringLiteral("Öğrenci Adı"), sira);
     sira_Soyad = new QRadioButton(QStringLiteral("Öğrenci Soyadı"), sira);
     sira_sinif = new QRadioButton(QStringLiteral("Öğrenci Sınıf"), sira);
     QRadioButton* siralar[4] = {sira_no, Sira_ad, sira_Soyad, sira_sinif};
     for (int i = 0; i < 4; ++i) placeTwips(siralar[i], 120, 240 + i * 270, 2000, 270);
-    Label16 = etiket(sira, QStringLiteral(" Başlangıç"), this, 2160, 240, 2300);
+    Label16 = etiket(sira, QStringLiteral(" Başlangıç"), this, 2160, 240, 1560);
     w_baslangic = new QComboBox(sira);
-    placeTwips(w_baslangic, 2160, 480, 1500, 315);
-    Label14 = etiket(sira, QStringLiteral(" Bitiş"), this, 2160, 840, 2300);
+    placeTwips(w_baslangic, 2160, 480, 1560, 315);
+    Label14 = etiket(sira, QStringLiteral(" Bitiş"), this, 2160, 840, 1560);
     w_bitis = new QComboBox(sira);
-    placeTwips(w_bitis, 2160, 1080, 1500, 315);
+    placeTwips(w_bitis, 2160, 1080, 1560, 315);
     for (QComboBox* c : {w_baslangic, w_bitis}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
     }
     Command3 = new QPushButton(QStringLiteral("&Tarama Yap"), sira);
-    placeTwips(Command3, 3720, 480, 780, 915);
+    placeTwips(Command3, 3780, 480, 1160, 915);
 
     // "Sınırlar"
     auto* sinir = new QGroupBox(QStringLiteral("Sınırlar"), this);
-    placeTwips(sinir, 7440, 0, 4410, 1815);
+    placeTwips(sinir, 7720, 0, 4130, 1815);
     SP_devamsiz = new grid::GridView(sinir);
-    placeTwips(SP_devamsiz, 90, 210, 4230, 1515);
+    placeTwips(SP_devamsiz, 90, 210, 3950, 1545);
 
     // "Öğrenciler"
     auto* ogr = new QGroupBox(QStringLiteral("Öğrenciler"), this);
@@ -114,19 +114,19 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     wduz = new QRadioButton(QStringLiteral("Uyarı Mektubu"), tur);
     placeTwips(wduz, 120, 540, 3450, 270);
     auto* hangi = new QGroupBox(QStringLiteral("Hangi Uyarılara ? "), tur);
-    placeTwips(hangi, 120, 840, 3450, 630);
+    placeTwips(hangi, 120, 840, 3450, 800);
     for (int i = 0; i < 4; ++i) {
         Chk[i] = new QCheckBox(QStringLiteral("%1.Uyarı").arg(i + 1), hangi);
         Chk[i]->setObjectName(QStringLiteral("Chk%1").arg(i + 1));
         Chk[i]->setChecked(true);
-        placeTwips(Chk[i], 90 + (i % 2) * 1650, 210 + (i / 2) * 200, 1600, 200);
+        placeTwips(Chk[i], 90 + (i % 2) * 1650, 240 + (i / 2) * 260, 1600, 250);
     }
-    etiket(tur, QStringLiteral(" Sayı"), this, 120, 1560, 700);
+    etiket(tur, QStringLiteral(" Sayı"), this, 120, 1770, 700);
     wsayi = new QLineEdit(QStringLiteral("510 / "), tur);
     wsayi->setMaxLength(15);
-    placeTwips(wsayi, 840, 1530, 2730, 315);
+    placeTwips(wsayi, 840, 1740, 2730, 315);
     frAdresHizalama = new QGroupBox(QStringLiteral("Adres Bilgisi Hizalama"), tur);
-    placeTwips(frAdresHizalama, 120, 1920, 3450, 600);
+    placeTwips(frAdresHizalama, 120, 2160, 3450, 660);
     opAdresHizalamaSola = new QRadioButton(QStringLiteral("Sola Hizala"), frAdresHizalama);
     placeTwips(opAdresHizalamaSola, 90, 240, 1600, 270);
     opAdresHizalamaSaga = new QRadioButton(QStringLiteral("Sağa Hizala"), frAdresHizalama);

@@ -7,6 +7,7 @@
 
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/Exporters.h"
 #include "platform/report/Report.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "settings/SabitBilgiler.h"
@@ -220,6 +221,54 @@ TEST_F(MektupEkraniTest, RangesAndSortOrders)
     f.Sira_ad->click();
     EXPECT_EQ(f.w_baslangic->count(), 0);
     EXPECT_EQ(f.Label16->text(), "Başlangıç Adı");
+}
+
+// A year as the house keeps it: 500 boarders, about 40 of them with 5 to 30
+// whole-day absences from September to March. The grabs and PDFs are
+// written when KONAKLIK_LETTERS_PDF names a folder.
+TEST_F(MektupEkraniTest, AYearOfFiveHundredBoarders)
+{
+    {
+        db::Transaction tx(yil_);
+        for (int no = 7; no <= 500; ++no) {
+            const int gun = no % 12 == 0 ? 5 + no % 26 : no % 3;
+            ogrenci(no, gun);
+        }
+        tx.commit();
+    }
+    const QString klasor = qEnvironmentVariable("KONAKLIK_LETTERS_PDF");
+    auto kaydet = [&](QWidget& w, const QString& ad) {
+        if (!klasor.isEmpty()) w.grab().save(klasor + u'/' + ad + ".png");
+    };
+    auto pdf = [&](rpt::Report& r, const QString& ad) {
+        r.run();
+        if (!klasor.isEmpty()) {
+            EXPECT_EQ(rpt::writePdf(r.pages(), klasor + u'/' + ad + ".pdf"), "");
+        }
+    };
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.wtarama_tarihi->setEditText("15.03.2027");
+    f.Command3_Click();
+    const int ilk = f.ogrenciler().maxRows();
+    EXPECT_GE(ilk, 40);
+    f.show();
+    kaydet(f, "tarama");
+    f.Kayit_Tus_Click();
+    f.Command3_Click();
+    EXPECT_EQ(f.ogrenciler().maxRows(), 0);   // every saved level is gone from a new scan
+    f.weski_mektup->click();
+    f.Command3_Click();
+    EXPECT_EQ(f.ogrenciler().maxRows(), ilk);
+    auto liste = f.YazdirmayaHazirla();
+    ASSERT_TRUE(liste);
+    pdf(*liste, "liste");
+    f.wduz->click();
+    f.opAdresHizalamaSaga->setChecked(true);
+    kaydet(f, "eski_mektup");
+    auto mektup = f.YazdirmayaHazirla();
+    ASSERT_TRUE(mektup);
+    pdf(*mektup, "mektuplar");
+    EXPECT_EQ(mektup->pages().count(), ilk);
 }
 
 }  // namespace
