@@ -193,11 +193,11 @@ void Belli_Tarihte_Devamsizlik::OdaListesiDoldur()
 
 void Belli_Tarihte_Devamsizlik::OgrenciSec(QLineEdit* kutu)
 {
-    // The picker lists the file this screen reads; what it keeps for other
-    // callers comes back afterwards.
+    // The picker lists the file this screen reads (the archive mode's); what
+    // it keeps for other callers comes back afterwards.
     common::OgrenciSeciciDurumu& s = common::ogrenciSecici();
     const common::OgrenciSeciciDurumu once = s;
-    s.arsivBayragi = QString();
+    s.arsivBayragi = core::oturum().ArsivTuru;
     s.arsivBayragiVerildi = true;
     const qint64 no = rooms::OgrenciSec(this);
     s.arsivBayragi = once.arsivBayragi;
