@@ -1,5 +1,6 @@
 #include "letters/ui/Frm_Veliye_Devamsizlik_Mektubu.h"
 
+#include "common/OnayBloklari.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -165,7 +167,11 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     connect(txt_metin, &QPlainTextEdit::textChanged, this, [this] {
         // The box holds at most 640 characters.
         const QString t = txt_metin->toPlainText();
-        if (t.size() > kMektupMetniUzunlugu) txt_metin->setPlainText(t.left(kMektupMetniUzunlugu));
+        if (t.size() <= kMektupMetniUzunlugu) return;
+        const bool degisti = txt_metin->document()->isModified();
+        txt_metin->setPlainText(t.left(kMektupMetniUzunlugu));
+        txt_metin->moveCursor(QTextCursor::End);
+        txt_metin->document()->setModified(degisti);
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -339,8 +345,19 @@ void Frm_Veliye_Devamsizlik_Mektubu::weski_mektup_Click()
     if (!tarihler.isEmpty()) wtarama_tarihi->setCurrentIndex(0);
 }
 
+// Both list types load one approval block of the shared choice (none of
+// the dormitory layouts prints it).
+void Frm_Veliye_Devamsizlik_Mektubu::OnaylariHazirla()
+{
+    common::BesOnay& onay = common::besOnay();
+    onay.dugum = dugum_;
+    onay.wonaysayisi = 1;
+    onay.Sabit_Onaylari_Oku();
+}
+
 void Frm_Veliye_Devamsizlik_Mektubu::wliste_Click()
 {
+    OnaylariHazirla();
     wsayi->setText(QStringLiteral("510 /"));
     txt_metin->clear();
     txt_metin->document()->setModified(false);
@@ -351,6 +368,7 @@ void Frm_Veliye_Devamsizlik_Mektubu::wliste_Click()
 
 void Frm_Veliye_Devamsizlik_Mektubu::wduz_Click()
 {
+    OnaylariHazirla();
     wsayi->setText(QStringLiteral("510 /"));
     txt_metin->setEnabled(true);
     txt_metin->setPlainText(metin_.left(kMektupMetniUzunlugu));

@@ -95,6 +95,7 @@ private:
     void SiralamaSecildi();
     void wtarama_yap_Click();
     void weski_mektup_Click();
+    void OnaylariHazirla();
     void wliste_Click();
     void wduz_Click();
     void TumuIsaretsiz();

@@ -14,8 +14,10 @@
 #include "tests/students/OgrenciFixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -221,6 +223,31 @@ TEST_F(MektupEkraniTest, RangesAndSortOrders)
     f.Sira_ad->click();
     EXPECT_EQ(f.w_baslangic->count(), 0);
     EXPECT_EQ(f.Label16->text(), "Başlangıç Adı");
+}
+
+TEST_F(MektupEkraniTest, ClosingWithAnEditedTextAsksAndALeftDateIsChecked)
+{
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.wduz->click();
+    f.txt_metin->selectAll();
+    f.txt_metin->insertPlainText(QString(700, u'x'));   // typed: cut to 640, still marked
+    EXPECT_EQ(f.txt_metin->toPlainText().size(), kMektupMetniUzunlugu);
+    f.txt_metin->selectAll();
+    f.txt_metin->insertPlainText("Düzeltilmiş metin");
+    p_.answerMessage(sys::vbYes);
+    f.reject();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Değişiklikler kaydedilsin mi?");
+    EXPECT_EQ(SablonOku(SablonYolu(kDevamsizlikSablonu)).metin, "Düzeltilmiş metin");
+
+    // Leaving the date box checks it.
+    Frm_Veliye_Devamsizlik_Mektubu g;
+    g.wtarama_tarihi->setEditText("15.13.2027");
+    QFocusEvent ayrildi(QEvent::FocusOut);
+    QCoreApplication::sendEvent(g.wtarama_tarihi->lineEdit(), &ayrildi);
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.last().text, "Geçersiz AY girdiniz! Tekrar deneyiniz.");
+    EXPECT_EQ(p_.last().title, "Dikkat");
 }
 
 // A year as the house keeps it: 500 boarders, about 40 of them with 5 to 30
