@@ -6,6 +6,7 @@
 #include "attendance/ui/DevamEkranlari.h"
 #include "common/EkranAcici.h"
 #include "letters/ui/MektupEkranlari.h"
+#include "leave/ui/IzinEkranlari.h"
 #include "rooms/OdaEkranlari.h"
 #include "settings/Frm_GenelTakvim.h"
 #include "settings/frmBolumTanimlama.h"
@@ -31,6 +32,8 @@ void registerScreens(ScreenRegistry& r)
         });
     for (const QString& e : letters::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { letters::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : leave::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { leave::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

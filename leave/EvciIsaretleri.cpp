@@ -1,0 +1,151 @@
+#include "leave/EvciIsaretleri.h"
+
+#include "attendance/DevamDeposu.h"
+#include "core/Tarih.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Prompter.h"
+
+#include <QSet>
+
+namespace leave {
+
+namespace {
+
+using attendance::GunDizisi;
+
+bool EvciKodu(const QString& kod) { return kod == QLatin1String("e") || kod == QLatin1String("E"); }
+
+// A mark may go into a blank half or replace an earlier home-leave mark.
+bool Yazilabilir(const QString& kod) { return kod.isEmpty() || EvciKodu(kod); }
+
+// Writes `isaret` into one half when allowed; true when another code was kept
+// in a half that was to carry a mark.
+bool YariyaYaz(GunDizisi& d, int sira, const QString& isaret, bool& degisti)
+{
+    const QString eski = d.kod(sira);
+    if (!Yazilabilir(eski))
+        return !isaret.trimmed().isEmpty();
+    if (eski != isaret.trimmed()) {
+        d.yaz(sira, isaret);
+        degisti = true;
+    }
+    return false;
+}
+
+void YaridanSil(GunDizisi& d, int sira, bool& degisti)
+{
+    if (EvciKodu(d.kod(sira))) {
+        d.yaz(sira, QString());
+        degisti = true;
+    }
+}
+
+}  // namespace
+
+EvciGunSonucu EvciDevamsizlikIsle(GunDizisi& sabah, GunDizisi& oglen, const QDate& ilk, const QDate& son, bool cikti,
+                                  bool tamGun, const QString& ogretimYili)
+{
+    EvciGunSonucu sonuc;
+    if (!ilk.isValid() || !son.isValid() || ilk > son)
+        return sonuc;
+    int gunSayaci = 0;
+    for (QDate gun = ilk; gun <= son; gun = gun.addDays(1)) {
+        ++gunSayaci;
+        const int sira = core::OkulYiliGunSirasi(gun, ogretimYili);
+        if (sira == 0)
+            continue;
+        if (!cikti) {
+            YaridanSil(sabah, sira, sonuc.degisti);
+            YaridanSil(oglen, sira, sonuc.degisti);
+            continue;
+        }
+        const bool ilkGun = gunSayaci == 1;
+        QString s, o;
+        if (tamGun) {
+            s = ilkGun ? QStringLiteral("e") : QStringLiteral("E");
+        } else {
+            s = ilkGun ? QString() : QStringLiteral("e");
+            o = QStringLiteral("e");
+        }
+        const bool sabahKorundu = YariyaYaz(sabah, sira, s, sonuc.degisti);
+        const bool oglenKorundu = YariyaYaz(oglen, sira, o, sonuc.degisti);
+        if (sabahKorundu || oglenKorundu)
+            ++sonuc.korunanGun;
+    }
+    return sonuc;
+}
+
+QString EvciAraligiHatasi(const QDate& ilk, const QDate& son, const QString& ogretimYili)
+{
+    if (!ilk.isValid() || !son.isValid() || ilk > son)
+        return QString();
+    if (core::OkulYiliGunSirasi(ilk, ogretimYili) != 0 && core::OkulYiliGunSirasi(son, ogretimYili) != 0)
+        return QString();
+    return QStringLiteral("%1 - %2 tarihleri %3 öğretim yılının (1 Eylül - 31 Ağustos) dışına taşıyor.\n"
+                          "Evci bilgileri devamsızlıklara işlenmedi.")
+        .arg(core::TarihMetni(ilk), core::TarihMetni(son), ogretimYili);
+}
+
+QString KorunanlarMesaji(const QList<qint64>& korunanlar)
+{
+    QStringList numaralar;
+    for (const qint64 no : korunanlar)
+        numaralar << QString::number(no);
+    return QStringLiteral("Aşağıdaki öğrencilerin bazı günlerinde başka bir devamsızlık kodu olduğundan "
+                          "o günlerin kodu korundu, evci işlenmedi:\n\nKonaklık No: %1")
+        .arg(numaralar.join(QStringLiteral(", ")));
+}
+
+EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<EvciIslemi>& islemler, bool tamGun,
+                        const QString& ogretimYili, QObject* sahip)
+{
+    EvciIsleSonucu sonuc;
+    QList<qint64> numaralar;
+    for (const EvciIslemi& i : islemler) {
+        if (i.no <= 0)
+            continue;
+        const QString hata = EvciAraligiHatasi(i.ilk, i.son, ogretimYili);
+        if (!hata.isEmpty()) {
+            sys::prompter().message({QStringLiteral("%1 numaralı öğrenci: %2").arg(i.no).arg(hata), sys::programTitle(),
+                                     sys::vbOKOnly | sys::vbExclamation, sahip});
+            return sonuc;
+        }
+        numaralar << i.no;
+    }
+
+    attendance::DevamDeposu depo(std::move(dosya), dugum);
+    depo.yukle(numaralar, attendance::DevamDeposu::Duzenlenen::Ikisi);
+    QSet<qint64> korunan;
+    for (const EvciIslemi& i : islemler) {
+        if (i.no <= 0)
+            continue;
+        GunDizisi* sabah = depo.dizi(i.no, attendance::DevamDeposu::Dizi::Sabah);
+        GunDizisi* oglen = depo.dizi(i.no, attendance::DevamDeposu::Dizi::Oglen);
+        const EvciGunSonucu g = EvciDevamsizlikIsle(*sabah, *oglen, i.ilk, i.son, i.cikti, tamGun, ogretimYili);
+        if (g.korunanGun > 0 && !korunan.contains(i.no)) {
+            korunan.insert(i.no);
+            sonuc.korunanlar << i.no;
+        }
+    }
+    if (!depo.kaydet(sahip)) {
+        sonuc.korunanlar.clear();
+        return sonuc;
+    }
+    sonuc.kaydedildi = true;
+    if (!sonuc.korunanlar.isEmpty())
+        sys::prompter().message({KorunanlarMesaji(sonuc.korunanlar), sys::programTitle(),
+                                 sys::vbOKOnly | sys::vbInformation, sahip});
+    return sonuc;
+}
+
+EvciIsleSonucu EvciIsaretle(db::Database dosya, const QString& dugum, const QList<qint64>& numaralar,
+                            const QDate& ilk, const QDate& son, bool tamGun, const QString& ogretimYili,
+                            QObject* sahip)
+{
+    QList<EvciIslemi> islemler;
+    for (const qint64 no : numaralar)
+        islemler << EvciIslemi{no, ilk, son, true};
+    return EvciIsle(std::move(dosya), dugum, islemler, tamGun, ogretimYili, sahip);
+}
+
+}  // namespace leave
