@@ -10,6 +10,7 @@
 #include "letters/DevamsizlikMektubuRaporu.h"
 #include "letters/UyariListesiRaporu.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -174,6 +175,8 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
         txt_metin->document()->setModified(degisti);
     });
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter and Down move on from the date and range boxes, Up goes back.
+    forms::installEnterNavigation({wtarama_tarihi, w_baslangic, w_bitis});
 
     // Opening: the templates, the year file and the bands.
     const bool yazabilir = core::YazmaHakkiVar(dugum_);

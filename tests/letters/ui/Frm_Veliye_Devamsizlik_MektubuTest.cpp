@@ -250,6 +250,26 @@ TEST_F(MektupEkraniTest, ClosingWithAnEditedTextAsksAndALeftDateIsChecked)
     EXPECT_EQ(p_.last().title, "Dikkat");
 }
 
+TEST_F(MektupEkraniTest, MorningAndNoonMode)
+{
+    core::oturum().TamGun = false;
+    QString oglen(374, u' ');
+    for (int i = 0; i < 8; ++i) oglen[i + 10] = u'd';   // 8 half days at noon
+    yil_.execute("UPDATE OgrenciDevamsizlik SET D_Oglen=? WHERE D_Ogr_Konaklik_No=1", {oglen}, db::FailOnError);
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.wtarama_tarihi->setEditText("15.03.2027");
+    f.Command3_Click();
+    // Student 1: 4 whole days and 8 noon halves make 8, level 1.
+    ASSERT_GE(f.ogrenciler().maxRows(), 1);
+    EXPECT_EQ(f.ogrenciler().text(1, 2), "1");
+    EXPECT_EQ(f.ogrenciler().text(1, 6), "8");
+    f.wduz->click();
+    ASSERT_TRUE(f.YazdirmayaHazirla());
+    EXPECT_EQ(f.Spr_1().metin(2, 3), "Yarım Gün Devamsız(Ö)");
+    EXPECT_EQ(f.Spr_1().metin(2, 2), f.Spr_1().metin(1, 2));   // the noon line follows its morning
+    EXPECT_EQ(f.Spr_Baslik().metin(1, 12), "8");
+}
+
 // A year as the house keeps it: 500 boarders, about 40 of them with 5 to 30
 // whole-day absences from September to March. The grabs and PDFs are
 // written when KONAKLIK_LETTERS_PDF names a folder.
