@@ -415,7 +415,7 @@ void Frm_Veliye_Devamsizlik_Mektubu::Command3_Click()
     }
     if (!tamam) return;
     if (s.hata == kTarihHatasi) {
-        sys::msgBox(s.hata, sys::vbOKOnly, QString(), this);
+        sys::msgBox(s.hata, sys::vbOKOnly, sys::programTitle(), this);
         wtarama_tarihi->setFocus();
         return;
     }
@@ -474,7 +474,7 @@ void Frm_Veliye_Devamsizlik_Mektubu::Kayit_Tus_Click()
 void Frm_Veliye_Devamsizlik_Mektubu::cmd_stnmetin_Click()
 {
     if (sys::msgBox(QStringLiteral("Sizin yazdığınız metin silinip stardart metin yazılacaktır!Onaylıyor musunuz?"),
-                    sys::vbYesNo, QString(), this) != sys::vbYes)
+                    sys::vbYesNo, sys::programTitle(), this) != sys::vbYes)
         return;
     if (!core::YazmaYetkisiniSor(dugum_, this)) return;
     const QString hata = SablonYaz(SablonYolu(kDevamsizlikSablonu), StandartMektupMetni());
