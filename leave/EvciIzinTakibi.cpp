@@ -1,0 +1,311 @@
+#include "leave/EvciIzinTakibi.h"
+
+#include "core/Degerler.h"
+#include "core/Tarih.h"
+#include "core/Yetki.h"
+#include "platform/db/Database.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/Prompter.h"
+#include "rooms/OdaTablosu.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace leave {
+
+using namespace evci;
+
+namespace {
+
+const QString kBir = QStringLiteral("1");
+const QString kSifir = QStringLiteral("0");
+
+// A range box's date, invalid unless the box holds a valid date.
+QDate KutuTarihi(const QString& metin)
+{
+    return core::TarihKontrol(metin) ? core::TarihOku(metin) : QDate();
+}
+
+QDate HucreTarihi(const grid::Grid& g, int r, int c) { return KutuTarihi(g.text(r, c).trimmed()); }
+
+bool Isaretli(const grid::Grid& g, int r, int c) { return core::N_TVAL(g.text(r, c)) == 1; }
+
+QString TarihYazisi(const db::Value& v)
+{
+    return v.isNull() ? QString() : core::TarihMetni(v.asDate());
+}
+
+struct Cikis {
+    QString cikti, cikisTarihi, cikisSaati, dondu, donusTarihi, donusSaati, donulecek;
+};
+
+}  // namespace
+
+QDate EvciCumasi(const QDate& tarih)
+{
+    // Monday 1 ... Sunday 7; Friday is 5.
+    const int geri = (tarih.dayOfWeek() - Qt::Friday + 7) % 7;
+    return tarih.addDays(-geri);
+}
+
+VarsayilanZamanlar VarsayilanZamanlariKur(const QDate& bitis)
+{
+    const QDate f = EvciCumasi(bitis);
+    VarsayilanZamanlar v;
+    for (int i = 0; i < 4; ++i)
+        v.tarih[i] = core::TarihMetni(f.addDays(i));
+    v.saat = {QStringLiteral("17:00"), QStringLiteral("07:00"), QStringLiteral("17:30"), QStringLiteral("17:30")};
+    return v;
+}
+
+QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, const QString& basMetni,
+                                  const QString& bitMetni, EvciDurumu durum)
+{
+    QList<EvciSatiri> out;
+    EvciSorgu q;
+    const QString hata =
+        EvciSorgusu(QStringLiteral("SELECT A_Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, A_Ogr_Bina_No, A_Ogr_Kat_No, "
+                                   "A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Evci_Adres_1, A_Ogr_Evci_Adres_2, "
+                                   "A_Ogr_Evci_Adres_3, A_EVCIAKRABALIKDERECE, Ogr_Evci_TelNo, Ogr_CepTelefon, "
+                                   "A_Ogr_EvciCikis, A_Ogr_EvciDonus"),
+                    secim, QStringLiteral(" ORDER BY A_Ogr_Konaklik_No"), q);
+    if (!hata.isEmpty())
+        return out;  // this screen's selection has no typed range to refuse
+
+    db::Transaction tx(v, db::Transaction::Read);
+    // The departures of the range, one pass: per student the fields of the
+    // latest departure, an empty date keeping what an earlier one gave.
+    QString sql = QStringLiteral("SELECT Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu, DonusTarihi, DonusSaati, "
+                                 "DonulecekTarih FROM EvciIzinleri WHERE 1=1");
+    db::Params p;
+    const QDate bas = KutuTarihi(basMetni), bit = KutuTarihi(bitMetni);
+    if (bas.isValid()) {
+        sql += QStringLiteral(" AND CikisTarihi>=?");
+        p.push_back(bas);
+    }
+    if (bit.isValid()) {
+        sql += QStringLiteral(" AND CikisTarihi<=?");
+        p.push_back(bit);
+    }
+    sql += QStringLiteral(" ORDER BY Konaklik_No, CikisTarihi");
+    QHash<qint64, Cikis> cikislar;
+    for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) {
+        Cikis& c = cikislar[rs.fields(0).value().asInt()];
+        auto tarih = [&](int i, QString& hedef) {
+            const QString t = TarihYazisi(rs.fields(i).value());
+            if (!t.isEmpty())
+                hedef = t;
+        };
+        c.cikti = QString::number(qint64(core::N_TVAL(rooms::Metin(rs.fields(1).value()))));
+        tarih(2, c.cikisTarihi);
+        c.cikisSaati = rooms::Metin(rs.fields(3).value());
+        c.dondu = QString::number(qint64(core::N_TVAL(rooms::Metin(rs.fields(4).value()))));
+        tarih(5, c.donusTarihi);
+        c.donusSaati = rooms::Metin(rs.fields(6).value());
+        tarih(7, c.donulecek);
+    }
+
+    for (db::Recordset rs = v.query(q.sql, q.params); !rs.eof(); rs.moveNext()) {
+        auto f = [&](int i) { return rooms::Metin(rs.fields(i).value()); };
+        const qint64 no = rs.fields(0).value().asInt();
+        const auto it = cikislar.constFind(no);
+        const bool cikti = it != cikislar.constEnd();
+        if ((durum == EvciDurumu::Cikanlar && !cikti) || (durum == EvciDurumu::Cikmayanlar && cikti))
+            continue;
+        EvciSatiri s;
+        s[Sec - 1] = kSifir;
+        s[KonaklikNo - 1] = QString::number(no);
+        s[AdiSoyadi - 1] = f(1) + QLatin1Char(' ') + f(2);
+        s[BinaKat - 1] = f(3) + QStringLiteral("\r\n") + f(4);
+        s[OdaYatak - 1] = f(5) + QStringLiteral("\r\n") + f(6);
+        QString adres = f(7);
+        for (int i : {8, 9})
+            adres = adres.isEmpty() ? f(i) : adres + QLatin1Char(' ') + f(i);
+        s[Adres - 1] = adres;
+        s[Akrabalik - 1] = f(10);
+        s[EvciTelefon - 1] = f(11);
+        s[CepTelefonu - 1] = f(12);
+        s[EvciCikis - 1] = f(13) == QLatin1String("2") ? QStringLiteral("Cumartesi") : QStringLiteral("Cuma");
+        s[EvciDonus - 1] = f(14) == QLatin1String("2") ? QStringLiteral("Pazartesi") : QStringLiteral("Pazar");
+        s[Cikti - 1] = kSifir;
+        s[Dondu - 1] = kSifir;
+        if (cikti) {
+            const Cikis& c = *it;
+            s[Cikti - 1] = c.cikti;
+            s[CikisTarihi - 1] = c.cikisTarihi;
+            s[CikisSaati - 1] = c.cikisSaati;
+            s[Dondu - 1] = c.dondu;
+            s[DonusTarihi - 1] = c.donusTarihi;
+            s[DonusSaati - 1] = c.donusSaati;
+            s[DonulecekTarih - 1] = c.donulecek;
+        }
+        out << s;
+    }
+    tx.commit();
+    return out;
+}
+
+void EvciIzgarasiniHazirla(grid::Grid& g)
+{
+    static const char* const basliklar[KolonSayisi] = {
+        ".", "Konaklik No", "Öğrenci Adı ve Soyadı", "Bina Kat", "Oda Yatak", "Evci Adresi", "Akrabalık Derecesi",
+        "Evci Telefon", "Öğrenci Cep Telefonu", "Çıktı", "Çıkış Tarihi", "Çıkış Saati", "Evci Çıkış", "Döndü",
+        "Döndüğü Tarihi", "Dönüş Saati", "Evci Dönüş", "Döneceği Tarih"};
+    static const double genislikler[KolonSayisi] = {3, 8, 20, 6, 6, 24, 10, 11, 11, 4, 10, 6, 8, 4, 10, 6, 8, 10};
+    g.setMaxCols(KolonSayisi);
+    g.setMaxRows(0);
+    for (int c = 1; c <= KolonSayisi; ++c) {
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+        g.setColWidth(c, genislikler[c - 1]);
+    }
+    for (int c : {int(Sec), int(Cikti), int(Dondu)})
+        g.setKind(-1, c, grid::CellKind::Check);
+    for (int c : {int(CikisTarihi), int(DonusTarihi), int(DonulecekTarih)})
+        g.setKind(-1, c, grid::CellKind::Date);
+    for (int c : {int(CikisSaati), int(DonusSaati)})
+        g.setKind(-1, c, grid::CellKind::Time);
+    for (int c = KonaklikNo; c <= KolonSayisi; ++c)
+        if (c != Cikti)
+            g.setLocked(-1, c, true);
+    g.setRowHeight(-1, 24);
+}
+
+void EvciSatirlariniYaz(grid::Grid& g, const QList<EvciSatiri>& satirlar)
+{
+    g.setMaxRows(0);
+    g.setMaxRows(int(satirlar.size()));
+    for (int r = 1; r <= int(satirlar.size()); ++r)
+        for (int c = 1; c <= KolonSayisi; ++c)
+            g.setText(r, c, satirlar.at(r - 1)[c - 1]);
+}
+
+bool EvciTiklamasi(grid::Grid& g, int r, int kolon, const VarsayilanZamanlar& v)
+{
+    if (r < 1 || r > g.maxRows())
+        return false;
+    const int donusKolonu = g.text(r, EvciDonus) == QLatin1String("Pazar") ? 2 : 3;
+    if (kolon == Cikti) {
+        if (g.text(r, Cikti) == kBir) {
+            const int d = g.text(r, EvciCikis) == QLatin1String("Cuma") ? 0 : 1;
+            g.setText(r, CikisTarihi, v.tarih[d]);
+            g.setText(r, CikisSaati, v.saat[d]);
+            g.setText(r, Dondu, kSifir);
+            g.setText(r, DonusTarihi, QString());
+            g.setText(r, DonusSaati, QString());
+            for (int c : {int(CikisTarihi), int(CikisSaati), int(Dondu), int(DonusTarihi), int(DonusSaati)})
+                g.setLocked(r, c, false);
+            g.setText(r, DonulecekTarih, v.tarih[donusKolonu]);
+        } else {
+            for (int c : {int(CikisTarihi), int(CikisSaati), int(DonusTarihi), int(DonusSaati), int(DonulecekTarih)})
+                g.setText(r, c, QString());
+            g.setText(r, Dondu, kSifir);
+            for (int c : {int(CikisTarihi), int(CikisSaati), int(Dondu), int(DonusTarihi), int(DonusSaati)})
+                g.setLocked(r, c, true);
+        }
+        return true;
+    }
+    if (kolon == Dondu) {
+        const bool dondu = g.text(r, Dondu) == kBir;
+        g.setText(r, DonusTarihi, dondu ? v.tarih[donusKolonu] : QString());
+        g.setText(r, DonusSaati, dondu ? v.saat[donusKolonu] : QString());
+        g.setLocked(r, DonusTarihi, !dondu);
+        g.setLocked(r, DonusSaati, !dondu);
+        return true;
+    }
+    return false;
+}
+
+bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
+                         const QString& bitMetni, QObject* sahip)
+{
+    if (!core::YazmaYetkisiniSor(dugum, sahip))
+        return false;
+    const QDate bas = KutuTarihi(basMetni), bit = KutuTarihi(bitMetni);
+    if (!bas.isValid() || !bit.isValid() || bas > bit) {
+        sys::prompter().message({QStringLiteral("Evci bilgilerini kaydetmek için \"Başlama Tarihi\" ve \"Bitiş Tarihi\" "
+                                                "kutularına geçerli birer tarih giriniz; başlama tarihi bitiş "
+                                                "tarihinden sonra olamaz."),
+                                 QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbCritical, sahip});
+        return false;
+    }
+    if (sys::prompter().message({QStringLiteral("Tüm Öğrencilerin EVCİ BİLGİLERİNİ\r\n\r\nKaydetmek İstediğinize Emin "
+                                                "misiniz?"),
+                                 QStringLiteral("EVCİ BİLGİLERİ KAYIT"),
+                                 sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, sahip}) != sys::vbYes)
+        return false;
+
+    qint64 hataliNo = 0;
+    try {
+        db::Transaction tx(v);
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
+            if (no > 0)
+                v.execute(QStringLiteral("DELETE FROM EvciIzinleri WHERE Konaklik_No=? AND CikisTarihi>=? AND "
+                                         "CikisTarihi<=?"),
+                          {no, bas, bit}, db::FailOnError);
+        }
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
+            const QDate cikis = HucreTarihi(g, r, CikisTarihi);
+            if (no <= 0 || !cikis.isValid() || core::N_TVAL(g.text(r, Cikti)) <= 0)
+                continue;
+            hataliNo = no;
+            const QString cikti = QString::number(qint64(core::N_TVAL(g.text(r, Cikti))));
+            const QString dondu = QString::number(qint64(core::N_TVAL(g.text(r, Dondu))));
+            const QDate donus = HucreTarihi(g, r, DonusTarihi), donulecek = HucreTarihi(g, r, DonulecekTarih);
+            const bool var = v.scalar(QStringLiteral("SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=? AND "
+                                                     "CikisTarihi=?"),
+                                      {no, cikis})
+                                 .asInt() > 0;
+            if (!var)
+                v.execute(QStringLiteral("INSERT INTO EvciIzinleri (Konaklik_No, CikisTarihi) VALUES (?, ?)"),
+                          {no, cikis}, db::FailOnError);
+            QString sql = QStringLiteral("UPDATE EvciIzinleri SET Cikti=?, CikisSaati=?, Dondu=?, DonusSaati=?");
+            db::Params p{cikti, g.text(r, CikisSaati).trimmed(), dondu, g.text(r, DonusSaati).trimmed()};
+            if (donus.isValid()) {
+                sql += QStringLiteral(", DonusTarihi=?");
+                p.push_back(donus);
+            }
+            if (donulecek.isValid()) {
+                sql += QStringLiteral(", DonulecekTarih=?");
+                p.push_back(donulecek);
+            }
+            sql += QStringLiteral(" WHERE Konaklik_No=? AND CikisTarihi=?");
+            p.push_back(no);
+            p.push_back(cikis);
+            v.execute(sql, p, db::FailOnError);
+        }
+        tx.commit();
+    } catch (const db::Error&) {
+        sys::prompter().message(
+            {QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı (%2 numaralı öğrenci); hiçbir değişiklik "
+                            "kaydedilmedi.")
+                 .arg(QFileInfo(v.path()).fileName())
+                 .arg(hataliNo),
+             sys::programTitle(), sys::vbOKOnly | sys::vbCritical, sahip});
+        return false;
+    }
+    return true;
+}
+
+std::optional<EvciIslemi> EvciIslemiKur(const grid::Grid& g, int r, const QDate& aralikBas, const QDate& aralikBit,
+                                        const QDate& bugun)
+{
+    const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
+    if (no <= 0)
+        return std::nullopt;
+    const QDate cikis = HucreTarihi(g, r, CikisTarihi);
+    if (Isaretli(g, r, Cikti) && cikis.isValid()) {
+        // A departure still ahead writes and clears nothing.
+        if (cikis > bugun)
+            return std::nullopt;
+        QDate son = bugun;
+        const QDate donus = HucreTarihi(g, r, DonusTarihi);
+        if (Isaretli(g, r, Dondu) && donus.isValid())
+            son = donus;
+        return EvciIslemi{no, cikis, son, true};
+    }
+    return EvciIslemi{no, aralikBas, aralikBit, false};
+}
+
+}  // namespace leave

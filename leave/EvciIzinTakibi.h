@@ -1,0 +1,84 @@
+#pragma once
+// The data work of the home-leave tracking screen (Frm_EvciIzinTakibi):
+// the weekend defaults, the student rows with their departure of the date
+// range, the "Çıktı"/"Döndü" click rules on the grid, the save of the
+// departures (EvciBilgileriKaydet) and the arguments of the attendance run.
+//
+// Grid `spread`, 18 columns (kolon numbers below); check cells hold "1"/"0".
+
+#include "leave/EvciIsaretleri.h"
+#include "leave/EvciSecimi.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+class QObject;
+
+namespace grid { class Grid; }
+
+namespace leave {
+
+namespace evci {
+enum Kolon : int {
+    Sec = 1, KonaklikNo = 2, AdiSoyadi = 3, BinaKat = 4, OdaYatak = 5, Adres = 6, Akrabalik = 7, EvciTelefon = 8,
+    CepTelefonu = 9, Cikti = 10, CikisTarihi = 11, CikisSaati = 12, EvciCikis = 13, Dondu = 14, DonusTarihi = 15,
+    DonusSaati = 16, EvciDonus = 17, DonulecekTarih = 18, KolonSayisi = 18
+};
+}
+
+// The latest Friday on or before `tarih`.
+QDate EvciCumasi(const QDate& tarih);
+
+// SPR_TARIH: columns 2..5 (Friday and Saturday departure, Sunday and Monday
+// return), a date and a time each, as texts the user may overwrite.
+struct VarsayilanZamanlar {
+    std::array<QString, 4> tarih;
+    std::array<QString, 4> saat;
+};
+// Friday F of the end date, F+1, F+2, F+3; "17:00", "07:00", "17:30", "17:30".
+VarsayilanZamanlar VarsayilanZamanlariKur(const QDate& bitis);
+
+enum class EvciDurumu { Hepsi, Cikanlar, Cikmayanlar };
+
+// The student rows of the list: 18 texts each (index 0 = column 1).
+using EvciSatiri = std::array<QString, evci::KolonSayisi>;
+
+// The list query: the panel's selection (building, floor, room and the
+// boarding-number boxes), ordered by boarding number; each student's latest
+// departure whose date lies in bas..bit (a box without a valid date sets no
+// bound); the state option on the stored departures. Reads `v` in one pass.
+QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, const QString& basMetni,
+                                  const QString& bitMetni, EvciDurumu durum);
+// Writes the rows into the grid (rows replaced): check and date/time cells
+// typed, departure cells locked as a fresh list has them.
+void EvciSatirlariniYaz(grid::Grid& g, const QList<EvciSatiri>& satirlar);
+// Sets up the 18 columns of the grid (headers, kinds, locks).
+void EvciIzgarasiniHazirla(grid::Grid& g);
+
+// The reaction to a click on a check cell of row `r` (after the value
+// changed): "Çıktı" fills or empties the departure, "Döndü" the return,
+// from the defaults. True when the departure columns changed (the screen's
+// changed flag); a click on the tick column changes nothing else.
+bool EvciTiklamasi(grid::Grid& g, int r, int kolon, const VarsayilanZamanlar& v);
+
+// The save: the write right of `dugum`, both range boxes valid dates and the
+// start not after the end (else a message and nothing stored); deletes the
+// stored departures inside the range of the students the grid lists, then
+// writes every row that has left with a valid departure date; a return or
+// due date cell without a valid date keeps the stored value. One
+// transaction; a failure rolls back and is reported. True when stored.
+bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
+                         const QString& bitMetni, QObject* sahip = nullptr);
+
+// The attendance run's arguments of one grid row: a row that has left with
+// a valid departure date marks from it to the return date (when "Döndü" is
+// ticked with a valid date) or to today; any other row clears the range.
+// Nothing for a departure after today, or for a row without a number.
+std::optional<EvciIslemi> EvciIslemiKur(const grid::Grid& g, int r, const QDate& aralikBas, const QDate& aralikBit,
+                                        const QDate& bugun);
+
+}  // namespace leave

@@ -1,0 +1,311 @@
+#include "leave/EvciIzinTakibi.h"
+
+#include "core/Tarih.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/leave/EvciFixture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace leave;
+using namespace leave::evci;
+
+namespace {
+
+const QDate kCuma(2026, 12, 11);
+
+TEST(EvciVarsayilanlari, HaftaninGunuyle)
+{
+    const struct {
+        QDate gun;
+        QDate cuma;
+    } durumlar[] = {
+        {QDate(2026, 12, 17), kCuma},  // Thursday: the Friday six days back
+        {kCuma, kCuma},                // Friday: that day
+        {QDate(2026, 12, 12), kCuma},  // Saturday
+        {QDate(2026, 12, 13), kCuma},  // Sunday
+        {QDate(2026, 12, 14), kCuma},  // Monday
+        {QDate(2026, 12, 16), kCuma},  // Wednesday
+        {QDate(2026, 12, 18), QDate(2026, 12, 18)},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(EvciCumasi(d.gun), d.cuma) << qPrintable(d.gun.toString());
+    const VarsayilanZamanlar v = VarsayilanZamanlariKur(QDate(2026, 12, 17));
+    EXPECT_EQ(v.tarih, (std::array<QString, 4>{"11.12.2026", "12.12.2026", "13.12.2026", "14.12.2026"}));
+    EXPECT_EQ(v.saat, (std::array<QString, 4>{"17:00", "07:00", "17:30", "17:30"}));
+}
+
+class EvciTiklama : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EvciIzgarasiniHazirla(g);
+        EvciSatiri cuma{}, cumartesi{};
+        cuma.fill(QString());
+        cumartesi.fill(QString());
+        cuma[KonaklikNo - 1] = "1";
+        cuma[EvciCikis - 1] = "Cuma";
+        cuma[EvciDonus - 1] = "Pazar";
+        cumartesi[KonaklikNo - 1] = "2";
+        cumartesi[EvciCikis - 1] = "Cumartesi";
+        cumartesi[EvciDonus - 1] = "Pazartesi";
+        for (auto* s : {&cuma, &cumartesi}) {
+            (*s)[Sec - 1] = (*s)[Cikti - 1] = (*s)[Dondu - 1] = "0";
+        }
+        EvciSatirlariniYaz(g, {cuma, cumartesi});
+    }
+    grid::Grid g;
+    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kCuma);
+};
+
+TEST_F(EvciTiklama, CiktiVeDonduKurallari)
+{
+    EXPECT_TRUE(g.isLocked(1, CikisTarihi));
+    EXPECT_TRUE(g.isLocked(1, Dondu));
+    const struct {
+        int satir;
+        QString cikis, saat, donulecek, donus;
+    } durumlar[] = {{1, "11.12.2026", "17:00", "13.12.2026", "13.12.2026"},
+                    {2, "12.12.2026", "07:00", "14.12.2026", "14.12.2026"}};
+    for (const auto& d : durumlar) {
+        g.setText(d.satir, Cikti, "1");
+        EXPECT_TRUE(EvciTiklamasi(g, d.satir, Cikti, v));
+        EXPECT_EQ(g.text(d.satir, CikisTarihi), d.cikis);
+        EXPECT_EQ(g.text(d.satir, CikisSaati), d.saat);
+        EXPECT_EQ(g.text(d.satir, Dondu), "0");
+        EXPECT_EQ(g.text(d.satir, DonulecekTarih), d.donulecek);
+        EXPECT_FALSE(g.isLocked(d.satir, Dondu));
+        EXPECT_FALSE(g.isLocked(d.satir, CikisSaati));
+        g.setText(d.satir, Dondu, "1");
+        EXPECT_TRUE(EvciTiklamasi(g, d.satir, Dondu, v));
+        EXPECT_EQ(g.text(d.satir, DonusTarihi), d.donus);
+        EXPECT_EQ(g.text(d.satir, DonusSaati), "17:30");
+        g.setText(d.satir, Dondu, "0");
+        EvciTiklamasi(g, d.satir, Dondu, v);
+        EXPECT_EQ(g.text(d.satir, DonusTarihi), "");
+        EXPECT_TRUE(g.isLocked(d.satir, DonusSaati));
+        // Unticking "Çıktı" empties the departure and locks it again.
+        g.setText(d.satir, Dondu, "1");
+        EvciTiklamasi(g, d.satir, Dondu, v);
+        g.setText(d.satir, Cikti, "0");
+        EXPECT_TRUE(EvciTiklamasi(g, d.satir, Cikti, v));
+        for (int c : {int(CikisTarihi), int(CikisSaati), int(DonusTarihi), int(DonusSaati), int(DonulecekTarih)})
+            EXPECT_EQ(g.text(d.satir, c), "") << c;
+        EXPECT_EQ(g.text(d.satir, Dondu), "0");
+        for (int c : {int(CikisTarihi), int(CikisSaati), int(Dondu), int(DonusTarihi), int(DonusSaati)})
+            EXPECT_TRUE(g.isLocked(d.satir, c)) << c;
+    }
+    // The tick column changes nothing else.
+    g.setText(1, Sec, "1");
+    EXPECT_FALSE(EvciTiklamasi(g, 1, Sec, v));
+}
+
+TEST_F(EvciTiklama, DevamsizlikIslemiArgumanlari)
+{
+    const QDate bas(2026, 12, 8), bit(2026, 12, 14), bugun(2026, 12, 14);
+    // Not left: the range is cleared.
+    auto i = EvciIslemiKur(g, 1, bas, bit, bugun);
+    ASSERT_TRUE(i);
+    EXPECT_FALSE(i->cikti);
+    EXPECT_EQ(i->ilk, bas);
+    // Left, not back: up to today; back: up to the return.
+    g.setText(1, Cikti, "1");
+    EvciTiklamasi(g, 1, Cikti, v);
+    i = EvciIslemiKur(g, 1, bas, bit, bugun);
+    EXPECT_TRUE(i->cikti);
+    EXPECT_EQ(i->ilk, kCuma);
+    EXPECT_EQ(i->son, bugun);
+    g.setText(1, Dondu, "1");
+    EvciTiklamasi(g, 1, Dondu, v);
+    EXPECT_EQ(EvciIslemiKur(g, 1, bas, bit, bugun)->son, QDate(2026, 12, 13));
+    // "Çıktı" ticked without a date counts as not left.
+    g.setText(2, Cikti, "1");
+    EXPECT_FALSE(EvciIslemiKur(g, 2, bas, bit, bugun)->cikti);
+    // A departure after today: nothing at all.
+    g.setText(1, CikisTarihi, "20.12.2026");
+    EXPECT_FALSE(EvciIslemiKur(g, 1, bas, bit, bugun));
+}
+
+class EvciKayitTest : public leavetest::EvciFixture {
+protected:
+    void SetUp() override
+    {
+        EvciFixture::SetUp();
+        core::oturum().YazmaYetkileri = {{"P10", "1"}};
+        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
+        ornekYurt(yil_);
+        EvciIzgarasiniHazirla(g);
+    }
+    void TearDown() override
+    {
+        use_.reset();
+        EvciFixture::TearDown();
+    }
+    void cikis(qint64 no, const QDate& t, const QString& saat = "17:00", const QVariant& donus = QVariant())
+    {
+        yil_.execute("INSERT INTO EvciIzinleri (Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu, DonusTarihi) "
+                     "VALUES (?, '1', ?, ?, '0', ?)",
+                     {no, t, saat, db::Value::fromVariant(donus)}, db::FailOnError);
+    }
+    QStringList kayitlar()
+    {
+        QStringList out;
+        for (db::Recordset rs = yil_.query("SELECT Konaklik_No, CikisTarihi, CikisSaati, Dondu, DonusTarihi, "
+                                           "DonusSaati, DonulecekTarih FROM EvciIzinleri ORDER BY Konaklik_No, "
+                                           "CikisTarihi");
+             !rs.eof(); rs.moveNext()) {
+            QStringList s;
+            for (int i = 0; i < 7; ++i)
+                s << rs.fields(i).value().asString();
+            out << s.join('|');
+        }
+        return out;
+    }
+    void listele(const EvciSecimi& s, EvciDurumu d = EvciDurumu::Hepsi)
+    {
+        EvciSatirlariniYaz(g, EvciOgrencileri(yil_, s, bas, bit, d));
+    }
+    int satir(qint64 no)
+    {
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.text(r, KonaklikNo) == QString::number(no))
+                return r;
+        return 0;
+    }
+    sys::ScriptedPrompter p_;
+    std::unique_ptr<sys::ScopedPrompter> use_;
+    grid::Grid g;
+    QString bas = "08.12.2026", bit = "14.12.2026";
+};
+
+TEST_F(EvciKayitTest, ListeDurumlariVeSonCikis)
+{
+    cikis(100, QDate(2026, 12, 9), "16:00");
+    cikis(100, kCuma, "17:00");           // the later one is shown
+    cikis(101, QDate(2026, 12, 4));       // outside the range
+    EvciSecimi s;
+    s.bina = "A";
+    s.kat = "1";
+    listele(s);
+    ASSERT_EQ(g.maxRows(), 3);  // 90, 100, 101
+    EXPECT_EQ(g.text(satir(100), CikisTarihi), "11.12.2026");
+    EXPECT_EQ(g.text(satir(100), CikisSaati), "17:00");
+    EXPECT_EQ(g.text(satir(100), Cikti), "1");
+    EXPECT_EQ(g.text(satir(101), Cikti), "0");
+    EXPECT_EQ(g.text(satir(100), Sec), "0");
+    listele(s, EvciDurumu::Cikanlar);
+    EXPECT_EQ(g.maxRows(), 1);
+    listele(s, EvciDurumu::Cikmayanlar);
+    EXPECT_EQ(g.maxRows(), 2);
+    // Both boxes without a date: the latest departure of the whole file.
+    bas = bit = "__.__.____";
+    listele(s, EvciDurumu::Cikanlar);
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(satir(101), CikisTarihi), "04.12.2026");
+    // Weekdays and the address lines.
+    yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Evci_Adres_1='', A_Ogr_Evci_Adres_2='Cad.', "
+                 "A_Ogr_Evci_Adres_3='No 5' WHERE A_Ogr_Konaklik_No=107");
+    EvciSecimi t;
+    t.noKutulari = true;
+    t.baslangicNo = t.bitisNo = "107";
+    listele(t);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, EvciCikis), "Cumartesi");
+    EXPECT_EQ(g.text(1, EvciDonus), "Pazartesi");
+    EXPECT_EQ(g.text(1, Adres), "Cad. No 5");
+    EXPECT_EQ(g.text(1, BinaKat), "A\r\n2");
+}
+
+TEST_F(EvciKayitTest, YalnizListelenenlerinAraliktakiCikislariDegisir)
+{
+    cikis(100, kCuma);                    // listed, inside: replaced
+    cikis(100, QDate(2026, 12, 4));       // listed, outside: stays
+    cikis(103, kCuma);                    // not listed (other building): stays
+    EvciSecimi s;
+    s.bina = "A";
+    s.kat = "1";
+    listele(s);
+    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kCuma);
+    // 100 untick → departure removed; 90 leaves on Friday and is back Sunday.
+    g.setText(satir(100), Cikti, "0");
+    EvciTiklamasi(g, satir(100), Cikti, v);
+    g.setText(satir(90), Cikti, "1");
+    EvciTiklamasi(g, satir(90), Cikti, v);
+    g.setText(satir(90), Dondu, "1");
+    EvciTiklamasi(g, satir(90), Dondu, v);
+    // 101 ticked without a date (bulk command): nothing written.
+    g.setText(satir(101), Cikti, "1");
+    p_.answerMessage(sys::vbYes);
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_EQ(kayitlar(), (QStringList{"90|11.12.2026|17:00|1|13.12.2026|17:30|13.12.2026",
+                                       "100|04.12.2026|17:00|0|||", "103|11.12.2026|17:00|0|||"}));
+    // Saving twice gives the same rows.
+    p_.answerMessage(sys::vbYes);
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_EQ(kayitlar().size(), 3);
+}
+
+TEST_F(EvciKayitTest, GecersizHucrelerSakliDegeriKorur)
+{
+    // A departure outside the range is edited into the grid: its stored
+    // return date stays when the return cell holds no valid date.
+    cikis(100, QDate(2026, 12, 4), "17:00", QDate(2026, 12, 6));
+    EvciSecimi s;
+    s.noKutulari = true;
+    s.baslangicNo = s.bitisNo = "100";
+    listele(s);
+    const int r = satir(100);
+    g.setText(r, Cikti, "1");
+    g.setText(r, CikisTarihi, "04.12.2026");
+    g.setText(r, CikisSaati, "18:00");
+    g.setText(r, DonusTarihi, "31.02.2026");
+    p_.answerMessage(sys::vbYes);
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_EQ(kayitlar(), QStringList{"100|04.12.2026|18:00|0|06.12.2026||"});
+}
+
+TEST_F(EvciKayitTest, RetVeBasarisizYazma)
+{
+    cikis(100, kCuma);
+    EvciSecimi s;
+    s.bina = "A";
+    listele(s);
+    const QStringList once = kayitlar();
+    // Without two valid dates, or start after end: refused, nothing asked.
+    for (const auto& [b, e] : {std::pair<QString, QString>{"__.__.____", "14.12.2026"},
+                               {"08.12.2026", "32.12.2026"}, {"15.12.2026", "14.12.2026"}}) {
+        p_.clear();
+        p_.answerMessage(sys::vbOK);
+        EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, b, e));
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.records().at(0).title, "Yanlış Tarih");
+    }
+    // A write that fails half way rolls back: the departure removed first
+    // is there again.
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(yil_.path()).constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER bozuk BEFORE INSERT ON EvciIzinleri WHEN NEW.Konaklik_No=90 "
+                                  "BEGIN SELECT RAISE(ABORT, 'ariza'); END", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(h);
+    }
+    const int r = satir(90);
+    g.setText(r, Cikti, "1");
+    g.setText(r, CikisTarihi, "11.12.2026");
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_TRUE(p_.records().last().text.contains("KONAKLIK.MDB"));
+    EXPECT_EQ(kayitlar(), once);
+    // No right: only the right's message.
+    core::oturum().YazmaYetkileri = {{"P10", "0"}};
+    p_.clear();
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_EQ(p_.count(), 1);
+    EXPECT_EQ(kayitlar(), once);
+}
+
+}  // namespace
