@@ -58,6 +58,7 @@ protected:
 
 TEST_F(EtutTaramasiTest, NewScanCountsTheYearsAbsentRowsAndListsWarnedStudentsAgain)
 {
+    db::Transaction tx(yil_);
     ogrenci(101, 11, "Ali", "Kaya", "9-A");
     etut(101, "20261001", 4);                               // 4: no level
     ogrenci(102, 12, "Ayşe", "Demir", "9-B");
@@ -75,6 +76,7 @@ TEST_F(EtutTaramasiTest, NewScanCountsTheYearsAbsentRowsAndListsWarnedStudentsAg
     ogrenci(106, 16, "Fatih", "Bal", "11-A", {}, false);    // no boarding row: his rows are not read
     etut(106, "20261001", 7);
 
+    tx.commit();
     const EtutTaramaSonucu s = tara({}, kBantlar);
     ASSERT_TRUE(s.tarandi);
     EXPECT_TRUE(s.mesaj.isEmpty());
@@ -94,6 +96,7 @@ TEST_F(EtutTaramasiTest, NewScanCountsTheYearsAbsentRowsAndListsWarnedStudentsAg
 
 TEST_F(EtutTaramasiTest, OldLettersListOnlyStudentsWarnedOnTheChosenDate)
 {
+    db::Transaction tx(yil_);
     ogrenci(201, 1, "A", "A", "9-A", {"", "15012027", "", ""});
     etut(201, "20261201", 6);                       // up to 6 December
     etut(201, "20270115", 1);                       // the chosen day counts
@@ -104,6 +107,7 @@ TEST_F(EtutTaramasiTest, OldLettersListOnlyStudentsWarnedOnTheChosenDate)
     ogrenci(204, 4, "D", "D", "9-A", {"15012027", "", "", ""});   // warned, now below every band
     etut(204, "20261001", 2);
 
+    tx.commit();
     EtutTaramaIstegi istek;
     istek.mod = EtutTaramaModu::EskiMektup;
     istek.tarihMetni = QStringLiteral("15.01.2027");
@@ -140,6 +144,7 @@ TEST_F(EtutTaramasiTest, BandsAllZeroListNobodyWithAMessage)
 
 TEST_F(EtutTaramasiTest, WalkOrdersAndRangesCompareAsTheyWalk)
 {
+    db::Transaction tx(yil_);
     struct O {
         qint64 no;
         const char *adi, *soyadi, *sinif;
@@ -154,6 +159,7 @@ TEST_F(EtutTaramasiTest, WalkOrdersAndRangesCompareAsTheyWalk)
         ogrenci(o.no, o.okulNo, QString::fromUtf8(o.adi), QString::fromUtf8(o.soyadi), QString::fromUtf8(o.sinif));
         etut(o.no, "20261001", 5);   // everyone at level 1
     }
+    tx.commit();
     struct Durum {
         TaramaSirasi sira;
         const char *bas, *bit;
