@@ -357,3 +357,30 @@ TEST_F(EtutMektupEkrani, ApprovalChoiceIsTheRoomListsAndATextWithoutTheRightPrin
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EtutMektupEkrani, ClosingWithAnUnprintedEditAsksFirst)
+{
+    Frm_Veliye_Etut_Devamsizlik_Mektubu f;
+    f.show();
+    f.txt_metin->setPlainText("Düzenlenmiş metin");
+    soru_.answerMessage(sys::vbCancel);
+    f.reject();
+    EXPECT_EQ(soru_.last().text, "Değişiklikler kaydedilsin mi?");
+    EXPECT_TRUE(f.isVisible());   // cancelled: the screen stays
+    soru_.answerMessage(sys::vbYes);
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(SablonOku(SablonYolu(kEtutDevamsizlikSablonu)).metin, "Düzenlenmiş metin");
+
+    // An untouched text closes without a question.
+    Frm_Veliye_Etut_Devamsizlik_Mektubu g;
+    g.show();
+    const int once = soru_.count();
+    g.reject();
+    EXPECT_EQ(soru_.count(), once);
+    EXPECT_FALSE(g.isVisible());
+}
+
+}  // namespace
