@@ -318,6 +318,10 @@ TEST_F(EtutMektubuRaporuTest, TheAddressSidePrintsOneGroupAndMovesTheApprovalBlo
         // The sender's block prints in both cases.
         EXPECT_EQ(metinler(p, "Field41"), QStringList{"T.C."});
         EXPECT_EQ(metinler(p, "Field45"), QStringList{"Pansiyon"});
+        if (saga && qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
+            const QString yol = qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + QStringLiteral("/AR_S_EtutDevamsizlikMektubu_saga.pdf");
+            EXPECT_EQ(rpt::writePdf(r->pages(), yol), "");
+        }
     }
 }
 
