@@ -1,6 +1,7 @@
 #include "letters/ui/MektupEkranlari.h"
 
 #include "letters/ui/Frm_Veliye_Devamsizlik_Mektubu.h"
+#include "letters/ui/Frm_Veliye_Etut_Devamsizlik_Mektubu.h"
 
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Kayit {
 // One line per screen: {name, own node, opener}.
 const std::vector<Kayit> kEkranlar = {
     {u"Frm_Veliye_Devamsizlik_Mektubu", u"D8", &Ac<Frm_Veliye_Devamsizlik_Mektubu>},
+    {u"Frm_Veliye_Etut_Devamsizlik_Mektubu", u"D15", &Ac<Frm_Veliye_Etut_Devamsizlik_Mektubu>},
 };
 
 const Kayit* Bul(const QString& ekran)
