@@ -168,6 +168,7 @@ void EvciIzgarasiniHazirla(grid::Grid& g)
         if (c != Cikti)
             g.setLocked(-1, c, true);
     g.setRowHeight(-1, 24);
+    g.setRowHeight(0, 26);
 }
 
 void EvciSatirlariniYaz(grid::Grid& g, const QList<EvciSatiri>& satirlar)

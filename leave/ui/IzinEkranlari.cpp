@@ -1,5 +1,7 @@
 #include "leave/ui/IzinEkranlari.h"
 
+#include "leave/ui/Frm_EvciIzinTakibi.h"
+
 #include <vector>
 
 namespace leave {
@@ -23,6 +25,7 @@ struct Kayit {
 
 // One line per screen: {name, own node, opener}.
 const std::vector<Kayit> kEkranlar = {
+    {u"Frm_EvciIzinTakibi", u"P10", &Ac<Frm_EvciIzinTakibi>},
 };
 
 const Kayit* Bul(const QString& ekran)

@@ -1,0 +1,311 @@
+#include "leave/ui/Frm_EvciIzinTakibi.h"
+
+#include "attendance/DevamDeposu.h"
+#include "core/Hata.h"
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+#include "core/Yetki.h"
+#include "leave/EvciIzinListesiRaporu.h"
+#include "leave/ui/EvciSecimPaneli.h"
+#include "platform/forms/Hourglass.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/grid/GridView.h"
+#include "platform/report/ui/ReportUi.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Prompter.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace leave {
+
+using namespace evci;
+
+namespace {
+
+const QString kYanlisTarih = QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz.");
+
+}  // namespace
+
+Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::Dialog(parent), dugum_(std::move(dugum))
+{
+    setObjectName(QStringLiteral("Frm_EvciIzinTakibi"));
+    setWindowTitle(QStringLiteral("EVCİ ÖĞRENCİ İZİN TAKİBİ"));
+    setClientSizeTwips(16200, 10200);
+
+    EvciPaneliAyarlari a;
+    a.siralamaTuru = false;
+    a.numaraArama = false;
+    a.tumunuIsaretle = false;
+    a.satirTiklamasi = false;
+    a.noKutulariSorgulanir = true;
+    a.kendiSorgusu = true;
+    a.bulDugmesi = QStringLiteral("Öğrenci Bul (F10)");
+    a.basEtiketi = QStringLiteral(" Baş. Konaklik No");
+    a.bitEtiketi = QStringLiteral(" Bit. Konaklik No");
+    panel = new EvciSecimPaneli(a, this);
+    placeTwips(panel, 120, 60, 15960, 8460);
+    EvciIzgarasiniHazirla(spread());
+
+    auto etiket = [this](const QString& metin, double l, double t, double w) {
+        auto* e = new QLabel(metin, this);
+        placeTwips(e, l, t, w, 300);
+        return e;
+    };
+    auto* durumlar = new QGroupBox(QStringLiteral("Evci Durumu"), this);
+    placeTwips(durumlar, 7560, 60, 2500, 1260);
+    const char* durumAdlari[3] = {"Hepsi", "Evci Çıkanlar", "Evci Çıkmayanlar"};
+    for (int i = 0; i < 3; ++i) {
+        Opt_Durum[i] = new QRadioButton(QString::fromUtf8(durumAdlari[i]), durumlar);
+        placeTwips(Opt_Durum[i], 120, 260 + i * 320, 2300, 300);
+    }
+    Opt_Durum[0]->setChecked(true);
+    const char* tarihAdlari[3] = {" Başlama Tarihi", " Bitiş Tarihi", " Liste Tarihi"};
+    forms::DateBox** kutular[3] = {&mskIzinBaslamaTarihi, &mskIzinBitisTarihi, &msk_tarih};
+    for (int i = 0; i < 3; ++i) {
+        etiket(QString::fromUtf8(tarihAdlari[i]), 7560, 1440 + i * 400, 1400);
+        *kutular[i] = new forms::DateBox(this);
+        placeTwips(*kutular[i], 8960, 1400 + i * 400, 1200, 330);
+    }
+
+    SPR_TARIH = new grid::GridView(this);
+    SPR_TARIH->setObjectName(QStringLiteral("SPR_TARIH"));
+    placeTwips(SPR_TARIH, 10300, 60, 5780, 1420);
+    grid::Grid& v = *SPR_TARIH->grid();
+    v.setMaxCols(5);
+    v.setMaxRows(2);
+    const char* sprBasliklar[5] = {"Evci Çıkış Dönüş Zamanı", "Cuma Günü Çıkış", "Cumartesi Günü Çıkış",
+                                   "Pazar Günü Dönüş", "Pazartesi Günü Dönüş"};
+    for (int c = 1; c <= 5; ++c) {
+        v.setHeaderText(c, QString::fromUtf8(sprBasliklar[c - 1]));
+        v.setColWidth(c, c == 1 ? 8.5 : 8.7);
+        v.setKind(1, c, c == 1 ? grid::CellKind::Text : grid::CellKind::Date);
+        v.setKind(2, c, c == 1 ? grid::CellKind::Text : grid::CellKind::Time);
+    }
+    v.setRowHeight(0, 30);
+    v.setLocked(-1, 1, true);
+    v.setText(1, 1, QStringLiteral("TARİH "));
+    v.setText(2, 1, QStringLiteral("SAAT "));
+    auto* ipucu = etiket(QStringLiteral("Öğrencinin \"Çıktı\" veya \"Döndü\" işaretine tıklandığında tarih ve saat "
+                                        "kendiliğinden dolar."),
+                         10300, 1560, 5780);
+    ipucu->setWordWrap(true);
+    placeTwips(ipucu, 10300, 1560, 5780, 560);
+
+    picSelect = new QPushButton(QStringLiteral("Tümünü Seç"), this);
+    picDeselect = new QPushButton(QStringLiteral("Seçimi Kaldır"), this);
+    placeTwips(picSelect, 120, 8640, 1500, 420);
+    placeTwips(picDeselect, 120, 8640, 1500, 420);
+    picDeselect->hide();
+    CMD_CIKIS_ISLE = new QPushButton(QStringLiteral("İşaretli Öğrencilere ÇIKIŞ İşle"), this);
+    placeTwips(CMD_CIKIS_ISLE, 1700, 8640, 3200, 420);
+    CMD_DONUS_ISLE = new QPushButton(QStringLiteral("İşaretli Öğrencilere DÖNÜŞ İşle"), this);
+    placeTwips(CMD_DONUS_ISLE, 5000, 8640, 3200, 420);
+    Cmd_Kaydet = new QPushButton(QStringLiteral("Kaydet"), this);
+    placeTwips(Cmd_Kaydet, 8300, 8640, 1500, 420);
+    liste_al = new QPushButton(QStringLiteral("&Liste Al"), this);
+    placeTwips(liste_al, 9900, 8640, 1500, 420);
+    Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
+    placeTwips(Cmd_Cikis, 14580, 8640, 1500, 420);
+    Cmd_Kaydet_Devamsizlik = new QPushButton(
+        QStringLiteral("Öğrenci Devamsızlık Bilgilerine Çıkış ve Dönüş Tarih Aralıklarına Evci İşle"), this);
+    placeTwips(Cmd_Kaydet_Devamsizlik, 120, 9180, 8080, 460);
+    setEscapeCloses(true);
+
+    connect(panel, &EvciSecimPaneli::gosterIstendi, this, [this] {
+        if (DegisiklikKontrol())
+            OgrenciGetir();
+    });
+    grid::Grid& g = spread();
+    connect(&g, &grid::Grid::buttonClicked, this, [this](int col, int row, int) {
+        if (EvciTiklamasi(spread(), row, col, varsayilanlar()))
+            degisiklikVar_ = true;
+    });
+    connect(&g, &grid::Grid::changed, this, [this](int col, int) {
+        if ((col >= Cikti && col <= CikisSaati) || (col >= Dondu && col <= DonusSaati))
+            degisiklikVar_ = true;
+    });
+    connect(picSelect, &QPushButton::clicked, this, [this] { tumunuIsaretle(true); });
+    connect(picDeselect, &QPushButton::clicked, this, [this] { tumunuIsaretle(false); });
+    connect(CMD_CIKIS_ISLE, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::CikisIsle);
+    connect(CMD_DONUS_ISLE, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::DonusIsle);
+    connect(Cmd_Kaydet, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::EvciBilgileriKaydet);
+    connect(Cmd_Kaydet_Devamsizlik, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::EvciDevamsizlikKaydet);
+    connect(liste_al, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::ListeAl);
+    connect(Cmd_Cikis, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Opening: today's list date, the week back to it, the weekend defaults
+    // of the Friday on or before today, the buildings.
+    const QDate bugun = sys::clock().today();
+    msk_tarih->setVbText(core::TarihMetni(bugun));
+    mskIzinBitisTarihi->setVbText(msk_tarih->vbText());
+    mskIzinBaslamaTarihi->setVbText(core::TarihMetni(bugun.addDays(-6)));
+    const VarsayilanZamanlar z = VarsayilanZamanlariKur(bugun);
+    for (int i = 0; i < 4; ++i) {
+        v.setText(1, i + 2, z.tarih[i]);
+        v.setText(2, i + 2, z.saat[i]);
+    }
+    panel->BinalariDoldur();
+    degisiklikVar_ = false;
+}
+
+grid::Grid& Frm_EvciIzinTakibi::spread() const { return panel->izgara(); }
+
+VarsayilanZamanlar Frm_EvciIzinTakibi::varsayilanlar() const
+{
+    const grid::Grid& v = *SPR_TARIH->grid();
+    VarsayilanZamanlar z;
+    for (int i = 0; i < 4; ++i) {
+        z.tarih[i] = v.text(1, i + 2);
+        z.saat[i] = v.text(2, i + 2);
+    }
+    return z;
+}
+
+EvciDurumu Frm_EvciIzinTakibi::durum() const
+{
+    return Opt_Durum[0]->isChecked()   ? EvciDurumu::Hepsi
+           : Opt_Durum[1]->isChecked() ? EvciDurumu::Cikanlar
+                                       : EvciDurumu::Cikmayanlar;
+}
+
+forms::SaveQuestion Frm_EvciIzinTakibi::saveQuestion() const
+{
+    return {QStringLiteral("Öğrenci Evci Bilgilerinde Yapılan Değişiklikler Var. \r\n\r\nYapılan Değişiklikleri "
+                           "Kaydetmek İstiyor musunuz ?"),
+            QStringLiteral("EVCİ DEĞİŞİKLİK KONTROL"), sys::vbQuestion};
+}
+
+bool Frm_EvciIzinTakibi::DegisiklikKontrol()
+{
+    return forms::offerToSave(this, degisiklikVar_, saveQuestion(), [this] { return EvciBilgileriKaydet(); });
+}
+
+void Frm_EvciIzinTakibi::OgrenciGetir()
+{
+    forms::Hourglass kum;
+    const EvciDurumu d = durum();
+    QList<EvciSatiri> satirlar;
+    spread().setMaxRows(0);
+    const bool tamam = core::KomutCalistir(QStringLiteral("Ogrenci Getir"), [&] {
+        db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
+        satirlar = EvciOgrencileri(dosya, panel->secim(), mskIzinBaslamaTarihi->vbText(),
+                                   mskIzinBitisTarihi->vbText(), d);
+    });
+    if (tamam)
+        EvciSatirlariniYaz(spread(), satirlar);
+    sonDurum_ = d;
+    degisiklikVar_ = false;
+}
+
+bool Frm_EvciIzinTakibi::EvciBilgileriKaydet()
+{
+    forms::Hourglass kum;
+    bool kaydedildi = false;
+    core::KomutCalistir(QStringLiteral("Ogrenci Getir"), [&] {
+        kaydedildi = leave::EvciBilgileriKaydet(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, spread(),
+                                                mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), this);
+    });
+    if (kaydedildi)
+        degisiklikVar_ = false;
+    return kaydedildi;
+}
+
+void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
+{
+    if (!DegisiklikKontrol())
+        return;
+    if (!core::YazmaYetkisiniSor(dugum_, this))
+        return;
+    const grid::Grid& g = spread();
+    QList<int> satirlar;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.text(r, Sec) == QLatin1String("1"))
+            satirlar << r;
+    if (satirlar.isEmpty()) {
+        sys::msgBox(QStringLiteral("Evci işlenecek öğrenci seçilmedi. Lütfen öğrencileri işaretleyiniz."),
+                    sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
+    if (sys::msgBox(QStringLiteral("Tüm Öğrencilerin Devamsızlık Bilgilerine \r\n\r\nÇıkış ve Dönüş Tarih Aralıklarına "
+                                   "Evci İşlenecektir.\r\n\r\nDevam İstediğinize Emin misiniz?"),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, QStringLiteral("EVCİ DEVAMSIZLIK İŞLEME"),
+                    this) != sys::vbYes)
+        return;
+    const QString basMetni = mskIzinBaslamaTarihi->vbText(), bitMetni = mskIzinBitisTarihi->vbText();
+    const QDate bas = core::TarihKontrol(basMetni) ? core::TarihOku(basMetni) : QDate();
+    const QDate bit = core::TarihKontrol(bitMetni) ? core::TarihOku(bitMetni) : QDate();
+    const QDate bugun = sys::clock().today();
+    QList<EvciIslemi> islemler;
+    for (const int r : satirlar) {
+        const std::optional<EvciIslemi> i = EvciIslemiKur(g, r, bas, bit, bugun);
+        if (!i)
+            continue;
+        if (!i->cikti && (!bas.isValid() || !bit.isValid() || bas > bit)) {
+            // Marks of the range are removed from the students who stayed: the
+            // range must be a real one.
+            sys::msgBox(kYanlisTarih + QStringLiteral("\n(\"Başlama Tarihi\" ve \"Bitiş Tarihi\")"),
+                        sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
+            mskIzinBaslamaTarihi->setFocus();
+            return;
+        }
+        islemler << *i;
+    }
+    forms::Hourglass kum;
+    const core::Oturum& o = core::oturum();
+    core::KomutCalistir(QStringLiteral("EVCI_DEVAMSIZLIK_KAYDET"), [&] {
+        EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili, this);
+    });
+}
+
+void Frm_EvciIzinTakibi::ListeAl()
+{
+    if (!DegisiklikKontrol())
+        return;
+    if (spread().maxRows() == 0)
+        return;
+    auto r = rpt::make<EvciIzinListesiRaporu>(spread(), mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(),
+                                              msk_tarih->vbText(), sonDurum_);
+    rpt::showReport(*r, this);
+}
+
+void Frm_EvciIzinTakibi::CikisIsle()
+{
+    grid::Grid& g = spread();
+    const VarsayilanZamanlar z = varsayilanlar();
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (g.text(r, Sec) != QLatin1String("1") || g.text(r, Cikti) == QLatin1String("1"))
+            continue;
+        g.setText(r, Cikti, QStringLiteral("1"));
+        EvciTiklamasi(g, r, Cikti, z);
+        degisiklikVar_ = true;
+    }
+}
+
+void Frm_EvciIzinTakibi::DonusIsle()
+{
+    grid::Grid& g = spread();
+    const VarsayilanZamanlar z = varsayilanlar();
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (g.text(r, Sec) != QLatin1String("1") || g.text(r, Cikti) != QLatin1String("1") ||
+            g.text(r, Dondu) == QLatin1String("1"))
+            continue;
+        g.setText(r, Dondu, QStringLiteral("1"));
+        EvciTiklamasi(g, r, Dondu, z);
+        degisiklikVar_ = true;
+    }
+}
+
+void Frm_EvciIzinTakibi::tumunuIsaretle(bool isaretli)
+{
+    grid::Grid& g = spread();
+    for (int r = 1; r <= g.maxRows(); ++r)
+        g.setText(r, Sec, isaretli ? QStringLiteral("1") : QStringLiteral("0"));
+    picSelect->setVisible(!isaretli);
+    picDeselect->setVisible(isaretli);
+}
+
+}  // namespace leave

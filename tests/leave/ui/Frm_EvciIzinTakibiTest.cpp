@@ -1,0 +1,163 @@
+#include "leave/ui/Frm_EvciIzinTakibi.h"
+
+#include "attendance/GunDizisi.h"
+#include "core/Tarih.h"
+#include "leave/ui/EvciSecimPaneli.h"
+#include "leave/ui/IzinEkranlari.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/leave/EvciFixture.h"
+
+#include <QComboBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace leave;
+using namespace leave::evci;
+
+namespace {
+
+const QString kYil = QStringLiteral("2026-2027");
+
+class Frm_EvciIzinTakibiTest : public leavetest::EvciFixture {
+protected:
+    void SetUp() override
+    {
+        EvciFixture::SetUp();
+        saat_.setToday(QDate(2026, 12, 14));  // a Monday
+        core::oturum().YazmaYetkileri = {{"P10", "1"}};
+        core::oturum().TamGun = true;
+        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
+        ornekYurt(yil_);
+    }
+    void TearDown() override
+    {
+        use_.reset();
+        EvciFixture::TearDown();
+    }
+    int satir(Frm_EvciIzinTakibi& f, qint64 no)
+    {
+        for (int r = 1; r <= f.spread().maxRows(); ++r)
+            if (f.spread().text(r, KonaklikNo) == QString::number(no))
+                return r;
+        return 0;
+    }
+    QString sabah(qint64 no)
+    {
+        return yil_.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no}).asString();
+    }
+    int S(const QDate& d) { return core::OkulYiliGunSirasi(d, kYil); }
+
+    sys::FakeClock saat_;
+    sys::ScopedClock saatKullan_{sys::setClock, saat_};
+    sys::ScriptedPrompter p_;
+    std::unique_ptr<sys::ScopedPrompter> use_;
+};
+
+TEST_F(Frm_EvciIzinTakibiTest, AcilisVarsayilanlariKayitli)
+{
+    saat_.setToday(QDate(2026, 12, 17));  // a Thursday
+    EXPECT_TRUE(Ekranlar().contains("Frm_EvciIzinTakibi"));
+    EXPECT_EQ(EkraninDugumu("Frm_EvciIzinTakibi"), "P10");
+    Frm_EvciIzinTakibi f;
+    EXPECT_EQ(f.windowTitle(), "EVCİ ÖĞRENCİ İZİN TAKİBİ");
+    EXPECT_EQ(f.mskIzinBaslamaTarihi->vbText(), "11.12.2026");
+    EXPECT_EQ(f.mskIzinBitisTarihi->vbText(), "17.12.2026");
+    EXPECT_EQ(f.msk_tarih->vbText(), "17.12.2026");
+    const grid::Grid& v = *f.SPR_TARIH->grid();
+    EXPECT_EQ(v.text(1, 2), "11.12.2026");
+    EXPECT_EQ(v.text(1, 5), "14.12.2026");
+    EXPECT_EQ(v.text(2, 3), "07:00");
+    EXPECT_EQ(f.spread().maxRows(), 0);
+    EXPECT_EQ(f.panel->Cmd_Bas_Goster->text(), "Öğrenci Bul (F10)");
+    EXPECT_EQ(f.panel->cmb_binano_katno[0]->count(), 2);
+    EXPECT_FALSE(f.degisiklikVar());
+}
+
+TEST_F(Frm_EvciIzinTakibiTest, HaftaSonuCiktiDonduKaydetVeDevamsizlik)
+{
+    // 100 has an absence "D" on the Friday: it keeps it and is named.
+    QString d(374, u' ');
+    d[S(QDate(2026, 12, 11)) - 1] = u'D';
+    yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (100, ?)", {d}, db::FailOnError);
+    Frm_EvciIzinTakibi f;
+    f.panel->cmb_binano_katno[0]->setEditText("A");
+    f.panel->Cmd_Goster->click();
+    grid::Grid& g = f.spread();
+    ASSERT_EQ(g.maxRows(), 6);
+    EXPECT_EQ(g.text(1, Sec), "0");  // the list starts unticked
+    // "Çıktı" of 100 and 107 by a click: the defaults of their weekday.
+    g.click(Cikti, satir(f, 100));
+    g.click(Cikti, satir(f, 107));
+    EXPECT_EQ(g.text(satir(f, 100), CikisTarihi), "11.12.2026");
+    EXPECT_EQ(g.text(satir(f, 107), CikisTarihi), "12.12.2026");
+    EXPECT_EQ(g.text(satir(f, 107), CikisSaati), "07:00");
+    EXPECT_TRUE(f.degisiklikVar());
+    p_.answerMessage(sys::vbYes);
+    f.Cmd_Kaydet->click();
+    EXPECT_FALSE(f.degisiklikVar());
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri"), 2);
+    // Back on Sunday: "DÖNÜŞ İşle" on the ticked rows that left.
+    f.tumunuIsaretle(true);
+    EXPECT_TRUE(f.picDeselect->isVisibleTo(&f));
+    g.setText(satir(f, 107), Sec, "0");
+    f.CMD_DONUS_ISLE->click();
+    EXPECT_EQ(g.text(satir(f, 100), DonusTarihi), "13.12.2026");
+    EXPECT_EQ(g.text(satir(f, 107), Dondu), "0");
+    EXPECT_EQ(g.text(satir(f, 90), Dondu), "0");  // never left
+    if (qEnvironmentVariableIsSet("KONAKLIK_LEAVE_PNG")) {
+        f.resize(f.size());
+        f.show();
+        f.panel->spread->showCell(1, 1);
+        EXPECT_TRUE(f.grab().save(qEnvironmentVariable("KONAKLIK_LEAVE_PNG") + "/Frm_EvciIzinTakibi.png"));
+    }
+    // The run first offers the change for saving, then marks the ticked rows.
+    p_.answerMessage(sys::vbYes);   // save the change?
+    p_.answerMessage(sys::vbYes);   // the save's own question
+    p_.answerMessage(sys::vbYes);   // the run's question
+    p_.answerMessage(sys::vbOK);    // students whose codes were kept
+    f.Cmd_Kaydet_Devamsizlik->click();
+    EXPECT_EQ(p_.pending(), 0);
+    EXPECT_TRUE(p_.records().last().text.contains("100"));
+    EXPECT_EQ(yil_.scalar("SELECT Dondu FROM EvciIzinleri WHERE Konaklik_No=100").asString(), "1");
+    EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 11))), "D");
+    EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 12))), "E");
+    EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 13))), "E");
+    EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 14))), "");
+    // 107 was not ticked: nothing written for it.
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=107"), 0);
+}
+
+TEST_F(Frm_EvciIzinTakibiTest, KapanirkenSorarDurumSecenekleri)
+{
+    Frm_EvciIzinTakibi f;
+    f.Opt_Durum[2]->setChecked(true);
+    f.panel->Cmd_Goster->click();
+    const int ilk = f.spread().maxRows();
+    EXPECT_EQ(ilk, 8);
+    f.spread().click(Cikti, 1);
+    // Escape with a change: the screen's question; Cancel keeps it open.
+    p_.answerMessage(sys::vbCancel);
+    f.show();
+    f.reject();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().at(0).title, "EVCİ DEĞİŞİKLİK KONTROL");
+    // A refused save (no valid start date) keeps the screen and the change.
+    f.mskIzinBaslamaTarihi->setVbText("__.__.____");
+    p_.answerMessage(sys::vbYes);
+    p_.answerMessage(sys::vbOK);
+    f.reject();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.degisiklikVar());
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri"), 0);
+    p_.answerMessage(sys::vbNo);
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace
