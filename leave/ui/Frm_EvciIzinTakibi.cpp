@@ -15,6 +15,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QGroupBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,8 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
         *kutular[i] = new forms::DateBox(this);
         placeTwips(*kutular[i], 8960, 1400 + i * 400, 1200, 330);
     }
+
+    msk_tarih->installEventFilter(this);
 
     SPR_TARIH = new grid::GridView(this);
     SPR_TARIH->setObjectName(QStringLiteral("SPR_TARIH"));
@@ -197,6 +200,9 @@ void Frm_EvciIzinTakibi::OgrenciGetir()
     });
     if (tamam)
         EvciSatirlariniYaz(spread(), satirlar);
+    // The list starts unticked: the button offers ticking all.
+    picSelect->setVisible(true);
+    picDeselect->setVisible(false);
     sonDurum_ = d;
     degisiklikVar_ = false;
 }
@@ -297,6 +303,40 @@ void Frm_EvciIzinTakibi::DonusIsle()
         EvciTiklamasi(g, r, Dondu, z);
         degisiklikVar_ = true;
     }
+}
+
+bool Frm_EvciIzinTakibi::ListeTarihiniDenetle()
+{
+    const QString t = msk_tarih->vbText();
+    if (msk_tarih->isBlank() || core::TarihKontrol(t))
+        return true;
+    denetleniyor_ = true;
+    sys::msgBox(kYanlisTarih, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
+    msk_tarih->setFocus();
+    denetleniyor_ = false;
+    return false;
+}
+
+bool Frm_EvciIzinTakibi::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == msk_tarih && !denetleniyor_) {
+        if (olay->type() == QEvent::KeyPress) {
+            const int tus = static_cast<QKeyEvent*>(olay)->key();
+            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+                if (ListeTarihiniDenetle())
+                    focusNextChild();
+                return true;
+            }
+        } else if (olay->type() == QEvent::FocusIn) {
+            QMetaObject::invokeMethod(msk_tarih, [this] { msk_tarih->selectAll(); }, Qt::QueuedConnection);
+        } else if (olay->type() == QEvent::FocusOut && isVisible()) {
+            // A message box taking the focus is not a leaving.
+            const auto neden = static_cast<QFocusEvent*>(olay)->reason();
+            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
+                ListeTarihiniDenetle();
+        }
+    }
+    return forms::Dialog::eventFilter(nesne, olay);
 }
 
 void Frm_EvciIzinTakibi::tumunuIsaretle(bool isaretli)

@@ -60,6 +60,12 @@ public:
     bool hasUnsavedChanges() const override { return degisiklikVar_; }
     bool saveChanges() override { return EvciBilgileriKaydet(); }
     forms::SaveQuestion saveQuestion() const override;
+    // The list date as the user leaves it or presses Enter: empty or a valid
+    // date; otherwise "Yanlış Tarih" and the focus stays (false).
+    bool ListeTarihiniDenetle();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     EvciDurumu durum() const;
@@ -67,6 +73,7 @@ private:
     QString dugum_;
     bool degisiklikVar_ = false;
     EvciDurumu sonDurum_ = EvciDurumu::Hepsi;
+    bool denetleniyor_ = false;
 };
 
 }  // namespace leave

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace leave;
@@ -76,6 +77,15 @@ TEST_F(Frm_EvciIzinTakibiTest, AcilisVarsayilanlariKayitli)
     EXPECT_EQ(f.panel->Cmd_Bas_Goster->text(), "Öğrenci Bul (F10)");
     EXPECT_EQ(f.panel->cmb_binano_katno[0]->count(), 2);
     EXPECT_FALSE(f.degisiklikVar());
+    // The list date: Enter on a wrong date says so; an empty box is fine.
+    f.msk_tarih->setVbText("31.02.2026");
+    p_.answerMessage(sys::vbOK);
+    QTest::keyClick(f.msk_tarih, Qt::Key_Return);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().at(0).title, "Yanlış Tarih");
+    f.msk_tarih->setVbText("__.__.____");
+    EXPECT_TRUE(f.ListeTarihiniDenetle());
+    EXPECT_EQ(p_.count(), 1);
 }
 
 TEST_F(Frm_EvciIzinTakibiTest, HaftaSonuCiktiDonduKaydetVeDevamsizlik)
