@@ -15,6 +15,7 @@
 #include "attendance/ui/frmRptSinifDevamsizlikListesi.h"
 #include "attendance/ui/frmEtutDevamsizlikListesi.h"
 #include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
+#include "attendance/ui/Lst_DevamDefteri.h"
 
 
 #include <vector>
@@ -69,6 +70,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"Lst_Sinif_Devamsizlik", u"D5", &Ac<Lst_Sinif_Devamsizlik>},
     {u"frmEtutDevamsizlikListesi", u"D14", &Ac<frmEtutDevamsizlikListesi>},
     {u"Belli_Tarihte_EtutDevamsizlik", u"D16", &Ac<Belli_Tarihte_EtutDevamsizlik>},
+    {u"Lst_DevamDefteri", u"D11", &Ac<Lst_DevamDefteri>},
 };
 
 const Kayit* Bul(const QString& ekran)
