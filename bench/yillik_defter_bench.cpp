@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 #include "tests/students/OgrenciUretici.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -74,15 +75,22 @@ void YillikDefterPdf(benchmark::State& state)
     static Yil yil;
     const QString pdf = yil.kok.filePath(QStringLiteral("defter.pdf"));
     int sayfa = 0;
+    QElapsedTimer saat;
+    double sayfalar = 0, yazma = 0;  // ms: to pages, to PDF
     for (auto _ : state) {
+        saat.start();
         auto rapor = rpt::make<attendance::DevamDefteriRaporu>(yil.v, yil.liste, false, kAylar,
                                                                QStringLiteral("14.06.2027"));
         rapor->run();
+        sayfalar += double(saat.restart());
         sayfa = rapor->pages().count();
         const QString hata = rpt::writePdf(rapor->pages(), pdf);
+        yazma += double(saat.elapsed());
         if (!hata.isEmpty()) state.SkipWithError(qPrintable(hata));
     }
     state.counters["sayfa"] = sayfa;
+    state.counters["sayfalar_ms"] = benchmark::Counter(sayfalar, benchmark::Counter::kAvgIterations);
+    state.counters["pdf_ms"] = benchmark::Counter(yazma, benchmark::Counter::kAvgIterations);
     state.counters["pdf_kB"] = double(QFileInfo(pdf).size()) / 1024;
 }
 
