@@ -340,10 +340,15 @@ bool FotografKlasorleriniHazirla()
 
 QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti)
 {
+    return OgrenciFotografYolu(konaklikNo, herUzanti, oturum().ArsivTuru);
+}
+
+QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& arsivBayragi)
+{
     const Oturum& o = oturum();
     const QString klasor = sys::resolvePath(KurumVeriKlasoru() +
-                                            (o.ArsivTuru == QStringLiteral("A") ? QStringLiteral("/FotografArsiv/")
-                                                                                : QStringLiteral("/Fotograf/")) +
+                                            (arsivBayragi == QStringLiteral("A") ? QStringLiteral("/FotografArsiv/")
+                                                                                 : QStringLiteral("/Fotograf/")) +
                                             Kirp(o.OgretimYili));
     const QString ad = SagaDoldur(QString::number(konaklikNo), 8, QStringLiteral("0"));
     if (herUzanti) {

@@ -84,6 +84,9 @@ bool FotografKlasorleriniHazirla();
 // "" when none; otherwise <folder>/NNNNNNNN.JPG (the real spelling when a
 // file exists). Number 0 gives the folder with a trailing separator.
 QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti = false);
+// The same in the photo folder of the year file named by the flag ("A":
+// FotografArsiv, anything else: Fotograf), whatever the session's mode.
+QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& arsivBayragi);
 QString OgrenciFotografYolu2(qint64 konaklikNo);
 
 // Closes every database of the program and clears the open flags.

@@ -33,4 +33,16 @@ qint64 OgrenciSec(QWidget* sahip)
     return o.SecimSonucu == QLatin1String("Tamam") ? o.SecilenKonaklikNo : 0;
 }
 
+qint64 OgrenciSec(QWidget* sahip, const QString& arsivBayragi)
+{
+    common::OgrenciSeciciDurumu& s = common::ogrenciSecici();
+    const common::OgrenciSeciciDurumu once = s;
+    s.arsivBayragi = arsivBayragi;
+    s.arsivBayragiVerildi = true;
+    const qint64 no = OgrenciSec(sahip);
+    s.arsivBayragi = once.arsivBayragi;
+    s.arsivBayragiVerildi = once.arsivBayragiVerildi;
+    return no;
+}
+
 }  // namespace rooms

@@ -17,5 +17,9 @@ void OnaylariHazirla(const QString& dugum, const QString& liste, int blokSayisi 
 void OnayDialogu(QWidget* sahip, const QString& dugum, const QString& liste, int blokSayisi = 3);
 // Shows the student picker; the boarding number taken with OK, 0 otherwise.
 qint64 OgrenciSec(QWidget* sahip);
+// The same over the students of the year file named by the flag ("" the
+// KONAKLIK.MDB of the year, "A" the archive); what the picker keeps for its
+// other callers comes back afterwards.
+qint64 OgrenciSec(QWidget* sahip, const QString& arsivBayragi);
 
 }  // namespace rooms

@@ -1,5 +1,6 @@
 #include "students/OgrenciFotografi.h"
 
+#include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/sys/OwnerOnly.h"
 
@@ -11,7 +12,12 @@ namespace students {
 
 QImage FotografYukle(qint64 konaklikNo, QString* yol)
 {
-    const QString dosya = konaklikNo > 0 ? core::OgrenciFotografYolu(konaklikNo, true) : QString();
+    return FotografYukle(konaklikNo, core::oturum().ArsivTuru, yol);
+}
+
+QImage FotografYukle(qint64 konaklikNo, const QString& arsivBayragi, QString* yol)
+{
+    const QString dosya = konaklikNo > 0 ? core::OgrenciFotografYolu(konaklikNo, true, arsivBayragi) : QString();
     if (yol) *yol = dosya;
     if (dosya.isEmpty()) return {};
     // Older saves left bitmaps under the .JPG name: the content decides.

@@ -12,6 +12,9 @@ namespace students {
 // file named with the 8-digit number and any extension. Null when none or
 // unreadable; `yol` gets the file found.
 QImage FotografYukle(qint64 konaklikNo, QString* yol = nullptr);
+// The same from the photo folder of the year file named by the flag ("A" the
+// archive, anything else KONAKLIK.MDB's), whatever the session's mode.
+QImage FotografYukle(qint64 konaklikNo, const QString& arsivBayragi, QString* yol = nullptr);
 
 // Writes the picture as JPEG data under NNNNNNNN.JPG of the session's mode,
 // through a temporary file renamed over the old one (owner-only). False with

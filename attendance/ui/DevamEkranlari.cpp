@@ -16,6 +16,7 @@
 #include "attendance/ui/frmEtutDevamsizlikListesi.h"
 #include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
 #include "attendance/ui/Lst_DevamDefteri.h"
+#include "attendance/ui/frmEtutDevamsizlik.h"
 
 
 #include <vector>
@@ -71,6 +72,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"frmEtutDevamsizlikListesi", u"D14", &Ac<frmEtutDevamsizlikListesi>},
     {u"Belli_Tarihte_EtutDevamsizlik", u"D16", &Ac<Belli_Tarihte_EtutDevamsizlik>},
     {u"Lst_DevamDefteri", u"D11", &Ac<Lst_DevamDefteri>},
+    {u"frmEtutDevamsizlik", u"D12", &Ac<frmEtutDevamsizlik>},
 };
 
 const Kayit* Bul(const QString& ekran)

@@ -1,0 +1,362 @@
+#include "attendance/EtutDevamsizlikGirisi.h"
+
+#include "attendance/GirisRutinleri.h"
+#include "core/GridYardimcilari.h"
+#include "core/Tarih.h"
+#include "core/Yetki.h"
+#include "platform/db/DbError.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/Prompter.h"
+#include "settings/SabitBilgiler.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace attendance {
+
+namespace {
+
+struct Tur {
+    const char16_t* oge;
+    QChar harf;
+};
+// Position 0 is the blank item; the letter of İZİNLİ is a plain capital I.
+const Tur kTurler[] = {{u" ", QChar()},          {u"YOK", u'Y'},     {u"İZİNLİ", u'I'},
+                       {u"RAPORLU", u'R'},       {u"HASTA", u'H'},   {u"SEVKLİ", u'S'},
+                       {u"GEÇ", u'G'},           {u"NÖBETÇİ", u'N'}, {u"DERSHANE", u'D'}};
+
+constexpr int kTurSayisi = int(std::size(kTurler));
+
+QString Kirp(const grid::Grid& g, int r, int c) { return core::GetSprText(g, r, c, true); }
+
+// A row is stored only for a confirmed student: a number and both names.
+bool SatirTamam(const grid::Grid& g, int r, int noSutunu, int adiSutunu, int soyadiSutunu)
+{
+    return !Kirp(g, r, noSutunu).isEmpty() && !Kirp(g, r, adiSutunu).isEmpty() && !Kirp(g, r, soyadiSutunu).isEmpty();
+}
+
+qint64 Sayi(const QString& metin)
+{
+    bool ok = false;
+    const qint64 n = metin.trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+}  // namespace
+
+QStringList EtutTuruOgeleri()
+{
+    QStringList l;
+    for (const Tur& t : kTurler) l << QString::fromUtf16(t.oge);
+    return l;
+}
+
+QString EtutTuruHarfi(int pozisyon)
+{
+    if (pozisyon < 0 || pozisyon >= kTurSayisi) return QStringLiteral(" ");
+    return pozisyon == 0 ? QString() : QString(kTurler[pozisyon].harf);
+}
+
+int EtutTuruPozisyonu(const QString& harf)
+{
+    const QString h = harf.trimmed();
+    if (h.size() != 1) return -1;
+    for (int i = 1; i < kTurSayisi; ++i)
+        if (kTurler[i].harf == h.at(0)) return i;
+    return -1;
+}
+
+namespace {
+
+// The columns both grids share: number, class, first name, surname.
+void OrtakSutunlar(grid::Grid& g)
+{
+    g.setHeaderText(kEoNo, QStringLiteral("Konaklik No'su"));
+    g.setHeaderText(kEoSinif, QStringLiteral("Sınıfı"));
+    g.setHeaderText(kEoAdi, QStringLiteral("Adı"));
+    g.setHeaderText(kEoSoyadi, QStringLiteral("Soyadı"));
+    g.setMaxLength(-1, kEoNo, kNoUzunlugu);
+    g.setStyle(grid::Scope::column(kEoNo), [] {
+        grid::CellStyle s;
+        s.digitsOnly = true;
+        return s;
+    }());
+    for (int c : {kEoSinif, kEoAdi, kEoSoyadi}) g.setLocked(-1, c, true);
+    g.setColWidth(kEoNo, 9);
+    g.setColWidth(kEoSinif, 6);
+    g.setColWidth(kEoAdi, 12);
+    g.setColWidth(kEoSoyadi, 12);
+}
+
+void TurSutunu(grid::Grid& g, int c)
+{
+    g.setKind(-1, c, grid::CellKind::Combo);
+    g.setItems(-1, c, EtutTuruOgeleri());
+}
+
+}  // namespace
+
+void OgrenciGridiniHazirla(grid::Grid& g)
+{
+    g.setMaxRows(0);
+    g.setMaxCols(kEoAciklama);
+    OrtakSutunlar(g);
+    g.setHeaderText(kEoOda, QStringLiteral("Oda No"));
+    g.setHeaderText(kEoTur, QStringLiteral("Devamsızlık Türü"));
+    g.setHeaderText(kEoAciklama, QStringLiteral("Açıklama"));
+    g.setStyle(grid::Scope::column(kEoOda), [] {
+        grid::CellStyle s;
+        s.digitsOnly = true;
+        s.maxLen = 9;
+        return s;
+    }());
+    TurSutunu(g, kEoTur);
+    g.setMaxLength(-1, kEoAciklama, kAciklamaUzunlugu);
+    g.setColWidth(kEoOda, 6);
+    g.setColWidth(kEoTur, 14);
+    g.setColWidth(kEoAciklama, 36);
+}
+
+void EtutGridiniHazirla(grid::Grid& g, const QStringList& basliklar)
+{
+    g.setMaxRows(0);
+    g.setMaxCols(kEbAciklama);
+    OrtakSutunlar(g);
+    for (int i = 0; i < kEtutSutunSayisi; ++i) {
+        const int c = kEbEtut1 + i;
+        TurSutunu(g, c);
+        g.setHeaderText(c, basliklar.value(i));
+        g.setColWidth(c, 11.5);
+        g.setColHidden(c, i >= basliklar.size());
+    }
+    g.setHeaderText(kEbAciklama, QStringLiteral("Açıklama"));
+    g.setMaxLength(-1, kEbAciklama, kAciklamaUzunlugu);
+    g.setColWidth(kEbAciklama, 17);
+}
+
+QList<EtutDonemi> EtutDonemleriniOku(db::Database& sabit, const QString& ogretimYili)
+{
+    QList<EtutDonemi> l;
+    const QList<settings::EtutSaati> saatler = settings::SabitBilgilerDeposu(sabit).etutSaatleri(ogretimYili);
+    for (const settings::EtutSaati& s : saatler) l.append({int(l.size()) + 1, s.baslik, s.saat});
+    return l;
+}
+
+EtutDevamsizlikGirisi::EtutDevamsizlikGirisi(db::Database dosya, QString dugum, QList<EtutDonemi> donemler)
+    : dosya_(std::move(dosya)), dugum_(std::move(dugum)), donemler_(std::move(donemler))
+{
+}
+
+QString EtutDevamsizlikGirisi::dosyaAdi() const { return QFileInfo(dosya_.path()).fileName(); }
+
+QString EtutDevamsizlikGirisi::yukluTarih() const { return yuklu() ? core::TarihDuzenle(yukluTarih_) : QString(); }
+
+QString EtutDevamsizlikGirisi::saat(int etutNo) const
+{
+    return etutNo >= 1 && etutNo <= donemler_.size() ? donemler_.at(etutNo - 1).saat : QString();
+}
+
+EtutDevamsizlikGirisi::Ogrenci EtutDevamsizlikGirisi::OgrenciOku(qint64 no)
+{
+    Ogrenci o;
+    o.evci = EvciDurumuGoster(dosya_, no, EvciBandi::Diger);
+    db::Recordset rs = dosya_.query(
+        QStringLiteral("SELECT Ogr_Sinif, Ogr_Adi, Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no});
+    if (rs.eof()) return o;
+    o.var = true;
+    o.sinif = rs.fields(0).asString().trimmed();
+    o.adi = rs.fields(1).asString().trimmed();
+    o.soyadi = rs.fields(2).asString().trimmed();
+    return o;
+}
+
+void EtutDevamsizlikGirisi::satiriDoldur(grid::Grid& g, int satir, qint64 no, const Ogrenci& o) const
+{
+    g.setText(satir, kEoNo, QString::number(no));
+    g.setText(satir, kEoSinif, o.sinif);
+    g.setText(satir, kEoAdi, o.adi);
+    g.setText(satir, kEoSoyadi, o.soyadi);
+}
+
+EtutDevamsizlikGirisi::Kontrol EtutDevamsizlikGirisi::OgrenciKontrolEt(grid::Grid& g, int satir)
+{
+    Kontrol k;
+    const QString metin = Kirp(g, satir, kEoNo);
+    const qint64 no = Sayi(metin);
+    const auto reddet = [&](const QString& mesaj) {
+        g.setText(satir, kEoNo, QString());
+        for (int c : {kEoSinif, kEoAdi, kEoSoyadi}) g.setText(satir, c, QString());
+        k.mesaj = mesaj;
+        return k;
+    };
+    if (no > 0) {
+        if (const int diger = core::SatirBul(g, QString::number(no), kEoNo, satir))
+            return reddet(QStringLiteral("Bu Numara %1. satırda listeye eklenmiş.").arg(diger));
+    }
+    const Ogrenci o = no > 0 ? OgrenciOku(no) : Ogrenci{};
+    k.evci = o.evci;
+    if (!o.var) return reddet(QStringLiteral("Girilen Numarada Öğrenci Kayıtlı Değil"));
+    satiriDoldur(g, satir, no, o);
+    k.kabul = true;
+    return k;
+}
+
+void EtutDevamsizlikGirisi::bosalt()
+{
+    yukluTarih_.clear();
+    yukluEtut_ = 0;
+    odalar_.clear();
+}
+
+QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QString& tarih, int etutNo)
+{
+    bosalt();
+    g.setMaxRows(0);
+    QList<qint64> bilinmeyen;
+    const QString d = core::TarihParcala(tarih).trimmed();
+    {
+        db::Transaction okuma(dosya_, db::Transaction::Read);
+        db::Recordset rs = dosya_.query(
+            QStringLiteral("SELECT LNGOGRNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO FROM ETUTDEVAM "
+                           "WHERE TXTTARIH=? AND LNGETUTNO=? ORDER BY rowid"),
+            {d, etutNo});
+        QSet<qint64> gorulen;
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint64 no = rs.fields(0).asInt();
+            // Two rows of one student (two workstations saved at once) show
+            // once; the save then keeps one.
+            if (gorulen.contains(no)) continue;
+            gorulen.insert(no);
+            const Ogrenci o = OgrenciOku(no);
+            if (!o.var) {
+                bilinmeyen.append(no);
+                continue;
+            }
+            const int r = g.maxRows() + 1;
+            g.setMaxRows(r);
+            satiriDoldur(g, r, no, o);
+            const qint64 oda = rs.fields(3).asInt();
+            g.setText(r, kEoOda, oda ? QString::number(oda) : QString());
+            g.setComboIndex(r, kEoTur, EtutTuruPozisyonu(rs.fields(1).asString()));
+            g.setText(r, kEoAciklama, rs.fields(2).asString().trimmed());
+        }
+    }
+    if (g.maxRows() == 0) g.setMaxRows(1);
+    yukluTarih_ = d;
+    ogrenciBazli_ = true;
+    yukluEtut_ = etutNo;
+    return bilinmeyen;
+}
+
+QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString& tarih)
+{
+    bosalt();
+    g.setMaxRows(0);
+    QList<qint64> bilinmeyen;
+    const QString d = core::TarihParcala(tarih).trimmed();
+    const int gosterilen = int(gosterilenDonemler().size());
+    {
+        db::Transaction okuma(dosya_, db::Transaction::Read);
+        db::Recordset rs = dosya_.query(
+            QStringLiteral("SELECT LNGOGRNO, LNGETUTNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO FROM ETUTDEVAM "
+                           "WHERE TXTTARIH=? AND LNGETUTNO BETWEEN 1 AND ? ORDER BY LNGOGRNO, rowid"),
+            {d, gosterilen});
+        qint64 onceki = 0;
+        bool satirVar = false;
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint64 no = rs.fields(0).asInt();
+            const int etut = int(rs.fields(1).asInt());
+            if (!satirVar || no != onceki) {
+                onceki = no;
+                const Ogrenci o = OgrenciOku(no);
+                satirVar = o.var;
+                if (!o.var) {
+                    bilinmeyen.append(no);
+                    continue;
+                }
+                const int r = g.maxRows() + 1;
+                g.setMaxRows(r);
+                satiriDoldur(g, r, no, o);
+            } else if (!satirVar) {
+                continue;
+            }
+            const int r = g.maxRows();
+            g.setComboIndex(r, kEbEtut1 + etut - 1, EtutTuruPozisyonu(rs.fields(2).asString()));
+            g.setText(r, kEbAciklama, rs.fields(3).asString().trimmed());
+            if (const qint64 oda = rs.fields(4).asInt()) odalar_.insert({no, etut}, oda);
+        }
+    }
+    g.setMaxRows(g.maxRows() + 1);
+    yukluTarih_ = d;
+    ogrenciBazli_ = false;
+    yukluEtut_ = 0;
+    return bilinmeyen;
+}
+
+QList<EtutDevamsizlikGirisi::Yazilacak> EtutDevamsizlikGirisi::yazilacaklar(const grid::Grid& g) const
+{
+    QList<Yazilacak> l;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (!SatirTamam(g, r, kEoNo, kEoAdi, kEoSoyadi)) continue;
+        const qint64 no = Sayi(Kirp(g, r, kEoNo));
+        if (ogrenciBazli_) {
+            const QString tur = EtutTuruHarfi(g.comboIndex(r, kEoTur));
+            if (tur.isEmpty()) continue;
+            l.append({no, yukluEtut_, saat(yukluEtut_), tur, QLatin1Char(' ') + g.text(r, kEoAciklama),
+                      Sayi(QLatin1Char('0') + Kirp(g, r, kEoOda))});
+        } else {
+            for (const EtutDonemi& e : gosterilenDonemler()) {
+                const int secili = g.comboIndex(r, kEbEtut1 + e.no - 1);
+                if (secili < 1) continue;  // the blank item or nothing: no row
+                l.append({no, e.no, e.saat, EtutTuruHarfi(secili), QLatin1Char(' ') + g.text(r, kEbAciklama),
+                          odalar_.value({no, e.no}, 0)});
+            }
+        }
+    }
+    return l;
+}
+
+bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip)
+{
+    if (!yuklu()) {
+        sys::prompter().message({QStringLiteral("İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz."),
+                                 QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, sahip});
+        return false;
+    }
+    if (ogrenciBazli_ && (yukluEtut_ < 1 || yukluEtut_ > donemler_.size())) {
+        sys::prompter().message({QStringLiteral("Yoklama yapılan etüt seçilmedi; devamsızlıklar kaydedilmedi."),
+                                 QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, sahip});
+        return false;
+    }
+    if (!core::YazmaYetkisiniSor(dugum_, sahip)) return false;
+
+    const QList<Yazilacak> satirlar = yazilacaklar(g);
+    QList<int> etutler;
+    if (ogrenciBazli_)
+        etutler << yukluEtut_;
+    else
+        for (const EtutDonemi& e : gosterilenDonemler()) etutler << e.no;
+    try {
+        db::Transaction tx(dosya_);
+        // Exactly the periods the grid holds; the rows of every other period
+        // of the date stay.
+        for (int etut : etutler)
+            dosya_.execute(QStringLiteral("DELETE FROM ETUTDEVAM WHERE TXTTARIH=? AND LNGETUTNO=?"),
+                           {yukluTarih_, etut}, db::FailOnError);
+        for (const Yazilacak& y : satirlar)
+            dosya_.execute(QStringLiteral("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, "
+                                          "TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO) VALUES (?,?,?,?,?,?,?)"),
+                           {y.no, yukluTarih_, y.etut, y.saat, y.tur, y.aciklama, y.oda}, db::FailOnError);
+        tx.commit();
+    } catch (const db::Error&) {
+        sys::prompter().message(
+            {QStringLiteral("%1 tarihli etüt devamsızlıkları %2 dosyasına yazılamadı; kayıtlı devamsızlıklar "
+                            "değiştirilmedi.")
+                 .arg(yukluTarih(), dosyaAdi()),
+             sys::programTitle(), sys::vbOKOnly | sys::vbCritical, sahip});
+        return false;
+    }
+    return true;
+}
+
+}  // namespace attendance

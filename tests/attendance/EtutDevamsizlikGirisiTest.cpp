@@ -1,0 +1,380 @@
+// The study-hall entry without a window: kinds and letters, the student
+// check, the loads of a date by student and by period, and the save that
+// replaces exactly the loaded date and periods (rows of other periods and
+// dates, a sixth period included, stay; a failing insert changes nothing).
+
+#include "attendance/EtutDevamsizlikGirisi.h"
+#include "core/VeriDosyalari.h"
+#include "core/Yetki.h"
+#include "platform/grid/Grid.h"
+#include "students/OgrenciFotografi.h"
+#include "tests/attendance/YilIzgarasiFixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <sqlite3.h>
+
+using namespace attendance;
+
+namespace {
+
+class EtutDevamsizlikGirisiTest : public attendancetest::YilIzgarasiFixture {
+protected:
+    void SetUp() override
+    {
+        YilIzgarasiFixture::SetUp();
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("1"));
+        ogrenci(yil_, 11, "Ali", "Kaya", "9-A");
+        ogrenci(yil_, 12, "Ayşe", "Şahin", "10-B");
+        ogrenci(yil_, 13, "Can", "Işık", "11-C");
+        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_EvciDonus) VALUES (12, '2')", {},
+                     db::FailOnError);
+    }
+    static QList<EtutDonemi> donemler(int n)
+    {
+        QList<EtutDonemi> l;
+        for (int i = 1; i <= n; ++i)
+            l.append({i, QStringLiteral("%1. Etüt").arg(i), QStringLiteral("%1:00").arg(17 + i)});
+        return l;
+    }
+    EtutDevamsizlikGirisi giris(int n = 5) { return EtutDevamsizlikGirisi(yil_, QStringLiteral("D12"), donemler(n)); }
+    void satir(qint64 no, const char* tarih, int etut, const char* tur, const char* aciklama = " ", qint64 oda = 0)
+    {
+        yil_.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, "
+                     "LNGODANO) VALUES (?,?,?,'eski',?,?,?)",
+                     {no, tarih, etut, tur, aciklama, oda}, db::FailOnError);
+    }
+    // Every stored row as "no date period time kind |note| room", sorted.
+    QStringList satirlar()
+    {
+        QStringList l;
+        db::Recordset rs = yil_.query("SELECT LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, "
+                                      "LNGODANO FROM ETUTDEVAM");
+        for (; !rs.eof(); rs.moveNext())
+            l << QStringLiteral("%1 %2 %3 %4 %5 |%6| %7")
+                     .arg(rs.fields(0).asInt())
+                     .arg(rs.fields(1).asString(), QString::number(rs.fields(2).asInt()), rs.fields(3).asString(),
+                          rs.fields(4).asString(), rs.fields(5).asString())
+                     .arg(rs.fields(6).asInt());
+        l.sort();
+        return l;
+    }
+    // Types a number into the last row and confirms it as Enter would.
+    static void numara(EtutDevamsizlikGirisi& e, grid::Grid& g, int r, qint64 no)
+    {
+        if (g.maxRows() < r) g.setMaxRows(r);
+        g.setText(r, kEoNo, QString::number(no));
+        ASSERT_TRUE(e.OgrenciKontrolEt(g, r).kabul) << no;
+    }
+};
+
+TEST(EtutTurleri, ItemsLettersAndBack)
+{
+    const QStringList ogeler = EtutTuruOgeleri();
+    ASSERT_EQ(ogeler.size(), 9);
+    EXPECT_EQ(ogeler.at(0).trimmed(), "");
+    const struct {
+        int pozisyon;
+        const char* oge;
+        const char* harf;
+    } kTablo[] = {{1, "YOK", "Y"},     {2, "İZİNLİ", "I"}, {3, "RAPORLU", "R"},  {4, "HASTA", "H"},
+                  {5, "SEVKLİ", "S"},  {6, "GEÇ", "G"},    {7, "NÖBETÇİ", "N"}, {8, "DERSHANE", "D"}};
+    for (const auto& t : kTablo) {
+        EXPECT_EQ(ogeler.at(t.pozisyon), QString::fromUtf8(t.oge));
+        EXPECT_EQ(EtutTuruHarfi(t.pozisyon), QString::fromUtf8(t.harf));
+        EXPECT_EQ(EtutTuruPozisyonu(QString::fromUtf8(t.harf)), t.pozisyon);
+    }
+    // The blank item stores no row; nothing chosen stores a blank kind.
+    EXPECT_EQ(EtutTuruHarfi(0), "");
+    EXPECT_EQ(EtutTuruHarfi(-1), " ");
+    for (const char* yabanci : {" ", "", "X", "İ", "y", "YY"}) EXPECT_EQ(EtutTuruPozisyonu(QString::fromUtf8(yabanci)), -1);
+}
+
+TEST(EtutTurleri, TheFirstLetterTypedInAKindCellPicksTheItem)
+{
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    g.setMaxRows(1);
+    ASSERT_TRUE(g.setActiveCell(1, kEoTur));
+    const struct {
+        QChar tus;
+        const char* oge;
+    } kTablo[] = {{u'y', "YOK"}, {u'N', "NÖBETÇİ"}, {u'g', "GEÇ"}, {u'd', "DERSHANE"}, {u'S', "SEVKLİ"}};
+    for (const auto& t : kTablo) {
+        g.key(0, 0, t.tus);
+        EXPECT_EQ(g.text(1, kEoTur), QString::fromUtf8(t.oge)) << QString(t.tus).toStdString();
+    }
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, PeriodsComeFromTheYearsSettingsInTheOrderOfTheirNumbers)
+{
+    db::Database s = core::SabitVeritabaniAc();
+    s.execute("DELETE FROM ETUTSAAT", {}, db::FailOnError);
+    for (auto [id, baslik, saat] : {std::tuple{2, "İkinci", "20:00"}, {1, "Birinci", "19:00"}, {3, "Son", "21:00"}})
+        s.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) VALUES (?,1,'2026-2027',?,?)",
+                  {id, QString::fromUtf8(baslik), saat}, db::FailOnError);
+    s.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK) VALUES (1,1,'2025-2026','Eski')", {},
+              db::FailOnError);
+    const QList<EtutDonemi> l = EtutDonemleriniOku(s, "2026-2027");
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[0].no, 1);
+    EXPECT_EQ(l[0].baslik, "Birinci");
+    EXPECT_EQ(l[1].baslik, "İkinci");
+    EXPECT_EQ(l[2].no, 3);
+    EXPECT_EQ(l[2].saat, "21:00");
+    EXPECT_TRUE(EtutDonemleriniOku(s, "2030-2031").isEmpty());
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, TheStudentCheckRefusesADuplicateAndAnUnknownNumber)
+{
+    EtutDevamsizlikGirisi e = giris();
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    g.setMaxRows(5);
+    const struct {
+        int satir;
+        const char* yazilan;
+        bool kabul;
+        const char* mesaj;
+        const char* evci;
+    } kTablo[] = {
+        {1, "11", true, "", ""},
+        {2, "12", true, "", "ÖĞRENCİ YATILI DURUM: EVCİ-PAZARTESİ"},
+        {3, "13", true, "", ""},
+        {4, "12", false, "Bu Numara 2. satırda listeye eklenmiş.", ""},
+        {4, "99", false, "Girilen Numarada Öğrenci Kayıtlı Değil", ""},
+        {4, "", false, "Girilen Numarada Öğrenci Kayıtlı Değil", ""},
+        {3, "13", true, "", ""},  // its own row is no duplicate
+    };
+    for (const auto& t : kTablo) {
+        g.setText(t.satir, kEoNo, t.yazilan);
+        const auto k = e.OgrenciKontrolEt(g, t.satir);
+        EXPECT_EQ(k.kabul, t.kabul) << t.yazilan;
+        EXPECT_EQ(k.mesaj, QString::fromUtf8(t.mesaj)) << t.yazilan;
+        EXPECT_EQ(k.evci, QString::fromUtf8(t.evci)) << t.yazilan;
+        if (!t.kabul) {
+            EXPECT_EQ(g.text(t.satir, kEoNo), "");
+            EXPECT_EQ(g.text(t.satir, kEoAdi), "");
+        }
+    }
+    EXPECT_EQ(g.text(2, kEoSinif), "10-B");
+    EXPECT_EQ(g.text(2, kEoAdi), "Ayşe");
+    EXPECT_EQ(g.text(2, kEoSoyadi), "Şahin");
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, ByStudentTheSaveReplacesTheLoadedDateAndPeriodOnly)
+{
+    satir(11, "20261005", 2, "Y", " eski not", 204);
+    satir(12, "20261005", 2, "H");
+    satir(12, "20261005", 1, "R");  // another period of the date
+    satir(13, "20261006", 2, "Y");  // another date
+    EtutDevamsizlikGirisi e = giris();
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    EXPECT_TRUE(e.OgrenciBazliYukle(g, "05.10.2026", 2).isEmpty());
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, kEoTur), "YOK");
+    EXPECT_EQ(g.text(1, kEoAciklama), "eski not");  // without its leading blank
+    EXPECT_EQ(g.text(1, kEoOda), "204");
+    EXPECT_EQ(g.text(2, kEoTur), "HASTA");
+    EXPECT_EQ(e.yukluTarih(), "05.10.2026");
+    EXPECT_EQ(e.yukluEtut(), 2);
+
+    g.setComboIndex(1, kEoTur, 7);  // NÖBETÇİ
+    g.setComboIndex(2, kEoTur, 0);  // the blank item: no row
+    numara(e, g, 3, 13);            // no kind chosen: stored with a blank kind
+    g.setText(3, kEoAciklama, "geldi");
+    g.setMaxRows(4);
+    g.setText(4, kEoNo, "12");      // typed, never confirmed: no names, not stored
+    ASSERT_TRUE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 N | eski not| 204",
+                                       "12 20261005 1 eski R | | 0",
+                                       "13 20261005 2 19:00   | geldi| 0",
+                                       "13 20261006 2 eski Y | | 0"}));
+    // Loaded again, the rows come back as they were entered.
+    e.OgrenciBazliYukle(g, "05.10.2026", 2);
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, kEoTur), "NÖBETÇİ");
+    EXPECT_EQ(g.comboIndex(2, kEoTur), -1);
+    EXPECT_EQ(g.text(2, kEoAciklama), "geldi");
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, AnEmptyGridOnlyDeletesAndAnEmptyLoadGivesOneEmptyRow)
+{
+    satir(11, "20261005", 3, "Y");
+    satir(11, "20261005", 4, "Y");
+    EtutDevamsizlikGirisi e = giris();
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    e.OgrenciBazliYukle(g, "05.10.2026", 5);
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, kEoNo), "");
+    e.OgrenciBazliYukle(g, "05.10.2026", 3);
+    g.setMaxRows(0);
+    ASSERT_TRUE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 4 eski Y | | 0"});
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, ByPeriodTheSaveWritesOneRowPerChosenKindUnderThePeriodsTime)
+{
+    satir(11, "20261005", 1, "Y", " ilk", 101);
+    satir(11, "20261005", 3, "G", " son");
+    satir(12, "20261005", 2, " ");  // stored by student without a kind
+    satir(13, "20261007", 1, "Y");
+    EtutDevamsizlikGirisi e = giris();
+    grid::Grid g;
+    EtutGridiniHazirla(g, {"1. Etüt", "2. Etüt", "3. Etüt", "4. Etüt", "5. Etüt"});
+    e.EtutBazliYukle(g, "05.10.2026");
+    ASSERT_EQ(g.maxRows(), 3);  // each student once, then an empty row
+    EXPECT_EQ(g.text(1, kEbEtut1), "YOK");
+    EXPECT_EQ(g.text(1, kEbEtut1 + 2), "GEÇ");
+    EXPECT_EQ(g.text(1, kEbAciklama), "son");  // the note of the last row read
+    EXPECT_EQ(g.text(2, kEbAdi), "Ayşe");
+    EXPECT_EQ(g.comboIndex(2, kEbEtut1 + 1), -1);
+    EXPECT_EQ(g.text(3, kEbNo), "");
+
+    g.setComboIndex(1, kEbEtut1 + 2, 0);  // period 3 back to the blank item
+    g.setComboIndex(1, kEbEtut1 + 4, 8);  // DERSHANE in period 5
+    numara(e, g, 3, 13);
+    g.setComboIndex(3, kEbEtut1, 2);
+    g.setComboIndex(3, kEbEtut1 + 2, 3);
+    g.setText(3, kEbAciklama, "izin belgesi");
+    ASSERT_TRUE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 Y | son| 101",
+                                       "11 20261005 5 22:00 D | son| 0",
+                                       "13 20261005 1 18:00 I | izin belgesi| 0",
+                                       "13 20261005 3 20:00 R | izin belgesi| 0",
+                                       "13 20261007 1 eski Y | | 0"}));
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, PeriodsBeyondTheFifthAreNeitherShownNorTouched)
+{
+    satir(11, "20261005", 1, "Y");
+    satir(11, "20261005", 6, "H", " altıncı");
+    satir(12, "20261005", 7, "R");
+    EtutDevamsizlikGirisi e = giris(7);
+    EXPECT_TRUE(e.fazlaDonemVar());
+    ASSERT_EQ(e.gosterilenDonemler().size(), 5);
+    grid::Grid g;
+    EtutGridiniHazirla(g, {"a", "b", "c", "d", "e"});
+    e.EtutBazliYukle(g, "05.10.2026");
+    ASSERT_EQ(g.maxRows(), 2);  // student 12 has rows only beyond the fifth
+    EXPECT_EQ(g.text(1, kEbAciklama), "");  // the sixth period's note is not read
+    g.setComboIndex(1, kEbEtut1, 0);
+    ASSERT_TRUE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 6 eski H | altıncı| 0", "12 20261005 7 eski R | | 0"}));
+
+    // By student the sixth period is a period like the others.
+    grid::Grid o;
+    OgrenciGridiniHazirla(o);
+    e.OgrenciBazliYukle(o, "05.10.2026", 6);
+    EXPECT_EQ(o.text(1, kEoTur), "HASTA");
+    o.setComboIndex(1, kEoTur, 1);
+    ASSERT_TRUE(e.Kaydet(o));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 6 23:00 Y | altıncı| 0", "12 20261005 7 eski R | | 0"}));
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, AYearWithFewerPeriodsHidesTheOtherColumnsAndKeepsTheirRows)
+{
+    satir(11, "20261005", 4, "Y");
+    EtutDevamsizlikGirisi e = giris(3);
+    grid::Grid g;
+    EtutGridiniHazirla(g, {"a", "b", "c"});
+    EXPECT_FALSE(g.isColVisible(kEbEtut1 + 3));
+    EXPECT_TRUE(g.isColVisible(kEbEtut1 + 2));
+    EXPECT_EQ(g.headerText(kEbEtut1 + 2), "c");
+    e.EtutBazliYukle(g, "05.10.2026");
+    EXPECT_EQ(g.maxRows(), 1);
+    ASSERT_TRUE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 4 eski Y | | 0"});
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, AStoredRowOfAStudentNoLongerInTheFileIsReportedAndNotShown)
+{
+    satir(77, "20261005", 1, "Y");
+    satir(11, "20261005", 1, "Y");
+    EtutDevamsizlikGirisi e = giris();
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    EXPECT_EQ(e.OgrenciBazliYukle(g, "05.10.2026", 1), QList<qint64>{77});
+    EXPECT_EQ(g.maxRows(), 1);
+    grid::Grid b;
+    EtutGridiniHazirla(b, {"a", "b", "c", "d", "e"});
+    EXPECT_EQ(e.EtutBazliYukle(b, "05.10.2026"), QList<qint64>{77});
+    EXPECT_EQ(b.maxRows(), 2);
+    EXPECT_EQ(b.text(1, kEbNo), "11");
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, AFailingInsertLeavesTheStoredRowsAndTheEdits)
+{
+    satir(11, "20261005", 1, "Y");
+    satir(12, "20261005", 1, "H");
+    EtutDevamsizlikGirisi e = giris();
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    e.OgrenciBazliYukle(g, "05.10.2026", 1);
+    numara(e, g, 3, 13);
+    g.setComboIndex(3, kEoTur, 1);
+    g.setComboIndex(1, kEoTur, 4);
+    const QStringList once = satirlar();
+    {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(yil_.path().toUtf8().constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER ariza BEFORE INSERT ON ETUTDEVAM WHEN NEW.LNGOGRNO=13 "
+                                  "BEGIN SELECT RAISE(ABORT, 'ariza'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(h);
+    }
+    EXPECT_FALSE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), once);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.records()[0].text.contains("05.10.2026"));
+    EXPECT_TRUE(p_.records()[0].text.contains("KONAKLIK.MDB"));
+    EXPECT_EQ(g.text(1, kEoTur), "HASTA");
+    EXPECT_EQ(g.text(3, kEoNo), "13");
+    EXPECT_EQ(g.text(3, kEoTur), "YOK");
+    EXPECT_TRUE(e.yuklu());
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, WithoutTheWriteRightOrALoadNothingIsSaved)
+{
+    satir(11, "20261005", 1, "Y");
+    EtutDevamsizlikGirisi e = giris();
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    g.setMaxRows(1);
+    EXPECT_FALSE(e.Kaydet(g));  // nothing loaded
+    e.OgrenciBazliYukle(g, "05.10.2026", 1);
+    g.setMaxRows(0);
+    core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("0"));
+    EXPECT_FALSE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 eski Y | | 0"});
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.records()[0].text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
+    EXPECT_EQ(p_.records()[1].text, core::kKayitYetkisiYokMetni.toString());
+}
+
+TEST_F(EtutDevamsizlikGirisiTest, ThePhotoIsTakenFromTheYearFilesFolderAlsoInArchiveMode)
+{
+    const QString klasor = core::OgrenciFotografYolu(0, false, QString());
+    const QString arsivKlasoru = core::OgrenciFotografYolu(0, false, QStringLiteral("A"));
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    ASSERT_TRUE(QDir().mkpath(arsivKlasoru));
+    QImage kirmizi(8, 8, QImage::Format_RGB32), mavi(8, 8, QImage::Format_RGB32);
+    kirmizi.fill(Qt::red);
+    mavi.fill(Qt::blue);
+    // Any case of the extension; JPEG data.
+    ASSERT_TRUE(kirmizi.save(klasor + "00000011.jpg", "JPG"));
+    ASSERT_TRUE(mavi.save(arsivKlasoru + "00000011.JPG", "JPG"));
+    arsivModu(true);
+    QString yol;
+    const QImage r = students::FotografYukle(11, QString(), &yol);
+    ASSERT_FALSE(r.isNull());
+    EXPECT_TRUE(yol.endsWith("Fotograf/2026-2027/00000011.jpg")) << qPrintable(yol);
+    EXPECT_GT(qRed(r.pixel(4, 4)), 200);
+    EXPECT_GT(qBlue(students::FotografYukle(11).pixel(4, 4)), 200);  // the session's mode: the archive's
+    EXPECT_TRUE(students::FotografYukle(12, QString()).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,377 @@
+// The study-hall entry screen driven as a user would: a day entered by
+// student and by period with Enter and first letters, the save question
+// before another period, date or way of entry (the rows go under what was
+// loaded), a kind picked with the mouse marking the change, the close box
+// asking, and the warning about periods beyond the fifth. With
+// KONAKLIK_ATTENDANCE_SHOTS set, the screen is saved as pictures there.
+
+#include "attendance/ui/frmEtutDevamsizlik.h"
+#include "core/VeriDosyalari.h"
+#include "core/Yetki.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/Clock.h"
+#include "tests/attendance/YilIzgarasiFixture.h"
+#include "tests/students/OgrenciUretici.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace attendance;
+
+namespace {
+
+class EtutGirisEkrani : public attendancetest::YilIzgarasiFixture {
+protected:
+    void SetUp() override
+    {
+        YilIzgarasiFixture::SetUp();
+        saat_.setToday(QDate(2026, 10, 5));
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("1"));
+        ogrenci(yil_, 11, "Ali", "Kaya", "9-A");
+        ogrenci(yil_, 12, "Ayşe", "Şahin", "10-B");
+        ogrenci(yil_, 13, "Can", "Işık", "11-C");
+        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_EvciDonus) VALUES (12, '2')", {},
+                     db::FailOnError);
+        donemler(5);
+    }
+    void donemler(int n)
+    {
+        db::Database s = core::SabitVeritabaniAc();
+        s.execute("DELETE FROM ETUTSAAT", {}, db::FailOnError);
+        for (int i = 1; i <= n; ++i)
+            s.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                      "VALUES (?,1,'2026-2027',?,?)",
+                      {i, QStringLiteral("%1. Etüt").arg(i), QStringLiteral("%1:00").arg(17 + i)}, db::FailOnError);
+    }
+    void satir(qint64 no, const char* tarih, int etut, const char* tur)
+    {
+        yil_.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, "
+                     "LNGODANO) VALUES (?,?,?,'eski',?,' ',0)",
+                     {no, tarih, etut, tur}, db::FailOnError);
+    }
+    QStringList satirlar()
+    {
+        QStringList l;
+        db::Recordset rs = yil_.query("SELECT LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA "
+                                      "FROM ETUTDEVAM");
+        for (; !rs.eof(); rs.moveNext())
+            l << QStringLiteral("%1 %2 %3 %4 %5|%6")
+                     .arg(rs.fields(0).asInt())
+                     .arg(rs.fields(1).asString(), QString::number(rs.fields(2).asInt()), rs.fields(3).asString(),
+                          rs.fields(4).asString(), rs.fields(5).asString());
+        l.sort();
+        return l;
+    }
+    // A number typed into the active cell, then Enter.
+    static void numaraGir(grid::Grid& g, qint64 no)
+    {
+        g.setText(g.activeRow(), g.activeCol(), QString::number(no));
+        g.key(13);
+    }
+    static void resim(frmEtutDevamsizlik& f, const char* ad)
+    {
+        const QByteArray klasor = qgetenv("KONAKLIK_ATTENDANCE_SHOTS");
+        if (klasor.isEmpty()) return;
+        f.show();
+        QCoreApplication::processEvents();
+        f.grab().save(QString::fromLocal8Bit(klasor) + "/" + ad + ".png");
+    }
+
+    sys::FakeClock saat_{QDateTime(QDate(2026, 10, 5), QTime(20, 0))};
+    sys::ScopedClock saatKullan_{sys::setClock, saat_};
+};
+
+TEST_F(EtutGirisEkrani, OpensOnTodayAndTheFirstPeriodWithItsRowsLoaded)
+{
+    satir(12, "20261005", 1, "H");
+    satir(13, "20261005", 2, "Y");
+    frmEtutDevamsizlik f;
+    EXPECT_EQ(f.windowTitle(), "Etüt Devamsızlık Girişi");
+    EXPECT_EQ(f.mskIslemTarihi->vbText(), "05.10.2026");
+    EXPECT_EQ(f.cmbEtut->count(), 5);
+    EXPECT_EQ(f.cmbEtut->currentText(), "1. Etüt");
+    EXPECT_EQ(f.txtEtutSaati->text(), "18:00");
+    EXPECT_TRUE(f.OgrenciBazli());
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, kEoAdi), "Ayşe");
+    EXPECT_EQ(g.text(1, kEoTur), "HASTA");
+    EXPECT_EQ(f.lblEvciUyari->text(), "ÖĞRENCİ YATILI DURUM: EVCİ-PAZARTESİ");
+    EXPECT_EQ(g.headerText(kEoTur), "Devamsızlık Türü");
+    EXPECT_EQ(f.SprEtudDevamEtutBaz().headerText(kEbEtut1 + 4), "5. Etüt");
+    EXPECT_FALSE(f.DegisiklikYapildi());
+    EXPECT_EQ(p_.count(), 0);
+}
+
+TEST_F(EtutGirisEkrani, ADayByStudentIsTypedWithEnterAndFirstLettersAndSaved)
+{
+    satir(11, "20261005", 2, "Y");  // another period of the day stays
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setActiveCell(1, kEoNo);
+    numaraGir(g, 13);
+    EXPECT_EQ(g.text(1, kEoSoyadi), "Işık");
+    EXPECT_EQ(g.activeCol(), kEoTur);
+    EXPECT_EQ(g.maxRows(), 2);  // an empty row after the last
+    g.key(0, 0, QChar(u'n'));
+    EXPECT_EQ(g.text(1, kEoTur), "NÖBETÇİ");
+    g.key(13);
+    EXPECT_EQ(g.activeCol(), kEoAciklama);
+    g.setText(1, kEoAciklama, "kapı nöbeti");
+    g.key(13);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), kEoNo);
+    numaraGir(g, 13);  // the same student again
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Bu Numara 1. satırda listeye eklenmiş.");
+    EXPECT_EQ(g.text(2, kEoNo), "");
+    EXPECT_EQ(g.activeCol(), kEoNo);
+    numaraGir(g, 11);
+    g.key(0, 0, QChar(u'y'));
+    EXPECT_TRUE(f.DegisiklikYapildi());
+    resim(f, "etut_giris_ogrenci");
+    EXPECT_TRUE(f.cmdKayit_Click());
+    EXPECT_FALSE(f.DegisiklikYapildi());
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 Y| ", "11 20261005 2 eski Y| ",
+                                       "13 20261005 1 18:00 N| kapı nöbeti"}));
+}
+
+TEST_F(EtutGirisEkrani, AnotherPeriodAsksFirstAndTheEditsGoUnderThePeriodTheyWereLoadedFor)
+{
+    satir(12, "20261005", 3, "R");
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    g.setActiveCell(1, kEoNo);
+    numaraGir(g, 11);
+    g.key(0, 0, QChar(u'g'));
+    p_.answerMessage(sys::vbYes);
+    f.cmbEtut->setCurrentIndex(2);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Değişiklikleri Kaydetmek İstiyormusunuz ?");
+    EXPECT_EQ(p_.last().title, "KAYIT");
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 G| ", "12 20261005 3 eski R| "}));
+    EXPECT_EQ(f.txtEtutSaati->text(), "20:00");
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, kEoTur), "RAPORLU");
+    EXPECT_FALSE(f.DegisiklikYapildi());
+
+    // No: the edits are dropped, nothing is written.
+    g.setComboIndex(1, kEoTur, 0);
+    g.pickComboItem(1, kEoTur, 1);
+    p_.answerMessage(sys::vbNo);
+    f.cmbEtut->setCurrentIndex(1);
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 G| ", "12 20261005 3 eski R| "}));
+}
+
+TEST_F(EtutGirisEkrani, ADateTypedOverTheBoxSavesTheRowsUnderTheDateTheyWereLoadedFor)
+{
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    g.setActiveCell(1, kEoNo);
+    numaraGir(g, 12);
+    g.key(0, 0, QChar(u'h'));
+    f.mskIslemTarihi->setVbText("06.10.2026");
+    p_.answerMessage(sys::vbYes);
+    f.mskIslemTarihi_LostFocus();
+    EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 18:00 H| "});
+    EXPECT_EQ(f.giris().yukluTarih(), "06.10.2026");
+    EXPECT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, kEoNo), "");
+
+    // "K&ayıt" with a date typed but not left: the date is taken first.
+    g.setActiveCell(1, kEoNo);
+    numaraGir(g, 13);
+    g.key(0, 0, QChar(u'y'));
+    f.mskIslemTarihi->setVbText("07.10.2026");
+    p_.answerMessage(sys::vbYes);
+    EXPECT_FALSE(f.cmdKayit_Click());
+    EXPECT_EQ(satirlar(), (QStringList{"12 20261005 1 18:00 H| ", "13 20261006 1 18:00 Y| "}));
+    EXPECT_EQ(f.giris().yukluTarih(), "07.10.2026");
+
+    // A date that is no date: the grids are emptied and nothing can be saved.
+    f.mskIslemTarihi->setVbText("31.02.2026");
+    f.mskIslemTarihi_LostFocus();
+    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_FALSE(f.giris().yuklu());
+    EXPECT_FALSE(f.cmdKayit_Click());
+    EXPECT_EQ(p_.last().text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
+}
+
+TEST_F(EtutGirisEkrani, ADayByPeriodIsEnteredAcrossThePeriodColumns)
+{
+    satir(11, "20261005", 1, "Y");
+    satir(11, "20261005", 4, "D");
+    frmEtutDevamsizlik f;
+    f.Chk_DevTakip->setChecked(true);
+    EXPECT_FALSE(f.OgrenciBazli());
+    EXPECT_FALSE(f.cmbEtut->isEnabled());
+    grid::Grid& g = f.SprEtudDevamEtutBaz();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, kEbEtut1 + 3), "DERSHANE");
+    EXPECT_EQ(g.headerText(kEbEtut1), "1. Etüt");
+    EXPECT_EQ(g.activeRow(), 2);
+    numaraGir(g, 13);
+    EXPECT_EQ(g.activeCol(), kEbEtut1);
+    g.key(0, 0, QChar(u'y'));  // period 1
+    g.key(13);
+    g.key(13);                  // period 2 left blank
+    g.key(0, 0, QChar(u'r'));  // period 3
+    g.key(13);
+    g.key(13);
+    g.key(13);
+    EXPECT_EQ(g.activeCol(), kEbAciklama);
+    EXPECT_EQ(g.activeRow(), 2);
+    g.setText(2, kEbAciklama, "revir");
+    g.key(13);
+    EXPECT_EQ(g.activeRow(), 3);
+    EXPECT_EQ(g.activeCol(), kEbNo);
+    g.pickComboItem(1, kEbEtut1, 0);  // student 11 no longer absent in period 1
+    resim(f, "etut_giris_etut");
+    ASSERT_TRUE(f.cmdKayit_Click());
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 4 21:00 D| ", "13 20261005 1 18:00 Y| revir",
+                                       "13 20261005 3 20:00 R| revir"}));
+}
+
+TEST_F(EtutGirisEkrani, AKindPickedWithTheMouseMarksTheChangeAndTheCloseBoxAsks)
+{
+    satir(11, "20261005", 1, "Y");
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    EXPECT_FALSE(f.DegisiklikYapildi());
+    g.pickComboItem(1, kEoTur, 4);
+    EXPECT_TRUE(f.DegisiklikYapildi());
+    f.show();
+    p_.answerMessage(sys::vbCancel);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Değişiklikleri Kaydetmek İstiyormusunuz ?");
+    p_.answerMessage(sys::vbYes);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 18:00 H| "});
+}
+
+TEST_F(EtutGirisEkrani, ARefusedSaveKeepsThePeriodAndTheEdits)
+{
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    g.setActiveCell(1, kEoNo);
+    numaraGir(g, 11);
+    g.key(0, 0, QChar(u'y'));
+    core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("0"));
+    p_.answerMessage(sys::vbYes);
+    f.cmbEtut->setCurrentIndex(1);
+    EXPECT_EQ(p_.last().text, core::kKayitYetkisiYokMetni.toString());
+    EXPECT_EQ(f.cmbEtut->currentIndex(), 0);
+    EXPECT_EQ(f.giris().yukluEtut(), 1);
+    EXPECT_EQ(g.text(1, kEoTur), "YOK");
+    EXPECT_TRUE(f.DegisiklikYapildi());
+    EXPECT_TRUE(satirlar().isEmpty());
+}
+
+TEST_F(EtutGirisEkrani, MoreThanFivePeriodsAreWarnedOfOnceAndTheSixthIsLeftAlone)
+{
+    donemler(6);
+    satir(11, "20261005", 6, "H");
+    frmEtutDevamsizlik f;
+    EXPECT_EQ(f.cmbEtut->count(), 6);
+    f.Chk_DevTakip->setChecked(true);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("6 etüt")) << qPrintable(p_.last().text);
+    EXPECT_EQ(f.SprEtudDevamEtutBaz().maxRows(), 1);
+    f.Chk_DevTakip->setChecked(false);
+    f.Chk_DevTakip->setChecked(true);
+    EXPECT_EQ(p_.count(), 1);
+    ASSERT_TRUE(f.cmdKayit_Click());
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 6 eski H| "});
+}
+
+TEST_F(EtutGirisEkrani, ThePhotoOfTheRowsStudentComesFromTheYearFilesFolderAlsoInArchiveMode)
+{
+    arsivModu(true);
+    const QString klasor = core::OgrenciFotografYolu(0, false, QString());
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    QImage r(20, 24, QImage::Format_RGB32);
+    r.fill(Qt::darkGreen);
+    ASSERT_TRUE(r.save(klasor + "00000012.Jpg", "JPG"));
+    satir(12, "20261005", 1, "S");
+    satir(11, "20261005", 1, "Y");
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    ASSERT_EQ(g.maxRows(), 2);
+    g.setActiveCell(1, kEoNo);
+    g.setActiveCell(2, kEoNo);
+    EXPECT_EQ(g.text(2, kEoNo), "11");
+    EXPECT_TRUE(f.w_fotograf->pixmap().isNull());
+    g.setActiveCell(1, kEoTur);
+    EXPECT_FALSE(f.w_fotograf->pixmap().isNull());
+    EXPECT_EQ(f.lblEvciUyari->text(), "ÖĞRENCİ YATILI DURUM: EVCİ-PAZARTESİ");
+}
+
+}  // namespace
+
+// A whole year as a user meets it: 500 placed students with photos and a
+// term of study-hall rows; a day entered by student and by period. Slow (the
+// students go through the student save), so it runs only when pictures are
+// asked for.
+TEST_F(EtutGirisEkrani, AFiveHundredStudentYearByStudentAndByPeriod)
+{
+    if (qEnvironmentVariableIsEmpty("KONAKLIK_ATTENDANCE_SHOTS")) GTEST_SKIP() << "KONAKLIK_ATTENDANCE_SHOTS not set";
+    studenttest::ReferanslariUret(yil_);
+    studenttest::UretimSecenekleri s;
+    s.ilkNo = 101;
+    s.devamsizlik = 12;  // 6,000 rows: 1-12 October, periods 1 and 2
+    s.zimmet = 0;
+    QString hata;
+    ASSERT_EQ(studenttest::OgrencileriUret(yil_, s, &hata).size(), 500) << qPrintable(hata);
+    QElapsedTimer t;
+    t.start();
+    frmEtutDevamsizlik f;
+    const qint64 acilis = t.restart();
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    ASSERT_EQ(g.maxRows(), 500);  // 5 October, period 1: every student
+    f.show();
+    QCoreApplication::processEvents();
+    g.setActiveCell(3, kEoTur);
+    g.key(0, 0, QChar(u'y'));
+    g.setActiveCell(4, kEoTur);
+    g.key(0, 0, QChar(u'i'));
+    g.setActiveCell(5, kEoAciklama);
+    g.setText(5, kEoAciklama, "veli aradı");
+    g.setActiveCell(6, kEoTur);
+    resim(f, "etut_giris_500_ogrenci");
+    t.restart();
+    ASSERT_TRUE(f.cmdKayit_Click());
+    const qint64 kayit = t.restart();
+    f.Chk_DevTakip->setChecked(true);
+    const qint64 etutYukleme = t.restart();
+    grid::Grid& b = f.SprEtudDevamEtutBaz();
+    ASSERT_EQ(b.maxRows(), 501);
+    EXPECT_EQ(b.text(3, kEbEtut1), "YOK");
+    EXPECT_EQ(b.text(4, kEbEtut1), "İZİNLİ");
+    b.setActiveCell(501, kEbNo);
+    numaraGir(b, 777);  // nobody
+    numaraGir(b, 105);  // already listed
+    p_.clear();
+    b.pickComboItem(2, kEbEtut1 + 1, 6);
+    b.pickComboItem(2, kEbEtut1 + 4, 3);
+    b.setActiveCell(2, kEbEtut1 + 4);
+    resim(f, "etut_giris_500_etut");
+    t.restart();
+    ASSERT_TRUE(f.cmdKayit_Click());
+    const qint64 etutKayit = t.restart();
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM ETUTDEVAM WHERE TXTTARIH='20261005'"), 502);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM ETUTDEVAM"), 6002);
+    std::printf("opening %lld ms, save by student %lld ms, load by period %lld ms, save by period %lld ms\n",
+                acilis, kayit, etutYukleme, etutKayit);
+}
