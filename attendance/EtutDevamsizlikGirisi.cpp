@@ -178,6 +178,18 @@ void EtutDevamsizlikGirisi::satiriDoldur(grid::Grid& g, int satir, qint64 no, co
     g.setText(satir, kEoSoyadi, o.soyadi);
 }
 
+bool EtutDevamsizlikGirisi::satirEkle(grid::Grid& g, qint64 no, QList<qint64>& bilinmeyen)
+{
+    const Ogrenci o = OgrenciOku(no);
+    if (!o.var) {
+        bilinmeyen.append(no);
+        return false;
+    }
+    g.setMaxRows(g.maxRows() + 1);
+    satiriDoldur(g, g.maxRows(), no, o);
+    return true;
+}
+
 EtutDevamsizlikGirisi::Kontrol EtutDevamsizlikGirisi::OgrenciKontrolEt(grid::Grid& g, int satir)
 {
     Kontrol k;
@@ -227,14 +239,8 @@ QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QStr
             // once; the save then keeps one.
             if (gorulen.contains(no)) continue;
             gorulen.insert(no);
-            const Ogrenci o = OgrenciOku(no);
-            if (!o.var) {
-                bilinmeyen.append(no);
-                continue;
-            }
-            const int r = g.maxRows() + 1;
-            g.setMaxRows(r);
-            satiriDoldur(g, r, no, o);
+            if (!satirEkle(g, no, bilinmeyen)) continue;
+            const int r = g.maxRows();
             const qint64 oda = rs.fields(3).asInt();
             g.setText(r, kEoOda, oda ? QString::number(oda) : QString());
             g.setComboIndex(r, kEoTur, EtutTuruPozisyonu(rs.fields(1).asString()));
@@ -268,15 +274,8 @@ QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString
             const int etut = int(rs.fields(1).asInt());
             if (!satirVar || no != onceki) {
                 onceki = no;
-                const Ogrenci o = OgrenciOku(no);
-                satirVar = o.var;
-                if (!o.var) {
-                    bilinmeyen.append(no);
-                    continue;
-                }
-                const int r = g.maxRows() + 1;
-                g.setMaxRows(r);
-                satiriDoldur(g, r, no, o);
+                satirVar = satirEkle(g, no, bilinmeyen);
+                if (!satirVar) continue;
             } else if (!satirVar) {
                 continue;
             }

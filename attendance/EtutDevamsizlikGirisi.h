@@ -129,6 +129,9 @@ private:
     QList<Yazilacak> yazilacaklar(const grid::Grid& g) const;
     QString saat(int etutNo) const;
     void satiriDoldur(grid::Grid& g, int satir, qint64 no, const Ogrenci& o) const;
+    // A loaded row of a student: appended and filled, or (no such student)
+    // the number noted and false.
+    bool satirEkle(grid::Grid& g, qint64 no, QList<qint64>& bilinmeyen);
 
     db::Database dosya_;
     QString dugum_;

@@ -8,7 +8,7 @@
 #include "core/Yetki.h"
 #include "platform/grid/Grid.h"
 #include "students/OgrenciFotografi.h"
-#include "tests/attendance/YilIzgarasiFixture.h"
+#include "tests/attendance/EtutDevamFixture.h"
 
 #include <QDir>
 #include <QImage>
@@ -18,18 +18,8 @@ using namespace attendance;
 
 namespace {
 
-class EtutDevamsizlikGirisiTest : public attendancetest::YilIzgarasiFixture {
+class EtutDevamsizlikGirisiTest : public attendancetest::EtutDevamFixture {
 protected:
-    void SetUp() override
-    {
-        YilIzgarasiFixture::SetUp();
-        core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("1"));
-        ogrenci(yil_, 11, "Ali", "Kaya", "9-A");
-        ogrenci(yil_, 12, "Ayşe", "Şahin", "10-B");
-        ogrenci(yil_, 13, "Can", "Işık", "11-C");
-        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_EvciDonus) VALUES (12, '2')", {},
-                     db::FailOnError);
-    }
     static QList<EtutDonemi> donemler(int n)
     {
         QList<EtutDonemi> l;
@@ -38,27 +28,6 @@ protected:
         return l;
     }
     EtutDevamsizlikGirisi giris(int n = 5) { return EtutDevamsizlikGirisi(yil_, QStringLiteral("D12"), donemler(n)); }
-    void satir(qint64 no, const char* tarih, int etut, const char* tur, const char* aciklama = " ", qint64 oda = 0)
-    {
-        yil_.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, "
-                     "LNGODANO) VALUES (?,?,?,'eski',?,?,?)",
-                     {no, tarih, etut, tur, aciklama, oda}, db::FailOnError);
-    }
-    // Every stored row as "no date period time kind |note| room", sorted.
-    QStringList satirlar()
-    {
-        QStringList l;
-        db::Recordset rs = yil_.query("SELECT LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, "
-                                      "LNGODANO FROM ETUTDEVAM");
-        for (; !rs.eof(); rs.moveNext())
-            l << QStringLiteral("%1 %2 %3 %4 %5 |%6| %7")
-                     .arg(rs.fields(0).asInt())
-                     .arg(rs.fields(1).asString(), QString::number(rs.fields(2).asInt()), rs.fields(3).asString(),
-                          rs.fields(4).asString(), rs.fields(5).asString())
-                     .arg(rs.fields(6).asInt());
-        l.sort();
-        return l;
-    }
     // Types a number into the last row and confirms it as Enter would.
     static void numara(EtutDevamsizlikGirisi& e, grid::Grid& g, int r, qint64 no)
     {

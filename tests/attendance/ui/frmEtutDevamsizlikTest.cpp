@@ -12,7 +12,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Clock.h"
-#include "tests/attendance/YilIzgarasiFixture.h"
+#include "tests/attendance/EtutDevamFixture.h"
 #include "tests/students/OgrenciUretici.h"
 
 #include <QCheckBox>
@@ -28,18 +28,11 @@ using namespace attendance;
 
 namespace {
 
-class EtutGirisEkrani : public attendancetest::YilIzgarasiFixture {
+class EtutGirisEkrani : public attendancetest::EtutDevamFixture {
 protected:
     void SetUp() override
     {
-        YilIzgarasiFixture::SetUp();
-        saat_.setToday(QDate(2026, 10, 5));
-        core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("1"));
-        ogrenci(yil_, 11, "Ali", "Kaya", "9-A");
-        ogrenci(yil_, 12, "Ayşe", "Şahin", "10-B");
-        ogrenci(yil_, 13, "Can", "Işık", "11-C");
-        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_EvciDonus) VALUES (12, '2')", {},
-                     db::FailOnError);
+        EtutDevamFixture::SetUp();
         donemler(5);
     }
     void donemler(int n)
@@ -50,25 +43,6 @@ protected:
             s.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
                       "VALUES (?,1,'2026-2027',?,?)",
                       {i, QStringLiteral("%1. Etüt").arg(i), QStringLiteral("%1:00").arg(17 + i)}, db::FailOnError);
-    }
-    void satir(qint64 no, const char* tarih, int etut, const char* tur)
-    {
-        yil_.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, "
-                     "LNGODANO) VALUES (?,?,?,'eski',?,' ',0)",
-                     {no, tarih, etut, tur}, db::FailOnError);
-    }
-    QStringList satirlar()
-    {
-        QStringList l;
-        db::Recordset rs = yil_.query("SELECT LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, TXTACIKLAMA "
-                                      "FROM ETUTDEVAM");
-        for (; !rs.eof(); rs.moveNext())
-            l << QStringLiteral("%1 %2 %3 %4 %5|%6")
-                     .arg(rs.fields(0).asInt())
-                     .arg(rs.fields(1).asString(), QString::number(rs.fields(2).asInt()), rs.fields(3).asString(),
-                          rs.fields(4).asString(), rs.fields(5).asString());
-        l.sort();
-        return l;
     }
     // A number typed into the active cell, then Enter.
     static void numaraGir(grid::Grid& g, qint64 no)
@@ -141,8 +115,8 @@ TEST_F(EtutGirisEkrani, ADayByStudentIsTypedWithEnterAndFirstLettersAndSaved)
     resim(f, "etut_giris_ogrenci");
     EXPECT_TRUE(f.cmdKayit_Click());
     EXPECT_FALSE(f.DegisiklikYapildi());
-    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 Y| ", "11 20261005 2 eski Y| ",
-                                       "13 20261005 1 18:00 N| kapı nöbeti"}));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 Y | | 0", "11 20261005 2 eski Y | | 0",
+                                       "13 20261005 1 18:00 N | kapı nöbeti| 0"}));
 }
 
 TEST_F(EtutGirisEkrani, AnotherPeriodAsksFirstAndTheEditsGoUnderThePeriodTheyWereLoadedFor)
@@ -158,7 +132,7 @@ TEST_F(EtutGirisEkrani, AnotherPeriodAsksFirstAndTheEditsGoUnderThePeriodTheyWer
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.last().text, "Değişiklikleri Kaydetmek İstiyormusunuz ?");
     EXPECT_EQ(p_.last().title, "KAYIT");
-    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 G| ", "12 20261005 3 eski R| "}));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 G | | 0", "12 20261005 3 eski R | | 0"}));
     EXPECT_EQ(f.txtEtutSaati->text(), "20:00");
     ASSERT_EQ(g.maxRows(), 1);
     EXPECT_EQ(g.text(1, kEoTur), "RAPORLU");
@@ -169,7 +143,7 @@ TEST_F(EtutGirisEkrani, AnotherPeriodAsksFirstAndTheEditsGoUnderThePeriodTheyWer
     g.pickComboItem(1, kEoTur, 1);
     p_.answerMessage(sys::vbNo);
     f.cmbEtut->setCurrentIndex(1);
-    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 G| ", "12 20261005 3 eski R| "}));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 G | | 0", "12 20261005 3 eski R | | 0"}));
 }
 
 TEST_F(EtutGirisEkrani, ADateTypedOverTheBoxSavesTheRowsUnderTheDateTheyWereLoadedFor)
@@ -182,7 +156,7 @@ TEST_F(EtutGirisEkrani, ADateTypedOverTheBoxSavesTheRowsUnderTheDateTheyWereLoad
     f.mskIslemTarihi->setVbText("06.10.2026");
     p_.answerMessage(sys::vbYes);
     f.mskIslemTarihi_LostFocus();
-    EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 18:00 H| "});
+    EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 18:00 H | | 0"});
     EXPECT_EQ(f.giris().yukluTarih(), "06.10.2026");
     EXPECT_EQ(g.maxRows(), 1);
     EXPECT_EQ(g.text(1, kEoNo), "");
@@ -194,7 +168,7 @@ TEST_F(EtutGirisEkrani, ADateTypedOverTheBoxSavesTheRowsUnderTheDateTheyWereLoad
     f.mskIslemTarihi->setVbText("07.10.2026");
     p_.answerMessage(sys::vbYes);
     EXPECT_FALSE(f.cmdKayit_Click());
-    EXPECT_EQ(satirlar(), (QStringList{"12 20261005 1 18:00 H| ", "13 20261006 1 18:00 Y| "}));
+    EXPECT_EQ(satirlar(), (QStringList{"12 20261005 1 18:00 H | | 0", "13 20261006 1 18:00 Y | | 0"}));
     EXPECT_EQ(f.giris().yukluTarih(), "07.10.2026");
 
     // A date that is no date: the grids are emptied and nothing can be saved.
@@ -237,8 +211,8 @@ TEST_F(EtutGirisEkrani, ADayByPeriodIsEnteredAcrossThePeriodColumns)
     g.pickComboItem(1, kEbEtut1, 0);  // student 11 no longer absent in period 1
     resim(f, "etut_giris_etut");
     ASSERT_TRUE(f.cmdKayit_Click());
-    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 4 21:00 D| ", "13 20261005 1 18:00 Y| revir",
-                                       "13 20261005 3 20:00 R| revir"}));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 4 21:00 D | | 0", "13 20261005 1 18:00 Y | revir| 0",
+                                       "13 20261005 3 20:00 R | revir| 0"}));
 }
 
 TEST_F(EtutGirisEkrani, AKindPickedWithTheMouseMarksTheChangeAndTheCloseBoxAsks)
@@ -258,7 +232,7 @@ TEST_F(EtutGirisEkrani, AKindPickedWithTheMouseMarksTheChangeAndTheCloseBoxAsks)
     p_.answerMessage(sys::vbYes);
     f.close();
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 18:00 H| "});
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 18:00 H | | 0"});
 }
 
 TEST_F(EtutGirisEkrani, ARefusedSaveKeepsThePeriodAndTheEdits)
@@ -293,7 +267,7 @@ TEST_F(EtutGirisEkrani, MoreThanFivePeriodsAreWarnedOfOnceAndTheSixthIsLeftAlone
     f.Chk_DevTakip->setChecked(true);
     EXPECT_EQ(p_.count(), 1);
     ASSERT_TRUE(f.cmdKayit_Click());
-    EXPECT_EQ(satirlar(), QStringList{"11 20261005 6 eski H| "});
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 6 eski H | | 0"});
 }
 
 TEST_F(EtutGirisEkrani, ThePhotoOfTheRowsStudentComesFromTheYearFilesFolderAlsoInArchiveMode)
