@@ -1,6 +1,7 @@
 #include "letters/EtutSayimi.h"
 
 #include "core/Tarih.h"
+#include "letters/MektupOrtak.h"
 
 #include <QSet>
 
@@ -43,21 +44,10 @@ bool SaklananTarihEslesir(const std::array<QString, 4>& saklanan, const QDate& s
 {
     if (!secilen.isValid())
         return false;
-    for (QString s : saklanan) {
-        s = s.trimmed();
-        core::TarihYaziDuzelt(s);
-        if (core::TarihKontrol(s) && core::TarihOku(s) == secilen)
+    for (const QString& s : saklanan)
+        if (SakliUyariTarihi(s) == secilen)
             return true;
-    }
     return false;
-}
-
-bool BantlarTanimsiz(const settings::UyariBantlari& bantlar)
-{
-    for (const settings::UyariBandi& b : bantlar)
-        if (b.bas.value_or(0) != 0 || b.bit.value_or(0) != 0)
-            return false;
-    return true;
 }
 
 EtutGunleri EtutGunleriniListele(const QList<EtutKaydi>& kayitlar, const EtutPenceresi& pencere,

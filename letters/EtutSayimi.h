@@ -11,8 +11,6 @@
 // Stored dates inside the rows are "yyyymmdd" texts and are compared as
 // texts; the kind letters are compared exactly ("y" is not "Y").
 
-#include "settings/UyariBantlari.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -58,10 +56,6 @@ QDate EtutSecilenTarih(const QString& kutuMetni);
 // True when one of a student's four stored warning dates ("ddmmyyyy") is a
 // real date equal to `secilen`.
 bool SaklananTarihEslesir(const std::array<QString, 4>& saklanan, const QDate& secilen);
-
-// True when all four bands are 0 to 0 (no settings row for the year, or
-// bands never set): such a scan lists nobody.
-bool BantlarTanimsiz(const settings::UyariBantlari& bantlar);
 
 // The day lines of one study-hall letter: the rows of kinds "Y", "I" and
 // "R" inside the window in the order given (date order), numbered from 1,

@@ -55,7 +55,7 @@ EtutTaramaSonucu EtutTaramasiYap(db::Database& yil, const QString& ogretimYili, 
 
     db::Transaction okuma(yil, db::Transaction::Read);
     const QList<YuruyenOgrenci> ogrenciler =
-        OgrencileriYuru(yil, istek.sira, istek.baslangic, istek.bitis, u"Ogr_EtutTarama_Tarih");
+        OgrencileriYuru(yil, istek.sira, istek.baslangic, istek.bitis, kEtutTarihOneki);
     const QHash<qint64, QList<EtutKaydi>> kayitlar = EtutKayitlariniOku(yil);
     okuma.commit();
 

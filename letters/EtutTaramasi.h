@@ -15,6 +15,7 @@
 // students with a boarding row.
 
 #include "letters/EtutSayimi.h"
+#include "letters/MektupOrtak.h"
 #include "letters/TaramaYuruyusu.h"
 
 #include <QHash>

@@ -296,4 +296,19 @@ void UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& 
     tx.commit();
 }
 
+QDate SakliUyariTarihi(const QString& saklanan)
+{
+    QString m = saklanan.trimmed();
+    if (m.isEmpty()) return {};
+    core::TarihYaziDuzelt(m);
+    return core::TarihKontrol(m) ? core::TarihOku(m) : QDate();
+}
+
+bool BantlarTanimsiz(const settings::UyariBantlari& bantlar)
+{
+    for (const settings::UyariBandi& b : bantlar)
+        if (b.bas.value_or(0) != 0 || b.bit.value_or(0) != 0) return false;
+    return true;
+}
+
 }  // namespace letters

@@ -12,6 +12,9 @@
 // and both write the special-letter template OZEL_MEKTUP.TXT when it is
 // missing (no letter uses it).
 
+#include "settings/UyariBantlari.h"
+
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -176,6 +179,13 @@ QString UyariTarihiMesaji(const QString& metin);
 // characters day, month, year.
 inline constexpr QStringView kYurtTarihOneki = u"Ogr_Tarama_Tarih";
 inline constexpr QStringView kEtutTarihOneki = u"Ogr_EtutTarama_Tarih";
+
+// A stored warning date as a date; invalid when empty or not a real date.
+QDate SakliUyariTarihi(const QString& saklanan);
+
+// True when all four warning bands are 0 to 0 (no settings row for the
+// year, or bands never set): a new scan then lists nobody.
+bool BantlarTanimsiz(const settings::UyariBantlari& bantlar);
 
 // The distinct stored dates, shown day.month.year: those of level 1 first,
 // then the new ones of levels 2, 3 and 4; not-dates skipped.

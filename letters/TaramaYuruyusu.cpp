@@ -1,5 +1,6 @@
 #include "letters/TaramaYuruyusu.h"
 
+#include "letters/MektupOrtak.h"
 #include "platform/db/Database.h"
 #include "platform/text/TurkishText.h"
 #include "platform/text/Vb.h"
@@ -33,7 +34,7 @@ QList<YuruyenOgrenci> OgrencileriYuru(db::Database& yil, TaramaSirasi sira, cons
                                       const QString& bitis, QStringView tarihOneki)
 {
     // The date columns are named by the caller's constant, never by typed text.
-    if (tarihOneki != u"Ogr_Tarama_Tarih" && tarihOneki != u"Ogr_EtutTarama_Tarih")
+    if (tarihOneki != kYurtTarihOneki && tarihOneki != kEtutTarihOneki)
         throw std::invalid_argument("unknown warning-date columns");
     QString tarihler;
     for (int k = 1; k <= 4; ++k)

@@ -22,22 +22,6 @@ QDate UyariTarihi(const QString& metin)
     return d;
 }
 
-// A stored eight-digit warning date (day, month, year) as a date.
-QDate SakliTarih(const QString& saklanan)
-{
-    QString m = saklanan.trimmed();
-    if (m.isEmpty()) return {};
-    core::TarihYaziDuzelt(m);
-    return core::TarihKontrol(m) ? core::TarihOku(m) : QDate();
-}
-
-bool BantlarBos(const settings::UyariBantlari& b)
-{
-    for (const settings::UyariBandi& x : b)
-        if (x.bas.value_or(0) != 0 || x.bit.value_or(0) != 0) return false;
-    return true;
-}
-
 QString SiraKolonu(Siralama s)
 {
     switch (s) {
@@ -91,7 +75,7 @@ TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek)
         s.hata = kTarihHatasi;
         return s;
     }
-    if (!istek.eskiMektup && BantlarBos(istek.bantlar)) {
+    if (!istek.eskiMektup && BantlarTanimsiz(istek.bantlar)) {
         s.hata = kBantYokHatasi;
         return s;
     }
@@ -137,7 +121,7 @@ TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek)
         TaramaSatiri satir;
         if (istek.eskiMektup) {
             for (int j = 1; j <= 4; ++j)
-                if (SakliTarih(sakli[size_t(j - 1)]) == tarih) {
+                if (SakliUyariTarihi(sakli[size_t(j - 1)]) == tarih) {
                     satir.eskiUyarilar += QStringLiteral("%1.U: ").arg(j) + sakli[size_t(j - 1)];
                     satir.seviye = j;
                 }
@@ -148,7 +132,7 @@ TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek)
             satir.seviye = settings::UyariSeviyesi(istek.bantlar, satir.toplam);
             if (satir.seviye == 0 || !sakli[size_t(satir.seviye - 1)].isEmpty()) continue;
             for (int j = 1; j <= 4; ++j) {
-                const QDate d = SakliTarih(sakli[size_t(j - 1)]);
+                const QDate d = SakliUyariTarihi(sakli[size_t(j - 1)]);
                 if (d.isValid() && d < tarih) satir.eskiUyarilar += QStringLiteral("%1.U: ").arg(j) + sakli[size_t(j - 1)];
             }
         }

@@ -3,6 +3,7 @@
 // day lines of a letter.
 
 #include "letters/EtutSayimi.h"
+#include "letters/MektupOrtak.h"
 
 #include <gtest/gtest.h>
 
