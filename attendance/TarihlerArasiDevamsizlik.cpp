@@ -60,6 +60,19 @@ std::pair<int, int> DonemSiralari(const QString& basMetni, const QString& bitMet
     return {std::min(a, b), std::max(a, b)};
 }
 
+std::optional<QString> ListeTarihiDuzenle(const QString& kutu)
+{
+    const QString t = kutu.trimmed();
+    if (t.isEmpty())
+        return QString();
+    const bool kisa = t.size() < 9;
+    const auto parca = [&t](int bas, int uzunluk) { return t.mid(bas, uzunluk).leftJustified(uzunluk, u' '); };
+    const QString metin = parca(0, 2) + u'.' + parca(kisa ? 2 : 3, 2) + u'.' + parca(kisa ? 4 : 6, 4);
+    if (!core::TarihKontrol(metin))
+        return std::nullopt;
+    return metin;
+}
+
 DonemHatasi DonemKutusuHatasi(const QString& kutu, bool ilkKutu, const QString& ogretimYili)
 {
     const QString t = kutu.trimmed();

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace db { class Database; }
@@ -50,6 +51,13 @@ struct DonemHatasi {
     QString metin, baslik;
 };
 DonemHatasi DonemKutusuHatasi(const QString& kutu, bool ilkKutu, const QString& ogretimYili);
+
+// The list date as the user leaves its box: "" stays ""; otherwise, blanks
+// around it dropped, the day (characters 1-2), month and year (3-4 and 5-8
+// of a text shorter than 9 characters, else 4-5 and 7-10) are joined by "."
+// ("20032027" and "20/03/2027" both give "20.03.2027"). Nothing when that is
+// no real date: the box then refuses the text and nothing prints it.
+std::optional<QString> ListeTarihiDuzenle(const QString& kutu);
 
 // One grid row: the student's values on its first row only.
 struct TarihlerArasiSatir {

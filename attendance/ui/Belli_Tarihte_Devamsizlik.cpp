@@ -133,6 +133,7 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
     });
     connect(cmb_binano_katno[0], &QComboBox::activated, this, [this] { KatListesiDoldur(); });
     connect(cmb_binano_katno[1], &QComboBox::activated, this, [this] { OdaListesiDoldur(); });
+    connect(wliste_tarihi, &QLineEdit::editingFinished, this, &Belli_Tarihte_Devamsizlik::ListeTarihiKontrol);
     connect(w_baslangic, &QLineEdit::textChanged, this, [this](const QString& t) { w_bitis->setText(t); });
     connect(Cmd_Bas_Goster, &QPushButton::clicked, this, [this] { OgrenciSec(w_baslangic); });
     connect(Cmd_Bit_Goster, &QPushButton::clicked, this, [this] { OgrenciSec(w_bitis); });
@@ -259,9 +260,27 @@ void Belli_Tarihte_Devamsizlik::Command4_Click()
                                                      : QStringLiteral("Tümü İş&aretsiz"));
 }
 
+bool Belli_Tarihte_Devamsizlik::ListeTarihiKontrol()
+{
+    const std::optional<QString> tarih = ListeTarihiDuzenle(wliste_tarihi->text());
+    if (tarih) {
+        if (*tarih != wliste_tarihi->text())
+            wliste_tarihi->setText(*tarih);
+        return true;
+    }
+    sys::msgBox(QStringLiteral("Tarihi yanlış girdiniz."), sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"),
+                this);
+    wliste_tarihi->selectAll();
+    wliste_tarihi->setFocus();
+    return false;
+}
+
 std::unique_ptr<TarihlerArasiDevamsizlikRaporu> Belli_Tarihte_Devamsizlik::RaporHazirla()
 {
     if (liste().maxRows() < 1)
+        return nullptr;
+    // A list date that is no date is never printed.
+    if (!ListeTarihiKontrol())
         return nullptr;
     const core::Oturum& o = core::oturum();
     return rpt::make<TarihlerArasiDevamsizlikRaporu>(liste(), msk_tarih[0]->vbText(), msk_tarih[1]->vbText(),

@@ -53,7 +53,11 @@ public:
     grid::Grid& liste() const;
     void Command5_Click();
     void Command4_Click();
-    // The layout of the current grid; null when the grid has no rows.
+    // Leaving the list date: "" or a real date, rewritten as dd.mm.yyyy;
+    // anything else is refused with a message (false).
+    bool ListeTarihiKontrol();
+    // The layout of the current grid; null when the grid has no rows or the
+    // list date is refused.
     std::unique_ptr<TarihlerArasiDevamsizlikRaporu> RaporHazirla();
     void Command2_Click();
 

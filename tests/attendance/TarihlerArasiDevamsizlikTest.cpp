@@ -187,6 +187,36 @@ TEST(DonemKutusuHatasi, OkulYiliVeYarimTarih)
     }
 }
 
+TEST(ListeTarihiDuzenle, GercekTarihYaDaBos)
+{
+    struct Durum {
+        const char* kutu;
+        const char* sonuc;  // nullptr: refused
+    };
+    const Durum durumlar[] = {
+        {"", ""},
+        {"   ", ""},
+        {"20.03.2027", "20.03.2027"},
+        {"20032027", "20.03.2027"},    // eight digits come back with the separators
+        {"20/03/2027", "20.03.2027"},
+        {" 20032027 ", "20.03.2027"},
+        {"29022028", "29.02.2028"},
+        {"31022027", nullptr},         // no such day
+        {"31.02.2027", nullptr},
+        {"2003", nullptr},             // half typed
+        {"1.3.2027", nullptr},
+        {"bugün", nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.kutu);
+        const std::optional<QString> t = ListeTarihiDuzenle(QString::fromUtf8(d.kutu));
+        if (!d.sonuc)
+            EXPECT_FALSE(t.has_value()) << t->toStdString();
+        else
+            EXPECT_EQ(t, std::optional<QString>(QString::fromUtf8(d.sonuc)));
+    }
+}
+
 namespace {
 
 QStringList Metinler(const rpt::page::Page& p, const QString& ad)

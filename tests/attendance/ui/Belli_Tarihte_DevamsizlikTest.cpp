@@ -1,15 +1,19 @@
 #include "attendance/TarihlerArasiDevamsizlikRaporu.h"
 #include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
 #include "attendance/ui/DevamEkranlari.h"
+#include "common/Frm_Ogr_Lst_Formu.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace attendance;
@@ -103,4 +107,46 @@ TEST_F(IkiTarihEkraniTest, ArsivModuTurlerVeYazdirma)
     r.reset();
     EXPECT_EQ(ozet(yilYolu), once1);
     EXPECT_EQ(ozet(arsivYolu), once2);
+}
+
+TEST_F(IkiTarihEkraniTest, SeciciOkunanDosyayiListelerListeTarihiGercekTarih)
+{
+    // The picker lists the file the screen reads, in either mode; closed
+    // without a choice it changes nothing.
+    for (bool arsiv : {false, true}) {
+        SCOPED_TRACE(arsiv);
+        arsivModu(arsiv);
+        Belli_Tarihte_Devamsizlik f;
+        QList<qint64> listelenen;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<common::Frm_Ogr_Lst_Formu*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            for (const common::OgrenciSatiri& s : d->satirlar())
+                listelenen << s.konaklikNo;
+            d->reject();
+        });
+        f.Cmd_Bas_Goster->click();
+        EXPECT_EQ(listelenen, QList<qint64>{arsiv ? 9 : 1});
+        EXPECT_EQ(f.w_baslangic->text(), "");
+    }
+
+    // The list date: eight digits come back as a date; no date is refused
+    // and nothing is printed.
+    Belli_Tarihte_Devamsizlik f;
+    f.msk_tarih[0]->setVbText("15.10.2026");
+    f.msk_tarih[1]->setVbText("15.10.2026");
+    f.Command5_Click();
+    ASSERT_EQ(f.liste().maxRows(), 1);
+    p_.clear();
+    f.wliste_tarihi->setText("31022027");
+    EXPECT_EQ(f.RaporHazirla(), nullptr);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Tarihi yanlış girdiniz.");
+    EXPECT_EQ(p_.last().title, "Dikkat");
+    f.wliste_tarihi->setText("20032027");
+    EXPECT_TRUE(f.RaporHazirla());
+    EXPECT_EQ(f.wliste_tarihi->text(), "20.03.2027");
+    f.wliste_tarihi->clear();
+    EXPECT_TRUE(f.RaporHazirla());
+    EXPECT_EQ(p_.count(), 1);
 }
