@@ -1,5 +1,7 @@
 #include "leave/ui/IzinEkranlari.h"
 
+#include "leave/ui/Frm_Dersane_Izin_Formu_Lst.h"
+#include "leave/ui/Frm_Dilekce.h"
 #include "leave/ui/Frm_EvciIzinTakibi.h"
 
 #include <vector>
@@ -26,6 +28,8 @@ struct Kayit {
 // One line per screen: {name, own node, opener}.
 const std::vector<Kayit> kEkranlar = {
     {u"Frm_EvciIzinTakibi", u"P10", &Ac<Frm_EvciIzinTakibi>},
+    {u"Frm_Dilekce", u"L15", &Ac<Frm_Dilekce>},
+    {u"Frm_Dersane_Izin_Formu_Lst", u"L35", &Ac<Frm_Dersane_Izin_Formu_Lst>},
 };
 
 const Kayit* Bul(const QString& ekran)
