@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "leave/IzinFormlari.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
@@ -111,14 +112,7 @@ void DersaneIzinRaporu::reportStart()
 
 void DersaneIzinRaporu::fetchData(bool& eof)
 {
-    int bulunan = 0;
-    while (satir_ <= g_.maxRows()) {
-        const int r = satir_++;
-        if (g_.text(r, 1).trimmed() == QLatin1String("1")) {
-            bulunan = r;
-            break;
-        }
-    }
+    const int bulunan = SonrakiTikliSatir(g_, satir_);
     eof = bulunan == 0;
     if (eof) return;
     auto hucre = [&](int c) { return g_.text(bulunan, c).trimmed(); };

@@ -100,14 +100,7 @@ void DilekceRaporu::pageStart()
 
 void DilekceRaporu::fetchData(bool& eof)
 {
-    int bulunan = 0;
-    while (satir_ <= g_.maxRows()) {
-        const int r = satir_++;
-        if (g_.text(r, 1).trimmed() == QLatin1String("1")) {
-            bulunan = r;
-            break;
-        }
-    }
+    const int bulunan = SonrakiTikliSatir(g_, satir_);
     eof = bulunan == 0;
     if (eof) return;
     auto hucre = [&](int c) { return g_.text(bulunan, c).trimmed(); };

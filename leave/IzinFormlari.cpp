@@ -129,6 +129,15 @@ void IzinSatirlariniYaz(grid::Grid& g, IzinListesi tur, const std::vector<IzinSa
     }
 }
 
+int SonrakiTikliSatir(const grid::Grid& g, int& satir)
+{
+    while (satir <= g.maxRows()) {
+        const int r = satir++;
+        if (g.text(r, 1).trimmed() == QLatin1String("1")) return r;
+    }
+    return 0;
+}
+
 QString StandartDilekceMetni()
 {
     // The program's name with the suffix that fits it: "Konaklığınızın".

@@ -46,6 +46,11 @@ void IzinGridiniHazirla(grid::Grid& g, IzinListesi tur);
 void IzinSatirlariniYaz(grid::Grid& g, IzinListesi tur, const std::vector<IzinSatiri>& satirlar,
                         const QString& tik = QString());
 
+// The layouts' walk over the grid: from row `satir` on, the first row whose
+// tick (column 1) reads "1"; `satir` moves past every row examined. 0 when
+// the walk passed the last row.
+int SonrakiTikliSatir(const grid::Grid& g, int& satir);
+
 // ---------------------------------------------------------------------------
 // The petition
 
