@@ -78,8 +78,9 @@ protected:
     }
     static void pdf(rpt::Report& r, const QString& ad)
     {
-        if (qEnvironmentVariableIsSet("KONAKLIK_LEAVE_SHOTS"))
+        if (qEnvironmentVariableIsSet("KONAKLIK_LEAVE_SHOTS")) {
             EXPECT_EQ(rpt::writePdf(r.pages(), qEnvironmentVariable("KONAKLIK_LEAVE_SHOTS") + u'/' + ad + ".pdf"), "");
+        }
     }
     static QStringList numaralar(const grid::Grid& g)
     {
