@@ -121,9 +121,14 @@ QString EtutBasligi(int etutNo)
 
 void OgrenciYeriOku(qint64 konaklikNo)
 {
+    db::Database v = yilVt(arsivModu());
+    OgrenciYeriOku(v, konaklikNo);
+}
+
+void OgrenciYeriOku(db::Database& v, qint64 konaklikNo)
+{
     Oturum& o = oturum();
     o.yukluDegerleriTemizle();
-    db::Database v = yilVt(arsivModu());
     db::Recordset k = v.openRecordset(u"OgrenciKonaklik", db::RsType::Table);
     k.setIndex(u"PrimaryKey");
     if (k.seek(u"=", {konaklikNo})) {
@@ -160,11 +165,16 @@ QString OdaEtiketi(const QString& bina, const QString& kat, const QString& oda)
 QString SinifBaskani(const QString& bina, const QString& kat, const QString& oda)
 {
     db::Database v = yilVt(arsivModu());
+    return SinifBaskani(v, bina, kat, oda);
+}
+
+QString SinifBaskani(db::Database& v, const QString& bina, const QString& kat, const QString& oda)
+{
     db::Recordset rs = v.query(u"SELECT Etud_Konaklik_No FROM EtutOgrencileri WHERE Etud_Sinif_Baskani=1 "
                                u"AND Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?",
                                {bina, kat, oda});
     if (rs.eof()) return {};
-    OgrenciYeriOku(static_cast<qint64>(N_TVAL(rs.fields(0).toVariant())));
+    OgrenciYeriOku(v, static_cast<qint64>(N_TVAL(rs.fields(0).toVariant())));
     return oturum().YukluAdiSoyadi;
 }
 

@@ -36,6 +36,10 @@ void OgrenciYeriOku(qint64 konaklikNo);
 QString OdaEtiketi(const QString& bina, const QString& kat, const QString& oda);
 // Full name of the class president of a study room, "" when none.
 QString SinifBaskani(const QString& bina, const QString& kat, const QString& oda);
+// The same two on the year file `v` a screen reads, whatever the archive mode
+// (a list of KONAKLIK.MDB printed while the session is in archive mode).
+void OgrenciYeriOku(db::Database& v, qint64 konaklikNo);
+QString SinifBaskani(db::Database& v, const QString& bina, const QString& kat, const QString& oda);
 
 // The distinct values of a student field for a criterion list: "" first,
 // then the values (0 school number, 1 first name, 2 surname, 3 class) of
