@@ -17,6 +17,8 @@
 #include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
 #include "attendance/ui/Lst_DevamDefteri.h"
 #include "attendance/ui/frmEtutDevamsizlik.h"
+#include "attendance/ui/frmEtutYoklamaFisi.h"
+#include "attendance/ui/Lst_EtutListesi.h"
 
 
 #include <vector>
@@ -73,6 +75,8 @@ const std::vector<Kayit> kEkranlar = {
     {u"Belli_Tarihte_EtutDevamsizlik", u"D16", &Ac<Belli_Tarihte_EtutDevamsizlik>},
     {u"Lst_DevamDefteri", u"D11", &Ac<Lst_DevamDefteri>},
     {u"frmEtutDevamsizlik", u"D12", &Ac<frmEtutDevamsizlik>},
+    {u"frmEtutYoklamaFisi", u"D13", &Ac<frmEtutYoklamaFisi>},
+    {u"Lst_EtutListesi", u"L24", &Ac<Lst_EtutListesi>},
 };
 
 const Kayit* Bul(const QString& ekran)
