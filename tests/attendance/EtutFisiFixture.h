@@ -3,6 +3,7 @@
 // of the study-hall slip and the seating lists, on the student fixture.
 
 #include "core/VeriDosyalari.h"
+#include "platform/report/Document.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QBuffer>
@@ -12,6 +13,15 @@
 #include <QPainter>
 
 namespace attendancetest {
+
+// The texts of the page's text items of that name, in page order.
+inline QStringList metinler(const rpt::page::Page& p, const QString& ad)
+{
+    QStringList l;
+    for (const auto& item : p.items)
+        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
+    return l;
+}
 
 class EtutFisiFixture : public studenttest::OgrenciFixture {
 protected:

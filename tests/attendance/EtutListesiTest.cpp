@@ -16,14 +16,8 @@
 namespace {
 
 using namespace attendance;
+using attendancetest::metinler;
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
 int resimSayisi(const rpt::page::Page& p)
 {
     int n = 0;

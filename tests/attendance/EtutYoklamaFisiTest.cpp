@@ -11,6 +11,7 @@
 namespace {
 
 using namespace attendance;
+using attendancetest::metinler;
 
 class EtutYoklamaFisiTest : public attendancetest::EtutFisiFixture {};
 
@@ -23,13 +24,6 @@ EtutFisSatiri bos(int etut)
     return EtutFisSatiri{etut, true, {}, {}, {}, {}};
 }
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
 
 TEST(EtutFisTarihi, TypedDatesGiveTheStoredDateText)
 {

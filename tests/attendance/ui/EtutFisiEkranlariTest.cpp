@@ -2,7 +2,7 @@
 // refused date, the A5 note, the slip of KONAKLIK.MDB also in archive mode;
 // the halls and students with their ticks, the tick-all pair, the list type
 // read when "&Liste Al" is pressed, and both screens opened by name. With
-// KONAKLIK_ATTENDANCE_SHOTS set, the screens are saved as pictures there.
+// KONAKLIK_STUDENTS_SHOTS set, the screens are saved as pictures there.
 
 #include "attendance/EtutListesi.h"
 #include "attendance/EtutListesiRaporu.h"
@@ -15,8 +15,8 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/attendance/EtutFisiFixture.h"
+#include "tests/students/EkranResmi.h"
 
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,15 +44,6 @@ protected:
         }
         etutDevam(2, "20261005", 1, "Y", " yok");
         etutDevam(5, "20261005", 3, "H", " revir");
-    }
-    void resim(QWidget& w, const QString& ad)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QImage img = w.grab().toImage();
-        EXPECT_FALSE(img.isNull());
-        if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_SHOTS"))
-            img.save(qEnvironmentVariable("KONAKLIK_ATTENDANCE_SHOTS") + u'/' + ad + QStringLiteral(".png"));
     }
     static QStringList sutun(const grid::Grid& g, int c)
     {
@@ -98,7 +89,7 @@ TEST_F(EtutEkranlari, SlipRefusesAnInvalidDateAndPrintsTheDayOfKonaklik)
     EXPECT_TRUE(d.contains("\"Hasan Yılmaz\""));
     EXPECT_TRUE(d.contains("\"Sorun yok.\""));
     EXPECT_TRUE(d.contains("\"05.10.2026\""));
-    resim(f, "frmEtutYoklamaFisi");
+    studenttest::EkranResmi(f, "frmEtutYoklamaFisi");
 }
 
 TEST_F(EtutEkranlari, SeatingListTicksAndListType)
@@ -144,7 +135,7 @@ TEST_F(EtutEkranlari, SeatingListTicksAndListType)
     ASSERT_EQ(r->pages().count(), 2);
     EXPECT_TRUE(rpt::dump(r->pages()).contains("\"Ad2 Soyad\""));  // the first hall's president
     EXPECT_EQ(soru_.count(), 0);
-    resim(f, "Lst_EtutListesi");
+    studenttest::EkranResmi(f, "Lst_EtutListesi");
 }
 
 TEST_F(EtutEkranlari, BothScreensOpenFromTheirNodes)
