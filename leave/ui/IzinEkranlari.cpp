@@ -3,6 +3,7 @@
 #include "leave/ui/Frm_Dersane_Izin_Formu_Lst.h"
 #include "leave/ui/Frm_Dilekce.h"
 #include "leave/ui/Frm_EvciIzinTakibi.h"
+#include "leave/ui/Lst_evci_listesi.h"
 
 #include <vector>
 
@@ -30,6 +31,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"Frm_EvciIzinTakibi", u"P10", &Ac<Frm_EvciIzinTakibi>},
     {u"Frm_Dilekce", u"L15", &Ac<Frm_Dilekce>},
     {u"Frm_Dersane_Izin_Formu_Lst", u"L35", &Ac<Frm_Dersane_Izin_Formu_Lst>},
+    {u"Lst_evci_listesi", u"L9", &Ac<Lst_evci_listesi>},
 };
 
 const Kayit* Bul(const QString& ekran)
