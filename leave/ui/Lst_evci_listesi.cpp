@@ -51,7 +51,7 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
     a.kolonlar = {QStringLiteral("Konaklik No"), QStringLiteral("Öğrenci Adı ve Soyadı"),
                   QStringLiteral("Oda - Yatak No"), QStringLiteral("Evci Adresi"), QStringLiteral("Evci Adresi 2"),
                   QStringLiteral("Akrabalık Derecesi"), QStringLiteral("Telefon No"), QStringLiteral("Sınıf"),
-                  QStringLiteral("Evci Adresi 3"), QString(), QString()};
+                  QStringLiteral("Evci Adresi 3"), QStringLiteral(" "), QStringLiteral(" ")};  // no header text
     a.secilenler = QStringLiteral(
         "SELECT A_Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Evci_Adres_1, "
         "A_Ogr_Evci_Adres_2, A_Ogr_Evci_Adres_3, A_EVCIAKRABALIKDERECE, Ogr_Evci_TelNo, Ogr_Sinif, Ogr_CepTelefon");
@@ -81,37 +81,37 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
         return e;
     };
     const double ust = 8060;
-    etiket(QStringLiteral(" Liste Tarihi"), 120, ust + 40, 1500);
+    etiket(QStringLiteral(" Liste Tarihi"), 120, ust + 40, 1900);
     msk_tarih = new forms::DateBox(this);
-    placeTwips(msk_tarih, 1650, ust, 1200, 330);
-    etiket(QStringLiteral(" İzin Başlama Tarihi"), 120, ust + 440, 1500);
+    placeTwips(msk_tarih, 2050, ust, 1200, 330);
+    etiket(QStringLiteral(" İzin Başlama Tarihi"), 120, ust + 440, 1900);
     mskIzinBaslamaTarihi = new forms::DateBox(this);
-    placeTwips(mskIzinBaslamaTarihi, 1650, ust + 400, 1200, 330);
+    placeTwips(mskIzinBaslamaTarihi, 2050, ust + 400, 1200, 330);
     mskIzinBaslamaSaati = new forms::MaskedEdit(QStringLiteral("##:##"), this);
-    placeTwips(mskIzinBaslamaSaati, 2900, ust + 400, 700, 330);
-    etiket(QStringLiteral(" İzin Bitiş Tarihi"), 120, ust + 840, 1500);
+    placeTwips(mskIzinBaslamaSaati, 3300, ust + 400, 700, 330);
+    etiket(QStringLiteral(" İzin Bitiş Tarihi"), 120, ust + 840, 1900);
     mskIzinBitisTarihi = new forms::DateBox(this);
-    placeTwips(mskIzinBitisTarihi, 1650, ust + 800, 1200, 330);
+    placeTwips(mskIzinBitisTarihi, 2050, ust + 800, 1200, 330);
     mskIzinBitisSaati = new forms::MaskedEdit(QStringLiteral("##:##"), this);
-    placeTwips(mskIzinBitisSaati, 2900, ust + 800, 700, 330);
-    etiket(QStringLiteral(" Açıklama"), 3800, ust + 40, 1000);
+    placeTwips(mskIzinBitisSaati, 3300, ust + 800, 700, 330);
+    etiket(QStringLiteral(" Açıklama"), 4150, ust + 40, 1000);
     txtAciklama = new QLineEdit(this);
-    placeTwips(txtAciklama, 4800, ust, 4600, 330);
+    placeTwips(txtAciklama, 5150, ust, 4700, 330);
     chk_isle = new QCheckBox(
-        QStringLiteral("Evci Öğrencilerin Devamsızlık bilgilerine belirtilen tarih için  'E' işle"), this);
-    placeTwips(chk_isle, 3800, ust + 400, 5600, 330);
+        QStringLiteral("Evci Öğrencilerin Devamsızlık bilgilerine belitilen tarih için  'E' işle"), this);
+    placeTwips(chk_isle, 4150, ust + 400, 5800, 330);
     opEvciCikanlar = new QRadioButton(QStringLiteral("Evci Çıkanları Listele"), this);
-    placeTwips(opEvciCikanlar, 3800, ust + 800, 2600, 330);
+    placeTwips(opEvciCikanlar, 4150, ust + 800, 2600, 330);
     opEvciCikmayanlar = new QRadioButton(QStringLiteral("Evci Çıkmayanları Listele"), this);
-    placeTwips(opEvciCikmayanlar, 6500, ust + 800, 2900, 330);
+    placeTwips(opEvciCikmayanlar, 6850, ust + 800, 2900, 330);
     opEvciCikanlar->setChecked(true);
 
     liste_al = new QPushButton(QStringLiteral("&Evci Listesi Al"), this);
-    placeTwips(liste_al, 9600, ust, 2200, 420);
+    placeTwips(liste_al, 10050, ust, 2050, 420);
     Command1 = new QPushButton(QStringLiteral("&Kapak Listesi Al"), this);
-    placeTwips(Command1, 9600, ust + 500, 2200, 420);
+    placeTwips(Command1, 10050, ust + 500, 2050, 420);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    placeTwips(Cmd_Cikis, 12000, ust, 2200, 420);
+    placeTwips(Cmd_Cikis, 12200, ust, 2050, 420);
     setEscapeCloses(true);
 
     msk_tarih->installEventFilter(this);
