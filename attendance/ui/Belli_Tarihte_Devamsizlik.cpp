@@ -196,13 +196,7 @@ void Belli_Tarihte_Devamsizlik::OgrenciSec(QLineEdit* kutu)
 {
     // The picker lists the file this screen reads (the archive mode's); what
     // it keeps for other callers comes back afterwards.
-    common::OgrenciSeciciDurumu& s = common::ogrenciSecici();
-    const common::OgrenciSeciciDurumu once = s;
-    s.arsivBayragi = core::oturum().ArsivTuru;
-    s.arsivBayragiVerildi = true;
-    const qint64 no = rooms::OgrenciSec(this);
-    s.arsivBayragi = once.arsivBayragi;
-    s.arsivBayragiVerildi = once.arsivBayragiVerildi;
+    const qint64 no = rooms::OgrenciSec(this, core::oturum().ArsivTuru);
     if (no != 0)
         kutu->setText(QString::number(no));
 }

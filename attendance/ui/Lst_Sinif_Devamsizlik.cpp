@@ -247,13 +247,7 @@ void Lst_Sinif_Devamsizlik::OgrenciSec(QLineEdit* kutu)
 {
     // The picker lists the file this screen reads; what it keeps for other
     // callers comes back afterwards.
-    common::OgrenciSeciciDurumu& s = common::ogrenciSecici();
-    const common::OgrenciSeciciDurumu once = s;
-    s.arsivBayragi = core::oturum().ArsivTuru;
-    s.arsivBayragiVerildi = true;
-    const qint64 no = rooms::OgrenciSec(this);
-    s.arsivBayragi = once.arsivBayragi;
-    s.arsivBayragiVerildi = once.arsivBayragiVerildi;
+    const qint64 no = rooms::OgrenciSec(this, core::oturum().ArsivTuru);
     if (no != 0)
         kutu->setText(QString::number(no));
 }
