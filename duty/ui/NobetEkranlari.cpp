@@ -1,0 +1,58 @@
+#include "duty/ui/NobetEkranlari.h"
+
+#include <vector>
+
+namespace duty {
+
+namespace {
+
+using Acici = void (*)(QWidget* sahip, const QString& dugum);
+
+template <class Ekran>
+[[maybe_unused]] void Ac(QWidget* sahip, const QString& dugum)
+{
+    Ekran e(dugum, sahip);
+    e.exec();
+}
+
+struct Kayit {
+    QStringView ekran;
+    QStringView dugum;
+    Acici ac;
+};
+
+// One line per screen: {name, own node, opener}.
+const std::vector<Kayit> kEkranlar = {
+};
+
+const Kayit* Bul(const QString& ekran)
+{
+    for (const Kayit& k : kEkranlar)
+        if (k.ekran == ekran)
+            return &k;
+    return nullptr;
+}
+
+}  // namespace
+
+QStringList Ekranlar()
+{
+    QStringList adlar;
+    for (const Kayit& k : kEkranlar)
+        adlar << k.ekran.toString();
+    return adlar;
+}
+
+QString EkraninDugumu(const QString& ekran)
+{
+    const Kayit* k = Bul(ekran);
+    return k ? k->dugum.toString() : QString();
+}
+
+void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
+{
+    if (const Kayit* k = Bul(ekran))
+        k->ac(sahip, dugum.isEmpty() ? k->dugum.toString() : dugum);
+}
+
+}  // namespace duty
