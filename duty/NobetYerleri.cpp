@@ -1,12 +1,296 @@
 #include "duty/NobetYerleri.h"
 
+#include "platform/text/TurkishText.h"
+#include "rooms/OdaTablosu.h"
+
+#include <algorithm>
+
 namespace duty {
 
 namespace {
+
 int gYenileDurumu = 2;
+
+QString metin(const db::Value& d) { return d.asString().trimmed(); }
+
+// At most `kac` numbers of a list, for a message ("4, 7, 12 …").
+QString numaraListesi(const QList<qint64>& numaralar, int kac = 5)
+{
+    QStringList s;
+    for (int i = 0; i < numaralar.size() && i < kac; ++i) s << QString::number(numaralar[i]);
+    if (numaralar.size() > kac) s << QStringLiteral("…");
+    return s.join(QStringLiteral(", "));
+}
+
+QList<qint64> numaralar(db::Database& v, const QString& sql, qint64 no)
+{
+    QList<qint64> out;
+    for (db::Recordset rs = v.query(sql, {no}); !rs.eof(); rs.moveNext()) out << rs.fields(0).asInt();
+    return out;
+}
+
+template <class Kosul>
+QStringList ayriDegerler(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYer, Kosul kosul,
+                         QString OdaGirdisi::*alan)
+{
+    QStringList out;
+    for (const OdaGirdisi& o : odalar) {
+        const bool secilebilir = !o.yer || (gecerliYer != 0 && *o.yer == gecerliYer);
+        if (!secilebilir || !kosul(o)) continue;
+        const QString deger = (o.*alan).trimmed();
+        if (out.isEmpty() || out.last() != deger) out << deger;
+    }
+    return out;
+}
+
 }  // namespace
 
 int NobetYenileDurumu() { return gYenileDurumu; }
 void NobetYenileDurumunuAyarla(int durum) { gYenileDurumu = durum; }
+
+std::vector<GorevYeri> GorevYerleriOku(db::Database& v)
+{
+    std::vector<GorevYeri> out;
+    db::Recordset rs = v.query(QStringLiteral("SELECT GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No FROM GorevYeri "
+                                              "ORDER BY GY_No"));
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back({rs.fields(u"GY_No").asInt(), metin(rs.fields(u"GY_Adi").value()),
+                       metin(rs.fields(u"GY_Bina_No").value()), metin(rs.fields(u"GY_Kat_No").value()),
+                       metin(rs.fields(u"GY_Oda_No").value())});
+    return out;
+}
+
+std::vector<OdaGirdisi> OdaListesi(db::Database& v, const std::vector<GorevYeri>& yerler)
+{
+    std::vector<OdaGirdisi> out;
+    db::Recordset rs = v.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda"));
+    for (; !rs.eof(); rs.moveNext()) {
+        OdaGirdisi o{rs.fields(u"ODA_Bina_No").asString(), rs.fields(u"ODA_Kat_No").asString(),
+                     rs.fields(u"ODA_Oda_No").asString(), std::nullopt};
+        // The places are in number order, so the first holder is the lowest.
+        for (const GorevYeri& y : yerler)
+            if (y.bina == o.bina && y.kat == o.kat && y.oda == o.oda) {
+                o.yer = y.no;
+                break;
+            }
+        out.push_back(std::move(o));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const OdaGirdisi& a, const OdaGirdisi& b) {
+        if (int c = text::turkishCompare(a.bina, b.bina)) return c < 0;
+        if (int c = text::turkishCompare(a.kat, b.kat)) return c < 0;
+        return text::turkishCompare(a.oda, b.oda) < 0;
+    });
+    return out;
+}
+
+QStringList SecilebilirBinalar(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYer)
+{
+    return ayriDegerler(odalar, gecerliYer, [](const OdaGirdisi&) { return true; }, &OdaGirdisi::bina);
+}
+
+QStringList SecilebilirKatlar(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYer, const QString& bina)
+{
+    return ayriDegerler(odalar, gecerliYer, [&](const OdaGirdisi& o) { return o.bina.trimmed() == bina; },
+                        &OdaGirdisi::kat);
+}
+
+QStringList SecilebilirOdalar(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYer, const QString& bina,
+                              const QString& kat)
+{
+    return ayriDegerler(
+        odalar, gecerliYer, [&](const OdaGirdisi& o) { return o.bina.trimmed() == bina && o.kat.trimmed() == kat; },
+        &OdaGirdisi::oda);
+}
+
+std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok)
+{
+    bool gecerli = false;
+    const qint64 n = rooms::SayiOku(metin, &gecerli);
+    if (!gecerli || n < 1 || n > enCok) return std::nullopt;
+    return n;
+}
+
+Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer)
+{
+    if (yer.no < 1 || yer.no > 2147483647)
+        return {false, QStringLiteral(" Görev yerinin numarası, bina, kat, oda bilgilerini boş geçemezsiniz.!")};
+    if (yer.bina.trimmed().isEmpty() || yer.kat.trimmed().isEmpty() || yer.oda.trimmed().isEmpty())
+        return {false, QStringLiteral(" Görev yerinin bina, kat, oda bilgilerini boş geçemezsiniz.!")};
+    const db::Params p{yer.adi.trimmed(), yer.bina.trimmed(), yer.kat.trimmed(), yer.oda.trimmed(), yer.no};
+    db::Transaction tx(v);
+    if (v.execute(QStringLiteral("UPDATE GorevYeri SET GY_Adi=?, GY_Bina_No=?, GY_Kat_No=?, GY_Oda_No=? "
+                                 "WHERE GY_No=?"),
+                  p, db::FailOnError) == 0)
+        v.execute(QStringLiteral("INSERT INTO GorevYeri (GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No, GY_No) "
+                                 "VALUES (?,?,?,?,?)"),
+                  p, db::FailOnError);
+    tx.commit();
+    return {true, {}};
+}
+
+Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni)
+{
+    if (yeni.no < 1 || yeni.bina.trimmed().isEmpty() || yeni.kat.trimmed().isEmpty() || yeni.oda.trimmed().isEmpty())
+        return {false, QStringLiteral(" Girmiş olduğunuz bilgiler eksik. Bilgileriniz kontrol ediniz.")};
+    db::Transaction tx(v);
+    if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeni.no}).asInt() > 0)
+        return {false, QStringLiteral(" Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır. ")};
+    QString sql = QStringLiteral("UPDATE GorevYeri SET GY_No=?, GY_Bina_No=?, GY_Kat_No=?, GY_Oda_No=?");
+    db::Params p{yeni.no, yeni.bina.trimmed(), yeni.kat.trimmed(), yeni.oda.trimmed()};
+    // An empty new name keeps the old one.
+    if (!yeni.adi.trimmed().isEmpty()) {
+        sql += QStringLiteral(", GY_Adi=?");
+        p.push_back(yeni.adi.trimmed());
+    }
+    sql += QStringLiteral(" WHERE GY_No=? AND GY_Bina_No=? AND GY_Kat_No=? AND GY_Oda_No=?");
+    p.insert(p.end(), {eski.no, eski.bina.trimmed(), eski.kat.trimmed(), eski.oda.trimmed()});
+    if (v.execute(sql, p, db::FailOnError) == 0)
+        return {false, QString::number(eski.no) +
+                           QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.")};
+    // The slots and staff follow the place to its new number.
+    v.execute(QStringLiteral("UPDATE NobetZaman SET NB_Yeri_No=? WHERE NB_Yeri_No=?"), {yeni.no, eski.no},
+              db::FailOnError);
+    v.execute(QStringLiteral("UPDATE Gorevli SET G_GorevYeri=? WHERE G_GorevYeri=?"), {yeni.no, eski.no},
+              db::FailOnError);
+    tx.commit();
+    return {true, {}};
+}
+
+QString GorevYeriKullanimi(db::Database& v, qint64 no)
+{
+    const QList<qint64> zamanlar =
+        numaralar(v, QStringLiteral("SELECT NB_No FROM NobetZaman WHERE NB_Yeri_No=? ORDER BY NB_No"), no);
+    const QList<qint64> gorevliler =
+        numaralar(v, QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_GorevYeri=? ORDER BY G_Sicil_No"), no);
+    if (zamanlar.isEmpty() && gorevliler.isEmpty()) return {};
+    QStringList kullananlar;
+    if (!zamanlar.isEmpty())
+        kullananlar << QString::number(zamanlar.size()) + QStringLiteral(" nöbet zamanı (Nöbet No: ") +
+                           numaraListesi(zamanlar) + QLatin1Char(')');
+    if (!gorevliler.isEmpty())
+        kullananlar << QString::number(gorevliler.size()) + QStringLiteral(" görevli kaydı (Sicil No: ") +
+                           numaraListesi(gorevliler) + QLatin1Char(')');
+    return QString::number(no) + QStringLiteral(" numaralı görev yerini ") + kullananlar.join(QStringLiteral(" ve ")) +
+           QStringLiteral(" kullanmaktadır. Bu görev yerini silemezsiniz.");
+}
+
+Sonuc GorevYeriSil(db::Database& v, qint64 no)
+{
+    db::Transaction tx(v);
+    const QString kullanim = GorevYeriKullanimi(v, no);
+    if (!kullanim.isEmpty()) return {false, kullanim};
+    v.execute(QStringLiteral("DELETE FROM GorevYeri WHERE GY_No=?"), {no}, db::FailOnError);
+    tx.commit();
+    return {true, {}};
+}
+
+QString NobetBasligi(qint64 no, const QString& yerAdi, const QString& zamani)
+{
+    return QString::number(no) + QStringLiteral(" .") + yerAdi + QStringLiteral(" .") + zamani;
+}
+
+QString NobetZamani::baslik() const { return NobetBasligi(no, yerAdi, zamani); }
+
+std::optional<qint64> BasliktanNobetNo(const QString& baslik)
+{
+    const QString t = baslik.trimmed();
+    qsizetype n = 0;
+    while (n < t.size() && t[n].unicode() < 128 && t[n].isDigit()) ++n;
+    if (n == 0 || n > 18) return std::nullopt;
+    // The number ends the text or is followed by the caption's " .".
+    if (n < t.size() && !t.mid(n).startsWith(QStringLiteral(" ."))) return std::nullopt;
+    return t.left(n).toLongLong();
+}
+
+int BaslikSirasi(const QStringList& basliklar, qint64 no)
+{
+    for (int i = 0; i < basliklar.size(); ++i)
+        if (BasliktanNobetNo(basliklar[i]) == no) return i;
+    return -1;
+}
+
+NobetYerleri NobetYerleri::Oku(db::Database& v)
+{
+    NobetYerleri n;
+    db::Transaction tx(v, db::Transaction::Read);
+    n.yerler = GorevYerleriOku(v);
+    db::Recordset rs = v.query(QStringLiteral("SELECT NB_No, NB_Zamani, NB_Yeri_No FROM NobetZaman ORDER BY NB_No"));
+    for (; !rs.eof(); rs.moveNext()) {
+        NobetZamani z{rs.fields(u"NB_No").asInt(), metin(rs.fields(u"NB_Zamani").value()),
+                      metin(rs.fields(u"NB_Yeri_No").value()), {}};
+        z.yerAdi = n.YerNo(z.yeriNo, 2);
+        n.zamanlar.push_back(std::move(z));
+    }
+    tx.commit();
+    return n;
+}
+
+QString NobetYerleri::YerNo(const QString& metin, int mod) const
+{
+    if (mod != 1 && mod != 2) return {};
+    const QString aranan = metin.trimmed();
+    for (const GorevYeri& y : yerler) {
+        const QString no = QString::number(y.no);
+        if (mod == 1 && y.adi == aranan) return no;
+        if (mod == 2 && no == aranan) return y.adi;
+    }
+    return {};
+}
+
+const NobetZamani* NobetYerleri::Zaman(qint64 no) const
+{
+    for (const NobetZamani& z : zamanlar)
+        if (z.no == no) return &z;
+    return nullptr;
+}
+
+QString NobetYerleri::Baslik(qint64 no) const
+{
+    const NobetZamani* z = Zaman(no);
+    return z ? z->baslik() : QString();
+}
+
+QStringList NobetYerleri::Basliklar() const
+{
+    QStringList out;
+    for (const NobetZamani& z : zamanlar) out << z.baslik();
+    return out;
+}
+
+Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo)
+{
+    if (no < 1 || no > kEnBuyukNobetNo)
+        return {false, QStringLiteral("Nöbet No 1 ile 999 arasında bir tam sayı olmalıdır.")};
+    if (zamani.trimmed().size() > kNobetZamaniUzunlugu)
+        return {false, QStringLiteral("Nöbet Zamanı en çok 10 karakter olabilir.")};
+    db::Transaction tx(v);
+    if (yeriNo < 1 || v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeriNo}).asInt() == 0)
+        return {false, QStringLiteral("Nöbet yeri ve numarasını boş geçemezsiniz!  ")};
+    const db::Params p{zamani.trimmed(), yeriNo, no};
+    if (v.execute(QStringLiteral("UPDATE NobetZaman SET NB_Zamani=?, NB_Yeri_No=? WHERE NB_No=?"), p,
+                  db::FailOnError) == 0)
+        v.execute(QStringLiteral("INSERT INTO NobetZaman (NB_Zamani, NB_Yeri_No, NB_No) VALUES (?,?,?)"), p,
+                  db::FailOnError);
+    tx.commit();
+    return {true, {}};
+}
+
+QString NobetZamaniKullanimi(db::Database& v, qint64 no)
+{
+    const qint64 n = v.scalar(QStringLiteral("SELECT COUNT(*) FROM Nobet WHERE GR_Nobet_No=?"), {no}).asInt();
+    if (n == 0) return {};
+    return QString::number(no) + QStringLiteral(" numaralı nöbeti ") + QString::number(n) +
+           QStringLiteral(" nöbet kaydı kullanmaktadır. Bu nöbeti silemezsiniz.");
+}
+
+Sonuc NobetZamaniSil(db::Database& v, qint64 no)
+{
+    db::Transaction tx(v);
+    const QString kullanim = NobetZamaniKullanimi(v, no);
+    if (!kullanim.isEmpty()) return {false, kullanim};
+    v.execute(QStringLiteral("DELETE FROM NobetZaman WHERE NB_No=?"), {no}, db::FailOnError);
+    tx.commit();
+    return {true, {}};
+}
 
 }  // namespace duty

@@ -1,7 +1,20 @@
 #pragma once
 // Duty places (GorevYeri) and numbered duty slots (NobetZaman): the lists the
-// screens offer, the slot captions and the refresh number the roster entry
-// screen reads when it becomes active again.
+// screens offer, the slot captions and their parsing back, the guards that
+// keep a place or slot in use from being deleted, the place renumbering that
+// carries the new number to the slots and staff, and the refresh number the
+// roster entry screen reads when it becomes active again.
+//
+// Every function works on the year file handed in (the screens pass
+// KONAKLIK.MDB, whatever the archive mode) and addresses columns by name.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
 
 namespace duty {
 
@@ -10,5 +23,109 @@ namespace duty {
 // screen and the month views set it to 2; picking a student sets it to 1.
 int NobetYenileDurumu();
 void NobetYenileDurumunuAyarla(int durum);
+
+// ---- Duty places -----------------------------------------------------------
+
+// One duty place as the places grid shows it: texts trimmed, Null as "".
+struct GorevYeri {
+    qint64 no = 0;
+    QString adi, bina, kat, oda;
+};
+// Every place in number order.
+std::vector<GorevYeri> GorevYerleriOku(db::Database& v);
+
+// One room of Oda with the place that holds it (the first in number order
+// whose building, floor and room are exactly the room's), if any.
+struct OdaGirdisi {
+    QString bina, kat, oda;
+    std::optional<qint64> yer;
+};
+// Every room of Oda, sorted by building, floor and room compared as texts.
+std::vector<OdaGirdisi> OdaListesi(db::Database& v, const std::vector<GorevYeri>& yerler);
+
+// The three linked pick lists: distinct values in list order, of the rooms no
+// place holds plus the room of the current place (`gecerliYer`; 0: none).
+QStringList SecilebilirBinalar(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYer);
+QStringList SecilebilirKatlar(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYer, const QString& bina);
+QStringList SecilebilirOdalar(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYer, const QString& bina,
+                              const QString& kat);
+
+// A place or slot number typed in a box: digits only, 1 to `enCok`;
+// nullopt for anything else (empty, 0, a sign, a comma, letters).
+std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok = 2147483647);
+
+// The outcome of a write: `tamam` false with a Turkish message naming the
+// field or the use when refused; nothing was written then.
+struct Sonuc {
+    bool tamam = false;
+    QString mesaj;
+};
+
+// Adds the place, or rewrites the row of that number when one exists.
+Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer);
+
+// The place change: the row found by the old number, building, floor and room
+// gets the new number and room, and the new name unless it is empty; the
+// slots (NB_Yeri_No) and staff (G_GorevYeri) naming the old number get the
+// new one, all in one transaction. Refused when the new number is taken or
+// the old row is gone.
+Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni);
+
+// What keeps a place from being deleted: "" when nothing names it, else a
+// message naming the slots and staff that use it.
+QString GorevYeriKullanimi(db::Database& v, qint64 no);
+// Deletes the place unless a slot or a staff record names it.
+Sonuc GorevYeriSil(db::Database& v, qint64 no);
+
+// ---- Duty slots ------------------------------------------------------------
+
+inline constexpr qint64 kEnBuyukNobetNo = 999;
+inline constexpr int kNobetZamaniUzunlugu = 10;
+
+// One slot as the slot grid shows it: the place number as stored ("" for
+// Null) and its name looked up in the place list ("" when not there).
+struct NobetZamani {
+    qint64 no = 0;
+    QString zamani;
+    QString yeriNo;
+    QString yerAdi;
+    // "<no> .<place> .<time>", as the roster grids show a slot.
+    QString baslik() const;
+};
+
+// The slot caption: number, " .", place name, " ." and time run together.
+QString NobetBasligi(qint64 no, const QString& yerAdi, const QString& zamani);
+// The slot number at the head of a caption (or of a bare number); nullopt
+// when the text does not start with one. "30 .X .Y" reads 30, never 3.
+std::optional<qint64> BasliktanNobetNo(const QString& baslik);
+// The index of the caption whose number is exactly `no` (-1: none).
+int BaslikSirasi(const QStringList& basliklar, qint64 no);
+
+// Places and slots read together, as the slots screen and the roster entry
+// hold them: places in number order, slots in number order with their names.
+struct NobetYerleri {
+    std::vector<GorevYeri> yerler;
+    std::vector<NobetZamani> zamanlar;
+
+    static NobetYerleri Oku(db::Database& v);
+    // Place name → number text (mode 1), number text → name (mode 2); texts
+    // compared trimmed and exactly, the first match in number order; "" when
+    // none matches.
+    QString YerNo(const QString& metin, int mod) const;
+    const NobetZamani* Zaman(qint64 no) const;
+    // The caption of a slot number; "" when no slot has it.
+    QString Baslik(qint64 no) const;
+    // The captions of every slot, in number order.
+    QStringList Basliklar() const;
+};
+
+// Adds the slot or rewrites the one of that number. Refused with a message
+// when the number is not 1-999, the time longer than 10 characters or the
+// place number not that of a place.
+Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo);
+// What keeps a slot from being deleted: "" when no duty names it.
+QString NobetZamaniKullanimi(db::Database& v, qint64 no);
+// Deletes the slot unless a duty names it.
+Sonuc NobetZamaniSil(db::Database& v, qint64 no);
 
 }  // namespace duty

@@ -4,6 +4,8 @@
 namespace dutytest {
 namespace {
 
+using duty::GorevYeri;
+
 class NobetYerleriTest : public NobetFixture {};
 
 TEST_F(NobetYerleriTest, FixtureRowsLandInTheYearFileOnly)
@@ -22,6 +24,224 @@ TEST_F(NobetYerleriTest, RefreshNumberKeepsWhatWasSet)
     EXPECT_EQ(duty::NobetYenileDurumu(), 1);
     duty::NobetYenileDurumunuAyarla(2);
     EXPECT_EQ(duty::NobetYenileDurumu(), 2);
+}
+
+// The pick lists offer the free rooms, plus the current place's room; rooms
+// sort as texts (10 before 9) and each list holds distinct values.
+TEST_F(NobetYerleriTest, PickListsOfferFreeRoomsAndTheCurrentPlacesRoom)
+{
+    oda(yil_, "B", "1", "9");
+    oda(yil_, "A", "2", "10");
+    oda(yil_, "A", "2", "9");
+    oda(yil_, "A", "1", "101");
+    oda(yil_, "B", "1", "10");
+    gorevYeri(yil_, 5, "Kapı", "A", "1", "101");
+    gorevYeri(yil_, 6, "Etüt", "B", "1", "9");
+    gorevYeri(yil_, 7, "Aynı oda", "B", "1", "9");
+    const auto yerler = duty::GorevYerleriOku(yil_);
+    const auto odalar = duty::OdaListesi(yil_, yerler);
+    ASSERT_EQ(odalar.size(), 5u);
+    EXPECT_EQ(odalar[0].oda, "101");
+    EXPECT_EQ(odalar[1].oda, "10");
+    EXPECT_EQ(odalar[2].oda, "9");
+    EXPECT_EQ(odalar[3].yer, std::nullopt);  // B 1 10
+    EXPECT_EQ(odalar[4].yer, 6);             // the lowest holder of B 1 9
+
+    struct Durum {
+        qint64 gecerli;
+        QStringList binalar, katlarA, odalarA2, odalarB1;
+    };
+    const Durum durumlar[] = {
+        {0, {"A", "B"}, {"2"}, {"10", "9"}, {"10"}},
+        {5, {"A", "B"}, {"1", "2"}, {"10", "9"}, {"10"}},
+        {6, {"A", "B"}, {"2"}, {"10", "9"}, {"10", "9"}},
+        {7, {"A", "B"}, {"2"}, {"10", "9"}, {"10"}},  // 7 does not hold the room: 6 does
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.gecerli);
+        EXPECT_EQ(duty::SecilebilirBinalar(odalar, d.gecerli), d.binalar);
+        EXPECT_EQ(duty::SecilebilirKatlar(odalar, d.gecerli, "A"), d.katlarA);
+        EXPECT_EQ(duty::SecilebilirOdalar(odalar, d.gecerli, "A", "2"), d.odalarA2);
+        EXPECT_EQ(duty::SecilebilirOdalar(odalar, d.gecerli, "B", "1"), d.odalarB1);
+    }
+}
+
+TEST_F(NobetYerleriTest, NumbersAreDigitsOnlyAndPositive)
+{
+    struct Durum {
+        const char* metin;
+        std::optional<qint64> sayi;
+    };
+    const Durum durumlar[] = {{"5", 5},         {" 05 ", 5},       {"999", 999},       {"1000", std::nullopt},
+                              {"0", std::nullopt}, {"", std::nullopt}, {"-5", std::nullopt}, {"5,5", std::nullopt},
+                              {"5.", std::nullopt}, {"+5", std::nullopt}, {"5a", std::nullopt}, {"٥", std::nullopt}};
+    for (const Durum& d : durumlar) EXPECT_EQ(duty::NumaraOku(QString::fromUtf8(d.metin), 999), d.sayi) << d.metin;
+}
+
+TEST_F(NobetYerleriTest, SaveAddsOrRewritesAndKeepsAQuoteInTheName)
+{
+    ASSERT_TRUE(duty::GorevYeriKaydet(yil_, {4, "Müdür'ün Odası", "A", "1", "101"}).tamam);
+    EXPECT_EQ(alan(yil_, "SELECT GY_Adi FROM GorevYeri WHERE GY_No=4"), "Müdür'ün Odası");
+    ASSERT_TRUE(duty::GorevYeriKaydet(yil_, {4, "Kapı", "B", "2", "3"}).tamam);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri"), 1);
+    EXPECT_EQ(alan(yil_, "SELECT GY_Bina_No || GY_Kat_No || GY_Oda_No FROM GorevYeri WHERE GY_No=4"), "B23");
+    const duty::Sonuc eksik = duty::GorevYeriKaydet(yil_, {5, "X", "A", "", "101"});
+    EXPECT_FALSE(eksik.tamam);
+    EXPECT_TRUE(eksik.mesaj.contains("bina, kat, oda"));
+    EXPECT_FALSE(duty::GorevYeriKaydet(yil_, {0, "X", "A", "1", "101"}).tamam);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri"), 1);
+    EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM GorevYeri"), 0);
+}
+
+// The change renumbers the place and carries the new number to the slots and
+// staff that named the old one; other places' references stay.
+TEST_F(NobetYerleriTest, ChangeRenumbersAndCarriesTheNumberToSlotsAndStaff)
+{
+    gorevYeri(yil_, 3, "Kapı", "A", "1", "101");
+    gorevYeri(yil_, 30, "Bahçe", "A", "1", "102");
+    nobetZaman(yil_, 1, "08-12", 3);
+    nobetZaman(yil_, 2, "12-16", 30);
+    gorevli(yil_, 11, "Ali", "Er", "", 3);
+    gorevli(yil_, 12, "Can", "Su", "", 30);
+    const GorevYeri eski{3, "Kapı", "A", "1", "101"};
+    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, eski, {8, "", "B", "2", "201"}).tamam);
+    EXPECT_EQ(alan(yil_, "SELECT GY_Adi || '/' || GY_Bina_No || GY_Kat_No || GY_Oda_No FROM GorevYeri WHERE GY_No=8"),
+              "Kapı/B2201");  // an empty new name keeps the old one
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri WHERE GY_No=3"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=1"), 8);
+    EXPECT_EQ(sayi(yil_, "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=2"), 30);
+    EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=11"), 8);
+    EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=12"), 30);
+
+    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, {8, "Kapı", "B", "2", "201"}, {9, "Ön Kapı'sı", "B", "2", "201"}).tamam);
+    EXPECT_EQ(alan(yil_, "SELECT GY_Adi FROM GorevYeri WHERE GY_No=9"), "Ön Kapı'sı");
+}
+
+TEST_F(NobetYerleriTest, ChangeRefusedChangesNothing)
+{
+    gorevYeri(yil_, 3, "Kapı", "A", "1", "101");
+    gorevYeri(yil_, 30, "Bahçe", "A", "1", "102");
+    nobetZaman(yil_, 1, "08-12", 3);
+    struct Durum {
+        GorevYeri eski, yeni;
+        const char* mesajParcasi;
+    };
+    const Durum durumlar[] = {
+        {{3, "Kapı", "A", "1", "101"}, {30, "", "A", "1", "101"}, "kullanılmaktadır"},  // number taken
+        {{3, "Kapı", "A", "1", "101"}, {3, "", "A", "1", "101"}, "kullanılmaktadır"},   // its own number
+        {{3, "Kapı", "A", "1", "999"}, {4, "", "A", "1", "101"}, "bulunamadı"},         // old row changed meanwhile
+        {{0, "", "", "", ""}, {4, "", "A", "1", "101"}, "bulunamadı"},                  // empty grid
+        {{3, "Kapı", "A", "1", "101"}, {4, "", "A", "", "101"}, "eksik"},
+        {{3, "Kapı", "A", "1", "101"}, {0, "", "A", "1", "101"}, "eksik"},
+    };
+    for (const Durum& d : durumlar) {
+        const duty::Sonuc s = duty::GorevYeriDegistir(yil_, d.eski, d.yeni);
+        EXPECT_FALSE(s.tamam);
+        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.mesaj);
+    }
+    EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(GY_No) FROM GorevYeri"), "3,30");
+    EXPECT_EQ(sayi(yil_, "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=1"), 3);
+}
+
+// A place named by a slot or a staff record, and a slot named by a duty,
+// cannot be deleted; the message names the use.
+TEST_F(NobetYerleriTest, ReferenceGuardsNameTheUse)
+{
+    gorevYeri(yil_, 1, "Kapı", "A", "1", "101");
+    gorevYeri(yil_, 2, "Bahçe", "A", "1", "102");
+    gorevYeri(yil_, 3, "Boş", "A", "1", "103");
+    nobetZaman(yil_, 4, "08-12", 1);
+    nobetZaman(yil_, 7, "12-16", 1);
+    nobetZaman(yil_, 9, "16-20", 3);
+    gorevli(yil_, 12, "Ali", "Er", "", 2);
+    nobet(yil_, QDate(2026, 10, 5), "G", 4, 12, 1, 4);
+    nobet(yil_, QDate(2026, 10, 6), "O", 4, 100);
+
+    const duty::Sonuc yer1 = duty::GorevYeriSil(yil_, 1);
+    EXPECT_FALSE(yer1.tamam);
+    EXPECT_TRUE(yer1.mesaj.contains(QStringLiteral("2 nöbet zamanı (Nöbet No: 4, 7)"))) << qPrintable(yer1.mesaj);
+    const duty::Sonuc yer2 = duty::GorevYeriSil(yil_, 2);
+    EXPECT_FALSE(yer2.tamam);
+    EXPECT_TRUE(yer2.mesaj.contains(QStringLiteral("1 görevli kaydı (Sicil No: 12)"))) << qPrintable(yer2.mesaj);
+    const duty::Sonuc zaman4 = duty::NobetZamaniSil(yil_, 4);
+    EXPECT_FALSE(zaman4.tamam);
+    EXPECT_TRUE(zaman4.mesaj.contains(QStringLiteral("2 nöbet kaydı"))) << qPrintable(zaman4.mesaj);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri"), 3);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 3);
+
+    EXPECT_TRUE(duty::NobetZamaniSil(yil_, 9).tamam);   // no duty names slot 9
+    EXPECT_TRUE(duty::GorevYeriSil(yil_, 3).tamam);     // then nothing names place 3
+    EXPECT_TRUE(duty::NobetZamaniSil(yil_, 50).tamam);  // a number no slot has deletes nothing
+    EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(GY_No) FROM GorevYeri"), "1,2");
+    EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(NB_No) FROM NobetZaman"), "4,7");
+}
+
+TEST_F(NobetYerleriTest, CaptionsAndParsingBack)
+{
+    EXPECT_EQ(duty::NobetBasligi(3, "A", "B"), "3 .A .B");
+    struct Durum {
+        const char* baslik;
+        std::optional<qint64> no;
+    };
+    const Durum durumlar[] = {{"3 .A .B", 3},    {"30 .Kapı .08-12", 30}, {"30", 30},          {" 3 . .", 3},
+                              {"3A .x", std::nullopt}, {"", std::nullopt},   {".3", std::nullopt}, {"x 3", std::nullopt}};
+    for (const Durum& d : durumlar) EXPECT_EQ(duty::BasliktanNobetNo(QString::fromUtf8(d.baslik)), d.no) << d.baslik;
+    const QStringList basliklar{"30 .Kapı .08-12", "3 .Bahçe .12-16", "300 .Ön .x"};
+    EXPECT_EQ(duty::BaslikSirasi(basliklar, 3), 1);
+    EXPECT_EQ(duty::BaslikSirasi(basliklar, 30), 0);
+    EXPECT_EQ(duty::BaslikSirasi(basliklar, 300), 2);
+    EXPECT_EQ(duty::BaslikSirasi(basliklar, 4), -1);
+}
+
+// The slot list looks its place names up in the place list: an unknown or
+// empty place number gives an empty name; two places of one name resolve to
+// the lower number.
+TEST_F(NobetYerleriTest, SlotListWithPlaceNames)
+{
+    gorevYeri(yil_, 2, "Kapı");
+    gorevYeri(yil_, 1, "Kapı");
+    gorevYeri(yil_, 10, " Bahçe ");
+    nobetZaman(yil_, 30, "08-12", 10);
+    nobetZaman(yil_, 3, " 12-16 ", 2);
+    nobetZaman(yil_, 4, "16-20", 77);
+    nobetZaman(yil_, 5, "gece", QVariant());
+    const duty::NobetYerleri n = duty::NobetYerleri::Oku(yil_);
+    EXPECT_EQ(n.Basliklar(), QStringList({"3 .Kapı .12-16", "4 . .16-20", "5 . .gece", "30 .Bahçe .08-12"}));
+    EXPECT_EQ(n.YerNo("Kapı", 1), "1");
+    EXPECT_EQ(n.YerNo("Bahçe", 1), "10");
+    EXPECT_EQ(n.YerNo("10", 2), "Bahçe");
+    EXPECT_EQ(n.YerNo("Yok", 1), "");
+    EXPECT_EQ(n.YerNo("1", 3), "");
+    EXPECT_EQ(n.Baslik(30), "30 .Bahçe .08-12");
+    EXPECT_EQ(n.Baslik(31), "");
+    ASSERT_NE(n.Zaman(5), nullptr);
+    EXPECT_EQ(n.Zaman(5)->yeriNo, "");
+}
+
+TEST_F(NobetYerleriTest, SlotSaveChecks)
+{
+    gorevYeri(yil_, 2, "Kapı");
+    ASSERT_TRUE(duty::NobetZamaniKaydet(yil_, 5, " 08-12 ", 2).tamam);
+    ASSERT_TRUE(duty::NobetZamaniKaydet(yil_, 5, "", 2).tamam);  // rewrites slot 5; an empty time is allowed
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 1);
+    EXPECT_EQ(alan(yil_, "SELECT NB_Zamani FROM NobetZaman WHERE NB_No=5"), "");
+    struct Durum {
+        qint64 no;
+        const char* zamani;
+        qint64 yer;
+        const char* mesajParcasi;
+    };
+    const Durum durumlar[] = {{0, "x", 2, "1 ile 999"},
+                              {1000, "x", 2, "1 ile 999"},
+                              {6, "12345678901", 2, "10 karakter"},
+                              {6, "x", 0, "Nöbet yeri"},
+                              {6, "x", 3, "Nöbet yeri"}};
+    for (const Durum& d : durumlar) {
+        const duty::Sonuc s = duty::NobetZamaniKaydet(yil_, d.no, QString::fromUtf8(d.zamani), d.yer);
+        EXPECT_FALSE(s.tamam);
+        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.mesaj);
+    }
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 1);
 }
 
 }  // namespace
