@@ -1,5 +1,8 @@
 #include "duty/ui/NobetEkranlari.h"
 
+#include "duty/ui/frmAylikNobOgretmenListesi.h"
+#include "duty/ui/frmAylikNobOgretmenListesi2.h"
+
 #include <vector>
 
 namespace duty {
@@ -23,6 +26,9 @@ struct Kayit {
 
 // One line per screen: {name, own node, opener}.
 const std::vector<Kayit> kEkranlar = {
+    {u"frmAylikNobOgretmenListesi2", u"P6", &Ac<frmAylikNobOgretmenListesi2>},
+    // No menu node opens the chart; it is reached by name, under the monthly list's node.
+    {u"frmAylikNobOgretmenListesi", u"P6", &Ac<frmAylikNobOgretmenListesi>},
 };
 
 const Kayit* Bul(const QString& ekran)
