@@ -2,6 +2,7 @@
 
 #include "duty/ui/frmAylikNobOgretmenListesi.h"
 #include "duty/ui/frmAylikNobOgretmenListesi2.h"
+#include "duty/ui/frm_nobet_yerleri_tanimlama.h"
 
 #include <vector>
 
@@ -29,6 +30,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"frmAylikNobOgretmenListesi2", u"P6", &Ac<frmAylikNobOgretmenListesi2>},
     // No menu node opens the chart; it is reached by name, under the monthly list's node.
     {u"frmAylikNobOgretmenListesi", u"P6", &Ac<frmAylikNobOgretmenListesi>},
+    {u"frm_nobet_yerleri_tanimlama", u"P1", &Ac<frm_nobet_yerleri_tanimlama>},
 };
 
 const Kayit* Bul(const QString& ekran)
