@@ -1,6 +1,7 @@
-// The monthly belletmen letter of a month with 60 staff on three duties a
-// day (about 2,000 duties in the year file, 186 in the month), with an upper
-// and a lower rich text, from the day rows to the PDF bytes (target under 1 s).
+// The monthly belletmen letter of October with 60 staff, eight holders on
+// each of three slots a day (2,000 duties from September to November, 744 of
+// them in October), with an upper and a lower rich text, from the day rows to
+// the PDF bytes (target under 1 s).
 
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"

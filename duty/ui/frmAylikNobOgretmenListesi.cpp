@@ -5,9 +5,9 @@
 #include "duty/AylikNobetListesi.h"
 #include "duty/NobetCizelgesi.h"
 #include "duty/NobetCizelgesiRaporu.h"
+#include "duty/ui/frmAylikNobOgretmenListesi2.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/report/ui/ReportUi.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 #include "rooms/OnayVeSecim.h"
 
@@ -43,10 +43,7 @@ frmAylikNobOgretmenListesi::frmAylikNobOgretmenListesi(QString dugum, QWidget* p
     cmdCikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     placeTwips(cmdCikis, 3660, 1440, 1500, 495);
 
-    for (const AySecenegi& a : AyListesi()) cmbListelenecekAylar->addItem(a.ad, a.ay);
-    cmbListelenecekAylar->setCurrentIndex(VarsayilanAySirasi(sys::clock().today()));
-    cmbSayfaEbat->addItems(KagitEbatlari());
-    cmbSayfaEbat->setCurrentIndex(0);
+    AyVeKagitListeleriniDoldur(*cmbListelenecekAylar, *cmbSayfaEbat);
 
     connect(cmdOnaySecim, &QPushButton::clicked, this,
             [this] { rooms::OnayDialogu(this, dugum_, kOnayBolumu, kOnaySayisi); });

@@ -36,6 +36,16 @@ void uyar(const QString& metin, int simge, QWidget* sahip)
 
 }  // namespace
 
+void AyVeKagitListeleriniDoldur(QComboBox& aylar, QComboBox& kagitlar)
+{
+    aylar.clear();
+    for (const AySecenegi& a : AyListesi()) aylar.addItem(a.ad, a.ay);
+    aylar.setCurrentIndex(VarsayilanAySirasi(sys::clock().today()));
+    kagitlar.clear();
+    kagitlar.addItems(KagitEbatlari());
+    kagitlar.setCurrentIndex(0);
+}
+
 frmAylikNobOgretmenListesi2::frmAylikNobOgretmenListesi2(QString dugum, QWidget* parent)
     : forms::Dialog(parent), dugum_(std::move(dugum))
 {
@@ -88,7 +98,8 @@ frmAylikNobOgretmenListesi2::frmAylikNobOgretmenListesi2(QString dugum, QWidget*
     }
     frSayfaSonu->hide();
 
-    gunEkrani = [this](const QString&) { EkraniAc(QStringLiteral("frm_nobet_yerleri_tanimlama"), this, dugum_); };
+    // The roster guards its writes with its own node, also when opened from here.
+    gunEkrani = [this](const QString&) { EkraniAc(QStringLiteral("frm_nobet_yerleri_tanimlama"), this); };
 
     connect(cmbListelenecekAylar, &QComboBox::activated, this, [this] { ListeyiYenile(); });
     connect(cmdListeAl, &QPushButton::clicked, this, [this] {
@@ -111,10 +122,7 @@ frmAylikNobOgretmenListesi2::frmAylikNobOgretmenListesi2(QString dugum, QWidget*
     MetinleriOku(*rtf_ust->document(), *rtf_alt->document());
     rtf_ust->document()->setModified(false);
     rtf_alt->document()->setModified(false);
-    for (const AySecenegi& a : AyListesi()) cmbListelenecekAylar->addItem(a.ad, a.ay);
-    cmbListelenecekAylar->setCurrentIndex(VarsayilanAySirasi(sys::clock().today()));
-    cmbSayfaEbat->addItems(KagitEbatlari());
-    cmbSayfaEbat->setCurrentIndex(0);
+    AyVeKagitListeleriniDoldur(*cmbListelenecekAylar, *cmbSayfaEbat);
     ListeyiYenile();
 }
 

@@ -22,6 +22,10 @@ namespace duty {
 
 class AylikBelletmenListesiRaporu;
 
+// The month list (today's month chosen) and the paper list ("A4" chosen)
+// that the monthly list and the monthly chart share.
+void AyVeKagitListeleriniDoldur(QComboBox& aylar, QComboBox& kagitlar);
+
 class frmAylikNobOgretmenListesi2 : public forms::Dialog {
     Q_OBJECT
 public:

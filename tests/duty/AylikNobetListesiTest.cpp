@@ -10,6 +10,7 @@
 #include "platform/sys/Seam.h"
 #include "settings/SabitBilgiler.h"
 #include "tests/duty/NobetFixture.h"
+#include "tests/duty/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
 
 #include <QBuffer>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 using namespace duty;
+using dutytest::metinler;
 
 namespace {
 
@@ -29,15 +31,6 @@ QTextCharFormat formatAt(const QTextDocument& doc, int pos)
     QTextCursor c(const_cast<QTextDocument*>(&doc));
     c.setPosition(pos + 1);
     return c.charFormat();
-}
-
-QStringList metinler(const rpt::Document& d, const QString& ad)
-{
-    QStringList l;
-    for (int i = 0; i < d.count(); ++i)
-        for (const auto& item : d.page(i).items)
-            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u'|');
-    return l;
 }
 
 TEST(AylikNobetListesi, AyListesiVeAraliklar)

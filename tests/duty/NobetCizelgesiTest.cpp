@@ -5,22 +5,15 @@
 #include "core/Degerler.h"
 #include "platform/report/Exporters.h"
 #include "tests/duty/NobetFixture.h"
+#include "tests/duty/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
 
 #include <gtest/gtest.h>
 
 using namespace duty;
+using dutytest::metinler;
 
 namespace {
-
-QStringList metinler(const rpt::Document& d, const QString& ad)
-{
-    QStringList l;
-    for (int i = 0; i < d.count(); ++i)
-        for (const auto& item : d.page(i).items)
-            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u'|');
-    return l;
-}
 
 CizelgeKaydi kayit(int gun, qint64 no, int tur, int saat, const char* adi = "Ad", const char* soyadi = "Soyad")
 {
