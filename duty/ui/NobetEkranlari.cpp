@@ -1,7 +1,9 @@
 #include "duty/ui/NobetEkranlari.h"
 
+#include "duty/ui/Frm_Nobet_zamanlari_girisi.h"
 #include "duty/ui/frmAylikNobOgretmenListesi.h"
 #include "duty/ui/frmAylikNobOgretmenListesi2.h"
+#include "duty/ui/frm_gorevyerleri_tanimlama.h"
 #include "duty/ui/frm_nobet_yerleri_tanimlama.h"
 
 #include <vector>
@@ -31,6 +33,10 @@ const std::vector<Kayit> kEkranlar = {
     // No menu node opens the chart; it is reached by name, under the monthly list's node.
     {u"frmAylikNobOgretmenListesi", u"P6", &Ac<frmAylikNobOgretmenListesi>},
     {u"frm_nobet_yerleri_tanimlama", u"P1", &Ac<frm_nobet_yerleri_tanimlama>},
+    // The places and slots screens guard their writes with their own node
+    // whoever opened them, so they take no node.
+    {u"frm_gorevyerleri_tanimlama", u"T4", [](QWidget* s, const QString&) { frm_gorevyerleri_tanimlama(s).exec(); }},
+    {u"Frm_Nobet_zamanlari_girisi", u"T5", [](QWidget* s, const QString&) { Frm_Nobet_zamanlari_girisi(s).exec(); }},
 };
 
 const Kayit* Bul(const QString& ekran)

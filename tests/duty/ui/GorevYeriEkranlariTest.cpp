@@ -1,0 +1,417 @@
+// The duty places and duty slots screens driven as a user would, on the year
+// files of a scratch data root. With KONAKLIK_DUTY_SHOTS set to a folder,
+// both screens are also saved there as pictures with a realistic load.
+
+#include "duty/ui/Frm_Nobet_zamanlari_girisi.h"
+#include "duty/ui/NobetEkranlari.h"
+#include "duty/ui/frm_gorevyerleri_tanimlama.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/duty/NobetFixture.h"
+#include "tests/support/EkranKapatma.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+using namespace duty;
+
+namespace dutytest {
+namespace {
+
+class GorevYeriEkranlari : public NobetFixture {
+protected:
+    void SetUp() override
+    {
+        NobetFixture::SetUp();
+        core::oturum().YazmaYetkileri = {{"T4", "1"}, {"T5", "1"}};
+        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
+        oda(yil_, "A", "1", "101");
+        oda(yil_, "A", "1", "102");
+        oda(yil_, "A", "2", "201");
+        oda(yil_, "B", "1", "10");
+        oda(yil_, "B", "1", "9");
+        gorevYeri(yil_, 5, "Kapı", "A", "1", "101");
+        gorevYeri(yil_, 7, "Bahçe", "B", "1", "9");
+    }
+    void TearDown() override
+    {
+        use_.reset();
+        NobetFixture::TearDown();
+    }
+    // Shown and active, so that the screen sees the keys first.
+    static void goster(QDialog& f)
+    {
+        f.show();
+        QApplication::setActiveWindow(&f);
+    }
+    static void tus(QDialog& f, Qt::Key k)
+    {
+        QWidget* odak = QApplication::focusWidget();
+        QTest::keyClick(odak ? odak : &f, k);
+    }
+    static void sec(QComboBox* c, const QString& metin)
+    {
+        const int i = c->findText(metin);
+        ASSERT_GE(i, 0) << qPrintable(metin);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static QStringList ogeler(const QComboBox* c)
+    {
+        QStringList s;
+        for (int i = 0; i < c->count(); ++i) s << c->itemText(i);
+        return s;
+    }
+    static void odaSec(const std::array<QComboBox*, 3>& l, const QString& b, const QString& k, const QString& o)
+    {
+        sec(l[0], b);
+        sec(l[1], k);
+        sec(l[2], o);
+    }
+    QString yerler() { return alan(yil_, "SELECT GROUP_CONCAT(GY_No || ':' || GY_Adi || ':' || GY_Oda_No, ' ') FROM "
+                                        "(SELECT * FROM GorevYeri ORDER BY GY_No)"); }
+
+    sys::ScriptedPrompter p_;
+    std::unique_ptr<sys::ScopedPrompter> use_;
+};
+
+TEST_F(GorevYeriEkranlari, Registered)
+{
+    EXPECT_EQ(EkraninDugumu("frm_gorevyerleri_tanimlama"), "T4");
+    EXPECT_EQ(EkraninDugumu("Frm_Nobet_zamanlari_girisi"), "T5");
+}
+
+// The lists offer the free rooms; a click on a place adds its room.
+TEST_F(GorevYeriEkranlari, PlacesGridAndPickListsFollowTheCurrentPlace)
+{
+    frm_gorevyerleri_tanimlama f;
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 1), "5");
+    EXPECT_EQ(g.text(2, 2), "Bahçe");
+    EXPECT_EQ(ogeler(f.cmb_binano_katno[0]), QStringList({"A", "B"}));
+    sec(f.cmb_binano_katno[0], "A");
+    sec(f.cmb_binano_katno[1], "1");
+    EXPECT_EQ(ogeler(f.cmb_binano_katno[2]), QStringList({"102"}));
+    g.click(1, 1);  // place 5 holds A 1 101
+    EXPECT_EQ(f.gecerliYer(), "5");
+    EXPECT_EQ(f.cmb_binano_katno[0]->currentIndex(), -1);  // the choice is dropped
+    sec(f.cmb_binano_katno[0], "A");
+    sec(f.cmb_binano_katno[1], "1");
+    EXPECT_EQ(ogeler(f.cmb_binano_katno[2]), QStringList({"101", "102"}));
+    sec(f.cmb_binano_katno[0], "B");
+    EXPECT_EQ(ogeler(f.cmb_binano_katno[1]), QStringList({"1"}));
+    sec(f.cmb_binano_katno[1], "1");
+    EXPECT_EQ(ogeler(f.cmb_binano_katno[2]), QStringList({"10"}));  // 9 is place 7's
+    g.click(1, 0);  // the header matches no place
+    EXPECT_EQ(f.gecerliYer(), "0");
+}
+
+TEST_F(GorevYeriEkranlari, AddPanelKeepsItsTextOnAMissingOrBadNumberAndStoresAQuote)
+{
+    frm_gorevyerleri_tanimlama f;
+    goster(f);
+    tus(f, Qt::Key_F2);
+    ASSERT_TRUE(f.Frame4->isVisible());
+    EXPECT_FALSE(f.Frame1->isEnabled());
+    // TAMAM without a room: the room message, the panel stays.
+    p_.answerMessage(sys::vbOK);
+    f.Cmd_D_Tamam->click();
+    EXPECT_TRUE(p_.last().text.contains("bina, kat, oda bilgilerini"));
+    EXPECT_TRUE(f.Frame4->isVisible());
+    odaSec(f.cmb_binano_katno, "A", "2", "201");
+    f.txtGorevYeriAdi->setText("Müdür'ün Kapısı");
+    for (const char* no : {"", "-5", "0"}) {
+        f.txtGorevYeriNo->setText(no);
+        p_.answerMessage(sys::vbOK);
+        EXPECT_FALSE(f.Kaydet()) << no;
+        EXPECT_EQ(p_.last().icon, sys::vbCritical);
+        EXPECT_TRUE(f.Frame4->isVisible());
+        EXPECT_EQ(f.txtGorevYeriAdi->text(), "Müdür'ün Kapısı");
+        EXPECT_EQ(f.cmb_binano_katno[2]->currentText(), "201");
+    }
+    EXPECT_EQ(yerler(), "5:Kapı:101 7:Bahçe:9");
+    f.txtGorevYeriNo->setText("12");
+    EXPECT_TRUE(f.Kaydet());
+    EXPECT_FALSE(f.Frame4->isVisible());
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    EXPECT_EQ(yerler(), "5:Kapı:101 7:Bahçe:9 12:Müdür'ün Kapısı:201");
+    EXPECT_EQ(f.izgara().maxRows(), 3);
+    EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM GorevYeri"), 0);
+}
+
+// A number the grid lists, also typed as 05, is refused on leaving the box
+// and again at TAMAM, so a listed place is never overwritten.
+TEST_F(GorevYeriEkranlari, AddPanelRefusesANumberInUse)
+{
+    frm_gorevyerleri_tanimlama f;
+    goster(f);
+    tus(f, Qt::Key_F2);
+    f.txtGorevYeriNo->setFocus();
+    f.txtGorevYeriNo->setText("05");
+    p_.answerMessage(sys::vbOK);
+    f.txtGorevYeriAdi->setFocus();
+    ASSERT_GE(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("kullanılmaktadır"));
+    EXPECT_EQ(f.txtGorevYeriNo->text(), "");
+    odaSec(f.cmb_binano_katno, "A", "1", "102");
+    f.txtGorevYeriNo->setText("7");
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.Kaydet());
+    EXPECT_EQ(yerler(), "5:Kapı:101 7:Bahçe:9");
+}
+
+TEST_F(GorevYeriEkranlari, ChangeRenumbersWithItsSlotsAndStaff)
+{
+    nobetZaman(yil_, 1, "08-12", 5);
+    gorevli(yil_, 11, "Ali", "Er", "Öğretmen", 5);
+    frm_gorevyerleri_tanimlama f;
+    goster(f);
+    f.izgara().setActiveCell(1, 1);
+    tus(f, Qt::Key_F5);
+    ASSERT_TRUE(f.Frm_Degistir->isVisible());
+    EXPECT_EQ(f.txt_E_GY_No->text(), "5");
+    EXPECT_EQ(f.txtE_Oda->text(), "101");
+    EXPECT_EQ(f.gecerliYer(), "5");
+    // Its own room is offered, place 7's is not.
+    sec(f.Cmb_D_Bina[0], "A");
+    sec(f.Cmb_D_Bina[1], "1");
+    EXPECT_EQ(ogeler(f.Cmb_D_Bina[2]), QStringList({"101", "102"}));
+    sec(f.Cmb_D_Bina[2], "101");
+    for (const char* no : {"", "x", "-3"}) {
+        f.txt_Y_GY_No->setText(no);
+        p_.answerMessage(sys::vbOK);
+        EXPECT_FALSE(f.GorevYeriDegistir()) << no;
+        EXPECT_TRUE(p_.last().text.contains("eksik"));
+    }
+    f.txt_Y_GY_No->setText("5");  // its own number: a change always renumbers
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.GorevYeriDegistir());
+    EXPECT_TRUE(f.Frm_Degistir->isVisible());
+    f.txt_Y_GY_No->setText("15");
+    f.txt_Y_GY_Adi->setText("Ön 'Kapı'");
+    EXPECT_TRUE(f.GorevYeriDegistir());
+    EXPECT_FALSE(f.Frm_Degistir->isVisible());
+    EXPECT_EQ(yerler(), "7:Bahçe:9 15:Ön 'Kapı':101");
+    EXPECT_EQ(sayi(yil_, "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=1"), 15);
+    EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=11"), 15);
+}
+
+TEST_F(GorevYeriEkranlari, DeleteRefusesAPlaceInUse)
+{
+    nobetZaman(yil_, 3, "08-12", 5);
+    frm_gorevyerleri_tanimlama f;
+    f.izgara().setActiveCell(1, 1);
+    p_.answerMessage(sys::vbYes);
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.Silme());
+    EXPECT_TRUE(p_.last().text.contains("Nöbet No: 3")) << qPrintable(p_.last().text);
+    f.izgara().setActiveCell(2, 1);
+    p_.answerMessage(sys::vbNo);
+    EXPECT_FALSE(f.Silme());
+    EXPECT_EQ(yerler(), "5:Kapı:101 7:Bahçe:9");
+    f.izgara().setActiveCell(2, 1);
+    p_.answerMessage(sys::vbYes);
+    EXPECT_TRUE(f.Silme());
+    EXPECT_EQ(yerler(), "5:Kapı:101");
+    EXPECT_EQ(f.izgara().maxRows(), 1);
+}
+
+// Opened through another node (the slots screen of the roster), the places
+// screen still needs its own node's right: add, change and delete alike.
+TEST_F(GorevYeriEkranlari, EveryWriteNeedsTheRightOfT4)
+{
+    core::oturum().YazmaYetkileri = {{"T5", "1"}, {"P1", "1"}};
+    core::oturum().AktifMenuKodu = "P1";
+    frm_gorevyerleri_tanimlama f;
+    odaSec(f.cmb_binano_katno, "A", "2", "201");
+    f.txtGorevYeriNo->setText("12");
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.Kaydet());
+    f.izgara().setActiveCell(2, 1);
+    f.DegistirmePaneliniAc();
+    odaSec(f.Cmb_D_Bina, "A", "2", "201");
+    f.txt_Y_GY_No->setText("20");
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.GorevYeriDegistir());
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.Silme());
+    EXPECT_EQ(yerler(), "5:Kapı:101 7:Bahçe:9");
+    for (const auto& r : p_.records()) EXPECT_TRUE(r.text.contains("yetkiniz yok")) << qPrintable(r.text);
+}
+
+TEST_F(GorevYeriEkranlari, EscapeClosesThePanelsFirst)
+{
+    frm_gorevyerleri_tanimlama f;
+    goster(f);
+    tus(f, Qt::Key_F2);
+    tus(f, Qt::Key_F5);
+    tus(f, Qt::Key_Escape);
+    EXPECT_FALSE(f.Frame4->isVisible());
+    EXPECT_FALSE(f.Frm_Degistir->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    tus(f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+}
+
+// ---- Duty slots -------------------------------------------------------------
+
+TEST_F(GorevYeriEkranlari, SlotsLoadByNumberAsTypedAndByClick)
+{
+    nobetZaman(yil_, 5, "08-12", 7);
+    nobetZaman(yil_, 6, "12-16", 99);
+    Frm_Nobet_zamanlari_girisi f;
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.text(1, 4), "Bahçe");
+    EXPECT_EQ(g.text(2, 4), "");  // a place that does not exist
+    EXPECT_EQ(ogeler(f.cmb_gorevyeri), QStringList({"Kapı", "Bahçe"}));
+    f.txt[0]->setText("05");
+    f.SpreaddenGetir();
+    EXPECT_EQ(f.txt[1]->text(), "");
+    f.txt[0]->setText("5");
+    f.SpreaddenGetir();
+    EXPECT_EQ(f.txt[1]->text(), "08-12");
+    EXPECT_EQ(f.cmb_gorevyeri->currentText(), "Bahçe");
+    EXPECT_FALSE(f.degisti());
+    f.txt[0]->setText("6");  // typing empties time and place
+    EXPECT_EQ(f.txt[1]->text(), "");
+    EXPECT_TRUE(f.degisti());
+    g.click(1, 2);
+    EXPECT_EQ(f.txt[0]->text(), "6");
+    EXPECT_EQ(f.txt[1]->text(), "12-16");
+    EXPECT_EQ(f.cmb_gorevyeri->currentIndex(), -1);
+    EXPECT_FALSE(f.degisti());
+}
+
+TEST_F(GorevYeriEkranlari, SlotSaveRewritesAndARefusalKeepsTheEntry)
+{
+    nobetZaman(yil_, 5, "08-12", 7);
+    Frm_Nobet_zamanlari_girisi f;
+    f.txt[0]->setText("");
+    EXPECT_FALSE(f.Kayit());  // no number: nothing, no message
+    EXPECT_EQ(p_.count(), 0);
+    f.txt[0]->setText("9");
+    f.txt[1]->setText("gece");
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.Kayit());
+    EXPECT_EQ(p_.last().text, "Nöbet yeri ve numarasını boş geçemezsiniz!  ");
+    EXPECT_EQ(f.txt[0]->text(), "9");
+    EXPECT_EQ(f.txt[1]->text(), "gece");
+    EXPECT_TRUE(f.degisti());
+    sec(f.cmb_gorevyeri, "Kapı");
+    EXPECT_TRUE(f.Kayit());
+    EXPECT_EQ(f.txt[0]->text(), "");
+    EXPECT_EQ(f.izgara().maxRows(), 2);
+    f.txt[0]->setText("5");
+    f.txt[1]->setText("07-08");
+    sec(f.cmb_gorevyeri, "Kapı");
+    EXPECT_TRUE(f.Kayit());  // rewrites slot 5 without a question
+    EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(NB_No || ':' || NB_Zamani || ':' || NB_Yeri_No, ' ') FROM "
+                         "(SELECT * FROM NobetZaman ORDER BY NB_No)"),
+              "5:07-08:5 9:gece:5");
+}
+
+TEST_F(GorevYeriEkranlari, SlotDeleteRefusedWhileDutiesNameIt)
+{
+    nobetZaman(yil_, 5, "08-12", 7);
+    nobetZaman(yil_, 6, "12-16", 7);
+    nobet(yil_, QDate(2026, 10, 1), "O", 5, 100);
+    Frm_Nobet_zamanlari_girisi f;
+    f.txt[0]->setText("5");
+    p_.answerMessage(sys::vbYes);
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.Sil());
+    EXPECT_TRUE(p_.last().text.contains("1 nöbet kaydı")) << qPrintable(p_.last().text);
+    f.txt[0]->setText("6");
+    p_.answerMessage(sys::vbNo);
+    EXPECT_FALSE(f.Sil());
+    EXPECT_EQ(f.txt[0]->text(), "");
+    f.txt[0]->setText("6");
+    p_.answerMessage(sys::vbYes);
+    EXPECT_TRUE(f.Sil());
+    EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(NB_No) FROM NobetZaman"), "5");
+}
+
+// Opened from the roster (node P1), the slots screen needs T5's right; the
+// files are KONAKLIK.MDB's also in archive mode.
+TEST_F(GorevYeriEkranlari, SlotWritesNeedT5AndGoToTheYearFileInArchiveMode)
+{
+    arsivModu(true);
+    core::oturum().YazmaYetkileri = {{"P1", "1"}, {"T4", "1"}};
+    core::oturum().AktifMenuKodu = "P1";
+    Frm_Nobet_zamanlari_girisi f;
+    EXPECT_EQ(ogeler(f.cmb_gorevyeri), QStringList({"Kapı", "Bahçe"}));
+    f.txt[0]->setText("9");
+    sec(f.cmb_gorevyeri, "Kapı");
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.Kayit());
+    EXPECT_TRUE(p_.last().text.contains("yetkiniz yok"));
+    core::oturum().YazmaYetkileri = {{"T5", "1"}};
+    EXPECT_TRUE(f.Kayit());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman WHERE NB_No=9"), 1);
+    EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM NobetZaman"), 0);
+}
+
+TEST_F(GorevYeriEkranlari, SlotsClosingAsksWithTypingAndSetsTheRefreshNumber)
+{
+    using testsupport::Kapanis;
+    for (Kapanis k : testsupport::kKapanislar) {
+        p_.clear();
+        NobetYenileDurumunuAyarla(1);
+        Frm_Nobet_zamanlari_girisi f;
+        f.show();
+        f.txt[0]->setText("9");
+        p_.answerMessage(sys::vbCancel);
+        testsupport::EkraniKapat(f, f.cmd_cikis, k);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(testsupport::SoruSayisi(p_, "Bilgilerinizi KAYDETMEK istiyor musunuz?"), 1);
+        p_.answerMessage(sys::vbNo);
+        testsupport::EkraniKapat(f, f.cmd_cikis, k);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(NobetYenileDurumu(), 2);
+    }
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 0);
+}
+
+// 30 places in two buildings and 40 slots, saved as pictures when asked.
+TEST_F(GorevYeriEkranlari, PicturesWithARealisticLoad)
+{
+    const QString klasor = qEnvironmentVariable("KONAKLIK_DUTY_SHOTS");
+    const char* adlar[] = {"Giriş Kapısı", "Yemekhane", "Etüt Salonu", "Revir", "Bahçe", "Kantin", "Çamaşırhane",
+                           "Kütüphane", "Spor Salonu", "Koridor"};
+    for (int i = 1; i <= 30; ++i) {
+        const QString bina = i <= 15 ? "A" : "B";
+        const QString kat = QString::number((i - 1) % 15 / 5 + 1);
+        const QString odaNo = kat + QString::number(10 + i);
+        oda(yil_, bina, kat, odaNo);
+        if (i > 2) gorevYeri(yil_, 100 + i, QString::fromUtf8(adlar[i % 10]) + " " + bina + kat, bina, kat, odaNo);
+    }
+    for (int i = 1; i <= 40; ++i)
+        nobetZaman(yil_, i, QString("%1-%2").arg(8 + i % 12, 2, 10, QChar('0')).arg(10 + i % 12, 2, 10, QChar('0')),
+                   100 + 3 + i % 28);
+    frm_gorevyerleri_tanimlama yer;
+    EXPECT_EQ(yer.izgara().maxRows(), 30);
+    Frm_Nobet_zamanlari_girisi zaman;
+    EXPECT_EQ(zaman.izgara().maxRows(), 40);
+    if (klasor.isEmpty()) return;
+    yer.show();
+    yer.grab().save(klasor + "/gorevyerleri.png");
+    yer.izgara().setActiveCell(4, 1);
+    yer.DegistirmePaneliniAc();
+    yer.grab().save(klasor + "/gorevyerleri_degistir.png");
+    yer.PanelleriKapat();
+    yer.EklemePaneliniAc();
+    yer.grab().save(klasor + "/gorevyerleri_ekle.png");
+    zaman.show();
+    zaman.izgara().click(1, 3);
+    zaman.grab().save(klasor + "/nobetzamanlari.png");
+}
+
+}  // namespace
+}  // namespace dutytest
