@@ -3,6 +3,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
 # The webcam of the student form (students/ links it, privately).
 find_package(Qt6 REQUIRED COMPONENTS Multimedia MultimediaWidgets)
+# Loopback servers of the tests that talk HTTP.
+find_package(Qt6 REQUIRED COMPONENTS Network)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 

@@ -1,0 +1,73 @@
+#pragma once
+// Synchronous HTTP on libcurl: one request, one whole reply.
+//
+//   http::HttpClient client;
+//   const http::Response r = client.get(url);
+//   if (r.ok()) use(r.text());
+//
+// The caller's thread waits for the reply; a request never outlives its time
+// limits (15 s to connect, 60 s in all unless set otherwise). https checks the
+// server's certificate and host name unless a test turns that off. The reply
+// body is handed back whatever the HTTP status; only a transport failure
+// (no connection, time-out, a dropped connection, a refused certificate)
+// counts as an error, reported as libcurl's code and its own text.
+//
+// The class is the seam of everything that talks to a server: code that
+// needs a reply takes an HttpClient&, and tests pass one whose request()
+// answers from a table or point the real one at a loopback server.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+namespace http {
+
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+struct Response {
+    int error = 0;             // libcurl's result code; 0 when the exchange completed
+    QString errorText;         // curl_easy_strerror of the code ("" when 0)
+    long status = 0;           // HTTP status of the reply (0 when none came)
+    QByteArray contentType;    // the reply's Content-Type header value
+    QByteArray body;           // the whole reply body, whatever the status
+
+    bool ok() const { return error == 0; }
+    // The body decoded by the reply's declared charset (Windows-1254 when
+    // none is declared).
+    QString text() const;
+};
+
+struct Limits {
+    int connectSeconds = 15;
+    int totalSeconds = 60;
+};
+
+class HttpClient {
+public:
+    HttpClient() = default;
+    virtual ~HttpClient() = default;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    void setLimits(const Limits& limits) { limits_ = limits; }
+    const Limits& limits() const { return limits_; }
+    // Certificate and host-name checks of https (on by default).
+    void setVerifyPeer(bool verify) { verifyPeer_ = verify; }
+    bool verifyPeer() const { return verifyPeer_; }
+
+    Response get(const QString& url, const Headers& headers = {});
+    // The headers go out in the order given, after curl's own Host and
+    // Content-Length; "Expect: 100-continue" is never sent.
+    Response post(const QString& url, const QByteArray& body, const Headers& headers = {});
+
+protected:
+    // The one exchange; post is true for POST (body sent as is), else GET.
+    virtual Response request(bool post, const QString& url, const QByteArray& body, const Headers& headers);
+
+private:
+    Limits limits_;
+    bool verifyPeer_ = true;
+};
+
+}  // namespace http

@@ -1,0 +1,111 @@
+#include "platform/http/HttpClient.h"
+#include "tests/support/LoopbackHttpServer.h"
+
+#include <curl/curl.h>
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+using testsupport::CannedReply;
+using testsupport::LoopbackHttpServer;
+
+TEST(HttpClient, GetReturnsBodyStatusAndDecodedText)
+{
+    LoopbackHttpServer server;
+    server.enqueue(CannedReply::ok("A|ş;B|2", "text/plain; charset=utf-8"));
+    http::HttpClient client;
+    const http::Response r = client.get(server.url("/Services/e-okul/eokulconstant1.asp"), {{"Accept", "text/plain"}});
+    ASSERT_TRUE(r.ok()) << r.errorText.toStdString();
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.text(), QStringLiteral("A|ş;B|2"));
+    ASSERT_EQ(server.requests().size(), 1);
+    const testsupport::RecordedRequest q = server.requests().at(0);
+    EXPECT_EQ(q.method, "GET");
+    EXPECT_EQ(q.path, "/Services/e-okul/eokulconstant1.asp");
+    EXPECT_EQ(q.header("Accept"), "text/plain");
+}
+
+TEST(HttpClient, ReplyWithoutCharsetReadsAsWindows1254)
+{
+    LoopbackHttpServer server;
+    server.enqueue(CannedReply::ok(QByteArray("\xDE\xFD", 2), "text/plain"));
+    http::HttpClient client;
+    EXPECT_EQ(client.get(server.url("/x")).text(), QStringLiteral("Şı"));
+}
+
+TEST(HttpClient, ErrorStatusStillHandsBackTheBody)
+{
+    LoopbackHttpServer server;
+    server.enqueue(CannedReply::ok("<soap:Fault/>", "text/xml", 500));
+    http::HttpClient client;
+    const http::Response r = client.post(server.url("/Service1.asmx"), "<x/>");
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.status, 500);
+    EXPECT_EQ(r.body, "<soap:Fault/>");
+}
+
+TEST(HttpClient, PostSendsHeadersInOrderAndTheBodyAsIs)
+{
+    LoopbackHttpServer server;
+    server.enqueue(CannedReply::ok("ok"));
+    http::HttpClient client;
+    const QByteArray body = "<a>&amp;" + QByteArray(3000, 'x') + "</a>";
+    const http::Response r = client.post(server.url("/Service1.asmx"), body,
+                                         {{"Content-Type", "text/xml; charset=utf-8"},
+                                          {"SOAPAction", "http://tempuri.org/ReceiveSMS"},
+                                          {"POST", "/// HTTP/1.1"},
+                                          {"Accept", "text/html"}});
+    ASSERT_TRUE(r.ok()) << r.errorText.toStdString();
+    const testsupport::RecordedRequest q = server.requests().value(0);
+    EXPECT_EQ(q.method, "POST");
+    EXPECT_EQ(q.body, body);
+    EXPECT_EQ(q.header("Expect"), "");  // a large body goes out without waiting for "100 Continue"
+    QList<QByteArray> own;
+    for (const QByteArray& n : q.headerNames())
+        if (n != "Host" && n != "Content-Length") own << n;
+    EXPECT_EQ(own, (QList<QByteArray>{"Content-Type", "SOAPAction", "POST", "Accept"}));
+    EXPECT_EQ(q.header("SOAPAction"), "http://tempuri.org/ReceiveSMS");
+    EXPECT_EQ(q.header("POST"), "/// HTTP/1.1");
+}
+
+TEST(HttpClient, AReplyLaterThanTheTotalLimitIsATimeOut)
+{
+    LoopbackHttpServer server;
+    server.enqueue(CannedReply::delayed("late", 3000));
+    http::HttpClient client;
+    client.setLimits({2, 1});
+    QElapsedTimer t;
+    t.start();
+    const http::Response r = client.get(server.url("/update/Kayitgecir/versiyon.txt"));
+    EXPECT_LT(t.elapsed(), 2500);
+    EXPECT_EQ(r.error, int(CURLE_OPERATION_TIMEDOUT));
+    EXPECT_FALSE(r.errorText.isEmpty());
+    EXPECT_TRUE(r.body.isEmpty());
+}
+
+TEST(HttpClient, ADroppedConnectionAndARefusedOneAreErrors)
+{
+    LoopbackHttpServer server;
+    server.enqueue(CannedReply::closed());
+    http::HttpClient client;
+    const http::Response dropped = client.get(server.url("/x"));
+    EXPECT_EQ(dropped.error, int(CURLE_GOT_NOTHING));
+    EXPECT_EQ(dropped.errorText, QString::fromUtf8(curl_easy_strerror(CURLE_GOT_NOTHING)));
+
+    const http::Response refused = client.get(QStringLiteral("http://127.0.0.1:1/x"));
+    EXPECT_EQ(refused.error, int(CURLE_COULDNT_CONNECT));
+}
+
+TEST(HttpClient, OnlyWebSchemesAreFetched)
+{
+    http::HttpClient client;
+    EXPECT_EQ(client.get(QStringLiteral("file:///etc/passwd")).error, int(CURLE_UNSUPPORTED_PROTOCOL));
+}
+
+TEST(HttpClient, CertificatesAreCheckedByDefault)
+{
+    http::HttpClient client;
+    EXPECT_TRUE(client.verifyPeer());
+    EXPECT_EQ(client.limits().connectSeconds, 15);
+    EXPECT_EQ(client.limits().totalSeconds, 60);
+}
