@@ -1,0 +1,69 @@
+// The student record writer of the e-register tool: 500 students of one
+// save (new rows, then the same students again as updates).
+
+#include "eregister/data/OgrenciKayitYazici.h"
+#include "platform/db/Database.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QList<QStringList> ogrenciler(int n)
+{
+    QList<QStringList> satirlar;
+    for (int i = 1; i <= n; ++i) {
+        QStringList s;
+        for (int c = 0; c < eregister::ogrenci_sutun::SutunSayisi; ++c) s << QString();
+        s[0] = "1";
+        s[2] = QString::number(10000000000LL + i);
+        s[3] = QString::number(i);
+        s[4] = QStringLiteral("Öğrenci%1").arg(i);
+        s[5] = QStringLiteral("Soyadı%1").arg(i % 37);
+        s[6] = QStringLiteral("%1-A").arg(9 + i % 4);
+        s[7] = "İngilizce";
+        s[8] = i % 3 == 0 ? "Dayısı" : "Annesi";
+        for (int c = 10; c <= 53; ++c) s[c - 1] = QStringLiteral("d%1").arg(c);
+        s[16] = "01.09.2010";
+        s[20] = "05.03.2011";
+        s[17] = "A Rh(+)";
+        s[25] = "İslam";
+        satirlar << s;
+    }
+    return satirlar;
+}
+
+void BM_OgrenciKayit500(benchmark::State& state)
+{
+    const QList<QStringList> satirlar = ogrenciler(500);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        eregister::OgrenciKayitIstegi istek{dir.path() + "/Sadeli", "2026-2027", "bench", QDate(2026, 3, 5),
+                                           satirlar};
+        // The year file and its templates are made outside the measured part.
+        eregister::OgrenciKayitIstegi bos = istek;
+        bos.satirlar = {satirlar.first()};
+        bos.satirlar.first()[0] = "0";
+        eregister::OgrencileriYaz(bos);
+        state.ResumeTiming();
+        const auto yeni = eregister::OgrencileriYaz(istek);     // 500 new rows
+        const auto guncel = eregister::OgrencileriYaz(istek);   // the same 500 again, as updates
+        if (yeni.yazilan != 500 || guncel.yazilan != 500) state.SkipWithError("not every student was stored");
+        state.PauseTiming();
+        db::Engine::closeAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OgrenciKayit500)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
