@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace duty;
 
@@ -114,6 +115,7 @@ TEST_F(GorevYeriEkranlari, PlacesGridAndPickListsFollowTheCurrentPlace)
 
 TEST_F(GorevYeriEkranlari, AddPanelKeepsItsTextOnAMissingOrBadNumberAndStoresAQuote)
 {
+    arsivModu(true);  // the places are KONAKLIK.MDB's in either mode
     frm_gorevyerleri_tanimlama f;
     goster(f);
     tus(f, Qt::Key_F2);
@@ -243,6 +245,20 @@ TEST_F(GorevYeriEkranlari, EveryWriteNeedsTheRightOfT4)
     EXPECT_FALSE(f.Silme());
     EXPECT_EQ(yerler(), "5:Kapı:101 7:Bahçe:9");
     for (const auto& r : p_.records()) EXPECT_TRUE(r.text.contains("yetkiniz yok")) << qPrintable(r.text);
+}
+
+// Rooms added on the room screen are offered as soon as it closes.
+TEST_F(GorevYeriEkranlari, RoomScreenThenReload)
+{
+    frm_gorevyerleri_tanimlama f;
+    goster(f);
+    QTimer::singleShot(0, &f, [this] {
+        oda(yil_, "C", "1", "1");
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    f.cmd_yenioda->click();
+    EXPECT_EQ(ogeler(f.cmb_binano_katno[0]), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(ogeler(f.Cmb_D_Bina[0]), QStringList({"A", "B", "C"}));
 }
 
 TEST_F(GorevYeriEkranlari, EscapeClosesThePanelsFirst)
