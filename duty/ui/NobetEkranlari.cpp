@@ -5,6 +5,8 @@
 #include "duty/ui/frmAylikNobOgretmenListesi2.h"
 #include "duty/ui/frm_gorevyerleri_tanimlama.h"
 #include "duty/ui/frm_nobet_yerleri_tanimlama.h"
+#include "duty/ui/AylikNobetGorunumu.h"
+#include "duty/ui/frm_nobet_yerleri_tanimlama_hizli.h"
 
 #include <vector>
 
@@ -37,6 +39,9 @@ const std::vector<Kayit> kEkranlar = {
     // whoever opened them, so they take no node.
     {u"frm_gorevyerleri_tanimlama", u"T4", [](QWidget* s, const QString&) { frm_gorevyerleri_tanimlama(s).exec(); }},
     {u"Frm_Nobet_zamanlari_girisi", u"T5", [](QWidget* s, const QString&) { Frm_Nobet_zamanlari_girisi(s).exec(); }},
+    {u"frm_nobet_yerleri_tanimlama_hizli", u"P7", &Ac<frm_nobet_yerleri_tanimlama_hizli>},
+    {u"frmogretmennobet", u"P5", &Ac<frmogretmennobet>},
+    {u"frmogrencinobet", u"P8", &Ac<frmogrencinobet>},
 };
 
 const Kayit* Bul(const QString& ekran)
