@@ -1,5 +1,5 @@
-// The student record writer of the e-register tool: 500 students of one
-// save (new rows, then the same students again as updates).
+// The student record writer of the e-register tool: one save of 500
+// students, as new rows and as updates of stored rows.
 
 #include "eregister/data/OgrenciKayitYazici.h"
 #include "platform/db/Database.h"
@@ -25,6 +25,7 @@ QList<QStringList> ogrenciler(int n)
         s[7] = "İngilizce";
         s[8] = i % 3 == 0 ? "Dayısı" : "Annesi";
         for (int c = 10; c <= 53; ++c) s[c - 1] = QStringLiteral("d%1").arg(c);
+        s[11] = i % 2 ? "E" : "K";
         s[16] = "01.09.2010";
         s[20] = "05.03.2011";
         s[17] = "A Rh(+)";
@@ -34,29 +35,39 @@ QList<QStringList> ogrenciler(int n)
     return satirlar;
 }
 
-void BM_OgrenciKayit500(benchmark::State& state)
+// One save of 500 ticked students; `tekrar` saves them once before the
+// measured save, so that it updates 500 stored rows instead of adding them.
+void kaydet(benchmark::State& state, bool tekrar)
 {
     const QList<QStringList> satirlar = ogrenciler(500);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        eregister::OgrenciKayitIstegi istek{dir.path() + "/Sadeli", "2026-2027", "bench", QDate(2026, 3, 5),
-                                           satirlar};
+        const eregister::OgrenciKayitIstegi istek{dir.path() + "/Sadeli", "2026-2027", "bench", QDate(2026, 3, 5),
+                                                 satirlar};
         // The year file and its templates are made outside the measured part.
-        eregister::OgrenciKayitIstegi bos = istek;
-        bos.satirlar = {satirlar.first()};
-        bos.satirlar.first()[0] = "0";
-        eregister::OgrencileriYaz(bos);
+        eregister::OgrenciKayitIstegi hazirlik = istek;
+        if (!tekrar) {
+            hazirlik.satirlar = {satirlar.first()};
+            hazirlik.satirlar.first()[0] = "0";
+        }
+        eregister::OgrencileriYaz(hazirlik);
         state.ResumeTiming();
-        const auto yeni = eregister::OgrencileriYaz(istek);     // 500 new rows
-        const auto guncel = eregister::OgrencileriYaz(istek);   // the same 500 again, as updates
-        if (yeni.yazilan != 500 || guncel.yazilan != 500) state.SkipWithError("not every student was stored");
+        const eregister::OgrenciKayitSonucu s = eregister::OgrencileriYaz(istek);
         state.PauseTiming();
+        if (s.yazilan != 500) {
+            state.SkipWithError("not every student was stored");
+            break;
+        }
         db::Engine::closeAll();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OgrenciKayit500)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OgrenciKayit500Yeni(benchmark::State& state) { kaydet(state, false); }
+void BM_OgrenciKayit500Guncelleme(benchmark::State& state) { kaydet(state, true); }
+BENCHMARK(BM_OgrenciKayit500Yeni)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OgrenciKayit500Guncelleme)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
