@@ -2,7 +2,11 @@
 // The pure rules of the institution page and the school settings row
 // (table sabitbilgiler of Startup.mdb).
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+namespace db { class Database; }
 
 namespace eregister {
 
@@ -31,5 +35,21 @@ struct DonemTarihleri {
     QString donem1Bas, donem1Bit, donem2Bas, donem2Bit;
 };
 DonemTarihleri DonemTarihleriniKur(const QString& dersYili);
+
+// One option of the institution page's year list.
+struct YilSecenegi {
+    QString metin;   // begins with the school year, may go on with the term
+    QString deger;
+};
+
+// The settings rows of sabitbilgiler in Startup.mdb for the year options of
+// the institution page, in page order; consecutive options of one year give
+// one row. A new row gets school code "1", the year, curriculum "2", the term
+// dates and the year's calendar; every row gets the school's name, province,
+// district and SB_Somestir. One transaction; nothing is written when the
+// table lacks its key columns or an option's year is no "YYYY-YYYY". Returns
+// the years written. Throws the database's error when a row cannot be stored.
+QStringList SabitBilgileriYaz(db::Database& startup, const KurumEtiketi& etiket,
+                              const QList<YilSecenegi>& secenekler, const QString& seciliSecenekMetni);
 
 }  // namespace eregister

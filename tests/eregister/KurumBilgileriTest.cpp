@@ -1,4 +1,7 @@
 #include "eregister/data/KurumBilgileri.h"
+#include "eregister/data/OkulVeriKlasoru.h"
+#include "platform/db/Recordset.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +60,37 @@ TEST(KurumBilgileri, CalendarOfTheChosenYear)
     EXPECT_EQ(gun(u, 9, 1), u'P');   // 1 September 2024, a Sunday
     EXPECT_NE(t, u);
     EXPECT_EQ(t.count(u'T'), 0);     // holidays are the school's to mark
+}
+
+TEST(KurumBilgileri, SettingsRowsOfTheOfferedYears)
+{
+    testsupport::ScratchDir dir;
+    auto vt = StartupAc(dir.path());
+    ASSERT_TRUE(vt);
+    const KurumEtiketi etiket{QStringLiteral("ANKARA"), QStringLiteral("ÇANKAYA"), QStringLiteral("O'NUN OKULU")};
+    const QList<YilSecenegi> secenekler = {
+        {"2026-2027 I.Dönem", "12"}, {"2026-2027 II.Dönem", "13"}, {"2025-2026", "11"}, {"../x", "1"}};
+    EXPECT_EQ(SabitBilgileriYaz(*vt, etiket, secenekler, "2026-2027 II.Dönem"),
+              (QStringList{"2026-2027", "2025-2026"}));
+    db::Recordset r = vt->query("SELECT * FROM sabitbilgiler ORDER BY SB_DERS_YILI");
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r["SB_DERS_YILI"].asString(), "2025-2026");
+    EXPECT_EQ(r["SB_Somestir"].asString(), "2");
+    r.moveNext();
+    EXPECT_EQ(r["SB_Okul_Kodu"].asString(), "1");
+    EXPECT_EQ(r["SB_OKUL_ADI"].asString(), QStringLiteral("O'NUN OKULU"));
+    EXPECT_EQ(r["SB_IlceAdi"].asString(), QStringLiteral("ÇANKAYA"));
+    EXPECT_EQ(r["SB_Somestir"].asString(), "2");
+    EXPECT_EQ(r["SB_Mufredat"].asString(), "2");
+    EXPECT_EQ(r["SB_Donem1_BasTarih"].asString(), "20260920");
+    EXPECT_EQ(r["SB_Takvim"].asString(), OkulTakvimi("2026-2027"));
+
+    // A second reading keeps the dates, calendar and curriculum and rewrites the rest.
+    vt->execute("UPDATE sabitbilgiler SET SB_Mufredat='9', SB_Takvim='x'", {}, db::FailOnError);
+    SabitBilgileriYaz(*vt, {"İZMİR", "KONAK", "YENİ AD"}, {{"2026-2027 I.Dönem", "12"}}, "2026-2027 I.Dönem");
+    r = vt->query("SELECT * FROM sabitbilgiler WHERE SB_DERS_YILI='2026-2027'");
+    EXPECT_EQ(r["SB_OKUL_ADI"].asString(), QStringLiteral("YENİ AD"));
+    EXPECT_EQ(r["SB_Somestir"].asString(), "1");
+    EXPECT_EQ(r["SB_Mufredat"].asString(), "9");
+    EXPECT_EQ(r["SB_Takvim"].asString(), "x");
 }
