@@ -63,17 +63,27 @@ void yaz(db::Recordset& kayit, const QString& kolon, const db::Value& deger)
     }
 }
 
-// Walks a value's characters from the last to the first (a number's only
-// back to its decimal point) and lets `degistir` replace each.
+// Walks the characters of a column's value from the last to the first (a
+// number's only back to its decimal point), letting `degistir` replace each,
+// and writes the value back when a character counted as changed or
+// `herZamanYaz` says so. A missing column or a Null value is left alone.
 template <class F>
-bool yuru(QString& metin, bool sayisal, F degistir)
+void karakterleriCoz(db::Recordset& kayit, const QString& kolon, bool tamSayilarSayisal, bool herZamanYaz,
+                     F degistir)
 {
+    if (!kayit.hasField(kolon)) return;
+    const db::Field alan = kayit.fields(kolon);
+    const db::Value deger = alan.value();
+    if (deger.isNull()) return;
+    const bool sayisal = sayisalMi(alan.type(), tamSayilarSayisal);
+    QString metin = sayisal ? sayiMetni(deger.asDouble()) : deger.asString();
     bool degisti = false;
     for (qsizetype i = metin.size() - 1; i >= 0; --i) {
         if (sayisal && (metin[i] == u'.' || metin[i] == u',')) break;
         degisti = degistir(metin[i]) || degisti;
     }
-    return degisti;
+    if (degisti || herZamanYaz)
+        yaz(kayit, kolon, sayisal ? db::Value(sayiyaCevir(metin, deger.asDouble() < 0)) : db::Value(metin));
 }
 
 }  // namespace
@@ -158,13 +168,7 @@ QString SakliAnahtarGetir(int n, const AnahtarMalzemesi& m)
 
 void AlanRakamlariniCoz(db::Recordset& kayit, const QString& kolon, const AnahtarRakamlari& rakamlar)
 {
-    if (!kayit.hasField(kolon)) return;
-    const db::Field alan = kayit.fields(kolon);
-    const db::Value deger = alan.value();
-    if (deger.isNull()) return;  // Null stays Null
-    const bool sayisal = sayisalMi(alan.type(), true);
-    QString metin = sayisal ? sayiMetni(deger.asDouble()) : deger.asString();
-    yuru(metin, sayisal, [&](QChar& c) {
+    karakterleriCoz(kayit, kolon, true, true, [&](QChar& c) {
         const int v = rakamDegeri(c);
         if (v < 0) return false;
         for (int i = 0; i < 10; ++i) {
@@ -175,27 +179,19 @@ void AlanRakamlariniCoz(db::Recordset& kayit, const QString& kolon, const Anahta
         }
         return false;
     });
-    yaz(kayit, kolon, sayisal ? db::Value(sayiyaCevir(metin, deger.asDouble() < 0)) : db::Value(metin));
 }
 
 void AlanAnahtarlaCoz(db::Recordset& kayit, const QString& kolon, int tur, int yontem, const QString& anahtarMetni,
                       const QString& duzAlfabe)
 {
-    if (!kayit.hasField(kolon)) return;
-    const db::Field alan = kayit.fields(kolon);
-    const db::Value deger = alan.value();
-    if (deger.isNull()) return;  // Null stays Null
-    const bool sayisal = sayisalMi(alan.type(), false);
-    QString metin = sayisal ? sayiMetni(deger.asDouble()) : deger.asString();
     const bool yalnizRakam = (yontem == 7 || yontem == 8) && (tur == 0 || tur == 2 || tur == 3);
-    const bool degisti = yuru(metin, sayisal, [&](QChar& c) {
+    karakterleriCoz(kayit, kolon, false, false, [&](QChar& c) {
         const qsizetype p = anahtarMetni.indexOf(c) + 1;
         if (p <= 0) return false;
         const bool degistir = yontem == 6 || ((yontem == 7 || yontem == 8) && (!yalnizRakam || rakamDegeri(c) >= 0));
         if (degistir && p <= duzAlfabe.size()) c = duzAlfabe[p - 1];
         return true;
     });
-    if (degisti) yaz(kayit, kolon, sayisal ? db::Value(sayiyaCevir(metin, deger.asDouble() < 0)) : db::Value(metin));
 }
 
 CozumSonucu AlanlariCoz(db::Recordset& kayit, int listeSeti, int tur)

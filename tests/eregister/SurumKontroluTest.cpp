@@ -1,4 +1,6 @@
+#include "eregister/app/Baslangic.h"
 #include "eregister/app/SurumKontrolu.h"
+#include "platform/ini/IniOkuYaz.h"
 #include "eregister/data/EokulAyarlari.h"
 #include "platform/sys/ProcessRunner.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -6,6 +8,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace eregister;
@@ -82,4 +85,16 @@ TEST(SurumKontrolu, SettingsFromTheLinuxFile)
     EXPECT_EQ(a.sabitlerAdresi, "http://127.0.0.1:9080/Services/e-okul/eokulconstant1.asp");
     EXPECT_EQ(a.surumDosyasiAdresi(), "http://127.0.0.1:9080/update/Kayitgecir/versiyon.txt");
     EXPECT_TRUE(a.sabitDosyasi.isEmpty());
+}
+
+TEST(Baslangic, ConfigIniHoldsTheToolFolder)
+{
+    testsupport::ScratchDir dir;
+    EXPECT_FALSE(ConfigIniYaz(dir.path(), {}));
+    EXPECT_FALSE(ConfigIniYaz(dir.path(), dir.file("yok")));
+    EXPECT_FALSE(QFileInfo::exists(dir.file("config.ini")));
+    ASSERT_TRUE(ConfigIniYaz(dir.path(), dir.path()));
+    EXPECT_EQ(ini::IniOkuYaz("GET", dir.file("config.ini"), "Program", "DBPath"), dir.path());
+    EXPECT_EQ(QFileInfo(dir.file("config.ini")).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
 }
