@@ -27,6 +27,8 @@ TEST_PACKAGES=(
   cups printer-driver-cups-pdf
   # test year files are thrown away: their disk syncs need not wait
   eatmydata
+  # certificates of the loopback https servers
+  openssl
 )
 
 if [ "${1:-}" = "--test" ]; then

@@ -1,9 +1,13 @@
 #include "tests/support/LoopbackHttpServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QSemaphore>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -44,6 +48,21 @@ bool readRequest(QTcpSocket& socket, RecordedRequest& out, const QDeadlineTimer&
     }
     return false;
 }
+
+// Accepts connections as TLS sockets when it has a certificate.
+class Listener : public QTcpServer {
+public:
+    bool tls = false;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (!tls) return QTcpServer::incomingConnection(descriptor);
+        auto* socket = new QSslSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        addPendingConnection(socket);
+    }
+};
 
 }  // namespace
 
@@ -102,7 +121,8 @@ private:
     LoopbackHttpServer* owner_;
 };
 
-LoopbackHttpServer::LoopbackHttpServer(int lifetimeMs) : lifetimeMs_(lifetimeMs)
+LoopbackHttpServer::LoopbackHttpServer(int lifetimeMs, const QString& certificateFile, const QString& keyFile)
+    : lifetimeMs_(lifetimeMs), certificateFile_(certificateFile), keyFile_(keyFile)
 {
     auto* worker = new Worker(this);
     thread_ = worker;
@@ -119,7 +139,10 @@ LoopbackHttpServer::~LoopbackHttpServer()
 
 QString LoopbackHttpServer::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3")
+        .arg(certificateFile_.isEmpty() ? QStringLiteral("http") : QStringLiteral("https"))
+        .arg(port_)
+        .arg(path);
 }
 
 void LoopbackHttpServer::enqueue(const CannedReply& reply)
@@ -150,7 +173,19 @@ void LoopbackHttpServer::record(const RecordedRequest& request)
 
 void LoopbackHttpServer::serve()
 {
-    QTcpServer server;
+    Listener server;
+    server.tls = !certificateFile_.isEmpty();
+    QSslCertificate certificate;
+    QSslKey key;
+    if (server.tls) {
+        QFile c(certificateFile_), k(keyFile_);
+        if (c.open(QIODevice::ReadOnly)) certificate = QSslCertificate(c.readAll());
+        if (k.open(QIODevice::ReadOnly)) {
+            const QByteArray pem = k.readAll();
+            key = QSslKey(pem, QSsl::Ec);
+            if (key.isNull()) key = QSslKey(pem, QSsl::Rsa);
+        }
+    }
     server.listen(QHostAddress::LocalHost, 0);
     port_ = server.serverPort();
     static_cast<Worker*>(thread_)->ready.release();
@@ -160,6 +195,13 @@ void LoopbackHttpServer::serve()
         if (!server.waitForNewConnection(50)) continue;
         std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
         if (!socket) continue;
+        if (server.tls) {
+            auto* tls = static_cast<QSslSocket*>(socket.get());
+            tls->setLocalCertificate(certificate);
+            tls->setPrivateKey(key);
+            tls->startServerEncryption();
+            if (!tls->waitForEncrypted(5000)) continue;  // the client refused the certificate
+        }
         RecordedRequest request;
         if (!readRequest(*socket, request, end, stop_)) continue;
         record(request);

@@ -6,7 +6,7 @@
 // from a queue of canned replies, first in, first out; with the queue empty it
 // answers 404. Every request is recorded raw (request line, header block,
 // body). It stops by itself after its lifetime, and at the latest when the
-// object goes.
+// object goes. Given a certificate and its key (PEM files) it speaks https.
 //
 //   testsupport::LoopbackHttpServer server;
 //   server.enqueue(testsupport::CannedReply::ok("2.1.0.0"));
@@ -47,7 +47,8 @@ struct RecordedRequest {
 
 class LoopbackHttpServer {
 public:
-    explicit LoopbackHttpServer(int lifetimeMs = 20000);
+    explicit LoopbackHttpServer(int lifetimeMs = 20000, const QString& certificateFile = {},
+                                const QString& keyFile = {});
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -64,6 +65,8 @@ private:
     void record(const RecordedRequest& request);
 
     int lifetimeMs_;
+    QString certificateFile_;
+    QString keyFile_;
     quint16 port_ = 0;
     std::atomic<bool> stop_{false};
     mutable QMutex mutex_;

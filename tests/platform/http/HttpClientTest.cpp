@@ -1,5 +1,6 @@
 #include "platform/http/HttpClient.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TestSupport.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
@@ -108,4 +109,25 @@ TEST(HttpClient, CertificatesAreCheckedByDefault)
     EXPECT_TRUE(client.verifyPeer());
     EXPECT_EQ(client.limits().connectSeconds, 15);
     EXPECT_EQ(client.limits().totalSeconds, 60);
+}
+
+TEST(HttpClient, HttpsRefusesAnUntrustedCertificateUnlessTurnedOff)
+{
+    testsupport::ScratchDir dir;
+    testsupport::runTool("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                                     "-nodes", "-keyout", dir.file("key.pem"), "-out", dir.file("cert.pem"), "-days",
+                                     "1", "-subj", "/CN=127.0.0.1"});
+    if (!QFile::exists(dir.file("cert.pem"))) GTEST_SKIP() << "openssl is not installed";
+    LoopbackHttpServer server(20000, dir.file("cert.pem"), dir.file("key.pem"));
+    server.enqueue(CannedReply::ok("gizli"));
+    http::HttpClient client;
+    const http::Response refused = client.get(server.url("/x"));
+    EXPECT_EQ(refused.error, int(CURLE_PEER_FAILED_VERIFICATION)) << refused.errorText.toStdString();
+    EXPECT_TRUE(refused.body.isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    client.setVerifyPeer(false);
+    const http::Response r = client.get(server.url("/x"));
+    ASSERT_TRUE(r.ok()) << r.errorText.toStdString();
+    EXPECT_EQ(r.body, "gizli");
 }
