@@ -7,6 +7,7 @@
 #include "duty/ui/frm_nobet_yerleri_tanimlama.h"
 #include "duty/ui/AylikNobetGorunumu.h"
 #include "duty/ui/frm_nobet_yerleri_tanimlama_hizli.h"
+#include "duty/ui/Frm_nobet_Lst.h"
 
 #include <vector>
 
@@ -42,6 +43,7 @@ const std::vector<Kayit> kEkranlar = {
     {u"frm_nobet_yerleri_tanimlama_hizli", u"P7", &Ac<frm_nobet_yerleri_tanimlama_hizli>},
     {u"frmogretmennobet", u"P5", &Ac<frmogretmennobet>},
     {u"frmogrencinobet", u"P8", &Ac<frmogrencinobet>},
+    {u"Frm_nobet_Lst", u"P3", &Ac<Frm_nobet_Lst>},
 };
 
 const Kayit* Bul(const QString& ekran)
