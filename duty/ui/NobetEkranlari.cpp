@@ -8,6 +8,7 @@
 #include "duty/ui/AylikNobetGorunumu.h"
 #include "duty/ui/frm_nobet_yerleri_tanimlama_hizli.h"
 #include "duty/ui/Frm_nobet_Lst.h"
+#include "duty/ui/frmaylikogrencilistesi.h"
 
 #include <vector>
 
@@ -44,6 +45,8 @@ const std::vector<Kayit> kEkranlar = {
     {u"frmogretmennobet", u"P5", &Ac<frmogretmennobet>},
     {u"frmogrencinobet", u"P8", &Ac<frmogrencinobet>},
     {u"Frm_nobet_Lst", u"P3", &Ac<Frm_nobet_Lst>},
+    // No menu node opens the student chart; it is reached by name, under the student view's node.
+    {u"frmaylikogrencilistesi", u"P8", &Ac<frmaylikogrencilistesi>},
 };
 
 const Kayit* Bul(const QString& ekran)

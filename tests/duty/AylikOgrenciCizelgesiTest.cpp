@@ -1,0 +1,154 @@
+#include "duty/AylikOgrenciCizelgesi.h"
+#include "duty/AylikOgrenciCizelgesiRaporu.h"
+#include "duty/AylikNobetListesi.h"
+
+#include "core/Oturum.h"
+#include "platform/report/Exporters.h"
+#include "tests/duty/NobetListesiVerisi.h"
+#include "tests/platform/report/Golden.h"
+#include "tests/duty/NobetFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace duty;
+
+namespace {
+
+using dutytest::SayfaMetinleri;
+
+TEST(AylikOgrenciCizelgesiKurallari, KolonBasligiVeBaslik)
+{
+    EXPECT_EQ(KolonBasligi({12, "", ""}), ".");
+    EXPECT_EQ(KolonBasligi({12, "Şule", "Öztürk"}), "Ş.Öztürk");
+    EXPECT_EQ(CizelgeBasligi("Atatürk Lisesi", "2026-2027", "EKİM"),
+              "Atatürk Lisesi KONAKLIĞI 2026-2027 EĞİTİM-ÖĞRETİM YILI EKİM AYI ÖĞRENCİ NÖBET ÇİZELGESİ ");
+}
+
+class AylikOgrenciCizelgesiTest : public dutytest::NobetFixture {
+protected:
+    void SetUp() override
+    {
+        NobetFixture::SetUp();
+        dutytest::TemelVeriyiYaz(yil_, {14, 3, 4, 6});
+    }
+};
+
+TEST_F(AylikOgrenciCizelgesiTest, AyinOgrenciNobetleri)
+{
+    nobet(yil_, {2027, 2, 3}, "O", 1, 101, 0, 2);
+    nobet(yil_, {2027, 2, 3}, "O", 2, 101, 0, 3);   // a second duty the same day
+    nobet(yil_, {2027, 2, 1}, "O", 3, 100, 0, 1);
+    nobet(yil_, {2027, 2, 5}, "O", 9, 102, 0, 4);   // slot gone: not charted
+    nobet(yil_, {2027, 2, 6}, "O", 1, 999, 0, 2);   // no student record: charted nameless
+    nobet(yil_, {2027, 2, 7}, "G", 1, 5001, 1, 8);  // staff
+    nobet(yil_, {2027, 2, 8}, "O", 1, 103, 1, 8);   // a student row with a staff kind
+    nobet(yil_, {2027, 3, 1}, "O", 1, 104, 0, 2);   // next month
+    nobet(yil_, {2027, 1, 31}, "O", 1, 105, 0, 2);  // last month
+    const QList<CizelgeNobeti> l = AylikOgrenciNobetleri(yil_, {2027, 2, 1}, {2027, 2, 28});
+    QStringList ozet;
+    for (const CizelgeNobeti& n : l)
+        ozet << QStringLiteral("%1/%2/%3/%4").arg(n.tarih.toString("dd.MM")).arg(n.no).arg(n.adi).arg(n.saat);
+    EXPECT_EQ(ozet, (QStringList{"01.02/100/Ahmet/1", "03.02/101/Ayşe/2", "03.02/101/Ayşe/3", "06.02/999//2"}));
+
+    const CizelgeKolonlari k = CizelgeKolonlariniKur(l);
+    ASSERT_EQ(k.ogrenciler.size(), 3);
+    EXPECT_EQ(k.kolonu(100), 1);
+    EXPECT_EQ(k.kolonu(101), 2);
+    EXPECT_EQ(k.kolonu(999), 3);
+    EXPECT_EQ(KolonBasligi(k.ogrenciler[2]), ".");
+    EXPECT_TRUE(DisardaKalanlarMesaji(k).isEmpty());
+
+    // The two duties of the 3rd are summed in the cell and the day total.
+    const CizelgeGunu g3 = CizelgeGunuHesapla(l, k, 3);
+    EXPECT_EQ(g3.saatler[1], "5");
+    EXPECT_EQ(g3.saatler[0], "");
+    EXPECT_EQ(g3.toplam, 5);
+    EXPECT_EQ(g3.gunAdi, "Çarşamba");
+    const CizelgeGunu g2 = CizelgeGunuHesapla(l, k, 2);
+    EXPECT_EQ(g2.toplam, 0);
+    EXPECT_EQ(g2.gunAdi, "");
+}
+
+TEST_F(AylikOgrenciCizelgesiTest, OndanFazlaOgrenciDisardaKalanlariAdlandirir)
+{
+    // Twelve students in order of their first duty; the last two find no column.
+    for (int i = 0; i < 12; ++i)
+        nobet(yil_, QDate(2026, 10, 1 + i), "O", 1, 100 + i, 0, 2);
+    nobet(yil_, QDate(2026, 10, 20), "O", 2, 111, 0, 2);
+    const QList<CizelgeNobeti> l = AylikOgrenciNobetleri(yil_, {2026, 10, 1}, {2026, 10, 31});
+    const CizelgeKolonlari k = CizelgeKolonlariniKur(l);
+    EXPECT_EQ(k.ogrenciler.size(), 10);
+    ASSERT_EQ(k.disardaKalan.size(), 2);
+    EXPECT_EQ(k.disardaKalan[0].no, 110);
+    const QString m = DisardaKalanlarMesaji(k);
+    EXPECT_TRUE(m.contains("110  Irmak Yıldız")) << qPrintable(m);
+    EXPECT_TRUE(m.contains("111  İsmail Bulut")) << qPrintable(m);
+    EXPECT_TRUE(m.contains("12 öğrenciden şu 2 öğrenci")) << qPrintable(m);
+    // Their hours count nowhere.
+    EXPECT_EQ(CizelgeGunuHesapla(l, k, 11).toplam, 0);
+    EXPECT_EQ(CizelgeGunuHesapla(l, k, 10).toplam, 2);
+}
+
+TEST_F(AylikOgrenciCizelgesiTest, CizelgeGunleriVeToplamlar)
+{
+    core::oturum().OkulIsmi = "Atatürk Anadolu Lisesi";
+    auto& onay = core::oturum().OnayBloklari;
+    onay[1] = {"Nöbetçi Belletmen", "Hasan Yılmaz", ""};
+    onay[2] = {"Müdür Yardımcısı", "Ayşe Demir", ""};
+    onay[3] = {"UYGUNDUR", "14.12.2026", "Okul Müdürü"};
+
+    // A month of duties: two students a day, one with two duties on Sundays.
+    dutytest::NobetleriYaz(yil_, {2026, 10, 1}, {2026, 10, 31}, 2, 1, {10, 3, 4, 6});
+    nobet(yil_, {2026, 10, 4}, "O", 6, 100, 0, 3);
+    const QList<CizelgeNobeti> l = AylikOgrenciNobetleri(yil_, {2026, 10, 1}, {2026, 10, 31});
+    auto r = rpt::make<AylikOgrenciCizelgesiRaporu>(l, 31, "EKİM", KagitKodu("A4"));
+    r->run();
+    ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "fldGunSira").size(), 31);
+    EXPECT_EQ(r->text(u"Baslik")->text,
+              "Atatürk Anadolu Lisesi KONAKLIĞI 2026-2027 EĞİTİM-ÖĞRETİM YILI EKİM AYI ÖĞRENCİ NÖBET ÇİZELGESİ ");
+    // The grand total is every charted hour; the column totals add up to it.
+    int beklenen = 0;
+    const CizelgeKolonlari k = CizelgeKolonlariniKur(l);
+    for (const CizelgeNobeti& n : l)
+        if (k.kolonu(n.no) > 0)
+            beklenen += n.saat;
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "GenelToplam"), QStringList{QString::number(beklenen)});
+    int kolonlar = 0;
+    for (int n = 1; n <= 10; ++n)
+        kolonlar += SayfaMetinleri(r->pages(), QStringLiteral("fldBelletciToplam%1").arg(n)).value(0).toInt();
+    EXPECT_EQ(kolonlar, beklenen);
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "Onay31"), QStringList{"UYGUNDUR"});
+    EXPECT_EQ(r->pages().page(0).paperSize, 9);
+
+    const QString hata = goldens::check("arnobetogrencilistesi.txt", rpt::dump(r->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
+        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/arnobetogrencilistesi.pdf"),
+                  "");
+    }
+}
+
+TEST_F(AylikOgrenciCizelgesiTest, SubatGunSayisiVeSifirSaat)
+{
+    // A month whose duties carry no hours: the grand total reads "0" and
+    // the day totals stay empty; "Dar Form" prints on Letter.
+    nobet(yil_, {2028, 2, 29}, "O", 1, 100, 0, 0);
+    // The chart of February 2028 has 29 day rows; February 2027 has 28.
+    const AyAraligi subat = AyinAraligi(5, "2027-2028");
+    EXPECT_EQ(subat.ilk.daysInMonth(), 29);
+    EXPECT_EQ(AyinAraligi(5, "2026-2027").ilk.daysInMonth(), 28);
+    const QList<CizelgeNobeti> l = AylikOgrenciNobetleri(yil_, subat.ilk, subat.son);
+    ASSERT_EQ(l.size(), 1);
+    auto r = rpt::make<AylikOgrenciCizelgesiRaporu>(l, subat.ilk.daysInMonth(), "ŞUBAT", KagitKodu("Dar Form"));
+    r->run();
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "fldGunSira").size(), 29);
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "GenelToplam"), QStringList{"0"});
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "fldBelletciSaat1").last(), "0");
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "fldSatirToplam").last(), "");
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "fldBelletciToplam1"), QStringList{"0"});
+    EXPECT_EQ(SayfaMetinleri(r->pages(), "fldBelletciToplam2"), QStringList{""});
+    EXPECT_EQ(r->pages().page(0).paperSize, 1);
+}
+
+}  // namespace
