@@ -504,30 +504,22 @@ void frm_nobet_yerleri_tanimlama::TakvimTiklandi(const QDate& gun)
     Check1->setChecked(false);
 }
 
-void frm_nobet_yerleri_tanimlama::Spread2Doldur()
-{
-    QList<NobetSatiri> satirlar;
-    const NobetGirisi g = giris();
-    core::KomutCalistir(QStringLiteral("spread2 doldur"), [&] {
-        db::Database yil = yilDosyasi();
-        satirlar = GunNobetleri(yil, g.tarih, g.tur);
-    });
-    NobetIzgarasiniDoldur(roster(), satirlar);
-    degisiklikVar_ = false;
-}
-
-void frm_nobet_yerleri_tanimlama::Spread3Doldur()
+void frm_nobet_yerleri_tanimlama::doldur(bool ay)
 {
     forms::Hourglass kum;
     QList<NobetSatiri> satirlar;
     const NobetGirisi g = giris();
     core::KomutCalistir(QStringLiteral("spread2 doldur"), [&] {
         db::Database yil = yilDosyasi();
-        satirlar = AyNobetleri(yil, g.tarih, g.tur);
+        satirlar = ay ? AyNobetleri(yil, g.tarih, g.tur) : GunNobetleri(yil, g.tarih, g.tur);
     });
     NobetIzgarasiniDoldur(roster(), satirlar);
     degisiklikVar_ = false;
 }
+
+void frm_nobet_yerleri_tanimlama::Spread2Doldur() { doldur(false); }
+
+void frm_nobet_yerleri_tanimlama::Spread3Doldur() { doldur(true); }
 
 void frm_nobet_yerleri_tanimlama::kayitSonrasi()
 {
@@ -615,16 +607,20 @@ void frm_nobet_yerleri_tanimlama::SatirYukle(int satir)
     degisiklikVar_ = false;
 }
 
+QString frm_nobet_yerleri_tanimlama::nobetciAdiBul(qint64 no) const
+{
+    QString adi;
+    core::KomutCalistir(QStringLiteral("Nöbetçi Adı"), [&] {
+        db::Database yil = yilDosyasi();
+        adi = NobetciAdi(yil, TurHarfi(cmb_nobet[0]->currentText()), no);
+    });
+    return adi;
+}
+
 void frm_nobet_yerleri_tanimlama::NobetciAdiniGetir()
 {
     const std::optional<qint32> no = NobetciNoOku(txt_No->text());
-    QString adi;
-    if (no)
-        core::KomutCalistir(QStringLiteral("Nöbetçi Adı"), [&] {
-            db::Database yil = yilDosyasi();
-            adi = NobetciAdi(yil, TurHarfi(cmb_nobet[0]->currentText()), *no);
-        });
-    txt_nobetci->setText(adi);
+    txt_nobetci->setText(no ? nobetciAdiBul(*no) : QString());
 }
 
 void frm_nobet_yerleri_tanimlama::NobetciSec()
@@ -638,12 +634,7 @@ void frm_nobet_yerleri_tanimlama::NobetciSec()
     NobetYenileDurumunuAyarla(1);
     if (no != 0) {
         txt_No->setText(QString::number(no));
-        QString adi;
-        core::KomutCalistir(QStringLiteral("Nöbetçi Adı"), [&] {
-            db::Database yil = yilDosyasi();
-            adi = NobetciAdi(yil, kOgrenciHarfi.toString(), no);
-        });
-        txt_nobetci->setText(adi);
+        txt_nobetci->setText(nobetciAdiBul(no));
     }
     Etkinlestir();
 }

@@ -135,6 +135,10 @@ private:
     void nobetListesiniDoldur();
     void alanlariBosalt();
     void kayitSonrasi();
+    // The roster grid with the day's (false) or the month's (true) duties.
+    void doldur(bool ay);
+    // The name of holder `no` of the chosen kind; "" when there is none.
+    QString nobetciAdiBul(qint64 no) const;
 
     QString dugum_;
     NobetVermeModu mod_;

@@ -9,7 +9,7 @@
 #include "core/Tarih.h"
 #include "core/Yetki.h"
 #include "platform/sys/ScriptedPrompter.h"
-#include "tests/duty/NobetFixture.h"
+#include "tests/duty/NobetVermeFixture.h"
 
 #include <memory>
 
@@ -98,26 +98,8 @@ TEST(NobetOkuyuculari, TurHarfi)
 
 // --- Save and delete on the year file -------------------------------------
 
-class NobetKaydiTest : public dutytest::NobetFixture {
+class NobetKaydiTest : public dutytest::NobetVermeFixture {
 protected:
-    void SetUp() override
-    {
-        NobetFixture::SetUp();
-        core::oturum().YazmaYetkileri = {{"P1", "1"}};
-        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
-        gorevYeri(yil_, 1, "Giriş Kapısı");
-        nobetZaman(yil_, 3, "08-16", 1);
-        nobetZaman(yil_, 30, "16-24", 1);
-        gorevli(yil_, 12, "Ayşe", "Yılmaz");
-        gorevli(yil_, 40, "Mehmet", "Öztürk");
-        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (12, 'Can', 'Er')");
-        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (7, 'Ece', 'Işık')");
-    }
-    void TearDown() override
-    {
-        use_.reset();
-        NobetFixture::TearDown();
-    }
 
     static NobetGirisi gorevliGirisi()
     {
@@ -131,10 +113,6 @@ protected:
         g.saat = QStringLiteral("8");
         return g;
     }
-    qint64 satir(const QString& kosul = QStringLiteral("1=1"))
-    {
-        return sayi(yil_, QStringLiteral("SELECT COUNT(*) FROM Nobet WHERE ") + kosul);
-    }
     // The calendar with code `kod` on 14.12.2026 (every other slot "0").
     void takvim(QChar kod)
     {
@@ -145,10 +123,6 @@ protected:
         yil_.execute("DELETE FROM Sb_Takvim");
         yil_.execute("INSERT INTO Sb_Takvim (Takvim_Tatil) VALUES (?)", {gunler}, db::FailOnError);
     }
-    QString sonMesaj() const { return p_.records().isEmpty() ? QString() : p_.records().last().text; }
-
-    sys::ScriptedPrompter p_;
-    std::unique_ptr<sys::ScopedPrompter> use_;
 };
 
 TEST_F(NobetKaydiTest, KayitKontrolleriSirasiylaVeMesajlariyla)

@@ -3,25 +3,14 @@
 
 #include "duty/NobetVerme.h"
 
-#include "tests/duty/NobetFixture.h"
+#include "tests/duty/NobetVermeFixture.h"
 
 namespace {
 
 using namespace duty;
 
-class NobetVermeTest : public dutytest::NobetFixture {
+class NobetVermeTest : public dutytest::NobetVermeFixture {
 protected:
-    void SetUp() override
-    {
-        NobetFixture::SetUp();
-        gorevYeri(yil_, 1, "Giriş Kapısı");
-        gorevYeri(yil_, 2, "Etüt Salonu");
-        nobetZaman(yil_, 3, "08-16", 1);
-        nobetZaman(yil_, 30, "16-24", 2);
-        gorevli(yil_, 12, "Ayşe", "Yılmaz");
-        gorevli(yil_, 40, "Mehmet", "Öztürk");
-        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (12, 'Can', 'Er')");
-    }
     static QStringList ozet(const QList<NobetSatiri>& l)
     {
         QStringList s;

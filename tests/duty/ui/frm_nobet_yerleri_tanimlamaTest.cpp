@@ -15,7 +15,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
-#include "tests/duty/NobetFixture.h"
+#include "tests/duty/NobetVermeFixture.h"
 #include "tests/students/EkranResmi.h"
 
 #include <QCheckBox>
@@ -34,30 +34,19 @@ using namespace duty;
 
 const QDate kBugun(2026, 12, 14);
 
-class NobetVermeEkraniTest : public dutytest::NobetFixture {
+class NobetVermeEkraniTest : public dutytest::NobetVermeFixture {
 protected:
     void SetUp() override
     {
-        NobetFixture::SetUp();
+        NobetVermeFixture::SetUp();
         saat_.setToday(kBugun);
         clockUse_ = std::make_unique<sys::ScopedClock>(sys::setClock, saat_);
-        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
-        core::oturum().YazmaYetkileri = {{"P1", "1"}};
-        gorevYeri(yil_, 1, "Giriş Kapısı");
-        gorevYeri(yil_, 2, "Etüt Salonu");
-        nobetZaman(yil_, 3, "08-16", 1);
-        nobetZaman(yil_, 30, "16-24", 2);
-        gorevli(yil_, 12, "Ayşe", "Yılmaz");
-        gorevli(yil_, 40, "Mehmet", "Öztürk");
-        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (12, 'Can', 'Er')");
-        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (7, 'Ece', 'Işık')");
     }
     void TearDown() override
     {
         f_.reset();
-        use_.reset();
         clockUse_.reset();
-        NobetFixture::TearDown();
+        NobetVermeFixture::TearDown();
     }
     frm_nobet_yerleri_tanimlama& ac(NobetVermeModu mod = NobetVermeModu::Normal, QDate tarih = {})
     {
@@ -73,10 +62,6 @@ protected:
         for (int r = 1; r <= g.maxRows(); ++r)
             out << g.text(r, c);
         return out;
-    }
-    qint64 satir(const QString& kosul = QStringLiteral("1=1"))
-    {
-        return sayi(yil_, QStringLiteral("SELECT COUNT(*) FROM Nobet WHERE ") + kosul);
     }
     // Picks a slot through the " Nöbetler " panel (a double-click on its row).
     void nobetSec(const QString& no)
@@ -94,12 +79,8 @@ protected:
         f_->txt_No->setText(no);
         QTest::keyClick(f_->txt_No, Qt::Key_Return);
     }
-    QString sonMesaj() const { return p_.records().isEmpty() ? QString() : p_.records().last().text; }
-
     sys::FakeClock saat_;
     std::unique_ptr<sys::ScopedClock> clockUse_;
-    sys::ScriptedPrompter p_;
-    std::unique_ptr<sys::ScopedPrompter> use_;
     std::unique_ptr<frm_nobet_yerleri_tanimlama> f_;
 };
 
