@@ -1,5 +1,6 @@
 #include "duty/ui/Frm_nobet_Lst.h"
 
+#include "attendance/DevamDeposu.h"
 #include "attendance/TarihlerArasiDevamsizlik.h"
 #include "core/Degerler.h"
 #include "core/GridYardimcilari.h"
@@ -37,10 +38,7 @@ namespace {
 
 // The year file this screen reads: the archive in archive mode, else
 // KONAKLIK.MDB.
-db::Database ArsivModuDosyasi()
-{
-    return core::YilVeritabaniAc(core::oturum().ArsivTuru == QLatin1String("A") ? QStringLiteral("A") : QString());
-}
+db::Database ArsivModuDosyasi() { return attendance::DevamDeposu::ArsivModuDosyasi(); }
 
 QLabel* etiket(QWidget* ust, forms::Dialog* d, const QString& metin, double l, double t, double w)
 {
