@@ -119,6 +119,37 @@ TEST_F(HizliNobetEkraniTest, GetirEkleKaydetVeDugmeler)
     f.hide();
 }
 
+TEST_F(HizliNobetEkraniTest, KapanirkenSorarArsivdeDeYilDosyasi)
+{
+    nobet(yil_, QDate(2026, 12, 14), "G", 1, 100, 1, 8);
+    arsivModu(true);
+    frm_nobet_yerleri_tanimlama_hizli f;
+    f.show();
+    f.Command1->click();
+    ASSERT_EQ(f.sp1().maxRows(), 1);  // KONAKLIK.MDB, whatever the archive mode
+    f.Command4->click();
+    f.sp1().pickComboItem(2, Tur, 1);
+    EXPECT_TRUE(f.hasUnsavedChanges());
+    // Cancel stays; Yes with a row that fails its checks stays too.
+    p_.answerMessage(sys::vbCancel);
+    f.Command2->click();
+    EXPECT_TRUE(f.isVisible());
+    p_.answerMessage(sys::vbYes);
+    f.Command2->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(p_.last().text.startsWith("2. satirda nöbet zaman seçiniz")) << qPrintable(p_.last().text);
+    // Mended, Yes saves and closes.
+    f.sp1().pickComboItem(2, Zaman, 1);
+    f.sp1().pickComboItem(2, Adi, 0);
+    f.sp1().pickComboItem(2, GorevliTuru, 1);
+    p_.answerMessage(sys::vbYes);
+    f.Command2->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), 2);
+    EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM Nobet"), 0);
+    arsivModu(false);
+}
+
 TEST_F(HizliNobetEkraniTest, AylikGorunumlerYuklerVeListeler)
 {
     NobetYenileDurumunuAyarla(1);
