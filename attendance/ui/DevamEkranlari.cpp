@@ -20,22 +20,11 @@
 #include "attendance/ui/frmEtutYoklamaFisi.h"
 #include "attendance/ui/Lst_EtutListesi.h"
 
-
-#include <vector>
+#include "common/EkranTablosu.h"
 
 namespace attendance {
 
 namespace {
-
-using Acici = QVariantMap (*)(QWidget* sahip, const QString& dugum, const QVariantMap& girdiler);
-
-template <class Ekran>
-[[maybe_unused]] QVariantMap Ac(QWidget* sahip, const QString& dugum, const QVariantMap&)
-{
-    Ekran e(dugum, sahip);
-    e.exec();
-    return {};
-}
 
 // The student's yearly grid, opened from the student form with its four
 // values; without a boarding number above 0 it opens nothing. Closed by its
@@ -50,65 +39,38 @@ QVariantMap DevamsizFormuAc(QWidget* sahip, const QString& dugum, const QVariant
     return f.cikisDugmesiyle() ? QVariantMap{{QStringLiteral("ilkSekme"), true}} : QVariantMap{};
 }
 
-struct Kayit {
-    QStringView ekran;
-    QStringView dugum;
-    Acici ac;
-};
-
 // One line per screen: {name, own node, opener}.
-const std::vector<Kayit> kEkranlar = {
-    {u"Devamsiz_Ogr_giris", u"D1", &Ac<Devamsiz_Ogr_giris>},
-    {u"Frm_Devam_Gun_Giris", u"D3", &Ac<Frm_Devam_Gun_Giris>},
-    {u"frmTopluDevamsizlikIptali", u"O8", &Ac<frmTopluDevamsizlikIptali>},
-    {u"Frm_Devam_Toplu_Ogr_Giris", u"D2", &Ac<Frm_Devam_Toplu_Ogr_Giris>},
-    {u"Frm_yoklamafis", u"D6", &Ac<Frm_yoklamafis>},
-    {u"frM_Gunluk_Tabela_Yoklamasi", u"L16", &Ac<frM_Gunluk_Tabela_Yoklamasi>},
-    {u"devamsiz_giris", u"D9", &Ac<devamsiz_giris>},
+const common::EkranTablosu kEkranlar = {
+    {u"Devamsiz_Ogr_giris", u"D1", &common::DiyalogAc<Devamsiz_Ogr_giris>},
+    {u"Frm_Devam_Gun_Giris", u"D3", &common::DiyalogAc<Frm_Devam_Gun_Giris>},
+    {u"frmTopluDevamsizlikIptali", u"O8", &common::DiyalogAc<frmTopluDevamsizlikIptali>},
+    {u"Frm_Devam_Toplu_Ogr_Giris", u"D2", &common::DiyalogAc<Frm_Devam_Toplu_Ogr_Giris>},
+    {u"Frm_yoklamafis", u"D6", &common::DiyalogAc<Frm_yoklamafis>},
+    {u"frM_Gunluk_Tabela_Yoklamasi", u"L16", &common::DiyalogAc<frM_Gunluk_Tabela_Yoklamasi>},
+    {u"devamsiz_giris", u"D9", &common::DiyalogAc<devamsiz_giris>},
     {u"Frm_devamsizform", u"G1", &DevamsizFormuAc},
-    {u"Frm_Devamsızlık_Defteri", u"D7", &Ac<Frm_Devamsizlik_Defteri>},
-    {u"Frm_OgrDevamsizlikSil", u"S2", &Ac<Frm_OgrDevamsizlikSil>},
-    {u"Belli_Tarihte_Devamsizlik", u"D4", &Ac<Belli_Tarihte_Devamsizlik>},
-    {u"frmRptSinifDevamsizlikListesi", u"D10", &Ac<frmRptSinifDevamsizlikListesi>},
-    {u"Lst_Sinif_Devamsizlik", u"D5", &Ac<Lst_Sinif_Devamsizlik>},
-    {u"frmEtutDevamsizlikListesi", u"D14", &Ac<frmEtutDevamsizlikListesi>},
-    {u"Belli_Tarihte_EtutDevamsizlik", u"D16", &Ac<Belli_Tarihte_EtutDevamsizlik>},
-    {u"Lst_DevamDefteri", u"D11", &Ac<Lst_DevamDefteri>},
-    {u"frmEtutDevamsizlik", u"D12", &Ac<frmEtutDevamsizlik>},
-    {u"frmEtutYoklamaFisi", u"D13", &Ac<frmEtutYoklamaFisi>},
-    {u"Lst_EtutListesi", u"L24", &Ac<Lst_EtutListesi>},
+    {u"Frm_Devamsızlık_Defteri", u"D7", &common::DiyalogAc<Frm_Devamsizlik_Defteri>},
+    {u"Frm_OgrDevamsizlikSil", u"S2", &common::DiyalogAc<Frm_OgrDevamsizlikSil>},
+    {u"Belli_Tarihte_Devamsizlik", u"D4", &common::DiyalogAc<Belli_Tarihte_Devamsizlik>},
+    {u"frmRptSinifDevamsizlikListesi", u"D10", &common::DiyalogAc<frmRptSinifDevamsizlikListesi>},
+    {u"Lst_Sinif_Devamsizlik", u"D5", &common::DiyalogAc<Lst_Sinif_Devamsizlik>},
+    {u"frmEtutDevamsizlikListesi", u"D14", &common::DiyalogAc<frmEtutDevamsizlikListesi>},
+    {u"Belli_Tarihte_EtutDevamsizlik", u"D16", &common::DiyalogAc<Belli_Tarihte_EtutDevamsizlik>},
+    {u"Lst_DevamDefteri", u"D11", &common::DiyalogAc<Lst_DevamDefteri>},
+    {u"frmEtutDevamsizlik", u"D12", &common::DiyalogAc<frmEtutDevamsizlik>},
+    {u"frmEtutYoklamaFisi", u"D13", &common::DiyalogAc<frmEtutYoklamaFisi>},
+    {u"Lst_EtutListesi", u"L24", &common::DiyalogAc<Lst_EtutListesi>},
 };
-
-const Kayit* Bul(const QString& ekran)
-{
-    for (const Kayit& k : kEkranlar)
-        if (k.ekran == ekran)
-            return &k;
-    return nullptr;
-}
 
 }  // namespace
 
-QStringList Ekranlar()
-{
-    QStringList adlar;
-    for (const Kayit& k : kEkranlar)
-        adlar << k.ekran.toString();
-    return adlar;
-}
+QStringList Ekranlar() { return kEkranlar.adlar(); }
 
-QString EkraninDugumu(const QString& ekran)
-{
-    const Kayit* k = Bul(ekran);
-    return k ? k->dugum.toString() : QString();
-}
+QString EkraninDugumu(const QString& ekran) { return kEkranlar.dugumu(ekran); }
 
 QVariantMap EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum, const QVariantMap& girdiler)
 {
-    const Kayit* k = Bul(ekran);
-    if (!k)
-        return {};
-    return k->ac(sahip, dugum.isEmpty() ? k->dugum.toString() : dugum, girdiler);
+    return kEkranlar.ac(ekran, sahip, dugum, girdiler);
 }
 
 }  // namespace attendance

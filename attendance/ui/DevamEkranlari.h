@@ -8,7 +8,7 @@
 //       });
 //
 // A screen joins by one line in the table of DevamEkranlari.cpp: its name,
-// its own node, and its opener (Ac<T> for a dialog T(dugum, sahip), or a
+// its own node, and its opener (common::DiyalogAc<T> for a dialog T(dugum, sahip), or a
 // function of its own when it takes values, as the yearly grid opened from
 // the student form does).
 

@@ -3,61 +3,24 @@
 #include "letters/ui/Frm_Veliye_Devamsizlik_Mektubu.h"
 #include "letters/ui/Frm_Veliye_Etut_Devamsizlik_Mektubu.h"
 
-#include <vector>
+#include "common/EkranTablosu.h"
 
 namespace letters {
 
 namespace {
 
-using Acici = void (*)(QWidget* sahip, const QString& dugum);
-
-template <class Ekran>
-[[maybe_unused]] void Ac(QWidget* sahip, const QString& dugum)
-{
-    Ekran e(dugum, sahip);
-    e.exec();
-}
-
-struct Kayit {
-    QStringView ekran;
-    QStringView dugum;
-    Acici ac;
-};
-
 // One line per screen: {name, own node, opener}.
-const std::vector<Kayit> kEkranlar = {
-    {u"Frm_Veliye_Devamsizlik_Mektubu", u"D8", &Ac<Frm_Veliye_Devamsizlik_Mektubu>},
-    {u"Frm_Veliye_Etut_Devamsizlik_Mektubu", u"D15", &Ac<Frm_Veliye_Etut_Devamsizlik_Mektubu>},
+const common::EkranTablosu kEkranlar = {
+    {u"Frm_Veliye_Devamsizlik_Mektubu", u"D8", &common::DiyalogAc<Frm_Veliye_Devamsizlik_Mektubu>},
+    {u"Frm_Veliye_Etut_Devamsizlik_Mektubu", u"D15", &common::DiyalogAc<Frm_Veliye_Etut_Devamsizlik_Mektubu>},
 };
-
-const Kayit* Bul(const QString& ekran)
-{
-    for (const Kayit& k : kEkranlar)
-        if (k.ekran == ekran)
-            return &k;
-    return nullptr;
-}
 
 }  // namespace
 
-QStringList Ekranlar()
-{
-    QStringList adlar;
-    for (const Kayit& k : kEkranlar)
-        adlar << k.ekran.toString();
-    return adlar;
-}
+QStringList Ekranlar() { return kEkranlar.adlar(); }
 
-QString EkraninDugumu(const QString& ekran)
-{
-    const Kayit* k = Bul(ekran);
-    return k ? k->dugum.toString() : QString();
-}
+QString EkraninDugumu(const QString& ekran) { return kEkranlar.dugumu(ekran); }
 
-void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
-{
-    if (const Kayit* k = Bul(ekran))
-        k->ac(sahip, dugum.isEmpty() ? k->dugum.toString() : dugum);
-}
+void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum) { kEkranlar.ac(ekran, sahip, dugum); }
 
 }  // namespace letters
