@@ -1,9 +1,9 @@
 #include "attendance/TarihlerArasiDevamsizlikRaporu.h"
 
 #include "attendance/RaporYardimcilari.h"
+#include "attendance/TarihlerArasiDuzeni.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
-#include "platform/report/ReportMargins.h"
 
 namespace attendance {
 
@@ -17,69 +17,17 @@ TarihlerArasiDevamsizlikRaporu::TarihlerArasiDevamsizlikRaporu(const grid::Grid&
       listeTarihi_(std::move(listeTarihi)),
       tamGun_(tamGun)
 {
-    caption = QStringLiteral("İki Tarih Arası Devamsızlık Listesi");
-    pageSettings().paperSize = rpt::PaperLetter;
-    rpt::RaporAraclariniAyarla(*this);
-    printWidth = 10365;
-
-    rpt::Section& ph = pageHeader();
-    ph.height = 3525;
-    for (int i = 0; i < 4; ++i)
-        RaporMetni(ph.field(QStringLiteral("f%1").arg(i + 1), QRectF(0, 300 + i * 315, 10305, 285)), 10, true,
-                   rpt::HAlign::Center);
-    RaporMetni(ph.label(QStringLiteral("Label1"), QRectF(0, 1740, 10305, 345)), 11, true, rpt::HAlign::Center);
-    RaporMetni(ph.label(QStringLiteral("Label2"), QRectF(0, 2670, 975, 315)), 10, true).text =
-        QStringLiteral("Ders Yılı :");
-    RaporMetni(ph.field(QStringLiteral("f5"), QRectF(990, 2670, 1410, 315)), 10, false);
-    RaporMetni(ph.label(QStringLiteral("Label3"), QRectF(8160, 2370, 675, 315)), 10, true).text = QStringLiteral("Tarih");
-    RaporMetni(ph.label(QStringLiteral("Label5"), QRectF(8835, 2370, 195, 315)), 10, true).text = QStringLiteral(":");
-    RaporMetni(ph.field(QStringLiteral("f6"), QRectF(9045, 2370, 1215, 315)), 10, false);
-    RaporMetni(ph.label(QStringLiteral("Label4"), QRectF(8160, 2670, 675, 315)), 10, true).text = QStringLiteral("Sayfa");
-    RaporMetni(ph.label(QStringLiteral("Label6"), QRectF(8835, 2670, 195, 315)), 10, true).text = QStringLiteral(":");
-    RaporMetni(ph.field(QStringLiteral("f7"), QRectF(9045, 2670, 1215, 315)), 10, false);
-
-    struct Kolon {
-        const char* baslikAdi;
-        const char* baslik;
-        const char* alan;
-        double sol, gen;
-    };
-    const Kolon kolonlar[7] = {
-        {"b1", "Sıra", "s1", 0, 960},
-        {"Field1", "Öğr. No.", "s2", 945, 960},
-        {"Field2", "Öğrencinin Adı ve Soyadı", "s3", 1890, 3765},
-        {"Field3", "Sınıf", "s4", 5670, 960},
-        {"Field4", "Tarih", "s5", 6645, 1633},
-        {"Field6", "Devamsızlık Türü", "s6", 8280, 1155},
-        {"Field7", "", "s7", 9450, 810},
-    };
-    rpt::Section& d = detail();
-    d.height = 435;
-    for (const Kolon& k : kolonlar) {
-        rpt::TextControl& b = RaporMetni(ph.field(QString::fromUtf8(k.baslikAdi), QRectF(k.sol, 3075, k.gen, 435)),
-                                         9, true, rpt::HAlign::Center, true);
-        b.text = QString::fromUtf8(k.baslik);
-        b.wordWrap = true;
-        const bool ad = QLatin1String(k.alan) == QLatin1String("s3");
-        RaporMetni(d.field(QString::fromUtf8(k.alan), QRectF(k.sol, 0, k.gen, 420)), 9, false,
-                   ad ? rpt::HAlign::Left : rpt::HAlign::Center, true);
-    }
-    text(u"s6")->rect.setX(8283);
-    text(u"s6")->rect.setWidth(1155);
-
-    rpt::Section& pf = pageFooter();
-    pf.height = 1065;
-    OnaySatirlariniKur(pf, {7080}, {135, 435, 735}, 3150);
+    TarihlerArasiDuzeni d;
+    d.resmiBasliklar = true;
+    d.baslikPunto = 11;
+    d.kolon6 = QStringLiteral("Devamsızlık Türü");
+    d.detayYuksekligi = 435;
+    TarihlerArasiDuzeniniKur(*this, d);
 }
 
 void TarihlerArasiDevamsizlikRaporu::reportStart()
 {
-    pageSettings().paperSize = rpt::PaperLetter;
-    pageSettings().topMargin = 500;
-    pageSettings().bottomMargin = 500;
-    pageSettings().leftMargin = 1000;
-    pageSettings().rightMargin = 200;
-    rpt::RaporBosluklariniUygula(*this);
+    TarihlerArasiSayfasi(*this);
     satir_ = 0;
     sira_ = 0;
     secili_ = false;
@@ -92,7 +40,7 @@ void TarihlerArasiDevamsizlikRaporu::reportStart()
 
 void TarihlerArasiDevamsizlikRaporu::pageStart()
 {
-    text(u"f7")->text = QString::number(pageNumber());
+    TarihlerArasiSayfaNumarasi(*this);
     rpt::TextControl* baslik = text(u"Field6");
     rpt::TextControl* sabah = text(u"s6");
     if (tamGun_) {
@@ -123,15 +71,7 @@ void TarihlerArasiDevamsizlikRaporu::fetchData(bool& eof)
         if (secili_)
             break;
     }
-    ++sira_;
-    const auto h = [this](int c) { return g_.text(satir_, c); };
-    text(u"s1")->text = QString::number(sira_) + u' ';
-    text(u"s2")->text = h(2);
-    text(u"s3")->text = h(4).trimmed() + u' ' + h(5);
-    text(u"s4")->text = h(9);
-    text(u"s5")->text = h(6);
-    text(u"s6")->text = h(7);
-    text(u"s7")->text = tamGun_ ? QString() : h(8);
+    TarihlerArasiSatiri(*this, g_, satir_, ++sira_, !tamGun_);
 }
 
 void TarihlerArasiDevamsizlikRaporu::reportEnd()

@@ -3,6 +3,7 @@
 #include "attendance/DevamDeposu.h"
 #include "attendance/TarihlerArasiDevamsizlik.h"
 #include "attendance/TarihlerArasiDevamsizlikRaporu.h"
+#include "attendance/ui/TarihlerArasiEkrani.h"
 #include "common/OgrenciSecimi.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -103,13 +104,8 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
     vaSpread2 = new grid::GridView(this);
     placeTwips(vaSpread2, 120, 2720, 11400, 4900);
     grid::Grid& g = liste();
-    g.setMaxCols(9);
-    g.setMaxRows(0);
-    const char* basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", "S", "Ö", ""};
-    for (int c = 1; c <= 9; ++c)
-        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
-    g.setColWidth(1, 4);
-    g.setColWidth(6, 10);
+    const char* const basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", "S", "Ö", ""};
+    TarihlerArasiIzgarasi(g, basliklar);
     if (core::oturum().TamGun) {
         g.setColHidden(8, true);
         g.setColWidth(7, 7);
@@ -119,13 +115,10 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
         g.setColWidth(8, 3);
     }
 
-    Command6 = new QPushButton(QStringLiteral("Onay Seç"), this);
-    placeTwips(Command6, 120, 7740, 1800, 500);
-    Command2 = new QPushButton(QStringLiteral("&Liste Al"), this);
-    placeTwips(Command2, 7800, 7740, 1800, 500);
-    cmd_cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    placeTwips(cmd_cikis, 9720, 7740, 1800, 500);
-    setEscapeButton(cmd_cikis);
+    const AltDugmeler alt = TarihlerArasiAltDugmeleri(*this);
+    Command6 = alt.onay;
+    Command2 = alt.liste;
+    cmd_cikis = alt.cikis;
 
     connect(Chk_Tumu, &QCheckBox::clicked, this, [this](bool on) {
         for (QCheckBox* c : Chk)
@@ -206,15 +199,8 @@ void Belli_Tarihte_Devamsizlik::Command5_Click()
     grid::Grid& g = liste();
     g.setMaxRows(0);
     const core::Oturum& o = core::oturum();
-    for (int i = 0; i < 2; ++i) {
-        const DonemHatasi h = DonemKutusuHatasi(msk_tarih[i]->vbText(), i == 0, o.OgretimYili);
-        if (!h.metin.isEmpty()) {
-            sys::msgBox(h.metin, h.baslik.isEmpty() ? sys::vbOKOnly : sys::vbOKOnly | sys::vbCritical,
-                        h.baslik.isEmpty() ? sys::programTitle() : h.baslik, this);
-            msk_tarih[i]->setFocus();
-            return;
-        }
-    }
+    if (!DonemKutulariGecerli(msk_tarih, o.OgretimYili, this))
+        return;
     const auto [ilk, son] = DonemSiralari(msk_tarih[0]->vbText(), msk_tarih[1]->vbText());
     rooms::ListeFiltresi f;
     f.bina = cmb_binano_katno[0]->currentText().trimmed();
@@ -228,13 +214,10 @@ void Belli_Tarihte_Devamsizlik::Command5_Click()
         forms::Hourglass kum;
         db::Database dosya = DevamDeposu::ArsivModuDosyasi();
         const QList<TarihlerArasiSatir> satirlar = TarihlerArasiTara(dosya, f, secim(), ilk, son, tamGun, o.OgretimYili);
-        g.setMaxRows(int(satirlar.size()));
-        for (int r = 0; r < satirlar.size(); ++r) {
+        TarihlerArasiSatirlari(g, int(satirlar.size()), [&](int r) {
             const TarihlerArasiSatir& s = satirlar[r];
-            const QString hucreler[9] = {s.sec, s.konaklikNo, s.okulNo, s.adi, s.soyadi, s.tarih, s.sabah, s.oglen, s.sinif};
-            for (int c = 0; c < 9; ++c)
-                g.setText(r + 1, c + 1, hucreler[c]);
-        }
+            return std::array<QString, 9>{s.sec, s.konaklikNo, s.okulNo, s.adi, s.soyadi, s.tarih, s.sabah, s.oglen, s.sinif};
+        });
     });
     if (tamam && g.maxRows() == 0)
         sys::msgBox(QStringLiteral("Uygun Öğrenci Yok"), sys::vbOKOnly, QStringLiteral("Uyarı"), this);
@@ -244,14 +227,7 @@ void Belli_Tarihte_Devamsizlik::Command5_Click()
 
 void Belli_Tarihte_Devamsizlik::Command4_Click()
 {
-    grid::Grid& g = liste();
-    if (g.maxRows() < 1)
-        return;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        g.setText(r, 1, isaret_);
-    isaret_ = isaret_ == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
-    Command4->setText(isaret_ == QLatin1String("1") ? QStringLiteral("Tümü İş&aretli")
-                                                     : QStringLiteral("Tümü İş&aretsiz"));
+    TumunuIsaretle(liste(), isaret_, Command4);
 }
 
 bool Belli_Tarihte_Devamsizlik::ListeTarihiKontrol()

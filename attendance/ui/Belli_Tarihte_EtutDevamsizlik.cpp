@@ -4,6 +4,7 @@
 #include "attendance/EtutTarihlerArasi.h"
 #include "attendance/EtutTarihlerArasiRaporu.h"
 #include "attendance/TarihlerArasiDevamsizlik.h"
+#include "attendance/ui/TarihlerArasiEkrani.h"
 #include "common/Frm_OnaySecimi.h"
 #include "common/OgrenciSecimi.h"
 #include "common/OnayBloklari.h"
@@ -90,23 +91,15 @@ Belli_Tarihte_EtutDevamsizlik::Belli_Tarihte_EtutDevamsizlik(QString dugum, QWid
     vaSpread2 = new grid::GridView(this);
     placeTwips(vaSpread2, 120, 1680, 11400, 5940);
     grid::Grid& g = liste();
-    g.setMaxCols(9);
-    g.setMaxRows(0);
-    const char* basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", " ", " ", " "};
-    for (int c = 1; c <= 9; ++c)
-        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
-    g.setColWidth(1, 4);
-    g.setColWidth(6, 10);
+    const char* const basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", " ", " ", " "};
+    TarihlerArasiIzgarasi(g, basliklar);
     g.setColWidth(7, 4);
     g.setColWidth(8, 5);
 
-    Command6 = new QPushButton(QStringLiteral("Onay Seç"), this);
-    placeTwips(Command6, 120, 7740, 1800, 500);
-    Command2 = new QPushButton(QStringLiteral("&Liste Al"), this);
-    placeTwips(Command2, 7800, 7740, 1800, 500);
-    cmd_cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    placeTwips(cmd_cikis, 9720, 7740, 1800, 500);
-    setEscapeButton(cmd_cikis);
+    const AltDugmeler alt = TarihlerArasiAltDugmeleri(*this);
+    Command6 = alt.onay;
+    Command2 = alt.liste;
+    cmd_cikis = alt.cikis;
 
     forms::installEnterNavigation({msk_tarih[0], msk_tarih[1], wliste_tarihi, w_baslangic, w_bitis});
     connect(Chk_Tumu, &QCheckBox::clicked, this, [this](bool on) {
@@ -183,15 +176,8 @@ void Belli_Tarihte_EtutDevamsizlik::Command5_Click()
     grid::Grid& g = liste();
     g.setMaxRows(0);
     const core::Oturum& o = core::oturum();
-    for (int k = 0; k < 2; ++k) {
-        const DonemHatasi h = DonemKutusuHatasi(msk_tarih[k]->vbText(), k == 0, o.OgretimYili);
-        if (!h.metin.isEmpty()) {
-            sys::msgBox(h.metin, h.baslik.isEmpty() ? sys::vbOKOnly : sys::vbOKOnly | sys::vbCritical,
-                        h.baslik.isEmpty() ? sys::programTitle() : h.baslik, this);
-            msk_tarih[k]->setFocus();
-            return;
-        }
-    }
+    if (!DonemKutulariGecerli(msk_tarih, o.OgretimYili, this))
+        return;
     const EtutTarihSinirlari t =
         EtutTarihSinirlariOf(msk_tarih[0]->vbText(), msk_tarih[1]->vbText(), sys::clock().today());
     if (!t.hata.isEmpty()) {
@@ -205,13 +191,10 @@ void Belli_Tarihte_EtutDevamsizlik::Command5_Click()
         // The file of the archive mode as it stands at this listing.
         db::Database dosya = DevamDeposu::ArsivModuDosyasi();
         const QList<EtutTarihSatiri> satirlar = EtutTarihlerArasiTara(dosya, aralik, secim(), t.ilk, t.son);
-        g.setMaxRows(int(satirlar.size()));
-        for (int r = 0; r < satirlar.size(); ++r) {
+        TarihlerArasiSatirlari(g, int(satirlar.size()), [&](int r) {
             const EtutTarihSatiri& s = satirlar[r];
-            const QString hucreler[9] = {s.sec, s.konaklikNo, s.okulNo, s.adi, s.soyadi, s.tarih, s.etut, s.tur, s.sinif};
-            for (int c = 0; c < 9; ++c)
-                g.setText(r + 1, c + 1, hucreler[c]);
-        }
+            return std::array<QString, 9>{s.sec, s.konaklikNo, s.okulNo, s.adi, s.soyadi, s.tarih, s.etut, s.tur, s.sinif};
+        });
     });
     if (g.maxRows() > 0)
         g.setActiveCell(1, 1);
@@ -221,14 +204,7 @@ void Belli_Tarihte_EtutDevamsizlik::Command5_Click()
 
 void Belli_Tarihte_EtutDevamsizlik::Command4_Click()
 {
-    grid::Grid& g = liste();
-    if (g.maxRows() < 1)
-        return;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        g.setText(r, 1, isaret_);
-    isaret_ = isaret_ == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
-    Command4->setText(isaret_ == QLatin1String("1") ? QStringLiteral("Tümü İş&aretli")
-                                                     : QStringLiteral("Tümü İş&aretsiz"));
+    TumunuIsaretle(liste(), isaret_, Command4);
 }
 
 std::unique_ptr<EtutTarihlerArasiRaporu> Belli_Tarihte_EtutDevamsizlik::RaporHazirla()

@@ -9,6 +9,7 @@
 #include "core/Yetki.h"
 #include "letters/DevamsizlikMektubuRaporu.h"
 #include "letters/UyariListesiRaporu.h"
+#include "letters/ui/MektupIzgaralari.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/grid/Grid.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -33,10 +33,6 @@
 namespace letters {
 
 namespace {
-
-constexpr quint32 kKilitliZemin = 0xD2FAFA;  // RGB(250, 250, 210)
-constexpr quint32 kYazi = 0x0A0A0A;          // RGB(10, 10, 10)
-constexpr quint32 kIsaretZemini = 0xA0F0FF;  // RGB(255, 240, 160)
 
 QLabel* etiket(QWidget* ust, const QString& metin, forms::Dialog* d, double sol, double ust_, double gen)
 {
@@ -165,15 +161,7 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     connect(cmd_stnmetin, &QPushButton::clicked, this, &Frm_Veliye_Devamsizlik_Mektubu::cmd_stnmetin_Click);
     connect(wliste, &QRadioButton::clicked, this, [this] { wliste_Click(); });
     connect(wduz, &QRadioButton::clicked, this, [this] { wduz_Click(); });
-    connect(txt_metin, &QPlainTextEdit::textChanged, this, [this] {
-        // The box holds at most 640 characters.
-        const QString t = txt_metin->toPlainText();
-        if (t.size() <= kMektupMetniUzunlugu) return;
-        const bool degisti = txt_metin->document()->isModified();
-        txt_metin->setPlainText(t.left(kMektupMetniUzunlugu));
-        txt_metin->moveCursor(QTextCursor::End);
-        txt_metin->document()->setModified(degisti);
-    });
+    MetinSiniriniKoru(txt_metin);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     // Enter and Down move on from the date and range boxes, Up goes back.
     forms::installEnterNavigation({wtarama_tarihi, w_baslangic, w_bitis});
@@ -217,42 +205,15 @@ grid::Grid& Frm_Veliye_Devamsizlik_Mektubu::sinirlar() const
 
 void Frm_Veliye_Devamsizlik_Mektubu::Spreadayarlari()
 {
-    grid::Grid& g = ogrenciler();
-    g.setLockBackColor(kKilitliZemin);
-    g.setLockForeColor(kYazi);
-    g.setMaxCols(8);
-    g.setMaxRows(0);
-    const double genislik[8] = {3, 4, 4, 4.5, 17, 6, 3.5, 40};
-    const char* basliklar[8] = {" ", "Kons.\n No", "Okul\n No", "Sınıf", "Adı,Soyadı", "Topl.\nDev.", "Uyarı",
-                                "Eski Uyarı Mektupları"};
-    const int uzunluk[8] = {0, 8, 8, 6, 60, 6, 0, 60};
-    for (int c = 1; c <= 8; ++c) {
-        g.setColWidth(c, genislik[c - 1]);
-        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
-        if (c == 1) continue;
-        g.setLocked(-1, c, true);
-        if (uzunluk[c - 1]) g.setMaxLength(-1, c, uzunluk[c - 1]);
-    }
-    g.setKind(-1, 1, grid::CellKind::Check);
-    g.setLocked(-1, 1, false);
-    g.setBackColor(-1, 1, kIsaretZemini);
-    g.setForeColor(-1, 1, kYazi);
-
-    grid::Grid& s = sinirlar();
-    s.setLockBackColor(kKilitliZemin);
-    s.setLockForeColor(kYazi);
-    s.setMaxCols(4);
-    s.setMaxRows(4);
-    const double sGenislik[4] = {8, 5, 5, 7};
-    const char* sBasliklar[4] = {"Devams.", "Baş.", "Bit.", "Top.Öğr."};
-    const int sUzunluk[4] = {23, 9, 9, 5};
-    for (int c = 1; c <= 4; ++c) {
-        s.setColWidth(c, sGenislik[c - 1]);
-        s.setHeaderText(c, QString::fromUtf8(sBasliklar[c - 1]));
-        s.setMaxLength(-1, c, sUzunluk[c - 1]);
-        s.setLocked(-1, c, true);
-    }
-    for (int r = 1; r <= 4; ++r) s.setText(r, 1, QStringLiteral("%1.Uyarı").arg(r));
+    OgrenciIzgarasiniKur(ogrenciler(), {{3, " ", 0},
+                                        {4, "Kons.\n No", 8},
+                                        {4, "Okul\n No", 8},
+                                        {4.5, "Sınıf", 6},
+                                        {17, "Adı,Soyadı", 60},
+                                        {6, "Topl.\nDev.", 6},
+                                        {3.5, "Uyarı", 0},
+                                        {40, "Eski Uyarı Mektupları", 60}});
+    SinirIzgarasiniKur(sinirlar());
 }
 
 void Frm_Veliye_Devamsizlik_Mektubu::sabitbilgilerioku()

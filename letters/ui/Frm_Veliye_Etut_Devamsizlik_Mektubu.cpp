@@ -10,6 +10,7 @@
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "letters/EtutDevamsizlikMektubuRaporu.h"
+#include "letters/ui/MektupIzgaralari.h"
 #include "letters/EtutMektubuYazici.h"
 #include "letters/MektupOrtak.h"
 #include "platform/db/Database.h"
@@ -39,11 +40,6 @@ namespace {
 
 // The approval choice is shared with the room-based student list.
 const QString kOnayBolumu = QStringLiteral("ODA BAZINDA OGRENCI LISTESI");
-
-// VB colours (&HBBGGRR) of the locked cells and of the tick column.
-constexpr quint32 kKilitliZemin = 0xD2FAFA;   // RGB(250, 250, 210)
-constexpr quint32 kIsaretZemini = 0xA0F0FF;   // RGB(255, 240, 160)
-constexpr quint32 kYaziRengi = 0x0A0A0A;      // RGB(10, 10, 10)
 
 const QString kIsaretliDegil = QStringLiteral(" Tümü İş&aretsiz");
 const QString kIsaretli = QStringLiteral("Tümü İş&aretli  ");
@@ -163,17 +159,7 @@ Frm_Veliye_Etut_Devamsizlik_Mektubu::Frm_Veliye_Etut_Devamsizlik_Mektubu(QString
                                        "FORM'lar içindir\n"));
     placeTwips(ipucu, 7350, 240, 4245, 1740);
 
-    connect(txt_metin, &QPlainTextEdit::textChanged, this, [this] {
-        // The box takes at most so many characters, typed or pasted.
-        const QString t = txt_metin->toPlainText();
-        if (t.size() > kMektupMetniUzunlugu) {
-            QTextCursor c = txt_metin->textCursor();
-            const int yer = std::min(c.position(), int(kMektupMetniUzunlugu));
-            txt_metin->setPlainText(t.left(kMektupMetniUzunlugu));
-            c.setPosition(yer);
-            txt_metin->setTextCursor(c);
-        }
-    });
+    MetinSiniriniKoru(txt_metin);
     connect(Command3, &QPushButton::clicked, this, &Frm_Veliye_Etut_Devamsizlik_Mektubu::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Frm_Veliye_Etut_Devamsizlik_Mektubu::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &Frm_Veliye_Etut_Devamsizlik_Mektubu::Command5_Click);
@@ -237,42 +223,15 @@ grid::Grid& Frm_Veliye_Etut_Devamsizlik_Mektubu::sinirlar() const
 void Frm_Veliye_Etut_Devamsizlik_Mektubu::Spreadayarlari()
 {
     grid::Grid& g = ogrenciler();
-    g.setLockBackColor(kKilitliZemin);
-    g.setLockForeColor(kYaziRengi);
-    g.setMaxCols(7);
-    g.setMaxRows(0);
-    const double genislikler[7] = {3, 6, 6, 4.5, 21.5, 6, 5.5};
-    const int uzunluklar[7] = {0, 8, 8, 6, 60, 6, 0};
-    const char* const basliklar[7] = {" ", "Kons.\r No", "Okul\r No", "Sınıf", "Adı,Soyadı", "Topl.\rDev.", "Uyarı"};
-    for (int c = 1; c <= 7; ++c) {
-        g.setColWidth(c, genislikler[c - 1]);
-        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
-        if (c == 1)
-            continue;
-        core::SutunTipiAyarla(g, c, 1, uzunluklar[c - 1]);
-        g.setLocked(-1, c, true);
-    }
-    g.setKind(-1, 1, grid::CellKind::Check);
-    g.setBackColor(-1, 1, kIsaretZemini);
-    g.setForeColor(-1, 1, kYaziRengi);
+    OgrenciIzgarasiniKur(g, {{3, " ", 0},
+                             {6, "Kons.\r No", 8},
+                             {6, "Okul\r No", 8},
+                             {4.5, "Sınıf", 6},
+                             {21.5, "Adı,Soyadı", 60},
+                             {6, "Topl.\rDev.", 6},
+                             {5.5, "Uyarı", 0}});
     g.setRowHeight(0, 26);
-
-    grid::Grid& s = sinirlar();
-    s.setLockBackColor(kKilitliZemin);
-    s.setLockForeColor(kYaziRengi);
-    s.setMaxCols(4);
-    s.setMaxRows(4);
-    const double sGenislik[4] = {8, 5, 5, 7};
-    const int sUzunluk[4] = {23, 9, 9, 5};
-    const char* const sBaslik[4] = {"Devams.", "Baş.", "Bit.", "Top.Öğr."};
-    for (int c = 1; c <= 4; ++c) {
-        s.setColWidth(c, sGenislik[c - 1]);
-        core::SutunTipiAyarla(s, c, 1, sUzunluk[c - 1]);
-        s.setLocked(-1, c, true);
-        s.setHeaderText(c, QString::fromUtf8(sBaslik[c - 1]));
-    }
-    for (int k = 1; k <= 4; ++k)
-        s.setText(k, 1, QStringLiteral("%1.Uyarı").arg(k));
+    SinirIzgarasiniKur(sinirlar());
 }
 
 void Frm_Veliye_Etut_Devamsizlik_Mektubu::sabitbilgilerioku()
