@@ -10,33 +10,18 @@
 #include "duty/ui/Frm_nobet_Lst.h"
 #include "duty/ui/frmaylikogrencilistesi.h"
 
-#include <vector>
+#include "common/EkranTablosu.h"
 
 namespace duty {
 
 namespace {
 
-using Acici = void (*)(QWidget* sahip, const QString& dugum);
-
-template <class Ekran>
-[[maybe_unused]] void Ac(QWidget* sahip, const QString& dugum)
-{
-    Ekran e(dugum, sahip);
-    e.exec();
-}
-
-struct Kayit {
-    QStringView ekran;
-    QStringView dugum;
-    Acici ac;
-};
-
 // One line per screen: {name, own node, opener}.
-const std::vector<Kayit> kEkranlar = {
-    {u"frmAylikNobOgretmenListesi2", u"P6", &Ac<frmAylikNobOgretmenListesi2>},
+const common::EkranTablosu kEkranlar = {
+    {u"frmAylikNobOgretmenListesi2", u"P6", &common::DiyalogAc<frmAylikNobOgretmenListesi2>},
     // No menu node opens the chart; it is reached by name, under the monthly list's node.
-    {u"frmAylikNobOgretmenListesi", u"P6", &Ac<frmAylikNobOgretmenListesi>},
-    {u"frm_nobet_yerleri_tanimlama", u"P1", &Ac<frm_nobet_yerleri_tanimlama>},
+    {u"frmAylikNobOgretmenListesi", u"P6", &common::DiyalogAc<frmAylikNobOgretmenListesi>},
+    {u"frm_nobet_yerleri_tanimlama", u"P1", &common::DiyalogAc<frm_nobet_yerleri_tanimlama>},
     // The places and slots screens guard their writes with their own node
     // whoever opened them, so they take no node.
     {u"frm_gorevyerleri_tanimlama", u"T4", [](QWidget* s, const QString&) { frm_gorevyerleri_tanimlama(s).exec(); }},
@@ -49,34 +34,12 @@ const std::vector<Kayit> kEkranlar = {
     {u"frmaylikogrencilistesi", u"P8", &Ac<frmaylikogrencilistesi>},
 };
 
-const Kayit* Bul(const QString& ekran)
-{
-    for (const Kayit& k : kEkranlar)
-        if (k.ekran == ekran)
-            return &k;
-    return nullptr;
-}
-
 }  // namespace
 
-QStringList Ekranlar()
-{
-    QStringList adlar;
-    for (const Kayit& k : kEkranlar)
-        adlar << k.ekran.toString();
-    return adlar;
-}
+QStringList Ekranlar() { return kEkranlar.adlar(); }
 
-QString EkraninDugumu(const QString& ekran)
-{
-    const Kayit* k = Bul(ekran);
-    return k ? k->dugum.toString() : QString();
-}
+QString EkraninDugumu(const QString& ekran) { return kEkranlar.dugumu(ekran); }
 
-void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
-{
-    if (const Kayit* k = Bul(ekran))
-        k->ac(sahip, dugum.isEmpty() ? k->dugum.toString() : dugum);
-}
+void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum) { kEkranlar.ac(ekran, sahip, dugum); }
 
 }  // namespace duty

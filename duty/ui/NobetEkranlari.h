@@ -6,7 +6,7 @@
 //       r.add(e, [e](const ScreenContext& c) { duty::EkraniAc(e, c.owner, c.nodeKey); });
 //
 // A screen joins by one line in the table of NobetEkranlari.cpp: its name,
-// its own node, and its opener (Ac<T> for a dialog T(dugum, sahip)).
+// its own node, and its opener (common::DiyalogAc<T> for a dialog T(dugum, sahip)).
 
 #include <QString>
 #include <QStringList>
