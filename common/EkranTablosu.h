@@ -13,7 +13,9 @@
 #include <QStringView>
 #include <QVariantMap>
 
+#include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 class QWidget;
@@ -22,7 +24,7 @@ namespace common {
 
 // Opens a screen modally; `dugum` is the node whose write right guards it.
 // Returns the screen's results (empty for most).
-using EkranAcisi = QVariantMap (*)(QWidget* sahip, const QString& dugum, const QVariantMap& girdiler);
+using EkranAcisi = std::function<QVariantMap(QWidget* sahip, const QString& dugum, const QVariantMap& girdiler)>;
 
 // The opener of a plain dialog T(dugum, sahip) that takes and gives nothing.
 template <class Ekran>
@@ -33,10 +35,30 @@ QVariantMap DiyalogAc(QWidget* sahip, const QString& dugum, const QVariantMap&)
     return {};
 }
 
+// One line of a table. The opener takes (sahip, dugum, girdiler) and gives
+// results, or takes (sahip, dugum) and gives nothing.
 struct EkranKaydi {
+    template <class Acis>
+    EkranKaydi(QStringView e, QStringView d, Acis a) : ekran(e), dugum(d), ac(sar(std::move(a)))
+    {
+    }
+
     QStringView ekran;
     QStringView dugum;
     EkranAcisi ac;
+
+private:
+    template <class Acis>
+    static EkranAcisi sar(Acis a)
+    {
+        if constexpr (std::is_invocable_r_v<QVariantMap, Acis, QWidget*, const QString&, const QVariantMap&>)
+            return a;
+        else
+            return [a](QWidget* sahip, const QString& dugum, const QVariantMap&) {
+                a(sahip, dugum);
+                return QVariantMap();
+            };
+    }
 };
 
 class EkranTablosu {
