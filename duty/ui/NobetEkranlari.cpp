@@ -26,12 +26,12 @@ const common::EkranTablosu kEkranlar = {
     // whoever opened them, so they take no node.
     {u"frm_gorevyerleri_tanimlama", u"T4", [](QWidget* s, const QString&) { frm_gorevyerleri_tanimlama(s).exec(); }},
     {u"Frm_Nobet_zamanlari_girisi", u"T5", [](QWidget* s, const QString&) { Frm_Nobet_zamanlari_girisi(s).exec(); }},
-    {u"frm_nobet_yerleri_tanimlama_hizli", u"P7", &Ac<frm_nobet_yerleri_tanimlama_hizli>},
-    {u"frmogretmennobet", u"P5", &Ac<frmogretmennobet>},
-    {u"frmogrencinobet", u"P8", &Ac<frmogrencinobet>},
-    {u"Frm_nobet_Lst", u"P3", &Ac<Frm_nobet_Lst>},
+    {u"frm_nobet_yerleri_tanimlama_hizli", u"P7", &common::DiyalogAc<frm_nobet_yerleri_tanimlama_hizli>},
+    {u"frmogretmennobet", u"P5", &common::DiyalogAc<frmogretmennobet>},
+    {u"frmogrencinobet", u"P8", &common::DiyalogAc<frmogrencinobet>},
+    {u"Frm_nobet_Lst", u"P3", &common::DiyalogAc<Frm_nobet_Lst>},
     // No menu node opens the student chart; it is reached by name, under the student view's node.
-    {u"frmaylikogrencilistesi", u"P8", &Ac<frmaylikogrencilistesi>},
+    {u"frmaylikogrencilistesi", u"P8", &common::DiyalogAc<frmaylikogrencilistesi>},
 };
 
 }  // namespace
