@@ -1,0 +1,188 @@
+#include "duty/Gorevliler.h"
+
+#include "rooms/OdaTablosu.h"
+
+#include <QSet>
+
+namespace duty {
+
+namespace {
+
+const QString kGorevliSutunlari = QStringLiteral(
+    "SELECT G_Sicil_No, G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, G_Ev_Adres_1, G_IL, G_Ilce, G_Ev_Tel, "
+    "G_Cep_Tel, G_EMail FROM Gorevli");
+
+GorevliKaydi SatirdanKayit(db::Recordset& rs)
+{
+    GorevliKaydi k;
+    k.sicilNo = rs.fields("G_Sicil_No").asInt();
+    k.adi = rooms::Metin(rs.fields("G_Adi").value());
+    k.soyadi = rooms::Metin(rs.fields("G_Soyadi").value());
+    k.gorevi = rooms::Metin(rs.fields("G_Gorevi").value());
+    k.gorevYeri = rs.fields("G_GorevYeri").asInt();
+    k.adres = rs.fields("G_Ev_Adres_1").asString();  // the lines keep their blanks
+    k.il = rooms::Metin(rs.fields("G_IL").value());
+    k.ilce = rooms::Metin(rs.fields("G_Ilce").value());
+    k.evTel = rooms::Metin(rs.fields("G_Ev_Tel").value());
+    k.cepTel = rooms::Metin(rs.fields("G_Cep_Tel").value());
+    k.email = rooms::Metin(rs.fields("G_EMail").value());
+    return k;
+}
+
+std::optional<GorevliKaydi> IlkSatir(db::Database& v, const QString& kosul, const db::Params& p)
+{
+    db::Recordset rs = v.query(kGorevliSutunlari + kosul, p);
+    if (rs.eof())
+        return std::nullopt;
+    return SatirdanKayit(rs);
+}
+
+}  // namespace
+
+std::optional<qint64> SicilNoOku(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    if (t.isEmpty() || t.size() > kSicilNoUzunlugu)
+        return std::nullopt;
+    bool gecerli = false;
+    const qint64 n = rooms::SayiOku(t, &gecerli);
+    if (!gecerli)
+        return std::nullopt;
+    return n;
+}
+
+QString AdresBirlestir(const QString& satir1, const QString& satir2, const QString& satir3)
+{
+    return satir1.leftJustified(kAdresSatiri, u' ', true) + satir2.leftJustified(kAdresSatiri, u' ', true)
+           + satir3.leftJustified(kAdresSatiri, u' ', true);
+}
+
+QStringList AdresBol(const QString& adres)
+{
+    QStringList satirlar;
+    for (int i = 0; i < 3; ++i)
+        satirlar << adres.mid(i * kAdresSatiri, kAdresSatiri).leftJustified(kAdresSatiri, u' ');
+    return satirlar;
+}
+
+std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo)
+{
+    return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No=?"), {sicilNo});
+}
+
+std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu)
+{
+    const std::optional<qint64> no = SicilNoOku(kutu);
+    const QString ilk = QStringLiteral(" ORDER BY G_Sicil_No LIMIT 1");
+    switch (gezinti) {
+    case GorevliGezinti::Numara:
+        return no ? GorevliOku(v, *no) : IlkSatir(v, ilk, {});
+    case GorevliGezinti::Baslangic:
+        return IlkSatir(v, ilk, {});
+    case GorevliGezinti::Bitis:
+        return IlkSatir(v, QStringLiteral(" ORDER BY G_Sicil_No DESC LIMIT 1"), {});
+    case GorevliGezinti::Sonraki:
+        if (!no)
+            return IlkSatir(v, ilk, {});
+        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No>? ORDER BY G_Sicil_No LIMIT 1"), {*no});
+    case GorevliGezinti::Onceki:
+        if (!no)
+            return IlkSatir(v, ilk, {});
+        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No<? ORDER BY G_Sicil_No DESC LIMIT 1"), {*no});
+    }
+    return std::nullopt;
+}
+
+QList<GorevliNobeti> GorevliNobetleri(db::Database& v, qint64 sicilNo)
+{
+    QList<GorevliNobeti> liste;
+    db::Recordset rs = v.query(QStringLiteral("SELECT N.GR_Tarih, GY.GY_Adi FROM Nobet N, NobetZaman NZ, GorevYeri GY "
+                                              "WHERE N.GR_Nobet_No=NZ.NB_No AND NZ.NB_Yeri_No=GY.GY_No "
+                                              "AND N.GR_Turu='G' AND N.GR_No=? ORDER BY N.GR_Tarih"),
+                               {sicilNo});
+    for (; !rs.eof(); rs.moveNext())
+        liste.append({rs.fields("GR_Tarih").asDate(), rooms::Metin(rs.fields("GY_Adi").value())});
+    return liste;
+}
+
+bool GorevYeriVar(db::Database& v, qint64 gorevYeriNo)
+{
+    return !v.scalar(QStringLiteral("SELECT GY_No FROM GorevYeri WHERE GY_No=?"), {gorevYeriNo}).isNull();
+}
+
+bool GorevliVar(db::Database& v, qint64 sicilNo)
+{
+    return !v.scalar(QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_Sicil_No=?"), {sicilNo}).isNull();
+}
+
+GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k)
+{
+    db::Transaction tx(v);
+    if (!GorevYeriVar(v, k.gorevYeri))
+        return GorevliKayitSonucu::YerYok;
+    const db::Params degerler = {k.adi, k.soyadi, k.gorevi, k.gorevYeri, k.adres, k.il, k.ilce,
+                                 k.evTel, k.cepTel, k.email, k.sicilNo};
+    if (GorevliVar(v, k.sicilNo))
+        v.execute(QStringLiteral("UPDATE Gorevli SET G_Adi=?, G_Soyadi=?, G_Gorevi=?, G_GorevYeri=?, G_Ev_Adres_1=?, "
+                                 "G_IL=?, G_Ilce=?, G_Ev_Tel=?, G_Cep_Tel=?, G_EMail=? WHERE G_Sicil_No=?"),
+                  degerler, db::FailOnError);
+    else
+        v.execute(QStringLiteral("INSERT INTO Gorevli (G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, G_Ev_Adres_1, G_IL, "
+                                 "G_Ilce, G_Ev_Tel, G_Cep_Tel, G_EMail, G_Sicil_No) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+                  degerler, db::FailOnError);
+    tx.commit();
+    return GorevliKayitSonucu::Kaydedildi;
+}
+
+int GorevliSil(db::Database& v, qint64 sicilNo)
+{
+    db::Transaction tx(v);
+    v.execute(QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=?"), {sicilNo}, db::FailOnError);
+    const qint64 nobet =
+        v.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_No=? AND GR_Turu='G'"), {sicilNo}, db::FailOnError);
+    tx.commit();
+    return int(nobet);
+}
+
+QList<GorevliKisisi> GorevliKisileri(db::Database& v)
+{
+    QList<GorevliKisisi> liste;
+    db::Recordset rs = v.query(QStringLiteral("SELECT G_Sicil_No, G_Adi, G_Soyadi FROM Gorevli ORDER BY G_Sicil_No"));
+    for (; !rs.eof(); rs.moveNext())
+        liste.append({rs.fields("G_Sicil_No").asInt(), rooms::Metin(rs.fields("G_Adi").value()),
+                      rooms::Metin(rs.fields("G_Soyadi").value())});
+    return liste;
+}
+
+HizliKayitSonucu HizliGorevliKaydet(db::Database& v, const QList<HizliGorevliSatiri>& satirlar)
+{
+    HizliKayitSonucu sonuc;
+    db::Transaction tx(v);
+    QSet<qint64> eklenen;
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const HizliGorevliSatiri& s = satirlar[i];
+        if (s.sicilNo.trimmed().isEmpty())
+            continue;
+        const std::optional<qint64> no = SicilNoOku(s.sicilNo);
+        if (!no) {
+            sonuc.reddedilen.append(i);
+            continue;
+        }
+        if (eklenen.contains(*no) || GorevliVar(v, *no)) {
+            sonuc.atlanan.append(i);
+            continue;
+        }
+        v.execute(QStringLiteral("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, "
+                                 "G_Ev_Adres_1, G_IL, G_Ilce, G_Ev_Tel, G_Cep_Tel, G_EMail) "
+                                 "VALUES (?,?,?,?,?,' ','','',?,?,'')"),
+                  {*no, s.adi, s.soyadi, s.gorevi, s.gorevYeri ? db::Value(*s.gorevYeri) : db::Value(), s.evTel,
+                   s.cepTel},
+                  db::FailOnError);
+        eklenen.insert(*no);
+        ++sonuc.eklenen;
+    }
+    tx.commit();
+    return sonuc;
+}
+
+}  // namespace duty

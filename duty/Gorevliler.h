@@ -1,0 +1,124 @@
+#pragma once
+// The register of teachers and other staff (Gorevli): one person by number,
+// stepping through the register in number order, the save (update when the
+// number is stored, insert otherwise), the delete with the person's staff
+// duties, the person's duty list, the picker's list and the quick entry's
+// save of new people. Every function works on the handle it is given (the
+// screens give KONAKLIK.MDB, whatever the archive mode).
+
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace duty {
+
+// A Gorevli row as the staff screen's boxes hold it. The address is the
+// stored 90-character text (three lines of 30).
+struct GorevliKaydi {
+    qint64 sicilNo = 0;
+    QString adi, soyadi, gorevi;
+    qint64 gorevYeri = 0;  // GY_No; 0 when missing
+    QString adres;
+    QString il, ilce, evTel, cepTel, email;
+};
+
+// The longest staff number the boxes and the grid take.
+constexpr int kSicilNoUzunlugu = 8;
+// Length of one address line; the stored address is three of them.
+constexpr int kAdresSatiri = 30;
+
+// A typed staff number: digits only, at most 8, blanks around ignored;
+// nothing for an empty or other text.
+std::optional<qint64> SicilNoOku(const QString& metin);
+
+// The three lines joined, each padded with blanks to 30 characters.
+QString AdresBirlestir(const QString& satir1, const QString& satir2, const QString& satir3);
+// Characters 1-30, 31-60 and 61-90 of the stored address, blanks kept; a
+// missing (Null or short) address gives blank-padded lines.
+QStringList AdresBol(const QString& adres);
+
+// How a person is looked for.
+enum class GorevliGezinti {
+    Numara,     // the number in the box; an empty box: the first person
+    Baslangic,  // the lowest number
+    Bitis,      // the highest number
+    Onceki,     // the highest number below the box (empty box: the first)
+    Sonraki,    // the lowest number above the box (empty box: the first)
+};
+
+// The person the step leads to, or nothing (an unknown number, or no person
+// beyond the box in that direction). `kutu` is the number box's text; a box
+// that holds no number counts as empty.
+std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu);
+std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo);
+
+// One staff duty of a person for the staff screen's list: the duties whose
+// slot and place exist, by date.
+struct GorevliNobeti {
+    QDate tarih;
+    QString yerAdi;
+};
+QList<GorevliNobeti> GorevliNobetleri(db::Database& v, qint64 sicilNo);
+
+// True when a duty place of that number is stored.
+bool GorevYeriVar(db::Database& v, qint64 gorevYeriNo);
+
+// The refusals of the save, in the program's texts.
+inline constexpr QStringView kNumaraHataliMetni =
+    u" Girmiş olduğunuz görevli numarası hatalıdır. Sayısal değer giriniz.";
+inline constexpr QStringView kYerKayitliDegilMetni =
+    u" Kaydetmek istediğiniz görevlinin görevli olduğu yer kayıtlı değil.  \r\n"
+    u" Görevlinin Gorev Yeri Bilgisini kayıtlı olan görev yerlerinden seçiniz.\r\n"
+    u" Geçersiz İşlem!";
+
+enum class GorevliKayitSonucu { Kaydedildi, YerYok };
+
+// Stores the person: the row of the number is changed, or added when the
+// number is not stored. Refused (nothing written) when the duty place is
+// not stored. The address is written as given (the caller joins the lines).
+GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit);
+
+// Deletes the person and the person's staff duties (GR_Turu 'G'), in one
+// transaction; a student's duty under the same number stays. Returns the
+// number of duties removed.
+int GorevliSil(db::Database& v, qint64 sicilNo);
+
+// The staff picker's list: number, first name and surname, by number.
+struct GorevliKisisi {
+    qint64 sicilNo = 0;
+    QString adi, soyadi;
+};
+QList<GorevliKisisi> GorevliKisileri(db::Database& v);
+
+// --- The quick entry of new staff.
+
+// One grid row as typed. `gorevYeri` is the place chosen from the list
+// (nothing when the cell is empty or names no place).
+struct HizliGorevliSatiri {
+    QString sicilNo;
+    QString adi, soyadi, gorevi;
+    std::optional<qint64> gorevYeri;
+    QString evTel, cepTel;
+};
+
+struct HizliKayitSonucu {
+    int eklenen = 0;         // people added
+    QList<int> atlanan;      // indexes of rows whose number was stored already (or twice)
+    QList<int> reddedilen;   // indexes of rows whose number is no whole number: nothing written
+};
+
+// True when a person with that number is stored.
+bool GorevliVar(db::Database& v, qint64 sicilNo);
+
+// Adds every row whose number is a new whole number, in one transaction.
+// Empty numbers are passed over; a number already stored, or met again
+// further down, is passed over without a word; a number that is no whole
+// number is refused. New rows get the address " " and empty province,
+// district and e-mail.
+HizliKayitSonucu HizliGorevliKaydet(db::Database& v, const QList<HizliGorevliSatiri>& satirlar);
+
+}  // namespace duty

@@ -1,0 +1,74 @@
+#pragma once
+// "Görevli Bilgi Girişi": one staff member at a time, found by number or
+// stepped through in number order, saved (the number's row changed, or
+// added), deleted with his staff duties, and shown with those duties. Works
+// on KONAKLIK.MDB whatever the archive mode; saves and deletes need the
+// write right of the node that opened it.
+
+#include "duty/Gorevliler.h"
+#include "platform/forms/Dialog.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace grid {
+class Grid;
+class GridView;
+}
+
+namespace duty {
+
+class Frm_Gorevli_Bilgi_Grs : public forms::Dialog {
+    Q_OBJECT
+public:
+    explicit Frm_Gorevli_Bilgi_Grs(const QString& dugum = QStringLiteral("G6"), QWidget* sahip = nullptr);
+
+    // Boxes 0..12 by the stored columns; box 4 (the place number) is hidden.
+    QLineEdit* txtGorevli_Bilgisi[13];
+    QComboBox* Cmb_Gorev_Yeri;
+    grid::GridView* Spr_Nobet_Goster;
+    QPushButton* Cmd_Goster;
+    QPushButton* Cmd_Baslangic;
+    QPushButton* Cmd_Onceki;
+    QPushButton* Cmd_Sonraki;
+    QPushButton* Cmd_Bitis;
+    QPushButton* Cmd_Delete;
+    QPushButton* KayitTus;
+    QPushButton* Cmd_Cikis;
+
+    // Finds a person (Numara: the box) and shows him; true when one was shown.
+    bool GorevliBilgisiCagir(GorevliGezinti gezinti);
+    // Enter in the number box.
+    void NumaraGirildi();
+    // "Görevli &Göster (F10)": the picker, then the pick (or the box again).
+    void Cmd_Goster_Click();
+    // The picker step, for tests: what the picker answered.
+    void PickerSonucu(std::optional<qint64> secilen);
+    bool KayitTus_Click();
+    void Cmd_Delete_Click();
+    void GorevliAlanlariniTemizle();
+    // A click on a header of the duty list.
+    void NobetListesiniSirala(int sutun);
+
+    bool degisti() const { return degisti_; }
+    grid::Grid& nobetListesi() const;
+
+    bool hasUnsavedChanges() const override { return degisti_; }
+    bool saveChanges() override { return KayitTus_Click(); }
+    forms::SaveQuestion saveQuestion() const override;
+
+protected:
+    bool previewKey(QKeyEvent* event) override;
+
+private:
+    void yerListesiniDoldur();
+    void goster(const GorevliKaydi& k);
+    void nobetleriDoldur(qint64 sicilNo);
+
+    QString dugum_;
+    bool degisti_ = false;
+    bool gosteriliyor_ = false;   // the number box is being filled by a show
+};
+
+}  // namespace duty

@@ -1,0 +1,244 @@
+#include "duty/Gorevliler.h"
+
+#include "tests/duty/NobetFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace dutytest {
+namespace {
+
+using duty::GorevliGezinti;
+
+class GorevlilerTest : public NobetFixture {
+protected:
+    qint64 bulunan(GorevliGezinti g, const QString& kutu)
+    {
+        const auto k = duty::GorevliBul(yil_, g, kutu);
+        return k ? k->sicilNo : -1;
+    }
+};
+
+TEST(SicilNoOku, DigitsOnlyAtMostEight)
+{
+    const struct {
+        const char* metin;
+        qint64 beklenen;  // -1: refused
+    } durumlar[] = {
+        {"12", 12}, {" 12 ", 12}, {"00012", 12}, {"12345678", 12345678}, {"123456789", -1}, {"", -1},
+        {"   ", -1}, {"abc", -1}, {"-5", -1}, {"+5", -1}, {"1.5", -1}, {"7,5", -1}, {"1 2", -1}, {"12a", -1},
+    };
+    for (const auto& d : durumlar) {
+        const auto n = duty::SicilNoOku(QString::fromUtf8(d.metin));
+        EXPECT_EQ(n.value_or(-1), d.beklenen) << d.metin;
+    }
+}
+
+TEST(Adres, ThreeLinesOfThirty)
+{
+    const QString a = duty::AdresBirlestir(QStringLiteral("A"), QString(), QString());
+    EXPECT_EQ(a.size(), 90);
+    EXPECT_EQ(a, QStringLiteral("A") + QString(89, u' '));
+    const QStringList s = duty::AdresBol(a);
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0], QStringLiteral("A") + QString(29, u' '));
+    EXPECT_EQ(s[1], QString(30, u' '));
+    EXPECT_EQ(s[2], QString(30, u' '));
+
+    // Turkish letters count as one character each; lines keep inner blanks.
+    const QString t = duty::AdresBirlestir(QStringLiteral("Çiçek Sk. No 4"), QStringLiteral("  Şişli"),
+                                           QStringLiteral("İSTANBUL"));
+    EXPECT_EQ(duty::AdresBol(t),
+              (QStringList{QStringLiteral("Çiçek Sk. No 4").leftJustified(30), QStringLiteral("  Şişli").leftJustified(30),
+                           QStringLiteral("İSTANBUL").leftJustified(30)}));
+    // A missing or short address (the quick entry's single blank) still
+    // gives three whole lines.
+    EXPECT_EQ(duty::AdresBol(QString()), (QStringList{QString(30, u' '), QString(30, u' '), QString(30, u' ')}));
+    EXPECT_EQ(duty::AdresBol(QStringLiteral(" ")), duty::AdresBol(QString()));
+}
+
+TEST_F(GorevlilerTest, NavigationStepsFromTheBox)
+{
+    for (qint64 no : {30, 5, 31, 12})
+        gorevli(yil_, no, QStringLiteral("Ad%1").arg(no), QStringLiteral("Soyad"));
+    const struct {
+        GorevliGezinti gezinti;
+        const char* kutu;
+        qint64 beklenen;  // -1: nobody
+    } durumlar[] = {
+        {GorevliGezinti::Numara, "12", 12},   {GorevliGezinti::Numara, "13", -1},
+        {GorevliGezinti::Numara, "", 5},      {GorevliGezinti::Numara, " 30 ", 30},
+        {GorevliGezinti::Baslangic, "30", 5}, {GorevliGezinti::Bitis, "", 31},
+        {GorevliGezinti::Bitis, "5", 31},
+        // Next: the lowest number above the box, also from a number nobody has.
+        {GorevliGezinti::Sonraki, "12", 30},  {GorevliGezinti::Sonraki, "13", 30},
+        {GorevliGezinti::Sonraki, "3", 5},    {GorevliGezinti::Sonraki, "30", 31},
+        {GorevliGezinti::Sonraki, "31", -1},  {GorevliGezinti::Sonraki, "99", -1},
+        // Previous: the highest number below the box.
+        {GorevliGezinti::Onceki, "30", 12},   {GorevliGezinti::Onceki, "13", 12},
+        {GorevliGezinti::Onceki, "31", 30},   {GorevliGezinti::Onceki, "99", 31},
+        {GorevliGezinti::Onceki, "5", -1},    {GorevliGezinti::Onceki, "0", -1},
+        // An empty box, or one without a number, starts at the first person.
+        {GorevliGezinti::Sonraki, "", 5},     {GorevliGezinti::Onceki, "", 5},
+        {GorevliGezinti::Sonraki, "abc", 5},
+    };
+    for (const auto& d : durumlar)
+        EXPECT_EQ(bulunan(d.gezinti, QString::fromUtf8(d.kutu)), d.beklenen)
+            << int(d.gezinti) << " '" << d.kutu << "'";
+}
+
+TEST_F(GorevlilerTest, NavigationOnAnEmptyRegisterFindsNobody)
+{
+    for (auto g : {GorevliGezinti::Numara, GorevliGezinti::Baslangic, GorevliGezinti::Bitis, GorevliGezinti::Sonraki,
+                   GorevliGezinti::Onceki})
+        EXPECT_EQ(bulunan(g, QString()), -1);
+}
+
+TEST_F(GorevlilerTest, SaveInsertsThenUpdatesTheNumbersRow)
+{
+    gorevYeri(yil_, 3, QStringLiteral("Nöbetçi Odası"));
+    gorevYeri(yil_, 4, QStringLiteral("Öğretmen'in Odası"));
+    duty::GorevliKaydi k;
+    k.sicilNo = 12;
+    k.adi = QStringLiteral("Ayşe ");
+    k.soyadi = QStringLiteral("O'Neil");
+    k.gorevi = QStringLiteral("Matematik Öğretmeni");
+    k.gorevYeri = 3;
+    k.adres = duty::AdresBirlestir(QStringLiteral("A"), QString(), QString());
+    k.il = QStringLiteral("İzmir");
+    k.email = QStringLiteral("ayse@example.org");
+    EXPECT_EQ(duty::GorevliKaydet(yil_, k), duty::GorevliKayitSonucu::Kaydedildi);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
+    EXPECT_EQ(alan(yil_, "SELECT G_Ev_Adres_1 FROM Gorevli WHERE G_Sicil_No=12").size(), 90);
+    // Nothing typed is trimmed.
+    EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Ayşe "));
+
+    k.gorevYeri = 4;
+    k.adi = QStringLiteral("Ayşe");
+    EXPECT_EQ(duty::GorevliKaydet(yil_, k), duty::GorevliKayitSonucu::Kaydedildi);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
+    const auto okunan = duty::GorevliOku(yil_, 12);
+    ASSERT_TRUE(okunan);
+    EXPECT_EQ(okunan->gorevYeri, 4);
+    EXPECT_EQ(okunan->soyadi, QStringLiteral("O'Neil"));
+    EXPECT_EQ(okunan->il, QStringLiteral("İzmir"));
+    EXPECT_EQ(okunan->adres, k.adres);
+}
+
+TEST_F(GorevlilerTest, SaveWithoutAStoredPlaceWritesNothing)
+{
+    gorevYeri(yil_, 3, QStringLiteral("Bahçe"));
+    gorevli(yil_, 12, QStringLiteral("Ali"), QStringLiteral("Kaya"), QString(), 3);
+    for (qint64 yer : {0, 7}) {
+        duty::GorevliKaydi yeni;
+        yeni.sicilNo = 40;
+        yeni.adi = QStringLiteral("Veli");
+        yeni.gorevYeri = yer;
+        EXPECT_EQ(duty::GorevliKaydet(yil_, yeni), duty::GorevliKayitSonucu::YerYok) << yer;
+        duty::GorevliKaydi degisen = *duty::GorevliOku(yil_, 12);
+        degisen.adi = QStringLiteral("Değişti");
+        degisen.gorevYeri = yer;
+        EXPECT_EQ(duty::GorevliKaydet(yil_, degisen), duty::GorevliKayitSonucu::YerYok) << yer;
+    }
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
+    EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Ali"));
+}
+
+TEST_F(GorevlilerTest, DeleteTakesTheStaffDutiesAndKeepsAStudentsUnderTheSameNumber)
+{
+    gorevli(yil_, 12, QStringLiteral("Ali"), QStringLiteral("Kaya"));
+    gorevli(yil_, 13, QStringLiteral("Can"), QStringLiteral("Ak"));
+    const QDate d(2026, 10, 5);
+    nobet(yil_, d, QStringLiteral("G"), 1, 12, 1, 8);
+    nobet(yil_, d.addDays(1), QStringLiteral("G"), 2, 12, 2, 4);
+    nobet(yil_, d, QStringLiteral("O"), 1, 12);   // a student whose boarding number is 12
+    nobet(yil_, d, QStringLiteral("G"), 1, 13, 1, 8);
+
+    EXPECT_EQ(duty::GorevliSil(yil_, 12), 2);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=13"), 1);
+    // A number nobody has removes nothing.
+    EXPECT_EQ(duty::GorevliSil(yil_, 99), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), 2);
+}
+
+TEST_F(GorevlilerTest, DutyListShowsStaffDutiesWithAPlaceByDate)
+{
+    gorevYeri(yil_, 1, QStringLiteral("Etüt Salonu"));
+    gorevYeri(yil_, 2, QStringLiteral("Yemekhane"));
+    nobetZaman(yil_, 10, QStringLiteral("08:00"), 1);
+    nobetZaman(yil_, 11, QStringLiteral("12:00"), 2);
+    nobetZaman(yil_, 12, QStringLiteral("18:00"), 9);  // its place is gone
+    nobet(yil_, QDate(2026, 11, 3), QStringLiteral("G"), 11, 12);
+    nobet(yil_, QDate(2026, 9, 20), QStringLiteral("G"), 10, 12);
+    nobet(yil_, QDate(2026, 9, 21), QStringLiteral("O"), 10, 12);   // a student's
+    nobet(yil_, QDate(2026, 9, 22), QStringLiteral("G"), 12, 12);   // place gone
+    nobet(yil_, QDate(2026, 9, 23), QStringLiteral("G"), 77, 12);   // slot gone
+    nobet(yil_, QDate(2026, 9, 24), QStringLiteral("G"), 10, 13);   // someone else
+
+    const auto liste = duty::GorevliNobetleri(yil_, 12);
+    ASSERT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste[0].tarih, QDate(2026, 9, 20));
+    EXPECT_EQ(liste[0].yerAdi, QStringLiteral("Etüt Salonu"));
+    EXPECT_EQ(liste[1].tarih, QDate(2026, 11, 3));
+    EXPECT_EQ(liste[1].yerAdi, QStringLiteral("Yemekhane"));
+}
+
+TEST_F(GorevlilerTest, PlaceCheckAndPickerList)
+{
+    gorevYeri(yil_, 5, QStringLiteral("Bahçe"));
+    gorevYeri(yil_, 2, QStringLiteral("Bahçe"));
+    yil_.execute("INSERT INTO GorevYeri (GY_No) VALUES (9)");
+    EXPECT_TRUE(duty::GorevYeriVar(yil_, 9));
+    EXPECT_FALSE(duty::GorevYeriVar(yil_, 0));
+
+    gorevli(yil_, 30, QStringLiteral("Zeynep"), QStringLiteral("Er"));
+    gorevli(yil_, 4, QStringLiteral("Ömer"), QStringLiteral("Şahin"));
+    const auto l = duty::GorevliKisileri(yil_);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].sicilNo, 4);
+    EXPECT_EQ(l[0].soyadi, QStringLiteral("Şahin"));
+    EXPECT_EQ(l[1].sicilNo, 30);
+}
+
+TEST_F(GorevlilerTest, QuickEntryAddsOnlyNewWholeNumbers)
+{
+    gorevYeri(yil_, 2, QStringLiteral("Bahçe"));
+    gorevli(yil_, 12, QStringLiteral("Eski"), QStringLiteral("Kayıt"));
+    auto satir = [](const char* no, const char* adi, std::optional<qint64> yer = std::nullopt) {
+        duty::HizliGorevliSatiri s;
+        s.sicilNo = QString::fromUtf8(no);
+        s.adi = QString::fromUtf8(adi);
+        s.soyadi = QStringLiteral("Soyad");
+        s.gorevYeri = yer;
+        s.evTel = QStringLiteral("0232 111 22 33");
+        return s;
+    };
+    const QList<duty::HizliGorevliSatiri> satirlar = {
+        satir(" 40 ", "Birinci", 2), satir("12", "Var olan"), satir("40", "İkinci kez"),
+        satir("", "Numarasız"), satir("4O", "Harf"), satir("8 saat", "Metin"), satir("41", "Yersiz"),
+    };
+    const auto s = duty::HizliGorevliKaydet(yil_, satirlar);
+    EXPECT_EQ(s.eklenen, 2);
+    EXPECT_EQ(s.atlanan, (QList<int>{1, 2}));
+    EXPECT_EQ(s.reddedilen, (QList<int>{4, 5}));
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 3);
+    EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Eski"));
+    EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=40"), QStringLiteral("Birinci"));
+    EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=40"), 2);
+    EXPECT_TRUE(yil_.scalar("SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=41").isNull());
+    EXPECT_EQ(alan(yil_, "SELECT G_Ev_Tel FROM Gorevli WHERE G_Sicil_No=41"), QStringLiteral("0232 111 22 33"));
+    // The fixed values of a person entered quickly.
+    db::Recordset rs = yil_.query("SELECT G_Ev_Adres_1, G_IL, G_Ilce, G_EMail FROM Gorevli WHERE G_Sicil_No=41");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.fields("G_Ev_Adres_1").asString(), QStringLiteral(" "));
+    EXPECT_EQ(rs.fields("G_IL").asString(), QString());
+    EXPECT_FALSE(rs.fields("G_IL").isNull());
+    EXPECT_EQ(rs.fields("G_Ilce").asString(), QString());
+    EXPECT_EQ(rs.fields("G_EMail").asString(), QString());
+}
+
+}  // namespace
+}  // namespace dutytest

@@ -1,0 +1,321 @@
+#include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
+#include "duty/ui/Frm_Gorevli_Goster.h"
+#include "duty/ui/NobetEkranlari.h"
+
+#include "core/Yetki.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/duty/NobetFixture.h"
+#include "tests/support/EkranKapatma.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace dutytest {
+namespace {
+
+class GorevliEkraniTest : public NobetFixture {
+protected:
+    void SetUp() override
+    {
+        NobetFixture::SetUp();
+        core::oturum().YazmaYetkileri[QStringLiteral("G6")] = QStringLiteral("1");
+        gorevYeri(yil_, 1, QStringLiteral("Etüt Salonu"));
+        gorevYeri(yil_, 2, QStringLiteral("Öğretmen'in Odası"));
+        nobetZaman(yil_, 10, QStringLiteral("20:00"), 1);
+        gorevli(yil_, 12, QStringLiteral("Ayşe"), QStringLiteral("Yılmaz"), QStringLiteral("Matematik"), 2);
+        gorevli(yil_, 30, QStringLiteral("Mehmet"), QStringLiteral("Öztürk"), QStringLiteral("Fizik"), 1);
+        gorevli(yil_, 5, QStringLiteral("Zeynep"), QStringLiteral("Çelik"), QString(), 1);
+        nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 10, 12, 1, 8);
+        nobet(yil_, QDate(2026, 9, 15), QStringLiteral("G"), 10, 12, 2, 4);
+        nobet(yil_, QDate(2026, 9, 16), QStringLiteral("O"), 10, 12);
+    }
+    static QString kutu(duty::Frm_Gorevli_Bilgi_Grs& f, int i) { return f.txtGorevli_Bilgisi[i]->text(); }
+    static void yaz(duty::Frm_Gorevli_Bilgi_Grs& f, int i, const QString& t) { f.txtGorevli_Bilgisi[i]->setText(t); }
+
+    sys::ScriptedPrompter soru_;
+    sys::ScopedPrompter kullan_{sys::setPrompter, soru_};
+};
+
+TEST_F(GorevliEkraniTest, ShowsAPersonWithPlaceAddressAndStaffDuties)
+{
+    yil_.execute("UPDATE Gorevli SET G_Ev_Adres_1=? WHERE G_Sicil_No=12",
+                 {duty::AdresBirlestir(QStringLiteral("Çınar Sk. 4"), QString(), QStringLiteral("Konak"))});
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    EXPECT_EQ(f.Cmb_Gorev_Yeri->count(), 2);
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Ayşe"));
+    EXPECT_EQ(kutu(f, 3), QStringLiteral("Matematik"));
+    EXPECT_EQ(f.Cmb_Gorev_Yeri->currentText(), QStringLiteral("Öğretmen'in Odası"));
+    EXPECT_EQ(kutu(f, 4), QStringLiteral("2"));
+    EXPECT_EQ(kutu(f, 5), QStringLiteral("Çınar Sk. 4").leftJustified(30));
+    EXPECT_EQ(kutu(f, 7), QStringLiteral("Konak").leftJustified(30));
+    // Staff duties by date; the student duty under the same number is not his.
+    ASSERT_EQ(f.nobetListesi().maxRows(), 2);
+    EXPECT_EQ(f.nobetListesi().text(1, 1), QStringLiteral("15.09.2026"));
+    EXPECT_EQ(f.nobetListesi().text(2, 2), QStringLiteral("Etüt Salonu"));
+    EXPECT_FALSE(f.degisti());
+
+    // An unknown number leaves the boxes empty and the number in its box.
+    yaz(f, 0, QStringLiteral("13"));
+    EXPECT_TRUE(kutu(f, 1).isEmpty());   // typing a number clears the person
+    f.NumaraGirildi();
+    EXPECT_EQ(kutu(f, 0), QStringLiteral("13"));
+    EXPECT_TRUE(kutu(f, 1).isEmpty());
+    EXPECT_EQ(f.Cmb_Gorev_Yeri->currentIndex(), -1);
+    EXPECT_EQ(f.nobetListesi().maxRows(), 0);
+
+    yaz(f, 0, QStringLiteral("abc"));
+    f.NumaraGirildi();
+    EXPECT_EQ(soru_.last().text, QStringLiteral("Görevli Numarasını Sayı Giriniz..."));
+}
+
+TEST_F(GorevliEkraniTest, NavigationButtons)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    const struct {
+        QPushButton* duty::Frm_Gorevli_Bilgi_Grs::*dugme;
+        const char* kutu;
+        const char* beklenen;  // "" nobody: boxes empty, number kept
+    } durumlar[] = {
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Baslangic, "30", "5"},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Bitis, "", "30"},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Sonraki, "", "5"},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Sonraki, "5", "12"},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Sonraki, "13", "30"},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Onceki, "13", "12"},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Onceki, "", "5"},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Sonraki, "30", ""},
+        {&duty::Frm_Gorevli_Bilgi_Grs::Cmd_Onceki, "5", ""},
+    };
+    for (const auto& d : durumlar) {
+        yaz(f, 0, QString::fromUtf8(d.kutu));
+        QTest::mouseClick(f.*d.dugme, Qt::LeftButton);
+        if (*d.beklenen) {
+            EXPECT_EQ(kutu(f, 0), QString::fromUtf8(d.beklenen)) << d.kutu;
+            EXPECT_FALSE(kutu(f, 1).isEmpty()) << d.kutu;
+        } else {
+            EXPECT_EQ(kutu(f, 0), QString::fromUtf8(d.kutu));
+            EXPECT_TRUE(kutu(f, 1).isEmpty());
+        }
+    }
+    // Stepping past the end after a person was shown leaves the screen
+    // marked changed: closing asks first.
+    yaz(f, 0, QStringLiteral("30"));
+    f.NumaraGirildi();
+    EXPECT_FALSE(f.degisti());
+    QTest::mouseClick(f.Cmd_Sonraki, Qt::LeftButton);
+    EXPECT_TRUE(f.degisti());
+    soru_.answerMessage(sys::vbCancel);
+    f.show();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(soru_.last().text, QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"));
+    EXPECT_EQ(soru_.last().title, QStringLiteral("Görevli Bilgi Girişi"));
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST_F(GorevliEkraniTest, PickerAnswerShowsThePickOrTheBoxAgain)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    f.PickerSonucu(30);
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Mehmet"));
+    yaz(f, 0, QString());
+    f.PickerSonucu(std::nullopt);   // cancelled on an empty box: the first person
+    EXPECT_EQ(kutu(f, 0), QStringLiteral("5"));
+    yaz(f, 0, QStringLiteral("12"));
+    f.PickerSonucu(std::nullopt);
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Ayşe"));
+}
+
+TEST_F(GorevliEkraniTest, SaveNewPersonThenChangeOne)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    yaz(f, 0, QStringLiteral("44"));
+    yaz(f, 1, QStringLiteral("Can"));
+    yaz(f, 2, QStringLiteral("D'Souza"));
+    yaz(f, 5, QStringLiteral("A"));
+    f.Cmb_Gorev_Yeri->setCurrentIndex(f.Cmb_Gorev_Yeri->findText(QStringLiteral("Öğretmen'in Odası")));
+    EXPECT_EQ(kutu(f, 4), QStringLiteral("2"));
+    EXPECT_TRUE(f.KayitTus_Click());
+    EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=44"), 2);
+    EXPECT_EQ(alan(yil_, "SELECT G_Soyadi FROM Gorevli WHERE G_Sicil_No=44"), QStringLiteral("D'Souza"));
+    EXPECT_EQ(yil_.scalar("SELECT G_Ev_Adres_1 FROM Gorevli WHERE G_Sicil_No=44").asString(),
+              QStringLiteral("A") + QString(89, u' '));
+    // The screen is emptied and not marked changed.
+    for (int i = 0; i <= 12; ++i)
+        EXPECT_TRUE(kutu(f, i).isEmpty()) << i;
+    EXPECT_FALSE(f.degisti());
+
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    yaz(f, 3, QStringLiteral("Müdür Yardımcısı"));
+    EXPECT_TRUE(f.degisti());
+    EXPECT_TRUE(f.KayitTus_Click());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
+    EXPECT_EQ(alan(yil_, "SELECT G_Gorevi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Müdür Yardımcısı"));
+    EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Ayşe"));
+}
+
+TEST_F(GorevliEkraniTest, RefusedSavesKeepTheEdits)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    const struct {
+        const char* numara;
+        int yer;   // combo index, -1 none
+        bool yetki;
+        QString mesaj;
+    } durumlar[] = {
+        {"45", -1, true, duty::kYerKayitliDegilMetni.toString()},
+        {"4a5", 0, true, duty::kNumaraHataliMetni.toString()},
+        {"", 0, true, duty::kNumaraHataliMetni.toString()},
+        {"45", 0, false, core::kDegisiklikYetkisiYokMetni.toString()},
+    };
+    for (const auto& d : durumlar) {
+        core::oturum().YazmaYetkileri[QStringLiteral("G6")] = d.yetki ? QStringLiteral("1") : QStringLiteral("0");
+        yaz(f, 0, QString::fromUtf8(d.numara));
+        yaz(f, 1, QStringLiteral("Deniz"));
+        f.Cmb_Gorev_Yeri->setCurrentIndex(d.yer);
+        EXPECT_FALSE(f.KayitTus_Click()) << d.numara;
+        EXPECT_EQ(soru_.last().text, d.mesaj) << d.numara;
+        EXPECT_EQ(kutu(f, 1), QStringLiteral("Deniz"));
+        EXPECT_TRUE(f.degisti());
+    }
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 3);
+    // A place deleted since the list was loaded is refused too.
+    core::oturum().YazmaYetkileri[QStringLiteral("G6")] = QStringLiteral("1");
+    yaz(f, 0, QStringLiteral("45"));
+    yaz(f, 1, QStringLiteral("Deniz"));
+    f.Cmb_Gorev_Yeri->setCurrentIndex(0);
+    yil_.execute("DELETE FROM GorevYeri");
+    EXPECT_FALSE(f.KayitTus_Click());
+    EXPECT_EQ(soru_.last().text, duty::kYerKayitliDegilMetni.toString());
+
+    // Closing: Yes with the place still missing keeps the screen open.
+    f.show();
+    soru_.answerMessage(sys::vbYes);
+    QTest::mouseClick(f.Cmd_Cikis, Qt::LeftButton);
+    EXPECT_TRUE(f.isVisible());
+    soru_.answerMessage(sys::vbNo);
+    QTest::mouseClick(f.Cmd_Cikis, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(GorevliEkraniTest, DeleteAsksAndTakesTheStaffDutiesOnly)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    // An empty box: nothing asked, nothing done.
+    f.Cmd_Delete_Click();
+    EXPECT_EQ(soru_.count(), 0);
+
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    soru_.answerMessage(sys::vbNo);
+    yaz(f, 1, QStringLiteral("x"));
+    f.Cmd_Delete_Click();
+    EXPECT_EQ(soru_.last().text, QStringLiteral("Görevliyi silmek istediğinize emin misiniz?"));
+    EXPECT_EQ(soru_.last().title, QStringLiteral("Uyarı"));
+    EXPECT_FALSE(f.degisti());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
+
+    core::oturum().YazmaYetkileri[QStringLiteral("G6")] = QStringLiteral("0");
+    f.Cmd_Delete_Click();
+    EXPECT_EQ(soru_.last().text, core::kDegisiklikYetkisiYokMetni.toString());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
+
+    core::oturum().YazmaYetkileri[QStringLiteral("G6")] = QStringLiteral("1");
+    soru_.answerMessage(sys::vbYes);
+    f.Cmd_Delete_Click();
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
+    EXPECT_TRUE(kutu(f, 0).isEmpty());
+    EXPECT_FALSE(f.degisti());
+}
+
+TEST_F(GorevliEkraniTest, WorksOnTheYearFileInArchiveMode)
+{
+    gorevli(arsiv_, 77, QStringLiteral("Arşiv"), QStringLiteral("Kişisi"));
+    arsivModu(true);
+    duty::Frm_Gorevli_Goster p;
+    const grid::Grid& g = *p.vaSpread1->grid();
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("5"));
+    EXPECT_EQ(g.text(3, 1), QStringLiteral("30"));
+
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Ayşe"));
+    yaz(f, 0, QStringLiteral("77"));
+    f.NumaraGirildi();
+    EXPECT_TRUE(kutu(f, 1).isEmpty());
+}
+
+TEST_F(GorevliEkraniTest, PickerTakesTheActiveRowAndSorts)
+{
+    core::oturum().SecilenOkulNo = 99;
+    {
+        duty::Frm_Gorevli_Goster p;
+        grid::Grid& g = *p.vaSpread1->grid();
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Görevli Listesi Formu"));
+        EXPECT_EQ(g.headerText(3), QStringLiteral("Görevlinin Soyadı"));
+        // Surnames: Çelik, Öztürk, Yılmaz (Turkish order).
+        p.siralaSutun(3);
+        EXPECT_EQ(g.text(1, 3), QStringLiteral("Çelik"));
+        EXPECT_EQ(g.text(3, 3), QStringLiteral("Yılmaz"));
+        // A right-button release in the header band: descending by the active column.
+        g.setActiveCell(1, 1);
+        p.basliktaBirakildi(Qt::RightButton);
+        EXPECT_EQ(g.text(1, 1), QStringLiteral("30"));
+        EXPECT_EQ(g.text(3, 1), QStringLiteral("5"));
+        g.setActiveCell(2, 1);
+        p.Cmd_Tamam_Click();
+        EXPECT_EQ(p.secilen(), 12);
+        EXPECT_EQ(core::oturum().SecilenOkulNo, 12);
+    }
+    {
+        duty::Frm_Gorevli_Goster p;
+        p.show();
+        QTest::keyClick(&p, Qt::Key_Escape);
+        EXPECT_FALSE(p.secilen());
+        EXPECT_EQ(core::oturum().SecilenOkulNo, 12);
+    }
+}
+
+TEST_F(GorevliEkraniTest, RegisteredUnderTheirNames)
+{
+    const QStringList e = duty::Ekranlar();
+    EXPECT_TRUE(e.contains(QStringLiteral("Frm_Gorevli_Bilgi_Grs")));
+    EXPECT_EQ(duty::EkraninDugumu(QStringLiteral("Frm_Gorevli_Bilgi_Grs")), QStringLiteral("G6"));
+    EXPECT_TRUE(e.contains(QStringLiteral("Frm_Gorevli_Goster")));
+}
+
+TEST_F(GorevliEkraniTest, Pictures)
+{
+    if (!qEnvironmentVariableIsSet("KONAKLIK_DUTY_SHOTS"))
+        GTEST_SKIP();
+    const QString kat = qEnvironmentVariable("KONAKLIK_DUTY_SHOTS");
+    for (int i = 0; i < 40; ++i)
+        gorevli(yil_, 100 + i, QStringLiteral("Öğretmen%1").arg(i), QStringLiteral("Şahinoğlu"), QStringLiteral("Türkçe"), 1);
+    for (int d = 1; d <= 20; ++d)
+        nobet(yil_, QDate(2026, 11, d), QStringLiteral("G"), 10, 12, 1, 8);
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    f.show();
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    QCoreApplication::processEvents();
+    f.grab().save(kat + "/Frm_Gorevli_Bilgi_Grs.png");
+    duty::Frm_Gorevli_Goster p;
+    p.show();
+    QCoreApplication::processEvents();
+    p.grab().save(kat + "/Frm_Gorevli_Goster.png");
+}
+
+}  // namespace
+}  // namespace dutytest
