@@ -1,10 +1,12 @@
 #include "duty/ui/frmAylikNobOgretmenListesi2.h"
 
 #include "core/Oturum.h"
+#include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "duty/AylikBelletmenListesiRaporu.h"
 #include "duty/ui/NobetEkranlari.h"
+#include "duty/ui/frm_nobet_yerleri_tanimlama.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -99,7 +101,7 @@ frmAylikNobOgretmenListesi2::frmAylikNobOgretmenListesi2(QString dugum, QWidget*
     frSayfaSonu->hide();
 
     // The roster guards its writes with its own node, also when opened from here.
-    gunEkrani = [this](const QString&) { EkraniAc(QStringLiteral("frm_nobet_yerleri_tanimlama"), this); };
+    gunEkrani = [this](const QString& tarih) { frm_nobet_yerleri_tanimlama::Liste2Ac(this, core::TarihOku(tarih)); };
 
     connect(cmbListelenecekAylar, &QComboBox::activated, this, [this] { ListeyiYenile(); });
     connect(cmdListeAl, &QPushButton::clicked, this, [this] {

@@ -8,6 +8,9 @@
 #include "duty/AylikBelletmenListesiRaporu.h"
 #include "duty/NobetCizelgesiRaporu.h"
 #include "duty/ui/NobetEkranlari.h"
+#include "duty/ui/frm_nobet_yerleri_tanimlama.h"
+#include "platform/forms/CalendarBox.h"
+#include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "platform/grid/GridView.h"
@@ -19,7 +22,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QApplication>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace duty;
@@ -122,6 +127,30 @@ TEST_F(AylikNobetEkranlariTest, AyinGunleriRenkleriYukseklikleriVeGunEkrani)
     ASSERT_EQ(g.maxRows(), 31);
     EXPECT_EQ(g.text(1, 1), "01.01.2027");
     EXPECT_EQ(g.text(1, 5), "");
+}
+
+TEST_F(AylikNobetEkranlariTest, OgretmenIsleGunuListe2KipindeAcar)
+{
+    frmAylikNobOgretmenListesi2 f;
+    QString tarih;
+    bool kilitli = false, takvimGizli = false, acildi = false;
+    QTimer::singleShot(0, [&] {
+        auto* e = qobject_cast<frm_nobet_yerleri_tanimlama*>(QApplication::activeModalWidget());
+        if (!e) return;
+        acildi = true;
+        tarih = e->msk_tarih->vbText();
+        kilitli = !e->msk_tarih->isEnabled();
+        takvimGizli = e->Takvim->isHidden();
+        if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PNG"))
+            e->grab().save(qEnvironmentVariable("KONAKLIK_DUTY_PNG") + "/liste2.png");
+        e->done(QDialog::Rejected);
+    });
+    f.spread().pressButton(1, 4);
+    ASSERT_TRUE(acildi);
+    EXPECT_EQ(tarih, "01.10.2026");
+    EXPECT_TRUE(kilitli);
+    EXPECT_TRUE(takvimGizli);
+    EXPECT_EQ(f.spread().maxRows(), 31);
 }
 
 TEST_F(AylikNobetEkranlariTest, NobetYoksaUyarirSatirlarYineGelir)
