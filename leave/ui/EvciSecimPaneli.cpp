@@ -114,7 +114,7 @@ EvciSecimPaneli::EvciSecimPaneli(EvciPaneliAyarlari ayarlar, QWidget* parent) : 
     g.setColWidth(1, 3);
     for (int i = 0; i < a_.kolonlar.size(); ++i) {
         g.setHeaderText(i + 2, a_.kolonlar.at(i));
-        g.setLocked(-1, i + 2, true);
+        g.setLocked(-1, i + 2, !a_.yaziKolonlari.contains(i + 2));
     }
     if (a_.tumunuIsaretle) {
         Command3 = new QPushButton(kIsaretsiz, ogrenciler);
@@ -123,8 +123,8 @@ EvciSecimPaneli::EvciSecimPaneli(EvciPaneliAyarlari ayarlar, QWidget* parent) : 
     if (a_.satirTiklamasi)
         connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
             grid::Grid& s = izgara();
-            if (e->row < 1 || e->row > s.maxRows() || e->toggledCheck)
-                return;  // the header, or the tick cell that flipped itself
+            if (e->row < 1 || e->row > s.maxRows() || e->toggledCheck || a_.yaziKolonlari.contains(e->col))
+                return;  // the header, the tick cell that flipped itself, or a typed cell
             s.setText(e->row, 1, s.text(e->row, 1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
         });
     connect(&g, &grid::Grid::gotFocus, this, [&g] { core::SpreadOdakAldi(g, 0xFFDDA4); });

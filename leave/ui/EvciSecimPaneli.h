@@ -27,6 +27,7 @@
 
 #include "leave/EvciSecimi.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -50,6 +51,9 @@ struct EvciPaneliAyarlari {
     bool numaraArama = true;    // the "Numara ile arama" frame
     bool tumunuIsaretle = true; // Command3 under the grid
     bool satirTiklamasi = true; // a click on a data row toggles its tick
+    // Columns the user types into: left unlocked, and a click on them does
+    // not toggle the row's tick (the user is filling the cell, not choosing).
+    QList<int> yaziKolonlari;
     bool noKutulariSorgulanir = false;  // the list reads w_baslangic / w_bitis
     bool kendiSorgusu = false;  // "Öğrenci &Göster" only emits gosterIstendi
     QString bulDugmesi = QStringLiteral("Öğrenci Göster (F10)");
