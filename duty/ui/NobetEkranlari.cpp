@@ -35,12 +35,9 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_nobet_Lst", u"P3", &common::DiyalogAc<Frm_nobet_Lst>},
     // No menu node opens the student chart; it is reached by name, under the student view's node.
     {u"frmaylikogrencilistesi", u"P8", &common::DiyalogAc<frmaylikogrencilistesi>},
-    {u"frm_nobet_yerleri_tanimlama_hizli", u"P7", &Ac<frm_nobet_yerleri_tanimlama_hizli>},
-    {u"frmogretmennobet", u"P5", &Ac<frmogretmennobet>},
-    {u"frmogrencinobet", u"P8", &Ac<frmogrencinobet>},
-    {u"Frm_Gorevli_Bilgi_Grs", u"G6", &Ac<Frm_Gorevli_Bilgi_Grs>},
-    {u"Frm_Gorevli_Goster", u"G6", &Ac<Frm_Gorevli_Goster>},
-    {u"Frm_Gorevli_Hızlı_Giris", u"G7", &Ac<Frm_Gorevli_Hizli_Giris>},
+    {u"Frm_Gorevli_Bilgi_Grs", u"G6", &common::DiyalogAc<Frm_Gorevli_Bilgi_Grs>},
+    {u"Frm_Gorevli_Goster", u"G6", &common::DiyalogAc<Frm_Gorevli_Goster>},
+    {u"Frm_Gorevli_Hızlı_Giris", u"G7", &common::DiyalogAc<Frm_Gorevli_Hizli_Giris>},
 };
 
 }  // namespace
