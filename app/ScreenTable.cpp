@@ -5,6 +5,7 @@
 #include "app/Frm_Kullanici_Sifre.h"
 #include "attendance/ui/DevamEkranlari.h"
 #include "common/EkranAcici.h"
+#include "documents/ui/BelgeEkranlari.h"
 #include "duty/ui/NobetEkranlari.h"
 #include "letters/ui/MektupEkranlari.h"
 #include "leave/ui/IzinEkranlari.h"
@@ -37,6 +38,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { leave::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : duty::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { duty::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : documents::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { documents::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);
