@@ -1,9 +1,9 @@
 #include "duty/ui/Frm_Gorevli_Hizli_Giris.h"
 
-#include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
+#include "duty/ui/GirisIzgarasi.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
@@ -80,14 +80,7 @@ Frm_Gorevli_Hizli_Giris::Frm_Gorevli_Hizli_Giris(const QString& dugum, QWidget* 
     connect(KayitTus, &QPushButton::clicked, this, [this] { KayitTus_Click(); });
     connect(Cmd_Cikis, &QPushButton::clicked, this, [this] { reject(); });
     connect(&g, &grid::Grid::changed, this, [this] { KayitTus->setEnabled(true); });
-    connect(&g, &grid::Grid::keyDownEvent, this, [this](grid::KeyDownEvent* e) {
-        if (e->vk == 13) {
-            e->vk = 0;
-            EnterBasildi();
-        }
-    });
-    connect(&g, &grid::Grid::gotFocus, this, [&g] { core::SpreadOdakAldi(g, 0xFFDDA4); });
-    connect(&g, &grid::Grid::lostFocus, this, [&g] { core::SpreadOdakKaybetti(g); });
+    GirisIzgarasiBagla(g, this, &Frm_Gorevli_Hizli_Giris::EnterBasildi);
 
     GorevYeriListesiDoldur();
     KayitTus->setEnabled(false);

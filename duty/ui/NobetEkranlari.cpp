@@ -12,6 +12,7 @@
 #include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
 #include "duty/ui/Frm_Gorevli_Goster.h"
 #include "duty/ui/Frm_Gorevli_Hizli_Giris.h"
+#include "duty/ui/Frm_Nobet_Bilgi_Giris.h"
 
 #include "common/EkranTablosu.h"
 
@@ -38,6 +39,8 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_Gorevli_Bilgi_Grs", u"G6", &common::DiyalogAc<Frm_Gorevli_Bilgi_Grs>},
     {u"Frm_Gorevli_Goster", u"G6", &common::DiyalogAc<Frm_Gorevli_Goster>},
     {u"Frm_Gorevli_Hızlı_Giris", u"G7", &common::DiyalogAc<Frm_Gorevli_Hizli_Giris>},
+    // No menu node opens the duty entry grid; it is reached by name, under the roster's node.
+    {u"Frm_Nobet_Bilgi_Giris", u"P1", &common::DiyalogAc<Frm_Nobet_Bilgi_Giris>},
 };
 
 }  // namespace

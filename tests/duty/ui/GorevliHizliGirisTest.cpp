@@ -6,6 +6,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/duty/NobetFixture.h"
+#include "tests/duty/ui/IzgaraYazma.h"
 #include "tests/support/EkranKapatma.h"
 
 #include <QCoreApplication>
@@ -41,19 +42,11 @@ protected:
                 if (yer >= 0)
                     g.pickComboItem(r, c, yer);
             } else if (!h[c - 1].isEmpty()) {
-                yaz(g, h[c - 1]);
+                HucreyeYaz(g, h[c - 1]);
             }
-            enter(g);
+            EnterBas(g);
         }
     }
-    // A text typed into the editor of the active cell, and Enter.
-    static void yaz(grid::Grid& g, const QString& metin)
-    {
-        if (!g.editMode())
-            g.beginEdit();
-        g.setEditText(metin);
-    }
-    static void enter(grid::Grid& g) { g.key(13, 0, QChar(13)); }
     static QStringList hucreler(int i)
     {
         return {QString::number(200 + i), QStringLiteral("Öğretmen%1").arg(i), QStringLiteral("Şükrüoğlu"),
@@ -100,19 +93,19 @@ TEST_F(GorevliHizliGirisTest, EnterOnAStoredOrBadNumber)
 {
     F f;
     grid::Grid& g = f.izgara();
-    yaz(g, QStringLiteral("12"));
-    enter(g);
+    HucreyeYaz(g, QStringLiteral("12"));
+    EnterBas(g);
     EXPECT_EQ(soru_.last().text, QStringLiteral("Girilen Numarada Görevli Kayıtlı"));
     EXPECT_TRUE(g.text(1, 1).isEmpty());
     EXPECT_EQ(g.activeCol(), 1);
-    yaz(g, QStringLiteral("4O"));
-    enter(g);
+    HucreyeYaz(g, QStringLiteral("4O"));
+    EnterBas(g);
     EXPECT_EQ(soru_.last().text, QStringLiteral("Görevli Numarasını Sayı Giriniz..."));
     EXPECT_EQ(g.text(1, 1), QStringLiteral("4O"));
     // An empty first cell asks nothing and moves on.
     g.setText(1, 1, QString());
     const int sorular = soru_.count();
-    enter(g);
+    EnterBas(g);
     EXPECT_EQ(soru_.count(), sorular);
     EXPECT_EQ(g.activeCol(), 2);
 }
@@ -153,8 +146,8 @@ TEST_F(GorevliHizliGirisTest, WithoutTheRightNothingIsStoredAndExitDoesNotAsk)
     core::oturum().YazmaYetkileri[QStringLiteral("G7")] = QStringLiteral("0");
     F f;
     grid::Grid& g = f.izgara();
-    yaz(g, QStringLiteral("41"));
-    enter(g);
+    HucreyeYaz(g, QStringLiteral("41"));
+    EnterBas(g);
     EXPECT_TRUE(f.KayitTus->isEnabled());
     EXPECT_FALSE(f.KayitTus_Click());
     EXPECT_EQ(soru_.last().text, core::kDegisiklikYetkisiYokMetni.toString());
@@ -188,7 +181,7 @@ TEST_F(GorevliHizliGirisTest, RowButtons)
     // Enter in the last column of a row that is not the last appends at the end.
     g.setMaxRows(3);
     g.setActiveCell(1, 7);
-    enter(g);
+    EnterBas(g);
     EXPECT_EQ(g.maxRows(), 4);
     EXPECT_EQ(g.activeRow(), 2);
     EXPECT_EQ(g.activeCol(), 1);

@@ -1,0 +1,85 @@
+#pragma once
+// The duty entry grid: duties listed by date range, holder kind and holder
+// number, and rows typed or changed in the grid stored in one go. A listed
+// row keeps the key it was loaded with, so a change of its date, holder or
+// slot changes that duty instead of adding another beside it; the delete
+// removes exactly the duty a listed row was loaded from. Staff kind and
+// hours are written with every duty, checked as the roster entry checks
+// them (duty/NobetKaydi.h).
+
+#include "duty/NobetKaydi.h"
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace duty {
+
+// Every date that has a duty, ascending, as "dd.mm.yyyy".
+QStringList NobetTarihleri(db::Database& v);
+
+// The listing's filters as the screen holds them ("" / nothing: no filter).
+struct NobetListeFiltresi {
+    QString basTarih, bitTarih;  // "dd.mm.yyyy"
+    QString tur;                 // "Hepsi", "Görevli", "Öğrenci" or ""
+    std::optional<qint64> no;
+};
+
+// One listed duty.
+struct NobetListeSatiri {
+    NobetAnahtari anahtar;
+    QString adi, soyadi;         // "" when the holder is unknown
+    QString yerAdi;
+    int gorevliTuru = 0;
+    int saat = 0;
+};
+
+// The duties of the filters whose slot and place exist, by date.
+QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& f);
+
+// The holder's names for a kind text ("Görevli": staff, anything else: a
+// student); nothing when there is no such holder.
+std::optional<std::pair<QString, QString>> NobetciAdlari(db::Database& v, const QString& turMetni, qint64 no);
+// The name of a slot's place ("" when the slot or its place is gone).
+QString NobetYeriAdi(db::Database& v, qint64 nobetNo);
+
+// The holder kind letter of the grid's kind cell: "G" for "Görevli", "O"
+// for any other text.
+QString GridTurHarfi(const QString& turMetni);
+
+// One grid row as it stands.
+struct NobetGridSatiri {
+    QString tur, tarih, no, nobetNo;
+    int gorevliTipi = 0;         // 0 none, 1 belletmen, 2 nöbetçi öğretmen
+    QString saat;
+    std::optional<NobetAnahtari> yuklenen;  // the key it was listed with
+    bool bos() const;            // nothing typed in it
+};
+
+struct NobetSatirReddi {
+    int indis = 0;               // index in the list handed in
+    QString metin;               // names the field, in Turkish
+};
+
+struct NobetGridKayitSonucu {
+    int kaydedilen = 0;
+    QList<NobetSatirReddi> reddedilen;
+};
+
+// Checks every row (empty rows are passed over): the date of the school year
+// `ogretimYili`, a holder number of a stored holder, a slot number, the
+// hours 0-255; then stores the rows that passed in one transaction. A listed
+// row changes the duty it was loaded from (moved to its new key; when that
+// key is stored already, that duty takes the values and the old one goes).
+// A new row changes the duty of the same key or adds one. Staff kind and
+// hours are written; a student's duty gets staff kind 0.
+NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGridSatiri>& satirlar,
+                                           const QString& ogretimYili);
+
+// Deletes exactly the duty of the key; the number of rows removed.
+int NobetAnahtarSil(db::Database& v, const NobetAnahtari& a);
+
+}  // namespace duty
