@@ -99,7 +99,7 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
     placeTwips(txtAciklama, 5150, ust, 4700, 330);
     chk_isle = new QCheckBox(
         QStringLiteral("Evci Öğrencilerin Devamsızlık bilgilerine belitilen tarih için  'E' işle"), this);
-    placeTwips(chk_isle, 4150, ust + 400, 5800, 330);
+    placeTwips(chk_isle, 120, ust + 1240, 9830, 330);  // its own line: the text is long
     opEvciCikanlar = new QRadioButton(QStringLiteral("Evci Çıkanları Listele"), this);
     placeTwips(opEvciCikanlar, 4150, ust + 800, 2600, 330);
     opEvciCikmayanlar = new QRadioButton(QStringLiteral("Evci Çıkmayanları Listele"), this);
