@@ -1,7 +1,6 @@
 #include "documents/ui/BelgeListeFormu.h"
 
 #include "attendance/DevamDeposu.h"
-#include "common/OgrenciSecimi.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -156,49 +155,33 @@ void BelgeListeFormu::zincir(int i)
     focusNextChild();
 }
 
-void BelgeListeFormu::firstcombo()
+void BelgeListeFormu::yerListesiDoldur(int seviye, const QString& etiket)
 {
-    dolduruluyor_ = true;
-    for (QComboBox* c : cmb_binano_katno)
-        c->clear();
-    core::KomutCalistir(QStringLiteral("firstcombo"), [this] {
-        db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
-        cmb_binano_katno[0]->addItems(BelgeBinalari(dosya, a_.odaTuru));
-    });
-    cmb_binano_katno[0]->setCurrentIndex(-1);
-    cmb_binano_katno[0]->setEditText(QString());
-    dolduruluyor_ = false;
-}
-
-void BelgeListeFormu::Secondcombo()
-{
-    dolduruluyor_ = true;
-    const QString bina = cmb_binano_katno[0]->currentText();
-    cmb_binano_katno[1]->clear();
-    cmb_binano_katno[2]->clear();
-    core::KomutCalistir(QStringLiteral("Secondcombo"), [&] {
-        db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
-        cmb_binano_katno[1]->addItems(BelgeKatlari(dosya, bina, a_.odaTuru));
-    });
-    cmb_binano_katno[1]->setCurrentIndex(-1);
-    cmb_binano_katno[1]->setEditText(QString());
-    cmb_binano_katno[2]->setEditText(QString());
-    dolduruluyor_ = false;
-}
-
-void BelgeListeFormu::ThirdCombo()
-{
+    // A list and those below it are emptied; the list is refilled from the
+    // archive mode's file and shows no choice.
     dolduruluyor_ = true;
     const QString bina = cmb_binano_katno[0]->currentText(), kat = cmb_binano_katno[1]->currentText();
-    cmb_binano_katno[2]->clear();
-    core::KomutCalistir(QStringLiteral("ThirdCombo"), [&] {
+    for (int i = seviye; i < 3; ++i) {
+        cmb_binano_katno[i]->clear();
+        cmb_binano_katno[i]->setEditText(QString());
+    }
+    QComboBox* liste = cmb_binano_katno[seviye];
+    core::KomutCalistir(etiket, [&] {
         db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
-        cmb_binano_katno[2]->addItems(BelgeOdalari(dosya, bina, kat, a_.odaTuru));
+        liste->addItems(seviye == 0   ? BelgeBinalari(dosya, a_.odaTuru)
+                        : seviye == 1 ? BelgeKatlari(dosya, bina, a_.odaTuru)
+                                      : BelgeOdalari(dosya, bina, kat, a_.odaTuru));
     });
-    cmb_binano_katno[2]->setCurrentIndex(-1);
-    cmb_binano_katno[2]->setEditText(QString());
+    liste->setCurrentIndex(-1);
+    liste->setEditText(QString());
     dolduruluyor_ = false;
 }
+
+void BelgeListeFormu::firstcombo() { yerListesiDoldur(0, QStringLiteral("firstcombo")); }
+
+void BelgeListeFormu::Secondcombo() { yerListesiDoldur(1, QStringLiteral("Secondcombo")); }
+
+void BelgeListeFormu::ThirdCombo() { yerListesiDoldur(2, QStringLiteral("ThirdCombo")); }
 
 void BelgeListeFormu::satirYaz(int satir, const QStringList& kolonlar)
 {
@@ -302,16 +285,9 @@ void BelgeListeFormu::NumaraAra()
 
 void BelgeListeFormu::OgrenciSec(QLineEdit* kutu)
 {
-    // The picker lists the file this screen reads; what it keeps for other
-    // callers comes back afterwards.
-    common::OgrenciSeciciDurumu& s = common::ogrenciSecici();
-    const common::OgrenciSeciciDurumu once = s;
-    s.arsivBayragi = core::oturum().ArsivTuru;
-    s.arsivBayragiVerildi = true;
-    rooms::OgrenciSec(this);
-    s.arsivBayragi = once.arsivBayragi;
-    s.arsivBayragiVerildi = once.arsivBayragiVerildi;
-    // A cancelled pick leaves the earlier pick of the session in place.
+    // The picker lists the file this screen reads. A cancelled pick leaves
+    // the earlier pick of the session in place.
+    rooms::OgrenciSec(this, core::oturum().ArsivTuru);
     if (const qint64 no = core::oturum().SecilenKonaklikNo; no != 0)
         kutu->setText(QString::number(no));
 }

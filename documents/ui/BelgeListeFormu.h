@@ -118,6 +118,7 @@ protected:
 
 private:
     void zincir(int i);
+    void yerListesiDoldur(int seviye, const QString& etiket);
     void secenekSiralamasi();
     int seciliSiralamaKolonu() const;
     void satirYaz(int satir, const QStringList& kolonlar);
