@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
+#include "documents/BelgeListesi.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
@@ -154,12 +155,9 @@ void YoklamaDefteriRaporu::reportStart()
 
 void YoklamaDefteriRaporu::fetchData(bool& eof)
 {
-    do {
-        ++gridSatiri_;
-    } while (gridSatiri_ <= g_.maxRows() && g_.text(gridSatiri_, 1) != QLatin1String("1"));
-    eof = gridSatiri_ > g_.maxRows();
+    const int r = SonrakiIsaretliSatir(g_, gridSatiri_);
+    eof = r == 0;
     if (eof) return;
-    const int r = gridSatiri_;
     ++sira_;
     text(u"sira")->text = QString::number(sira_);
     text(u"sinif")->text = g_.text(r, 4);

@@ -1,6 +1,7 @@
 #include "documents/ui/BelgeEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "documents/ui/Frm_YatiliOgrenciYoklamaDefteri.h"
 
 namespace documents {
 
@@ -8,6 +9,7 @@ namespace {
 
 // One line per screen: {name, own node, opener}.
 const common::EkranTablosu kEkranlar = {
+    {u"Frm_YatiliOgrenciYoklamaDefteri", u"L33", &common::DiyalogAc<Frm_YatiliOgrenciYoklamaDefteri>},
 };
 
 }  // namespace
