@@ -299,7 +299,10 @@ void frm_gorevyerleri_tanimlama::gecerliYeriAyarla(const QString& metin)
 {
     if (metin == gecerliYer_) return;
     gecerliYer_ = metin;
-    Temizlik();
+    // The building lists are built again: the current place's building may
+    // have no free room left, and its own room must still be offered.
+    Secondcombo(0, cmb_binano_katno);
+    Secondcombo(0, Cmb_D_Bina);
 }
 
 void frm_gorevyerleri_tanimlama::SatirSec(int satir)

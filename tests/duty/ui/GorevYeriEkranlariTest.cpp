@@ -204,6 +204,29 @@ TEST_F(GorevYeriEkranlari, ChangeRenumbersWithItsSlotsAndStaff)
     EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=11"), 15);
 }
 
+// A building whose every room is held still offers the clicked place's own
+// room, so that place can be renumbered where it stands.
+TEST_F(GorevYeriEkranlari, ChangeOffersTheOwnBuildingWhenItHasNoFreeRoom)
+{
+    gorevYeri(yil_, 8, "Kantin", "B", "1", "10");
+    frm_gorevyerleri_tanimlama f;
+    goster(f);
+    EXPECT_EQ(ogeler(f.Cmb_D_Bina[0]), QStringList({"A"}));
+    f.izgara().click(1, 2);  // place 7 holds B 1 9
+    ASSERT_EQ(f.gecerliYer(), "7");
+    tus(f, Qt::Key_F5);
+    ASSERT_TRUE(f.Frm_Degistir->isVisible());
+    EXPECT_EQ(ogeler(f.Cmb_D_Bina[0]), QStringList({"A", "B"}));
+    odaSec(f.Cmb_D_Bina, "B", "1", "9");
+    f.txt_Y_GY_No->setText("17");
+    EXPECT_TRUE(f.GorevYeriDegistir());
+    EXPECT_EQ(yerler(), "5:Kapı:101 8:Kantin:10 17:Bahçe:9");
+    // Another click drops the choice and lists for that place again.
+    f.izgara().click(1, 1);
+    EXPECT_EQ(ogeler(f.cmb_binano_katno[0]), QStringList({"A"}));
+    EXPECT_EQ(f.cmb_binano_katno[0]->currentIndex(), -1);
+}
+
 TEST_F(GorevYeriEkranlari, DeleteRefusesAPlaceInUse)
 {
     nobetZaman(yil_, 3, "08-12", 5);
