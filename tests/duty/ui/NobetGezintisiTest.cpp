@@ -20,6 +20,10 @@
 #include "duty/NobetVerme.h"
 #include "duty/NobetYerleri.h"
 #include "duty/ui/AylikNobetGorunumu.h"
+#include "duty/ui/Frm_Gorevli_Hizli_Giris.h"
+#include "duty/ui/Frm_nobet_Lst.h"
+#include "duty/ui/frmaylikogrencilistesi.h"
+#include "duty/NobetListesiRaporu.h"
 #include "duty/ui/Frm_Nobet_zamanlari_girisi.h"
 #include "duty/ui/frmAylikNobOgretmenListesi.h"
 #include "duty/ui/frmAylikNobOgretmenListesi2.h"
@@ -69,18 +73,10 @@ protected:
     void SetUp() override
     {
         HizliNobetFixture::SetUp();
-        core::oturum().YazmaYetkileri = {{"T4", "1"}, {"T5", "1"}, {"P1", "1"}, {"P6", "1"}, {"P7", "1"}};
+        core::oturum().YazmaYetkileri = {{"T4", "1"}, {"T5", "1"}, {"P1", "1"}, {"P6", "1"}, {"P7", "1"}, {"G7", "1"}};
         // Two buildings of three floors, five rooms a floor.
         for (int i = 0; i < kYer; ++i) oda(yil_, bina(i), kat(i), odaNo(i));
-        const char* adlar[] = {"Ayşe", "Mehmet", "Fatma", "Hüseyin", "Zehra", "İbrahim", "Şükrü", "Gülşen",
-                               "Çağla", "Ömer"};
-        const char* soyadlar[] = {"Yılmaz", "Öztürk", "Çelik", "Demir", "Şahin", "Kılıç", "Aydın", "Güneş",
-                                  "Işık", "Ünal", "Doğan"};
-        for (int i = 0; i < kOgrenci; ++i)
-            ogrenciEkle(1001 + i, QString::fromUtf8(adlar[(i + 3) % 10]), QString::fromUtf8(soyadlar[i % 11]));
-        for (int i = 0; i < kGorevli; ++i)
-            gorevli(yil_, 101 + i, QString::fromUtf8(adlar[i % 10]), QString::fromUtf8(soyadlar[(i * 3) % 11]),
-                    QString::fromUtf8(i < 20 ? "Öğretmen" : "Memur"));
+        for (int i = 0; i < kOgrenci; ++i) ogrenciEkle(1001 + i, gorevliAdi(i + 3), gorevliSoyadi(i + 5));
         if (!yil_.tableExists(u"Sb_Takvim")) core::sema::TabloOlustur(yil_, core::sema::TakvimTablosu());
         QString takvim(372, u'0');
         takvim[core::GunSirasi(12, 25) - 1] = u'T';
@@ -93,6 +89,18 @@ protected:
         NobetFixture::TearDown();
     }
 
+    static QString gorevliAdi(int i)
+    {
+        static const char* adlar[] = {"Ayşe", "Mehmet", "Fatma", "Hüseyin", "Zehra", "İbrahim", "Şükrü", "Gülşen",
+                                      "Çağla", "Ömer"};
+        return QString::fromUtf8(adlar[i % 10]);
+    }
+    static QString gorevliSoyadi(int i)
+    {
+        static const char* soyadlar[] = {"Yılmaz", "Öztürk", "Çelik", "Demir", "Şahin", "Kılıç", "Aydın", "Güneş",
+                                         "Işık", "Ünal", "Doğan"};
+        return QString::fromUtf8(soyadlar[(i * 3) % 11]);
+    }
     static QString bina(int i) { return i < 15 ? QStringLiteral("A") : QStringLiteral("B"); }
     static QString kat(int i) { return QString::number(i % 15 / 5 + 1); }
     static QString odaNo(int i) { return kat(i) + QString::number(i % 5 + 1).rightJustified(2, u'0'); }
@@ -158,6 +166,9 @@ protected:
 
     // ---- The steps of the walk ----------------------------------------------
     void yerleriGir();
+    void gorevlileriGir();
+    void nobetListesi(const char* ek);
+    void ogrenciCizelgesi();
     void zamanlariGir();
     void rosterdanGir();
     void hizliGiristenGir();
@@ -171,6 +182,114 @@ protected:
     sys::ScriptedPrompter p_;
     std::unique_ptr<sys::ScopedPrompter> use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
 };
+
+// 60 staff typed on the quick staff grid, a row at a time with Enter from
+// cell to cell; two of them hold a duty place.
+void NobetGezintisi::gorevlileriGir()
+{
+    SCOPED_TRACE("quick staff grid");
+    Frm_Gorevli_Hizli_Giris f;
+    f.show();
+    grid::Grid& g = f.izgara();
+    const auto yaz = [&g](const QString& metin) {
+        if (!g.editMode()) g.beginEdit();
+        g.setEditText(metin);
+    };
+    const auto enter = [&g] { g.key(13, 0, QChar(13)); };
+    // A number with a letter first: what the grid says.
+    yaz(QStringLiteral("10a"));
+    enter();
+    not_("staff number \"10a\": cell \"%s\", message \"%s\"\n", qPrintable(g.text(1, 1)), qPrintable(sonMesaj()));
+    g.setActiveCell(1, 1);
+    p_.clear();
+    for (int i = 0; i < kGorevli; ++i) {
+        const int r = g.activeRow();
+        const QStringList h = {QString::number(101 + i), gorevliAdi(i), gorevliSoyadi(i),
+                               QString::fromUtf8(i < 20 ? "Öğretmen" : "Memur"), QString(),
+                               QStringLiteral("0232 41%1").arg(i, 5, 10, QChar(u'0')),
+                               QStringLiteral("0532 71%1").arg(i, 5, 10, QChar(u'0'))};
+        for (int c = 1; c <= 7; ++c) {
+            ASSERT_EQ(g.activeCol(), c) << i;
+            if (c == Frm_Gorevli_Hizli_Giris::kYer) {
+                if (i == 0) g.pickComboItem(r, c, 0);    // place 1
+                if (i == 29) g.pickComboItem(r, c, 29);  // place 30
+            } else {
+                yaz(h[c - 1]);
+            }
+            enter();
+        }
+    }
+    ASSERT_EQ(p_.count(), 0) << qPrintable(sonMesaj());
+    g.setActiveCell(45, 1);
+    resim(f, "G7_gorevliler");
+    f.KayitTus->click();
+    EXPECT_EQ(p_.count(), 0) << qPrintable(sonMesaj());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), kGorevli);
+    EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=101"), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=130"), 30);
+    f.Cmd_Cikis->click();
+    p_.clear();
+}
+
+// The duty list by date range, students then staff, printed; in archive mode
+// it lists the archive file's duties (none here).
+void NobetGezintisi::nobetListesi(const char* ek)
+{
+    SCOPED_TRACE("duty list");
+    Frm_nobet_Lst f;
+    yaz(f.msk_tarih[0], QStringLiteral("01122026"));
+    yaz(f.msk_tarih[1], QStringLiteral("07122026"));
+    QTest::keyClick(f.msk_tarih[1], Qt::Key_Tab);
+    f.Cmd_Goster->click();
+    const bool arsiv = std::string(ek) == "_arsiv";
+    EXPECT_EQ(f.liste().maxRows(), arsiv ? 0 : 7 * kGunlukOgrenci);
+    resim(f, (std::string("P3_ogrenci") + ek).c_str());
+    if (auto r = f.RaporHazirla()) {
+        r->run();
+        pdf(*r, (std::string("P3_Act_nobet") + ek).c_str());
+    }
+    f.cmb_nobet[0]->setCurrentIndex(1);
+    f.Cmd_Goster->click();
+    EXPECT_EQ(f.liste().maxRows(), arsiv ? 0 : 7 * kGunlukGorevli);
+    if (auto r = f.RaporHazirla()) {
+        r->run();
+        pdf(*r, (std::string("P3_Act_NobetGorevli") + ek).c_str());
+    }
+    // A date outside the school year.
+    p_.clear();
+    yaz(f.msk_tarih[0], QStringLiteral("01012020"));
+    p_.answerMessage(sys::vbOK);
+    f.TarihKutusunuDenetle(0);
+    not_("duty list date 01.01.2020: \"%s\"\n", qPrintable(sonMesaj()));
+    EXPECT_FALSE(sonMesaj().isEmpty());
+    p_.clear();
+}
+
+// The student chart of December: more students than columns, so the ones
+// left out are named before the preview.
+void NobetGezintisi::ogrenciCizelgesi()
+{
+    SCOPED_TRACE("student chart");
+    frmaylikogrencilistesi f;
+    f.cmbListelenecekAylar->setCurrentIndex(f.cmbListelenecekAylar->findText(QStringLiteral("ARALIK")));
+    bool acildi = false;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w != &f) {
+            acildi = true;
+            resim(*w, "P8_arnobetogrencilistesi_onizleme");
+            w->close();
+        }
+    });
+    t.start(0);
+    p_.answerMessage(sys::vbOK);
+    f.cmdListeAl->click();
+    EXPECT_TRUE(acildi);
+    not_("student chart: \"%s\"\n", qPrintable(sonMesaj()));
+    EXPECT_TRUE(sonMesaj().contains(QStringLiteral("öğrenci"))) << qPrintable(sonMesaj());
+    p_.clear();
+}
 
 // 30 places typed in the add panel, rooms from the linked lists; bad numbers
 // keep the panel and its text.
@@ -270,8 +389,22 @@ void NobetGezintisi::rosterdanGir()
     for (int k = 0; k < kGunlukGorevli; ++k) {
         nobetSec(k + 1);
         if (k == 0) resim(f, "P1_nobetler_secildi");
-        yaz(f.txt_No, QString::number(101 + k));
-        QTest::keyClick(f.txt_No, Qt::Key_Return);
+        if (k == kGunlukGorevli - 1) {
+            // The last one from the staff list (F10), by a click on his row.
+            f.Cmd_Goster->click();
+            ASSERT_TRUE(f.frm_nobetciler->isVisible());
+            grid::Grid& l = *f.spr_nobetci->grid();
+            EXPECT_EQ(l.maxRows(), kGorevli);
+            for (int r = 1; r <= l.maxRows(); ++r)
+                if (l.text(r, 1).trimmed() == QString::number(101 + k)) l.click(1, r);
+            if (k == kGunlukGorevli - 1) resim(f, "P1_gorevli_listesi");
+            f.cmd_tamam->click();
+            EXPECT_FALSE(f.frm_nobetciler->isVisible());
+            EXPECT_EQ(f.txt_No->text(), QString::number(101 + k));
+        } else {
+            yaz(f.txt_No, QString::number(101 + k));
+            QTest::keyClick(f.txt_No, Qt::Key_Return);
+        }
         ASSERT_FALSE(f.txt_nobetci->text().isEmpty()) << k;
         f.cmbNobetciOgretmenTipi->setCurrentIndex(k < 2 ? 1 : 2);
         yaz(f.bytNobetSaati, k < 2 ? QStringLiteral("8") : QStringLiteral("6"));
@@ -332,7 +465,7 @@ void NobetGezintisi::rosterdanGir()
     EXPECT_EQ(f.roster().maxRows(), kGunlukGorevli);
     p_.clear();
     resim(f, "P1_gunun_nobetleri");
-    // The staff list panel (F10) picks the holder of a student duty's slot.
+    // A student duty by boarding number.
     f.cmb_nobet[0]->setCurrentIndex(0);
     nobetSec(10);
     yaz(f.txt_No, QString::number(1001));
@@ -487,11 +620,6 @@ void NobetGezintisi::aylikMektup(const char* ek)
         r->cmd_save->click();
         r->Command3->click();
     });
-    // The row button should open the day in "liste2" mode (reported); until
-    // the screen does so itself, the walk puts that opener in.
-    f.gunEkrani = [&f](const QString& tarih) {
-        frm_nobet_yerleri_tanimlama::Liste2Ac(&f, QDate::fromString(tarih, QStringLiteral("dd.MM.yyyy")));
-    };
     const qint64 once = nobetSayisi();
     g.pressButton(20, 4);
     EXPECT_EQ(nobetSayisi(), once + 1);
@@ -526,7 +654,6 @@ void NobetGezintisi::cizelge(const char* ek)
 void NobetGezintisi::yerSilVeDegistir()
 {
     SCOPED_TRACE("place delete and change");
-    yil_.execute(u"UPDATE Gorevli SET G_GorevYeri=30 WHERE G_Sicil_No=130");
     frm_gorevyerleri_tanimlama f;
     f.show();
     QApplication::setActiveWindow(&f);
@@ -566,10 +693,12 @@ TEST_F(NobetGezintisi, BirAyinNobetleriEkranlardanGirilirListelenirVeArsivdeDeCa
 {
     yerleriGir();
     zamanlariGir();
-    yil_.execute(u"UPDATE Gorevli SET G_GorevYeri=1 WHERE G_Sicil_No=101");
+    gorevlileriGir();
     rosterdanGir();
     hizliGiristenGir();
+    nobetListesi("");
     aylikGorunumler("");
+    ogrenciCizelgesi();
     aylikMektup("");
     cizelge("");
     yerSilVeDegistir();
@@ -595,6 +724,7 @@ TEST_F(NobetGezintisi, BirAyinNobetleriEkranlardanGirilirListelenirVeArsivdeDeCa
         h.Command1->click();
         EXPECT_EQ(h.sp1().maxRows(), kGunlukGorevli + kGunlukOgrenci);
     }
+    nobetListesi("_arsiv");
     aylikGorunumler("_arsiv");
     aylikMektup("_arsiv");
     cizelge("_arsiv");
