@@ -76,7 +76,18 @@ protected:
         core::oturum().YazmaYetkileri = {{"T4", "1"}, {"T5", "1"}, {"P1", "1"}, {"P6", "1"}, {"P7", "1"}, {"G7", "1"}};
         // Two buildings of three floors, five rooms a floor.
         for (int i = 0; i < kYer; ++i) oda(yil_, bina(i), kat(i), odaNo(i));
-        for (int i = 0; i < kOgrenci; ++i) ogrenciEkle(1001 + i, gorevliAdi(i + 3), gorevliSoyadi(i + 5));
+        // Boarders of two schools, with their school number and class.
+        okul(yil_, 1, QString::fromUtf8("Atatürk Anadolu Lisesi"));
+        okul(yil_, 2, QString::fromUtf8("Çağrı Mesleki ve Teknik Anadolu Lisesi"));
+        for (int i = 0; i < kOgrenci; ++i) {
+            ogrenciEkle(1001 + i, gorevliAdi(i + 3), gorevliSoyadi(i + 5));
+            yil_.execute(u"UPDATE OgrenciGenel SET Ogr_Numarasi=?, Ogr_Sinif=? WHERE Ogr_Konaklik_No=?",
+                         {QString::number(300 + i), QStringLiteral("%1-%2").arg(9 + i % 4).arg(QChar(u'A' + i % 3)),
+                          1001 + i},
+                         db::FailOnError);
+            yil_.execute(u"INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (?,?)",
+                         {1001 + i, 1 + i % 2}, db::FailOnError);
+        }
         if (!yil_.tableExists(u"Sb_Takvim")) core::sema::TabloOlustur(yil_, core::sema::TakvimTablosu());
         QString takvim(372, u'0');
         takvim[core::GunSirasi(12, 25) - 1] = u'T';
@@ -244,6 +255,10 @@ void NobetGezintisi::nobetListesi(const char* ek)
     const bool arsiv = std::string(ek) == "_arsiv";
     EXPECT_EQ(f.liste().maxRows(), arsiv ? 0 : 7 * kGunlukOgrenci);
     resim(f, (std::string("P3_ogrenci") + ek).c_str());
+    if (!arsiv) {
+        EXPECT_FALSE(f.liste().text(1, 4).isEmpty());  // the boarder's name
+        EXPECT_EQ(f.liste().text(1, 1), "1");  // rows come ticked
+    }
     if (auto r = f.RaporHazirla()) {
         r->run();
         pdf(*r, (std::string("P3_Act_nobet") + ek).c_str());
