@@ -20,7 +20,9 @@
 #include "duty/NobetVerme.h"
 #include "duty/NobetYerleri.h"
 #include "duty/ui/AylikNobetGorunumu.h"
+#include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
 #include "duty/ui/Frm_Gorevli_Hizli_Giris.h"
+#include "duty/ui/Frm_Nobet_Bilgi_Giris.h"
 #include "duty/ui/Frm_nobet_Lst.h"
 #include "duty/ui/frmaylikogrencilistesi.h"
 #include "duty/NobetListesiRaporu.h"
@@ -733,6 +735,21 @@ TEST_F(NobetGezintisi, BirAyinNobetleriEkranlardanGirilirListelenirVeArsivdeDeCa
         r.cmb_nobet[0]->setCurrentIndex(1);
         EXPECT_EQ(r.roster().maxRows(), kGunlukGorevli);
         resim(r, "P1_arsiv");
+        // The staff screen: a number, its duties, the next person.
+        Frm_Gorevli_Bilgi_Grs g6;
+        g6.show();
+        yaz(g6.txtGorevli_Bilgisi[0], QStringLiteral("101"));
+        g6.NumaraGirildi();
+        EXPECT_EQ(g6.txtGorevli_Bilgisi[1]->text(), gorevliAdi(0));
+        EXPECT_GT(g6.Spr_Nobet_Goster->grid()->maxRows(), 0);
+        resim(g6, "G6_gorevli_arsiv");
+        QTest::mouseClick(g6.Cmd_Sonraki, Qt::LeftButton);
+        EXPECT_EQ(g6.txtGorevli_Bilgisi[0]->text(), "102");
+        // The duty entry grid that no menu opens: every duty of the year file.
+        Frm_Nobet_Bilgi_Giris e;
+        e.Cmd_Goster_Click();
+        EXPECT_EQ(e.izgara().maxRows() >= 31 * (kGunlukGorevli + kGunlukOgrenci), true) << e.izgara().maxRows();
+        resim(e, "Frm_Nobet_Bilgi_Giris_arsiv");
         frm_nobet_yerleri_tanimlama_hizli h;
         yaz(h.msk_tarih, QStringLiteral("14122026"));
         h.Command1->setFocus();
