@@ -2,6 +2,7 @@
 
 #include "common/EkranTablosu.h"
 #include "documents/ui/Frm_YatiliOgrenciYoklamaDefteri.h"
+#include "documents/ui/Frm_YemekFisi.h"
 
 namespace documents {
 
@@ -10,6 +11,7 @@ namespace {
 // One line per screen: {name, own node, opener}.
 const common::EkranTablosu kEkranlar = {
     {u"Frm_YatiliOgrenciYoklamaDefteri", u"L33", &common::DiyalogAc<Frm_YatiliOgrenciYoklamaDefteri>},
+    {u"Frm_YemekFisi", u"L36", &common::DiyalogAc<Frm_YemekFisi>},
 };
 
 }  // namespace
