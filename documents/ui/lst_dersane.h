@@ -1,0 +1,48 @@
+#pragma once
+// "Dersaneye Giden Öğrencilerin Listesi": the students who attend a
+// tutoring centre, listed from the current year's KONAKLIK.MDB as the screen
+// opens (whatever the archive mode); a header click sorts by that column;
+// "&Liste Al" prints every grid row through ar_dershane with the list date.
+
+#include "platform/forms/Dialog.h"
+
+#include <QPushButton>
+#include <memory>
+
+namespace forms { class DateBox; }
+namespace grid {
+class Grid;
+class GridView;
+}
+
+namespace documents {
+
+class DershaneRaporu;
+
+class lst_dersane : public forms::Dialog {
+    Q_OBJECT
+public:
+    explicit lst_dersane(QString dugum = QStringLiteral("L10"), QWidget* parent = nullptr);
+    ~lst_dersane() override;
+
+    grid::GridView* spread;
+    forms::DateBox* msk_tarih;
+    QPushButton* liste_al;
+    QPushButton* Cmd_Cikis;
+
+    grid::Grid& liste() const;
+    void OgrenciGetir();
+    std::unique_ptr<DershaneRaporu> RaporHazirla();
+    // Empty mask or a valid date; otherwise "Yanlış Tarih" and the focus
+    // goes back to the box (false).
+    bool TarihiDenetle();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    QString dugum_;
+    bool denetleniyor_ = false;
+};
+
+}  // namespace documents
