@@ -3,6 +3,8 @@
 #include "common/EkranTablosu.h"
 #include "documents/ui/Frm_YatiliOgrenciYoklamaDefteri.h"
 #include "documents/ui/Frm_YemekFisi.h"
+#include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
+#include "documents/ui/lst_dersane.h"
 
 namespace documents {
 
@@ -12,6 +14,8 @@ namespace {
 const common::EkranTablosu kEkranlar = {
     {u"Frm_YatiliOgrenciYoklamaDefteri", u"L33", &common::DiyalogAc<Frm_YatiliOgrenciYoklamaDefteri>},
     {u"Frm_YemekFisi", u"L36", &common::DiyalogAc<Frm_YemekFisi>},
+    {u"frm_sinifaGore_ogrenci_listesi", u"L30", &common::DiyalogAc<frm_sinifaGore_ogrenci_listesi>},
+    {u"lst_dersane", u"L10", &common::DiyalogAc<lst_dersane>},
 };
 
 }  // namespace
