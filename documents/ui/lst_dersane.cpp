@@ -77,9 +77,9 @@ std::unique_ptr<DershaneRaporu> lst_dersane::RaporHazirla()
     return rpt::make<DershaneRaporu>(liste(), msk_tarih->vbText());
 }
 
-bool lst_dersane::TarihiDenetle()
+bool lst_dersane::TarihiDenetle(bool bosOlabilir)
 {
-    if (msk_tarih->vbText() == forms::DateBox::emptyDate() || core::TarihKontrol(msk_tarih->vbText())) return true;
+    if ((bosOlabilir && msk_tarih->isBlank()) || core::TarihKontrol(msk_tarih->vbText())) return true;
     denetleniyor_ = true;
     sys::msgBox(QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz."),
                 sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
@@ -94,14 +94,14 @@ bool lst_dersane::eventFilter(QObject* nesne, QEvent* olay)
         if (olay->type() == QEvent::KeyPress) {
             const int tus = static_cast<QKeyEvent*>(olay)->key();
             if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-                if (TarihiDenetle()) focusNextChild();
+                if (TarihiDenetle(false)) focusNextChild();
                 return true;
             }
         } else if (olay->type() == QEvent::FocusIn) {
             QMetaObject::invokeMethod(msk_tarih, [this] { msk_tarih->selectAll(); }, Qt::QueuedConnection);
         } else if (olay->type() == QEvent::FocusOut && isVisible()) {
             const auto neden = static_cast<QFocusEvent*>(olay)->reason();
-            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason) TarihiDenetle();
+            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason) TarihiDenetle(true);
         }
     }
     return forms::Dialog::eventFilter(nesne, olay);

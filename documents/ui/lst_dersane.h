@@ -33,9 +33,9 @@ public:
     grid::Grid& liste() const;
     void OgrenciGetir();
     std::unique_ptr<DershaneRaporu> RaporHazirla();
-    // Empty mask or a valid date; otherwise "Yanlış Tarih" and the focus
-    // goes back to the box (false).
-    bool TarihiDenetle();
+    // A valid date (or, when leaving the box, the empty mask); otherwise
+    // "Yanlış Tarih" and the focus goes back to the box (false).
+    bool TarihiDenetle(bool bosOlabilir);
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -20,16 +20,6 @@ using namespace documents;
 
 class SinifListesiTest : public BelgeFixture {
 protected:
-    void SetUp() override
-    {
-        BelgeFixture::SetUp();
-        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
-    }
-    void TearDown() override
-    {
-        use_.reset();
-        BelgeFixture::TearDown();
-    }
     void ogr(qint64 no, const QString& adi, const QVariant& sinif, const QVariant& okul = 1, bool konaklik = true)
     {
         yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) "
@@ -53,7 +43,7 @@ protected:
     }
 
     sys::ScriptedPrompter p_;
-    std::unique_ptr<sys::ScopedPrompter> use_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
 
 TEST_F(SinifListesiTest, SiniflarTurkceSiradaBosSinifBirKez)

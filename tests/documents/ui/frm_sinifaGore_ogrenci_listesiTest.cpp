@@ -22,16 +22,6 @@ using namespace documents;
 
 class SinifaGoreEkranTest : public BelgeFixture {
 protected:
-    void SetUp() override
-    {
-        BelgeFixture::SetUp();
-        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
-    }
-    void TearDown() override
-    {
-        use_.reset();
-        BelgeFixture::TearDown();
-    }
     static QStringList siniflar(frm_sinifaGore_ogrenci_listesi& f)
     {
         QStringList out;
@@ -39,7 +29,7 @@ protected:
         return out;
     }
     sys::ScriptedPrompter p_;
-    std::unique_ptr<sys::ScopedPrompter> use_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
 
 TEST_F(SinifaGoreEkranTest, BosTabloBosListelerleAcilir)

@@ -24,17 +24,11 @@ protected:
     {
         BelgeFixture::SetUp();
         saat_.setToday(QDate(2026, 12, 14));
-        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
-    }
-    void TearDown() override
-    {
-        use_.reset();
-        BelgeFixture::TearDown();
     }
     sys::FakeClock saat_;
     sys::ScopedClock saatKullan_{sys::setClock, saat_};
     sys::ScriptedPrompter p_;
-    std::unique_ptr<sys::ScopedPrompter> use_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
 
 TEST_F(LstDersaneTest, BosTablodaBirBosSatir)
@@ -64,11 +58,13 @@ TEST_F(LstDersaneTest, ArsivKipindeYilDosyasiSiralamaVeTarih)
     EXPECT_EQ(merkezler, (QStringList{"Bilgi", "Çözüm", "Zirve"}));
 
     f.msk_tarih->setVbText("31.02.2026");
-    EXPECT_FALSE(f.TarihiDenetle());
+    EXPECT_FALSE(f.TarihiDenetle(true));
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.last().title, "Yanlış Tarih");
     f.msk_tarih->setVbText("");
-    EXPECT_TRUE(f.TarihiDenetle());
+    EXPECT_FALSE(f.TarihiDenetle(false));  // Enter wants a date
+    EXPECT_TRUE(f.TarihiDenetle(true));    // leaving the box empty is allowed
+    EXPECT_EQ(p_.count(), 2);
 
     auto r = f.RaporHazirla();
     ASSERT_NE(r, nullptr);
