@@ -16,24 +16,24 @@ rpt::TextControl& RaporMetni(rpt::TextControl& t, double pt, bool kalin, rpt::HA
 }
 
 void OnaySatirlariniKur(rpt::Section& s, std::initializer_list<double> sollar, std::initializer_list<double> ustler,
-                        double genislik)
+                        double genislik, const QString& onEk)
 {
     int b = 0;
     for (double sol : sollar) {
         ++b;
         int satir = 0;
         for (double ust : ustler)
-            RaporMetni(s.label(QStringLiteral("Onay%1%2").arg(b).arg(++satir), QRectF(sol, ust, genislik, 285)), 9,
+            RaporMetni(s.label((onEk + QStringLiteral("%1%2")).arg(b).arg(++satir), QRectF(sol, ust, genislik, 285)), 9,
                        false, rpt::HAlign::Center);
     }
 }
 
-void OnaySatirlariniDoldur(rpt::Report& r, int blokSayisi)
+void OnaySatirlariniDoldur(rpt::Report& r, int blokSayisi, const QString& onEk)
 {
     const core::Oturum& o = core::oturum();
     for (int b = 1; b <= blokSayisi; ++b)
         for (int s = 1; s <= 3; ++s)
-            if (rpt::TextControl* t = r.text(QStringLiteral("Onay%1%2").arg(b).arg(s)))
+            if (rpt::TextControl* t = r.text((onEk + QStringLiteral("%1%2")).arg(b).arg(s)))
                 t->text = o.OnayBloklari[size_t(b)][size_t(s - 1)].trimmed();
 }
 

@@ -16,13 +16,13 @@ namespace attendance {
 rpt::TextControl& RaporMetni(rpt::TextControl& t, double pt, bool kalin, rpt::HAlign hiza = rpt::HAlign::Left,
                              bool cizgili = false);
 
-// Approval lines "Onay<b><s>" (block b = 1.. at the lefts given, line s =
+// Approval lines "<onEk><b><s>" (block b = 1.. at the lefts given, line s =
 // 1..3 at the tops given), each `genislik` wide, centred.
 void OnaySatirlariniKur(rpt::Section& s, std::initializer_list<double> sollar, std::initializer_list<double> ustler,
-                        double genislik);
-// Fills Onay11.. with the three lines of entries 1..blokSayisi of the shared
-// approval blocks (an entry not chosen prints empty).
-void OnaySatirlariniDoldur(rpt::Report& r, int blokSayisi);
+                        double genislik, const QString& onEk = QStringLiteral("Onay"));
+// Fills <onEk>11.. with the three lines of entries 1..blokSayisi of the
+// shared approval blocks (an entry not chosen prints empty).
+void OnaySatirlariniDoldur(rpt::Report& r, int blokSayisi, const QString& onEk = QStringLiteral("Onay"));
 
 // Fills <onEk>1..<onEk>4 with the year's official letter-head lines.
 void ResmiBasliklariDoldur(rpt::Report& r, const QString& onEk);

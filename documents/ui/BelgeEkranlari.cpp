@@ -5,6 +5,7 @@
 #include "documents/ui/Frm_YemekFisi.h"
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 #include "documents/ui/lst_dersane.h"
+#include "documents/ui/Lst_Konaklik_Durum.h"
 
 namespace documents {
 
@@ -16,6 +17,7 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_YemekFisi", u"L36", &common::DiyalogAc<Frm_YemekFisi>},
     {u"frm_sinifaGore_ogrenci_listesi", u"L30", &common::DiyalogAc<frm_sinifaGore_ogrenci_listesi>},
     {u"lst_dersane", u"L10", &common::DiyalogAc<lst_dersane>},
+    {u"Lst_Konaklik_Durum", u"L14", &common::DiyalogAc<Lst_Konaklik_Durum>},
 };
 
 }  // namespace
