@@ -6,6 +6,7 @@
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 #include "documents/ui/lst_dersane.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
+#include "documents/ui/frmogrenciodabilgileri.h"
 
 namespace documents {
 
@@ -18,6 +19,7 @@ const common::EkranTablosu kEkranlar = {
     {u"frm_sinifaGore_ogrenci_listesi", u"L30", &common::DiyalogAc<frm_sinifaGore_ogrenci_listesi>},
     {u"lst_dersane", u"L10", &common::DiyalogAc<lst_dersane>},
     {u"Lst_Konaklik_Durum", u"L14", &common::DiyalogAc<Lst_Konaklik_Durum>},
+    {u"frmogrenciodabilgileri", u"G10", &common::DiyalogAc<frmogrenciodabilgileri>},
 };
 
 }  // namespace
