@@ -5,7 +5,10 @@
 #include "core/Tarih.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/report/TextMeasurer.h"
 #include "platform/sys/Clock.h"
+
+#include <algorithm>
 
 namespace duty {
 
@@ -29,6 +32,9 @@ const Baslik kBasliklar[] = {
 };
 const char* const kDetayAlanlari[] = {"txt_dtarih", "txt_dgun", "txt_dbelogr", "Field13", "txt_nobogr", "Field15"};
 const double kDikeyCizgiler[] = {36, 1360, 2800, 5020, 7030, 9250, 11260};
+// The detail row: its designed height, the room above the first line of a
+// name field and the room left below its last line when the row grows.
+constexpr double kSatirYuksekligi = 570, kAdUstu = 15, kAdAlti = 90;
 
 }  // namespace
 
@@ -76,18 +82,31 @@ AylikBelletmenListesiRaporu::AylikBelletmenListesiRaporu(std::vector<GunSatiri> 
     }
 
     rpt::Section& d = detail();
-    d.height = 570;
+    d.height = kSatirYuksekligi;
     d.canGrow = true;
     for (int i = 0; i < 6; ++i) {
         const Baslik& b = kBasliklar[i];
-        rpt::TextControl& t = RaporMetni(d.field(QString::fromLatin1(kDetayAlanlari[i]), QRectF(b.sol + 30, 15, b.gen - 60, 240)),
+        rpt::TextControl& t = RaporMetni(d.field(QString::fromLatin1(kDetayAlanlari[i]), QRectF(b.sol + 30, kAdUstu, b.gen - 60, 240)),
                                          9, false, i < 2 ? rpt::HAlign::Center : rpt::HAlign::Left);
         t.wordWrap = true;
         t.canGrow = true;
     }
     for (int i = 0; i < 7; ++i)
-        d.line(QStringLiteral("Line%1").arg(i + 1), QPointF(kDikeyCizgiler[i], -10), QPointF(kDikeyCizgiler[i], 570));
+        d.line(QStringLiteral("Line%1").arg(i + 1), QPointF(kDikeyCizgiler[i], -10), QPointF(kDikeyCizgiler[i], kSatirYuksekligi));
     d.line(QStringLiteral("Line8"), QPointF(45, 560), QPointF(11250, 560));
+    d.onFormat = [](rpt::Section& s) {
+        // The row is as tall as the taller of the two name fields plus a
+        // margin, so the last name of a long list clears the bottom rule; a
+        // row of one or two names keeps the designed height.
+        int satir = 1;
+        for (const char* ad : {"txt_dbelogr", "txt_nobogr"}) {
+            const rpt::TextControl& t = *s.text(QLatin1String(ad));
+            if (!t.text.isEmpty())
+                satir = std::max(satir, int(rpt::TextMeasurer::breakLines(t.font, t.text, t.width()).size()));
+        }
+        s.height = std::max(kSatirYuksekligi,
+                            kAdUstu + satir * rpt::TextMeasurer::lineHeight(s.text(u"txt_nobogr")->font) + kAdAlti);
+    };
     d.onBeforePrint = [](rpt::Section& s) {
         // The rules follow the grown row: the verticals reach its bottom, the
         // bottom border lies just above it.

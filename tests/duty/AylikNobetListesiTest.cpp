@@ -320,6 +320,7 @@ TEST_F(AylikNobetTest, MektupHerGunuBirSatirBasarBaslikVeMetinlerle)
     m.mudurYardimcisi = "Ayşe Işık";
     m.ilce = "Kırıkhan";
     m.resmiBaslik = {"T.C.", "KIRIKHAN KAYMAKAMLIĞI", "Atatürk Anadolu Lisesi", "Müdürlüğü"};
+    s[9].nobetci = "Zehra Öztürk,\r\nÇağla Şahin,\r\nGül Şahin";  // three names in the other field
     auto r = rpt::make<AylikBelletmenListesiRaporu>(s, ust, alt, "EKİM", m, KagitKodu("A4"));
     r->run();
     ASSERT_GE(r->pages().count(), 2) << qPrintable(r->lastError());
@@ -355,6 +356,25 @@ TEST_F(AylikNobetTest, MektupHerGunuBirSatirBasarBaslikVeMetinlerle)
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_AylikBekletmenListesi.pdf"),
                   "");
     }
+
+    // Every row's rules follow its taller name field: the bottom rule lies
+    // below the last line of both names, the verticals reach it.
+    for (int i = 0; i < r->pages().count(); ++i) {
+        double altAd = -1;
+        for (const auto& item : r->pages().page(i).items) {
+            if (const auto* t = std::get_if<rpt::page::Text>(&item);
+                t && (t->name == "txt_dbelogr" || t->name == "txt_nobogr"))
+                altAd = std::max(altAd, t->box.top() + t->lines.size() * t->lineHeight);
+            if (const auto* l = std::get_if<rpt::page::Line>(&item); l && altAd >= 0) {
+                if (l->name == "Line1") EXPECT_GT(l->b.y(), altAd + 40) << i;
+                if (l->name == "Line8") {
+                    EXPECT_GT(l->a.y(), altAd + 40) << i;
+                    altAd = -1;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(metinler(r->pages(), "txt_nobogr").contains("Zehra Öztürk,|Çağla Şahin,|Gül Şahin"));
 
     // A second run prints every day again; "Dar Form" is Letter paper.
     r->run();
