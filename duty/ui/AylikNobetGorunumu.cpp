@@ -8,6 +8,7 @@
 #include "core/VeriDosyalari.h"
 #include "duty/AylikNobet.h"
 #include "duty/AylikNobetListesiRaporu.h"
+#include "duty/NobetKaydi.h"
 #include "duty/NobetYerleri.h"
 #include "platform/forms/CalendarBox.h"
 #include "platform/forms/MaskedEdit.h"
@@ -15,6 +16,7 @@
 #include "platform/grid/VbColor.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Prompter.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -118,6 +120,13 @@ void AylikNobetGorunumu::Spread3Doldur(const QString&)
     secim.turMetni = cmb_nobet->currentText();
     secim.belletmenEki = !ogrenci_;
     const QString tarih = msk_tarih->vbText();
+    if (!core::TarihOku(tarih).isValid()) {
+        // A date that is none names no month: say so and keep the rows shown.
+        sys::msgBox(kYanlisTarihMetni.toString(), sys::vbOKOnly | sys::vbCritical, kYanlisTarihBasligi.toString(),
+                    this);
+        msk_tarih->setFocus();
+        return;
+    }
     core::KomutCalistir(QStringLiteral("spread2 doldur"), [&] {
         // Always the normal year file, whatever the archive mode.
         db::Database v = core::YilVeritabaniAc(QString());

@@ -1,4 +1,5 @@
 #include "duty/ui/AylikNobetGorunumu.h"
+#include "duty/NobetKaydi.h"
 #include "duty/ui/frm_nobet_yerleri_tanimlama_hizli.h"
 
 #include "duty/AylikNobet.h"
@@ -187,6 +188,16 @@ TEST_F(HizliNobetEkraniTest, AylikGorunumlerYuklerVeListeler)
     s.Spread3Doldur();
     ASSERT_EQ(s.Spread2().maxRows(), 2);
     EXPECT_FALSE(s.Spread2().text(2, aylik::NobetciAdi).contains("BELLETMEN"));
+    // A date that is none: the roster's message, and the rows shown stay.
+    for (const char* yanlis : {"45.13.2026", "31.02.2027", "__.__.____"}) {
+        const int onceki = p_.count();
+        s.msk_tarih->setVbText(yanlis);
+        s.Spread3Doldur();
+        ASSERT_EQ(p_.count(), onceki + 1) << yanlis;
+        EXPECT_EQ(p_.last().text, kYanlisTarihMetni.toString()) << yanlis;
+        EXPECT_EQ(s.Spread2().maxRows(), 2) << yanlis;
+    }
+    s.msk_tarih->setVbText("20.12.2026");
     s.cmb_nobet->setCurrentIndex(1);
     s.Spread2().setText(1, aylik::NobetTuru, "Öğrenci");
     s.SatirTiklandi(1);
