@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 namespace duty {
 
 QList<CizelgeNobeti> AylikOgrenciNobetleri(db::Database& dosya, const QDate& ilk, const QDate& son)
@@ -65,10 +67,15 @@ QString DisardaKalanlarMesaji(const CizelgeKolonlari& k)
                     .arg(kCizelgeKolonSayisi)
                     .arg(k.ogrenciler.size() + k.disardaKalan.size())
                     .arg(k.disardaKalan.size());
-    for (const CizelgeOgrencisi& o : k.disardaKalan) {
+    // The first few by name, the rest counted, so the box fits the screen.
+    constexpr qsizetype kAdlandirilan = 10;
+    for (qsizetype i = 0; i < std::min(kAdlandirilan, k.disardaKalan.size()); ++i) {
+        const CizelgeOgrencisi& o = k.disardaKalan[i];
         const QString ad = (o.adi + u' ' + o.soyadi).trimmed();
         m += QStringLiteral("\n%1  %2").arg(o.no).arg(ad);
     }
+    if (k.disardaKalan.size() > kAdlandirilan)
+        m += QStringLiteral("\n… ve %1 öğrenci daha").arg(k.disardaKalan.size() - kAdlandirilan);
     return m;
 }
 

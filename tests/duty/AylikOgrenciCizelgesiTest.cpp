@@ -9,6 +9,8 @@
 #include "tests/duty/NobetFixture.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 using namespace duty;
 
@@ -87,6 +89,20 @@ TEST_F(AylikOgrenciCizelgesiTest, OndanFazlaOgrenciDisardaKalanlariAdlandirir)
     // Their hours count nowhere.
     EXPECT_EQ(CizelgeGunuHesapla(l, k, 11).toplam, 0);
     EXPECT_EQ(CizelgeGunuHesapla(l, k, 10).toplam, 2);
+}
+
+TEST(AylikOgrenciCizelgesi, DisardaKalanlarOnAdlaSinirlanir)
+{
+    // Ten named, one a line; beyond ten only their number, so the box fits a screen.
+    for (const auto& [kalan, satir, son] : std::vector<std::tuple<int, int, QString>>{
+             {10, 10, "209  Ad9 Soyad"}, {11, 11, "… ve 1 öğrenci daha"}, {50, 11, "… ve 40 öğrenci daha"}}) {
+        CizelgeKolonlari k;
+        for (int i = 0; i < kalan; ++i) k.disardaKalan << CizelgeOgrencisi{200 + i, QString("Ad%1").arg(i), "Soyad"};
+        const QStringList l = DisardaKalanlarMesaji(k).split(u'\n');
+        EXPECT_EQ(l.size(), 2 + satir) << kalan;  // the sentence, a blank line, the lines
+        EXPECT_EQ(l.last(), son) << kalan;
+        EXPECT_TRUE(l.contains("200  Ad0 Soyad")) << kalan;
+    }
 }
 
 TEST_F(AylikOgrenciCizelgesiTest, CizelgeGunleriVeToplamlar)
