@@ -99,9 +99,14 @@ NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& 
     const std::optional<qint32> nobetNo = NobetciNoOku(g.nobetNo);
     if (!nobetNo)
         return red(kNobetSeciniz, NobetOdak::NobetSec, sahip);
-    if (g.nobetciAdi.trimmed().isEmpty())
-        return red(kNobetciSeciniz, NobetOdak::NobetciNo, sahip);
     const QString tur = TurHarfi(g.tur);
+    if (g.nobetciAdi.trimmed().isEmpty()) {
+        // A number typed that names nobody is said as such, not as a name missing.
+        if (const std::optional<qint32> yazilan = NobetciNoOku(g.nobetciNo);
+            yazilan && NobetciAdi(yil, tur, *yazilan).trimmed().isEmpty())
+            return red(KayitsizNobetciMetni(tur, *yazilan), NobetOdak::NobetciNo, sahip);
+        return red(kNobetciSeciniz, NobetOdak::NobetciNo, sahip);
+    }
     int gorevliTuru = 0;
     if (tur == kGorevliHarfi) {
         if (g.gorevliTipi < 0 || g.gorevliTipi > 2)
@@ -117,14 +122,7 @@ NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& 
     // The number saved is the one in the box now; it must name a holder of
     // the kind, whatever name an earlier look-up left beside it.
     if (NobetciAdi(yil, tur, *no).trimmed().isEmpty())
-        return red(tur == kGorevliHarfi
-                       ? QStringLiteral("%1 numaralı görevli kayıtlı değil. Lütfen \" Nöbetçi Numarası\" alanına "
-                                        "kayıtlı bir görevlinin numarasını giriniz.")
-                             .arg(*no)
-                       : QStringLiteral("%1 numaralı öğrenci kayıtlı değil. Lütfen \" Nöbetçi Numarası\" alanına "
-                                        "kayıtlı bir öğrencinin numarasını giriniz.")
-                             .arg(*no),
-                   NobetOdak::NobetciNo, sahip);
+        return red(KayitsizNobetciMetni(tur, *no), NobetOdak::NobetciNo, sahip);
     if (!core::DegisiklikYetkisiVarmi(dugum, sahip))
         return {false, NobetOdak::Yok, 0};
     // A blank day code is an ordinary day, like "0".
@@ -153,6 +151,17 @@ NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& 
                     {tarih, tur, *nobetNo, *no, gorevliTuru, *saat}, db::FailOnError);
     tx.commit();
     return {true, NobetOdak::Tarih, 0};
+}
+
+QString KayitsizNobetciMetni(const QString& turHarfi, qint64 no)
+{
+    return turHarfi == kGorevliHarfi
+               ? QStringLiteral("%1 numaralı görevli kayıtlı değil. Lütfen \" Nöbetçi Numarası\" alanına "
+                                "kayıtlı bir görevlinin numarasını giriniz.")
+                     .arg(no)
+               : QStringLiteral("%1 numaralı öğrenci kayıtlı değil. Lütfen \" Nöbetçi Numarası\" alanına "
+                                "kayıtlı bir öğrencinin numarasını giriniz.")
+                     .arg(no);
 }
 
 NobetSonucu NobetSil(db::Database& yil, const NobetGirisi& g, std::optional<qint64> yuklu, const QString& dugum,

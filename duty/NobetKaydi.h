@@ -81,6 +81,8 @@ std::optional<qint32> NobetciNoOku(const QString& metin);
 // First name, a blank and surname of the holder of a kind in `yil`: a staff
 // member for "G", a boarding student for "O"; "" when there is none.
 QString NobetciAdi(db::Database& yil, const QString& turHarfi, qint64 no);
+// The message for a holder number of the kind that names nobody.
+QString KayitsizNobetciMetni(const QString& turHarfi, qint64 no);
 
 // What the entry fields show.
 struct NobetGirisi {

@@ -228,6 +228,9 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
     connect(msk_tarih, &forms::MaskedEdit::vbTextChanged, this, [this] {
         if (!yukleniyor_)
             degisiklikVar_ = true;
+        // The calendar follows a date typed in the box, as the box follows a click.
+        if (const QDate d = core::TarihOku(msk_tarih->vbText()); d.isValid() && d != Takvim->date())
+            Takvim->setDate(d);
     });
     connect(txt_nobetci, &QLineEdit::textChanged, this, [this] {
         if (!yukleniyor_)
@@ -621,6 +624,9 @@ void frm_nobet_yerleri_tanimlama::NobetciAdiniGetir()
 {
     const std::optional<qint32> no = NobetciNoOku(txt_No->text());
     txt_nobetci->setText(no ? nobetciAdiBul(*no) : QString());
+    if (no && txt_nobetci->text().trimmed().isEmpty())
+        sys::msgBox(KayitsizNobetciMetni(TurHarfi(cmb_nobet[0]->currentText()), *no), sys::vbOKOnly | sys::vbCritical,
+                    kDikkatBasligi.toString(), this);
 }
 
 void frm_nobet_yerleri_tanimlama::NobetciSec()

@@ -151,6 +151,13 @@ TEST_F(NobetKaydiTest, KayitKontrolleriSirasiylaVeMesajlariyla)
          },
          kNobetSeciniz.toString(), NobetOdak::NobetSec},
         {"ad yok", [](NobetGirisi& g) { g.nobetciAdi.clear(); }, kNobetciSeciniz.toString(), NobetOdak::NobetciNo},
+        // No name because the number names nobody: the message names the number.
+        {"ad yok, numara kayitsiz",
+         [](NobetGirisi& g) {
+             g.nobetciAdi.clear();
+             g.nobetciNo = QStringLiteral("999");
+         },
+         QStringLiteral("999 numaralı görevli kayıtlı değil."), NobetOdak::NobetciNo},
         {"gorevli tipi secilmedi", [](NobetGirisi& g) { g.gorevliTipi = -1; }, kGorevliTipiSeciniz.toString(),
          NobetOdak::GorevliTipi},
         {"saat kesirli", [](NobetGirisi& g) { g.saat = QStringLiteral("7,5"); }, kSaatHatasi.toString(),

@@ -153,6 +153,12 @@ TEST_F(NobetVermeEkraniTest, NobetSecimiNumaraVeKayit)
     numaraGir(QStringLiteral("40"));
     f.cmd_save->click();
     EXPECT_EQ(sonMesaj(), kGorevliTipiSeciniz.toString());
+    // Enter on a number that names nobody says so at once.
+    const int once = p_.count();
+    numaraGir(QStringLiteral("999"));
+    ASSERT_EQ(p_.count(), once + 1);
+    EXPECT_TRUE(sonMesaj().startsWith(QStringLiteral("999 numaralı görevli kayıtlı değil.")));
+    EXPECT_TRUE(f.txt_nobetci->text().isEmpty());
     // A number typed over without Enter that names nobody is refused.
     f.cmbNobetciOgretmenTipi->setCurrentIndex(2);
     f.txt_No->setText(QStringLiteral("99"));
@@ -280,6 +286,12 @@ TEST_F(NobetVermeEkraniTest, AyGorunumuVeTakvim)
     EXPECT_FALSE(f.Check1->isChecked());
     EXPECT_EQ(f.msk_tarih->vbText(), QStringLiteral("31.12.2026"));
     EXPECT_EQ(kolon(SutunNo), QStringList({"40"}));
+    EXPECT_EQ(f.Takvim->date(), QDate(2026, 12, 31));
+    // A date typed in the box moves the calendar; a date that is none leaves it.
+    f.msk_tarih->setVbText(QStringLiteral("01.12.2026"));
+    EXPECT_EQ(f.Takvim->date(), QDate(2026, 12, 1));
+    f.msk_tarih->setVbText(QStringLiteral("45.13.2026"));
+    EXPECT_EQ(f.Takvim->date(), QDate(2026, 12, 1));
 }
 
 TEST_F(NobetVermeEkraniTest, GorevliListesiPaneli)
