@@ -58,14 +58,14 @@ void HizliGridiHazirla(grid::Grid& g)
         {Tarih, "NÖBET TARİHİ", 9, grid::CellKind::Text},
         {Tur, "NÖBETÇİ TÜR", 9.75, grid::CellKind::Combo},
         {TurKodu, "", 0, grid::CellKind::Text},
-        {Zaman, "NÖBET NO, ZAMANI, YERİ", 20, grid::CellKind::Combo},
+        {Zaman, "NÖBET NO, ZAMANI, YERİ", 26, grid::CellKind::Combo},
         {ZamanNo, "NO", 0, grid::CellKind::Text},
         {No, "NO", 4.62, grid::CellKind::Text},
         {Adi, "NÖBETÇİ ADI", 16.62, grid::CellKind::Combo},
-        {GorevliTuru, "GÖREVLİ TÜR", 17, grid::CellKind::Combo},
+        {GorevliTuru, "GÖREVLİ TÜR", 21, grid::CellKind::Combo},
         {Saat, "KAÇ SAAT", 4.37, grid::CellKind::Text},
-        {Saat1, "Saat__", 5.25, grid::CellKind::Text},
-        {Saat2, "Saat__", 5, grid::CellKind::Text},
+        {Saat1, "Saat__", 7, grid::CellKind::Text},
+        {Saat2, "Saat__", 7, grid::CellKind::Text},
         {Sec, "S", 1.75, grid::CellKind::Check},
     });
     g.setRowHeight(0, 24);  // two-line headings

@@ -26,7 +26,7 @@ struct Kolon {
 };
 const Kolon kKolonlar[] = {
     {u"Görevli Numarası", 8, kSicilNoUzunlugu}, {u"Görevlini Adı", 14.87, 30}, {u"Görevlinin Soyadı", 12, 30},
-    {u"Görevi", 12, 50}, {u"Görev Yeri", 21, 0}, {u"Ev Telefonu", 9, 15}, {u"Cep Telefonu", 11, 15},
+    {u"Görevi", 12, 50}, {u"Görev Yeri", 21, 0}, {u"Ev Telefonu", 12, 15}, {u"Cep Telefonu", 11, 15},
 };
 
 }  // namespace

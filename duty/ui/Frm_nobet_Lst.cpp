@@ -116,12 +116,13 @@ Frm_nobet_Lst::Frm_nobet_Lst(QString dugum, QWidget* parent) : forms::Dialog(par
     } kolonlar[KolonSayisi] = {{"Seç", 4},           {"Görevli  No'su", 8}, {"Okul No'su", 8},
                                {"Görevli Adı", 12},  {"Görevli Soyadı", 11.12}, {"Nöbet Tarihi", 10.5},
                                {"No,Zaman,Yer", 21.62}, {"Bina No", 0},     {"Kat No", 0},
-                               {"Geldiği Okul", 15}, {"Sınıfı", 8},         {"Saat Aralığı", 0}};
+                               {"Geldiği Okul", 24}, {"Sınıfı", 8},         {"Saat Aralığı", 0}};
     for (int c = 1; c <= KolonSayisi; ++c) {
         g.setHeaderText(c, QString::fromUtf8(kolonlar[c - 1].baslik));
         g.setColWidth(c, kolonlar[c - 1].genislik);
         g.setLocked(-1, c, true);
     }
+    g.setRowHeight(0, 24);  // two-line headings ("Okul No'su", "Görevli Soyadı")
     g.setColHidden(Numara, true);
     g.setKind(-1, Sec, grid::CellKind::Check);
 
