@@ -99,8 +99,8 @@ AylikBelletmenListesiRaporu::AylikBelletmenListesiRaporu(std::vector<GunSatiri> 
         // margin, so the last name of a long list clears the bottom rule; a
         // row of one or two names keeps the designed height.
         int satir = 1;
-        for (const char* ad : {"txt_dbelogr", "txt_nobogr"}) {
-            const rpt::TextControl& t = *s.text(QLatin1String(ad));
+        for (QStringView ad : {u"txt_dbelogr", u"txt_nobogr"}) {
+            const rpt::TextControl& t = *s.text(ad);
             if (!t.text.isEmpty())
                 satir = std::max(satir, int(rpt::TextMeasurer::breakLines(t.font, t.text, t.width()).size()));
         }

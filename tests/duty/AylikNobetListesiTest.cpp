@@ -366,7 +366,9 @@ TEST_F(AylikNobetTest, MektupHerGunuBirSatirBasarBaslikVeMetinlerle)
                 t && (t->name == "txt_dbelogr" || t->name == "txt_nobogr"))
                 altAd = std::max(altAd, t->box.top() + t->lines.size() * t->lineHeight);
             if (const auto* l = std::get_if<rpt::page::Line>(&item); l && altAd >= 0) {
-                if (l->name == "Line1") EXPECT_GT(l->b.y(), altAd + 40) << i;
+                if (l->name == "Line1") {
+                    EXPECT_GT(l->b.y(), altAd + 40) << i;
+                }
                 if (l->name == "Line8") {
                     EXPECT_GT(l->a.y(), altAd + 40) << i;
                     altAd = -1;
