@@ -62,7 +62,7 @@ void HizliGridiHazirla(grid::Grid& g)
         {ZamanNo, "NO", 0, grid::CellKind::Text},
         {No, "NO", 4.62, grid::CellKind::Text},
         {Adi, "NÖBETÇİ ADI", 16.62, grid::CellKind::Combo},
-        {GorevliTuru, "GÖREVLİ TÜR", 21, grid::CellKind::Combo},
+        {GorevliTuru, "GÖREVLİ TÜR", 23.5, grid::CellKind::Combo},
         {Saat, "KAÇ SAAT", 4.37, grid::CellKind::Text},
         {Saat1, "Saat__", 7, grid::CellKind::Text},
         {Saat2, "Saat__", 7, grid::CellKind::Text},
