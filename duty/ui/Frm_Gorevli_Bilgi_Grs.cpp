@@ -6,11 +6,14 @@
 #include "core/Yetki.h"
 #include "duty/NobetYerleri.h"
 #include "duty/ui/Frm_Gorevli_Goster.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,6 +147,9 @@ Frm_Gorevli_Bilgi_Grs::Frm_Gorevli_Bilgi_Grs(const QString& dugum, QWidget* sahi
     resize(860, 500);
 
     forms::installEnterNavigation(sira);
+    // The number box is typed over whole; the place list drops down as it is
+    // entered (eventFilter: the key preview already sees every event).
+    forms::selectAllOnFocus(txtGorevli_Bilgisi[0]);
     for (int i = 0; i < 13; ++i)
         connect(txtGorevli_Bilgisi[i], &QLineEdit::textChanged, this, [this, i] {
             degisti_ = true;
@@ -377,6 +383,14 @@ bool Frm_Gorevli_Bilgi_Grs::previewKey(QKeyEvent* e)
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         NumaraGirildi();   // then the navigation moves on
     return false;
+}
+
+bool Frm_Gorevli_Bilgi_Grs::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (nesne == Cmb_Gorev_Yeri && olay->type() == QEvent::FocusIn && Cmb_Gorev_Yeri->isVisible() &&
+        static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason)
+        forms::listeyiAc(Cmb_Gorev_Yeri);
+    return forms::Dialog::eventFilter(nesne, olay);
 }
 
 }  // namespace duty

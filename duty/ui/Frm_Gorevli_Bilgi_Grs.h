@@ -60,6 +60,7 @@ public:
 
 protected:
     bool previewKey(QKeyEvent* event) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     void yerListesiniDoldur();

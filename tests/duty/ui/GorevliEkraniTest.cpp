@@ -9,6 +9,8 @@
 #include "tests/duty/NobetFixture.h"
 #include "tests/support/EkranKapatma.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -315,6 +317,28 @@ TEST_F(GorevliEkraniTest, Pictures)
     p.show();
     QCoreApplication::processEvents();
     p.grab().save(kat + "/Frm_Gorevli_Goster.png");
+}
+
+TEST_F(GorevliEkraniTest, NumberBoxTypedOverWholeAndPlaceListDropsDownOnEntry)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    // A mouse click too, not only the Tab key Qt already selects on.
+    f.txtGorevli_Bilgisi[1]->setFocus();
+    QTest::mouseClick(f.txtGorevli_Bilgisi[0], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.txtGorevli_Bilgisi[0]);
+    EXPECT_EQ(f.txtGorevli_Bilgisi[0]->selectedText(), QStringLiteral("12"));
+
+    EXPECT_FALSE(f.Cmb_Gorev_Yeri->view()->isVisible());
+    f.Cmb_Gorev_Yeri->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.Cmb_Gorev_Yeri->view()->isVisible());
+    f.Cmb_Gorev_Yeri->hidePopup();
 }
 
 }  // namespace
