@@ -125,14 +125,4 @@ void NobetIzgarasiniSirala(grid::Grid& g, int sutun)
     g.sort(grid::Block{1, 1, g.maxRows(), g.maxCols()}, {grid::SortKey{sutun, 1}});
 }
 
-QList<GorevliSatiri> GorevliListesi(db::Database& yil)
-{
-    QList<GorevliSatiri> liste;
-    for (db::Recordset rs = yil.query("SELECT G_Sicil_No, G_Adi, G_Soyadi FROM Gorevli ORDER BY G_Sicil_No");
-         !rs.eof(); rs.moveNext())
-        liste << GorevliSatiri{rs.fields(0).value().asInt(), rs.fields(1).value().asString().trimmed() + u' ' +
-                                                                 rs.fields(2).value().asString().trimmed()};
-    return liste;
-}
-
 }  // namespace duty

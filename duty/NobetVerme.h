@@ -46,12 +46,5 @@ void NobetIzgarasiniDoldur(grid::Grid& g, const QList<NobetSatiri>& satirlar);
 // Sorts the grid's rows by one column, ascending (a click on its header).
 void NobetIzgarasiniSirala(grid::Grid& g, int sutun);
 
-// One staff member of the holder list.
-struct GorevliSatiri {
-    qint64 no = 0;
-    QString adSoyad;
-};
-// Every staff member, by register number.
-QList<GorevliSatiri> GorevliListesi(db::Database& yil);
 
 }  // namespace duty

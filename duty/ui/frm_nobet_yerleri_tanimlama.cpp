@@ -4,6 +4,7 @@
 #include "core/Hata.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
+#include "duty/Gorevliler.h"
 #include "duty/NobetVerme.h"
 #include "duty/NobetYerleri.h"
 #include "duty/ui/NobetEkranlari.h"
@@ -653,17 +654,17 @@ void frm_nobet_yerleri_tanimlama::GorevliGetir()
     grid::Grid& g = *spr_nobetci->grid();
     g.setMaxRows(0);
     Label4->setText(QStringLiteral("Görevli Listesi"));
-    QList<GorevliSatiri> liste;
+    QList<GorevliKisisi> liste;
     core::KomutCalistir(QStringLiteral("görevli getir"), [&] {
         db::Database yil = yilDosyasi();
-        liste = GorevliListesi(yil);
+        liste = GorevliKisileri(yil);
     });
     g.setMaxRows(int(liste.size()));
     int r = 0;
-    for (const GorevliSatiri& s : liste) {
+    for (const GorevliKisisi& k : liste) {
         ++r;
-        g.setText(r, 1, QString::number(s.no));
-        g.setText(r, 2, s.adSoyad);
+        g.setText(r, 1, QString::number(k.sicilNo));
+        g.setText(r, 2, k.adi.trimmed() + u' ' + k.soyadi.trimmed());
     }
     if (r > 0)
         g.setActiveCell(1, 1);

@@ -82,14 +82,4 @@ TEST_F(NobetVermeTest, GunListesi)
     EXPECT_EQ(hepsi.last().tarih, QDate(2026, 12, 15));
 }
 
-TEST_F(NobetVermeTest, GorevliListesiNumaraSirasinda)
-{
-    gorevli(yil_, 5, "Zeynep", "Ak");
-    const QList<GorevliSatiri> l = GorevliListesi(yil_);
-    ASSERT_EQ(l.size(), 3);
-    EXPECT_EQ(l[0].no, 5);
-    EXPECT_EQ(l[0].adSoyad, QStringLiteral("Zeynep Ak"));
-    EXPECT_EQ(l[2].no, 40);
-}
-
 }  // namespace
