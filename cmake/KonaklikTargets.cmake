@@ -37,6 +37,29 @@ function(konaklik_test name)
     TIMEOUT 600)
 endfunction()
 
+# konaklik_subsystem_tests(<folder>)
+#   A subsystem's test folder: every .cpp of it joins test_<folder>_logic
+#   (against <folder>_logic), every .cpp of its ui/ joins
+#   test_<folder>_screens (against <folder>), so parallel work adds files
+#   only. Both may compare golden page dumps.
+function(konaklik_subsystem_tests folder)
+  set(golden ${PROJECT_SOURCE_DIR}/tests/platform/report/Golden.cpp)
+  file(GLOB logic CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(logic AND TARGET ${folder}_logic)
+    konaklik_test(test_${folder}_logic
+      SOURCES ${logic} ${golden}
+      DEPS ${folder}_logic konaklik_test_oturum
+      GUI)
+  endif()
+  file(GLOB ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp)
+  if(ui AND TARGET ${folder})
+    konaklik_test(test_${folder}_screens
+      SOURCES ${ui} ${golden}
+      DEPS ${folder} konaklik_test_oturum
+      GUI)
+  endif()
+endfunction()
+
 # Precompiled headers: Qt headers are the bulk of every compile.
 set(KONAKLIK_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap>
   <QDate> <QDateTime> <QFile> <QDir> <QFileInfo> <QVariant> <QObject>
