@@ -1,6 +1,8 @@
 #include "documents/ui/BelgeEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "documents/ui/Frm_Dolap_Lst.h"
+#include "documents/ui/Frm_Ranza_Lst.h"
 #include "documents/ui/Frm_YatiliOgrenciYoklamaDefteri.h"
 #include "documents/ui/Frm_YemekFisi.h"
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
@@ -20,6 +22,8 @@ const common::EkranTablosu kEkranlar = {
     {u"lst_dersane", u"L10", &common::DiyalogAc<lst_dersane>},
     {u"Lst_Konaklik_Durum", u"L14", &common::DiyalogAc<Lst_Konaklik_Durum>},
     {u"frmogrenciodabilgileri", u"G10", &common::DiyalogAc<frmogrenciodabilgileri>},
+    {u"Frm_Dolap_Lst", u"L4", &common::DiyalogAc<Frm_Dolap_Lst>},
+    {u"Frm_Ranza_Lst", u"L3", &common::DiyalogAc<Frm_Ranza_Lst>},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/documents/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
 
 #include <QDir>
@@ -16,22 +17,8 @@ using namespace documents;
 
 namespace {
 
-QStringList Metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad)
-            l << t->lines.join(u' ');
-    return l;
-}
-
-int ResimSayisi(const rpt::page::Page& p)
-{
-    int n = 0;
-    for (const auto& item : p.items)
-        n += std::holds_alternative<rpt::page::Image>(item) ? 1 : 0;
-    return n;
-}
+using documentstest::Metinler;
+using documentstest::ResimSayisi;
 
 class DolapKartiRaporuTest : public documentstest::BelgeFixture {};
 
