@@ -68,7 +68,7 @@ void Frm_Ranza_Lst::changeEvent(QEvent* e)
     if (!icPencereden_)
         return;
     icPencereden_ = false;
-    forms::formOrtala(this);
+    forms::centreOver(this, forms::mainWindow());
     Numara_Gir->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/KartRaporu.h"
+#include "platform/forms/Placement.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -175,6 +177,34 @@ TEST_F(KartEkranlariTest, BunkScreenOffersDormitoryPlacesAndPrintsBedAndLocker)
     f.Cmd_Goster->click();
     grab(f, QStringLiteral("Frm_Ranza_Lst"));
     EXPECT_TRUE(listeAl(f, QStringLiteral("AR_Ranza_Kimlik_Karti_Kucuk")));
+}
+
+TEST_F(KartEkranlariTest, BunkScreenCentresItselfAgainWhenAWindowOfTheProgramCloses)
+{
+    QWidget ana;
+    ana.resize(1000, 800);
+    ana.move(100, 100);
+    forms::setMainWindow(&ana);
+    ana.show();
+    Frm_Ranza_Lst f(QStringLiteral("L3"), &ana);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const QPoint orta = f.pos();
+    f.move(orta + QPoint(150, 60));
+    f.cmb_binano_katno[0]->setFocus();
+    // Another program's window: the screen stays where the user put it.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&f);
+    EXPECT_EQ(f.pos(), orta + QPoint(150, 60));
+    // Back from a window of the program (a preview, the picker): centred, the number box focused.
+    QDialog onizleme(&f);
+    onizleme.show();
+    QApplication::setActiveWindow(&onizleme);
+    onizleme.close();
+    QApplication::setActiveWindow(&f);
+    EXPECT_LE((f.pos() - orta).manhattanLength(), 6);  // the window frame's few pixels aside
+    EXPECT_EQ(QApplication::focusWidget(), f.Numara_Gir);
+    forms::setMainWindow(nullptr);
 }
 
 TEST_F(KartEkranlariTest, ArchiveModeListsTheArchiveAndItsPhotoFolder)
