@@ -5,6 +5,7 @@
 #include "documents/ui/Frm_Ranza_Lst.h"
 #include "documents/ui/Frm_YatiliOgrenciYoklamaDefteri.h"
 #include "documents/ui/Frm_YemekFisi.h"
+#include "documents/ui/KayitSecimFormu.h"
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 #include "documents/ui/lst_dersane.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
@@ -24,6 +25,8 @@ const common::EkranTablosu kEkranlar = {
     {u"frmogrenciodabilgileri", u"G10", &common::DiyalogAc<frmogrenciodabilgileri>},
     {u"Frm_Dolap_Lst", u"L4", &common::DiyalogAc<Frm_Dolap_Lst>},
     {u"Frm_Ranza_Lst", u"L3", &common::DiyalogAc<Frm_Ranza_Lst>},
+    {u"frmOgrenciKutukDefteri", u"L25", &KayitSecimAc<KayitFormuTuru::KutukDefteri>},
+    {u"frmOgrenciKayitZarfi", u"L26", &KayitSecimAc<KayitFormuTuru::KayitZarfi>},
 };
 
 }  // namespace

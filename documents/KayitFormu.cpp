@@ -1,0 +1,244 @@
+#include "documents/KayitFormu.h"
+
+#include "core/Degerler.h"
+#include "core/Hata.h"
+#include "core/KodAciklamasi.h"
+#include "core/Tarih.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/Grid.h"
+
+#include <QHash>
+
+namespace documents {
+
+namespace {
+
+// Every student of the year file with his boarding row and school, looked up
+// so that a missing one leaves its values empty instead of dropping him.
+const char* kOgrenciler =
+    "SELECT OgrenciGenel.*, OgrenciKonaklik.*, Okul.Okul_Adi "
+    "FROM (OgrenciGenel LEFT JOIN OgrenciKonaklik ON OgrenciGenel.Ogr_Konaklik_No = OgrenciKonaklik.A_Ogr_Konaklik_No) "
+    "LEFT JOIN Okul ON Okul.Okul_No = OgrenciKonaklik.A_Ogr_Okul_No "
+    "WHERE OgrenciGenel.Ogr_Konaklik_No > 0 ORDER BY OgrenciGenel.Ogr_Konaklik_No";
+
+struct Kayit {
+    const db::Recordset& rs;
+    QString operator()(const char* ad) const { return core::NZ(rs.fields(QLatin1String(ad)).toVariant()); }
+    qint64 sayi(const char* ad) const { return qint64(core::N_TVAL(rs.fields(QLatin1String(ad)).toVariant())); }
+    QString tarih(const char* ad) const { return core::TarihDuzenle((*this)(ad)); }
+};
+
+// Columns 2 to 8, the same on both screens.
+QStringList IlkKolonlar(const Kayit& k)
+{
+    return {QString::number(k.sayi("Ogr_Konaklik_No")), QString::number(k.sayi("Ogr_Numarasi")), k("Ogr_Adi"),
+            k("Ogr_Soyadi"), k("Ogr_Sinif"), k("A_Ogr_Oda_No"), k("A_Ogr_Yatak_No")};
+}
+
+// Names of a school's departments or fields by (school, number).
+using Adlar = QHash<QPair<qint64, qint64>, QString>;
+Adlar AdlariOku(db::Database& v, const QString& sql)
+{
+    Adlar a;
+    for (db::Recordset rs = v.query(sql); !rs.eof(); rs.moveNext()) {
+        const QPair<qint64, qint64> anahtar(qint64(core::N_TVAL(rs.fields(0).toVariant())),
+                                            qint64(core::N_TVAL(rs.fields(1).toVariant())));
+        if (!a.contains(anahtar)) a.insert(anahtar, core::NZ(rs.fields(2).toVariant()));
+    }
+    return a;
+}
+
+QString Kod(const char* kolon, const QString& kod)
+{
+    QString k = QString::fromLatin1(kolon);
+    return core::KodAciklamasi(k, kod);
+}
+
+}  // namespace
+
+int KayitKolonSayisi(KayitFormuTuru tur)
+{
+    return tur == KayitFormuTuru::KutukDefteri ? kKutukKolonSayisi : kZarfKolonSayisi;
+}
+
+IsaretAyarlari KayitIsaretAyarlari()
+{
+    IsaretAyarlari a;
+    a.isaretleYazisi = QStringLiteral("Tüm Öğrenciler İş&aretli");
+    a.kaldirYazisi = QStringLiteral("Tüm Öğrenciler İş&aretsiz");
+    a.ilkBasisKaldirir = false;
+    a.isaretsizDeger = QStringLiteral("0");
+    a.bosIzgaradaYaziDegisir = true;
+    a.satirTiklamasi = SatirTiklamasi::IsaretliIseKaldir;
+    a.siralama = SiralamaTuru::Degisen;
+    return a;
+}
+
+void KayitGridiniHazirla(grid::Grid& g, KayitFormuTuru tur)
+{
+    const bool zarf = tur == KayitFormuTuru::KayitZarfi;
+    g.setMaxCols(KayitKolonSayisi(tur));
+    g.setMaxRows(0);
+    const QStringList basliklar = {QStringLiteral("Seç"),         QStringLiteral("Kons. No"),
+                                   QStringLiteral("Okul No"),     QStringLiteral("Öğrenci Adı"),
+                                   QStringLiteral("Öğrenci Soyadı"), QStringLiteral("Sınıf"),
+                                   QStringLiteral("Oda No"),      QStringLiteral("Yatak No")};
+    const double kutuk[8] = {4.25, 10, 10, 20, 20, 8, 8, 8};
+    const double zarfGen[8] = {5.12, 7, 7, 20, 20, 10, 10, 10};
+    for (int c = 1; c <= 8; ++c) {
+        g.setHeaderText(c, basliklar.at(c - 1));
+        g.setColWidth(c, zarf ? zarfGen[c - 1] : kutuk[c - 1]);
+    }
+    for (int c = 9; c <= g.maxCols(); ++c) {
+        g.setHeaderText(c, QStringLiteral(" "));  // no caption
+        // The envelope's civil-registry columns are not shown.
+        if (zarf && c <= 29) g.setColHidden(c, true);
+    }
+    // Every cell is display only: the row click is the one toggle of a tick.
+    g.setLocked(-1, -1, true);
+    g.setKind(-1, kKayitTik, grid::CellKind::Check);
+    g.setKind(-1, kKayitKonaklikNo, grid::CellKind::Integer);
+    g.setKind(-1, kKayitOkulNo, grid::CellKind::Integer);
+}
+
+void KutukSatirlari(db::Database& v, const KayitSatiri& ekle)
+{
+    db::Transaction tx(v, db::Transaction::Read);
+    for (db::Recordset rs = v.query(QString::fromLatin1(kOgrenciler)); !rs.eof(); rs.moveNext()) {
+        const Kayit k{rs};
+        QStringList s = IlkKolonlar(k);
+        const QString dogum = k("Ogr_Nufus_Dogum_Yeri") + QLatin1Char(' ') + k.tarih("Ogr_Nufus_Dogum_Tarih");
+        const QString okul = k("Okul_Adi");
+        s << k("Ogr_Soyadi") << k("Ogr_Adi") << k("Ogr_Nufus_Baba_Adi") << k("Ogr_Nufus_Ana_Adi") << dogum  // 9-13
+          << k("Ogr_Nufus_Ili") << k("Ogr_Nufus_Ilce") << k("Ogr_Nufus_Mahalle_Koy") << k("Ogr_Nufus_Cilt")  // 14-17
+          << k("Ogr_Nufus_Sira_No") << k("Ogr_Nufus_Aile_Sira_No") << k("Ogr_Nufus_Verildigi_Nufus")       // 18-20
+          << k("Ogr_Nufus_Verilis_Nedeni") << k("Ogr_Nufus_Kayit_No") << k.tarih("Ogr_Nufus_Veris_Tarihi")  // 21-23
+          << k("Ogr_MernisNo") << KanGrubuMetni(k("Ogr_Nufus_Kan_grubu")) << k.tarih("Ogr_Kayit_Tarih")     // 24-26
+          << k("Ogr_Veli_Ev_Adresi") << k("Ogr_Veli_Ev_Telefon") << okul << k("Ogr_Bolumu")                 // 27-30
+          << k("Ogr_Sinif") + QStringLiteral(" - ") + QString::number(k.sayi("Ogr_Numarasi"))                // 31
+          << QString::number(k.sayi("Ogr_Kayit_Tarih")) << okul                                            // 32-33
+          << k("Basari_Don_1") << k("Basari_Don_2") << k("OdulCeza_Don_1") << k("OdulCeza_Don_2")           // 34-37
+          << k("Ogr_Turu") << k("Ogr_Turu") << k("Ogr_Bolumu") << k("Ogr_Nufus_Cuzdan_Seri_No");          // 38-41
+        ekle(s);
+    }
+}
+
+void ZarfSatirlari(db::Database& v, const KayitSatiri& ekle)
+{
+    db::Transaction tx(v, db::Transaction::Read);
+    const Adlar alanlar = AdlariOku(v, QStringLiteral("SELECT LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA FROM ALANLAR"));
+    const Adlar bolumler = AdlariOku(v, QStringLiteral("SELECT LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA FROM BOLUMLER"));
+    for (db::Recordset rs = v.query(QString::fromLatin1(kOgrenciler)); !rs.eof(); rs.moveNext()) {
+        const Kayit k{rs};
+        QStringList s = IlkKolonlar(k);
+        const QString okul = k("Okul_Adi");
+        const qint64 okulNo = k.sayi("A_Ogr_Okul_No");
+        const QString evci = k("A_Ogr_Evci_Adres_1") + QLatin1Char(' ') + k("A_Ogr_Evci_Adres_2") + QLatin1Char(' ') +
+                             k("A_Ogr_Evci_Adres_3");
+        const QString kayit = core::TarihDuzenle(QString::number(k.sayi("Ogr_Kayit_Tarih")));
+        s << okul << k("Ogr_Sinif") << k("Ogr_Numarasi") << kayit                                          // 9-12
+          << k("Ogr_Adi") << k("Ogr_Soyadi") << k("Ogr_Baba_Adi") << k("Ogr_Anne_Adi")                       // 13-16
+          << k("Ogr_Nufus_Dogum_Yeri") << k.tarih("Ogr_Nufus_Dogum_Tarih") << k("Ogr_Nufus_Medeni_Hali")     // 17-19
+          << KisaKanGrubuMetni(k("Ogr_Nufus_Kan_grubu")) << k("Ogr_Nufus_Cinsiyet")                         // 20-21
+          << k("Ogr_Nufus_Ili") << k("Ogr_Nufus_Ilce") << k("Ogr_Nufus_Mahalle_Koy")                       // 22-24
+          << k("Ogr_Nufus_Verildigi_Nufus")                                                                // 25
+          << k("Ogr_Nufus_Cilt") << k("Ogr_Nufus_Aile_Sira_No") << k("Ogr_Nufus_Sira_No")                    // 26-28
+          << k("Ogr_Nufus_Cuzdan_Seri_No") << k("Ogr_Nufus_Verilis_Nedeni") << k("Ogr_Nufus_Kayit_No")      // 29-31
+          << k.tarih("Ogr_Nufus_Veris_Tarihi") << okul                                                     // 32-33
+          << (k("Ogr_Veli_Adi") + QLatin1Char(' ') + k("Ogr_Veli_Soyadi")) << k("Ogr_Veli_Yakinlik")        // 34-35
+          << k("Ogr_Veli_Is_Adresi") << k("Ogr_Veli_Ev_Adresi") << evci                                    // 36-38
+          << k("Ogr_Veli_Ev_Telefon") << k("Ogr_Veli_Is_Telefon") << k("Ogr_Evci_TelNo");                  // 39-41
+        // The document the registration rests on: the school the student
+        // came from.
+        if (k("Ogr_Geldigi_Okul").isEmpty())
+            s << QString() << QString() << QString() << QString();
+        else
+            s << k("Ogr_Geldigi_Okul") << k.tarih("Ogr_Geldigi_Tarih") << k("Ogr_Geldigi_Sayi")
+              << k("Ogr_Geldigi_Belge");  // 42-45
+        const qint64 alan = k.sayi("Ogr_AlanNo"), bolum = k.sayi("Ogr_BolumNo");
+        s << k("Ogr_MernisNo") << (alan ? alanlar.value({okulNo, alan}) : QString()) << okul            // 46-48
+          << (bolum ? bolumler.value({okulNo, bolum}) : QString()) << k("Ogr_Nufus_Uyrugu")             // 49-50
+          << k("Ogr_Telefon") << k("Ogr_Adres") << k("Ogr_Semt") << k("ogr_il") << k("Ogr_Adres_PostaKodu") // 51-55
+          << k("Ogr_Baba_Meslek") << k("Ogr_Baba_Is_Adresi") << k("Ogr_Baba_IsAdres_PostaKodu")            // 56-58
+          << k("Ogr_Anne_Meslek") << k("Ogr_Anne_Is_Adresi") << k("Ogr_Anne_IsAdres_PostaKodu")            // 59-61
+          << k("A_Ogr_Kat_No");                                                                            // 62
+        ekle(s);
+    }
+}
+
+bool KayitListesiniDoldur(db::Database& v, grid::Grid& g, KayitFormuTuru tur)
+{
+    return KayitListesiniDoldur(g, tur, [&v, tur](const KayitSatiri& ekle) {
+        if (tur == KayitFormuTuru::KutukDefteri)
+            KutukSatirlari(v, ekle);
+        else
+            ZarfSatirlari(v, ekle);
+    });
+}
+
+bool KayitListesiniDoldur(grid::Grid& g, KayitFormuTuru tur, const std::function<void(const KayitSatiri&)>& oku)
+{
+    g.setMaxRows(0);
+    const int kolonlar = KayitKolonSayisi(tur);
+    g.beginUpdate();
+    // A failure stops the fill once; what was read stays listed.
+    const bool tamam = core::KorunanAdim(QStringLiteral("Ogrenci Listesini Doldur"), core::HataSonrasi::Birak, [&] {
+        oku([&](const QStringList& s) {
+            const int r = g.maxRows() + 1;
+            g.setMaxRows(r);
+            for (int i = 0; i < s.size() && i + 2 <= kolonlar; ++i)
+                g.setText(r, i + 2, s.at(i));
+        });
+    });
+    g.endUpdate();
+    return tamam;
+}
+
+bool SeciliOgrenciVarmi(const grid::Grid& g)
+{
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.isChecked(r, kKayitTik)) return true;
+    return false;
+}
+
+QString KanGrubuMetni(const QString& kod)
+{
+    // Only the eight codes: "0", "" and "01" are no blood group.
+    static const QStringList kodlar = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    return kodlar.contains(kod.trimmed()) ? Kod("Ogr_Nufus_Kan_grubu", kod.trimmed()) : QString();
+}
+
+QString KisaKanGrubuMetni(const QString& kod) { return KanGrubuMetni(kod).remove(QLatin1Char(' ')); }
+
+QString CinsiyetKelimesi(const QString& kod) { return Kod("Ogr_Nufus_Cinsiyet", kod.trimmed()); }
+
+QString MedeniHalKelimesi(const QString& kod) { return Kod("Ogr_Nufus_Medeni_Hali", kod.trimmed()); }
+
+QString OgrenciTuruKelimesi(const QString& kod)
+{
+    static const QStringList kodlar = {"0", "1", "2", "3"};
+    return kodlar.contains(kod.trimmed()) ? core::TurkceBuyukHarf(Kod("Ogr_Turu", kod.trimmed())) : QString();
+}
+
+QString EvAdresi(const QString& adres, const QString& postaKodu, const QString& semt, const QString& il)
+{
+    QString s = adres;
+    if (!postaKodu.isEmpty()) s += QStringLiteral(" P.K:") + postaKodu;
+    if (!semt.isEmpty()) s += QLatin1Char(' ') + semt;
+    if (!il.isEmpty()) s += QLatin1Char(' ') + il;
+    return s;
+}
+
+std::pair<QString, QString> AdresSatirlari(const QString& adres, const QString& postaKodu, int uzunluk)
+{
+    QString s = adres.trimmed();
+    if (!postaKodu.trimmed().isEmpty()) s += QStringLiteral(" P.K:") + postaKodu.trimmed();
+    if (s.size() <= uzunluk) return {s, QString()};
+    // The last blank that leaves the first line within its length; a first
+    // word longer than the line is cut.
+    qsizetype kes = s.lastIndexOf(QLatin1Char(' '), uzunluk);
+    if (kes <= 0) kes = uzunluk;
+    return {s.left(kes).trimmed(), s.mid(kes).trimmed()};
+}
+
+}  // namespace documents

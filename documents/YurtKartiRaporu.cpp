@@ -1,0 +1,224 @@
+#include "documents/YurtKartiRaporu.h"
+
+#include "core/Oturum.h"
+#include "documents/KayitFormu.h"
+#include "platform/report/ReportFrame.h"
+#include "platform/report/ReportMargins.h"
+
+namespace documents {
+
+namespace {
+
+using rpt::HAlign;
+
+struct Oge {
+    const char* ad;
+    const char* metin;  // null: a field the card fills
+    double sol, ust, gen, yuk;
+};
+const char* const kAlan = nullptr;
+
+// Cells with a text or filled per card.
+const Oge kOgeler[] = {
+    {"fldBaslik", kAlan, 60, 240, 10730, 315},
+    {"lblBaslik", "YURT KARTI", 4695, 630, 1335, 315},
+    {"lblYubis", "YUBİS NO", 7485, 630, 830, 170},
+    {"fldKonaklikNo", kAlan, 7485, 800, 825, 165},
+    {"lblKat", "KAT", 8310, 630, 825, 165},
+    {"fldKatNo", kAlan, 8310, 795, 825, 165},
+    {"lblOda", "ODA", 9135, 630, 825, 165},
+    {"fldOdaNo", kAlan, 9135, 795, 825, 165},
+    {"lblYatak", "YATAK", 9960, 630, 810, 165},
+    {"fldYatakNo", kAlan, 9960, 795, 810, 165},
+    {"lblSoyadi", " Soyadı", 75, 630, 1860, 315},
+    {"fldSoyadi", kAlan, 1935, 630, 2595, 315},
+    {"lblAdi", " Adı", 75, 945, 1860, 315},
+    {"fldAdi", kAlan, 1935, 945, 2595, 315},
+    {"lblBabaAdi", " Baba Adı", 75, 1260, 1860, 315},
+    {"fldBabaAdi", kAlan, 1935, 1260, 2595, 315},
+    {"lblDogum", " Doğum Yeri ve Yılı", 75, 1575, 1860, 315},
+    {"fldDogumYeriYili", kAlan, 1935, 1575, 2595, 315},
+    {"lblNufus", " Nüfusa Kayıtlı Olduğu İl İlçe", 75, 1890, 1855, 315},
+    {"fldNufusIlIlce", kAlan, 1935, 1890, 2595, 315},
+    {"lblUyrugu", " Uyruğu/Pasaport No", 75, 2205, 1860, 315},
+    {"fldUyrugu", kAlan, 1935, 2205, 2595, 315},
+    {"lblOkul", " Fakülte/Bölüm", 6195, 965, 1290, 390},
+    {"fldOkuduguOkul", kAlan, 7485, 965, 3285, 390},
+    {"lblOkulNo", " Okul No", 6195, 1355, 1290, 315},
+    {"fldOkulNo", kAlan, 7485, 1355, 3285, 315},
+    {"lblEvAdresi", " Ailesinin Ev Adresi", 6195, 1670, 1290, 535},
+    {"fldEvAdresi", kAlan, 7485, 1665, 3285, 535},
+    {"lblTelefon", " Telefon", 6195, 2205, 1290, 315},
+    {"fldEvTelefonu", kAlan, 7485, 2205, 1110, 315},
+    {"lblKanGrubu", " Kan Grubu", 8595, 2205, 810, 315},
+    {"fldKanGrubu", kAlan, 9405, 2205, 1365, 315},
+    {"lblKayit", "YURDA KAYIT TARİHİ", 75, 2910, 1470, 315},
+    {"fldKayitTarihi", kAlan, 75, 3225, 1470, 630},
+    {"lblAyrildigi", "AYRILDIĞI TARİH", 1545, 2910, 1260, 315},
+    {"fldAyrildigiTarih", kAlan, 1545, 3225, 1260, 630},
+    {"lblAyrilis", "AYRILIŞ NEDENİ", 2805, 2910, 1190, 315},
+    {"fldAyrilisNedeni", kAlan, 2805, 3225, 1185, 630},
+    {"lblGidecegi", " GİDECEĞİNİ BELİRTTİĞİ ADRES", 3995, 2910, 2275, 315},
+    {"fldGidecegi", kAlan, 6270, 2910, 4500, 315},
+    {"lblCezalar", "Aldığı Cezalar", 3990, 3225, 1450, 315},
+    {"lblUyarma", "Uyarma", 5440, 3225, 1330, 315},
+    {"lblKinama", "Kınama", 6770, 3225, 1335, 315},
+    {"lblKisa", "Kısa Sür. Uz.", 8105, 3225, 1335, 315},
+    {"lblUzun", "Uzan Sür. Uz.", 9440, 3225, 1335, 315},
+    {"lblBaba", "Baba", 120, 5325, 405, 270},
+    {"lblBabaIs", "İş/Meslek :", 525, 5325, 750, 270},
+    {"fldBabaIsi", kAlan, 1275, 5325, 2570, 270},
+    {"lblBabaAdres", "İş Adresi  :", 525, 5595, 750, 270},
+    {"fldBabaIsAdresi1", kAlan, 1275, 5595, 2565, 270},
+    {"fldBabaIsAdresi2", kAlan, 120, 5860, 3720, 270},
+    {"lblAnne", "Anne", 120, 6135, 405, 270},
+    {"lblAnneIs", "İş/Meslek :", 525, 6135, 750, 270},
+    {"fldAnneIsi", kAlan, 1275, 6135, 2565, 270},
+    {"lblAnneAdres", "İş Adresi  :", 525, 6405, 750, 270},
+    {"fldAnneIsAdresi1", kAlan, 1275, 6405, 2565, 270},
+    {"fldAnneIsAdresi2", kAlan, 120, 6675, 3720, 270},
+    {"lblKardes", "Kardeş Sayısı  : ..................................................................", 120, 6945, 3720, 270},
+};
+
+// Texts of the papers handed in, at left 8220.
+const std::pair<const char*, double> kEvraklar[] = {
+    {"Başvuru Formu", 3900},     {"Kayıt Yenileme", 4095}, {"İkametgah Belgesi", 4305}, {"Sağlık Raporu", 4505},
+    {"Gelir Beyanı", 4700},
+    {"Fotoğraf ................................................", 4910},
+    {"Zarf/Pul .................................................", 5105},
+};
+const QPointF kKutular[] = {{10140, 3900}, {9540, 4095}, {9840, 4095}, {10140, 4095},
+                            {10140, 4290}, {10140, 4485}, {10140, 4680}};
+
+}  // namespace
+
+YurtKartiRaporu::YurtKartiRaporu(const grid::Grid& g) : KayitRaporu(QStringLiteral("Act_YurtKarti"), g)
+{
+    caption = QStringLiteral("Yurt Kartı");
+    printWidth = 10995;
+    pageHeader().height = 0;
+    pageFooter().height = 0;
+
+    rpt::Section& d = detail();
+    d.height = 7545;
+    for (const Oge& o : kOgeler) {
+        const QRectF r(o.sol, o.ust, o.gen, o.yuk);
+        rpt::TextControl& t = o.metin ? d.label(QString::fromLatin1(o.ad), r) : d.field(QString::fromLatin1(o.ad), r);
+        // Captions are narrow: a smaller type, wrapped where they are tall.
+        KayitRaporuHucre(t, o.metin ? QString::fromUtf8(o.metin) : QString(), o.yuk < 200 ? 6 : o.metin ? 7 : 8);
+        t.wordWrap = o.yuk > 315;
+    }
+    for (const char* ad : {"fldBaslik", "lblBaslik"}) {
+        text(QString::fromLatin1(ad))->font.bold = true;
+        text(QString::fromLatin1(ad))->font.pt = 11;
+        text(QString::fromLatin1(ad))->align = HAlign::Center;
+        text(QString::fromLatin1(ad))->borders.setAll(false);
+    }
+    // The parents' block is one frame; its lines are not boxed.
+    for (const char* ad : {"lblBaba", "lblBabaIs", "fldBabaIsi", "lblBabaAdres", "fldBabaIsAdresi1", "fldBabaIsAdresi2",
+                           "lblAnne", "lblAnneIs", "fldAnneIsi", "lblAnneAdres", "fldAnneIsAdresi1", "fldAnneIsAdresi2",
+                           "lblKardes"})
+        text(QString::fromLatin1(ad))->borders.setAll(false);
+    d.shape(QStringLiteral("shpAile"), QRectF(75, 5295, 3795, 1925));
+    d.picture(QStringLiteral("Fotograf"), QRectF(4700, 1005, 1335, 1515));
+    d.shape(QStringLiteral("shpFotograf"), QRectF(4700, 1005, 1335, 1515));
+
+    // Penalties: one empty cell under each heading.
+    const double cezaSollari[5] = {3990, 5440, 6770, 8105, 9440};
+    const double cezaGen[5] = {1450, 1330, 1335, 1335, 1335};
+    for (int i = 0; i < 5; ++i)
+        KayitRaporuHucre(d.label(QStringLiteral("lblCeza%1").arg(i + 1), QRectF(cezaSollari[i], 3540, cezaGen[i], 315)));
+
+    // The year-by-month grid.
+    const char* aylar[11] = {"YIL", "Ekim", "Kasım", "Aralık", "Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
+                             "Yaz Dönemi"};
+    auto ayKolonu = [](int i) -> std::pair<double, double> {
+        if (i == 0) return {75, 1035};
+        if (i == 10) return {7320, 825};
+        return {1110 + 690 * (i - 1), 690};
+    };
+    for (int i = 0; i < 11; ++i) {
+        const auto [sol, gen] = ayKolonu(i);
+        KayitRaporuHucre(d.label(QStringLiteral("lblAy%1").arg(i), QRectF(sol, 3855, gen, 240)), QString::fromUtf8(aylar[i]),
+                         7, true, false, HAlign::Center);
+        for (int s = 0; s < 5; ++s)
+            KayitRaporuHucre(d.label(QStringLiteral("lblAy%1_%2").arg(i).arg(s), QRectF(sol, 4095 + 240 * s, gen, 240)),
+                             i == 0 ? QStringLiteral(".........../...........") : QString(), 7, true, false,
+                             HAlign::Center);
+    }
+
+    // The papers handed in.
+    d.shape(QStringLiteral("shpEvrak"), QRectF(8150, 3855, 2620, 1440));
+    int n = 0;
+    for (const auto& [metin, ust] : kEvraklar) {
+        ++n;
+        KayitRaporuHucre(d.label(QStringLiteral("lblEvrak%1").arg(n), QRectF(8220, ust, n >= 6 ? 2505 : 1245, 200)),
+                         QString::fromUtf8(metin), 6.5, false);
+    }
+    n = 0;
+    for (const QPointF& p : kKutular)
+        d.shape(QStringLiteral("shpKutu%1").arg(++n), QRectF(p.x(), p.y(), 195, 195));
+
+    // Deposits.
+    const char* depozito[6] = {"Dönemi", "Güvence Bedeli TL.", "Alındığı Tarih", "Makbuz No", "İade Tarihi",
+                               "İade Tutarı"};
+    const double dSol[6] = {3870, 4905, 6295, 7335, 8505, 9540};
+    const double dGen[6] = {1035, 1390, 1040, 1170, 1035, 1230};
+    for (int i = 0; i < 6; ++i) {
+        KayitRaporuHucre(d.label(QStringLiteral("lblDepozito%1").arg(i), QRectF(dSol[i], 5295, dGen[i], 240)),
+                         QString::fromUtf8(depozito[i]), 7, true, false, HAlign::Center);
+        for (int s = 0; s < 7; ++s)
+            KayitRaporuHucre(
+                d.label(QStringLiteral("lblDepozito%1_%2").arg(i).arg(s), QRectF(dSol[i], 5535 + 240 * s, dGen[i], 240)),
+                i == 0 ? QStringLiteral(".........../...........") : QString(), 7, true, false, HAlign::Center);
+    }
+}
+
+void YurtKartiRaporu::reportStart()
+{
+    KayitRaporu::reportStart();
+    rpt::PageSettings& p = pageSettings();
+    p.paperSize = rpt::PaperA4;
+    p.orientation = rpt::Portrait;
+    p.leftMargin = 500;
+    p.rightMargin = 0;
+    p.topMargin = 0;
+    p.bottomMargin = 1440;
+    rpt::RaporAraclariniAyarla(*this);
+    rpt::RaporBosluklariniUygula(*this);
+}
+
+void YurtKartiRaporu::fetchData(bool& eof)
+{
+    eof = !sonrakiSatir();
+    if (eof) return;
+    auto yaz = [this](const char16_t* ad, const QString& metin) { text(QStringView(ad))->text = metin; };
+    yaz(u"fldAdi", hucre(13));
+    yaz(u"fldSoyadi", hucre(14));
+    yaz(u"fldBabaAdi", hucre(15));
+    yaz(u"fldDogumYeriYili", hucre(17) + QLatin1Char(' ') + hucre(18));
+    yaz(u"fldNufusIlIlce", hucre(22) + QLatin1Char(' ') + hucre(23));
+    yaz(u"fldUyrugu", hucre(50));
+    yaz(u"fldKonaklikNo", hucre(kKayitKonaklikNo));
+    yaz(u"fldKatNo", hucre(62));
+    yaz(u"fldOdaNo", hucre(kKayitOda));
+    yaz(u"fldYatakNo", hucre(kKayitYatak));
+    yaz(u"fldOkuduguOkul", hucre(9) + QLatin1Char(' ') + hucre(49));
+    yaz(u"fldOkulNo", hucre(kKayitOkulNo));
+    yaz(u"fldEvAdresi", EvAdresi(hucre(52), hucre(55), hucre(53), hucre(54)));
+    yaz(u"fldEvTelefonu", hucre(51));
+    yaz(u"fldKanGrubu", hucre(20));
+    yaz(u"fldKayitTarihi", hucre(12));
+    yaz(u"fldBabaIsi", hucre(56));
+    const auto [baba1, baba2] = AdresSatirlari(hucre(57), hucre(58));
+    yaz(u"fldBabaIsAdresi1", baba1);
+    yaz(u"fldBabaIsAdresi2", baba2);
+    yaz(u"fldAnneIsi", hucre(59));
+    const auto [anne1, anne2] = AdresSatirlari(hucre(60), hucre(61));
+    yaz(u"fldAnneIsAdresi1", anne1);
+    yaz(u"fldAnneIsAdresi2", anne2);
+    yaz(u"fldBaslik", core::oturum().OkulIsmi);
+    fotografYukle(u"Fotograf");
+}
+
+}  // namespace documents
