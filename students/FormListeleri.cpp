@@ -110,11 +110,16 @@ void FormYukle(OgrenciKaydi& kayit, db::Database& v)
     for (db::Recordset rs = v.query(QStringLiteral("SELECT Okul_Adi FROM Okul")); !rs.eof(); rs.moveNext())
         okul.ogeEkle(rs.fields(0).asString());
 
-    Liste(kayit, QStringLiteral("cmbDPYHakKazanmaSekli"),
-          {QString(), QStringLiteral("Merkezi Sınavla Okul Yok"), QStringLiteral("Merkezi Sınavla Diğer Çocuk"),
-           QStringLiteral("Merkezi Sınavla Öğretmen Çocuğu"), QStringLiteral("Mahalli Sınavla"), QStringLiteral("YİBO"),
-           QStringLiteral("Nakil"), QStringLiteral("Orta Okul Devamı")},
-          0);
+    Liste(kayit, QStringLiteral("cmbDPYHakKazanmaSekli"), DpyHakKazanmaSekilleri(), 0);
+}
+
+const QStringList& DpyHakKazanmaSekilleri()
+{
+    static const QStringList kSekiller = {
+        QString(), QStringLiteral("Merkezi Sınavla Okul Yok"), QStringLiteral("Merkezi Sınavla Diğer Çocuk"),
+        QStringLiteral("Merkezi Sınavla Öğretmen Çocuğu"), QStringLiteral("Mahalli Sınavla"), QStringLiteral("YİBO"),
+        QStringLiteral("Nakil"), QStringLiteral("Orta Okul Devamı")};
+    return kSekiller;
 }
 
 void KayitTemizle(OgrenciKaydi& kayit)

@@ -25,4 +25,8 @@ void KayitTemizle(OgrenciKaydi& kayit);
 // The same, refilling the suggestion lists of the clearing from `v`.
 void KayitTemizle(OgrenciKaydi& kayit, db::Database& v);
 
+// The bases of the free-boarding right, by stored code (A_DPYHakTipi 0..7;
+// 0 has the empty text).
+const QStringList& DpyHakKazanmaSekilleri();
+
 }  // namespace students

@@ -3,9 +3,11 @@
 #include "common/EkranTablosu.h"
 #include "documents/ui/Frm_Dolap_Lst.h"
 #include "documents/ui/Frm_Ranza_Lst.h"
+#include "documents/ui/Frm_YatiliOgrenciKarti.h"
 #include "documents/ui/Frm_YatiliOgrenciYoklamaDefteri.h"
 #include "documents/ui/Frm_YemekFisi.h"
 #include "documents/ui/KayitSecimFormu.h"
+#include "documents/ui/frmRptOgrenciBilgiFormu.h"
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 #include "documents/ui/lst_dersane.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
@@ -27,6 +29,8 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_Ranza_Lst", u"L3", &common::DiyalogAc<Frm_Ranza_Lst>},
     {u"frmOgrenciKutukDefteri", u"L25", &KayitSecimAc<KayitFormuTuru::KutukDefteri>},
     {u"frmOgrenciKayitZarfi", u"L26", &KayitSecimAc<KayitFormuTuru::KayitZarfi>},
+    {u"frmRptOgrenciBilgiFormu", u"L22", &common::DiyalogAc<frmRptOgrenciBilgiFormu>},
+    {u"Frm_YatiliOgrenciKarti", u"L23", &common::DiyalogAc<Frm_YatiliOgrenciKarti>},
 };
 
 }  // namespace
