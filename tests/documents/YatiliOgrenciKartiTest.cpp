@@ -11,6 +11,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/Document.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/documents/SayfaMetinleri.h"
 #include "tests/documents/YilAyariYaz.h"
 
 #include <QDir>
@@ -22,21 +23,6 @@ namespace documentstest {
 namespace {
 
 using namespace documents;
-
-QStringList Metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
-
-int ResimSayisi(const rpt::page::Page& p)
-{
-    int n = 0;
-    for (const auto& item : p.items) n += std::holds_alternative<rpt::page::Image>(item) ? 1 : 0;
-    return n;
-}
 
 class YatiliOgrenciKartiTest : public BelgeFixture {
 protected:
