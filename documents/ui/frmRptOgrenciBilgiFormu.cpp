@@ -50,10 +50,10 @@ frmRptOgrenciBilgiFormu::frmRptOgrenciBilgiFormu(QString dugum, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmRptOgrenciBilgiFormu"));
     setWindowTitle(QStringLiteral("Öğrenci Bilgi Formu"));
-    setClientSizeTwips(14400, 10020);
+    setClientSizeTwips(14400, 10320);
 
     Frame1 = new QGroupBox(this);
-    placeTwips(Frame1, 60, 0, 14280, 9960);
+    placeTwips(Frame1, 60, 0, 14280, 10260);
     SprOkuList = new grid::GridView(Frame1);
     SprOkuList->setObjectName(QStringLiteral("SprOkuList"));
     placeTwips(SprOkuList, 120, 180, 14040, 2280);
@@ -68,7 +68,7 @@ frmRptOgrenciBilgiFormu::frmRptOgrenciBilgiFormu(QString dugum, QWidget* parent)
     placeTwips(cmdOgrenciSecim, 120, 6160, 2600, 400);
 
     Frame2 = new QGroupBox(QStringLiteral("Liste Başlık"), Frame1);
-    placeTwips(Frame2, 120, 6620, 14040, 2740);
+    placeTwips(Frame2, 120, 6620, 14040, 3040);
     TXTLISTEBASLIK1 = new QLineEdit(Frame2);
     placeTwips(TXTLISTEBASLIK1, 120, 260, 13800, 300);
     TXTLISTEBASLIK2 = new QLineEdit(Frame2);
@@ -77,17 +77,17 @@ frmRptOgrenciBilgiFormu::frmRptOgrenciBilgiFormu(QString dugum, QWidget* parent)
     placeTwips(Label1, 120, 1000, 1100, 250);
     spAltBaslik = new grid::GridView(Frame2);
     spAltBaslik->setObjectName(QStringLiteral("spAltBaslik"));
-    placeTwips(spAltBaslik, 1250, 960, 12670, 1420);
+    placeTwips(spAltBaslik, 1250, 960, 12670, 1720);
     Label2 = new QLabel(
         QStringLiteral("Bu alanı kendinize göre düzeltebilirsiniz, liste aldığınızda kayıt edilecektir."), Frame2);
-    placeTwips(Label2, 1250, 2420, 12000, 250);
+    placeTwips(Label2, 1250, 2720, 12000, 250);
 
     cmdOnaySecim = new QPushButton(QStringLiteral("Onay Seç"), Frame1);
-    placeTwips(cmdOnaySecim, 120, 9440, 1800, 420);
+    placeTwips(cmdOnaySecim, 120, 9740, 1800, 420);
     cmdListeAl = new QPushButton(QStringLiteral("&Liste Al"), Frame1);
-    placeTwips(cmdListeAl, 10320, 9440, 1800, 420);
+    placeTwips(cmdListeAl, 10320, 9740, 1800, 420);
     cmdCikis = new QPushButton(QStringLiteral("Çı&kış"), Frame1);
-    placeTwips(cmdCikis, 12360, 9440, 1800, 420);
+    placeTwips(cmdCikis, 12360, 9740, 1800, 420);
     setEscapeButton(cmdCikis);
 
     BilgiOkulGridiniHazirla(okullar());
