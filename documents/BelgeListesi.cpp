@@ -11,8 +11,11 @@ namespace documents {
 
 namespace {
 
-const QString kListe = QStringLiteral(" select * from OgrenciKonaklik , OgrenciGenel"
-                                      " where Ogr_Konaklik_No= A_Ogr_Konaklik_No");
+QString ListeSql(const ListeKosulu& kosul)
+{
+    return QStringLiteral(" select * from OgrenciKonaklik , OgrenciGenel") + kosul.katilim +
+           QStringLiteral(" where Ogr_Konaklik_No= A_Ogr_Konaklik_No") + kosul.sql;
+}
 
 QStringList Liste(db::Database& v, const QString& sql, const db::Params& p)
 {
@@ -23,12 +26,12 @@ QStringList Liste(db::Database& v, const QString& sql, const db::Params& p)
 }
 
 // A number box as N_TVAL reads it: 0 leaves that end open.
-void AralikEkle(ListeSorgusu& q, const QString& metin, const char* islec)
+void AralikEkle(ListeSorgusu& q, const QString& kolon, const QString& metin, const char* islec)
 {
     const double deger = core::N_TVAL(metin);
     if (deger == 0)
         return;
-    q.sql += QStringLiteral(" AND Ogr_Konaklik_No%1?").arg(QLatin1String(islec));
+    q.sql += QStringLiteral(" AND %1%2?").arg(kolon, QLatin1String(islec));
     if (deger == std::floor(deger))
         q.params.push_back(qint64(deger));
     else
@@ -47,9 +50,9 @@ QString TurKosulu(const QString& odaTuru, db::Params& p)
 
 ListeSorgusu BelgeListeSorgusu(const ListeKosulu& kosul, const ListeSecimi& secim)
 {
-    ListeSorgusu q{kListe + kosul.sql, kosul.params};
-    AralikEkle(q, secim.baslangic, ">=");
-    AralikEkle(q, secim.bitis, "<=");
+    ListeSorgusu q{ListeSql(kosul), kosul.params};
+    AralikEkle(q, secim.aralikKolonu, secim.baslangic, ">=");
+    AralikEkle(q, secim.aralikKolonu, secim.bitis, "<=");
     const std::pair<QString, const char*> yerler[] = {
         {secim.bina.trimmed(), "A_Ogr_Bina_No"}, {secim.kat.trimmed(), "A_Ogr_Kat_No"}, {secim.oda.trimmed(), "A_Ogr_Oda_No"}};
     for (const auto& [metin, kolon] : yerler) {
@@ -64,7 +67,7 @@ ListeSorgusu BelgeListeSorgusu(const ListeKosulu& kosul, const ListeSecimi& seci
 
 ListeSorgusu BelgeNumaraSorgusu(const ListeKosulu& kosul, qint64 konaklikNo)
 {
-    ListeSorgusu q{kListe + kosul.sql + QStringLiteral(" AND Ogr_Konaklik_No=?"), kosul.params};
+    ListeSorgusu q{ListeSql(kosul) + QStringLiteral(" AND Ogr_Konaklik_No=?"), kosul.params};
     q.params.push_back(konaklikNo);
     return q;
 }

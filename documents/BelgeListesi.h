@@ -31,12 +31,17 @@ namespace documents {
 struct ListeKosulu {
     QString sql;  // e.g. " AND A_Ogr_Yardim = ?"; empty: every student
     db::Params params;
+    // Tables joined to the student rows before the condition, e.g.
+    // " LEFT JOIN Okul ON Okul_No = A_Ogr_Okul_No"; empty: none.
+    QString katilim = {};
 };
 
 // What the filters of the form hold, as typed.
 struct ListeSecimi {
     QString bina, kat, oda;      // the three place lists; empty (trimmed): no condition
     QString baslangic, bitis;    // the boarding-number range; empty, 0 or no number: open
+    // The numeric column the range applies to (the school number on one screen).
+    QString aralikKolonu = QStringLiteral("Ogr_Konaklik_No");
 };
 
 struct ListeSorgusu {

@@ -4,6 +4,8 @@
 #include "documents/ui/Frm_Dolap_Lst.h"
 #include "documents/ui/Frm_Ranza_Lst.h"
 #include "documents/ui/Frm_YatiliOgrenciKarti.h"
+#include "documents/ui/Frm_Kacak_Lst.h"
+#include "documents/ui/Frm_Ogrenci_Lst.h"
 #include "documents/ui/Frm_YatiliOgrenciYoklamaDefteri.h"
 #include "documents/ui/Frm_YemekFisi.h"
 #include "documents/ui/KayitSecimFormu.h"
@@ -31,6 +33,8 @@ const common::EkranTablosu kEkranlar = {
     {u"frmOgrenciKayitZarfi", u"L26", &KayitSecimAc<KayitFormuTuru::KayitZarfi>},
     {u"frmRptOgrenciBilgiFormu", u"L22", &common::DiyalogAc<frmRptOgrenciBilgiFormu>},
     {u"Frm_YatiliOgrenciKarti", u"L23", &common::DiyalogAc<Frm_YatiliOgrenciKarti>},
+    {u"Frm_Ogrenci_Lst", u"L5", &common::DiyalogAc<Frm_Ogrenci_Lst>},
+    {u"Frm_Kacak_Lst", u"L8", &common::DiyalogAc<Frm_Kacak_Lst>},
 };
 
 }  // namespace

@@ -196,7 +196,7 @@ void BelgeListeFormu::ogrencileri_yukle()
     grid::Grid& g = izgara();
     g.setMaxRows(0);
     const ListeSecimi s{cmb_binano_katno[0]->currentText(), cmb_binano_katno[1]->currentText(),
-                        cmb_binano_katno[2]->currentText(), w_baslangic->text(), w_bitis->text()};
+                        cmb_binano_katno[2]->currentText(), w_baslangic->text(), w_bitis->text(), aralikKolonu()};
     const ListeSorgusu q = BelgeListeSorgusu(a_.kosul, s);
     forms::Hourglass kum;
     core::KomutCalistir(QStringLiteral("ogrencileri_yukle"), [&] {

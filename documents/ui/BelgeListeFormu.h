@@ -113,6 +113,8 @@ public:
 protected:
     // Shows the screen's layout; called by "Liste Al" when the grid has rows.
     virtual void ListeAl() = 0;
+    // The numeric column the range boxes apply to.
+    virtual QString aralikKolonu() const { return QStringLiteral("Ogr_Konaklik_No"); }
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void showEvent(QShowEvent* e) override;
 
