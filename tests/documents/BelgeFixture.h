@@ -4,6 +4,7 @@
 // lists print, inserted directly.
 
 #include "tests/students/OgrenciFixture.h"
+#include "tests/students/OgrenciUretici.h"
 
 #include <QMap>
 
@@ -53,6 +54,36 @@ protected:
         };
         for (const Ogr& o : ogr)
             ogrenciEkle(v, o);
+    }
+    // A year of generated students in place of everything in the file
+    // (two schools, buildings A and B), with the identity and guardian
+    // columns the documents print filled in, and an official heading.
+    void uretilmisYurt(db::Database& v, int sayi, int fotografGenislik = 0)
+    {
+        for (const char* tablo : {"OgrenciGenel", "OgrenciKonaklik", "Oda", "Okul", "BOLUMLER", "ALANLAR", "Gorevli"})
+            v.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)));
+        studenttest::ReferanslariUret(v);
+        studenttest::UretimSecenekleri u;
+        u.sayi = sayi;
+        u.ilkNo = 100;
+        u.fotografGenislik = fotografGenislik;
+        u.devamsizlik = 0;
+        u.zimmet = 0;
+        QString hata;
+        studenttest::OgrencileriUret(v, u, &hata);
+        ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
+        v.execute("UPDATE OgrenciGenel SET Ogr_Nufus_Baba_Adi = 'Mehmet', Ogr_Nufus_Ana_Adi = 'Fatma', "
+                  "Ogr_Nufus_Dogum_Tarih = '20100315', Ogr_Nufus_Dogum_Yeri = 'Kırıkhan', Ogr_MernisNo = '12345678901', "
+                  "Ogr_Turu = '0', Ogr_Veli_Ev_Adresi = 'Cumhuriyet Mahallesi Atatürk Caddesi No: 15 Daire: 7 Kırıkhan "
+                  "Hatay', Ogr_Veli_CepTelefon = '0532 111 22 33'",
+                  {}, db::FailOnError);
+        core::Oturum& o = core::oturum();
+        o.ResmiBaslik1 = QStringLiteral("T.C.");
+        o.ResmiBaslik2 = QStringLiteral("KIRIKHAN KAYMAKAMLIĞI");
+        o.ResmiBaslik3 = QStringLiteral("Kırıkhan Anadolu Lisesi Müdürlüğü");
+        o.ResmiBaslik4 = QStringLiteral("Pansiyon Müdürlüğü");
+        o.OkulMuduru = QStringLiteral("Ahmet Demir");
+        o.MudurYardimcisi = QStringLiteral("Selin Koç");
     }
 };
 

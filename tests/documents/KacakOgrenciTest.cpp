@@ -8,23 +8,16 @@
 #include "platform/report/Exporters.h"
 #include "platform/sys/Clock.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/documents/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 using namespace documents;
+using documentstest::Metinler;
 
 namespace {
-
-QStringList Metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad)
-            l << t->lines.join(u' ');
-    return l;
-}
 
 class KacakOgrenciTest : public documentstest::BelgeFixture {
 protected:

@@ -8,6 +8,7 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/ReportMargins.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/documents/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
 
 #include <QDir>
@@ -16,25 +17,10 @@
 #include <gtest/gtest.h>
 
 using namespace documents;
+using documentstest::Metinler;
+using documentstest::ResimSayisi;
 
 namespace {
-
-QStringList Metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad)
-            l << t->lines.join(u' ');
-    return l;
-}
-
-int ResimSayisi(const rpt::page::Page& p)
-{
-    int n = 0;
-    for (const auto& item : p.items)
-        n += std::holds_alternative<rpt::page::Image>(item) ? 1 : 0;
-    return n;
-}
 
 class OgrenciBelgesiTest : public documentstest::BelgeFixture {
 protected:

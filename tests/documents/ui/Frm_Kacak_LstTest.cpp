@@ -10,7 +10,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
-#include "tests/students/OgrenciUretici.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -126,29 +125,7 @@ TEST_F(Frm_Kacak_LstTest, GercekciVeriyleGoruntuler)
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_PNG");
     if (klasor.isEmpty())
         GTEST_SKIP() << "KONAKLIK_DOCUMENTS_PNG not set";
-    yil_.execute("DELETE FROM OgrenciGenel");
-    yil_.execute("DELETE FROM OgrenciKonaklik");
-    yil_.execute("DELETE FROM Oda");
-    studenttest::ReferanslariUret(yil_);
-    studenttest::UretimSecenekleri u;
-    u.sayi = 60;
-    u.ilkNo = 100;
-    u.fotografGenislik = 0;
-    u.devamsizlik = 0;
-    u.zimmet = 0;
-    QString hata;
-    studenttest::OgrencileriUret(yil_, u, &hata);
-    ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    yil_.execute("UPDATE OgrenciGenel SET Ogr_Nufus_Baba_Adi = 'Mehmet', Ogr_Nufus_Ana_Adi = 'Fatma', "
-                 "Ogr_Nufus_Dogum_Tarih = '20100315', Ogr_Nufus_Dogum_Yeri = 'Kırıkhan', Ogr_Turu = '0', "
-                 "Ogr_Veli_Ev_Adresi = 'Cumhuriyet Mahallesi Atatürk Caddesi No: 15 Daire: 7 Kırıkhan Hatay', "
-                 "Ogr_Veli_CepTelefon = '0532 111 22 33'");
-    core::Oturum& o = core::oturum();
-    o.ResmiBaslik1 = "T.C.";
-    o.ResmiBaslik2 = "KIRIKHAN KAYMAKAMLIĞI";
-    o.ResmiBaslik3 = "Kırıkhan Anadolu Lisesi Müdürlüğü";
-    o.ResmiBaslik4 = "Pansiyon Müdürlüğü";
-    o.OkulMuduru = "Ahmet Demir";
+    uretilmisYurt(yil_, 60);
     Frm_Kacak_Lst f;
     f.show();
     f.cmb_binano_katno[0]->setEditText("B");

@@ -9,7 +9,6 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
-#include "tests/students/OgrenciUretici.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -134,28 +133,7 @@ TEST_F(Frm_Ogrenci_LstTest, GercekciVeriyleGoruntuler)
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_PNG");
     if (klasor.isEmpty())
         GTEST_SKIP() << "KONAKLIK_DOCUMENTS_PNG not set";
-    yil_.execute("DELETE FROM OgrenciGenel");
-    yil_.execute("DELETE FROM OgrenciKonaklik");
-    yil_.execute("DELETE FROM Oda");
-    yil_.execute("DELETE FROM Okul");
-    studenttest::ReferanslariUret(yil_);
-    studenttest::UretimSecenekleri u;
-    u.sayi = 60;
-    u.ilkNo = 100;
-    u.devamsizlik = 0;
-    u.zimmet = 0;
-    QString hata;
-    studenttest::OgrencileriUret(yil_, u, &hata);
-    ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    yil_.execute("UPDATE OgrenciGenel SET Ogr_Nufus_Baba_Adi = 'Mehmet', Ogr_Nufus_Ana_Adi = 'Fatma', "
-                 "Ogr_Nufus_Dogum_Tarih = '20100315', Ogr_Nufus_Dogum_Yeri = 'Kırıkhan', Ogr_MernisNo = '12345678901'");
-    core::Oturum& o = core::oturum();
-    o.ResmiBaslik1 = "T.C.";
-    o.ResmiBaslik2 = "KIRIKHAN KAYMAKAMLIĞI";
-    o.ResmiBaslik3 = "Kırıkhan Anadolu Lisesi Müdürlüğü";
-    o.ResmiBaslik4 = "Pansiyon Müdürlüğü";
-    o.OkulMuduru = "Ahmet Demir";
-    o.MudurYardimcisi = "Selin Koç";
+    uretilmisYurt(yil_, 60, 64);
     Frm_Ogrenci_Lst f;
     f.show();
     f.cmb_binano_katno[0]->setEditText("A");
