@@ -4,6 +4,7 @@
 #include "core/Hata.h"
 #include "core/KodAciklamasi.h"
 #include "core/Tarih.h"
+#include "documents/SatirBolme.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
 
@@ -233,12 +234,8 @@ std::pair<QString, QString> AdresSatirlari(const QString& adres, const QString& 
 {
     QString s = adres.trimmed();
     if (!postaKodu.trimmed().isEmpty()) s += QStringLiteral(" P.K:") + postaKodu.trimmed();
-    if (s.size() <= uzunluk) return {s, QString()};
-    // The last blank that leaves the first line within its length; a first
-    // word longer than the line is cut.
-    qsizetype kes = s.lastIndexOf(QLatin1Char(' '), uzunluk);
-    if (kes <= 0) kes = uzunluk;
-    return {s.left(kes).trimmed(), s.mid(kes).trimmed()};
+    const QStringList satirlar = SozcukSinirindaBol(s, uzunluk, 2);
+    return {satirlar.at(0), satirlar.at(1)};
 }
 
 }  // namespace documents

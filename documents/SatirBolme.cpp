@@ -5,7 +5,7 @@ namespace documents {
 QStringList SozcukSinirindaBol(const QString& metin, int genislik, int satirSayisi)
 {
     QStringList satirlar;
-    QString kalan = metin.simplified();
+    QString kalan = metin.trimmed();
     while (satirlar.size() < satirSayisi - 1 && !kalan.isEmpty()) {
         if (kalan.size() <= genislik) {
             satirlar << kalan;
