@@ -16,14 +16,14 @@ rpt::TextControl& RaporMetni(rpt::TextControl& t, double pt, bool kalin, rpt::HA
 }
 
 void OnaySatirlariniKur(rpt::Section& s, std::initializer_list<double> sollar, std::initializer_list<double> ustler,
-                        double genislik, const QString& onEk)
+                        double genislik, const QString& onEk, double yukseklik)
 {
     int b = 0;
     for (double sol : sollar) {
         ++b;
         int satir = 0;
         for (double ust : ustler)
-            RaporMetni(s.label((onEk + QStringLiteral("%1%2")).arg(b).arg(++satir), QRectF(sol, ust, genislik, 285)), 9,
+            RaporMetni(s.label((onEk + QStringLiteral("%1%2")).arg(b).arg(++satir), QRectF(sol, ust, genislik, yukseklik)), 9,
                        false, rpt::HAlign::Center);
     }
 }

@@ -17,9 +17,9 @@ rpt::TextControl& RaporMetni(rpt::TextControl& t, double pt, bool kalin, rpt::HA
                              bool cizgili = false);
 
 // Approval lines "<onEk><b><s>" (block b = 1.. at the lefts given, line s =
-// 1..3 at the tops given), each `genislik` wide, centred.
+// 1..3 at the tops given), each `genislik` wide and `yukseklik` high, centred.
 void OnaySatirlariniKur(rpt::Section& s, std::initializer_list<double> sollar, std::initializer_list<double> ustler,
-                        double genislik, const QString& onEk = QStringLiteral("Onay"));
+                        double genislik, const QString& onEk = QStringLiteral("Onay"), double yukseklik = 285);
 // Fills <onEk>11.. with the three lines of entries 1..blokSayisi of the
 // shared approval blocks (an entry not chosen prints empty).
 void OnaySatirlariniDoldur(rpt::Report& r, int blokSayisi, const QString& onEk = QStringLiteral("Onay"));

@@ -13,6 +13,7 @@
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 #include "documents/ui/lst_dersane.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
+#include "documents/ui/YemekListesiFormu.h"
 #include "documents/ui/frmogrenciodabilgileri.h"
 
 namespace documents {
@@ -35,6 +36,9 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_YatiliOgrenciKarti", u"L23", &common::DiyalogAc<Frm_YatiliOgrenciKarti>},
     {u"Frm_Ogrenci_Lst", u"L5", &common::DiyalogAc<Frm_Ogrenci_Lst>},
     {u"Frm_Kacak_Lst", u"L8", &common::DiyalogAc<Frm_Kacak_Lst>},
+    {u"Frm_parasizyemek_Lst", u"L12", &common::DiyalogAc<Frm_parasizyemek_Lst>},
+    {u"Frm_paraliyemek_Lst", u"L11", &common::DiyalogAc<Frm_paraliyemek_Lst>},
+    {u"Frm_parayardimi_Lst", u"L13", &common::DiyalogAc<Frm_parayardimi_Lst>},
 };
 
 }  // namespace

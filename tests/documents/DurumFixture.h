@@ -3,7 +3,11 @@
 // student fixture: general and boarding rows with the fields those lists read.
 
 #include "platform/report/Document.h"
+#include "platform/report/Exporters.h"
 #include "tests/students/OgrenciFixture.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
 
 namespace documenttest {
 
@@ -18,6 +22,18 @@ inline QStringList metinler(const rpt::Document& d, const QString& ad, int sayfa
                 if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad)
                     l << t->lines.join(u'|');
     return l;
+}
+
+// Writes the pages as PDF (to memory; also to $KONAKLIK_DOCUMENTS_PDF/<ad>.pdf
+// when that folder is named, for looking at them).
+inline void pdfYaz(const rpt::Document& d, const QString& ad)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_EQ(rpt::writePdf(d, &b), "");
+    if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
+        EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + "/" + ad + ".pdf"), "");
+    }
 }
 
 class DurumFixture : public studenttest::OgrenciFixture {
