@@ -22,6 +22,15 @@ struct Kutu {
     double sol, ust, gen, yuk;
 };
 
+// Text boxes of one size and look, each with its fixed text.
+void kutulariKur(rpt::Section& s, std::initializer_list<Kutu> kutular, double pt, bool cizgili,
+                 rpt::HAlign hiza = rpt::HAlign::Left)
+{
+    for (const Kutu& k : kutular)
+        RaporMetni(s.label(QString::fromUtf8(k.ad), QRectF(k.sol, k.ust, k.gen, k.yuk)), pt, false, hiza, cizgili)
+            .text = QString::fromUtf8(k.metin);
+}
+
 }  // namespace
 
 // ---- shared ------------------------------------------------------------------
@@ -70,36 +79,25 @@ YemekListesiRaporu::YemekListesiRaporu(const grid::Grid& g, YemekListesi liste)
     ph.height = 1692;
     RaporMetni(ph.label(QStringLiteral("Label5"), QRectF(0, 142, 9808, 425)), 12, true, rpt::HAlign::Center).text =
         t_.raporBasligi;
-    const Kutu ustBilgi[] = {
-        {"Label7", "TARİH", 8164, 709, 652, 255},   {"Label8", ":", 8787, 709, 199, 255},
-        {"PHTARIH", "", 8986, 709, 964, 255},       {"Label9", "SAYFA", 8164, 964, 652, 255},
-        {"Label11", ":", 8787, 964, 199, 255},      {"LBL_SAYFA", "", 8986, 964, 964, 255},
-    };
-    for (const Kutu& k : ustBilgi)
-        RaporMetni(ph.label(QString::fromUtf8(k.ad), QRectF(k.sol, k.ust, k.gen, k.yuk)), 9, false).text =
-            QString::fromUtf8(k.metin);
-
-    const Kutu basliklar[] = {
-        {"Label1", "SIRA NO", 0, 1276, 850, 425},       {"Label2", "KONAKLIK NO", 850, 1276, 1701, 425},
-        {"Label6", "OKUL NO", 2551, 1276, 1701, 425},   {"Label3", "ADI", 4252, 1276, 2551, 425},
-        {"Label4", "SOYADI", 6803, 1276, 3118, 425},
-    };
-    for (const Kutu& k : basliklar)
-        // Regular weight: "SIRA NO" fits its narrow box at 10 points.
-        RaporMetni(ph.label(QString::fromUtf8(k.ad), QRectF(k.sol, k.ust, k.gen, k.yuk)), 10, false,
-                   rpt::HAlign::Center, true)
-            .text = QString::fromUtf8(k.metin);
+    kutulariKur(ph,
+                {{"Label7", "TARİH", 8164, 709, 652, 255}, {"Label8", ":", 8787, 709, 199, 255},
+                 {"PHTARIH", "", 8986, 709, 964, 255}, {"Label9", "SAYFA", 8164, 964, 652, 255},
+                 {"Label11", ":", 8787, 964, 199, 255}, {"LBL_SAYFA", "", 8986, 964, 964, 255}},
+                9, false);
+    // Regular weight: "SIRA NO" fits its narrow box at 10 points.
+    kutulariKur(ph,
+                {{"Label1", "SIRA NO", 0, 1276, 850, 425}, {"Label2", "KONAKLIK NO", 850, 1276, 1701, 425},
+                 {"Label6", "OKUL NO", 2551, 1276, 1701, 425}, {"Label3", "ADI", 4252, 1276, 2551, 425},
+                 {"Label4", "SOYADI", 6803, 1276, 3118, 425}},
+                10, true, rpt::HAlign::Center);
 
     rpt::Section& d = detail();
     d.height = 425;
-    const Kutu alanlar[] = {
-        {"txt_Sira", "", 0, 0, 850, 420},      {"txt_numara", "", 852, 0, 1704, 420},
-        {"txt_okulno", "", 2551, 0, 1701, 420}, {"txt_adi", "", 4252, 0, 2551, 420},
-        {"txt_soyadi", "", 6804, 0, 3120, 420},
-    };
-    for (const Kutu& k : alanlar)
-        RaporMetni(d.label(QString::fromUtf8(k.ad), QRectF(k.sol, k.ust, k.gen, k.yuk)), 10, false,
-                   k.sol < 850 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
+    kutulariKur(d, {{"txt_Sira", "", 0, 0, 850, 420}}, 10, true, rpt::HAlign::Center);
+    kutulariKur(d,
+                {{"txt_numara", "", 852, 0, 1704, 420}, {"txt_okulno", "", 2551, 0, 1701, 420},
+                 {"txt_adi", "", 4252, 0, 2551, 420}, {"txt_soyadi", "", 6804, 0, 3120, 420}},
+                10, true);
 
     rpt::Section& pf = pageFooter();
     if (t_.cinsiyetKolonu()) {

@@ -9,7 +9,6 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/documents/DurumFixture.h"
-#include "tests/students/OgrenciUretici.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -195,19 +194,7 @@ TEST_F(YemekListesiFormuTest, GercekciVeriyleGoruntuler)
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_PNG");
     if (klasor.isEmpty())
         GTEST_SKIP() << "KONAKLIK_DOCUMENTS_PNG not set";
-    yil_.execute("DELETE FROM OgrenciGenel");
-    yil_.execute("DELETE FROM OgrenciKonaklik");
-    yil_.execute("DELETE FROM Oda");
-    studenttest::ReferanslariUret(yil_);
-    studenttest::UretimSecenekleri u;
-    u.sayi = 150;
-    u.ilkNo = 100;
-    u.fotografGenislik = 0;
-    u.devamsizlik = 0;
-    u.zimmet = 0;
-    QString hata;
-    studenttest::OgrencileriUret(yil_, u, &hata);
-    ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    uretilmisYil(150);
     yil_.execute("UPDATE OgrenciGenel SET Ogr_Turu = CAST(Ogr_Konaklik_No % 4 AS TEXT)");
     yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Yardim = '1' WHERE A_Ogr_Konaklik_No % 5 = 0");
     auto& b = core::oturum().OnayBloklari;
