@@ -33,24 +33,6 @@ protected:
         v.execute(QStringLiteral("INSERT INTO OgrenciGenel (%1) VALUES (%2)").arg(gAd, gYer), gp, db::FailOnError);
         v.execute(QStringLiteral("INSERT INTO OgrenciKonaklik (%1) VALUES (%2)").arg(kAd, kYer), kp, db::FailOnError);
     }
-    // A year of generated students (no photos, absences or items) in place
-    // of the rooms and students of the year file, for looking at screens and
-    // layouts with realistic data.
-    void uretilmisYil(int sayi, qint64 ilkNo = 100)
-    {
-        for (const char* tablo : {"OgrenciGenel", "OgrenciKonaklik", "Oda"})
-            yil_.execute(QStringLiteral("DELETE FROM ") + QLatin1String(tablo), {}, db::FailOnError);
-        studenttest::ReferanslariUret(yil_);
-        studenttest::UretimSecenekleri u;
-        u.sayi = sayi;
-        u.ilkNo = ilkNo;
-        u.fotografGenislik = 0;
-        u.devamsizlik = 0;
-        u.zimmet = 0;
-        QString hata;
-        studenttest::OgrencileriUret(yil_, u, &hata);
-        ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    }
     // Two buildings (one with a quote in its name), a study room among the
     // dormitory rooms, eight students (one without a room).
     void ornekYurt(db::Database& v)

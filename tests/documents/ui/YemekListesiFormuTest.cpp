@@ -194,7 +194,7 @@ TEST_F(YemekListesiFormuTest, GercekciVeriyleGoruntuler)
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_PNG");
     if (klasor.isEmpty())
         GTEST_SKIP() << "KONAKLIK_DOCUMENTS_PNG not set";
-    uretilmisYil(150);
+    uretilmisYurt(yil_, 150);
     yil_.execute("UPDATE OgrenciGenel SET Ogr_Turu = CAST(Ogr_Konaklik_No % 4 AS TEXT)");
     yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Yardim = '1' WHERE A_Ogr_Konaklik_No % 5 = 0");
     auto& b = core::oturum().OnayBloklari;
