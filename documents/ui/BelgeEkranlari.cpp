@@ -1,6 +1,7 @@
 #include "documents/ui/BelgeEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "documents/ui/Frm_BarinanlaraAitKimlikBildirmeBelgesi.h"
 #include "documents/ui/Frm_Dolap_Lst.h"
 #include "documents/ui/Frm_Ranza_Lst.h"
 #include "documents/ui/Frm_YatiliOgrenciKarti.h"
@@ -39,6 +40,7 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_parasizyemek_Lst", u"L12", &common::DiyalogAc<Frm_parasizyemek_Lst>},
     {u"Frm_paraliyemek_Lst", u"L11", &common::DiyalogAc<Frm_paraliyemek_Lst>},
     {u"Frm_parayardimi_Lst", u"L13", &common::DiyalogAc<Frm_parayardimi_Lst>},
+    {u"Frm_BarinanlaraAitKimlikBildirmeBelgesi", u"L28", &common::DiyalogAc<Frm_BarinanlaraAitKimlikBildirmeBelgesi>},
 };
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "students/ui/KomutPanelleri.h"
 
+#include "core/Oturum.h"
+#include "documents/KimlikBildirimi.h"
+#include "platform/sys/Prompter.h"
 #include "students/OgrenciSilme.h"
 #include "students/ui/ArsivPaneli.h"
 #include "students/ui/Frm_Ogr_Giris.h"
@@ -32,8 +35,17 @@ void FormuBosalt(Frm_Ogr_Giris* form)
 
 void SilKomutu(Frm_Ogr_Giris* form)
 {
-    const SilmeSonucu s = OgrenciSil(FormBaglami(form));
-    if (s.silindi) FormuBosalt(form);
+    const KomutBaglami b = FormBaglami(form);
+    const SilmeSonucu s = OgrenciSil(b);
+    if (!s.silindi) return;
+    // The identity notification keeps a grid of personal data per student
+    // of the year file; it goes with him.
+    QString hata;
+    if (core::oturum().ArsivTuru != QLatin1String("A")
+        && !documents::KimlikBelgesiniSil(core::oturum().OgretimYili, b.yukluNo, &hata))
+        sys::msgBox(QStringLiteral("Öğrencinin kimlik bildirme belgesi dosyası silinemedi: %1").arg(hata),
+                    sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), form);
+    FormuBosalt(form);
 }
 
 void KomutPanelleriniKur(Frm_Ogr_Giris* form)
