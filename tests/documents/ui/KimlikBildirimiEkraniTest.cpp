@@ -14,6 +14,7 @@
 #include "platform/ini/LineFile.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/platform/forms/FormsTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace documents;
@@ -58,22 +58,17 @@ protected:
     }
     static grid::Grid& barinan(Frm_BarinanlaraAitKimlikBildirmeBelgesi& f) { return *f.sp_barinan->grid(); }
     // Presses a print button; the preview that opens is closed at once.
-    static bool yazdir(QPushButton* dugme, QWidget& f, const QString& ad)
+    static bool yazdir(QPushButton* dugme, const QString& ad)
     {
         bool acildi = false;
-        QTimer t;
-        t.setSingleShot(true);
-        QObject::connect(&t, &QTimer::timeout, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w != &f) {
-                acildi = true;
-                if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty()) {
-                    QTest::qWait(300);
-                    w->grab().save(yol + u'/' + ad + QStringLiteral("_onizleme.png"));
-                }
-                w->close();
+        formstest::whenModal<QWidget>([&](QWidget* w) {
+            acildi = true;
+            if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty()) {
+                QTest::qWait(300);
+                w->grab().save(yol + u'/' + ad + QStringLiteral("_onizleme.png"));
             }
+            w->close();
         });
-        t.start(0);
         dugme->click();
         return acildi;
     }
@@ -154,11 +149,11 @@ TEST_F(KimlikBildirimiEkraniTest, ChoosingSavingAndResettingTheResident)
         f.grab().save(yol + QStringLiteral("/Frm_BarinanlaraAitKimlikBildirmeBelgesi.png"));
 
     // Prints: single ones keep the resident grid; bulk ones write nothing.
-    EXPECT_TRUE(yazdir(f.chameleonButton5, f, QStringLiteral("arbarinan2")));
+    EXPECT_TRUE(yazdir(f.chameleonButton5, QStringLiteral("arbarinan2")));
     EXPECT_TRUE(QFile::exists(BarinanDosyasi(yil, 7)));
     QFile::remove(BarinanDosyasi(yil, 7));
     f.chkTopluListe->setChecked(true);
-    EXPECT_TRUE(yazdir(f.chameleonButton2, f, QStringLiteral("Act_BarinanlaraAitKimlikBildirimiToplu")));
+    EXPECT_TRUE(yazdir(f.chameleonButton2, QStringLiteral("Act_BarinanlaraAitKimlikBildirimiToplu")));
     EXPECT_EQ(f.vspToplu->grid()->maxRows(), 2);
     EXPECT_FALSE(QFile::exists(BarinanDosyasi(yil, 7)));
 

@@ -6,6 +6,9 @@
 #include "students/ui/Frm_Ogr_Giris.h"
 
 #include "core/VeriDosyalari.h"
+#include "documents/KimlikBildirimi.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "students/KomutBaglami.h"
@@ -13,6 +16,7 @@
 #include "tests/students/PanelFixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -68,14 +72,20 @@ protected:
     std::unique_ptr<Frm_Ogr_Giris> form_;
 };
 
-// "&Sil" deletes the shown student and empties the form; a second press has
-// no student to delete.
+// "&Sil" deletes the shown student, with his saved identity notification
+// grid, and empties the form; a second press has no student to delete.
 TEST_F(KomutPanelleri, Sil)
 {
+    grid::Grid kimlik;
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(documents::KimlikYilKlasoru(kYil)));
+    ASSERT_TRUE(documents::IzgaraDosyasiYaz(kimlik, documents::BarinanDosyasi(kYil, 7)));
+    ASSERT_TRUE(documents::IzgaraDosyasiYaz(kimlik, documents::BarinanDosyasi(kYil, 8)));
     ASSERT_TRUE(form().gosterNo(7));
     p_.answerMessage(sys::vbYes);
     dugme("Cmd_Sil")->click();
     EXPECT_EQ(p_.last().text, kSilmeSorusu);
+    EXPECT_FALSE(QFile::exists(documents::BarinanDosyasi(kYil, 7)));
+    EXPECT_TRUE(QFile::exists(documents::BarinanDosyasi(kYil, 8)));
     EXPECT_EQ(satirlar(yil_, 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(fotograflar(false, kYil), QStringList());
     EXPECT_EQ(kutu("txtKonaklik_No")->text(), "");
