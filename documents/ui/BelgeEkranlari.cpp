@@ -15,6 +15,7 @@
 #include "documents/ui/lst_dersane.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
 #include "documents/ui/YemekListesiFormu.h"
+#include "documents/ui/frmjandarma.h"
 #include "documents/ui/frmogrenciodabilgileri.h"
 
 namespace documents {
@@ -32,6 +33,7 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_Dolap_Lst", u"L4", &common::DiyalogAc<Frm_Dolap_Lst>},
     {u"Frm_Ranza_Lst", u"L3", &common::DiyalogAc<Frm_Ranza_Lst>},
     {u"frmOgrenciKutukDefteri", u"L25", &KayitSecimAc<KayitFormuTuru::KutukDefteri>},
+    {u"frmjandarma", u"L29", &common::DiyalogAc<frmjandarma>},
     {u"frmOgrenciKayitZarfi", u"L26", &KayitSecimAc<KayitFormuTuru::KayitZarfi>},
     {u"frmRptOgrenciBilgiFormu", u"L22", &common::DiyalogAc<frmRptOgrenciBilgiFormu>},
     {u"Frm_YatiliOgrenciKarti", u"L23", &common::DiyalogAc<Frm_YatiliOgrenciKarti>},

@@ -1,0 +1,177 @@
+#include "documents/Jandarma.h"
+
+#include "core/Degerler.h"
+#include "core/Oturum.h"
+#include "core/Tarih.h"
+#include "platform/grid/Grid.h"
+#include "platform/ini/LineFile.h"
+#include "rooms/OdaTablosu.h"
+
+#include <QFileInfo>
+
+namespace documents {
+
+using namespace jandarma;
+
+QString JandarmaIniYolu() { return core::oturum().ProgramKlasoru + QStringLiteral("/JANDARMA.INI"); }
+
+QStringList JandarmaAdresiniOku(const QStringList& simdiki)
+{
+    const QString yol = JandarmaIniYolu();
+    if (!ini::readLineFile(yol))
+        JandarmaAdresiniYaz(simdiki);
+    return ini::readLines(yol, kAdresSatiri).mid(0, kAdresSatiri);
+}
+
+bool JandarmaAdresiniYaz(const QStringList& satirlar)
+{
+    QStringList s = satirlar.mid(0, kAdresSatiri);
+    while (s.size() < kAdresSatiri)
+        s << QString();
+    return ini::writeLines(JandarmaIniYolu(), s);
+}
+
+QStringList JandarmaBinalari(db::Database& v)
+{
+    QStringList out;
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT DISTINCT ODA_Bina_No FROM Oda ORDER BY ODA_Bina_No"));
+         !rs.eof(); rs.moveNext()) {
+        const QString bina = rooms::Metin(rs.fields(0).value());
+        if (!bina.isEmpty() && !out.contains(bina))
+            out << bina;
+    }
+    return out;
+}
+
+void JandarmaGridiniHazirla(grid::Grid& g)
+{
+    g.setMaxCols(KolonSayisi);
+    g.setMaxRows(0);
+    const struct {
+        const char* baslik;
+        double genislik;
+    } gorunenler[] = {{"Seç", 4.25},          {"Kon. No", 7},  {"Okul No", 7},  {"Öğrenci Adı", 20},
+                      {"Öğrenci Soyadı", 20}, {"Sınıf", 10},   {"Oda No", 10},  {"Yatak No", 10}};
+    for (int c = 1; c <= 8; ++c) {
+        g.setHeaderText(c, QString::fromUtf8(gorunenler[c - 1].baslik));
+        g.setColWidth(c, gorunenler[c - 1].genislik);
+    }
+    for (int c = OkulAdi; c <= CuzdanSeriNo; ++c)
+        g.setColWidth(c, 0);
+    for (int c = 1; c <= KolonSayisi; ++c)
+        g.setLocked(-1, c, true);
+    g.setKind(-1, Sec, grid::CellKind::Check);
+    g.setKind(-1, KonaklikNo, grid::CellKind::Integer);
+}
+
+QString BolumAdiGetir(db::Database& v, qint64 okulNo, qint64 bolumNo)
+{
+    db::Recordset rs = v.query(QStringLiteral("SELECT TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO=? AND "
+                                              "LNGBOLUMSIRA=? ORDER BY LNGBOLUMSIRA"),
+                               {okulNo, bolumNo});
+    return rs.eof() ? QString() : rooms::Metin(rs.fields(0).value());
+}
+
+void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& bina)
+{
+    g.setMaxRows(0);
+    const QString aranan = bina.trimmed();
+    db::Transaction t(v, db::Transaction::Read);
+    db::Recordset rs = v.query(QStringLiteral(
+        "SELECT OgrenciGenel.*, OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.A_Ogr_Yatak_No, "
+        "OgrenciKonaklik.A_Ogr_Bina_No, OgrenciKonaklik.A_Ogr_Evci_Adres_1, OgrenciKonaklik.A_Ogr_Evci_Adres_2, "
+        "OgrenciKonaklik.A_Ogr_Evci_Adres_3, Okul.Okul_No, Okul.Okul_Adi "
+        "FROM (OgrenciKonaklik LEFT JOIN OgrenciGenel ON OgrenciKonaklik.A_Ogr_Konaklik_No = "
+        "OgrenciGenel.Ogr_Konaklik_No) LEFT JOIN Okul ON Okul.Okul_No = OgrenciKonaklik.A_Ogr_Okul_No "
+        "WHERE OgrenciGenel.Ogr_Konaklik_No > 0 ORDER BY OgrenciGenel.Ogr_Konaklik_No"));
+    for (; !rs.eof(); rs.moveNext()) {
+        auto m = [&rs](const char* kolon) { return rooms::Metin(rs.fields(QString::fromLatin1(kolon)).value()); };
+        auto sayi = [&rs](const char* kolon) {
+            return qint64(core::N_TVAL(rs.fields(QString::fromLatin1(kolon)).toVariant()));
+        };
+        auto tarih = [&m](const char* kolon) { return core::TarihDuzenle(m(kolon)); };
+        if (m("A_Ogr_Bina_No") != aranan)
+            continue;
+        const int r = g.maxRows() + 1;
+        g.setMaxRows(r);
+        // The other school: the departure's when there is one, else the arrival's.
+        const char* nakil[4] = {"Ogr_Gittigi_Okul", "Ogr_Gittigi_Tarih", "Ogr_Gittigi_Sayi", "Ogr_Gittigi_Belge"};
+        if (m(nakil[0]).isEmpty() && !m("Ogr_Geldigi_Okul").isEmpty()) {
+            nakil[0] = "Ogr_Geldigi_Okul";
+            nakil[1] = "Ogr_Geldigi_Tarih";
+            nakil[2] = "Ogr_Geldigi_Sayi";
+            nakil[3] = "Ogr_Geldigi_Belge";
+        }
+        const bool nakilVar = !m(nakil[0]).isEmpty();
+        const std::pair<int, QString> hucreler[] = {
+            {KonaklikNo, QString::number(sayi("Ogr_Konaklik_No"))},
+            {OkulNo, QString::number(sayi("Ogr_Numarasi"))},
+            {Adi, m("Ogr_Adi")},
+            {Soyadi, m("Ogr_Soyadi")},
+            {Sinif, m("Ogr_Sinif")},
+            {OdaNo, m("A_Ogr_Oda_No")},
+            {YatakNo, m("A_Ogr_Yatak_No")},
+            {OkulAdi, m("Okul_Adi")},
+            {SinifMetni, m("Ogr_Sinif")},
+            {NumaraMetni, m("Ogr_Numarasi")},
+            {KayitTarihi, core::TarihDuzenle(QString::number(sayi("Ogr_Kayit_Tarih")))},
+            {Adi2, m("Ogr_Adi")},
+            {Soyadi2, m("Ogr_Soyadi")},
+            {BabaAdi, m("Ogr_Baba_Adi")},
+            {AnneAdi, m("Ogr_Anne_Adi")},
+            {DogumYeri, m("Ogr_Nufus_Dogum_Yeri")},
+            {DogumTarihi, tarih("Ogr_Nufus_Dogum_Tarih")},
+            {MedeniHali, m("Ogr_Nufus_Medeni_Hali")},
+            {Cinsiyet, m("Ogr_Nufus_Cinsiyet")},
+            {NufusIli, m("Ogr_Nufus_Ili")},
+            {NufusIlcesi, m("Ogr_Nufus_Ilce")},
+            {NufusMahalleKoy, m("Ogr_Nufus_Mahalle_Koy")},
+            {Cilt, m("Ogr_Nufus_Cilt")},
+            {AileSiraNo, m("Ogr_Nufus_Aile_Sira_No")},
+            {SiraNo, m("Ogr_Nufus_Sira_No")},
+            {CuzdanSeriNo, m("Ogr_Nufus_Cuzdan_Seri_No")},
+            {VerilisNedeni, m("Ogr_Nufus_Verilis_Nedeni")},
+            {KayitNo, m("Ogr_Nufus_Kayit_No")},
+            {VerisTarihi, tarih("Ogr_Nufus_Veris_Tarihi")},
+            {Veli, m("Ogr_Veli_Adi") + QLatin1Char(' ') + m("Ogr_Veli_Soyadi")},
+            {VeliYakinlik, m("Ogr_Veli_Yakinlik")},
+            {VeliIsAdresi, m("Ogr_Veli_Is_Adresi")},
+            {VeliEvAdresi, m("Ogr_Veli_Ev_Adresi")},
+            {EvciAdresi, m("A_Ogr_Evci_Adres_1") + QLatin1Char(' ') + m("A_Ogr_Evci_Adres_2") + QLatin1Char(' ') +
+                             m("A_Ogr_Evci_Adres_3")},
+            {VeliEvTelefon, m("Ogr_Veli_Ev_Telefon")},
+            {VeliIsTelefon, m("Ogr_Veli_Is_Telefon")},
+            {EvciTelefon, m("Ogr_Evci_TelNo")},
+            {NakilOkul, nakilVar ? m(nakil[0]) : QString()},
+            {NakilTarihi, nakilVar ? tarih(nakil[1]) : QString()},
+            {NakilSayi, nakilVar ? m(nakil[2]) : QString()},
+            {NakilBelge, nakilVar ? m(nakil[3]) : QString()},
+            {MernisNo, m("Ogr_MernisNo")},
+            {Bolum, BolumAdiGetir(v, sayi("Okul_No"), sayi("Ogr_BolumNo"))},
+            {Uyruk, m("Ogr_Nufus_Uyrugu")},
+        };
+        for (const auto& [kolon, metin] : hucreler)
+            g.setText(r, kolon, metin);
+    }
+}
+
+int SayfalariHazirla(const grid::Grid& ogrenciler, grid::Grid& sayfalar)
+{
+    sayfalar.setMaxCols(kSayfaBasina);
+    sayfalar.setMaxRows(0);
+    const int satirlar = ogrenciler.maxRows();
+    int n = 0;
+    for (int r = 1; r <= satirlar; ++r) {
+        if (core::N_TVAL(ogrenciler.text(r, Sec)) != 1)
+            continue;
+        const int slot = n % kSayfaBasina + 1;
+        if (slot == 1)
+            sayfalar.setMaxRows(sayfalar.maxRows() + 1);
+        sayfalar.setText(sayfalar.maxRows(), slot,
+                         QString::number(qint64(core::N_TVAL(ogrenciler.text(r, KonaklikNo)))));
+        ++n;
+    }
+    return sayfalar.maxRows();
+}
+
+}  // namespace documents
