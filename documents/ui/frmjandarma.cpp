@@ -6,6 +6,7 @@
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
 #include "documents/Jandarma.h"
+#include "documents/KayitFormu.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -29,18 +30,6 @@ namespace {
 // the whole run of the program, one direction for every column.
 bool azalanSirala = false;
 
-IsaretAyarlari Isaretler()
-{
-    IsaretAyarlari a;
-    a.isaretleYazisi = QStringLiteral("Tüm Öğrenciler İş&aretli");
-    a.kaldirYazisi = QStringLiteral("Tüm Öğrenciler İş&aretsiz");
-    a.ilkBasisKaldirir = false;
-    a.isaretsizDeger = QStringLiteral("0");
-    a.bosIzgaradaYaziDegisir = true;
-    a.satirTiklamasi = SatirTiklamasi::IsaretliIseKaldir;
-    return a;
-}
-
 }  // namespace
 
 frmjandarma::frmjandarma(const QString& dugum, QWidget* parent) : forms::Dialog(parent), dugum_(dugum)
@@ -62,7 +51,8 @@ frmjandarma::frmjandarma(const QString& dugum, QWidget* parent) : forms::Dialog(
     grid::Grid& g = ogrenciler();
     JandarmaGridiniHazirla(g);
     g.setColWidth(0, 3);
-    isaret_ = std::make_unique<IsaretIzgarasi>(g, Isaretler());
+    // The register screens' tick rules; the heading sort is this screen's own.
+    isaret_ = std::make_unique<IsaretIzgarasi>(g, KayitIsaretAyarlari());
     connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
         if (e->row == 0)
             baslikTiklandi(e->col);

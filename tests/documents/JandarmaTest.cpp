@@ -160,7 +160,8 @@ TEST_F(JandarmaTest, AddressFileIsMadeOnceAndKeepsEightLines)
     ASSERT_FALSE(QFile::exists(yol));
     EXPECT_EQ(JandarmaAdresiniOku(), QStringList(8, QString()));
     ASSERT_TRUE(QFile::exists(yol));
-    EXPECT_EQ(QFile::permissions(yol) & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), 0);
+    const auto baskalari = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_EQ(QFile::permissions(yol) & baskalari, 0);
 
     const QStringList adres{"Hatay / Kırıkhan", "", " Çarşı ", "Okul Cad.", "No 1", "B'", "3", "0326 000"};
     ASSERT_TRUE(JandarmaAdresiniYaz(adres));
