@@ -2,6 +2,8 @@
 // made through the student save, photos included: the bulk grid filled from
 // the year file, the pages built (one form a page, each with its photo), and
 // the pages written to PDF. Targets: pages well under 1 s, PDF under 10 s.
+// Most of the pages' time is the photos: each page keeps its decoded photo,
+// and first touching that much new memory is what costs on a loaded machine.
 // With KONAKLIK_BENCH_PDF set the PDF is kept there.
 
 #include "core/VeriDosyalari.h"

@@ -352,8 +352,10 @@ QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& ar
                                             Kirp(o.OgretimYili));
     const QString ad = SagaDoldur(QString::number(konaklikNo), 8, QStringLiteral("0"));
     if (herUzanti) {
-        QDir d(klasor);
-        QStringList bulunan = d.entryList(QDir::Files, QDir::Name);
+        // Only the names of this number are listed (the filter ignores
+        // letter case), not the whole folder at every call.
+        QDir d(klasor, ad + QStringLiteral(".*"), QDir::Name, QDir::Files);
+        QStringList bulunan = d.entryList();
         for (const QString& dosya : bulunan)
             if (dosya.size() > 9 && dosya.left(9).compare(ad + u'.', Qt::CaseInsensitive) == 0)
                 return d.filePath(dosya);
