@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackHttpServer.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QMutexLocker>
@@ -10,6 +11,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -17,31 +19,31 @@ namespace {
 
 const QByteArray kEnd = "\r\n\r\n";
 
+// True when `data` holds a whole request, which then fills `out`.
+bool parseRequest(const QByteArray& data, RecordedRequest& out)
+{
+    const qsizetype headerEnd = data.indexOf(kEnd);
+    if (headerEnd < 0) return false;
+    const QByteArray head = data.left(headerEnd);
+    const qsizetype lineEnd = head.indexOf("\r\n");
+    const QList<QByteArray> parts = head.left(lineEnd < 0 ? head.size() : lineEnd).split(' ');
+    out.method = parts.value(0);
+    out.path = parts.value(1);
+    out.headerBlock = lineEnd < 0 ? QByteArray() : head.mid(lineEnd + 2) + "\r\n";
+    const qsizetype length = out.header("Content-Length").trimmed().toLongLong();
+    if (data.size() < headerEnd + 4 + length) return false;
+    out.body = data.mid(headerEnd + 4, length);
+    return true;
+}
+
 // Reads one request from the socket: false when the client went away or the
 // deadline passed first.
 bool readRequest(QTcpSocket& socket, RecordedRequest& out, const QDeadlineTimer& deadline,
                  const std::atomic<bool>& stop)
 {
     QByteArray data;
-    qsizetype headerEnd = -1;
-    qsizetype length = 0;
     while (!stop && !deadline.hasExpired()) {
-        if (headerEnd < 0) {
-            headerEnd = data.indexOf(kEnd);
-            if (headerEnd >= 0) {
-                const QByteArray head = data.left(headerEnd);
-                const qsizetype lineEnd = head.indexOf("\r\n");
-                const QList<QByteArray> parts = head.left(lineEnd < 0 ? head.size() : lineEnd).split(' ');
-                out.method = parts.value(0);
-                out.path = parts.value(1);
-                out.headerBlock = lineEnd < 0 ? QByteArray() : head.mid(lineEnd + 2) + "\r\n";
-                length = out.header("Content-Length").trimmed().toLongLong();
-            }
-        }
-        if (headerEnd >= 0 && data.size() >= headerEnd + 4 + length) {
-            out.body = data.mid(headerEnd + 4, length);
-            return true;
-        }
+        if (parseRequest(data, out)) return true;
         if (socket.state() != QAbstractSocket::ConnectedState && socket.bytesAvailable() == 0) return false;
         socket.waitForReadyRead(50);
         data += socket.readAll();
@@ -130,6 +132,16 @@ LoopbackHttpServer::LoopbackHttpServer(int lifetimeMs, const QString& certificat
     worker->ready.acquire();
 }
 
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, int lifetimeMs, const QString& certificateFile,
+                                       const QString& keyFile)
+    : lifetimeMs_(lifetimeMs), certificateFile_(certificateFile), keyFile_(keyFile), handler_(std::move(handler))
+{
+    auto* worker = new Worker(this);
+    thread_ = worker;
+    worker->start();
+    worker->ready.acquire();
+}
+
 LoopbackHttpServer::~LoopbackHttpServer()
 {
     stop_ = true;
@@ -171,21 +183,85 @@ void LoopbackHttpServer::record(const RecordedRequest& request)
     requests_.append(request);
 }
 
-void LoopbackHttpServer::serve()
+namespace {
+
+struct TlsMaterial {
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+TlsMaterial loadTls(const QString& certificateFile, const QString& keyFile)
+{
+    TlsMaterial m;
+    QFile c(certificateFile), k(keyFile);
+    if (c.open(QIODevice::ReadOnly)) m.certificate = QSslCertificate(c.readAll());
+    if (k.open(QIODevice::ReadOnly)) {
+        const QByteArray pem = k.readAll();
+        m.key = QSslKey(pem, QSsl::Ec);
+        if (m.key.isNull()) m.key = QSslKey(pem, QSsl::Rsa);
+    }
+    return m;
+}
+
+}  // namespace
+
+void LoopbackHttpServer::serveWithHandler()
 {
     Listener server;
     server.tls = !certificateFile_.isEmpty();
-    QSslCertificate certificate;
-    QSslKey key;
-    if (server.tls) {
-        QFile c(certificateFile_), k(keyFile_);
-        if (c.open(QIODevice::ReadOnly)) certificate = QSslCertificate(c.readAll());
-        if (k.open(QIODevice::ReadOnly)) {
-            const QByteArray pem = k.readAll();
-            key = QSslKey(pem, QSsl::Ec);
-            if (key.isNull()) key = QSslKey(pem, QSsl::Rsa);
+    const TlsMaterial tls = server.tls ? loadTls(certificateFile_, keyFile_) : TlsMaterial();
+    server.listen(QHostAddress::LocalHost, 0);
+    port_ = server.serverPort();
+
+    QEventLoop loop;
+    QObject::connect(&server, &QTcpServer::newConnection, &loop, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                *buffer += socket->readAll();
+                RecordedRequest request;
+                if (!parseRequest(*buffer, request)) return;
+                buffer->clear();
+                record(request);
+                const CannedReply reply = handler_(request);
+                if (reply.close) {
+                    socket->abort();
+                    return;
+                }
+                const int delay = reply.delayMs;
+                const QByteArray raw = reply.raw;
+                QTimer::singleShot(delay, socket, [socket, raw] {
+                    socket->write(raw);
+                    socket->disconnectFromHost();
+                });
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            if (server.tls) {
+                auto* s = static_cast<QSslSocket*>(socket);
+                s->setLocalCertificate(tls.certificate);
+                s->setPrivateKey(tls.key);
+                s->startServerEncryption();
+            }
         }
-    }
+    });
+    QTimer watch;
+    const QDeadlineTimer end(lifetimeMs_);
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (stop_ || end.hasExpired()) loop.quit();
+    });
+    watch.start(20);
+    static_cast<Worker*>(thread_)->ready.release();
+    loop.exec();
+    server.close();
+    // Sockets still open belong to the server object and go with it.
+}
+
+void LoopbackHttpServer::serve()
+{
+    if (handler_) return serveWithHandler();
+    Listener server;
+    server.tls = !certificateFile_.isEmpty();
+    const TlsMaterial material = server.tls ? loadTls(certificateFile_, keyFile_) : TlsMaterial();
     server.listen(QHostAddress::LocalHost, 0);
     port_ = server.serverPort();
     static_cast<Worker*>(thread_)->ready.release();
@@ -197,8 +273,8 @@ void LoopbackHttpServer::serve()
         if (!socket) continue;
         if (server.tls) {
             auto* tls = static_cast<QSslSocket*>(socket.get());
-            tls->setLocalCertificate(certificate);
-            tls->setPrivateKey(key);
+            tls->setLocalCertificate(material.certificate);
+            tls->setPrivateKey(material.key);
             tls->startServerEncryption();
             if (!tls->waitForEncrypted(5000)) continue;  // the client refused the certificate
         }

@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 namespace testsupport {
 
@@ -47,8 +48,15 @@ struct RecordedRequest {
 
 class LoopbackHttpServer {
 public:
+    // Answers every request from a function instead of the queue, several
+    // connections at once (a browser opens more than one). The function runs
+    // on the server's thread.
+    using Handler = std::function<CannedReply(const RecordedRequest&)>;
+
     explicit LoopbackHttpServer(int lifetimeMs = 20000, const QString& certificateFile = {},
                                 const QString& keyFile = {});
+    LoopbackHttpServer(Handler handler, int lifetimeMs, const QString& certificateFile = {},
+                       const QString& keyFile = {});
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -61,12 +69,14 @@ public:
 private:
     class Worker;
     void serve();
+    void serveWithHandler();
     bool nextReply(CannedReply& reply);
     void record(const RecordedRequest& request);
 
     int lifetimeMs_;
     QString certificateFile_;
     QString keyFile_;
+    Handler handler_;
     quint16 port_ = 0;
     std::atomic<bool> stop_{false};
     mutable QMutex mutex_;

@@ -1,0 +1,55 @@
+#pragma once
+// The e-register stand-in for the browser tests: an https site on 127.0.0.1
+// with a certificate made for the run (trusted by the test's browser only),
+// serving our own pages from this folder at exactly the paths asked for. One
+// sign-in cookie guards the pages behind the login. It stops by itself after
+// two minutes.
+
+#include "tests/support/LoopbackHttpServer.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+class TestSitesi {
+public:
+    static constexpr const char* kKullanici = "okul765432";
+    static constexpr const char* kSifre = "Gizli;'\"<1>";
+    static constexpr const char* kKod = "K7Q2";
+
+    TestSitesi();
+    bool hazir() const { return server_ != nullptr; }
+    QString site() const;                    // https://127.0.0.1:port
+    QString adres(const QString& yol) const; // the site's address of a path
+    QByteArray parmakIzi() const { return parmakIzi_; }   // SHA-256 of the certificate
+    // The page-constants list of this site (its own ids, not the defaults).
+    QString sabitListesi() const;
+
+    // A path answered only after this many milliseconds.
+    void gecikme(const QString& yol, int ms);
+    QList<RecordedRequest> istekler() const { return server_->requests(); }
+    // The bodies of the POSTs to a path, in order.
+    QList<QByteArray> gonderilenler(const QString& yol) const;
+
+private:
+    CannedReply yanit(const RecordedRequest& istek);
+    CannedReply sayfa(const QString& dosya, const QHash<QString, QString>& yerler = {}, int durum = 200,
+                      const QByteArray& ekBasliklar = {});
+    bool oturumVar(const RecordedRequest& istek) const;
+
+    QTemporaryDir klasor_;
+    QByteArray parmakIzi_;
+    mutable QMutex mutex_;
+    QHash<QString, int> gecikmeler_;
+    QString seciliYil_ = QStringLiteral("2");
+    QByteArray oturum_;
+    std::unique_ptr<LoopbackHttpServer> server_;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,86 @@
+#include "tests/eregister/web/TarayiciFixture.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+using eregister::SayfaBekleme;
+
+
+TEST_F(TarayiciTesti, OpensThePageWithoutTheCacheOverTrustedHttps)
+{
+    const QString adres = site_->adres(QStringLiteral("/elemanlar.html"));
+    EXPECT_EQ(tarayici_->WebConn(adres), adres);
+    EXPECT_TRUE(tarayici_->ConnOk);
+    EXPECT_EQ(elemanlar_->ElemanDegeri(QStringLiteral("txtAd"), 1), QStringLiteral("ilk"));
+    bool bulundu = false;
+    for (const auto& r : site_->istekler()) {
+        if (r.path != "/elemanlar.html") continue;
+        bulundu = true;
+        EXPECT_EQ(r.header("Cache-Control"), "no-cache");
+        EXPECT_EQ(r.header("Pragma"), "no-cache");
+    }
+    EXPECT_TRUE(bulundu);
+}
+
+TEST_F(TarayiciTesti, RefusesACertificateNobodyTrusts)
+{
+    // A browser of its own: the suite's has accepted the site's certificate.
+    QWidget pencere;
+    eregister::Tarayici kendi(&pencere);
+    kendi.setSureSiniri(10000);
+    EXPECT_EQ(kendi.WebConn(site_->adres(QStringLiteral("/hedef.html"))), QString());
+    EXPECT_EQ(kendi.sonBekleme(), SayfaBekleme::Sonuc::Bitti);
+}
+
+TEST_F(TarayiciTesti, AClickWaitsForTheNavigationItStarts)
+{
+    ac(QStringLiteral("/elemanlar.html"));
+    site_->gecikme(QStringLiteral("/yavas.html"), 600);   // longer than the quiet period
+    EXPECT_TRUE(elemanlar_->ElemanIslem(QStringLiteral("lnkYavas"), {}, eregister::mod::Tikla));
+    site_->gecikme(QStringLiteral("/yavas.html"), 0);
+    EXPECT_EQ(tarayici_->adres(), site_->adres(QStringLiteral("/yavas.html")));
+    EXPECT_EQ(elemanlar_->ElemanDegeri(QStringLiteral("sonuc"), 9), QStringLiteral("/yavas.html"));
+    EXPECT_FALSE(tarayici_->ConnOk);
+}
+
+TEST_F(TarayiciTesti, AClickThatLoadsNothingEndsAfterTheQuietPeriod)
+{
+    ac(QStringLiteral("/elemanlar.html"));
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(elemanlar_->ElemanIslem(QStringLiteral("btnListele"), {}, eregister::mod::Tikla));
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(tarayici_->adres(), site_->adres(QStringLiteral("/elemanlar.html")));
+    EXPECT_EQ(elemanlar_->ElemanDegeri(QStringLiteral("spnListe"), 9), QStringLiteral("listelendi"));
+}
+
+TEST_F(TarayiciTesti, AWaitEndsAtItsTimeLimitAndOnCancel)
+{
+    site_->gecikme(QStringLiteral("/yavas.html"), 5000);
+    tarayici_->setSureSiniri(700);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_EQ(ac(QStringLiteral("/yavas.html")), QString());
+    EXPECT_EQ(tarayici_->sonBekleme(), SayfaBekleme::Sonuc::SureDoldu);
+    EXPECT_LT(t.elapsed(), 3000);
+
+    tarayici_->setSureSiniri(10000);
+    t.restart();
+    QTimer::singleShot(300, tarayici_, [this] { tarayici_->iptal(); });
+    EXPECT_EQ(ac(QStringLiteral("/yavas.html")), QString());
+    EXPECT_EQ(tarayici_->sonBekleme(), SayfaBekleme::Sonuc::Iptal);
+    EXPECT_LT(t.elapsed(), 3000);
+    site_->gecikme(QStringLiteral("/yavas.html"), 0);
+}
+
+TEST_F(TarayiciTesti, ShowsNoWindowOfItsOwn)
+{
+    ac(QStringLiteral("/elemanlar.html"));
+    // A dialog is answered and its text kept.
+    tarayici_->betik(QStringLiteral("alert('Kayıt bulunamadı'); confirm('Emin misiniz?')"), true);
+    EXPECT_EQ(tarayici_->diyalogMesajlari(), (QStringList{"Kayıt bulunamadı", "Emin misiniz?"}));
+    // A link to a new window opens in this page.
+    EXPECT_TRUE(elemanlar_->ElemanIslem(QStringLiteral("lnkYeniPencere"), {}, eregister::mod::Tikla));
+    EXPECT_TRUE(tarayici_->SayfaBekle());
+    EXPECT_EQ(tarayici_->adres(), site_->adres(QStringLiteral("/hedef.html")));
+}
