@@ -27,6 +27,9 @@ EokulAyarlari EokulAyarlariniOku(const QString& ayarDosyasi)
     oku("sabitler", a.sabitlerAdresi);
     oku("sabitDosyasi", a.sabitDosyasi);
     oku("guncelleme", a.guncellemeAdresi);
+    bool sayi = false;
+    const int bekleme = s.value(QStringLiteral("bekleme")).toString().trimmed().toInt(&sayi);
+    if (sayi && bekleme > 0) a.beklemeSiniriSn = bekleme;
     return a;
 }
 

@@ -7,6 +7,7 @@
 //   sabitler=https://…/Services/e-okul/eokulconstant1.asp   the page-constants list
 //   sabitDosyasi=/path/to/list.txt          or the same list from a local file
 //   guncelleme=https://…                    the update service (host part)
+//   bekleme=60                              the longest page wait, in seconds
 //
 // Unset services are simply not asked.
 
@@ -19,6 +20,7 @@ struct EokulAyarlari {
     QString sabitlerAdresi;
     QString sabitDosyasi;
     QString guncellemeAdresi;
+    int beklemeSiniriSn = 60;
 
     // The version file's address on the update service ("" when unset).
     QString surumDosyasiAdresi() const;

@@ -76,6 +76,12 @@ QString TestSitesi::sabitListesi() const
         .arg(s);
 }
 
+void TestSitesi::oturumuKapat()
+{
+    QMutexLocker kilit(&mutex_);
+    oturum_.clear();
+}
+
 void TestSitesi::gecikme(const QString& yol, int ms)
 {
     QMutexLocker kilit(&mutex_);
@@ -167,6 +173,10 @@ CannedReply TestSitesi::yanit(const RecordedRequest& istek)
                   {{QStringLiteral("SONUC"), htmlKac(alan.value(QStringLiteral("__EVENTTARGET")) + u'|' +
                                                      alan.value(QStringLiteral("__EVENTARGUMENT")) + u'|' +
                                                      alan.value(QStringLiteral("txtAd")))}});
+    } else if (yol.startsWith(QLatin1String("/IlkOgretim/")) || yol.startsWith(QLatin1String("/OkulOncesi/"))) {
+        // The other pages of the site: behind the sign-in, each naming itself.
+        r = oturumVar(istek) ? sayfa(QStringLiteral("hedef.html"), {{QStringLiteral("SONUC"), yol}})
+                             : yonlendir("/Giris.aspx");
     } else {
         r = CannedReply::ok("yok", "text/plain", 404);
     }

@@ -31,6 +31,8 @@ public:
     // The page-constants list of this site (its own ids, not the defaults).
     QString sabitListesi() const;
 
+    // The sign-in cookie given so far stops counting (the session expired).
+    void oturumuKapat();
     // A path answered only after this many milliseconds.
     void gecikme(const QString& yol, int ms);
     QList<RecordedRequest> istekler() const { return server_->requests(); }

@@ -1,0 +1,271 @@
+#include "eregister/app/AnaPencere.h"
+
+#include "eregister/app/Baslangic.h"
+#include "eregister/app/Menuler.h"
+#include "eregister/web/ElemanIslemleri.h"
+#include "eregister/web/EokulOturumu.h"
+#include "eregister/web/GirisPenceresi.h"
+#include "eregister/web/KurumSayfasi.h"
+#include "eregister/web/Tarayici.h"
+#include "platform/http/HttpClient.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace eregister {
+
+namespace {
+
+QLabel* etiket(const QString& metin, const char* ad, QWidget* ebeveyn)
+{
+    auto* l = new QLabel(metin, ebeveyn);
+    l->setObjectName(QLatin1String(ad));
+    return l;
+}
+
+}  // namespace
+
+AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
+    : QMainWindow(ebeveyn), secenekler_(std::move(secenekler))
+{
+    setObjectName(QStringLiteral("frmAnaForm"));
+    setWindowTitle(QStringLiteral("Kayitgecir Aktarım Programı (Ver. 2.0.0)"));
+    uyari = [this](const QString& m) { QMessageBox::warning(this, QString(), m); };
+    bilgi = [this](const QString& m) { QMessageBox::information(this, QString(), m); };
+    girisSor = [this](const QString& son) { return GirisPenceresi::Sor(this, son, true); };
+
+    auto* merkez = new QWidget(this);
+    auto* dikey = new QVBoxLayout(merkez);
+    dikey->setContentsMargins(0, 0, 0, 0);
+    dikey->setSpacing(0);
+
+    auto* serit = new QWidget(merkez);
+    serit->setObjectName(QStringLiteral("menuPic"));
+    serit->setAutoFillBackground(true);
+    QPalette p = serit->palette();
+    p.setColor(QPalette::Window, QColor(253, 155, 177));
+    serit->setPalette(p);
+    auto* izgara = new QGridLayout(serit);
+    izgara->setContentsMargins(6, 3, 6, 4);
+    izgara->setVerticalSpacing(1);
+    izgara->addWidget(etiket(QStringLiteral("Program Dizini : "), "Label1", serit), 0, 0);
+    izgara->addWidget(etiket(QStringLiteral("Okul Adı : "), "Label5", serit), 0, 1);
+    izgara->addWidget(etiket(QStringLiteral("Ders Yılı : "), "Label2", serit), 0, 2);
+    programDizini_ = new QLineEdit(serit);
+    programDizini_->setObjectName(QStringLiteral("ProgramDiziniTxt"));
+    programDizini_->setReadOnly(true);
+    programDizini_->setStyleSheet(QStringLiteral("background: rgb(255, 255, 192);"));
+    programDizini_->setMinimumWidth(313);
+    okulCombo_ = new QComboBox(serit);
+    okulCombo_->setObjectName(QStringLiteral("OkulCombo"));
+    okulCombo_->setMinimumWidth(280);
+    dersYiliCombo_ = new QComboBox(serit);
+    dersYiliCombo_->setObjectName(QStringLiteral("DersYiliCombo"));
+    dersYiliCombo_->setMinimumWidth(170);
+    izgara->addWidget(programDizini_, 1, 0);
+    izgara->addWidget(okulCombo_, 1, 1);
+    izgara->addWidget(dersYiliCombo_, 1, 2);
+    izgara->setColumnStretch(3, 1);
+
+    beklemeSeridi_ = new QWidget(serit);
+    beklemeSeridi_->setObjectName(QStringLiteral("bekleyinFrame"));
+    auto* bekleme = new QHBoxLayout(beklemeSeridi_);
+    bekleme->setContentsMargins(0, 0, 0, 0);
+    auto* bekleyiniz = etiket(QStringLiteral("Lütfen Bekleyiniz.."), "AciklamaLbl", beklemeSeridi_);
+    QFont kalin = bekleyiniz->font();
+    kalin.setBold(true);
+    bekleyiniz->setFont(kalin);
+    auto* iptal = new QPushButton(QStringLiteral("İptal"), beklemeSeridi_);
+    iptal->setObjectName(QStringLiteral("beklemeIptalCmd"));
+    bekleme->addWidget(bekleyiniz);
+    bekleme->addWidget(iptal);
+    izgara->addWidget(beklemeSeridi_, 1, 3, Qt::AlignLeft);
+    beklemeSeridi_->hide();
+    dikey->addWidget(serit);
+
+    tarayiciAlani_ = new QWidget(merkez);
+    tarayiciAlani_->setObjectName(QStringLiteral("browserPic"));
+    auto* alan = new QVBoxLayout(tarayiciAlani_);
+    alan->setContentsMargins(0, 0, 0, 0);
+    dikey->addWidget(tarayiciAlani_, 1);
+    setCentralWidget(merkez);
+
+    // The browser exists from the start (its view fills the lower part); the
+    // first activation only opens the site.
+    tarayici_ = new Tarayici(tarayiciAlani_);
+    tarayici_->setGuvenilenSertifika(secenekler_.guvenilenSertifika);
+    if (secenekler_.ayarlar.beklemeSiniriSn > 0) tarayici_->setSureSiniri(secenekler_.ayarlar.beklemeSiniriSn * 1000);
+    alan->addWidget(tarayici_->gorunum());
+    connect(tarayici_, &Tarayici::beklemeBasladi, this, [this] { beklemeDurumu(true); });
+    connect(tarayici_, &Tarayici::beklemeBitti, this, [this] { beklemeDurumu(false); });
+    connect(iptal, &QPushButton::clicked, tarayici_, &Tarayici::iptal);
+    elemanlar_ = std::make_unique<ElemanIslemleri>(*tarayici_);
+    oturum_ = std::make_unique<EokulOturumu>(*tarayici_, *elemanlar_, sabitler_);
+    oturum_->sor = [this](const QString& son) { return girisSor(son); };
+    oturum_->bilgi = [this](const QString& m) { bilgi(m); };
+    oturum_->girisSonrasi = [this](bool bagli) {
+        if (secenekler_.anaokulu) {
+            for (const MenuGirdisi& g : MenuGirdileri())
+                if (g.anaokulundaGizli) eylemler_.value(g.anahtar)->setVisible(false);
+        }
+        if (bagli) KurumBilgileriniOku();
+    };
+    kurum_ = std::make_unique<KurumSayfasi>(*tarayici_, *elemanlar_, *oturum_, sabitler_, secenekler_.anaokulu,
+                                            secenekler_.aracKlasoru);
+    connect(dersYiliCombo_, &QComboBox::activated, this, [this] { DersYiliSec(); });
+
+    MenuleriOlustur();
+    programDizini_->setText(secenekler_.aracKlasoru);
+    ConfigIniYaz(secenekler_.aracKlasoru, programDizini_->text());
+    resize(1000, 720);
+}
+
+AnaPencere::~AnaPencere()
+{
+    // The operations refer to the browser, which goes with the window's children.
+    kurum_.reset();
+    oturum_.reset();
+    elemanlar_.reset();
+}
+
+void AnaPencere::MenuleriOlustur()
+{
+    QHash<int, QMenu*> altMenuler;
+    for (const MenuGirdisi& g : MenuGirdileri()) {
+        QAction* eylem = nullptr;
+        if (g.ust != 0) {
+            eylem = altMenuler.value(g.ust)->addAction(g.baslik);
+            eylem->setObjectName(QStringLiteral("Menu3_%1").arg(g.anahtar));
+        } else if (g.anahtar == menu::Devamsizlik) {
+            QMenu* alt = menuBar()->addMenu(g.baslik);
+            alt->setObjectName(QStringLiteral("MenuButton_%1_menu").arg(g.anahtar));
+            altMenuler.insert(g.anahtar, alt);
+            eylem = alt->menuAction();
+            eylem->setObjectName(QStringLiteral("MenuButton_%1").arg(g.anahtar));
+            eylemler_.insert(g.anahtar, eylem);
+            continue;   // opening its items is all it does
+        } else {
+            eylem = menuBar()->addAction(g.baslik);
+            eylem->setObjectName(QStringLiteral("MenuButton_%1").arg(g.anahtar));
+        }
+        const int anahtar = g.anahtar;
+        connect(eylem, &QAction::triggered, this, [this, anahtar] { MenuSecimi(anahtar); });
+        eylemler_.insert(g.anahtar, eylem);
+    }
+}
+
+void AnaPencere::ekranKaydet(int anahtar, EkranKurucu kurucu)
+{
+    ekranlar_.insert(anahtar, std::move(kurucu));
+}
+
+void AnaPencere::beklemeDurumu(bool bekliyor)
+{
+    // One guard: nothing else may drive the browser while it is driven.
+    menuBar()->setEnabled(!bekliyor);
+    dersYiliCombo_->setEnabled(!bekliyor);
+    beklemeSeridi_->setVisible(bekliyor);
+}
+
+void AnaPencere::showEvent(QShowEvent* olay)
+{
+    QMainWindow::showEvent(olay);
+    if (!ilkEtkinlestirmeYapildi_) QTimer::singleShot(0, this, [this] { ilkEtkinlestirme(); });
+}
+
+void AnaPencere::ilkEtkinlestirme()
+{
+    if (ilkEtkinlestirmeYapildi_) return;
+    ilkEtkinlestirmeYapildi_ = true;
+    QString liste;
+    if (secenekler_.sabitListesi) {
+        liste = *secenekler_.sabitListesi;
+    } else {
+        http::HttpClient istemci;
+        const SabitListesi l =
+            SabitListesiniAl(istemci, secenekler_.ayarlar.sabitlerAdresi, secenekler_.ayarlar.sabitDosyasi);
+        if (!l.alindi && !l.hata.isEmpty()) uyari(l.hata);
+        liste = l.metin;
+    }
+    sabitler_ = SayfaSabitleri(liste, secenekler_.ayarlar.site);
+    oturum_->baglantiyiKes();
+    const QString giris = sabitler_.sayfaAdresi(QStringLiteral("webLoginURL"));
+    if (!giris.isEmpty()) tarayici_->WebConn(giris);
+}
+
+void AnaPencere::MenuSecimi(int anahtar)
+{
+    if (tarayici_->mesgul()) return;
+    if (anahtar == menu::Baglan) {
+        oturum_->baglantiyiKes();
+        tarayici_->WebConn(sabitler_.sayfaAdresi(QStringLiteral("webLoginURL")));
+        oturum_->baglaneOKUL();
+        return;
+    }
+    if (anahtar == menu::Kapat) {
+        close();
+        return;
+    }
+    const std::optional<MenuSayfasi> sayfa = MenuSayfasiniBul(anahtar, sabitler_, secenekler_.anaokulu);
+    if (!sayfa) return;
+    if (!oturum_->WebSayfasiAc(sayfa->adres, sayfa->adres)) {
+        uyari(sayfa->mesaj);
+        return;
+    }
+    const auto kurucu = ekranlar_.constFind(anahtar);
+    if (kurucu == ekranlar_.constEnd()) return;
+    if (QWidget* ekran = (*kurucu)(*this)) {
+        ekran->setAttribute(Qt::WA_DeleteOnClose);
+        ekran->show();
+    }
+}
+
+void AnaPencere::KurumBilgileriniOku()
+{
+    const KurumOkumasi k = kurum_->oku();
+    if (!k.sayfaAcildi) uyari(QStringLiteral("Kurum Bilgileri sayfasına bağlanılamadı!"));
+    if (!k.hata.isEmpty()) uyari(k.hata);
+    okulCombo_->clear();
+    if (!k.etiket.okulAdi.isEmpty()) {
+        okulCombo_->addItem(k.etiket.okulAdi);
+        okulCombo_->setCurrentIndex(0);
+    }
+    dersYiliCombo_->clear();
+    for (const YilSecenegi& s : k.secenekler) dersYiliCombo_->addItem(s.metin, s.deger.toInt());
+    if (k.secili >= 0) {
+        dersYiliCombo_->setCurrentIndex(k.secili);
+        DersYiliSec();
+    }
+}
+
+void AnaPencere::DersYiliSec()
+{
+    if (dersYiliCombo_->currentIndex() < 0) return;
+    if (!kurum_->yilSec(QString::number(dersYiliCombo_->currentData().toInt()))) {
+        uyari(QStringLiteral("Kurum Bilgileri sayfasına bağlanılamadı!"));
+        return;
+    }
+    dersYili_ = dersYiliCombo_->currentText().left(9);
+    okulKodu_ = QStringLiteral("1");
+}
+
+void AnaPencere::closeEvent(QCloseEvent* olay)
+{
+    // A wait still running ends first; then the window and the browser go.
+    tarayici_->iptal();
+    QMainWindow::closeEvent(olay);
+}
+
+}  // namespace eregister

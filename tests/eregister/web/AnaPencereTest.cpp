@@ -1,0 +1,154 @@
+#include "eregister/app/AnaPencere.h"
+#include "eregister/app/Menuler.h"
+#include "eregister/data/OkulVeriKlasoru.h"
+#include "eregister/web/EokulOturumu.h"
+#include "eregister/web/Tarayici.h"
+#include "tests/eregister/site/TestSitesi.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+using namespace eregister;
+
+namespace {
+
+testsupport::TestSitesi& site()
+{
+    static testsupport::TestSitesi s;
+    return s;
+}
+
+GirisBilgileri dogru()
+{
+    return {QString::fromLatin1(testsupport::TestSitesi::kKullanici),
+            QString::fromUtf8(testsupport::TestSitesi::kSifre), QString::fromLatin1(testsupport::TestSitesi::kKod)};
+}
+
+}  // namespace
+
+class AnaPencereTesti : public ::testing::Test {
+protected:
+    void kur(bool anaokulu)
+    {
+        if (!site().hazir()) GTEST_SKIP() << "openssl yok";
+        site().oturumuKapat();
+        AnaPencere::Secenekler s;
+        s.aracKlasoru = dir_.path();
+        s.ayarlar.site = site().site();
+        s.anaokulu = anaokulu;
+        s.sabitListesi = site().sabitListesi();
+        s.guvenilenSertifika = site().parmakIzi();
+        pencere_ = std::make_unique<AnaPencere>(s);
+        pencere_->girisSor = [this](const QString&) -> std::optional<GirisBilgileri> {
+            ++sorulan_;
+            return girisYaniti_;
+        };
+        pencere_->uyari = [this](const QString& m) { uyarilar_ << m; };
+        pencere_->bilgi = [this](const QString& m) { uyarilar_ << m; };
+        pencere_->show();
+        pencere_->ilkEtkinlestirme();
+    }
+
+    testsupport::ScratchDir dir_;
+    std::unique_ptr<AnaPencere> pencere_;
+    std::optional<GirisBilgileri> girisYaniti_ = dogru();
+    int sorulan_ = 0;
+    QStringList uyarilar_;
+};
+
+TEST_F(AnaPencereTesti, MenuBarCaptionsAndOrder)
+{
+    kur(false);
+    QStringList ust;
+    for (QAction* a : pencere_->menuBar()->actions()) ust << a->text();
+    EXPECT_EQ(ust, (QStringList{"eOkul'a Bağlan", "Sınıfları Al", "Dersleri Al", "Öğrencileri Al", "Notları Al",
+                                "Devamsızlıkları Al", "Ders Öğretmenleri Al", "Kapat"}));
+    QStringList alt;
+    for (QAction* a : pencere_->menuEylemi(menu::Devamsizlik)->menu()->actions()) alt << a->text();
+    EXPECT_EQ(alt, (QStringList{"Devamsızlıkları Al", "Devamsızlıkları Aktar", "Devamsızlık Mektuplarını Al"}));
+    EXPECT_EQ(pencere_->windowTitle(), QStringLiteral("Kayitgecir Aktarım Programı (Ver. 2.0.0)"));
+    EXPECT_EQ(pencere_->findChild<QLineEdit*>(QStringLiteral("ProgramDiziniTxt"))->text(), dir_.path());
+    // The first activation opened the login page, not signed in.
+    EXPECT_EQ(pencere_->tarayici()->adres(), site().adres(QStringLiteral("/Giris.aspx")));
+    EXPECT_FALSE(pencere_->oturum()->bagli());
+    EXPECT_EQ(sorulan_, 0);
+}
+
+TEST_F(AnaPencereTesti, APageOpenerSignsInReadsTheInstitutionAndShowsItsScreen)
+{
+    kur(false);
+    QLabel* ekran = nullptr;
+    pencere_->ekranKaydet(menu::Siniflar, [&](AnaPencere&) { return ekran = new QLabel(QStringLiteral("sınıflar")); });
+    pencere_->MenuSecimi(menu::Siniflar);
+    EXPECT_EQ(sorulan_, 1);
+    EXPECT_TRUE(uyarilar_.isEmpty()) << uyarilar_.join(u'\n').toStdString();
+    ASSERT_NE(ekran, nullptr);
+    EXPECT_TRUE(ekran->isVisible());
+    ekran->close();
+    EXPECT_EQ(pencere_->tarayici()->adres(), site().adres(QStringLiteral("/IlkOgretim/OKL/IOK03001.aspx")));
+
+    // The institution page filled the lists and chose the page's year.
+    auto* okul = pencere_->findChild<QComboBox*>(QStringLiteral("OkulCombo"));
+    auto* yil = pencere_->findChild<QComboBox*>(QStringLiteral("DersYiliCombo"));
+    EXPECT_EQ(okul->currentText(), QStringLiteral("DENEME ORTAOKULU"));
+    ASSERT_EQ(yil->count(), 2);
+    EXPECT_EQ(yil->currentText(), QStringLiteral("2026-2027 I.Dönem"));
+    EXPECT_EQ(yil->currentData().toInt(), 2);
+    EXPECT_EQ(pencere_->DersYili(), QStringLiteral("2026-2027"));
+    EXPECT_EQ(pencere_->OkulKodu(), QStringLiteral("1"));
+    auto vt = StartupAc(dir_.path());
+    ASSERT_TRUE(vt);
+    db::Recordset r = vt->query("SELECT * FROM sabitbilgiler ORDER BY SB_DERS_YILI");
+    ASSERT_EQ(r.recordCount(), 2);
+    EXPECT_EQ(r["SB_Somestir"].asString(), "2");
+    r.moveNext();
+    EXPECT_EQ(r["SB_OKUL_ADI"].asString(), QStringLiteral("DENEME ORTAOKULU"));
+    EXPECT_EQ(r["SB_IlAdi"].asString(), QStringLiteral("ANKARA"));
+    EXPECT_EQ(r["SB_Somestir"].asString(), "1");
+
+    // Choosing the other year switches the site to it.
+    yil->setCurrentIndex(0);
+    pencere_->DersYiliSec();
+    EXPECT_EQ(pencere_->DersYili(), QStringLiteral("2025-2026"));
+    const QList<QByteArray> posts = site().gonderilenler(QStringLiteral("/IlkOgretim/OKL/IOK01001.aspx"));
+    ASSERT_FALSE(posts.isEmpty());
+    EXPECT_TRUE(posts.last().contains("ddlYil=1")) << posts.last().toStdString();
+    EXPECT_TRUE(posts.last().contains("hdnDonem=1")) << posts.last().toStdString();
+
+    if (qEnvironmentVariableIsSet("KONAKLIK_EKRAN_GORUNTUSU"))
+        pencere_->grab().save(qEnvironmentVariable("KONAKLIK_EKRAN_GORUNTUSU"));
+
+    // An expired session: the page opener says its page was not reached and
+    // the next opener signs in again.
+    site().oturumuKapat();
+    pencere_->MenuSecimi(menu::Ogrenciler);
+    EXPECT_EQ(uyarilar_, QStringList{QStringLiteral("Öğrenci Bilgileri sayfasına bağlanılamadı!")});
+    EXPECT_FALSE(pencere_->oturum()->bagli());
+}
+
+TEST_F(AnaPencereTesti, PreSchoolHidesItsEntriesAfterASignInAttempt)
+{
+    girisYaniti_ = std::nullopt;   // cancelled at once: nothing changes
+    kur(true);
+    pencere_->MenuSecimi(menu::Baglan);
+    EXPECT_TRUE(pencere_->menuEylemi(menu::Dersler)->isVisible());
+
+    girisYaniti_ = dogru();
+    pencere_->MenuSecimi(menu::Baglan);
+    EXPECT_TRUE(pencere_->oturum()->bagli());
+    for (int k : {menu::Dersler, menu::Notlar, menu::DevamsizlikMektup})
+        EXPECT_FALSE(pencere_->menuEylemi(k)->isVisible()) << k;
+    EXPECT_TRUE(pencere_->menuEylemi(menu::DersOgretmenleri)->isVisible());
+    // The pre-school institution page was opened; it carries no label or year
+    // list on this site, so the lists stay empty and no year is chosen.
+    EXPECT_EQ(pencere_->tarayici()->adres(), site().adres(QStringLiteral("/OkulOncesi/OKL/AOK01001.aspx")));
+    EXPECT_TRUE(uyarilar_.isEmpty()) << uyarilar_.join(u'\n').toStdString();
+    EXPECT_EQ(pencere_->findChild<QComboBox*>(QStringLiteral("DersYiliCombo"))->count(), 0);
+    EXPECT_EQ(pencere_->DersYili(), QString());
+}
