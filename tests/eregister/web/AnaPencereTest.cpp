@@ -18,10 +18,12 @@ using namespace eregister;
 
 namespace {
 
+// The suite's site, made and stopped while the application still runs.
+testsupport::TestSitesi* siteNesnesi = nullptr;
+
 testsupport::TestSitesi& site()
 {
-    static testsupport::TestSitesi s;
-    return s;
+    return *siteNesnesi;
 }
 
 GirisBilgileri dogru()
@@ -34,6 +36,12 @@ GirisBilgileri dogru()
 
 class AnaPencereTesti : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { siteNesnesi = new testsupport::TestSitesi; }
+    static void TearDownTestSuite()
+    {
+        delete siteNesnesi;
+        siteNesnesi = nullptr;
+    }
     void kur(bool anaokulu)
     {
         if (!site().hazir()) GTEST_SKIP() << "openssl yok";
