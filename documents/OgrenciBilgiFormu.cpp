@@ -7,7 +7,6 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridFile.h"
 #include "platform/ini/LineFile.h"
-#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "settings/SabitBilgiler.h"
 #include "students/FormListeleri.h"
@@ -291,10 +290,7 @@ bool AltBaslikOku(grid::Grid& g)
 
 bool AltBaslikKaydet(const grid::Grid& g)
 {
-    // The grid layer writes with the process's default mode; the notes are
-    // the user's and stay owner-only like every file of the program folder.
-    const QString yol = AltBaslikDosyasi();
-    return grid::saveGrid(g, yol, grid::FileMode::Full) && sys::applyOwnerOnly(yol);
+    return grid::saveGrid(g, AltBaslikDosyasi(), grid::FileMode::Full);
 }
 
 QStringList AltBaslikSatirlari(const grid::Grid& g)

@@ -2,12 +2,12 @@
 
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridData.h"
+#include "platform/sys/OwnerOnly.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace grid {
 
@@ -151,11 +151,9 @@ bool saveGrid(const Grid& g, const QString& path, FileMode mode, QString* error)
             {"lineColor", double(d.gridLineColor)}, {"gridLines", d.gridLines}, {"font", fontToJson(d.font)},
             {"decimalPoint", QString(d.decimalPoint)}, {"groupSeparator", QString(d.groupSeparator)}, {"toolTip", d.toolTip}};
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return fail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, f.errorString()));
-    f.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    if (!f.commit()) return fail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, f.errorString()));
+    // Grid files hold the user's data: written whole and owner-only.
+    const QString why = sys::writeOwnerOnlyFile(path, QJsonDocument(root).toJson(QJsonDocument::Compact));
+    if (!why.isEmpty()) return fail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, why));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace grid;
 
@@ -860,6 +861,33 @@ TEST(GridFiles, DataOnlyLoadsIntoTheLayoutAndBadFilesChangeNothing)
     EXPECT_FALSE(loadGrid(h, dir.file("yok.sp"), &err));
     EXPECT_FALSE(saveGrid(h, dir.file("yok/klasor/x.sp"), FileMode::Full, &err));
     EXPECT_FALSE(err.isEmpty());
+}
+
+// A grid file holds the user's data: owner-only whatever the umask, also when
+// it replaces an older file.
+TEST(GridFileTest, SavedFileIsOwnerOnly)
+{
+    testsupport::ScratchDir dir;
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(2);
+    g.setText(1, 1, "Not");
+    const QString path = dir.file("Notlar.sp");
+    const mode_t old = ::umask(022);
+    const bool first = saveGrid(g, path, FileMode::Full);
+    g.setText(2, 2, "İkinci");
+    const bool second = saveGrid(g, path, FileMode::DataOnly);
+    ::umask(old);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    Grid h;
+    h.setMaxCols(2);
+    h.setMaxRows(2);
+    ASSERT_TRUE(loadGrid(h, path));
+    EXPECT_EQ(h.text(2, 2), "İkinci");
 }
 
 TEST(GridPrintTest, MarginsAndPagination)
