@@ -43,4 +43,25 @@ QString BasHarfleriBuyuk(const QString& metin)
     return s;
 }
 
+QString IyelikEkli_Isim(const QString& isim, bool buyuk)
+{
+    static const QString sesliler = QStringLiteral("aeiıüuöoAEİIÜUÖO");
+    qsizetype i = isim.size() - 1;
+    while (i >= 0 && !sesliler.contains(isim[i])) --i;
+    if (i < 0) return isim;
+    const QChar sesli = isim[i];
+    QString ek;
+    if (QStringLiteral("aıAI").contains(sesli))
+        ek = buyuk ? QStringLiteral("IN") : QStringLiteral("ın");
+    else if (QStringLiteral("eiEİ").contains(sesli))
+        ek = buyuk ? QStringLiteral("İN") : QStringLiteral("in");
+    else if (QStringLiteral("üöÜÖ").contains(sesli))
+        ek = buyuk ? QStringLiteral("ÜN") : QStringLiteral("ün");
+    else
+        ek = buyuk ? QStringLiteral("UN") : QStringLiteral("un");
+    // After a final vowel the buffer consonant n comes before the suffix.
+    const bool sesliyleBiter = i == isim.size() - 1;
+    return isim + u'\'' + (sesliyleBiter ? (buyuk ? QStringLiteral("N") : QStringLiteral("n")) : QString()) + ek;
+}
+
 }  // namespace core

@@ -25,4 +25,11 @@ inline void BosYordam() {}
 // ordinary rule ("KONAKLIK" -> "Konaklik"); the title of the older boxes.
 QString BasHarfleriBuyuk(const QString& metin);
 
+// The name followed by an apostrophe and the Turkish genitive suffix chosen by
+// its last vowel ("Yılmaz" -> "Yılmaz'ın", "Kara" -> "Kara'nın"). `buyuk`
+// gives the upper-case suffix ("AYŞE" -> "AYŞE'NİN"); without it a name in
+// capitals still gets a lower-case one. Vowels are matched exactly (no case
+// folding, no circumflexed letters); a name without one comes back unchanged.
+QString IyelikEkli_Isim(const QString& isim, bool buyuk = false);
+
 }  // namespace core

@@ -147,3 +147,20 @@ TEST(Programlar, CaptionProgressAndOutsidePrograms)
     BolgeselAyarlariYap();
     EXPECT_EQ(text::AppLocale::current().decimalSeparator, u'.');
 }
+
+TEST(IyelikEkli_Isim, GenitiveByLastVowel)
+{
+    struct { const char* isim; bool buyuk; const char* sonuc; } cases[] = {
+        {"Yılmaz", false, "Yılmaz'ın"}, {"Demir", false, "Demir'in"},   {"Öztürk", false, "Öztürk'ün"},
+        {"Koç", false, "Koç'un"},       {"Kara", false, "Kara'nın"},    {"Ayşe", false, "Ayşe'nin"},
+        {"Kutlu", false, "Kutlu'nun"},  {"Ünlü", false, "Ünlü'nün"},    {"YILMAZ", true, "YILMAZ'IN"},
+        {"AYŞE", true, "AYŞE'NİN"},     {"YILMAZ", false, "YILMAZ'ın"}, {"ÖZTÜRK", true, "ÖZTÜRK'ÜN"},
+        {"KUTLU", true, "KUTLU'NUN"},   {"İNCE", true, "İNCE'NİN"},     {"Bağ", false, "Bağ'ın"},
+        // No vowel of the table: unchanged, without an apostrophe; circumflexed
+        // letters are not in the table, so the vowel before them decides.
+        {"Brr", false, "Brr"},          {"", false, ""},                {"Hâl", false, "Hâl"},
+        {"Kâtip", false, "Kâtip'in"},   {"Nur Sel", false, "Nur Sel'in"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(core::IyelikEkli_Isim(QString::fromUtf8(c.isim), c.buyuk), QString::fromUtf8(c.sonuc)) << c.isim;
+}
