@@ -1,0 +1,176 @@
+// The sick-referral layouts: one referral paper a page on A4 or A5 with the
+// treatment-cost note per paper, the civil-servant form for ticked free
+// boarders, and the combined document keeping each page's paper size.
+
+#include "documents/HastaSevk.h"
+#include "documents/HastaSevkRaporu.h"
+#include "platform/report/Document.h"
+#include "platform/report/Exporters.h"
+#include "tests/documents/SayfaMetinleri.h"
+#include "tests/platform/report/Golden.h"
+#include "tests/support/OturumKapsami.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace documentstest {
+namespace {
+
+using namespace documents;
+
+const QSizeF kA4(11906, 16838), kA5(8391, 11906);
+
+class HastaSevkRaporuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        oturum_ = std::make_unique<testsupport::OturumKapsami>(kok_.path(), QStringLiteral("2026-2027"));
+        core::oturum().OkulIsmi = QStringLiteral("ATATÜRK ANADOLU LİSESİ");
+    }
+    void TearDown() override { oturum_.reset(); }
+
+    static QList<QStringList> kagitlar()
+    {
+        const SevkKagidiOrtak ortak{{QStringLiteral("T.C."), QStringLiteral("ANKARA VALİLİĞİ"),
+                                     QStringLiteral("Çankaya İlçe Milli Eğitim Müdürlüğü"),
+                                     QStringLiteral("Atatürk Anadolu Lisesi Müdürlüğü")},
+                                    QStringLiteral("540 / 17"),
+                                    QStringLiteral("14/12/2026"),
+                                    QStringLiteral("ANKARA EĞİTİM VE ARAŞTIRMA HASTANESİ BAŞTABİPLİĞİNE"),
+                                    {QStringLiteral("Hatice Demir"), QStringLiteral("Müdür"), QString()},
+                                    QStringLiteral("ATATÜRK ANADOLU LİSESİ")};
+        const SevkOgrencisi ogr[] = {
+            {QStringLiteral("1"), QStringLiteral("9-A"), QStringLiteral("104"), QStringLiteral("Ayşe"),
+             QStringLiteral("Demir"), QVariant()},
+            {QStringLiteral("0"), QStringLiteral("10-B"), QStringLiteral("211"), QStringLiteral("Mehmet Ali"),
+             QStringLiteral("Yılmaz"), QStringLiteral("12345678901")},
+            {QStringLiteral("2"), QStringLiteral("11-C"), QStringLiteral("305"), QStringLiteral("Zeynep"),
+             QStringLiteral("Kutlu"), QStringLiteral("23456789012")},
+        };
+        QList<QStringList> l;
+        const char* okulNo[] = {"315", "0", "1207"};
+        for (int i = 0; i < 3; ++i) l << SevkSatiri(ortak, ogr[i], QString::fromLatin1(okulNo[i]));
+        return l;
+    }
+    // The student list: tick, number, name, surname, school, kind, class,
+    // school number, identity number.
+    static QList<QStringList> liste()
+    {
+        return {
+            {"1", "104", "Ayşe", "Demir", "Atatürk AL", "0", "9-A", "315", "0"},
+            {"1", "211", "Mehmet Ali", "Yılmaz", "Atatürk AL", "1", "10-B", "0", "12345678901"},
+            {"0", "212", "Can", "Koç", "Atatürk AL", "1", "10-B", "44", "0"},
+            {"1", "305", "Zeynep", "", "Fen Lisesi", " 1 ", "11-C", "1207", "23456789012"},
+        };
+    }
+    static MemurFormuBilgileri bilgi()
+    {
+        return {QStringLiteral("ATATÜRK ANADOLU LİSESİ"), QStringLiteral("Hatice Demir"), QStringLiteral("Okul Müdürü"),
+                QStringLiteral("14.12.2026"), QStringLiteral("1453"), QStringLiteral("Çankaya Devlet Hastanesi"),
+                QString(), QString(), QStringLiteral("Ankara Şehir Hastanesi"), QStringLiteral("15.12.2026"),
+                QStringLiteral("88"), QString(), QString(), QString()};
+    }
+    static void pdf(const rpt::Document& d, const char* ad)
+    {
+        if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
+            EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + u'/' + QLatin1String(ad)), "");
+        }
+    }
+
+    QTemporaryDir kok_;
+    std::unique_ptr<testsupport::OturumKapsami> oturum_;
+};
+
+TEST_F(HastaSevkRaporuTest, FullPagePapersOneAPageWithTheNotePerPaper)
+{
+    auto r = rpt::make<HastaSevkRaporu>(kagitlar(), false);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
+    for (int i = 0; i < 3; ++i) {
+        const auto& p = r->pages().page(i);
+        EXPECT_EQ(p.sizeTw, kA4);
+        EXPECT_EQ(Metinler(p, "Field43"), QStringList{"Tabip"});
+        EXPECT_EQ(Metinler(p, "Field46"), QStringList{"İmza-Mühür"});
+    }
+    // The paying boarder's paper has no note; the free boarder's and the
+    // scholarship holder's have it.
+    EXPECT_TRUE(Metinler(r->pages().page(0), "Field52").isEmpty());
+    EXPECT_EQ(Metinler(r->pages().page(1), "Field52").size(), 1);
+    EXPECT_EQ(Metinler(r->pages().page(2), "Field52").size(), 1);
+    EXPECT_TRUE(Metinler(r->pages().page(1), "F8").join(u' ').contains(QStringLiteral("Mehmet Ali Yılmaz")));
+    EXPECT_TRUE(Metinler(r->pages().page(2), "F14").join(u' ').contains(QStringLiteral("Kutlu'nun")));
+    const QString hata = goldens::check("AR_HastaSevk.txt", rpt::dump(r->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    pdf(r->pages(), "AR_HastaSevk.pdf");
+}
+
+TEST_F(HastaSevkRaporuTest, HalfPagePapersOnA5AlwaysWithTheNote)
+{
+    auto r = rpt::make<HastaSevkRaporu>(kagitlar(), true);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r->pages().page(i).sizeTw, kA5);
+        EXPECT_EQ(Metinler(r->pages().page(i), "Field52").size(), 1) << i;
+        EXPECT_EQ(Metinler(r->pages().page(i), "F13").size(), 1) << i;
+    }
+    pdf(r->pages(), "AR_HastaSevkYarim.pdf");
+
+    auto bos = rpt::make<HastaSevkRaporu>(QList<QStringList>{}, true);
+    bos->run();
+    EXPECT_EQ(bos->pages().count(), 0);
+}
+
+TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
+{
+    auto r = rpt::make<HastaSevkMemurRaporu>(liste(), bilgi());
+    r->run();
+    ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
+    const auto& p = r->pages().page(0);
+    EXPECT_EQ(p.sizeTw, kA5);
+    EXPECT_EQ(Metinler(p, "Field2"), QStringList{"Mehmet Ali Yılmaz"});
+    EXPECT_EQ(Metinler(p, "Field3"), QStringList{"12345678901"});
+    EXPECT_EQ(Metinler(p, "Field6"), QStringList{"D.P.Y."});
+    EXPECT_EQ(Metinler(p, "Field7"), QStringList{"ATATÜRK ANADOLU LİSESİ"});
+    EXPECT_EQ(Metinler(p, "Field12"), QStringList{" / "});
+    EXPECT_EQ(Metinler(p, "Field19"), QStringList{"15.12.2026 / 88"});
+    EXPECT_EQ(Metinler(p, "Label6"), QStringList{QStringLiteral("    6- ")});
+    EXPECT_EQ(Metinler(p, "Label8"), QStringList{QStringLiteral("    8-KURUM YETKİLİSİNİN SOYADI,ADI,ÜNVANI,İMZASI")});
+    // The surname is empty: first name and one blank.
+    EXPECT_EQ(Metinler(r->pages().page(1), "Field2"), QStringList{"Zeynep "});
+    // Value fields sit in the lower part of their boxes, inset by 5 twips;
+    // the first two values of the three institution columns share heights.
+    EXPECT_DOUBLE_EQ(r->text(u"Field1")->left(), 0.13 * 567 + 5);
+    EXPECT_DOUBLE_EQ(r->text(u"Field1")->width(), 13.47 * 567 - 10);
+    EXPECT_DOUBLE_EQ(r->text(u"Field1")->top(), (0.58 + 0.99 / 2) * 567);
+    EXPECT_DOUBLE_EQ(r->text(u"Field8")->top(), (5.29 + 2.20 * 0.35) * 567);
+    EXPECT_DOUBLE_EQ(r->text(u"Field11")->top(), r->text(u"Field18")->top());
+    EXPECT_DOUBLE_EQ(r->text(u"Field12")->top(), r->text(u"Field27")->top());
+    const QString hata = goldens::check("AR_S_HASTAYARIMYENI.txt", rpt::dump(r->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    pdf(r->pages(), "AR_S_HASTAYARIMYENI.pdf");
+}
+
+TEST_F(HastaSevkRaporuTest, CombinedDocumentKeepsEachPagesSize)
+{
+    auto kagit = rpt::make<HastaSevkRaporu>(kagitlar().mid(0, 1), false);
+    kagit->run();
+    auto form = rpt::make<HastaSevkMemurRaporu>(liste(), bilgi());
+    form->run();
+    auto b = BirlesikSevkBelgesi(kagit->pages(), form->pages());
+    b->run();  // shows the committed pages, makes none
+    ASSERT_EQ(b->pages().count(), 3);
+    EXPECT_EQ(b->pages().page(0).sizeTw, kA4);
+    EXPECT_EQ(b->pages().page(1).sizeTw, kA5);
+    EXPECT_EQ(b->pages().page(2).sizeTw, kA5);
+    EXPECT_EQ(Metinler(b->pages().page(0), "F1"), QStringList{"T.C."});
+    EXPECT_EQ(Metinler(b->pages().page(2), "Field2"), QStringList{"Zeynep "});
+    EXPECT_FALSE(b->printer().paperSet);  // the printer takes each page's size
+    EXPECT_EQ(b->toolbar().tool(21)->caption, QStringLiteral("&Kapat"));
+    const QString hata = goldens::check("Act_HastaSevkBirlesik.txt", rpt::dump(b->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    pdf(b->pages(), "Act_HastaSevkBirlesik.pdf");
+}
+
+}  // namespace
+}  // namespace documentstest
