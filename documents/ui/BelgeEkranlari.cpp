@@ -13,6 +13,7 @@
 #include "documents/ui/frmRptOgrenciBilgiFormu.h"
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 #include "documents/ui/lst_dersane.h"
+#include "documents/ui/Lst_HastaSevk.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
 #include "documents/ui/YemekListesiFormu.h"
 #include "documents/ui/frmjandarma.h"
@@ -37,6 +38,7 @@ const common::EkranTablosu kEkranlar = {
     {u"frmOgrenciKayitZarfi", u"L26", &KayitSecimAc<KayitFormuTuru::KayitZarfi>},
     {u"frmRptOgrenciBilgiFormu", u"L22", &common::DiyalogAc<frmRptOgrenciBilgiFormu>},
     {u"Frm_YatiliOgrenciKarti", u"L23", &common::DiyalogAc<Frm_YatiliOgrenciKarti>},
+    {u"Lst_HastaSevk", u"L7", &common::DiyalogAc<Lst_HastaSevk>},
     {u"Frm_Ogrenci_Lst", u"L5", &common::DiyalogAc<Frm_Ogrenci_Lst>},
     {u"Frm_Kacak_Lst", u"L8", &common::DiyalogAc<Frm_Kacak_Lst>},
     {u"Frm_parasizyemek_Lst", u"L12", &common::DiyalogAc<Frm_parasizyemek_Lst>},
