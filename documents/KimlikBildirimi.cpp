@@ -7,7 +7,6 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridFile.h"
 #include "platform/ini/LineFile.h"
-#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 
 #include <QFile>
@@ -380,15 +379,7 @@ QString BarinanDosyasi(const QString& ogretimYili, qint64 no)
 
 bool IzgaraDosyasiYaz(const grid::Grid& g, const QString& yol, QString* hata)
 {
-    // The file is made owner-only before the grid's atomic write, which keeps
-    // the permissions of the file it replaces.
-    if (!sys::createOwnerOnlyFile(yol)) {
-        if (hata) *hata = QStringLiteral("Dosya yazılamadı: %1").arg(yol);
-        return false;
-    }
-    if (!grid::saveGrid(g, yol, grid::FileMode::Full, hata)) return false;
-    sys::applyOwnerOnly(yol);
-    return true;
+    return grid::saveGrid(g, yol, grid::FileMode::Full, hata);
 }
 
 bool IzgaraDosyasiOku(grid::Grid& g, const QString& yol) { return QFile::exists(yol) && grid::loadGrid(g, yol); }
