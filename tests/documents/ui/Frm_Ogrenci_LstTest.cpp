@@ -62,6 +62,8 @@ TEST_F(Frm_Ogrenci_LstTest, OpensWithTodaysDateNoOrderOptionsAndRegisteredUnderL
     for (int c = 6; c <= 12; ++c)
         EXPECT_FALSE(f.izgara().isColVisible(c)) << c;
     EXPECT_TRUE(f.izgara().isColVisible(13));
+    // The identity number (11 digits) is not cut at the column's edge.
+    EXPECT_GE(f.izgara().colWidth(13), 11);
     EXPECT_EQ(EkraninDugumu("Frm_Ogrenci_Lst"), "L5");
 }
 
