@@ -148,6 +148,11 @@ bool TarihKontrol(const QString& s)
                          sayi(QStringView(s).mid(6, 4)));
 }
 
+bool ListeTarihiUygun(const QString& kutuMetni, bool bosOlabilir)
+{
+    return (bosOlabilir && kutuMetni == u"__.__.____") || TarihKontrol(kutuMetni);
+}
+
 bool TarihGecerlimi(const QString& s)
 {
     if (s.size() == 8)

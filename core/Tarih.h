@@ -46,6 +46,11 @@ bool GercekTarihmi(int gun, int ay, int yil);
 // positions 3 and 6, numeric parts, a real date in 1900-2100.
 bool TarihKontrol(const QString& metin);
 
+// A list date as its masked box holds it: a typed date that passes
+// TarihKontrol, or, where the box may be left empty, the empty mask
+// "__.__.____".
+bool ListeTarihiUygun(const QString& kutuMetni, bool bosOlabilir);
+
 // A compact-form (8) or display-form (10) text holding a real date in
 // 1900-2100; positions 3 and 6 of the display form are not examined.
 bool TarihGecerlimi(const QString& metin);

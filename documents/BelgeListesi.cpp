@@ -127,7 +127,9 @@ void IsaretIzgarasi::satirTiklandi(int satir)
         g_.setText(satir, a_.isaretKolonu, simdi == QLatin1String("0") ? QStringLiteral("1") : a_.isaretsizDeger);
         return;
     case SatirTiklamasi::IsaretliIseKaldir:
-        g_.setText(satir, a_.isaretKolonu, simdi == QLatin1String("1") ? a_.isaretsizDeger : QStringLiteral("1"));
+        g_.setText(satir, a_.isaretKolonu,
+                   simdi == QLatin1String("1") ? a_.tiklamaIsaretsizDegeri.value_or(a_.isaretsizDeger)
+                                               : QStringLiteral("1"));
         return;
     }
 }

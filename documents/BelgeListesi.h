@@ -22,6 +22,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace grid { class Grid; }
 
@@ -87,6 +88,9 @@ struct IsaretAyarlari {
     QString kaldirYazisi = QStringLiteral("Tüm Öğrenciler İş&aretsiz");
     bool ilkBasisKaldirir = true;         // the caption at opening is kaldirYazisi
     QString isaretsizDeger = QStringLiteral("0");  // "0" or ""
+    // What a row click writes when it unticks, where a screen's tick-all
+    // button writes another untick value (empty: isaretsizDeger).
+    std::optional<QString> tiklamaIsaretsizDegeri;
     bool bosIzgaradaYaziDegisir = false;  // empty grid: the press only switches the caption (else nothing)
     SatirTiklamasi satirTiklamasi = SatirTiklamasi::SifirIseIsaretle;
     SiralamaTuru siralama = SiralamaTuru::Artan;

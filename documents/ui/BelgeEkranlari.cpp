@@ -18,6 +18,9 @@
 #include "documents/ui/YemekListesiFormu.h"
 #include "documents/ui/frmjandarma.h"
 #include "documents/ui/frmogrenciodabilgileri.h"
+#include "documents/ui/frmRptBolumOgrenciListesi.h"
+#include "documents/ui/frmRptOgrenciListesi.h"
+#include "documents/ui/Frm_OgrenciCinsiyetListesi.h"
 
 namespace documents {
 
@@ -45,6 +48,9 @@ const common::EkranTablosu kEkranlar = {
     {u"Frm_paraliyemek_Lst", u"L11", &common::DiyalogAc<Frm_paraliyemek_Lst>},
     {u"Frm_parayardimi_Lst", u"L13", &common::DiyalogAc<Frm_parayardimi_Lst>},
     {u"Frm_BarinanlaraAitKimlikBildirmeBelgesi", u"L28", &common::DiyalogAc<Frm_BarinanlaraAitKimlikBildirmeBelgesi>},
+    {u"frmRptBolumOgrenciListesi", u"L19", &common::DiyalogAc<frmRptBolumOgrenciListesi>},
+    {u"frmRptOgrenciListesi", u"L21", &common::DiyalogAc<frmRptOgrenciListesi>},
+    {u"Frm_OgrenciCinsiyetListesi", u"L34", &common::DiyalogAc<Frm_OgrenciCinsiyetListesi>},
 };
 
 }  // namespace

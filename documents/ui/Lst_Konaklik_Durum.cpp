@@ -1,6 +1,7 @@
 #include "documents/ui/Lst_Konaklik_Durum.h"
 
 #include "attendance/DevamDeposu.h"
+#include "common/ListeTarihiKutusu.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/Tarih.h"
@@ -10,12 +11,10 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
-#include "platform/sys/Prompter.h"
 #include "rooms/OnayVeSecim.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -149,7 +148,7 @@ Lst_Konaklik_Durum::Lst_Konaklik_Durum(QString dugum, QWidget* parent)
     });
     connect(&g, &grid::Grid::gotFocus, this, [&g] { core::SpreadOdakAldi(g, 0xFFDDA4); });
     connect(&g, &grid::Grid::lostFocus, this, [&g] { core::SpreadOdakKaybetti(g); });
-    msk_tarih->installEventFilter(this);
+    tarihDenetimi_ = new common::ListeTarihiDenetimi(msk_tarih, false);
 
     msk_tarih->setVbText(core::TarihMetni(sys::clock().today()));
     BinaListesiniDoldur();
@@ -260,28 +259,13 @@ void Lst_Konaklik_Durum::ogrenciSec(QLineEdit* kutu)
         kutu->setText(QString::number(no));
 }
 
-bool Lst_Konaklik_Durum::ListeTarihiniDenetle(bool bosOlabilir)
-{
-    if ((bosOlabilir && msk_tarih->isBlank()) || core::TarihKontrol(msk_tarih->vbText()))
-        return true;
-    denetleniyor_ = true;
-    sys::msgBox(QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz."),
-                sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
-    msk_tarih->setFocus();
-    denetleniyor_ = false;
-    return false;
-}
+bool Lst_Konaklik_Durum::ListeTarihiniDenetle(bool bosOlabilir) { return tarihDenetimi_->denetle(bosOlabilir); }
 
 bool Lst_Konaklik_Durum::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (olay->type() == QEvent::KeyPress) {
         const int tus = static_cast<QKeyEvent*>(olay)->key();
         const bool enter = tus == Qt::Key_Return || tus == Qt::Key_Enter;
-        if (nesne == msk_tarih && enter && !denetleniyor_) {
-            if (ListeTarihiniDenetle(false))
-                focusNextChild();
-            return true;
-        }
         if (nesne == w_baslangic) {
             if (enter || tus == Qt::Key_Down) {
                 w_bitis->setFocus();
@@ -311,14 +295,6 @@ bool Lst_Konaklik_Durum::eventFilter(QObject* nesne, QEvent* olay)
                 focusNextChild();
                 return true;
             }
-    } else if (nesne == msk_tarih && !denetleniyor_) {
-        if (olay->type() == QEvent::FocusIn) {
-            QMetaObject::invokeMethod(msk_tarih, [this] { msk_tarih->selectAll(); }, Qt::QueuedConnection);
-        } else if (olay->type() == QEvent::FocusOut && isVisible()) {
-            const auto neden = static_cast<QFocusEvent*>(olay)->reason();
-            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
-                ListeTarihiniDenetle(true);
-        }
     }
     return forms::Dialog::eventFilter(nesne, olay);
 }

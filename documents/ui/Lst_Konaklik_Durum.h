@@ -23,6 +23,8 @@ class Grid;
 class GridView;
 }
 
+namespace common { class ListeTarihiDenetimi; }
+
 namespace documents {
 
 class Lst_Konaklik_Durum : public forms::Dialog {
@@ -70,7 +72,7 @@ private:
     void ogrenciSec(QLineEdit* kutu);
     QString dugum_;
     KonaklikDurumu yuklenen_ = KonaklikDurumu::Parali;
-    bool denetleniyor_ = false;
+    common::ListeTarihiDenetimi* tarihDenetimi_;
 };
 
 }  // namespace documents

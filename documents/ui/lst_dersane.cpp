@@ -1,5 +1,6 @@
 #include "documents/ui/lst_dersane.h"
 
+#include "common/ListeTarihiKutusu.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/Tarih.h"
@@ -11,10 +12,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
-#include "platform/sys/Prompter.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -45,7 +43,7 @@ lst_dersane::lst_dersane(QString dugum, QWidget* parent) : forms::Dialog(parent)
         if (auto r = RaporHazirla()) rpt::showReport(*r, this);
     });
     connect(Cmd_Cikis, &QPushButton::clicked, this, &QDialog::reject);
-    msk_tarih->installEventFilter(this);
+    tarihDenetimi_ = new common::ListeTarihiDenetimi(msk_tarih, false);
 
     msk_tarih->setVbText(core::TarihMetni(sys::clock().today()));
     OgrenciGetir();
@@ -77,34 +75,6 @@ std::unique_ptr<DershaneRaporu> lst_dersane::RaporHazirla()
     return rpt::make<DershaneRaporu>(liste(), msk_tarih->vbText());
 }
 
-bool lst_dersane::TarihiDenetle(bool bosOlabilir)
-{
-    if ((bosOlabilir && msk_tarih->isBlank()) || core::TarihKontrol(msk_tarih->vbText())) return true;
-    denetleniyor_ = true;
-    sys::msgBox(QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz."),
-                sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
-    msk_tarih->setFocus();
-    denetleniyor_ = false;
-    return false;
-}
-
-bool lst_dersane::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == msk_tarih && !denetleniyor_) {
-        if (olay->type() == QEvent::KeyPress) {
-            const int tus = static_cast<QKeyEvent*>(olay)->key();
-            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-                if (TarihiDenetle(false)) focusNextChild();
-                return true;
-            }
-        } else if (olay->type() == QEvent::FocusIn) {
-            QMetaObject::invokeMethod(msk_tarih, [this] { msk_tarih->selectAll(); }, Qt::QueuedConnection);
-        } else if (olay->type() == QEvent::FocusOut && isVisible()) {
-            const auto neden = static_cast<QFocusEvent*>(olay)->reason();
-            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason) TarihiDenetle(true);
-        }
-    }
-    return forms::Dialog::eventFilter(nesne, olay);
-}
+bool lst_dersane::TarihiDenetle(bool bosOlabilir) { return tarihDenetimi_->denetle(bosOlabilir); }
 
 }  // namespace documents

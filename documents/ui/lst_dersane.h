@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <memory>
 
+namespace common { class ListeTarihiDenetimi; }
 namespace forms { class DateBox; }
 namespace grid {
 class Grid;
@@ -37,12 +38,9 @@ public:
     // "Yanlış Tarih" and the focus goes back to the box (false).
     bool TarihiDenetle(bool bosOlabilir);
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     QString dugum_;
-    bool denetleniyor_ = false;
+    common::ListeTarihiDenetimi* tarihDenetimi_;
 };
 
 }  // namespace documents

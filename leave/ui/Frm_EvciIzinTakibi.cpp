@@ -1,6 +1,7 @@
 #include "leave/ui/Frm_EvciIzinTakibi.h"
 
 #include "attendance/DevamDeposu.h"
+#include "common/ListeTarihiKutusu.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
@@ -15,8 +16,6 @@
 #include "platform/sys/Prompter.h"
 
 #include <QGroupBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,7 +26,6 @@ using namespace evci;
 
 namespace {
 
-const QString kYanlisTarih = QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz.");
 
 }  // namespace
 
@@ -72,7 +70,7 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
         placeTwips(*kutular[i], 8960, 1400 + i * 400, 1200, 330);
     }
 
-    msk_tarih->installEventFilter(this);
+    tarihDenetimi_ = new common::ListeTarihiDenetimi(msk_tarih, true);
 
     SPR_TARIH = new grid::GridView(this);
     SPR_TARIH->setObjectName(QStringLiteral("SPR_TARIH"));
@@ -253,8 +251,8 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
         if (!i->cikti && (!bas.isValid() || !bit.isValid() || bas > bit)) {
             // Marks of the range are removed from the students who stayed: the
             // range must be a real one.
-            sys::msgBox(kYanlisTarih + QStringLiteral("\n(\"Başlama Tarihi\" ve \"Bitiş Tarihi\")"),
-                        sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
+            sys::msgBox(common::kYanlisTarihMesaji + QStringLiteral("\n(\"Başlama Tarihi\" ve \"Bitiş Tarihi\")"),
+                        sys::vbOKOnly | sys::vbCritical, common::kYanlisTarihBasligi, this);
             mskIzinBaslamaTarihi->setFocus();
             return;
         }
@@ -305,39 +303,7 @@ void Frm_EvciIzinTakibi::DonusIsle()
     }
 }
 
-bool Frm_EvciIzinTakibi::ListeTarihiniDenetle()
-{
-    const QString t = msk_tarih->vbText();
-    if (msk_tarih->isBlank() || core::TarihKontrol(t))
-        return true;
-    denetleniyor_ = true;
-    sys::msgBox(kYanlisTarih, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
-    msk_tarih->setFocus();
-    denetleniyor_ = false;
-    return false;
-}
-
-bool Frm_EvciIzinTakibi::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == msk_tarih && !denetleniyor_) {
-        if (olay->type() == QEvent::KeyPress) {
-            const int tus = static_cast<QKeyEvent*>(olay)->key();
-            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-                if (ListeTarihiniDenetle())
-                    focusNextChild();
-                return true;
-            }
-        } else if (olay->type() == QEvent::FocusIn) {
-            QMetaObject::invokeMethod(msk_tarih, [this] { msk_tarih->selectAll(); }, Qt::QueuedConnection);
-        } else if (olay->type() == QEvent::FocusOut && isVisible()) {
-            // A message box taking the focus is not a leaving.
-            const auto neden = static_cast<QFocusEvent*>(olay)->reason();
-            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
-                ListeTarihiniDenetle();
-        }
-    }
-    return forms::Dialog::eventFilter(nesne, olay);
-}
+bool Frm_EvciIzinTakibi::ListeTarihiniDenetle() { return tarihDenetimi_->denetle(true); }
 
 void Frm_EvciIzinTakibi::tumunuIsaretle(bool isaretli)
 {

@@ -19,6 +19,8 @@ class Grid;
 class GridView;
 }
 
+namespace common { class ListeTarihiDenetimi; }
+
 namespace leave {
 
 class EvciSecimPaneli;
@@ -64,16 +66,13 @@ public:
     // date; otherwise "Yanlış Tarih" and the focus stays (false).
     bool ListeTarihiniDenetle();
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     EvciDurumu durum() const;
 
     QString dugum_;
     bool degisiklikVar_ = false;
     EvciDurumu sonDurum_ = EvciDurumu::Hepsi;
-    bool denetleniyor_ = false;
+    common::ListeTarihiDenetimi* tarihDenetimi_;
 };
 
 }  // namespace leave

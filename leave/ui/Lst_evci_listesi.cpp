@@ -1,6 +1,7 @@
 #include "leave/ui/Lst_evci_listesi.h"
 
 #include "attendance/DevamDeposu.h"
+#include "common/ListeTarihiKutusu.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
 #include "core/GridYardimcilari.h"
@@ -21,9 +22,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +34,6 @@ using namespace evciliste;
 
 namespace {
 
-const QString kYanlisTarih = QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz.");
 
 QString alan(db::Recordset& rs, const char* ad) { return rs.fields(QString::fromLatin1(ad)).asString(); }
 
@@ -114,7 +112,7 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
     placeTwips(Cmd_Cikis, 12200, ust, 2050, 420);
     setEscapeCloses(true);
 
-    msk_tarih->installEventFilter(this);
+    tarihDenetimi_ = new common::ListeTarihiDenetimi(msk_tarih, true);
     connect(liste_al, &QPushButton::clicked, this, &Lst_evci_listesi::liste_al_Click);
     connect(Command1, &QPushButton::clicked, this, &Lst_evci_listesi::Command1_Click);
     connect(Cmd_Cikis, &QPushButton::clicked, this, &QDialog::reject);
@@ -151,8 +149,8 @@ bool Lst_evci_listesi::EvciIsaretlemesi(const QList<int>& satirlar)
     const QDate bas = core::TarihKontrol(basMetni) ? core::TarihOku(basMetni) : QDate();
     const QDate bit = core::TarihKontrol(bitMetni) ? core::TarihOku(bitMetni) : QDate();
     if (!bas.isValid() || !bit.isValid() || bas > bit) {
-        sys::msgBox(kYanlisTarih + QStringLiteral("\n(\"İzin Başlama Tarihi\" ve \"İzin Bitiş Tarihi\")"),
-                    sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
+        sys::msgBox(common::kYanlisTarihMesaji + QStringLiteral("\n(\"İzin Başlama Tarihi\" ve \"İzin Bitiş Tarihi\")"),
+                    sys::vbOKOnly | sys::vbCritical, common::kYanlisTarihBasligi, this);
         (bas.isValid() ? mskIzinBitisTarihi : mskIzinBaslamaTarihi)->setFocus();
         return false;
     }
@@ -201,36 +199,6 @@ void Lst_evci_listesi::Command1_Click()
     rpt::showReport(*r, this);
 }
 
-bool Lst_evci_listesi::ListeTarihiniDenetle()
-{
-    if (msk_tarih->isBlank() || core::TarihKontrol(msk_tarih->vbText()))
-        return true;
-    denetleniyor_ = true;
-    sys::msgBox(kYanlisTarih, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
-    msk_tarih->setFocus();
-    denetleniyor_ = false;
-    return false;
-}
-
-bool Lst_evci_listesi::eventFilter(QObject* nesne, QEvent* olay)
-{
-    if (nesne == msk_tarih && !denetleniyor_) {
-        if (olay->type() == QEvent::KeyPress) {
-            const int tus = static_cast<QKeyEvent*>(olay)->key();
-            if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
-                if (ListeTarihiniDenetle())
-                    focusNextChild();
-                return true;
-            }
-        } else if (olay->type() == QEvent::FocusIn) {
-            QMetaObject::invokeMethod(msk_tarih, [this] { msk_tarih->selectAll(); }, Qt::QueuedConnection);
-        } else if (olay->type() == QEvent::FocusOut && isVisible()) {
-            const auto neden = static_cast<QFocusEvent*>(olay)->reason();
-            if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason)
-                ListeTarihiniDenetle();
-        }
-    }
-    return forms::Dialog::eventFilter(nesne, olay);
-}
+bool Lst_evci_listesi::ListeTarihiniDenetle() { return tarihDenetimi_->denetle(true); }
 
 }  // namespace leave

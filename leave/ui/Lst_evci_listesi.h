@@ -23,6 +23,8 @@ class MaskedEdit;
 }
 namespace grid { class Grid; }
 
+namespace common { class ListeTarihiDenetimi; }
+
 namespace leave {
 
 class EvciSecimPaneli;
@@ -57,12 +59,9 @@ public:
     // date; otherwise "Yanlış Tarih" and the focus stays (false).
     bool ListeTarihiniDenetle();
 
-protected:
-    bool eventFilter(QObject* nesne, QEvent* olay) override;
-
 private:
     QString dugum_;
-    bool denetleniyor_ = false;
+    common::ListeTarihiDenetimi* tarihDenetimi_;
 };
 
 }  // namespace leave

@@ -1,6 +1,7 @@
 #include "common/Frm_Ogr_Lst_Formu.h"
 #include "common/Frm_OnaySecimi.h"
 #include "common/Frm_Takvim.h"
+#include "common/ListeTarihiKutusu.h"
 #include "common/OnayBloklari.h"
 
 #include "core/Oturum.h"
@@ -18,6 +19,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QTest>
+#include "platform/forms/Dialog.h"
+#include "platform/forms/MaskedEdit.h"
 #include <QRadioButton>
 #include "tests/support/OturumKapsami.h"
 
@@ -164,4 +168,53 @@ TEST_F(Pencereler, ApprovalDialogsSaveOnClose)
     const ini::IniFile f(kok_.file("KONAKLIKONAY.INI"));
     EXPECT_EQ(f.value(u"OGRENCI LISTESIONAY", u"6_ONAY"), "1");
     EXPECT_EQ(f.value(u"OGRENCI LISTESIONAY", u"1_ONAY"), "0");
+}
+
+// The list-date check shared by the list screens: Enter wants a date (or,
+// where the screen allows it, the empty mask), leaving accepts the empty mask,
+// a wrong date shows the one message and keeps the focus in the box.
+TEST_F(Pencereler, ListDateBoxChecksOnEnterAndOnLeaving)
+{
+    for (const bool enterdeBos : {false, true}) {
+        forms::Dialog d;
+        auto* kutu = new forms::DateBox(&d);
+        auto* sonraki = new QLineEdit(&d);
+        kutu->move(0, 0);
+        sonraki->move(0, 40);
+        auto* denetim = new ListeTarihiDenetimi(kutu, enterdeBos);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        const int once = p_.count();
+
+        kutu->setFocus();
+        kutu->setVbText("31.02.2026");
+        QTest::keyClick(kutu, Qt::Key_Return);
+        ASSERT_EQ(p_.count(), once + 1);
+        EXPECT_EQ(p_.last().text, kYanlisTarihMesaji);
+        EXPECT_EQ(p_.last().title, "Yanlış Tarih");
+        EXPECT_EQ(p_.last().icon, sys::vbCritical);
+        EXPECT_TRUE(kutu->hasFocus());
+
+        kutu->setVbText("");
+        QTest::keyClick(kutu, Qt::Key_Return);
+        EXPECT_EQ(p_.count(), once + (enterdeBos ? 1 : 2));
+        EXPECT_EQ(sonraki->hasFocus(), enterdeBos);
+
+        // Leaving the empty box is allowed; leaving a wrong date is not.
+        kutu->setFocus();
+        sonraki->setFocus();
+        EXPECT_EQ(p_.count(), once + (enterdeBos ? 1 : 2));
+        kutu->setFocus();
+        kutu->setVbText("14.13.2026");
+        sonraki->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(p_.count(), once + (enterdeBos ? 2 : 3));
+        EXPECT_TRUE(kutu->hasFocus());
+
+        kutu->setVbText("14.12.2026");
+        QTest::keyClick(kutu, Qt::Key_Return);
+        EXPECT_TRUE(sonraki->hasFocus());
+        EXPECT_TRUE(denetim->denetle(false));
+        EXPECT_EQ(p_.count(), once + (enterdeBos ? 2 : 3));
+    }
 }

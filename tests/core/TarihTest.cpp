@@ -75,6 +75,17 @@ TEST(TarihKontrol, TypedDisplayDates)
     for (auto c : cases) EXPECT_EQ(TarihKontrol(QString::fromUtf8(c.metin)), c.sonuc) << c.metin;
 }
 
+TEST(ListeTarihiUygun, EmptyMaskOnlyWhereAllowed)
+{
+    struct { const char* metin; bool bosOlabilir; bool sonuc; } cases[] = {
+        {"14.12.2026", false, true}, {"14.12.2026", true, true},  {"__.__.____", true, true},
+        {"__.__.____", false, false}, {"31.02.2026", true, false}, {"14.12.____", true, false},
+        {"", true, false},            {"  .  .    ", true, false},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(ListeTarihiUygun(QString::fromUtf8(c.metin), c.bosOlabilir), c.sonuc) << c.metin << c.bosOlabilir;
+}
+
 TEST(TarihGecerlimi, CompactAndDisplayForms)
 {
     struct { const char* metin; bool sonuc; } cases[] = {

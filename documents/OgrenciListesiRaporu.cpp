@@ -1,0 +1,198 @@
+#include "documents/OgrenciListesiRaporu.h"
+
+#include "attendance/RaporYardimcilari.h"
+#include "documents/BelgeListesi.h"
+#include "documents/OgrenciListesi.h"
+#include "platform/grid/Grid.h"
+#include "platform/report/ReportFrame.h"
+#include "platform/report/ReportMargins.h"
+
+namespace documents {
+
+using attendance::RaporMetni;
+
+namespace {
+
+// A column of the list: caption and field share their left edge and width;
+// `kolon` is the grid column printed (0: the running number, -1: empty),
+// `kes` a length the text is cut to (0: whole).
+struct ListeKolonu {
+    const char* baslikAdi;
+    const char* baslik;
+    const char* alanAdi;
+    double sol, gen;
+    int kolon;
+    int kes = 0;
+};
+
+const ListeKolonu kTurKolonlari[] = {
+    {"Label2", "Sıra No", "SIRANO", 30, 519, 0},
+    {"Label11", "Kon.No", "KONNO", 549, 720, ogrenciliste::KonaklikNo},
+    {"Label3", "Adı ve Soyadı", "ADISOYADI", 1269, 2430, ogrenciliste::AdiSoyadi},
+    {"Label16", "CİNSİYET", "Cinsiyet", 3699, 900, ogrenciliste::Cinsiyet},
+    {"Label12", "OKUL NO", "OKULNO", 4599, 675, ogrenciliste::OkulNo},
+    {"Label4", "OKUL ADI", "OKULADI", 5274, 2820, ogrenciliste::OkulAdi},
+    {"Label9", "SINIFI", "SINIFI", 8094, 705, ogrenciliste::Sinifi},
+    {"Label13", "BÖLÜMÜ", "BOLUMU", 8799, 2205, ogrenciliste::Bolumu, kListeBolumUzunlugu},
+    {"Label14", "Yatak No", "YATAKNO", 11004, 645, ogrenciliste::YatakNo},
+    {"Label15", "Oda No", "ODANO", 11649, 585, ogrenciliste::OdaNo},
+    {"Label7", "Açıklama", "ACIKLAMA", 12234, 1350, ogrenciliste::YatiliDurumu},
+    {"Label6", "Veli Adresi", "VELIADRESI", 13584, 2200, ogrenciliste::VeliAdresi},
+};
+
+const ListeKolonu kCinsiyetKolonlari[] = {
+    {"Label2", "Sıra No", "SIRANO", 30, 519, 0},
+    {"Label11", "Okul  No", "OKULNO", 549, 720, cinsiyetliste::OkulNo},
+    {"Label3", "Adı ve Soyadı", "ADISOYADI", 1269, 2430, cinsiyetliste::AdiSoyadi},
+    {"Label16", "Cinsiyet", "Cinsiyet", 3699, 900, cinsiyetliste::Cinsiyet},
+    {"Label12", "Bina No", "BINA", 4620, 1000, cinsiyetliste::BinaNo},
+    {"Label9", "Kat No", "KAT", 5620, 500, cinsiyetliste::KatNo},
+    {"Label15", "Oda No", "ODANO", 6120, 500, cinsiyetliste::OdaNo, kListeOdaUzunlugu},
+    {"Label14", "Yatak No", "YATAKNO", 6620, 500, cinsiyetliste::YatakNo},
+    {"Label13", "1. Etüt", "ETUT1", 7120, 500, -1},
+    {"Label17", "2. Etüt", "ETUT2", 7620, 500, -1},
+    {"Label18", "3. Etüt", "ETUT3", 8120, 500, -1},
+    {"Label6", "Yat Yoklaması", "YATYOKLAMASI", 8620, 2200, -1},
+};
+
+const QString kOnayOnEki = QStringLiteral("txtOnay");
+
+template <size_t N>
+void kolonlariKur(rpt::Report& r, const ListeKolonu (&kolonlar)[N], double baslikUstu, double baslikYuksekligi,
+                  double satirYuksekligi, double alanYuksekligi)
+{
+    rpt::Section& ph = r.pageHeader();
+    rpt::Section& d = r.detail();
+    d.height = satirYuksekligi;
+    for (const ListeKolonu& k : kolonlar) {
+        rpt::TextControl& b =
+            RaporMetni(ph.label(QString::fromUtf8(k.baslikAdi), QRectF(k.sol, baslikUstu, k.gen, baslikYuksekligi)), 8,
+                       true, rpt::HAlign::Center, true);
+        b.text = QString::fromUtf8(k.baslik);
+        b.wordWrap = true;
+        RaporMetni(d.label(QString::fromUtf8(k.alanAdi), QRectF(k.sol, 0, k.gen, alanYuksekligi)), 8, false,
+                   k.kolon == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
+    }
+}
+
+// The next ticked row printed into the columns' fields; false at the end.
+template <size_t N>
+bool isaretliSatiriYaz(rpt::Report& r, const grid::Grid& g, const ListeKolonu (&kolonlar)[N], int& aktifSatir,
+                       int& siraSayaci)
+{
+    const int satir = SonrakiIsaretliSatir(g, aktifSatir);
+    if (satir == 0)
+        return false;
+    for (const ListeKolonu& k : kolonlar) {
+        QString t;
+        if (k.kolon == 0)
+            t = QString::number(siraSayaci);
+        else if (k.kolon > 0)
+            t = k.kes > 0 ? g.text(satir, k.kolon).left(k.kes) : g.text(satir, k.kolon);
+        r.text(QString::fromUtf8(k.alanAdi))->text = t;
+    }
+    ++siraSayaci;
+    return true;
+}
+
+}  // namespace
+
+// ---- Act_OgrenciListesi ----
+
+OgrenciListesiRaporu::OgrenciListesiRaporu(const grid::Grid& g)
+    : rpt::Report(QStringLiteral("Act_OgrenciListesi")), g_(g)
+{
+    caption = kBaslik;
+    pageSettings().paperSize = rpt::PaperA4;
+    pageSettings().orientation = rpt::Landscape;
+    printWidth = 15795;
+
+    rpt::Section& ph = pageHeader();
+    ph.height = 1275;
+    RaporMetni(ph.label(QStringLiteral("Label10"), QRectF(0, 75, 15135, 315)), 12, true, rpt::HAlign::Center).text =
+        QStringLiteral("KONAKLIK ÖĞRENCİ LİSTESİ");
+    kolonlariKur(*this, kTurKolonlari, 660, 600, 340, 330);
+
+    rpt::Section& pf = pageFooter();
+    pf.height = 1650;
+    attendance::OnaySatirlariniKur(pf, {285, 3540, 6795}, {180, 450, 720}, 3015, kOnayOnEki);
+}
+
+void OgrenciListesiRaporu::reportStart()
+{
+    pageSettings().paperSize = rpt::PaperA4;
+    pageSettings().orientation = rpt::Landscape;
+    pageSettings().leftMargin = 800;
+    pageSettings().topMargin = 200;
+    pageSettings().rightMargin = 200;
+    pageSettings().bottomMargin = 200;
+    rpt::RaporAraclariniAyarla(*this);
+    SiraSayaci = 1;
+    AktifSatir = 0;
+    rpt::RaporBosluklariniUygula(*this);
+}
+
+void OgrenciListesiRaporu::pageStart() { attendance::OnaySatirlariniDoldur(*this, 3, kOnayOnEki); }
+
+void OgrenciListesiRaporu::fetchData(bool& eof) { eof = !isaretliSatiriYaz(*this, g_, kTurKolonlari, AktifSatir, SiraSayaci); }
+
+void OgrenciListesiRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }
+
+void OgrenciListesiRaporu::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, kBaslik); }
+
+// ---- Act_OgrenciCinsiyetListesi ----
+
+OgrenciCinsiyetListesiRaporu::OgrenciCinsiyetListesiRaporu(const grid::Grid& g, QString okulIsmi, QString tarih)
+    : rpt::Report(QStringLiteral("Act_OgrenciCinsiyetListesi")), g_(g), okulIsmi_(std::move(okulIsmi)),
+      tarih_(std::move(tarih))
+{
+    caption = kBaslik;
+    maximized = true;
+    pageSettings().paperSize = rpt::PaperA4;
+    pageSettings().orientation = rpt::Portrait;
+    printWidth = 10890;
+
+    rpt::Section& ph = pageHeader();
+    ph.height = 1300;  // the column captions reach down to 1300
+    RaporMetni(ph.label(QStringLiteral("OKUL"), QRectF(0, 250, 10772, 283)), 11, true, rpt::HAlign::Center);
+    RaporMetni(ph.label(QStringLiteral("Tarih"), QRectF(0, 500, 1276, 284)), 9, false);
+    RaporMetni(ph.label(QStringLiteral("Label10"), QRectF(1276, 500, 7653, 284)), 11, true, rpt::HAlign::Center).text =
+        QStringLiteral("KONAKLIK YOKLAMA LİSTESİ");
+    kolonlariKur(*this, kCinsiyetKolonlari, 800, 500, 260, 250);
+
+    rpt::Section& pf = pageFooter();
+    pf.height = 1365;
+    attendance::OnaySatirlariniKur(pf, {285, 3540, 6795}, {180, 450, 720}, 3015, kOnayOnEki);
+}
+
+void OgrenciCinsiyetListesiRaporu::reportStart()
+{
+    pageSettings().paperSize = rpt::PaperA4;
+    pageSettings().orientation = rpt::Portrait;
+    pageSettings().leftMargin = 600;
+    pageSettings().topMargin = 200;
+    pageSettings().rightMargin = 100;
+    pageSettings().bottomMargin = 100;
+    rpt::RaporAraclariniAyarla(*this);
+    SiraSayaci = 1;
+    AktifSatir = 0;
+    rpt::RaporBosluklariniUygula(*this);
+}
+
+void OgrenciCinsiyetListesiRaporu::pageStart()
+{
+    text(u"OKUL")->text = okulIsmi_;
+    text(u"Tarih")->text = tarih_;
+    attendance::OnaySatirlariniDoldur(*this, 3, kOnayOnEki);
+}
+
+void OgrenciCinsiyetListesiRaporu::fetchData(bool& eof)
+{
+    eof = !isaretliSatiriYaz(*this, g_, kCinsiyetKolonlari, AktifSatir, SiraSayaci);
+}
+
+void OgrenciCinsiyetListesiRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }
+
+void OgrenciCinsiyetListesiRaporu::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, kBaslik); }
+
+}  // namespace documents

@@ -1,0 +1,58 @@
+#pragma once
+// "Act_OgrenciListesi", the boarding student list by type (A4 landscape),
+// and "Act_OgrenciCinsiyetListesi", the roll-call sheet by gender (A4
+// portrait): both print the ticked rows of their screen's grid in grid order,
+// numbered from 1, with the three approval blocks of "OGRENCI LISTESI" at
+// the foot of every page.
+
+#include "platform/report/Report.h"
+
+namespace grid { class Grid; }
+
+namespace documents {
+
+class OgrenciListesiRaporu : public rpt::Report {
+public:
+    inline static const QString kBaslik = QStringLiteral("Ogrenci Listesi");
+
+    explicit OgrenciListesiRaporu(const grid::Grid& g);
+
+protected:
+    void reportStart() override;
+    void pageStart() override;
+    void fetchData(bool& eof) override;
+    void reportEnd() override;
+    void toolbarClick(rpt::Tool& tool) override;
+
+private:
+    const grid::Grid& g_;
+    int SiraSayaci = 1;
+    int AktifSatir = 0;
+};
+
+class OgrenciCinsiyetListesiRaporu : public rpt::Report {
+public:
+    inline static const QString kBaslik = QStringLiteral("Öğrenci Listesi");
+
+    // `okulIsmi`: the school of the year's settings; `tarih`: today's date.
+    OgrenciCinsiyetListesiRaporu(const grid::Grid& g, QString okulIsmi, QString tarih);
+
+protected:
+    void reportStart() override;
+    void pageStart() override;
+    void fetchData(bool& eof) override;
+    void reportEnd() override;
+    void toolbarClick(rpt::Tool& tool) override;
+
+private:
+    const grid::Grid& g_;
+    QString okulIsmi_, tarih_;
+    int SiraSayaci = 1;
+    int AktifSatir = 0;
+};
+
+// Cut lengths of the printed department and room.
+inline constexpr int kListeBolumUzunlugu = 21;
+inline constexpr int kListeOdaUzunlugu = 21;
+
+}  // namespace documents
