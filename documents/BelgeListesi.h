@@ -88,13 +88,13 @@ struct IsaretAyarlari {
     QString kaldirYazisi = QStringLiteral("Tüm Öğrenciler İş&aretsiz");
     bool ilkBasisKaldirir = true;         // the caption at opening is kaldirYazisi
     QString isaretsizDeger = QStringLiteral("0");  // "0" or ""
-    // What a row click writes when it unticks, where a screen's tick-all
-    // button writes another untick value (empty: isaretsizDeger).
-    std::optional<QString> tiklamaIsaretsizDegeri;
     bool bosIzgaradaYaziDegisir = false;  // empty grid: the press only switches the caption (else nothing)
     SatirTiklamasi satirTiklamasi = SatirTiklamasi::SifirIseIsaretle;
     SiralamaTuru siralama = SiralamaTuru::Artan;
     int isaretKolonu = 1;
+    // What a row click writes when it unticks, where a screen's tick-all
+    // button writes another untick value (empty: isaretsizDeger).
+    std::optional<QString> tiklamaIsaretsizDegeri;
 };
 
 // The tick rules of one screen's grid. Only "1" counts as ticked.
