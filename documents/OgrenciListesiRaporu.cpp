@@ -97,12 +97,27 @@ bool isaretliSatiriYaz(rpt::Report& r, const grid::Grid& g, const ListeKolonu (&
 
 }  // namespace
 
+IsaretliListeRaporu::IsaretliListeRaporu(const QString& ad, const grid::Grid& g, QString baslik)
+    : rpt::Report(ad), g_(g), baslik_(std::move(baslik))
+{
+    caption = baslik_;
+}
+
+void IsaretliListeRaporu::bastanBasla()
+{
+    SiraSayaci = 1;
+    AktifSatir = 0;
+}
+
+void IsaretliListeRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }
+
+void IsaretliListeRaporu::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, baslik_); }
+
 // ---- Act_OgrenciListesi ----
 
 OgrenciListesiRaporu::OgrenciListesiRaporu(const grid::Grid& g)
-    : rpt::Report(QStringLiteral("Act_OgrenciListesi")), g_(g)
+    : IsaretliListeRaporu(QStringLiteral("Act_OgrenciListesi"), g, kBaslik)
 {
-    caption = kBaslik;
     pageSettings().paperSize = rpt::PaperA4;
     pageSettings().orientation = rpt::Landscape;
     printWidth = 15795;
@@ -127,8 +142,7 @@ void OgrenciListesiRaporu::reportStart()
     pageSettings().rightMargin = 200;
     pageSettings().bottomMargin = 200;
     rpt::RaporAraclariniAyarla(*this);
-    SiraSayaci = 1;
-    AktifSatir = 0;
+    bastanBasla();
     rpt::RaporBosluklariniUygula(*this);
 }
 
@@ -136,17 +150,13 @@ void OgrenciListesiRaporu::pageStart() { attendance::OnaySatirlariniDoldur(*this
 
 void OgrenciListesiRaporu::fetchData(bool& eof) { eof = !isaretliSatiriYaz(*this, g_, kTurKolonlari, AktifSatir, SiraSayaci); }
 
-void OgrenciListesiRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }
-
-void OgrenciListesiRaporu::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, kBaslik); }
 
 // ---- Act_OgrenciCinsiyetListesi ----
 
 OgrenciCinsiyetListesiRaporu::OgrenciCinsiyetListesiRaporu(const grid::Grid& g, QString okulIsmi, QString tarih)
-    : rpt::Report(QStringLiteral("Act_OgrenciCinsiyetListesi")), g_(g), okulIsmi_(std::move(okulIsmi)),
+    : IsaretliListeRaporu(QStringLiteral("Act_OgrenciCinsiyetListesi"), g, kBaslik), okulIsmi_(std::move(okulIsmi)),
       tarih_(std::move(tarih))
 {
-    caption = kBaslik;
     maximized = true;
     pageSettings().paperSize = rpt::PaperA4;
     pageSettings().orientation = rpt::Portrait;
@@ -174,8 +184,7 @@ void OgrenciCinsiyetListesiRaporu::reportStart()
     pageSettings().rightMargin = 100;
     pageSettings().bottomMargin = 100;
     rpt::RaporAraclariniAyarla(*this);
-    SiraSayaci = 1;
-    AktifSatir = 0;
+    bastanBasla();
     rpt::RaporBosluklariniUygula(*this);
 }
 
@@ -190,9 +199,5 @@ void OgrenciCinsiyetListesiRaporu::fetchData(bool& eof)
 {
     eof = !isaretliSatiriYaz(*this, g_, kCinsiyetKolonlari, AktifSatir, SiraSayaci);
 }
-
-void OgrenciCinsiyetListesiRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }
-
-void OgrenciCinsiyetListesiRaporu::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, kBaslik); }
 
 }  // namespace documents

@@ -11,7 +11,24 @@ namespace grid { class Grid; }
 
 namespace documents {
 
-class OgrenciListesiRaporu : public rpt::Report {
+// What the two lists share: the walk over the ticked rows, the running
+// number, the close tool and the export title.
+class IsaretliListeRaporu : public rpt::Report {
+protected:
+    IsaretliListeRaporu(const QString& ad, const grid::Grid& g, QString baslik);
+
+    // Restarts the walk and the numbering (every run, also a restarted one).
+    void bastanBasla();
+    void reportEnd() override;
+    void toolbarClick(rpt::Tool& tool) override;
+
+    const grid::Grid& g_;
+    QString baslik_;
+    int SiraSayaci = 1;
+    int AktifSatir = 0;
+};
+
+class OgrenciListesiRaporu : public IsaretliListeRaporu {
 public:
     inline static const QString kBaslik = QStringLiteral("Ogrenci Listesi");
 
@@ -21,16 +38,9 @@ protected:
     void reportStart() override;
     void pageStart() override;
     void fetchData(bool& eof) override;
-    void reportEnd() override;
-    void toolbarClick(rpt::Tool& tool) override;
-
-private:
-    const grid::Grid& g_;
-    int SiraSayaci = 1;
-    int AktifSatir = 0;
 };
 
-class OgrenciCinsiyetListesiRaporu : public rpt::Report {
+class OgrenciCinsiyetListesiRaporu : public IsaretliListeRaporu {
 public:
     inline static const QString kBaslik = QStringLiteral("Öğrenci Listesi");
 
@@ -41,14 +51,9 @@ protected:
     void reportStart() override;
     void pageStart() override;
     void fetchData(bool& eof) override;
-    void reportEnd() override;
-    void toolbarClick(rpt::Tool& tool) override;
 
 private:
-    const grid::Grid& g_;
     QString okulIsmi_, tarih_;
-    int SiraSayaci = 1;
-    int AktifSatir = 0;
 };
 
 // Cut lengths of the printed department and room.

@@ -4,9 +4,19 @@
 // without a name, a student whose school row is missing, one without gender,
 // a scholarship holder and a day student.
 
+#include "platform/grid/Grid.h"
 #include "tests/documents/BelgeFixture.h"
 
 namespace documentstest {
+
+// The texts of grid column `c`, rows 1 onwards.
+inline QStringList kolon(const grid::Grid& g, int c)
+{
+    QStringList l;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        l << g.text(r, c);
+    return l;
+}
 
 class OgrenciListeFixture : public BelgeFixture {
 protected:

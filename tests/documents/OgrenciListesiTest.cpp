@@ -21,14 +21,6 @@ namespace {
 using namespace documents;
 using documenttest::metinler;
 
-QStringList kolon(const grid::Grid& g, int c)
-{
-    QStringList l;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        l << g.text(r, c);
-    return l;
-}
-
 class OgrenciListesiTest : public OgrenciListeFixture {
 protected:
     void SetUp() override

@@ -28,14 +28,6 @@ namespace {
 using namespace documents;
 using documenttest::metinler;
 
-QStringList kolon(const grid::Grid& g, int c)
-{
-    QStringList l;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        l << g.text(r, c);
-    return l;
-}
-
 class OgrenciListesiEkranlariTest : public OgrenciListeFixture {
 protected:
     void SetUp() override
