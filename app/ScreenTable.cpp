@@ -9,6 +9,7 @@
 #include "duty/ui/NobetEkranlari.h"
 #include "letters/ui/MektupEkranlari.h"
 #include "leave/ui/IzinEkranlari.h"
+#include "payroll/ui/BordroEkranlari.h"
 #include "rooms/OdaEkranlari.h"
 #include "settings/Frm_GenelTakvim.h"
 #include "settings/frmBolumTanimlama.h"
@@ -40,6 +41,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { duty::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : documents::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { documents::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : payroll::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { payroll::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

@@ -214,7 +214,7 @@ int BelgeListeFormu::seciliSiralamaKolonu() const
 {
     if (!Frame3)
         return 0;
-    return opNumara->isChecked() ? 2 : opAd->isChecked() ? 4 : opSoyad->isChecked() ? 5 : 0;
+    return opNumara->isChecked() ? 2 : opAd->isChecked() ? a_.adKolonu : opSoyad->isChecked() ? a_.soyadKolonu : 0;
 }
 
 void BelgeListeFormu::secenekSiralamasi()

@@ -59,6 +59,8 @@ struct BelgeListeAyarlari {
     bool siralamaSecenekleri = true;  // Frame3 "Sıralama"
     bool numaraArama = true;          // Frame11 "Numara ile arama"
     bool gosterSonraSiralar = true;   // "Öğrenci &Göster" sorts by the selected order option
+    int adKolonu = 4;                 // the column "Ada Göre" sorts by
+    int soyadKolonu = 5;              // the column "Soyada Göre" sorts by
     bool odakGorunumu = true;         // the grid's focus colours
     IsaretAyarlari isaret;
     // Texts of columns 2 onwards for a row of the list (numaraAramasi false)

@@ -1,0 +1,131 @@
+#include "payroll/BordroAyarlari.h"
+
+#include "core/Degerler.h"
+#include "core/Oturum.h"
+#include "platform/ini/IniFile.h"
+#include "platform/ini/IniOkuYaz.h"
+#include "platform/sys/PathResolver.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace payroll {
+
+namespace {
+
+QString oku(const QString& yol, const QString& anahtar)
+{
+    return ini::IniOkuYaz(QStringLiteral("GET"), yol, kBordroBolumu, anahtar);
+}
+
+void yaz(const QString& yol, const QString& anahtar, const QVariant& deger)
+{
+    ini::IniOkuYaz(QStringLiteral("WRITE"), yol, kBordroBolumu, anahtar, deger);
+}
+
+struct YuvarlamaAnahtari {
+    const char16_t* secim;
+    const char16_t* miktar;
+};
+const YuvarlamaAnahtari kYuvarlamaAnahtarlari[3] = {
+    {u"BrutYuvarla", u"BrutMiktar"}, {u"DamgaYuvarla", u"DamgaMiktar"}, {u"NetYuvarla", u"NetMiktar"}};
+
+}  // namespace
+
+QString BordroIniYolu() { return sys::resolvePath(core::oturum().ProgramKlasoru + QStringLiteral("/Bordro.Ini")); }
+
+BordroBilgileri BordroBilgiOku()
+{
+    const QString yol = BordroIniYolu();
+    if (!QFileInfo::exists(yol))
+        return {kVarsayilanDamga, {}, {}, {}};
+    return {oku(yol, QStringLiteral("Damga")), oku(yol, QStringLiteral("Mutemet")), oku(yol, QStringLiteral("Tahakkuk")),
+            oku(yol, QStringLiteral("Ay"))};
+}
+
+void BordroBilgiYaz(const BordroBilgileri& b)
+{
+    const QString yol = BordroIniYolu();
+    const QString oran = b.damga.trimmed() == kBosOranKalibi ? QString() : b.damga.trimmed();
+    if (oran.isEmpty()) {
+        // The shared writer refuses empty values; an emptied rate is still
+        // what the user left, so it is stored empty, never as the pattern.
+        ini::IniFile f(yol);
+        f.setValue(kBordroBolumu, u"Damga", u"");
+        f.save();
+    } else {
+        yaz(yol, QStringLiteral("Damga"), oran);
+    }
+    yaz(yol, QStringLiteral("Mutemet"), b.mutemet);
+    yaz(yol, QStringLiteral("Tahakkuk"), b.tahakkuk);
+    yaz(yol, QStringLiteral("Ay"), b.ay);
+}
+
+double DamgaOrani(const QString& kutu)
+{
+    const QString t = kutu.trimmed();
+    if (t.isEmpty() || t == kBosOranKalibi)
+        return 0;
+    return core::N_TVAL(t);
+}
+
+YuvarlamaBilgileri YuvarlamaOku()
+{
+    YuvarlamaBilgileri y;
+    const QString yol = BordroIniYolu();
+    if (!QFileInfo::exists(yol))
+        return y;
+    Yuvarlama* gruplar[3] = {&y.brut, &y.damga, &y.net};
+    for (int i = 0; i < 3; ++i) {
+        gruplar[i]->secim = oku(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].secim));
+        gruplar[i]->miktar = core::N_TVAL(oku(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].miktar)));
+    }
+    return y;
+}
+
+YuvarlamaKutulari YuvarlamaKutulariniOku()
+{
+    YuvarlamaKutulari k;
+    const QString yol = BordroIniYolu();
+    if (!QFileInfo::exists(yol))
+        return k;
+    YuvarlamaKutusu* gruplar[3] = {&k.brut, &k.damga, &k.net};
+    for (int i = 0; i < 3; ++i) {
+        const QString secim = oku(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].secim));
+        gruplar[i]->yukari = secim == u"Y";
+        gruplar[i]->asagi = secim == u"A";
+        gruplar[i]->miktar = oku(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].miktar));
+    }
+    return k;
+}
+
+void YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k)
+{
+    const QString yol = BordroIniYolu();
+    const YuvarlamaKutusu* gruplar[3] = {&k.brut, &k.damga, &k.net};
+    for (int i = 0; i < 3; ++i) {
+        const YuvarlamaKutusu& g = *gruplar[i];
+        yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].secim),
+            g.yukari ? QStringLiteral("Y") : g.asagi ? QStringLiteral("A") : QStringLiteral("-"));
+        yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].miktar), core::Val(g.miktar));
+    }
+}
+
+double Yuvarla(const QString& secim, double sayi, double miktar)
+{
+    if ((secim != u"A" && secim != u"Y") || miktar == 0)
+        return sayi;
+    // Whole numbers with halves to the even neighbour (the default rounding
+    // mode), the remainder with the number's sign.
+    const auto bolunen = static_cast<qint64>(std::nearbyint(sayi));
+    const auto bolen = static_cast<qint64>(std::nearbyint(miktar));
+    if (bolen == 0)
+        return sayi;
+    const qint64 kalan = bolunen % bolen;
+    if (kalan <= 0)
+        return sayi;
+    return secim == u"A" ? sayi - double(kalan) : sayi - double(kalan) + miktar;
+}
+
+}  // namespace payroll

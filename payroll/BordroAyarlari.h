@@ -1,0 +1,78 @@
+#pragma once
+// Bordro.Ini in the program folder, section "Bordro": what a payroll carries
+// from one month to the next (the stamp-duty rate, the signatories, the
+// payroll month) and the rounding choices. The rounding choices are kept
+// and edited, but no payroll computation applies them.
+
+#include <QString>
+
+namespace payroll {
+
+inline const QString kBordroBolumu = QStringLiteral("Bordro");
+// The rate the aid payrolls show when the file does not exist yet.
+inline const QString kVarsayilanDamga = QStringLiteral("0.006");
+// The rate box of the class payroll when emptied.
+inline const QString kBosOranKalibi = QStringLiteral("_.___");
+
+QString BordroIniYolu();
+
+// ---- Aid payroll screens ---------------------------------------------------
+
+struct BordroBilgileri {
+    QString damga;     // the rate box's text
+    QString mutemet;
+    QString tahakkuk;
+    QString ay;
+};
+
+// The boxes at opening: without the file the rate is "0.006" and the rest
+// stays empty; with it, a missing key reads empty.
+BordroBilgileri BordroBilgiOku();
+// Writes the rate, the two names and the month. An emptied name or month
+// leaves its stored key as it was; the rate is stored as the box shows it,
+// an empty box (also the empty pattern "_.___") as an empty value, so the
+// next opening shows the empty rate the user left.
+void BordroBilgiYaz(const BordroBilgileri& b);
+
+// The rate a rate box text stands for: empty and the empty pattern are 0.
+double DamgaOrani(const QString& kutu);
+
+// ---- Rounding ----------------------------------------------------------------
+
+// One rounding group (gross, stamp duty, net) as the payroll screens keep it.
+struct Yuvarlama {
+    QString secim;       // "Y" up, "A" down, "-" none, or as stored
+    double miktar = 0;   // 0 when the stored text is not a number
+};
+struct YuvarlamaBilgileri {
+    Yuvarlama brut, damga, net;
+};
+// The six rounding keys, read in the order choice, amount for gross, stamp
+// duty and net.
+YuvarlamaBilgileri YuvarlamaOku();
+
+// One frame of the rounding settings screen.
+struct YuvarlamaKutusu {
+    bool yukari = false;
+    bool asagi = false;
+    QString miktar;  // the amount box's text
+};
+struct YuvarlamaKutulari {
+    YuvarlamaKutusu brut, damga, net;
+};
+// The frames at opening: all clear and empty without the file; "Y" ticks
+// round-up, "A" round-down, anything else (also "y") neither; the amount
+// as stored.
+YuvarlamaKutulari YuvarlamaKutulariniOku();
+// "Kayıt": each choice "Y", "A" or "-", each amount the leading number of
+// its box ("0" when it begins with none), in the keys' order.
+void YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k);
+
+// The rounding rule of the payroll: with "A" (down) or "Y" (up) and an
+// amount, a number whose remainder over the amount (both as whole numbers,
+// halves to even) is above 0 comes down to, or up past, the multiple;
+// anything else comes back unchanged. An amount that is 0 as a whole number
+// leaves the number unchanged.
+double Yuvarla(const QString& secim, double sayi, double miktar);
+
+}  // namespace payroll

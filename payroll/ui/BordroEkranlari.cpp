@@ -1,0 +1,26 @@
+#include "payroll/ui/BordroEkranlari.h"
+
+#include "common/EkranTablosu.h"
+#include "payroll/ui/FrmYuvarlama.h"
+#include "payroll/ui/Frm_Ogr_Bordrosu.h"
+
+namespace payroll {
+
+namespace {
+
+// One line per screen: {name, own node, opener}.
+const common::EkranTablosu kEkranlar = {
+    // No menu node or button opens the rounding settings: registered by name only.
+    {u"FrmYuvarlama", u"", &common::DiyalogAc<FrmYuvarlama>},
+    {u"Frm_Ogr_Bordrosu", u"L6", &common::DiyalogAc<Frm_Ogr_Bordrosu>},
+};
+
+}  // namespace
+
+QStringList Ekranlar() { return kEkranlar.adlar(); }
+
+QString EkraninDugumu(const QString& ekran) { return kEkranlar.dugumu(ekran); }
+
+void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum) { kEkranlar.ac(ekran, sahip, dugum); }
+
+}  // namespace payroll

@@ -1,0 +1,103 @@
+// The aid payroll screen over a real year file: the listing with amounts
+// at the rate, edits, a rate change recomputing the listed rows, the
+// Bordro.Ini boxes at opening and closing, and the page numbers "&Liste Al"
+// gives before the layout opens.
+
+#include "payroll/ui/Frm_Ogr_Bordrosu.h"
+
+#include "core/Degerler.h"
+#include "payroll/OgrenciBordrosu.h"
+#include "payroll/OgrenciBordrosuRaporu.h"
+#include "platform/grid/Grid.h"
+#include "platform/ini/IniFile.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/documents/BelgeFixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace payroll;
+
+class Frm_Ogr_BordrosuTest : public documentstest::BelgeFixture {
+protected:
+    void SetUp() override
+    {
+        BelgeFixture::SetUp();
+        oda(yil_, "A", "1", "101");
+        oda(yil_, "A", "2", "201");
+        const char* adlar[][2] = {{"Ayşe", "Yılmaz"}, {"Mehmet", "Öztürk"}, {"Zeynep", "Çelik"}, {"Can", "Akın"}};
+        for (int i = 0; i < 4; ++i)
+            ogrenciEkle(yil_, {120 + i, adlar[i][0], adlar[i][1], "9-A", "A", i < 2 ? "1" : "2", i < 2 ? "101" : "201",
+                               {{"A_Ogr_Yardim", "1"},
+                                {"A_Ogr_Aldigi_Yardim", i == 3 ? "" : "Harçlık"},
+                                {"A_Ogr_Yardim_Miktari", 500 + 100 * i}}});
+        ogrenciEkle(yil_, {130, "Veli", "Şen", "9-B", "A", "1", "101", {{"A_Ogr_Aldigi_Yardim", "Harçlık"}}});
+    }
+    static double v(const grid::Grid& g, int r, int k) { return core::N_TVAL(g.value(r, k)); }
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+};
+
+TEST_F(Frm_Ogr_BordrosuTest, ListelemeDuzeltmeVeOranDegisimi)
+{
+    Frm_Ogr_Bordrosu f;
+    EXPECT_EQ(f.windowTitle(), "Öğrenci Bordrosu");
+    EXPECT_EQ(f.MaskEdBox1->text(), "0.006");  // no Bordro.Ini yet
+    f.Cmd_Goster_Click();
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.maxRows(), 4);  // the student without aid is not listed
+    EXPECT_EQ(g.text(1, kKonaklikNo), "120");
+    EXPECT_EQ(g.text(1, kAdiSoyadi), "Ayşe Yılmaz");
+    EXPECT_DOUBLE_EQ(v(g, 1, kDamga), 3);
+    EXPECT_DOUBLE_EQ(v(g, 1, kEleGecen), 497);
+    EXPECT_EQ(g.text(4, kBrut), "");  // aid without a description: no amounts
+
+    // An edited gross recomputes its row, an edited stamp duty the net.
+    g.setText(1, kBrut, "1000");
+    f.SatirHesapla(1, kBrut);
+    EXPECT_DOUBLE_EQ(v(g, 1, kDamga), 6);
+    EXPECT_DOUBLE_EQ(v(g, 1, kEleGecen), 994);
+    g.setText(1, kDamga, "5");
+    f.SatirHesapla(1, kDamga);
+    EXPECT_DOUBLE_EQ(v(g, 1, kEleGecen), 995);
+
+    // A new rate recomputes every listed row.
+    f.MaskEdBox1->setText("0.010");
+    emit f.MaskEdBox1->editingFinished();
+    EXPECT_DOUBLE_EQ(v(g, 1, kDamga), 10);
+    EXPECT_DOUBLE_EQ(v(g, 2, kDamga), 6);
+    EXPECT_DOUBLE_EQ(v(g, 2, kEleGecen), 594);
+
+    // "Soyada Göre" sorts by the surname column.
+    f.opSoyad->click();
+    EXPECT_EQ(g.text(g.maxRows(), kAdiSoyadi), "Mehmet Öztürk");
+    if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PNG"))
+        f.grab().save(qEnvironmentVariable("KONAKLIK_PAYROLL_PNG") + "/Frm_Ogr_Bordrosu.png");
+}
+
+TEST_F(Frm_Ogr_BordrosuTest, BordroIniAcilistaVeKapanista)
+{
+    {
+        Frm_Ogr_Bordrosu f;
+        f.show();
+        f.txt_mutemet->setText("Ali Veli");
+        f.TXT_bordro_ayi->setText("Kasım 2026");
+        f.Cmd_Cikis->click();
+    }
+    ini::IniFile d(BordroIniYolu());
+    EXPECT_EQ(d.value(kBordroBolumu, u"Damga"), "0.006");
+    EXPECT_EQ(d.value(kBordroBolumu, u"Mutemet"), "Ali Veli");
+    EXPECT_FALSE(d.contains(kBordroBolumu, u"Tahakkuk"));
+
+    Frm_Ogr_Bordrosu g;
+    EXPECT_EQ(g.txt_mutemet->text(), "Ali Veli");
+    EXPECT_EQ(g.TXT_bordro_ayi->text(), "Kasım 2026");
+    EXPECT_EQ(g.ekran().mutemetBasligi, " Mutemet");
+    EXPECT_EQ(g.ekran().tahakkukBasligi, " Tahakkuk Memuru");
+}
+
+}  // namespace
