@@ -53,7 +53,7 @@ void BordroBilgiYaz(const BordroBilgileri& b)
         // what the user left, so it is stored empty, never as the pattern.
         ini::IniFile f(yol);
         f.setValue(kBordroBolumu, u"Damga", u"");
-        f.save();
+        (void)f.save();
     } else {
         yaz(yol, QStringLiteral("Damga"), oran);
     }

@@ -40,12 +40,12 @@ documents::BelgeListeAyarlari Ayarlar(const std::shared_ptr<Frm_Ogr_Bordrosu::Ka
     a.adKolonu = kAdiSoyadi;
     a.soyadKolonu = kSoyadi;
     a.satirDoldur = [k](db::Recordset& rs, bool) {
+        auto alan = [&rs](const char* ad) { return rs.fields(QString::fromLatin1(ad)).toVariant(); };
         grid::Grid g;
         BordroIzgarasiKur(g);
         SatirEkle(g,
-                  {core::NZ(rs[u"Ogr_Konaklik_No"].toVariant()), core::NZ(rs[u"Ogr_Adi"].toVariant()),
-                   core::NZ(rs[u"Ogr_Soyadi"].toVariant()), core::NZ(rs[u"A_Ogr_Aldigi_Yardim"].toVariant()),
-                   core::N_TVAL(rs[u"A_Ogr_Yardim_Miktari"].toVariant())},
+                  {core::NZ(alan("Ogr_Konaklik_No")), core::NZ(alan("Ogr_Adi")), core::NZ(alan("Ogr_Soyadi")),
+                   core::NZ(alan("A_Ogr_Aldigi_Yardim")), core::N_TVAL(alan("A_Ogr_Yardim_Miktari"))},
                   k->oran ? k->oran->text() : QString());
         QStringList l;
         for (int c = kKonaklikNo; c <= kSoyadi; ++c) l << g.value(1, c);
