@@ -44,12 +44,12 @@ TEST_F(BordroAyarlariTest, DosyaYokkenVarsayilanOranBosKutular)
 
 TEST_F(BordroAyarlariTest, DosyaVarkenEksikAnahtarBosOkunur)
 {
-    dosyaYaz("[Bordro]\r\nMutemet=Ali Veli\r\nAy=Kasım 2026\r\n");
+    dosyaYaz("[Bordro]\r\nMutemet=Ali Veli\r\nAy=Ekim 2026\r\n");
     const BordroBilgileri b = BordroBilgiOku();
     EXPECT_EQ(b.damga, "");  // rate 0
     EXPECT_EQ(b.mutemet, "Ali Veli");
     EXPECT_EQ(b.tahakkuk, "");
-    EXPECT_EQ(b.ay, "Kasım 2026");
+    EXPECT_EQ(b.ay, "Ekim 2026");
 }
 
 TEST_F(BordroAyarlariTest, BosaltilanKutularVeOran)

@@ -82,7 +82,7 @@ TEST_F(OgrenciBordrosuRaporuTest, YirmiYediSatirIkiSayfa)
                           "harçlık tutarı yukarıda gösterildiği üzere " +
                           core::ParaMetni(l[26].genelToplam.net) + " TL.Dir"});
     EXPECT_EQ(Metinler(d.page(1), "txtMudur_Adi"), QStringList{"Hüseyin Çelik"});
-    EXPECT_EQ(Metinler(d.page(1), "lbl_tahakkuk"), QStringList{"Tahakkuk Memuru"});
+    EXPECT_EQ(Metinler(d.page(1), "lbl_tahakkuk"), QStringList{" Tahakkuk Memuru"});
     const QString hata = goldens::check("Act_Ogr_Bordrosu.txt", rpt::dump(d));
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
