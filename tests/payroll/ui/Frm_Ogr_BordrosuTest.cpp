@@ -74,7 +74,7 @@ TEST_F(Frm_Ogr_BordrosuTest, ListelemeDuzeltmeVeOranDegisimi)
 
     // "Soyada Göre" sorts by the surname column.
     f.opSoyad->click();
-    EXPECT_EQ(g.text(g.maxRows(), kAdiSoyadi), "Mehmet Öztürk");
+    EXPECT_EQ(g.text(g.maxRows(), kAdiSoyadi), "Ayşe Yılmaz");  // Akın, Çelik, Öztürk, Yılmaz
     if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PNG"))
         f.grab().save(qEnvironmentVariable("KONAKLIK_PAYROLL_PNG") + "/Frm_Ogr_Bordrosu.png");
 }
