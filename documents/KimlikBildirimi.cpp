@@ -75,7 +75,7 @@ QString KimlikYolu(const QString& ad) { return sys::resolvePath(core::oturum().P
 QStringList KullanimTurleri()
 {
     return {QStringLiteral("RESMİ ÖĞRENCİ YURDU"), QStringLiteral("ÖZEL ÖĞRENCİ YURDU"),
-            QStringLiteral("YATILI OKUL KONAKLIKU"), QStringLiteral("YETİŞTİRME YURDU"),
+            QStringLiteral("YATILI OKUL KONAKLIĞI"), QStringLiteral("YETİŞTİRME YURDU"),
             QStringLiteral("KÖY ODASI"),           QStringLiteral("RESMİ BİNA"),
             QStringLiteral("İŞ YERİ")};
 }

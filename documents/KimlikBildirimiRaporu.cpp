@@ -81,7 +81,7 @@ void StandartForm(rpt::Section& s, bool toplu)
     f.alan("txtOKULADI", 1350, 2535, 4714, 507);
     f.baslik(QStringLiteral("BİNANIN KULLANMA TÜRÜ"), 6045, 720, 5136);
     const QStringList turler{QStringLiteral("RESMİ ÖĞRENCİ YURDU"), QStringLiteral("ÖZEL ÖĞRENCİ YURDU"),
-                             QStringLiteral("YATILI OKUL KONAKLIKU"), QStringLiteral("YETİŞTİRME YURDU"),
+                             QStringLiteral("YATILI OKUL KONAKLIĞI"), QStringLiteral("YETİŞTİRME YURDU"),
                              QStringLiteral("KÖY ODASI"),           QStringLiteral("RESMİ BİNA"),
                              QStringLiteral("İŞ YERİ")};
     for (int i = 0; i < 7; ++i) {
@@ -267,7 +267,7 @@ void Form4(rpt::Section& s, bool toplu)
     f.paragraf(
         QStringLiteral("1-Bu belgeyi konaklama tesisleri dışındaki hertürlü ticaret ve sanat amacı güden iş yerlerinini "
                        "sorumlu işleticileri,buralarda çalışmadan barınan kişiler için resmi ve özel öğrenci "
-                       "yurtları,yatılı okul konaklikları yetiştirme yurtları köy odaları veya resmi binaların sorumlu "
+                       "yurtları,yatılı okul konaklıkları yetiştirme yurtları köy odaları veya resmi binaların sorumlu "
                        "işleticileri veya yetkili amirleri,buralarda barınan öğrenciler ve diğer kişiler için "
                        "düzenler.İri kitap harfleri ile doldurulur."),
         90, 12615, 11079, 498);
