@@ -46,6 +46,7 @@
 #include "platform/report/Exporters.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/support/KlavyeYazimi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,21 +110,7 @@ protected:
             for (const QString& m : out) std::printf("%s: %s\n", nerede, qPrintable(m));
         return out;
     }
-    // Types into a box as the keyboard does (masks and validators apply).
-    static void yaz(QWidget* kutu, const QString& metin)
-    {
-        QApplication::setActiveWindow(kutu->window());
-        kutu->setFocus();
-        QCoreApplication::processEvents();
-        if (auto* l = qobject_cast<QLineEdit*>(kutu)) l->selectAll();
-        QTest::keyClick(kutu, Qt::Key_Delete);
-        for (QChar c : metin) {
-            if (c.unicode() < 128)
-                QTest::keyClick(kutu, c.toLatin1());
-            else if (auto* l = qobject_cast<QLineEdit*>(kutu))
-                l->insert(QString(c));
-        }
-    }
+    static void yaz(QWidget* kutu, const QString& metin) { testsupport::klavyeyleYaz(kutu, metin); }
     static void sec(QComboBox* c, const QString& metin)
     {
         const int i = c->findText(metin);

@@ -40,6 +40,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/duty/HizliNobetFixture.h"
+#include "tests/support/KlavyeYazimi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -143,21 +144,7 @@ protected:
         }
     }
     // Types into a box as the keyboard does (masks and validators apply).
-    static void yaz(QWidget* kutu, const QString& metin)
-    {
-        QApplication::setActiveWindow(kutu->window());
-        kutu->setFocus();
-        QCoreApplication::processEvents();  // the focus-in moves a masked box's cursor
-        if (auto* l = qobject_cast<QLineEdit*>(kutu)) l->selectAll();
-        QTest::keyClick(kutu, Qt::Key_Delete);
-        // The test keyboard has no Turkish letters: those are inserted.
-        for (QChar c : metin) {
-            if (c.unicode() < 128)
-                QTest::keyClick(kutu, c.toLatin1());
-            else if (auto* l = qobject_cast<QLineEdit*>(kutu))
-                l->insert(QString(c));
-        }
-    }
+    static void yaz(QWidget* kutu, const QString& metin) { testsupport::klavyeyleYaz(kutu, metin); }
     static void sec(QComboBox* c, const QString& metin)
     {
         const int i = c->findText(metin);

@@ -1,0 +1,29 @@
+#pragma once
+// Typing into a box as the user's keyboard does, so masks and validators
+// apply: the box takes the focus, its text is selected and deleted, then each
+// character is a key press. The test keyboard has no Turkish letters: those
+// are inserted into a line box.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace testsupport {
+
+inline void klavyeyleYaz(QWidget* kutu, const QString& metin)
+{
+    QApplication::setActiveWindow(kutu->window());
+    kutu->setFocus();
+    QCoreApplication::processEvents();  // the focus-in moves a masked box's cursor
+    if (auto* l = qobject_cast<QLineEdit*>(kutu)) l->selectAll();
+    QTest::keyClick(kutu, Qt::Key_Delete);
+    for (QChar c : metin) {
+        if (c.unicode() < 128)
+            QTest::keyClick(kutu, c.toLatin1());
+        else if (auto* l = qobject_cast<QLineEdit*>(kutu))
+            l->insert(QString(c));
+    }
+}
+
+}  // namespace testsupport
