@@ -1,10 +1,16 @@
 #include "eregister/app/AnaPencere.h"
+#include "eregister/app/Menuler.h"
+#include "eregister/screens/dersler/DersEkrani.h"
+#include "eregister/screens/ogrenciler/OgrenciEkrani.h"
+#include "eregister/screens/siniflar/SinifEkrani.h"
+#include "platform/forms/WidgetPrompter.h"
 #include "eregister/app/SurumKontrolu.h"
 #include "eregister/common/Genel.h"
 #include "eregister/data/OkulVeriKlasoru.h"
 #include "platform/http/HttpClient.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/OwnerOnly.h"
+#include "platform/sys/Prompter.h"
 
 #include <QApplication>
 
@@ -13,6 +19,9 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kayitgecir"));
+    // The screens' message boxes go through the shared prompter, titled by the tool.
+    forms::installWidgetPrompter();
+    sys::programTitle() = QStringLiteral("Kayitgecir");
 
     const QStringList argumanlar = QApplication::arguments().mid(1);
     const QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
@@ -29,6 +38,15 @@ int main(int argc, char** argv)
         return 0;
 
     eregister::AnaPencere pencere(s);
+    using eregister::AnaPencere;
+    pencere.ekranKaydet(eregister::menu::Siniflar, [](AnaPencere& w) { return new eregister::SinifEkrani(w); });
+    pencere.ekranKaydet(eregister::menu::Dersler, [](AnaPencere& w) {
+        return new eregister::DersEkrani(w, eregister::DersEkrani::Tur::DersListesi);
+    });
+    pencere.ekranKaydet(eregister::menu::DersOgretmenleri, [](AnaPencere& w) {
+        return new eregister::DersEkrani(w, eregister::DersEkrani::Tur::DersOgretmenleri);
+    });
+    pencere.ekranKaydet(eregister::menu::Ogrenciler, [](AnaPencere& w) { return new eregister::OgrenciEkrani(w); });
     pencere.show();
     return app.exec();
 }

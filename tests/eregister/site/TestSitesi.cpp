@@ -73,7 +73,8 @@ QString TestSitesi::sabitListesi() const
                           "webDersOgretmenleriPageURL|%1/IlkOgretim/OKL/IOK04001.aspx;"
                           "webIOOgrenciResimPageURL|%1/IlkOgretim/OKL/IOK05001.aspx;"
                           "webNotlarPageURL|%1/IlkOgretim/OKL/IOK06001.aspx")
-        .arg(s);
+               .arg(s) +
+           AktarimSayfalari::sabitler(s);
 }
 
 void TestSitesi::oturumuKapat()
@@ -86,6 +87,13 @@ void TestSitesi::gecikme(const QString& yol, int ms)
 {
     QMutexLocker kilit(&mutex_);
     gecikmeler_.insert(yol, ms);
+}
+
+void TestSitesi::aktarimHatalari(bool yanlisTc, bool resimYok)
+{
+    QMutexLocker kilit(&mutex_);
+    aktarim_.yanlisTc = yanlisTc;
+    aktarim_.resimYok = resimYok;
 }
 
 QList<QByteArray> TestSitesi::gonderilenler(const QString& yol) const
@@ -173,6 +181,9 @@ CannedReply TestSitesi::yanit(const RecordedRequest& istek)
                   {{QStringLiteral("SONUC"), htmlKac(alan.value(QStringLiteral("__EVENTTARGET")) + u'|' +
                                                      alan.value(QStringLiteral("__EVENTARGUMENT")) + u'|' +
                                                      alan.value(QStringLiteral("txtAd")))}});
+    } else if (const auto aktarim = oturumVar(istek) ? aktarim_.yanit(yol, post, formAlanlari(istek.body))
+                                                     : std::optional<CannedReply>()) {
+        r = *aktarim;
     } else if (yol.startsWith(QLatin1String("/IlkOgretim/")) || yol.startsWith(QLatin1String("/OkulOncesi/"))) {
         // The other pages of the site: behind the sign-in, each naming itself.
         r = oturumVar(istek) ? sayfa(QStringLiteral("hedef.html"), {{QStringLiteral("SONUC"), yol}})
