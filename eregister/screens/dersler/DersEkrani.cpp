@@ -11,15 +11,13 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace eregister {
 
 namespace {
 
-enum Sutun { Sinif = 1, SinifKod, DersKod, DersAdi, Saat, Ogretmen, Secmeli, SutunSayisi = Secmeli };
+enum Sutun { Sinif = 1, SinifKod, DersKod, DersAdi, Saat, Ogretmen, Secmeli };
 
 const QChar kAyirici(6);
 
@@ -37,51 +35,24 @@ DersEkrani::DersEkrani(AnaPencere& pencere, Tur tur)
                     QStringLiteral("Kayitgecir Sınıf Derslerini Al")),
       tur_(tur)
 {
-    siniflar_ = new grid::GridView(this);
-    siniflar_->setObjectName(QStringLiteral("vaSpreadSiniflar"));
-    grid::Grid& s = *siniflar_->grid();
-    s.setMaxCols(2);
-    s.setMaxRows(0);
-    s.setHeaderText(1, QStringLiteral("Seç"));
-    s.setHeaderText(2, QStringLiteral("Sınıf Kodu"));
-    s.setColWidth(1, 4);
-    s.setColWidth(2, 30);
-    s.setKind(-1, 1, grid::CellKind::Check);
-    s.setLocked(-1, 2, true);
-
-    dersler_ = new grid::GridView(this);
-    dersler_->setObjectName(QStringLiteral("vaSpreadSinif"));
-    grid::Grid& d = *dersler_->grid();
-    d.setMaxCols(SutunSayisi);
-    d.setMaxRows(0);
-    const QStringList basliklar = {QStringLiteral("Sınıf/Şube"), QStringLiteral("Sınıf Kodu"),
-                                   QStringLiteral("Ders Kodu"),  QStringLiteral("Ders Adı"),
-                                   QStringLiteral("Ders Saati"), QStringLiteral("Ders Öğretmeni"),
-                                   QStringLiteral("Seçmeli")};
-    const double genislikler[] = {20, 10, 10, 28, 9, 28, 7};
-    for (int c = 1; c <= SutunSayisi; ++c) {
-        d.setHeaderText(c, basliklar[c - 1]);
-        d.setColWidth(c, genislikler[c - 1]);
-    }
-    d.setKind(-1, Secmeli, grid::CellKind::Check);
-
-    auto* aktar = komut("CmdAktar", QStringLiteral("Dersleri Al"));
-    auto* kaydet = komut("kaydetCmd", QStringLiteral("Kaydet"));
-    auto* kapat = komut("kapatCmd", QStringLiteral("İptal"), true);
-    connect(aktar, &QPushButton::clicked, this,
-            [this] { tur_ == Tur::DersListesi ? DersleriAl() : DersleriAl2(); });
-    connect(kaydet, &QPushButton::clicked, this, &DersEkrani::Kaydet);
-    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+    siniflar_ = izgara("vaSpreadSiniflar", {{QStringLiteral("Seç"), 4}, {QStringLiteral("Sınıf Kodu"), 30}});
+    siniflar_->grid()->setKind(-1, 1, grid::CellKind::Check);
+    siniflar_->grid()->setLocked(-1, 2, true);
+    dersler_ = izgara("vaSpreadSinif", {{QStringLiteral("Sınıf/Şube"), 20},
+                                        {QStringLiteral("Sınıf Kodu"), 10},
+                                        {QStringLiteral("Ders Kodu"), 10},
+                                        {QStringLiteral("Ders Adı"), 28},
+                                        {QStringLiteral("Ders Saati"), 9},
+                                        {QStringLiteral("Ders Öğretmeni"), 28},
+                                        {QStringLiteral("Seçmeli"), 7}});
+    dersler_->grid()->setKind(-1, Secmeli, grid::CellKind::Check);
 
     auto* dikey = new QVBoxLayout(this);
     dikey->addWidget(siniflar_, 2);
     dikey->addWidget(dersler_, 3);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(aktar);
-    alt->addStretch(1);
-    alt->addWidget(kaydet);
-    alt->addWidget(kapat);
-    dikey->addLayout(alt);
+    dikey->addLayout(komutSatiri(
+        QStringLiteral("Dersleri Al"), [this] { tur_ == Tur::DersListesi ? DersleriAl() : DersleriAl2(); },
+        [this] { Kaydet(); }));
     resize(860, 600);
 
     SinifSubeleriniDoldur();
@@ -92,8 +63,7 @@ void DersEkrani::SinifSubeleriniDoldur()
     if (w_.tarayici()->mesgul()) return;
     Calisma calisma(*this);
     const QString sayfa = w_.sabitler().sayfaAdresi(QStringLiteral("webDersOgretmenleriDerslerPageURL"));
-    if (w_.tarayici()->adres() != sayfa && !w_.oturum()->WebSayfasiAc(sayfa, sayfa)) return;
-    if (!devam()) return;
+    if (!sayfadaOl(sayfa)) return;
     const QStringList secenekler =
         parcala(w_.elemanlar()->SecenekMetinleri(w_.sabitler().deger(QStringLiteral("webDersOgretmenleriSinifiSubesi"))));
     grid::Grid& s = *siniflar_->grid();
@@ -143,7 +113,7 @@ void DersEkrani::DersleriAl()
     // The courses of each ticked class, from the course list (opened again when
     // an earlier read left another page there).
     const QString dersSayfasi = k.sayfaAdresi(QStringLiteral("webDersOgretmenleriDerslerPageURL"));
-    if ((w_.tarayici()->adres() != dersSayfasi && !w_.oturum()->WebSayfasiAc(dersSayfasi, dersSayfasi)) || !devam()) {
+    if (!sayfadaOl(dersSayfasi)) {
         bekleyinGoster(false);
         return;
     }
@@ -192,8 +162,7 @@ void DersEkrani::DersleriAl()
 
     // Electives: the courses whose box on the elective list is ticked.
     const QString secmeliSayfa = k.sayfaAdresi(QStringLiteral("webDersOgretmenleriSecmeliDerslerPageURL"));
-    if ((w_.tarayici()->adres() != secmeliSayfa && !w_.oturum()->WebSayfasiAc(secmeliSayfa, secmeliSayfa)) ||
-        !devam()) {
+    if (!sayfadaOl(secmeliSayfa)) {
         bekleyinGoster(false);
         return;
     }

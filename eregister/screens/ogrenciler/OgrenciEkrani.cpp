@@ -97,17 +97,10 @@ void basliklariKur(grid::Grid& g)
 OgrenciEkrani::OgrenciEkrani(AnaPencere& pencere)
     : AktarimEkrani(pencere, QStringLiteral("frmIlkogretimOgrenci"), QStringLiteral("Öğrenci Bilgilerini Al"))
 {
-    siniflar_ = new grid::GridView(this);
-    siniflar_->setObjectName(QStringLiteral("vaSpreadSiniflar"));
+    siniflar_ = izgara("vaSpreadSiniflar", {{QStringLiteral("Seç"), 4}, {QStringLiteral("Sınıf Şube"), 24}});
     grid::Grid& s = *siniflar_->grid();
-    s.setMaxCols(2);
-    s.setMaxRows(0);
     s.setHeaderRowCount(2);
     s.addHeaderSpan({-1, 1, 1, 2, QStringLiteral("Aktarım Yapılacak Sınıflar")});
-    s.setHeaderText(1, QStringLiteral("Seç"));
-    s.setHeaderText(2, QStringLiteral("Sınıf Şube"));
-    s.setColWidth(1, 4);
-    s.setColWidth(2, 24);
     s.setKind(-1, 1, grid::CellKind::Check);
     s.setLocked(-1, 2, true);
     s.setToolTip(QStringLiteral("Tüm Sınıfları İşaretlemek İçin 'Seç' Kolonu Başlığına Tıklayınız."));
@@ -138,13 +131,7 @@ OgrenciEkrani::OgrenciEkrani(AnaPencere& pencere)
     chkVeli_ = kutu("chkVeli", QStringLiteral("Öğrenci veli bilgisi alınsın"));
     chkAnne_ = kutu("chkAnne", QStringLiteral("Öğrenci anne bilgisi alınsın"));
     chkBaba_ = kutu("chkBaba", QStringLiteral("Öğrenci baba bilgisi alınsın"));
-    auto* aktar = komut("CmdAktar", QStringLiteral("Öğrencileri Al"));
-    auto* kaydet = komut("kaydetCmd", QStringLiteral("Kaydet"));
-    auto* kapat = komut("kapatCmd", QStringLiteral("İptal"), true);
     connect(goster, &QPushButton::clicked, this, &OgrenciEkrani::OgrencileriListele);
-    connect(aktar, &QPushButton::clicked, this, &OgrenciEkrani::OgrenciBilgileriniAl);
-    connect(kaydet, &QPushButton::clicked, this, &OgrenciEkrani::Kaydet);
-    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
 
     auto* sol = new QVBoxLayout;
     sol->addWidget(siniflar_, 1);
@@ -153,14 +140,10 @@ OgrenciEkrani::OgrenciEkrani(AnaPencere& pencere)
     auto* ust = new QHBoxLayout;
     ust->addLayout(sol);
     ust->addWidget(ogrenciler_, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(aktar);
-    alt->addStretch(1);
-    alt->addWidget(kaydet);
-    alt->addWidget(kapat);
     auto* dikey = new QVBoxLayout(this);
     dikey->addLayout(ust, 1);
-    dikey->addLayout(alt);
+    dikey->addLayout(komutSatiri(QStringLiteral("Öğrencileri Al"), [this] { OgrenciBilgileriniAl(); },
+                                 [this] { Kaydet(); }));
     resize(1100, 620);
 
     SiniflariListele();
@@ -180,8 +163,7 @@ void OgrenciEkrani::SiniflariListele()
     const bool ao = w_.anaokulu();
     const QString adres = ao ? w_.sabitler().anaokuluOgrenciResimSayfasi()
                              : w_.sabitler().sayfaAdresi(QStringLiteral("webIOOgrenciResimPageURL"));
-    if (w_.tarayici()->adres() != adres && !w_.oturum()->WebSayfasiAc(adres, adres)) return;
-    if (!devam()) return;
+    if (!sayfadaOl(adres)) return;
     const QString sabitListe = w_.sabitler().deger(QStringLiteral("webIOOgrenciResimSinifSubesi"));
     const QString sabitsiz = QStringLiteral("ddlSinifiSube");
     QStringList liste = secenekler(w_.elemanlar()->SecenekMetinleri(ao ? sabitsiz : sabitListe));
@@ -208,7 +190,7 @@ void OgrenciEkrani::OgrencileriListele()
     if (w_.tarayici()->mesgul()) return;
     Calisma calisma(*this);
     const QString adres = sayfa("/IlkOgretim/OKL/IOK08001.aspx", "/OkulOncesi/OKL/AOK08001.aspx");
-    if (w_.tarayici()->adres() != adres && !w_.oturum()->WebSayfasiAc(adres, adres)) return;
+    if (!sayfadaOl(adres)) return;
     ElemanIslemleri& e = *w_.elemanlar();
     const SayfaSabitleri& k = w_.sabitler();
     aciklama(QStringLiteral("Öğrenci Bilgileri Aktarılıyor..."));
@@ -414,6 +396,12 @@ void OgrenciEkrani::OgrenciBilgileriniAl()
 void OgrenciEkrani::Kaydet()
 {
     const grid::Grid& g = *ogrenciler_->grid();
+    // Only ticked students are stored: with none, a save would store nothing
+    // and still say it had.
+    if (g.maxRows() > 0 && isaretliOgrenciler(false).isEmpty()) {
+        sys::msgBox(QStringLiteral("Kaydedilecek işaretli öğrenci yok."), sys::vbExclamation);
+        return;
+    }
     OgrenciKayitIstegi istek;
     istek.aracKlasoru = w_.aracKlasoru();
     istek.dersYili = w_.DersYili();

@@ -1,11 +1,14 @@
 #include "eregister/screens/ortak/AktarimEkrani.h"
 
 #include "eregister/app/AnaPencere.h"
+#include "eregister/web/EokulOturumu.h"
 #include "eregister/web/Tarayici.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -37,6 +40,43 @@ QPushButton* AktarimEkrani::komut(const char* ad, const QString& baslik, bool ka
     d->setFont(f);
     if (!kapatir) komutlar_ << d;
     return d;
+}
+
+QHBoxLayout* AktarimEkrani::komutSatiri(const QString& aktarBaslik, std::function<void()> aktar,
+                                       std::function<void()> kaydet)
+{
+    auto* a = komut("CmdAktar", aktarBaslik);
+    auto* k = komut("kaydetCmd", QStringLiteral("Kaydet"));
+    auto* i = komut("kapatCmd", QStringLiteral("İptal"), true);
+    connect(a, &QPushButton::clicked, this, std::move(aktar));
+    connect(k, &QPushButton::clicked, this, std::move(kaydet));
+    connect(i, &QPushButton::clicked, this, &QWidget::close);
+    auto* satir = new QHBoxLayout;
+    satir->addWidget(a);
+    satir->addStretch(1);
+    satir->addWidget(k);
+    satir->addWidget(i);
+    return satir;
+}
+
+grid::GridView* AktarimEkrani::izgara(const char* ad, const QList<std::pair<QString, double>>& sutunlar)
+{
+    auto* v = new grid::GridView(this);
+    v->setObjectName(QLatin1String(ad));
+    grid::Grid& g = *v->grid();
+    g.setMaxCols(int(sutunlar.size()));
+    g.setMaxRows(0);
+    for (int c = 1; c <= g.maxCols(); ++c) {
+        g.setHeaderText(c, sutunlar[c - 1].first);
+        g.setColWidth(c, sutunlar[c - 1].second);
+    }
+    return v;
+}
+
+bool AktarimEkrani::sayfadaOl(const QString& adres)
+{
+    if (w_.tarayici()->adres() != adres && !w_.oturum()->WebSayfasiAc(adres, adres)) return false;
+    return devam();
 }
 
 void AktarimEkrani::mesgulGuncelle()

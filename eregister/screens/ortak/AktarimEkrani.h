@@ -13,9 +13,17 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+
+namespace grid {
+class GridView;
+}
 
 namespace eregister {
 
@@ -34,6 +42,15 @@ protected:
     // browser is busy or a read of a screen runs, unless it is the screen's
     // close button (closing cancels the read).
     QPushButton* komut(const char* ad, const QString& baslik, bool kapatir = false);
+    // The row under the screen: the read button on the left, "Kaydet" and
+    // "İptal" (closes the screen) on the right.
+    QHBoxLayout* komutSatiri(const QString& aktarBaslik, std::function<void()> aktar, std::function<void()> kaydet);
+    // A grid without rows, with its column headers and widths (characters).
+    grid::GridView* izgara(const char* ad, const QList<std::pair<QString, double>>& sutunlar);
+    // Brings the browser to the page unless it shows it already; false when
+    // the page did not come or the screen is closing.
+    bool sayfadaOl(const QString& adres);
+
     // The wait panel, made on first use, shown in front of everything.
     void bekleyinGoster(bool goster);
     void aciklama(const QString& metin);

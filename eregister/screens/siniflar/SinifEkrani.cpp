@@ -10,51 +10,29 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace eregister {
 
 namespace {
 
-enum Sutun { Metin = 1, Kod, Ogretmen, MudurYardimcisi, Seviye, SutunSayisi = Seviye };
+enum Sutun { Metin = 1, Kod, Ogretmen, MudurYardimcisi, Seviye };
 
 }  // namespace
 
 SinifEkrani::SinifEkrani(AnaPencere& pencere)
     : AktarimEkrani(pencere, QStringLiteral("frmIlkogretimSinif"), QStringLiteral("Kayitgecir Sınıf Aktarımı"))
 {
-    izgara_ = new grid::GridView(this);
-    izgara_->setObjectName(QStringLiteral("vaSpreadSinif"));
-    grid::Grid& g = *izgara_->grid();
-    g.setMaxCols(SutunSayisi);
-    g.setMaxRows(0);
-    const QStringList basliklar = {QStringLiteral("Sınıf/Şube"), QStringLiteral("Sınıf Kodu"),
-                                   QStringLiteral("Sınıf Öğretmeni"), QStringLiteral("Müdür Yardımcısı"),
-                                   QStringLiteral("Seviye")};
-    const double genislikler[] = {26, 10, 26, 26, 8};
-    for (int c = 1; c <= SutunSayisi; ++c) {
-        g.setHeaderText(c, basliklar[c - 1]);
-        g.setColWidth(c, genislikler[c - 1]);
-    }
-    g.setLocked(-1, -1, true);
-
-    auto* aktar = komut("CmdAktar", QStringLiteral("Sınıfları Al"));
-    auto* kaydet = komut("kaydetCmd", QStringLiteral("Kaydet"));
-    auto* kapat = komut("kapatCmd", QStringLiteral("İptal"), true);
-    connect(aktar, &QPushButton::clicked, this, &SinifEkrani::SinifListesiniOku);
-    connect(kaydet, &QPushButton::clicked, this, &SinifEkrani::Kaydet);
-    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
-
+    izgara_ = izgara("vaSpreadSinif", {{QStringLiteral("Sınıf/Şube"), 26},
+                                        {QStringLiteral("Sınıf Kodu"), 10},
+                                        {QStringLiteral("Sınıf Öğretmeni"), 26},
+                                        {QStringLiteral("Müdür Yardımcısı"), 26},
+                                        {QStringLiteral("Seviye"), 8}});
+    izgara_->grid()->setLocked(-1, -1, true);
     auto* dikey = new QVBoxLayout(this);
     dikey->addWidget(izgara_, 1);
-    auto* alt = new QHBoxLayout;
-    alt->addWidget(aktar);
-    alt->addStretch(1);
-    alt->addWidget(kaydet);
-    alt->addWidget(kapat);
-    dikey->addLayout(alt);
+    dikey->addLayout(
+        komutSatiri(QStringLiteral("Sınıfları Al"), [this] { SinifListesiniOku(); }, [this] { Kaydet(); }));
     resize(760, 420);
 
     SinifListesiniOku();
@@ -67,8 +45,7 @@ void SinifEkrani::SinifListesiniOku()
     const bool anaokulu = w_.anaokulu();
     const QString sayfa = anaokulu ? w_.sabitler().anaokuluSinifSayfasi()
                                    : w_.sabitler().sayfaAdresi(QStringLiteral("webSinifPageURL"));
-    if (w_.tarayici()->adres() != sayfa && !w_.oturum()->WebSayfasiAc(sayfa, sayfa)) return;
-    if (!devam()) return;
+    if (!sayfadaOl(sayfa)) return;
 
     ElemanIslemleri& e = *w_.elemanlar();
     const QString tablo = w_.sabitler().deger(QStringLiteral("webSinifTablo"));

@@ -74,7 +74,7 @@ QString TestSitesi::sabitListesi() const
                           "webIOOgrenciResimPageURL|%1/IlkOgretim/OKL/IOK05001.aspx;"
                           "webNotlarPageURL|%1/IlkOgretim/OKL/IOK06001.aspx")
                .arg(s) +
-           AktarimSayfalari::sabitler(s);
+           SinifOgrenciSayfalari::sabitler(s);
 }
 
 void TestSitesi::oturumuKapat()
@@ -89,11 +89,11 @@ void TestSitesi::gecikme(const QString& yol, int ms)
     gecikmeler_.insert(yol, ms);
 }
 
-void TestSitesi::aktarimHatalari(bool yanlisTc, bool resimYok)
+void TestSitesi::ogrenciSayfaHatalari(bool yanlisTc, bool resimYok)
 {
     QMutexLocker kilit(&mutex_);
-    aktarim_.yanlisTc = yanlisTc;
-    aktarim_.resimYok = resimYok;
+    sinifOgrenci_.yanlisTc = yanlisTc;
+    sinifOgrenci_.resimYok = resimYok;
 }
 
 QList<QByteArray> TestSitesi::gonderilenler(const QString& yol) const
@@ -181,9 +181,10 @@ CannedReply TestSitesi::yanit(const RecordedRequest& istek)
                   {{QStringLiteral("SONUC"), htmlKac(alan.value(QStringLiteral("__EVENTTARGET")) + u'|' +
                                                      alan.value(QStringLiteral("__EVENTARGUMENT")) + u'|' +
                                                      alan.value(QStringLiteral("txtAd")))}});
-    } else if (const auto aktarim = oturumVar(istek) ? aktarim_.yanit(yol, post, formAlanlari(istek.body))
-                                                     : std::optional<CannedReply>()) {
-        r = *aktarim;
+    } else if (const auto sinifOgrenci = oturumVar(istek)
+                                             ? sinifOgrenci_.yanit(yol, post, formAlanlari(istek.body))
+                                             : std::optional<CannedReply>()) {
+        r = *sinifOgrenci;
     } else if (yol.startsWith(QLatin1String("/IlkOgretim/")) || yol.startsWith(QLatin1String("/OkulOncesi/"))) {
         // The other pages of the site: behind the sign-in, each naming itself.
         r = oturumVar(istek) ? sayfa(QStringLiteral("hedef.html"), {{QStringLiteral("SONUC"), yol}})

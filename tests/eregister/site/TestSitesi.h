@@ -5,7 +5,7 @@
 // sign-in cookie guards the pages behind the login. It stops by itself after
 // two minutes.
 
-#include "tests/eregister/site/AktarimSayfalari.h"
+#include "tests/eregister/site/SinifOgrenciSayfalari.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 #include <QByteArray>
@@ -41,7 +41,7 @@ public:
     QList<QByteArray> gonderilenler(const QString& yol) const;
     // The class, course and student pages' faults: a wrong T.C. number in the
     // next general page's header; no picture on the general page.
-    void aktarimHatalari(bool yanlisTc, bool resimYok);
+    void ogrenciSayfaHatalari(bool yanlisTc, bool resimYok);
 
 private:
     CannedReply yanit(const RecordedRequest& istek);
@@ -55,7 +55,7 @@ private:
     QHash<QString, int> gecikmeler_;
     QString seciliYil_ = QStringLiteral("2");
     QByteArray oturum_;
-    AktarimSayfalari aktarim_;
+    SinifOgrenciSayfalari sinifOgrenci_;
     std::unique_ptr<LoopbackHttpServer> server_;
 };
 

@@ -62,7 +62,7 @@ void goruntu(QWidget* ekran, const char* ad)
 
 }  // namespace
 
-class AktarimEkranlari : public ::testing::Test {
+class SinifDersOgrenciEkranlari : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { siteNesnesi = new testsupport::TestSitesi; }
     static void TearDownTestSuite()
@@ -81,7 +81,7 @@ protected:
     {
         if (!site().hazir()) return nullptr;
         site().oturumuKapat();
-        site().aktarimHatalari(false, false);
+        site().ogrenciSayfaHatalari(false, false);
         AnaPencere::Secenekler s;
         s.aracKlasoru = arac_;
         s.ayarlar.site = site().site();
@@ -129,7 +129,7 @@ protected:
     sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
 
-TEST_F(AktarimEkranlari, ClassesReadCodedAndSaved)
+TEST_F(SinifDersOgrenciEkranlari, ClassesReadCodedAndSaved)
 {
     auto* ekran = ac<SinifEkrani>(menu::Siniflar, false, [](AnaPencere& w) { return new SinifEkrani(w); });
     if (!site().hazir()) GTEST_SKIP() << "openssl yok";
@@ -150,7 +150,7 @@ TEST_F(AktarimEkranlari, ClassesReadCodedAndSaved)
     ekran->close();
 }
 
-TEST_F(AktarimEkranlari, PreSchoolClassesComeFromTheirOwnPage)
+TEST_F(SinifDersOgrenciEkranlari, PreSchoolClassesComeFromTheirOwnPage)
 {
     auto* ekran = ac<SinifEkrani>(menu::Siniflar, true, [](AnaPencere& w) { return new SinifEkrani(w); });
     if (!site().hazir()) GTEST_SKIP() << "openssl yok";
@@ -160,7 +160,7 @@ TEST_F(AktarimEkranlari, PreSchoolClassesComeFromTheirOwnPage)
     ekran->close();
 }
 
-TEST_F(AktarimEkranlari, CoursesFromTheListTeachersAndElectives)
+TEST_F(SinifDersOgrenciEkranlari, CoursesFromTheListTeachersAndElectives)
 {
     auto* ekran = ac<DersEkrani>(menu::Dersler, false,
                                  [](AnaPencere& w) { return new DersEkrani(w, DersEkrani::Tur::DersListesi); });
@@ -196,7 +196,7 @@ TEST_F(AktarimEkranlari, CoursesFromTheListTeachersAndElectives)
     ekran->close();
 }
 
-TEST_F(AktarimEkranlari, CourseTeachersPostedBackPerClass)
+TEST_F(SinifDersOgrenciEkranlari, CourseTeachersPostedBackPerClass)
 {
     auto* ekran = ac<DersEkrani>(menu::DersOgretmenleri, false,
                                  [](AnaPencere& w) { return new DersEkrani(w, DersEkrani::Tur::DersOgretmenleri); });
@@ -213,7 +213,7 @@ TEST_F(AktarimEkranlari, CourseTeachersPostedBackPerClass)
     ekran->close();
 }
 
-TEST_F(AktarimEkranlari, StudentsListedReadWithPhotosAndSaved)
+TEST_F(SinifDersOgrenciEkranlari, StudentsListedReadWithPhotosAndSaved)
 {
     // The year's database made the school-code folder the photos go below.
     ASSERT_TRUE(OgrenciVeritabaniAc(arac_, kYil));
@@ -236,7 +236,7 @@ TEST_F(AktarimEkranlari, StudentsListedReadWithPhotosAndSaved)
 
     for (const char* k : {"chkFoto", "chkGenel", "chkNufus", "chkVeli", "chkAnne", "chkBaba"})
         ekran->findChild<QCheckBox*>(k)->setChecked(true);
-    site().aktarimHatalari(true, false);   // the first general page names another student
+    site().ogrenciSayfaHatalari(true, false);   // the first general page names another student
     ekran->OgrenciBilgileriniAl();
     EXPECT_EQ(mesajlar(), QStringList{"Aktarım tamamlandı. Lütfen kaydetmeyi unutmayınız."});
     EXPECT_EQ(p_.last().title, QStringLiteral("UYARI"));
@@ -257,7 +257,7 @@ TEST_F(AktarimEkranlari, StudentsListedReadWithPhotosAndSaved)
         const QImage resim(yol, "BMP");
         ASSERT_FALSE(resim.isNull()) << yol.toStdString();
         EXPECT_EQ(resim.size(), QSize(24, 32));
-        const QColor beklenen = QColor::fromRgb(testsupport::AktarimSayfalari::resimRengi(no));
+        const QColor beklenen = QColor::fromRgb(testsupport::SinifOgrenciSayfalari::resimRengi(no));
         const QColor renk = resim.pixelColor(12, 16);
         EXPECT_LE(qAbs(renk.red() - beklenen.red()) + qAbs(renk.green() - beklenen.green()) +
                       qAbs(renk.blue() - beklenen.blue()), 12) << no;
@@ -281,10 +281,18 @@ TEST_F(AktarimEkranlari, StudentsListedReadWithPhotosAndSaved)
               QStringList{"7|HASAN|Dedesi"});
     ini::IniFile gunluk(arac_ + QStringLiteral("/okul765432/OgrUpdate.ini"));
     EXPECT_EQ(gunluk.value(sys::clock().today().toString("dd.MM.yyyy") + "-2-B", u"10000000146"), "1");
+
+    // After "Göster" ticked them all, the first header click unticks every
+    // student; a save then stores nothing and says so.
+    izgara(ekran, "vaSpreadOgrenciler").click(1, 0);
+    EXPECT_EQ(satirlar(ekran, "vaSpreadOgrenciler", {1}), (QStringList{"0", "0", "0"}));
+    p_.clear();
+    ekran->Kaydet();
+    EXPECT_EQ(mesajlar(), QStringList{"Kaydedilecek işaretli öğrenci yok."});
     ekran->close();
 }
 
-TEST_F(AktarimEkranlari, NoPictureWritesNoPhotoAndAMissingSchoolFolderStopsTheRead)
+TEST_F(SinifDersOgrenciEkranlari, NoPictureWritesNoPhotoAndAMissingSchoolFolderStopsTheRead)
 {
     auto* ekran = ac<OgrenciEkrani>(menu::Ogrenciler, false, [](AnaPencere& w) { return new OgrenciEkrani(w); });
     if (!site().hazir()) GTEST_SKIP() << "openssl yok";
@@ -302,7 +310,7 @@ TEST_F(AktarimEkranlari, NoPictureWritesNoPhotoAndAMissingSchoolFolderStopsTheRe
     EXPECT_EQ(p_.last().icon, sys::vbCritical);
 
     ASSERT_TRUE(QDir().mkpath(arac_ + "/1"));
-    site().aktarimHatalari(false, true);
+    site().ogrenciSayfaHatalari(false, true);
     p_.clear();
     ekran->OgrenciBilgileriniAl();
     EXPECT_EQ(mesajlar(), QStringList{"Aktarım tamamlandı. Lütfen kaydetmeyi unutmayınız."});

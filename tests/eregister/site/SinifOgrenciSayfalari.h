@@ -18,9 +18,9 @@
 
 namespace testsupport {
 
-class AktarimSayfalari {
+class SinifOgrenciSayfalari {
 public:
-    AktarimSayfalari();
+    SinifOgrenciSayfalari();
     // The constants of these pages, appended to the site's own list.
     static QString sabitler(const QString& site);
 

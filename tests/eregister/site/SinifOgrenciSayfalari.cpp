@@ -1,4 +1,4 @@
-#include "tests/eregister/site/AktarimSayfalari.h"
+#include "tests/eregister/site/SinifOgrenciSayfalari.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -176,21 +176,21 @@ QString baslikSatiri(const Ogrenci& o, const QString& tc, const QString& arama)
 
 }  // namespace
 
-AktarimSayfalari::AktarimSayfalari() = default;
+SinifOgrenciSayfalari::SinifOgrenciSayfalari() = default;
 
-quint32 AktarimSayfalari::resimRengi(int okulNo)
+quint32 SinifOgrenciSayfalari::resimRengi(int okulNo)
 {
     return 0xFF000000u | quint32((okulNo * 53) % 256) << 16 | quint32((okulNo * 97) % 256) << 8 | 0x40u;
 }
 
-QString AktarimSayfalari::sabitler(const QString& s)
+QString SinifOgrenciSayfalari::sabitler(const QString& s)
 {
     QString l = QStringLiteral(
         ";webSinifTablo|dgSiniflar;webDersOgretmenleriDerslerPageURL|%1/IlkOgretim/OKL/IOK04002.aspx;"
         "webDersOgretmenleriSecmeliDerslerPageURL|%1/IlkOgretim/OKL/IOK04003.aspx;"
         "webDersOgretmenleriSinifiSubesi|ddlSinifSube;webDersOgretmenleriListele|btnListele;"
         "webDersOgretmenleriTablo|dgListe;webIOOgrenciResimSinifSubesi|ddlResimSinifSube;"
-        "webIOOgrenciTablo|dgOgrenciListesi;webDevamsizListele|Listele;"
+        "webIOOgrenciTablo|dgOgrenciListesi;webDevamsizListele|Öğrencileri Listele;"
         "webOgrenciAra_PageURL|%1/IlkOgretim/OGR/IOG01001.aspx;webOgrenciAra_NumarayaTxt|txtOgrNo;"
         "webOgrenciAra_Buton|btnAra;webDevamsizOgrTCKimlikSpan|IOMPageHeader1_lblOgrenciTCNo;"
         "webOgrenciGenel_VelisiKim|ddlVelisi;webOgrenciGenel_YabanciDil|ddlYabanciDil;"
@@ -206,7 +206,7 @@ QString AktarimSayfalari::sabitler(const QString& s)
     return l.arg(s);
 }
 
-std::optional<CannedReply> AktarimSayfalari::yanit(const QString& yol, bool post, const QHash<QString, QString>& f)
+std::optional<CannedReply> SinifOgrenciSayfalari::yanit(const QString& yol, bool post, const QHash<QString, QString>& f)
 {
     const QString sinifDegeri = f.value(QStringLiteral("ddlSinifSube"));
     // Class list.
@@ -285,7 +285,7 @@ std::optional<CannedReply> AktarimSayfalari::yanit(const QString& yol, bool post
                                         kac(o.adSoyad)};
         return html(QStringLiteral("Günlük Devamsızlık"),
                     form(yol, sinifSecimi(QStringLiteral("ddlSinifiSube"), secili, false) +
-                                  QStringLiteral("<input type=\"submit\" name=\"btnListele\" title=\"Listele\" value=\"Listele\">")) +
+                                  QStringLiteral("<input type=\"submit\" name=\"btnListele\" title=\"Öğrencileri Listele\" value=\"Listele\">")) +
                         tablo(QStringLiteral("dgOgrenciListesi"), satirlar));
     }
     const QString ara = QStringLiteral("/IlkOgretim/OGR/IOG01001.aspx");
