@@ -19,7 +19,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace eregister;
@@ -317,4 +321,31 @@ TEST_F(SinifDersOgrenciEkranlari, NoPictureWritesNoPhotoAndAMissingSchoolFolderS
     EXPECT_EQ(izgara(ekran, "vaSpreadOgrenciler").text(1, 9), QStringLiteral("Babası"));
     EXPECT_TRUE(QDir(arac_ + "/1/fotograf/N/" + kYil).entryList(QDir::Files).isEmpty());
     ekran->close();
+}
+
+TEST_F(SinifDersOgrenciEkranlari, ClosingDuringAReadCancelsItFirstAndCommandsWaitMeanwhile)
+{
+    auto* ekran = ac<DersEkrani>(menu::Dersler, false,
+                                 [](AnaPencere& w) { return new DersEkrani(w, DersEkrani::Tur::DersListesi); });
+    if (!site().hazir()) GTEST_SKIP() << "openssl yok";
+    ASSERT_NE(ekran, nullptr);
+    QPointer<QWidget> izle(ekran);
+    izgara(ekran, "vaSpreadSiniflar").setText(1, 1, "1");
+    site().gecikme(QStringLiteral("/IlkOgretim/OKL/IOK04002.aspx"), 5000);
+    bool kaydetAcik = true, kapatAcik = false;
+    QTimer::singleShot(400, ekran, [&] {
+        kaydetAcik = ekran->findChild<QPushButton*>("kaydetCmd")->isEnabled();
+        kapatAcik = ekran->findChild<QPushButton*>("kapatCmd")->isEnabled();
+        goruntu(ekran, "dersler_bekleyin");
+        ekran->close();
+    });
+    QElapsedTimer sure;
+    sure.start();
+    ekran->DersleriAl();
+    site().gecikme(QStringLiteral("/IlkOgretim/OKL/IOK04002.aspx"), 0);
+    EXPECT_LT(sure.elapsed(), 4000);
+    EXPECT_FALSE(kaydetAcik);
+    EXPECT_TRUE(kapatAcik);
+    EXPECT_FALSE(pencere_->tarayici()->mesgul());
+    QTRY_VERIFY_WITH_TIMEOUT(izle.isNull(), 2000);
 }
