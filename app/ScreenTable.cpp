@@ -15,6 +15,7 @@
 #include "settings/frmBolumTanimlama.h"
 #include "settings/frm_Okul_tanimlama.h"
 #include "settings/frm_sabit_bilgiler.h"
+#include "sms/ui/VodEkranlari.h"
 #include "students/ui/OgrenciEkranlari.h"
 
 namespace app {
@@ -43,6 +44,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { documents::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : payroll::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { payroll::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : sms::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { sms::EkraniAc(e, c.owner, c.nodeKey, c.kisiTipi); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

@@ -76,8 +76,14 @@ Response HttpClient::request(bool post, const QString& url, const QByteArray& bo
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(limits_.connectSeconds));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(limits_.totalSeconds));
+    if (limits_.connectMilliseconds > 0)
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(limits_.connectMilliseconds));
+    else
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(limits_.connectSeconds));
+    if (limits_.totalMilliseconds > 0)
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limits_.totalMilliseconds));
+    else
+        curl_easy_setopt(c, CURLOPT_TIMEOUT, long(limits_.totalSeconds));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, verifyPeer_ ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, verifyPeer_ ? 2L : 0L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendBody);

@@ -41,6 +41,10 @@ struct Response {
 struct Limits {
     int connectSeconds = 15;
     int totalSeconds = 60;
+    // Finer limits in milliseconds; when above 0 they stand in for the
+    // whole seconds above (tests of a time-out need not wait a second).
+    int connectMilliseconds = 0;
+    int totalMilliseconds = 0;
 };
 
 class HttpClient {

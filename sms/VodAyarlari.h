@@ -1,0 +1,84 @@
+#pragma once
+// The message settings of one institution and school year: the first row of
+// SabitBilgiler in the year file KONAKLIK.MDB (country code, digit counts of
+// the operator prefix and the subscriber number, the gateway account stored
+// scrambled, messages per gateway request). They are read afresh from the
+// file whenever a screen needs them; nothing keeps an earlier year's values.
+//
+//   const VodAyarOkumasi o = SmsAyarlariniOku(core::YilVeritabaniAc());
+//   if (!o.satirVar) tell the user kVarsayilanAyarMetni, then go on with o.ayarlar
+//
+// Where the gateway is comes from the Linux settings file <data root>/linux.conf,
+// group [vod]:
+//
+//   [vod]
+//   adres=https://vod.nerko.com.tr        scheme and host of the web service
+//   adAlani=http://tempuri.org/           the service's namespace URI
+//   hesapSayfasi=https://vod.nerko.com.tr/   the account page the settings screen opens
+//   baglanti=15                           seconds to connect
+//   toplam=60                             seconds for a whole request
+
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace sms {
+
+struct VodAyarlari {
+    QString UlkeKodu = QStringLiteral("90");
+    int GsmNoHane = 7;     // digits of the subscriber number
+    int GsmKoduHane = 3;   // digits of the operator prefix
+    QString SmsKullanici;  // plain
+    QString SmsSifre;      // plain
+    int SmsPaket = 100;    // messages per gateway request
+};
+
+struct VodAyarOkumasi {
+    VodAyarlari ayarlar;
+    bool satirVar = false;  // false: the year has no settings row, the defaults stand
+};
+
+// What a year without a settings row tells the user before the defaults are used.
+inline constexpr QStringView kVarsayilanAyarMetni =
+    u"Bu öğretim yılı için VOD ayarları (Sabit Bilgiler) kaydedilmemiş.\r\n"
+    u"Varsayılan değerler kullanılacak: Ülke Kodu 90, GSM Kodu 3 hane, GSM No 7 hane, 100 mesaj.";
+
+// The settings row of the open year file; the defaults when it has none.
+// Throws db::Error when the file cannot be read.
+VodAyarOkumasi SmsAyarlariniOku(db::Database& yil);
+
+// What the settings screen stores, as its boxes hold it.
+struct SabitBilgilerGirdisi {
+    QString ulkeKodu;     // stored as typed
+    QString gsmNoHane;    // numeric value stored
+    QString gsmKoduHane;  // numeric value stored
+    QString kullanici;    // trimmed, stored scrambled
+    QString sifre;        // trimmed, stored scrambled
+    int paket = 40;
+};
+
+// Writes the first row of SabitBilgiler (adds it when the table has none) in
+// one transaction and returns the settings now in force. Throws db::Error.
+VodAyarlari SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& girdi);
+
+// The gateway's whereabouts from linux.conf.
+struct VodSunucusu {
+    QString adres = QStringLiteral("https://vod.nerko.com.tr");
+    QString adAlani = QStringLiteral("http://tempuri.org/");
+    QString hesapSayfasi = QStringLiteral("https://vod.nerko.com.tr/");
+    int baglantiSn = 15;
+    int toplamSn = 60;
+
+    // <adres>/Service1.asmx
+    QString servisAdresi() const;
+    // The account page with the account in memory, scrambled and
+    // percent-encoded from its Windows-1254 bytes: ?User=…&Pass=…
+    QString hesapSayfasiAdresi(const VodAyarlari& a) const;
+};
+
+// Reads group [vod] of the file; defaults for what it does not hold.
+VodSunucusu VodSunucusunuOku(const QString& ayarDosyasi);
+// The same from <data root>/linux.conf.
+VodSunucusu VodSunucusunuOku();
+
+}  // namespace sms

@@ -1,0 +1,110 @@
+#pragma once
+// What the three message screens share: the class, school-number and
+// boarding-number filters, the tick grid with its select-all toggle and its
+// heading sort, the sender title and message boxes with the counter of the
+// characters left, the send button's rule and the hand-over of the ticked
+// students to the send dialog. Each screen adds its own columns, list and
+// per-row text.
+//
+// The counter is computed from the texts: 160 minus the length of title, "-"
+// and message folded to ASCII, which is what goes out. A row without a phone
+// number cannot be ticked by a click (the select-all toggle ticks it; it
+// then adds nobody).
+
+#include "platform/forms/Dialog.h"
+#include "sms/VodAyarlari.h"
+#include "sms/VodOgrencileri.h"
+
+#include <QVector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace forms {
+class LimitedTextEdit;
+}
+namespace grid {
+class Grid;
+class GridView;
+}
+
+namespace sms {
+
+class AliciEkrani : public forms::Dialog {
+    Q_OBJECT
+public:
+    ~AliciEkrani() override;
+
+    grid::Grid& izgara() const;
+    // "Göster": the list of the filters.
+    void Cmd_Goster_Click();
+    // The select-all toggle.
+    void Command3_Click();
+    // "VOD &Gönder": the ticked rows to the send dialog.
+    void Cmd_SmsGonder_Click();
+    // The remaining characters as the counter shows them.
+    int kalan() const;
+    bool seciliVar() const { return SeciliVar; }
+    const VodAyarlari& ayarlar() const { return ayarlar_; }
+
+    QComboBox* CmbSinif[2] = {};
+    QLineEdit* txt[4] = {};
+    QPushButton* Cmd_Goster = nullptr;
+    grid::GridView* vaSpread2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    forms::LimitedTextEdit* Text2 = nullptr;
+    forms::LimitedTextEdit* Text1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Cmd_SmsGonder = nullptr;
+    QPushButton* Cmd_Cikis = nullptr;
+
+protected:
+    struct Kolon {
+        QString baslik;
+        double genislik;
+    };
+    AliciEkrani(const QString& dugum, QWidget* parent);
+    // The opening, once the screen has its caption: the sender title, the
+    // class lists and the message settings (a year without them says so).
+    void ac();
+    // Builds the grid with the tick column first and the phone column given.
+    void izgarayiKur(const QList<Kolon>& kolonlar, int telefonKolonu);
+    // Fills the grid from the screen's list.
+    virtual QVector<VodOgrencisi> ogrencileri_yukle(db::Database& yil, const OgrenciFiltresi& f) = 0;
+    virtual void satiriYaz(int satir, const VodOgrencisi& o) = 0;
+    // The message of a row ("" : the message box's text, the free-text screen).
+    virtual QString satirMetni(int satir) const;
+    // Text1 follows the current row (birthday and absence screens).
+    void satiriIzle();
+    virtual int gonderimMetodu() const = 0;
+    virtual QString mesajTuru() const = 0;
+    // Typing into the boxes is held to the limit (free-text screen).
+    void siniriUygula(bool on) { siniriUygula_ = on; }
+
+    static QString kutuMetni(const QPlainTextEdit* kutu);
+    OgrenciFiltresi filtre() const;
+    void secimTaramasi();
+    void done(int sonuc) override;
+
+    QString dugum_;
+    VodAyarlari ayarlar_;
+
+private:
+    void metinDegisti(forms::LimitedTextEdit* kutu);
+    void SinifCombo();
+    bool ayarlariOku(bool bildir);
+
+    int telefonKolonu_ = 0;
+    bool SeciliVar = false;
+    QString IsaretKarakteri = QStringLiteral("0");
+    bool siniriUygula_ = false;
+    bool duzeltiliyor_ = false;
+};
+
+}  // namespace sms
