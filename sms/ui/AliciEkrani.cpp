@@ -130,8 +130,21 @@ AliciEkrani::~AliciEkrani() = default;
 
 grid::Grid& AliciEkrani::izgara() const { return *vaSpread2->grid(); }
 
-void AliciEkrani::izgarayiKur(const QList<Kolon>& kolonlar, int telefonKolonu)
+void AliciEkrani::kimlik(const QString& ad, const QString& baslik)
 {
+    setObjectName(ad);
+    setWindowTitle(baslik);
+    setCentring(Centring::None);
+}
+
+void AliciEkrani::izgarayiKur(const QList<Kolon>& ekKolonlar, int telefonKolonu)
+{
+    const QList<Kolon> kolonlar = QList<Kolon>{{QStringLiteral("Konaklik No"), 9},
+                                               {QStringLiteral("Öğrenci No"), 9},
+                                               {QStringLiteral("Adı"), 14},
+                                               {QStringLiteral("Soyadı"), 15},
+                                               {QStringLiteral("Sınıfı"), 7}}
+                                  + ekKolonlar;
     telefonKolonu_ = telefonKolonu;
     grid::Grid& g = izgara();
     g.setMaxCols(int(kolonlar.size()) + 1);
@@ -163,6 +176,17 @@ void AliciEkrani::satiriIzle()
     connect(&izgara(), &grid::Grid::leaveCell, this, [this](grid::LeaveCellEvent* e) {
         if (e->newRow > 0) Text1->setPlainText(satirMetni(e->newRow));
     });
+}
+
+void AliciEkrani::satiriYaz(int r, const VodOgrencisi& o)
+{
+    grid::Grid& g = izgara();
+    g.setText(r, 2, QString::number(o.konaklikNo));
+    g.setText(r, 3, QString::number(o.ogrenciNo));
+    g.setText(r, 4, o.adi);
+    g.setText(r, 5, o.soyadi);
+    g.setText(r, 6, o.sinif);
+    ekKolonlariYaz(r, o);
 }
 
 QString AliciEkrani::kutuMetni(const QPlainTextEdit* kutu)
@@ -213,6 +237,19 @@ OgrenciFiltresi AliciEkrani::filtre() const
 
 void AliciEkrani::Cmd_Goster_Click()
 {
+    // A range box holds a number or nothing; zero or less adds no condition.
+    static const char* kKutular[4] = {"Başlangıç Öğrenci No", "Bitiş Öğrenci No", "Başlangıç Konaklik No",
+                                      "Bitiş Konaklik No"};
+    for (int i = 0; i < 4; ++i) {
+        const QString t = txt[i]->text().trimmed();
+        if (!t.isEmpty() && !core::SayiMi(t)) {
+            sys::msgBox(QStringLiteral("%1 alanına bir sayı yazınız.").arg(QString::fromUtf8(kKutular[i])),
+                        sys::vbExclamation, windowTitle(), this);
+            txt[i]->setFocus();
+            return;
+        }
+    }
+    if (!aramaUygun()) return;
     grid::Grid& g = izgara();
     g.setMaxRows(0);
     QVector<VodOgrencisi> l;

@@ -73,11 +73,19 @@ protected:
     // The opening, once the screen has its caption: the sender title, the
     // class lists and the message settings (a year without them says so).
     void ac();
-    // Builds the grid with the tick column first and the phone column given.
-    void izgarayiKur(const QList<Kolon>& kolonlar, int telefonKolonu);
-    // Fills the grid from the screen's list.
+    // Builds the grid: the tick, the boarding and school numbers, the names
+    // and the class (columns 1-6), then the screen's own columns from 7 on;
+    // `telefonKolonu` is the one holding the number to send to.
+    void izgarayiKur(const QList<Kolon>& ekKolonlar, int telefonKolonu);
+    // Sets the screen's caption and name; the screens do not centre themselves.
+    void kimlik(const QString& ad, const QString& baslik);
+    // Checks the screen's own boxes before a search; false (after saying
+    // why) leaves the list as it was.
+    virtual bool aramaUygun() { return true; }
+    // The screen's list.
     virtual QVector<VodOgrencisi> ogrencileri_yukle(db::Database& yil, const OgrenciFiltresi& f) = 0;
-    virtual void satiriYaz(int satir, const VodOgrencisi& o) = 0;
+    // The screen's own cells of a row (from column 7 on).
+    virtual void ekKolonlariYaz(int satir, const VodOgrencisi& o) = 0;
     // The message of a row ("" : the message box's text, the free-text screen).
     virtual QString satirMetni(int satir) const;
     // Text1 follows the current row (birthday and absence screens).
@@ -96,6 +104,7 @@ protected:
     VodAyarlari ayarlar_;
 
 private:
+    void satiriYaz(int satir, const VodOgrencisi& o);
     void metinDegisti(forms::LimitedTextEdit* kutu);
     void SinifCombo();
     bool ayarlariOku(bool bildir);

@@ -10,16 +10,9 @@ namespace sms {
 frm_OzelSms::frm_OzelSms(const QString& dugum, QWidget* parent, const QString& kisiTipi)
     : AliciEkrani(dugum, parent), KISI_TIPI(kisiTipi)
 {
-    setObjectName(QStringLiteral("frm_OzelSms"));
-    setWindowTitle(veli() ? QStringLiteral("Veliye Özel VOD Gönderme") : QStringLiteral("Öğrenciye Özel VOD Gönderme"));
-    setCentring(Centring::None);
-    izgarayiKur({{QStringLiteral("Konaklik No"), 9},
-                 {QStringLiteral("Öğrenci No"), 9},
-                 {QStringLiteral("Adı"), 16},
-                 {QStringLiteral("Soyadı"), 16},
-                 {QStringLiteral("Sınıfı"), 8},
-                 {veli() ? QStringLiteral("Veli GSM") : QStringLiteral("Öğrenci GSM"), 16}},
-                7);
+    kimlik(QStringLiteral("frm_OzelSms"),
+           veli() ? QStringLiteral("Veliye Özel VOD Gönderme") : QStringLiteral("Öğrenciye Özel VOD Gönderme"));
+    izgarayiKur({{veli() ? QStringLiteral("Veli GSM") : QStringLiteral("Öğrenci GSM"), 16}}, 7);
     siniriUygula(true);
     setEscapeButton(Cmd_Cikis);
     ac();
@@ -30,15 +23,9 @@ QVector<VodOgrencisi> frm_OzelSms::ogrencileri_yukle(db::Database& yil, const Og
     return FiltreliOgrenciler(yil, f);
 }
 
-void frm_OzelSms::satiriYaz(int r, const VodOgrencisi& o)
+void frm_OzelSms::ekKolonlariYaz(int r, const VodOgrencisi& o)
 {
-    grid::Grid& g = izgara();
-    g.setText(r, 2, QString::number(o.konaklikNo));
-    g.setText(r, 3, QString::number(o.ogrenciNo));
-    g.setText(r, 4, o.adi);
-    g.setText(r, 5, o.soyadi);
-    g.setText(r, 6, o.sinif);
-    g.setText(r, 7, veli() ? o.veliGsm : o.ogrenciGsm);
+    izgara().setText(r, 7, veli() ? o.veliGsm : o.ogrenciGsm);
 }
 
 int frm_OzelSms::gonderimMetodu() const { return kDagitim; }

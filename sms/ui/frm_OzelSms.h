@@ -16,7 +16,7 @@ public:
 
 protected:
     QVector<VodOgrencisi> ogrencileri_yukle(db::Database& yil, const OgrenciFiltresi& f) override;
-    void satiriYaz(int satir, const VodOgrencisi& o) override;
+    void ekKolonlariYaz(int satir, const VodOgrencisi& o) override;
     int gonderimMetodu() const override;
     QString mesajTuru() const override { return QStringLiteral("O"); }
 

@@ -16,18 +16,8 @@ namespace sms {
 
 frmdevamsizlikmesaji::frmdevamsizlikmesaji(const QString& dugum, QWidget* parent) : AliciEkrani(dugum, parent)
 {
-    setObjectName(QStringLiteral("frmdevamsizlikmesaji"));
-    setWindowTitle(QStringLiteral("Devamsızlık Mesajı"));
-    setCentring(Centring::None);
-    izgarayiKur({{QStringLiteral("Konaklik No"), 8},
-                 {QStringLiteral("Öğrenci No"), 8},
-                 {QStringLiteral("Adı"), 14},
-                 {QStringLiteral("Soyadı"), 14},
-                 {QStringLiteral("Sınıfı"), 7},
-                 {QStringLiteral("Veli GSM"), 14},
-                 {QStringLiteral("Özürlü"), 6},
-                 {QStringLiteral("Özürsüz"), 6}},
-                7);
+    kimlik(QStringLiteral("frmdevamsizlikmesaji"), QStringLiteral("Devamsızlık Mesajı"));
+    izgarayiKur({{QStringLiteral("Veli GSM"), 14}, {QStringLiteral("Özürlü"), 6}, {QStringLiteral("Özürsüz"), 6}}, 7);
     satiriIzle();
 
     chkEvci = new QCheckBox(QStringLiteral("Evci İznine Çıkan Öğrenciler"), this);
@@ -44,29 +34,27 @@ frmdevamsizlikmesaji::frmdevamsizlikmesaji(const QString& dugum, QWidget* parent
     ac();
 }
 
+bool frmdevamsizlikmesaji::aramaUygun()
+{
+    if (!chkEvci->isChecked() || core::TarihKontrol(txtTarih->vbText())) return true;
+    sys::msgBox(QStringLiteral("Evci Çıkış Tarihi geçerli bir tarih değil."), sys::vbExclamation, windowTitle(), this);
+    txtTarih->setFocus();
+    return false;
+}
+
 QVector<VodOgrencisi> frmdevamsizlikmesaji::ogrencileri_yukle(db::Database& yil, const OgrenciFiltresi& f)
 {
     int sira = 0;
     if (chkEvci->isChecked()) {
-        if (!core::TarihKontrol(txtTarih->vbText())) {
-            sys::msgBox(QStringLiteral("Evci Çıkış Tarihi geçerli bir tarih değil."), sys::vbExclamation,
-                        windowTitle(), this);
-            return {};
-        }
         const QDate d = core::TarihOku(txtTarih->vbText());
         sira = core::GunSirasi(d.month(), d.day());
     }
     return DevamsizlikOgrencileri(yil, f, chkEvci->isChecked(), sira, core::oturum().TamGun);
 }
 
-void frmdevamsizlikmesaji::satiriYaz(int r, const VodOgrencisi& o)
+void frmdevamsizlikmesaji::ekKolonlariYaz(int r, const VodOgrencisi& o)
 {
     grid::Grid& g = izgara();
-    g.setText(r, 2, QString::number(o.konaklikNo));
-    g.setText(r, 3, QString::number(o.ogrenciNo));
-    g.setText(r, 4, o.adi);
-    g.setText(r, 5, o.soyadi);
-    g.setText(r, 6, o.sinif);
     g.setText(r, 7, o.veliGsm);
     g.setText(r, 8, ToplamYazisi(o.ozurlu));
     g.setText(r, 9, ToplamYazisi(o.ozursuz));

@@ -27,8 +27,9 @@ public:
     QString DevamsizlikMetni(int satir) const;
 
 protected:
+    bool aramaUygun() override;
     QVector<VodOgrencisi> ogrencileri_yukle(db::Database& yil, const OgrenciFiltresi& f) override;
-    void satiriYaz(int satir, const VodOgrencisi& o) override;
+    void ekKolonlariYaz(int satir, const VodOgrencisi& o) override;
     QString satirMetni(int satir) const override { return DevamsizlikMetni(satir); }
     int gonderimMetodu() const override;
     QString mesajTuru() const override { return QStringLiteral("O"); }

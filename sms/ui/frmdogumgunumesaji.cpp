@@ -16,17 +16,8 @@ namespace sms {
 
 frmdogumgunumesaji::frmdogumgunumesaji(const QString& dugum, QWidget* parent) : AliciEkrani(dugum, parent)
 {
-    setObjectName(QStringLiteral("frmdogumgunumesaji"));
-    setWindowTitle(QStringLiteral("Öğrenciye Doğum Günü Mesajı"));
-    setCentring(Centring::None);
-    izgarayiKur({{QStringLiteral("Konaklik No"), 9},
-                 {QStringLiteral("Öğrenci No"), 9},
-                 {QStringLiteral("Adı"), 15},
-                 {QStringLiteral("Soyadı"), 15},
-                 {QStringLiteral("Sınıfı"), 7},
-                 {QStringLiteral("Doğum Tarihi"), 10},
-                 {QStringLiteral("Öğrenci GSM"), 14}},
-                8);
+    kimlik(QStringLiteral("frmdogumgunumesaji"), QStringLiteral("Öğrenciye Doğum Günü Mesajı"));
+    izgarayiKur({{QStringLiteral("Doğum Tarihi"), 10}, {QStringLiteral("Öğrenci GSM"), 14}}, 8);
     satiriIzle();
 
     auto etiket = [this](const QString& metin, double l, double t, double w) {
@@ -88,16 +79,10 @@ QVector<VodOgrencisi> frmdogumgunumesaji::ogrencileri_yukle(db::Database& yil, c
     return DogumGunuOgrencileri(yil, f, Com_Gun->currentText(), Com_Ay->currentText());
 }
 
-void frmdogumgunumesaji::satiriYaz(int r, const VodOgrencisi& o)
+void frmdogumgunumesaji::ekKolonlariYaz(int r, const VodOgrencisi& o)
 {
-    grid::Grid& g = izgara();
-    g.setText(r, 2, QString::number(o.konaklikNo));
-    g.setText(r, 3, QString::number(o.ogrenciNo));
-    g.setText(r, 4, o.adi);
-    g.setText(r, 5, o.soyadi);
-    g.setText(r, 6, o.sinif);
-    g.setText(r, 7, core::TarihDuzenle(o.dogumTarihi));
-    g.setText(r, 8, o.ogrenciGsm);
+    izgara().setText(r, 7, core::TarihDuzenle(o.dogumTarihi));
+    izgara().setText(r, 8, o.ogrenciGsm);
 }
 
 QString frmdogumgunumesaji::satirMetni(int satir) const

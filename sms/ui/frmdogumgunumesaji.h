@@ -29,7 +29,7 @@ public:
 
 protected:
     QVector<VodOgrencisi> ogrencileri_yukle(db::Database& yil, const OgrenciFiltresi& f) override;
-    void satiriYaz(int satir, const VodOgrencisi& o) override;
+    void ekKolonlariYaz(int satir, const VodOgrencisi& o) override;
     QString satirMetni(int satir) const override;
     int gonderimMetodu() const override;
     QString mesajTuru() const override { return QStringLiteral("G"); }

@@ -352,10 +352,17 @@ TEST_F(VodEkranTest, DevamsizlikMetinleriEvciKipiVeUzunMesajUyarisi)
     EXPECT_EQ(g.text(1, 8), QStringLiteral("1"));
     EXPECT_EQ(f.DevamsizlikMetni(1), QStringLiteral("Öğrencimiz, Ayşe Kaya  20.11.2026 tarihi itibariye EVCİ izni "
                                                     "alarak konaklığımızdan ayrılmıştır."));
+    // An impossible date or letters in a number box: said, and the list stays.
     f.txtTarih->setVbText(QStringLiteral("31.02.2026"));
     f.Cmd_Goster_Click();
-    EXPECT_EQ(g.maxRows(), 0);
+    EXPECT_EQ(g.maxRows(), 2);
     EXPECT_TRUE(soruldu(QStringLiteral("Evci Çıkış Tarihi geçerli bir tarih değil.")));
+    f.txtTarih->setVbText(QStringLiteral("20.11.2026"));
+    f.txt[1]->setText(QStringLiteral("12a"));
+    f.Cmd_Goster_Click();
+    EXPECT_EQ(g.maxRows(), 2);
+    EXPECT_TRUE(soruldu(QStringLiteral("Bitiş Öğrenci No alanına bir sayı yazınız.")));
+    f.txt[1]->clear();
 
     // A message too long for one text is announced; "Hayır" sends nothing.
     f.chkEvci->setChecked(false);
