@@ -436,6 +436,8 @@ TEST_F(VodEkranTest, Goruntuler)
     }
     {
         frmdogumgunumesaji f(QStringLiteral("M4"));
+        f.Com_Gun->setCurrentText(QStringLiteral("3"));
+        f.Com_Ay->setCurrentText(QStringLiteral("3"));
         f.Cmd_Goster_Click();
         f.izgara().setActiveCell(1, 2);
         kaydet(f, "frmdogumgunumesaji");
