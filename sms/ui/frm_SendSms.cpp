@@ -120,6 +120,12 @@ void frm_SendSms::showEvent(QShowEvent* e)
     forms::Dialog::showEvent(e);
 }
 
+void frm_SendSms::reject()
+{
+    if (gonderim_->calisiyor()) return;
+    forms::Dialog::reject();
+}
+
 void frm_SendSms::listeyiYaz()
 {
     grid::Grid& g = izgara();

@@ -48,6 +48,9 @@ public:
     QLabel* Frame2 = nullptr;     // a failed request
     QStatusBar* StatusBar1 = nullptr;
 
+    // Closing waits until a running pass has ended.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* e) override;
 

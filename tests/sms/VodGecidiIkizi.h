@@ -46,9 +46,9 @@ public:
     void sonuc(const QByteArray& s) { ekle(testsupport::CannedReply::ok(SoapYaniti(s), "text/xml; charset=utf-8")); }
     void html() { ekle(testsupport::CannedReply::ok(kHtml, "text/html; charset=utf-8")); }
     void soapHatasi() { ekle(testsupport::CannedReply::ok(kSoapHatasi, "text/xml; charset=utf-8", 500)); }
-    void gecikme(int ms)
+    void gecikme(int ms, const QByteArray& sonuc = "OK 999")
     {
-        auto r = testsupport::CannedReply::ok(SoapYaniti("OK 999"), "text/xml; charset=utf-8");
+        auto r = testsupport::CannedReply::ok(SoapYaniti(sonuc), "text/xml; charset=utf-8");
         r.delayMs = ms;
         ekle(r);
     }

@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST_F(VodEkranTest, GonderimPenceresiIkizeKarsiIsaretSayacVeYenidenDeneme)
     smstest::VodGecidiIkizi ikiz;
     testsupport::writeBytes(dir_.path() + QStringLiteral("/linux.conf"),
                             "[vod]\nadres=" + ikiz.sunucu().adres.toUtf8() + "\n");
-    ikiz.sonuc("OK 555");
+    ikiz.gecikme(400, "OK 555");
     ikiz.sonuc("ERROR 2");
     AliciListesi l;
     VodAyarlari a;
@@ -252,8 +253,16 @@ TEST_F(VodEkranTest, GonderimPenceresiIkizeKarsiIsaretSayacVeYenidenDeneme)
     EXPECT_TRUE(ikiz.istekler().isEmpty());
     hak("M2");
 
+    // The close box does nothing while a pass waits for the gateway.
+    bool kapandi = true;
+    QTimer::singleShot(150, &d, [&] {
+        d.close();
+        kapandi = !d.isVisible();
+    });
+
     d.Cmd_SendSMS_Click();
     EXPECT_EQ(ikiz.istekler().size(), 2);
+    EXPECT_FALSE(kapandi);
     EXPECT_EQ(d.StatusBar1->currentMessage(), QStringLiteral("Mesaj miktarınız yetersiz."));
     EXPECT_EQ(d.Lbl_SMSGonderilen->text(), QStringLiteral("4"));
     EXPECT_EQ(d.Lbl_SMSGonderilemeyen->text(), QStringLiteral("3"));
