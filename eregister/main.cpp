@@ -1,12 +1,15 @@
 #include "eregister/app/AnaPencere.h"
 #include "eregister/app/Menuler.h"
-#include "eregister/screens/dersler/DersEkrani.h"
-#include "eregister/screens/ogrenciler/OgrenciEkrani.h"
-#include "eregister/screens/siniflar/SinifEkrani.h"
-#include "platform/forms/WidgetPrompter.h"
 #include "eregister/app/SurumKontrolu.h"
 #include "eregister/common/Genel.h"
 #include "eregister/data/OkulVeriKlasoru.h"
+#include "eregister/screens/dersler/DersEkrani.h"
+#include "eregister/screens/devamsizlikaktar/DevamsizlikAktarEkrani.h"
+#include "eregister/screens/devamsizlikal/DevamsizlikAlEkrani.h"
+#include "eregister/screens/devamsizlikmektubu/DevamsizlikMektubuEkrani.h"
+#include "eregister/screens/ogrenciler/OgrenciEkrani.h"
+#include "eregister/screens/siniflar/SinifEkrani.h"
+#include "platform/forms/WidgetPrompter.h"
 #include "platform/http/HttpClient.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/OwnerOnly.h"
@@ -47,6 +50,12 @@ int main(int argc, char** argv)
         return new eregister::DersEkrani(w, eregister::DersEkrani::Tur::DersOgretmenleri);
     });
     pencere.ekranKaydet(eregister::menu::Ogrenciler, [](AnaPencere& w) { return new eregister::OgrenciEkrani(w); });
+    namespace menu = eregister::menu;
+    pencere.ekranKaydet(menu::DevamsizlikAl, [](AnaPencere& w) { return new eregister::DevamsizlikAlEkrani(w); });
+    pencere.ekranKaydet(menu::DevamsizlikAktar,
+                        [](AnaPencere& w) { return new eregister::DevamsizlikAktarEkrani(w); });
+    pencere.ekranKaydet(menu::DevamsizlikMektup,
+                        [](AnaPencere& w) { return new eregister::DevamsizlikMektubuEkrani(w); });
     pencere.show();
     return app.exec();
 }

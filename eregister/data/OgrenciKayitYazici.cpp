@@ -6,6 +6,7 @@
 #include "import/cozucu/AlanCozucu.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "eregister/data/GunlukKlasoru.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
@@ -138,11 +139,6 @@ void satiriHazirla(db::Recordset& rs, qint32 no, const QString& adi, const QStri
     }
 }
 
-bool kullaniciAdiGecerli(const QString& ad)
-{
-    return !ad.isEmpty() && !ad.contains(u'/') && !ad.contains(u'\\') && !ad.contains(QStringLiteral(".."));
-}
-
 }  // namespace
 
 OgrenciKayitSonucu OgrencileriYaz(const OgrenciKayitIstegi& istek)
@@ -150,7 +146,7 @@ OgrenciKayitSonucu OgrencileriYaz(const OgrenciKayitIstegi& istek)
     using D = OgrenciKayitDurumu;
     OgrenciKayitSonucu sonuc;
     if (istek.satirlar.isEmpty()) return sonuc;
-    if (!kullaniciAdiGecerli(istek.kullaniciAdi)) {
+    if (!KullaniciAdiGecerli(istek.kullaniciAdi)) {
         sonuc.durum = D::KullaniciAdiGecersiz;
         return sonuc;
     }

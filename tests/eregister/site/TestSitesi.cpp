@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QJsonDocument>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QSslCertificate>
@@ -72,7 +73,12 @@ QString TestSitesi::sabitListesi() const
                           "webKurumForm|frmKurum;webSinifPageURL|%1/IlkOgretim/OKL/IOK03001.aspx;"
                           "webDersOgretmenleriPageURL|%1/IlkOgretim/OKL/IOK04001.aspx;"
                           "webIOOgrenciResimPageURL|%1/IlkOgretim/OKL/IOK05001.aspx;"
-                          "webNotlarPageURL|%1/IlkOgretim/OKL/IOK06001.aspx")
+                          "webNotlarPageURL|%1/IlkOgretim/OKL/IOK06001.aspx;"
+                          "webDevamsizListele|Öğrencileri Listele;webDevamsizForm|frmYoklama;"
+                          "webDevamsizKaydet|hdnYoklamaIslem;webDevamsizOgrTCKimlikOpt|rbTCKimlikIle;"
+                          "webDevamsizOgrTCKimlik|txtOgrTCAra;webDevamsizOgrAraBtn|btnOgrAra;"
+                          "webDevamsizOgrTCKimlikSpan|IOMPageHeader1_lblOgrenciTCNo;"
+                          "webNotlarOgrenciTablo|tblOzurluDevam")
                .arg(s) +
            SinifOgrenciSayfalari::sabitler(s);
 }
@@ -181,6 +187,15 @@ CannedReply TestSitesi::yanit(const RecordedRequest& istek)
                   {{QStringLiteral("SONUC"), htmlKac(alan.value(QStringLiteral("__EVENTTARGET")) + u'|' +
                                                      alan.value(QStringLiteral("__EVENTARGUMENT")) + u'|' +
                                                      alan.value(QStringLiteral("txtAd")))}});
+    } else if (yol == QLatin1String("/__state")) {
+        kilit.unlock();
+        r = CannedReply::ok(QJsonDocument(kaydedilenDevam()).toJson(QJsonDocument::Compact), "application/json");
+        kilit.relock();
+    } else if (const auto aktarim = oturumVar(istek) && !aktarim_.isEmpty() ? aktarimSayfasi(istek, yol, post)
+                                                                           : std::optional<CannedReply>()) {
+        // The transfer pages' data, once a test gave it, serve the attendance,
+        // excuse and warning pages.
+        r = *aktarim;
     } else if (const auto sinifOgrenci = oturumVar(istek)
                                              ? sinifOgrenci_.yanit(yol, post, formAlanlari(istek.body))
                                              : std::optional<CannedReply>()) {

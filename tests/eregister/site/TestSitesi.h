@@ -10,11 +10,13 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QMutex>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 namespace testsupport {
 
@@ -43,7 +45,17 @@ public:
     // next general page's header; no picture on the general page.
     void ogrenciSayfaHatalari(bool yanlisTc, bool resimYok);
 
+    // The data of the transfer pages (students with their sections and
+    // excuses, the sections, the daily flags "T"/"Y"/"N"/"G" by
+    // "section|dd/MM/yyyy" and T.C., the warning bands, header faults), as
+    // JSON the test writes. Resets what the attendance page saved.
+    void aktarimVerisi(const QJsonObject& veri);
+    // What the attendance page's saves stored: {"section|dd/MM/yyyy": {T.C.: flags}}
+    // (also served as GET /__state).
+    QJsonObject kaydedilenDevam() const;
+
 private:
+    std::optional<CannedReply> aktarimSayfasi(const RecordedRequest& istek, const QString& yol, bool post);
     CannedReply yanit(const RecordedRequest& istek);
     CannedReply sayfa(const QString& dosya, const QHash<QString, QString>& yerler = {}, int durum = 200,
                       const QByteArray& ekBasliklar = {});
@@ -56,6 +68,11 @@ private:
     QString seciliYil_ = QStringLiteral("2");
     QByteArray oturum_;
     SinifOgrenciSayfalari sinifOgrenci_;
+    QJsonObject aktarim_;
+    QHash<QString, QString> devamBayraklari_;   // "section|date|T.C." -> flags
+    QHash<QString, QString> kaydedilenler_;
+    QString seciliOgrenci_;
+    QHash<QString, int> tcOkumalari_;
     std::unique_ptr<LoopbackHttpServer> server_;
 };
 
