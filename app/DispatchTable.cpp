@@ -33,7 +33,7 @@ constexpr DispatchRow kRows[] = {
     {u"P5", DispatchKind::Screen, u"frmogretmennobet", WriteUse::None},
     {u"P6", DispatchKind::Screen, u"frmAylikNobOgretmenListesi2", WriteUse::None},
     {u"P8", DispatchKind::Screen, u"frmogrencinobet", WriteUse::None},
-    {u"P9", DispatchKind::Screen, u"frmTopluOdemeGirisi", WriteUse::None},
+    {u"P9", DispatchKind::Screen, u"frmTopluOdemeGirisi", WriteUse::NodeKey},
     {u"P10", DispatchKind::Screen, u"Frm_EvciIzinTakibi", WriteUse::NodeKey},
     {u"D1", DispatchKind::Screen, u"Devamsiz_Ogr_giris", WriteUse::None},
     {u"D9", DispatchKind::Screen, u"devamsiz_giris", WriteUse::None},

@@ -7,9 +7,11 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridFile.h"
 #include "platform/ini/LineFile.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <initializer_list>
 #include <utility>
@@ -384,12 +386,35 @@ bool IzgaraDosyasiYaz(const grid::Grid& g, const QString& yol, QString* hata)
 
 bool IzgaraDosyasiOku(grid::Grid& g, const QString& yol) { return QFile::exists(yol) && grid::loadGrid(g, yol); }
 
-bool KimlikBelgesiniSil(const QString& ogretimYili, qint64 no, QString* hata)
+QString BarinanDosyasi(const KimlikBelgesiYeri& yer)
 {
-    const QString yol = BarinanDosyasi(ogretimYili, no);
+    if (!yer.arsiv) return BarinanDosyasi(yer.ogretimYili, yer.no);
+    return sys::resolvePath(KimlikYilKlasoru(yer.ogretimYili) + QStringLiteral("/Arsiv/%1.sp").arg(yer.no));
+}
+
+bool KimlikBelgesiniSil(const KimlikBelgesiYeri& yer, QString* hata)
+{
+    const QString yol = BarinanDosyasi(yer);
     if (!QFile::exists(yol) || QFile::remove(yol)) return true;
     if (hata) *hata = yol;
     return false;
+}
+
+bool KimlikBelgesiniSil(const QString& ogretimYili, qint64 no, QString* hata)
+{
+    return KimlikBelgesiniSil(KimlikBelgesiYeri{ogretimYili, no, false}, hata);
+}
+
+bool KimlikBelgesiniTasi(const KimlikBelgesiYeri& eski, const KimlikBelgesiYeri& yeni, QString* hata)
+{
+    const QString kaynak = BarinanDosyasi(eski);
+    const QString hedef = BarinanDosyasi(yeni);
+    if (!QFile::exists(kaynak) || QFileInfo(kaynak) == QFileInfo(hedef)) return true;
+    const bool tasindi = sys::makeOwnerOnlyFolder(QFileInfo(hedef).absolutePath())
+                         && (!QFile::exists(hedef) || QFile::remove(hedef)) && QFile::rename(kaynak, hedef)
+                         && sys::applyOwnerOnly(hedef);
+    if (!tasindi && hata) *hata = kaynak;
+    return tasindi;
 }
 
 }  // namespace documents

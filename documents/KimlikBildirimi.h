@@ -96,9 +96,28 @@ bool IzgaraDosyasiYaz(const grid::Grid& g, const QString& yol, QString* hata = n
 // Loads a grid from its file when the file exists; false leaves it as it was.
 bool IzgaraDosyasiOku(grid::Grid& g, const QString& yol);
 
-// Deletes the resident grid file of a student in a school year (what the
-// student delete calls, so that personal data goes with its student). True
-// when no file is left; `hata` names the file otherwise.
+// Where a student's resident grid file lies: the year file's students under
+// the year's folder, the departed students of the year's archive in its
+// "Arsiv" folder (so that a number the year file gives again never finds
+// the grid of an archived student).
+struct KimlikBelgesiYeri {
+    QString ogretimYili;
+    qint64 no = 0;
+    bool arsiv = false;
+};
+QString BarinanDosyasi(const KimlikBelgesiYeri& yer);
+
+// Deletes the resident grid file of a student (what the student delete
+// calls, so that personal data goes with its student). True when no file is
+// left; `hata` names the file otherwise.
+bool KimlikBelgesiniSil(const KimlikBelgesiYeri& yer, QString* hata = nullptr);
 bool KimlikBelgesiniSil(const QString& ogretimYili, qint64 no, QString* hata = nullptr);
+
+// Moves the resident grid file with its student: a new boarding number, a
+// move to or from the archive. A file left under the new place by a student
+// who had that number before is replaced; the file stays owner-only. True
+// when there is nothing to move or it moved; otherwise `hata` names the
+// file and it stays where it was.
+bool KimlikBelgesiniTasi(const KimlikBelgesiYeri& eski, const KimlikBelgesiYeri& yeni, QString* hata = nullptr);
 
 }  // namespace documents

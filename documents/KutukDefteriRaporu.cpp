@@ -38,6 +38,8 @@ struct Cift {
 constexpr double kSatirUstleri[5] = {780, 1110, 1440, 1770, 2100};
 constexpr double kCiftSollari[4] = {75, 3495, 6765, 10350};
 constexpr double kDegerGenislikleri[4] = {2040, 1905, 2205, 2205};
+// The landscape block's full width.
+constexpr double kYatayGenislik = 15435;
 // Column 32 marks the entry date, printed as a date; column 0 prints nothing.
 const Cift kCiftler[5][4] = {
     {{" Soyadı", 9}, {" İli", 14}, {"Ver.Nüfus Id.", 20}, {" Okuduğu Okul", 29}},
@@ -180,7 +182,7 @@ KutukDefteriRaporu::KutukDefteriRaporu(const grid::Grid& g, bool darForm)
     : KayitRaporu(QStringLiteral("Act_KutukDefteri"), g), darForm_(darForm)
 {
     caption = QStringLiteral("Öğrenci Kütük Defteri");
-    printWidth = 15435;
+    printWidth = kYatayGenislik;
     pageHeader().height = 0;
     pageFooter().height = 240;
 
@@ -217,6 +219,20 @@ KutukDefteriRaporu::KutukDefteriRaporu(const grid::Grid& g, bool darForm)
                           QRectF(sol + 1365, u, kDegerGenislikleri[c], 315)));
         }
     }
+    for (int i = 0; i < d.count(); ++i) tasarim_.push_back(d.at(i)->rect);
+}
+
+void KutukDefteriRaporu::sayfayaSigdir()
+{
+    const rpt::PageSettings& p = pageSettings();
+    const double yer = p.paperWidth() - p.leftMargin - p.rightMargin;
+    const double k = yer > 0 && yer < kYatayGenislik ? yer / kYatayGenislik : 1.0;
+    printWidth = kYatayGenislik * k;
+    rpt::Section& d = detail();
+    for (int i = 0; i < d.count(); ++i) {
+        const QRectF& r = tasarim_[size_t(i)];
+        d.at(i)->rect = QRectF(r.x() * k, r.y(), r.width() * k, r.height());
+    }
 }
 
 void KutukDefteriRaporu::reportStart()
@@ -235,6 +251,7 @@ void KutukDefteriRaporu::reportStart()
     p.topMargin = p.bottomMargin = 150;
     rpt::RaporAraclariniAyarla(*this);
     rpt::RaporBosluklariniUygula(*this);
+    sayfayaSigdir();
 }
 
 void KutukDefteriRaporu::fetchData(bool& eof)

@@ -6,9 +6,14 @@
 //    civil-registry entries on the left, five school-year blocks on the
 //    right, the first filled.
 //  - Act_KutukDefteri: a landscape block of five lines per student, four
-//    to a page, on A4 or (narrow form) on 8.5 x 11 inch paper.
+//    to a page, on A4 or (narrow form) on 8.5 x 11 inch paper. Both papers
+//    share the stored margins, so the block is narrowed proportionally when
+//    the paper between them is narrower than the block's design.
 
 #include "documents/KayitRaporu.h"
+
+#include <QRectF>
+#include <vector>
 
 namespace documents {
 
@@ -32,7 +37,12 @@ protected:
     void fetchData(bool& eof) override;
 
 private:
+    // Scales the block's left edges and widths so that it fits between the
+    // margins of the paper chosen; at full size when it fits.
+    void sayfayaSigdir();
+
     bool darForm_;
+    std::vector<QRectF> tasarim_;  // the block's controls at full size
 };
 
 }  // namespace documents

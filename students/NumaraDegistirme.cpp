@@ -259,6 +259,7 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(qint64 eskiNo, const OgrenciKimli
         s.degisenYillar << f.adi();
         if (f.yil == buYil) s.gecerliYilDegisti = true;
         if (f.numaraDegisir && yeni.no != eski.no) {
+            s.numarasiDegisenler.push_back({f.yil, f.arsiv, eski.no, yeni.no});
             QString h;
             if (!FotografAktar(eski.no, yeni.no, f.yil, f.yil, bayrak(f.arsiv), bayrak(f.arsiv), true, &h))
                 fotografHatalari << h;

@@ -21,6 +21,7 @@
 #include "students/KomutBaglami.h"
 
 #include <QStringList>
+#include <QVector>
 
 namespace students {
 
@@ -63,6 +64,14 @@ struct DegistirmeSonucu {
     QStringList degisenYillar;       // "2025-2026" … in folder order
     QStringList degismeyenYillar;    // files that held the student but were not changed
     QString mesaj;                   // Turkish; "" after a change without remark
+    // The files in which the student took the new number, for the files kept
+    // under his number outside the databases.
+    struct NumarasiDegisen {
+        QString ogretimYili;
+        bool arsiv = false;  // ARSIV.MDB of the year
+        qint64 eskiNo = 0, yeniNo = 0;
+    };
+    QVector<NumarasiDegisen> numarasiDegisenler;
 };
 
 // Ogrenci_TumBilgileri_Degistir: the change itself, for the loaded number

@@ -159,6 +159,7 @@ TopluSonuc TopluArsiveGonder(const QVector<TopluGonderilecek>& satirlar, const T
         switch (t.durum) {
         case ArsivDurumu::Tasindi:
             ++sonuc.tasinan;
+            sonuc.tasinanNumaralar.push_back({istek.eskiNo, istek.yeniNo});
             if (!t.mesaj.isEmpty()) sonuc.notlar << s.konaklikNo + u' ' + s.adiSoyadi + QStringLiteral(": ") + t.mesaj;
             break;
         case ArsivDurumu::NumaraGecersiz: atla(s, QStringLiteral("konaklik numarası 0")); break;

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QPair>
 #include <QVector>
 #include <functional>
 
@@ -92,6 +93,8 @@ struct TopluSonuc {
     int tasinan = 0;
     QVector<TopluAtlanan> atlanan;
     QStringList notlar;    // remarks on rows that moved (a photo left behind)
+    // The rows that moved: the boarding number in the year file and in the archive.
+    QVector<QPair<qint64, qint64>> tasinanNumaralar;
 };
 
 struct TopluCalistirma {

@@ -3,6 +3,7 @@
 #include "common/EkranTablosu.h"
 #include "payroll/ui/FrmYuvarlama.h"
 #include "payroll/ui/Frm_Ogr_Bordrosu.h"
+#include "payroll/ui/frmTopluOdemeGirisi.h"
 
 namespace payroll {
 
@@ -13,6 +14,7 @@ const common::EkranTablosu kEkranlar = {
     // No menu node or button opens the rounding settings: registered by name only.
     {u"FrmYuvarlama", u"", &common::DiyalogAc<FrmYuvarlama>},
     {u"Frm_Ogr_Bordrosu", u"L6", &common::DiyalogAc<Frm_Ogr_Bordrosu>},
+    {u"frmTopluOdemeGirisi", u"P9", &common::DiyalogAc<frmTopluOdemeGirisi>},
 };
 
 }  // namespace

@@ -84,9 +84,12 @@ Frm_Ogr_Bordrosu::Frm_Ogr_Bordrosu(std::shared_ptr<Kaynak> k, QWidget* parent)
     const char* etiketler[5] = {" Damga Vergisi", " Bordro Ayı", " Mutemet", " Liste Tarihi", " Tahakkuk Memuru"};
     const double sollar[5] = {120, 120, 3950, 3950, 7800}, ustler[5] = {6250, 6700, 6250, 6700, 6250};
     // Label1(2) and Label1(4) are the captions the layout prints.
+    // The accrual officer's caption is the longest: its label is wider and
+    // its box moves right so that the whole caption shows.
+    const double genislikler[5] = {1500, 1500, 1500, 1500, 1950};
     for (int i = 0; i < 5; ++i) {
         Label1[i] = new QLabel(QString::fromUtf8(etiketler[i]), Frame5);
-        placeTwips(Label1[i], sollar[i], ustler[i], 1500, 330);
+        placeTwips(Label1[i], sollar[i], ustler[i], genislikler[i], 330);
     }
     MaskEdBox1 = Kutu(Frame5, QStringLiteral("MaskEdBox1"), 5);
     MaskEdBox1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), MaskEdBox1));
@@ -99,7 +102,7 @@ Frm_Ogr_Bordrosu::Frm_Ogr_Bordrosu(std::shared_ptr<Kaynak> k, QWidget* parent)
     msk_tarih->setObjectName(QStringLiteral("msk_tarih"));
     placeTwips(msk_tarih, 5450, 6680, 1300, 330);
     txt_tahakkuk = Kutu(Frame5, QStringLiteral("txt_tahakkuk"));
-    placeTwips(txt_tahakkuk, 9300, 6230, 2300, 330);
+    placeTwips(txt_tahakkuk, 9800, 6230, 1850, 330);
     CmdYuvarla = new QPushButton(QStringLiteral("&Yuvarlama Bilgileri"), Frame5);
     CmdYuvarla->setObjectName(QStringLiteral("CmdYuvarla"));
     placeTwips(CmdYuvarla, 3150, 5650, 2500, 500);

@@ -1,5 +1,6 @@
 #include "students/ui/ArsivPaneli.h"
 
+#include "core/Oturum.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/sys/Prompter.h"
@@ -101,7 +102,11 @@ void ArsivPaneli::tamam()
     const ArsivOnaySonucu s = ArsivIslemiOnayla(b, d, sonTarih_, sonNeden_);
     if (!s.paneliKapat()) return;
     kapat();
-    if (s.durum == ArsivOnayDurumu::Tasindi) FormuBosalt(form_);
+    if (s.durum != ArsivOnayDurumu::Tasindi) return;
+    const bool arsive = d.yon == ArsivYonu::Arsive;
+    KimlikBelgeleriniTasi({{core::oturum().OgretimYili, b.yukluNo, !arsive, d.yeniKonaklikNo.trimmed().toLongLong(), arsive}},
+                          form_);
+    FormuBosalt(form_);
 }
 
 void ArsivPaneli::kapat()

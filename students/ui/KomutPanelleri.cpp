@@ -39,13 +39,29 @@ void SilKomutu(Frm_Ogr_Giris* form)
     const SilmeSonucu s = OgrenciSil(b);
     if (!s.silindi) return;
     // The identity notification keeps a grid of personal data per student
-    // of the year file; it goes with him.
+    // of the year file and of the archive; it goes with him.
     QString hata;
-    if (core::oturum().ArsivTuru != QLatin1String("A")
-        && !documents::KimlikBelgesiniSil(core::oturum().OgretimYili, b.yukluNo, &hata))
+    const documents::KimlikBelgesiYeri yer{core::oturum().OgretimYili, b.yukluNo,
+                                           core::oturum().ArsivTuru == QLatin1String("A")};
+    if (!documents::KimlikBelgesiniSil(yer, &hata))
         sys::msgBox(QStringLiteral("Öğrencinin kimlik bildirme belgesi dosyası silinemedi: %1").arg(hata),
                     sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), form);
     FormuBosalt(form);
+}
+
+void KimlikBelgeleriniTasi(const QList<KimlikBelgesiTasimasi>& tasimalar, QWidget* sahip)
+{
+    QStringList kalanlar;
+    for (const KimlikBelgesiTasimasi& t : tasimalar) {
+        QString hata;
+        if (!documents::KimlikBelgesiniTasi({t.ogretimYili, t.eskiNo, t.eskiArsiv}, {t.ogretimYili, t.yeniNo, t.yeniArsiv},
+                                            &hata))
+            kalanlar << hata;
+    }
+    if (!kalanlar.isEmpty())
+        sys::msgBox(QStringLiteral("Öğrencinin kimlik bildirme belgesi dosyası taşınamadı: %1")
+                        .arg(kalanlar.join(QStringLiteral(", "))),
+                    sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), sahip);
 }
 
 void KomutPanelleriniKur(Frm_Ogr_Giris* form)

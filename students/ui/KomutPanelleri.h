@@ -8,6 +8,10 @@
 
 #include "students/KomutBaglami.h"
 
+#include <QList>
+
+class QWidget;
+
 namespace students {
 
 class Frm_Ogr_Giris;
@@ -22,6 +26,19 @@ void FormuBosalt(Frm_Ogr_Giris* form);
 
 // "&Sil" on the form.
 void SilKomutu(Frm_Ogr_Giris* form);
+
+// The identity notification's grid of personal data kept per student
+// follows him to a new number or between the year file and the archive of
+// the session's school year. Files that could not move are named in one
+// message to `sahip`.
+struct KimlikBelgesiTasimasi {
+    QString ogretimYili;
+    qint64 eskiNo = 0;
+    bool eskiArsiv = false;
+    qint64 yeniNo = 0;
+    bool yeniArsiv = false;
+};
+void KimlikBelgeleriniTasi(const QList<KimlikBelgesiTasimasi>& tasimalar, QWidget* sahip);
 
 // Builds the three panels into their frames and connects the buttons.
 void KomutPanelleriniKur(Frm_Ogr_Giris* form);

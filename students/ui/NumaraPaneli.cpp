@@ -73,6 +73,9 @@ void NumaraPaneli::tamam()
     if (!form_->birakmaSor()) return;
     const DegistirmeSonucu s = NumaraDegistir(b, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()});
     if (s.durum == DegistirmeDurumu::Reddedildi || s.durum == DegistirmeDurumu::Bulunamadi) return;
+    QList<KimlikBelgesiTasimasi> tasimalar;
+    for (const auto& d : s.numarasiDegisenler) tasimalar.push_back({d.ogretimYili, d.eskiNo, d.arsiv, d.yeniNo, d.arsiv});
+    KimlikBelgeleriniTasi(tasimalar, form_);
     kapat();
     if (form_->durum().degisti()) form_->durum().temizlendi();
     form_->gosterNo(s.yeniNo);

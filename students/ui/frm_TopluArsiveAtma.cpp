@@ -10,6 +10,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
+#include "students/ui/KomutPanelleri.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -252,6 +253,10 @@ void frm_TopluArsiveAtma::KayitTus_Click()
         if (!sonuc.ret.isEmpty()) sys::msgBox(sonuc.ret, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
         return;
     }
+    QList<KimlikBelgesiTasimasi> tasimalar;
+    for (const auto& [eski, yeni] : sonuc.tasinanNumaralar)
+        tasimalar.push_back({core::oturum().OgretimYili, eski, false, yeni, true});
+    KimlikBelgeleriniTasi(tasimalar, this);
     // The list shows what the year file now holds: moved students are gone.
     if (listelendi_) listele(sonIstek_);
     sys::msgBox(SonucMetni(sonuc), sys::vbOKOnly | (sonuc.tasinan == sonuc.isaretli ? 0 : sys::vbExclamation),

@@ -10,6 +10,7 @@
 #include "documents/YurtKartiRaporu.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/ReportMargins.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/platform/report/Golden.h"
 
@@ -43,6 +44,19 @@ int ResimSayisi(const rpt::page::Page& p)
     int n = 0;
     for (const auto& item : p.items) n += std::holds_alternative<rpt::page::Image>(item) ? 1 : 0;
     return n;
+}
+
+// The right edge of the page's rightmost box.
+double EnSagKenar(const rpt::page::Page& p)
+{
+    double sag = 0;
+    for (const auto& item : p.items)
+        std::visit(
+            [&](const auto& o) {
+                if constexpr (requires { o.box; }) sag = std::max(sag, o.box.right());
+            },
+            item);
+    return sag;
 }
 
 class KayitRaporlariTest : public BelgeFixture {
@@ -204,8 +218,23 @@ TEST_F(KayitRaporlariTest, YatayKutukDortBlokBirSayfaDarFormMektupKagidi)
         EXPECT_EQ(Metin(p1, "Field32"), "16.09.2024");
         EXPECT_EQ(Metin(r->pages().page(1), "Field32"), "");  // "2024x916" is no date
         EXPECT_EQ(ResimSayisi(p1), 1);
-        if (!dar) pdf(*r);
+        // Every box inside the paper's margins; the narrow form runs with the
+        // margins the A4 run stored, which leave it less room than its design.
+        const rpt::PageSettings& ps = r->pageSettings();
+        EXPECT_LE(EnSagKenar(p1), ps.paperWidth() - ps.rightMargin + 0.5) << (dar ? "Dar Form" : "A4");
+        EXPECT_EQ(r->printWidth < 15435, dar);
+        pdf(*r);
+        if (dar) {
+            const QString hata = goldens::check("Act_KutukDefteri_DarForm.txt", rpt::dump(r->pages()));
+            EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+        }
     }
+    // With its own margins the narrow form keeps its design's size.
+    QFile::remove(rpt::marginsFile());
+    auto r = rpt::make<KutukDefteriRaporu>(g, true);
+    r->run();
+    EXPECT_EQ(r->printWidth, 15435);
+    EXPECT_LE(EnSagKenar(r->pages().page(0)), r->pageSettings().paperWidth() - 200 + 0.5);
 }
 
 TEST_F(KayitRaporlariTest, ZarfBasligiValilikVeyaKaymakamlikVeAlanlar)

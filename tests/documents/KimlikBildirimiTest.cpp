@@ -202,6 +202,57 @@ TEST_F(KimlikBildirimiTest, AddressLinesAndGridFilesAreOwnerOnly)
     EXPECT_TRUE(KimlikBelgesiniSil(yil, 7));
 }
 
+// The resident grid file follows its student: a new number, to the archive
+// and back; a file a former holder of the new number left is replaced, a
+// student without a file moves nothing, the moved file stays owner-only.
+TEST_F(KimlikBildirimiTest, ResidentGridFileGoesWithItsStudent)
+{
+    const QString yil = core::oturum().OgretimYili;
+    const auto yaz = [&](const KimlikBelgesiYeri& yer, const QString& ad) {
+        grid::Grid g;
+        BarinanIzgarasiniKur(g);
+        g.setText(2, 2, ad);
+        ASSERT_TRUE(sys::makeOwnerOnlyFolder(QFileInfo(BarinanDosyasi(yer)).absolutePath()));
+        ASSERT_TRUE(IzgaraDosyasiYaz(g, BarinanDosyasi(yer)));
+    };
+    const auto oku = [&](const KimlikBelgesiYeri& yer) {
+        grid::Grid g;
+        BarinanIzgarasiniKur(g);
+        return IzgaraDosyasiOku(g, BarinanDosyasi(yer)) ? g.text(2, 2) : QStringLiteral("<yok>");
+    };
+    EXPECT_EQ(QFileInfo(BarinanDosyasi({yil, 70, true})).absolutePath(), KimlikYilKlasoru(yil) + "/Arsiv");
+    yaz({yil, 7, false}, "Zeynep Arslan");
+    yaz({yil, 17, false}, "Eski Sahibi");  // left by a student who had 17 before
+
+    const struct {
+        KimlikBelgesiYeri eski, yeni;
+    } adimlar[] = {
+        {{yil, 7, false}, {yil, 17, false}},   // a new number
+        {{yil, 17, false}, {yil, 70, true}},   // to the archive under its number there
+        {{yil, 70, true}, {yil, 71, true}},    // a new number inside the archive
+        {{yil, 71, true}, {yil, 7, false}},    // back into the year file
+    };
+    for (const auto& a : adimlar) {
+        QString hata;
+        EXPECT_TRUE(KimlikBelgesiniTasi(a.eski, a.yeni, &hata)) << qPrintable(hata);
+        EXPECT_FALSE(QFile::exists(BarinanDosyasi(a.eski))) << a.eski.no;
+        EXPECT_EQ(oku(a.yeni), "Zeynep Arslan") << a.yeni.no;
+        EXPECT_EQ(QFileInfo(BarinanDosyasi(a.yeni)).permissions() & 0x0077, 0);
+    }
+    EXPECT_EQ(QFileInfo(KimlikYilKlasoru(yil) + "/Arsiv").permissions() & 0x0077, 0);
+    // Nothing to move: no fault, nothing made.
+    EXPECT_TRUE(KimlikBelgesiniTasi({yil, 8, false}, {yil, 80, true}));
+    EXPECT_FALSE(QFile::exists(BarinanDosyasi({yil, 80, true})));
+    // The same place: the file stays.
+    EXPECT_TRUE(KimlikBelgesiniTasi({yil, 7, false}, {yil, 7, false}));
+    EXPECT_EQ(oku({yil, 7, false}), "Zeynep Arslan");
+    // The archive's file is deleted with its student, the year file's stays.
+    yaz({yil, 7, true}, "Arşivdeki");
+    EXPECT_TRUE(KimlikBelgesiniSil(KimlikBelgesiYeri{yil, 7, true}));
+    EXPECT_FALSE(QFile::exists(BarinanDosyasi({yil, 7, true})));
+    EXPECT_EQ(oku({yil, 7, false}), "Zeynep Arslan");
+}
+
 // --- layouts ---
 
 void OrnekBarinan(KimlikVerisi& k)

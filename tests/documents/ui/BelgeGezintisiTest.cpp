@@ -21,6 +21,7 @@
 #include "documents/OgrenciBelgesiRaporu.h"
 #include "documents/OgrenciBilgiFormu.h"
 #include "documents/OgrenciBilgiFormuRaporu.h"
+#include "documents/OgrenciListesi.h"
 #include "documents/SinifListesi.h"
 #include "documents/SiniflaraGoreOgrenciListesiRaporu.h"
 #include "documents/YemekFisiRaporu.h"
@@ -28,6 +29,7 @@
 #include "documents/YoklamaDefteriRaporu.h"
 #include "documents/ui/Frm_Dolap_Lst.h"
 #include "documents/ui/Frm_Kacak_Lst.h"
+#include "documents/ui/Frm_OgrenciCinsiyetListesi.h"
 #include "documents/ui/Frm_Ogrenci_Lst.h"
 #include "documents/ui/Frm_Ranza_Lst.h"
 #include "documents/ui/Frm_YatiliOgrenciKarti.h"
@@ -36,7 +38,9 @@
 #include "documents/ui/KayitSecimFormu.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
 #include "documents/ui/YemekListesiFormu.h"
+#include "documents/ui/frmRptBolumOgrenciListesi.h"
 #include "documents/ui/frmRptOgrenciBilgiFormu.h"
+#include "documents/ui/frmRptOgrenciListesi.h"
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 #include "documents/ui/frmogrenciodabilgileri.h"
 #include "documents/ui/lst_dersane.h"
@@ -344,6 +348,50 @@ protected:
             if (r) pdf(*r, ad("L22_Act_OgrenciBilgiFormu"));
             mesajlar("L22");
             f.reject();
+        }
+        {
+            // The department list of the school with a quote in its name,
+            // which shares department 1; it reads the year file in both modes.
+            frmRptBolumOgrenciListesi f;
+            resim(f, ad("L19_frmRptBolumOgrenciListesi_bos"));
+            sec(f.cmbOkul, QStringLiteral("Hacı Ömer'in Kız Meslek Lisesi"));
+            f.BolumleriDoldur();
+            EXPECT_EQ(f.bolumler().maxRows(), 1);
+            f.cmdBolumSecim->click();
+            f.chkYatiliParali->setChecked(true);
+            f.chkYatiliParasiz->setChecked(true);
+            resim(f, ad("L19_frmRptBolumOgrenciListesi"));
+            auto r = f.ListeyiHazirla();
+            ASSERT_TRUE(r);
+            EXPECT_FALSE(f.RstOgrenciList.isEmpty());
+            pdf(*r, ad("L19_Act_OkulBolumOgrenciLst"));
+            mesajlar("L19");
+        }
+        {
+            // The list by boarding type: the students of a class.
+            frmRptOgrenciListesi f;
+            const int n = tikla(f.izgara(), ogrenciliste::Sinifi, arsivde ? QStringLiteral("11-B'") : sinif,
+                                ogrenciliste::AdiSoyadi);
+            EXPECT_GT(n, 0);
+            EXPECT_EQ(isaretli(f.izgara()), n);
+            resim(f, ad("L21_frmRptOgrenciListesi"));
+            auto r = f.ListeAl();
+            ASSERT_TRUE(r);
+            pdf(*r, ad("L21_Act_OgrenciListesi"));
+            mesajlar("L21");
+        }
+        {
+            // The roll-call sheet of the girls, every one ticked.
+            Frm_OgrenciCinsiyetListesi f;
+            f.OptKiz->click();
+            EXPECT_GT(f.izgara().maxRows(), 0);
+            f.cmdOgrenciSecim->click();
+            EXPECT_EQ(isaretli(f.izgara()), f.izgara().maxRows());
+            resim(f, ad("L34_Frm_OgrenciCinsiyetListesi"));
+            auto r = f.ListeAl();
+            ASSERT_TRUE(r);
+            pdf(*r, ad("L34_Act_OgrenciCinsiyetListesi"));
+            mesajlar("L34");
         }
         {
             frm_sinifaGore_ogrenci_listesi f;

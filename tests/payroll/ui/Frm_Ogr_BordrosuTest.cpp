@@ -13,9 +13,11 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,12 @@ TEST_F(Frm_Ogr_BordrosuTest, ListelemeDuzeltmeVeOranDegisimi)
     // "Soyada Göre" sorts by the surname column.
     f.opSoyad->click();
     EXPECT_EQ(g.text(g.maxRows(), kAdiSoyadi), "Ayşe Yılmaz");  // Akın, Çelik, Öztürk, Yılmaz
+    // Every caption under the grid shows whole and clear of its box.
+    for (QLabel* l : f.Label1) {
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << qPrintable(l->text());
+    }
+    EXPECT_LE(f.Label1[4]->geometry().right(), f.txt_tahakkuk->geometry().left());
+    EXPECT_LE(f.txt_tahakkuk->geometry().right(), f.Frame5->contentsRect().right());
     if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PNG"))
         f.grab().save(qEnvironmentVariable("KONAKLIK_PAYROLL_PNG") + "/Frm_Ogr_Bordrosu.png");
 }

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -61,6 +62,13 @@ protected:
     QLineEdit* kutu(const char* ad) { return form().findChild<QLineEdit*>(QString::fromLatin1(ad)); }
     QPushButton* dugme(const char* ad) { return form().findChild<QPushButton*>(QString::fromLatin1(ad)); }
     QFrame* panel(const char* ad) { return form().panel(QString::fromLatin1(ad)); }
+    // A saved identity notification grid of a student.
+    static void kimlikBelgesi(const documents::KimlikBelgesiYeri& yer)
+    {
+        grid::Grid g;
+        ASSERT_TRUE(sys::makeOwnerOnlyFolder(QFileInfo(documents::BarinanDosyasi(yer)).absolutePath()));
+        ASSERT_TRUE(documents::IzgaraDosyasiYaz(g, documents::BarinanDosyasi(yer)));
+    }
     void resim(const char* ad)
     {
         const QByteArray klasor = qgetenv("KONAKLIK_STUDENTS_SHOTS");
@@ -101,6 +109,7 @@ TEST_F(KomutPanelleri, Sil)
 // number.
 TEST_F(KomutPanelleri, NumaraDegistirme)
 {
+    kimlikBelgesi({kYil, 7, false});
     ASSERT_TRUE(form().gosterNo(7));
     dugme("Cmd_Ad_Soyad_Degistir")->click();
     ASSERT_TRUE(panel("Frame14")->isVisible());
@@ -121,6 +130,8 @@ TEST_F(KomutPanelleri, NumaraDegistirme)
     EXPECT_EQ(kutu("w_ogr_soyadi")->text(), "O'Brien");
     EXPECT_EQ(form().gecerliOgrenci(), 17);
     EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000017.JPG"}));
+    EXPECT_FALSE(QFile::exists(documents::BarinanDosyasi({kYil, 7, false})));
+    EXPECT_TRUE(QFile::exists(documents::BarinanDosyasi({kYil, 17, false})));
 
     // Another student shown closes the panel.
     dugme("Cmd_Ad_Soyad_Degistir")->click();
@@ -163,6 +174,7 @@ TEST_F(KomutPanelleri, UstYilaAktarma)
 // that is no date is refused as the box is left.
 TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
 {
+    kimlikBelgesi({kYil, 7, false});
     ASSERT_TRUE(form().gosterNo(7));
     dugme("CmdArsiv")->click();
     ASSERT_TRUE(panel("fraArsivle")->isVisible());
@@ -186,6 +198,9 @@ TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
     EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Tarihi & '|' & A_Ogr_Ayrilma_Nedeni FROM OgrenciKonaklik"),
               "__.__.____|Mezun");
     EXPECT_EQ(kutu("txtKonaklik_No")->text(), "");
+    // The identity notification's grid went with him into the archive.
+    EXPECT_FALSE(QFile::exists(documents::BarinanDosyasi({kYil, 7, false})));
+    EXPECT_TRUE(QFile::exists(documents::BarinanDosyasi({kYil, 70, true})));
     form_.reset();
 
     arsivModu(true);
@@ -201,6 +216,8 @@ TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
                          "A_Ogr_Konaklik_No=7"),
               "__.__.____|");
     EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000007.JPG"}));
+    EXPECT_FALSE(QFile::exists(documents::BarinanDosyasi({kYil, 70, true})));
+    EXPECT_TRUE(QFile::exists(documents::BarinanDosyasi({kYil, 7, false})));
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 
 #include "students/ui/frm_TopluArsiveAtma.h"
 
+#include "core/Oturum.h"
 #include "core/Yetki.h"
+#include "documents/KimlikBildirimi.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "students/ArsivTasima.h"
 #include "students/OgrenciServisi.h"
@@ -137,6 +140,11 @@ TEST_F(TopluArsivEkrani, SurnameRangeTickAllUntickOneSendAndTheListIsRefreshed)
     EXPECT_TRUE(f.liste().toggleCheck(bora, 1));
     EXPECT_FALSE(f.liste().isChecked(bora, 1));
 
+    // The identity notification grids of two students sent.
+    const QString yil = core::oturum().OgretimYili;
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(documents::KimlikYilKlasoru(yil)));
+    for (qint64 no : {1, 3}) ASSERT_TRUE(documents::IzgaraDosyasiYaz(grid::Grid(), documents::BarinanDosyasi(yil, no)));
+
     f.ayrilmaNedeni()->setText("Nakil");
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
     ASSERT_FALSE(p_.records().isEmpty());
@@ -148,6 +156,10 @@ TEST_F(TopluArsivEkrani, SurnameRangeTickAllUntickOneSendAndTheListIsRefreshed)
               "14.06.2027");
     EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Nedeni FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3"), "Nakil");
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No IN (1,3)"), 0);
+    for (qint64 no : {1, 3}) {
+        EXPECT_FALSE(QFileInfo::exists(documents::BarinanDosyasi(yil, no))) << no;
+        EXPECT_TRUE(QFileInfo::exists(documents::BarinanDosyasi({yil, no, true}))) << no;
+    }
 }
 
 TEST_F(TopluArsivEkrani, ALeavingDateThatIsNoDateIsBlankedOnLeavingTheBox)

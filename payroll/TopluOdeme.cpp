@@ -1,0 +1,190 @@
+#include "payroll/TopluOdeme.h"
+
+#include "core/Yetki.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/Grid.h"
+
+#include <QRegularExpression>
+
+namespace payroll {
+
+namespace {
+
+qint64 Yuklenen(const grid::Grid& g, int r) { return g.value(r, kOdemeYuklenen).toLongLong(); }
+
+// The shown amount differs from the loaded one (a text that is no amount
+// counts as a change).
+bool Degisti(const grid::Grid& g, int r)
+{
+    const std::optional<qint64> t = TutarOku(g.value(r, kOdemeTutar));
+    return !t || *t != Yuklenen(g, r);
+}
+
+bool Isaretli(const grid::Grid& g, int r) { return g.value(r, kOdemeSec).trimmed() == QLatin1String("1"); }
+
+QString AdSoyad(const grid::Grid& g, int r)
+{
+    return (g.text(r, kOdemeAdi).trimmed() + u' ' + g.text(r, kOdemeSoyadi).trimmed()).trimmed();
+}
+
+}  // namespace
+
+const QList<OdemeCesidi>& OdemeCesitleri()
+{
+    static const QList<OdemeCesidi> cesitler = {
+        {QStringLiteral("Harçlık"), QStringLiteral("A_Ogr_Harclik")},
+        {QStringLiteral("Öğrenci Harcı"), QStringLiteral("A_Ogr_Ogrenim_Harci")},
+        {QStringLiteral("Burs"), QStringLiteral("A_Ogr_Burs")},
+        {QStringLiteral("Beslenme Gideri"), QStringLiteral("A_Ogr_Beslenme_Gideri")},
+        {QStringLiteral("Kitap Kırtasiye"), QStringLiteral("A_Ogr_Kitap_Kirtasiye_Gideri")},
+        {QStringLiteral("Diğer"), QStringLiteral("A_Ogr_Diger_Giderler")},
+    };
+    return cesitler;
+}
+
+void TopluOdemeIzgarasiKur(grid::Grid& g)
+{
+    g.setMaxCols(kOdemeKolonSayisi);
+    g.setMaxRows(0);
+    const char* basliklar[] = {"Seç", "Konaklik No", "Okul No", "Öğrenci Adı", "Öğrenci Soyadı", "Sınıf", "Tutar", ""};
+    for (int k = 1; k <= kOdemeKolonSayisi; ++k) g.setHeaderText(k, QString::fromUtf8(basliklar[k - 1]));
+    auto kolon = [&g](int k, grid::CellStyle s) { g.setStyle(grid::Scope::column(k), s); };
+    grid::CellStyle sec;
+    sec.kind = grid::CellKind::Check;
+    kolon(kOdemeSec, sec);
+    for (int k : {kOdemeKonaklikNo, kOdemeOkulNo}) {
+        grid::CellStyle no;
+        no.kind = grid::CellKind::Integer;
+        no.locked = true;
+        kolon(k, no);
+    }
+    for (int k : {kOdemeAdi, kOdemeSoyadi, kOdemeSinif}) {
+        grid::CellStyle metin;
+        metin.kind = grid::CellKind::Text;
+        metin.locked = true;
+        kolon(k, metin);
+    }
+    // Whole amounts: the columns behind them hold whole numbers.
+    grid::CellStyle tutar;
+    tutar.kind = grid::CellKind::Integer;
+    tutar.min = 0;
+    tutar.max = double(kEnBuyukTutar);
+    tutar.align = grid::Align::Right;
+    kolon(kOdemeTutar, tutar);
+    g.setColHidden(kOdemeYuklenen, true);
+}
+
+void TopluOdemeListesiniYukle(db::Database& v, grid::Grid& g, int cesit)
+{
+    g.setMaxRows(0);
+    g.setHeaderText(kOdemeTutar, OdemeCesitleri().value(cesit).metin);
+    const QString kolon = OdemeCesitleri().value(cesit).kolon;
+    if (kolon.isEmpty()) return;
+    db::Recordset rs = v.query(QStringLiteral("SELECT Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, %1 "
+                                              "FROM OgrenciGenel, OgrenciKonaklik WHERE Ogr_Konaklik_No=A_Ogr_Konaklik_No "
+                                              "ORDER BY Ogr_Adi, Ogr_Soyadi")
+                                   .arg(kolon));
+    for (; !rs.eof(); rs.moveNext()) {
+        const int r = g.maxRows() + 1;
+        g.setMaxRows(r);
+        g.setText(r, kOdemeSec, QStringLiteral("0"));
+        g.setInteger(r, kOdemeKonaklikNo, rs.fields(0).asInt());
+        g.setInteger(r, kOdemeOkulNo, rs.fields(1).asInt());
+        g.setText(r, kOdemeAdi, rs.fields(2).asString().trimmed());
+        g.setText(r, kOdemeSoyadi, rs.fields(3).asString().trimmed());
+        g.setText(r, kOdemeSinif, rs.fields(4).asString().trimmed());
+        const qint64 tutar = rs.fields(5).asInt();
+        g.setInteger(r, kOdemeTutar, tutar);
+        g.setText(r, kOdemeYuklenen, QString::number(tutar));
+    }
+}
+
+std::optional<qint64> TutarOku(const QString& metin)
+{
+    static const QRegularExpression rakamlar(QStringLiteral("^[0-9]{1,9}$"));
+    const QString t = metin.trimmed();
+    if (t.isEmpty()) return 0;
+    if (!rakamlar.match(t).hasMatch()) return std::nullopt;
+    const qint64 n = t.toLongLong();
+    if (n > kEnBuyukTutar) return std::nullopt;
+    return n;
+}
+
+QString TutarHatasi(const QString& nerede)
+{
+    return QStringLiteral("%1: tutar 0 ile %2 arasında tam sayı olmalıdır (kuruş girilemez).")
+        .arg(nerede, QString::number(kEnBuyukTutar));
+}
+
+std::optional<int> TutariAktar(grid::Grid& g, const QString& tutar)
+{
+    const std::optional<qint64> t = TutarOku(tutar);
+    if (!t) return std::nullopt;
+    int n = 0;
+    const int satirlar = g.maxRows();
+    for (int r = 1; r <= satirlar; ++r)
+        if (Isaretli(g, r)) {
+            g.setInteger(r, kOdemeTutar, *t);
+            ++n;
+        }
+    return n;
+}
+
+int DegisenSatirSayisi(const grid::Grid& g)
+{
+    int n = 0;
+    for (int r = 1; r <= g.maxRows(); ++r) n += Degisti(g, r);
+    return n;
+}
+
+int IsaretsizDegisenSatirSayisi(const grid::Grid& g)
+{
+    int n = 0;
+    for (int r = 1; r <= g.maxRows(); ++r) n += !Isaretli(g, r) && Degisti(g, r);
+    return n;
+}
+
+OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, const QString& dugum, QObject* sahip)
+{
+    OdemeKayitSonucu s;
+    const QString kolon = OdemeCesitleri().value(cesit).kolon;
+    if (kolon.isEmpty()) return s;
+    if (!core::YazmaYetkisiniSor(dugum, sahip)) return s;
+
+    struct Yazilacak {
+        int satir;
+        qint64 no;
+        qint64 tutar;
+    };
+    QList<Yazilacak> yazilacaklar;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (!Isaretli(g, r)) continue;
+        const std::optional<qint64> t = TutarOku(g.value(r, kOdemeTutar));
+        if (!t) {
+            s.hata = TutarHatasi(QStringLiteral("%1 %2 (%3)")
+                                     .arg(g.text(r, kOdemeKonaklikNo).trimmed(), AdSoyad(g, r), g.headerText(kOdemeTutar)));
+            return s;
+        }
+        yazilacaklar.push_back({r, g.value(r, kOdemeKonaklikNo).toLongLong(), *t});
+    }
+
+    QList<int> yazilanlar;
+    {
+        db::Transaction tx(v);
+        const QString sql = QStringLiteral("UPDATE OgrenciKonaklik SET %1=? WHERE A_Ogr_Konaklik_No=?").arg(kolon);
+        for (const Yazilacak& y : yazilacaklar)
+            if (v.execute(sql, {y.tutar, y.no}, db::FailOnError) > 0) yazilanlar << y.satir;
+        tx.commit();
+    }
+    s.yazildi = true;
+    s.kaydedilen = int(yazilanlar.size());
+    for (int r : yazilanlar) g.setText(r, kOdemeYuklenen, QString::number(*TutarOku(g.value(r, kOdemeTutar))));
+    return s;
+}
+
+QString KayitBildirimi(const OdemeKayitSonucu& s, int cesit)
+{
+    return QStringLiteral("%1 öğrencinin %2 tutarı kaydedildi.").arg(s.kaydedilen).arg(OdemeCesitleri().value(cesit).metin);
+}
+
+}  // namespace payroll

@@ -1,0 +1,90 @@
+#pragma once
+// Bulk payment entry without windows: one kind of the payment amounts kept in
+// the students' boarding rows, set for many students at once.
+//
+//   TopluOdemeIzgarasiKur(g);
+//   TopluOdemeListesiniYukle(v, g, cesit);       // every student, by name
+//   TutariAktar(g, txtTutar->text());            // into the ticked rows
+//   TopluOdemeKaydet(v, g, cesit, dugum, sahip); // ticked rows, one transaction
+//
+// The amount columns are whole numbers in the database, so only whole
+// amounts are taken: an amount that is not one is refused, naming the
+// student, before anything is written. The grid keeps the amount each row
+// was loaded with beside the shown one, so edits can be told from stored
+// values.
+
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QObject;
+namespace grid { class Grid; }
+
+namespace payroll {
+
+// A payment kind: the choice list's text and its column of OgrenciKonaklik.
+struct OdemeCesidi {
+    QString metin;
+    QString kolon;
+};
+// The six kinds, in the order of the choice list.
+const QList<OdemeCesidi>& OdemeCesitleri();
+
+// The grid's columns: the tick, the student, the amount of the kind shown and
+// (hidden) the amount as loaded.
+enum TopluOdemeKolonu {
+    kOdemeSec = 1,
+    kOdemeKonaklikNo,
+    kOdemeOkulNo,
+    kOdemeAdi,
+    kOdemeSoyadi,
+    kOdemeSinif,
+    kOdemeTutar,
+    kOdemeYuklenen,
+    kOdemeKolonSayisi = kOdemeYuklenen,
+};
+
+// The largest amount the grid's amount cell takes.
+inline constexpr qint64 kEnBuyukTutar = 99999999;
+
+// Columns, headings (the amount's heading is the kind's text) and cell kinds.
+void TopluOdemeIzgarasiKur(grid::Grid& g);
+// Empties the grid and lists every student with both a general and a
+// boarding row, by first name and surname, unticked, with the stored amount
+// of the kind. A failing query leaves the grid empty and is thrown.
+void TopluOdemeListesiniYukle(db::Database& v, grid::Grid& g, int cesit);
+
+// An amount as typed: digits only (blanks around are ignored), up to
+// kEnBuyukTutar; an empty text is 0. Nothing for anything else ("12,5",
+// "-3", "on").
+std::optional<qint64> TutarOku(const QString& metin);
+// The refusal of an amount that is not a whole number in range, naming
+// where it was typed.
+QString TutarHatasi(const QString& nerede);
+
+// Copies the typed amount into every ticked row. False (nothing copied) when
+// the amount is not a whole amount; the number of rows changed otherwise.
+std::optional<int> TutariAktar(grid::Grid& g, const QString& tutar);
+
+// Rows whose shown amount differs from the loaded one, ticked or not.
+int DegisenSatirSayisi(const grid::Grid& g);
+int IsaretsizDegisenSatirSayisi(const grid::Grid& g);
+
+struct OdemeKayitSonucu {
+    bool yazildi = false;  // the transaction committed
+    int kaydedilen = 0;    // ticked students whose boarding row was written
+    QString hata;          // Turkish, not yet shown; "" when refused by the right check (shown already)
+};
+// Saves the ticked rows' amounts into the kind's column, all or nothing.
+// Checks the write right of `dugum` first (its refusal is shown); every
+// ticked amount is checked before anything is written. A number without a
+// boarding row is passed over. After a save every saved row's amount counts
+// as loaded.
+OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, const QString& dugum,
+                                  QObject* sahip = nullptr);
+// What the screen says after a save: "<n> öğrencinin <kind> tutarı kaydedildi."
+QString KayitBildirimi(const OdemeKayitSonucu& s, int cesit);
+
+}  // namespace payroll

@@ -1,0 +1,172 @@
+// Bulk payment entry without its window: the list of every student with a
+// boarding row and the amount of the chosen kind, the amount parser (whole
+// amounts only), the copy into the ticked rows, edits told from stored
+// values, and the save (ticked rows only, the kind's column only, one
+// transaction, refused amounts and no write right leave the file as it was).
+
+#include "payroll/TopluOdeme.h"
+
+#include "core/Oturum.h"
+#include "core/Yetki.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/documents/BelgeFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace payroll;
+
+struct TutarOrnegi {
+    const char* metin;
+    std::optional<qint64> tutar;
+};
+
+TEST(TopluOdemeTutari, YalnizTamTutarlar)
+{
+    const TutarOrnegi ornekler[] = {
+        {"", 0},          {"  ", 0},         {"0", 0},        {"250", 250},     {" 1250 ", 1250},
+        {"99999999", 99999999},             {"100000000", std::nullopt},         {"12.5", std::nullopt},
+        {"12,5", std::nullopt},             {"-3", std::nullopt},                {"1e3", std::nullopt},
+        {"on", std::nullopt},               {"12 5", std::nullopt},              {"٣", std::nullopt},
+    };
+    for (const TutarOrnegi& o : ornekler) EXPECT_EQ(TutarOku(QString::fromUtf8(o.metin)), o.tutar) << o.metin;
+}
+
+class TopluOdemeTest : public documentstest::BelgeFixture {
+protected:
+    void SetUp() override
+    {
+        BelgeFixture::SetUp();
+        ornekYurt(yil_);
+        yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Harclik = 100 * A_Ogr_Konaklik_No, A_Ogr_Burs = 7", {},
+                     db::FailOnError);
+        // A general row without a boarding row is not listed.
+        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (300, 'Aday', 'Yok')", {},
+                     db::FailOnError);
+        TopluOdemeIzgarasiKur(g);
+        core::oturum().YazmaYetkileri[QStringLiteral("P9")] = QStringLiteral("1");
+    }
+    int satir(qint64 no) const
+    {
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.value(r, kOdemeKonaklikNo) == QString::number(no)) return r;
+        return 0;
+    }
+    void isaretle(std::initializer_list<qint64> numaralar)
+    {
+        for (qint64 no : numaralar) g.setText(satir(no), kOdemeSec, QStringLiteral("1"));
+    }
+    QString tutarlar(const char* kolon)
+    {
+        QStringList l;
+        db::Recordset rs = yil_.query(QStringLiteral("SELECT A_Ogr_Konaklik_No, %1 FROM OgrenciKonaklik ORDER BY "
+                                                     "A_Ogr_Konaklik_No")
+                                          .arg(QLatin1String(kolon)));
+        for (; !rs.eof(); rs.moveNext()) l << rs.fields(0).asString() + u'=' + rs.fields(1).asString();
+        return l.join(u' ');
+    }
+    grid::Grid g;
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+};
+
+TEST_F(TopluOdemeTest, ListeAdaGoreVeCesidinTutari)
+{
+    ASSERT_EQ(OdemeCesitleri().size(), 6);
+    EXPECT_EQ(OdemeCesitleri().at(4).metin, "Kitap Kırtasiye");
+    EXPECT_EQ(OdemeCesitleri().at(4).kolon, "A_Ogr_Kitap_Kirtasiye_Gideri");
+    TopluOdemeListesiniYukle(yil_, g, 0);
+    ASSERT_EQ(g.maxRows(), 8);  // not the student without a boarding row
+    QStringList adlar;
+    for (int r = 1; r <= g.maxRows(); ++r) adlar << g.text(r, kOdemeAdi);
+    EXPECT_EQ(adlar, (QStringList{"Ali", "Bora", "Can", "Cansu", "Çağla", "Ilgın", "Veli", "Zeki"}));
+    EXPECT_EQ(g.headerText(kOdemeTutar), "Harçlık");
+    const int r = satir(103);
+    EXPECT_EQ(g.value(r, kOdemeSec), "0");
+    EXPECT_EQ(g.value(r, kOdemeTutar), "10300");
+    EXPECT_EQ(g.text(r, kOdemeSoyadi), "Dağ");
+    EXPECT_EQ(g.text(r, kOdemeSinif), "10-B");
+    EXPECT_TRUE(g.isColHidden(kOdemeYuklenen));
+    EXPECT_EQ(DegisenSatirSayisi(g), 0);
+
+    // Another kind: its heading and stored amounts, no tick.
+    g.setText(r, kOdemeSec, "1");
+    TopluOdemeListesiniYukle(yil_, g, 2);
+    EXPECT_EQ(g.headerText(kOdemeTutar), "Burs");
+    EXPECT_EQ(g.value(satir(103), kOdemeTutar), "7");
+    EXPECT_EQ(g.value(satir(103), kOdemeSec), "0");
+    TopluOdemeListesiniYukle(yil_, g, 5);  // nothing stored: 0
+    EXPECT_EQ(g.value(satir(103), kOdemeTutar), "0");
+}
+
+TEST_F(TopluOdemeTest, AktarmaIsaretlilereVeDegisiklikler)
+{
+    TopluOdemeListesiniYukle(yil_, g, 0);
+    EXPECT_EQ(TutariAktar(g, "500"), 0);  // nothing ticked
+    EXPECT_EQ(DegisenSatirSayisi(g), 0);
+    isaretle({100, 102});
+    EXPECT_EQ(TutariAktar(g, "12,5"), std::nullopt);  // refused: no cell changes
+    EXPECT_EQ(g.value(satir(100), kOdemeTutar), "10000");
+    EXPECT_EQ(TutariAktar(g, "500"), 2);
+    EXPECT_EQ(g.value(satir(100), kOdemeTutar), "500");
+    EXPECT_EQ(g.value(satir(101), kOdemeTutar), "10100");
+    EXPECT_EQ(DegisenSatirSayisi(g), 2);
+    EXPECT_EQ(IsaretsizDegisenSatirSayisi(g), 0);
+    EXPECT_EQ(TutariAktar(g, ""), 2);  // an empty box copies 0
+    EXPECT_EQ(g.value(satir(102), kOdemeTutar), "0");
+    g.setText(satir(101), kOdemeTutar, "42");  // an edit in an unticked row
+    EXPECT_EQ(IsaretsizDegisenSatirSayisi(g), 1);
+    g.setText(satir(101), kOdemeTutar, "10100");  // typed back: no edit
+    EXPECT_EQ(IsaretsizDegisenSatirSayisi(g), 0);
+}
+
+TEST_F(TopluOdemeTest, KayitYalnizIsaretlilerTekCesitTekIslem)
+{
+    TopluOdemeListesiniYukle(yil_, g, 0);
+    isaretle({100, 103, 90});
+    ASSERT_EQ(TutariAktar(g, "750"), 3);
+    g.setText(satir(101), kOdemeTutar, "1");  // unticked: never written
+    // A number whose boarding row went meanwhile is passed over.
+    yil_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No = 90", {}, db::FailOnError);
+
+    const OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"));
+    EXPECT_TRUE(s.yazildi);
+    EXPECT_EQ(s.hata, "");
+    EXPECT_EQ(s.kaydedilen, 2);
+    EXPECT_EQ(KayitBildirimi(s, 0), "2 öğrencinin Harçlık tutarı kaydedildi.");
+    EXPECT_EQ(tutarlar("A_Ogr_Harclik"), "100=750 101=10100 102=10200 103=750 104=10400 105=10500 107=10700");
+    EXPECT_EQ(tutarlar("A_Ogr_Burs"), "100=7 101=7 102=7 103=7 104=7 105=7 107=7");  // the other kinds untouched
+    // Saved rows count as stored; the unticked edit is still an edit.
+    EXPECT_EQ(DegisenSatirSayisi(g), 2);  // 101's edit, and 90's, whose row is gone
+    EXPECT_EQ(g.value(satir(100), kOdemeSec), "1");  // ticks stay
+}
+
+TEST_F(TopluOdemeTest, KotuTutarVeYetkisizlikHicbirSeyYazmaz)
+{
+    const QString once = tutarlar("A_Ogr_Harclik");
+    TopluOdemeListesiniYukle(yil_, g, 0);
+    isaretle({100, 104});
+    ASSERT_EQ(TutariAktar(g, "300"), 2);
+    // The amount cell takes whole numbers only from the keyboard; a value
+    // that is no amount is still refused by the save.
+    g.setText(satir(104), kOdemeTutar, QStringLiteral("-5"));
+    OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"));
+    EXPECT_FALSE(s.yazildi);
+    EXPECT_EQ(s.hata, "104 Veli Şen (Harçlık): tutar 0 ile 99999999 arasında tam sayı olmalıdır (kuruş girilemez).");
+    EXPECT_EQ(tutarlar("A_Ogr_Harclik"), once);  // 100 was not written either
+
+    g.setText(satir(104), kOdemeTutar, "300");
+    core::oturum().YazmaYetkileri.insert(QStringLiteral("P9"), QStringLiteral("0"));
+    s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"));
+    EXPECT_FALSE(s.yazildi);
+    EXPECT_EQ(s.hata, "");
+    ASSERT_GT(p_.count(), 0);
+    EXPECT_EQ(p_.last().text, core::kKayitYetkisiYokMetni.toString());
+    EXPECT_EQ(tutarlar("A_Ogr_Harclik"), once);
+    EXPECT_EQ(DegisenSatirSayisi(g), 2);  // the edits stay edits
+}
+
+}  // namespace
