@@ -7,6 +7,7 @@
 #include "common/EkranAcici.h"
 #include "documents/ui/BelgeEkranlari.h"
 #include "duty/ui/NobetEkranlari.h"
+#include "freelist/ui/SerbestListeEkranlari.h"
 #include "letters/ui/MektupEkranlari.h"
 #include "leave/ui/IzinEkranlari.h"
 #include "payroll/ui/BordroEkranlari.h"
@@ -46,6 +47,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { payroll::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : sms::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { sms::EkraniAc(e, c.owner, c.nodeKey, c.kisiTipi); });
+    for (const QString& e : freelist::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { freelist::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

@@ -477,7 +477,7 @@ const Veritabani& SerbestListelerSema()
         {{"SerbestListeler",
           {M("Meb_Listeler_Liste_Adi", 50, false), M("Meb_Listeler_Tablo_Adi", 30, false),
            M("Meb_Listeler_Alan_Adi", 50, false), M("Meb_Listeler_Ilk_Deger", 50), M("Meb_Listeler_Son_Deger", 50),
-           E("Meb_Listeler_Sayfa_Sutunu"), M("Meb_Listeler_Sutun_Baslik", 20), I("Meb_Listeler_Sira_No")},
+           E("Meb_Listeler_Sayfa_Sutunu"), M("Meb_Listeler_Sutun_Baslik", 22), I("Meb_Listeler_Sira_No")},
           {}},
          {"DokumOzellikleri",
           {M("Meb_Listeler_Liste_Adi", 50, false), M("Ust_Baslik", 100), E("Ust_Baslik_Her_Sayfaya"),

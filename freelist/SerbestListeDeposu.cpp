@@ -1,0 +1,126 @@
+#include "freelist/SerbestListeDeposu.h"
+
+#include "core/Sema.h"
+#include "core/SemaOlusturucu.h"
+#include "core/SemaYardimcilari.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/PathResolver.h"
+
+namespace freelist {
+
+namespace {
+
+const QString kTablo = QStringLiteral("SerbestListeler");
+const QString kBaslikKolonu = QStringLiteral("Meb_Listeler_Sutun_Baslik");
+const QString kPersonel = QStringLiteral("PERSONEL");
+
+// The width the catalogue gives a column.
+int kataloglanmisBoyut(const QString& tablo, const QString& kolon)
+{
+    const core::sema::Tablo* t = core::sema::SerbestListelerSema().tablo(tablo);
+    const core::sema::Kolon* k = t ? t->kolon(kolon) : nullptr;
+    return k ? k->boyut : 0;
+}
+
+}  // namespace
+
+QString SerbestListelerYolu()
+{
+    return sys::DataRoot::file(core::sema::SerbestListelerSema().dosyaAdi);
+}
+
+void SerbestListelerGuncelle(db::Database& d)
+{
+    // Older files keep titles of 20 characters, too short for the longest
+    // captions of the catalogue; the widening keeps every stored title.
+    const int boyut = kataloglanmisBoyut(kTablo, kBaslikKolonu);
+    const db::FieldInfo alan = d.schema().field(kTablo, kBaslikKolonu);
+    if (alan.type == db::DaoType::Text && alan.size >= boyut) return;
+    if (!core::AlanTipiDegistir(d, kTablo, kBaslikKolonu, core::sema::Tur::Metin, boyut, true))
+        throw db::Error(db::err::ConversionError, db::errorText(db::err::ConversionError) +
+                                                      QStringLiteral(" (%1.%2)").arg(kTablo, kBaslikKolonu));
+}
+
+db::Database SerbestListelerAc()
+{
+    const QString yol = SerbestListelerYolu();
+    core::sema::SablonYaz(yol, core::sema::SerbestListelerSema());
+    db::Database d = db::Database::open(yol);
+    SerbestListelerGuncelle(d);
+    return d;
+}
+
+QStringList ListeAdlari(db::Database& d)
+{
+    QStringList adlar;
+    db::Recordset rs = d.query(QStringLiteral("SELECT Meb_Listeler_Liste_Adi FROM SerbestListeler "
+                                              "WHERE Meb_Listeler_Tablo_Adi = ? GROUP BY Meb_Listeler_Liste_Adi "
+                                              "ORDER BY Meb_Listeler_Liste_Adi"),
+                               {kPersonel});
+    for (; !rs.eof(); rs.moveNext()) adlar << rs.fields(0).asString();
+    return adlar;
+}
+
+QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad)
+{
+    QList<KayitliAlan> alanlar;
+    db::Recordset rs = d.query(QStringLiteral("SELECT * FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? "
+                                              "AND Meb_Listeler_Liste_Adi = ? ORDER BY Meb_Listeler_Sira_No"),
+                               {kPersonel, ad});
+    for (; !rs.eof(); rs.moveNext()) {
+        KayitliAlan a;
+        a.alanAdi = rs[u"Meb_Listeler_Alan_Adi"].asString();
+        a.ilkDeger = rs[u"Meb_Listeler_Ilk_Deger"].asString();
+        a.sonDeger = rs[u"Meb_Listeler_Son_Deger"].asString();
+        a.baslik = rs[u"Meb_Listeler_Sutun_Baslik"].asString();
+        a.sayfaSutunu = rs[u"Meb_Listeler_Sayfa_Sutunu"].asBool();
+        alanlar << a;
+    }
+    return alanlar;
+}
+
+QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar)
+{
+    const QString adi = ad.trimmed();
+    if (adi.isEmpty()) return QStringLiteral("Lütfen Geçerli Bir İsim Verip, Tekrar Deneyiniz!");
+    if (adi.size() > kListeAdiUzunlugu)
+        return QStringLiteral("Liste adı en fazla %1 karakter olabilir.").arg(kListeAdiUzunlugu);
+    if (alanlar.isEmpty()) return QStringLiteral("En Azından Bir Başlık Sütunu Seçilmeliydi, Tekrar Deneyiniz!");
+    for (int i = 0; i < alanlar.size(); ++i) {
+        const KayitliAlan& a = alanlar[i];
+        const QString satir = QStringLiteral("%1. satırdaki %2 alanının").arg(i + 1).arg(a.alanAdi.trimmed());
+        if (a.ilkDeger.trimmed().size() > kDegerUzunlugu)
+            return QStringLiteral("%1 \"Başlangıç\" değeri en fazla %2 karakter olabilir.").arg(satir).arg(kDegerUzunlugu);
+        if (a.sonDeger.trimmed().size() > kDegerUzunlugu)
+            return QStringLiteral("%1 \"Bitiş\" değeri en fazla %2 karakter olabilir.").arg(satir).arg(kDegerUzunlugu);
+        if (a.baslik.trimmed().size() > kBaslikUzunlugu)
+            return QStringLiteral("%1 \"Başlık\" değeri en fazla %2 karakter olabilir.").arg(satir).arg(kBaslikUzunlugu);
+    }
+    return {};
+}
+
+void ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar)
+{
+    const QString adi = ad.trimmed();
+    db::Transaction tx(d);
+    d.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? AND Meb_Listeler_Liste_Adi = ?"),
+              {kPersonel, adi}, db::FailOnError);
+    int sira = 0;
+    for (const KayitliAlan& a : alanlar)
+        d.execute(QStringLiteral("INSERT INTO SerbestListeler (Meb_Listeler_Liste_Adi, Meb_Listeler_Tablo_Adi, "
+                                 "Meb_Listeler_Alan_Adi, Meb_Listeler_Ilk_Deger, Meb_Listeler_Son_Deger, "
+                                 "Meb_Listeler_Sayfa_Sutunu, Meb_Listeler_Sutun_Baslik, Meb_Listeler_Sira_No) "
+                                 "VALUES (?,?,?,?,?,?,?,?)"),
+                  {adi, kPersonel, a.alanAdi.trimmed(), a.ilkDeger.trimmed(), a.sonDeger.trimmed(), a.sayfaSutunu,
+                   a.baslik.trimmed(), ++sira},
+                  db::FailOnError);
+    tx.commit();
+}
+
+void ListeSil(db::Database& d, const QString& ad)
+{
+    d.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? AND Meb_Listeler_Liste_Adi = ?"),
+              {kPersonel, ad.trimmed()}, db::FailOnError);
+}
+
+}  // namespace freelist
