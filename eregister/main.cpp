@@ -7,6 +7,7 @@
 #include "eregister/screens/devamsizlikaktar/DevamsizlikAktarEkrani.h"
 #include "eregister/screens/devamsizlikal/DevamsizlikAlEkrani.h"
 #include "eregister/screens/devamsizlikmektubu/DevamsizlikMektubuEkrani.h"
+#include "eregister/screens/notlar/NotlarEkrani.h"
 #include "eregister/screens/ogrenciler/OgrenciEkrani.h"
 #include "eregister/screens/siniflar/SinifEkrani.h"
 #include "platform/forms/WidgetPrompter.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     });
     pencere.ekranKaydet(eregister::menu::Ogrenciler, [](AnaPencere& w) { return new eregister::OgrenciEkrani(w); });
     namespace menu = eregister::menu;
+    pencere.ekranKaydet(menu::Notlar, [](AnaPencere& w) { return new eregister::NotlarEkrani(w); });
     pencere.ekranKaydet(menu::DevamsizlikAl, [](AnaPencere& w) { return new eregister::DevamsizlikAlEkrani(w); });
     pencere.ekranKaydet(menu::DevamsizlikAktar,
                         [](AnaPencere& w) { return new eregister::DevamsizlikAktarEkrani(w); });

@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +34,47 @@ QPushButton* TarayiciEkrani::dugme(const QString& metin, const char* ad)
     auto* d = new QPushButton(metin, this);
     d->setObjectName(QLatin1String(ad));
     return d;
+}
+
+void TarayiciEkrani::yerlesimKur(QLayout* ust, const QString& aktarBaslik, const QString& kaydetBaslik,
+                                 const std::function<void()>& aktar, const std::function<void()>& kaydet)
+{
+    auto* alt = new QHBoxLayout;
+    QPushButton* al = dugme(aktarBaslik, "CmdAktar");
+    QPushButton* kaydetDugmesi = dugme(kaydetBaslik, "kaydetCmd");
+    QPushButton* kapat = dugme(QStringLiteral("İptal"), "kapatCmd");
+    komutEkle(al);
+    komutEkle(kaydetDugmesi);
+    alt->addWidget(al);
+    alt->addWidget(kaydetDugmesi);
+    alt->addStretch(1);
+    alt->addWidget(kapat);
+    auto* dikey = new QVBoxLayout(this);
+    dikey->addLayout(ust, 1);
+    dikey->addLayout(alt);
+    connect(al, &QPushButton::clicked, this, aktar);
+    connect(kaydetDugmesi, &QPushButton::clicked, this, kaydet);
+    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QVBoxLayout* TarayiciEkrani::sinifSutunu(QTableWidget* siniflar)
+{
+    auto* sol = new QVBoxLayout;
+    auto* baslik = new QLabel(QStringLiteral("Aktarım Yapılacak Sınıflar"), this);
+    baslik->setAlignment(Qt::AlignCenter);
+    sol->addWidget(baslik);
+    sol->addWidget(siniflar, 1);
+    return sol;
+}
+
+QGridLayout* TarayiciEkrani::tarihSatiri()
+{
+    auto* tarihler = new QGridLayout;
+    tarihler->addWidget(new QLabel(QStringLiteral(" Başlangıç Devamsızlık Tarihi :"), this), 0, 0);
+    tarihler->addWidget(basTarihi_, 0, 1);
+    tarihler->addWidget(new QLabel(QStringLiteral(" Bitiş Devamsızlık Tarihi :"), this), 1, 0);
+    tarihler->addWidget(bitTarihi_, 1, 1);
+    return tarihler;
 }
 
 void TarayiciEkrani::paneliKur(QWidget* alan)

@@ -12,7 +12,12 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QDateEdit;
+class QGridLayout;
+class QLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -52,6 +57,15 @@ protected:
     // Puts the wait panel over `alan` (it follows its size).
     void paneliKur(QWidget* alan);
     QPushButton* dugme(const QString& metin, const char* ad);
+    // The screen: `ust` over the command row, the read button (CmdAktar) and
+    // the save button (kaydetCmd) on the left, "İptal" (kapatCmd, closes the
+    // screen) on the right.
+    void yerlesimKur(QLayout* ust, const QString& aktarBaslik, const QString& kaydetBaslik,
+                     const std::function<void()>& aktar, const std::function<void()>& kaydet);
+    // The caption "Aktarım Yapılacak Sınıflar" over the class grid.
+    QVBoxLayout* sinifSutunu(QTableWidget* siniflar);
+    // The two date pickers with their labels, in a grid's first two columns.
+    QGridLayout* tarihSatiri();
     // The two date pickers of an absence range (Txt_Devamsizlik_Bas and _Bit),
     // both today, with their checks: a date after today is refused, and so is
     // an end before the start (the end takes the start's date).

@@ -76,16 +76,7 @@ DevamsizlikAktarEkrani::DevamsizlikAktarEkrani(AnaPencere& ana)
     }
     tarihKutulariniKur();
 
-    auto* sol = new QVBoxLayout;
-    auto* baslik = new QLabel(QStringLiteral("Aktarım Yapılacak Sınıflar"), this);
-    baslik->setAlignment(Qt::AlignCenter);
-    sol->addWidget(baslik);
-    sol->addWidget(siniflar_, 1);
-    auto* tarihler = new QGridLayout;
-    tarihler->addWidget(new QLabel(QStringLiteral(" Başlangıç Devamsızlık Tarihi :"), this), 0, 0);
-    tarihler->addWidget(basTarihi_, 0, 1);
-    tarihler->addWidget(new QLabel(QStringLiteral(" Bitiş Devamsızlık Tarihi :"), this), 1, 0);
-    tarihler->addWidget(bitTarihi_, 1, 1);
+    QGridLayout* tarihler = tarihSatiri();
     tarihler->setColumnStretch(2, 1);
     auto* sag = new QWidget(this);
     auto* sagDikey = new QVBoxLayout(sag);
@@ -93,25 +84,11 @@ DevamsizlikAktarEkrani::DevamsizlikAktarEkrani(AnaPencere& ana)
     sagDikey->addLayout(tarihler);
     sagDikey->addWidget(ogrenciler_, 1);
     auto* ust = new QHBoxLayout;
-    ust->addLayout(sol, 1);
+    ust->addLayout(sinifSutunu(siniflar_), 1);
     ust->addWidget(sag, 3);
-    auto* alt = new QHBoxLayout;
-    QPushButton* goster = dugme(QStringLiteral("Öğrencileri Göster"), "CmdAktar");
-    QPushButton* aktar = dugme(QStringLiteral("Devamsızlık Aktar"), "kaydetCmd");
-    QPushButton* kapat = dugme(QStringLiteral("İptal"), "kapatCmd");
-    komutEkle(goster);
-    komutEkle(aktar);
-    alt->addWidget(goster);
-    alt->addWidget(aktar);
-    alt->addStretch(1);
-    alt->addWidget(kapat);
-    auto* dikey = new QVBoxLayout(this);
-    dikey->addLayout(ust, 1);
-    dikey->addLayout(alt);
+    yerlesimKur(ust, QStringLiteral("Öğrencileri Göster"), QStringLiteral("Devamsızlık Aktar"), [this] { Listele(); },
+                [this] { Gonder(); });
     paneliKur(sag);
-    connect(goster, &QPushButton::clicked, this, &DevamsizlikAktarEkrani::Listele);
-    connect(aktar, &QPushButton::clicked, this, &DevamsizlikAktarEkrani::Gonder);
-    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
     resize(1000, 620);
     SinifListesiniDoldur();
 }

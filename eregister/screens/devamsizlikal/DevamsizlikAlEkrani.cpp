@@ -55,16 +55,7 @@ DevamsizlikAlEkrani::DevamsizlikAlEkrani(AnaPencere& ana)
     ozurlu_ = new QCheckBox(QStringLiteral("Özürlü Devamsızlıkları Al"), this);
     ozurlu_->setObjectName(QStringLiteral("Check_ozurlu"));
 
-    auto* sol = new QVBoxLayout;
-    auto* baslik = new QLabel(QStringLiteral("Aktarım Yapılacak Sınıflar"), this);
-    baslik->setAlignment(Qt::AlignCenter);
-    sol->addWidget(baslik);
-    sol->addWidget(siniflar_, 1);
-    auto* tarihler = new QGridLayout;
-    tarihler->addWidget(new QLabel(QStringLiteral(" Başlangıç Devamsızlık Tarihi :"), this), 0, 0);
-    tarihler->addWidget(basTarihi_, 0, 1);
-    tarihler->addWidget(new QLabel(QStringLiteral(" Bitiş Devamsızlık Tarihi :"), this), 1, 0);
-    tarihler->addWidget(bitTarihi_, 1, 1);
+    QGridLayout* tarihler = tarihSatiri();
     tarihler->addWidget(ozurlu_, 0, 2);
     tarihler->setColumnStretch(3, 1);
     auto* sag = new QWidget(this);
@@ -74,26 +65,11 @@ DevamsizlikAlEkrani::DevamsizlikAlEkrani(AnaPencere& ana)
     sagDikey->addWidget(ogrenciler_, 1);
     sagDikey->addWidget(devamsizlik_, 2);
     auto* ust = new QHBoxLayout;
-    ust->addLayout(sol, 1);
+    ust->addLayout(sinifSutunu(siniflar_), 1);
     ust->addWidget(sag, 3);
-
-    auto* alt = new QHBoxLayout;
-    QPushButton* al = dugme(QStringLiteral("Öğrencileri Al"), "CmdAktar");
-    QPushButton* kaydet = dugme(QStringLiteral("Kaydet"), "kaydetCmd");
-    QPushButton* kapat = dugme(QStringLiteral("İptal"), "kapatCmd");
-    komutEkle(al);
-    komutEkle(kaydet);
-    alt->addWidget(al);
-    alt->addWidget(kaydet);
-    alt->addStretch(1);
-    alt->addWidget(kapat);
-    auto* dikey = new QVBoxLayout(this);
-    dikey->addLayout(ust, 1);
-    dikey->addLayout(alt);
+    yerlesimKur(ust, QStringLiteral("Öğrencileri Al"), QStringLiteral("Kaydet"), [this] { DevamsizliklariAl(); },
+                [this] { DevamsizliklariKaydet(); });
     paneliKur(sag);
-    connect(al, &QPushButton::clicked, this, &DevamsizlikAlEkrani::DevamsizliklariAl);
-    connect(kaydet, &QPushButton::clicked, this, &DevamsizlikAlEkrani::DevamsizliklariKaydet);
-    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
     tcEtiketi_ = ana.sabitler().deger(QStringLiteral("webDevamsizOgrTCKimlikSpan"));
     resize(980, 620);
     SiniflariYukle();

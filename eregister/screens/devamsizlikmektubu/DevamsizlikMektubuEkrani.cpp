@@ -17,7 +17,6 @@ namespace eregister {
 DevamsizlikMektubuEkrani::DevamsizlikMektubuEkrani(AnaPencere& ana)
     : TarayiciEkrani(ana, QStringLiteral("frmLiseDevamsizlikMektubu"), QStringLiteral("eOkul Lise Devamsızlık Mektubu Al"))
 {
-    auto* dikey = new QVBoxLayout(this);
     auto* bilgi = new QLabel(QStringLiteral("Bu bölümde alınan bilgiler toplu Devamsızlık Mektubu bilgileridir. "
                                             "Günlük devamsızlıkları etkilememektedir. "),
                              this);
@@ -33,24 +32,13 @@ DevamsizlikMektubuEkrani::DevamsizlikMektubuEkrani(AnaPencere& ana)
                       QStringLiteral("2. Uyarı Gönderildi"), QStringLiteral("3. Uyarı Gönderildi"),
                       QStringLiteral("4. Uyarı Gönderildi")},
                      this);
-    auto* alt = new QHBoxLayout;
-    QPushButton* al = dugme(QStringLiteral("Devamsızlıkları Al"), "CmdAktar");
-    QPushButton* kaydet = dugme(QStringLiteral("Kaydet"), "kaydetCmd");
-    QPushButton* kapat = dugme(QStringLiteral("İptal"), "kapatCmd");
-    komutEkle(al);
-    komutEkle(kaydet);
-    alt->addWidget(al);
-    alt->addWidget(kaydet);
-    alt->addStretch(1);
-    alt->addWidget(kapat);
-    dikey->addWidget(bilgi);
-    dikey->addWidget(kirmizi);
-    dikey->addWidget(izgara_, 1);
-    dikey->addLayout(alt);
+    auto* ust = new QVBoxLayout;
+    ust->addWidget(bilgi);
+    ust->addWidget(kirmizi);
+    ust->addWidget(izgara_, 1);
+    yerlesimKur(ust, QStringLiteral("Devamsızlıkları Al"), QStringLiteral("Kaydet"), [this] { UyariListeleriniAl(); },
+                [this] { Kaydet(); });
     paneliKur(izgara_);
-    connect(al, &QPushButton::clicked, this, &DevamsizlikMektubuEkrani::UyariListeleriniAl);
-    connect(kaydet, &QPushButton::clicked, this, &DevamsizlikMektubuEkrani::Kaydet);
-    connect(kapat, &QPushButton::clicked, this, &QWidget::close);
     resize(860, 520);
 }
 

@@ -214,7 +214,7 @@ std::optional<CannedReply> TestSitesi::aktarimSayfasi(const RecordedRequest& ist
                                                     {QStringLiteral("BANTLAR"), secenekler(metinler, bant, degerler)},
                                                     {QStringLiteral("TABLO"), tablo}});
     }
-    return std::nullopt;
+    return notSayfasi(istek, yol, post);
 }
 
 }  // namespace testsupport

@@ -78,7 +78,17 @@ QString TestSitesi::sabitListesi() const
                           "webDevamsizKaydet|hdnYoklamaIslem;webDevamsizOgrTCKimlikOpt|rbTCKimlikIle;"
                           "webDevamsizOgrTCKimlik|txtOgrTCAra;webDevamsizOgrAraBtn|btnOgrAra;"
                           "webDevamsizOgrTCKimlikSpan|IOMPageHeader1_lblOgrenciTCNo;"
-                          "webNotlarOgrenciTablo|tblOzurluDevam")
+                          "webNotlarOgrenciTablo|tblOzurluDevam;"
+                          "webNotlarSinifSubesi|ddlNotSinifSube;webNotlarDersAdi|ddlNotDers;webNotlarForm|frmNotGiris;"
+                          "webNotlarListele|btnNotListele;webNotlar_Sinav1|chkSinav1;webNotlar_Sinav2|chkSinav2;"
+                          "webNotlar_Sinav3|chkSinav3;webNotlar_Sinav4|chkSinav4;webNotlar_Proje1|chkProje1;"
+                          "webNotlar_Proje2|chkProje2;webNotlar_Katilim1|chkKatilim1;webNotlar_Katilim2|chkKatilim2;"
+                          "webNotlar_Katilim3|chkKatilim3;webNotlar_PGorev1|chkGorev1;webNotlar_PGorev2|chkGorev2;"
+                          "webNotlar_PGorev3|chkGorev3;webNotlar_PGorev4|chkGorev4;webNotlar_PGorev5|chkGorev5;"
+                          "webOgrenciNotOgrenciPageURL|%1/IlkOgretim/OGR/IOG07001.aspx;"
+                          "webOgrenciNotPageURL|%1/IlkOgretim/OGR/IOG07002.aspx;webOgrenciNotOkulNoOpt|rbNotOkulNo;"
+                          "webOgrenciNotOkulNo|txtNotOkulNo;webOgrenciNotAraBtn|btnNotAra;"
+                          "webOgrenciNotIDonemTableTable|tblDonemDis;webOgrenciNotIDonemTable|tblDonem1")
                .arg(s) +
            SinifOgrenciSayfalari::sabitler(s);
 }

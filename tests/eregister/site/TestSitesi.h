@@ -56,6 +56,7 @@ public:
 
 private:
     std::optional<CannedReply> aktarimSayfasi(const RecordedRequest& istek, const QString& yol, bool post);
+    std::optional<CannedReply> notSayfasi(const RecordedRequest& istek, const QString& yol, bool post);
     CannedReply yanit(const RecordedRequest& istek);
     CannedReply sayfa(const QString& dosya, const QHash<QString, QString>& yerler = {}, int durum = 200,
                       const QByteArray& ekBasliklar = {});
@@ -73,6 +74,7 @@ private:
     QHash<QString, QString> kaydedilenler_;
     QString seciliOgrenci_;
     QHash<QString, int> tcOkumalari_;
+    QString notOgrencisi_;
     std::unique_ptr<LoopbackHttpServer> server_;
 };
 
