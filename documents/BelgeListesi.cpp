@@ -61,8 +61,29 @@ ListeSorgusu BelgeListeSorgusu(const ListeKosulu& kosul, const ListeSecimi& seci
         q.sql += QStringLiteral(" AND %1=?").arg(QLatin1String(kolon));
         q.params.push_back(metin);
     }
-    q.sql += secim.oda.trimmed().isEmpty() ? QStringLiteral(" order by A_Ogr_Kat_No") : QStringLiteral(" order by A_Ogr_Oda_No");
+    if (secim.yerSirasi)
+        q.sql += secim.oda.trimmed().isEmpty() ? QStringLiteral(" order by A_Ogr_Kat_No") : QStringLiteral(" order by A_Ogr_Oda_No");
     return q;
+}
+
+ListeKosulu KosulEkle(ListeKosulu kosul, const ListeKosulu& ek)
+{
+    kosul.sql += ek.sql;
+    kosul.katilim += ek.katilim;
+    for (const db::Value& p : ek.params)
+        kosul.params.push_back(p);
+    return kosul;
+}
+
+QString AralikHatasi(const ListeSecimi& secim, const QString& baslangicAdi, const QString& bitisAdi)
+{
+    for (const auto& [metin, ad] : {std::pair{secim.baslangic, baslangicAdi}, std::pair{secim.bitis, bitisAdi}}) {
+        bool gecerli = false;
+        rooms::SayiOku(metin, &gecerli);
+        if (!gecerli)
+            return QStringLiteral("\"%1\" kutusuna bir konaklık numarası (yalnız rakam) yazınız.").arg(ad.trimmed());
+    }
+    return QString();
 }
 
 ListeSorgusu BelgeNumaraSorgusu(const ListeKosulu& kosul, qint64 konaklikNo)

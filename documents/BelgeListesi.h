@@ -43,6 +43,8 @@ struct ListeSecimi {
     QString baslangic, bitis;    // the boarding-number range; empty, 0 or no number: open
     // The numeric column the range applies to (the school number on one screen).
     QString aralikKolonu = QStringLiteral("Ogr_Konaklik_No");
+    // The list ends ordered by room or floor; false: no ordering clause.
+    bool yerSirasi = true;
 };
 
 struct ListeSorgusu {
@@ -54,6 +56,13 @@ struct ListeSorgusu {
 // condition, the number range, the places, ordered by room when a room is
 // chosen, else by floor.
 ListeSorgusu BelgeListeSorgusu(const ListeKosulu& kosul, const ListeSecimi& secim);
+// The screen's fixed condition followed by one it decides at each listing
+// (a chosen class, say).
+ListeKosulu KosulEkle(ListeKosulu kosul, const ListeKosulu& ek);
+// Where a screen checks its range boxes: the message for a box holding
+// anything but digits (a blank box is open), naming the box by its
+// caption; empty when both boxes are fine.
+QString AralikHatasi(const ListeSecimi& secim, const QString& baslangicAdi, const QString& bitisAdi);
 // The number search runs the same list's statement for one boarding number.
 ListeSorgusu BelgeNumaraSorgusu(const ListeKosulu& kosul, qint64 konaklikNo);
 

@@ -5,6 +5,7 @@
 #include "platform/ini/IniFile.h"
 #include "platform/ini/IniOkuYaz.h"
 #include "platform/sys/PathResolver.h"
+#include "rooms/OdaTablosu.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,20 @@ QString oku(const QString& yol, const QString& anahtar)
 void yaz(const QString& yol, const QString& anahtar, const QVariant& deger)
 {
     ini::IniOkuYaz(QStringLiteral("WRITE"), yol, kBordroBolumu, anahtar, deger);
+}
+
+void oranYaz(const QString& yol, const QString& anahtar, const QString& kutu)
+{
+    const QString oran = kutu.trimmed() == kBosOranKalibi ? QString() : kutu.trimmed();
+    if (oran.isEmpty()) {
+        // The shared writer refuses empty values; an emptied rate is still
+        // what the user left, so it is stored empty, never as the pattern.
+        ini::IniFile f(yol);
+        f.setValue(kBordroBolumu, anahtar, u"");
+        (void)f.save();
+    } else {
+        yaz(yol, anahtar, oran);
+    }
 }
 
 struct YuvarlamaAnahtari {
@@ -47,19 +62,32 @@ BordroBilgileri BordroBilgiOku()
 void BordroBilgiYaz(const BordroBilgileri& b)
 {
     const QString yol = BordroIniYolu();
-    const QString oran = b.damga.trimmed() == kBosOranKalibi ? QString() : b.damga.trimmed();
-    if (oran.isEmpty()) {
-        // The shared writer refuses empty values; an emptied rate is still
-        // what the user left, so it is stored empty, never as the pattern.
-        ini::IniFile f(yol);
-        f.setValue(kBordroBolumu, u"Damga", u"");
-        (void)f.save();
-    } else {
-        yaz(yol, QStringLiteral("Damga"), oran);
-    }
+    oranYaz(yol, QStringLiteral("Damga"), b.damga);
     yaz(yol, QStringLiteral("Mutemet"), b.mutemet);
     yaz(yol, QStringLiteral("Tahakkuk"), b.tahakkuk);
     yaz(yol, QStringLiteral("Ay"), b.ay);
+}
+
+YeniBordroBilgileri YeniBordroBilgiOku()
+{
+    const QString yol = BordroIniYolu();
+    if (!QFileInfo::exists(yol))
+        return {kVarsayilanDamga, kVarsayilanDigerKesinti, {}, {}, {}, {}, {}, {}};
+    auto k = [&yol](const char* anahtar) { return oku(yol, QString::fromLatin1(anahtar)); };
+    return {k("Damga"), k("Digerkesintiler"), k("Mutemet"), k("MutemetUnvani"),
+            k("Birim"), k("BirimUnvani"),     k("Tahakkuk"), k("Ay")};
+}
+
+void YeniBordroBilgiYaz(const YeniBordroBilgileri& b)
+{
+    const QString yol = BordroIniYolu();
+    oranYaz(yol, QStringLiteral("Damga"), b.damga);
+    oranYaz(yol, QStringLiteral("Digerkesintiler"), b.digerKesintiler);
+    const std::pair<const char*, const QString*> metinler[] = {
+        {"Mutemet", &b.mutemet}, {"MutemetUnvani", &b.mutemetUnvani}, {"Birim", &b.birim},
+        {"BirimUnvani", &b.birimUnvani}, {"Tahakkuk", &b.tahakkuk}, {"Ay", &b.ay}};
+    for (const auto& [anahtar, metin] : metinler)
+        yaz(yol, QString::fromLatin1(anahtar), *metin);
 }
 
 double DamgaOrani(const QString& kutu)
@@ -68,6 +96,27 @@ double DamgaOrani(const QString& kutu)
     if (t.isEmpty() || t == kBosOranKalibi)
         return 0;
     return core::N_TVAL(t);
+}
+
+QString OranHatasi(const QString& kutu, const QString& kutuAdi)
+{
+    const QString t = kutu.trimmed();
+    bool gecerli = true;
+    if (!t.isEmpty() && t != kBosOranKalibi)
+        rooms::OndalikOku(t, &gecerli);
+    if (gecerli)
+        return QString();
+    return QStringLiteral("\"%1\" kutusundaki oran bir sayı değil. Oranı 0.006 biçiminde yazınız ya da kutuyu boşaltınız.")
+        .arg(kutuAdi.trimmed());
+}
+
+QString MaskeliOran(const QString& kayitli)
+{
+    bool gecerli = false;
+    const double oran = rooms::OndalikOku(kayitli, &gecerli);
+    if (!gecerli || kayitli.trimmed().isEmpty() || oran >= 10)
+        return QString();
+    return QString::number(oran, 'f', 3);
 }
 
 YuvarlamaBilgileri YuvarlamaOku()

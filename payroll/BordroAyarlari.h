@@ -34,8 +34,39 @@ BordroBilgileri BordroBilgiOku();
 // next opening shows the empty rate the user left.
 void BordroBilgiYaz(const BordroBilgileri& b);
 
+// ---- New-regulation payroll -------------------------------------------------
+
+// The rate of other deductions the new-regulation payroll shows when the
+// file does not exist yet.
+inline const QString kVarsayilanDigerKesinti = QStringLiteral("0.001");
+
+struct YeniBordroBilgileri {
+    QString damga;            // "Damga"
+    QString digerKesintiler;  // "Digerkesintiler"
+    QString mutemet;          // "Mutemet"
+    QString mutemetUnvani;    // "MutemetUnvani"
+    QString birim;            // "Birim"
+    QString birimUnvani;      // "BirimUnvani"
+    QString tahakkuk;         // "Tahakkuk"
+    QString ay;               // "Ay"
+};
+// The eight boxes at opening: without the file the two rates "0.006" and
+// "0.001" and the rest empty; with it, a missing key reads empty.
+YeniBordroBilgileri YeniBordroBilgiOku();
+// Writes the eight keys in that order; an emptied text leaves its key as it
+// was, an emptied rate (also "_.___") is stored as an empty value.
+void YeniBordroBilgiYaz(const YeniBordroBilgileri& b);
+
 // The rate a rate box text stands for: empty and the empty pattern are 0.
 double DamgaOrani(const QString& kutu);
+// The message for a rate box holding neither a number nor nothing (a
+// partly filled pattern, a point alone, two points), naming the box by its
+// caption; empty when the rate can be used.
+QString OranHatasi(const QString& kutu, const QString& kutuAdi);
+// A stored rate as the patterned box "#.###" shows it ("0.006", also for a
+// stored ".006"); empty (the box shows "_.___") for an empty or unreadable
+// value.
+QString MaskeliOran(const QString& kayitli);
 
 // ---- Rounding ----------------------------------------------------------------
 

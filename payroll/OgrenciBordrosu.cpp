@@ -3,6 +3,7 @@
 #include "core/Degerler.h"
 #include "core/Para.h"
 #include "payroll/BordroAyarlari.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
 
 namespace payroll {
@@ -82,6 +83,24 @@ SatirTutari TutarHesapla(double brut, double oran)
     t.damga = core::ParaYuvarla(t.brut * oran);
     t.net = core::ParaYuvarla(t.brut - t.damga);
     return t;
+}
+
+BordroKaydi BordroKaydiOku(db::Recordset& rs)
+{
+    auto alan = [&rs](const char* ad) { return rs.fields(QString::fromLatin1(ad)).toVariant(); };
+    return {core::NZ(alan("Ogr_Konaklik_No")), core::NZ(alan("Ogr_Adi")), core::NZ(alan("Ogr_Soyadi")),
+            core::NZ(alan("A_Ogr_Aldigi_Yardim")), core::N_TVAL(alan("A_Ogr_Yardim_Miktari"))};
+}
+
+QStringList BordroSatirMetinleri(const BordroKaydi& k, const QString& oranMetni)
+{
+    grid::Grid g;
+    BordroIzgarasiKur(g);
+    SatirEkle(g, k, oranMetni);
+    QStringList l;
+    for (int c = kKonaklikNo; c <= kSoyadi; ++c)
+        l << g.value(1, c);
+    return l;
 }
 
 void SatirEkle(grid::Grid& g, const BordroKaydi& k, const QString& oranMetni)

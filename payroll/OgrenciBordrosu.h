@@ -9,8 +9,10 @@
 // payroll shows one total.
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
+namespace db { class Recordset; }
 namespace grid { class Grid; }
 
 namespace payroll {
@@ -48,6 +50,12 @@ struct SatirTutari {
     double brut = 0, damga = 0, net = 0;
 };
 SatirTutari TutarHesapla(double brut, double oran);
+
+// The listed student of a record of the list query (the student and
+// boarding rows joined).
+BordroKaydi BordroKaydiOku(db::Recordset& rs);
+// The texts of columns 2 to 8 of the row SatirEkle gives the student.
+QStringList BordroSatirMetinleri(const BordroKaydi& k, const QString& oranMetni);
 
 // Appends a ticked row for the student. Without an aid description the
 // amounts and the sort names stay empty; with an empty rate (also "_.___")

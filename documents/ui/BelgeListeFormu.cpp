@@ -36,19 +36,22 @@ BelgeListeFormu::BelgeListeFormu(BelgeListeAyarlari ayarlar, QWidget* parent) : 
     auto etiket = [this](QWidget* ata, const QString& metin, double l, double t, double w) {
         auto* e = new QLabel(metin, ata);
         placeTwips(e, l, t, w, 300);
+        return e;
     };
 
     Frame2 = new QGroupBox(this);
     placeTwips(Frame2, 60, 0, 11760, 1700);
     const char* yerAdlari[3] = {" Bina No", " Kat No", " Oda No"};
     for (int i = 0; i < 3; ++i) {
-        etiket(Frame2, QString::fromUtf8(yerAdlari[i]), 120, 300 + i * 420, 850);
+        yerEtiketleri_[i] = etiket(Frame2, QString::fromUtf8(yerAdlari[i]), 120, 300 + i * 420, 850);
         cmb_binano_katno[i] = new QComboBox(Frame2);
         cmb_binano_katno[i]->setEditable(true);
         cmb_binano_katno[i]->setObjectName(QStringLiteral("cmb_binano_katno_%1").arg(i));
         placeTwips(cmb_binano_katno[i], 1000, 260 + i * 420, 1350, 330);
         cmb_binano_katno[i]->installEventFilter(this);
         connect(cmb_binano_katno[i], &QComboBox::activated, this, [this, i] { zincir(i); });
+        yerEtiketleri_[i]->setVisible(a_.yerListeleri);
+        cmb_binano_katno[i]->setVisible(a_.yerListeleri);
     }
     etiket(Frame2, QStringLiteral(" Başlangıç Kons. No"), 2450, 300, 1900);
     w_baslangic = new QLineEdit(Frame2);
@@ -130,7 +133,8 @@ BelgeListeFormu::BelgeListeFormu(BelgeListeAyarlari ayarlar, QWidget* parent) : 
     connect(Cmd_Cikis, &QPushButton::clicked, this, &QDialog::reject);
 
     forms::Hourglass kum;
-    firstcombo();
+    if (a_.yerListeleri)
+        firstcombo();
 }
 
 BelgeListeFormu::~BelgeListeFormu() = default;
@@ -191,19 +195,29 @@ void BelgeListeFormu::satirYaz(int satir, const QStringList& kolonlar)
         g.setText(satir, i + 2, kolonlar.at(i));
 }
 
+ListeKosulu BelgeListeFormu::kosul() const { return KosulEkle(a_.kosul, ekKosul()); }
+
 void BelgeListeFormu::ogrencileri_yukle()
 {
     grid::Grid& g = izgara();
     g.setMaxRows(0);
-    const ListeSecimi s{cmb_binano_katno[0]->currentText(), cmb_binano_katno[1]->currentText(),
-                        cmb_binano_katno[2]->currentText(), w_baslangic->text(), w_bitis->text(), aralikKolonu()};
-    const ListeSorgusu q = BelgeListeSorgusu(a_.kosul, s);
+    const ListeSecimi s{cmb_binano_katno[0]->currentText(),
+                        cmb_binano_katno[1]->currentText(),
+                        cmb_binano_katno[2]->currentText(),
+                        w_baslangic->text(),
+                        w_bitis->text(),
+                        aralikKolonu(),
+                        a_.sorguSiralamasi};
+    const ListeSorgusu q = BelgeListeSorgusu(kosul(), s);
     forms::Hourglass kum;
     core::KomutCalistir(QStringLiteral("ogrencileri_yukle"), [&] {
         db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
         for (db::Recordset rs = dosya.query(q.sql, q.params); !rs.eof(); rs.moveNext()) {
+            const QStringList kolonlar = a_.satirDoldur ? a_.satirDoldur(rs, false) : QStringList();
+            if (kolonlar.isEmpty() && a_.bosKayitAtlanir)
+                continue;
             g.setMaxRows(g.maxRows() + 1);
-            satirYaz(g.maxRows(), a_.satirDoldur ? a_.satirDoldur(rs, false) : QStringList());
+            satirYaz(g.maxRows(), kolonlar);
         }
     });
 }
@@ -227,6 +241,16 @@ void BelgeListeFormu::secenekSiralamasi()
 
 void BelgeListeFormu::Cmd_Goster_Click()
 {
+    if (a_.aralikDenetimi) {
+        const QString hata = AralikHatasi({{}, {}, {}, w_baslangic->text(), w_bitis->text()},
+                                          QStringLiteral("Başlangıç Kons. No"), QStringLiteral("Bitiş Kons. No"));
+        if (!hata.isEmpty()) {
+            sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), this);
+            return;
+        }
+    }
+    if (!listelenebilir())
+        return;
     ogrencileri_yukle();
     if (a_.gosterSonraSiralar)
         if (const int c = seciliSiralamaKolonu())
@@ -267,7 +291,7 @@ void BelgeListeFormu::NumaraAra()
     bool bulundu = false;
     core::KomutCalistir(QStringLiteral("Numara_Gir"), [&] {
         db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
-        const ListeSorgusu q = BelgeNumaraSorgusu(a_.kosul, no);
+        const ListeSorgusu q = BelgeNumaraSorgusu(kosul(), no);
         db::Recordset rs = dosya.query(q.sql, q.params);
         if (!rs.eof()) {
             bulundu = true;

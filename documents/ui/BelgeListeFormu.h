@@ -62,10 +62,20 @@ struct BelgeListeAyarlari {
     int adKolonu = 4;                 // the column "Ada Göre" sorts by
     int soyadKolonu = 5;              // the column "Soyada Göre" sorts by
     bool odakGorunumu = true;         // the grid's focus colours
+    // false: the building, floor and room lists and their captions are
+    // hidden and never filled (a screen that filters by something else).
+    bool yerListeleri = true;
+    bool sorguSiralamasi = true;      // the list query ends ordered by room or floor
+    // A range box holding anything but digits gets a message naming it and
+    // nothing is listed (false: such a box leaves its end open).
+    bool aralikDenetimi = false;
     IsaretAyarlari isaret;
     // Texts of columns 2 onwards for a row of the list (numaraAramasi false)
     // or of the number search (true).
     std::function<QStringList(db::Recordset&, bool numaraAramasi)> satirDoldur;
+    // true: a record for which satirDoldur gives no texts gets no row (a
+    // screen whose rows need more than the query's condition).
+    bool bosKayitAtlanir = false;
 };
 
 class BelgeListeFormu : public forms::Dialog {
@@ -117,6 +127,12 @@ protected:
     virtual void ListeAl() = 0;
     // The numeric column the range boxes apply to.
     virtual QString aralikKolonu() const { return QStringLiteral("Ogr_Konaklik_No"); }
+    // A condition decided at each listing from the screen's own controls,
+    // added after the fixed one (also to the number search).
+    virtual ListeKosulu ekKosul() const { return {}; }
+    // Checks before "Öğrenci &Göster" lists: false (after the screen's own
+    // message) keeps the grid as it is.
+    virtual bool listelenebilir() { return true; }
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void showEvent(QShowEvent* e) override;
 
@@ -127,7 +143,10 @@ private:
     int seciliSiralamaKolonu() const;
     void satirYaz(int satir, const QStringList& kolonlar);
 
+    ListeKosulu kosul() const;
+
     BelgeListeAyarlari a_;
+    QWidget* yerEtiketleri_[3] = {};
     std::unique_ptr<IsaretIzgarasi> isaret_;
     bool dolduruluyor_ = false;
 };

@@ -62,6 +62,43 @@ TEST_F(BelgeListesiTest, ListQueryNarrowsByRangeAndPlaceAndOrdersByFloorOrRoom)
     }
 }
 
+TEST_F(BelgeListesiTest, RunTimeConditionJoinsTheFixedOneAndTheOrderCanBeLeftOut)
+{
+    const ListeKosulu yardim{" AND A_Ogr_Yardim=?", {QStringLiteral("1")}};
+    const ListeKosulu k = KosulEkle(yardim, {" AND Ogr_Sinif=?", {QStringLiteral("9-A")}});
+    EXPECT_EQ(k.sql, " AND A_Ogr_Yardim=? AND Ogr_Sinif=?");
+    EXPECT_EQ(numaralar(BelgeListeSorgusu(k, {})), QList<qint64>{100});
+    EXPECT_EQ(KosulEkle(yardim, {}).sql, yardim.sql);
+
+    ListeSecimi sirasiz{"A", "", "", "", ""};
+    sirasiz.yerSirasi = false;
+    const ListeSorgusu q = BelgeListeSorgusu({}, sirasiz);
+    EXPECT_FALSE(q.sql.contains("order by")) << qPrintable(q.sql);
+    EXPECT_EQ(numaralar(q).size(), 6);
+}
+
+TEST(AralikHatasiTest, OnlyDigitsOrABlankBoxPass)
+{
+    struct Durum {
+        const char* baslangic;
+        const char* bitis;
+        const char* kutu;  // the box the message names; null: no message
+    } durumlar[] = {
+        {"", "", nullptr},       {"120", "120", nullptr}, {" 0 ", "", nullptr},   {"12a", "12a", "Başlangıç"},
+        {"abc", "", "Başlangıç"}, {"100", "1O5", "Bitiş"},  {"-5", "", "Başlangıç"}, {"1.5", "", "Başlangıç"},
+    };
+    for (const Durum& d : durumlar) {
+        const QString hata =
+            AralikHatasi({"", "", "", d.baslangic, d.bitis}, " Başlangıç Kons. No", " Bitiş Kons. No");
+        if (!d.kutu) {
+            EXPECT_TRUE(hata.isEmpty()) << d.baslangic << "|" << d.bitis;
+            continue;
+        }
+        EXPECT_TRUE(hata.startsWith(QStringLiteral("\"%1 Kons. No\" kutusuna").arg(QString::fromUtf8(d.kutu))))
+            << qPrintable(hata);
+    }
+}
+
 TEST_F(BelgeListesiTest, NumberSearchRunsTheListsOwnConditionHitAndMiss)
 {
     const ListeKosulu yardim{QStringLiteral(" AND A_Ogr_Yardim=?"), {QStringLiteral("1")}};
