@@ -4,6 +4,8 @@
 #include "payroll/ui/FrmYuvarlama.h"
 #include "payroll/ui/Frm_Ogr_Bordrosu.h"
 #include "payroll/ui/frmTopluOdemeGirisi.h"
+#include "payroll/ui/frmbordro2.h"
+#include "payroll/ui/frmsinifbordrosu.h"
 
 namespace payroll {
 
@@ -15,6 +17,8 @@ const common::EkranTablosu kEkranlar = {
     {u"FrmYuvarlama", u"", &common::DiyalogAc<FrmYuvarlama>},
     {u"Frm_Ogr_Bordrosu", u"L6", &common::DiyalogAc<Frm_Ogr_Bordrosu>},
     {u"frmTopluOdemeGirisi", u"P9", &common::DiyalogAc<frmTopluOdemeGirisi>},
+    {u"frmsinifbordrosu", u"L31", &common::DiyalogAc<frmsinifbordrosu>},
+    {u"frmbordro2", u"L32", &common::DiyalogAc<frmbordro2>},
 };
 
 }  // namespace

@@ -1,0 +1,122 @@
+// The new-regulation payroll layout over grids as the screen leaves them:
+// the ticked rows numbered in order over two A4 landscape pages, the money
+// texts, the totals line from the totals row (empty where a total is 0),
+// the sentences with the count and the accrual total, the signatories.
+
+#include "payroll/YeniBordroRaporu.h"
+
+#include "core/Degerler.h"
+#include "core/Oturum.h"
+#include "core/Para.h"
+#include "payroll/YeniBordro.h"
+#include "platform/grid/Grid.h"
+#include "platform/report/Exporters.h"
+#include "tests/documents/BelgeFixture.h"
+#include "tests/documents/SayfaMetinleri.h"
+#include "tests/platform/report/Golden.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace payroll;
+using documentstest::Metinler;
+
+class YeniBordroRaporuTest : public documentstest::BelgeFixture {
+protected:
+    void SetUp() override
+    {
+        BelgeFixture::SetUp();
+        core::oturum().OkulIsmi = QStringLiteral("Cumhuriyet Anadolu Lisesi");
+        YeniBordroIzgarasiKur(g);
+        ToplamIzgarasiKur(t);
+        const char* adlar[] = {"Ayşe Yılmaz", "Mehmet Öztürk", "Zeynep Çelik", "İbrahim Şahin", "Gülşen Kaya"};
+        for (int i = 1; i <= 22; ++i) {
+            const QString ad = QString::fromUtf8(adlar[i % 5]);
+            std::array<double, 6> giderler{double(100 + 10 * i), i % 3 == 0 ? 250.0 : 0, i % 4 == 0 ? 1500.0 : 0,
+                                           i % 2 == 0 ? 340.0 : 0, 0, i == 7 ? 45.0 : 0};
+            YeniSatirEkle(g,
+                          {QString::number(1000 + i), ad.section(' ', 0, 0), ad.section(' ', 1),
+                           QStringLiteral("%1-A").arg(9 + i % 4), giderler},
+                          "0.006", "0.001");
+        }
+        // Rows 2 and 4 unticked: 20 lines remain.
+        for (int r : {2, 4}) g.setText(r, kYSec, "0");
+        ToplamlariHesapla(g, t);
+    }
+    YeniBordroEkrani ekran() const { return {"Kasım 2026", "Ali Veli", "Memur", "Ayşe Demir", ""}; }
+    static QStringList hepsi(const rpt::Document& d, const QString& ad)
+    {
+        QStringList l;
+        // A ruled cell left empty is drawn without a text: only texts count.
+        for (int p = 0; p < d.count(); ++p)
+            for (const QString& m : Metinler(d.page(p), ad))
+                if (!m.isEmpty()) l << m;
+        return l;
+    }
+    grid::Grid g, t;
+};
+
+TEST_F(YeniBordroRaporuTest, TickedRowsTotalsAndSentences)
+{
+    auto r = rpt::make<YeniBordroRaporu>(g, t, ekran());
+    EXPECT_EQ(r->name(), "arogrencibordrosu2");
+    r->run();
+    const rpt::Document& d = r->pages();
+    ASSERT_EQ(d.count(), 2) << qPrintable(r->lastError());
+    EXPECT_EQ(d.page(0).paperSize, rpt::PaperA4);
+    EXPECT_EQ(d.page(0).orientation, rpt::Landscape);
+    const QStringList sira = hepsi(d, "txtSira");
+    ASSERT_EQ(sira.size(), 20);
+    EXPECT_EQ(sira.first(), "1");
+    EXPECT_EQ(sira.last(), "20");
+    EXPECT_EQ(hepsi(d, "txtadisoyadi").mid(0, 3), (QStringList{"Mehmet Öztürk", "İbrahim Şahin", "Ayşe Yılmaz"}));
+    // Row 3: 130 pocket money and 250 tuition; its empty cells print nothing.
+    EXPECT_EQ(hepsi(d, "txtogrenimharci").first(), "250,00");
+    EXPECT_EQ(hepsi(d, "txttahakkuk").at(1), "380,00");
+    EXPECT_EQ(Metinler(d.page(0), "Label9"), QStringList{"ÖĞRENCİ GİDERLERİ BORDROSU"});
+    EXPECT_EQ(Metinler(d.page(0), "Baslik1"), QStringList{"Cumhuriyet Anadolu Lisesi"});
+    EXPECT_EQ(Metinler(d.page(0), "TXT_brdayi"), QStringList{"Kasım 2026"});
+    EXPECT_EQ(Metinler(d.page(0), "Label28"), QStringList{});  // below its band: never printed
+
+    const QString tahakkuk = core::ParaMetni(core::N_TVAL(t.value(1, kYTahakkuk)));
+    EXPECT_EQ(hepsi(d, "FLD_7"), QStringList{tahakkuk});
+    EXPECT_EQ(hepsi(d, "FLD_5"), QStringList{});  // no books and stationery: an empty total
+    EXPECT_EQ(hepsi(d, "txtaciklama"),
+              QStringList{"Cumhuriyet Anadolu Lisesi  yatılı  Kasım 2026  ayı  20 adet öğrenci gideri olarak  " +
+                          tahakkuk + " TL  tahakkuk etmiştir. Söz konusu giderin mutemet"});
+    EXPECT_TRUE(hepsi(d, "txtaciklama1").first().startsWith("Ali Veli  tarafından ....."));
+    EXPECT_EQ(hepsi(d, "txtmutemetunvani"), QStringList{"Memur"});
+    EXPECT_EQ(hepsi(d, "txtbirimunvan"), QStringList{});  // an empty title prints empty, not dots
+    EXPECT_EQ(hepsi(d, "Field21"), QStringList{QString(18, '.')});
+
+    const QString hata = goldens::check("arogrencibordrosu2.txt", rpt::dump(d));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_EQ(rpt::writePdf(d, &b), "");
+    if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PDF"))
+        rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/arogrencibordrosu2.pdf");
+
+    // A second run prints the same.
+    r->restart();
+    EXPECT_EQ(hepsi(r->pages(), "txtSira").size(), 20);
+    EXPECT_EQ(hepsi(r->pages(), "txtaciklama"), hepsi(d, "txtaciklama"));
+}
+
+TEST_F(YeniBordroRaporuTest, NothingTickedPrintsTheFooterWithZero)
+{
+    for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kYSec, "0");
+    ToplamlariHesapla(g, t);
+    auto r = rpt::make<YeniBordroRaporu>(g, t, ekran());
+    r->run();
+    ASSERT_GE(r->pages().count(), 1) << qPrintable(r->lastError());
+    EXPECT_TRUE(hepsi(r->pages(), "txtSira").isEmpty());
+    EXPECT_TRUE(hepsi(r->pages(), "FLD_11").isEmpty());
+    EXPECT_EQ(hepsi(r->pages(), "txtaciklama"),
+              QStringList{"Cumhuriyet Anadolu Lisesi  yatılı  Kasım 2026  ayı  0 adet öğrenci gideri olarak  0,00 TL  "
+                          "tahakkuk etmiştir. Söz konusu giderin mutemet"});
+}
+
+}  // namespace
