@@ -13,14 +13,12 @@
 #include "platform/ini/IniFile.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/payroll/ui/OnizlemeKapat.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,13 +93,9 @@ TEST_F(frmbordro2Test, ListsStudentsWithExpensesAndTotalsFollowTheTicks)
     f.Cmd_Goster->click();
     EXPECT_EQ(kolon(g, kYKonaklikNo), QStringList{"122"});
     EXPECT_EQ(p_.count(), 0);
-    if (const QString yol = qEnvironmentVariable("KONAKLIK_PAYROLL_PNG"); !yol.isEmpty()) {
-        f.cmb_binano_katno[0]->setEditText("");
-        f.Cmd_Goster->click();
-        f.show();
-        QTest::qWait(50);
-        f.grab().save(yol + "/frmbordro2.png");
-    }
+    f.cmb_binano_katno[0]->setEditText("");
+    f.Cmd_Goster->click();
+    payrolltest::EkraniKaydet(f, "frmbordro2");
 }
 
 TEST_F(frmbordro2Test, BadBoxesAreRefusedAndTheGridStays)
@@ -146,19 +140,7 @@ TEST_F(frmbordro2Test, BordroIniBoxesAndTheLayoutOpens)
         f.Cmd_Liste->click();
         EXPECT_EQ(ini::IniFile(BordroIniYolu()).value(kBordroBolumu, u"Damga"), "0.007");
         f.Cmd_Goster->click();
-        bool acildi = false;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w != &f) {
-                acildi = true;
-                if (const QString yol = qEnvironmentVariable("KONAKLIK_PAYROLL_PNG"); !yol.isEmpty()) {
-                    QTest::qWait(300);
-                    w->grab().save(yol + "/frmbordro2_onizleme.png");
-                }
-                w->close();
-            }
-        });
-        f.Cmd_Liste->click();
-        EXPECT_TRUE(acildi);
+        EXPECT_TRUE(payrolltest::OnizlemeyiKapat(f, *f.Cmd_Liste, "frmbordro2"));
         f.Cmd_Cikis->click();
     }
     ini::IniFile d(BordroIniYolu());

@@ -14,13 +14,11 @@
 #include "platform/ini/IniFile.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/payroll/ui/OnizlemeKapat.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,24 +51,6 @@ protected:
         return l;
     }
     static double v(const grid::Grid& g, int r, int k) { return core::N_TVAL(g.value(r, k)); }
-    // Presses "&Liste Al"; the preview that opens is closed at once. True
-    // when one opened.
-    static bool listeAl(frmsinifbordrosu& f)
-    {
-        bool acildi = false;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* w = QApplication::activeModalWidget(); w && w != &f) {
-                acildi = true;
-                if (const QString yol = qEnvironmentVariable("KONAKLIK_PAYROLL_PNG"); !yol.isEmpty()) {
-                    QTest::qWait(300);
-                    w->grab().save(yol + "/frmsinifbordrosu_onizleme.png");
-                }
-                w->close();
-            }
-        });
-        f.Cmd_Liste->click();
-        return acildi;
-    }
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
@@ -149,14 +129,10 @@ TEST_F(frmsinifbordrosuTest, PatternedRateRecomputesAndGoesToBordroIni)
 
         // "&Liste Al" numbers the ticked rows and opens the class layout.
         g.setText(1, kSec, "0");
-        EXPECT_TRUE(listeAl(f));
+        EXPECT_TRUE(payrolltest::OnizlemeyiKapat(f, *f.Cmd_Liste, "frmsinifbordrosu"));
         EXPECT_EQ(g.text(2, kSayfa), "1");
         EXPECT_EQ(g.text(1, kSayfa), "");
-        if (const QString yol = qEnvironmentVariable("KONAKLIK_PAYROLL_PNG"); !yol.isEmpty()) {
-            f.show();
-            QTest::qWait(50);
-            f.grab().save(yol + "/frmsinifbordrosu.png");
-        }
+        payrolltest::EkraniKaydet(f, "frmsinifbordrosu");
         f.Cmd_Cikis->click();
     }
     // The emptied rate is stored empty, never as the pattern.
