@@ -9,26 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
-#include <QUrlQuery>
 
 namespace testsupport {
 
 namespace {
-
-QHash<QString, QString> alanlar(const QByteArray& govde)
-{
-    QByteArray b = govde;
-    b.replace('+', "%20");
-    QHash<QString, QString> sonuc;
-    const QUrlQuery q(QString::fromLatin1(b));
-    for (const auto& [ad, deger] : q.queryItems(QUrl::FullyDecoded)) sonuc.insert(ad, deger);
-    return sonuc;
-}
-
-QString kac(QString s)
-{
-    return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'"', QStringLiteral("&quot;"));
-}
 
 QString secenekler(const QStringList& metinler, const QString& secili, const QStringList& degerler = {})
 {
@@ -36,7 +20,7 @@ QString secenekler(const QStringList& metinler, const QString& secili, const QSt
     for (int i = 0; i < metinler.size(); ++i) {
         const QString deger = degerler.isEmpty() ? metinler.at(i) : degerler.at(i);
         s += QStringLiteral("<option value=\"%1\"%2>%3</option>")
-                 .arg(kac(deger), deger == secili ? QStringLiteral(" selected") : QString(), kac(metinler.at(i)));
+                 .arg(htmlKac(deger), deger == secili ? QStringLiteral(" selected") : QString(), htmlKac(metinler.at(i)));
     }
     return s;
 }
@@ -88,7 +72,7 @@ std::optional<CannedReply> TestSitesi::aktarimSayfasi(const RecordedRequest& ist
             if (o[QStringLiteral("tc")].toString() == tc) return o.toObject();
         return QJsonObject();
     };
-    const auto alan = post ? alanlar(istek.body) : QHash<QString, QString>();
+    const auto alan = post ? formAlanlari(istek.body) : QHash<QString, QString>();
 
     if (yol == QLatin1String("/IlkOgretim/OKL/IOK08001.aspx") || yol == QLatin1String("/OkulOncesi/OKL/AOK08001.aspx")) {
         QStringList subeler;
@@ -121,7 +105,7 @@ std::optional<CannedReply> TestSitesi::aktarimSayfasi(const RecordedRequest& ist
                 const QString bayrak =
                     devamBayraklari_.value(sube + u'|' + tarih + u'|' + o[QStringLiteral("tc")].toString());
                 QStringList h{QString::number(r + 1),
-                              kac(o[QStringLiteral("ad")].toString() + u' ' + o[QStringLiteral("soyad")].toString()),
+                              htmlKac(o[QStringLiteral("ad")].toString() + u' ' + o[QStringLiteral("soyad")].toString()),
                               o[QStringLiteral("tc")].toString(), o[QStringLiteral("no")].toString()};
                 for (int k = 0; k < 4; ++k) {
                     const QString id = QStringLiteral("dgListe_%1_%2").arg(QLatin1String(kKutular[k])).arg(r);
@@ -135,7 +119,7 @@ std::optional<CannedReply> TestSitesi::aktarimSayfasi(const RecordedRequest& ist
         }
         return sayfa(QStringLiteral("devam.html"), {{QStringLiteral("FORM"), QStringLiteral("frmYoklama")},
                                                     {QStringLiteral("YOL"), yol},
-                                                    {QStringLiteral("TARIH"), kac(tarih)},
+                                                    {QStringLiteral("TARIH"), htmlKac(tarih)},
                                                     {QStringLiteral("SUBELER"), secenekler(QStringList{QStringLiteral("Seçiniz")} + subeler, sube)},
                                                     {QStringLiteral("LISTELE"), QStringLiteral("Öğrencileri Listele")},
                                                     {QStringLiteral("KAYDET"), QStringLiteral("hdnYoklamaIslem")},
@@ -178,13 +162,13 @@ std::optional<CannedReply> TestSitesi::aktarimSayfasi(const RecordedRequest& ist
             int sira = 0;
             for (const QJsonValue& z : o[QStringLiteral("ozurler")].toArray())
                 tablo += hucreler({QString::number(++sira), z[QStringLiteral("ilk")].toString(),
-                                   kac(z[QStringLiteral("tur")].toString()), z[QStringLiteral("gun")].toVariant().toString()});
+                                   htmlKac(z[QStringLiteral("tur")].toString()), z[QStringLiteral("gun")].toVariant().toString()});
             tablo += QStringLiteral("</table>");
         }
         return sayfa(QStringLiteral("ogrencisayfasi.html"),
                      {{QStringLiteral("SPAN"), span}, {QStringLiteral("TC"), tc},
                       {QStringLiteral("ARAMA"), on + QStringLiteral("01001.aspx")},
-                      {QStringLiteral("AD"), kac(o[QStringLiteral("ad")].toString() + u' ' + o[QStringLiteral("soyad")].toString())},
+                      {QStringLiteral("AD"), htmlKac(o[QStringLiteral("ad")].toString() + u' ' + o[QStringLiteral("soyad")].toString())},
                       {QStringLiteral("BASLIK"), yol.endsWith(QLatin1String("02013.aspx")) ? QStringLiteral("Özürlü Devamsızlıklar")
                                                                                           : QStringLiteral("Genel Bilgiler")},
                       {QStringLiteral("TABLO"), tablo}});
@@ -205,9 +189,9 @@ std::optional<CannedReply> TestSitesi::aktarimSayfasi(const RecordedRequest& ist
             int sira = 0;
             for (const QJsonValue& u : aktarim_.value(QStringLiteral("uyarilar")).toArray())
                 if (QString::number(u[QStringLiteral("bant")].toInt()) == bant)
-                    tablo += hucreler({QString::number(++sira), kac(u[QStringLiteral("sube")].toString()),
+                    tablo += hucreler({QString::number(++sira), htmlKac(u[QStringLiteral("sube")].toString()),
                                        u[QStringLiteral("no")].toString(), u[QStringLiteral("tc")].toString(),
-                                       kac(u[QStringLiteral("adsoyad")].toString()), u[QStringLiteral("toplam")].toString()});
+                                       htmlKac(u[QStringLiteral("adsoyad")].toString()), u[QStringLiteral("toplam")].toString()});
             tablo += QStringLiteral("</table>");
         }
         return sayfa(QStringLiteral("uyari.html"), {{QStringLiteral("YOL"), yol},

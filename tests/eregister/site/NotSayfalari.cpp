@@ -7,32 +7,16 @@
 #include "tests/eregister/site/TestSitesi.h"
 
 #include <QJsonArray>
-#include <QUrlQuery>
 
 namespace testsupport {
 
 namespace {
 
-QHash<QString, QString> notAlanlari(const QByteArray& govde)
-{
-    QByteArray b = govde;
-    b.replace('+', "%20");
-    QHash<QString, QString> sonuc;
-    const QUrlQuery q(QString::fromLatin1(b));
-    for (const auto& [ad, deger] : q.queryItems(QUrl::FullyDecoded)) sonuc.insert(ad, deger);
-    return sonuc;
-}
-
-QString notKac(QString s)
-{
-    return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'"', QStringLiteral("&quot;"));
-}
-
 QString notSecenekleri(const QStringList& metinler, const QString& secili)
 {
     QString s;
     for (const QString& m : metinler)
-        s += QStringLiteral("<option value=\"%1\"%2>%1</option>").arg(notKac(m), m == secili ? QStringLiteral(" selected") : QString());
+        s += QStringLiteral("<option value=\"%1\"%2>%1</option>").arg(htmlKac(m), m == secili ? QStringLiteral(" selected") : QString());
     return s;
 }
 
@@ -48,7 +32,7 @@ const char* const kSutunKutulari[] = {"chkSinav1",   "chkSinav2",   "chkSinav3",
 
 std::optional<CannedReply> TestSitesi::notSayfasi(const RecordedRequest& istek, const QString& yol, bool post)
 {
-    const auto alan = post ? notAlanlari(istek.body) : QHash<QString, QString>();
+    const auto alan = post ? formAlanlari(istek.body) : QHash<QString, QString>();
     const QJsonObject notlar = aktarim_.value(QStringLiteral("notlar")).toObject();
     if (yol == QLatin1String("/IlkOgretim/OKL/IOK06001.aspx")) {
         const QString sinif = alan.value(QStringLiteral("ddlNotSinifSube"), notlar.keys().value(0));
@@ -72,7 +56,7 @@ std::optional<CannedReply> TestSitesi::notSayfasi(const RecordedRequest& istek, 
                 ++r;
                 QStringList hucreler(23);
                 hucreler[0] = o[QStringLiteral("no")].toString() + QStringLiteral(" ");
-                hucreler[1] = notKac(o[QStringLiteral("ad")].toString());
+                hucreler[1] = htmlKac(o[QStringLiteral("ad")].toString());
                 const QJsonArray ozetDegerleri = o[QStringLiteral("ozetler")].toArray();
                 for (int i = 0; i < ozetler.size(); ++i) hucreler[ozetler.at(i)] = ozetDegerleri.at(i).toString();
                 const QJsonObject kutuDegerleri = o[QStringLiteral("kutular")].toObject();
@@ -86,7 +70,7 @@ std::optional<CannedReply> TestSitesi::notSayfasi(const RecordedRequest& istek, 
                         continue;
                     }
                     hucreler[h++] = QStringLiteral("<input type=\"text\" id=\"%1\" name=\"%1\" value=\"%2\" size=\"3\">")
-                                        .arg(id, notKac(kutuDegerleri.value(QLatin1String(ek)).toString()));
+                                        .arg(id, htmlKac(kutuDegerleri.value(QLatin1String(ek)).toString()));
                 }
                 tablo += QStringLiteral("<tr><td>") + hucreler.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
             }
@@ -119,7 +103,7 @@ std::optional<CannedReply> TestSitesi::notSayfasi(const RecordedRequest& istek, 
                                    "<tr><td colspan=\"21\">I. Dönem</td></tr><tr><th>Ders</th></tr>");
             for (const QJsonValue& satir : o.value(QStringLiteral("dersler")).toArray()) {
                 QStringList h;
-                for (const QJsonValue& v : satir.toArray()) h << notKac(v.toString());
+                for (const QJsonValue& v : satir.toArray()) h << htmlKac(v.toString());
                 tablo += QStringLiteral("<tr><td>") + h.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
             }
             tablo += QStringLiteral("<tr><td>Toplam</td></tr></table></div></td></tr></table>");

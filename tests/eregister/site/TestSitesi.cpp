@@ -18,6 +18,8 @@ QString sayfaKlasoru()
     return QStringLiteral(KONAKLIK_ESITE_KLASORU);
 }
 
+}  // namespace
+
 QHash<QString, QString> formAlanlari(const QByteArray& govde)
 {
     QByteArray b = govde;
@@ -32,8 +34,6 @@ QString htmlKac(QString s)
 {
     return s.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'"', QStringLiteral("&quot;"));
 }
-
-}  // namespace
 
 TestSitesi::TestSitesi()
 {

@@ -20,6 +20,11 @@
 
 namespace testsupport {
 
+// The fields of a form's POST body ("+" read as a blank).
+QHash<QString, QString> formAlanlari(const QByteArray& govde);
+// A text made safe inside an HTML page or attribute.
+QString htmlKac(QString s);
+
 class TestSitesi {
 public:
     static constexpr const char* kKullanici = "okul765432";
