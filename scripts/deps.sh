@@ -19,6 +19,8 @@ PACKAGES=(
   libqt6gui6 qt6-qpa-plugins
   # webcam: Qt Multimedia's GStreamer backend and its V4L2 source
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # scanners: SANE (its library package also ships the test backend)
+  libsane-dev
 )
 
 TEST_PACKAGES=(

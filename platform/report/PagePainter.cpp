@@ -124,15 +124,23 @@ QRectF fittedImageRect(const QSizeF& img, const QRectF& box, SizeMode mode)
     return QRectF(box.center().x() - s.width() / 2, box.center().y() - s.height() / 2, s.width(), s.height());
 }
 
+QSize printedPixels(const QSize& imageSize, const QRectF& box, SizeMode mode)
+{
+    if (imageSize.isEmpty() || mode == SizeMode::Clip)
+        return {};
+    const QRectF target = fittedImageRect(imageSize, box, mode);
+    const QSize most(std::max(1, int(target.width() / 1440.0 * 300)), std::max(1, int(target.height() / 1440.0 * 300)));
+    if (imageSize.width() > most.width() * 1.2 || imageSize.height() > most.height() * 1.2)
+        return most;
+    return {};
+}
+
 QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode)
 {
-    if (image.isNull() || mode == SizeMode::Clip)
+    if (image.isNull())
         return image;
-    const QRectF target = fittedImageRect(image.size(), box, mode);
-    const QSize most(std::max(1, int(target.width() / 1440.0 * 300)), std::max(1, int(target.height() / 1440.0 * 300)));
-    if (image.width() > most.width() * 1.2 || image.height() > most.height() * 1.2)
-        return downsampled(image, most);
-    return image;
+    const QSize most = printedPixels(image.size(), box, mode);
+    return most.isValid() ? downsampled(image, most) : image;
 }
 
 namespace {

@@ -25,4 +25,8 @@ QRectF fittedImageRect(const QSizeF& imageSize, const QRectF& box, SizeMode mode
 // image, shared by every page and by the PDF).
 QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode);
 
+// The pixel size printedImage scales a picture of `imageSize` down to, or an
+// invalid size when it prints as it is.
+QSize printedPixels(const QSize& imageSize, const QRectF& box, SizeMode mode);
+
 }  // namespace rpt

@@ -1,6 +1,10 @@
 #include "platform/report/Section.h"
 
+#include "platform/report/PagePainter.h"
+
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QLoggingCategory>
 
 namespace rpt {
@@ -13,9 +17,20 @@ bool PictureControl::loadFile(const QString& path)
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray b = f.readAll();
-    QImage img;
-    if (!img.loadFromData(b))  // recognised by content, not by extension
+    QByteArray b = f.readAll();
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);  // recognised by content, not by extension
+    // A photo far larger than its frame is decoded straight at the size it
+    // prints at (what the run would scale it down to anyway): a JPEG reader
+    // then skips most of the work, and a sheet of photos loads quickly.
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const QSize printed = printedPixels(reader.size(), rect, sizeMode);
+        if (printed.isValid())
+            reader.setScaledSize(printed);
+    }
+    const QImage img = reader.read();
+    if (img.isNull())
         return false;
     image = img;
     bytes = b;

@@ -1,0 +1,144 @@
+#include "photos/FotografTarama.h"
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "photos/ResimHesaplari.h"
+#include "platform/sys/OwnerOnly.h"
+#include "platform/sys/FileOps.h"
+#include "rooms/OdaTablosu.h"
+#include "students/FotografIslemleri.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+
+namespace photos {
+
+namespace {
+
+QByteArray JpegVerisi(const QImage& resim)
+{
+    QByteArray veri;
+    QBuffer tampon(&veri);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter yazici(&tampon, "jpg");
+    yazici.setQuality(90);
+    return yazici.write(resim) ? veri : QByteArray();
+}
+
+bool JpegYaz(const QString& yol, const QImage& resim)
+{
+    const QByteArray veri = JpegVerisi(resim);
+    return !veri.isEmpty() && sys::writeOwnerOnlyFile(yol, veri).isEmpty();
+}
+
+}  // namespace
+
+QString SekizHane(qint64 no) { return QStringLiteral("%1").arg(no, 8, 10, QLatin1Char('0')); }
+
+FotografTarama::FotografTarama(QSize cerceve) : cerceve_(cerceve)
+{
+    klasor_.setAutoRemove(true);
+}
+
+FotografTarama::~FotografTarama() = default;
+
+QString FotografTarama::taramaDosyasi() const { return klasor_.filePath(QStringLiteral("tarafile.jpg")); }
+
+QString FotografTarama::calismaDosyasi() const { return klasor_.filePath(QStringLiteral("Temp_file.jpg")); }
+
+bool FotografTarama::dosyaYukle(const QString& yol)
+{
+    bosalt();
+    const QImage resim = students::ResimDosyasiOku(yol);
+    if (resim.isNull() || !klasor_.isValid()) return false;
+    const QSize boyut = UydurulmusBoyut(resim.size(), UydurmaOrani(resim.size(), cerceve_));
+    QImage uygun = boyut == resim.size() || boyut.isEmpty()
+                       ? resim
+                       : resim.scaled(boyut, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!JpegYaz(calismaDosyasi(), uygun)) return false;
+    tam_ = resim;
+    gosterilen_ = uygun;
+    return true;
+}
+
+bool FotografTarama::taramaYukle(const QImage& taranan)
+{
+    bosalt();
+    if (taranan.isNull() || !klasor_.isValid() || !JpegYaz(taramaDosyasi(), taranan)) return false;
+    return dosyaYukle(taramaDosyasi());
+}
+
+void FotografTarama::bosalt()
+{
+    tam_ = QImage();
+    gosterilen_ = QImage();
+    kirpilmis_ = QImage();
+}
+
+bool FotografTarama::ayarla(int parlaklik, int kontrast, bool kontrastOnce)
+{
+    if (!yuklu()) return false;
+    const QImage calisma = students::ResimDosyasiOku(calismaDosyasi());
+    if (calisma.isNull()) return false;
+    gosterilen_ = ParlaklikKontrast(calisma, parlaklik, kontrast, kontrastOnce);
+    return true;
+}
+
+const QImage& FotografTarama::kes(QPointF kose1, QPointF kose2, int parlaklik, int kontrast)
+{
+    if (!yuklu()) {
+        kirpilmis_ = QImage();
+        return kirpilmis_;
+    }
+    const QRect alan = KirpmaAlani(kose1, kose2, tam_.size(), gosterilen_.size());
+    kirpilmis_ = ParlaklikKontrast(alan.isEmpty() ? tam_ : tam_.copy(alan), parlaklik, kontrast, false);
+    return kirpilmis_;
+}
+
+bool FotografKaydet(qint64 konaklikNo, const QImage& resim, QString* hata)
+{
+    const auto hataVer = [&](const QString& m) {
+        if (hata) *hata = m;
+        return false;
+    };
+    if (konaklikNo <= 0 || resim.isNull()) return hataVer(QStringLiteral("Kaydedilecek bir fotoğraf yok."));
+    core::FotografKlasorleriniHazirla();
+    const QString klasor = core::oturum().FotografKlasoru;
+    const QString ad = SekizHane(konaklikNo);
+    const QString dosya = QDir(klasor).filePath(ad + QStringLiteral(".JPG"));
+    if (klasor.isEmpty() || !QDir(klasor).exists())
+        return hataVer(QStringLiteral("Fotoğraf klasörü bulunamadı: %1").arg(klasor));
+    const QByteArray veri = JpegVerisi(resim);
+    if (veri.isEmpty()) return hataVer(QStringLiteral("Fotoğraf JPEG olarak hazırlanamadı: %1").arg(dosya));
+    const QString neden = sys::writeOwnerOnlyFile(dosya, veri);
+    if (!neden.isEmpty()) return hataVer(QStringLiteral("Fotoğraf dosyası yazılamadı: %1\n%2").arg(dosya, neden));
+    // Readers take the first file of the number, so no other may stay.
+    const QDir d(klasor, ad + QStringLiteral(".*"), QDir::Name, QDir::Files | QDir::Hidden);
+    for (const QString& diger : d.entryList())
+        if (diger != ad + QStringLiteral(".JPG") && diger.size() > 9
+            && diger.left(9).compare(ad + u'.', Qt::CaseInsensitive) == 0)
+            sys::DosyaSil(d.filePath(diger));
+    return true;
+}
+
+TaranacakOgrenci OgrenciBul(const QString& metin)
+{
+    TaranacakOgrenci o;
+    const QString kirpik = metin.trimmed();
+    bool gecerli = false;
+    const qint64 no = kirpik.isEmpty() ? 0 : rooms::SayiOku(kirpik, &gecerli);
+    if (!gecerli || no <= 0) return o;
+    o.no = no;
+    db::Database v = core::YilVeritabaniAc(core::oturum().ArsivTuru == QStringLiteral("A") ? QStringLiteral("A")
+                                                                                         : QString());
+    db::Recordset rs =
+        v.query(u"SELECT Ogr_Adi, Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no});
+    if (rs.eof()) return o;
+    o.bulundu = true;
+    o.adi = rs.fields(0).asString().trimmed();
+    o.soyadi = rs.fields(1).asString().trimmed();
+    return o;
+}
+
+}  // namespace photos

@@ -1,0 +1,229 @@
+// The photo sheets without their window: the photo list from the copies
+// (students without a usable photo drop out), the paging of the miniature
+// preview, the page grid the layouts read, sorting and searching.
+
+#include "photos/FotografBasimi.h"
+
+#include "photos/FotografTarama.h"
+#include "tests/documents/BelgeFixture.h"
+
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace photos;
+
+struct SayfalamaDurumu {
+    const char* ad;
+    int n, p, sayfa;
+    int sayfaSayisi;
+    Aralik aralik;
+    std::optional<int> onceki, sonraki, son;
+};
+
+TEST(FotografBasimi, Sayfalama)
+{
+    const SayfalamaDurumu durumlar[] = {
+        {"bos liste", 0, 16, 1, 0, {1, 0}, std::nullopt, std::nullopt, std::nullopt},
+        {"tam bir sayfa", 16, 16, 1, 1, {1, 16}, std::nullopt, std::nullopt, 1},
+        {"on yedi iki sayfa", 17, 16, 1, 2, {1, 16}, std::nullopt, 2, 2},
+        {"ikinci sayfada bir resim", 17, 16, 2, 2, {17, 17}, 1, std::nullopt, 2},
+        {"yirmi resim ikinci sayfa", 20, 16, 2, 2, {17, 20}, 1, std::nullopt, 2},
+        {"katlari son sayfa dolu", 32, 16, 2, 2, {17, 32}, 1, std::nullopt, 2},
+        {"altmis dort yirmi resim", 20, 64, 1, 1, {1, 20}, std::nullopt, std::nullopt, 1},
+        {"bes yuz altmis dort", 500, 64, 8, 8, {449, 500}, 7, std::nullopt, 8},
+        {"otuz alti", 37, 36, 1, 2, {1, 36}, std::nullopt, 2, 2},
+    };
+    for (const SayfalamaDurumu& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        EXPECT_EQ(SayfaSayisi(d.n, d.p), d.sayfaSayisi);
+        const Aralik a = SayfaAraligi(d.sayfa, d.n, d.p);
+        EXPECT_EQ(a.ilk, d.aralik.ilk);
+        EXPECT_EQ(a.son, d.aralik.son);
+        EXPECT_EQ(OncekiSayfa(d.sayfa, d.n), d.onceki);
+        EXPECT_EQ(SonrakiSayfa(d.sayfa, d.n, d.p), d.sonraki);
+        EXPECT_EQ(SonSayfa(d.n, d.p), d.son);
+    }
+}
+
+TEST(FotografBasimi, KucukResimKonumlari)
+{
+    const SayfaDuzeni& on6 = Duzen(SayfaTuru::Onalti);
+    EXPECT_EQ(KucukResimKonumu(0, on6), QPointF(1.5, 2));
+    EXPECT_EQ(KucukResimKonumu(3, on6), QPointF(31.5, 2));
+    EXPECT_EQ(KucukResimKonumu(4, on6), QPointF(1.5, 16));
+    EXPECT_EQ(KucukResimKonumu(15, on6), QPointF(31.5, 44));
+    EXPECT_EQ(KucukResimKonumu(35, Duzen(SayfaTuru::OtuzAlti)), QPointF(36.5, 52));
+    EXPECT_EQ(KucukResimKonumu(63, Duzen(SayfaTuru::AltmisDort)), QPointF(36.5, 51));
+}
+
+TEST(FotografBasimi, ListeVeSayfaIzgarasi)
+{
+    QVector<BasimSatiri> s = {
+        {123, "Ali", "Ak", "5", "4"}, {124, "Can", "Bal", "6", "0"}, {125, "Deniz", "Cem", "7", ""},
+        {126, "Ece", "Dağ", "8", "4"}, {127, "Fuat", "Er", "9", "9"}, {128, "Gül", "Su", "10", "1"},
+    };
+    // Student 127 has no usable photo: its copies become 0 and it stays out.
+    const QStringList liste = FotografListesi(s, [](qint64 no) { return no != 127; });
+    EXPECT_EQ(liste.size(), 9);
+    EXPECT_EQ(liste.mid(0, 5), (QStringList{"123", "123", "123", "123", "126"}));
+    EXPECT_EQ(liste.last(), "128");
+    EXPECT_EQ(s[4].adet, "0");
+    EXPECT_EQ(s[2].adet, "");
+
+    // 17 on the 16 layout: five rows of four, the last with one number.
+    QStringList onYedi;
+    for (int i = 0; i < 17; ++i) onYedi << QString::number(100 + i);
+    const QVector<QStringList> g = SayfaIzgarasi(onYedi, 4);
+    ASSERT_EQ(g.size(), 5);
+    EXPECT_EQ(g[0], (QStringList{"00000100", "00000101", "00000102", "00000103"}));
+    EXPECT_EQ(g[4], (QStringList{"00000116", "", "", ""}));
+    EXPECT_TRUE(SayfaIzgarasi({}, 8).isEmpty());
+    EXPECT_EQ(SayfaIzgarasi(onYedi, 8).size(), 3);
+}
+
+TEST(FotografBasimi, AdetHucresi)
+{
+    EXPECT_EQ(Adet(""), 0);
+    EXPECT_EQ(Adet(" 4 "), 4);
+    EXPECT_EQ(Adet("12a"), 12);
+    EXPECT_EQ(Adet("a"), 0);
+    EXPECT_EQ(Adet("99999999"), 32767);
+}
+
+TEST(FotografBasimi, SiralamaSinifBazindaAdetOnce)
+{
+    QVector<BasimSatiri> s = {
+        {3, "Şule", "Ak", "", "2"}, {1, "Cem", "Zor", "", "0"}, {2, "Ali", "Öz", "", "2"}, {4, "Çağla", "Er", "", "0"},
+    };
+    Sirala(s, 2, false);
+    EXPECT_EQ((QVector<qint64>{s[0].no, s[1].no, s[2].no, s[3].no}), (QVector<qint64>{2, 1, 4, 3}));
+    Sirala(s, 1, true);
+    EXPECT_EQ((QVector<qint64>{s[0].no, s[1].no, s[2].no, s[3].no}), (QVector<qint64>{1, 4, 2, 3}));
+    Sirala(s, 3, true);
+    EXPECT_EQ((QVector<qint64>{s[0].no, s[1].no, s[2].no, s[3].no}), (QVector<qint64>{4, 1, 3, 2}));
+}
+
+class FotografBasimiVeriTest : public documentstest::BelgeFixture {};
+
+TEST_F(FotografBasimiVeriTest, OgrencilerNumaraSirasindaVeArama)
+{
+    ornekYurt(yil_);
+    const QVector<BasimSatiri> hepsi = OgrencileriYukle();
+    ASSERT_EQ(hepsi.size(), 8);
+    EXPECT_EQ(hepsi.first().no, 90);
+    EXPECT_EQ(hepsi.last().no, 107);
+    EXPECT_EQ(hepsi.first().adet, "0");
+
+    EXPECT_FALSE(OgrenciAra("", " ", "").has_value());
+    auto r = OgrenciAra("", "", "Dağ");
+    ASSERT_TRUE(r.has_value());
+    ASSERT_EQ(r->size(), 1);
+    EXPECT_EQ(r->first().no, 103);
+    // Leading digits count; a quote is a value like any other.
+    EXPECT_EQ(OgrenciAra("101x", "", "")->first().adi, "Cansu");
+    EXPECT_TRUE(OgrenciAra("", "O'Neil", "")->isEmpty());
+}
+
+TEST_F(FotografBasimiVeriTest, FotografVarIcerikBakar)
+{
+    core::FotografKlasorleriniHazirla();
+    const QString klasor = core::oturum().FotografKlasoru;
+    QImage r(8, 8, QImage::Format_RGB32);
+    r.fill(Qt::red);
+    ASSERT_TRUE(r.save(klasor + "/00000005.jpg", "JPG"));
+    ASSERT_TRUE(r.save(klasor + "/00000006.JPG", "BMP"));  // a bitmap under ".JPG" is still a picture
+    QFile bozuk(klasor + "/00000007.JPG");
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
+    bozuk.write("resim degil");
+    bozuk.close();
+    EXPECT_TRUE(FotografVar(5));
+    EXPECT_TRUE(FotografVar(6));
+    EXPECT_FALSE(FotografVar(7));
+    EXPECT_FALSE(FotografVar(8));
+
+    // The one listing of a sheet finds for each number the file the
+    // single look-up finds.
+    ASSERT_TRUE(r.save(klasor + "/00000005.BMP", "BMP"));
+    const QHash<QString, QString> dosyalar = FotografDosyalari();
+    for (qint64 no : {5, 6, 7, 8})
+        EXPECT_EQ(dosyalar.value(SekizHane(no)), core::OgrenciFotografYolu(no, true)) << no;
+    EXPECT_TRUE(dosyalar.value("00000005").endsWith("00000005.BMP"));
+}
+
+class FotografKaydetTest : public documentstest::BelgeFixture {};
+
+TEST_F(FotografKaydetTest, KayitHerHarfVeUzantidakiEskiFotograflariDegistirir)
+{
+    core::FotografKlasorleriniHazirla();
+    const QDir klasor(core::oturum().FotografKlasoru);
+    const auto yaz = [&](const QString& ad, const QByteArray& b) {
+        QFile f(klasor.filePath(ad));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    };
+    struct Durum {
+        const char* ad;
+        QStringList onceki;
+    };
+    const Durum durumlar[] = {
+        {"hic yok", {}},
+        {"ayni ad", {"00000123.JPG"}},
+        {"kucuk harf", {"00000123.jpg"}},
+        {"karisik harf ve bmp", {"00000123.Jpg", "00000123.bmp", "00000123.jpeg"}},
+    };
+    QImage resim(30, 40, QImage::Format_RGB32);
+    resim.fill(qRgb(10, 200, 30));
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const QString& ad : klasor.entryList(QDir::Files)) QFile::remove(klasor.filePath(ad));
+        for (const QString& ad : d.onceki) yaz(ad, "eski");
+        yaz("00001234.jpg", "baska ogrenci");  // a number that merely starts alike stays
+        QString hata;
+        ASSERT_TRUE(FotografKaydet(123, resim, &hata)) << qPrintable(hata);
+        EXPECT_EQ(klasor.entryList(QDir::Files), (QStringList{"00000123.JPG", "00001234.jpg"}));
+        QImageReader okuyucu(klasor.filePath("00000123.JPG"));
+        okuyucu.setDecideFormatFromContent(true);
+        EXPECT_EQ(okuyucu.format(), "jpeg");
+        EXPECT_EQ(okuyucu.read().size(), QSize(30, 40));
+        EXPECT_EQ(QFileInfo(klasor.filePath("00000123.JPG")).permissions(),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+}
+
+TEST_F(FotografKaydetTest, ArsivModundaArsivKlasorune)
+{
+    arsivModu(true);
+    QImage resim(10, 10, QImage::Format_RGB32);
+    resim.fill(Qt::blue);
+    ASSERT_TRUE(FotografKaydet(7, resim));
+    EXPECT_TRUE(core::oturum().FotografKlasoru.contains("FotografArsiv"));
+    EXPECT_TRUE(QFileInfo::exists(core::oturum().FotografKlasoru + "/00000007.JPG"));
+}
+
+TEST_F(FotografKaydetTest, OgrenciNumarayaGoreBulunur)
+{
+    ornekYurt(yil_);
+    struct Durum {
+        const char* metin;
+        bool bulundu;
+        qint64 no;
+    };
+    const Durum durumlar[] = {
+        {"101", true, 101}, {"00000101", true, 101}, {" 101 ", true, 101}, {"999", false, 999},
+        {"", false, 0},     {"10a", false, 0},       {"1'0", false, 0},   {"0", false, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.metin);
+        const TaranacakOgrenci o = OgrenciBul(d.metin);
+        EXPECT_EQ(o.bulundu, d.bulundu);
+        EXPECT_EQ(o.no, d.no);
+    }
+    const TaranacakOgrenci o = OgrenciBul("00000101");
+    EXPECT_EQ(o.adi, "Cansu");
+    EXPECT_EQ(o.soyadi, "Bal");
+    EXPECT_EQ(SekizHane(123), "00000123");
+}
+
+}  // namespace
