@@ -11,6 +11,7 @@
 #include "letters/ui/MektupEkranlari.h"
 #include "leave/ui/IzinEkranlari.h"
 #include "payroll/ui/BordroEkranlari.h"
+#include "photos/ui/FotografEkranlari.h"
 #include "rooms/OdaEkranlari.h"
 #include "settings/Frm_GenelTakvim.h"
 #include "settings/frmBolumTanimlama.h"
@@ -49,6 +50,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { sms::EkraniAc(e, c.owner, c.nodeKey, c.kisiTipi); });
     for (const QString& e : freelist::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { freelist::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : photos::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { photos::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);
