@@ -1,0 +1,196 @@
+#include "students/BilgiTestiRaporlari.h"
+
+#include "platform/report/ReportFrame.h"
+#include "platform/report/ReportMargins.h"
+
+#include <utility>
+
+namespace students {
+
+namespace {
+
+rpt::TextControl& kur(rpt::TextControl& t, double pt, bool kalin, rpt::HAlign hiza, bool cizgili)
+{
+    t.font = rpt::FontSpec{QStringLiteral("Arial"), pt};
+    t.font.bold = kalin;
+    t.align = hiza;
+    t.wordWrap = false;
+    if (cizgili)
+        t.borders.setAll(true);
+    return t;
+}
+
+struct Kolon {
+    const char* baslik;
+    const char* alan;
+    double sol, gen;
+};
+
+// The heading panes in the page header and the bordered fields of a line.
+void KolonlariKur(rpt::Report& r, const Kolon* kolonlar, int n, double baslikUst, double baslikYukseklik,
+                  double satirYukseklik, double detayPunto)
+{
+    int i = 0;
+    for (const Kolon* k = kolonlar; k < kolonlar + n; ++k) {
+        rpt::TextControl& b = kur(r.pageHeader().label(QStringLiteral("Baslik%1").arg(++i),
+                                                       QRectF(k->sol, baslikUst, k->gen, baslikYukseklik)),
+                                  9, true, rpt::HAlign::Center, true);
+        b.text = QString::fromUtf8(k->baslik);
+        b.wordWrap = true;
+        kur(r.detail().field(QString::fromUtf8(k->alan), QRectF(k->sol, 0, k->gen, satirYukseklik)), detayPunto, false,
+            rpt::HAlign::Left, true);
+    }
+}
+
+void SayfaBasligi(rpt::Report& r, const QString& baslik, double genislik, double baslikUst, double baslikPunto,
+                  double sayfaUst, double sayfaSol)
+{
+    rpt::Section& ph = r.pageHeader();
+    kur(ph.label(QStringLiteral("Label6"), QRectF(0, baslikUst, genislik, 360)), baslikPunto, true, rpt::HAlign::Center,
+        false)
+        .text = baslik;
+    kur(ph.label(QStringLiteral("Label7"), QRectF(sayfaSol, sayfaUst, 660, 240)), 9, false, rpt::HAlign::Left, false)
+        .text = QStringLiteral("Sayfa :");
+    kur(ph.field(QStringLiteral("fld_sayfa"), QRectF(sayfaSol + 660, sayfaUst, 528, 240)), 9, false,
+        rpt::HAlign::Left, false)
+        .text = QStringLiteral("1");
+}
+
+}  // namespace
+
+// --- The fixed test.
+
+Ar_bilgikontrol::Ar_bilgikontrol(TestSatirlari satirlar)
+    : rpt::Report(QStringLiteral("Ar_bilgikontrol")), satirlar_(std::move(satirlar))
+{
+    caption = kBaslik;
+    pageSettings().paperSize = rpt::PaperLetter;
+    pageSettings().orientation = rpt::Portrait;
+    pageSettings().topMargin = 700;
+    pageSettings().leftMargin = 100;
+    printWidth = 10320;
+    zoom = 75;
+
+    pageHeader().height = 1428;
+    SayfaBasligi(*this, kBaslik, 10320, 60, 12, 600, 8940);
+    const Kolon kolonlar[] = {
+        {"Sıra", "fld_sr", 75, 495},        {"No", "fld_no", 675, 495},          {"Sınıf", "fld_snf", 1290, 510},
+        {"Adı", "fld_ad", 1890, 1755},      {"Soyadı", "fld_soyad", 3750, 1725}, {"&Belirlenen Hatalar", "fld_hata", 5640, 4530},
+    };
+    detail().height = 288;
+    KolonlariKur(*this, kolonlar, 6, 1008, 420, 288, 8);
+    pageFooter().height = 360;
+}
+
+void Ar_bilgikontrol::initialize() { rpt::RaporAraclariniAyarla(*this); }
+
+void Ar_bilgikontrol::reportStart()
+{
+    rpt::RaporBosluklariniUygula(*this);
+    satir_ = 0;
+    sira_ = 0;
+}
+
+void Ar_bilgikontrol::pageStart() { text(u"fld_sayfa")->text = QString::number(pageNumber()); }
+
+void Ar_bilgikontrol::fetchData(bool& eof)
+{
+    eof = satir_ >= satirlar_.size();
+    if (eof)
+        return;
+    const QStringList& s = satirlar_[satir_++];
+    const bool ogrenci = !s.value(1).isEmpty();
+    if (ogrenci)
+        ++sira_;
+    text(u"fld_sr")->text = ogrenci ? QString::number(sira_) : QString();
+    text(u"fld_no")->text = s.value(0);
+    text(u"fld_snf")->text = s.value(3);
+    text(u"fld_ad")->text = s.value(1);
+    text(u"fld_soyad")->text = s.value(2);
+    text(u"fld_hata")->text = s.value(4);
+}
+
+void Ar_bilgikontrol::reportEnd()
+{
+    if (rpt::Tool* t = toolbar().tool(21)) {
+        t->caption = QStringLiteral("&Kapat");
+        t->tooltip = QStringLiteral("Önizlemeden çık");
+    }
+}
+
+void Ar_bilgikontrol::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, QStringLiteral("Hatalı Bilgiler")); }
+
+void Ar_bilgikontrol::keyDown(int vk, int)
+{
+    if (vk == 27)
+        unload();
+}
+
+// --- The chosen-field test.
+
+Ar_Ogr_Bilgi_Test_Listesi::Ar_Ogr_Bilgi_Test_Listesi(TestSatirlari satirlar)
+    : rpt::Report(QStringLiteral("Ar_Ogr_Bilgi_Test_Listesi")), satirlar_(std::move(satirlar))
+{
+    caption = QStringLiteral("Öğrenci Bilgileri Test Listesi");
+    pageSettings().topMargin = 1000;
+    pageSettings().bottomMargin = 750;
+    pageSettings().leftMargin = 750;
+    pageSettings().rightMargin = 750;
+    printWidth = 9690;
+
+    pageHeader().height = 1655;
+    SayfaBasligi(*this, kBaslik, 9690, 84, 11, 804, 8421);
+    const Kolon kolonlar[] = {
+        {"Sıra No", "sira", 15, 795},   {"Ogr. Okul No", "okulno", 810, 1320}, {"Adı", "ad", 2145, 1545},
+        {"Soyadı", "soyad", 3690, 1830}, {"Sınıf", "Sinif", 5505, 900},          {"&Belirlenen Hatalar", "hata", 6390, 3255},
+    };
+    detail().height = 300;
+    KolonlariKur(*this, kolonlar, 6, 1155, 495, 300, 9);
+    pageFooter().height = 360;
+}
+
+void Ar_Ogr_Bilgi_Test_Listesi::initialize() { rpt::RaporAraclariniAyarla(*this); }
+
+void Ar_Ogr_Bilgi_Test_Listesi::reportStart()
+{
+    satir_ = 0;
+    sira_ = 1;
+    rpt::RaporBosluklariniUygula(*this);
+}
+
+void Ar_Ogr_Bilgi_Test_Listesi::pageStart() { text(u"fld_sayfa")->text = QString::number(pageNumber()); }
+
+void Ar_Ogr_Bilgi_Test_Listesi::fetchData(bool& eof)
+{
+    eof = satir_ >= satirlar_.size();
+    if (eof)
+        return;
+    const QStringList& s = satirlar_[satir_++];
+    text(u"sira")->text = s.value(0).isEmpty() ? QString() : QString::number(sira_++);
+    text(u"okulno")->text = s.value(1);
+    text(u"ad")->text = s.value(2);
+    text(u"soyad")->text = s.value(3);
+    text(u"Sinif")->text = s.value(4);
+    text(u"hata")->text = s.value(5);
+}
+
+void Ar_Ogr_Bilgi_Test_Listesi::reportEnd()
+{
+    if (rpt::Tool* t = toolbar().tool(21)) {
+        t->caption = QStringLiteral("&Kapat");
+        t->tooltip = QStringLiteral("Çıkış");
+    }
+}
+
+void Ar_Ogr_Bilgi_Test_Listesi::toolbarClick(rpt::Tool& tool)
+{
+    rpt::RaporAracTiklandi(*this, tool, QStringLiteral("Ogr Bilgi Listesi"));
+}
+
+void Ar_Ogr_Bilgi_Test_Listesi::keyDown(int vk, int)
+{
+    if (vk == 27)
+        unload();
+}
+
+}  // namespace students

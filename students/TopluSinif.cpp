@@ -1,0 +1,60 @@
+#include "students/TopluSinif.h"
+
+#include "core/Degerler.h"
+#include "platform/text/TurkishText.h"
+
+#include <algorithm>
+
+namespace students {
+
+QStringList SinifListesi(db::Database& v)
+{
+    QStringList l{QString()};
+    db::Recordset rs = v.query(QStringLiteral("SELECT DISTINCT Ogr_Sinif FROM OgrenciGenel ORDER BY Ogr_Sinif"));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString s = core::NZ(rs.fields(0).toVariant());
+        if (s.isEmpty())
+            continue;
+        // Blanks around a class are not stored apart from it either.
+        const bool var = std::any_of(l.begin(), l.end(), [&](const QString& x) { return text::turkishEquals(x, s); });
+        if (!var)
+            l << s;
+    }
+    return l;
+}
+
+QVector<SinifOgrencisi> SinifOgrencileri(db::Database& v, const QString& sinif)
+{
+    const QString aranan = sinif.trimmed();
+    QVector<SinifOgrencisi> l;
+    db::Recordset rs = v.query(QStringLiteral(
+        "SELECT DISTINCT Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif "
+        "FROM OgrenciGenel INNER JOIN OgrenciKonaklik ON OgrenciGenel.Ogr_Konaklik_No=OgrenciKonaklik.A_Ogr_Konaklik_No "
+        "WHERE Ogr_Konaklik_No>0 AND A_Ogr_Okul_No IN (SELECT Okul_No FROM Okul) ORDER BY Ogr_Konaklik_No"));
+    for (; !rs.eof(); rs.moveNext()) {
+        SinifOgrencisi o;
+        o.sinif = core::NZ(rs.fields(QStringLiteral("Ogr_Sinif")).toVariant());
+        if (!text::turkishEquals(o.sinif, aranan))
+            continue;
+        o.konaklikNo = qint64(core::N_TVAL(rs.fields(QStringLiteral("Ogr_Konaklik_No")).toVariant()));
+        o.okulNo = qint64(core::N_TVAL(rs.fields(QStringLiteral("Ogr_Numarasi")).toVariant()));
+        o.adi = core::NZ(rs.fields(QStringLiteral("Ogr_Adi")).toVariant());
+        o.soyadi = core::NZ(rs.fields(QStringLiteral("Ogr_Soyadi")).toVariant());
+        l << o;
+    }
+    return l;
+}
+
+int YeniSinifKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const QString& yeniSinif)
+{
+    const QString sinif = yeniSinif.trimmed();
+    int n = 0;
+    db::Transaction tx(v);
+    for (const qint64 no : konaklikNolari)
+        n += int(v.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif=? WHERE Ogr_Konaklik_No=?"), {sinif, no},
+                           db::FailOnError));
+    tx.commit();
+    return n;
+}
+
+}  // namespace students
