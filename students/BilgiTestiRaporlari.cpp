@@ -58,10 +58,40 @@ void SayfaBasligi(rpt::Report& r, const QString& baslik, double genislik, double
 
 }  // namespace
 
+BilgiTestiRaporu::BilgiTestiRaporu(const QString& ad, TestSatirlari satirlar, QString aracBasligi, QString kapatIpucu)
+    : rpt::Report(ad), satirlar_(std::move(satirlar)), aracBasligi_(std::move(aracBasligi)),
+      kapatIpucu_(std::move(kapatIpucu))
+{
+    pageFooter().height = 360;
+}
+
+void BilgiTestiRaporu::initialize() { rpt::RaporAraclariniAyarla(*this); }
+
+void BilgiTestiRaporu::pageStart() { text(u"fld_sayfa")->text = QString::number(pageNumber()); }
+
+void BilgiTestiRaporu::reportEnd()
+{
+    if (rpt::Tool* t = toolbar().tool(21)) {
+        t->caption = QStringLiteral("&Kapat");
+        t->tooltip = kapatIpucu_;
+    }
+}
+
+void BilgiTestiRaporu::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, aracBasligi_); }
+
+void BilgiTestiRaporu::keyDown(int vk, int)
+{
+    if (vk == 27)
+        unload();
+}
+
+const QStringList* BilgiTestiRaporu::sonrakiSatir() { return satir_ < satirlar_.size() ? &satirlar_[satir_++] : nullptr; }
+
 // --- The fixed test.
 
 Ar_bilgikontrol::Ar_bilgikontrol(TestSatirlari satirlar)
-    : rpt::Report(QStringLiteral("Ar_bilgikontrol")), satirlar_(std::move(satirlar))
+    : BilgiTestiRaporu(QStringLiteral("Ar_bilgikontrol"), std::move(satirlar), QStringLiteral("Hatalı Bilgiler"),
+                       QStringLiteral("Önizlemeden çık"))
 {
     caption = kBaslik;
     pageSettings().paperSize = rpt::PaperLetter;
@@ -79,10 +109,7 @@ Ar_bilgikontrol::Ar_bilgikontrol(TestSatirlari satirlar)
     };
     detail().height = 288;
     KolonlariKur(*this, kolonlar, 6, 1008, 420, 288, 8);
-    pageFooter().height = 360;
 }
-
-void Ar_bilgikontrol::initialize() { rpt::RaporAraclariniAyarla(*this); }
 
 void Ar_bilgikontrol::reportStart()
 {
@@ -91,45 +118,28 @@ void Ar_bilgikontrol::reportStart()
     sira_ = 0;
 }
 
-void Ar_bilgikontrol::pageStart() { text(u"fld_sayfa")->text = QString::number(pageNumber()); }
-
 void Ar_bilgikontrol::fetchData(bool& eof)
 {
-    eof = satir_ >= satirlar_.size();
+    const QStringList* s = sonrakiSatir();
+    eof = !s;
     if (eof)
         return;
-    const QStringList& s = satirlar_[satir_++];
-    const bool ogrenci = !s.value(1).isEmpty();
+    const bool ogrenci = !s->value(1).isEmpty();
     if (ogrenci)
         ++sira_;
     text(u"fld_sr")->text = ogrenci ? QString::number(sira_) : QString();
-    text(u"fld_no")->text = s.value(0);
-    text(u"fld_snf")->text = s.value(3);
-    text(u"fld_ad")->text = s.value(1);
-    text(u"fld_soyad")->text = s.value(2);
-    text(u"fld_hata")->text = s.value(4);
-}
-
-void Ar_bilgikontrol::reportEnd()
-{
-    if (rpt::Tool* t = toolbar().tool(21)) {
-        t->caption = QStringLiteral("&Kapat");
-        t->tooltip = QStringLiteral("Önizlemeden çık");
-    }
-}
-
-void Ar_bilgikontrol::toolbarClick(rpt::Tool& tool) { rpt::RaporAracTiklandi(*this, tool, QStringLiteral("Hatalı Bilgiler")); }
-
-void Ar_bilgikontrol::keyDown(int vk, int)
-{
-    if (vk == 27)
-        unload();
+    text(u"fld_no")->text = s->value(0);
+    text(u"fld_snf")->text = s->value(3);
+    text(u"fld_ad")->text = s->value(1);
+    text(u"fld_soyad")->text = s->value(2);
+    text(u"fld_hata")->text = s->value(4);
 }
 
 // --- The chosen-field test.
 
 Ar_Ogr_Bilgi_Test_Listesi::Ar_Ogr_Bilgi_Test_Listesi(TestSatirlari satirlar)
-    : rpt::Report(QStringLiteral("Ar_Ogr_Bilgi_Test_Listesi")), satirlar_(std::move(satirlar))
+    : BilgiTestiRaporu(QStringLiteral("Ar_Ogr_Bilgi_Test_Listesi"), std::move(satirlar),
+                       QStringLiteral("Ogr Bilgi Listesi"), QStringLiteral("Çıkış"))
 {
     caption = QStringLiteral("Öğrenci Bilgileri Test Listesi");
     pageSettings().topMargin = 1000;
@@ -146,10 +156,7 @@ Ar_Ogr_Bilgi_Test_Listesi::Ar_Ogr_Bilgi_Test_Listesi(TestSatirlari satirlar)
     };
     detail().height = 300;
     KolonlariKur(*this, kolonlar, 6, 1155, 495, 300, 9);
-    pageFooter().height = 360;
 }
-
-void Ar_Ogr_Bilgi_Test_Listesi::initialize() { rpt::RaporAraclariniAyarla(*this); }
 
 void Ar_Ogr_Bilgi_Test_Listesi::reportStart()
 {
@@ -158,39 +165,18 @@ void Ar_Ogr_Bilgi_Test_Listesi::reportStart()
     rpt::RaporBosluklariniUygula(*this);
 }
 
-void Ar_Ogr_Bilgi_Test_Listesi::pageStart() { text(u"fld_sayfa")->text = QString::number(pageNumber()); }
-
 void Ar_Ogr_Bilgi_Test_Listesi::fetchData(bool& eof)
 {
-    eof = satir_ >= satirlar_.size();
+    const QStringList* s = sonrakiSatir();
+    eof = !s;
     if (eof)
         return;
-    const QStringList& s = satirlar_[satir_++];
-    text(u"sira")->text = s.value(0).isEmpty() ? QString() : QString::number(sira_++);
-    text(u"okulno")->text = s.value(1);
-    text(u"ad")->text = s.value(2);
-    text(u"soyad")->text = s.value(3);
-    text(u"Sinif")->text = s.value(4);
-    text(u"hata")->text = s.value(5);
-}
-
-void Ar_Ogr_Bilgi_Test_Listesi::reportEnd()
-{
-    if (rpt::Tool* t = toolbar().tool(21)) {
-        t->caption = QStringLiteral("&Kapat");
-        t->tooltip = QStringLiteral("Çıkış");
-    }
-}
-
-void Ar_Ogr_Bilgi_Test_Listesi::toolbarClick(rpt::Tool& tool)
-{
-    rpt::RaporAracTiklandi(*this, tool, QStringLiteral("Ogr Bilgi Listesi"));
-}
-
-void Ar_Ogr_Bilgi_Test_Listesi::keyDown(int vk, int)
-{
-    if (vk == 27)
-        unload();
+    text(u"sira")->text = s->value(0).isEmpty() ? QString() : QString::number(sira_++);
+    text(u"okulno")->text = s->value(1);
+    text(u"ad")->text = s->value(2);
+    text(u"soyad")->text = s->value(3);
+    text(u"Sinif")->text = s->value(4);
+    text(u"hata")->text = s->value(5);
 }
 
 }  // namespace students

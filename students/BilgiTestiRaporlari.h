@@ -11,48 +11,49 @@
 
 namespace students {
 
-// The fixed test's list: boarding number, first name, surname, class,
-// message; a row with a first name is numbered.
-class Ar_bilgikontrol : public rpt::Report {
+// What both lists share: the rows, the page number, the preview tools.
+class BilgiTestiRaporu : public rpt::Report {
 public:
     inline static const QString kBaslik = QStringLiteral("ÖĞRENCİ BİLGİLERİ TESTİ");
-    explicit Ar_bilgikontrol(TestSatirlari satirlar);
 
 protected:
+    BilgiTestiRaporu(const QString& ad, TestSatirlari satirlar, QString aracBasligi, QString kapatIpucu);
     void initialize() override;
-    void reportStart() override;
-    void fetchData(bool& eof) override;
     void pageStart() override;
     void reportEnd() override;
     void toolbarClick(rpt::Tool& tool) override;
     void keyDown(int vk, int shift) override;
+    // The next row to print, nullptr after the last.
+    const QStringList* sonrakiSatir();
 
-private:
     TestSatirlari satirlar_;
     qsizetype satir_ = 0;
     qint64 sira_ = 0;
+
+private:
+    QString aracBasligi_, kapatIpucu_;
+};
+
+// The fixed test's list: boarding number, first name, surname, class,
+// message; a row with a first name is numbered.
+class Ar_bilgikontrol : public BilgiTestiRaporu {
+public:
+    explicit Ar_bilgikontrol(TestSatirlari satirlar);
+
+protected:
+    void reportStart() override;
+    void fetchData(bool& eof) override;
 };
 
 // The chosen-field test's list: boarding number (decides the serial number),
 // school number, first name, surname, class, message.
-class Ar_Ogr_Bilgi_Test_Listesi : public rpt::Report {
+class Ar_Ogr_Bilgi_Test_Listesi : public BilgiTestiRaporu {
 public:
-    inline static const QString kBaslik = QStringLiteral("ÖĞRENCİ BİLGİLERİ TESTİ");
     explicit Ar_Ogr_Bilgi_Test_Listesi(TestSatirlari satirlar);
 
 protected:
-    void initialize() override;
     void reportStart() override;
     void fetchData(bool& eof) override;
-    void pageStart() override;
-    void reportEnd() override;
-    void toolbarClick(rpt::Tool& tool) override;
-    void keyDown(int vk, int shift) override;
-
-private:
-    TestSatirlari satirlar_;
-    qsizetype satir_ = 0;
-    qint64 sira_ = 1;
 };
 
 }  // namespace students
