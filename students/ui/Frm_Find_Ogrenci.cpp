@@ -87,7 +87,10 @@ Frm_Find_Ogrenci::Frm_Find_Ogrenci(const QString&, QWidget* parent) : forms::Dia
     connect(cikis_, &QPushButton::clicked, this, &QDialog::reject);
     setEscapeButton(cikis_);
     // Closing the screen during a search stops it at its next step.
-    connect(this, &QDialog::finished, this, [this] { aramaSuruyor_ = false; });
+    connect(this, &QDialog::finished, this, [this] {
+        aramaSuruyor_ = false;
+        kapandi_ = true;
+    });
 
     durdur_->setEnabled(false);
     frame2_->setEnabled(false);
@@ -159,6 +162,8 @@ void Frm_Find_Ogrenci::Cmd_Ara_Click()
         durdur_->setEnabled(false);
         aramaSuruyor_ = false;
     }
+    if (kapandi_)
+        return;   // closed while searching: nobody is left to tell
     if (s.tekYil) {
         sys::msgBox(TekYilMesaji(), sys::vbOKOnly, QString(), this);
     } else {

@@ -59,6 +59,7 @@ private:
     QLabel* durum_ = nullptr;
     forms::ProgressBox* ilerleme_ = nullptr;
     bool aramaSuruyor_ = false;
+    bool kapandi_ = false;
     int bulunanSayisi_ = 0;
     int adim_ = 0, adimSayisi_ = 1;
 };
