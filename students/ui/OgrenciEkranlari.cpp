@@ -3,14 +3,19 @@
 #include "students/ui/BilgiTestiEkranlari.h"
 #include "students/ui/Frm_Find_Ogrenci.h"
 #include "students/ui/Frm_Ogr_Giris.h"
+#include "students/ui/Frm_Zimmet_Islemleri.h"
 #include "students/ui/frm_TopluArsiveAtma.h"
 #include "students/ui/frmtoplusinif.h"
 
 namespace students {
 
-QStringList Ekranlar() { return {QStringLiteral("Frm_Ogr_Giris"), QStringLiteral("frm_TopluArsiveAtma"),
-                                   QStringLiteral("Frm_Find_Ogrenci"), QStringLiteral("Ogr_Bilgi_Test"),
-                                   QStringLiteral("Frm_Ogr_Bilgilerinin_Test_Edilmesi"), QStringLiteral("frmtoplusinif")}; }
+QStringList Ekranlar()
+{
+    return {QStringLiteral("Frm_Ogr_Giris"), QStringLiteral("frm_TopluArsiveAtma"),
+            QStringLiteral("Frm_Find_Ogrenci"), QStringLiteral("Ogr_Bilgi_Test"),
+            QStringLiteral("Frm_Ogr_Bilgilerinin_Test_Edilmesi"), QStringLiteral("frmtoplusinif"),
+            QStringLiteral("Frm_Zimmet_Islemleri")};
+}
 
 void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
 {
@@ -31,6 +36,9 @@ void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
         f.exec();
     } else if (ekran == QLatin1String("frmtoplusinif")) {
         frmtoplusinif f(dugum.isEmpty() ? QStringLiteral("G9") : dugum, sahip);
+        f.exec();
+    } else if (ekran == QLatin1String("Frm_Zimmet_Islemleri")) {
+        Frm_Zimmet_Islemleri f(sahip, dugum.isEmpty() ? QStringLiteral("G5") : dugum);
         f.exec();
     }
 }

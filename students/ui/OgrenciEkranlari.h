@@ -14,7 +14,8 @@ namespace students {
 
 // "Frm_Ogr_Giris" (G1), "frm_TopluArsiveAtma" (O11), "Frm_Find_Ogrenci" (no node:
 // the student form's "&Öğrenci Arama" opens it), the two data tests
-// "Ogr_Bilgi_Test" and "Frm_Ogr_Bilgilerinin_Test_Edilmesi" (no node: by name only), "frmtoplusinif" (G9).
+// "Ogr_Bilgi_Test" and "Frm_Ogr_Bilgilerinin_Test_Edilmesi" (no node: by name only), "frmtoplusinif" (G9),
+// "Frm_Zimmet_Islemleri" (G5).
 QStringList Ekranlar();
 // Opens the screen modally; `dugum` is the node that opened it (its write
 // right guards the screen's writes; empty: the screen's own node).

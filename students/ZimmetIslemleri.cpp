@@ -1,0 +1,300 @@
+#include "students/ZimmetIslemleri.h"
+
+#include "core/Degerler.h"
+#include "core/Tarih.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Prompter.h"
+#include "platform/text/TurkishText.h"
+#include "rooms/OdaTablosu.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace students {
+
+namespace {
+
+// Column widths of OgrenciZimmet; the note carries one leading blank.
+constexpr int kMalzemeAdiUzunlugu = 50;
+constexpr int kAciklamaUzunlugu = 255 - 1;
+
+// Item names are one name whatever their letter case, as the database
+// compares them.
+QString adAnahtari(const QString& ad) { return text::turkishUpper(ad.trimmed()); }
+
+bool tarihYazildi(const QString& metin)
+{
+    const QString t = metin.trimmed();
+    return !t.isEmpty() && t != kBosTarihMaskesi;
+}
+
+// The ticked item rows merged by name: a name ticked twice is one row, the
+// later row's values winning except a quantity it leaves empty.
+struct BirlesikMalzeme {
+    QString adi;
+    QString miktar;
+};
+QVector<BirlesikMalzeme> birlestir(const QVector<ZimmetMalzemesi>& malzemeler)
+{
+    QVector<BirlesikMalzeme> sonuc;
+    for (const ZimmetMalzemesi& m : malzemeler) {
+        const QString ad = m.adi.trimmed();
+        const QString miktar = m.miktar.trimmed();
+        auto it = std::find_if(sonuc.begin(), sonuc.end(),
+                               [&](const BirlesikMalzeme& b) { return adAnahtari(b.adi) == adAnahtari(ad); });
+        if (it == sonuc.end()) {
+            sonuc.append({ad, miktar});
+            continue;
+        }
+        it->adi = ad;
+        if (!miktar.isEmpty()) it->miktar = miktar;
+    }
+    return sonuc;
+}
+
+ZimmetRed red(const QString& mesaj, ZimmetAlani alan, const QString& baslik = QString(), int simge = 0)
+{
+    return {mesaj, baslik, simge, alan};
+}
+
+}  // namespace
+
+db::Database ZimmetDosyasiniAc()
+{
+    return core::YilVeritabaniAc(QString());
+}
+
+QVector<ZimmetOgrencisi> ZimmetOgrencileriniOku(db::Database& v, const QString& baslangic, const QString& bitis)
+{
+    QString sql = QStringLiteral(
+        "SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi, (SELECT Count(Z_Ogr_Konaklik_No) FROM OgrenciZimmet "
+        "WHERE Z_Ogr_Konaklik_No=Ogr_Konaklik_No) AS Zimmet FROM OgrenciGenel WHERE 1=1");
+    db::Params p;
+    const double bas = core::N_TVAL(baslangic), bit = core::N_TVAL(bitis);
+    if (bas != 0) {
+        sql += QStringLiteral(" AND Ogr_Konaklik_No >= ?");
+        p.push_back(bas);
+    }
+    if (bit != 0) {
+        sql += QStringLiteral(" AND Ogr_Konaklik_No <= ?");
+        p.push_back(bit);
+    }
+    sql += QStringLiteral(" ORDER BY Ogr_Konaklik_No");
+    QVector<ZimmetOgrencisi> sonuc;
+    for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext())
+        sonuc.append({rooms::Metin(rs.fields("Ogr_Konaklik_No").value()), rooms::Metin(rs.fields("Ogr_Adi").value()),
+                      rooms::Metin(rs.fields("Ogr_Soyadi").value()), rooms::Metin(rs.fields("Ogr_Numarasi").value()),
+                      rs.fields("Zimmet").asInt() > 0});
+    return sonuc;
+}
+
+QStringList MalzemeAdlariniOku(db::Database& v)
+{
+    QStringList adlar;
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet GROUP BY Z_Malzeme_Adi"));
+         !rs.eof(); rs.moveNext())
+        adlar << rooms::Metin(rs.fields("Z_Malzeme_Adi").value());
+    return adlar;
+}
+
+QVector<GorevliSatiri> GorevlileriOku(db::Database& v)
+{
+    QVector<GorevliSatiri> sonuc;
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT G_Sicil_No, G_Adi, G_Soyadi FROM Gorevli ORDER BY G_Sicil_No"));
+         !rs.eof(); rs.moveNext())
+        sonuc.append({rs.fields("G_Sicil_No").asInt(),
+                      rooms::Metin(rs.fields("G_Adi").value()) + u' ' + rooms::Metin(rs.fields("G_Soyadi").value())});
+    return sonuc;
+}
+
+std::optional<QString> GorevliAdi(db::Database& v, qint64 sicilNo)
+{
+    db::Recordset rs = v.query(QStringLiteral("SELECT G_Adi, G_Soyadi FROM Gorevli WHERE G_Sicil_No=?"), {sicilNo});
+    if (rs.eof()) return std::nullopt;
+    return rs.fields("G_Adi").asString() + u' ' + rs.fields("G_Soyadi").asString();
+}
+
+std::optional<ZimmetRed> ZimmetGirisiniDenetle(db::Database& v, const ZimmetGirisi& g)
+{
+    const QString no = g.teslimEdenNo.trimmed();
+    if (no.isEmpty())
+        return red(QStringLiteral("Öğrenciye malzemeyi teslim eden görevlinin numarasını boş geçemezsiniz."),
+                   ZimmetAlani::TeslimEden);
+    if (!core::TarihKontrol(g.aldigiTarih))
+        return red(QStringLiteral("Öğrencinin malzemeyi aldığı TARİH bilgisini boş geçemezsiniz."),
+                   ZimmetAlani::AldigiTarih);
+    if (g.ogrenciler.isEmpty())
+        return red(QStringLiteral("Seçili Öğrenci bulunamadı.\r\nLütfen Öğrenci seçiniz ve tekrar kayıt tuşuna basınız."),
+                   ZimmetAlani::Ogrenciler, QStringLiteral("Bulunamadı"), sys::vbInformation);
+    const bool adliVar = std::any_of(g.malzemeler.begin(), g.malzemeler.end(),
+                                     [](const ZimmetMalzemesi& m) { return !m.adi.trimmed().isEmpty(); });
+    if (!adliVar)
+        return red(QStringLiteral("Seçili Malzeme bulunamadı.\r\nLütfen Malzeme seçiniz."), ZimmetAlani::Malzemeler,
+                   QStringLiteral("Bulunamadı"), sys::vbInformation);
+
+    // Everything below is checked before the first row is touched, so that a
+    // refused value never leaves a hand-over half rewritten.
+    bool sayi = false;
+    const qint64 sicil = rooms::SayiOku(no, &sayi);
+    if (!sayi || sicil > std::numeric_limits<qint32>::max())
+        return red(QStringLiteral("Teslim Eden Kişi Numarasını Sayı Giriniz ..."), ZimmetAlani::TeslimEden);
+    if (!GorevliAdi(v, sicil))
+        return red(QStringLiteral("%1 numaralı görevli kayıtlı değil. Teslim Eden Kişinin Nosu için görevli "
+                                  "listesinden (F10) bir görevli seçiniz.")
+                       .arg(sicil),
+                   ZimmetAlani::TeslimEden);
+    if (tarihYazildi(g.teslimTarihi) && !core::TarihKontrol(g.teslimTarihi))
+        return red(QStringLiteral("Teslim Tarihini hatalı girdiniz. Lütfen düzeltiniz."), ZimmetAlani::TeslimTarihi,
+                   QStringLiteral("Dikkat !"), sys::vbCritical);
+    for (const ZimmetMalzemesi& m : g.malzemeler) {
+        const QString ad = m.adi.trimmed();
+        if (ad.isEmpty())
+            return red(QStringLiteral("İşaretli malzeme satırlarından birinin Malzeme Adı boş. Lütfen adını yazınız "
+                                      "ya da işaretini kaldırınız."),
+                       ZimmetAlani::Malzemeler);
+        if (ad.size() > kMalzemeAdiUzunlugu)
+            return red(QStringLiteral("\"%1\" Malzeme Adı en fazla %2 karakter olabilir.").arg(ad).arg(kMalzemeAdiUzunlugu),
+                       ZimmetAlani::Malzemeler);
+        const QString miktar = m.miktar.trimmed();
+        bool gecerli = true;
+        const qint64 n = miktar.isEmpty() ? 0 : rooms::SayiOku(miktar, &gecerli);
+        if (!gecerli || n > std::numeric_limits<qint32>::max())
+            return red(QStringLiteral("\"%1\" malzemesinin Malzeme Miktarı tam sayı olmalıdır.").arg(ad),
+                       ZimmetAlani::Malzemeler);
+    }
+    if (g.aciklama.size() > kAciklamaUzunlugu)
+        return red(QStringLiteral("Açıklama en fazla %1 karakter olabilir.").arg(kAciklamaUzunlugu),
+                   ZimmetAlani::Yok);
+    return std::nullopt;
+}
+
+QStringList ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g)
+{
+    QStringList anahtarlar;
+    for (const BirlesikMalzeme& m : birlestir(g.malzemeler)) anahtarlar << adAnahtari(m.adi);
+    const QDate tarih = core::TarihOku(g.aldigiTarih);
+    QStringList kalanlar;
+    db::Transaction okuma(v, db::Transaction::Read);
+    for (const QString& ogrenci : g.ogrenciler) {
+        const qint64 no = rooms::SayiOku(ogrenci);
+        for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE "
+                                                       "Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
+                                        {no, tarih});
+             !rs.eof(); rs.moveNext()) {
+            const QString ad = rooms::Metin(rs.fields("Z_Malzeme_Adi").value());
+            if (!anahtarlar.contains(adAnahtari(ad))) kalanlar << QStringLiteral("%1: %2").arg(no).arg(ad);
+        }
+    }
+    return kalanlar;
+}
+
+ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isaretsizleriSil)
+{
+    ZimmetKayitSonucu sonuc;
+    const QVector<BirlesikMalzeme> malzemeler = birlestir(g.malzemeler);
+    const QDate aldigi = core::TarihOku(g.aldigiTarih);
+    const db::Value teslim = tarihYazildi(g.teslimTarihi) ? db::Value(core::TarihOku(g.teslimTarihi)) : db::Value();
+    const qint64 veren = rooms::SayiOku(g.teslimEdenNo.trimmed());
+    const QString aciklama = QStringLiteral(" ") + g.aciklama;
+    for (const QString& ogrenci : g.ogrenciler) {
+        const qint64 no = rooms::SayiOku(ogrenci.trimmed());
+        try {
+            db::Transaction tx(v);
+            if (isaretsizleriSil) {
+                v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
+                          {no, aldigi}, db::FailOnError);
+            } else {
+                for (const BirlesikMalzeme& m : malzemeler)
+                    v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND "
+                                             "Z_Ogr_Aldigi_Tarih=? AND Trim(Z_Malzeme_Adi)=?"),
+                              {no, aldigi, m.adi}, db::FailOnError);
+            }
+            for (const BirlesikMalzeme& m : malzemeler) {
+                const db::Value miktar = m.miktar.isEmpty() ? db::Value() : db::Value(rooms::SayiOku(m.miktar));
+                v.execute(QStringLiteral("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, "
+                                         "Z_Malzeme_Miktari, Z_Ogr_Aldigi_Tarih, Z_Ogr_Teslim_Tarih, Z_Teslim_Eden_No, "
+                                         "Z_Aciklama) VALUES (?,?,?,?,?,?,?)"),
+                          {no, m.adi, miktar, aldigi, teslim, veren, aciklama}, db::FailOnError);
+            }
+            tx.commit();
+        } catch (const std::exception&) {
+            sonuc.hata = QStringLiteral("%1 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler "
+                                        "kaydedilmedi.")
+                             .arg(no);
+            if (!sonuc.yazilanlar.isEmpty())
+                sonuc.hata += QStringLiteral(" Ondan önceki %1 öğrenci kaydedildi.").arg(sonuc.yazilanlar.size());
+            return sonuc;
+        }
+        sonuc.yazilanlar << ogrenci.trimmed();
+    }
+    sonuc.tamam = true;
+    return sonuc;
+}
+
+qint64 MalzemeleriSil(db::Database& v, const QStringList& adlar)
+{
+    qint64 silinen = 0;
+    db::Transaction tx(v);
+    for (const QString& ad : adlar)
+        silinen += v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Malzeme_Adi=?"), {ad.trimmed()},
+                             db::FailOnError);
+    tx.commit();
+    return silinen;
+}
+
+QVector<ZimmetListeSatiri> OgrenciZimmetleriniOku(db::Database& v, qint64 konaklikNo)
+{
+    QVector<ZimmetListeSatiri> sonuc;
+    if (konaklikNo == 0) return sonuc;
+    const auto tarih = [](const db::Value& d) { return core::TarihMetni(d.asDate()); };
+    db::Transaction okuma(v, db::Transaction::Read);
+    for (db::Recordset rs = v.query(
+             QStringLiteral("SELECT Z.*, O.G_Sicil_No, O.G_Adi, O.G_Soyadi FROM (OgrenciZimmet AS Z INNER JOIN "
+                            "OgrenciGenel AS G ON Z.Z_Ogr_Konaklik_No=G.Ogr_Konaklik_No) LEFT JOIN Gorevli AS O ON "
+                            "O.G_Sicil_No=Z.Z_Teslim_Eden_No WHERE Z.Z_Ogr_Konaklik_No=?"),
+             {konaklikNo});
+         !rs.eof(); rs.moveNext()) {
+        ZimmetListeSatiri s;
+        s.malzemeAdi = core::NZ(rs.fields("Z_Malzeme_Adi").asString()).isEmpty() ? QString()
+                                                                                 : rs.fields("Z_Malzeme_Adi").asString();
+        s.miktar = rs.fields("Z_Malzeme_Miktari").asString();
+        s.aldigiDeger = rs.fields("Z_Ogr_Aldigi_Tarih").value();
+        s.aldigiTarih = tarih(s.aldigiDeger);
+        s.teslimTarihi = tarih(rs.fields("Z_Ogr_Teslim_Tarih").value());
+        if (!rs.fields("G_Sicil_No").isNull())
+            s.teslimEden = rs.fields("G_Adi").asString() + u' ' + rs.fields("G_Soyadi").asString();
+        const QString aciklama = rs.fields("Z_Aciklama").asString();
+        s.aciklama = aciklama.trimmed().isEmpty() ? QString() : aciklama;
+        sonuc.append(s);
+    }
+    return sonuc;
+}
+
+qint64 OgrenciZimmetleriniSil(db::Database& v, qint64 konaklikNo, const QVector<ZimmetListeSatiri>& satirlar)
+{
+    qint64 silinen = 0;
+    db::Transaction tx(v);
+    for (const ZimmetListeSatiri& s : satirlar) {
+        QString sql = QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=?");
+        db::Params p{konaklikNo};
+        const QString ad = s.malzemeAdi.trimmed();
+        if (ad.isEmpty()) {
+            sql += QStringLiteral(" AND (Z_Malzeme_Adi IS NULL OR Trim(Z_Malzeme_Adi)='')");
+        } else {
+            sql += QStringLiteral(" AND Trim(Z_Malzeme_Adi)=?");
+            p.push_back(ad);
+        }
+        if (s.aldigiDeger.isNull()) {
+            sql += QStringLiteral(" AND Z_Ogr_Aldigi_Tarih IS NULL");
+        } else {
+            sql += QStringLiteral(" AND Z_Ogr_Aldigi_Tarih=?");
+            p.push_back(s.aldigiDeger);
+        }
+        silinen += v.execute(sql, p, db::FailOnError);
+    }
+    tx.commit();
+    return silinen;
+}
+
+}  // namespace students

@@ -1,0 +1,124 @@
+#pragma once
+// Items handed out to boarding students and taken back: the lists of the
+// items screen, its save and its two deletes, without widgets.
+//
+// Every item operation reads and writes the normal year file KONAKLIK.MDB,
+// the file its student list comes from, whatever the archive mode.
+//
+// A hand-over is (student, handed-out date). The save checks everything it
+// will write before it deletes anything: the staff member must be on the
+// staff list, both dates real, the quantities whole numbers, every ticked item
+// named. Each student's hand-over is then rewritten in one transaction: the
+// rows of the ticked item names on that date are replaced by one row per
+// name. The other rows of that hand-over stay unless the caller has confirmed
+// their removal (see ZimmetIsaretsizKalanlar). Item names reach SQL bound, so
+// a name with an apostrophe is stored like any other.
+
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class QObject;
+namespace db { class Database; }
+
+namespace students {
+
+// The menu node whose write right guards the save and both deletes.
+inline constexpr QStringView kZimmetDugumu = u"G5";
+// The masked date box when nothing is typed.
+inline constexpr QStringView kBosTarihMaskesi = u"__.__.____";
+
+// Opens the file the items screens work on.
+db::Database ZimmetDosyasiniAc();
+
+// A row of the student grid: boarding number, first name, surname, school
+// number (trimmed texts) and whether the student holds any item row.
+struct ZimmetOgrencisi {
+    QString konaklikNo, adi, soyadi, okulNo;
+    bool zimmetVar = false;
+};
+// Students of the boarding-number range, by boarding number. An empty, zero
+// or non-numeric bound sets no limit.
+QVector<ZimmetOgrencisi> ZimmetOgrencileriniOku(db::Database& v, const QString& baslangic, const QString& bitis);
+
+// The item names used so far (one per distinct stored name, in name order).
+QStringList MalzemeAdlariniOku(db::Database& v);
+
+struct GorevliSatiri {
+    qint64 sicilNo = 0;
+    QString adSoyad;  // trimmed first name, a blank, trimmed surname
+};
+QVector<GorevliSatiri> GorevlileriOku(db::Database& v);
+// The staff member of the number ("first name surname"); none when unknown.
+std::optional<QString> GorevliAdi(db::Database& v, qint64 sicilNo);
+
+// A ticked row of the item grid, as typed.
+struct ZimmetMalzemesi {
+    QString adi;
+    QString miktar;
+};
+
+// What the save takes from the screen.
+struct ZimmetGirisi {
+    QString teslimEdenNo;   // staff registry number box
+    QString aciklama;       // note box
+    QString aldigiTarih;    // masked " Aldığı Tarih"
+    QString teslimTarihi;   // masked " Teslim Tarihi" ("__.__.____" when untouched)
+    QStringList ogrenciler; // boarding numbers of the ticked students
+    QVector<ZimmetMalzemesi> malzemeler;  // ticked item rows
+};
+
+// Where the focus goes after a refusal.
+enum class ZimmetAlani { Yok, TeslimEden, AldigiTarih, TeslimTarihi, Ogrenciler, Malzemeler };
+
+struct ZimmetRed {
+    QString mesaj;
+    QString baslik;  // empty: the program's title
+    int simge = 0;   // message box icon style
+    ZimmetAlani alan = ZimmetAlani::Yok;
+};
+
+// The checks of the save after the write right, in the order the screen
+// shows them; none when everything may be written. Reads the staff list.
+std::optional<ZimmetRed> ZimmetGirisiniDenetle(db::Database& v, const ZimmetGirisi& g);
+
+// Rows of the hand-overs being saved whose item name is not ticked this
+// time: "boarding number: item name" texts. Removing them needs the user's
+// own confirmation.
+QStringList ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g);
+
+struct ZimmetKayitSonucu {
+    bool tamam = false;          // every ticked student was written
+    QStringList yazilanlar;      // boarding numbers written, in order
+    QString hata;                // Turkish, when a student could not be written
+};
+// The save after a passed check (the caller has checked the right and the
+// input). `isaretsizleriSil`: remove the rows of the hand-over whose names
+// are not ticked. A failing student stops the run; those before stay saved.
+ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isaretsizleriSil);
+
+// Removes the names from every student and every date, in one transaction;
+// returns the rows removed. Throws on a database failure.
+qint64 MalzemeleriSil(db::Database& v, const QStringList& adlar);
+
+// A line of the per-student list.
+struct ZimmetListeSatiri {
+    QString malzemeAdi;   // as stored
+    QString miktar;
+    QString aldigiTarih;  // dd.MM.yyyy, empty when no date
+    QString teslimTarihi;
+    QString teslimEden;   // staff name, empty when the number is not on the list
+    QString aciklama;     // as stored; empty when only the blank was stored
+    db::Value aldigiDeger; // the stored handed-out date (Null when none), to find the line again
+};
+QVector<ZimmetListeSatiri> OgrenciZimmetleriniOku(db::Database& v, qint64 konaklikNo);
+// Removes exactly the rows of the lines: the student's rows of each line's
+// item name (trimmed) and handed-out date, in one transaction; returns the
+// rows removed.
+qint64 OgrenciZimmetleriniSil(db::Database& v, qint64 konaklikNo, const QVector<ZimmetListeSatiri>& satirlar);
+
+}  // namespace students

@@ -1,0 +1,278 @@
+#include "students/ZimmetIslemleri.h"
+
+#include "platform/db/Database.h"
+#include "platform/sys/Prompter.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace students;
+
+namespace {
+
+class ZimmetIslemleriTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        for (const auto& [no, ad, soyad, okul] : {std::tuple{101, "Ali", "Şen", 11}, std::tuple{102, "Ayşe", "Işık", 12},
+                                                  std::tuple{103, "Çağrı", "Öz", 13}})
+            yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) VALUES (?,?,?,?)",
+                         {no, QString::fromUtf8(ad), QString::fromUtf8(soyad), okul}, db::FailOnError);
+        yil_.execute("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi) VALUES (7, 'Ayşe', 'Kaya')", {}, db::FailOnError);
+    }
+
+    static ZimmetGirisi giris(QStringList ogrenciler, QVector<ZimmetMalzemesi> malzemeler,
+                              QString aldigi = QStringLiteral("01.10.2024"), QString teslim = QStringLiteral("__.__.____"))
+    {
+        ZimmetGirisi g;
+        g.teslimEdenNo = QStringLiteral("7");
+        g.aciklama = QStringLiteral("Dönem başı");
+        g.aldigiTarih = aldigi;
+        g.teslimTarihi = teslim;
+        g.ogrenciler = std::move(ogrenciler);
+        g.malzemeler = std::move(malzemeler);
+        return g;
+    }
+    void kaydet(const ZimmetGirisi& g, bool isaretsizleriSil = true)
+    {
+        ASSERT_FALSE(ZimmetGirisiniDenetle(yil_, g).has_value());
+        const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, isaretsizleriSil);
+        ASSERT_TRUE(s.tamam) << qPrintable(s.hata);
+        EXPECT_EQ(s.yazilanlar, g.ogrenciler);
+    }
+    // "name|quantity|handed-out|returned|staff|note" per row of a student, in name and date order.
+    QStringList satirlar(qint64 no)
+    {
+        QStringList l;
+        for (db::Recordset rs = yil_.query("SELECT * FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? ORDER BY "
+                                           "Z_Malzeme_Adi, Z_Ogr_Aldigi_Tarih",
+                                           {no});
+             !rs.eof(); rs.moveNext()) {
+            const auto tarih = [&](const char* a) {
+                return rs.fields(a).isNull() ? QStringLiteral("-") : rs.fields(a).asDate().toString("dd.MM.yyyy");
+            };
+            l << QStringList{rs.fields("Z_Malzeme_Adi").isNull() ? QStringLiteral("-") : rs.fields("Z_Malzeme_Adi").asString(),
+                             rs.fields("Z_Malzeme_Miktari").isNull() ? QStringLiteral("-")
+                                                                      : rs.fields("Z_Malzeme_Miktari").asString(),
+                             tarih("Z_Ogr_Aldigi_Tarih"), tarih("Z_Ogr_Teslim_Tarih"),
+                             rs.fields("Z_Teslim_Eden_No").asString(), "[" + rs.fields("Z_Aciklama").asString() + "]"}
+                     .join(u'|');
+        }
+        return l;
+    }
+};
+
+TEST_F(ZimmetIslemleriTest, HandOverReplacesOnlyTheTickedItemsOfThatDate)
+{
+    kaydet(giris({"101", "102"}, {{"Battaniye", "2"}, {"Yastık", "1"}}));
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet"), 4);
+    kaydet(giris({"101"}, {{"Battaniye", "1"}}, "15.10.2024"));
+
+    // The same hand-over again with only the first item ticked: the other
+    // item is named for the confirmation, kept without it, removed with it.
+    const ZimmetGirisi tekrar = giris({"101"}, {{"Battaniye", "3"}});
+    EXPECT_EQ(ZimmetIsaretsizKalanlar(yil_, tekrar), QStringList{"101: Yastık"});
+    kaydet(tekrar, false);
+    EXPECT_EQ(satirlar(101), (QStringList{"Battaniye|3|01.10.2024|-|7|[ Dönem başı]",
+                                          "Battaniye|1|15.10.2024|-|7|[ Dönem başı]",
+                                          "Yastık|1|01.10.2024|-|7|[ Dönem başı]"}));
+    kaydet(tekrar, true);
+    EXPECT_EQ(satirlar(101), (QStringList{"Battaniye|3|01.10.2024|-|7|[ Dönem başı]",
+                                          "Battaniye|1|15.10.2024|-|7|[ Dönem başı]"}));
+    EXPECT_EQ(satirlar(102).size(), 2);  // the other student keeps his hand-over
+}
+
+TEST_F(ZimmetIslemleriTest, ReturnDateWrittenIntoEveryTickedItem)
+{
+    kaydet(giris({"101", "102"}, {{"Battaniye", "2"}, {"Yastık", ""}}));
+    EXPECT_EQ(satirlar(102), (QStringList{"Battaniye|2|01.10.2024|-|7|[ Dönem başı]",
+                                          "Yastık|-|01.10.2024|-|7|[ Dönem başı]"}));
+    ZimmetGirisi donus = giris({"101", "102"}, {{"Battaniye", "2"}, {"Yastık", ""}}, "01.10.2024", "01.11.2024");
+    donus.aciklama.clear();
+    EXPECT_TRUE(ZimmetIsaretsizKalanlar(yil_, donus).isEmpty());
+    kaydet(donus);
+    for (qint64 no : {101, 102})
+        EXPECT_EQ(satirlar(no), (QStringList{"Battaniye|2|01.10.2024|01.11.2024|7|[ ]",
+                                             "Yastık|-|01.10.2024|01.11.2024|7|[ ]"}));
+}
+
+TEST_F(ZimmetIslemleriTest, NameTickedTwiceGivesOneRowLaterQuantityWinsUnlessEmpty)
+{
+    const struct {
+        const char* birinci;
+        const char* ikinci;
+        const char* beklenen;
+    } durumlar[] = {{"2", "5", "5"}, {"2", "", "2"}, {"", "", "-"}};
+    for (const auto& d : durumlar) {
+        kaydet(giris({"103"}, {{"Nevresim", d.birinci}, {" nevresim ", d.ikinci}}));
+        const QStringList l = satirlar(103);
+        ASSERT_EQ(l.size(), 1) << d.birinci << "/" << d.ikinci;
+        EXPECT_EQ(l.first().section(u'|', 1, 1), QString::fromUtf8(d.beklenen));
+    }
+}
+
+TEST_F(ZimmetIslemleriTest, QuoteInItemNameIsStoredAndDeleted)
+{
+    kaydet(giris({"101", "102"}, {{"Ali'nin dolap anahtarı", "1"}, {"Battaniye", "1"}}));
+    kaydet(giris({"101"}, {{"Battaniye", "1"}}, "02.10.2024"));
+    EXPECT_EQ(MalzemeAdlariniOku(yil_), (QStringList{"Ali'nin dolap anahtarı", "Battaniye"}));
+    // The item delete removes the names from every student and every date.
+    EXPECT_EQ(MalzemeleriSil(yil_, {"Battaniye", "Ali'nin dolap anahtarı "}), 5);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet"), 0);
+    EXPECT_TRUE(MalzemeAdlariniOku(yil_).isEmpty());
+}
+
+TEST_F(ZimmetIslemleriTest, CheckRefusesBeforeAnythingIsWritten)
+{
+    kaydet(giris({"101"}, {{"Battaniye", "2"}, {"Yastık", "1"}}));
+    const QStringList once = satirlar(101);
+    const QString sayiMesaji = QStringLiteral("Teslim Eden Kişi Numarasını Sayı Giriniz ...");
+    const struct {
+        const char* ad;
+        std::function<void(ZimmetGirisi&)> degistir;
+        QString mesaj;
+        ZimmetAlani alan;
+    } durumlar[] = {
+        {"bos gorevli", [](ZimmetGirisi& g) { g.teslimEdenNo = " "; },
+         "Öğrenciye malzemeyi teslim eden görevlinin numarasını boş geçemezsiniz.", ZimmetAlani::TeslimEden},
+        {"yarim tarih", [](ZimmetGirisi& g) { g.aldigiTarih = "01.10.20__"; },
+         "Öğrencinin malzemeyi aldığı TARİH bilgisini boş geçemezsiniz.", ZimmetAlani::AldigiTarih},
+        {"bos tarih", [](ZimmetGirisi& g) { g.aldigiTarih = "__.__.____"; },
+         "Öğrencinin malzemeyi aldığı TARİH bilgisini boş geçemezsiniz.", ZimmetAlani::AldigiTarih},
+        {"ogrenci yok", [](ZimmetGirisi& g) { g.ogrenciler.clear(); },
+         "Seçili Öğrenci bulunamadı.\r\nLütfen Öğrenci seçiniz ve tekrar kayıt tuşuna basınız.", ZimmetAlani::Ogrenciler},
+        {"adsiz malzeme", [](ZimmetGirisi& g) { g.malzemeler = {{" ", "1"}}; },
+         "Seçili Malzeme bulunamadı.\r\nLütfen Malzeme seçiniz.", ZimmetAlani::Malzemeler},
+        {"harfli gorevli", [](ZimmetGirisi& g) { g.teslimEdenNo = "7a"; }, sayiMesaji, ZimmetAlani::TeslimEden},
+        {"bilinmeyen gorevli", [](ZimmetGirisi& g) { g.teslimEdenNo = "99"; },
+         "99 numaralı görevli kayıtlı değil. Teslim Eden Kişinin Nosu için görevli listesinden (F10) bir görevli "
+         "seçiniz.",
+         ZimmetAlani::TeslimEden},
+        {"yarim donus", [](ZimmetGirisi& g) { g.teslimTarihi = "15.1_.2024"; },
+         "Teslim Tarihini hatalı girdiniz. Lütfen düzeltiniz.", ZimmetAlani::TeslimTarihi},
+        {"adsiz isaretli", [](ZimmetGirisi& g) { g.malzemeler.append(ZimmetMalzemesi{"", "1"}); },
+         "İşaretli malzeme satırlarından birinin Malzeme Adı boş. Lütfen adını yazınız ya da işaretini kaldırınız.",
+         ZimmetAlani::Malzemeler},
+        {"harfli miktar", [](ZimmetGirisi& g) { g.malzemeler[1].miktar = "1a"; },
+         "\"Yastık\" malzemesinin Malzeme Miktarı tam sayı olmalıdır.", ZimmetAlani::Malzemeler},
+        {"eksi miktar", [](ZimmetGirisi& g) { g.malzemeler[1].miktar = "-1"; },
+         "\"Yastık\" malzemesinin Malzeme Miktarı tam sayı olmalıdır.", ZimmetAlani::Malzemeler},
+        {"uzun ad", [](ZimmetGirisi& g) { g.malzemeler[0].adi = QString(51, u'x'); },
+         "\"" + QString(51, u'x') + "\" Malzeme Adı en fazla 50 karakter olabilir.", ZimmetAlani::Malzemeler},
+    };
+    for (const auto& d : durumlar) {
+        ZimmetGirisi g = giris({"101"}, {{"Battaniye", "5"}, {"Yastık", "4"}});
+        d.degistir(g);
+        const auto r = ZimmetGirisiniDenetle(yil_, g);
+        ASSERT_TRUE(r.has_value()) << d.ad;
+        EXPECT_EQ(r->mesaj, d.mesaj) << d.ad;
+        EXPECT_EQ(r->alan, d.alan) << d.ad;
+    }
+    EXPECT_EQ(satirlar(101), once);
+    const auto bulunamadi = ZimmetGirisiniDenetle(yil_, giris({}, {{"Battaniye", "1"}}));
+    EXPECT_EQ(bulunamadi->baslik, "Bulunamadı");
+    EXPECT_EQ(bulunamadi->simge, sys::vbInformation);
+}
+
+TEST_F(ZimmetIslemleriTest, StudentListRangeAndItemMark)
+{
+    kaydet(giris({"102"}, {{"Battaniye", "1"}}));
+    const struct {
+        const char* bas;
+        const char* bit;
+        QStringList numaralar;
+    } durumlar[] = {{"", "", {"101", "102", "103"}},
+                    {"102", "", {"102", "103"}},
+                    {"0", "102", {"101", "102"}},
+                    {"abc", "101", {"101"}}};
+    for (const auto& d : durumlar) {
+        QStringList numaralar;
+        for (const ZimmetOgrencisi& o : ZimmetOgrencileriniOku(yil_, d.bas, d.bit)) numaralar << o.konaklikNo;
+        EXPECT_EQ(numaralar, d.numaralar) << d.bas << "-" << d.bit;
+    }
+    const QVector<ZimmetOgrencisi> hepsi = ZimmetOgrencileriniOku(yil_, "", "");
+    EXPECT_EQ((QStringList{hepsi[1].adi, hepsi[1].soyadi, hepsi[1].okulNo}), (QStringList{"Ayşe", "Işık", "12"}));
+    EXPECT_EQ((QVector<bool>{hepsi[0].zimmetVar, hepsi[1].zimmetVar, hepsi[2].zimmetVar}),
+              (QVector<bool>{false, true, false}));
+}
+
+TEST_F(ZimmetIslemleriTest, StaffListAndLookup)
+{
+    yil_.execute("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi) VALUES (3, ' Veli ', 'Er ')", {}, db::FailOnError);
+    const QVector<GorevliSatiri> l = GorevlileriOku(yil_);
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].sicilNo, 3);
+    EXPECT_EQ(l[0].adSoyad, "Veli Er");
+    EXPECT_EQ(GorevliAdi(yil_, 7), std::optional<QString>("Ayşe Kaya"));
+    EXPECT_FALSE(GorevliAdi(yil_, 8).has_value());
+}
+
+TEST_F(ZimmetIslemleriTest, PerStudentDeleteRemovesExactlyTheTickedLines)
+{
+    kaydet(giris({"101", "102"}, {{"Battaniye", "1"}, {"Yastık", "1"}}));
+    kaydet(giris({"101"}, {{"Battaniye", "2"}}, "02.10.2024"));
+    yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Teslim_Eden_No, Z_Aciklama) "
+                 "VALUES (101, 'Çarşaf', 99, ' ')",
+                 {}, db::FailOnError);  // no date, giver not on the staff list
+    QVector<ZimmetListeSatiri> l = OgrenciZimmetleriniOku(yil_, 101);
+    ASSERT_EQ(l.size(), 4);
+    const auto bul = [&](const QString& ad, const QString& tarih) {
+        for (const ZimmetListeSatiri& s : l)
+            if (s.malzemeAdi == ad && s.aldigiTarih == tarih) return s;
+        ADD_FAILURE() << qPrintable(ad + " " + tarih);
+        return ZimmetListeSatiri{};
+    };
+    const ZimmetListeSatiri carsaf = bul("Çarşaf", "");
+    EXPECT_EQ(carsaf.teslimEden, "");
+    EXPECT_EQ(carsaf.aciklama, "");  // only the blank was stored
+    EXPECT_EQ(bul("Battaniye", "02.10.2024").teslimEden, "Ayşe Kaya");
+    EXPECT_EQ(bul("Battaniye", "02.10.2024").aciklama, " Dönem başı");
+
+    // One of two dates of the same name: only that line goes.
+    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {bul("Battaniye", "01.10.2024")}), 1);
+    EXPECT_EQ(satirlar(101), (QStringList{"Battaniye|2|02.10.2024|-|7|[ Dönem başı]", "Çarşaf|-|-|-|99|[ ]",
+                                          "Yastık|1|01.10.2024|-|7|[ Dönem başı]"}));
+    // Two neighbouring lines, one without a date.
+    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {bul("Çarşaf", ""), bul("Yastık", "01.10.2024")}), 2);
+    EXPECT_EQ(satirlar(101), QStringList{"Battaniye|2|02.10.2024|-|7|[ Dönem başı]"});
+    EXPECT_EQ(satirlar(102).size(), 2);  // another student's rows of the same names stay
+    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {}), 0);
+    EXPECT_TRUE(OgrenciZimmetleriniOku(yil_, 0).isEmpty());
+}
+
+TEST_F(ZimmetIslemleriTest, ItemsLiveInTheNormalYearFileInArchiveMode)
+{
+    arsivModu(true);
+    db::Database v = ZimmetDosyasiniAc();
+    EXPECT_TRUE(v.path().endsWith("KONAKLIK.MDB", Qt::CaseInsensitive)) << qPrintable(v.path());
+    ASSERT_FALSE(ZimmetGirisiniDenetle(v, giris({"101"}, {{"Battaniye", "1"}})).has_value());
+    EXPECT_TRUE(ZimmetKaydet(v, giris({"101"}, {{"Battaniye", "1"}}), true).tamam);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet"), 1);
+    EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM OgrenciZimmet"), 0);
+}
+
+TEST_F(ZimmetIslemleriTest, FailingStudentStopsTheRunWithHisHandOverIntact)
+{
+    kaydet(giris({"101", "102"}, {{"Battaniye", "1"}}));
+    // A rule on the file refuses rows of student 102 (as a damaged or foreign
+    // file could); his earlier hand-over must survive the refused rewrite.
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(qPrintable(yil_.path()), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER engel BEFORE INSERT ON OgrenciZimmet WHEN NEW.Z_Ogr_Konaklik_No=102 "
+                              "BEGIN SELECT RAISE(ABORT, 'engel'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+    const ZimmetKayitSonucu s = ZimmetKaydet(yil_, giris({"101", "102", "103"}, {{"Yastık", "1"}}), true);
+    EXPECT_FALSE(s.tamam);
+    EXPECT_EQ(s.yazilanlar, QStringList{"101"});
+    EXPECT_EQ(s.hata, "102 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler kaydedilmedi. Ondan "
+                      "önceki 1 öğrenci kaydedildi.");
+    EXPECT_EQ(satirlar(102), QStringList{"Battaniye|1|01.10.2024|-|7|[ Dönem başı]"});
+    EXPECT_TRUE(satirlar(103).isEmpty());
+}
+
+}  // namespace

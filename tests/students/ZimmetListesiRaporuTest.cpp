@@ -1,0 +1,104 @@
+#include "students/ZimmetListesiRaporu.h"
+
+#include "platform/report/Exporters.h"
+#include "platform/sys/Clock.h"
+#include "students/ZimmetIslemleri.h"
+#include "tests/platform/report/Golden.h"
+#include "tests/students/OgrenciFixture.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+using namespace students;
+
+namespace {
+
+QStringList metinler(const rpt::Document& d, const QString& ad)
+{
+    QStringList l;
+    for (int i = 0; i < d.count(); ++i)
+        for (const auto& item : d.page(i).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u'|');
+    return l;
+}
+
+class ZimmetListesiRaporuTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        for (const auto& [no, ad, soyad, okul] :
+             {std::tuple{101, "Ali", "Şen", 1101}, std::tuple{102, "Ayşe", "Işık", 1102},
+              std::tuple{103, "Çağrı", "Öztürk", 1103}, std::tuple{104, "İpek", "Gül", 1104}})
+            yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) VALUES (?,?,?,?)",
+                         {no, QString::fromUtf8(ad), QString::fromUtf8(soyad), okul}, db::FailOnError);
+        yil_.execute("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi) VALUES (7, 'Ayşe', 'Kaya')", {}, db::FailOnError);
+        const auto teslim = [&](const QStringList& ogr, const QString& tarih, const QString& donus,
+                                QVector<ZimmetMalzemesi> m, const QString& aciklama) {
+            ZimmetGirisi g{"7", aciklama, tarih, donus, ogr, std::move(m)};
+            ASSERT_TRUE(ZimmetKaydet(yil_, g, true).tamam);
+        };
+        teslim({"101", "102", "103"}, "14.09.2026", "__.__.____", {{"Battaniye", "2"}, {"Yastık", "1"}},
+               "Dönem başı");
+        teslim({"101", "103"}, "05.10.2026", "20.11.2026", {{"Ali'nin dolap anahtarı", "1"}}, "");
+        // A giver no longer on the staff list prints an empty name.
+        yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, "
+                     "Z_Teslim_Eden_No, Z_Aciklama) VALUES (102, 'Çarşaf', 3, 99, ' ')",
+                     {}, db::FailOnError);
+    }
+    sys::FakeClock saat_{QDateTime(QDate(2026, 12, 14), QTime(9, 0))};
+    sys::ScopedClock saatKullan_{sys::setClock, saat_};
+};
+
+TEST_F(ZimmetListesiRaporuTest, OneGroupPerTickedStudentWithItems)
+{
+    // 104 is ticked but holds nothing: no group.
+    auto r = rpt::make<ZimmetListesiRaporu>(QList<qint64>{101, 102, 103, 104});
+    r->run();
+    ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
+    EXPECT_EQ(metinler(r->pages(), "Field7"), (QStringList{"101", "102", "103"}));
+    EXPECT_EQ(metinler(r->pages(), "Field8"), (QStringList{"Ali Şen", "Ayşe Işık", "Çağrı Öztürk"}));
+    EXPECT_EQ(metinler(r->pages(), "PHTARIH"), QStringList{"14.12.2026"});
+    EXPECT_EQ(metinler(r->pages(), "LBL_SAYFA"), QStringList{"1"});
+    EXPECT_EQ(metinler(r->pages(), "txt_Malzeme").size(), 9);
+    EXPECT_EQ(r->pages().page(0).paperSize, rpt::PaperLetter);
+    const QString hata = goldens::check("Act_Zimmet_Listesi.txt", rpt::dump(r->pages()));
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
+    if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_PDF")) {
+        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_STUDENTS_PDF") + "/Act_Zimmet_Listesi.pdf"),
+                  "");
+    }
+}
+
+TEST_F(ZimmetListesiRaporuTest, OnlyStudentsWithoutItemsGiveNoGroup)
+{
+    auto r = rpt::make<ZimmetListesiRaporu>(QList<qint64>{104});
+    r->run();
+    EXPECT_TRUE(metinler(r->pages(), "Field7").isEmpty());
+    EXPECT_TRUE(metinler(r->pages(), "txt_Malzeme").isEmpty());
+}
+
+TEST_F(ZimmetListesiRaporuTest, ManyStudentsRunOverPagesWithPageNumbers)
+{
+    QList<qint64> hepsi;
+    for (int no = 200; no < 260; ++no) {
+        yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) VALUES (?,?,?,?)",
+                     {no, QStringLiteral("Öğrenci"), QString::number(no), no}, db::FailOnError);
+        hepsi << no;
+    }
+    ZimmetGirisi g{"7", "", "14.09.2026", "__.__.____", {}, {{"Battaniye", "1"}, {"Yastık", "1"}}};
+    for (qint64 no : hepsi) g.ogrenciler << QString::number(no);
+    ASSERT_TRUE(ZimmetKaydet(yil_, g, true).tamam);
+    auto r = rpt::make<ZimmetListesiRaporu>(hepsi);
+    r->run();
+    ASSERT_GT(r->pages().count(), 1);
+    QStringList beklenen;
+    for (int i = 1; i <= r->pages().count(); ++i) beklenen << QString::number(i);
+    EXPECT_EQ(metinler(r->pages(), "LBL_SAYFA"), beklenen);
+    EXPECT_EQ(metinler(r->pages(), "Field7").size(), 60);
+}
+
+}  // namespace
