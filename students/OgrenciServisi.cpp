@@ -194,6 +194,14 @@ QString NumaraKullaniliyorMesaji()
                           "Aramadan kontrol ediniz.");
 }
 
+void DevamsizlikSatiriEkle(db::Database& v, qint64 konaklikNo)
+{
+    if (SatirVarmi(v, QStringLiteral("OgrenciDevamsizlik"), QStringLiteral("D_Ogr_Konaklik_No"), konaklikNo)) return;
+    const QString bos(372, u' ');
+    v.execute(QStringLiteral("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)"),
+              {konaklikNo, bos, bos}, db::FailOnError);
+}
+
 KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
 {
     if (kayit.gosterimHatali)
@@ -241,11 +249,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
 
         Yaz(v, k, no);
         Yaz(v, g, no);
-        if (!SatirVarmi(v, QStringLiteral("OgrenciDevamsizlik"), QStringLiteral("D_Ogr_Konaklik_No"), no)) {
-            const QString bos(372, u' ');
-            v.execute(QStringLiteral("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)"),
-                      {no, bos, bos}, db::FailOnError);
-        }
+        DevamsizlikSatiriEkle(v, no);
         tx.commit();
         sonuc.kaydedildi = true;
         sonuc.yeniOgrenci = yeniKonaklik;

@@ -8,6 +8,7 @@
 // A save is one transaction: all three rows or none. The photo is written
 // after the rows are committed.
 
+#include "platform/db/Database.h"
 #include "students/OgrenciKaydi.h"
 
 #include <QString>
@@ -35,6 +36,10 @@ struct KayitSonucu {
 // new-photo mark once the photo is written. A photo that could not be written
 // after the rows were stored leaves the mark set and says so in `mesaj`.
 KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit);
+
+// Adds the student's attendance row with two blank day-strings (372 blanks
+// each) when he has none; an existing row is left as it is.
+void DevamsizlikSatiriEkle(db::Database& v, qint64 konaklikNo);
 
 // The three shows, always called together and in this order by the form.
 // OgrenciGenelGoster answers false when the number has no general row (it
