@@ -3,6 +3,7 @@
 #include "students/ui/BilgiTestiEkranlari.h"
 #include "students/ui/Frm_Find_Ogrenci.h"
 #include "students/ui/Frm_Ogr_Giris.h"
+#include "students/ui/Frm_Ogrenci_Hizli_Kayit.h"
 #include "students/ui/Frm_Zimmet_Islemleri.h"
 #include "students/ui/frm_TopluArsiveAtma.h"
 #include "students/ui/frmtoplusinif.h"
@@ -14,7 +15,8 @@ QStringList Ekranlar()
     return {QStringLiteral("Frm_Ogr_Giris"), QStringLiteral("frm_TopluArsiveAtma"),
             QStringLiteral("Frm_Find_Ogrenci"), QStringLiteral("Ogr_Bilgi_Test"),
             QStringLiteral("Frm_Ogr_Bilgilerinin_Test_Edilmesi"), QStringLiteral("frmtoplusinif"),
-            QStringLiteral("Frm_Zimmet_Islemleri")};
+            QStringLiteral("Frm_Zimmet_Islemleri"),
+            QStringLiteral("Frm_Ogrenci_Hizli_Kayıt")};
 }
 
 void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
@@ -39,6 +41,9 @@ void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
         f.exec();
     } else if (ekran == QLatin1String("Frm_Zimmet_Islemleri")) {
         Frm_Zimmet_Islemleri f(sahip, dugum.isEmpty() ? QStringLiteral("G5") : dugum);
+        f.exec();
+    } else if (ekran == QStringLiteral("Frm_Ogrenci_Hizli_Kayıt")) {
+        Frm_Ogrenci_Hizli_Kayit f(sahip, dugum.isEmpty() ? QStringLiteral("G2") : dugum);
         f.exec();
     }
 }
