@@ -87,6 +87,13 @@ QString VodSunucusu::hesapSayfasiAdresi(const VodAyarlari& a) const
            + QStringLiteral("&Pass=") + Kodla(core::MetinSifrele(a.SmsSifre));
 }
 
+QString SunucuAyarlanmamisMetni(QStringView anahtar)
+{
+    return QStringLiteral("VOD sunucusunun adresi ayarlanmamış.\r\nVeri klasöründeki linux.conf dosyasının [vod] "
+                          "bölümüne \"%1=\" satırını yazınız.")
+        .arg(anahtar);
+}
+
 VodSunucusu VodSunucusunuOku(const QString& ayarDosyasi)
 {
     VodSunucusu s;

@@ -12,9 +12,9 @@
 // group [vod]:
 //
 //   [vod]
-//   adres=https://vod.nerko.com.tr        scheme and host of the web service
+//   adres=https://sms.example.com.tr      scheme and host of the web service
 //   adAlani=http://tempuri.org/           the service's namespace URI
-//   hesapSayfasi=https://vod.nerko.com.tr/   the account page the settings screen opens
+//   hesapSayfasi=https://sms.example.com.tr/   the account page the settings screen opens
 //   baglanti=15                           seconds to connect
 //   toplam=60                             seconds for a whole request
 
@@ -61,11 +61,13 @@ struct SabitBilgilerGirdisi {
 // one transaction and returns the settings now in force. Throws db::Error.
 VodAyarlari SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& girdi);
 
-// The gateway's whereabouts from linux.conf.
+// The gateway's whereabouts from linux.conf. No address is built in: the
+// provider is the school's own choice, and parents' numbers and the account
+// must go nowhere until the school has written where its provider is.
 struct VodSunucusu {
-    QString adres = QStringLiteral("https://vod.nerko.com.tr");
+    QString adres;
     QString adAlani = QStringLiteral("http://tempuri.org/");
-    QString hesapSayfasi = QStringLiteral("https://vod.nerko.com.tr/");
+    QString hesapSayfasi;
     int baglantiSn = 15;
     int toplamSn = 60;
 
@@ -75,6 +77,10 @@ struct VodSunucusu {
     // percent-encoded from its Windows-1254 bytes: ?User=…&Pass=…
     QString hesapSayfasiAdresi(const VodAyarlari& a) const;
 };
+
+// What the screens say when linux.conf does not name the gateway (adres) or
+// its account page (hesapSayfasi).
+QString SunucuAyarlanmamisMetni(QStringView anahtar);
 
 // Reads group [vod] of the file; defaults for what it does not hold.
 VodSunucusu VodSunucusunuOku(const QString& ayarDosyasi);

@@ -162,7 +162,12 @@ bool frm_SMSSabitBilgiler::Command1_Click()
 
 void frm_SMSSabitBilgiler::Command3_Click()
 {
-    sys::processRunner().openUrl(QUrl(VodSunucusunuOku().hesapSayfasiAdresi(ayarlar_)));
+    const VodSunucusu sunucu = VodSunucusunuOku();
+    if (sunucu.hesapSayfasi.trimmed().isEmpty()) {
+        sys::msgBox(SunucuAyarlanmamisMetni(u"hesapSayfasi"), sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
+    sys::processRunner().openUrl(QUrl(sunucu.hesapSayfasiAdresi(ayarlar_)));
 }
 
 bool frm_SMSSabitBilgiler::hasUnsavedChanges() const { return Command1->isEnabled(); }

@@ -172,6 +172,10 @@ void frm_SendSms::Cmd_SendSMS_Click()
 {
     if (gonderim_->calisiyor() || gonderim_->toplam() == 0) return;
     if (!core::YazmaYetkisiniSor(dugum_, this)) return;
+    if (sunucu_.adres.trimmed().isEmpty()) {
+        sys::msgBox(SunucuAyarlanmamisMetni(u"adres"), sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
     Frame1->hide();
     Frame2->hide();
     Cmd_SendSMS->setEnabled(false);

@@ -126,8 +126,9 @@ TEST_F(VodDbTest, KayitSifreliSaklanirOkumaCozer)
 TEST(VodSunucusu, LinuxConfVeHesapSayfasi)
 {
     testsupport::ScratchDir dir;
-    EXPECT_EQ(VodSunucusunuOku(dir.file("linux.conf")).servisAdresi(),
-              QStringLiteral("https://vod.nerko.com.tr/Service1.asmx"));
+    // Nothing is built in: without linux.conf no gateway is known.
+    EXPECT_TRUE(VodSunucusunuOku(dir.file("linux.conf")).adres.isEmpty());
+    EXPECT_TRUE(VodSunucusunuOku(dir.file("linux.conf")).hesapSayfasi.isEmpty());
     testsupport::writeBytes(dir.file("linux.conf"), "[vod]\nadres=http://127.0.0.1:8080/\nadAlani=urn:x/\n"
                                                     "hesapSayfasi=https://hesap.example/giris\ntoplam=5\n");
     const VodSunucusu s = VodSunucusunuOku(dir.file("linux.conf"));

@@ -288,6 +288,24 @@ TEST_F(VodEkranTest, GonderimPenceresiIkizeKarsiIsaretSayacVeYenidenDeneme)
         d.grab().save(qEnvironmentVariable("VOD_GORUNTU") + QStringLiteral("/frm_SendSms.png"));
 }
 
+TEST_F(VodEkranTest, GecitAdresiYazilmamissaHicbirSeyGonderilmez)
+{
+    // No linux.conf: the program knows no gateway and must not guess one.
+    smstest::VodGecidiIkizi ikiz;
+    AliciListesi l;
+    VodAyarlari a;
+    AliciEkle(l, 1, {QStringLiteral("0532 000 00 11")}, 1, QStringLiteral("Ad"), QStringLiteral("Soyad"),
+              QStringLiteral("9-A"), QStringLiteral("Mesaj"), a);
+    hak("M2");
+    frm_SendSms d(l, kDagitim, QStringLiteral("O"), a, QStringLiteral("M2"));
+    d.show();
+    d.Cmd_SendSMS_Click();
+    EXPECT_TRUE(ikiz.istekler().isEmpty());
+    EXPECT_TRUE(soruldu(QStringLiteral("VOD sunucusunun adresi ayarlanmamış")));
+    EXPECT_EQ(d.izgara().text(1, 8), QString());
+    EXPECT_TRUE(d.Cmd_SendSMS->isEnabled());
+}
+
 TEST_F(VodEkranTest, DogumGunuListesiSatirMetniVeSablon)
 {
     ayarSatiri(25);
