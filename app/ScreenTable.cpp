@@ -8,8 +8,10 @@
 #include "documents/ui/BelgeEkranlari.h"
 #include "duty/ui/NobetEkranlari.h"
 #include "freelist/ui/SerbestListeEkranlari.h"
+#include "import/ui/AktarimEkranlari.h"
 #include "letters/ui/MektupEkranlari.h"
 #include "leave/ui/IzinEkranlari.h"
+#include "maintenance/ui/BakimEkranlari.h"
 #include "payroll/ui/BordroEkranlari.h"
 #include "photos/ui/FotografEkranlari.h"
 #include "rooms/OdaEkranlari.h"
@@ -52,6 +54,10 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { freelist::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : photos::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { photos::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : aktarim::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { aktarim::EkraniAc(e, c.owner, c.nodeKey); });
+    for (const QString& e : maintenance::Ekranlar())
+        r.add(e, [e](const ScreenContext& c) { maintenance::EkraniAc(e, c.owner, c.nodeKey); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

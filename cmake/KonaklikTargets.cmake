@@ -8,9 +8,9 @@ function(konaklik_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
   if(Qt6::Widgets IN_LIST ARG_DEPS)
-    target_precompile_headers(${name} PRIVATE ${KONAKLIK_PCH_GUI})
+    target_precompile_headers(${name} REUSE_FROM konaklik_pch_gui)
   else()
-    target_precompile_headers(${name} PRIVATE ${KONAKLIK_PCH_CORE})
+    target_precompile_headers(${name} REUSE_FROM konaklik_pch_core)
   endif()
 endfunction()
 
@@ -31,6 +31,11 @@ function(konaklik_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_main)
   endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  if(ARG_GUI OR ARG_OWN_MAIN OR Qt6::Widgets IN_LIST ARG_DEPS)
+    target_precompile_headers(${name} REUSE_FROM konaklik_pch_gui)
+  else()
+    target_precompile_headers(${name} REUSE_FROM konaklik_pch_core)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KONAKLIK_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}"
@@ -60,9 +65,29 @@ function(konaklik_subsystem_tests folder)
   endif()
 endfunction()
 
-# Precompiled headers: Qt headers are the bulk of every compile.
+# Precompiled headers: Qt headers are the bulk of every compile. One header
+# per kind of compile (with or without widgets) is
+# made once and shared by every target of that kind; a header of its own per
+# target cost a full Qt parse and some hundred megabytes each. GCC refuses a
+# header made under other Qt module macros (-Winvalid-pch says so), hence
+# one owner without and one with the widget modules.
 set(KONAKLIK_PCH_CORE <QString> <QStringList> <QByteArray> <QList> <QHash> <QMap>
   <QDate> <QDateTime> <QFile> <QDir> <QFileInfo> <QVariant> <QObject>
   <memory> <string> <vector> <functional> CACHE INTERNAL "")
 set(KONAKLIK_PCH_GUI ${KONAKLIK_PCH_CORE} <QWidget> <QDialog> <QPainter> <QLabel>
   <QPushButton> <QLineEdit> CACHE INTERNAL "")
+
+set(konaklik_pch_source ${PROJECT_BINARY_DIR}/konaklik_pch_owner.cpp)
+file(WRITE ${konaklik_pch_source} "int konaklik_pch_owner() { return 0; }\n")
+add_library(konaklik_pch_core STATIC ${konaklik_pch_source})
+target_link_libraries(konaklik_pch_core PRIVATE Qt6::Core)
+target_compile_options(konaklik_pch_core PRIVATE -Wall -Wextra)
+target_precompile_headers(konaklik_pch_core PRIVATE ${KONAKLIK_PCH_CORE})
+set_target_properties(konaklik_pch_core PROPERTIES AUTOMOC OFF)
+
+add_library(konaklik_pch_gui STATIC ${konaklik_pch_source})
+target_link_libraries(konaklik_pch_gui PRIVATE Qt6::Widgets)
+target_compile_options(konaklik_pch_gui PRIVATE -Wall -Wextra)
+target_precompile_headers(konaklik_pch_gui PRIVATE ${KONAKLIK_PCH_GUI})
+set_target_properties(konaklik_pch_gui PROPERTIES AUTOMOC OFF)
+

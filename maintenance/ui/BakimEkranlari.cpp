@@ -1,0 +1,24 @@
+#include "maintenance/ui/BakimEkranlari.h"
+
+#include "common/EkranTablosu.h"
+
+namespace maintenance {
+
+namespace {
+
+// One line per screen: {name, own node, opener}.
+const common::EkranTablosu kEkranlar = {
+};
+
+}  // namespace
+
+QStringList Ekranlar() { return kEkranlar.adlar(); }
+
+QString EkraninDugumu(const QString& ekran) { return kEkranlar.dugumu(ekran); }
+
+void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
+{
+    kEkranlar.ac(ekran, sahip, dugum);
+}
+
+}  // namespace maintenance
