@@ -19,6 +19,12 @@ pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)           # PkgConfig::
 
 if(KONAKLIK_TESTS)
   find_package(GTest REQUIRED)
+  # The test library names each test's own folders in two macros; no test
+  # looks files up by them, and a macro that differs per folder would keep
+  # the tests from sharing one precompiled header.
+  get_target_property(konaklik_qttest_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER konaklik_qttest_defs EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${konaklik_qttest_defs}")
 endif()
 if(KONAKLIK_BENCH)
   find_package(benchmark QUIET)

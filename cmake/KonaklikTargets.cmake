@@ -30,11 +30,11 @@ function(konaklik_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_main)
   endif()
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_options(${name} PRIVATE -Wall -Wextra ${KONAKLIK_TEST_OPTIMISATION})
   if(ARG_GUI OR ARG_OWN_MAIN OR Qt6::Widgets IN_LIST ARG_DEPS)
-    target_precompile_headers(${name} REUSE_FROM konaklik_pch_gui)
+    target_precompile_headers(${name} REUSE_FROM konaklik_pch_test_gui)
   else()
-    target_precompile_headers(${name} REUSE_FROM konaklik_pch_core)
+    target_precompile_headers(${name} REUSE_FROM konaklik_pch_test_core)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
@@ -91,3 +91,29 @@ target_compile_options(konaklik_pch_gui PRIVATE -Wall -Wextra)
 target_precompile_headers(konaklik_pch_gui PRIVATE ${KONAKLIK_PCH_GUI})
 set_target_properties(konaklik_pch_gui PROPERTIES AUTOMOC OFF)
 
+
+# Tests: the test framework joins the header, and test code is compiled
+# without optimisation (the code under test keeps it): optimising the
+# expansions of the test macros was half of a clean build's time.
+if(KONAKLIK_TESTS)
+  set(KONAKLIK_TEST_OPTIMISATION -O0 CACHE INTERNAL "")
+  set(KONAKLIK_PCH_TEST <gtest/gtest.h> <QCoreApplication> <QTemporaryDir> <QElapsedTimer>
+    <QBuffer> CACHE INTERNAL "")
+  # The widget tests also share the test library's header.
+  set(KONAKLIK_PCH_TEST_GUI ${KONAKLIK_PCH_TEST} <QTest> <QApplication> <QComboBox> <QCheckBox>
+    <QRadioButton> <QGroupBox> <QImage> <QTimer> CACHE INTERNAL "")
+  set(konaklik_pch_main ${PROJECT_BINARY_DIR}/konaklik_pch_main.cpp)
+  file(WRITE ${konaklik_pch_main} "int main() { return 0; }\n")
+  foreach(kind core gui)
+    add_executable(konaklik_pch_test_${kind} ${konaklik_pch_main})
+    if(kind STREQUAL "gui")
+      target_link_libraries(konaklik_pch_test_${kind} PRIVATE GTest::gtest Qt6::Widgets Qt6::Test)
+      target_precompile_headers(konaklik_pch_test_${kind} PRIVATE ${KONAKLIK_PCH_GUI} ${KONAKLIK_PCH_TEST_GUI})
+    else()
+      target_link_libraries(konaklik_pch_test_${kind} PRIVATE GTest::gtest Qt6::Core)
+      target_precompile_headers(konaklik_pch_test_${kind} PRIVATE ${KONAKLIK_PCH_CORE} ${KONAKLIK_PCH_TEST})
+    endif()
+    target_compile_options(konaklik_pch_test_${kind} PRIVATE -Wall -Wextra ${KONAKLIK_TEST_OPTIMISATION})
+    set_target_properties(konaklik_pch_test_${kind} PROPERTIES AUTOMOC OFF)
+  endforeach()
+endif()
