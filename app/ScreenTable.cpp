@@ -34,6 +34,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { rooms::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : students::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { students::EkraniAc(e, c.owner, c.nodeKey); });
+    r.add(QStringLiteral("Frm_TOgr_Lst_Formu"),
+          [&r](const ScreenContext& c) { r.results() = students::OgrenciListeFormuAc(c.owner, r.inputs()); });
     for (const QString& e : attendance::Ekranlar())
         r.add(e, [e, &r](const ScreenContext& c) {
             r.results() = attendance::EkraniAc(e, c.owner, c.nodeKey, r.inputs());

@@ -4,6 +4,7 @@
 #include "students/ui/Frm_Find_Ogrenci.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "students/ui/Frm_Ogrenci_Hizli_Kayit.h"
+#include "students/ui/Frm_Toplu_Bilgi_Duzeltme.h"
 #include "students/ui/Frm_Zimmet_Islemleri.h"
 #include "students/ui/frm_TopluArsiveAtma.h"
 #include "students/ui/frmtoplusinif.h"
@@ -16,7 +17,8 @@ QStringList Ekranlar()
             QStringLiteral("Frm_Find_Ogrenci"), QStringLiteral("Ogr_Bilgi_Test"),
             QStringLiteral("Frm_Ogr_Bilgilerinin_Test_Edilmesi"), QStringLiteral("frmtoplusinif"),
             QStringLiteral("Frm_Zimmet_Islemleri"),
-            QStringLiteral("Frm_Ogrenci_Hizli_Kayıt")};
+            QStringLiteral("Frm_Ogrenci_Hizli_Kayıt"),
+            QStringLiteral("Frm_Toplu_Bilgi_Duzeltme")};
 }
 
 void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
@@ -44,6 +46,9 @@ void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum)
         f.exec();
     } else if (ekran == QStringLiteral("Frm_Ogrenci_Hizli_Kayıt")) {
         Frm_Ogrenci_Hizli_Kayit f(sahip, dugum.isEmpty() ? QStringLiteral("G2") : dugum);
+        f.exec();
+    } else if (ekran == QLatin1String("Frm_Toplu_Bilgi_Duzeltme")) {
+        Frm_Toplu_Bilgi_Duzeltme f(sahip, dugum.isEmpty() ? QStringLiteral("P4") : dugum);
         f.exec();
     }
 }

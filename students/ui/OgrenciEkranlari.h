@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class QWidget;
 
@@ -20,5 +21,9 @@ QStringList Ekranlar();
 // Opens the screen modally; `dugum` is the node that opened it (its write
 // right guards the screen's writes; empty: the screen's own node).
 void EkraniAc(const QString& ekran, QWidget* sahip, const QString& dugum = QString());
+
+// "Frm_TOgr_Lst_Formu", the class and student chooser of the study-hall
+// seating screen, opened by name with its inputs; gives its results.
+QVariantMap OgrenciListeFormuAc(QWidget* sahip, const QVariantMap& girdiler);
 
 }  // namespace students

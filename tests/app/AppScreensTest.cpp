@@ -623,6 +623,6 @@ TEST_F(AppFixture, ScreensOpenedByNameTakeAndGivePlainValues)
     EXPECT_EQ(s.value(QStringLiteral("iki_kati")).toInt(), 42);
     EXPECT_EQ(s.value(QStringLiteral("ekran")).toString(), QStringLiteral("DenemeEkrani"));
     Closer c;
-    EXPECT_TRUE(common::EkranAc(QStringLiteral("Frm_TOgr_Lst_Formu"), nullptr, {{QStringLiteral("sayi"), 1}}).isEmpty());
-    EXPECT_EQ(c.opened, QStringList{QStringLiteral("PlaceholderScreen|Frm_TOgr_Lst_Formu")});
+    EXPECT_TRUE(common::EkranAc(QStringLiteral("Kayitsiz_Ekran"), nullptr, {{QStringLiteral("sayi"), 1}}).isEmpty());
+    EXPECT_EQ(c.opened, QStringList{QStringLiteral("PlaceholderScreen|Kayitsiz_Ekran")});
 }

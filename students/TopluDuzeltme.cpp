@@ -1,0 +1,451 @@
+#include "students/TopluDuzeltme.h"
+
+#include "core/Degerler.h"
+#include "platform/text/TurkishText.h"
+#include "rooms/OdaDegistirme.h"
+#include "rooms/OdaTablosu.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <map>
+
+namespace students {
+
+namespace {
+
+QStringList tekKolon(db::Database& v, const QString& sql, const db::Params& p = {})
+{
+    QStringList l;
+    db::Recordset rs = v.query(sql, p);
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Value d = rs.fields(0).value();
+        if (d.isNull())
+            continue;
+        const QString s = rooms::Metin(d);
+        if (!l.contains(s))
+            l << s;
+    }
+    return l;
+}
+
+bool dolu(const QString& s) { return !s.trimmed().isEmpty(); }
+
+QString ucDeger(UcDurum d) { return d == UcDurum::Isaretli ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// One column the save may write: its table, the field's caption for messages,
+// whether the user's text goes in (its length then checked against the
+// column) and the value, or an unset optional when the field leaves the
+// column alone.
+struct Yazilacak {
+    bool genel;
+    const char* kolon;
+    const char* alan;
+    bool metinMi;
+    std::function<std::optional<db::Value>(const DuzeltmeAlanlari&)> deger;
+};
+
+std::function<std::optional<db::Value>(const DuzeltmeAlanlari&)> metin(QString DuzeltmeAlanlari::*m, bool kirp = false)
+{
+    return [m, kirp](const DuzeltmeAlanlari& a) -> std::optional<db::Value> {
+        const QString& s = a.*m;
+        if (!dolu(s))
+            return std::nullopt;
+        return db::Value(kirp ? s.trimmed() : s);
+    };
+}
+
+std::function<std::optional<db::Value>(const DuzeltmeAlanlari&)> konum(int DuzeltmeAlanlari::*m, int eksi = 0)
+{
+    return [m, eksi](const DuzeltmeAlanlari& a) -> std::optional<db::Value> {
+        if (a.*m <= 0)
+            return std::nullopt;
+        return db::Value(QString::number(a.*m - eksi));
+    };
+}
+
+std::function<std::optional<db::Value>(const DuzeltmeAlanlari&)> uc(UcDurum DuzeltmeAlanlari::*m)
+{
+    return [m](const DuzeltmeAlanlari& a) -> std::optional<db::Value> {
+        if (a.*m == UcDurum::Dokunma)
+            return std::nullopt;
+        return db::Value(ucDeger(a.*m));
+    };
+}
+
+// The field table, in the order the columns are written. The number fields
+// (aid amount, years of stay) and the school are read before this table is
+// used: their values here are already checked.
+const std::vector<Yazilacak>& alanTablosu()
+{
+    using A = DuzeltmeAlanlari;
+    static const std::vector<Yazilacak> t = {
+        {true, "Ogr_Semt", "Semt", true, metin(&A::semt)},
+        {true, "Ogr_Nufus_Ili", "Nüfus İli", true, metin(&A::nufusIl)},
+        {true, "Ogr_Nufus_Ilce", "Nüfus İlçesi", true, metin(&A::nufusIlce)},
+        {true, "Ogr_Nufus_Cinsiyet", "Cinsiyet", false,
+         [](const A& a) -> std::optional<db::Value> {
+             if (!dolu(a.cinsiyet))
+                 return std::nullopt;
+             return db::Value(a.cinsiyet == QLatin1String("Erkek") ? QStringLiteral("E") : QStringLiteral("K"));
+         }},
+        {true, "Ogr_Nufus_Uyrugu", "Uyruğu", true, metin(&A::uyruk)},
+        {true, "Ogr_Nufus_Kan_grubu", "Kan Grubu", false, konum(&A::kanGrubu)},
+        {true, "Ogr_Nufus_Dini", "Dini", false, konum(&A::dini)},
+        {true, "Ogr_Turu", "Öğrenci Türü", false, konum(&A::ogrenciTuru, 1)},
+        {true, "Ogr_Yemek", "Yemek", false, uc(&A::yemek)},
+        {true, "Ogr_Servis", "Servis", false, uc(&A::servis)},
+        {true, "Ogr_Adres_PostaKodu", "Posta Kodu", true, metin(&A::postaKodu)},
+        {true, "Ogr_Veli_Isi", "Veli Mesleği", true, metin(&A::veliMeslegi)},
+        {true, "Ogr_Anne_Meslek", "Anne Mesleği", true, metin(&A::anneMeslegi)},
+        {true, "Ogr_Baba_Meslek", "Baba Mesleği", true, metin(&A::babaMeslegi)},
+        {true, "Ogr_Il", "Şehir", true, metin(&A::sehir)},
+        {false, "A_Ogr_Yardim", "Yardım", false, uc(&A::yardim)},
+        {false, "A_Ogr_Evci", "Evci", false, uc(&A::evci)},
+        // Home leave from Friday, back on Sunday, with the box; nothing without it.
+        {false, "A_Ogr_EvciCikis", "Evci", false, uc(&A::evci)},
+        {false, "A_Ogr_EvciDonus", "Evci", false, uc(&A::evci)},
+        {false, "A_Ogr_Saglik_Aciklama", "Sağlık Açıklaması", true, metin(&A::saglik, true)},
+        {false, "A_Ogr_Penisilin", "Pensilin Açıklaması", true, metin(&A::penisilin, true)},
+        {false, "A_Ogr_Bedensel_Ozur", "Bedensel Özür", true, metin(&A::bedensel, true)},
+        {false, "A_Ogr_Aldigi_Yardim", "Yardım Açıklaması", true, metin(&A::yardimAciklama)},
+        {false, "A_Ogr_Yardim_Miktari", "Yardım Miktarı", false,
+         [](const A& a) -> std::optional<db::Value> {
+             if (!dolu(a.yardimMiktari))
+                 return std::nullopt;
+             return db::Value(rooms::OndalikOku(a.yardimMiktari.trimmed()));
+         }},
+        {false, "A_Ogr_Okul_No", "Okul Adı", false,
+         [](const A& a) -> std::optional<db::Value> {
+             if (!dolu(a.okulNo))
+                 return std::nullopt;
+             return db::Value(rooms::SayiOku(a.okulNo.trimmed()));
+         }},
+        {false, "A_Ogr_Gittigi_Dershane", "Gittiği Dershane", true, metin(&A::dershaneAdi)},
+        {false, "A_Ogr_Dershane", "Dershane", false,
+         [](const A& a) -> std::optional<db::Value> {
+             if (!a.dershane)
+                 return std::nullopt;
+             return db::Value(QStringLiteral("1"));
+         }},
+        {false, "A_Ogr_Kaldigi_Yil", "Konaklıkta Kaçıncı Yılı", false,
+         [](const A& a) -> std::optional<db::Value> {
+             if (!dolu(a.kacinciYil))
+                 return std::nullopt;
+             return db::Value(rooms::SayiOku(a.kacinciYil.trimmed()));
+         }},
+        {false, "A_Ogr_Bina_No", "Bina No", true, metin(&A::bina)},
+        {false, "A_Ogr_Kat_No", "Kat No", true, metin(&A::kat)},
+        {false, "A_Ogr_Oda_No", "Oda No", true, metin(&A::oda)},
+    };
+    return t;
+}
+
+QString ogrenciAdi(qint64 no, const QString& adi, const QString& soyadi)
+{
+    const QString ad = (adi + u' ' + soyadi).trimmed();
+    return ad.isEmpty() ? QStringLiteral("%1 numaralı öğrenci").arg(no) : QStringLiteral("%1 (%2)").arg(ad).arg(no);
+}
+
+struct Yer {
+    QString bina, kat, oda, cinsiyet, adi, soyadi;
+    bool konaklikVar = false;
+    bool tasinir = false;  // goes to another room: his bed and locker stay behind
+};
+
+// The longest text each column of the table takes, as the file defines it.
+std::map<QString, int> kolonBoylari(db::Database& v, const char* tablo)
+{
+    std::map<QString, int> m;
+    db::Recordset rs = v.query(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(QLatin1String(tablo)));
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        m[rs.fields(i).name()] = rs.fields(i).size();
+    return m;
+}
+
+// Every checked field value first: nothing is written when one is wrong.
+QString alanlariDenetle(db::Database& v, const DuzeltmeAlanlari& a)
+{
+    bool ok = true;
+    if (dolu(a.yardimMiktari)) {
+        rooms::OndalikOku(a.yardimMiktari.trimmed(), &ok);
+        if (!ok)
+            return QStringLiteral("Yardım Miktarı bir sayı olmalıdır (örnek: 150,50).");
+    }
+    if (dolu(a.kacinciYil)) {
+        const qint64 n = rooms::SayiOku(a.kacinciYil.trimmed(), &ok);
+        if (!ok || n > 2147483647)
+            return QStringLiteral("Konaklıkta Kaçıncı Yılı yalnız rakamlardan oluşmalıdır.");
+    }
+    const std::map<QString, int> boylar[2] = {kolonBoylari(v, "OgrenciKonaklik"), kolonBoylari(v, "OgrenciGenel")};
+    for (const Yazilacak& y : alanTablosu()) {
+        if (!y.metinMi)
+            continue;
+        const std::optional<db::Value> d = y.deger(a);
+        const auto it = boylar[y.genel ? 1 : 0].find(QLatin1String(y.kolon));
+        if (!d || it == boylar[y.genel ? 1 : 0].end() || it->second <= 0)
+            continue;
+        if (d->asString().size() > it->second)
+            return QStringLiteral("%1 en çok %2 karakter olabilir.").arg(QString::fromUtf8(y.alan)).arg(it->second);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString DuzeltmeSonucu::mesaj() const
+{
+    if (!hata.isEmpty())
+        return hata;
+    if (odaDegisen > 0)
+        return QStringLiteral("%1 öğrencinin bilgileri kaydedildi. Odası değişen %2 öğrencinin yatak ve dolap "
+                              "bilgileri silindi; yeni yatak ve dolaplarını öğrenci formundan veriniz.")
+            .arg(ogrenci)
+            .arg(odaDegisen);
+    return {};
+}
+
+DuzeltmeListesi DuzeltmeListele(db::Database& v, DuzeltmeAnahtari anahtar, const QString& baslangic,
+                                const QString& bitis)
+{
+    static const char* const kKolon[] = {"Ogr_Konaklik_No", "Ogr_Numarasi", "Ogr_Soyadi", "Ogr_Adi"};
+    static const char* const kEtiket[] = {"Öğr. Başlangıç", "Öğr. Bitiş"};
+    const QString kolon = QString::fromLatin1(kKolon[int(anahtar)]);
+    const bool sayisal = anahtar == DuzeltmeAnahtari::KonaklikNo || anahtar == DuzeltmeAnahtari::OkulNo;
+    DuzeltmeListesi sonuc;
+    QString sql = QStringLiteral("SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi FROM OgrenciGenel, "
+                                 "OgrenciKonaklik WHERE Ogr_Konaklik_No=A_Ogr_Konaklik_No");
+    db::Params p;
+    const QString sinirlar[2] = {baslangic.trimmed(), bitis.trimmed()};
+    for (int i = 0; i < 2; ++i) {
+        if (sinirlar[i].isEmpty())
+            continue;
+        sql += QStringLiteral(" AND %1%2?").arg(kolon, i == 0 ? QStringLiteral(">=") : QStringLiteral("<="));
+        if (sayisal) {
+            bool ok = false;
+            const qint64 n = rooms::SayiOku(sinirlar[i], &ok);
+            if (!ok) {
+                sonuc.hata = QStringLiteral("%1 yalnız rakamlardan oluşmalıdır.").arg(QString::fromUtf8(kEtiket[i]));
+                return sonuc;
+            }
+            p.push_back(n);
+        } else {
+            p.push_back(sinirlar[i]);
+        }
+    }
+    sql += QStringLiteral(" ORDER BY Ogr_Konaklik_No");
+    db::Recordset rs = v.query(sql, p);
+    for (; !rs.eof(); rs.moveNext()) {
+        DuzeltmeOgrencisi o;
+        o.konaklikNo = core::NZ(rs.fields(0).toVariant());
+        o.adi = core::NZ(rs.fields(1).toVariant());
+        o.soyadi = core::NZ(rs.fields(2).toVariant());
+        o.okulNo = core::NZ(rs.fields(3).toVariant());
+        sonuc.ogrenciler << o;
+    }
+    return sonuc;
+}
+
+QStringList DuzeltmeOgrenciTurleri()
+{
+    return {QString(), QStringLiteral("Parasız Yatılı"), QStringLiteral("Paralı Yatılı"), QStringLiteral("Burslu"),
+            QStringLiteral("Gündüzlü")};
+}
+
+QStringList DuzeltmeKanGruplari()
+{
+    return {QString(),           QStringLiteral("A (Rh+)"), QStringLiteral("A (Rh-)"),
+            QStringLiteral("B (Rh+)"), QStringLiteral("B (Rh-)"), QStringLiteral("AB(Rh+)"),
+            QStringLiteral("AB(Rh-)"), QStringLiteral("0 (Rh+)"), QStringLiteral("0 (Rh-)")};
+}
+
+QStringList DuzeltmeDinler()
+{
+    return {QString(), QStringLiteral("İslam"), QStringLiteral("Hristiyan"), QStringLiteral("Musevi"),
+            QStringLiteral("Diğer")};
+}
+
+QStringList DuzeltmeCinsiyetler() { return {QString(6, u' '), QStringLiteral("Erkek"), QStringLiteral("Kız")}; }
+
+QStringList DuzeltmeOkullari(db::Database& v)
+{
+    QStringList l;
+    for (const QString& s : tekKolon(v, QStringLiteral("SELECT Okul_Adi FROM Okul ORDER BY Okul_No")))
+        if (std::none_of(l.begin(), l.end(), [&](const QString& x) { return text::turkishEquals(x, s); }))
+            l << s;
+    return l;
+}
+
+QStringList DuzeltmeBinalari(db::Database& v)
+{
+    return tekKolon(v, QStringLiteral("SELECT ODA_Bina_No FROM Oda GROUP BY ODA_Bina_No ORDER BY ODA_Bina_No"));
+}
+
+QStringList DuzeltmeKatlari(db::Database& v, const QString& bina)
+{
+    return tekKolon(v, QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? GROUP BY ODA_Kat_No ORDER BY ODA_Kat_No"),
+                    {bina.trimmed()});
+}
+
+QStringList DuzeltmeOdalari(db::Database& v, const QString& bina, const QString& kat)
+{
+    // Only dormitory rooms: the save refuses any other kind.
+    return tekKolon(v,
+                    QStringLiteral("SELECT ODA_Oda_No FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Turu='Y' "
+                                   "GROUP BY ODA_Oda_No ORDER BY ODA_Oda_No"),
+                    {bina.trimmed(), kat.trimmed()});
+}
+
+QStringList DuzeltmeDegerleri(db::Database& v, const QString& kolon)
+{
+    static const QStringList izinli = {QStringLiteral("Ogr_Nufus_Ili"),   QStringLiteral("Ogr_Nufus_Ilce"),
+                                       QStringLiteral("Ogr_Adres_PostaKodu"), QStringLiteral("Ogr_Il"),
+                                       QStringLiteral("Ogr_Veli_Isi"),    QStringLiteral("Ogr_Anne_Meslek"),
+                                       QStringLiteral("Ogr_Baba_Meslek")};
+    if (!izinli.contains(kolon))
+        return {};
+    QStringList l;
+    for (const QString& s :
+         tekKolon(v, QStringLiteral("SELECT %1 FROM OgrenciGenel GROUP BY %1 ORDER BY %1").arg(kolon)))
+        if (!s.isEmpty() && std::none_of(l.begin(), l.end(), [&](const QString& x) { return text::turkishEquals(x, s); }))
+            l << s;
+    return l;
+}
+
+QString DuzeltmeOkulNo(db::Database& v, const QString& okulAdi)
+{
+    const QString ad = okulAdi.trimmed();
+    if (ad.isEmpty())
+        return {};
+    db::Recordset rs = v.query(QStringLiteral("SELECT Okul_No, Okul_Adi FROM Okul ORDER BY Okul_No"));
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.fields(0).value().isNull() && text::turkishEquals(core::NZ(rs.fields(1).toVariant()), ad))
+            return core::NZ(rs.fields(0).toVariant());
+    return {};
+}
+
+DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const DuzeltmeAlanlari& girilen)
+{
+    DuzeltmeSonucu sonuc;
+    if (konaklikNolari.isEmpty())
+        return sonuc;
+    DuzeltmeAlanlari a = girilen;
+    if (QString m = alanlariDenetle(v, a); !m.isEmpty()) {
+        sonuc.hata = m;
+        return sonuc;
+    }
+    // The school goes by its number; a name typed instead of picked is
+    // looked up, and one that names no school is refused.
+    if (dolu(a.okulAdi) && !dolu(a.okulNo)) {
+        a.okulNo = DuzeltmeOkulNo(v, a.okulAdi);
+        if (a.okulNo.isEmpty()) {
+            sonuc.hata = QStringLiteral("Okul Adı: \"%1\" adlı bir okul kayıtlı değil. Listeden bir okul seçiniz.")
+                             .arg(a.okulAdi.trimmed());
+            return sonuc;
+        }
+    }
+
+    const bool yerDegisir = dolu(a.bina) || dolu(a.kat) || dolu(a.oda);
+    std::map<qint64, Yer> yerler;
+    if (yerDegisir) {
+        const QSet<qint64> isaretli(konaklikNolari.begin(), konaklikNolari.end());
+        // The place each student would be left in must be a dormitory room
+        // of his gender.
+        db::Recordset rs = v.query(QStringLiteral(
+            "SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Cinsiyet, A_Ogr_Konaklik_No, A_Ogr_Bina_No, "
+            "A_Ogr_Kat_No, A_Ogr_Oda_No FROM OgrenciGenel LEFT JOIN OgrenciKonaklik "
+            "ON OgrenciGenel.Ogr_Konaklik_No = OgrenciKonaklik.A_Ogr_Konaklik_No"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint64 no = rs.fields(0).asInt();
+            if (!isaretli.contains(no))
+                continue;
+            Yer y;
+            y.adi = rooms::Metin(rs.fields(1).value());
+            y.soyadi = rooms::Metin(rs.fields(2).value());
+            y.cinsiyet = text::turkishUpper(rooms::Metin(rs.fields(3).value()));
+            y.konaklikVar = !rs.fields(4).value().isNull();
+            y.bina = rooms::Metin(rs.fields(5).value());
+            y.kat = rooms::Metin(rs.fields(6).value());
+            y.oda = rooms::Metin(rs.fields(7).value());
+            yerler[no] = y;
+        }
+        if (dolu(a.cinsiyet)) {
+            const QString yeni = a.cinsiyet == QLatin1String("Erkek") ? QStringLiteral("E") : QStringLiteral("K");
+            for (auto& [no, y] : yerler)
+                y.cinsiyet = yeni;
+        }
+        for (auto& [no, y] : yerler) {
+            if (!y.konaklikVar)
+                continue;
+            const QString bina = dolu(a.bina) ? a.bina.trimmed() : y.bina;
+            const QString kat = dolu(a.kat) ? a.kat.trimmed() : y.kat;
+            const QString oda = dolu(a.oda) ? a.oda.trimmed() : y.oda;
+            const QString yer = QStringLiteral("Bina: %1, Kat: %2, Oda: %3").arg(bina, kat, oda);
+            db::Recordset o = v.query(QStringLiteral("SELECT ODA_Turu, ODA_CINSIYET FROM Oda WHERE ODA_Bina_No=? AND "
+                                                     "ODA_Kat_No=? AND ODA_Oda_No=?"),
+                                      {bina, kat, oda});
+            if (o.eof() || rooms::Metin(o.fields(0).value()) != QLatin1String("Y")) {
+                sonuc.hata = QStringLiteral("%1 için seçilen yer (%2) bir yatakhane odası değil; hiçbir öğrencinin "
+                                            "bilgisi değiştirilmedi.")
+                                 .arg(ogrenciAdi(no, y.adi, y.soyadi), yer);
+                return sonuc;
+            }
+            const rooms::TasimaSonucu s =
+                rooms::CinsiyetKurali(rooms::OdaCinsiyetKodu(o.fields(1).value()), y.cinsiyet);
+            if (s != rooms::TasimaSonucu::Tasindi && s != rooms::TasimaSonucu::Yok) {
+                sonuc.hata = QStringLiteral("%1: %2 (%3) Hiçbir öğrencinin bilgisi değiştirilmedi.")
+                                 .arg(ogrenciAdi(no, y.adi, y.soyadi), rooms::TasimaMesaji(s), yer);
+                return sonuc;
+            }
+            const bool ayniOda = text::turkishEquals(bina, y.bina) && text::turkishEquals(kat, y.kat) &&
+                                 text::turkishEquals(oda, y.oda);
+            y.tasinir = !ayniOda;
+        }
+    }
+
+    // One statement per table, the same for every student.
+    QStringList genel, konaklik;
+    db::Params genelP, konaklikP;
+    for (const Yazilacak& y : alanTablosu()) {
+        std::optional<db::Value> d = y.deger(a);
+        if (!d)
+            continue;
+        (y.genel ? genel : konaklik) << QStringLiteral("%1=?").arg(QLatin1String(y.kolon));
+        (y.genel ? genelP : konaklikP).push_back(*d);
+    }
+    try {
+    db::Transaction tx(v);
+    for (const qint64 no : konaklikNolari) {
+        if (!genel.isEmpty()) {
+            db::Params p = genelP;
+            p.push_back(no);
+            v.execute(QStringLiteral("UPDATE OgrenciGenel SET %1 WHERE Ogr_Konaklik_No=?").arg(genel.join(u',')), p,
+                      db::FailOnError);
+        }
+        QStringList k = konaklik;
+        db::Params p = konaklikP;
+        const auto it = yerler.find(no);
+        if (it != yerler.end() && it->second.tasinir) {
+            k << QStringLiteral("A_Ogr_Yatak_No=NULL") << QStringLiteral("A_Ogr_Dolap_No=NULL");
+            ++sonuc.odaDegisen;
+        }
+        if (!k.isEmpty()) {
+            p.push_back(no);
+            v.execute(QStringLiteral("UPDATE OgrenciKonaklik SET %1 WHERE A_Ogr_Konaklik_No=?").arg(k.join(u',')), p,
+                      db::FailOnError);
+        }
+        ++sonuc.ogrenci;
+    }
+    tx.commit();
+    } catch (const db::Error&) {
+        // The transaction is rolled back: nothing of the save stays.
+        sonuc = DuzeltmeSonucu();
+        sonuc.hata = QStringLiteral("Bilgiler kaydedilemedi (öğrenci kayıtları kullanımda olabilir); hiçbir öğrencinin "
+                                    "bilgisi değiştirilmedi.");
+    }
+    return sonuc;
+}
+
+}  // namespace students
