@@ -293,7 +293,7 @@ bool Document::load(const QString& path, Document& out)
         zip_close(z);
         return false;
     }
-    QHash<QString, std::pair<QByteArray, QImage>> images;
+    QHash<QString, QByteArray> images;  // decoded when drawn
     Document doc;
     for (const QJsonValue& pv : root.value("pages").toArray()) {
         const QJsonObject po = pv.toObject();
@@ -331,12 +331,10 @@ bool Document::load(const QString& path, Document& out)
                                                  colourOf(o.value("c")), colourOf(o.value("fill"))});
             } else if (k == u"image") {
                 const QString file = o.value("file").toString();
-                if (!images.contains(file)) {
-                    const QByteArray bytes = readEntry(z, file.toUtf8().constData());
-                    images.insert(file, {bytes, QImage::fromData(bytes)});
-                }
-                const auto& [bytes, img] = images[file];
-                p->items.emplace_back(page::Image{name, rectOf(o.value("box")), img, bytes, SizeMode(o.value("mode").toInt())});
+                if (!images.contains(file))
+                    images.insert(file, readEntry(z, file.toUtf8().constData()));
+                p->items.emplace_back(page::Image{name, rectOf(o.value("box")), QImage(), images.value(file),
+                                                  SizeMode(o.value("mode").toInt())});
             } else if (k == u"rich") {
                 p->items.emplace_back(page::Rich{name, rectOf(o.value("box")), o.value("html").toString()});
             } else if (k == u"check") {

@@ -3,7 +3,10 @@
 #include "platform/report/TextMeasurer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QCache>
 #include <QHash>
+#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPagedPaintDevice>
@@ -135,6 +138,49 @@ QSize printedPixels(const QSize& imageSize, const QRectF& box, SizeMode mode)
     return {};
 }
 
+QImage decodePrinted(const QByteArray& bytes, const QRectF& box, SizeMode mode)
+{
+    QByteArray b = bytes;
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);  // recognised by content, not by extension
+    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        const QSize printed = printedPixels(reader.size(), box, mode);
+        if (printed.isValid())
+            reader.setScaledSize(printed);
+    }
+    return reader.read();
+}
+
+QImage pictureOf(const page::Image& item)
+{
+    if (!item.image.isNull() || item.bytes.isEmpty())
+        return item.image;
+    struct Decoded {
+        QByteArray bytes;  // holds the data its key points at
+        QImage image;
+    };
+    static QMutex lock;
+    // Bounded by the decoded pixels: a sheet of 64 photos stays decoded while
+    // its page is previewed.
+    static QCache<QString, Decoded> cache(64 * 1024 * 1024);
+    const QString key = QStringLiteral("%1/%2/%3x%4/%5")
+                            .arg(quintptr(item.bytes.constData()))
+                            .arg(item.bytes.size())
+                            .arg(item.box.width())
+                            .arg(item.box.height())
+                            .arg(int(item.mode));
+    {
+        QMutexLocker guard(&lock);
+        if (const Decoded* d = cache.object(key); d && d->bytes.constData() == item.bytes.constData())
+            return d->image;
+    }
+    QImage image = decodePrinted(item.bytes, item.box, item.mode);
+    QMutexLocker guard(&lock);
+    cache.insert(key, new Decoded{item.bytes, image}, std::max<qsizetype>(1, image.sizeInBytes()));
+    return image;
+}
+
 QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode)
 {
     if (image.isNull())
@@ -188,11 +234,12 @@ void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
         } else if (auto im = std::get_if<page::Image>(&item)) {
             p.save();
             p.setClipRect(im->box, Qt::IntersectClip);
-            const QRectF target = fittedImageRect(im->image.size(), im->box, im->mode);
             // On paper no more than 300 dpi at the printed size: keeps PDFs small.
             // Pages a run made hold their pictures at that size already.
-            p.drawImage(target, dynamic_cast<QPagedPaintDevice*>(p.device()) ? printedImage(im->image, im->box, im->mode)
-                                                                             : im->image);
+            const QImage picture = pictureOf(*im);
+            const QRectF target = fittedImageRect(picture.size(), im->box, im->mode);
+            p.drawImage(target, dynamic_cast<QPagedPaintDevice*>(p.device()) ? printedImage(picture, im->box, im->mode)
+                                                                             : picture);
             p.restore();
         } else if (auto rt = std::get_if<page::Rich>(&item)) {
             QTextDocument doc;

@@ -29,4 +29,15 @@ QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode);
 // invalid size when it prints as it is.
 QSize printedPixels(const QSize& imageSize, const QRectF& box, SizeMode mode);
 
+// A picture file's bytes decoded at the size they print at in `box` (a JPEG
+// reader then skips most of the work); null when they cannot be decoded.
+QImage decodePrinted(const QByteArray& bytes, const QRectF& box, SizeMode mode);
+
+// The picture of a page item as it is drawn: its own image, or else its file
+// bytes decoded at the printed size. Pages keep a photo as its file bytes, so
+// a run of hundreds of photos stays small and quick; the decoding happens
+// when a page is drawn. The last few decoded pictures are kept, so a logo on
+// every page is decoded once and lands in a PDF once.
+QImage pictureOf(const page::Image& item);
+
 }  // namespace rpt

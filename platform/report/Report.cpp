@@ -529,11 +529,12 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
         }
         case ControlKind::Picture: {
             auto& pic = static_cast<PictureControl&>(c);
-            if (pic.image.isNull()) break;
-            // The page keeps the picture at its printed size, not as loaded:
-            // a sheet of photos stays small and is drawn without scaling.
+            if (pic.image.isNull() && pic.bytes.isEmpty()) break;
+            // The page keeps a picture made in memory at its printed size, and
+            // a loaded file as its bytes: a sheet of photos stays small.
             const QRectF box = pic.rect.translated(o);
-            page::Image item{pic.name, box, printedImage(pic.image, box, pic.sizeMode), pic.bytes, pic.sizeMode};
+            page::Image item{pic.name, box, pic.image.isNull() ? QImage() : printedImage(pic.image, box, pic.sizeMode),
+                             pic.bytes, pic.sizeMode};
             p.items.emplace_back(std::move(item));
             break;
         }

@@ -1,5 +1,6 @@
 #include "platform/report/Exporters.h"
 
+#include "platform/report/PagePainter.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/sys/OwnerOnly.h"
 
@@ -142,14 +143,15 @@ private:
     {
         QByteArray data = im.bytes;
         const bool jpeg = data.startsWith("\xFF\xD8");
+        const QImage picture = pictureOf(im);
         if (!jpeg) {
             data.clear();
             QBuffer buf(&data);
             buf.open(QIODevice::WriteOnly);
-            im.image.save(&buf, "PNG");
+            picture.save(&buf, "PNG");
         }
         QByteArray s = "{" + frame(im.box) + "{\\pict" + (jpeg ? "\\jpegblip" : "\\pngblip") + "\\picw"
-            + QByteArray::number(im.image.width()) + "\\pich" + QByteArray::number(im.image.height()) + "\\picwgoal"
+            + QByteArray::number(picture.width()) + "\\pich" + QByteArray::number(picture.height()) + "\\picwgoal"
             + n(im.box.width()) + "\\pichgoal" + n(im.box.height()) + "\n";
         const QByteArray hex = data.toHex();
         for (qsizetype i = 0; i < hex.size(); i += 128) s += hex.mid(i, 128) + "\n";

@@ -20,19 +20,11 @@ bool PictureControl::loadFile(const QString& path)
     QByteArray b = f.readAll();
     QBuffer buffer(&b);
     buffer.open(QIODevice::ReadOnly);
+    // Only the header is read here: the page keeps the file's bytes and the
+    // picture is decoded when the page is drawn, at the size it prints at.
     QImageReader reader(&buffer);  // recognised by content, not by extension
-    // A photo far larger than its frame is decoded straight at the size it
-    // prints at (what the run would scale it down to anyway): a JPEG reader
-    // then skips most of the work, and a sheet of photos loads quickly.
-    if (reader.supportsOption(QImageIOHandler::ScaledSize)) {
-        const QSize printed = printedPixels(reader.size(), rect, sizeMode);
-        if (printed.isValid())
-            reader.setScaledSize(printed);
-    }
-    const QImage img = reader.read();
-    if (img.isNull())
+    if (!reader.canRead() || !reader.size().isValid())
         return false;
-    image = img;
     bytes = b;
     return true;
 }

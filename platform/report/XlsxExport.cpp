@@ -1,4 +1,5 @@
 #include "platform/report/Exporters.h"
+#include "platform/report/PagePainter.h"
 #include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
@@ -156,13 +157,14 @@ QString writeXlsx(const Document& doc, const QString& path)
                 QByteArray data;
                 QBuffer buf(&data);
                 buf.open(QIODevice::WriteOnly);
-                im->image.save(&buf, "PNG");
+                const QImage picture = pictureOf(*im);
+                picture.save(&buf, "PNG");
                 keep.push_back(data);
                 lxw_image_options o{};
                 o.x_offset = int32_t((im->box.left() - cols[size_t(c)]) / 15);
                 o.y_offset = int32_t((im->box.top() - rows[size_t(r)]) / 15);
-                o.x_scale = im->image.width() ? im->box.width() / 15.0 / im->image.width() : 1;
-                o.y_scale = im->image.height() ? im->box.height() / 15.0 / im->image.height() : 1;
+                o.x_scale = picture.width() ? im->box.width() / 15.0 / picture.width() : 1;
+                o.y_scale = picture.height() ? im->box.height() / 15.0 / picture.height() : 1;
                 worksheet_insert_image_buffer_opt(ws, base + lxw_row_t(r), lxw_col_t(c),
                                                   reinterpret_cast<const unsigned char*>(keep.back().constData()),
                                                   size_t(keep.back().size()), &o);

@@ -8,6 +8,7 @@
 #include "attendance/EtutListesiRaporu.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/PagePainter.h"
 #include "tests/attendance/EtutFisiFixture.h"
 #include "tests/platform/report/Golden.h"
 
@@ -22,7 +23,7 @@ int resimSayisi(const rpt::page::Page& p)
 {
     int n = 0;
     for (const auto& item : p.items)
-        if (const auto* im = std::get_if<rpt::page::Image>(&item); im && !im->image.isNull()) ++n;
+        if (const auto* im = std::get_if<rpt::page::Image>(&item); im && !rpt::pictureOf(*im).isNull()) ++n;
     return n;
 }
 

@@ -12,6 +12,7 @@
 #include "core/VeriDosyalari.h"
 #include "documents/KartRaporu.h"
 #include "platform/forms/Placement.h"
+#include "platform/report/PagePainter.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
@@ -231,7 +232,7 @@ TEST_F(KartEkranlariTest, ArchiveModeListsTheArchiveAndItsPhotoFolder)
     // One photo, on the left card (500's): 501's file lies in the other folder.
     QList<double> sollar;
     for (const auto& item : r->pages().page(0).items)
-        if (const auto* i = std::get_if<rpt::page::Image>(&item); i && !i->image.isNull())
+        if (const auto* i = std::get_if<rpt::page::Image>(&item); i && !rpt::pictureOf(*i).isNull())
             sollar << i->box.left();
     ASSERT_EQ(sollar.size(), 1);
     EXPECT_LT(sollar.at(0), 5625);
