@@ -666,6 +666,10 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
         return sonuc;
     }
 
+    // Each student is all or nothing (a savepoint of his own); the run is
+    // committed once, so the file is written once and not once a student.
+    QVector<std::pair<int, qint64>> fotograflar;
+    db::Transaction calisma(yil);
     for (int i = 1; i <= satirlar.size(); ++i) {
         const AdaySatiri& s = satirlar[i - 1];
         if (!s.secili()) continue;
@@ -705,8 +709,19 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
             reddet(QStringLiteral("kayıt yazılamadı"));
             continue;
         }
-        if (QString h = fotografAktar(istek, s, no); !h.isEmpty()) sonuc.fotografYazilamayan << satirAdi(s);
+        fotograflar.push_back({i, no});
     }
+    try {
+        calisma.commit();
+    } catch (const db::Error&) {
+        sonuc = AktarimSonucu();
+        sonuc.hata = QStringLiteral("%1 dosyasına yazılamadı; hiçbir öğrenci aktarılmadı.")
+                         .arg(QDir::toNativeSeparators(yil.path()));
+        return sonuc;
+    }
+    // Photos only for students whose rows are stored.
+    for (const auto& [i, no] : fotograflar)
+        if (!fotografAktar(istek, satirlar[i - 1], no).isEmpty()) sonuc.fotografYazilamayan << satirAdi(satirlar[i - 1]);
     return sonuc;
 }
 

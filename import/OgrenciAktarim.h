@@ -6,9 +6,9 @@
 //
 // The source files are only read: they are copied to a private scratch file
 // before the decipher touches a record, so the school program's data never
-// change. Every student is stored in one transaction of his three rows (and
-// his school, department and field rows); a student who cannot be stored is
-// named in the result and nothing of him stays behind.
+// change. Every student's three rows (and his school, department and field
+// rows) are stored all or nothing; a student who cannot be stored is named
+// in the result and nothing of him stays behind.
 
 #include "platform/db/Database.h"
 
