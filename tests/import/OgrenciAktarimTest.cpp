@@ -328,10 +328,10 @@ TEST_F(OgrenciAktarimTest, ImportOutcomePerCandidateRow)
     yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
                  "A_Ogr_Yatak_No, A_Ogr_Hastalik_Aciklama) VALUES (505,'A','1','101','6','astım')",
                  {}, db::FailOnError);
-    for (int i = 1; i <= 11; ++i) okul_->ogrenci(i, QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i), "10A", "E");
+    for (int i = 1; i <= 12; ++i) okul_->ogrenci(i, QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i), "10A", "E");
     okul_->ogr.close();
     const ListeSonucu l = AdaylariListele(yil_, istek());
-    ASSERT_EQ(l.satirlar.size(), 11);
+    ASSERT_EQ(l.satirlar.size(), 12);
 
     struct Durum {
         const char* ad;
@@ -352,6 +352,7 @@ TEST_F(OgrenciAktarimTest, ImportOutcomePerCandidateRow)
         {"the bed an earlier row took", "509", "A/1/101/1", "1", false, "Ad1 Soyad1"},
         {"unticked", "510", "", "0", false, ""},
         {"an undefined room", "511", "B/1/1/1", "1", false, "tanımlı değil"},
+        {"a name the general row refuses: nothing of him stays", "512", "A/1/101/5", "1", false, "yazılamadı"},
     };
     QVector<AdaySatiri> satirlar = l.satirlar;
     for (int i = 0; i < satirlar.size(); ++i) {
@@ -360,6 +361,7 @@ TEST_F(OgrenciAktarimTest, ImportOutcomePerCandidateRow)
         const QStringList y = QString::fromUtf8(durumlar[i].yerlesim).split(u'/');
         if (y.size() == 4) satirlar[i].bina = y[0], satirlar[i].kat = y[1], satirlar[i].oda = y[2], satirlar[i].yatak = y[3];
     }
+    satirlar[11].adi = QString(300, u'a');
     int soru = 0;
     const AktarimSonucu r = OgrencileriAktar(yil_, satirlar, aktarimIstegi(l), [&](int) { return ++soru, true; });
     EXPECT_EQ(soru, 0);
@@ -372,6 +374,10 @@ TEST_F(OgrenciAktarimTest, ImportOutcomePerCandidateRow)
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}), d.yazilir ? 1 : 0);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no}),
                   d.yazilir ? 1 : 0);
+        if (no != 505) {
+            EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}),
+                      d.yazilir ? 1 : 0);
+        }
         if (*d.neden) {
             const QString satir = r.reddedilen.filter(QStringLiteral("%1. satır").arg(i + 1)).value(0);
             EXPECT_TRUE(satir.contains(QString::fromUtf8(d.neden))) << qPrintable(satir);
