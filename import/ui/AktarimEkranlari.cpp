@@ -1,6 +1,7 @@
 #include "import/ui/AktarimEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "import/ui/ogrenci_aktarim.h"
 
 namespace aktarim {
 
@@ -8,6 +9,11 @@ namespace {
 
 // One line per screen: {name, own node, opener}.
 const common::EkranTablosu kEkranlar = {
+    {u"ogrenci_aktarim", u"O6",
+     [](QWidget* sahip, const QString& dugum) {
+         ogrenci_aktarim e(sahip, dugum.isEmpty() ? QStringLiteral("O6") : dugum);
+         e.exec();
+     }},
 };
 
 }  // namespace

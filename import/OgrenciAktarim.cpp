@@ -1,0 +1,728 @@
+#include "import/OgrenciAktarim.h"
+
+#include "core/Degerler.h"
+#include "core/Tarih.h"
+#include "import/cozucu/AlanCozucu.h"
+#include "import/cozucu/KorumaliAlanlar.h"
+#include "platform/sys/PathResolver.h"
+#include "rooms/OdaTablosu.h"
+#include "students/BosYerler.h"
+#include "students/OgrenciFotografi.h"
+#include "students/OgrenciServisi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+namespace aktarim {
+
+namespace {
+
+const QString kIlkogretimTuru = QStringLiteral("İlköğretim");
+
+QString metin(const db::Recordset& rs, const QString& kolon)
+{
+    return rs.hasField(kolon) ? rooms::Metin(rs.fields(kolon).value()) : QString();
+}
+
+QString satirAdi(const AdaySatiri& s)
+{
+    return QStringLiteral("%1 %2 %3").arg(s.ogrNo.trimmed(), s.adi.trimmed(), s.soyadi.trimmed());
+}
+
+// The school program's files are only read. The decipher works in a
+// record's edit buffer, which needs a writable handle, so it runs on a
+// private copy taken through the database layer's consistent backup.
+class KaynakKopyasi {
+public:
+    bool ac(const QString& kaynak)
+    {
+        if (!dizin_.isValid()) return false;
+        try {
+            db::Database asil = db::Database::open(kaynak, db::OpenOptions{false, true, {}});
+            const QString kopya = dizin_.path() + QStringLiteral("/Ogrenci.mdb");
+            asil.backupTo(kopya);
+            asil.close();
+            QFile::setPermissions(kopya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            db_ = db::Database::open(kopya);
+            return true;
+        } catch (const db::Error&) {
+            return false;
+        }
+    }
+    ~KaynakKopyasi()
+    {
+        if (db_.isOpen()) {
+            const QString yol = db_.path();
+            db_.close();
+            db::Engine::closeFile(yol);
+        }
+    }
+    db::Database& db() { return db_; }
+
+private:
+    QTemporaryDir dizin_;
+    db::Database db_;
+};
+
+QString kaynakDosyasi(const QString& klasor)
+{
+    const QString yol = sys::resolvePath(klasor.trimmed() + QStringLiteral("/ogrenci.mdb"));
+    return QFileInfo(yol).isFile() ? yol : QString();
+}
+
+int listeSeti(Surum s) { return s == Surum::Sadeli ? 1 : 0; }
+
+bool cozumBasarisiz(cozucu::CozumSonucu s)
+{
+    return s == cozucu::CozumSonucu::Okunamadi || s == cozucu::CozumSonucu::BilinmeyenYontem ||
+           s == cozucu::CozumSonucu::Atlandi;
+}
+
+QSet<QString> korumaliKolonlar(Surum surum)
+{
+    QSet<QString> k;
+    for (const QStringList* l : {cozucu::KorumaliAlanlar(listeSeti(surum), 1),
+                                 cozucu::EkKorumaliAlanlar(listeSeti(surum), 1)})
+        if (l)
+            for (const QString& c : *l) k.insert(c.toLower());
+    return k;
+}
+
+bool kayitli(db::Database& yil, const QString& tablo, const QString& kolon, qint64 no)
+{
+    return !yil.query(QStringLiteral("SELECT %1 FROM %2 WHERE %1=?").arg(kolon, tablo), {no}).eof();
+}
+
+// A boarding number is taken by a general row, and also by a boarding row
+// left behind without one: its placement and health data are someone else's.
+bool numaraKayitli(db::Database& yil, qint64 no)
+{
+    return kayitli(yil, QStringLiteral("OgrenciGenel"), QStringLiteral("Ogr_Konaklik_No"), no) ||
+           kayitli(yil, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+bool AdaySatiri::yerlesimBos() const
+{
+    return bina.trimmed().isEmpty() && kat.trimmed().isEmpty() && oda.trimmed().isEmpty() &&
+           yatak.trimmed().isEmpty();
+}
+
+QString& Hucre(AdaySatiri& s, int sutun)
+{
+    QString* h[kSutunSayisi] = {&s.sec,        &s.ogrNo,       &s.konaklikNo, &s.adi,  &s.soyadi,
+                                &s.sinif,      &s.bolum,       &s.cinsiyet,   &s.dogumTarihi,
+                                &s.bina,       &s.kat,         &s.oda,        &s.yatak, &s.alan};
+    return *h[std::clamp(sutun, 1, kSutunSayisi) - 1];
+}
+
+const QString& Hucre(const AdaySatiri& s, int sutun)
+{
+    return Hucre(const_cast<AdaySatiri&>(s), sutun);
+}
+
+Surum SurumTahmini(const QString& klasor)
+{
+    const QStringList parcalar = sys::normalizedPath(klasor.trimmed()).split(u'/', Qt::SkipEmptyParts);
+    // The folder nearest the year decides: the tool folder "Sadeli" may lie
+    // below some other program's folder.
+    for (auto it = parcalar.crbegin(); it != parcalar.crend(); ++it) {
+        const QString& p = *it;
+        if (p.endsWith(QLatin1String("SADELI"), Qt::CaseInsensitive)) return Surum::Sadeli;
+        if (p.endsWith(QLatin1String("VESMA"), Qt::CaseInsensitive)) return Surum::Vesma;
+    }
+    return Surum::Secilmedi;
+}
+
+KaynakKlasoru KaynakKlasoruCoz(const QString& klasor)
+{
+    KaynakKlasoru k;
+    const QString temiz = sys::normalizedPath(klasor.trimmed());
+    QStringList parcalar = temiz.split(u'/', Qt::SkipEmptyParts);
+    if (parcalar.size() < 2) return k;
+    static const QRegularExpression yilDeseni(QStringLiteral("^\\(?(\\d{4})-(\\d{4})\\)?$"));
+    const QRegularExpressionMatch m = yilDeseni.match(parcalar.last());
+    if (!m.hasMatch() || m.captured(2).toInt() != m.captured(1).toInt() + 1) return k;
+    if (parcalar.last().startsWith(u'(') != parcalar.last().endsWith(u')')) return k;
+    k.yil = m.captured(1) + u'-' + m.captured(2);
+    parcalar.removeLast();
+    k.okulKodu = parcalar.takeLast();
+    k.kok = (temiz.startsWith(u'/') ? QStringLiteral("/") : QString()) + parcalar.join(u'/');
+    k.gecerli = true;
+    return k;
+}
+
+// ---------------------------------------------------------------------------
+
+ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const KaynakOkul& onceki)
+{
+    ListeSonucu sonuc;
+    sonuc.okul = onceki;
+    if (istek.surum == Surum::Secilmedi) {
+        sonuc.durum = ListeSonucu::SurumYok;
+        sonuc.mesaj = QStringLiteral("Bilgilerin hangi programdan (Sadeli veya Vesma) aktarılacağını seçiniz.");
+        return sonuc;
+    }
+    if (yil.query(QStringLiteral("SELECT ODA_Bina_No FROM Oda")).eof()) {
+        sonuc.durum = ListeSonucu::OdaYok;
+        sonuc.mesaj = QStringLiteral(" Bina Bilgileriniz Yok.");
+        return sonuc;
+    }
+
+    // The school, from the settings row of the school code and year.
+    const KaynakKlasoru k = KaynakKlasoruCoz(istek.klasor);
+    if (k.gecerli) {
+        const QString startup = sys::resolvePath(k.kok + QStringLiteral("/startup.mdb"));
+        if (QFileInfo(startup).isFile()) {
+            try {
+                db::Database s = db::Database::open(startup, db::OpenOptions{false, true, {}});
+                db::Recordset rs =
+                    s.query(QStringLiteral("SELECT SB_Okul_Kodu, SB_OKUL_ADI FROM sabitbilgiler "
+                                           "WHERE SB_Okul_Kodu=? AND SB_DERS_YILI=?"),
+                            {k.okulKodu, k.yil});
+                if (!rs.eof()) {
+                    sonuc.okul.kodu = metin(rs, QStringLiteral("SB_Okul_Kodu"));
+                    sonuc.okul.adi = rs.fields(QStringLiteral("SB_OKUL_ADI")).asString();
+                    sonuc.okul.turu = istek.surum == Surum::Sadeli ? kIlkogretimTuru : QStringLiteral("Lise");
+                }
+            } catch (const db::Error&) {
+                // an unreadable settings file leaves the school as it was
+            }
+        }
+    }
+    if (sonuc.okul.kodu.trimmed().isEmpty()) sonuc.okul.kodu = QStringLiteral("1");
+
+    const QString dosya = kaynakDosyasi(istek.klasor);
+    if (dosya.isEmpty()) {
+        sonuc.durum = ListeSonucu::KaynakYok;
+        sonuc.mesaj = QStringLiteral("Okul bilgisinin dizini hatalı girildiği için öğrencinin bilgilerini otomatik "
+                                     "olarak getiremiyorum");
+        return sonuc;
+    }
+    KaynakKopyasi kaynak;
+    if (!kaynak.ac(dosya)) {
+        sonuc.durum = ListeSonucu::KaynakAcilamadi;
+        sonuc.mesaj = QStringLiteral("%1 dosyası açılamadı.").arg(QDir::toNativeSeparators(dosya));
+        return sonuc;
+    }
+
+    qint64 n = yil.scalar(QStringLiteral("SELECT MAX(Ogr_Konaklik_No) FROM OgrenciGenel")).asInt();
+    QString sql = QStringLiteral("SELECT * FROM OgrenciMAin");
+    db::Params p;
+    QStringList kosul;
+    if (!istek.baslSinif.trimmed().isEmpty() && !istek.bitisSinif.trimmed().isEmpty()) {
+        kosul << QStringLiteral("Ogr_Sinif BETWEEN ? AND ?");
+        p.push_back(istek.baslSinif);
+        p.push_back(istek.bitisSinif);
+    }
+    if (istek.sadeceYatili) kosul << QStringLiteral("ogr_yatili='1'");
+    if (!kosul.isEmpty()) sql += QStringLiteral(" WHERE ") + kosul.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY Ogr_Nufus_Cinsiyet, Ogr_Seviye, Ogr_Sinif, Ogr_Numarasi");
+
+    const QSet<QString> korumali = korumaliKolonlar(istek.surum);
+    try {
+        db::Recordset rs = kaynak.db().openRecordset(sql, p);
+        for (; !rs.eof(); rs.moveNext()) {
+            ++n;
+            const cozucu::CozumSonucu c = cozucu::AlanlariCoz(rs, listeSeti(istek.surum), 1);
+            const bool basarisiz = cozumBasarisiz(c);
+            if (c == cozucu::CozumSonucu::BilinmeyenYontem) sonuc.bilinmeyenYontem = true;
+            const auto oku = [&](const char* kolon) {
+                const QString ad = QLatin1String(kolon);
+                return basarisiz && korumali.contains(ad.toLower()) ? QString() : metin(rs, ad);
+            };
+            AdaySatiri s;
+            s.sec = QStringLiteral("1");
+            s.ogrNo = oku("Ogr_Numarasi");
+            if (istek.ayniNumara) {
+                s.konaklikNo = s.ogrNo;
+                if (numaraKayitli(yil, NumaraDegeri(s.ogrNo)))
+                    s.sec = QStringLiteral("0");
+            } else {
+                s.konaklikNo = QString::number(n);
+            }
+            s.adi = oku("Ogr_Adi");
+            s.soyadi = oku("Ogr_Soyadi");
+            s.sinif = oku("Ogr_Sinif");
+            s.bolum = oku("ogr_bolumu");
+            s.cinsiyet = oku("Ogr_Nufus_Cinsiyet");
+            s.dogumTarihi = core::TarihDuzenle(oku("Ogr_Nufus_Dogum_Tarih"));
+            s.alan = oku("Ogr_Dali");
+            if (basarisiz) sonuc.cozulemeyenler << satirAdi(s);
+            if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
+            sonuc.satirlar.push_back(s);
+        }
+    } catch (const db::Error&) {
+        sonuc.durum = ListeSonucu::KaynakAcilamadi;
+        sonuc.mesaj = QStringLiteral("%1 dosyasındaki öğrenci bilgileri okunamadı.").arg(QDir::toNativeSeparators(dosya));
+        sonuc.satirlar.clear();
+    }
+    return sonuc;
+}
+
+// ---------------------------------------------------------------------------
+
+qint64 NumaraDegeri(const QString& hucre)
+{
+    return static_cast<qint64>(std::nearbyint(core::Val(hucre)));
+}
+
+QString AyniNumaraMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar, int satir)
+{
+    if (satir < 1 || satir > satirlar.size()) return {};
+    const qint64 n = NumaraDegeri(satirlar[satir - 1].konaklikNo);
+    const QString sonra = QStringLiteral("\nBaşka bir numara kullanınız.");
+    if (numaraKayitli(yil, n))
+        return QStringLiteral("%1 : Bu numara ile kayıtlı öğrenci vardır.").arg(n) + sonra;
+    for (int i = 1; i <= satirlar.size(); ++i)
+        if (i != satir && NumaraDegeri(satirlar[i - 1].konaklikNo) == n)
+            return QStringLiteral("%1 : Bu numara ile %2. sırada kayıtlı öğrenci vardır.").arg(n).arg(i) + sonra;
+    return {};
+}
+
+QString AktarmaMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar)
+{
+    for (int i = 1; i <= satirlar.size(); ++i) {
+        if (!satirlar[i - 1].secili()) continue;
+        const qint64 n = NumaraDegeri(satirlar[i - 1].konaklikNo);
+        if (numaraKayitli(yil, n))
+            return QStringLiteral("%1.sıradaki  %2 ile kayıtlı öğrenci zaten kayıtlıdır.\nBaşka bir numara kullanınız.")
+                .arg(i)
+                .arg(n);
+    }
+    QHash<qint64, int> ilk;
+    for (int i = 1; i <= satirlar.size(); ++i) {
+        if (!satirlar[i - 1].secili()) continue;
+        const qint64 n = NumaraDegeri(satirlar[i - 1].konaklikNo);
+        if (const auto it = ilk.constFind(n); it != ilk.constEnd())
+            return QStringLiteral("%1. satırdaki numara ile %2. satırdaki numara aynıdır.\nBiri için başka bir numara "
+                                  "kullanınız.")
+                .arg(*it)
+                .arg(i);
+        ilk.insert(n, i);
+    }
+    return {};
+}
+
+bool AyniYatakVar(const QVector<AdaySatiri>& satirlar, int satir)
+{
+    if (satir < 1 || satir > satirlar.size()) return false;
+    const AdaySatiri& a = satirlar[satir - 1];
+    if (a.bina.isEmpty() || a.kat.isEmpty() || a.oda.isEmpty() || a.yatak.isEmpty()) return false;
+    for (int i = 1; i <= satirlar.size(); ++i) {
+        const AdaySatiri& b = satirlar[i - 1];
+        if (i != satir && b.bina == a.bina && b.kat == a.kat && b.oda == a.oda && b.yatak == a.yatak) return true;
+    }
+    return false;
+}
+
+QString TumuIlkBaslik() { return QStringLiteral("&Öğrenci Tümü İşaretli"); }
+
+TumuAdimi TumuIsaretle(const QString& baslik)
+{
+    const QString b = baslik.trimmed();
+    QString deger;
+    if (b == QStringLiteral("Öğrenci Tümü İş&aretli"))
+        deger = QStringLiteral("1");
+    else if (b == QStringLiteral("Öğrenci Tümü İş&aretsiz"))
+        deger = QStringLiteral("0");
+    return {deger, deger == QLatin1String("1") ? QStringLiteral("Öğrenci Tümü İş&aretsiz")
+                                               : QStringLiteral("Öğrenci Tümü İş&aretli  ")};
+}
+
+void YerlesimleriTemizle(QVector<AdaySatiri>& satirlar)
+{
+    for (AdaySatiri& s : satirlar) s.bina.clear(), s.kat.clear(), s.oda.clear(), s.yatak.clear();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+using YerAnahtari = std::tuple<QString, QString, QString, qint64>;
+
+YerAnahtari yerAnahtari(const QString& b, const QString& k, const QString& o, const QString& y)
+{
+    return {b.trimmed(), k.trimmed(), o.trimmed(), rooms::SayiOku(y.trimmed())};
+}
+
+}  // namespace
+
+QStringList OdalaraDagit(db::Database& yil, QVector<AdaySatiri>& satirlar)
+{
+    // Beds held by stored students and by any grid row (typed or given
+    // earlier) are taken; the bed is compared as the number it holds.
+    std::set<YerAnahtari> dolu;
+    for (db::Recordset rs = yil.query(QStringLiteral("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                                                     "A_Ogr_Yatak_No FROM OgrenciKonaklik"));
+         !rs.eof(); rs.moveNext())
+        dolu.insert(yerAnahtari(rooms::Metin(rs.fields(0).value()), rooms::Metin(rs.fields(1).value()),
+                                rooms::Metin(rs.fields(2).value()), rooms::Metin(rs.fields(3).value())));
+    for (const AdaySatiri& s : satirlar)
+        if (!s.yerlesimBos()) dolu.insert(yerAnahtari(s.bina, s.kat, s.oda, s.yatak));
+
+    QStringList mesajlar;
+    const std::pair<QString, int> gecisler[] = {{QStringLiteral("E"), 1}, {QStringLiteral("K"), 2}};
+    for (const auto& [harf, kod] : gecisler) {
+        // Rooms in the text order of building, floor and room codes.
+        std::map<std::tuple<QString, QString, QString>, qint64> odalar;
+        for (db::Recordset rs = yil.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Yatak_Sayisi "
+                                                         "FROM Oda WHERE ODA_Turu='Y' AND ODA_CINSIYET=?"),
+                                          {kod});
+             !rs.eof(); rs.moveNext())
+            odalar[{rooms::Metin(rs.fields(0).value()), rooms::Metin(rs.fields(1).value()),
+                    rooms::Metin(rs.fields(2).value())}] = rs.fields(3).asInt();
+
+        QVector<YerAnahtari> bos;
+        for (const auto& [oda, sayi] : odalar)
+            for (qint64 y = 1; y <= sayi; ++y) {
+                const YerAnahtari a{std::get<0>(oda), std::get<1>(oda), std::get<2>(oda), y};
+                if (!dolu.count(a)) bos.push_back(a);
+            }
+
+        int istenen = 0, verilen = 0;
+        for (AdaySatiri& s : satirlar) {
+            if (!s.secili() || s.cinsiyet.trimmed() != harf || !s.yerlesimBos()) continue;
+            ++istenen;
+            if (verilen >= bos.size()) {
+                s.sec = QStringLiteral("0");
+                continue;
+            }
+            const YerAnahtari& a = bos[verilen++];
+            dolu.insert(a);
+            s.bina = std::get<0>(a);
+            s.kat = std::get<1>(a);
+            s.oda = std::get<2>(a);
+            s.yatak = QString::number(std::get<3>(a));
+        }
+        if (istenen > bos.size())
+            mesajlar << QStringLiteral("Bina kapasiteniz %1 için yeterli değil (Boş Yatak Sayısı = %2)\n"
+                                       "Bina/Oda tanımlama bölümünden yatak sayılarını arttırabilirsiniz.\n"
+                                       "Boş yatak sayısı en az %3 olmalıdır.")
+                            .arg(harf == QLatin1String("E") ? QStringLiteral("Erkekler") : QStringLiteral("Kızlar"))
+                            .arg(bos.size())
+                            .arg(istenen);
+    }
+    return mesajlar;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The general row's columns taken from the source record, in order.
+const QStringList& kopyaKolonlari()
+{
+    static const QStringList k = {
+        "Ogr_Adres", "Ogr_Telefon", "Ogr_Semt", "Ogr_Il", "Ogr_YabanciDil", "Ogr_Secmeli_Ders", "Ogr_nakildurumu",
+        "Ogr_Kayit_Tarih", "Ogr_Geldigi_Okul", "Ogr_Geldigi_Belge", "ogr_geldigi_okul_no", "Ogr_Geldigi_Tarih",
+        "Ogr_Geldigi_Sayi", "Ogr_Gittigi_Okul", "ogr_gittigi_belge", "Ogr_Gittigi_OkuldakiNo", "Ogr_Gittigi_Tarih",
+        "Ogr_Gittigi_Sayi", "Ogr_Veli_Adi", "Ogr_Veli_Soyadi", "Ogr_Veli_Yakinlik", "Ogr_Veli_Ev_Adresi",
+        "Ogr_Veli_Ev_Telefon", "Ogr_Veli_Is_Adresi", "Ogr_Veli_Is_Telefon", "Ogr_Veli_Email", "Ogr_Veli_Isi",
+        "Ogr_Veli_CepTelefon", "Ogr_Veli_Fax", "Ogr_Baba_Adi", "Ogr_Baba_Soyadi", "Ogr_Baba_Is_Adresi",
+        "Ogr_Baba_Ev_Adresi", "Ogr_Baba_Ev_Telefon", "Ogr_Baba_Is_Telefon", "Ogr_Baba_Meslek", "Ogr_Baba_Cep_Telefon",
+        "Ogr_Baba_Fax", "Ogr_Anne_Adi", "Ogr_Anne_Soyadi", "Ogr_Anne_Is_Adresi", "Ogr_Anne_Ev_Adresi",
+        "Ogr_Anne_Ev_Telefon", "Ogr_Anne_Is_Telefon", "Ogr_Anne_Meslek", "Ogr_Anne_Cep_Telefon", "Ogr_Anne_Fax",
+        "Ogr_Nufus_Baba_Adi", "Ogr_Nufus_Ana_Adi", "Ogr_Nufus_Dogum_Yeri", "Ogr_Nufus_Dogum_Tarih",
+        "Ogr_Nufus_Kan_grubu", "Ogr_Nufus_Uyrugu", "Ogr_Nufus_Ili", "Ogr_Nufus_Ilce", "Ogr_Nufus_Mahalle_Koy",
+        "Ogr_Nufus_Cuzdan_Seri_No", "Ogr_Nufus_Sira_No", "Ogr_Nufus_Cilt", "Ogr_Nufus_Aile_Sira_No",
+        "Ogr_Nufus_Verildigi_Nufus", "Ogr_Nufus_Kayit_No", "Ogr_Nufus_Verilis_Nedeni", "Ogr_Nufus_Veris_Tarihi",
+        "Ogr_Nufus_Dini", "Ogr_Nufus_Medeni_Hali", "ogr_egitsel_kol", "Ogr_Yemek", "Ogr_Servis", "Ogr_Dusunceler",
+        "ogr_seviye", "Ogr_MernisNo", "Ogr_Veli_MernisNo", "Ogr_Baba_MernisNo", "Ogr_Anne_MernisNo",
+        "Ogr_Adres_PostaKodu", "Ogr_Veli_EvAdres_PostaKodu", "Ogr_Veli_IsAdres_PostaKodu",
+        "Ogr_Baba_EvAdres_PostaKodu", "Ogr_Baba_IsAdres_PostaKodu", "Ogr_Anne_EvAdres_PostaKodu",
+        "Ogr_Anne_IsAdres_PostaKodu", "Ogr_CepTelefon"};
+    return k;
+}
+
+void guvenliYaz(db::Recordset& hedef, const QString& kolon, const db::Value& deger)
+{
+    if (!hedef.hasField(kolon)) return;
+    try {
+        hedef.fields(kolon) = deger;
+    } catch (const db::Error&) {
+        // a value the column refuses leaves its default
+    }
+}
+
+// A reference row (department or field) of the school: found by its name
+// with the Turkish case rule, or added with the next number.
+qint64 referansNo(db::Database& yil, const QString& tablo, const QString& sira, const QString& aciklama,
+                  qint64 okulNo, const QString& ad)
+{
+    const QString aranan = core::TurkceBuyukHarf(ad.trimmed());
+    if (aranan.isEmpty()) return 0;
+    for (db::Recordset rs = yil.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE LNGOKULNO=?").arg(sira, aciklama, tablo),
+                                      {okulNo});
+         !rs.eof(); rs.moveNext())
+        if (core::TurkceBuyukHarf(rooms::Metin(rs.fields(1).value())) == aranan) return rs.fields(0).asInt();
+    const qint64 no =
+        yil.scalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE LNGOKULNO=?").arg(sira, tablo), {okulNo}).asInt() + 1;
+    yil.execute(QStringLiteral("INSERT INTO %1 (LNGOKULNO, %2, %3) VALUES (?,?,?)").arg(tablo, sira, aciklama),
+                {okulNo, no, ad}, db::FailOnError);
+    return no;
+}
+
+qint64 okulNo(db::Database& yil, const KaynakOkul& okul)
+{
+    const QString aranan = core::TurkceBuyukHarf(okul.adi.trimmed());
+    if (aranan.isEmpty()) return 1;
+    for (db::Recordset rs = yil.query(QStringLiteral("SELECT Okul_No, Okul_Adi FROM Okul")); !rs.eof(); rs.moveNext())
+        if (core::TurkceBuyukHarf(rooms::Metin(rs.fields(1).value())) == aranan) return rs.fields(0).asInt();
+    const qint64 no = yil.scalar(QStringLiteral("SELECT MAX(Okul_No) FROM Okul")).asInt() + 1;
+    yil.execute(QStringLiteral("INSERT INTO Okul (Okul_No, Okul_Adi, Okul_Turu) VALUES (?,?,?)"),
+                {no, okul.adi, okul.turu}, db::FailOnError);
+    return no;
+}
+
+// "" when the row's placement may be stored: none at all, or a bed of a
+// dormitory room, above 0, within its count, free and of the room's gender.
+QString yerlesimHatasi(db::Database& yil, const AdaySatiri& s, qint64 no)
+{
+    if (s.yerlesimBos()) return {};
+    if (s.bina.trimmed().isEmpty() || s.kat.trimmed().isEmpty() || s.oda.trimmed().isEmpty() ||
+        s.yatak.trimmed().isEmpty())
+        return QStringLiteral("bina, kat, oda ve yatak numarasının hepsi girilmelidir");
+    const QString odaAdi = QStringLiteral("%1-%2-%3").arg(s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
+    db::Recordset oda = yil.query(QStringLiteral("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No=? AND "
+                                                 "ODA_Kat_No=? AND ODA_Oda_No=? AND ODA_Turu='Y'"),
+                                  {s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()});
+    if (oda.eof()) return QStringLiteral("%1 yatakhane odası olarak tanımlı değil").arg(odaAdi);
+    bool gecerli = false;
+    const qint64 yatak = rooms::SayiOku(s.yatak.trimmed(), &gecerli);
+    if (!gecerli || yatak < 1 || yatak > oda.fields(0).asInt())
+        return QStringLiteral("%1 numaralı yatak %2 odasında yok").arg(s.yatak.trimmed(), odaAdi);
+
+    students::OgrenciKaydi kayit;
+    const QStringList yer{s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed(), QString::number(yatak), QString()};
+    for (int i = 0; i < yer.size(); ++i) kayit[students::YerListesi(i)].metin = yer[i];
+    const bool kiz = s.cinsiyet.trimmed() == QLatin1String("K");
+    kayit[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = kiz;
+    kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = !kiz;
+    if (QString m = students::YerlesimKontrol(yil, kayit, no, students::SerbestDolapAtamasi()); !m.isEmpty())
+        return m;
+    if (!students::BosYatakListele(yil, yer[0], yer[1], yer[2]).contains(yer[3]))
+        return QStringLiteral("%1 numaralı yatak (%2) dolu").arg(yer[3], odaAdi);
+    return {};
+}
+
+void konaklikSatiriYaz(db::Database& yil, const AdaySatiri& s, qint64 no, qint64 okul)
+{
+    QStringList kolonlar{QStringLiteral("A_Ogr_Konaklik_No"), QStringLiteral("A_Ogr_Okul_No"),
+                         QStringLiteral("A_Ogr_Yardim_Miktari"), QStringLiteral("A_Ogr_Kaldigi_Yil")};
+    db::Params p{no, okul, 0, 0};
+    for (const char* bos :
+         {"A_Ogr_Gittigi_Dershane", "A_Ogr_Dershane", "A_Ogr_Evci", "A_Ogr_Evci_Adres_1", "A_Ogr_Evci_Adres_2",
+          "A_Ogr_Evci_Adres_3", "A_Ogr_Yardim", "A_Ogr_Boyu", "A_Ogr_Kilosu", "A_Ogr_Lens", "A_Ogr_Protez",
+          "A_Ogr_Gozluk_No", "A_Ogr_Gorme_Durumu", "A_Ogr_Penisilin", "A_Ogr_IsitmeDurumu", "A_Ogr_Bedensel_Ozur",
+          "A_Ogr_Hastalik_Aciklama", "A_Ogr_Yasak_Ilaclar", "A_Ogr_Saglik_Aciklama", "A_Ogr_Ilgi_Alanlari",
+          "A_Ogr_Aldigi_Yardim"}) {
+        kolonlar << QLatin1String(bos);
+        p.push_back(QString());
+    }
+    if (!s.yerlesimBos()) {
+        kolonlar << QStringLiteral("A_Ogr_Bina_No") << QStringLiteral("A_Ogr_Kat_No") << QStringLiteral("A_Ogr_Oda_No")
+                 << QStringLiteral("A_Ogr_Yatak_No");
+        p.push_back(s.bina.trimmed());
+        p.push_back(s.kat.trimmed());
+        p.push_back(s.oda.trimmed());
+        p.push_back(QString::number(rooms::SayiOku(s.yatak.trimmed())));
+    }
+    yil.execute(QStringLiteral("INSERT INTO OgrenciKonaklik (%1) VALUES (%2)")
+                    .arg(kolonlar.join(u','), QStringList(kolonlar.size(), QStringLiteral("?")).join(u',')),
+                p, db::FailOnError);
+}
+
+// The general row: the list's values, then the source record's columns.
+// Returns false when the source's protected columns could not be read (they
+// are then left out).
+bool genelSatiriYaz(db::Database& yil, db::Database* kaynak, const AdaySatiri& s, qint64 no, qint64 bolumNo,
+                    qint64 alanNo, Surum surum)
+{
+    db::Recordset g = yil.openRecordset(QStringLiteral("OgrenciGenel"), db::RsType::Table);
+    g.addNew();
+    g.fields(QStringLiteral("Ogr_Konaklik_No")) = no;
+    g.fields(QStringLiteral("Ogr_Numarasi")) = rooms::SayiOku(s.ogrNo.trimmed());
+    g.fields(QStringLiteral("Ogr_Adi")) = s.adi;
+    g.fields(QStringLiteral("Ogr_Soyadi")) = s.soyadi;
+    g.fields(QStringLiteral("Ogr_Sinif")) = s.sinif;
+    guvenliYaz(g, QStringLiteral("Ogr_Bolumu"), s.bolum);
+    guvenliYaz(g, QStringLiteral("Ogr_BolumNo"), bolumNo);
+    guvenliYaz(g, QStringLiteral("Ogr_AlanNo"), alanNo);
+    g.fields(QStringLiteral("Ogr_Nufus_Cinsiyet")) = s.cinsiyet;
+    guvenliYaz(g, QStringLiteral("Ogr_Nufus_Dogum_Tarih"), core::TarihParcala(s.dogumTarihi.trimmed()));
+
+    bool cozuldu = true;
+    QString turu = QStringLiteral("0");
+    db::Recordset k;
+    bool ogrNoGecerli = false;
+    const qint64 ogrNo = rooms::SayiOku(s.ogrNo.trimmed(), &ogrNoGecerli);
+    if (kaynak && ogrNoGecerli)
+        k = kaynak->openRecordset(QStringLiteral("SELECT * FROM OgrenciMAin WHERE Ogr_Numarasi=?"), {ogrNo});
+    if (k.isOpen() && !k.eof()) {
+        const cozucu::CozumSonucu c = cozucu::AlanlariCoz(k, listeSeti(surum), 1);
+        cozuldu = !cozumBasarisiz(c);
+        const QSet<QString> korumali = cozuldu ? QSet<QString>() : korumaliKolonlar(surum);
+        for (const QString& kolon : kopyaKolonlari()) {
+            if (!k.hasField(kolon) || korumali.contains(kolon.toLower())) continue;
+            const db::Value v = k.fields(kolon).value();
+            QString deger = v.isNull() ? QString() : v.asString();
+            if (kolon == QLatin1String("Ogr_nakildurumu") && surum == Surum::Vesma) continue;
+            if (kolon == QLatin1String("Ogr_Gittigi_Tarih") && surum == Surum::Vesma) {
+                const QString t = deger.trimmed();
+                deger = t.mid(4, 4) + t.mid(2, 2) + t.left(2);
+            }
+            guvenliYaz(g, kolon, deger);
+        }
+        if (metin(k, QStringLiteral("ogr_burslu")) == QLatin1String("1")) turu = QStringLiteral("2");
+        if (metin(k, QStringLiteral("ogr_parali_yatili")) == QLatin1String("1")) turu = QStringLiteral("1");
+        if (k.editMode() != db::EditMode::None) k.cancelUpdate();
+    }
+    if (surum == Surum::Vesma) guvenliYaz(g, QStringLiteral("Ogr_nakildurumu"), QStringLiteral("1"));
+    guvenliYaz(g, QStringLiteral("Ogr_Turu"), turu);
+    g.update();
+    return cozuldu;
+}
+
+// The student's photo from the school program's folder, stored as JPEG
+// under his boarding number; "" when there is none or it was written.
+QString fotografAktar(const AktarimIstegi& istek, const AdaySatiri& s, qint64 no)
+{
+    const KaynakKlasoru k = KaynakKlasoruCoz(istek.klasor);
+    if (!k.gecerli) return {};
+    const QString ad = QStringLiteral("%1").arg(rooms::SayiOku(s.ogrNo.trimmed()), 8, 10, QLatin1Char('0'));
+    const QString klasor = QStringLiteral("%1/%2/fotograf/N/%3/").arg(k.kok, k.okulKodu, k.yil);
+    for (const char* uzanti : {".jpg", ".bmp"}) {
+        const QString yol = sys::resolvePath(klasor + ad + QLatin1String(uzanti));
+        if (!QFileInfo(yol).isFile()) continue;
+        QImage resim(yol);
+        if (resim.isNull()) continue;
+        QString hata;
+        if (!students::FotografYaz(no, resim, &hata)) return hata;
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+QString AktarimSonucu::mesaj() const
+{
+    if (!hata.isEmpty()) return hata;
+    if (durduruldu) return {};
+    if (tamam()) return QStringLiteral("Bilgi Aktarımı Tamamlandı.");
+    QStringList m{QStringLiteral("%1 öğrenci aktarıldı.").arg(yazilan.size())};
+    if (!reddedilen.isEmpty()) m << QStringLiteral("Aşağıdaki öğrenciler aktarılamadı:") << reddedilen;
+    if (!korumaliAtlanan.isEmpty())
+        m << QStringLiteral("Korumalı bilgileri okunamadığı için bu bilgileri aktarılmayan öğrenciler:")
+          << korumaliAtlanan;
+    if (!fotografYazilamayan.isEmpty())
+        m << QStringLiteral("Fotoğrafı yazılamayan öğrenciler:") << fotografYazilamayan;
+    return m.join(u'\n');
+}
+
+AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar, const AktarimIstegi& istek,
+                               const YatakSorusu& sor)
+{
+    AktarimSonucu sonuc;
+    // The bed question comes before anything is written.
+    for (int i = 1; i <= satirlar.size(); ++i) {
+        AdaySatiri& s = satirlar[i - 1];
+        if (!s.secili() || s.yerlesimBos()) continue;
+        db::Recordset oda = yil.query(QStringLiteral("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No=? AND "
+                                                     "ODA_Kat_No=? AND ODA_Oda_No=?"),
+                                      {s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()});
+        if (oda.eof() || rooms::SayiOku(s.yatak.trimmed()) <= oda.fields(0).asInt()) continue;
+        if (!sor || !sor(i)) {
+            sonuc.durduruldu = true;
+            return sonuc;
+        }
+        s.sec = QStringLiteral("0");
+    }
+
+    const QString dosya = kaynakDosyasi(istek.klasor);
+    std::optional<KaynakKopyasi> kaynak;
+    if (!dosya.isEmpty()) {
+        kaynak.emplace();
+        if (!kaynak->ac(dosya)) kaynak.reset();
+    }
+    if (!kaynak) {
+        sonuc.hata = QStringLiteral("%1 dosyası açılamadı; öğrenciler aktarılmadı.")
+                         .arg(QDir::toNativeSeparators(istek.klasor.trimmed() + QStringLiteral("/Ogrenci.mdb")));
+        return sonuc;
+    }
+
+    // Each student is all or nothing (a savepoint of his own); the run is
+    // committed once, so the file is written once and not once a student.
+    QVector<std::pair<int, qint64>> fotograflar;
+    db::Transaction calisma(yil);
+    for (int i = 1; i <= satirlar.size(); ++i) {
+        const AdaySatiri& s = satirlar[i - 1];
+        if (!s.secili()) continue;
+        const auto reddet = [&](const QString& neden) {
+            sonuc.reddedilen << QStringLiteral("%1. satır (%2): %3").arg(i).arg(satirAdi(s), neden);
+        };
+        bool gecerli = false;
+        const qint64 no = rooms::SayiOku(s.konaklikNo.trimmed(), &gecerli);
+        if (!gecerli || no <= 0) {
+            reddet(QStringLiteral("Konaklık numarası geçersiz"));
+            continue;
+        }
+        try {
+            db::Transaction tx(yil);
+            // A boarding or general row already under the number belongs to
+            // someone else: it is never taken over.
+            if (numaraKayitli(yil, no)) {
+                reddet(QStringLiteral("%1 numarası ile kayıtlı bir öğrenci var").arg(no));
+                continue;
+            }
+            if (QString m = yerlesimHatasi(yil, s, no); !m.isEmpty()) {
+                reddet(m);
+                continue;
+            }
+            const qint64 okul = okulNo(yil, istek.okul);
+            const qint64 bolum = referansNo(yil, QStringLiteral("BOLUMLER"), QStringLiteral("LNGBOLUMSIRA"),
+                                            QStringLiteral("TXTBOLUMACIKLAMA"), okul, s.bolum);
+            const qint64 alan = referansNo(yil, QStringLiteral("ALANLAR"), QStringLiteral("LNGALANSIRA"),
+                                           QStringLiteral("TXTALANACIKLAMA"), okul, s.alan);
+            konaklikSatiriYaz(yil, s, no, okul);
+            const bool cozuldu = genelSatiriYaz(yil, &kaynak->db(), s, no, bolum, alan, istek.surum);
+            students::DevamsizlikSatiriEkle(yil, no);
+            tx.commit();
+            sonuc.yazilan << i;
+            if (!cozuldu) sonuc.korumaliAtlanan << satirAdi(s);
+        } catch (const db::Error&) {
+            reddet(QStringLiteral("kayıt yazılamadı"));
+            continue;
+        }
+        fotograflar.push_back({i, no});
+    }
+    try {
+        calisma.commit();
+    } catch (const db::Error&) {
+        sonuc = AktarimSonucu();
+        sonuc.hata = QStringLiteral("%1 dosyasına yazılamadı; hiçbir öğrenci aktarılmadı.")
+                         .arg(QDir::toNativeSeparators(yil.path()));
+        return sonuc;
+    }
+    // Photos only for students whose rows are stored.
+    for (const auto& [i, no] : fotograflar)
+        if (!fotografAktar(istek, satirlar[i - 1], no).isEmpty()) sonuc.fotografYazilamayan << satirAdi(satirlar[i - 1]);
+    return sonuc;
+}
+
+}  // namespace aktarim
