@@ -1,6 +1,7 @@
 #include "import/ui/AktarimEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "import/ui/Frm_Ogrenci_Kayit_Excel.h"
 
 namespace aktarim {
 
@@ -8,6 +9,7 @@ namespace {
 
 // One line per screen: {name, own node, opener}.
 const common::EkranTablosu kEkranlar = {
+    {u"Frm_Ogrenci_Kayit_Excel", u"O3", &common::DiyalogAc<Frm_Ogrenci_Kayit_Excel>},
 };
 
 }  // namespace
