@@ -332,26 +332,25 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
     return sonuc;
 }
 
-QStringList SinifListesi()
+namespace {
+
+// A drop-down list from the year file; a file that cannot be read gives an
+// empty list (the save names the file when it fails).
+QStringList YilListesi(QStringList (*liste)(db::Database&))
 {
     try {
         db::Database v = core::YilVeritabaniAc(core::oturum().ArsivTuru);
-        return students::HizliSinifListesi(v);
+        return liste(v);
     } catch (const db::Error&) {
     } catch (const sys::SysError&) {
     }
     return {};
 }
 
-QStringList OkulListesi()
-{
-    try {
-        db::Database v = core::YilVeritabaniAc(core::oturum().ArsivTuru);
-        return students::HizliOkulListesi(v);
-    } catch (const db::Error&) {
-    } catch (const sys::SysError&) {
-    }
-    return {};
-}
+}  // namespace
+
+QStringList SinifListesi() { return YilListesi(&students::HizliSinifListesi); }
+
+QStringList OkulListesi() { return YilListesi(&students::HizliOkulListesi); }
 
 }  // namespace aktarim
