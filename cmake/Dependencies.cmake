@@ -16,6 +16,7 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)       # PkgConfig::
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)          # PkgConfig::LIBZIP
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)  # PkgConfig::XLSXWRITER
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)           # PkgConfig::CURL
+pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)          # PkgConfig::FREEXL
 
 if(KONAKLIK_TESTS)
   find_package(GTest REQUIRED)

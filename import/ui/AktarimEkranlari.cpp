@@ -2,6 +2,7 @@
 
 #include "common/EkranTablosu.h"
 #include "import/ui/ogrenci_aktarim.h"
+#include "import/ui/Frm_Ogrenci_Kayit_Excel.h"
 
 namespace aktarim {
 
@@ -14,6 +15,7 @@ const common::EkranTablosu kEkranlar = {
          ogrenci_aktarim e(sahip, dugum.isEmpty() ? QStringLiteral("O6") : dugum);
          e.exec();
      }},
+    {u"Frm_Ogrenci_Kayit_Excel", u"O3", &common::DiyalogAc<Frm_Ogrenci_Kayit_Excel>},
 };
 
 }  // namespace
