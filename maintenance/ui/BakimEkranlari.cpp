@@ -1,6 +1,9 @@
 #include "maintenance/ui/BakimEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "maintenance/ui/Frm_Eskisinden_Aktar.h"
+#include "maintenance/ui/frm_yil_aktarimi.h"
+#include "maintenance/ui/frm_yil_aktarimi_Ozel.h"
 
 namespace maintenance {
 
@@ -8,6 +11,9 @@ namespace {
 
 // One line per screen: {name, own node, opener}.
 const common::EkranTablosu kEkranlar = {
+    {u"frm_yil_aktarimi", u"YS1", &common::DiyalogAc<frm_yil_aktarimi>},
+    {u"frm_yil_aktarimi_Ozel", u"YS1", &common::DiyalogAc<frm_yil_aktarimi_Ozel>},
+    {u"Frm_Eskisinden_Aktar", u"O6", &common::DiyalogAc<Frm_Eskisinden_Aktar>},
 };
 
 }  // namespace

@@ -1,0 +1,136 @@
+// The year roll-over of a year of 1,000 students (two day-strings each,
+// 20 study-hall absences, 3 items, a study-hall seat and a 640x480 JPEG
+// photo): the list loaded as the screen loads it, then the whole roll-over
+// into the next year, the photos included. Target: under 5 s.
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "maintenance/YilAktarimi.h"
+#include "platform/db/Database.h"
+#include "platform/sys/DataRoot.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchOturumu.h"
+#include <unistd.h>
+
+namespace {
+
+constexpr int kOgrenci = 1000;
+const QString kYil = QStringLiteral("2026-2027");
+
+QByteArray jpeg640x480()
+{
+    QImage resim(640, 480, QImage::Format_RGB32);
+    QPainter p(&resim);
+    for (int y = 0; y < 480; y += 16)
+        for (int x = 0; x < 640; x += 16) p.fillRect(x, y, 16, 16, QColor((x * 7) % 256, (y * 3) % 256, (x + y) % 256));
+    p.end();
+    QByteArray bytes;
+    QBuffer b(&bytes);
+    b.open(QIODevice::WriteOnly);
+    resim.save(&b, "JPEG", 85);
+    return bytes;
+}
+
+struct Yil {
+    QTemporaryDir kok;
+
+    explicit Yil(const QByteArray& foto)
+    {
+        benchOturumu(kok.path(), kYil);
+        db::Database v = core::YilVeritabaniAc(QString());
+        const QString gunler = QString(372, u' ').replace(10, 3, QStringLiteral("DIG"));
+        db::Transaction tx(v);
+        v.execute("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (1, 'Merkez Lisesi')", {}, db::FailOnError);
+        for (int r = 1; r <= 40; ++r)
+            v.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi) "
+                      "VALUES ('A', '1', ?, 'Y', 25)",
+                      {QString::number(100 + r)}, db::FailOnError);
+        for (int no = 1; no <= kOgrenci; ++no) {
+            v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                      "A_Ogr_Yatak_No, A_Ogr_Okul_No, A_Ogr_Kaldigi_Yil, A_Ogr_Ayrilma_Tarihi) "
+                      "VALUES (?, 'A', '1', ?, ?, 1, ?, '__.__.____')",
+                      {no, QString::number(101 + no % 40), QString::number(no / 40 + 1), no % 4}, db::FailOnError);
+            v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Soyadi, Ogr_Adi, Ogr_Numarasi, Ogr_Sinif) "
+                      "VALUES (?, ?, 'Ali', ?, ?)",
+                      {no, QStringLiteral("Soyad%1").arg(no), 1000 + no, QStringLiteral("%1-A").arg(9 + no % 4)},
+                      db::FailOnError);
+            v.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?, ?, ?)",
+                      {no, gunler, gunler}, db::FailOnError);
+            v.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, "
+                      "Etud_Sira, Etud_Sinif_Baskani) VALUES ('E', '0', 'E1', ?, ?, 0)",
+                      {no, no}, db::FailOnError);
+            for (int g = 1; g <= 20; ++g)
+                v.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU, "
+                          "TXTACIKLAMA, LNGODANO) VALUES (?, ?, 1, '19:00', 'D', 'Gelmedi', 0)",
+                          {no, QStringLiteral("202610%1").arg(g, 2, 10, QChar(u'0'))}, db::FailOnError);
+            for (int z = 1; z <= 3; ++z)
+                v.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, "
+                          "Z_Ogr_Teslim_Tarih) VALUES (?, ?, 1, ?)",
+                          {no, QStringLiteral("Malzeme %1").arg(z), z == 1 ? db::Value(QDate(2027, 6, 1)) : db::Value()},
+                          db::FailOnError);
+        }
+        tx.commit();
+        v.close();
+        db::Database a = core::SabitVeritabaniAc();
+        a.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Max_Kal_Yil) VALUES (?, 'Merkez Lisesi', 4)",
+                  {kYil}, db::FailOnError);
+        a.close();
+        core::FotografKlasorleriniHazirla();
+        const QString klasor = core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + kYil + u'/';
+        for (int no = 1; no <= kOgrenci; ++no) {
+            QFile f(klasor + QStringLiteral("%1.JPG").arg(no, 8, 10, QChar(u'0')));
+            f.open(QIODevice::WriteOnly);
+            f.write(foto);
+        }
+        db::Engine::closeAll();
+    }
+    ~Yil()
+    {
+        db::Engine::closeAll();
+        sys::DataRoot::setPath(QString());
+    }
+};
+
+void BM_YilAktarimi(benchmark::State& state)
+{
+    const QByteArray foto = jpeg640x480();
+    int aktarilan = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto yil = std::make_unique<Yil>(foto);
+        ::sync();
+        state.ResumeTiming();
+        const std::vector<maintenance::YilAktarimSatiri> l = maintenance::YilAktarimListesi(4);
+        const maintenance::YilAktarimSonucu s =
+            maintenance::YilAktarimiYap(l, QStringLiteral("2027-2028"), 4, false);
+        state.PauseTiming();
+        if (s.durum != maintenance::YilAktarimDurumu::Tamamlandi || s.mesaj != maintenance::AktarimTamamMesaji())
+            state.SkipWithError("the roll-over did not complete");
+        aktarilan = s.aktarilan;
+        yil.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ogrenci"] = kOgrenci;
+    state.counters["aktarilan"] = aktarilan;
+}
+BENCHMARK(BM_YilAktarimi)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

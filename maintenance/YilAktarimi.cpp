@@ -1,0 +1,318 @@
+#include "maintenance/YilAktarimi.h"
+
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/SysError.h"
+#include "students/UstYilaAktarma.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace maintenance {
+
+namespace {
+
+std::function<void(const QString&)>& kanca()
+{
+    static std::function<void(const QString&)> k;
+    return k;
+}
+
+void adim(const QString& ad)
+{
+    if (kanca()) kanca()(ad);
+}
+
+QString metin(const db::Value& v) { return v.isNull() ? QString() : v.asString().trimmed(); }
+
+// Years stayed as the grid shows them: the trimmed digits, else 0.
+int yilSayisi(const QString& s)
+{
+    bool ok = false;
+    const int n = s.trimmed().toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+// Whether the row goes into the new year.
+bool aktarilir(const YilAktarimSatiri& s, int maxYil) { return s.secili && SecilebilirMi(s.kaldigiYil, maxYil); }
+
+// Gives `gecici` the name `hedef`, replacing a file of that name.
+bool yerineKoy(const QString& gecici, const QString& hedef)
+{
+    return std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(hedef).constData()) == 0;
+}
+
+// Adds the photos of the carried students to the next year's folder; a
+// photo the folder already holds stays. Returns the files not added.
+QStringList FotograflariEkle(const std::vector<YilAktarimSatiri>& satirlar, int maxYil, const QString& buYil,
+                             const QString& hedefYil)
+{
+    QStringList hatalar;
+    const QString kaynakKlasor = core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + buYil;
+    const QString hedefKlasor = sys::makeFolder(core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + hedefYil);
+    for (const YilAktarimSatiri& s : satirlar) {
+        if (!aktarilir(s, maxYil) || s.konaklikNo == 0) continue;
+        const QString ad = QStringLiteral("%1.JPG").arg(s.konaklikNo, 8, 10, QChar(u'0'));
+        const QString kaynak = sys::resolvePath(kaynakKlasor + u'/' + ad);
+        if (!QFileInfo(kaynak).isFile()) continue;
+        if (hedefKlasor.isEmpty()) {
+            hatalar << ad;
+            continue;
+        }
+        if (QFileInfo(sys::resolvePath(hedefKlasor + u'/' + ad)).exists()) continue;
+        const QString hedef = hedefKlasor + u'/' + ad;
+        const QString gecici = sys::createOwnerOnlyTempFile(hedef);
+        if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici) || !sys::renameNoReplace(gecici, hedef)) {
+            if (!gecici.isEmpty()) QFile::remove(gecici);
+            hatalar << ad;
+        }
+    }
+    return hatalar;
+}
+
+}  // namespace
+
+void YilAktarimiKancasi(std::function<void(const QString&)> k) { kanca() = std::move(k); }
+
+int MaxKalisYiliSayisi(const QString& maxKalisYili) { return yilSayisi(maxKalisYili); }
+
+QString SinifOnerisi(const QString& sinif)
+{
+    const QString s = sinif.trimmed();
+    int i = 0;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) ++i;
+    const int n = s.left(i).toInt();
+    if (i == 0 || n < 1) return {};
+    QString sonuc = s;
+    sonuc.replace(QString::number(n), QString::number(n + 1));
+    return sonuc;
+}
+
+std::vector<YilAktarimSatiri> YilAktarimListesi(int maxYil)
+{
+    std::vector<YilAktarimSatiri> l;
+    db::Database v = core::YilVeritabaniAc(QString());
+    db::Transaction tx(v, db::Transaction::Read);
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT A_Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, A_Ogr_Kaldigi_Yil, "
+                                                   "Ogr_Sinif FROM OgrenciKonaklik, OgrenciGenel WHERE "
+                                                   "Ogr_Konaklik_No=A_Ogr_Konaklik_No ORDER BY A_Ogr_Konaklik_No"));
+         !rs.eof(); rs.moveNext()) {
+        YilAktarimSatiri s;
+        s.konaklikNo = rs.fields(0).asInt();
+        s.adi = metin(rs.fields(1).value());
+        s.soyadi = metin(rs.fields(2).value());
+        s.kaldigiYil = yilSayisi(metin(rs.fields(3).value()));
+        s.sinif = metin(rs.fields(4).value());
+        s.secili = SecilebilirMi(s.kaldigiYil, maxYil);
+        s.yeniSinif = SinifOnerisi(s.sinif);
+        l.push_back(std::move(s));
+    }
+    return l;
+}
+
+QString SeciliOgrenciYokMesaji()
+{
+    return QStringLiteral("Seçili Öğrenci bulunamadı. Öğrenci seçmeniz gerekmektedir.");
+}
+
+QString YilYanlisMesaji() { return QStringLiteral("Bir üst yıla geçirme işlemi için YIL bilgisi yanlış girildi."); }
+
+QString HedefVarSorusu(const QString& hedefYil)
+{
+    return QDir::toNativeSeparators(core::YilKlasoru(hedefYil)) +
+           QStringLiteral(" yılında KONAKLIK.mdb bulundu.\r\nDevam etmek isterseniz bu database sıfırlanacak ve aktarım "
+                          "yapılacaktır.");
+}
+
+QString HedefDegistirmeOnayi(const QString& hedefYil)
+{
+    return QStringLiteral("%1 öğretim yılının KONAKLIK.MDB dosyası (%2) bu yılın bilgileriyle yeniden oluşturulacak ve "
+                          "Startup.mdb dosyasındaki %1 sabit bilgileri bu yılınkilerle değiştirilecektir. Dosyanın şimdiki "
+                          "hâlinin tarihli bir kopyası UstYilAktarma klasöründe saklanacaktır.\r\n\r\nOnaylıyor musunuz?")
+        .arg(hedefYil, QDir::toNativeSeparators(core::YilDbYolu(QString(), hedefYil)));
+}
+
+QString AktarimTamamMesaji() { return QStringLiteral("Aktarma işlemi başarıyla tamamlandı."); }
+
+YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, const QString& hedefYilKutusu,
+                                int maxYil, bool varolaniDegistir)
+{
+    YilAktarimSonucu s;
+    const QString hedefYil = hedefYilKutusu.trimmed();
+    const QString buYil = core::oturum().OgretimYili.trimmed();
+    auto bitir = [&](YilAktarimDurumu d, const QString& m = QString()) {
+        s.durum = d;
+        s.mesaj = m;
+        return s;
+    };
+    if (hedefYil.isEmpty()) return bitir(YilAktarimDurumu::YilBos);
+    int aktarilacak = 0;
+    for (const YilAktarimSatiri& r : satirlar) aktarilacak += aktarilir(r, maxYil) ? 1 : 0;
+    if (aktarilacak == 0) return bitir(YilAktarimDurumu::SeciliYok, SeciliOgrenciYokMesaji());
+    if (hedefYil != students::SonrakiOgretimYili(buYil)) return bitir(YilAktarimDurumu::YilYanlis, YilYanlisMesaji());
+
+    const QString kaynakYolu = core::YilDbYolu(QString(), buYil);
+    const QString hedefYolu = core::YilDbYolu(QString(), hedefYil);
+    const bool hedefVar = QFileInfo(hedefYolu).isFile();
+    if (hedefVar && !varolaniDegistir) return bitir(YilAktarimDurumu::HedefVar);
+    if (!QFileInfo(kaynakYolu).isFile())
+        return bitir(YilAktarimDurumu::Reddedildi,
+                     QStringLiteral("%1 yılının dosyası (%2) bulunamadı; aktarım yapılmadı.")
+                         .arg(buYil, QDir::toNativeSeparators(kaynakYolu)));
+    if (hedefVar) {
+        const QString tutan = db::Database::lockHolder(hedefYolu);
+        if (!tutan.isEmpty())
+            return bitir(YilAktarimDurumu::Reddedildi,
+                         QStringLiteral("%1 dosyası %2 bilgisayarında kullanılıyor; aktarım yapılmadı.")
+                             .arg(QDir::toNativeSeparators(hedefYolu), tutan));
+    }
+
+    // The settings row of the current year must exist: the new year's row is its copy.
+    try {
+        db::Database a = core::SabitVeritabaniAc();
+        if (a.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {buYil}).asInt() == 0)
+            return bitir(YilAktarimDurumu::Reddedildi,
+                         QStringLiteral("%1 yılının sabit bilgileri bulunamadı; aktarım yapılmadı. Önce Sabit "
+                                        "Bilgiler ekranında bu yılın bilgilerini kaydediniz.")
+                             .arg(buYil));
+    } catch (const std::exception&) {
+        return bitir(YilAktarimDurumu::Reddedildi, QStringLiteral("Startup.mdb açılamadı; aktarım yapılmadı."));
+    }
+
+    // 1. The new file, whole, under a temporary name in the next year's folder.
+    QString adimAdi = QStringLiteral("klasör");
+    QString gecici;
+    auto geciciSil = [&] {
+        if (gecici.isEmpty()) return;
+        db::Engine::closeFile(gecici);
+        QFile::remove(gecici);
+        gecici.clear();
+    };
+    try {
+        if (sys::makeFolder(core::YilKlasoru(hedefYil)).isEmpty())
+            throw sys::SysError(0, QStringLiteral("%1 klasörü oluşturulamadı").arg(core::YilKlasoru(hedefYil)));
+        adimAdi = QStringLiteral("kopya");
+        adim(adimAdi);
+        gecici = sys::createOwnerOnlyTempFile(hedefYolu);
+        if (gecici.isEmpty()) throw sys::SysError(0, QStringLiteral("geçici dosya oluşturulamadı"));
+        {
+            db::Database k = db::Database::open(kaynakYolu, {false, true, {}});
+            k.backupTo(gecici);
+        }
+
+        adimAdi = QStringLiteral("temizlik");
+        adim(adimAdi);
+        {
+            db::Database h = db::Database::open(gecici);
+            db::Transaction tx(h);
+            h.execute(QStringLiteral("DELETE FROM NobetZaman"), {}, db::FailOnError);
+            const double eylul = db::toDateSerial(QDate(hedefYil.left(4).toInt(), 9, 1));
+            for (const YilAktarimSatiri& r : satirlar) {
+                if (aktarilir(r, maxYil)) {
+                    h.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND "
+                                             "Z_Ogr_Teslim_Tarih<?"),
+                              {r.konaklikNo, eylul}, db::FailOnError);
+                    h.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Kaldigi_Yil=? WHERE A_Ogr_Konaklik_No=?"),
+                              {r.kaldigiYil + 1, r.konaklikNo}, db::FailOnError);
+                    if (!r.yeniSinif.trimmed().isEmpty())
+                        h.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif=? WHERE Ogr_Konaklik_No=?"),
+                                  {r.yeniSinif.trimmed(), r.konaklikNo}, db::FailOnError);
+                    ++s.aktarilan;
+                } else {
+                    // Not carried: the three rows go together, with his items.
+                    h.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=?"), {r.konaklikNo},
+                              db::FailOnError);
+                    h.execute(QStringLiteral("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {r.konaklikNo},
+                              db::FailOnError);
+                    h.execute(QStringLiteral("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {r.konaklikNo},
+                              db::FailOnError);
+                }
+            }
+            h.execute(QStringLiteral("DELETE FROM OgrenciDevamsizlik"), {}, db::FailOnError);
+            tx.commit();
+        }
+        db::Engine::closeFile(gecici);
+
+        // 2. Settings row and the new file together: the rename happens inside
+        // the settings transaction, so either both change or neither does.
+        adimAdi = QStringLiteral("ayarlar");
+        adim(adimAdi);
+        if (hedefVar) s.yedek = students::YilDosyasiYedekle(hedefYolu);
+        db::Database a = core::SabitVeritabaniAc();
+        {
+            db::Transaction tx(a);
+            QStringList kolonlar;
+            for (const db::FieldInfo& f : a.schema().table(QStringLiteral("SabitBilgiler")).fields)
+                if (f.name.compare(QLatin1String("Sb_Yil"), Qt::CaseInsensitive) != 0) kolonlar << f.name;
+            const QString liste = kolonlar.join(QStringLiteral(", "));
+            a.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {hedefYil}, db::FailOnError);
+            a.execute(QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil%1) SELECT ?%1 FROM SabitBilgiler WHERE Sb_Yil=?")
+                          .arg(liste.isEmpty() ? QString() : QStringLiteral(", ") + liste),
+                      {hedefYil, buYil}, db::FailOnError);
+            adimAdi = QStringLiteral("ad");
+            adim(adimAdi);
+            if (hedefVar) db::Engine::closeFile(hedefYolu);
+            if (!yerineKoy(gecici, hedefYolu))
+                throw sys::SysError(0, QStringLiteral("%1 dosyası yerine konamadı").arg(hedefYolu));
+            gecici.clear();
+            try {
+                tx.commit();
+            } catch (...) {
+                // The settings stayed as they were: the file goes back too.
+                if (hedefVar) {
+                    const QString geri = sys::createOwnerOnlyTempFile(hedefYolu);
+                    if (!geri.isEmpty() && sys::copyFileContent(s.yedek, geri)) yerineKoy(geri, hedefYolu);
+                } else {
+                    QFile::remove(hedefYolu);
+                }
+                db::Engine::closeFile(hedefYolu);
+                throw;
+            }
+        }
+        sys::applyOwnerOnly(hedefYolu);
+    } catch (const std::exception& e) {
+        geciciSil();
+        qWarning("Yıl aktarımı (%s): %s", qUtf8Printable(adimAdi), e.what());
+        s.aktarilan = 0;
+        QString m = QStringLiteral("Aktarma işlemi tamamlanamadı: %1 yılının dosyası (%2) oluşturulurken hata oluştu. ")
+                        .arg(hedefYil, QDir::toNativeSeparators(hedefYolu));
+        m += hedefVar ? QStringLiteral("%1 yılının dosyası ve sabit bilgileri değiştirilmedi.").arg(hedefYil)
+                      : QStringLiteral("%1 yılının dosyası oluşturulmadı ve sabit bilgileri değiştirilmedi.").arg(hedefYil);
+        return bitir(YilAktarimDurumu::Hata, m);
+    }
+
+    // 3. The archive of the new year when it has none (an existing one stays).
+    QStringList notlar;
+    try {
+        if (!QFileInfo(core::YilDbYolu(QStringLiteral("A"), hedefYil)).isFile())
+            core::YilVeritabaniAc(QStringLiteral("A"), hedefYil).close();
+    } catch (const std::exception&) {
+        notlar << QStringLiteral("%1 yılının ARSIV.MDB dosyası oluşturulamadı; yıl açıldığında yeniden denenecek.")
+                      .arg(hedefYil);
+    }
+
+    // 4. Photos, only added.
+    try {
+        adim(QStringLiteral("fotograf"));
+        s.fotografHatalari = FotograflariEkle(satirlar, maxYil, buYil, hedefYil);
+    } catch (const std::exception&) {
+        s.fotografHatalari << QStringLiteral("*");
+    }
+    if (!s.fotografHatalari.isEmpty())
+        notlar << QStringLiteral("Şu fotoğraflar %1 yılının fotoğraf klasörüne kopyalanamadı: %2")
+                      .arg(hedefYil, s.fotografHatalari.join(QStringLiteral(", ")));
+    if (!notlar.isEmpty())
+        return bitir(YilAktarimDurumu::Tamamlandi,
+                     QStringLiteral("Öğrenci bilgileri %1 yılına aktarıldı, ancak:\r\n").arg(hedefYil) +
+                         notlar.join(QStringLiteral("\r\n")));
+    return bitir(YilAktarimDurumu::Tamamlandi, AktarimTamamMesaji());
+}
+
+}  // namespace maintenance

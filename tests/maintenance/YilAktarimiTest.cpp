@@ -1,0 +1,246 @@
+#include "maintenance/YilAktarimi.h"
+#include "tests/students/PanelFixture.h"
+
+#include "core/VeriDosyalari.h"
+#include "platform/db/DbError.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace maintenance;
+
+namespace {
+
+const QString kYil = QStringLiteral("2026-2027");
+const QString kSonraki = QStringLiteral("2027-2028");
+
+QByteArray ozet(const QString& yol)
+{
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
+TEST(SinifOnerisi, Tablo)
+{
+    const struct {
+        const char* sinif;
+        const char* oneri;
+    } durumlar[] = {
+        {"9-A", "10-A"},  {"11-F", "12-F"},      {"1-A1", "2-A2"}, {"10/B", "11/B"},
+        {" 9A ", "10A"},  {"Hazırlık A", ""},    {"0-A", ""},      {"", ""},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(SinifOnerisi(QString::fromUtf8(d.sinif)), QString::fromUtf8(d.oneri)) << d.sinif;
+    EXPECT_EQ(MaxKalisYiliSayisi(" 4 "), 4);
+    EXPECT_EQ(MaxKalisYiliSayisi(""), 0);
+    EXPECT_EQ(MaxKalisYiliSayisi("x"), 0);
+}
+
+namespace studenttest {
+
+class YilAktarimiTest : public PanelFixture {
+protected:
+    void SetUp() override
+    {
+        PanelFixture::SetUp();
+        okul(yil_, 1, "Atatürk Lisesi");
+        oda(yil_, "A", "1", "101");
+        yil_.execute("INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (1,'08:00',1)", {}, db::FailOnError);
+        // 1: carried (3 of 4 years), 2: at the maximum, 3: not ticked, 4: carried, class kept.
+        ogrenci(yil_, 1, 101, "Ali", "Yılmaz", 0);
+        ogrenci(yil_, 2, 102, "Ayşe", "Kaya", 1);
+        ogrenci(yil_, 3, 103, "Can", "Demir", 1);
+        ogrenci(yil_, 4, 104, "Dilek", "O'Brien", 0);
+        yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Kaldigi_Yil=3 WHERE A_Ogr_Konaklik_No=1");
+        yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Kaldigi_Yil=4 WHERE A_Ogr_Konaklik_No=2");
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Sinif='Hazırlık B' WHERE Ogr_Konaklik_No=4");
+        zimmet(1, "İade 31 Ağustos", QDate(2027, 8, 31));
+        zimmet(1, "İade 1 Eylül", QDate(2027, 9, 1));
+        zimmet(1, "Elinde", QDate());
+        fotograf(1, false, kYil);
+        fotograf(3, false, kYil);
+        db::Database a = core::SabitVeritabaniAc();
+        a.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Max_Kal_Yil) VALUES (?,?,4)",
+                  {kYil, "Atatürk Lisesi"}, db::FailOnError);
+    }
+    void TearDown() override
+    {
+        YilAktarimiKancasi({});
+        hedef_.close();
+        PanelFixture::TearDown();
+    }
+    void zimmet(qint64 no, const QString& ad, const QDate& teslim)
+    {
+        yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Ogr_Teslim_Tarih) VALUES (?,?,?)",
+                     {no, ad, db::Value(teslim)}, db::FailOnError);
+    }
+    std::vector<YilAktarimSatiri> liste()
+    {
+        std::vector<YilAktarimSatiri> l = YilAktarimListesi(4);
+        for (YilAktarimSatiri& s : l)
+            if (s.konaklikNo == 3) s.secili = false;
+        return l;
+    }
+    QString hedefYolu() const { return core::YilDbYolu(QString(), kSonraki); }
+    db::Database& hedef()
+    {
+        if (!hedef_.isOpen()) hedef_ = db::Database::open(hedefYolu());
+        return hedef_;
+    }
+    QString sabitOkul(const QString& yil)
+    {
+        db::Database a = core::SabitVeritabaniAc();
+        return a.scalar("SELECT Sb_OkulIsim FROM SabitBilgiler WHERE Sb_Yil=?", {yil}).asString();
+    }
+    // A next year made earlier, with a settings row of its own.
+    void eskiHedef()
+    {
+        QDir().mkpath(core::YilKlasoru(kSonraki));
+        db::Database y = core::YilVeritabaniAc(QString(), kSonraki);
+        ogrenci(y, 50, 150, "Eski", "Öğrenci", 0);
+        y.close();
+        db::Engine::closeFile(hedefYolu());
+        db::Database a = core::SabitVeritabaniAc();
+        a.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim) VALUES (?,?)", {kSonraki, "Eski Ayar"},
+                  db::FailOnError);
+    }
+    QStringList sonrakiKlasoru() const { return QDir(core::YilKlasoru(kSonraki)).entryList({"*.MDB", "*.tmp"}, QDir::Files, QDir::Name); }
+
+    db::Database hedef_;
+};
+
+TEST_F(YilAktarimiTest, ListeVeIsaretKurali)
+{
+    const std::vector<YilAktarimSatiri> l = YilAktarimListesi(4);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_TRUE(l[0].secili);
+    EXPECT_EQ(l[0].kaldigiYil, 3);
+    EXPECT_EQ(l[0].yeniSinif, "10A");
+    EXPECT_FALSE(l[1].secili);  // at the maximum stay
+    EXPECT_EQ(l[3].yeniSinif, "");
+    for (const YilAktarimSatiri& s : YilAktarimListesi(0)) EXPECT_FALSE(s.secili);
+}
+
+TEST_F(YilAktarimiTest, RetlerHicbirSeyYazmaz)
+{
+    std::vector<YilAktarimSatiri> hicbiri = liste();
+    for (YilAktarimSatiri& s : hicbiri) s.secili = false;
+    std::vector<YilAktarimSatiri> sadeceMax = liste();
+    for (YilAktarimSatiri& s : sadeceMax) s.secili = s.konaklikNo == 2;
+    const struct {
+        const std::vector<YilAktarimSatiri>* satirlar;
+        QString yil;
+        YilAktarimDurumu durum;
+        QString mesaj;
+    } durumlar[] = {
+        {&hicbiri, kSonraki, YilAktarimDurumu::SeciliYok, SeciliOgrenciYokMesaji()},
+        {&sadeceMax, kSonraki, YilAktarimDurumu::SeciliYok, SeciliOgrenciYokMesaji()},
+        {&hicbiri, "", YilAktarimDurumu::YilBos, ""},
+    };
+    for (const auto& d : durumlar) {
+        const YilAktarimSonucu s = YilAktarimiYap(*d.satirlar, d.yil, 4, true);
+        EXPECT_EQ(s.durum, d.durum);
+        EXPECT_EQ(s.mesaj, d.mesaj);
+    }
+    const std::vector<YilAktarimSatiri> l = liste();
+    for (const QString& yanlis : {kYil, QStringLiteral("2028-2029"), QStringLiteral("2027")})
+        EXPECT_EQ(YilAktarimiYap(l, yanlis, 4, true).durum, YilAktarimDurumu::YilYanlis) << qPrintable(yanlis);
+    EXPECT_FALSE(QFileInfo::exists(core::YilKlasoru(kSonraki)));
+    EXPECT_EQ(sabitOkul(kSonraki), "");
+}
+
+TEST_F(YilAktarimiTest, AktarimKurallari)
+{
+    fotograf(9, false, kSonraki);  // a photo the next year already holds stays
+    const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, false);
+    ASSERT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+    EXPECT_EQ(s.mesaj, AktarimTamamMesaji());
+    EXPECT_EQ(s.aktarilan, 2);
+    EXPECT_TRUE(s.yedek.isEmpty());
+
+    db::Database& h = hedef();
+    // Rows of every student: boarding, general, items.
+    const struct {
+        qint64 no;
+        qint64 konaklik, genel, zimmet;
+        const char* sinif;
+        int yil;
+    } durumlar[] = {
+        {1, 1, 1, 2, "10A", 4},  // the item handed back on 31 August went
+        {2, 0, 0, 0, "", 0},     // at the maximum stay: all three left out
+        {3, 0, 0, 0, "", 0},     // not ticked
+        {4, 1, 1, 0, "Hazırlık B", 1},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}), d.konaklik) << d.no;
+        EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {d.no}), d.genel) << d.no;
+        EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=?", {d.no}), d.zimmet) << d.no;
+        if (d.genel) {
+            EXPECT_EQ(alan(h, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {d.no}),
+                      QString::fromUtf8(d.sinif));
+            EXPECT_EQ(sayi(h, "SELECT A_Ogr_Kaldigi_Yil FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}), d.yil);
+        }
+    }
+    EXPECT_EQ(alan(h, "SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=1 AND Z_Ogr_Teslim_Tarih IS "
+                      "NOT NULL"),
+              "İade 1 Eylül");
+    EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM NobetZaman"), 0);
+    EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM OgrenciDevamsizlik"), 0);
+    EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM Oda"), 1);
+    EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM Okul"), 1);
+    EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
+    EXPECT_TRUE(QFileInfo(core::YilDbYolu("A", kSonraki)).isFile());
+    EXPECT_EQ(sonrakiKlasoru(), QStringList({"ARSIV.MDB", "KONAKLIK.MDB"}));  // no temporary file left
+    EXPECT_EQ(fotograflar(false, kSonraki), QStringList({"00000001.JPG", "00000009.JPG"}));
+    // The current year is only read.
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 4);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik"), 4);
+    EXPECT_EQ(core::oturum().OgretimYili, kYil);
+}
+
+TEST_F(YilAktarimiTest, VarOlanHedefOnaysizKalirOnaylaYedeklenir)
+{
+    eskiHedef();
+    const QByteArray once = ozet(hedefYolu());
+    EXPECT_EQ(YilAktarimiYap(liste(), kSonraki, 4, false).durum, YilAktarimDurumu::HedefVar);
+    EXPECT_EQ(ozet(hedefYolu()), once);
+    EXPECT_TRUE(HedefDegistirmeOnayi(kSonraki).contains(kSonraki));
+    EXPECT_TRUE(HedefDegistirmeOnayi(kSonraki).contains("KONAKLIK.MDB"));
+
+    const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, true);
+    ASSERT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+    ASSERT_FALSE(s.yedek.isEmpty());
+    {
+        db::Database y = db::Database::open(s.yedek);
+        EXPECT_EQ(sayi(y, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=50"), 1);
+    }
+    EXPECT_EQ(sayi(hedef(), "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=50"), 0);
+    EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
+}
+
+TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
+{
+    eskiHedef();
+    const QByteArray once = ozet(hedefYolu());
+    const QStringList dosyalar = sonrakiKlasoru();
+    for (const QString& bozuk : {QStringLiteral("kopya"), QStringLiteral("temizlik"), QStringLiteral("ayarlar"),
+                                 QStringLiteral("ad")}) {
+        YilAktarimiKancasi([bozuk](const QString& adim) {
+            if (adim == bozuk) throw db::Error(3051, QStringLiteral("deneme"));
+        });
+        const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, true);
+        EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(bozuk);
+        EXPECT_TRUE(s.mesaj.contains("değiştirilmedi")) << qPrintable(s.mesaj);
+        EXPECT_EQ(ozet(hedefYolu()), once) << qPrintable(bozuk);
+        EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar") << qPrintable(bozuk);
+        EXPECT_EQ(sonrakiKlasoru(), dosyalar) << qPrintable(bozuk);
+        EXPECT_TRUE(fotograflar(false, kSonraki).isEmpty());
+    }
+}
+
+}  // namespace studenttest
