@@ -1,6 +1,9 @@
 #include "maintenance/ui/BakimEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "maintenance/ui/frmBakim.h"
+#include "maintenance/ui/frmYedekAl.h"
+#include "maintenance/ui/frmyedekac.h"
 
 namespace maintenance {
 
@@ -8,6 +11,9 @@ namespace {
 
 // One line per screen: {name, own node, opener}.
 const common::EkranTablosu kEkranlar = {
+    {u"frmYedekAl", u"O1", &frmYedekAl::ac},
+    {u"frmyedekac", u"O2", &frmyedekac::ac},
+    {u"frmBakim", u"O1", &frmBakim::ac},
 };
 
 }  // namespace
