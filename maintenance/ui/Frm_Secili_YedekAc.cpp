@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "maintenance/ui/YedekIzgarasi.h"
 #include "platform/sys/Prompter.h"
 
 namespace maintenance {
@@ -30,13 +31,7 @@ Frm_Secili_YedekAc::Frm_Secili_YedekAc(const QStringList& dosyalar, const QStrin
     setObjectName(QStringLiteral("Frm_Secili_YedekAc"));
     setWindowTitle(QStringLiteral("YEDEKLENEN BİLGİLERİN GERİ ÇAĞRILMASI"));
     auto* ana = new QVBoxLayout(this);
-    auto* baslik = new QLabel(QStringLiteral("Yedeklenen Bilgilerin Geri Çağrılması"), this);
-    QFont f = baslik->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    baslik->setFont(f);
-    baslik->setAlignment(Qt::AlignCenter);
-    ana->addWidget(baslik);
+    ana->addWidget(BaslikEtiketi(QStringLiteral("Yedeklenen Bilgilerin Geri Çağrılması"), this));
     Lbl_ZipName = new QLabel(zipFileName + QStringLiteral("  (") + zipFileDate + u')', this);
     ana->addWidget(Lbl_ZipName);
     ana->addWidget(new QLabel(QStringLiteral("Geriye Alınmasını İstediğiniz Dosyaları İşaretleyiniz."), this));

@@ -29,69 +29,26 @@ frmYedekAl::frmYedekAl(const QString& /*dugum*/, QWidget* parent) : forms::Dialo
     tasinabilir_ = TasinabilirKlasor();
 
     auto* ana = new QVBoxLayout(this);
-    auto* baslik = new QLabel(QStringLiteral("BİLGİLERİN YEDEKLENMESİ"), this);
-    QFont f = baslik->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    baslik->setFont(f);
-    baslik->setAlignment(Qt::AlignCenter);
-    ana->addWidget(baslik);
-
-    sifre = new SifreSatiri(this);
-    ana->addWidget(sifre);
-    Label4 = new QLabel(BosYerMetni(varsayilan_.isEmpty() ? core::oturum().ProgramKlasoru : varsayilan_), this);
-    ana->addWidget(Label4);
-
-    auto* orta = new QHBoxLayout;
-    auto* sol = new QVBoxLayout;
-    auto* frame3 = new QGroupBox(QStringLiteral("Yedeğin Yeri"), this);
-    Frame3 = frame3;
-    auto* f3 = new QVBoxLayout(frame3);
-    Option2 = new QRadioButton(QStringLiteral("DiskeYedek Al"), frame3);
-    Option3 = new QRadioButton(QStringLiteral("Diskete Yedek Al"), frame3);
-    Option3->setToolTip(tasinabilir_);
-    Option2->setChecked(true);
-    Option3->setVisible(!tasinabilir_.isEmpty());
-    f3->addWidget(Option2);
-    f3->addWidget(Option3);
-    sol->addWidget(frame3);
-
-    auto* path = new QGroupBox(QStringLiteral("Yedek Yolu"), this);
-    Fra_Path = path;
-    auto* fp = new QHBoxLayout(path);
-    Txt_Path = new QLineEdit(varsayilan_, path);
-    Txt_Path->setObjectName(QStringLiteral("Txt_Path"));
-    Command1 = new QPushButton(QStringLiteral("..."), path);
-    Command1->setFixedWidth(32);
-    fp->addWidget(Txt_Path, 1);
-    fp->addWidget(Command1);
-    sol->addWidget(path);
-
-    auto* parola = new QHBoxLayout;
-    parola->addWidget(new QLabel(QStringLiteral("Arşiv Şifresi (isteğe bağlı):"), this));
-    txtArsivSifresi = new QLineEdit(this);
-    txtArsivSifresi->setObjectName(QStringLiteral("txtArsivSifresi"));
-    txtArsivSifresi->setEchoMode(QLineEdit::Password);
-    parola->addWidget(txtArsivSifresi, 1);
-    sol->addLayout(parola);
-
-    auto* frame2 = new QGroupBox(QStringLiteral("Yedekler"), this);
-    Frame2 = frame2;
-    auto* f2 = new QVBoxLayout(frame2);
+    const YedekEkraniParcalari p = YedekEkraniKur(
+        this, ana,
+        {QStringLiteral("BİLGİLERİN YEDEKLENMESİ"), QStringLiteral("DiskeYedek Al"), QStringLiteral("Diskete Yedek Al"),
+         QStringLiteral("Arşiv Şifresi (isteğe bağlı):")},
+        varsayilan_, tasinabilir_);
+    sifre = p.sifre;
+    Label4 = p.Label4;
+    Frame3 = p.Frame3;
+    Option2 = p.Option2;
+    Option3 = p.Option3;
+    Fra_Path = p.Fra_Path;
+    Txt_Path = p.Txt_Path;
+    Command1 = p.Command1;
+    txtArsivSifresi = p.txtArsivSifresi;
+    Frame2 = p.Frame2;
+    vaSpread1 = p.vaSpread1;
     for (int i = 0; i < 9; ++i) {
-        cmdYedekAl[i] = new QPushButton(SlotBasligi(i + 1), frame2);
-        cmdYedekAl[i]->setObjectName(QStringLiteral("cmdYedekAl(%1)").arg(i));
-        cmdYedekAl[i]->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
-        f2->addWidget(cmdYedekAl[i]);
+        cmdYedekAl[i] = p.slotlar[i];
         connect(cmdYedekAl[i], &QPushButton::clicked, this, [this, i] { kaydet(i + 1); });
     }
-    sol->addWidget(frame2);
-    orta->addLayout(sol);
-
-    vaSpread1 = YedekIzgarasiYap(this);
-    vaSpread1->setMinimumWidth(430);
-    orta->addWidget(vaSpread1, 1);
-    ana->addLayout(orta, 1);
 
     auto* alt = new QHBoxLayout;
     Lbl_Yuzde = new QLabel(this);

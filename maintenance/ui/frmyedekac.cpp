@@ -39,68 +39,28 @@ frmyedekac::frmyedekac(const QString& /*dugum*/, QWidget* parent) : forms::Dialo
     };
 
     auto* ana = new QVBoxLayout(this);
-    auto* Label3 = new QLabel(QStringLiteral("Yedeklenen Bilgilerin Geri Çağrılması"), this);
-    QFont f = Label3->font();
-    f.setPointSize(f.pointSize() + 4);
-    f.setBold(true);
-    Label3->setFont(f);
-    Label3->setAlignment(Qt::AlignCenter);
-    ana->addWidget(Label3);
-    sifre = new SifreSatiri(this);
-    ana->addWidget(sifre);
-    Label4 = new QLabel(BosYerMetni(varsayilan_.isEmpty() ? core::oturum().ProgramKlasoru : varsayilan_), this);
-    ana->addWidget(Label4);
-
-    auto* orta = new QHBoxLayout;
-    auto* sol = new QVBoxLayout;
-    auto* frame3 = new QGroupBox(QStringLiteral("Yedeğin Yeri"), this);
-    Frame3 = frame3;
-    auto* f3 = new QVBoxLayout(frame3);
-    Option2 = new QRadioButton(QStringLiteral("Diskten  Yedekleri  Aç"), frame3);
-    Option3 = new QRadioButton(QStringLiteral("Disketten Yedekleri Aç"), frame3);
-    Option3->setToolTip(tasinabilir_);
-    Option2->setChecked(true);
-    Option3->setVisible(!tasinabilir_.isEmpty());
-    f3->addWidget(Option2);
-    f3->addWidget(Option3);
-    sol->addWidget(frame3);
-
-    auto* path = new QGroupBox(QStringLiteral("Yedek Yolu"), this);
-    Fra_Path = path;
-    auto* fp = new QHBoxLayout(path);
-    Txt_Path = new QLineEdit(varsayilan_, path);
+    YedekEkraniMetinleri m{QStringLiteral("Yedeklenen Bilgilerin Geri Çağrılması"), QStringLiteral("Diskten  Yedekleri  Aç"),
+                           QStringLiteral("Disketten Yedekleri Aç"), QStringLiteral("Arşiv Şifresi (varsa):")};
+    m.ilkVeSonSlotaErisimTusu = false;
+    const YedekEkraniParcalari p = YedekEkraniKur(this, ana, m, varsayilan_, tasinabilir_);
+    sifre = p.sifre;
+    Label4 = p.Label4;
+    Frame3 = p.Frame3;
+    Option2 = p.Option2;
+    Option3 = p.Option3;
+    Fra_Path = p.Fra_Path;
+    Txt_Path = p.Txt_Path;
     Txt_Path->setReadOnly(true);
-    Command1 = new QPushButton(QStringLiteral("..."), path);
-    Command1->setFixedWidth(32);
-    fp->addWidget(Txt_Path, 1);
-    fp->addWidget(Command1);
-    sol->addWidget(path);
-
-    auto* parola = new QHBoxLayout;
-    parola->addWidget(new QLabel(QStringLiteral("Arşiv Şifresi (varsa):"), this));
-    txtArsivSifresi = new QLineEdit(this);
-    txtArsivSifresi->setEchoMode(QLineEdit::Password);
-    parola->addWidget(txtArsivSifresi, 1);
-    sol->addLayout(parola);
+    Command1 = p.Command1;
+    txtArsivSifresi = p.txtArsivSifresi;
+    Frame2 = p.Frame2;
+    vaSpread1 = p.vaSpread1;
     chkSecili = new QCheckBox(QStringLiteral("Yalnız seçeceğim dosyaları geri yükle"), this);
-    sol->addWidget(chkSecili);
-
-    auto* frame2 = new QGroupBox(QStringLiteral("Yedekler"), this);
-    Frame2 = frame2;
-    auto* f2 = new QVBoxLayout(frame2);
+    p.sol->insertWidget(p.sol->indexOf(Frame2), chkSecili);
     for (int i = 0; i < 9; ++i) {
-        cmdYedekAl[i] = new QPushButton(SlotBasligi(i + 1, i != 0 && i != 8), frame2);
-        cmdYedekAl[i]->setObjectName(QStringLiteral("cmdYedekAl(%1)").arg(i));
-        cmdYedekAl[i]->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
-        f2->addWidget(cmdYedekAl[i]);
+        cmdYedekAl[i] = p.slotlar[i];
         connect(cmdYedekAl[i], &QPushButton::clicked, this, [this, i] { cmdYedekAl_Click(i + 1); });
     }
-    sol->addWidget(frame2);
-    orta->addLayout(sol);
-    vaSpread1 = YedekIzgarasiYap(this);
-    vaSpread1->setMinimumWidth(430);
-    orta->addWidget(vaSpread1, 1);
-    ana->addLayout(orta, 1);
 
     auto* alt = new QHBoxLayout;
     alt->addStretch();
