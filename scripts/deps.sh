@@ -18,6 +18,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # runtime
   qt6-translations-l10n fonts-liberation2 fonts-dejavu-core xdg-utils
+  # old backups made as ARJ archives are unpacked by it
+  arj
   libqt6gui6 qt6-qpa-plugins
   # webcam: Qt Multimedia's GStreamer backend and its V4L2 source
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good

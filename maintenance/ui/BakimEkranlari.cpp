@@ -4,6 +4,9 @@
 #include "maintenance/ui/Frm_Eskisinden_Aktar.h"
 #include "maintenance/ui/frm_yil_aktarimi.h"
 #include "maintenance/ui/frm_yil_aktarimi_Ozel.h"
+#include "maintenance/ui/frmBakim.h"
+#include "maintenance/ui/frmYedekAl.h"
+#include "maintenance/ui/frmyedekac.h"
 
 namespace maintenance {
 
@@ -14,6 +17,9 @@ const common::EkranTablosu kEkranlar = {
     {u"frm_yil_aktarimi", u"YS1", &common::DiyalogAc<frm_yil_aktarimi>},
     {u"frm_yil_aktarimi_Ozel", u"YS1", &common::DiyalogAc<frm_yil_aktarimi_Ozel>},
     {u"Frm_Eskisinden_Aktar", u"O6", &common::DiyalogAc<Frm_Eskisinden_Aktar>},
+    {u"frmYedekAl", u"O1", &frmYedekAl::ac},
+    {u"frmyedekac", u"O2", &frmyedekac::ac},
+    {u"frmBakim", u"O1", &frmBakim::ac},
 };
 
 }  // namespace

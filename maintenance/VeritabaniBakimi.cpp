@@ -1,0 +1,196 @@
+#include "maintenance/VeritabaniBakimi.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <sqlite3.h>
+
+#include "core/Klasorler.h"
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "maintenance/Yedekleme.h"
+#include "platform/db/Internal.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/ZipArsiv.h"
+
+namespace maintenance {
+
+namespace {
+
+// One sqlite3 handle on exactly one file, closed with the scope.
+class Dosya {
+public:
+    Dosya(const QString& yol, int bayrak)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(yol).constData(), &db_, bayrak, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+            return;
+        }
+        // The indexes use the program's own collation: without it SQLite
+        // could neither check nor rebuild them.
+        db::detail::registerFunctions(db_);
+    }
+    ~Dosya() { sqlite3_close(db_); }
+    Dosya(const Dosya&) = delete;
+    Dosya& operator=(const Dosya&) = delete;
+
+    explicit operator bool() const { return db_ != nullptr; }
+    bool calistir(const QByteArray& sql) { return db_ && sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    // The first column of every row; nullopt-like empty list plus `ok` false on an error.
+    QStringList sutun(const QByteArray& sql, bool* ok = nullptr)
+    {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        bool iyi = db_ && sqlite3_prepare_v2(db_, sql.constData(), -1, &st, nullptr) == SQLITE_OK;
+        int rc = SQLITE_DONE;
+        while (iyi && (rc = sqlite3_step(st)) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (rc != SQLITE_DONE) iyi = false;
+        sqlite3_finalize(st);
+        if (ok) *ok = iyi;
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+QString damga() { return sys::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")); }
+
+QByteArray tirnakla(const QString& ad) { return '"' + ad.toUtf8().replace('"', "\"\"") + '"'; }
+
+bool saglam(const QString& yol)
+{
+    Dosya d(yol, SQLITE_OPEN_READONLY);
+    bool ok = false;
+    const QStringList r = d.sutun("PRAGMA integrity_check", &ok);
+    return ok && r == QStringList{QStringLiteral("ok")};
+}
+
+// Copies every table that can still be read into a new file beside the
+// damaged one; its name, or "".
+QString yenidenKur(const QString& yol)
+{
+    const QString yeni = sys::createOwnerOnlyTempFile(yol);
+    if (yeni.isEmpty()) return {};
+    {
+        Dosya hedef(yeni, SQLITE_OPEN_READWRITE);
+        Dosya kaynak(yol, SQLITE_OPEN_READONLY);
+        bool ok = false;
+        const QStringList tablolar =
+            kaynak.sutun("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", &ok);
+        const QStringList tanimlar =
+            kaynak.sutun("SELECT sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", &ok);
+        if (!hedef || !kaynak || tablolar.isEmpty() || tablolar.size() != tanimlar.size()) {
+            QFile::remove(yeni);
+            return {};
+        }
+        const QByteArray ek = "ATTACH DATABASE '" + QFile::encodeName(yol).replace('\'', "''") + "' AS eski";
+        hedef.calistir(ek);
+        hedef.calistir("BEGIN");
+        for (int i = 0; i < tablolar.size(); ++i) {
+            hedef.calistir(tanimlar.at(i).toUtf8());
+            // A table whose pages are lost keeps whatever rows came before them.
+            hedef.calistir("INSERT INTO main." + tirnakla(tablolar.at(i)) + " SELECT * FROM eski." + tirnakla(tablolar.at(i)));
+        }
+        for (const QString& sql :
+             kaynak.sutun("SELECT sql FROM sqlite_master WHERE type IN ('index','view','trigger') AND sql IS NOT NULL"))
+            hedef.calistir(sql.toUtf8());
+        hedef.calistir("COMMIT");
+        hedef.calistir("DETACH DATABASE eski");
+    }
+    if (!saglam(yeni)) {
+        QFile::remove(yeni);
+        return {};
+    }
+    return yeni;
+}
+
+}  // namespace
+
+QList<BakimDosyasi> BakimDosyalari()
+{
+    QList<BakimDosyasi> out;
+    const QString sabit = core::SabitDbYolu();
+    if (QFileInfo(sabit).isFile())
+        out.append({QString(), QStringLiteral("STARTUP.MDB"), sabit, core::StartupSablonunuHazirla()});
+    QStringList yillar;
+    const int n = core::YilKlasorleriListele(yillar);
+    for (int i = 1; i <= n && i < yillar.size(); ++i) {
+        const QString yol = sys::resolvePath(core::YilKlasoru(yillar.at(i)) + QStringLiteral("/KONAKLIK.MDB"));
+        if (QFileInfo(yol).isFile()) out.append({yillar.at(i), QStringLiteral("KONAKLIK.MDB"), yol, core::YilSablonunuHazirla()});
+    }
+    return out;
+}
+
+OnarimSonucu DosyayiOnar(const QString& yol)
+{
+    OnarimSonucu s;
+    const QString ad = QFileInfo(yol).fileName();
+    if (saglam(yol)) {
+        Dosya d(yol, SQLITE_OPEN_READWRITE);
+        s.tamam = d.calistir("VACUUM");
+        if (!s.tamam) s.mesaj = QStringLiteral("'%1' dosyası sıkıştırılamadı.").arg(ad);
+        return s;
+    }
+    s.yeniden = true;
+    const QString yeni = yenidenKur(yol);
+    if (yeni.isEmpty()) {
+        s.mesaj = QStringLiteral("'%1' dosyası onarılamadı.").arg(ad);
+        return s;
+    }
+    const QString bozuk = yol + u'.' + damga() + QStringLiteral(".BOZUK");
+    if (!sys::renameNoReplace(yol, bozuk)
+        || std::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(yol).constData()) != 0) {
+        QFile::remove(yeni);
+        s.mesaj = QStringLiteral("'%1' dosyasının onarılmış hali yerine konamadı.").arg(ad);
+        return s;
+    }
+    s.tamam = true;
+    return s;
+}
+
+bool TablolariKarsilastir(const QString& yol, const QString& sablon)
+{
+    if (!QFileInfo(sablon).isFile() || !QFileInfo(yol).isFile()) return false;
+    Dosya d(yol, SQLITE_OPEN_READONLY);
+    Dosya s(sablon, SQLITE_OPEN_READONLY);
+    bool ok1 = false, ok2 = false;
+    const QByteArray sql = "SELECT upper(name) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'";
+    const QStringList var = d.sutun(sql, &ok1);
+    const QStringList gereken = s.sutun(sql, &ok2);
+    if (!ok1 || !ok2) return false;
+    for (const QString& t : gereken)
+        if (!var.contains(t)) return false;
+    return true;
+}
+
+QList<BakimYedegi> BakimYedekleri(const BakimDosyasi& dosya)
+{
+    QList<BakimYedegi> out;
+    const QString klasor = sys::resolvePath(core::KurumVeriKlasoru() + QStringLiteral("/YEDEK"));
+    for (const YedekSatiri& y : YedekleriListele(klasor)) {
+        const auto ad = ArsivAdiniCoz(y.ad);
+        if (!ad || ad->arj) continue;
+        if (!dosya.yil.isEmpty() && ad->ogretimYili != dosya.yil) continue;
+        if (!sys::zipEntryNames(y.yol).contains(dosya.ad, Qt::CaseInsensitive)) continue;
+        out.append({y.ad, y.yol, y.tarih});
+    }
+    return out;  // the listing is newest first already
+}
+
+QString YedektenYukle(const BakimDosyasi& dosya, const QString& arsivYolu)
+{
+    const QString temp = BosCalismaKlasoru();
+    if (temp.isEmpty()) return QStringLiteral("'YEDEK/TEMP' klasörü hazırlanamadı.");
+    const sys::ZipResult z = sys::unzipTo(arsivYolu, temp, {dosya.ad});
+    if (!z.ok) return QStringLiteral("YEDEKLER GERİ ALINAMADI.");
+    if (z.files.isEmpty()) return QStringLiteral("Bozuk Dosya Yedek İçerisinde Bulunamadı.");
+    const Sonuc s = GeriYuklemeYerlestir(z.files, dosya.yil.isEmpty() ? core::oturum().OgretimYili : dosya.yil);
+    return s.ok ? QString() : s.mesaj;
+}
+
+}  // namespace maintenance

@@ -1,0 +1,431 @@
+#include "maintenance/Yedekleme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStorageInfo>
+#include <cstdio>
+
+#include "app/DbStartupStore.h"
+#include "app/Users.h"
+#include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/DosWildcard.h"
+#include "platform/sys/FileOps.h"
+#include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/ProcessRunner.h"
+
+namespace maintenance {
+
+namespace {
+
+const QString kTasinabilirAltKlasor = QStringLiteral("KONAKLIK-YEDEK");
+const QString kCalismaArsivi = QStringLiteral("TEMP.ZIP");
+
+Sonuc hata(const QString& mesaj)
+{
+    Sonuc s;
+    s.mesaj = mesaj;
+    return s;
+}
+
+// One line appended to a log of the data root (made owner-only when missing).
+void logaYaz(const QString& dosya, const QString& satir)
+{
+    const QString yol = sys::creationPath(core::oturum().ProgramKlasoru + u'/' + dosya);
+    sys::createOwnerOnlyFile(yol);
+    QFile f(yol);
+    if (f.open(QIODevice::Append | QIODevice::Text)) f.write((satir + u'\n').toUtf8());
+}
+
+bool yenidenAdlandir(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// The bytes of `kaynak` in a new owner-only file beside `hedef`; its name, or "".
+QString yaninaKopyala(const QString& kaynak, const QString& hedef)
+{
+    const QString gecici = sys::createOwnerOnlyTempFile(hedef);
+    if (gecici.isEmpty()) return {};
+    if (!sys::copyFileContent(kaynak, gecici)) {
+        QFile::remove(gecici);
+        return {};
+    }
+    return gecici;
+}
+
+// "KON12026-2027.ZIP.3.#" -> {"KON12026-2027.ZIP", 3, true}; "…ZIP.1" -> {…, 1, false}.
+struct ParcaAdi {
+    QString arsiv;
+    int no = 0;
+    bool son = false;
+};
+std::optional<ParcaAdi> parcaAdiniCoz(const QString& ad)
+{
+    static const QRegularExpression re(QStringLiteral("^(.+)\\.(\\d{1,3})(\\.#)?$"));
+    const QRegularExpressionMatch m = re.match(ad);
+    if (!m.hasMatch()) return std::nullopt;
+    return ParcaAdi{m.captured(1), m.captured(2).toInt(), m.capturedLength(3) > 0};
+}
+
+// The volumes of `arsiv` beside each other in `klasor`, 1..n, the last
+// marked ".#"; empty when one is missing or no last volume is there.
+QStringList parcalariBul(const QString& klasor, const QString& arsiv)
+{
+    QStringList parcalar;
+    for (int n = 1; n < 1000; ++n) {
+        const QString duz = sys::resolvePath(klasor + u'/' + arsiv + u'.' + QString::number(n));
+        const QString son = sys::resolvePath(duz + QStringLiteral(".#"));
+        if (QFileInfo(son).isFile()) {
+            parcalar << son;
+            return parcalar;
+        }
+        if (!QFileInfo(duz).isFile()) return {};
+        parcalar << duz;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString YedekArsivAdi(int slot, const QString& ogretimYili)
+{
+    return QStringLiteral("KON%1%2.ZIP").arg(slot).arg(ogretimYili);
+}
+
+std::optional<ArsivAdi> ArsivAdiniCoz(const QString& dosyaAdi)
+{
+    static const QRegularExpression re(QStringLiteral("^KON([1-9])(\\d{4})-(\\d{4})\\.(ZIP|ARJ)$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = re.match(dosyaAdi);
+    if (!m.hasMatch() || m.captured(3).toInt() != m.captured(2).toInt() + 1) return std::nullopt;
+    return ArsivAdi{m.captured(1).toInt(), m.captured(2) + u'-' + m.captured(3),
+                    m.captured(4).compare(QLatin1String("ARJ"), Qt::CaseInsensitive) == 0};
+}
+
+int GununSlotu(const QDate& gun) { return gun.dayOfWeek(); }
+
+QString VarsayilanYedekKlasoru() { return sys::makeFolder(core::KurumVeriKlasoru() + QStringLiteral("/YEDEK")); }
+
+QString BosCalismaKlasoru()
+{
+    const QString yedek = VarsayilanYedekKlasoru();
+    if (yedek.isEmpty()) return {};
+    const QString temp = sys::makeFolder(yedek + QStringLiteral("/TEMP"));
+    if (temp.isEmpty()) return {};
+    sys::KlasorSil(temp);
+    return QDir(temp).isEmpty() ? temp : QString();
+}
+
+QString TasinabilirKlasor(const QString& ayarDosyasi)
+{
+    const QString dosya = ayarDosyasi.isEmpty()
+        ? sys::resolvePath(core::oturum().ProgramKlasoru + QStringLiteral("/linux.conf"))
+        : ayarDosyasi;
+    if (!QFileInfo::exists(dosya)) return {};
+    QSettings ayar(dosya, QSettings::IniFormat);
+    return ayar.value(QStringLiteral("yedek/tasinabilir")).toString().trimmed();
+}
+
+QString TasinabilirYedekKlasoru(const QString& baglanti)
+{
+    return baglanti.isEmpty() ? QString() : sys::resolvePath(baglanti + u'/' + kTasinabilirAltKlasor);
+}
+
+bool KullaniciSifresiDogru(const QString& sifre)
+{
+    try {
+        app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
+        return app::evaluateLogin(depo.kullaniciSatirlari(core::oturum().KullaniciAdi), sifre).result
+            == app::LoginResult::Ok;
+    } catch (...) {
+        return false;  // an unreadable settings file unlocks nothing
+    }
+}
+
+QString BosYerMetni(const QString& klasor)
+{
+    const QStorageInfo bilgi(klasor);
+    const qint64 bos = bilgi.isValid() ? bilgi.bytesAvailable() : -1;
+    return QStringLiteral("Diskteki Boş Yer : ") + (bos < 0 ? QStringLiteral("-1") : BoyutMetni(bos))
+        + QStringLiteral(" byte.");
+}
+
+QList<YedekSatiri> YedekleriListele(const QString& klasor)
+{
+    const QString gercek = sys::resolvePath(klasor);
+    QList<YedekSatiri> satirlar;
+    for (const QString& ad : sys::dosList(gercek, QStringLiteral("*.arj;*.zip;*.1;*.#"))) {
+        const QFileInfo fi(gercek + u'/' + ad);
+        satirlar.append({ad, fi.filePath(), fi.size(), fi.lastModified()});
+    }
+    std::stable_sort(satirlar.begin(), satirlar.end(),
+                     [](const YedekSatiri& a, const YedekSatiri& b) { return a.tarih > b.tarih; });
+    return satirlar;
+}
+
+QString BoyutMetni(qint64 boyut)
+{
+    if (boyut == 0) return {};
+    QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    return tr.toString(boyut);
+}
+
+QString TarihMetni(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+
+Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const ParcaSor& parcaSor)
+{
+    const core::Oturum& o = core::oturum();
+    core::VeriDosyalariniKapat(core::kIkisi);
+
+    const QString yilKlasoru = sys::resolvePath(core::YilKlasoru());
+    if (!QFileInfo(yilKlasoru).isDir())
+        return hata(QStringLiteral("'%1' yıl klasörü bulunamadı.").arg(o.OgretimYili));
+    const QString arsivAdi = YedekArsivAdi(istek.slot, o.OgretimYili);
+    const bool tasinabilir = !istek.tasinabilir.isEmpty();
+    const QString hedef = tasinabilir ? BosCalismaKlasoru() : sys::makeFolder(istek.hedefKlasor);
+    if (hedef.isEmpty())
+        return hata(QStringLiteral("'%1' klasörü hazırlanamadı.")
+                        .arg(tasinabilir ? QStringLiteral("YEDEK/TEMP") : istek.hedefKlasor));
+
+    logaYaz(QStringLiteral("YEDEK_AL.LOG"), u'(' + TarihMetni(sys::clock().now()) + QStringLiteral(") ")
+                                                + arsivAdi);
+
+    // The settings travel with the year: a copy of them is packed too.
+    const QString ayarKopyasi = sys::replacementPath(yilKlasoru + QStringLiteral("/STARTUP.MDB"));
+    const QString sabit = core::SabitDbYolu();
+    if (QFileInfo(sabit).isFile()) {
+        const QString gecici = yaninaKopyala(sabit, ayarKopyasi);
+        if (gecici.isEmpty() || !yenidenAdlandir(gecici, ayarKopyasi)) {
+            if (!gecici.isEmpty()) QFile::remove(gecici);
+            return hata(QStringLiteral("'STARTUP.MDB' dosyası yıl klasörüne kopyalanamadı."));
+        }
+    }
+
+    const QString arsiv = hedef + u'/' + arsivAdi;
+    const sys::ZipResult z = sys::zipFolder(yilKlasoru, QStringLiteral("*.MDB"), arsiv, istek.arsivParolasi, ilerleme);
+    if (!z.ok)
+        return hata(QStringLiteral("Yedek alınacak verilerin ön izlemesinde hata oluşmuştur.\r\n\r\n") + z.error);
+    if (!tasinabilir) {
+        Sonuc s;
+        s.ok = true;
+        s.dosyalar << arsiv;
+        return s;
+    }
+
+    const sys::ZipResult parcalar = sys::splitVolumes(arsiv, arsiv, istek.parcaBoyu);
+    if (!parcalar.ok)
+        return hata(QStringLiteral("Yedeğin disketler için hazırlanmasında hata oluşmuştur.\r\n\r\n") + parcalar.error);
+    const QString medya = sys::makeFolder(istek.tasinabilir + u'/' + kTasinabilirAltKlasor);
+    if (medya.isEmpty())
+        return hata(QStringLiteral("'%1' klasörüne yazılamadı.").arg(istek.tasinabilir));
+
+    Sonuc s;
+    const int toplam = static_cast<int>(parcalar.files.size());
+    for (int n = 1; n <= toplam; ++n) {
+        if (parcaSor && !parcaSor(n, toplam)) {
+            s.iptal = true;
+            s.mesaj = QStringLiteral("Diskete Yedekleme İptal Edildi.");
+            return s;
+        }
+        QString ad = arsivAdi + u'.' + QString::number(n);
+        if (n == toplam) ad += QStringLiteral(".#");
+        const QString yol = medya + u'/' + ad;
+        const QString gecici = yaninaKopyala(parcalar.files.at(n - 1), yol);
+        if (gecici.isEmpty() || !yenidenAdlandir(gecici, yol)) {
+            if (!gecici.isEmpty()) QFile::remove(gecici);
+            return hata(QStringLiteral("%1 Nolu Yedek Disketini Yazarken Hata Oluştu !\r\n'%2' yazılamadı.").arg(n).arg(yol));
+        }
+        s.dosyalar << yol;
+    }
+    // Volumes of an earlier, longer backup of the same name would spoil the join.
+    for (const QString& ad : sys::dosList(medya, arsivAdi + QStringLiteral(".*"))) {
+        const auto p = parcaAdiniCoz(ad);
+        if (!p || p->arsiv.compare(arsivAdi, Qt::CaseInsensitive) != 0) continue;
+        if (p->no > toplam || (p->no < toplam && p->son) || (p->no == toplam && !p->son))
+            sys::DosyaSil(medya + u'/' + ad);
+    }
+    sys::KlasorSil(hedef);
+    s.ok = true;
+    return s;
+}
+
+const QStringList& BeklenenDosyalar()
+{
+    static const QStringList ad = {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("ARSIV.MDB"),
+                                   QStringLiteral("STARTUP.MDB")};
+    return ad;
+}
+
+std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QString* mesaj, const ParcaSor& parcaSor)
+{
+    auto red = [&](const QString& m) {
+        if (mesaj) *mesaj = m;
+        return std::nullopt;
+    };
+    const QFileInfo fi(sys::resolvePath(secilenYol));
+    if (!fi.isFile()) return red(QStringLiteral("GERİYE YÜKLEMEK İSTEDİĞİNİZ YEDEK BULUNAMADI"));
+
+    GeriYuklemePlani plan;
+    plan.arsivYolu = fi.filePath();
+    plan.arsivAdi = fi.fileName();
+    const auto parca = parcaAdiniCoz(fi.fileName());
+    if (parca) plan.arsivAdi = parca->arsiv;
+
+    const auto ad = ArsivAdiniCoz(plan.arsivAdi);
+    if (!ad)
+        return red(QStringLiteral("'%1' bir yedek dosyası adı değil.\r\nYedek adları KON, yedek numarası (1-9), "
+                                  "öğretim yılı (2026-2027 gibi) ve .ZIP uzantısından oluşur.").arg(plan.arsivAdi));
+    plan.ad = *ad;
+    if (parca && ad->arj)
+        return red(QStringLiteral("'%1' parçalı bir ARJ yedeği; bu yedek türü geri yüklenemez.").arg(plan.arsivAdi));
+
+    if (parca) {
+        const QStringList parcalar = parcalariBul(fi.path(), plan.arsivAdi);
+        if (parcalar.isEmpty())
+            return red(QStringLiteral("'%1' yedeğinin parçaları eksik: son parça (.#) ya da aradaki bir parça bulunamadı.")
+                           .arg(plan.arsivAdi));
+        for (int n = 1; n <= parcalar.size(); ++n)
+            if (parcaSor && !parcaSor(n, static_cast<int>(parcalar.size()))) return red(QString());
+        const QString temp = BosCalismaKlasoru();
+        if (temp.isEmpty()) return red(QStringLiteral("'YEDEK/TEMP' klasörü hazırlanamadı."));
+        const sys::ZipResult j = sys::joinVolumes(parcalar, temp + u'/' + kCalismaArsivi);
+        if (!j.ok) return red(j.error);
+        plan.arsivYolu = temp + u'/' + kCalismaArsivi;
+    }
+
+    if (plan.ad.arj) return plan;
+    QString okumaHatasi;
+    const QStringList girisler = sys::zipEntryNames(plan.arsivYolu, &okumaHatasi);
+    if (!okumaHatasi.isEmpty())
+        return red(parca ? QStringLiteral("'%1' yedeğinin parçaları birleştirilemedi; parçalar başka bir programla "
+                                          "yazılmış olabilir.").arg(plan.arsivAdi)
+                         : okumaHatasi);
+    for (const QString& g : girisler)
+        if (BeklenenDosyalar().contains(g, Qt::CaseInsensitive)) plan.dosyalar << g;
+    if (plan.dosyalar.isEmpty())
+        return red(QStringLiteral("'%1' yedeğinde geri yüklenecek veri dosyası yok.").arg(plan.arsivAdi));
+    return plan;
+}
+
+QString GeriYuklemeSorusu(const GeriYuklemePlani& plan)
+{
+    const QString dosyalar = plan.dosyalar.isEmpty() ? BeklenenDosyalar().join(QStringLiteral(", "))
+                                                     : plan.dosyalar.join(QStringLiteral(", "));
+    return QStringLiteral("'%1' yedeği %2 öğretim yılına geri yüklenecek.\r\n\r\nDeğişecek dosyalar: %3\r\n"
+                          "(STARTUP.MDB program klasörüne, diğerleri yıl klasörüne yazılır; mevcut dosyalar "
+                          "yanlarında kopya olarak saklanır.)\r\n\r\nDevam etmek istiyor musunuz?")
+        .arg(plan.arsivAdi, plan.ad.ogretimYili, dosyalar);
+}
+
+Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
+{
+    const QFileInfo arsiv(plan.arsivYolu);
+    logaYaz(QStringLiteral("YEDEK_AC.LOG"), u'(' + TarihMetni(sys::clock().now()) + QStringLiteral(") ")
+                                                + arsiv.filePath() + u'(' + TarihMetni(arsiv.lastModified()) + u')');
+
+    // A joined archive lives in the work folder: move it aside before the folder is emptied.
+    QString kaynak = plan.arsivYolu;
+    const QString yedek = VarsayilanYedekKlasoru();
+    if (arsiv.fileName() == kCalismaArsivi) {
+        kaynak = yedek + QStringLiteral("/.birlesik.zip");
+        QFile::remove(kaynak);
+        if (!yenidenAdlandir(plan.arsivYolu, kaynak)) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI."));
+    }
+    const QString temp = BosCalismaKlasoru();
+    if (temp.isEmpty()) return hata(QStringLiteral("'YEDEK/TEMP' klasörü hazırlanamadı."));
+
+    Sonuc s;
+    if (plan.ad.arj) {
+        // "e" drops the stored paths, so nothing lands outside the work folder.
+        const sys::RunResult r = sys::processRunner().runAndWait(
+            QStringLiteral("arj"), {QStringLiteral("e"), QStringLiteral("-y"), kaynak, temp + u'/'}, temp, 120000);
+        if (!r.started())
+            return hata(QStringLiteral("ARJ yedekleri için 'arj' programı bulunamadı."));
+        for (const QString& ad : sys::dosList(temp, QStringLiteral("*.*"))) {
+            if (BeklenenDosyalar().contains(ad, Qt::CaseInsensitive))
+                s.dosyalar << ad;
+            else
+                sys::DosyaSil(temp + u'/' + ad);
+        }
+        if (s.dosyalar.isEmpty())
+            return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n'%1' içinde veri dosyası bulunamadı.").arg(plan.arsivAdi));
+    } else {
+        const sys::ZipResult z = sys::unzipTo(kaynak, temp, plan.dosyalar, arsivParolasi);
+        if (kaynak != plan.arsivYolu) QFile::remove(kaynak);
+        if (!z.ok) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n") + z.error);
+        s.dosyalar = z.files;
+    }
+    for (const QString& ad : s.dosyalar) sys::applyOwnerOnly(temp + u'/' + ad);
+    s.ok = true;
+    return s;
+}
+
+QString GeriYuklemeHedefi(const QString& dosyaAdi, const QString& ogretimYili)
+{
+    if (dosyaAdi.compare(QLatin1String("STARTUP.MDB"), Qt::CaseInsensitive) == 0) return core::SabitDbYolu();
+    return sys::replacementPath(core::YilKlasoru(ogretimYili) + u'/' + dosyaAdi.toUpper());
+}
+
+Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYili)
+{
+    if (dosyalar.isEmpty()) return hata(QStringLiteral("En Az Bir Dosyanın İşaretlenmesi Gereklidir."));
+    const QString temp = sys::resolvePath(VarsayilanYedekKlasoru() + QStringLiteral("/TEMP"));
+    core::VeriDosyalariniKapat(core::kIkisi);
+    if (!sys::makeFolder(core::YilKlasoru(ogretimYili)).size())
+        return hata(QStringLiteral("'%1' yıl klasörü oluşturulamadı.").arg(ogretimYili));
+
+    struct Adim {
+        QString hedef, gecici, kopya;
+    };
+    QList<Adim> adimlar;
+    auto geriAl = [&] {
+        for (const Adim& a : adimlar) {
+            if (!a.gecici.isEmpty()) QFile::remove(a.gecici);
+            if (!a.kopya.isEmpty()) QFile::remove(a.kopya);
+        }
+    };
+    const QString damga = sys::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (const QString& ad : dosyalar) {
+        Adim a;
+        a.hedef = GeriYuklemeHedefi(ad, ogretimYili);
+        a.gecici = yaninaKopyala(sys::resolvePath(temp + u'/' + ad), a.hedef);
+        if (a.gecici.isEmpty()) {
+            geriAl();
+            return hata(QStringLiteral("'%1' dosyası yerine kopyalanamadı; hiçbir dosya değiştirilmedi.").arg(ad));
+        }
+        if (QFileInfo(a.hedef).isFile()) {
+            const QString kopya = a.hedef + u'.' + damga + QStringLiteral(".ONCEKI");
+            const QString gecici = yaninaKopyala(a.hedef, kopya);
+            if (gecici.isEmpty() || !sys::renameNoReplace(gecici, kopya)) {
+                if (!gecici.isEmpty()) QFile::remove(gecici);
+                adimlar << a;
+                geriAl();
+                return hata(QStringLiteral("'%1' dosyasının kopyası alınamadı; hiçbir dosya değiştirilmedi.")
+                                .arg(QFileInfo(a.hedef).fileName()));
+            }
+            a.kopya = kopya;
+        }
+        adimlar << a;
+    }
+    Sonuc s;
+    for (const Adim& a : adimlar) {
+        if (!yenidenAdlandir(a.gecici, a.hedef)) {
+            s.mesaj = QStringLiteral("'%1' dosyası yerine konamadı.").arg(QFileInfo(a.hedef).fileName());
+            QFile::remove(a.gecici);
+            continue;
+        }
+        s.dosyalar << a.hedef;
+    }
+    sys::KlasorSil(temp);
+    s.ok = s.mesaj.isEmpty();
+    return s;
+}
+
+}  // namespace maintenance

@@ -1,0 +1,141 @@
+#pragma once
+// Backing up the year's databases into zip archives and putting them back.
+//
+// An archive holds the *.MDB files of one institution's year folder at its
+// root: KONAKLIK.MDB, ARSIV.MDB and a copy of the settings database
+// STARTUP.MDB made there just before packing. Its name carries the slot and
+// the school year: "KON" + slot (1-9) + "yyyy-yyyy" + ".ZIP"; the restore
+// takes the year from the name and refuses a name that does not follow it.
+//
+// The restore never writes into the data before everything is ready: only
+// the expected entries are unpacked, into the work folder; every file to be
+// replaced is kept beside itself as a copy; the new files are copied beside
+// their targets under temporary names and renamed into place at the end.
+//
+// Removable media: a folder (a mount point) set in linux.conf, group
+// [yedek], key tasinabilir. The volumes go into a folder of their own on it;
+// nothing else there is touched. Unset, the screens hide the media options.
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "platform/sys/ZipArsiv.h"
+
+namespace maintenance {
+
+// --- names and folders ---------------------------------------------------
+
+QString YedekArsivAdi(int slot, const QString& ogretimYili);
+
+struct ArsivAdi {
+    int slot = 0;
+    QString ogretimYili;
+    bool arj = false;
+};
+// KON[1-9]yyyy-yyyy.ZIP (or .ARJ for the old archives), letter case ignored,
+// second year = first + 1; nullopt otherwise.
+std::optional<ArsivAdi> ArsivAdiniCoz(const QString& dosyaAdi);
+
+// The slot chosen for a day: Monday 1 … Sunday 7.
+int GununSlotu(const QDate& gun);
+
+// <institution data folder>/YEDEK, made (0700) when missing; "" when it
+// could not be made.
+QString VarsayilanYedekKlasoru();
+// Its sub-folder TEMP, made when missing and emptied; "" on failure.
+QString BosCalismaKlasoru();
+
+// The removable-media mount from <data root>/linux.conf; "" when unset.
+QString TasinabilirKlasor(const QString& ayarDosyasi = QString());
+// The folder of our own on that mount that holds the volumes.
+QString TasinabilirYedekKlasoru(const QString& baglanti);
+
+// The signed-in user's password, checked against its stored hash.
+bool KullaniciSifresiDogru(const QString& sifre);
+
+// "Diskteki Boş Yer : 1.234.567 byte." (the true 64-bit value; -1 on failure).
+QString BosYerMetni(const QString& klasor);
+
+// --- listing ---------------------------------------------------------------
+
+struct YedekSatiri {
+    QString ad;
+    QString yol;
+    qint64 boyut = 0;
+    QDateTime tarih;
+};
+// Archives and volumes of a folder ("*.arj;*.zip;*.1;*.#"), newest first.
+QList<YedekSatiri> YedekleriListele(const QString& klasor);
+// "###,###,###" with the Turkish thousands separator; "" for 0.
+QString BoyutMetni(qint64 boyut);
+QString TarihMetni(const QDateTime& t);  // "dd.MM.yyyy HH:mm:ss"
+
+// --- backup ----------------------------------------------------------------
+
+struct Sonuc {
+    bool ok = false;
+    bool iptal = false;
+    QString mesaj;  // Turkish; for a failure what went wrong, naming the file
+    QStringList dosyalar;
+};
+
+struct YedekIstegi {
+    int slot = 1;
+    QString hedefKlasor;      // hard-disk target (ignored for removable media)
+    QString tasinabilir;      // removable mount; non-empty: volumes go there
+    QString arsivParolasi;    // optional
+    qint64 parcaBoyu = sys::kZipVolumeSize;
+};
+
+// Asked before volume n of `toplam` is written; false cancels.
+using ParcaSor = std::function<bool(int n, int toplam)>;
+
+// Closes the shared database handles, appends the log line to YEDEK_AL.LOG,
+// copies the settings database into the year folder and packs the year
+// folder. For removable media the archive is made in the work folder and
+// its volumes written, one per question, named archive.n (the last with
+// ".#" appended). `dosyalar`: the archive or the volumes written.
+Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme = {}, const ParcaSor& parcaSor = {});
+
+// --- restore ---------------------------------------------------------------
+
+// The databases an archive may give back; anything else in it stays packed.
+const QStringList& BeklenenDosyalar();
+
+struct GeriYuklemePlani {
+    QString arsivYolu;  // the archive to unpack (a joined one in the work folder)
+    QString arsivAdi;   // its name as the backup wrote it
+    ArsivAdi ad;
+    QStringList dosyalar;  // expected entries found in it (zip); empty for ARJ
+};
+
+// Checks the chosen file: its name, and that it can be read. A volume
+// (".1", ".n.#") is joined from the volumes beside it into the work folder
+// first, with `parcaSor` asked before each. `mesaj` tells why not.
+std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QString* mesaj,
+                                                   const ParcaSor& parcaSor = {});
+
+// The question asked before anything is replaced, naming archive, year and files.
+QString GeriYuklemeSorusu(const GeriYuklemePlani& plan);
+
+// Appends the log line to YEDEK_AC.LOG, then unpacks the expected entries
+// into the emptied work folder (zip by libzip, ARJ by the arj program).
+// `dosyalar`: the file names now in the work folder.
+Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi = QString());
+
+// Where an unpacked file goes: STARTUP.MDB to the data root, the others into
+// the year folder of `ogretimYili`.
+QString GeriYuklemeHedefi(const QString& dosyaAdi, const QString& ogretimYili);
+
+// Puts the chosen unpacked files (names in the work folder) into place:
+// closes every shared handle, keeps each current file as
+// "<name>.<yyyyMMdd-HHmmss>.ONCEKI" beside it, copies under temporary names
+// and renames them all at the end. Empties the work folder when done.
+Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYili);
+
+}  // namespace maintenance

@@ -1,0 +1,275 @@
+#include "platform/sys/ZipArsiv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <zip.h>
+
+#include "platform/sys/DosWildcard.h"
+#include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
+
+namespace sys {
+
+namespace {
+
+ZipResult fail(const QString& error)
+{
+    ZipResult r;
+    r.error = error;
+    return r;
+}
+
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+struct ProgressState {
+    const ZipProgress* progress = nullptr;
+    int last = -1;
+
+    void report(double fraction)
+    {
+        if (!progress || !*progress) return;
+        int percent = static_cast<int>(fraction * 100.0);
+        if (percent < 0) percent = 0;
+        if (percent > 100) percent = 100;
+        if (percent <= last) return;
+        last = percent;
+        (*progress)(percent);
+    }
+};
+
+void onProgress(zip_t*, double fraction, void* state)
+{
+    static_cast<ProgressState*>(state)->report(fraction);
+}
+
+// Writes `bytes` of an open entry into `target` under a temporary name,
+// renamed over the old file at the end (a failed write leaves the old one).
+bool writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target)
+{
+    const QString tmp = createOwnerOnlyTempFile(target);
+    if (tmp.isEmpty()) return false;
+    QFile out(tmp);
+    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    zip_uint64_t done = 0;
+    while (ok) {
+        const zip_int64_t n = zip_fread(entry, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        ok = out.write(buffer.constData(), n) == n;
+        done += static_cast<zip_uint64_t>(n);
+    }
+    ok = ok && done == size && out.flush();
+    out.close();
+    if (ok) ok = std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0;
+    if (!ok) QFile::remove(tmp);
+    return ok;
+}
+
+}  // namespace
+
+bool zipEntryNameSafe(const QString& name)
+{
+    if (name.isEmpty()) return false;
+    QString n = name;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (n.startsWith(QLatin1Char('/'))) return false;
+    if (n.size() >= 2 && n.at(1) == QLatin1Char(':')) return false;  // "C:…"
+    const QStringList parts = n.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) return false;
+    for (const QString& p : parts)
+        if (p == QLatin1String("..")) return false;
+    return true;
+}
+
+ZipResult zipFolder(const QString& folder, const QString& mask, const QString& archive,
+                    const QString& password, const ZipProgress& progress)
+{
+    const QString source = resolvePath(folder);
+    const QStringList names = dosList(source, mask);
+    if (names.isEmpty())
+        return fail(QStringLiteral("'%1' klasöründe '%2' dosyası bulunamadı.").arg(folder, mask));
+    if (!password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
+        return fail(QStringLiteral("Arşiv parolası bu sistemde kullanılamıyor."));
+
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) return fail(QStringLiteral("'%1' arşivi oluşturulamadı.").arg(fileName(archive)));
+
+    ZipResult r;
+    for (const QString& name : names) {
+        const QString path = source + QLatin1Char('/') + name;
+        zip_source_t* src = zip_source_file(z, QFile::encodeName(path).constData(), 0, -1);
+        const QByteArray entry = name.toUtf8();
+        zip_int64_t index = src ? zip_file_add(z, entry.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (src) zip_source_free(src);
+            zip_discard(z);
+            return fail(QStringLiteral("'%1' dosyası arşive eklenemedi.").arg(name));
+        }
+        const auto i = static_cast<zip_uint64_t>(index);
+        bool ok = zip_set_file_compression(z, i, ZIP_CM_DEFLATE, 9) == 0;
+        if (ok && !password.isEmpty())
+            ok = zip_file_set_encryption(z, i, ZIP_EM_AES_256, password.toUtf8().constData()) == 0;
+        if (!ok) {
+            zip_discard(z);
+            return fail(QStringLiteral("'%1' dosyası arşive eklenemedi.").arg(name));
+        }
+        r.files << name;
+    }
+
+    ProgressState state{&progress, -1};
+    zip_register_progress_callback_with_state(z, 0.01, onProgress, nullptr, &state);
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        QFile::remove(archive);
+        return fail(QStringLiteral("'%1' arşivi yazılamadı.").arg(fileName(archive)));
+    }
+    state.report(1.0);
+    applyOwnerOnly(archive);
+    r.ok = true;
+    return r;
+}
+
+QStringList zipEntryNames(const QString& archive, QString* error)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!z) {
+        if (error) *error = QStringLiteral("'%1' arşivi açılamadı.").arg(fileName(archive));
+        return {};
+    }
+    QStringList names;
+    const zip_int64_t n = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(z, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        names << QString::fromUtf8(name ? name : "");
+    }
+    zip_discard(z);
+    if (error) error->clear();
+    return names;
+}
+
+ZipResult unzipTo(const QString& archive, const QString& folder, const QStringList& only,
+                  const QString& password)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!z) return fail(QStringLiteral("'%1' arşivi açılamadı.").arg(fileName(archive)));
+    if (!password.isEmpty()) zip_set_default_password(z, password.toUtf8().constData());
+
+    // Every name is looked at before the first byte is written.
+    const zip_int64_t count = zip_get_num_entries(z, 0);
+    QList<zip_uint64_t> wanted;
+    QStringList wantedNames;
+    for (zip_int64_t k = 0; k < count; ++k) {
+        const auto i = static_cast<zip_uint64_t>(k);
+        const char* raw = zip_get_name(z, i, ZIP_FL_ENC_GUESS);
+        const QString name = QString::fromUtf8(raw ? raw : "");
+        if (!zipEntryNameSafe(name)) {
+            zip_discard(z);
+            return fail(QStringLiteral("'%1' arşivinde klasör dışına yazan bir kayıt var: '%2'. Arşiv açılmadı.")
+                            .arg(fileName(archive), name));
+        }
+        if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive)) continue;
+        wanted << i;
+        wantedNames << name;
+    }
+
+    if (!makeOwnerOnlyFolder(folder)) {
+        zip_discard(z);
+        return fail(QStringLiteral("'%1' klasörü oluşturulamadı.").arg(folder));
+    }
+    ZipResult r;
+    for (int k = 0; k < wanted.size(); ++k) {
+        QString name = wantedNames.at(k);
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString target = childPath(folder, name);
+        if (name.endsWith(QLatin1Char('/'))) {
+            makeOwnerOnlyFolder(target);
+            continue;
+        }
+        zip_stat_t st;
+        zip_stat_init(&st);
+        zip_file_t* entry = nullptr;
+        if (makeOwnerOnlyFolder(QFileInfo(target).path()) && zip_stat_index(z, wanted.at(k), 0, &st) == 0)
+            entry = zip_fopen_index(z, wanted.at(k), 0);
+        if (!entry) {
+            const bool locked = zip_error_code_zip(zip_get_error(z)) == ZIP_ER_NOPASSWD
+                || zip_error_code_zip(zip_get_error(z)) == ZIP_ER_WRONGPASSWD;
+            zip_discard(z);
+            r.error = locked ? QStringLiteral("'%1' arşivinin parolası yanlış.").arg(fileName(archive))
+                             : QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
+            return r;
+        }
+        const bool ok = writeEntry(entry, st.size, target);
+        zip_fclose(entry);
+        if (!ok) {
+            zip_discard(z);
+            r.error = QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
+            return r;
+        }
+        r.files << name;
+    }
+    zip_discard(z);
+    r.ok = true;
+    return r;
+}
+
+ZipResult splitVolumes(const QString& file, const QString& prefix, qint64 volumeSize)
+{
+    if (volumeSize <= 0) return fail(QStringLiteral("Geçersiz parça boyu."));
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return fail(QStringLiteral("'%1' dosyası okunamadı.").arg(fileName(file)));
+    ZipResult r;
+    int n = 0;
+    do {
+        const QByteArray part = in.read(volumeSize);
+        if (part.isEmpty() && n > 0) break;
+        const QString name = prefix + QLatin1Char('.') + QString::number(++n);
+        const QString why = writeOwnerOnlyFile(name, part);
+        if (!why.isEmpty()) {
+            r.error = QStringLiteral("'%1' parçası yazılamadı.").arg(fileName(name));
+            return r;
+        }
+        r.files << name;
+    } while (!in.atEnd());
+    r.ok = true;
+    return r;
+}
+
+ZipResult joinVolumes(const QStringList& volumes, const QString& target)
+{
+    if (volumes.isEmpty()) return fail(QStringLiteral("Birleştirilecek parça yok."));
+    const QString tmp = createOwnerOnlyTempFile(target);
+    QFile out(tmp);
+    if (tmp.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(QStringLiteral("'%1' dosyası yazılamadı.").arg(fileName(target)));
+    for (const QString& v : volumes) {
+        QFile in(v);
+        bool ok = in.open(QIODevice::ReadOnly);
+        while (ok && !in.atEnd()) {
+            const QByteArray chunk = in.read(1 << 20);
+            ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+        }
+        if (!ok) {
+            out.close();
+            QFile::remove(tmp);
+            return fail(QStringLiteral("'%1' parçası okunamadı.").arg(fileName(v)));
+        }
+    }
+    const bool ok = out.flush();
+    out.close();
+    if (!ok || std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(tmp);
+        return fail(QStringLiteral("'%1' dosyası yazılamadı.").arg(fileName(target)));
+    }
+    ZipResult r;
+    r.ok = true;
+    r.files << target;
+    return r;
+}
+
+}  // namespace sys

@@ -1,0 +1,150 @@
+#include "maintenance/VeritabaniBakimi.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <sqlite3.h>
+#include <zip.h>
+
+#include "core/VeriDosyalari.h"
+#include "maintenance/Yedekleme.h"
+#include "platform/sys/DosWildcard.h"
+#include "platform/sys/PathResolver.h"
+#include "tests/students/OgrenciFixture.h"
+
+namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+void sql(const QString& yol, const char* komut)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, komut, nullptr, nullptr, nullptr), SQLITE_OK) << komut;
+    sqlite3_close(db);
+}
+
+void zipYaz(const QString& yol, const char* giris, const QByteArray& veri, const QDateTime& tarih)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(yol).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    auto* kopya = static_cast<char*>(malloc(static_cast<size_t>(veri.size())));
+    memcpy(kopya, veri.constData(), static_cast<size_t>(veri.size()));
+    zip_file_add(z, giris, zip_source_buffer(z, kopya, static_cast<zip_uint64_t>(veri.size()), 1), 0);
+    ASSERT_EQ(zip_close(z), 0);
+    QFile f(yol);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(tarih, QFileDevice::FileModificationTime));
+}
+
+class BakimTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        yil_.close();
+        arsiv_.close();
+        db::Engine::closeAll();
+    }
+    QString konaklik(const QString& yil = QStringLiteral("2026-2027")) const
+    {
+        return sys::resolvePath(core::YilKlasoru(yil) + QStringLiteral("/KONAKLIK.MDB"));
+    }
+};
+
+TEST_F(BakimTest, SoundFileIsCompactedAndMatchesItsTemplateUntilATableGoes)
+{
+    const QString yol = konaklik();
+    const maintenance::OnarimSonucu o = maintenance::DosyayiOnar(yol);
+    EXPECT_TRUE(o.tamam) << o.mesaj.toStdString();
+    EXPECT_FALSE(o.yeniden);
+    const QString sablon = core::YilSablonunuHazirla();
+    EXPECT_TRUE(maintenance::TablolariKarsilastir(yol, sablon));
+    sql(yol, "DROP TABLE Oda");
+    EXPECT_FALSE(maintenance::TablolariKarsilastir(yol, sablon));
+    EXPECT_FALSE(maintenance::TablolariKarsilastir(yol, core::oturum().ProgramKlasoru + QStringLiteral("/YOK.mdx")));
+}
+
+TEST_F(BakimTest, DamagedFileIsRebuiltFromWhatCanBeReadAndTheOriginalKept)
+{
+    const QString yol = core::oturum().ProgramKlasoru + QStringLiteral("/DENEME.MDB");
+    sql(yol, "PRAGMA page_size=1024; CREATE TABLE A (x INTEGER PRIMARY KEY, y TEXT); CREATE TABLE B (z TEXT);"
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
+             "INSERT INTO A SELECT i, printf('satir %05d', i) FROM n; INSERT INTO B VALUES ('b');"
+             "CREATE INDEX ix ON A(y);");
+    QByteArray bayt = readBytes(yol);
+    const QByteArray once = bayt;
+    // Scribble over the index pages near the end of the file.
+    for (int i = bayt.size() - 6 * 1024; i < bayt.size() - 2 * 1024; ++i) bayt[i] = static_cast<char>(0xA5);
+    writeBytes(yol, bayt);
+
+    const maintenance::OnarimSonucu o = maintenance::DosyayiOnar(yol);
+    ASSERT_TRUE(o.tamam) << o.mesaj.toStdString();
+    EXPECT_TRUE(o.yeniden);
+    const QStringList bozuk = sys::dosList(core::oturum().ProgramKlasoru, QStringLiteral("DENEME.MDB.*.BOZUK"));
+    ASSERT_EQ(bozuk.size(), 1);
+    EXPECT_EQ(readBytes(core::oturum().ProgramKlasoru + u'/' + bozuk.first()), bayt);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT count(*) FROM A), (SELECT z FROM B)", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_GT(sqlite3_column_int(st, 0), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "b");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    // Not a database at all: nothing to rebuild, the file is left alone.
+    writeBytes(yol, "bu bir veritabani degil");
+    const maintenance::OnarimSonucu yok = maintenance::DosyayiOnar(yol);
+    EXPECT_FALSE(yok.tamam);
+    EXPECT_TRUE(yok.mesaj.contains(QStringLiteral("DENEME.MDB")));
+    EXPECT_EQ(readBytes(yol), QByteArray("bu bir veritabani degil"));
+    (void)once;
+}
+
+TEST_F(BakimTest, FilesComeSettingsFirstThenYearsOldestFirst)
+{
+    QDir().mkpath(core::YilKlasoru(QStringLiteral("2024-2025")));
+    QFile::copy(konaklik(), core::YilKlasoru(QStringLiteral("2024-2025")) + QStringLiteral("/KONAKLIK.MDB"));
+    QDir().mkpath(core::YilKlasoru(QStringLiteral("2025-2026")));  // no file: passed over
+    writeBytes(core::SabitDbYolu(), QByteArray());
+    const QList<maintenance::BakimDosyasi> d = maintenance::BakimDosyalari();
+    ASSERT_EQ(d.size(), 3);
+    EXPECT_EQ(d[0].ad, QStringLiteral("STARTUP.MDB"));
+    EXPECT_TRUE(d[0].yil.isEmpty());
+    EXPECT_EQ(d[1].yil, QStringLiteral("2024-2025"));
+    EXPECT_EQ(d[2].yil, QStringLiteral("2026-2027"));
+}
+
+TEST_F(BakimTest, BackupsOfTheFilesYearAreOfferedNewestFirstAndPutItBack)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    // By "dd.mm.yyyy" text 15.12.2026 would sort above 02.01.2027.
+    zipYaz(yedek + QStringLiteral("/KON12026-2027.ZIP"), "KONAKLIK.MDB", "aralik", QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    zipYaz(yedek + QStringLiteral("/KON52026-2027.ZIP"), "KONAKLIK.MDB", "ocak", QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
+    zipYaz(yedek + QStringLiteral("/KON22025-2026.ZIP"), "KONAKLIK.MDB", "gecen yil", QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
+    zipYaz(yedek + QStringLiteral("/KON32026-2027.ZIP"), "ARSIV.MDB", "x", QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+    zipYaz(yedek + QStringLiteral("/BASKA.ZIP"), "KONAKLIK.MDB", "x", QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
+
+    const maintenance::BakimDosyasi dosya{QStringLiteral("2026-2027"), QStringLiteral("KONAKLIK.MDB"), konaklik(), {}};
+    const QList<maintenance::BakimYedegi> y = maintenance::BakimYedekleri(dosya);
+    ASSERT_EQ(y.size(), 2);
+    EXPECT_EQ(y[0].ad, QStringLiteral("KON52026-2027.ZIP"));
+    EXPECT_EQ(y[1].ad, QStringLiteral("KON12026-2027.ZIP"));
+
+    const QByteArray once = readBytes(konaklik());
+    EXPECT_EQ(maintenance::YedektenYukle(dosya, y[1].yol), QString());
+    EXPECT_EQ(readBytes(konaklik()), QByteArray("aralik"));
+    const QStringList kopya = sys::dosList(core::YilKlasoru(), QStringLiteral("KONAKLIK.MDB.*.ONCEKI"));
+    ASSERT_EQ(kopya.size(), 1);
+    EXPECT_EQ(readBytes(core::YilKlasoru() + u'/' + kopya.first()), once);
+
+    const maintenance::BakimDosyasi ayar{QString(), QStringLiteral("STARTUP.MDB"), core::SabitDbYolu(), {}};
+    EXPECT_TRUE(maintenance::BakimYedekleri(ayar).isEmpty());
+    EXPECT_EQ(maintenance::YedektenYukle(ayar, y[0].yol), QStringLiteral("Bozuk Dosya Yedek İçerisinde Bulunamadı."));
+}
+
+}  // namespace

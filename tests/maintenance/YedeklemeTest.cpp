@@ -1,0 +1,315 @@
+#include "maintenance/Yedekleme.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <zip.h>
+
+#include "app/DbStartupStore.h"
+#include "app/PasswordHash.h"
+#include "app/Users.h"
+#include "core/VeriDosyalari.h"
+#include "platform/sys/DosWildcard.h"
+#include "platform/sys/PathResolver.h"
+#include "tests/platform/sys/SysTestHelpers.h"
+#include "tests/students/OgrenciFixture.h"
+
+namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+class YedeklemeTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        // The screens close every handle before they pack or replace files.
+        yil_.close();
+        arsiv_.close();
+        kok = core::oturum().ProgramKlasoru;
+        yilKlasoru = core::YilKlasoru();
+        writeBytes(core::SabitDbYolu(), "ayarlar-1");
+    }
+
+    QString yilDosyasi(const QString& ad) const { return sys::resolvePath(yilKlasoru + u'/' + ad); }
+    QStringList adlar(const QString& klasor, const QString& maske = QStringLiteral("*.*")) const
+    {
+        return sys::dosList(klasor, maske);
+    }
+
+    QString kok, yilKlasoru;
+};
+
+TEST(YedekAdlari, NameRuleTakesSlotAndConsecutiveYears)
+{
+    struct Case { const char* ad; int slot; const char* yil; bool arj; };
+    const Case iyi[] = {{"KON12026-2027.ZIP", 1, "2026-2027", false},
+                        {"kon92003-2004.zip", 9, "2003-2004", false},
+                        {"KON32004-2005.ARJ", 3, "2004-2005", true}};
+    for (const Case& c : iyi) {
+        const auto a = maintenance::ArsivAdiniCoz(QString::fromUtf8(c.ad));
+        ASSERT_TRUE(a.has_value()) << c.ad;
+        EXPECT_EQ(a->slot, c.slot);
+        EXPECT_EQ(a->ogretimYili, QString::fromUtf8(c.yil));
+        EXPECT_EQ(a->arj, c.arj);
+    }
+    const char* kotu[] = {"KON02026-2027.ZIP", "KON12026-2028.ZIP", "KON12027-2026.ZIP", "KON122026-2027.ZIP",
+                          "YEDEK.ZIP",         "KON12026-2027.ZIP.1", "KON12026-2027.RAR", "../KON12026-2027.ZIP"};
+    for (const char* ad : kotu) EXPECT_FALSE(maintenance::ArsivAdiniCoz(QString::fromUtf8(ad))) << ad;
+
+    EXPECT_EQ(maintenance::YedekArsivAdi(3, QStringLiteral("2004-2005")), QStringLiteral("KON32004-2005.ZIP"));
+    // 2026-12-14 is a Monday.
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(maintenance::GununSlotu(QDate(2026, 12, 14).addDays(i)), i + 1);
+    EXPECT_EQ(maintenance::BoyutMetni(0), QString());
+    EXPECT_EQ(maintenance::BoyutMetni(1234567), QStringLiteral("1.234.567"));
+    EXPECT_EQ(maintenance::BoyutMetni(5000000000LL), QStringLiteral("5.000.000.000"));
+}
+
+TEST_F(YedeklemeTest, BackupThenRestorePutsEveryFileBackAndKeepsTheReplacedOnes)
+{
+    const QByteArray konaklik = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    const QByteArray arsiv = readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB")));
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+
+    QList<int> yuzde;
+    maintenance::YedekIstegi istek;
+    istek.slot = 3;
+    istek.hedefKlasor = yedek;
+    const maintenance::Sonuc al = maintenance::YedekAl(istek, [&](int p) { yuzde << p; });
+    ASSERT_TRUE(al.ok) << al.mesaj.toStdString();
+    const QString zip = yedek + QStringLiteral("/KON32026-2027.ZIP");
+    EXPECT_EQ(al.dosyalar, QStringList{zip});
+    QStringList girisler = sys::zipEntryNames(zip).join(u'|').toUpper().split(u'|');
+    girisler.sort();
+    EXPECT_EQ(girisler, (QStringList{QStringLiteral("ARSIV.MDB"), QStringLiteral("KONAKLIK.MDB"), QStringLiteral("STARTUP.MDB")}));
+    EXPECT_EQ(yuzde.last(), 100);
+    EXPECT_EQ(systest::mode(zip), 0600);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("STARTUP.MDB"))), QByteArray("ayarlar-1"));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(kok + QStringLiteral("/YEDEK_AL.LOG"))).trimmed().endsWith(QStringLiteral(") KON32026-2027.ZIP")));
+
+    // The data move on after the backup.
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "sonra");
+    writeBytes(core::SabitDbYolu(), "ayarlar-2");
+
+    QString neden;
+    const auto plan = maintenance::GeriYuklemeHazirla(zip, &neden);
+    ASSERT_TRUE(plan) << neden.toStdString();
+    EXPECT_EQ(plan->ad.ogretimYili, QStringLiteral("2026-2027"));
+    const QString soru = maintenance::GeriYuklemeSorusu(*plan);
+    for (const QString& parca : {QStringLiteral("KON32026-2027.ZIP"), QStringLiteral("2026-2027"),
+                                 QStringLiteral("KONAKLIK.MDB"), QStringLiteral("STARTUP.MDB")})
+        EXPECT_TRUE(soru.contains(parca)) << parca.toStdString();
+
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
+    EXPECT_EQ(ac.dosyalar.size(), 3);
+    // Nothing is replaced while the files only wait in the work folder.
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QByteArray("sonra"));
+
+    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+    ASSERT_TRUE(yer.ok) << yer.mesaj.toStdString();
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), arsiv);
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), QByteArray("ayarlar-1")) << "the settings go to the data root";
+    EXPECT_EQ(systest::mode(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), 0600);
+
+    const QStringList onceki = adlar(yilKlasoru, QStringLiteral("KONAKLIK.MDB.*.ONCEKI"));
+    ASSERT_EQ(onceki.size(), 1);
+    EXPECT_EQ(readBytes(yilKlasoru + u'/' + onceki.first()), QByteArray("sonra"));
+    EXPECT_EQ(adlar(kok, QStringLiteral("Startup.mdb.*.ONCEKI")).size(), 1);
+    EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.tmp")).isEmpty());
+    EXPECT_TRUE(adlar(yedek + QStringLiteral("/TEMP")).isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(readBytes(kok + QStringLiteral("/YEDEK_AC.LOG"))).contains(zip + u'('));
+}
+
+TEST_F(YedeklemeTest, PasswordProtectedBackupNeedsItsPasswordToComeBack)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 8;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    istek.arsivParolasi = QStringLiteral("Okul-2026");
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const auto plan = maintenance::GeriYuklemeHazirla(istek.hedefKlasor + QStringLiteral("/KON82026-2027.ZIP"), nullptr);
+    ASSERT_TRUE(plan);
+    const maintenance::Sonuc yanlis = maintenance::GeriYuklemeAc(*plan, QStringLiteral("okul-2026"));
+    EXPECT_FALSE(yanlis.ok);
+    EXPECT_TRUE(yanlis.mesaj.contains(QStringLiteral("KON82026-2027.ZIP"))) << yanlis.mesaj.toStdString();
+    EXPECT_TRUE(maintenance::GeriYuklemeAc(*plan, istek.arsivParolasi).ok);
+}
+
+TEST_F(YedeklemeTest, RestoreGoesToTheYearOfTheNameAndTakesOnlyTheDatabasesAtTheRoot)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    const QString zip = yedek + QStringLiteral("/KON92003-2004.ZIP");
+    {
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        const std::pair<const char*, const char*> girisler[] = {
+            {"konaklik.mdb", "eski yil"}, {"NOT.TXT", "x"}, {"alt/ARSIV.MDB", "x"}, {"2003-2004/KONAKLIK.MDB", "x"}};
+        for (const auto& [ad, veri] : girisler)
+            zip_file_add(z, ad, zip_source_buffer(z, veri, strlen(veri), 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->dosyalar, QStringList{QStringLiteral("konaklik.mdb")});
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
+    EXPECT_EQ(adlar(yedek + QStringLiteral("/TEMP"), QStringLiteral("*.*")), QStringList{QStringLiteral("konaklik.mdb")});
+    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili).ok);
+
+    const QString eskiYil = core::YilKlasoru(QStringLiteral("2003-2004"));
+    EXPECT_EQ(readBytes(sys::resolvePath(eskiYil + QStringLiteral("/KONAKLIK.MDB"))), QByteArray("eski yil"));
+    EXPECT_EQ(systest::mode(eskiYil), 0700);
+    EXPECT_NE(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QByteArray("eski yil"));
+}
+
+TEST_F(YedeklemeTest, RefusedArchivesChangeNothing)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    const QByteArray once = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    struct Case { const char* ad; const char* giris; };
+    const Case cases[] = {{"YEDEK.ZIP", "KONAKLIK.MDB"},         // name without slot and year
+                          {"KON12026-2028.ZIP", "KONAKLIK.MDB"}, // years not consecutive
+                          {"KON12026-2027.ZIP", "NOT.TXT"}};     // no database inside
+    for (const Case& c : cases) {
+        const QString zip = yedek + u'/' + QString::fromUtf8(c.ad);
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        zip_file_add(z, c.giris, zip_source_buffer(z, "kotu", 4, 0), 0);
+        ASSERT_EQ(zip_close(z), 0);
+        QString neden;
+        EXPECT_FALSE(maintenance::GeriYuklemeHazirla(zip, &neden)) << c.ad;
+        EXPECT_TRUE(neden.contains(QString::fromUtf8(c.ad))) << neden.toStdString();
+        QFile::remove(zip);
+    }
+    // An entry climbing out refuses the whole archive at unpacking.
+    const QString zip = yedek + QStringLiteral("/KON12026-2027.ZIP");
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_file_add(z, "KONAKLIK.MDB", zip_source_buffer(z, "kotu", 4, 0), 0);
+    zip_file_add(z, "../../STARTUP.MDB", zip_source_buffer(z, "kotu", 4, 0), 0);
+    ASSERT_EQ(zip_close(z), 0);
+    const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+    ASSERT_TRUE(plan);
+    EXPECT_FALSE(maintenance::GeriYuklemeAc(*plan).ok);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), once);
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), QByteArray("ayarlar-1"));
+}
+
+TEST_F(YedeklemeTest, AMissingStagedFileLeavesEveryTargetAsItWas)
+{
+    const QString temp = maintenance::BosCalismaKlasoru();
+    writeBytes(temp + QStringLiteral("/KONAKLIK.MDB"), "yeni");
+    const QByteArray once = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    const maintenance::Sonuc s = maintenance::GeriYuklemeYerlestir(
+        {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("ARSIV.MDB")}, QStringLiteral("2026-2027"));
+    EXPECT_FALSE(s.ok);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("ARSIV.MDB"))) << s.mesaj.toStdString();
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), once);
+    EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.ONCEKI;*.tmp")).isEmpty());
+}
+
+TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
+{
+    QTemporaryDir medya;
+    writeBytes(medya.path() + QStringLiteral("/BASKA.DOC"), "kullanicinin dosyasi");
+    writeBytes(kok + QStringLiteral("/linux.conf"), "[yedek]\ntasinabilir=" + medya.path().toUtf8() + "\n");
+    ASSERT_EQ(maintenance::TasinabilirKlasor(), medya.path());
+    // Volumes of an earlier, longer backup of the same slot.
+    const QString klasor = medya.path() + QStringLiteral("/KONAKLIK-YEDEK");
+    QDir().mkpath(klasor);
+    for (const char* ad : {"KON52026-2027.ZIP.1", "KON52026-2027.ZIP.2", "KON52026-2027.ZIP.3", "KON52026-2027.ZIP.99.#"})
+        writeBytes(klasor + u'/' + QString::fromUtf8(ad), "eski");
+
+    const QByteArray konaklik = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    maintenance::YedekIstegi istek;
+    istek.slot = 5;
+    istek.tasinabilir = maintenance::TasinabilirKlasor();
+    istek.parcaBoyu = 4000;
+    QList<std::pair<int, int>> sorular;
+    const maintenance::Sonuc al = maintenance::YedekAl(istek, {}, [&](int n, int t) {
+        sorular.append({n, t});
+        return true;
+    });
+    ASSERT_TRUE(al.ok) << al.mesaj.toStdString();
+    const int toplam = static_cast<int>(al.dosyalar.size());
+    ASSERT_GE(toplam, 2);
+    EXPECT_EQ(sorular.size(), toplam);
+    EXPECT_EQ(sorular.last(), std::make_pair(toplam, toplam));
+    EXPECT_TRUE(al.dosyalar.last().endsWith(QStringLiteral(".ZIP.%1.#").arg(toplam)));
+    EXPECT_EQ(readBytes(medya.path() + QStringLiteral("/BASKA.DOC")), QByteArray("kullanicinin dosyasi"));
+    EXPECT_EQ(adlar(klasor, QStringLiteral("KON5*")).size(), toplam) << "stale volumes of the slot are gone";
+    EXPECT_TRUE(adlar(maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/TEMP")).isEmpty());
+
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "sonra");
+    QString neden;
+    const auto plan = maintenance::GeriYuklemeHazirla(klasor + QStringLiteral("/KON52026-2027.ZIP.1"), &neden);
+    ASSERT_TRUE(plan) << neden.toStdString();
+    EXPECT_EQ(plan->arsivAdi, QStringLiteral("KON52026-2027.ZIP"));
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
+    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir({QStringLiteral("KONAKLIK.MDB")}, plan->ad.ogretimYili).ok);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
+
+    // A missing middle volume is named, not joined into a broken archive.
+    QFile::remove(klasor + QStringLiteral("/KON52026-2027.ZIP.1"));
+    EXPECT_FALSE(maintenance::GeriYuklemeHazirla(al.dosyalar.last(), &neden));
+    EXPECT_TRUE(neden.contains(QStringLiteral("KON52026-2027.ZIP")));
+
+    // Cancel at the second volume.
+    const maintenance::Sonuc iptal = maintenance::YedekAl(istek, {}, [](int n, int) { return n < 2; });
+    EXPECT_FALSE(iptal.ok);
+    EXPECT_TRUE(iptal.iptal);
+    EXPECT_EQ(iptal.mesaj, QStringLiteral("Diskete Yedekleme İptal Edildi."));
+}
+
+TEST_F(YedeklemeTest, PasswordIsCheckedAgainstTheSignedInUsersHash)
+{
+    app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
+    QFile::remove(core::SabitDbYolu());
+    ASSERT_TRUE(depo.kullaniciKaydet(QString(), QStringLiteral("MÜDÜR"),
+                                     app::firstUserRows(QStringLiteral("MÜDÜR"), app::hashPassword(QStringLiteral("Gizli.1")))));
+    ASSERT_TRUE(depo.kullaniciKaydet(QString(), QStringLiteral("MEMUR"),
+                                     app::firstUserRows(QStringLiteral("MEMUR"), app::hashPassword(QStringLiteral("memur")))));
+    core::oturum().KullaniciAdi = QStringLiteral("MÜDÜR");
+    struct Case { const char* sifre; bool ok; };
+    const Case cases[] = {{"Gizli.1", true}, {"gizli.1", false}, {"", false}, {"memur", false}};
+    for (const Case& c : cases) EXPECT_EQ(maintenance::KullaniciSifresiDogru(QString::fromUtf8(c.sifre)), c.ok) << c.sifre;
+    core::oturum().KullaniciAdi = QStringLiteral("YOK");
+    EXPECT_FALSE(maintenance::KullaniciSifresiDogru(QStringLiteral("Gizli.1")));
+}
+
+TEST_F(YedeklemeTest, OldArjBackupIsUnpackedByArj)
+{
+    const QString arj = QStandardPaths::findExecutable(QStringLiteral("arj"));
+    if (arj.isEmpty()) GTEST_SKIP() << "arj is not installed (scripts/deps.sh installs it)";
+    QTemporaryDir kaynak;
+    QDir().mkpath(kaynak.path() + QStringLiteral("/KONAKLIK/1/DATA/2004-2005"));
+    writeBytes(kaynak.path() + QStringLiteral("/KONAKLIK/1/DATA/2004-2005/KONAKLIK.MDB"), "arj yili");
+    writeBytes(kaynak.path() + QStringLiteral("/KONAKLIK/1/DATA/2004-2005/OKUBENI.TXT"), "x");
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    const QString arsiv = yedek + QStringLiteral("/KON12004-2005.ARJ");
+    QProcess p;
+    p.setWorkingDirectory(kaynak.path());
+    p.start(arj, {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-y"), arsiv, QStringLiteral("KONAKLIK")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(QFile::exists(arsiv));
+
+    const auto plan = maintenance::GeriYuklemeHazirla(arsiv, nullptr);
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(plan->ad.arj);
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
+    EXPECT_EQ(ac.dosyalar, QStringList{QStringLiteral("KONAKLIK.MDB")});
+    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili).ok);
+    EXPECT_EQ(readBytes(sys::resolvePath(core::YilKlasoru(QStringLiteral("2004-2005")) + QStringLiteral("/KONAKLIK.MDB"))),
+              QByteArray("arj yili"));
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "app/DbStartupStore.h"
+#include "app/PasswordHash.h"
+#include "app/Users.h"
+#include "maintenance/Yedekleme.h"
+#include "maintenance/ui/BakimEkranlari.h"
+#include "maintenance/ui/Frm_Secili_YedekAc.h"
+#include "maintenance/ui/YedekIzgarasi.h"
+#include "maintenance/ui/frmYedekAl.h"
+#include "maintenance/ui/frmyedekac.h"
+#include "platform/sys/Beeper.h"
+#include "platform/sys/DosWildcard.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/students/OgrenciFixture.h"
+
+namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+class YedekEkraniTest : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        OgrenciFixture::SetUp();
+        yil_.close();
+        arsiv_.close();
+        app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
+        ASSERT_TRUE(depo.kullaniciKaydet(QString(), QStringLiteral("MÜDÜR"),
+                                         app::firstUserRows(QStringLiteral("MÜDÜR"), app::hashPassword(QStringLiteral("Gizli.1")))));
+        core::oturum().KullaniciAdi = QStringLiteral("MÜDÜR");
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("O1"), QStringLiteral("1"));
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("O2"), QStringLiteral("1"));
+        db::Engine::closeAll();
+    }
+
+    QString yilDosyasi(const QString& ad) const { return sys::resolvePath(core::YilKlasoru() + u'/' + ad); }
+
+    static void resim(QWidget& w, const char* ad)
+    {
+        const QString klasor = qEnvironmentVariable("KONAKLIK_MAINTENANCE_SHOTS");
+        if (!klasor.isEmpty()) w.grab().save(klasor + u'/' + QString::fromUtf8(ad) + QStringLiteral(".png"));
+    }
+
+    static void ac(maintenance::SifreSatiri* s, const QString& sifre)
+    {
+        s->txtSifre->setText(sifre);
+        s->dene();
+    }
+
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter ps_{sys::setPrompter, p_};
+    sys::FakeBeeper b_;
+    sys::ScopedBeeper bs_{sys::setBeeper, b_};
+};
+
+TEST_F(YedekEkraniTest, BackupScreenStaysLockedUntilTheOwnPasswordThenPacksTheSlot)
+{
+    EXPECT_TRUE(maintenance::Ekranlar().contains(QStringLiteral("frmYedekAl")));
+    EXPECT_EQ(maintenance::EkraninDugumu(QStringLiteral("frmYedekAl")), QStringLiteral("O1"));
+    maintenance::frmYedekAl f(QStringLiteral("O1"));
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Bilgilerin Yedeklenmesi"));
+    EXPECT_FALSE(f.cmdYedekAl[0]->isEnabledTo(&f));
+    EXPECT_FALSE(f.Option3->isVisibleTo(&f)) << "no removable media set";
+    EXPECT_TRUE(f.Label4->text().startsWith(QStringLiteral("Diskteki Boş Yer : ")));
+
+    ac(f.sifre, QStringLiteral("gizli.1"));
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, QStringLiteral("Lütfen Şifrenizi Yeniden Giriniz!"));
+    EXPECT_EQ(p_.last().title, QStringLiteral("NERKO"));
+    EXPECT_EQ(b_.count(), 1);
+    EXPECT_TRUE(f.sifre->txtSifre->text().isEmpty());
+    EXPECT_FALSE(f.cmdYedekAl[0]->isEnabledTo(&f));
+
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    EXPECT_TRUE(f.cmdYedekAl[8]->isEnabledTo(&f));
+    EXPECT_FALSE(f.sifre->isVisibleTo(&f));
+
+    p_.clear();
+    f.kaydet(2);
+    EXPECT_EQ(p_.last().text, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."));
+    EXPECT_EQ(p_.count(), 1) << p_.records().first().text.toStdString();
+    EXPECT_EQ(maintenance::AdinSatiri(f.vaSpread1, QStringLiteral("KON22026-2027.ZIP")), 0);
+    EXPECT_TRUE(QFile::exists(maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/KON22026-2027.ZIP")));
+    f.resize(820, 600);
+    resim(f, "frmYedekAl");
+}
+
+TEST_F(YedekEkraniTest, RemovableMediaOptionShowsOnlyWhenConfigured)
+{
+    QTemporaryDir medya;
+    writeBytes(core::oturum().ProgramKlasoru + QStringLiteral("/linux.conf"),
+               "[yedek]\ntasinabilir=" + medya.path().toUtf8() + "\n");
+    maintenance::frmYedekAl f(QStringLiteral("O1"));
+    EXPECT_TRUE(f.Option3->isVisibleTo(&f));
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    f.Option3->setChecked(true);
+    EXPECT_FALSE(f.Txt_Path->isEnabledTo(&f));
+    p_.answerMessage(sys::vbOK);
+    p_.answerMessage(sys::vbOK);
+    p_.answerMessage(sys::vbOK);
+    f.kaydet(9);
+    EXPECT_TRUE(p_.records().first().text.startsWith(QStringLiteral("Lütfen 1 nolu disketi takıp Enter tuşuna basınız.")));
+    EXPECT_TRUE(QFile::exists(medya.path() + QStringLiteral("/KONAKLIK-YEDEK/KON92026-2027.ZIP.1.#")));
+
+    maintenance::frmyedekac r(QStringLiteral("O2"));
+    ac(r.sifre, QStringLiteral("Gizli.1"));
+    r.Option3->setChecked(true);
+    EXPECT_EQ(maintenance::AdinSatiri(r.vaSpread1, QStringLiteral("KON92026-2027.ZIP.1.#")), 0);
+}
+
+TEST_F(YedekEkraniTest, RestoreScreenRefusesToOpenWithoutBackupFolder)
+{
+    maintenance::EkraniAc(QStringLiteral("frmyedekac"), nullptr);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, QStringLiteral("Daha önce alınmış bir yedek bulunamadı"));
+    EXPECT_EQ(p_.last().title, QStringLiteral("Dikkat"));
+}
+
+TEST_F(YedekEkraniTest, RestoreUsesTheChosenFoldersRowAndAsksFirst)
+{
+    const QByteArray asil = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    // A same-named archive in the default folder holds other data: the run must
+    // take the file of the listed folder, not of the default one.
+    QTemporaryDir baska;
+    istek.hedefKlasor = baska.path();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "varsayilandaki");
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "simdiki");
+
+    maintenance::frmyedekac f(QStringLiteral("O2"));
+    EXPECT_FALSE(f.cmdYedekAc->isEnabledTo(&f));
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    EXPECT_TRUE(f.chkSecili->isEnabledTo(&f));
+
+    p_.answerFolder(baska.path());
+    f.Command1_Click();
+    EXPECT_EQ(f.Txt_Path->text(), baska.path());
+    EXPECT_EQ(maintenance::SatirinYolu(f.vaSpread1, 0), baska.path() + QStringLiteral("/KON12026-2027.ZIP"));
+
+    p_.clear();
+    p_.answerMessage(sys::vbNo);
+    f.cmdYedekAl_Click(1);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("KON12026-2027.ZIP")));
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("2026-2027")));
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QByteArray("simdiki")) << "No changes nothing";
+
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    f.cmdYedekAl_Click(1);
+    EXPECT_EQ(p_.last().text, QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR."));
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), asil);
+
+    p_.clear();
+    f.cmdYedekAl_Click(4);
+    EXPECT_EQ(p_.last().text, QStringLiteral("GERİYE YÜKLEMEK İSTEDİĞİNİZ YEDEK BULUNAMADI"));
+    resim(f, "frmyedekac");
+}
+
+TEST_F(YedekEkraniTest, SingleFilesAreChosenAfterThePasswordAndOnlyTheyAreReplaced)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 4;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QByteArray ayarlar = readBytes(core::SabitDbYolu());
+    writeBytes(yilDosyasi(QStringLiteral("ARSIV.MDB")), "simdiki arsiv");
+
+    maintenance::frmyedekac f(QStringLiteral("O2"));
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    f.chkSecili->setChecked(true);
+    QStringList sunulan;
+    f.seciliAc = [&](const QStringList& dosyalar, const QString& arsivAdi) {
+        sunulan = dosyalar;
+        maintenance::Frm_Secili_YedekAc s(dosyalar, arsivAdi, QString(), false, &f);
+        EXPECT_EQ(s.Lbl_ZipName->text(), QStringLiteral("KON42026-2027.ZIP  ()"));
+        EXPECT_EQ(s.vaSpread1->rowCount(), 2) << "the archive database is not offered";
+        s.tumu(false);
+        s.Command2_Click();
+        EXPECT_EQ(p_.last().text, QStringLiteral("En Az Bir Dosyanın İşaretlenmesi Gereklidir."));
+        EXPECT_TRUE(s.secilenler().isEmpty());
+        for (int r = 0; r < s.vaSpread1->rowCount(); ++r)
+            if (s.vaSpread1->item(r, 2)->text() == QLatin1String("KONAKLIK.MDB"))
+                s.vaSpread1->item(r, 0)->setCheckState(Qt::Checked);
+        s.Command2_Click();
+        resim(s, "Frm_Secili_YedekAc");
+        return s.secilenler();
+    };
+    f.vaSpread1->selectRow(maintenance::AdinSatiri(f.vaSpread1, QStringLiteral("KON42026-2027.ZIP")));
+    p_.answerMessage(sys::vbYes);
+    f.cmdYedekAc_Click();
+    EXPECT_EQ(sunulan.size(), 3);
+    EXPECT_EQ(p_.last().text, QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR."));
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), QByteArray("simdiki arsiv"));
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar);
+    EXPECT_EQ(sys::dosList(core::YilKlasoru(), QStringLiteral("KONAKLIK.MDB.*.ONCEKI")).size(), 1);
+}
+
+}  // namespace

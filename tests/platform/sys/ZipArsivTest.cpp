@@ -1,0 +1,197 @@
+#include "platform/sys/ZipArsiv.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <zip.h>
+
+#include "tests/platform/sys/SysTestHelpers.h"
+
+namespace {
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+// Content that deflate cannot shrink much, so the archive is not trivial.
+QByteArray noise(int size, quint32 seed)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        b[i] = static_cast<char>(seed >> 24);
+    }
+    return b;
+}
+
+// An archive written by libzip directly, with entry names a hostile file could hold.
+void writeRawArchive(const QString& path, const QList<QPair<QByteArray, QByteArray>>& entries)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [name, data] : entries) {
+        auto* copy = static_cast<char*>(malloc(static_cast<size_t>(data.size()) + 1));
+        memcpy(copy, data.constData(), static_cast<size_t>(data.size()));
+        zip_source_t* s = zip_source_buffer(z, copy, static_cast<zip_uint64_t>(data.size()), 1);
+        ASSERT_GE(zip_file_add(z, name.constData(), s, ZIP_FL_ENC_RAW), 0) << name.constData();
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+class ZipArsivTest : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString p(const QString& rel) const { return tmp.path() + QLatin1Char('/') + rel; }
+};
+
+TEST_F(ZipArsivTest, MaskPicksFilesCaseInsensitivelyAtTheRootAndRoundTrips)
+{
+    const QMap<QString, QByteArray> mdb = {
+        {QStringLiteral("KONAKLIK.MDB"), noise(300000, 1)},
+        {QStringLiteral("arsiv.mdb"), noise(1000, 2)},
+        {QStringLiteral("Startup.Mdb"), QByteArray(50000, 'x')},
+    };
+    QDir().mkpath(p(QStringLiteral("yil/alt")));
+    for (auto it = mdb.cbegin(); it != mdb.cend(); ++it) writeBytes(p(QStringLiteral("yil/")) + it.key(), it.value());
+    writeBytes(p(QStringLiteral("yil/NOT.TXT")), "not a database");
+    writeBytes(p(QStringLiteral("yil/alt/DERIN.MDB")), "a sub-folder is not backed up");
+
+    QList<int> seen;
+    const QString archive = p(QStringLiteral("KON12026-2027.ZIP"));
+    const sys::ZipResult z = sys::zipFolder(p(QStringLiteral("yil")), QStringLiteral("*.MDB"), archive, QString(),
+                                            [&](int percent) { seen << percent; });
+    ASSERT_TRUE(z.ok) << z.error.toStdString();
+
+    QStringList names = sys::zipEntryNames(archive);
+    names.sort();
+    QStringList expected = mdb.keys();
+    expected.sort();
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(systest::mode(archive), 0600);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.last(), 100);
+    for (int i = 1; i < seen.size(); ++i) EXPECT_LT(seen[i - 1], seen[i]);
+
+    // Deflate at work: the repeated file shrinks to almost nothing.
+    int err = 0;
+    zip_t* raw = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    zip_stat_t st;
+    ASSERT_EQ(zip_stat(raw, "Startup.Mdb", 0, &st), 0);
+    EXPECT_EQ(st.comp_method, ZIP_CM_DEFLATE);
+    EXPECT_LT(st.comp_size, 1000u);
+    zip_discard(raw);
+
+    const sys::ZipResult u = sys::unzipTo(archive, p(QStringLiteral("geri")));
+    ASSERT_TRUE(u.ok) << u.error.toStdString();
+    for (auto it = mdb.cbegin(); it != mdb.cend(); ++it) {
+        const QString back = p(QStringLiteral("geri/")) + it.key();
+        EXPECT_EQ(readBytes(back), it.value()) << it.key().toStdString();
+        EXPECT_EQ(systest::mode(back), 0600);
+    }
+}
+
+TEST_F(ZipArsivTest, AnExistingArchiveIsReplacedAndAnEmptySelectionIsRefused)
+{
+    systest::makeTree(tmp.path(), {QStringLiteral("a/A.MDB"), QStringLiteral("a/B.MDB"), QStringLiteral("b/C.MDB")});
+    const QString archive = p(QStringLiteral("X.ZIP"));
+    ASSERT_TRUE(sys::zipFolder(p(QStringLiteral("a")), QStringLiteral("*.mdb"), archive).ok);
+    ASSERT_TRUE(sys::zipFolder(p(QStringLiteral("b")), QStringLiteral("*.mdb"), archive).ok);
+    EXPECT_EQ(sys::zipEntryNames(archive), QStringList{QStringLiteral("C.MDB")});
+
+    const sys::ZipResult none = sys::zipFolder(p(QStringLiteral("b")), QStringLiteral("*.XLS"), archive);
+    EXPECT_FALSE(none.ok);
+    EXPECT_TRUE(none.error.contains(QStringLiteral("*.XLS"))) << none.error.toStdString();
+    EXPECT_EQ(sys::zipEntryNames(archive), QStringList{QStringLiteral("C.MDB")});
+}
+
+TEST_F(ZipArsivTest, PasswordEncryptsEveryEntryAndIsNeededToExtract)
+{
+    systest::makeTree(tmp.path(), {QStringLiteral("y/KONAKLIK.MDB"), QStringLiteral("y/ARSIV.MDB")});
+    const QString archive = p(QStringLiteral("P.ZIP"));
+    ASSERT_TRUE(sys::zipFolder(p(QStringLiteral("y")), QStringLiteral("*.MDB"), archive, QStringLiteral("gizli şifre")).ok);
+
+    int err = 0;
+    zip_t* raw = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    for (zip_uint64_t i = 0; i < 2; ++i) {
+        zip_stat_t st;
+        ASSERT_EQ(zip_stat_index(raw, i, 0, &st), 0);
+        EXPECT_EQ(st.encryption_method, ZIP_EM_AES_256);
+    }
+    zip_discard(raw);
+
+    struct Case { QString password; bool ok; };
+    const Case cases[] = {{QString(), false}, {QStringLiteral("yanlis"), false}, {QStringLiteral("gizli şifre"), true}};
+    for (const Case& c : cases) {
+        const QString out = p(QStringLiteral("out-") + c.password);
+        const sys::ZipResult u = sys::unzipTo(archive, out, {}, c.password);
+        EXPECT_EQ(u.ok, c.ok) << c.password.toStdString();
+        if (!c.ok) {
+            EXPECT_TRUE(u.error.contains(QStringLiteral("P.ZIP")));
+            EXPECT_FALSE(QFile::exists(out + QStringLiteral("/ARSIV.MDB")));
+        }
+    }
+    EXPECT_EQ(readBytes(p(QStringLiteral("out-gizli şifre/KONAKLIK.MDB"))), QByteArray("y/KONAKLIK.MDB"));
+}
+
+TEST_F(ZipArsivTest, EntriesLeavingTheFolderRefuseTheWholeArchive)
+{
+    const QByteArray hostile[] = {"../KACAK.MDB", "/tmp/KACAK.MDB", "a/../../KACAK.MDB", "..\\KACAK.MDB",
+                                  "C:/KACAK.MDB", "a/..", ".."};
+    for (const QByteArray& name : hostile) {
+        const QString archive = p(QStringLiteral("H.ZIP"));
+        writeRawArchive(archive, {{"ILK.MDB", "first"}, {name, "escaped"}});
+        const QString out = p(QStringLiteral("hedef/ic"));
+        const sys::ZipResult u = sys::unzipTo(archive, out);
+        EXPECT_FALSE(u.ok) << name.constData();
+        EXPECT_TRUE(u.error.contains(QString::fromUtf8(name))) << u.error.toStdString();
+        EXPECT_FALSE(QFile::exists(out + QStringLiteral("/ILK.MDB"))) << "nothing written before the check";
+        EXPECT_FALSE(QFile::exists(p(QStringLiteral("hedef/KACAK.MDB"))));
+    }
+    EXPECT_TRUE(sys::zipEntryNameSafe(QStringLiteral("2026-2027/KONAKLIK.MDB")));
+    EXPECT_TRUE(sys::zipEntryNameSafe(QStringLiteral("..KONAKLIK.MDB")));
+}
+
+TEST_F(ZipArsivTest, OnlyTheNamedEntriesAreExtractedAndSubPathsKeepTheirFolders)
+{
+    const QString archive = p(QStringLiteral("S.ZIP"));
+    writeRawArchive(archive, {{"KONAKLIK.MDB", "k"}, {"STARTUP.MDB", "s"}, {"alt/ARSIV.MDB", "a"}});
+    const sys::ZipResult u = sys::unzipTo(archive, p(QStringLiteral("o")), {QStringLiteral("konaklik.mdb"),
+                                                                             QStringLiteral("ALT/arsiv.MDB")});
+    ASSERT_TRUE(u.ok) << u.error.toStdString();
+    EXPECT_EQ(u.files, (QStringList{QStringLiteral("KONAKLIK.MDB"), QStringLiteral("alt/ARSIV.MDB")}));
+    EXPECT_EQ(readBytes(p(QStringLiteral("o/alt/ARSIV.MDB"))), QByteArray("a"));
+    EXPECT_EQ(systest::mode(p(QStringLiteral("o/alt"))), 0700);
+    EXPECT_FALSE(QFile::exists(p(QStringLiteral("o/STARTUP.MDB"))));
+}
+
+TEST_F(ZipArsivTest, SplitCutsAtTheVolumeSizeAndJoinRestoresTheBytes)
+{
+    EXPECT_EQ(sys::kZipVolumeSize, 1457664);
+    struct Case { int size; int volumes; };
+    const Case cases[] = {{0, 1}, {1, 1}, {10, 1}, {11, 2}, {25, 3}, {30, 3}};
+    for (const Case& c : cases) {
+        const QByteArray data = noise(c.size, static_cast<quint32>(c.size));
+        const QString file = p(QStringLiteral("A%1.ZIP").arg(c.size));
+        writeBytes(file, data);
+        QDir().mkpath(p(QStringLiteral("vol")));
+        const sys::ZipResult s2 = sys::splitVolumes(file, p(QStringLiteral("vol/A%1.ZIP").arg(c.size)), 10);
+        ASSERT_TRUE(s2.ok) << s2.error.toStdString();
+        ASSERT_EQ(s2.files.size(), c.volumes) << c.size;
+        for (int i = 0; i < s2.files.size(); ++i) {
+            EXPECT_TRUE(s2.files[i].endsWith(QStringLiteral(".ZIP.%1").arg(i + 1)));
+            EXPECT_LE(QFile(s2.files[i]).size(), 10);
+            EXPECT_EQ(systest::mode(s2.files[i]), 0600);
+        }
+        const QString joined = p(QStringLiteral("J%1.ZIP").arg(c.size));
+        ASSERT_TRUE(sys::joinVolumes(s2.files, joined).ok);
+        EXPECT_EQ(readBytes(joined), data) << c.size;
+    }
+    const sys::ZipResult missing = sys::joinVolumes({p(QStringLiteral("YOK.ZIP.1"))}, p(QStringLiteral("Y.ZIP")));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("YOK.ZIP.1")));
+    EXPECT_FALSE(QFile::exists(p(QStringLiteral("Y.ZIP"))));
+}
+
+}  // namespace
