@@ -1,6 +1,7 @@
 #include "maintenance/ui/BakimEkranlari.h"
 
 #include "common/EkranTablosu.h"
+#include "maintenance/ui/Frm_Email.h"
 
 namespace maintenance {
 
@@ -8,6 +9,7 @@ namespace {
 
 // One line per screen: {name, own node, opener}.
 const common::EkranTablosu kEkranlar = {
+    {u"Frm_Email", u"", &common::DiyalogAc<Frm_Email>},
 };
 
 }  // namespace
