@@ -94,9 +94,12 @@ Frm_Email::Frm_Email(const QString&, QWidget* parent) : forms::Dialog(parent)
         d.exec();
     });
     connect(Cmd_Send, &QPushButton::clicked, this, &Frm_Email::Cmd_Send_Click);
-    connect(Cmd_Exit, &QPushButton::clicked, this, [this] {
-        if (!gonderiliyor_) reject();
-    });
+    connect(Cmd_Exit, &QPushButton::clicked, this, &Frm_Email::reject);
+}
+
+void Frm_Email::reject()
+{
+    if (!gonderiliyor_) forms::Dialog::reject();
 }
 
 void Frm_Email::showEvent(QShowEvent* event)

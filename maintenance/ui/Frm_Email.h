@@ -48,6 +48,9 @@ public:
     QGroupBox* Fra_Status = nullptr;
     QListWidget* List1 = nullptr;
 
+    // No closing while a message is on its way (the close box included).
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
