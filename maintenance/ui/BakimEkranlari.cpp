@@ -7,6 +7,7 @@
 #include "maintenance/ui/frmBakim.h"
 #include "maintenance/ui/frmYedekAl.h"
 #include "maintenance/ui/frmyedekac.h"
+#include "maintenance/ui/Frm_Email.h"
 
 namespace maintenance {
 
@@ -20,6 +21,7 @@ const common::EkranTablosu kEkranlar = {
     {u"frmYedekAl", u"O1", &frmYedekAl::ac},
     {u"frmyedekac", u"O2", &frmyedekac::ac},
     {u"frmBakim", u"O1", &frmBakim::ac},
+    {u"Frm_Email", u"", &common::DiyalogAc<Frm_Email>},
 };
 
 }  // namespace
