@@ -99,8 +99,7 @@ if(KONAKLIK_TESTS)
   set(KONAKLIK_TEST_OPTIMISATION -O0 CACHE INTERNAL "")
   set(KONAKLIK_PCH_TEST <gtest/gtest.h> <QCoreApplication> <QTemporaryDir> <QElapsedTimer>
     <QBuffer> CACHE INTERNAL "")
-  # The widget tests also share the test library's header.
-  set(KONAKLIK_PCH_TEST_GUI ${KONAKLIK_PCH_TEST} <QTest> <QApplication> <QComboBox> <QCheckBox>
+  set(KONAKLIK_PCH_TEST_GUI ${KONAKLIK_PCH_TEST} <QApplication> <QComboBox> <QCheckBox>
     <QRadioButton> <QGroupBox> <QImage> <QTimer> CACHE INTERNAL "")
   set(konaklik_pch_main ${PROJECT_BINARY_DIR}/konaklik_pch_main.cpp)
   file(WRITE ${konaklik_pch_main} "int main() { return 0; }\n")

@@ -95,7 +95,8 @@ TEST(GridPrinting, PagesCarryTitlesAndPageNumbers)
     EXPECT_FALSE(pageTexts(bare.page(0)).contains(QStringLiteral("Sayfa 1 / %1").arg(bare.count())));
     GridPrintSetup bottom = l.setup;
     bottom.options.pageNumberAtTop = false;
-    const page::Page& p0 = gridDocument(l.g, bottom).page(0);
+    const Document atBottom = gridDocument(l.g, bottom);
+    const page::Page& p0 = atBottom.page(0);
     double titleY = -1, numberY = -1;
     for (const auto& item : p0.items)
         if (auto t = std::get_if<page::Text>(&item)) {
