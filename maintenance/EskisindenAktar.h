@@ -53,7 +53,7 @@ struct EskiAktarimSonucu {
     int fotograf = 0;                     // photos added
     QStringList hatalar;                  // what could not be done (Turkish), in order
     bool tamam() const { return hatalar.isEmpty(); }
-    // The final message: the Part's text when everything worked, else what did not.
+    // The final message: the completion text when everything worked, else what did not.
     QString mesaj() const;
 };
 
