@@ -102,13 +102,13 @@ void BM_TopluDuzeltme500(benchmark::State& st)
     students::DuzeltmeAlanlari a;
     a.yemek = students::UcDurum::Isaretsiz;
     a.okulAdi = QStringLiteral("inönü lisesi");   // typed, looked up
-    a.kat = QStringLiteral("2");
     int n = 0;
     for (auto _ : st) {
         const students::DuzeltmeSonucu s = students::DuzeltmeKaydet(v, isaretli, a);
         if (!s.tamam()) st.SkipWithError(qPrintable(s.hata));
         n = s.ogrenci;
-        a.kat = a.kat == QLatin1String("2") ? QStringLiteral("3") : QStringLiteral("2");
+        // Every pass changes what it writes: meals off, then on again.
+        a.yemek = a.yemek == students::UcDurum::Isaretsiz ? students::UcDurum::Isaretli : students::UcDurum::Isaretsiz;
     }
     st.counters["ogrenci"] = n;
 }
