@@ -1,3 +1,18 @@
+# Tests are compiled a few files at a time as one unit. The program's own
+# libraries are not: a call reaching, without a word, the better-matching
+# helper of the file next to it would change what the program does. A test file
+# whose file-scope names would clash with its neighbours' (a using-directive
+# of a screen's column names, say) says so in a line starting
+# "// Compiled on its own" and stays a unit by itself.
+function(konaklik_own_units)
+  foreach(source IN LISTS ARGN)
+    file(STRINGS ${source} own REGEX "^// Compiled on its own" LIMIT_COUNT 1)
+    if(own)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # konaklik_library(<name> SOURCES ... [DEPS ...])
 #   One static library per folder. Headers are included from the project root:
 #   #include "platform/text/TurkishText.h".
@@ -31,6 +46,14 @@ function(konaklik_test name)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_main)
   endif()
   target_compile_options(${name} PRIVATE -Wall -Wextra ${KONAKLIK_TEST_OPTIMISATION})
+  # Test files are compiled a few at a time as one unit: most of a test
+  # file's compile is loading the shared header and instantiating the same
+  # Qt and test-framework templates, which a unit does once for all of them.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # Fixtures in anonymous namespaces are bases of the test classes; in a
+  # unit of several files the compiler takes them for a header's.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  konaklik_own_units(${ARG_SOURCES})
   if(ARG_GUI OR ARG_OWN_MAIN OR Qt6::Widgets IN_LIST ARG_DEPS)
     target_precompile_headers(${name} REUSE_FROM konaklik_pch_test_gui)
   else()
@@ -116,3 +139,49 @@ if(KONAKLIK_TESTS)
     set_target_properties(konaklik_pch_test_${kind} PROPERTIES AUTOMOC OFF)
   endforeach()
 endif()
+
+# konaklik_prune_automoc()
+#   Called once, after every folder has joined. Most targets (every test,
+#   most logic libraries) declare no Qt meta-object; for them the automatic
+#   meta-object step only scanned every source and compiled an empty file
+#   against the precompiled header, a quarter of a clean build. It stays on
+#   for targets whose sources, or the headers beside them, declare one.
+function(konaklik_prune_automoc)
+  set(dirs ${PROJECT_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(automoc ${target} AUTOMOC)
+      if(NOT automoc)
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      set(meta OFF)
+      foreach(source IN LISTS sources)
+        if(NOT IS_ABSOLUTE ${source})
+          set(source ${source_dir}/${source})
+        endif()
+        string(REGEX REPLACE "\\.(cpp|cc|cxx)$" ".h" header ${source})
+        foreach(file IN ITEMS ${source} ${header})
+          if(EXISTS ${file})
+            file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+            if(hits)
+              set(meta ON)
+              break()
+            endif()
+          endif()
+        endforeach()
+        if(meta)
+          break()
+        endif()
+      endforeach()
+      if(NOT meta)
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()

@@ -9,7 +9,7 @@ namespace grid {
 
 namespace {
 
-bool fail(QString* error, const QString& text)
+bool xlsxFail(QString* error, const QString& text)
 {
     if (error) *error = text;
     return false;
@@ -23,12 +23,12 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
     const QString tmp = path + QStringLiteral(".yaziliyor");
     const QByteArray tmpName = QFile::encodeName(tmp);
     lxw_workbook* wb = workbook_new(tmpName.constData());
-    if (!wb) return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    if (!wb) return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
     const QByteArray sheet = sheetName.toUtf8();
     if (workbook_validate_sheet_name(wb, sheet.constData()) != LXW_NO_ERROR) {
         workbook_close(wb);
         QFile::remove(tmp);
-        return fail(error, QStringLiteral("Geçersiz sayfa adı: %1").arg(sheetName));
+        return xlsxFail(error, QStringLiteral("Geçersiz sayfa adı: %1").arg(sheetName));
     }
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
     for (int r = 0; r <= g.maxRows(); ++r) {
@@ -48,12 +48,12 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
     const lxw_error rc = workbook_close(wb);
     if (rc != LXW_NO_ERROR) {
         QFile::remove(tmp);
-        return fail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(rc))));
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(rc))));
     }
     QFile::remove(path);
     if (!QFile::rename(tmp, path)) {
         QFile::remove(tmp);
-        return fail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
     }
     return true;
 }

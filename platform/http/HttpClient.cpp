@@ -2,6 +2,8 @@
 
 #include "platform/text/Charset.h"
 
+#include "platform/http/CurlOrtak.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -11,24 +13,15 @@ namespace http {
 
 namespace {
 
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+using curl::EasyDeleter;
+using curl::initialiseOnce;
+using curl::ListDeleter;
 
 size_t appendBody(char* data, size_t size, size_t count, void* target)
 {
     static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
     return size * count;
 }
-
-struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
 
 Response failure(CURLcode code)
 {

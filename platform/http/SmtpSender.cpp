@@ -10,6 +10,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include "platform/http/CurlOrtak.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -19,11 +21,9 @@ namespace http {
 
 namespace {
 
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+using curl::EasyDeleter;
+using curl::initialiseOnce;
+using curl::ListDeleter;
 
 bool isAscii(const QString& text)
 {
@@ -74,13 +74,6 @@ QByteArray rfc2822Date(const QDateTime& date)
            (offset < 0 ? "-" : "+") + QByteArray::number(a / 60).rightJustified(2, '0') +
            QByteArray::number(a % 60).rightJustified(2, '0');
 }
-
-struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
 
 }  // namespace
 

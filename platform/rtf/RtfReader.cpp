@@ -41,7 +41,7 @@ struct GroupState {
 };
 
 // Document units are pixels at 96 dpi: 15 twips each.
-constexpr double kTwipsPerUnit = 15.0;
+constexpr double kReaderTwipsPerUnit = 15.0;
 
 class Reader {
 public:
@@ -350,14 +350,14 @@ private:
     {
         QTextBlockFormat f;
         f.setAlignment(p.align);
-        f.setLeftMargin(p.leftTw / kTwipsPerUnit);
-        f.setRightMargin(p.rightTw / kTwipsPerUnit);
-        f.setTextIndent(p.firstTw / kTwipsPerUnit);
-        f.setTopMargin(p.beforeTw / kTwipsPerUnit);
-        f.setBottomMargin(p.afterTw / kTwipsPerUnit);
+        f.setLeftMargin(p.leftTw / kReaderTwipsPerUnit);
+        f.setRightMargin(p.rightTw / kReaderTwipsPerUnit);
+        f.setTextIndent(p.firstTw / kReaderTwipsPerUnit);
+        f.setTopMargin(p.beforeTw / kReaderTwipsPerUnit);
+        f.setBottomMargin(p.afterTw / kReaderTwipsPerUnit);
         if (!p.tabsTw.isEmpty()) {
             QList<QTextOption::Tab> tabs;
-            for (int t : p.tabsTw) tabs << QTextOption::Tab(t / kTwipsPerUnit, QTextOption::LeftTab);
+            for (int t : p.tabsTw) tabs << QTextOption::Tab(t / kReaderTwipsPerUnit, QTextOption::LeftTab);
             f.setTabPositions(tabs);
         }
         return f;

@@ -16,18 +16,18 @@ void SystemBeeper::beep()
 
 namespace {
 SystemBeeper systemBeeper;
-Beeper* current = nullptr;
+Beeper* currentBeeper = nullptr;
 }  // namespace
 
 Beeper& beeper()
 {
-    return current ? *current : systemBeeper;
+    return currentBeeper ? *currentBeeper : systemBeeper;
 }
 
 Beeper* setBeeper(Beeper* replacement)
 {
-    Beeper* previous = current ? current : &systemBeeper;
-    current = (replacement == &systemBeeper) ? nullptr : replacement;
+    Beeper* previous = currentBeeper ? currentBeeper : &systemBeeper;
+    currentBeeper = (replacement == &systemBeeper) ? nullptr : replacement;
     return previous;
 }
 

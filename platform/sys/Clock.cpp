@@ -28,18 +28,18 @@ void FakeClock::advanceMs(qint64 ms)
 
 namespace {
 SystemClock systemClock;
-Clock* current = nullptr;
+Clock* currentClock = nullptr;
 }  // namespace
 
 Clock& clock()
 {
-    return current ? *current : systemClock;
+    return currentClock ? *currentClock : systemClock;
 }
 
 Clock* setClock(Clock* replacement)
 {
-    Clock* previous = current ? current : &systemClock;
-    current = (replacement == &systemClock) ? nullptr : replacement;
+    Clock* previous = currentClock ? currentClock : &systemClock;
+    currentClock = (replacement == &systemClock) ? nullptr : replacement;
     return previous;
 }
 

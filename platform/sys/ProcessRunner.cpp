@@ -157,18 +157,18 @@ bool RecordingProcessRunner::openUrl(const QUrl& url)
 
 namespace {
 QtProcessRunner systemRunner;
-ProcessRunner* current = nullptr;
+ProcessRunner* currentProcessRunner = nullptr;
 }  // namespace
 
 ProcessRunner& processRunner()
 {
-    return current ? *current : systemRunner;
+    return currentProcessRunner ? *currentProcessRunner : systemRunner;
 }
 
 ProcessRunner* setProcessRunner(ProcessRunner* replacement)
 {
-    ProcessRunner* previous = current ? current : &systemRunner;
-    current = (replacement == &systemRunner) ? nullptr : replacement;
+    ProcessRunner* previous = currentProcessRunner ? currentProcessRunner : &systemRunner;
+    currentProcessRunner = (replacement == &systemRunner) ? nullptr : replacement;
     return previous;
 }
 

@@ -23,18 +23,18 @@ void FakeProgramEnder::endNow(int exitCode)
 
 namespace {
 SystemProgramEnder systemEnder;
-ProgramEnder* current = nullptr;
+ProgramEnder* currentProgramEnder = nullptr;
 }  // namespace
 
 ProgramEnder& programEnder()
 {
-    return current ? *current : systemEnder;
+    return currentProgramEnder ? *currentProgramEnder : systemEnder;
 }
 
 ProgramEnder* setProgramEnder(ProgramEnder* replacement)
 {
-    ProgramEnder* previous = current ? current : &systemEnder;
-    current = (replacement == &systemEnder) ? nullptr : replacement;
+    ProgramEnder* previous = currentProgramEnder ? currentProgramEnder : &systemEnder;
+    currentProgramEnder = (replacement == &systemEnder) ? nullptr : replacement;
     return previous;
 }
 

@@ -25,18 +25,18 @@ int FakeRandom::between(int lowest, int highest)
 
 namespace {
 SystemRandom systemRandom;
-Random* current = nullptr;
+Random* currentRandom = nullptr;
 }  // namespace
 
 Random& random()
 {
-    return current ? *current : systemRandom;
+    return currentRandom ? *currentRandom : systemRandom;
 }
 
 Random* setRandom(Random* replacement)
 {
-    Random* previous = current ? current : &systemRandom;
-    current = (replacement == &systemRandom) ? nullptr : replacement;
+    Random* previous = currentRandom ? currentRandom : &systemRandom;
+    currentRandom = (replacement == &systemRandom) ? nullptr : replacement;
     return previous;
 }
 

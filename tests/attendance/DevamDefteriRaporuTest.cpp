@@ -8,6 +8,7 @@
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -21,13 +22,7 @@ namespace {
 
 const QStringList kAylar = {"Eylül", "Ekim", "Kasım", "Aralık", "Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran"};
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 class DevamDefteriTest : public studenttest::OgrenciFixture {
 protected:
@@ -62,12 +57,7 @@ protected:
 };
 
 // Slot of a day of the school year (1 September = 1, 31 a month).
-QString dizi(std::initializer_list<std::pair<int, QChar>> kodlar)
-{
-    QString s(374, u' ');
-    for (const auto& [sira, c] : kodlar) s[sira - 1] = c;
-    return s;
-}
+using testsupport::dizi;
 
 }  // namespace
 

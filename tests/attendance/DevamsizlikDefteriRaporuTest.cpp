@@ -9,6 +9,7 @@
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -67,12 +68,7 @@ protected:
 };
 
 // A 374-slot string with codes at slots.
-QString dizi(std::initializer_list<std::pair<int, QChar>> kodlar)
-{
-    QString s(374, u' ');
-    for (auto [sira, kod] : kodlar) s[sira - 1] = kod;
-    return s;
-}
+using testsupport::dizi;
 
 TEST_F(DevamsizlikDefteriRaporuTest, WholeDayFortyStudentsRunTotalsOverThreePages)
 {

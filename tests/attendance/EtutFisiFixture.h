@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/report/Document.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -15,13 +16,7 @@
 namespace attendancetest {
 
 // The texts of the page's text items of that name, in page order.
-inline QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 class EtutFisiFixture : public studenttest::OgrenciFixture {
 protected:

@@ -169,18 +169,13 @@ TEST_F(SinifDevamsizlikListesiTest, ListingAndCountingWriteNothing)
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 
 namespace {
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 // Student list and counted list of `n` students; the classes change every
 // 20 students, the counts vary by row, every fifth student has none.

@@ -10,6 +10,8 @@
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
+#include "tests/support/TestSupport.h"
 
 #include <QBuffer>
 
@@ -17,15 +19,9 @@ namespace {
 
 using namespace attendance;
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 // Tops of the boxes of a control on a page (empty texts print nothing).
 QList<double> ustler(const rpt::page::Page& p, const QString& ad)
@@ -43,12 +39,7 @@ QStringList tumSayfalar(rpt::Report& r, const QString& ad)
     return l;
 }
 
-QString dizi(std::initializer_list<std::pair<int, QChar>> kodlar)
-{
-    QString s(374, u' ');
-    for (auto [sira, kod] : kodlar) s[sira - 1] = kod;
-    return s;
-}
+using testsupport::dizi;
 
 void pdfYaz(rpt::Report& r, const QString& ad)
 {

@@ -1,5 +1,6 @@
 #include "attendance/ToplamDevamsizlik.h"
 #include "core/Tarih.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@ using namespace attendance;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 QString Dizi(std::initializer_list<std::pair<int, QString>> kodlar, int uzunluk = 374)
 {

@@ -7,6 +7,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 using namespace attendance;
 
@@ -15,12 +16,7 @@ namespace {
 constexpr int kSira = 36;  // 5 October
 const QDate kTarih(2026, 10, 5);
 
-QString dizi(std::initializer_list<std::pair<int, QChar>> kodlar, int uzunluk = 374)
-{
-    QString s(uzunluk, u' ');
-    for (auto [sira, kod] : kodlar) s[sira - 1] = kod;
-    return s;
-}
+using testsupport::dizi;
 
 TEST(TopluKodlari, TenItemsWithTheLetterOfTheMode)
 {

@@ -12,6 +12,7 @@
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -223,13 +224,7 @@ TEST(FisGridi, LinesShowCountsAboveZeroAndAlwaysThePresent)
 
 
 // The texts a page prints under a control name, top to bottom.
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 void rapor_oturumu()
 {

@@ -5,6 +5,7 @@
 #include "platform/report/Document.h"
 #include "platform/report/Exporters.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -13,16 +14,7 @@ namespace documenttest {
 
 // The texts of the controls named `ad` on every page (or page `sayfa`), in
 // page order; a control of several lines joined with "|".
-inline QStringList metinler(const rpt::Document& d, const QString& ad, int sayfa = -1)
-{
-    QStringList l;
-    for (int i = 0; i < d.count(); ++i)
-        if (sayfa < 0 || sayfa == i)
-            for (const auto& item : d.page(i).items)
-                if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad)
-                    l << t->lines.join(u'|');
-    return l;
-}
+using testsupport::metinler;
 
 // Writes the pages as PDF (to memory; also to $KONAKLIK_DOCUMENTS_PDF/<ad>.pdf
 // when that folder is named, for looking at them).

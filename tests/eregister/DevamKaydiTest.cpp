@@ -13,7 +13,7 @@ using namespace eregister;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 class DevamKaydi : public ::testing::Test {
 protected:

@@ -16,7 +16,7 @@ using namespace eregister;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 QStringList satir(const char* sec, const QString& tc, const QString& no, const QString& adi, const QString& soyadi,
                   const QString& sinif, const std::map<int, QString>& diger = {})

@@ -9,7 +9,7 @@ using namespace eregister;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 class SinifDersYazimi : public ::testing::Test {
 protected:

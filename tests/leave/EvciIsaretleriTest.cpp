@@ -3,6 +3,7 @@
 #include "core/Tarih.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -13,7 +14,7 @@ using namespace leave;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 // Friday 11 December 2026 and the days around it.
 const QDate kCuma(2026, 12, 11);

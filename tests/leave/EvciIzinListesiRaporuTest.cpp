@@ -4,6 +4,7 @@
 #include "platform/report/Exporters.h"
 #include "tests/leave/EvciFixture.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -13,15 +14,7 @@ using namespace leave::evci;
 
 namespace {
 
-QStringList metinler(const rpt::Document& d, const QString& ad)
-{
-    QStringList l;
-    for (int i = 0; i < d.count(); ++i)
-        for (const auto& item : d.page(i).items)
-            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad)
-                l << t->lines.join(u'|');
-    return l;
-}
+using testsupport::metinler;
 
 class EvciIzinListesiRaporuTest : public leavetest::EvciFixture {
 protected:

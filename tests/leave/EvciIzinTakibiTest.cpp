@@ -13,7 +13,7 @@ using namespace leave::evci;
 
 namespace {
 
-const QDate kCuma(2026, 12, 11);
+const QDate kTakipCumasi(2026, 12, 11);
 
 TEST(EvciVarsayilanlari, HaftaninGunuyle)
 {
@@ -21,12 +21,12 @@ TEST(EvciVarsayilanlari, HaftaninGunuyle)
         QDate gun;
         QDate cuma;
     } durumlar[] = {
-        {QDate(2026, 12, 17), kCuma},  // Thursday: the Friday six days back
-        {kCuma, kCuma},                // Friday: that day
-        {QDate(2026, 12, 12), kCuma},  // Saturday
-        {QDate(2026, 12, 13), kCuma},  // Sunday
-        {QDate(2026, 12, 14), kCuma},  // Monday
-        {QDate(2026, 12, 16), kCuma},  // Wednesday
+        {QDate(2026, 12, 17), kTakipCumasi},  // Thursday: the Friday six days back
+        {kTakipCumasi, kTakipCumasi},                // Friday: that day
+        {QDate(2026, 12, 12), kTakipCumasi},  // Saturday
+        {QDate(2026, 12, 13), kTakipCumasi},  // Sunday
+        {QDate(2026, 12, 14), kTakipCumasi},  // Monday
+        {QDate(2026, 12, 16), kTakipCumasi},  // Wednesday
         {QDate(2026, 12, 18), QDate(2026, 12, 18)},
     };
     for (const auto& d : durumlar)
@@ -56,7 +56,7 @@ protected:
         EvciSatirlariniYaz(g, {cuma, cumartesi});
     }
     grid::Grid g;
-    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kCuma);
+    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kTakipCumasi);
 };
 
 TEST_F(EvciTiklama, CiktiVeDonduKurallari)
@@ -114,7 +114,7 @@ TEST_F(EvciTiklama, DevamsizlikIslemiArgumanlari)
     EvciTiklamasi(g, 1, Cikti, v);
     i = EvciIslemiKur(g, 1, bas, bit, bugun);
     EXPECT_TRUE(i->cikti);
-    EXPECT_EQ(i->ilk, kCuma);
+    EXPECT_EQ(i->ilk, kTakipCumasi);
     EXPECT_EQ(i->son, bugun);
     g.setText(1, Dondu, "1");
     EvciTiklamasi(g, 1, Dondu, v);
@@ -182,7 +182,7 @@ protected:
 TEST_F(EvciKayitTest, ListeDurumlariVeSonCikis)
 {
     cikis(100, QDate(2026, 12, 9), "16:00");
-    cikis(100, kCuma, "17:00");           // the later one is shown
+    cikis(100, kTakipCumasi, "17:00");           // the later one is shown
     cikis(101, QDate(2026, 12, 4));       // outside the range
     EvciSecimi s;
     s.bina = "A";
@@ -219,14 +219,14 @@ TEST_F(EvciKayitTest, ListeDurumlariVeSonCikis)
 
 TEST_F(EvciKayitTest, YalnizListelenenlerinAraliktakiCikislariDegisir)
 {
-    cikis(100, kCuma);                    // listed, inside: replaced
+    cikis(100, kTakipCumasi);                    // listed, inside: replaced
     cikis(100, QDate(2026, 12, 4));       // listed, outside: stays
-    cikis(103, kCuma);                    // not listed (other building): stays
+    cikis(103, kTakipCumasi);                    // not listed (other building): stays
     EvciSecimi s;
     s.bina = "A";
     s.kat = "1";
     listele(s);
-    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kCuma);
+    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kTakipCumasi);
     // 100 untick → departure removed; 90 leaves on Friday and is back Sunday.
     g.setText(satir(100), Cikti, "0");
     EvciTiklamasi(g, satir(100), Cikti, v);
@@ -267,7 +267,7 @@ TEST_F(EvciKayitTest, GecersizHucrelerSakliDegeriKorur)
 
 TEST_F(EvciKayitTest, RetVeBasarisizYazma)
 {
-    cikis(100, kCuma);
+    cikis(100, kTakipCumasi);
     EvciSecimi s;
     s.bina = "A";
     listele(s);

@@ -11,6 +11,7 @@
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,13 +21,7 @@ namespace {
 
 using namespace leave;
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 int resimSayisi(const rpt::page::Page& p)
 {

@@ -11,6 +11,7 @@
 #include "settings/SabitBilgiler.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 
@@ -18,14 +19,7 @@ namespace {
 
 using namespace letters;
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad)
-            l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 const rpt::page::Text* kutu(const rpt::page::Page& p, const QString& ad)
 {

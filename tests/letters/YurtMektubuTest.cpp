@@ -5,17 +5,13 @@
 
 #include "core/Tarih.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 namespace {
 
 using namespace letters;
 
-QString dizi(std::initializer_list<std::pair<int, QChar>> kodlar)
-{
-    QString s(374, u' ');
-    for (const auto& [sira, c] : kodlar) s[sira - 1] = c;
-    return s;
-}
+using testsupport::dizi;
 
 settings::UyariBantlari bantlar(std::array<std::pair<double, double>, 4> b)
 {

@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ TEST(EskisindenAktarKurallari, YilListesiDosyaAdiGunDizisi)
 namespace studenttest {
 
 namespace {
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 }
 
 class EskisindenAktarTest : public PanelFixture {

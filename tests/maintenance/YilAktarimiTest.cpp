@@ -3,6 +3,7 @@
 
 #include "core/VeriDosyalari.h"
 #include "platform/db/DbError.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -14,7 +15,7 @@ using namespace maintenance;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 const QString kSonraki = QStringLiteral("2027-2028");
 
 QByteArray ozet(const QString& yol)

@@ -3,6 +3,7 @@
 
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ using namespace students;
 namespace studenttest {
 
 namespace {
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 }
 
 class ArsivIslemiTest : public PanelFixture {

@@ -3,6 +3,7 @@
 
 #include "core/Oturum.h"
 #include "platform/sys/PathResolver.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ namespace studenttest {
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 QString gunDizisi(QChar c)
 {

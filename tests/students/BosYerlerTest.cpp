@@ -11,7 +11,6 @@ namespace studenttest {
 
 namespace {
 
-const auto L = YerListesi;
 
 }  // namespace
 
@@ -42,9 +41,9 @@ protected:
     void yerSec(OgrenciKaydi& k, const QString& b, const QString& kat, const QString& o, bool serbest = false)
     {
         BinaKatOdaDoldur(yil_, k, 0, serbest);
-        YerSec(yil_, k, 0, int(k[L(0)].ogeler.indexOf(b)), serbest);
-        YerSec(yil_, k, 1, int(k[L(1)].ogeler.indexOf(kat)), serbest);
-        YerSec(yil_, k, 2, int(k[L(2)].ogeler.indexOf(o)), serbest);
+        YerSec(yil_, k, 0, int(k[YerListesi(0)].ogeler.indexOf(b)), serbest);
+        YerSec(yil_, k, 1, int(k[YerListesi(1)].ogeler.indexOf(kat)), serbest);
+        YerSec(yil_, k, 2, int(k[YerListesi(2)].ogeler.indexOf(o)), serbest);
     }
 };
 
@@ -95,39 +94,39 @@ TEST_F(BosYerler, ListsAreFilledLevelByLevelFromDormitoryRoomsOnly)
 
     OgrenciKaydi k;
     BinaKatOdaDoldur(yil_, k, 0, false);
-    EXPECT_EQ(k[L(0)].ogeler, (QStringList{"A", "B"}));
+    EXPECT_EQ(k[YerListesi(0)].ogeler, (QStringList{"A", "B"}));
     for (int e = 1; e <= 4; ++e)
-        EXPECT_EQ(k[L(e)].ogeler, QStringList{QString()}) << e;
+        EXPECT_EQ(k[YerListesi(e)].ogeler, QStringList{QString()}) << e;
 
     YerSec(yil_, k, 0, 1, false);  // B
-    EXPECT_EQ(k[L(1)].ogeler, (QStringList{"", "2", "3"}));
-    EXPECT_EQ(k[L(2)].ogeler, QStringList{QString()});
+    EXPECT_EQ(k[YerListesi(1)].ogeler, (QStringList{"", "2", "3"}));
+    EXPECT_EQ(k[YerListesi(2)].ogeler, QStringList{QString()});
     YerSec(yil_, k, 1, 1, false);  // floor 2
-    EXPECT_EQ(k[L(2)].ogeler, (QStringList{"", "21", "22"}));
+    EXPECT_EQ(k[YerListesi(2)].ogeler, (QStringList{"", "21", "22"}));
     YerSec(yil_, k, 2, 1, false);  // room 21
-    EXPECT_EQ(k[L(3)].ogeler, (QStringList{"1", "3"}));
-    EXPECT_EQ(k[L(4)].ogeler, (QStringList{"2"}));
+    EXPECT_EQ(k[YerListesi(3)].ogeler, (QStringList{"1", "3"}));
+    EXPECT_EQ(k[YerListesi(4)].ogeler, (QStringList{"2"}));
 
     // Picking a bed or a locker changes no list.
     const auto once = k.kontroller;
     YerSec(yil_, k, 3, 1, false);
     YerSec(yil_, k, 4, 0, false);
     for (int e = 0; e <= 4; ++e)
-        EXPECT_EQ(k[L(e)].ogeler, once.value(L(e)).ogeler) << e;
-    EXPECT_EQ(k.metin(L(3)), "3");
+        EXPECT_EQ(k[YerListesi(e)].ogeler, once.value(YerListesi(e)).ogeler) << e;
+    EXPECT_EQ(k.metin(YerListesi(3)), "3");
 
     // The empty floor item leaves the room list with its empty item only.
     YerSec(yil_, k, 1, 0, false);
-    EXPECT_EQ(k[L(2)].ogeler, QStringList{QString()});
-    EXPECT_EQ(k[L(3)].ogeler, QStringList{QString()});
+    EXPECT_EQ(k[YerListesi(2)].ogeler, QStringList{QString()});
+    EXPECT_EQ(k[YerListesi(3)].ogeler, QStringList{QString()});
 
     // The building list only grows: a pick with no building runs the query
     // again and appends a building defined meanwhile at the end, once.
     oda(yil_, "AA", "1", "1", "Y");
     YerSec(yil_, k, 0, -1, false);
-    EXPECT_EQ(k[L(0)].ogeler, (QStringList{"A", "B", "AA"}));
+    EXPECT_EQ(k[YerListesi(0)].ogeler, (QStringList{"A", "B", "AA"}));
     BinaKatOdaDoldur(yil_, k, 0, false);
-    EXPECT_EQ(k[L(0)].ogeler, (QStringList{"A", "B", "AA"}));
+    EXPECT_EQ(k[YerListesi(0)].ogeler, (QStringList{"A", "B", "AA"}));
 }
 
 TEST_F(BosYerler, PlacementGuardCases)
@@ -173,11 +172,11 @@ TEST_F(BosYerler, PlacementGuardCases)
     };
     for (const Durum& d : durumlar) {
         OgrenciKaydi k;
-        k[L(0)].metin = "A";
-        k[L(1)].metin = "1";
-        k[L(2)].metin = QString::fromUtf8(d.oda);
-        k[L(3)].metin = QString::fromUtf8(d.yatak);
-        k[L(4)].metin = QString::fromUtf8(d.dolap);
+        k[YerListesi(0)].metin = "A";
+        k[YerListesi(1)].metin = "1";
+        k[YerListesi(2)].metin = QString::fromUtf8(d.oda);
+        k[YerListesi(3)].metin = QString::fromUtf8(d.yatak);
+        k[YerListesi(4)].metin = QString::fromUtf8(d.dolap);
         k["w_ogr_nufus_cinsiyete"].isaret = QByteArray(d.cinsiyet) == "E";
         k["w_ogr_nufus_cinsiyetk"].isaret = QByteArray(d.cinsiyet) == "K";
         const QString m = YerlesimKontrol(yil_, k, d.no, d.serbest);

@@ -17,7 +17,6 @@ namespace studenttest {
 
 namespace {
 
-const auto L = YerListesi;
 
 }  // namespace
 
@@ -136,10 +135,10 @@ TEST_F(KonaklikKaydi, EveryColumnTypedStoredAndShownBack)
     for (const Durum& d : durumlar)
         koy(k[d.kontrol], QString::fromUtf8(d.yazilan), QByteArray(d.kontrol).startsWith("Chk_"));
     // Placement from the free lists, the school by its name.
-    YerSec(yil_, k, 0, int(k[L(0)].ogeler.indexOf("B")), false);
-    YerSec(yil_, k, 1, int(k[L(1)].ogeler.indexOf("2")), false);
-    YerSec(yil_, k, 2, int(k[L(2)].ogeler.indexOf("21")), false);
-    ASSERT_EQ(k[L(3)].ogeler, (QStringList{"2", "3", "4"}));
+    YerSec(yil_, k, 0, int(k[YerListesi(0)].ogeler.indexOf("B")), false);
+    YerSec(yil_, k, 1, int(k[YerListesi(1)].ogeler.indexOf("2")), false);
+    YerSec(yil_, k, 2, int(k[YerListesi(2)].ogeler.indexOf("21")), false);
+    ASSERT_EQ(k[YerListesi(3)].ogeler, (QStringList{"2", "3", "4"}));
     YerSec(yil_, k, 3, 1, false);
     YerSec(yil_, k, 4, 1, false);
     k["Cmb_Okul"].sec(int(k["Cmb_Okul"].ogeler.indexOf("Fen Lisesi")));
@@ -176,9 +175,9 @@ TEST_F(KonaklikKaydi, EveryColumnTypedStoredAndShownBack)
     }
     QStringList yer;
     for (int i = 0; i < 5; ++i)
-        yer << g.metin(L(i));
+        yer << g.metin(YerListesi(i));
     EXPECT_EQ(yer, (QStringList{"B", "2", "21", "3", "3"}));
-    EXPECT_EQ(g.kontrol(L(3)).ogeler, (QStringList{"2", "4", "3"}));  // his bed appended to the free ones
+    EXPECT_EQ(g.kontrol(YerListesi(3)).ogeler, (QStringList{"2", "4", "3"}));  // his bed appended to the free ones
     EXPECT_EQ(g.metin("txt(7)"), "2");
     EXPECT_EQ(g.metin("txt(4)") + g.metin("txt(5)") + g.metin("txt(6)"), "B221");
     EXPECT_EQ(g.metin("Cmb_Okul"), "Fen Lisesi");
@@ -209,8 +208,8 @@ TEST_F(KonaklikKaydi, UntouchedColumnsSurviveASaveByteForByteWithHomeLeaveTicked
 
     OgrenciKaydi k = goster(20);
     EXPECT_EQ(k.metin("txtAyrilmaTarihi"), "__.__.____");
-    EXPECT_EQ(k.kontrol(L(0)).ogeler, (QStringList{"B", "z"}));
-    EXPECT_EQ(k.metin(L(0)) + k.metin(L(1)) + k.metin(L(2)) + k.metin(L(3)) + k.metin(L(4)), "z99907Null");
+    EXPECT_EQ(k.kontrol(YerListesi(0)).ogeler, (QStringList{"B", "z"}));
+    EXPECT_EQ(k.metin(YerListesi(0)) + k.metin(YerListesi(1)) + k.metin(YerListesi(2)) + k.metin(YerListesi(3)) + k.metin(YerListesi(4)), "z99907Null");
     EXPECT_EQ(k.metin("txtOgr_Okul_No"), "99");
     // Positions the lists lack select nothing: kept, and no default day.
     EXPECT_EQ(k.kontrol("cmbDPYHakKazanmaSekli").konum, -1);

@@ -14,7 +14,6 @@ namespace studenttest {
 
 namespace {
 
-const auto L = YerListesi;
 
 const KolonTanimi& kolon(const char* sutun)
 {
@@ -193,9 +192,9 @@ TEST_F(KonaklikKolon, SaveRules)
 
     // The placement lists give their selected item's text, "" with none.
     OgrenciKaydi r;
-    r[L(3)].ogeler = {"1", "3"};
+    r[YerListesi(3)].ogeler = {"1", "3"};
     EXPECT_EQ(yaz("A_Ogr_Yatak_No", r).deger.asString(), "");
-    r[L(3)].sec(1);
+    r[YerListesi(3)].sec(1);
     EXPECT_EQ(yaz("A_Ogr_Yatak_No", r).deger.asString(), "3");
 }
 
@@ -350,7 +349,7 @@ protected:
     {
         QStringList out;
         for (int i = 0; i < 5; ++i)
-            out << r.metin(L(i));
+            out << r.metin(YerListesi(i));
         return out;
     }
 };
@@ -359,16 +358,16 @@ TEST_F(Yerlesim, StoredPlaceIsSelectedAndAbsentBedAndLockerAppended)
 {
     const OgrenciKaydi r = goster({"B", "2", "21", "3", "2"});
     EXPECT_EQ(secim(r), (QStringList{"B", "2", "21", "3", "2"}));
-    EXPECT_EQ(r.kontrol(L(1)).ogeler, (QStringList{"", "2", "3"}));
-    EXPECT_EQ(r.kontrol(L(2)).ogeler, (QStringList{"", "21", "22"}));
-    EXPECT_EQ(r.kontrol(L(3)).ogeler, (QStringList{"4", "3"}));  // free beds, then his own
-    EXPECT_EQ(r.kontrol(L(3)).konum, 1);
-    EXPECT_EQ(r.kontrol(L(4)).ogeler, (QStringList{"2"}));  // no locker free: his own appended
+    EXPECT_EQ(r.kontrol(YerListesi(1)).ogeler, (QStringList{"", "2", "3"}));
+    EXPECT_EQ(r.kontrol(YerListesi(2)).ogeler, (QStringList{"", "21", "22"}));
+    EXPECT_EQ(r.kontrol(YerListesi(3)).ogeler, (QStringList{"4", "3"}));  // free beds, then his own
+    EXPECT_EQ(r.kontrol(YerListesi(3)).konum, 1);
+    EXPECT_EQ(r.kontrol(YerListesi(4)).ogeler, (QStringList{"2"}));  // no locker free: his own appended
     // Picking the room again rebuilds the lists without his own places.
     OgrenciKaydi yeniden = r;
-    YerSec(yil_, yeniden, 2, r.kontrol(L(2)).konum, false);
-    EXPECT_EQ(yeniden.kontrol(L(3)).ogeler, QStringList{"4"});
-    EXPECT_TRUE(yeniden.kontrol(L(4)).ogeler.isEmpty());
+    YerSec(yil_, yeniden, 2, r.kontrol(YerListesi(2)).konum, false);
+    EXPECT_EQ(yeniden.kontrol(YerListesi(3)).ogeler, QStringList{"4"});
+    EXPECT_TRUE(yeniden.kontrol(YerListesi(4)).ogeler.isEmpty());
     EXPECT_EQ(r.metin("txt(4)"), "B");
     EXPECT_EQ(r.metin("txt(5)"), "2");
     EXPECT_EQ(r.metin("txt(6)"), "21");
@@ -377,8 +376,8 @@ TEST_F(Yerlesim, StoredPlaceIsSelectedAndAbsentBedAndLockerAppended)
     db::Database s = core::SabitVeritabaniAc();
     s.execute("INSERT INTO SabitBilgiler (Sb_Yil, SB_SerbestDolapAtama) VALUES ('2026-2027', -1)", {}, db::FailOnError);
     const OgrenciKaydi f = goster({"B", "2", "21", "3", "2"});
-    EXPECT_EQ(f.kontrol(L(4)).ogeler, (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(f.kontrol(L(4)).konum, 1);
+    EXPECT_EQ(f.kontrol(YerListesi(4)).ogeler, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(f.kontrol(YerListesi(4)).konum, 1);
 }
 
 TEST_F(Yerlesim, BuildingFloorAndRoomMatchWholeTextsNeverPrefixes)
@@ -405,12 +404,12 @@ TEST_F(Yerlesim, BuildingFloorAndRoomMatchWholeTextsNeverPrefixes)
     for (const Durum& d : durumlar) {
         const OgrenciKaydi r = goster(d.saklanan);
         EXPECT_EQ(secim(r), d.secilen) << d.saklanan.join('/').toStdString();
-        EXPECT_EQ(r.kontrol(L(0)).ogeler, d.binalar) << d.saklanan.join('/').toStdString();
+        EXPECT_EQ(r.kontrol(YerListesi(0)).ogeler, d.binalar) << d.saklanan.join('/').toStdString();
         EXPECT_EQ(r.metin("txt(4)"), d.saklanan[0]);
     }
     // A room of a floor that exists keeps the free lists of that room.
     const OgrenciKaydi r = goster({"B", "2", "22", "", ""});
-    EXPECT_EQ(r.kontrol(L(3)).ogeler, (QStringList{"1", "2"}));
+    EXPECT_EQ(r.kontrol(YerListesi(3)).ogeler, (QStringList{"1", "2"}));
 }
 
 class Okul : public KonaklikKolon {

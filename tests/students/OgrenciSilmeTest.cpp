@@ -2,6 +2,7 @@
 #include "tests/students/PanelFixture.h"
 
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using namespace students;
 namespace studenttest {
 
 namespace {
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 }
 
 class OgrenciSilmeTest : public PanelFixture {

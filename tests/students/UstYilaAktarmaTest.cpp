@@ -6,6 +6,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/EskiYilSemasi.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ using namespace students;
 namespace studenttest {
 
 namespace {
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 const QString kSonraki = QStringLiteral("2027-2028");
 }  // namespace
 

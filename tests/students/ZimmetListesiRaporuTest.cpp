@@ -5,6 +5,7 @@
 #include "students/ZimmetIslemleri.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -13,14 +14,7 @@ using namespace students;
 
 namespace {
 
-QStringList metinler(const rpt::Document& d, const QString& ad)
-{
-    QStringList l;
-    for (int i = 0; i < d.count(); ++i)
-        for (const auto& item : d.page(i).items)
-            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u'|');
-    return l;
-}
+using testsupport::metinler;
 
 class ZimmetListesiRaporuTest : public studenttest::OgrenciFixture {
 protected:

@@ -8,6 +8,11 @@
 
 namespace testsupport {
 
+// The school year most tests work in, and the question a screen asks before
+// it closes with unsaved edits.
+inline const QString kYil = QStringLiteral("2026-2027");
+inline const QString kSoru = QStringLiteral("Değişiklikler kaydedilsin mi?");
+
 // A fresh folder that is removed when the object goes.
 class ScratchDir {
 public:

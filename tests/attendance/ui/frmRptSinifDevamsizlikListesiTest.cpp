@@ -11,6 +11,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>
@@ -31,13 +32,7 @@ QString gunDizisi(std::initializer_list<std::pair<int, QChar>> kodlar)
     return s;
 }
 
-QStringList metinler(const rpt::page::Page& p, const QString& ad)
-{
-    QStringList l;
-    for (const auto& item : p.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l << t->lines.join(u' ');
-    return l;
-}
+using testsupport::metinler;
 
 QStringList sutun(const grid::Grid& g, int c)
 {

@@ -1,3 +1,6 @@
+// Compiled on its own: its file-scope names would meet those of the test
+// files compiled with it.
+
 #include "documents/ui/YemekListesiFormu.h"
 
 #include "common/OnayBloklari.h"

@@ -1,3 +1,6 @@
+// Compiled on its own: its file-scope names would meet those of the test
+// files compiled with it.
+
 #include "duty/ui/AylikNobetGorunumu.h"
 #include "duty/NobetKaydi.h"
 #include "duty/ui/frm_nobet_yerleri_tanimlama_hizli.h"

@@ -1,3 +1,6 @@
+// Compiled on its own: its file-scope names would meet those of the test
+// files compiled with it.
+
 #include "duty/ui/Frm_Nobet_Bilgi_Giris.h"
 #include "duty/ui/NobetEkranlari.h"
 

@@ -8,6 +8,9 @@
 // file. With KONAKLIK_DUTY_GEZINTI set to a folder, every screen is saved
 // there as a picture and every layout as a PDF, to be looked at.
 
+// Compiled on its own: its file-scope names would meet those of the test
+// files compiled with it.
+
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"

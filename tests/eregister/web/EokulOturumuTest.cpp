@@ -7,7 +7,7 @@ using namespace eregister;
 
 namespace {
 
-GirisBilgileri dogru(const QString& kod = QString::fromLatin1(testsupport::TestSitesi::kKod))
+GirisBilgileri dogruGiris(const QString& kod = QString::fromLatin1(testsupport::TestSitesi::kKod))
 {
     return {QString::fromLatin1(testsupport::TestSitesi::kKullanici),
             QString::fromUtf8(testsupport::TestSitesi::kSifre), kod};
@@ -46,7 +46,7 @@ protected:
 
 TEST_F(OturumTesti, AWrongCodeSaysSoAndAsksAgainUntilTheRightOne)
 {
-    yanitlar_ << dogru(QStringLiteral("YANLIS")) << dogru();
+    yanitlar_ << dogruGiris(QStringLiteral("YANLIS")) << dogruGiris();
     EXPECT_TRUE(oturum_->baglaneOKUL());
     EXPECT_TRUE(oturum_->bagli());
     EXPECT_EQ(mesajlar_, QStringList{EokulOturumu::BasarisizGirisMesaji()});
@@ -78,7 +78,7 @@ TEST_F(OturumTesti, CancelAtOnceChangesNothing)
 
 TEST_F(OturumTesti, CancelAfterAFailureReportsNotSignedIn)
 {
-    yanitlar_ << dogru(QStringLiteral("YANLIS"));
+    yanitlar_ << dogruGiris(QStringLiteral("YANLIS"));
     EXPECT_FALSE(oturum_->baglaneOKUL());
     EXPECT_FALSE(oturum_->bagli());
     EXPECT_EQ(mesajlar_.size(), 1);
@@ -88,7 +88,7 @@ TEST_F(OturumTesti, CancelAfterAFailureReportsNotSignedIn)
 TEST_F(OturumTesti, APageOpenerSignsInFirstAndChecksWhereItArrived)
 {
     const QString kurum = sabitler_.sayfaAdresi(QStringLiteral("webKurumPageURL"));
-    yanitlar_ << dogru();
+    yanitlar_ << dogruGiris();
     EXPECT_TRUE(oturum_->WebSayfasiAc(kurum, kurum));
     EXPECT_EQ(gosterilenAdlar_.size(), 1);
     // Reached with a different letter case: not the page, and signed out.
@@ -97,7 +97,7 @@ TEST_F(OturumTesti, APageOpenerSignsInFirstAndChecksWhereItArrived)
     EXPECT_FALSE(oturum_->WebSayfasiAc(kurum, buyuk));
     EXPECT_FALSE(oturum_->bagli());
     // An empty address opens nothing (after the sign-in it asked for).
-    yanitlar_ << dogru();
+    yanitlar_ << dogruGiris();
     EXPECT_FALSE(oturum_->WebSayfasiAc(QString(), kurum));
     EXPECT_TRUE(oturum_->bagli());
 }

@@ -45,7 +45,7 @@ using namespace eregister;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 const QString k1A = QStringLiteral("1. Sınıf / A Şubesi");
 const QString k2B = QStringLiteral("2. Sınıf / B Şubesi");
 

@@ -1,3 +1,6 @@
+// Compiled on its own: its file-scope names would meet those of the test
+// files compiled with it.
+
 #include "eregister/app/AnaPencere.h"
 #include "eregister/app/Menuler.h"
 #include "eregister/data/OkulVeriKlasoru.h"
@@ -37,7 +40,7 @@ testsupport::TestSitesi& site()
     return *siteNesnesi;
 }
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 // The grid's rows as texts of the columns asked for, joined by "|".
 QStringList satirlar(const QWidget* ekran, const char* izgara, const QList<int>& sutunlar)

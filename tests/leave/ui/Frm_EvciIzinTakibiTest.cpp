@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/leave/EvciFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QPixmap>
@@ -22,7 +23,7 @@ using namespace leave::evci;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 class Frm_EvciIzinTakibiTest : public leavetest::EvciFixture {
 protected:

@@ -32,6 +32,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ using namespace leave;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 class HaftaSonuYuruyusu : public studenttest::OgrenciFixture {
 protected:

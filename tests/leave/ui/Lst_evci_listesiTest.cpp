@@ -1,3 +1,6 @@
+// Compiled on its own: its file-scope names would meet those of the test
+// files compiled with it.
+
 #include "leave/ui/Lst_evci_listesi.h"
 
 #include "attendance/GunDizisi.h"
@@ -10,6 +13,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/leave/EvciFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +27,7 @@ using namespace leave::evciliste;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 class Lst_evci_listesiTest : public leavetest::EvciFixture {
 protected:

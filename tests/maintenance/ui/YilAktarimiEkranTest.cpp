@@ -9,6 +9,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -23,7 +24,7 @@ using namespace maintenance;
 namespace studenttest {
 
 namespace {
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 const QString kSonraki = QStringLiteral("2027-2028");
 constexpr int kOgrenci = 500;
 }  // namespace

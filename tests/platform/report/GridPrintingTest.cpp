@@ -16,10 +16,10 @@ using namespace rpt;
 namespace {
 
 // A list of 120 students, the shape the free list designer prints.
-struct Liste {
+struct IzgaraListesi {
     grid::Grid g;
     GridPrintSetup setup;
-    Liste()
+    IzgaraListesi()
     {
         g.setMaxCols(3);
         g.setMaxRows(120);
@@ -61,7 +61,7 @@ bool hasFill(const page::Page& p, const QColor& c)
 
 TEST(GridPrinting, PagesCarryTitlesAndPageNumbers)
 {
-    Liste l;
+    IzgaraListesi l;
     const Document doc = gridDocument(l.g, l.setup);
     const int n = grid::pageCount(l.g, l.setup.units, l.setup.pageTw(), l.setup.options);
     ASSERT_GE(n, 2);
@@ -112,7 +112,7 @@ TEST(GridPrinting, PrintDialogRangeCopiesAndQuietCancel)
     testsupport::ScratchDir dir;
     sys::ScriptedPrompter prompter;
     sys::ScopedPrompter use{sys::setPrompter, prompter};
-    Liste l;
+    IzgaraListesi l;
     const int n = gridDocument(l.g, l.setup).count();
 
     prompter.answerPrint({});  // Cancel
@@ -150,8 +150,8 @@ TEST(GridPrinting, PreviewShowsTheGridPagesAndFollowsThePrinterSetUp)
 {
     sys::ScriptedPrompter prompter;
     sys::ScopedPrompter use{sys::setPrompter, prompter};
-    Liste l;
-    GridPreviewReport report(l.g, l.setup, QStringLiteral("Serbest Liste Önizleme"));
+    IzgaraListesi l;
+    GridPreviewReport report(l.g, l.setup, QStringLiteral("Serbest IzgaraListesi Önizleme"));
     PreviewWindow w(report);
     w.startRun();
     w.show();

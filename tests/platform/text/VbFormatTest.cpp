@@ -9,8 +9,8 @@ using text::AppLocale;
 
 namespace {
 
-const AppLocale kMain = AppLocale::mainProgram();
-const AppLocale kSecond = AppLocale::secondProgram();
+const AppLocale kAnaProgram = AppLocale::mainProgram();
+const AppLocale kIkinciProgram = AppLocale::secondProgram();
 
 }  // namespace
 
@@ -66,13 +66,13 @@ TEST(VbFormat, NumberPatterns)
     };
     for (const Row& r : rows) {
         const std::string what = QString::fromUtf16(r.pattern).toStdString() + " " + std::to_string(r.value);
-        EXPECT_EQ(format(r.value, r.pattern, kMain), QString::fromUtf16(r.main)) << what;
-        EXPECT_EQ(format(r.value, r.pattern, kSecond), QString::fromUtf16(r.second)) << what;
+        EXPECT_EQ(format(r.value, r.pattern, kAnaProgram), QString::fromUtf16(r.main)) << what;
+        EXPECT_EQ(format(r.value, r.pattern, kIkinciProgram), QString::fromUtf16(r.second)) << what;
     }
-    EXPECT_EQ(format(qint64(9007199254740993LL), u"", kMain), u"9007199254740993"_qs);
-    EXPECT_EQ(format(42, u"00000000", kMain), u"00000042"_qs);
-    EXPECT_EQ(format(std::int64_t(7), u"000", kMain), u"007"_qs);
-    EXPECT_EQ(format(1234567u, u"#,##0", kSecond), u"1.234.567"_qs);
+    EXPECT_EQ(format(qint64(9007199254740993LL), u"", kAnaProgram), u"9007199254740993"_qs);
+    EXPECT_EQ(format(42, u"00000000", kAnaProgram), u"00000042"_qs);
+    EXPECT_EQ(format(std::int64_t(7), u"000", kAnaProgram), u"007"_qs);
+    EXPECT_EQ(format(1234567u, u"#,##0", kIkinciProgram), u"1.234.567"_qs);
 }
 
 TEST(VbFormat, DatePatterns)
@@ -115,12 +115,12 @@ TEST(VbFormat, DatePatterns)
         {u"General Date", u"12.05.2010 14:07:09"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(format(dt, r.pattern, kMain), QString::fromUtf16(r.out)) << QString::fromUtf16(r.pattern).toStdString();
-        EXPECT_EQ(format(dt, r.pattern, kSecond), QString::fromUtf16(r.out)) << QString::fromUtf16(r.pattern).toStdString();
+        EXPECT_EQ(format(dt, r.pattern, kAnaProgram), QString::fromUtf16(r.out)) << QString::fromUtf16(r.pattern).toStdString();
+        EXPECT_EQ(format(dt, r.pattern, kIkinciProgram), QString::fromUtf16(r.out)) << QString::fromUtf16(r.pattern).toStdString();
     }
-    EXPECT_EQ(format(QDate(2010, 5, 12), u"HH:MM", kMain), u"00:00"_qs);
-    EXPECT_EQ(format(QDate(2011, 1, 2), u"dddd dd mmmm", kMain), u"Pazar 02 Ocak"_qs);
-    EXPECT_EQ(format(QTime(8, 5), u"hh:mm", kMain), u"08:05"_qs);
+    EXPECT_EQ(format(QDate(2010, 5, 12), u"HH:MM", kAnaProgram), u"00:00"_qs);
+    EXPECT_EQ(format(QDate(2011, 1, 2), u"dddd dd mmmm", kAnaProgram), u"Pazar 02 Ocak"_qs);
+    EXPECT_EQ(format(QTime(8, 5), u"hh:mm", kAnaProgram), u"08:05"_qs);
 }
 
 TEST(VbFormat, VariantsFollowTheirKind)
@@ -142,12 +142,12 @@ TEST(VbFormat, VariantsFollowTheirKind)
         {QVariant(true), u"", u"True"},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(format(r.value, r.pattern, kMain), QString::fromUtf16(r.out))
+        EXPECT_EQ(format(r.value, r.pattern, kAnaProgram), QString::fromUtf16(r.out))
             << r.value.toString().toStdString() << " / " << QString::fromUtf16(r.pattern).toStdString();
     }
-    EXPECT_EQ(format(QVariant(QStringLiteral("1,5")), u"0.00", kSecond), u"1,50"_qs);
-    EXPECT_EQ(format(QVariant(QStringLiteral("12.05.2010")), u"yyyymmdd", kSecond), u"20100512"_qs);
-    EXPECT_THROW(format(QVariant(QStringLiteral("20100512")), u"dd.mm.yyyy", kMain), VbError);
+    EXPECT_EQ(format(QVariant(QStringLiteral("1,5")), u"0.00", kIkinciProgram), u"1,50"_qs);
+    EXPECT_EQ(format(QVariant(QStringLiteral("12.05.2010")), u"yyyymmdd", kIkinciProgram), u"20100512"_qs);
+    EXPECT_THROW(format(QVariant(QStringLiteral("20100512")), u"dd.mm.yyyy", kAnaProgram), VbError);
 }
 
 TEST(VbFormat, PatternKind)

@@ -10,6 +10,7 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/ui/SeciciYaniti.h"
 #include "tests/support/EkranKapatma.h"
+#include "tests/support/TestSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ using namespace students;
 
 namespace {
 
-const QString kSoru = QStringLiteral("Değişiklikler kaydedilsin mi?");
+using testsupport::kSoru;
 
 struct Acilis {
     QString ekran;

@@ -14,6 +14,7 @@
 #include "students/KomutBaglami.h"
 #include "students/OgrenciSilme.h"
 #include "tests/students/PanelFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,7 +29,7 @@ using namespace students;
 
 namespace {
 
-const QString kYil = QStringLiteral("2026-2027");
+using testsupport::kYil;
 
 class KomutPanelleri : public studenttest::PanelFixture {
 protected:

@@ -15,6 +15,7 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/ui/SeciciYaniti.h"
 #include "tests/support/EkranKapatma.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,7 +36,7 @@ using namespace students;
 
 namespace {
 
-const QString kSoru = QStringLiteral("Değişiklikler kaydedilsin mi?");
+using testsupport::kSoru;
 
 class OgrenciFormu : public studenttest::OgrenciFixture {
 protected:
