@@ -8,6 +8,7 @@
 #include "maintenance/ui/frmYedekAl.h"
 #include "maintenance/ui/frmyedekac.h"
 #include "maintenance/ui/Frm_Email.h"
+#include "maintenance/ui/Frm_NerkoyaBilgiGonder.h"
 
 namespace maintenance {
 
@@ -22,6 +23,7 @@ const common::EkranTablosu kEkranlar = {
     {u"frmyedekac", u"O2", &frmyedekac::ac},
     {u"frmBakim", u"O1", &frmBakim::ac},
     {u"Frm_Email", u"", &common::DiyalogAc<Frm_Email>},
+    {u"Frm_NerkoyaBilgiGonder", u"S2", &common::DiyalogAc<Frm_NerkoyaBilgiGonder>},
 };
 
 }  // namespace
