@@ -7,12 +7,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "app/DbStartupStore.h"
-#include "app/PasswordHash.h"
-#include "app/Users.h"
 #include "core/VeriDosyalari.h"
 #include "platform/sys/ZipArsiv.h"
 #include "tests/platform/sys/SysTestHelpers.h"
+#include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
 
 namespace {
@@ -24,10 +22,7 @@ protected:
         OgrenciFixture::SetUp();
         yil_.close();
         arsiv_.close();
-        app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
-        ASSERT_TRUE(depo.kullaniciKaydet(QString(), QStringLiteral("MÜDÜR"),
-                                         app::firstUserRows(QStringLiteral("MÜDÜR"),
-                                                            app::hashPassword(QStringLiteral("Gizli.1")))));
+        ASSERT_NO_FATAL_FAILURE(bakimtest::MudurKullanicisiEkle());
         db::Engine::closeAll();
         sifreOzeti = core::SabitVeritabaniAc()
                          .scalar(QStringLiteral("SELECT Usr_KullaniciSifre FROM Kullanicilar"))

@@ -11,6 +11,16 @@
 
 namespace testsupport {
 
+QByteArray mimePartBody(const QByteArray& message, const QByteArray& marker)
+{
+    const qsizetype at = message.indexOf(marker);
+    if (at < 0) return {};
+    const qsizetype bodyStart = message.indexOf("\r\n\r\n", at) + 4;
+    const qsizetype bodyEnd = message.indexOf("\r\n--", bodyStart);
+    return QByteArray::fromBase64(message.mid(bodyStart, bodyEnd - bodyStart));
+}
+
+
 class LoopbackSmtpServer::Worker : public QThread {
 public:
     explicit Worker(LoopbackSmtpServer* owner) : owner_(owner) {}

@@ -26,6 +26,10 @@
 
 namespace testsupport {
 
+// The decoded (base64) body of the MIME part of `message` whose headers hold
+// `marker`; empty when there is no such part.
+QByteArray mimePartBody(const QByteArray& message, const QByteArray& marker);
+
 class LoopbackSmtpServer {
 public:
     explicit LoopbackSmtpServer(int lifetimeMs = 20000);

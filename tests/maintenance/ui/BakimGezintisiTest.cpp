@@ -13,14 +13,12 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
-#include "app/DbStartupStore.h"
-#include "app/PasswordHash.h"
-#include "app/Users.h"
 #include "core/VeriDosyalari.h"
 #include "import/ui/ogrenci_aktarim.h"
 #include "maintenance/DestekGonderimi.h"
 #include "maintenance/EPosta.h"
 #include "maintenance/YilAktarimi.h"
+#include "maintenance/Yedekleme.h"
 #include "maintenance/ui/Frm_Email.h"
 #include "maintenance/ui/Frm_NerkoyaBilgiGonder.h"
 #include "maintenance/ui/YedekIzgarasi.h"
@@ -32,6 +30,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/import/OkulKlasoru.h"
 #include "tests/support/LoopbackSmtpServer.h"
+#include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
 
 namespace {
@@ -44,11 +43,7 @@ protected:
         for (const char* d : {"O6", "YS1", "O1", "O2", "S2"})
             core::oturum().YazmaYetkileri[QString::fromLatin1(d)] = QStringLiteral("1");
         core::oturum().MaxKalisYili = QStringLiteral("4");
-        app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
-        ASSERT_TRUE(depo.kullaniciKaydet(QString(), QStringLiteral("MÜDÜR"),
-                                         app::firstUserRows(QStringLiteral("MÜDÜR"),
-                                                            app::hashPassword(QStringLiteral("Gizli.1")))));
-        core::oturum().KullaniciAdi = QStringLiteral("MÜDÜR");
+        ASSERT_NO_FATAL_FAILURE(bakimtest::MudurKullanicisiEkle());
         core::SabitVeritabaniAc().execute(
             "INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Max_Kal_Yil) VALUES (?,?,4)",
             {testsupport::kYil, QStringLiteral("Atatürk Anadolu Lisesi")}, db::FailOnError);

@@ -12,9 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/DbStartupStore.h"
-#include "app/PasswordHash.h"
-#include "app/Users.h"
 #include "core/VeriDosyalari.h"
 #include "maintenance/DestekGonderimi.h"
 #include "maintenance/EPosta.h"
@@ -23,22 +20,13 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/sys/ZipArsiv.h"
 #include "tests/support/LoopbackSmtpServer.h"
+#include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
 
 namespace {
 
 using maintenance::Frm_NerkoyaBilgiGonder;
 using DestekSonucu = Frm_NerkoyaBilgiGonder::Sonuc;
-
-// The decoded body of the MIME part whose headers hold `isaret`.
-QByteArray destekEkParcasi(const QByteArray& ileti, const QByteArray& isaret)
-{
-    const qsizetype at = ileti.indexOf(isaret);
-    if (at < 0) return {};
-    const qsizetype bas = ileti.indexOf("\r\n\r\n", at) + 4;
-    const qsizetype son = ileti.indexOf("\r\n--", bas);
-    return QByteArray::fromBase64(ileti.mid(bas, son - bas));
-}
 
 class DestekEkraniTest : public studenttest::OgrenciFixture {
 protected:
@@ -47,10 +35,7 @@ protected:
         OgrenciFixture::SetUp();
         yil_.close();
         arsiv_.close();
-        app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
-        ASSERT_TRUE(depo.kullaniciKaydet(QString(), QStringLiteral("MÜDÜR"),
-                                         app::firstUserRows(QStringLiteral("MÜDÜR"),
-                                                            app::hashPassword(QStringLiteral("Gizli.1")))));
+        ASSERT_NO_FATAL_FAILURE(bakimtest::MudurKullanicisiEkle());
         db::Engine::closeAll();
         core::oturum().YazmaYetkileri[QStringLiteral("S2")] = QStringLiteral("1");
         adresleriYaz();
@@ -120,9 +105,9 @@ TEST_F(DestekEkraniTest, ShowsWhatGoesAsksThenMailsTheArchiveWithoutTheUsers)
     ASSERT_EQ(alicilar.size(), 1);
     EXPECT_TRUE(alicilar.first().contains("ankara@yazilim.example"));
     const QByteArray ileti = sunucu.messages().first();
-    EXPECT_TRUE(destekEkParcasi(ileti, "Content-Type: text/plain").contains("Mehmet Bey icin gonderilen bilgiler"))
+    EXPECT_TRUE(testsupport::mimePartBody(ileti, "Content-Type: text/plain").contains("Mehmet Bey icin gonderilen bilgiler"))
         << ileti.left(2000).constData();
-    const QByteArray ek = destekEkParcasi(ileti, "KON2026-2027.ZIP");
+    const QByteArray ek = testsupport::mimePartBody(ileti, "KON2026-2027.ZIP");
     ASSERT_FALSE(ek.isEmpty());
 
     QTemporaryDir gelen;

@@ -8,9 +8,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "app/DbStartupStore.h"
-#include "app/PasswordHash.h"
-#include "app/Users.h"
 #include "maintenance/Yedekleme.h"
 #include "maintenance/ui/BakimEkranlari.h"
 #include "maintenance/ui/Frm_Secili_YedekAc.h"
@@ -21,6 +18,7 @@
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
 
 namespace {
@@ -35,10 +33,7 @@ protected:
         OgrenciFixture::SetUp();
         yil_.close();
         arsiv_.close();
-        app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
-        ASSERT_TRUE(depo.kullaniciKaydet(QString(), QStringLiteral("MÜDÜR"),
-                                         app::firstUserRows(QStringLiteral("MÜDÜR"), app::hashPassword(QStringLiteral("Gizli.1")))));
-        core::oturum().KullaniciAdi = QStringLiteral("MÜDÜR");
+        ASSERT_NO_FATAL_FAILURE(bakimtest::MudurKullanicisiEkle());
         core::oturum().YazmaYetkileri.insert(QStringLiteral("O1"), QStringLiteral("1"));
         core::oturum().YazmaYetkileri.insert(QStringLiteral("O2"), QStringLiteral("1"));
         db::Engine::closeAll();

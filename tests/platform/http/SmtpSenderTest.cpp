@@ -41,16 +41,6 @@ QString decodeWords(QByteArray value)
     return QString::fromUtf8(out);
 }
 
-// The decoded body of the MIME part whose headers contain `marker`.
-QByteArray partBody(const QByteArray& message, const QByteArray& marker)
-{
-    const qsizetype at = message.indexOf(marker);
-    if (at < 0) return {};
-    const qsizetype bodyStart = message.indexOf("\r\n\r\n", at) + 4;
-    const qsizetype bodyEnd = message.indexOf("\r\n--", bodyStart);
-    return QByteArray::fromBase64(message.mid(bodyStart, bodyEnd - bodyStart));
-}
-
 struct Events {
     QStringList log;   // "status:…", "progress:N", "failed:…", "ok"
     bool allOnCallerThread = true;
@@ -118,9 +108,9 @@ TEST(SmtpSender, SendsToTwoRecipientsWithAttachmentAndAuth)
     EXPECT_EQ(decodeWords(header(got, "Subject")), QStringLiteral("Şubat yoklaması"));
     EXPECT_FALSE(header(got, "Date").isEmpty());
     EXPECT_TRUE(header(got, "Message-ID").endsWith("@okul.example>"));
-    EXPECT_EQ(QString::fromUtf8(partBody(got, "text/plain; charset=UTF-8")), m.body);
+    EXPECT_EQ(QString::fromUtf8(testsupport::mimePartBody(got, "text/plain; charset=UTF-8")), m.body);
     EXPECT_TRUE(got.contains("filename*=UTF-8''%C3%96%C4%9Frenci%20listesi.bin"));
-    EXPECT_EQ(partBody(got, "Content-Disposition: attachment"), bytes);
+    EXPECT_EQ(testsupport::mimePartBody(got, "Content-Disposition: attachment"), bytes);
 
     // Events in order on this thread: server lines first, progress up to
     // 100, the outcome last.
