@@ -35,10 +35,10 @@ bool KullanicilarsizKopyala(const QString& kaynak, const QString& hedef)
                 kopya.execute(QString(QStringLiteral("DROP TABLE ") + kKullanicilar), {}, db::FailOnError);
             kopya.execute(QStringLiteral("VACUUM"), {}, db::FailOnError);
         }
-        db::Database::closeFile(hedef);
+        db::Engine::closeFile(hedef);
         return sys::applyOwnerOnly(hedef);
     } catch (const db::Error&) {
-        db::Database::closeFile(hedef);
+        db::Engine::closeFile(hedef);
         return false;
     }
 }
@@ -78,7 +78,7 @@ DestekPaketi::DestekPaketi() = default;
 DestekPaketi::~DestekPaketi()
 {
     // The pooled connections of the copies must not outlive their files.
-    if (klasor_) db::Database::closeFile(klasor_->path() + QStringLiteral("/veri/") + kAyarDosyasi);
+    if (klasor_) db::Engine::closeFile(klasor_->path() + QStringLiteral("/veri/") + kAyarDosyasi);
 }
 
 QString DestekPaketi::klasor() const { return klasor_ ? klasor_->path() : QString(); }
