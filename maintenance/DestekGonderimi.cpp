@@ -2,6 +2,7 @@
 
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "maintenance/VeritabaniBakimi.h"
 #include "maintenance/Yedekleme.h"
 #include "platform/db/Database.h"
 #include "platform/sys/DosWildcard.h"
@@ -19,8 +20,9 @@ namespace {
 const QString kAyarDosyasi = QStringLiteral("STARTUP.MDB");
 const QString kKullanicilar = QStringLiteral("Kullanicilar");
 
-// The settings copy without the users table. VACUUM rewrites the file, so
-// the dropped rows do not linger in its free pages.
+// The settings copy without the users table. The copy is then compacted
+// (VACUUM rewrites the file), so the dropped rows do not linger in its free
+// pages.
 bool KullanicilarsizKopyala(const QString& kaynak, const QString& hedef)
 {
     try {
@@ -33,10 +35,10 @@ bool KullanicilarsizKopyala(const QString& kaynak, const QString& hedef)
             db::Database kopya = db::Database::open(hedef);
             if (kopya.tableExists(kKullanicilar))
                 kopya.execute(QString(QStringLiteral("DROP TABLE ") + kKullanicilar), {}, db::FailOnError);
-            kopya.execute(QStringLiteral("VACUUM"), {}, db::FailOnError);
         }
         db::Engine::closeFile(hedef);
-        return sys::applyOwnerOnly(hedef);
+        const OnarimSonucu sikistirma = DosyayiOnar(hedef);
+        return sikistirma.tamam && !sikistirma.yeniden && sys::applyOwnerOnly(hedef);
     } catch (const db::Error&) {
         db::Engine::closeFile(hedef);
         return false;
