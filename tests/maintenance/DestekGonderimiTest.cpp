@@ -9,6 +9,7 @@
 
 #include "core/VeriDosyalari.h"
 #include "platform/sys/ZipArsiv.h"
+#include "platform/text/Cp1254.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
@@ -90,8 +91,10 @@ TEST_F(DestekPaketiTest, DestinationsComeOnlyFromTheSettingFile)
 {
     EXPECT_TRUE(maintenance::DestekYerleri().isEmpty());
     EXPECT_TRUE(maintenance::DestekAdresiYokMesaji().contains(QStringLiteral("destek.lst")));
+    // The file is kept in the Turkish code page, like the address book.
     testsupport::writeBytes(maintenance::DestekAdresDosyasi(),
-                            "[E-Mail]\r\nGenel Merkez=destek@yazilim.example\r\nBos Yer=\r\nAnkara Bölge=ankara@yazilim.example\r\n");
+                            text::toCp1254(QStringLiteral("[E-Mail]\r\nGenel Merkez=destek@yazilim.example\r\nBos Yer=\r\n"
+                                                          "Ankara Bölge=ankara@yazilim.example\r\n")));
     const QList<maintenance::DestekYeri> yerler = maintenance::DestekYerleri();
     ASSERT_EQ(yerler.size(), 2);
     EXPECT_EQ(yerler.at(0).ad, QStringLiteral("Genel Merkez"));

@@ -19,6 +19,7 @@
 #include "maintenance/ui/Frm_NerkoyaBilgiGonder.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/sys/ZipArsiv.h"
+#include "platform/text/Cp1254.h"
 #include "tests/support/LoopbackSmtpServer.h"
 #include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
@@ -49,8 +50,8 @@ protected:
     static void adresleriYaz()
     {
         testsupport::writeBytes(maintenance::DestekAdresDosyasi(),
-                                "[E-Mail]\r\nGenel Merkez Programlama=destek@yazilim.example\r\n"
-                                "Ankara Bölge=ankara@yazilim.example\r\n");
+                                text::toCp1254(QStringLiteral("[E-Mail]\r\nGenel Merkez Programlama=destek@yazilim.example\r\n"
+                                                              "Ankara Bölge=ankara@yazilim.example\r\n")));
     }
 
     // Nothing of the packing stays in the data root or the year folder.
