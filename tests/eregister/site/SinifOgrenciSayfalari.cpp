@@ -220,9 +220,10 @@ std::optional<CannedReply> SinifOgrenciSayfalari::yanit(const QString& yol, bool
         } else {
             s << QStringList{"1", "1. Sınıf", "A Şubesi", "-", "ABDURRAHMAN MUSTAFA KEMALETTİN UZUNOĞLU (Sınıf Öğr.)",
                              "SELİM ÖZ (Md. Yrd.)"}
-              << QStringList{"2", "Anasınıfı", "B Şubesi", "-", "NUR AK", "SELİM ÖZ"}
-              << QStringList{"3", "9. Sınıf", "C Şubesi", "-", "O'NEIL AY", ""}
-              << QStringList{"4", "5. Sınıf-İmam Hatip", "A Şubesi", "-", "KEMAL TAŞ", "SELİM ÖZ"};
+              << QStringList{"2", "2. Sınıf", "B Şubesi", "-", "HÜLYA ÇİFTÇİ (Sınıf Öğr.)", "SELİM ÖZ (Md. Yrd.)"}
+              << QStringList{"3", "Anasınıfı", "B Şubesi", "-", "NUR AK", "SELİM ÖZ"}
+              << QStringList{"4", "9. Sınıf", "C Şubesi", "-", "O'NEIL AY", ""}
+              << QStringList{"5", "5. Sınıf-İmam Hatip", "A Şubesi", "-", "KEMAL TAŞ", "SELİM ÖZ"};
         }
         return html(QStringLiteral("Sınıf/Şube"), tablo(QStringLiteral("dgSiniflar"), s));
     }

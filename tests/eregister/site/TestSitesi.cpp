@@ -50,6 +50,44 @@ TestSitesi::TestSitesi()
     parmakIzi_ = QSslCertificate(c.readAll()).digest(QCryptographicHash::Sha256);
     server_ = std::make_unique<LoopbackHttpServer>([this](const RecordedRequest& r) { return yanit(r); }, 120000,
                                                    sertifika, anahtar);
+    servis_ = std::make_unique<LoopbackHttpServer>([this](const RecordedRequest& r) { return servisYaniti(r); }, 120000);
+}
+
+QString TestSitesi::servis() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(servis_->port());
+}
+
+void TestSitesi::sabitServisi(SabitServisi durum)
+{
+    QMutexLocker kilit(&mutex_);
+    sabitServisi_ = durum;
+}
+
+void TestSitesi::yayimlananSurum(const QByteArray& metin)
+{
+    QMutexLocker kilit(&mutex_);
+    yayimlananSurum_ = metin;
+}
+
+CannedReply TestSitesi::servisYaniti(const RecordedRequest& istek)
+{
+    QMutexLocker kilit(&mutex_);
+    if (istek.method == "GET" && istek.path == "/Services/e-okul/eokulconstant1.asp") {
+        switch (sabitServisi_) {
+        case SabitServisi::Normal: return CannedReply::ok(sabitListesi().toUtf8());
+        case SabitServisi::Bos: return CannedReply::ok({});
+        case SabitServisi::Bozuk:
+            // Empty items, items without a bar and a bar without a key, before,
+            // between and after the real ones.
+            return CannedReply::ok(";;webLoginURL;webSinifPageURL;|yetim;" + sabitListesi().toUtf8().replace(';', ";;bozuk;") +
+                                   ";webLoginURL|http://127.0.0.1:1/Giris.aspx;");
+        case SabitServisi::SunucuHatasi: return CannedReply::ok("Sunucu hatası", "text/plain; charset=utf-8", 500);
+        }
+    }
+    if (istek.method == "GET" && istek.path == "/update/Kayitgecir/versiyon.txt" && !yayimlananSurum_.isEmpty())
+        return CannedReply::ok(yayimlananSurum_);
+    return CannedReply::ok("yok", "text/plain", 404);
 }
 
 QString TestSitesi::site() const
@@ -174,7 +212,7 @@ CannedReply TestSitesi::yanit(const RecordedRequest& istek)
         }
     } else if (yol == QLatin1String("/AnaSayfa.aspx")) {
         r = oturumVar(istek) ? sayfa(QStringLiteral("anasayfa.html")) : yonlendir("/Giris.aspx");
-    } else if (yol == QLatin1String("/IlkOgretim/OKL/IOK01001.aspx")) {
+    } else if (yol == QLatin1String("/IlkOgretim/OKL/IOK01001.aspx") || yol == QLatin1String("/OkulOncesi/OKL/AOK01001.aspx")) {
         if (!oturumVar(istek)) {
             r = yonlendir("/Giris.aspx");
         } else {
@@ -185,7 +223,12 @@ CannedReply TestSitesi::yanit(const RecordedRequest& istek)
             for (const auto& [deger, metin] : yillar)
                 secenekler += QStringLiteral("<option value=\"%1\"%2>%3</option>")
                                   .arg(deger, deger == seciliYil_ ? QStringLiteral(" selected") : QString(), metin);
-            r = sayfa(QStringLiteral("kurum.html"), {{QStringLiteral("SECENEKLER"), secenekler}, {QStringLiteral("YOL"), yol}});
+            // The pre-school page names the institution in its page header.
+            const QString etiket = yol.startsWith(QLatin1String("/OkulOncesi/")) ? QStringLiteral("AOMPageHeader1_lblKurumIlIlce")
+                                                                                 : QStringLiteral("lblKurumBilgi");
+            r = sayfa(QStringLiteral("kurum.html"), {{QStringLiteral("SECENEKLER"), secenekler},
+                                                     {QStringLiteral("YOL"), yol},
+                                                     {QStringLiteral("ETIKET"), etiket}});
         }
     } else if (yol == QLatin1String("/elemanlar.html") || yol == QLatin1String("/hedef.html") ||
                yol == QLatin1String("/yavas.html")) {

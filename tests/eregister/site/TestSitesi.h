@@ -39,6 +39,17 @@ public:
     // The page-constants list of this site (its own ids, not the defaults).
     QString sabitListesi() const;
 
+    // The maker's services over plain http on a port of their own: the
+    // page-constants list at /Services/e-okul/eokulconstant1.asp (this
+    // site's list, or one of the faults) and the published version text at
+    // /update/Kayitgecir/versiyon.txt.
+    enum class SabitServisi { Normal, Bos, Bozuk, SunucuHatasi };
+    QString servis() const;                   // http://127.0.0.1:port
+    void sabitServisi(SabitServisi durum);
+    // The version text the update service publishes; empty: the file is missing (404).
+    void yayimlananSurum(const QByteArray& metin);
+    QList<RecordedRequest> servisIstekleri() const { return servis_->requests(); }
+
     // The sign-in cookie given so far stops counting (the session expired).
     void oturumuKapat();
     // A path answered only after this many milliseconds.
@@ -81,6 +92,10 @@ private:
     QHash<QString, int> tcOkumalari_;
     QString notOgrencisi_;
     std::unique_ptr<LoopbackHttpServer> server_;
+    CannedReply servisYaniti(const RecordedRequest& istek);
+    SabitServisi sabitServisi_ = SabitServisi::Normal;
+    QByteArray yayimlananSurum_;
+    std::unique_ptr<LoopbackHttpServer> servis_;
 };
 
 }  // namespace testsupport

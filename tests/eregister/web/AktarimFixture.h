@@ -31,6 +31,7 @@ protected:
         s.ayarlar.site = site_->site();
         s.sabitListesi = site_->sabitListesi();
         s.guvenilenSertifika = site_->parmakIzi();
+        s.anaokulu = anaokulu_;
         pencere_ = new eregister::AnaPencere(s);
         pencere_->girisSor = [](const QString&) -> std::optional<eregister::GirisBilgileri> {
             return eregister::GirisBilgileri{QString::fromLatin1(testsupport::TestSitesi::kKullanici),
@@ -93,4 +94,6 @@ protected:
     static inline testsupport::ScratchDir* klasor_ = nullptr;
     static inline eregister::AnaPencere* pencere_ = nullptr;
     static inline QStringList uyarilar_;
+    // A suite that drives the pre-school pages sets this before the window is made.
+    static inline bool anaokulu_ = false;
 };

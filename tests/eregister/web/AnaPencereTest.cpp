@@ -153,10 +153,15 @@ TEST_F(AnaPencereTesti, PreSchoolHidesItsEntriesAfterASignInAttempt)
     for (int k : {menu::Dersler, menu::Notlar, menu::DevamsizlikMektup})
         EXPECT_FALSE(pencere_->menuEylemi(k)->isVisible()) << k;
     EXPECT_TRUE(pencere_->menuEylemi(menu::DersOgretmenleri)->isVisible());
-    // The pre-school institution page was opened; it carries no label or year
-    // list on this site, so the lists stay empty and no year is chosen.
+    // The pre-school institution page was read: the school from its page
+    // header, the years from the year list.
     EXPECT_EQ(pencere_->tarayici()->adres(), site().adres(QStringLiteral("/OkulOncesi/OKL/AOK01001.aspx")));
     EXPECT_TRUE(uyarilar_.isEmpty()) << uyarilar_.join(u'\n').toStdString();
-    EXPECT_EQ(pencere_->findChild<QComboBox*>(QStringLiteral("DersYiliCombo"))->count(), 0);
-    EXPECT_EQ(pencere_->DersYili(), QString());
+    EXPECT_EQ(pencere_->findChild<QComboBox*>(QStringLiteral("OkulCombo"))->currentText(),
+              QStringLiteral("DENEME ORTAOKULU"));
+    auto* yil = pencere_->findChild<QComboBox*>(QStringLiteral("DersYiliCombo"));
+    EXPECT_EQ(yil->count(), 2);
+    // The year the site has chosen (an earlier test of the suite may have switched it).
+    EXPECT_TRUE(DersYiliGecerli(pencere_->DersYili())) << pencere_->DersYili().toStdString();
+    EXPECT_TRUE(yil->currentText().startsWith(pencere_->DersYili()));
 }

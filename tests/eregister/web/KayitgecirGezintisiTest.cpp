@@ -3,9 +3,9 @@
 // the classes (then once more in pre-school mode); the courses from the list
 // and from the teachers' page; two classes of students with their photos,
 // the first general page naming another student; their grades; two weeks
-// of absences with excuses fetched and stored, then sent back into an empty
-// attendance page and read back from the site's /__state; the warning
-// letters. With KONAKLIK_GEZINTI_KLASORU set to a folder every screen is
+// of absences of both classes, with excuses, fetched and stored, then sent
+// back into an empty attendance page and read back from the site's
+// /__state; the warning letters. With KONAKLIK_GEZINTI_KLASORU set to a folder every screen is
 // saved there as a picture and what the tool said is printed.
 
 #include "eregister/app/AnaPencere.h"
@@ -118,7 +118,7 @@ QJsonObject aktarimVerisi(bool gunluk)
         o.insert(QLatin1String(tc), QLatin1String(bayrak));
         devam.insert(sube + u' ' + u'|' + QLatin1String(tarih), o);
     };
-    if (gunluk) {  // 2-B's days are never asked for (see the fetch below)
+    if (gunluk) {
         gun(k1A, "30/11/2026", "10000000146", "T");
         gun(k1A, "02/12/2026", "10000000228", "Y");
         gun(k1A, "04/12/2026", "10000000146", "G");
@@ -257,7 +257,7 @@ TEST_F(KayitgecirGezintisi, GirisSiniflarDerslerOgrencilerNotlarDevamsizlikVeMek
         EXPECT_EQ(pencere_->findChild<QComboBox*>(QStringLiteral("OkulCombo"))->currentText(),
                   QStringLiteral("DENEME ORTAOKULU"));
         resim(pencere_.get(), "03_AnaPencere_kurum_yil");
-        EXPECT_EQ(izgaraSatirlari(e, "vaSpreadSinif", {2}), (QStringList{"1-A", "AS-B", "C", "I5-A"}));
+        EXPECT_EQ(izgaraSatirlari(e, "vaSpreadSinif", {2}), (QStringList{"1-A", "2-B", "AS-B", "C", "I5-A"}));
         resim(e, "04_SinifEkrani");
         e->Kaydet();
         e->close();
@@ -341,7 +341,6 @@ TEST_F(KayitgecirGezintisi, GirisSiniflarDerslerOgrencilerNotlarDevamsizlikVeMek
     {
         auto* e = ekranAc<DevamsizlikAlEkrani>(menu::DevamsizlikAl, [](AnaPencere& w) { return new DevamsizlikAlEkrani(w); });
         ASSERT_NE(e, nullptr);
-        // 2-B has students but the class page does not list it: no class row to tick.
         tikle(e, "vaSpreadSiniflar", 1, {"1-A", "2-B"});
         tarihler(e, bas, bit);
         e->findChild<QCheckBox*>(QStringLiteral("Check_ozurlu"))->setChecked(true);
@@ -350,9 +349,12 @@ TEST_F(KayitgecirGezintisi, GirisSiniflarDerslerOgrencilerNotlarDevamsizlikVeMek
         if (!klasor().isEmpty())
             for (const QString& s : satirlar) std::printf("devamsizlik: %s\n", qPrintable(s));
         // Five daily rows of 1-A; ALİ's report from 9 Dec clipped to 9-11 Dec;
-        // AYŞE's two days of leave from 27 Nov end before the range.
-        EXPECT_EQ(satirlar.size(), 5 + 3) << qPrintable(satirlar.join(u'\n'));
+        // AYŞE's two days of leave from 27 Nov end before the range; then
+        // the two days of the second class, 2-B.
+        EXPECT_EQ(satirlar.size(), 5 + 3 + 2) << qPrintable(satirlar.join(u'\n'));
         EXPECT_EQ(satirlar.value(5), QStringLiteral("1-A|123|10000000146|ALİ|YILMAZ|09.12.2026|RAPORLU/SEVK"));
+        EXPECT_EQ(satirlar.mid(8), (QStringList{"2-B|45|10000000300|||03.12.2026|TAM GÜN",
+                                                "2-B|45|10000000300|||10.12.2026|TAM GÜN"}));
         resim(e, "09_DevamsizlikAlEkrani");
         tikla(e, "kaydetCmd");
         e->close();
@@ -375,8 +377,8 @@ TEST_F(KayitgecirGezintisi, GirisSiniflarDerslerOgrencilerNotlarDevamsizlikVeMek
     }
     mesajlar("devamsizlik aktar");
     // What the attendance page's saves stored (the data GET /__state serves):
-    // the fetched days of 1-A again; the report days (11 Dec's half day
-    // gave way to the report) go out as rows without a flag.
+    // the fetched days of both classes again; the report days (11 Dec's
+    // half day gave way to the report) go out as rows without a flag.
     const QJsonObject durum = site_.kaydedilenDevam();
     if (!klasor().isEmpty())
         std::printf("__state: %s\n", QJsonDocument(durum).toJson(QJsonDocument::Compact).constData());
@@ -387,7 +389,9 @@ TEST_F(KayitgecirGezintisi, GirisSiniflarDerslerOgrencilerNotlarDevamsizlikVeMek
                                   {s1A + "08/12/2026", QJsonObject{{"10000000228", "T"}}},
                                   {s1A + "09/12/2026", QJsonObject{{"10000000146", ""}}},
                                   {s1A + "10/12/2026", QJsonObject{{"10000000146", ""}}},
-                                  {s1A + "11/12/2026", QJsonObject{{"10000000146", ""}}}}));
+                                  {s1A + "11/12/2026", QJsonObject{{"10000000146", ""}}},
+                                  {k2B + " |03/12/2026", QJsonObject{{"10000000300", "T"}}},
+                                  {k2B + " |10/12/2026", QJsonObject{{"10000000300", "T"}}}}));
 
     // --- Warning letters.
     {

@@ -145,7 +145,8 @@ TEST_F(SinifDersOgrenciEkranlari, ClassesReadCodedAndSaved)
     EXPECT_EQ(pencere_->DersYili(), kYil);
     const QString uzun = QStringLiteral("ABDURRAHMAN MUSTAFA KEMALETTİN UZUNOĞLU");
     EXPECT_EQ(satirlar(ekran, "vaSpreadSinif", {1, 2, 3, 4, 5}),
-              (QStringList{"1. Sınıf - A Şubesi|1-A|" + uzun + "|SELİM ÖZ|I1", "Anasınıfı - B Şubesi|AS-B|NUR AK|SELİM ÖZ|AS",
+              (QStringList{"1. Sınıf - A Şubesi|1-A|" + uzun + "|SELİM ÖZ|I1", "2. Sınıf - B Şubesi|2-B|HÜLYA ÇİFTÇİ|SELİM ÖZ|I2",
+                           "Anasınıfı - B Şubesi|AS-B|NUR AK|SELİM ÖZ|AS",
                            "9. Sınıf - C Şubesi|C|O'NEIL AY||L8",
                            "5. Sınıf-İmam Hatip - A Şubesi|I5-A|KEMAL TAŞ|SELİM ÖZ|I5"}));
     goruntu(ekran, "siniflar");
@@ -153,7 +154,7 @@ TEST_F(SinifDersOgrenciEkranlari, ClassesReadCodedAndSaved)
     ekran->Kaydet();
     EXPECT_EQ(mesajlar(), QStringList(2, QStringLiteral("Sınıf bilgileri başarıyla kaydedildi.")));
     EXPECT_EQ(tablo("SELECT * FROM Siniflar ORDER BY S_Sinifkod", {"S_Sinifkod", "S_Sinif_Ogretmeni", "S_Seviye"}),
-              (QStringList{"1-A|" + uzun.left(30) + "|I1", "AS-B|NUR AK|AS", "C|O'NEIL AY|L8", "I5-A|KEMAL TAŞ|I5"}));
+              (QStringList{"1-A|" + uzun.left(30) + "|I1", "2-B|HÜLYA ÇİFTÇİ|I2", "AS-B|NUR AK|AS", "C|O'NEIL AY|L8", "I5-A|KEMAL TAŞ|I5"}));
     ekran->close();
 }
 

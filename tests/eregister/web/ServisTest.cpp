@@ -1,0 +1,180 @@
+// The maker's two plain-http services as the tool meets them at start: the
+// version check against the published version text (a dummy updater in the
+// tool folder records how it was started), and the page-constants list the
+// main window fetches at its first activation, whole, malformed, empty or
+// failing. The start always goes on.
+
+#include "eregister/app/AnaPencere.h"
+#include "eregister/app/Menuler.h"
+#include "eregister/app/SurumKontrolu.h"
+#include "eregister/web/EokulOturumu.h"
+#include "eregister/web/Tarayici.h"
+#include "platform/http/HttpClient.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "tests/eregister/site/TestSitesi.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLabel>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace eregister;
+
+class ServisTesti : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { site_ = new testsupport::TestSitesi; }
+    static void TearDownTestSuite()
+    {
+        delete site_;
+        site_ = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!site_->hazir()) GTEST_SKIP() << "openssl yok";
+        site_->sabitServisi(testsupport::TestSitesi::SabitServisi::Normal);
+    }
+
+    // A main window whose constants come from the service, as at a real start.
+    std::unique_ptr<AnaPencere> servistenPencere()
+    {
+        AnaPencere::Secenekler s;
+        s.aracKlasoru = dir_.path();
+        s.ayarlar.site = site_->site();
+        s.ayarlar.sabitlerAdresi = site_->servis() + QStringLiteral("/Services/e-okul/eokulconstant1.asp");
+        s.guvenilenSertifika = site_->parmakIzi();
+        auto p = std::make_unique<AnaPencere>(s);
+        // The right answers once; asked again, the user gives up ("İptal").
+        p->girisSor = [sorulan = 0](const QString&) mutable -> std::optional<GirisBilgileri> {
+            if (sorulan++ > 0) return std::nullopt;
+            return GirisBilgileri{QString::fromLatin1(testsupport::TestSitesi::kKullanici),
+                                  QString::fromUtf8(testsupport::TestSitesi::kSifre),
+                                  QString::fromLatin1(testsupport::TestSitesi::kKod)};
+        };
+        p->uyari = [this](const QString& m) { uyarilar_ << m; };
+        p->bilgi = [this](const QString& m) { uyarilar_ << m; };
+        p->tarayici()->setSureSiniri(10000);
+        p->show();
+        p->ilkEtkinlestirme();
+        return p;
+    }
+
+    static inline testsupport::TestSitesi* site_ = nullptr;
+    testsupport::ScratchDir dir_;
+    QStringList uyarilar_;
+    sys::ScriptedPrompter kutular_;
+    sys::ScopedPrompter kutuKapsami_{sys::setPrompter, kutular_};
+};
+
+TEST_F(ServisTesti, VersionCheckAgainstThePublishedText)
+{
+    // The updater stand-in writes the words it was started with beside itself.
+    const QString kayit = dir_.file("guncelleyici.txt");
+    testsupport::writeBytes(dir_.file("update"), "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/guncelleyici.tmp\"\n"
+                                                 "mv \"$(dirname \"$0\")/guncelleyici.tmp\" \"$(dirname \"$0\")/guncelleyici.txt\"\n");
+    QFile::setPermissions(dir_.file("update"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EokulAyarlari ayar;
+    ayar.guncellemeAdresi = site_->servis();
+    http::HttpClient istemci;
+
+    struct Durum {
+        const char* ad;
+        QByteArray yayimlanan;   // empty: the version file is missing
+        GuncellemeSonucu sonuc;
+    } durumlar[] = {
+        {"newer revision", "2.0.0.1\r\n", GuncellemeSonucu::Baslatildi},
+        {"same version", "2.0.0.0", GuncellemeSonucu::YeniSurumYok},
+        {"newer third part only", "2.0.9.0", GuncellemeSonucu::YeniSurumYok},
+        {"an error page instead of the text", "<html><body>Bakımdayız</body></html>", GuncellemeSonucu::YeniSurumYok},
+        {"no version file", "", GuncellemeSonucu::YeniSurumYok},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(kayit);
+        site_->yayimlananSurum(d.yayimlanan);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter kapsam(sys::setPrompter, p);
+        p.answerMessage(sys::vbYes);
+        EXPECT_EQ(GuncellemeKontrol(istemci, dir_.path(), ayar.surumDosyasiAdresi()), d.sonuc);
+        EXPECT_EQ(site_->servisIstekleri().last().path, "/update/Kayitgecir/versiyon.txt");
+        if (d.sonuc != GuncellemeSonucu::Baslatildi) {
+            // The start goes on without a word and without the updater.
+            EXPECT_EQ(p.count(), 0);
+            EXPECT_FALSE(QFile::exists(kayit));
+            continue;
+        }
+        ASSERT_EQ(p.count(), 1);
+        EXPECT_EQ(p.last().text, QStringLiteral("Kullanmakta olduğunuz programın yeni versiyonu çıkmıştır. Yeni "
+                                                "versiyonu yüklemek istiyor musunuz?"));
+        const QDeadlineTimer sinir(10000);
+        while (!QFile::exists(kayit) && !sinir.hasExpired()) QThread::msleep(20);
+        QFile f(kayit);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "the updater was not started";
+        EXPECT_EQ(f.readAll(), "NERKO\n21\n");
+    }
+}
+
+TEST_F(ServisTesti, ConstantsFromTheServiceAlsoWhenMalformed)
+{
+    using S = testsupport::TestSitesi::SabitServisi;
+    for (const S durum : {S::Normal, S::Bozuk}) {
+        SCOPED_TRACE(durum == S::Normal ? "whole list" : "malformed items");
+        site_->sabitServisi(durum);
+        uyarilar_.clear();
+        auto pencere = servistenPencere();
+        EXPECT_EQ(site_->servisIstekleri().last().path, "/Services/e-okul/eokulconstant1.asp");
+        EXPECT_EQ(pencere->tarayici()->adres(), site_->adres(QStringLiteral("/Giris.aspx")));
+        // The site's own ids and addresses were followed: signed in, the
+        // institution read and the class page reached.
+        QLabel* ekran = nullptr;
+        pencere->ekranKaydet(menu::Siniflar, [&](AnaPencere&) { return ekran = new QLabel; });
+        pencere->MenuSecimi(menu::Siniflar);
+        EXPECT_TRUE(uyarilar_.isEmpty()) << uyarilar_.join(u'\n').toStdString();
+        ASSERT_NE(ekran, nullptr);
+        ekran->close();
+        EXPECT_EQ(pencere->DersYili(), QStringLiteral("2026-2027"));
+        EXPECT_EQ(pencere->tarayici()->adres(), site_->adres(QStringLiteral("/IlkOgretim/OKL/IOK03001.aspx")));
+    }
+}
+
+TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunning)
+{
+    using S = testsupport::TestSitesi::SabitServisi;
+    struct Durum {
+        const char* ad;
+        S servis;
+        QStringList basta;   // what the first activation said
+    } durumlar[] = {
+        // An empty answer is an answer: nothing is said at start.
+        {"empty list", S::Bos, {}},
+        {"server error", S::SunucuHatasi, {QStringLiteral("Sayfa sabitleri alınamadı (HTTP 500).")}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        site_->sabitServisi(d.servis);
+        uyarilar_.clear();
+        auto pencere = servistenPencere();
+        EXPECT_EQ(uyarilar_, d.basta);
+        EXPECT_NE(pencere->tarayici()->adres(), site_->adres(QStringLiteral("/Giris.aspx")));
+        // The sign-in cannot reach its page; asked again, the user gives up,
+        // and the class page says it was not reached.
+        uyarilar_.clear();
+        pencere->MenuSecimi(menu::Siniflar);
+        EXPECT_EQ(uyarilar_, QStringList{QStringLiteral("Sınıf/Şube Bilgileri sayfasına bağlanılamadı!")});
+        EXPECT_EQ(kutular_.count(), 0);
+        EXPECT_FALSE(pencere->oturum()->bagli());
+        EXPECT_TRUE(pencere->isVisible());
+    }
+    // The service down altogether: one message naming the failure.
+    uyarilar_.clear();
+    AnaPencere::Secenekler s;
+    s.aracKlasoru = dir_.path();
+    s.ayarlar.site = site_->site();
+    s.ayarlar.sabitlerAdresi = QStringLiteral("http://127.0.0.1:1/Services/e-okul/eokulconstant1.asp");
+    AnaPencere kapali(s);
+    kapali.uyari = [this](const QString& m) { uyarilar_ << m; };
+    kapali.ilkEtkinlestirme();
+    ASSERT_EQ(uyarilar_.size(), 1);
+    EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı ("))) << uyarilar_.first().toStdString();
+}
