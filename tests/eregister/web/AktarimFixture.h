@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -85,6 +86,25 @@ protected:
         if (klasor.isEmpty()) return;
         QCoreApplication::processEvents();
         w->grab().save(QDir(klasor).filePath(QLatin1String(ad) + QStringLiteral(".png")));
+    }
+
+    // A table's rows as "cell|cell|…", from a column on.
+    static QStringList tabloMetni(const QTableWidget* t, int ilkSutun = 0)
+    {
+        QStringList l;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList h;
+            for (int c = ilkSutun; c < t->columnCount(); ++c) h << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            l << h.join(u'|');
+        }
+        return l;
+    }
+    // A 310-slot school day-string holding the given codes (slot numbers from 1).
+    static QString gunDizisi(std::initializer_list<std::pair<int, QChar>> kodlar)
+    {
+        QString s(310, u' ');
+        for (const auto& [slot, kod] : kodlar) s[slot - 1] = kod;
+        return s;
     }
 
     sys::ScriptedPrompter mesajlar_;

@@ -47,25 +47,6 @@ QJsonObject anaokuluSiteVerisi(bool gunluk)
     return v;
 }
 
-// A 310-slot day-string holding the given codes.
-QString anaokuluGunDizisi(std::initializer_list<std::pair<int, QChar>> kodlar)
-{
-    QString s(310, u' ');
-    for (const auto& [slot, kod] : kodlar) s[slot - 1] = kod;
-    return s;
-}
-
-QStringList anaokuluTablosu(const QTableWidget* t, int ilkSutun = 0)
-{
-    QStringList l;
-    for (int r = 0; r < t->rowCount(); ++r) {
-        QStringList h;
-        for (int c = ilkSutun; c < t->columnCount(); ++c) h << (t->item(r, c) ? t->item(r, c)->text() : QString());
-        l << h.join(u'|');
-    }
-    return l;
-}
-
 void anaokuluTarihleri(QWidget* ekran)
 {
     ekran->findChild<QDateEdit*>(QStringLiteral("Txt_Devamsizlik_Bas"))->setDate(QDate(2026, 12, 7));
@@ -111,7 +92,7 @@ TEST_F(AnaokuluDevamsizlikTesti, FetchedFromThePreSchoolPagesThenSentBack)
     site_->aktarimVerisi(anaokuluSiteVerisi(true));
     auto* al = ekranAc<DevamsizlikAlEkrani>(menu::DevamsizlikAl);
     ASSERT_NE(al, nullptr) << uyarilar_.join(u'\n').toStdString();
-    EXPECT_EQ(anaokuluTablosu(al->findChild<QTableWidget*>(QStringLiteral("vaSpreadSiniflar")), 1),
+    EXPECT_EQ(tabloMetni(al->findChild<QTableWidget*>(QStringLiteral("vaSpreadSiniflar")), 1),
               (QStringList{"A5-B", "AS-A"}));
     anaokuluHepsiniTikle(al, "vaSpreadSiniflar");
     anaokuluTarihleri(al);
@@ -120,7 +101,7 @@ TEST_F(AnaokuluDevamsizlikTesti, FetchedFromThePreSchoolPagesThenSentBack)
     ASSERT_EQ(mesajlar_.count(), 1);
     EXPECT_EQ(mesajlar_.last().text, QStringLiteral("Aktarım işleminiz tamamlanmıştır.\r\nLütfen kaydetmeyi unutmayınız."));
     // EMRE's report from 9 Dec is clipped to the range's last day.
-    EXPECT_EQ(anaokuluTablosu(al->findChild<QTableWidget*>(QStringLiteral("vaSpreadDevamsizlik"))),
+    EXPECT_EQ(tabloMetni(al->findChild<QTableWidget*>(QStringLiteral("vaSpreadDevamsizlik"))),
               (QStringList{"A5-B|31|10000000526|İPEK|GÜNEŞ|09.12.2026|TAM GÜN",
                            "AS-A|21|10000000500|ELİF|ÇELİK|07.12.2026|TAM GÜN",
                            "AS-A|22|10000000518|EMRE|ŞAHİN|08.12.2026|YARIM GÜN",
@@ -136,9 +117,9 @@ TEST_F(AnaokuluDevamsizlikTesti, FetchedFromThePreSchoolPagesThenSentBack)
         const auto sabah = [&](qint64 no) {
             return vt.scalar("SELECT D_Sabah FROM OgrenciDevam WHERE D_Ogr_Numarasi = ?", {no}).asString();
         };
-        EXPECT_EQ(sabah(21), anaokuluGunDizisi({{100, u'D'}}));
-        EXPECT_EQ(sabah(22), anaokuluGunDizisi({{101, u'Y'}, {102, u'R'}}));
-        EXPECT_EQ(sabah(31), anaokuluGunDizisi({{102, u'D'}}));
+        EXPECT_EQ(sabah(21), gunDizisi({{100, u'D'}}));
+        EXPECT_EQ(sabah(22), gunDizisi({{101, u'Y'}, {102, u'R'}}));
+        EXPECT_EQ(sabah(31), gunDizisi({{102, u'D'}}));
     }
 
     // Sent back into an empty pre-school attendance page.
@@ -146,7 +127,7 @@ TEST_F(AnaokuluDevamsizlikTesti, FetchedFromThePreSchoolPagesThenSentBack)
     mesajlar_.clear();
     auto* aktar = ekranAc<DevamsizlikAktarEkrani>(menu::DevamsizlikAktar);
     ASSERT_NE(aktar, nullptr) << uyarilar_.join(u'\n').toStdString();
-    EXPECT_EQ(anaokuluTablosu(aktar->findChild<QTableWidget*>(QStringLiteral("spDevamSinif")), 1),
+    EXPECT_EQ(tabloMetni(aktar->findChild<QTableWidget*>(QStringLiteral("spDevamSinif")), 1),
               (QStringList{"Anaokulu 5 Yaş / B Şubesi|A5-B", "Anasınıfı / A Şubesi|AS-A"}));
     anaokuluHepsiniTikle(aktar, "spDevamSinif");
     anaokuluTarihleri(aktar);

@@ -40,24 +40,6 @@ QJsonObject siteVerisi()
             {"yanlisTC", QJsonArray{"10000000146"}}};
 }
 
-QString dizi(std::initializer_list<std::pair<int, QChar>> kodlar)
-{
-    QString s(310, u' ');
-    for (const auto& [slot, kod] : kodlar) s[slot - 1] = kod;
-    return s;
-}
-
-QStringList satirlar(const QTableWidget* t, int ilkSutun = 0)
-{
-    QStringList l;
-    for (int r = 0; r < t->rowCount(); ++r) {
-        QStringList h;
-        for (int c = ilkSutun; c < t->columnCount(); ++c) h << (t->item(r, c) ? t->item(r, c)->text() : QString());
-        l << h.join(u'|');
-    }
-    return l;
-}
-
 }  // namespace
 
 class DevamsizlikAktarimTesti : public AktarimTesti {
@@ -96,7 +78,7 @@ TEST_F(DevamsizlikAktarimTesti, FetchDailyAndExcusedAbsencesThenSave)
     site_->aktarimVerisi(siteVerisi());
     auto* ekran = ekranAc<DevamsizlikAlEkrani>(menu::DevamsizlikAl);
     ASSERT_NE(ekran, nullptr) << uyarilar_.join(u'\n').toStdString();
-    EXPECT_EQ(satirlar(ekran->findChild<QTableWidget*>(QStringLiteral("vaSpreadSiniflar")), 1),
+    EXPECT_EQ(tabloMetni(ekran->findChild<QTableWidget*>(QStringLiteral("vaSpreadSiniflar")), 1),
               (QStringList{"5-A", "5A", "I7-C"}));
     sinifSec(ekran, "vaSpreadSiniflar", QStringLiteral("5-A"), 1);
     tarihler(ekran, QDate(2026, 12, 7), QDate(2026, 12, 9));
@@ -107,7 +89,7 @@ TEST_F(DevamsizlikAktarimTesti, FetchDailyAndExcusedAbsencesThenSave)
     // Daily kinds in the page's box order, then the excuses clipped to the
     // range (ALİ's page first shows another number: loaded again); the
     // student the search does not find gets nothing.
-    EXPECT_EQ(satirlar(ekran->findChild<QTableWidget*>(QStringLiteral("vaSpreadDevamsizlik"))),
+    EXPECT_EQ(tabloMetni(ekran->findChild<QTableWidget*>(QStringLiteral("vaSpreadDevamsizlik"))),
               (QStringList{"5-A|12|10000000146|ALİ|KAYA|07.12.2026|TAM GÜN",
                            "5-A|12|10000000146|ALİ|KAYA|07.12.2026|GEÇ",
                            "5-A|7|10000000210|AYŞE|O'NEIL|08.12.2026|YARIM GÜN",
@@ -125,8 +107,8 @@ TEST_F(DevamsizlikAktarimTesti, FetchDailyAndExcusedAbsencesThenSave)
     const auto sabah = [&](qint64 no) {
         return vt.scalar("SELECT D_Sabah FROM OgrenciDevam WHERE D_Ogr_Numarasi = ?", {no}).asString();
     };
-    EXPECT_EQ(sabah(12), dizi({{100, u'G'}, {101, u'R'}, {102, u'R'}}));
-    EXPECT_EQ(sabah(7), dizi({{100, u'İ'}, {101, u'Y'}, {102, u'F'}}));
+    EXPECT_EQ(sabah(12), gunDizisi({{100, u'G'}, {101, u'R'}, {102, u'R'}}));
+    EXPECT_EQ(sabah(7), gunDizisi({{100, u'İ'}, {101, u'Y'}, {102, u'F'}}));
     EXPECT_EQ(vt.scalar("SELECT COUNT(*) FROM OgrenciDevam").asInt(), 2);
     ekran->close();
 }
@@ -154,24 +136,25 @@ TEST_F(DevamsizlikAktarimTesti, SendTicksTheBoxesSavesReadsBackAndLogs)
     db::Database vt = ogrenciVt();
     vt.execute("DELETE FROM OgrenciDevam");
     vt.execute("INSERT INTO OgrenciDevam (D_Ogr_Numarasi, D_OGR_ADI, D_OGR_SOYADI, D_Sabah, D_Ogle) VALUES (?, ?, ?, ?, ?)",
-               {12, QStringLiteral("ALİ"), QStringLiteral("KAYA"), dizi({{100, u'D'}, {101, u'd'}}), dizi({{101, u'd'}})});
+               {12, QStringLiteral("ALİ"), QStringLiteral("KAYA"), gunDizisi({{100, u'D'}, {101, u'd'}}),
+                gunDizisi({{101, u'd'}})});
     vt.execute("INSERT INTO OgrenciDevam (D_Ogr_Numarasi, D_OGR_ADI, D_OGR_SOYADI, D_Sabah, D_Ogle) VALUES (?, ?, ?, ?, ?)",
-               {7, QStringLiteral("AYŞE"), QStringLiteral("O'NEIL"), dizi({{100, u'G'}, {102, u'R'}, {103, u'D'}}),
-                dizi({{100, u'Y'}})});
+               {7, QStringLiteral("AYŞE"), QStringLiteral("O'NEIL"), gunDizisi({{100, u'G'}, {102, u'R'}, {103, u'D'}}),
+                gunDizisi({{100, u'Y'}})});
     vt.execute("INSERT INTO OgrenciDevam (D_Ogr_Numarasi, D_OGR_ADI, D_OGR_SOYADI, D_Sabah) VALUES (?, ?, ?, ?)",
-               {15, QStringLiteral("BERK"), QStringLiteral("TAN"), dizi({{100, u'D'}})});
+               {15, QStringLiteral("BERK"), QStringLiteral("TAN"), gunDizisi({{100, u'D'}})});
 
     auto* ekran = ekranAc<DevamsizlikAktarEkrani>(menu::DevamsizlikAktar);
     ASSERT_NE(ekran, nullptr) << uyarilar_.join(u'\n').toStdString();
     auto* siniflar = ekran->findChild<QTableWidget*>(QStringLiteral("spDevamSinif"));
-    EXPECT_EQ(satirlar(siniflar, 1), (QStringList{"5. Sınıf / A Şubesi|5-A", "|5A", "7. Sınıf-İmam Hatip / C Şubesi|I7-C"}));
+    EXPECT_EQ(tabloMetni(siniflar, 1), (QStringList{"5. Sınıf / A Şubesi|5-A", "|5A", "7. Sınıf-İmam Hatip / C Şubesi|I7-C"}));
     sinifSec(ekran, "spDevamSinif", QStringLiteral("5-A"), 2);
     tarihler(ekran, QDate(2026, 12, 9), QDate(2026, 12, 9));
     ekran->findChild<QDateEdit*>(QStringLiteral("Txt_Devamsizlik_Bas"))->setDate(QDate(2026, 12, 7));
     ekran->findChild<QPushButton*>(QStringLiteral("CmdAktar"))->click();
     EXPECT_EQ(mesajlar_.count(), 0) << mesajlar_.last().text.toStdString();
     auto* ogrenciler = ekran->findChild<QTableWidget*>(QStringLiteral("spDevamOgrenci"));
-    EXPECT_EQ(satirlar(ogrenciler, 1),
+    EXPECT_EQ(tabloMetni(ogrenciler, 1),
               (QStringList{"1|07.12.2026|10000000146|12|ALİ KAYA|D||ALİ|KAYA|5. Sınıf / A Şubesi",
                            "1|07.12.2026|10000000210|7|AYŞE O'NEIL|G|Y|AYŞE|O'NEIL|5. Sınıf / A Şubesi",
                            "0|07.12.2026|10000000482|15|BERK TAN|D||BERK|TAN|5. Sınıf / A Şubesi",
