@@ -144,6 +144,11 @@ QString OkulKontrol(db::Database& v, const HizliSatir& s, Hazir& h)
     return {};
 }
 
+QString KaydedilemediMesaji(const QString& dosya)
+{
+    return QStringLiteral("Öğrenci %1 dosyasına kaydedilemedi; bu satırdan hiçbir bilgi yazılmadı.").arg(dosya);
+}
+
 void Yaz(db::Database& v, const HizliSatir& s, const Hazir& h)
 {
     if (h.yeniKonaklik) {
@@ -312,18 +317,27 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
             hazirlar.push_back(h);
         }
 
-        // Second pass: each student's rows in one transaction.
+        // Second pass: each student's rows all or nothing (a savepoint of
+        // his own), the whole save one commit: a commit per student syncs
+        // the file to disk a hundred times for a hundred rows.
+        db::Transaction kayit(v);
+        QVector<int> yazilan;
         for (const Hazir& h : hazirlar) {
             try {
                 db::Transaction tx(v);
                 Yaz(v, satirlar[h.satir - 1], h);
                 tx.commit();
-                sonuc.kaydedilen << h.satir;
+                yazilan << h.satir;
             } catch (const db::Error&) {
-                sonuc.reddedilen.push_back(
-                    {h.satir, QStringLiteral("Öğrenci %1 dosyasına kaydedilemedi; bu satırdan hiçbir bilgi yazılmadı.")
-                                  .arg(dosya)});
+                sonuc.reddedilen.push_back({h.satir, KaydedilemediMesaji(dosya)});
             }
+        }
+        try {
+            kayit.commit();
+            sonuc.kaydedilen = yazilan;
+        } catch (const db::Error&) {
+            // The commit failed: none of the students reached the file.
+            for (const int satir : yazilan) sonuc.reddedilen.push_back({satir, KaydedilemediMesaji(dosya)});
         }
     } catch (const db::Error&) {
         sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası okunamadı.")

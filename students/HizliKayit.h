@@ -5,8 +5,9 @@
 //
 // Every row is checked before anything is written; a row that fails a check
 // is refused with a message naming it and stays with the caller, the others
-// are stored, each student's three rows in one transaction. The save works on
-// the file of the current archive mode (KONAKLIK.MDB, or ARSIV.MDB).
+// are stored, each student's three rows all or nothing, the whole save one
+// commit. The save works on the file of the current archive mode
+// (KONAKLIK.MDB, or ARSIV.MDB).
 // The write right is the screen's to check before it calls the save.
 
 #include "platform/db/Database.h"
