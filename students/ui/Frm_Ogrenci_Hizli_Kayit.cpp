@@ -123,9 +123,21 @@ void Frm_Ogrenci_Hizli_Kayit::satirHazirla(int r)
     izgara().setComboIndex(r, kTuru, 0);
 }
 
-void Frm_Ogrenci_Hizli_Kayit::sutunListesi(int kolon, const QStringList& ogeler)
+void Frm_Ogrenci_Hizli_Kayit::sutunListesi(int kolon, const QStringList& ogeler, int satir)
 {
-    izgara().setItems(-1, kolon, ogeler);
+    // A list cell holds its choice as a position in its list. Rows that
+    // picked from the column's list keep that list as their own, so a list
+    // refilled for one row never changes what another row shows or stores.
+    grid::Grid& g = izgara();
+    const QStringList eski = g.items(-1, kolon);
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (r != satir && !g.text(r, kolon).isEmpty() && g.items(r, kolon) == eski) g.setItems(r, kolon, eski);
+    g.setItems(-1, kolon, ogeler);
+    if (satir < 1) return;
+    const QString secili = g.text(satir, kolon);
+    g.setItems(satir, kolon, ogeler);
+    // The row's own choice stays while the new list still offers it.
+    if (!secili.isEmpty()) g.setComboIndex(satir, kolon, int(ogeler.indexOf(secili)));
 }
 
 HizliSatir Frm_Ogrenci_Hizli_Kayit::satirOku(int r) const
@@ -307,27 +319,27 @@ void Frm_Ogrenci_Hizli_Kayit::hucredenCikis(grid::LeaveCellEvent* e)
     case kTuru:
         break;
     case kCinsiyet:
-        sutunListesi(kBina, Oku([](db::Database& v) { return HizliBinaListesi(v); }));
+        sutunListesi(kBina, Oku([](db::Database& v) { return HizliBinaListesi(v); }), r);
         break;
     case kBina:
-        sutunListesi(kKat, Oku([&](db::Database& v) { return HizliKatListesi(v, bina); }));
+        sutunListesi(kKat, Oku([&](db::Database& v) { return HizliKatListesi(v, bina); }), r);
         break;
     case kKat:
-        sutunListesi(kOda, Oku([&](db::Database& v) { return HizliOdaListesi(v, bina, kat); }));
+        sutunListesi(kOda, Oku([&](db::Database& v) { return HizliOdaListesi(v, bina, kat); }), r);
         break;
     case kOda: {
         const QString ust = r > 1 ? g.text(r - 1, kYatak) : QString();
-        sutunListesi(kYatak, Oku([&](db::Database& v) { return HizliBosYataklar(v, bina, kat, oda, ust); }));
+        sutunListesi(kYatak, Oku([&](db::Database& v) { return HizliBosYataklar(v, bina, kat, oda, ust); }), r);
         break;
     }
     case kYatak: {
         const QString ust = r > 1 ? g.text(r - 1, kDolap) : QString();
         const bool serbest = serbestDolap_;
-        sutunListesi(kDolap, Oku([&](db::Database& v) { return HizliBosDolaplar(v, bina, kat, oda, ust, serbest); }));
+        sutunListesi(kDolap, Oku([&](db::Database& v) { return HizliBosDolaplar(v, bina, kat, oda, ust, serbest); }), r);
         break;
     }
     case kOkul:
-        sutunListesi(kOkul, Oku([](db::Database& v) { return HizliOkulListesi(v); }));
+        sutunListesi(kOkul, Oku([](db::Database& v) { return HizliOkulListesi(v); }), r);
         break;
     default:
         ac = false;

@@ -49,7 +49,7 @@ public:
 
 private:
     void satirHazirla(int r);
-    void sutunListesi(int kolon, const QStringList& ogeler);
+    void sutunListesi(int kolon, const QStringList& ogeler, int satir = 0);
     void hucredenCikis(grid::LeaveCellEvent* e);
     void tusBasildi(grid::KeyDownEvent* e);
     void hucreDegisti(int kolon, int satir);

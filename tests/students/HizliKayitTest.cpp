@@ -4,7 +4,10 @@
 #include "core/VeriDosyalari.h"
 #include "rooms/OdaTablosu.h"
 
+#include <QFile>
 #include <algorithm>
+#include <sqlite3.h>
+#include <utility>
 #include <gtest/gtest.h>
 
 using namespace students;
@@ -270,6 +273,33 @@ TEST_F(HizliKayit, ASecondSaveAddsNothingTwice)
     EXPECT_EQ(konaklik(3, "A_Ogr_Yatak_No"), "x");
     EXPECT_EQ(genel(3, "Ogr_Numarasi"), "13");
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=3"), 1);
+}
+
+// A student whose rows fail after the checks is written not at all; the
+// students before and after him are stored.
+TEST_F(HizliKayit, AStudentFailingWhileWrittenLeavesNoRowAndTheOthersStay)
+{
+    const QString yol = yil_.path();
+    db::Engine::closeFile(yol);
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &h), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(h, "CREATE TRIGGER hizli_engel BEFORE INSERT ON OgrenciDevamsizlik "
+                              "WHEN NEW.D_Ogr_Konaklik_No=2 BEGIN SELECT RAISE(ABORT, 'engel'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(h);
+    const HizliKayitSonucu s = HizliKayitKaydet({yerli("1", "11", "11", "1", "1"), satir("2", "12"), satir("3", "13")});
+    EXPECT_EQ(s.kaydedilen, (QVector<int>{1, 3}));
+    ASSERT_EQ(retSatirlari(s), QVector<int>{2});
+    EXPECT_EQ(s.reddedilen[0].mesaj, "Öğrenci KONAKLIK.MDB dosyasına kaydedilemedi; bu satırdan hiçbir bilgi yazılmadı.");
+    const std::pair<const char*, const char*> tablolar[] = {{"OgrenciKonaklik", "A_Ogr_Konaklik_No"},
+                                                            {"OgrenciGenel", "Ogr_Konaklik_No"},
+                                                            {"OgrenciDevamsizlik", "D_Ogr_Konaklik_No"}};
+    for (const auto& [tablo, sutun] : tablolar) {
+        EXPECT_EQ(ogrenciSayisi(yil_, tablo), 2) << tablo;
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2=2");
+        EXPECT_EQ(sayi(yil_, sql.arg(QLatin1String(tablo), QLatin1String(sutun))), 0) << tablo;
+    }
 }
 
 TEST_F(HizliKayit, ArchiveModeWritesTheArchive)

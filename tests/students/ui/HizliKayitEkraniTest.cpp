@@ -146,6 +146,36 @@ TEST_F(HizliKayitEkrani, LeavingACellFillsTheNextPlacementList)
     EXPECT_EQ(g.items(2, K::kDolap), (QStringList{"2", "4"}));
 }
 
+// The lists of one row's place never change what another row holds: the
+// bed picked on row 1 stays when row 2 lists the beds of another room.
+TEST_F(HizliKayitEkrani, ARowsPlaceStaysWhenTheNextRowListsAnotherRoom)
+{
+    K f;
+    grid::Grid& g = f.izgara();
+    const auto yer = [&g](int r, const char* kat, const char* oda, const char* yatak) {
+        const std::pair<int, QString> adimlar[] = {{K::kBina, QStringLiteral("A")},
+                                                   {K::kKat, QString::fromLatin1(kat)},
+                                                   {K::kOda, QString::fromLatin1(oda)},
+                                                   {K::kYatak, QString::fromLatin1(yatak)}};
+        for (const auto& [c, oge] : adimlar) {
+            g.setActiveCell(r, c);
+            g.pickComboItem(r, c, int(g.items(r, c).indexOf(oge)));
+        }
+        g.setActiveCell(r, K::kDolap);
+    };
+    yer(1, "1", "11", "3");
+    f.ekleDugmesi()->click();
+    yer(2, "2", "21", "2");
+    EXPECT_EQ((QStringList{g.text(1, K::kKat), g.text(1, K::kOda), g.text(1, K::kYatak)}), (QStringList{"1", "11", "3"}));
+    EXPECT_EQ((QStringList{g.text(2, K::kKat), g.text(2, K::kOda), g.text(2, K::kYatak)}), (QStringList{"2", "21", "2"}));
+    EXPECT_EQ(f.satirOku(1).yatak, "3");
+
+    // Listing row 1's room again keeps its bed while the room still offers it.
+    g.setActiveCell(1, K::kOda);
+    g.setActiveCell(1, K::kYatak);
+    EXPECT_EQ(g.text(1, K::kYatak), "3");
+}
+
 TEST_F(HizliKayitEkrani, YearsAboveTheMaximumWarnAndStay)
 {
     K f;
