@@ -49,7 +49,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/Exporters.h"
 #include "platform/sys/ScriptedPrompter.h"
-#include "tests/documents/BelgeFixture.h"
+#include "tests/documents/GezintiYardimcilari.h"
 #include "tests/support/KlavyeYazimi.h"
 
 #include <QApplication>
@@ -70,78 +70,9 @@ namespace {
 
 constexpr int kOgrenci = 300;
 
-class BelgeGezintisi : public documentstest::BelgeFixture {
+class BelgeGezintisi : public documentstest::GezintiFixture {
 protected:
-    void SetUp() override
-    {
-        BelgeFixture::SetUp();
-        core::oturum().adTablolariniDoldur();  // month names, as the program's start fills them
-        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
-    }
-    void TearDown() override
-    {
-        use_.reset();
-        BelgeFixture::TearDown();
-    }
-
-    static QString klasor() { return qEnvironmentVariable("KONAKLIK_BELGE_GEZINTI"); }
-    static void resim(QWidget& w, const QString& ad)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QImage img = w.grab().toImage();
-        EXPECT_FALSE(img.isNull()) << qPrintable(ad);
-        if (!klasor().isEmpty()) img.save(klasor() + u'/' + ad + QStringLiteral(".png"));
-    }
-    // Renders the layout's pages; saves them as a PDF when asked.
-    static int pdf(rpt::Report& r, const QString& ad)
-    {
-        r.run();
-        EXPECT_GT(r.pages().count(), 0) << qPrintable(ad);
-        if (!klasor().isEmpty()) {
-            EXPECT_EQ(rpt::writePdf(r.pages(), klasor() + u'/' + ad + QStringLiteral(".pdf")), "");
-        }
-        return int(r.pages().count());
-    }
-    // What the screens said since the last call, printed when pictures are asked for.
-    QStringList mesajlar(const char* nerede)
-    {
-        QStringList out;
-        for (int i = gorulen_; i < p_.count(); ++i)
-            out << p_.records().at(i).text;
-        gorulen_ = p_.count();
-        if (!klasor().isEmpty())
-            for (const QString& m : out) std::printf("%s: %s\n", nerede, qPrintable(m));
-        return out;
-    }
-    static void yaz(QWidget* kutu, const QString& metin) { testsupport::klavyeyleYaz(kutu, metin); }
-    static void sec(QComboBox* c, const QString& metin)
-    {
-        const int i = c->findText(metin);
-        ASSERT_GE(i, 0) << qPrintable(metin);
-        c->setCurrentIndex(i);
-        c->activated(i);
-    }
-    // Clicks the tick of every row whose column holds the text.
-    static int tikla(grid::Grid& g, int kolon, const QString& metin, int tikKolonu = 1)
-    {
-        int n = 0;
-        for (int r = 1; r <= g.maxRows(); ++r)
-            if (g.text(r, kolon).trimmed() == metin) {
-                grid::ClickEvent e;
-                e.row = r;
-                e.col = tikKolonu;
-                emit g.clicked(&e);
-                ++n;
-            }
-        return n;
-    }
-    static int isaretli(const grid::Grid& g, int tikKolonu = 1)
-    {
-        int n = 0;
-        for (int r = 1; r <= g.maxRows(); ++r) n += g.text(r, tikKolonu) == QLatin1String("1");
-        return n;
-    }
+    BelgeGezintisi() : GezintiFixture("KONAKLIK_BELGE_GEZINTI") {}
 
     // The year: generated students, a third school sharing department 1, a
     // student of a school with no row, one without gender, a quote in a
@@ -446,10 +377,6 @@ protected:
             f.reject();
         }
     }
-
-    sys::ScriptedPrompter p_;
-    std::unique_ptr<sys::ScopedPrompter> use_;
-    int gorulen_ = 0;
 };
 
 TEST_F(BelgeGezintisi, HerBelgeYilDosyasindaVeArsivde)

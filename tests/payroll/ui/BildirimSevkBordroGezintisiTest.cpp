@@ -26,7 +26,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/Exporters.h"
 #include "platform/sys/ScriptedPrompter.h"
-#include "tests/documents/BelgeFixture.h"
+#include "tests/documents/GezintiYardimcilari.h"
 #include "tests/payroll/ui/OnizlemeKapat.h"
 #include "tests/support/KlavyeYazimi.h"
 
@@ -43,69 +43,13 @@ namespace {
 
 constexpr int kOgrenci = 500;
 
-class BildirimSevkBordroGezintisi : public documentstest::BelgeFixture {
+class BildirimSevkBordroGezintisi : public documentstest::GezintiFixture {
 protected:
+    BildirimSevkBordroGezintisi() : GezintiFixture("KONAKLIK_BORDRO_GEZINTI") {}
     void SetUp() override
     {
-        BelgeFixture::SetUp();
-        core::oturum().adTablolariniDoldur();
+        GezintiFixture::SetUp();
         core::oturum().YazmaYetkileri[QStringLiteral("P9")] = QStringLiteral("1");
-        use_ = std::make_unique<sys::ScopedPrompter>(sys::setPrompter, p_);
-    }
-    void TearDown() override
-    {
-        use_.reset();
-        BelgeFixture::TearDown();
-    }
-
-    static QString klasor() { return qEnvironmentVariable("KONAKLIK_BORDRO_GEZINTI"); }
-    static void resim(QWidget& w, const QString& ad)
-    {
-        w.show();
-        QCoreApplication::processEvents();
-        const QImage img = w.grab().toImage();
-        EXPECT_FALSE(img.isNull()) << qPrintable(ad);
-        if (!klasor().isEmpty()) img.save(klasor() + u'/' + ad + QStringLiteral(".png"));
-    }
-    // Renders the layout's pages; saves them as a PDF when asked.
-    static int pdf(rpt::Report& r, const QString& ad)
-    {
-        r.run();
-        EXPECT_GT(r.pages().count(), 0) << qPrintable(ad);
-        if (!klasor().isEmpty()) {
-            EXPECT_EQ(rpt::writePdf(r.pages(), klasor() + u'/' + ad + QStringLiteral(".pdf")), "");
-        }
-        return int(r.pages().count());
-    }
-    QStringList mesajlar(const char* nerede)
-    {
-        QStringList out;
-        for (int i = gorulen_; i < p_.count(); ++i) out << p_.records().at(i).text;
-        gorulen_ = p_.count();
-        if (!klasor().isEmpty())
-            for (const QString& m : out) std::printf("%s: %s\n", nerede, qPrintable(m));
-        return out;
-    }
-    static void yaz(QWidget* kutu, const QString& metin) { testsupport::klavyeyleYaz(kutu, metin); }
-    static void sec(QComboBox* c, const QString& metin)
-    {
-        const int i = c->findText(metin);
-        ASSERT_GE(i, 0) << qPrintable(metin);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
-    static void tikla(grid::Grid& g, int satir, int kolon = 1)
-    {
-        grid::ClickEvent e;
-        e.row = satir;
-        e.col = kolon;
-        emit g.clicked(&e);
-    }
-    static int isaretli(const grid::Grid& g, int kolon = 1)
-    {
-        int n = 0;
-        for (int r = 1; r <= g.maxRows(); ++r) n += g.text(r, kolon) == QLatin1String("1");
-        return n;
     }
 
     // 500 students of three schools with photos but twenty; every eighth
@@ -124,10 +68,6 @@ protected:
             yil_.execute(QString::fromUtf8(t), {}, db::FailOnError);
         for (qint64 no = 580; no < 600; ++no) QFile::remove(core::OgrenciFotografYolu(no, true));
     }
-
-    sys::ScriptedPrompter p_;
-    std::unique_ptr<sys::ScopedPrompter> use_;
-    int gorulen_ = 0;
 };
 
 TEST_F(BildirimSevkBordroGezintisi, TheSevenScreensOnAYearOf500)
