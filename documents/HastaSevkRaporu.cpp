@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/report/TextMeasurer.h"
 
 namespace documents {
 
@@ -261,6 +262,9 @@ const Kutu kKutular[HastaSevkMemurRaporu::kKutuSayisi] = {
     {"BAŞTAB.İMZASI,TARİH, MÜHÜR", 17.04, 9.13, 4.47, 1.46},
 };
 
+// What a printed text keeps free beside a box's border, in twips (1.5 pt).
+constexpr double kKenarPayi = 30;
+
 // Boxes with a printed value.
 const int kDegerliKutular[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 19, 26, 27};
 
@@ -317,9 +321,19 @@ void HastaSevkMemurRaporu::reportStart()
     p.rightMargin = 0;
     p.paperSize = rpt::PaperA5;
     rpt::RaporBosluklariniUygula(*this);
-    for (int n = 1; n <= kKutuSayisi; ++n)
-        text(QStringLiteral("Label%1").arg(n))->text =
-            QStringLiteral(" \n  %1-%2").arg(n).arg(QString::fromUtf8(kKutular[n - 1].baslik));
+    // A caption wider than its box goes on over as many lines as it needs
+    // (a caption broken by hand is never wrapped when it prints, so it is
+    // broken here), each line indented like the first.
+    const QString girinti = QStringLiteral("  ");
+    for (int n = 1; n <= kKutuSayisi; ++n) {
+        rpt::TextControl* t = text(QStringLiteral("Label%1").arg(n));
+        const double icGenislik = t->width() - 2 * kKenarPayi - rpt::TextMeasurer::width(t->font, girinti);
+        const QString baslik = QStringLiteral("%1-%2").arg(n).arg(QString::fromUtf8(kKutular[n - 1].baslik));
+        const QStringList satirlar = rpt::TextMeasurer::width(t->font, baslik) <= icGenislik
+                                         ? QStringList{baslik}
+                                         : rpt::TextMeasurer::breakLines(t->font, baslik, icGenislik);
+        t->text = QStringLiteral(" \n") + girinti + satirlar.join(u'\n' + girinti);
+    }
     // Values stand in the lower part of their boxes, inset by 5 twips; the
     // three institution columns print their name and registration at the
     // same heights.

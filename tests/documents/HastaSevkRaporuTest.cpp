@@ -6,6 +6,7 @@
 #include "documents/HastaSevkRaporu.h"
 #include "platform/report/Document.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/TextMeasurer.h"
 #include "tests/documents/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/support/OturumKapsami.h"
@@ -146,6 +147,18 @@ TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
     EXPECT_DOUBLE_EQ(r->text(u"Field8")->top(), (5.29 + 2.20 * 0.35) * 567);
     EXPECT_DOUBLE_EQ(r->text(u"Field11")->top(), r->text(u"Field18")->top());
     EXPECT_DOUBLE_EQ(r->text(u"Field12")->top(), r->text(u"Field27")->top());
+    // Every caption stands whole inside its box: a long one goes on over
+    // the lines it needs, each as wide as the box allows.
+    EXPECT_EQ(Metinler(p, "Label16"),
+              QStringList{QStringLiteral("   16-MUAYENE EDENİN   SOYADI,ADI,İMZASI,TARİH ")});
+    for (const auto& oge : p.items) {
+        const auto* t = std::get_if<rpt::page::Text>(&oge);
+        if (!t || !t->name.startsWith(QLatin1String("Label"))) continue;
+        for (const QString& satir : t->lines)
+            EXPECT_LE(rpt::TextMeasurer::width(t->font, satir), t->box.width() - t->padLeft - t->padRight + 0.01)
+                << qPrintable(t->name) << " " << qPrintable(satir);
+        EXPECT_LE(t->lines.size() * t->lineHeight, t->box.height()) << qPrintable(t->name);
+    }
     const QString hata = goldens::check("AR_S_HASTAYARIMYENI.txt", rpt::dump(r->pages()));
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "AR_S_HASTAYARIMYENI.pdf");
