@@ -3,6 +3,7 @@
 #include "core/Degerler.h"
 #include "core/Para.h"
 #include "payroll/BordroAyarlari.h"
+#include "payroll/ParaHucresi.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
 
@@ -63,17 +64,9 @@ void BordroIzgarasiKur(grid::Grid& g)
     ad.kind = grid::CellKind::Text;
     ad.locked = true;
     kolon(kAdiSoyadi, ad);
-    for (int k : {kBrut, kDamga, kEleGecen}) {
-        grid::CellStyle para;
-        para.kind = grid::CellKind::Float;
-        para.decimals = 2;
-        para.thousands = k != kDamga;
-        para.min = k == kDamga ? -9999999999.99 : -99999999.99;
-        para.max = k == kDamga ? 9999999999.99 : 99999999.99;
-        para.locked = k == kEleGecen;
-        para.align = grid::Align::Right;
-        kolon(k, para);
-    }
+    for (int k : {kBrut, kDamga, kEleGecen})
+        kolon(k, ParaHucresi(k == kEleGecen, k == kDamga ? 9999999999.99 : 99999999.99));
+    TurkceSayiBicimi(g);
 }
 
 SatirTutari TutarHesapla(double brut, double oran)

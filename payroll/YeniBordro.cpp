@@ -3,6 +3,7 @@
 #include "core/Degerler.h"
 #include "core/Para.h"
 #include "payroll/BordroAyarlari.h"
+#include "payroll/ParaHucresi.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
 
@@ -50,31 +51,17 @@ void YeniBordroIzgarasiKur(grid::Grid& g)
     metin.locked = true;
     for (int k : {kYAdiSoyadi, kYSinif, kYSoyadi})
         kolon(k, metin);
-    for (int k = kYIlkTutar; k <= kYSonTutar; ++k) {
-        grid::CellStyle para;
-        para.kind = grid::CellKind::Float;
-        para.decimals = 2;
-        const double sinir = k == kYOgrenimHarci ? 9999999999.99 : 99999999.99;
-        para.min = -sinir;
-        para.max = sinir;
-        para.locked = true;
-        para.align = grid::Align::Right;
-        kolon(k, para);
-    }
+    for (int k = kYIlkTutar; k <= kYSonTutar; ++k)
+        kolon(k, ParaHucresi(true, k == kYOgrenimHarci ? 9999999999.99 : 99999999.99));
+    TurkceSayiBicimi(g);
 }
 
 void ToplamIzgarasiKur(grid::Grid& t)
 {
     t.setMaxCols(kYSonTutar);
     t.setMaxRows(1);
-    for (int k = kYIlkTutar; k <= kYSonTutar; ++k) {
-        grid::CellStyle para;
-        para.kind = grid::CellKind::Float;
-        para.decimals = 2;
-        para.locked = true;
-        para.align = grid::Align::Right;
-        t.setStyle(grid::Scope::column(k), para);
-    }
+    for (int k = kYIlkTutar; k <= kYSonTutar; ++k) t.setStyle(grid::Scope::column(k), ParaHucresi(true));
+    TurkceSayiBicimi(t);
 }
 
 GiderKaydi GiderKaydiOku(db::Recordset& rs)

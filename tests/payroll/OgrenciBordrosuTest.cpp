@@ -5,6 +5,8 @@
 #include "payroll/OgrenciBordrosu.h"
 
 #include "core/Degerler.h"
+#include "core/Para.h"
+#include "payroll/YeniBordro.h"
 #include "platform/grid/Grid.h"
 
 #include <gtest/gtest.h>
@@ -57,13 +59,13 @@ TEST_F(BordroIzgarasiTest, SatirlarVeDuzeltmeler)
     ASSERT_EQ(g.maxRows(), 3);
     EXPECT_EQ(g.text(1, kSec), "1");
     EXPECT_EQ(g.text(1, kAdiSoyadi), "Ad120 Soyad120");
-    EXPECT_EQ(g.text(1, kBrut), "500.00");
-    EXPECT_EQ(g.text(1, kDamga), "3.00");
-    EXPECT_EQ(g.text(1, kEleGecen), "497.00");
+    EXPECT_EQ(g.text(1, kBrut), "500,00");
+    EXPECT_EQ(g.text(1, kDamga), "3,00");
+    EXPECT_EQ(g.text(1, kEleGecen), "497,00");
     EXPECT_EQ(g.text(1, kSoyadi), "Soyad120");
     for (int k : {kBrut, kDamga, kEleGecen, kAdi, kSoyadi}) EXPECT_EQ(g.text(2, k), "") << k;
     EXPECT_EQ(g.text(3, kDamga), "");
-    EXPECT_EQ(g.text(3, kEleGecen), "300.00");
+    EXPECT_EQ(g.text(3, kEleGecen), "300,00");
 
     g.setDouble(1, kBrut, 1000);
     SatirHesapla(g, 1, kBrut, "0.006");
@@ -75,7 +77,7 @@ TEST_F(BordroIzgarasiTest, SatirlarVeDuzeltmeler)
     g.setDouble(1, kBrut, 1234.5678);
     SatirHesapla(g, 1, kBrut, "");
     EXPECT_DOUBLE_EQ(v(1, kBrut), 1234.57);
-    EXPECT_EQ(g.text(1, kBrut), "1,234.57");
+    EXPECT_EQ(g.text(1, kBrut), "1.234,57");
     EXPECT_DOUBLE_EQ(v(1, kEleGecen), 1234.57);
 }
 
@@ -154,3 +156,39 @@ TEST(BordroCumleleri, ParaMetniIle)
 }
 
 }  // namespace
+
+// The payroll grids' amount cells show what the printed payroll shows, and
+// take an amount typed with a comma or a point before the kuruş.
+TEST(BordroParaHucreleri, YazdirilanBicimdeGosterilirVirgulVeNoktaOkunur)
+{
+    grid::Grid bordro, yeni, toplam;
+    BordroIzgarasiKur(bordro);
+    YeniBordroIzgarasiKur(yeni);
+    ToplamIzgarasiKur(toplam);
+    bordro.setMaxRows(1);
+    yeni.setMaxRows(1);
+    const std::pair<grid::Grid*, int> hucreler[] = {{&bordro, kBrut},   {&bordro, kDamga},   {&bordro, kEleGecen},
+                                                    {&yeni, kYHarclik}, {&yeni, kYDamga},    {&yeni, kYOdenecek},
+                                                    {&toplam, kYTahakkuk}};
+    for (const auto& [g, kolon] : hucreler)
+        for (double tutar : {0.0, 0.9, 150.0, 1234.5, 1234567.89, -12.3}) {
+            g->setDouble(1, kolon, tutar);
+            EXPECT_EQ(g->text(1, kolon), core::ParaMetni(tutar)) << kolon << " " << tutar;
+        }
+    EXPECT_EQ(bordro.text(1, kBrut), "-12,30");
+
+    struct Yazim {
+        const char* yazilan;
+        const char* deger;  // stored, "." before the decimals
+    };
+    const Yazim yazimlar[] = {{"150,5", "150.50"},     {"150.5", "150.50"}, {"1.234,5", "1234.50"},
+                              {"1234,567", "1234.57"}, {"  75 ", "75.00"},  {"12a", "75.00"}};
+    for (const Yazim& y : yazimlar) {
+        ASSERT_TRUE(bordro.setActiveCell(1, kBrut));
+        ASSERT_TRUE(bordro.beginEdit()) << y.yazilan;
+        bordro.setEditText(QString::fromLatin1(y.yazilan));
+        bordro.commitEdit();
+        EXPECT_EQ(bordro.value(1, kBrut), QString::fromLatin1(y.deger)) << y.yazilan;
+    }
+    EXPECT_EQ(bordro.text(1, kBrut), "75,00");
+}
