@@ -6,6 +6,8 @@
 #include "platform/report/ReportMargins.h"
 #include "platform/report/TextMeasurer.h"
 
+#include <algorithm>
+
 namespace documents {
 
 using attendance::RaporMetni;
@@ -323,15 +325,22 @@ void HastaSevkMemurRaporu::reportStart()
     rpt::RaporBosluklariniUygula(*this);
     // A caption wider than its box goes on over as many lines as it needs
     // (a caption broken by hand is never wrapped when it prints, so it is
-    // broken here), each line indented like the first.
+    // broken here), each line indented like the first; in a box whose value
+    // stands under the caption it stays one line in a smaller letter.
     const QString girinti = QStringLiteral("  ");
     for (int n = 1; n <= kKutuSayisi; ++n) {
         rpt::TextControl* t = text(QStringLiteral("Label%1").arg(n));
-        const double icGenislik = t->width() - 2 * kKenarPayi - rpt::TextMeasurer::width(t->font, girinti);
         const QString baslik = QStringLiteral("%1-%2").arg(n).arg(QString::fromUtf8(kKutular[n - 1].baslik));
-        const QStringList satirlar = rpt::TextMeasurer::width(t->font, baslik) <= icGenislik
-                                         ? QStringList{baslik}
-                                         : rpt::TextMeasurer::breakLines(t->font, baslik, icGenislik);
+        auto icGenislik = [&] {
+            return t->width() - 2 * kKenarPayi - rpt::TextMeasurer::width(t->font, girinti);
+        };
+        QStringList satirlar{baslik};
+        if (std::find(std::begin(kDegerliKutular), std::end(kDegerliKutular), n) != std::end(kDegerliKutular)) {
+            while (t->font.pt > 6 && rpt::TextMeasurer::width(t->font, baslik) > icGenislik())
+                t->font.pt -= 0.5;
+        } else if (rpt::TextMeasurer::width(t->font, baslik) > icGenislik()) {
+            satirlar = rpt::TextMeasurer::breakLines(t->font, baslik, icGenislik());
+        }
         t->text = QStringLiteral(" \n") + girinti + satirlar.join(u'\n' + girinti);
     }
     // Values stand in the lower part of their boxes, inset by 5 twips; the

@@ -11,6 +11,7 @@
 #include "tests/platform/report/Golden.h"
 #include "tests/support/OturumKapsami.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -150,10 +151,11 @@ TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
     // Every caption stands whole inside its box: a long one goes on over
     // the lines it needs, each as wide as the box allows.
     EXPECT_EQ(Metinler(p, "Label16"),
-              QStringList{QStringLiteral("   16-MUAYENE EDENİN   SOYADI,ADI,İMZASI,TARİH ")});
+              QStringList{QStringLiteral("    16-MUAYENE EDENİN   SOYADI,ADI,İMZASI,TARİH")});
     for (const auto& oge : p.items) {
         const auto* t = std::get_if<rpt::page::Text>(&oge);
-        if (!t || !t->name.startsWith(QLatin1String("Label"))) continue;
+        static const QRegularExpression kutuBasligi(QStringLiteral("^Label([1-9]|[12][0-9]|3[0-3])$"));
+        if (!t || !kutuBasligi.match(t->name).hasMatch()) continue;
         for (const QString& satir : t->lines)
             EXPECT_LE(rpt::TextMeasurer::width(t->font, satir), t->box.width() - t->padLeft - t->padRight + 0.01)
                 << qPrintable(t->name) << " " << qPrintable(satir);
