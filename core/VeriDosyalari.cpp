@@ -7,6 +7,7 @@
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"
+#include "platform/sys/DirEntries.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
@@ -352,14 +353,18 @@ QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& ar
                                             Kirp(o.OgretimYili));
     const QString ad = SagaDoldur(QString::number(konaklikNo), 8, QStringLiteral("0"));
     if (herUzanti) {
-        // Only the names of this number are listed (the filter ignores
-        // letter case), not the whole folder at every call.
-        QDir d(klasor, ad + QStringLiteral(".*"), QDir::Name, QDir::Files);
-        QStringList bulunan = d.entryList();
-        for (const QString& dosya : bulunan)
-            if (dosya.size() > 9 && dosya.left(9).compare(ad + u'.', Qt::CaseInsensitive) == 0)
-                return d.filePath(dosya);
-        return {};
+        // One plain read of the folder per call: the lists and cards look up
+        // hundreds of students in a folder of hundreds of photos, and a
+        // listing that looked at every file's details cost most of a page's
+        // time. Of several files of one number the first in name order wins,
+        // as the photo sheets list them.
+        const QString onEk = ad + u'.';
+        QString ilk;
+        for (const sys::DirEntry& e : sys::listEntries(klasor))
+            if (e.isFile && e.name.size() > onEk.size() && e.name.startsWith(onEk, Qt::CaseInsensitive) &&
+                (ilk.isEmpty() || e.name < ilk))
+                ilk = e.name;
+        return ilk.isEmpty() ? QString() : klasor + u'/' + ilk;
     }
     if (konaklikNo == 0) return klasor + u'/';
     return sys::resolvePath(klasor + u'/' + ad + QStringLiteral(".JPG"));

@@ -216,6 +216,47 @@ TEST_F(VeriKoku, PhotoFoldersAndPaths)
     EXPECT_TRUE(YilKlasoruVarmi("2024-2025") == QFileInfo::exists(yol("1/Data/2024-2025")));
 }
 
+// The photo of a number with any extension, in the folder the flag names,
+// whatever the letter case of its name.
+TEST_F(VeriKoku, PhotoWithAnyExtensionIsFoundInTheFlagsFolder)
+{
+    ASSERT_TRUE(FotografKlasorleriniHazirla());
+    struct Durum {
+        qint64 no;
+        const char* dosya;  // made under 1/Data; a trailing "/" makes a folder
+        const char* bayrak;
+        const char* beklenen;  // under 1/Data; "" when none
+    };
+    const Durum durumlar[] = {
+        {71, "Fotograf/2024-2025/00000071.JPG", "N", "Fotograf/2024-2025/00000071.JPG"},
+        {72, "Fotograf/2024-2025/00000072.jpg", "N", "Fotograf/2024-2025/00000072.jpg"},
+        {73, "Fotograf/2024-2025/00000073.Jpg", "", "Fotograf/2024-2025/00000073.Jpg"},
+        {74, "Fotograf/2024-2025/00000074.jpeg", "N", "Fotograf/2024-2025/00000074.jpeg"},
+        {75, "Fotograf/2024-2025/00000075.png", "N", "Fotograf/2024-2025/00000075.png"},
+        {76, "FotografArsiv/2024-2025/00000076.JPG", "A", "FotografArsiv/2024-2025/00000076.JPG"},
+        {77, "FotografArsiv/2024-2025/00000077.jpg", "N", ""},
+        {78, "Fotograf/2024-2025/00000078.JPG", "A", ""},
+        {79, "", "N", ""},
+        {80, "Fotograf/2024-2025/000000800.JPG", "N", ""},
+        {81, "Fotograf/2024-2025/00000081.JPG/", "N", ""},
+        {82, "Fotograf/2024-2025/00000082.", "N", ""},
+        // Of several, the first in name order, as the photo sheets list them.
+        {83, "Fotograf/2024-2025/00000083.jpg", "N", "Fotograf/2024-2025/00000083.jpg"},
+        {83, "Fotograf/2024-2025/00000083.BMP", "N", "Fotograf/2024-2025/00000083.BMP"},
+    };
+    for (const Durum& d : durumlar) {
+        const QString dosya = QString::fromLatin1(d.dosya);
+        if (dosya.endsWith(u'/'))
+            ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("1/Data/") + dosya)));
+        else if (!dosya.isEmpty())
+            testsupport::writeBytes(yol(QStringLiteral("1/Data/") + dosya), "x");
+        const QString beklenen = QString::fromLatin1(d.beklenen);
+        EXPECT_EQ(OgrenciFotografYolu(d.no, true, QString::fromLatin1(d.bayrak)),
+                  beklenen.isEmpty() ? QString() : yol(QStringLiteral("1/Data/") + beklenen))
+            << d.dosya << " " << d.bayrak;
+    }
+}
+
 #include "core/Hata.h"
 #include "platform/sys/Beeper.h"
 
