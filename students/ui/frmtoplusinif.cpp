@@ -47,6 +47,8 @@ frmtoplusinif::frmtoplusinif(const QString& dugum, QWidget* parent)
         g.setColWidth(c, genislik[c - 1]);
         g.setLocked(-1, c, true);
     }
+    // A tick box, though locked: the screen toggles it on a click itself.
+    g.setKind(-1, kSec, grid::CellKind::Check);
     g.setMaxRows(0);
     connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) { vaSpread2_Click(e->col, e->row); });
 
