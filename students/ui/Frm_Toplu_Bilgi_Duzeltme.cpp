@@ -165,6 +165,7 @@ Frm_Toplu_Bilgi_Duzeltme::Frm_Toplu_Bilgi_Duzeltme(QWidget* parent, const QStrin
         g.setLocked(-1, c, c != kSec);
     }
     g.setKind(-1, kSec, grid::CellKind::Check);
+    g.setRowHeight(0, 38);  // the headers shown whole (the number's takes three lines)
     g.setMaxRows(0);
 
     isaret_ = new QPushButton(QStringLiteral("Tümü İşaretli"), this);

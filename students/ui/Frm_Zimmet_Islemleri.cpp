@@ -62,6 +62,7 @@ void basliklariKur(grid::Grid& g, const QStringList& basliklar, const QList<doub
         g.setHeaderText(c, basliklar[c - 1]);
         g.setColWidth(c, genislik[c - 1]);
     }
+    g.setRowHeight(0, 25);  // the two-line headers shown whole
 }
 
 // A header click sorts the rows by that column; the ticks move with them.
