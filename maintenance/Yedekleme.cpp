@@ -179,6 +179,26 @@ QString BoyutMetni(qint64 boyut)
 
 QString TarihMetni(const QDateTime& t) { return t.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
 
+Sonuc YedekAdiniDegistir(const QString& klasor, const QString& eskiAd, const QString& yeniAd)
+{
+    const QString eski = eskiAd.trimmed();
+    const QString yeni = yeniAd.trimmed();
+    if (eski.isEmpty() || yeni == eski) return {true};
+    static const QRegularExpression yasak(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    if (yeni.isEmpty() || yeni == u'.' || yeni == QStringLiteral("..") || yeni.contains(yasak))
+        return hata(QStringLiteral("'%1' bir dosya adı olarak kullanılamaz. Lütfen klasör ve özel işaret "
+                                   "içermeyen bir ad veriniz.")
+                        .arg(yeni));
+    const QString gercek = sys::resolvePath(klasor);
+    const QDir dizin(gercek);
+    for (const QString& var : dizin.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (var.compare(yeni, Qt::CaseInsensitive) == 0 && var != eski)
+            return hata(QStringLiteral("BU DOSYA ADI ZATEN VAR!! LÜTFEN YENİ BİR DOSYA ADI VERİNİZ"));
+    if (!QFile::rename(dizin.filePath(eski), dizin.filePath(yeni)))
+        return hata(QStringLiteral("'%1' yedeğinin adı '%2' olarak değiştirilemedi.").arg(eski, yeni));
+    return {true};
+}
+
 Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const ParcaSor& parcaSor)
 {
     const core::Oturum& o = core::oturum();

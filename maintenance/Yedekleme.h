@@ -84,6 +84,14 @@ struct Sonuc {
     QStringList dosyalar;
 };
 
+// Renames a backup in its folder (the name cell of the backup grid). The new
+// name is trimmed; the same name does nothing. Refused, with the message the
+// user sees: a name that is not a plain file name (a folder part would move
+// the archive elsewhere), a name another file of the folder already has
+// (letter case ignored, as files are found here), a rename the file system
+// refuses.
+Sonuc YedekAdiniDegistir(const QString& klasor, const QString& eskiAd, const QString& yeniAd);
+
 struct YedekIstegi {
     int slot = 1;
     QString hedefKlasor;      // hard-disk target (ignored for removable media)

@@ -1,5 +1,6 @@
 #include "maintenance/ui/YedekIzgarasi.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,8 +47,11 @@ bool YedekleriGoster(QTableWidget* izgara, const QString& klasor)
         izgara->setItem(r, 0, ad);
         auto* boyut = new QTableWidgetItem(BoyutMetni(s.boyut));
         boyut->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        boyut->setFlags(boyut->flags() & ~Qt::ItemIsEditable);
         izgara->setItem(r, 1, boyut);
-        izgara->setItem(r, 2, new QTableWidgetItem(TarihMetni(s.tarih)));
+        auto* tarih = new QTableWidgetItem(TarihMetni(s.tarih));
+        tarih->setFlags(tarih->flags() & ~Qt::ItemIsEditable);
+        izgara->setItem(r, 2, tarih);
     }
     if (!satirlar.isEmpty()) izgara->selectRow(0);
     return !satirlar.isEmpty();
@@ -63,6 +68,26 @@ int AdinSatiri(const QTableWidget* izgara, const QString& ad)
     for (int r = 0; r < izgara->rowCount(); ++r)
         if (izgara->item(r, 0) && izgara->item(r, 0)->text().compare(ad, Qt::CaseInsensitive) == 0) return r;
     return -1;
+}
+
+void YedekAdiDuzenlenebilir(QTableWidget* izgara, QWidget* ekran)
+{
+    izgara->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    QObject::connect(izgara, &QTableWidget::itemChanged, ekran, [izgara, ekran](QTableWidgetItem* oge) {
+        if (oge->column() != 0) return;
+        const QFileInfo eski(oge->data(Qt::UserRole).toString());
+        if (eski.fileName().isEmpty()) return;
+        const Sonuc s = YedekAdiniDegistir(eski.absolutePath(), eski.fileName(), oge->text());
+        const QSignalBlocker sessiz(izgara);
+        if (!s.ok) {
+            oge->setText(eski.fileName());
+            sys::msgBox(s.mesaj, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), ekran);
+            return;
+        }
+        const QString yeni = oge->text().trimmed();
+        oge->setText(yeni.isEmpty() ? eski.fileName() : yeni);
+        oge->setData(Qt::UserRole, eski.absoluteDir().filePath(oge->text()));
+    });
 }
 
 QLabel* BaslikEtiketi(const QString& metin, QWidget* sahip)

@@ -25,6 +25,9 @@ bool YedekleriGoster(QTableWidget* izgara, const QString& klasor);
 QString SatirinYolu(const QTableWidget* izgara, int satir);
 // The row whose name is `ad` (letter case ignored), or -1.
 int AdinSatiri(const QTableWidget* izgara, const QString& ad);
+// Lets the user rename a backup by editing its name cell (double click or
+// F2). A refused name is told and the cell shows the file's name again.
+void YedekAdiDuzenlenebilir(QTableWidget* izgara, QWidget* ekran);
 
 // The large centred heading of the backup screens.
 QLabel* BaslikEtiketi(const QString& metin, QWidget* sahip);

@@ -45,6 +45,7 @@ frmYedekAl::frmYedekAl(const QString& /*dugum*/, QWidget* parent) : forms::Dialo
     txtArsivSifresi = p.txtArsivSifresi;
     Frame2 = p.Frame2;
     vaSpread1 = p.vaSpread1;
+    YedekAdiDuzenlenebilir(vaSpread1, this);
     for (int i = 0; i < 9; ++i) {
         cmdYedekAl[i] = p.slotlar[i];
         connect(cmdYedekAl[i], &QPushButton::clicked, this, [this, i] { kaydet(i + 1); });

@@ -91,6 +91,50 @@ TEST_F(YedekEkraniTest, BackupScreenStaysLockedUntilTheOwnPasswordThenPacksTheSl
     resim(f, "frmYedekAl");
 }
 
+TEST_F(YedekEkraniTest, BackupsAreRenamedInTheGridAndABadNameIsPutBack)
+{
+    const QString klasor = maintenance::VarsayilanYedekKlasoru();
+    writeBytes(klasor + QStringLiteral("/KON12026-2027.ZIP"), "bir");
+    writeBytes(klasor + QStringLiteral("/KON32026-2027.ZIP"), "uc");
+    maintenance::frmYedekAl f(QStringLiteral("O1"));
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    struct Durum {
+        const char* yeni;
+        const char* mesajBasi;  // "" : renamed
+        const char* sonAd;      // the name the file and its cell have afterwards
+    } durumlar[] = {
+        {"KON32026-2027.ZIP", "BU DOSYA ADI ZATEN VAR!! LÜTFEN YENİ BİR DOSYA ADI VERİNİZ", "KON12026-2027.ZIP"},
+        {"kon32026-2027.zip", "BU DOSYA ADI", "KON12026-2027.ZIP"},
+        {"../KON12026-2027.ZIP", "'../KON12026-2027.ZIP' bir dosya", "KON12026-2027.ZIP"},
+        {"  ", "'' bir dosya", "KON12026-2027.ZIP"},
+        {"  Dönem Sonu.ZIP ", "", "Dönem Sonu.ZIP"},
+        {"Dönem Sonu.ZIP", "", "Dönem Sonu.ZIP"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.yeni);
+        int r = -1;
+        for (const char* ad : {"KON12026-2027.ZIP", "Dönem Sonu.ZIP"})
+            if (r < 0) r = maintenance::AdinSatiri(f.vaSpread1, QString::fromUtf8(ad));
+        ASSERT_GE(r, 0);
+        p_.clear();
+        f.vaSpread1->item(r, 0)->setText(QString::fromUtf8(d.yeni));
+        const QString son = QString::fromUtf8(d.sonAd);
+        EXPECT_EQ(f.vaSpread1->item(r, 0)->text(), son);
+        EXPECT_EQ(maintenance::SatirinYolu(f.vaSpread1, r), klasor + u'/' + son);
+        EXPECT_TRUE(QFile::exists(klasor + u'/' + son));
+        if (*d.mesajBasi) {
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_TRUE(p_.last().text.startsWith(QString::fromUtf8(d.mesajBasi))) << qPrintable(p_.last().text);
+        } else {
+            EXPECT_EQ(p_.count(), 0);
+        }
+    }
+    EXPECT_EQ(readBytes(klasor + QStringLiteral("/Dönem Sonu.ZIP")), "bir");
+    EXPECT_EQ(readBytes(klasor + QStringLiteral("/KON32026-2027.ZIP")), "uc");
+    EXPECT_EQ(sys::dosList(klasor, QStringLiteral("*.ZIP")).size(), 2) << "nothing moved out of the folder";
+    EXPECT_FALSE(QFile::exists(klasor + QStringLiteral("/../KON12026-2027.ZIP")));
+}
+
 TEST_F(YedekEkraniTest, RemovableMediaOptionShowsOnlyWhenConfigured)
 {
     QTemporaryDir medya;
