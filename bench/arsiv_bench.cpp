@@ -4,6 +4,7 @@
 // ARSIV.MDB, each move one transaction over both files with its photo.
 // Target: the 200 moves well under 3 s.
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
@@ -123,12 +124,4 @@ BENCHMARK(BM_TopluArsiveGonderme)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

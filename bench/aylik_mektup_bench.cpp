@@ -3,6 +3,7 @@
 // them in October), with an upper and a lower rich text, from the day rows to
 // the PDF bytes (target under 1 s).
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "duty/AylikBelletmenListesiRaporu.h"
@@ -90,11 +91,4 @@ BENCHMARK(BM_AylikMektupPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -2,6 +2,7 @@
 // amount rounded), the ticked rows numbered in pages of 26, and the layout
 // run to pages with its page and running totals (target: under 100 ms).
 
+#include "bench/BenchMain.h"
 #include "payroll/OgrenciBordrosu.h"
 #include "payroll/OgrenciBordrosuRaporu.h"
 #include "platform/grid/Grid.h"
@@ -40,12 +41,4 @@ void YardimBordrosu(benchmark::State& state)
 
 BENCHMARK(YardimBordrosu)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

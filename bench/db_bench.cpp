@@ -1,6 +1,7 @@
 // Database layer against raw SQLite prepared statements on the same file.
 // Each pair (layer / raw) runs in the same process; compare their times.
 
+#include "bench/BenchMain.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
@@ -283,11 +284,4 @@ void BM_AddField60InTransaction(benchmark::State& state)
 }
 BENCHMARK(BM_AddField60InTransaction)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QCoreApplication)

@@ -3,6 +3,7 @@
 // totals (target well under 300 ms), and cancelling the whole school year of
 // the 500 students in one run (target under 1 s).
 
+#include "bench/BenchMain.h"
 #include "attendance/DevamDeposu.h"
 #include "attendance/TopluDevamsizlikIptali.h"
 #include "core/Oturum.h"
@@ -100,12 +101,4 @@ BENCHMARK(BM_YilBoyuIptal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

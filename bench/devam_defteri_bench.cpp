@@ -2,6 +2,7 @@
 // second half; codes in every fourth cell) run to pages, running totals.
 // Target: under 1 s per run.
 
+#include "bench/BenchMain.h"
 #include "attendance/DevamsizlikDefteriRaporu.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -69,12 +70,4 @@ void AylikListe(benchmark::State& state)
 
 BENCHMARK(AylikListe)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

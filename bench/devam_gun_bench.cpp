@@ -5,6 +5,7 @@
 // (target well under 300 ms), and the save of a changed code for all 500 in
 // one transaction (target under 200 ms).
 
+#include "bench/BenchMain.h"
 #include "attendance/GunBazindaGiris.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
@@ -93,11 +94,4 @@ BENCHMARK(BM_GunKaydi500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -2,6 +2,7 @@
 // students over five school days (a listing per day, every student's four
 // boxes read), from "Öğrencileri Al" to the end of the run. Target: under 15 s.
 
+#include "bench/BenchMain.h"
 #include "eregister/app/AnaPencere.h"
 #include "eregister/app/Menuler.h"
 #include "eregister/data/OkulVeriKlasoru.h"
@@ -101,11 +102,4 @@ void DevamsizliklariAl(benchmark::State& state)
 
 BENCHMARK(DevamsizliklariAl)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QApplication)

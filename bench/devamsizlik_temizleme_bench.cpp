@@ -2,6 +2,7 @@
 // each with codes in every slot of both day-strings and 20 study-hall
 // absence rows. Target: under 2 s per run.
 
+#include "bench/BenchMain.h"
 #include "attendance/DevamsizlikTemizleme.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -63,12 +64,4 @@ void Temizle(benchmark::State& state)
 
 BENCHMARK(Temizle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -1,6 +1,7 @@
 // The student record writer of the e-register tool: one save of 500
 // students, as new rows and as updates of stored rows.
 
+#include "bench/BenchMain.h"
 #include "eregister/data/OgrenciKayitYazici.h"
 #include "platform/db/Database.h"
 
@@ -71,10 +72,4 @@ BENCHMARK(BM_OgrenciKayit500Guncelleme)->Unit(benchmark::kMillisecond)->Iteratio
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QCoreApplication)

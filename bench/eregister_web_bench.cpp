@@ -2,6 +2,7 @@
 // site: reading a box, reading a table cell, and setting a box (which also
 // waits for the browser to be idle). Target: under 5 ms each (median).
 
+#include "bench/BenchMain.h"
 #include "eregister/web/ElemanIslemleri.h"
 #include "eregister/web/Tarayici.h"
 #include "tests/eregister/site/TestSitesi.h"
@@ -62,11 +63,4 @@ BENCHMARK(ElemanDegeriOku)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 BENCHMARK(TabloHucresiOku)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(DegerYaz)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QApplication)

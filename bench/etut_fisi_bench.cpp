@@ -4,6 +4,7 @@
 // list built to pages (one hall a page run) and written to PDF, and the slip
 // of a day with 60 rows. With KONAKLIK_BENCH_PDF set the PDFs are kept there.
 
+#include "bench/BenchMain.h"
 #include "attendance/EtutListesi.h"
 #include "attendance/EtutListesiRaporu.h"
 #include "attendance/EtutYoklamaFisi.h"
@@ -124,12 +125,4 @@ BENCHMARK(YoklamaFisi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -3,6 +3,7 @@
 // the window), with each student's counts, written into the list grid; then
 // the yearly sheet built from it. Target: the list under 500 ms.
 
+#include "bench/BenchMain.h"
 #include "attendance/EtutDevamListesi.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -73,12 +74,4 @@ void SenelikCizelge(benchmark::State& state)
 BENCHMARK(EtutListesi)->Unit(benchmark::kMillisecond);
 BENCHMARK(SenelikCizelge)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -4,6 +4,7 @@
 // (target well under 300 ms), the 150 letters written and laid out to pages
 // (under 1 s) and those pages written to PDF (under 3 s).
 
+#include "bench/BenchMain.h"
 #include "letters/EtutDevamsizlikMektubuRaporu.h"
 #include "letters/EtutMektubuYazici.h"
 #include "letters/EtutTaramasi.h"
@@ -124,12 +125,4 @@ BENCHMARK(Tarama)->Unit(benchmark::kMillisecond);
 BENCHMARK(Mektuplar)->Unit(benchmark::kMillisecond);
 BENCHMARK(Pdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -5,6 +5,7 @@
 // iteration writes (target well under 300 ms), and the tracking screen's list
 // of the week filled into its grid (target under 300 ms).
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "leave/EvciIsaretleri.h"
@@ -119,11 +120,4 @@ BENCHMARK(BM_TakipListesi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

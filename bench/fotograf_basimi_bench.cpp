@@ -2,6 +2,7 @@
 // the page grid, photos read from the photo folder, and the pages written as
 // a PDF (target: under 3 s in all).
 
+#include "bench/BenchMain.h"
 #include "core/VeriDosyalari.h"
 #include "photos/FotografBasimi.h"
 #include "photos/FotografBasimiRaporu.h"
@@ -78,12 +79,4 @@ void FotografSayfalari(benchmark::State& state)
 
 BENCHMARK(FotografSayfalari)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

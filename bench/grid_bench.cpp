@@ -1,6 +1,7 @@
 // Grid speed: typed-setter fills, a two-key sort and a full repaint of a
 // visible grid.
 
+#include "bench/BenchMain.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 
@@ -99,12 +100,4 @@ BENCHMARK(BM_FillShownView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QApplication)

@@ -4,6 +4,7 @@
 // PDF (target under 5 s), and the backs. With KONAKLIK_BENCH_PDF set the PDFs
 // are kept there.
 
+#include "bench/BenchMain.h"
 #include "core/VeriDosyalari.h"
 #include "leave/EvciSecimi.h"
 #include "leave/IzinTakipFormu.h"
@@ -114,12 +115,4 @@ BENCHMARK(ArkaYuzlerPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -2,6 +2,7 @@
 // each student with a photo in the year's photo folder: the pages composed
 // from the ticked grid, run and written to PDF (target: under 8 s).
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/Jandarma.h"
@@ -91,12 +92,4 @@ void JandarmaFormuPdf(benchmark::State& state)
 
 BENCHMARK(JandarmaFormuPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

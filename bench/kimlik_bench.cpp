@@ -6,6 +6,7 @@
 // and first touching that much new memory is what costs on a loaded machine.
 // With KONAKLIK_BENCH_PDF set the PDF is kept there.
 
+#include "bench/BenchMain.h"
 #include "core/VeriDosyalari.h"
 #include "documents/KimlikBildirimi.h"
 #include "documents/KimlikBildirimiRaporu.h"
@@ -84,12 +85,4 @@ BENCHMARK(Form4Pdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -4,6 +4,7 @@
 // 1 s), and the register book of every student, one A4 page each with its
 // photo, run and written to PDF (target: under 10 s).
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/KayitFormu.h"
@@ -98,12 +99,4 @@ void KutukDefteriPdf(benchmark::State& state)
 BENCHMARK(ZarfListesiDoldurma)->Unit(benchmark::kMillisecond);
 BENCHMARK(KutukDefteriPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

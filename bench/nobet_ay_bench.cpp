@@ -4,6 +4,7 @@
 // the duties read with their slot captions and names and filled into the
 // roster grid (target under 200 ms).
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "duty/NobetVerme.h"
@@ -81,11 +82,4 @@ BENCHMARK(BM_AyGorunumu2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

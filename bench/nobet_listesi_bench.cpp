@@ -5,6 +5,7 @@
 // school, slot and place, and fills the screen's grid with them (target
 // under 1 s).
 
+#include "bench/BenchMain.h"
 #include "core/VeriDosyalari.h"
 #include "duty/NobetListesi.h"
 #include "platform/db/Database.h"
@@ -63,11 +64,4 @@ BENCHMARK(BM_NobetListesiGorevli)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

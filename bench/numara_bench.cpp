@@ -4,6 +4,7 @@
 // and every file is checked before each is changed in its own transaction.
 // Target: one renumbering under 1 s.
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
@@ -100,12 +101,4 @@ BENCHMARK(BM_OnYildaNumaraDegistirme)->Unit(benchmark::kMillisecond)->Iterations
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -3,6 +3,7 @@
 // them: listing, automatic placement and the writer (three rows, school,
 // department and the photo converted to JPEG per student). Target: under 10 s.
 
+#include "bench/BenchMain.h"
 #include "core/VeriDosyalari.h"
 #include "import/OgrenciAktarim.h"
 #include "platform/db/Database.h"
@@ -85,10 +86,4 @@ BENCHMARK(BM_OgrenciAktarimi)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

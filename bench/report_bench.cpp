@@ -2,6 +2,7 @@
 // footer and a group every 20 rows, run to the page model, then written as
 // PDF, RTF and XLSX, and one page painted as the preview does.
 
+#include "bench/BenchMain.h"
 #include "platform/report/Exporters.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
@@ -250,12 +251,4 @@ BENCHMARK(BM_Photo64Run)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

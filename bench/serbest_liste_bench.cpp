@@ -3,6 +3,7 @@
 // words, the department of each row's school, the dates shown (target:
 // under 300 ms).
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "freelist/AlanKatalogu.h"
@@ -115,12 +116,4 @@ BENCHMARK(BM_SerbestListeAl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -3,6 +3,7 @@
 // and morning strings and counting them (target under 200 ms), and the
 // detail rows the detailed layout prints from them.
 
+#include "bench/BenchMain.h"
 #include "attendance/ToplamDevamsizlik.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -90,12 +91,4 @@ BENCHMARK(BM_DetayTablosu)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -4,6 +4,7 @@
 // read and counted into the list (target under 100 ms), and the home-leave
 // list of one day.
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
@@ -83,11 +84,4 @@ BENCHMARK(BM_EvciListesi1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

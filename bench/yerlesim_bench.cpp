@@ -1,6 +1,7 @@
 // The room list of the placement screen recounted: 60 dormitory rooms and
 // 500 placed students. Target: well under 100 ms.
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
@@ -48,12 +49,4 @@ void OdaListesiSay(benchmark::State& state)
 
 BENCHMARK(OdaListesiSay)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

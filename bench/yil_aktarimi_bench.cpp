@@ -3,6 +3,7 @@
 // photo): the list loaded as the screen loads it, then the whole roll-over
 // into the next year, the photos included. Target: under 5 s.
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "maintenance/YilAktarimi.h"
@@ -125,12 +126,4 @@ BENCHMARK(BM_YilAktarimi)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

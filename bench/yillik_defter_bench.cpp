@@ -3,6 +3,7 @@
 // code in every third morning and every fifth noon slot, run to pages and
 // written to PDF. Target: under 5 s per run.
 
+#include "bench/BenchMain.h"
 #include "attendance/DevamDefteriRaporu.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -98,12 +99,4 @@ void YillikDefterPdf(benchmark::State& state)
 
 BENCHMARK(YillikDefterPdf)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

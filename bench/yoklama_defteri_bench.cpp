@@ -3,6 +3,7 @@
 // fill of its grid from the year file, opening the file included, and the
 // book run to pages. Target: the fill under 300 ms.
 
+#include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/YoklamaDefteri.h"
@@ -102,12 +103,4 @@ void AylikDefterSayfalari(benchmark::State& state)
 BENCHMARK(AylikDefterDoldurma)->Unit(benchmark::kMillisecond);
 BENCHMARK(AylikDefterSayfalari)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -2,6 +2,7 @@
 // rooms, with a code at the day's slot for every third student, written
 // into the slip's grid. Target: under 100 ms per count.
 
+#include "bench/BenchMain.h"
 #include "attendance/YoklamaFisi.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -67,12 +68,4 @@ void FisSay(benchmark::State& state, bool sinifaGore)
 BENCHMARK_CAPTURE(FisSay, siniflar, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FisSay, odalar, false)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -3,6 +3,7 @@
 // (about 300 pages) written into the work tables and laid out (target under
 // 1 s), and those pages written to PDF (target under 3 s).
 
+#include "bench/BenchMain.h"
 #include "letters/DevamsizlikMektubuRaporu.h"
 #include "letters/YurtMektubu.h"
 #include "core/Oturum.h"
@@ -138,12 +139,4 @@ BENCHMARK(BM_150MektupPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -1,0 +1,21 @@
+#pragma once
+// The main of every benchmark: the Qt application the measured code needs
+// (drawn off-screen unless a platform is set), then Google Benchmark.
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <benchmark/benchmark.h>
+
+template <class Uygulama>
+int benchMain(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Uygulama app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+#define KONAKLIK_BENCH_MAIN(Uygulama) \
+    int main(int argc, char** argv) { return benchMain<Uygulama>(argc, argv); }
