@@ -389,6 +389,8 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
     });
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciZimmet"), 90);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciZimmet WHERE Z_Ogr_Teslim_Tarih IS NOT NULL"), 60);
+    // The quantities handed out survive the return, whose grid shows none.
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciZimmet WHERE Z_Malzeme_Miktari=1"), 90);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciZimmet WHERE Z_Malzeme_Adi='Dolap anahtarı' AND "
                          "Z_Ogr_Teslim_Tarih IS NULL"),
               30);
