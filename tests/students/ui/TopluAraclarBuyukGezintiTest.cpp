@@ -16,6 +16,7 @@
 #include "students/ui/Frm_Zimmet_Islemleri.h"
 #include "students/ui/frmtoplusinif.h"
 #include "tests/students/YilKopyasi.h"
+#include "tests/students/ui/BaslikSigmasi.h"
 #include "tests/students/ui/TopluGezinti.h"
 #include "tests/support/EkranKapatma.h"
 #include "tests/support/SayfaMetinleri.h"
@@ -219,6 +220,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
             }
         });
         EXPECT_EQ(g.maxRows(), 40);
+        studenttest::BasliklarSigar(f, g);
         studenttest::EkranResmi(f, resim + QStringLiteral("hizli-kayit"));
 
         p_.answerMessage(sys::vbOK);
@@ -308,6 +310,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         sec(bina, QStringLiteral("A"), &D::Cmb_Bina_No_Click);
         sec(kat, QStringLiteral("5"), &D::Cmb_Kat_No_Click);
         sec(oda, QStringLiteral("510"), nullptr);
+        studenttest::BasliklarSigar(f, g);
         studenttest::EkranResmi(f, resim + QStringLiteral("toplu-duzeltme"));
         p_.answerMessage(sys::vbOK);
         adim("toplu düzeltme, reddedilen kayıt", [&] { EXPECT_FALSE(f.KayitTus_Click()); });
@@ -359,6 +362,8 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
             m.setText(r, 3, QStringLiteral("1"));
             m.setText(r, 1, QStringLiteral("1"));
         }
+        studenttest::BasliklarSigar(f, m);
+        studenttest::BasliklarSigar(f, *f.Spr_Zimmet->grid());
         studenttest::EkranResmi(f, resim + QStringLiteral("zimmet"));
         adim("zimmet, teslim", [&] { f.KayitTus->click(); });
         EXPECT_EQ(sonMesaj(), QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
@@ -403,6 +408,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         ASSERT_EQ(f.vaSpread2().maxRows(), 30);
         for (int r = 1; r <= 28; ++r) f.vaSpread2_Click(1, r);
         f.txtsinif()->setText(QStringLiteral("10-A"));
+        studenttest::BasliklarSigar(f, f.vaSpread2());
         studenttest::EkranResmi(f, resim + QStringLiteral("toplu-sinif"));
         adim("sınıf değiştirme, kayıt", [&] { EXPECT_TRUE(f.cmd_kaydet_Click()) << qPrintable(sonMesaj()); });
         // The class list starts again on its empty entry; 9-A keeps two.
@@ -430,6 +436,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         for (int r = 1; r <= g.maxRows(); ++r)
             if (g.text(r, 5) == QStringLiteral("İsmail") && !yillar.contains(g.text(r, 1))) yillar << g.text(r, 1);
         EXPECT_EQ(yillar, QStringList({"2026-2027", "2025-2026", "2024-2025", "2023-2024", "2022-2023"}));
+        studenttest::BasliklarSigar(f, f.vaSpread1());
         studenttest::EkranResmi(f, resim + QStringLiteral("gecmis-yil-arama"));
     }
 
@@ -440,6 +447,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         f.optHepsi()->setChecked(true);
         adim("bilgi testi, tarama", [&] { f.Command3_Click(); });
         EXPECT_GE(f.vaSpread1().maxRows(), kOgrenciSayisi + 38);
+        studenttest::BasliklarSigar(f, f.vaSpread2());
         studenttest::EkranResmi(f, resim + QStringLiteral("Ogr_Bilgi_Test"));
         rpt::Document d;
         adim("bilgi testi, liste", [&] {
@@ -452,6 +460,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         f.Command4_Click();
         adim("seçmeli bilgi testi, tarama", [&] { f.Command3_Click(); });
         EXPECT_GE(f.listeSatirlari().size(), kOgrenciSayisi + 38);
+        studenttest::BasliklarSigar(f, f.Spread2());
         studenttest::EkranResmi(f, resim + QStringLiteral("Frm_Ogr_Bilgilerinin_Test_Edilmesi"));
         rpt::Document d;
         adim("seçmeli bilgi testi, liste", [&] {
