@@ -7,7 +7,9 @@
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -28,6 +30,27 @@ inline void BasliklarSigar(QWidget& ekran, const grid::Grid& g)
         const QRect gereken = fm.boundingRect(alan, Qt::AlignCenter | Qt::TextWordWrap, b);
         EXPECT_LE(gereken.width(), alan.width()) << qPrintable(b);
         EXPECT_LE(gereken.height(), v->rowHeightPx(0) - 2) << qPrintable(b);
+    }
+}
+
+// Every one-line caption of the screen (labels, buttons, tick boxes) fits
+// its control. Captions of hidden controls are passed over.
+inline void EtiketlerSigar(QWidget& ekran)
+{
+    ekran.show();
+    for (QLabel* l : ekran.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText) continue;
+        const QString t = l->text().remove(u'&');
+        EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(t), l->contentsRect().width())
+            << qPrintable(ekran.objectName()) << ": " << qPrintable(t);
+    }
+    for (QAbstractButton* b : ekran.findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        const QString t = b->text().remove(u'&');
+        // A push button's frame, or a tick box's box, beside the caption.
+        const int yer = b->inherits("QPushButton") ? 10 : 20;
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(t) + yer, b->width())
+            << qPrintable(ekran.objectName()) << ": " << qPrintable(t);
     }
 }
 

@@ -221,6 +221,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         });
         EXPECT_EQ(g.maxRows(), 40);
         studenttest::BasliklarSigar(f, g);
+        studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("hizli-kayit"));
 
         p_.answerMessage(sys::vbOK);
@@ -311,6 +312,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         sec(kat, QStringLiteral("5"), &D::Cmb_Kat_No_Click);
         sec(oda, QStringLiteral("510"), nullptr);
         studenttest::BasliklarSigar(f, g);
+        studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("toplu-duzeltme"));
         p_.answerMessage(sys::vbOK);
         adim("toplu düzeltme, reddedilen kayıt", [&] { EXPECT_FALSE(f.KayitTus_Click()); });
@@ -364,6 +366,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         }
         studenttest::BasliklarSigar(f, m);
         studenttest::BasliklarSigar(f, *f.Spr_Zimmet->grid());
+        studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("zimmet"));
         adim("zimmet, teslim", [&] { f.KayitTus->click(); });
         EXPECT_EQ(sonMesaj(), QStringLiteral("Kayıt işlemi başarıyla tamamlandı."));
@@ -409,6 +412,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         for (int r = 1; r <= 28; ++r) f.vaSpread2_Click(1, r);
         f.txtsinif()->setText(QStringLiteral("10-A"));
         studenttest::BasliklarSigar(f, f.vaSpread2());
+        studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("toplu-sinif"));
         adim("sınıf değiştirme, kayıt", [&] { EXPECT_TRUE(f.cmd_kaydet_Click()) << qPrintable(sonMesaj()); });
         // The class list starts again on its empty entry; 9-A keeps two.
@@ -437,6 +441,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
             if (g.text(r, 5) == QStringLiteral("İsmail") && !yillar.contains(g.text(r, 1))) yillar << g.text(r, 1);
         EXPECT_EQ(yillar, QStringList({"2026-2027", "2025-2026", "2024-2025", "2023-2024", "2022-2023"}));
         studenttest::BasliklarSigar(f, f.vaSpread1());
+        studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("gecmis-yil-arama"));
     }
 
@@ -448,6 +453,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         adim("bilgi testi, tarama", [&] { f.Command3_Click(); });
         EXPECT_GE(f.vaSpread1().maxRows(), kOgrenciSayisi + 38);
         studenttest::BasliklarSigar(f, f.vaSpread2());
+        studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("Ogr_Bilgi_Test"));
         rpt::Document d;
         adim("bilgi testi, liste", [&] {
@@ -461,6 +467,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         adim("seçmeli bilgi testi, tarama", [&] { f.Command3_Click(); });
         EXPECT_GE(f.listeSatirlari().size(), kOgrenciSayisi + 38);
         studenttest::BasliklarSigar(f, f.Spread2());
+        studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("Frm_Ogr_Bilgilerinin_Test_Edilmesi"));
         rpt::Document d;
         adim("seçmeli bilgi testi, liste", [&] {
