@@ -316,7 +316,11 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         studenttest::EkranResmi(f, resim + QStringLiteral("toplu-duzeltme"));
         p_.answerMessage(sys::vbOK);
         adim("toplu düzeltme, reddedilen kayıt", [&] { EXPECT_FALSE(f.KayitTus_Click()); });
-        EXPECT_TRUE(sonMesaj().contains(QStringLiteral("Hiçbir öğrencinin bilgisi değiştirilmedi."))) << qPrintable(sonMesaj());
+        // The sixty girls among them are all told of, ten by name.
+        EXPECT_TRUE(sonMesaj().contains(QStringLiteral(" ve 50 öğrenci daha (toplam 60): Erkekler için ayrılmış odaya kız "
+                                                       "öğrenci atanamaz. (Bina: A, Kat: 5, Oda: 510) Hiçbir öğrencinin "
+                                                       "bilgisi değiştirilmedi.")))
+            << qPrintable(sonMesaj());
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Yemek='1'"), 0);
         EXPECT_EQ(okul->currentText(), QStringLiteral("mehmet akif ersoy mesleki ve teknik anadolu lisesi"));
 
