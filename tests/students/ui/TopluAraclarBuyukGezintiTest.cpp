@@ -189,7 +189,7 @@ QVector<YeniOgrenci> yeniOgrenciler()
 TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
 {
     const QString resim = QStringLiteral("buyuk-");
-    const QVector<YeniOgrenci> yeniler = yeniOgrenciler();
+    QVector<YeniOgrenci> yeniler = yeniOgrenciler();
 
     // 2. Forty new students typed on the quick grid: the number, Enter, the
     // cells; Enter in the last column gives the next row.
@@ -244,11 +244,26 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         EXPECT_EQ(g.text(2, K::kOkul), QString());
         EXPECT_TRUE(f.kaydetDugmesi()->isEnabled());
         studenttest::EkranResmi(f, resim + QStringLiteral("hizli-kayit-ret"));
-        p_.answerMessage(sys::vbNo);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No BETWEEN 601 AND 640"), 38);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (610, 630)"), 0);
+
+        // Corrected where they stand: the full room offers no bed now, the
+        // next one only the bed nobody took; the school picked.
+        g.setActiveCell(1, K::kOda);
+        g.setActiveCell(1, K::kYatak);
+        EXPECT_EQ(g.items(1, K::kYatak), QStringList());
+        yerSec(g, 1, QStringLiteral("A"), QStringLiteral("5"), QStringLiteral("504"), QStringLiteral("4"));
+        EXPECT_EQ(g.items(1, K::kYatak), QStringList{"4"});
+        okulSec(g, 2, 0);
+        p_.answerMessage(sys::vbOK);
+        f.kaydetDugmesi()->click();
+        EXPECT_FALSE(f.kaydetDugmesi()->isEnabled()) << qPrintable(sonMesaj());
+        EXPECT_EQ(g.maxRows(), 1);
         testsupport::EkraniKapat(f, f.cikisDugmesi(), testsupport::Kapanis::Cikis);
     });
-    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No BETWEEN 601 AND 640"), 38);
-    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (610, 630)"), 0);
+    yeniler[9].oda = QStringLiteral("504");
+    yeniler[9].yatak = QStringLiteral("4");
+    yeniler[29].okul = 0;
     {
         // Every stored value as typed.
         db::Recordset rs = yil_.query(
@@ -267,7 +282,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
             for (int c = 0; c < 15; ++c) kayitli << rs.fields(c).asString();
             EXPECT_EQ(kayitli, beklenen);
         }
-        EXPECT_EQ(n, 38);
+        EXPECT_EQ(n, 40);
     }
     // Opened again: the grid is empty, a stored number is recognised.
     dugumdenAc<K>(u"G2", [&](K& f) {
@@ -287,7 +302,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
     dugumdenAc<D>(u"P4", [&](D& f) {
         adim("toplu düzeltme, listeleme", [&] { f.Cmd_Goster_Click(); });
         grid::Grid& g = f.Spr_Ogrenci();
-        EXPECT_EQ(g.maxRows(), kOgrenciSayisi + 38);
+        EXPECT_EQ(g.maxRows(), kOgrenciSayisi + 40);
         adim("toplu düzeltme, 120 işaret", [&] {
             for (int r = 1; r <= 120; ++r) g.click(1, r);
         });
@@ -455,7 +470,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         f.Command1_Click();
         f.optHepsi()->setChecked(true);
         adim("bilgi testi, tarama", [&] { f.Command3_Click(); });
-        EXPECT_GE(f.vaSpread1().maxRows(), kOgrenciSayisi + 38);
+        EXPECT_GE(f.vaSpread1().maxRows(), kOgrenciSayisi + 40);
         studenttest::BasliklarSigar(f, f.vaSpread2());
         studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("Ogr_Bilgi_Test"));
@@ -469,7 +484,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         students::Frm_Ogr_Bilgilerinin_Test_Edilmesi f;
         f.Command4_Click();
         adim("seçmeli bilgi testi, tarama", [&] { f.Command3_Click(); });
-        EXPECT_GE(f.listeSatirlari().size(), kOgrenciSayisi + 38);
+        EXPECT_GE(f.listeSatirlari().size(), kOgrenciSayisi + 40);
         studenttest::BasliklarSigar(f, f.Spread2());
         studenttest::EtiketlerSigar(f);
         studenttest::EkranResmi(f, resim + QStringLiteral("Frm_Ogr_Bilgilerinin_Test_Edilmesi"));
