@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-
 #include <map>
 
 namespace students {

@@ -31,8 +31,6 @@
 
 namespace {
 
-using K = students::Frm_Ogrenci_Hizli_Kayit;
-
 constexpr int kOgrenciSayisi = 500;
 const QString kOkul1 = QStringLiteral("Atatürk Anadolu Lisesi");
 const QString kOkul2 = QStringLiteral("Mehmet Akif Ersoy Mesleki ve Teknik Anadolu Lisesi");
@@ -188,6 +186,7 @@ QVector<YeniOgrenci> yeniOgrenciler()
 
 TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
 {
+    using K = students::Frm_Ogrenci_Hizli_Kayit;
     const QString resim = QStringLiteral("buyuk-");
     QVector<YeniOgrenci> yeniler = yeniOgrenciler();
 
