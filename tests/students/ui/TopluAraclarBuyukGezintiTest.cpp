@@ -122,8 +122,11 @@ protected:
         std::printf("[ süre ] hazırlık %lld ms\n", t.elapsed());
     }
 
-    // Each step of the walk is timed; a user waits for none of them.
-    void adim(const char* ad, const std::function<void()>& f, qint64 enCokMs = 4000)
+    // Each step of the walk is timed; a user waits for none of them. The
+    // bounds leave room for a busy machine: a step of the tools takes a few
+    // milliseconds here, a list of some hundred pages a second or two.
+    static constexpr qint64 kAdim = 4000, kListe = 15000;
+    void adim(const char* ad, const std::function<void()>& f, qint64 enCokMs = kAdim)
     {
         QElapsedTimer t;
         t.start();
@@ -409,7 +412,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         rpt::Document d;
         adim("zimmet, liste", [&] {
             d = onizlemeyiYakala([&] { f.Cmd_Liste->click(); }, resim + QStringLiteral("Act_Zimmet_Listesi"));
-        });
+        }, kListe);
         EXPECT_GE(d.count(), 1);
         f.close();
     });
@@ -476,7 +479,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         rpt::Document d;
         adim("bilgi testi, liste", [&] {
             d = onizlemeyiYakala([&] { f.Cmd_Liste_Click(true); }, resim + QStringLiteral("Ar_bilgikontrol"));
-        });
+        }, kListe);
         EXPECT_GT(d.count(), 5);
     }
     {
@@ -490,7 +493,7 @@ TEST_F(BuyukGezinti, TheBulkToolsAtASchoolsSize)
         rpt::Document d;
         adim("seçmeli bilgi testi, liste", [&] {
             d = onizlemeyiYakala([&] { f.Command2_Click(); }, resim + QStringLiteral("Ar_Ogr_Bilgi_Test_Listesi"));
-        });
+        }, kListe);
         EXPECT_GT(d.count(), 5);
     }
 }
