@@ -144,6 +144,15 @@ QString OkulKontrol(db::Database& v, const HizliSatir& s, Hazir& h)
     return {};
 }
 
+// The refused student as the grid shows him: number, first name, surname.
+QString OgrenciAdi(const HizliSatir& s)
+{
+    QStringList l;
+    for (const QString& p : {s.konaklikNo, s.adi, s.soyadi})
+        if (!p.trimmed().isEmpty()) l << p.trimmed();
+    return l.join(u' ');
+}
+
 QString KaydedilemediMesaji(const QString& dosya)
 {
     return QStringLiteral("Öğrenci %1 dosyasına kaydedilemedi; bu satırdan hiçbir bilgi yazılmadı.").arg(dosya);
@@ -205,7 +214,9 @@ QString HizliKayitSonucu::mesaj() const
     if (!hata.isEmpty()) return hata;
     if (reddedilen.isEmpty()) return {};
     QStringList satirlar{QStringLiteral("Aşağıdaki satırlar kaydedilmedi; düzeltip tekrar kaydediniz:")};
-    for (const HizliRet& r : reddedilen) satirlar << QStringLiteral("%1. satır: %2").arg(r.satir).arg(r.mesaj);
+    for (const HizliRet& r : reddedilen)
+        satirlar << (r.ogrenci.isEmpty() ? QStringLiteral("%1. satır: %2").arg(r.satir).arg(r.mesaj)
+                                         : QStringLiteral("%1. satır (%2): %3").arg(r.satir).arg(r.ogrenci, r.mesaj));
     return satirlar.join(u'\n');
 }
 
@@ -229,7 +240,7 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
                 sonuc.bosSatirlar << satir;
                 continue;
             }
-            const auto ret = [&](const QString& m) { sonuc.reddedilen.push_back({satir, m}); };
+            const auto ret = [&](const QString& m) { sonuc.reddedilen.push_back({satir, m, OgrenciAdi(s)}); };
             Hazir h;
             h.satir = satir;
             if (QString m = SatirKontrol(s, h); !m.isEmpty()) {
@@ -291,18 +302,20 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
                     if (!yatak.isEmpty()) {
                         const QString a = oda + u'\x1f' + YerAnahtari(yatak);
                         if (const int r = yatakSatiri.value(a); r) {
-                            ret(QStringLiteral("%1 numaralı yatak (%2) %3. satırdaki öğrenciye de verilmiştir.")
+                            ret(QStringLiteral("%1 numaralı yatak (%2) %3. satırdaki öğrenciye (%4) de verilmiştir.")
                                     .arg(yatak, OdaAdi(s))
-                                    .arg(r));
+                                    .arg(r)
+                                    .arg(OgrenciAdi(satirlar[r - 1])));
                             continue;
                         }
                     }
                     if (!dolap.isEmpty() && !serbestDolap) {
                         const QString a = oda + u'\x1f' + YerAnahtari(dolap);
                         if (const int r = dolapSatiri.value(a); r) {
-                            ret(QStringLiteral("%1 numaralı dolap (%2) %3. satırdaki öğrenciye de verilmiştir.")
+                            ret(QStringLiteral("%1 numaralı dolap (%2) %3. satırdaki öğrenciye (%4) de verilmiştir.")
                                     .arg(dolap, OdaAdi(s))
-                                    .arg(r));
+                                    .arg(r)
+                                    .arg(OgrenciAdi(satirlar[r - 1])));
                             continue;
                         }
                     }
@@ -329,7 +342,7 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
                 tx.commit();
                 yazilan << h.satir;
             } catch (const db::Error&) {
-                sonuc.reddedilen.push_back({h.satir, KaydedilemediMesaji(dosya)});
+                sonuc.reddedilen.push_back({h.satir, KaydedilemediMesaji(dosya), OgrenciAdi(satirlar[h.satir - 1])});
             }
         }
         try {
@@ -337,7 +350,8 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
             sonuc.kaydedilen = yazilan;
         } catch (const db::Error&) {
             // The commit failed: none of the students reached the file.
-            for (const int satir : yazilan) sonuc.reddedilen.push_back({satir, KaydedilemediMesaji(dosya)});
+            for (const int satir : yazilan)
+                sonuc.reddedilen.push_back({satir, KaydedilemediMesaji(dosya), OgrenciAdi(satirlar[satir - 1])});
         }
     } catch (const db::Error&) {
         sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası okunamadı.")

@@ -39,10 +39,12 @@ struct HizliSatir {
     bool evci = false;
 };
 
-// A refused row: its grid row (1-based) and why.
+// A refused row: its grid row (1-based), why, and the student as typed
+// (number and name), which still names him when the rows have moved.
 struct HizliRet {
     int satir = 0;
     QString mesaj;
+    QString ogrenci;
 };
 
 struct HizliKayitSonucu {

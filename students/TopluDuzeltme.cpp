@@ -5,6 +5,7 @@
 #include "rooms/OdaDegistirme.h"
 #include "rooms/OdaTablosu.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -376,6 +377,8 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             for (auto& [no, y] : yerler)
                 y.cinsiyet = yeni;
         }
+        QHash<QString, QStringList> cinsiyetRedleri;
+        QStringList cinsiyetSirasi;
         for (auto& [no, y] : yerler) {
             if (!y.konaklikVar)
                 continue;
@@ -395,13 +398,29 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             const rooms::TasimaSonucu s =
                 rooms::CinsiyetKurali(rooms::OdaCinsiyetKodu(o.fields(1).value()), y.cinsiyet);
             if (s != rooms::TasimaSonucu::Tasindi && s != rooms::TasimaSonucu::Yok) {
-                sonuc.hata = QStringLiteral("%1: %2 (%3) Hiçbir öğrencinin bilgisi değiştirilmedi.")
-                                 .arg(ogrenciAdi(no, y.adi, y.soyadi), rooms::TasimaMesaji(s), yer);
-                return sonuc;
+                // Every refused student is named, not only the first: with a
+                // hundred ticked, one name a save would mean a hundred saves.
+                const QString neden = QStringLiteral("%1 (%2)").arg(rooms::TasimaMesaji(s), yer);
+                if (!cinsiyetRedleri.contains(neden)) cinsiyetSirasi << neden;
+                cinsiyetRedleri[neden] << ogrenciAdi(no, y.adi, y.soyadi);
+                continue;
             }
             const bool ayniOda = text::turkishEquals(bina, y.bina) && text::turkishEquals(kat, y.kat) &&
                                  text::turkishEquals(oda, y.oda);
             y.tasinir = !ayniOda;
+        }
+        if (!cinsiyetSirasi.isEmpty()) {
+            constexpr int kEnCokAd = 10;
+            QStringList satirlar;
+            for (const QString& neden : cinsiyetSirasi) {
+                const QStringList& adlar = cinsiyetRedleri[neden];
+                QString kimler = adlar.mid(0, kEnCokAd).join(QStringLiteral(", "));
+                if (adlar.size() > kEnCokAd)
+                    kimler += QStringLiteral(" ve %1 öğrenci daha (toplam %2)").arg(adlar.size() - kEnCokAd).arg(adlar.size());
+                satirlar << QStringLiteral("%1: %2").arg(kimler, neden);
+            }
+            sonuc.hata = satirlar.join(u'\n') + QStringLiteral(" Hiçbir öğrencinin bilgisi değiştirilmedi.");
+            return sonuc;
         }
     }
 

@@ -8,6 +8,8 @@
 #include "platform/text/TurkishText.h"
 #include "rooms/OdaTablosu.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 
@@ -201,6 +203,18 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isar
         const qint64 no = rooms::SayiOku(ogrenci.trimmed());
         try {
             db::Transaction tx(v);
+            // What this hand-over already holds for the student: a save that
+            // leaves the quantity or the return date empty keeps them, so
+            // recording a return (whose item grid shows no quantities) or
+            // adding an item later does not wipe them.
+            QHash<QString, std::pair<db::Value, db::Value>> kayitli;
+            for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi, Z_Malzeme_Miktari, Z_Ogr_Teslim_Tarih "
+                                                           "FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND "
+                                                           "Z_Ogr_Aldigi_Tarih=?"),
+                                            {no, aldigi});
+                 !rs.eof(); rs.moveNext())
+                kayitli.insert(adAnahtari(rooms::Metin(rs.fields(0).value())),
+                               {rs.fields(1).value(), rs.fields(2).value()});
             if (isaretsizleriSil) {
                 v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
                           {no, aldigi}, db::FailOnError);
@@ -211,11 +225,16 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isar
                               {no, aldigi, m.adi}, db::FailOnError);
             }
             for (const BirlesikMalzeme& m : malzemeler) {
-                const db::Value miktar = m.miktar.isEmpty() ? db::Value() : db::Value(rooms::SayiOku(m.miktar));
+                const auto onceki = kayitli.constFind(adAnahtari(m.adi));
+                const bool vardi = onceki != kayitli.constEnd();
+                const db::Value miktar = !m.miktar.isEmpty() ? db::Value(rooms::SayiOku(m.miktar))
+                                         : vardi           ? onceki->first
+                                                           : db::Value();
+                const db::Value donus = !teslim.isNull() ? teslim : vardi ? onceki->second : db::Value();
                 v.execute(QStringLiteral("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, "
                                          "Z_Malzeme_Miktari, Z_Ogr_Aldigi_Tarih, Z_Ogr_Teslim_Tarih, Z_Teslim_Eden_No, "
                                          "Z_Aciklama) VALUES (?,?,?,?,?,?,?)"),
-                          {no, m.adi, miktar, aldigi, teslim, veren, aciklama}, db::FailOnError);
+                          {no, m.adi, miktar, aldigi, donus, veren, aciklama}, db::FailOnError);
             }
             tx.commit();
         } catch (const std::exception&) {

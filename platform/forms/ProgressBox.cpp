@@ -32,6 +32,13 @@ void ProgressBox::ilerlemeCiz(double fraction, bool exact, const QString& captio
     repaint();
 }
 
+void ProgressBox::bosalt()
+{
+    fraction_ = 0;
+    text_.clear();
+    repaint();
+}
+
 QSize ProgressBox::sizeHint() const { return QSize(200, fontMetrics().height() + 6); }
 
 void ProgressBox::paintEvent(QPaintEvent*)

@@ -17,6 +17,9 @@ public:
 
     // IlerlemeCiz: draws the bar for `fraction` (0 to 1) at once.
     void ilerlemeCiz(double fraction, bool exact = false, const QString& caption = QString());
+    // At rest, between two runs: an empty bar without a percentage (the
+    // "1%" that a zero draws would read as a run that has just begun).
+    void bosalt();
     double fraction() const { return fraction_; }
     QString text() const { return text_; }
 

@@ -69,6 +69,7 @@ void SonucGridiKur(grid::Grid& g, const char* const* basliklar, const double* ge
         g.setColWidth(c, genislik[c - 1]);
         g.setLocked(-1, c, true);
     }
+    g.setRowHeight(0, 25);  // "Konaklik No" and the like wrap onto two lines
     g.setMaxRows(0);
 }
 

@@ -52,17 +52,19 @@ Frm_Find_Ogrenci::Frm_Find_Ogrenci(const QString&, QWidget* parent) : forms::Dia
         kutular_[i]->installEventFilter(this);
     }
     check1_ = new QCheckBox(QStringLiteral("Öğrenci adının tamamını karşılaştır."), frame1);
-    placeTwips(check1_, 4620, 300, 4200, 315);
+    placeTwips(check1_, 4500, 300, 4200, 315);
     ara_ = new QPushButton(QStringLiteral("Öğrenci Aramayı &Başlat (F10)"), frame1);
-    placeTwips(ara_, 4620, 700, 2580, 480);
+    // The search button's caption is the longest: it takes the room the
+    // other two leave.
+    placeTwips(ara_, 4500, 700, 2880, 480);
     durdur_ = new QPushButton(QStringLiteral("Aramayı &Durdur"), frame1);
-    placeTwips(durdur_, 7260, 700, 1620, 480);
+    placeTwips(durdur_, 7425, 700, 1605, 480);
     cikis_ = new QPushButton(QStringLiteral("&Geri Dön"), frame1);
-    placeTwips(cikis_, 8940, 700, 1140, 480);
+    placeTwips(cikis_, 9060, 700, 1020, 480);
     ilerleme_ = new forms::ProgressBox(frame1);
-    placeTwips(ilerleme_, 4620, 1320, 5460, 300);
+    placeTwips(ilerleme_, 4500, 1320, 5580, 300);
     durum_ = new QLabel(frame1);
-    placeTwips(durum_, 4620, 1740, 5460, 315);
+    placeTwips(durum_, 4500, 1740, 5580, 315);
 
     frame2_ = new QGroupBox(this);
     placeTwips(frame2_, 120, 2520, 10200, 5040);
@@ -175,7 +177,7 @@ void Frm_Find_Ogrenci::Cmd_Ara_Click()
     }
     durum_->setText(core::oturum().OkulIsmi);
     adim_ = 0;
-    ilerleme_->ilerlemeCiz(0);
+    ilerleme_->bosalt();
 }
 
 void Frm_Find_Ogrenci::Cmd_Durdur_Click()

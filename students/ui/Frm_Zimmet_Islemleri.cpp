@@ -169,7 +169,7 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
     auto* ipucu = etiket(frm_1,
                          QStringLiteral("** Zimmeti olan öğrenci üzerine çift tıklayarak zimmetlenen malzemeleri "
                                         "görebilirsiniz."),
-                         5520, 6120, 7680);
+                         5400, 6120, 7890);  // a little wider than the grid above: the hint is one line
     ipucu->setStyleSheet(QStringLiteral("color: #000080;"));
     tumu = new QPushButton(kTumuIsaretli, frm_1);
     placeTwips(tumu, 5520, 6420, 1800, 420);

@@ -177,7 +177,10 @@ TEST_F(HizliKayit, SchoolRule)
         EXPECT_EQ(konaklik(no, "A_Ogr_Okul_No"), d.okulNo) << no;
         if (!d.kaydedilir) {
             ASSERT_EQ(retSatirlari(s), QVector<int>{1}) << no;
-            EXPECT_TRUE(s.mesaj().contains("1. satır: Öğrencinin okul bilgisini boş geçemezsiniz.")) << qPrintable(s.mesaj());
+            EXPECT_TRUE(s.mesaj().contains(QStringLiteral("1. satır (%1 Ad%1 SOYAD): Öğrencinin okul bilgisini boş "
+                                                          "geçemezsiniz.")
+                                               .arg(no)))
+                << qPrintable(s.mesaj());
             EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}), 0);
         }
     }
@@ -215,10 +218,10 @@ TEST_F(HizliKayit, RefusedRowsAreNamedAndTheOthersStored)
         {"bed of a stored student", {yerli("20", "20", "11", "1")}, {1}, "yatak"},
         {"locker of a stored student", {yerli("21", "21", "11", "2", "1")}, {1}, "dolap"},
         {"same bed in rows 1 and 3", {yerli("22", "22", "11", "2"), satir("23", "23"), yerli("24", "24", "11", "02")},
-         {3}, "1. satırdaki öğrenciye"},
+         {3}, "1. satırdaki öğrenciye (22 Ad22 SOYAD) de"},
         {"same locker in rows 1 and 3",
          {yerli("25", "25", "11", "3", "3"), satir("26", "26"), yerli("27", "27", "11", "4", "3")}, {3},
-         "3 numaralı dolap"},
+         "3 numaralı dolap (Bina: A, Kat: 1, Oda: 11) 1. satırdaki öğrenciye (25 Ad25 SOYAD) de"},
         {"bed above the room's count", {yerli("28", "28", "11", "5")}, {1}, "5 numaralı yatak bu odada yok"},
         {"a study room", {yerli("29", "29", "13", "1")}, {1}, "yatakhane odası"},
         {"room of the other gender", {kizOdasi}, {1}, "Oda: 12"},
@@ -231,8 +234,13 @@ TEST_F(HizliKayit, RefusedRowsAreNamedAndTheOthersStored)
         EXPECT_TRUE(s.mesaj().contains(d.parca)) << d.ad << ": " << qPrintable(s.mesaj());
         EXPECT_EQ(s.kaydedilen.size() + s.reddedilen.size(), d.satirlar.size()) << d.ad;
         EXPECT_EQ(ogrenciSayisi(yil_, "OgrenciGenel"), once + s.kaydedilen.size()) << d.ad;
-        // A refused new student has none of his three rows.
+        // A refused new student has none of his three rows. The message
+        // names him by what was typed, as the rows move after the save.
         for (int r : d.reddedilen) {
+            const HizliSatir& ret = d.satirlar[r - 1];
+            EXPECT_TRUE(s.mesaj().contains(
+                QStringLiteral("%1. satır (%2 %3 %4): ").arg(r).arg(ret.konaklikNo, ret.adi, ret.soyadi)))
+                << d.ad << ": " << qPrintable(s.mesaj());
             const qint64 no = rooms::SayiOku(d.satirlar[r - 1].konaklikNo);
             // The stored student and a number another row of the grid stored.
             const auto ayni = [&](const HizliSatir& x) { return rooms::SayiOku(x.konaklikNo) == no; };

@@ -255,6 +255,10 @@ TEST_F(TopluDuzeltmeTest, RefusedSaveWritesNothingAndNamesTheFieldOrStudent)
         // Building A is for boys: the girl among the ticked refuses the whole save.
         {"girl into a boys' room", [](DuzeltmeAlanlari& a) { a.bina = "A"; }, {1, 2},
          "Ayşe Çelik (2): Erkekler için ayrılmış odaya kız öğrenci atanamaz."},
+        // Every refused student is named, the girl between them passing.
+        {"two boys into a girls' room", [](DuzeltmeAlanlari& a) { a.bina = "B"; }, {1, 2, 3},
+         "Ali Yılmaz (1), Ömer Şahin (3): Kızlar için ayrılmış odaya erkek öğrenci atanamaz. (Bina: B, Kat: 1, "
+         "Oda: 101) Hiçbir öğrencinin bilgisi değiştirilmedi."},
         // The gender typed in the same save is the one the room is checked for.
         {"new gender against the room",
          [](DuzeltmeAlanlari& a) {

@@ -99,6 +99,30 @@ TEST_F(ZimmetIslemleriTest, ReturnDateWrittenIntoEveryTickedItem)
                                              "Yastık|-|01.10.2024|01.11.2024|7|[ ]"}));
 }
 
+TEST_F(ZimmetIslemleriTest, SavingAHandOverAgainKeepsWhatItLeavesEmpty)
+{
+    // The return is recorded from a grid that shows no quantities; a later
+    // save of the same hand-over without a return date adds an item.
+    struct Adim {
+        QVector<ZimmetMalzemesi> malzemeler;
+        const char* teslim;
+        QStringList beklenen;
+    };
+    const Adim adimlar[] = {
+        {{{"Battaniye", "2"}, {"Yastık", "1"}}, "__.__.____",
+         {"Battaniye|2|01.10.2024|-|7|[ Dönem başı]", "Yastık|1|01.10.2024|-|7|[ Dönem başı]"}},
+        {{{"Battaniye", ""}, {"Yastık", ""}}, "01.11.2024",
+         {"Battaniye|2|01.10.2024|01.11.2024|7|[ Dönem başı]", "Yastık|1|01.10.2024|01.11.2024|7|[ Dönem başı]"}},
+        {{{"Battaniye", "3"}, {"Yastık", ""}, {"Havlu", ""}}, "__.__.____",
+         {"Battaniye|3|01.10.2024|01.11.2024|7|[ Dönem başı]", "Havlu|-|01.10.2024|-|7|[ Dönem başı]",
+          "Yastık|1|01.10.2024|01.11.2024|7|[ Dönem başı]"}},
+    };
+    for (const Adim& a : adimlar) {
+        kaydet(giris({"101"}, a.malzemeler, "01.10.2024", QString::fromLatin1(a.teslim)));
+        EXPECT_EQ(satirlar(101), a.beklenen) << a.teslim;
+    }
+}
+
 TEST_F(ZimmetIslemleriTest, NameTickedTwiceGivesOneRowLaterQuantityWinsUnlessEmpty)
 {
     const struct {
@@ -107,6 +131,7 @@ TEST_F(ZimmetIslemleriTest, NameTickedTwiceGivesOneRowLaterQuantityWinsUnlessEmp
         const char* beklenen;
     } durumlar[] = {{"2", "5", "5"}, {"2", "", "2"}, {"", "", "-"}};
     for (const auto& d : durumlar) {
+        yil_.execute("DELETE FROM OgrenciZimmet", {}, db::FailOnError);  // each case a new hand-over
         kaydet(giris({"103"}, {{"Nevresim", d.birinci}, {" nevresim ", d.ikinci}}));
         const QStringList l = satirlar(103);
         ASSERT_EQ(l.size(), 1) << d.birinci << "/" << d.ikinci;

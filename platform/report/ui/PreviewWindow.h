@@ -25,6 +25,7 @@ public:
     ~PreviewWindow() override;
 
     PreviewWidget* view() const { return view_; }
+    Report& report() const { return report_; }
     QToolBar* toolBar() const { return bar_; }
     // The button widget of a tool (tests click it).
     QAction* toolAction(int index) const;

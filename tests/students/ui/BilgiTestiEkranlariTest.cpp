@@ -7,6 +7,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/EkranResmi.h"
+#include "tests/students/ui/BaslikSigmasi.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QLabel>
@@ -44,6 +45,14 @@ protected:
     sys::ScriptedPrompter p_;
     sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
+
+TEST_F(BilgiTestiEkranlari, ResultHeadersShowWhole)
+{
+    Ogr_Bilgi_Test birinci;
+    studenttest::BasliklarSigar(birinci, birinci.vaSpread1());
+    Frm_Ogr_Bilgilerinin_Test_Edilmesi ikinci;
+    studenttest::BasliklarSigar(ikinci, ikinci.Spread1());
+}
 
 TEST_F(BilgiTestiEkranlari, FixedTestTicksScansAndLists)
 {

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPushButton>
 
 using namespace students;
@@ -104,6 +105,9 @@ TEST_F(GecmisYilAramaEkrani, ListsNewestFirstNamesTheDamagedFileAndTellsWhereASt
     EXPECT_FALSE(f.cmdDurdur()->isEnabled());
     EXPECT_FALSE(f.aramaSuruyor());
     EXPECT_EQ(f.lblOkulYili()->text(), QStringLiteral("Atatürk Lisesi"));
+    // At rest again: no percentage that would read as a search begun.
+    EXPECT_EQ(f.ilerleme()->text(), QString());
+    EXPECT_EQ(f.ilerleme()->fraction(), 0);
     studenttest::EkranResmi(f, QStringLiteral("Frm_Find_Ogrenci"));
 
     p_.clear();
@@ -118,6 +122,17 @@ TEST_F(GecmisYilAramaEkrani, ListsNewestFirstNamesTheDamagedFileAndTellsWhereASt
         if (!g.text(r, 4).isEmpty())
             okulNolari << g.text(r, 4);
     EXPECT_EQ(okulNolari, QStringList({"100", "200", "300"}));
+}
+
+TEST_F(GecmisYilAramaEkrani, ButtonsShowTheirCaptionsWhole)
+{
+    Frm_Find_Ogrenci f;
+    f.show();
+    for (QPushButton* b : {f.cmdAra(), f.cmdDurdur(), f.cmdCikis()}) {
+        const QString yazi = b->text().remove(u'&');
+        // The caption and a few pixels of the button's frame each side.
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(yazi) + 10, b->width()) << qPrintable(yazi);
+    }
 }
 
 TEST_F(GecmisYilAramaEkrani, NothingFoundKeepsTheGridClosed)

@@ -7,11 +7,14 @@
 
 #include "core/Oturum.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridPainter.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/EkranKapatma.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 
 using namespace students;
@@ -84,6 +87,39 @@ TEST_F(HizliKayitEkrani, OpensWithOneEmptyRowAndNothingToSave)
     EXPECT_EQ(g.maxRows(), 2);
     EXPECT_EQ(g.text(2, K::kTuru), QStringLiteral("Parasız Yatılı"));
     EXPECT_TRUE(f.kaydetDugmesi()->isEnabled());
+}
+
+TEST_F(HizliKayitEkrani, NarrowColumnsShowTheirHeadersAndValuesWhole)
+{
+    K f;
+    f.show();
+    auto* v = f.findChild<grid::GridView*>(QStringLiteral("Spr_Ogrenci"));
+    ASSERT_NE(v, nullptr);
+    const QFontMetrics fm(grid::GridPainter(f.izgara()).font(grid::FontSpec{}));
+    struct Durum {
+        int kolon;
+        QString metin;
+        bool liste;  // a list cell keeps room for its drop button
+    };
+    const Durum tablo[] = {
+        {K::kCinsiyet, QStringLiteral("Cinsiyeti"), false},
+        {K::kCinsiyet, QStringLiteral("Erkek"), true},
+        {K::kCinsiyet, QStringLiteral("Kız"), true},
+        {K::kOda, QStringLiteral("Oda"), false},
+        {K::kOda, QStringLiteral("101"), true},
+        {K::kOda, QStringLiteral("508"), true},
+        {K::kTuru, QStringLiteral("Parasız Yatılı"), true},
+        {K::kTuru, QStringLiteral("Paralı Yatılı"), true},
+        {K::kTuru, QStringLiteral("Gündüzlü"), true},
+        {K::kYatak, QStringLiteral("6"), true},
+        {K::kBina, QStringLiteral("A"), true},
+    };
+    for (const Durum& d : tablo) {
+        // The cell's text area: two pixels of margin each side, and the
+        // drop button with its gap in a list cell.
+        const int alan = v->colWidthPx(d.kolon) - 4 - (d.liste ? 16 : 0);
+        EXPECT_LE(fm.horizontalAdvance(d.metin), alan) << qPrintable(d.metin) << " in column " << d.kolon;
+    }
 }
 
 TEST_F(HizliKayitEkrani, EnterTestsTheBoardingNumber)
@@ -207,7 +243,7 @@ TEST_F(HizliKayitEkrani, SaveKeepsRefusedRowsAndClosingAsks)
     p_.answerMessage(sys::vbOK);
     f.kaydetDugmesi()->click();
     EXPECT_TRUE(f.kayitHatasi());
-    EXPECT_TRUE(p_.records().last().text.contains("2. satır: Öğrencinin okul bilgisini boş geçemezsiniz."))
+    EXPECT_TRUE(p_.records().last().text.contains("2. satır (2 Ad2 SOYAD): Öğrencinin okul bilgisini boş geçemezsiniz."))
         << qPrintable(p_.records().last().text);
     ASSERT_EQ(g.maxRows(), 1);
     EXPECT_EQ(g.text(1, K::kKonaklik), "2");

@@ -18,6 +18,7 @@
 #include "students/ui/frmtoplusinif.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/students/ui/TopluGezinti.h"
 #include "tests/support/EkranKapatma.h"
 
 #include <QApplication>
@@ -30,11 +31,11 @@
 
 namespace {
 
-class TopluAraclarGezintisi : public studenttest::OgrenciFixture {
+class TopluAraclarGezintisi : public studenttest::TopluGezinti {
 protected:
     void SetUp() override
     {
-        OgrenciFixture::SetUp();
+        TopluGezinti::SetUp();
         for (const char* d : {"G2", "P4", "G5", "G9"})
             core::oturum().YazmaYetkileri.insert(QString::fromLatin1(d), QStringLiteral("1"));
         core::oturum().MaxKalisYili = QStringLiteral("4");
@@ -59,36 +60,6 @@ protected:
         yil_.execute("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi) VALUES (7, 'Ayşe', 'Kaya')", {}, db::FailOnError);
     }
 
-    // Opens the screen of a menu node as the main window does and drives it
-    // while it is shown modally; the drive ends by closing it.
-    template <class Ekran>
-    void dugumdenAc(const char16_t* dugum, const std::function<void(Ekran&)>& sur)
-    {
-        const app::DispatchRow* satir = app::findDispatchRow(dugum);
-        ASSERT_NE(satir, nullptr);
-        ASSERT_TRUE(students::Ekranlar().contains(satir->screenName())) << qPrintable(satir->screenName());
-        bool suruldu = false;
-        QTimer::singleShot(0, [&] {
-            auto* e = dynamic_cast<Ekran*>(QApplication::activeModalWidget());
-            if (e) {
-                sur(*e);
-                suruldu = true;
-                EXPECT_FALSE(e->isVisible()) << "the walk left the screen open";
-            }
-            // A walk that failed half-way must not leave the test waiting.
-            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) w->done(0);
-        });
-        students::EkraniAc(satir->screenName(), nullptr, satir->keyText());
-        EXPECT_TRUE(suruldu) << qPrintable(satir->screenName());
-    }
-
-    static void hucreYaz(grid::Grid& g, int r, int c, const QString& t)
-    {
-        g.setActiveCell(r, c);
-        g.beginEdit();
-        g.setEditText(t);
-        g.commitEdit();
-    }
     static void yeniOgrenci(grid::Grid& g, int r, const QString& no, const QString& ad)
     {
         using K = students::Frm_Ogrenci_Hizli_Kayit;
@@ -98,30 +69,6 @@ protected:
         hucreYaz(g, r, K::kSoyadi, QStringLiteral("Güneş"));
         hucreYaz(g, r, K::kSinif, QStringLiteral("9-A"));
     }
-    // The place through the cascade: building A, floor 1, the room, the bed.
-    static void yerSec(grid::Grid& g, int r, const QString& oda, const QString& yatak)
-    {
-        using K = students::Frm_Ogrenci_Hizli_Kayit;
-        const std::pair<int, QString> adimlar[] = {{K::kBina, QStringLiteral("A")}, {K::kKat, QStringLiteral("1")},
-                                                   {K::kOda, oda}, {K::kYatak, yatak}};
-        for (const auto& [c, oge] : adimlar) {
-            g.setActiveCell(r, c);
-            const int i = int(g.items(r, c).indexOf(oge));
-            ASSERT_GE(i, 0) << qPrintable(oge) << " not in " << qPrintable(g.items(r, c).join(u','));
-            g.pickComboItem(r, c, i);
-        }
-    }
-    static void okulSec(grid::Grid& g, int r, int okul)
-    {
-        using K = students::Frm_Ogrenci_Hizli_Kayit;
-        g.setActiveCell(r, K::kOkul);
-        g.setActiveCell(r, K::kTuru);  // leaving the school column fills its list
-        g.pickComboItem(r, K::kOkul, okul);
-    }
-    QString sonMesaj() const { return p_.records().isEmpty() ? QString() : p_.records().last().text; }
-
-    sys::ScriptedPrompter p_;
-    sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
 
 TEST_F(TopluAraclarGezintisi, TheBulkToolsFromTheMenu)
@@ -156,10 +103,10 @@ TEST_F(TopluAraclarGezintisi, TheBulkToolsFromTheMenu)
         f.kaydetDugmesi()->click();
         const QString m = sonMesaj();
         EXPECT_TRUE(m.startsWith(QStringLiteral("2 öğrenci kaydedildi."))) << qPrintable(m);
-        EXPECT_TRUE(m.contains(QStringLiteral("3. satır: 2 numaralı yatak (Bina: A, Kat: 1, Oda: 101) 1. satırdaki "
-                                              "öğrenciye de verilmiştir.")))
+        EXPECT_TRUE(m.contains(QStringLiteral("3. satır (503 Çınar Güneş): 2 numaralı yatak (Bina: A, Kat: 1, Oda: 101) 1. satırdaki "
+                                              "öğrenciye (501 Oğuz Güneş) de verilmiştir.")))
             << qPrintable(m);
-        EXPECT_TRUE(m.contains(QStringLiteral("4. satır: Öğrencinin okul bilgisini boş geçemezsiniz."))) << qPrintable(m);
+        EXPECT_TRUE(m.contains(QStringLiteral("4. satır (504 Şeyma Güneş): Öğrencinin okul bilgisini boş geçemezsiniz."))) << qPrintable(m);
         // The refused rows stay as typed, still to be saved.
         ASSERT_EQ(g.maxRows(), 2);
         EXPECT_EQ(g.text(1, K::kKonaklik), "503");
