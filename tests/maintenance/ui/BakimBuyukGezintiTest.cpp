@@ -185,8 +185,7 @@ protected:
                       QString::fromUtf8(kSoyadlar[(i / 5) % 10]),
                       QStringLiteral("%1-%2").arg(9 + sinif / 3).arg(QChar(u'A' + sinif % 3)),
                       erkek ? QStringLiteral("E") : QStringLiteral("K"),
-                      i % 5 == 4 ? QStringLiteral("0") : QStringLiteral("1"),
-                      {{QStringLiteral("Ogr_Seviye"), QString::number(9 + sinif / 3)}});
+                      i % 5 == 4 ? QStringLiteral("0") : QStringLiteral("1"));
         }
         tx.commit();
         for (int i = 0; i < 300; ++i) k.fotograf(1001 + i, ".jpg", QColor::fromHsv(i % 360, 120, 200));
