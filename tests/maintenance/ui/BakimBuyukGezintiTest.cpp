@@ -265,6 +265,9 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 101 + 239);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=1151 AND Ogr_Numarasi=8151"), 1)
             << "the stored student keeps his number";
+        // A student brought in has no full year in the boarding house yet:
+        // 0, as the quick entry and the student form store for an empty box.
+        // The roll-over counts his first year (1) when it carries him.
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No BETWEEN 1001 AND 1300 "
                              "AND A_Ogr_Kaldigi_Yil=0"),
                   239);
