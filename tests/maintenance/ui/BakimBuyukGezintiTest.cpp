@@ -210,7 +210,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
             okulKlasoruDoldur(kaynak);
         }
         aktarim::ogrenci_aktarim e;
-        e.resize(1100, 700);
         e.KlasorSecildi(kaynak.yilKlasoru);
         e.baslangicSinifKutusu()->setText(QStringLiteral("9"));
         e.bitisSinifKutusu()->setText(QStringLiteral("12"));
@@ -281,7 +280,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
         const QString xls = qEnvironmentVariable("KONAKLIK_TEST_DATA") + QStringLiteral("/data/ogrenciler80.xls");
         for (const auto& [yol, kiz] : {std::pair{xlsx, false}, std::pair{xls, true}}) {
             aktarim::Frm_Ogrenci_Kayit_Excel f;
-            f.resize(1100, 700);
             {
                 Sure s(kiz ? "xls okuma (80)" : "xlsx okuma (80)");
                 excelOku(f, yol);
@@ -327,7 +325,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
         int secili = 0;
         for (int r = 1; r <= 500; ++r) secili += f->Spread().text(r, 1) == QLatin1String("1") ? 1 : 0;
         EXPECT_EQ(secili, 500 - kMaxta);
-        f->resize(900, 600);
         resim(*f, "buyuk_3_yil_aktarimi");
         {
             Sure s("yıl aktarımı (500)");
@@ -362,7 +359,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
                             "[yedek]\ntasinabilir=" + medya.path().toUtf8() + "\n");
     {
         maintenance::frmYedekAl f(QStringLiteral("O1"));
-        f.resize(820, 600);
         sifreyiGir(f.sifre);
         p_.clear();
         {
@@ -394,7 +390,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
     }
     {
         maintenance::frmyedekac f(QStringLiteral("O2"));
-        f.resize(820, 600);
         sifreyiGir(f.sifre);
         f.Option3->setChecked(true);
         // One volume is marked last at once; more start with ".1".
@@ -421,7 +416,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
         db::Engine::closeAll();
         const QByteArray ayarlar = testsupport::readBytes(core::SabitDbYolu());
         maintenance::frmyedekac f(QStringLiteral("O2"));
-        f.resize(820, 600);
         sifreyiGir(f.sifre);
         f.chkSecili->setChecked(true);
         f.seciliAc = [&](const QStringList& dosyalar, const QString& arsivAdi) {
@@ -462,7 +456,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
         d.close();
 
         maintenance::frmBakim f(QStringLiteral("O1"));
-        f.resize(640, 560);
         p_.clear();
         p_.answerMessage(sys::vbYes);
         {
@@ -512,7 +505,6 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
         o.close();
         dv.close();
         maintenance::Frm_Eskisinden_Aktar f;
-        f.resize(900, 600);
         f.cmb_yil()->setCurrentText(kYil);
         f.txt_yol()->setText(eski);
         p_.clear();
