@@ -54,7 +54,9 @@ const char* const kSoyadlar[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik",
 // The workbook row i (1-80) of the committed data/ogrenciler80.xls: girls
 // 3001-3080 in building F; the .xlsx the walk writes holds the same rows for
 // boys 2001-2080 in building E. Row 1 holds the headers. Every fifth student
-// has stayed the maximum of four years.
+// has stayed the maximum of four years. The .xls was made from these rows
+// written as UTF-8 CSV: soffice --headless --infilter="CSV:44,34,76,1"
+// --convert-to xls:"MS Excel 97".
 QStringList kitapSatiri(int i, bool kiz)
 {
     const int kat = 1 + (i - 1) / 40;
