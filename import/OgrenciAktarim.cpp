@@ -225,9 +225,21 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
     db::Params p;
     QStringList kosul;
     if (!istek.baslSinif.trimmed().isEmpty() && !istek.bitisSinif.trimmed().isEmpty()) {
-        kosul << QStringLiteral("Ogr_Sinif BETWEEN ? AND ?");
-        p.push_back(istek.baslSinif);
-        p.push_back(istek.bitisSinif);
+        // Two whole numbers are levels: "9" to "12" means 9-A to 12-C. As
+        // texts they would take nothing ("9-A" sorts after "12") and "10" to
+        // "12" would leave out every class 12.
+        bool basSayi = false, bitisSayi = false;
+        const int bas = istek.baslSinif.trimmed().toInt(&basSayi);
+        const int bitis = istek.bitisSinif.trimmed().toInt(&bitisSayi);
+        if (basSayi && bitisSayi) {
+            kosul << QStringLiteral("CAST(TRIM(Ogr_Sinif) AS INTEGER) BETWEEN ? AND ?");
+            p.push_back(bas);
+            p.push_back(bitis);
+        } else {
+            kosul << QStringLiteral("Ogr_Sinif BETWEEN ? AND ?");
+            p.push_back(istek.baslSinif);
+            p.push_back(istek.bitisSinif);
+        }
     }
     if (istek.sadeceYatili) kosul << QStringLiteral("ogr_yatili='1'");
     if (!kosul.isEmpty()) sql += QStringLiteral(" WHERE ") + kosul.join(QStringLiteral(" AND "));

@@ -64,7 +64,7 @@ const QString& Hucre(const AdaySatiri& s, int sutun);
 struct ListeIstegi {
     QString klasor;  // the year folder
     Surum surum = Surum::Secilmedi;
-    QString baslSinif, bitisSinif;  // both filled: a class range (texts)
+    QString baslSinif, bitisSinif;  // both filled: a class range (two whole numbers: levels; else texts)
     bool sadeceYatili = false;
     bool ayniNumara = false;  // the school number is the boarding number
 };

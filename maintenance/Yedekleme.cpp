@@ -421,7 +421,11 @@ Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYi
             return hata(QStringLiteral("'%1' dosyası yerine kopyalanamadı; hiçbir dosya değiştirilmedi.").arg(ad));
         }
         if (QFileInfo(a.hedef).isFile()) {
-            const QString kopya = a.hedef + u'.' + damga + QStringLiteral(".ONCEKI");
+            // A restore within the same second as the one before (the
+            // maintenance after a restore) must not fail on that one's copy.
+            QString kopya = a.hedef + u'.' + damga + QStringLiteral(".ONCEKI");
+            for (int n = 2; QFileInfo::exists(kopya); ++n)
+                kopya = a.hedef + u'.' + damga + u'-' + QString::number(n) + QStringLiteral(".ONCEKI");
             const QString gecici = yaninaKopyala(a.hedef, kopya);
             if (gecici.isEmpty() || !sys::renameNoReplace(gecici, kopya)) {
                 if (!gecici.isEmpty()) QFile::remove(gecici);

@@ -86,7 +86,9 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QString dugum, QWidget* parent)
         "Konaklik Numarası", "Okul Numarası", "T.C. Kimlik No", "Öğrencinin Adı", "Öğrencinin Soyadı", "Sınıfı",
         "Cinsiyeti", "Bina No", "Kat No", "Oda No", "Yatak No", "Dolap No", "Kaçıncı Yılı", "Öğrenci Türü", "Evci",
         "Kayıtlı Olduğu Okul"};
-    const double genislik[kKolonSayisi] = {8, 7, 10.5, 12, 12, 7.5, 7.5, 4.5, 4.5, 4.5, 4.5, 4.5, 5, 12, 3.5, 17};
+    // Wide enough for every header word and for "Parasız Yatılı" and a
+    // school name of three words with the list's arrow.
+    const double genislik[kKolonSayisi] = {9.5, 9, 10.5, 12, 12, 7.5, 7.5, 4.5, 4.5, 4.5, 5, 5, 6.5, 13, 4, 19.5};
     for (int c = 1; c <= kKolonSayisi; ++c) {
         g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
         g.setColWidth(c, genislik[c - 1]);

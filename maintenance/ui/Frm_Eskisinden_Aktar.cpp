@@ -62,7 +62,8 @@ Frm_Eskisinden_Aktar::Frm_Eskisinden_Aktar(QString dugum, QWidget* parent)
     g.setMaxCols(4);
     g.setMaxRows(0);
     const char* basliklar[4] = {"Konaklik No", "Okul No", "Adı", "Soyadı"};
-    const double genislik[4] = {10, 8, 11, 11};
+    // The four columns fit beside the vertical scroll bar: no sideways scroll.
+    const double genislik[4] = {9.5, 7.5, 10, 10};
     for (int c = 1; c <= 4; ++c) {
         g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
         g.setColWidth(c, genislik[c - 1]);

@@ -63,6 +63,11 @@ frmBakim::frmBakim(const QString& /*dugum*/, QWidget* parent) : forms::Dialog(pa
     vaSpread1->verticalHeader()->hide();
     vaSpread1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     vaSpread1->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    // The settings file and three years stay in sight while the backup
+    // frame below takes its share of the screen; the two grids share what
+    // is left.
+    vaSpread1->setMinimumHeight(vaSpread1->horizontalHeader()->sizeHint().height() +
+                                4 * vaSpread1->verticalHeader()->defaultSectionSize() + 2 * vaSpread1->frameWidth());
     ana->addWidget(vaSpread1, 1);
 
     Frame2 = new QGroupBox(QStringLiteral("Yedekler"), this);
@@ -84,7 +89,7 @@ frmBakim::frmBakim(const QString& /*dugum*/, QWidget* parent) : forms::Dialog(pa
     f2b->addWidget(Command1);
     f2->addLayout(f2b);
     Frame2->hide();
-    ana->addWidget(Frame2);
+    ana->addWidget(Frame2, 1);
 
     auto* alt = new QHBoxLayout;
     alt->addStretch();

@@ -186,6 +186,39 @@ TEST_F(OgrenciAktarimTest, ListingNumbersFiltersAndLeavesTheSourceUntouched)
     EXPECT_FALSE(kaynak.schema().fieldExists("OgrenciMAin", "Ogr_Dali"));
 }
 
+// Two whole numbers in the class boxes name levels; as texts "9" to "12"
+// would take no class and "10" to "12" no class 12. Anything else still
+// compares texts.
+TEST_F(OgrenciAktarimTest, ClassRangeOfTwoNumbersTakesTheLevels)
+{
+    odaCins("A", "1", "101", 4, 1);
+    qint64 no = 1;
+    for (const char* s : {"9-A", "10-B", "11-C", "12-A", "12/B", " 9-C", "Hazırlık A"})
+        okul_->ogrenci(no++, "Ali", "Kaya", QString::fromUtf8(s), "E");
+    okul_->ogr.close();
+    const struct {
+        const char* bas;
+        const char* bitis;
+        const char* siniflar;  // sorted
+    } durumlar[] = {
+        {"9", "12", "10-B,11-C,12-A,12/B,9-A,9-C"},
+        {"10", "12", "10-B,11-C,12-A,12/B"},
+        {" 11 ", "11", "11-C"},
+        {"12", "9", ""},
+        {"10", "12Z", "10-B,11-C,12-A,12/B"},  // texts
+        {"1", "9-Z", "10-B,11-C,12-A,12/B,9-A"},
+    };
+    for (const auto& d : durumlar) {
+        ListeIstegi i = istek();
+        i.baslSinif = QString::fromUtf8(d.bas);
+        i.bitisSinif = QString::fromUtf8(d.bitis);
+        QStringList siniflar;
+        for (const AdaySatiri& s : AdaylariListele(yil_, i).satirlar) siniflar << s.sinif;
+        siniflar.sort();
+        EXPECT_EQ(siniflar.join(u','), QString::fromUtf8(d.siniflar)) << d.bas << " - " << d.bitis;
+    }
+}
+
 TEST_F(OgrenciAktarimTest, ListingRefusals)
 {
     ListeSonucu l = AdaylariListele(yil_, istek());

@@ -13,6 +13,7 @@
 #include "app/PasswordHash.h"
 #include "app/Users.h"
 #include "core/VeriDosyalari.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/PathResolver.h"
 #include "tests/platform/sys/SysTestHelpers.h"
@@ -125,6 +126,34 @@ TEST_F(YedeklemeTest, BackupThenRestorePutsEveryFileBackAndKeepsTheReplacedOnes)
     EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.tmp")).isEmpty());
     EXPECT_TRUE(adlar(yedek + QStringLiteral("/TEMP")).isEmpty());
     EXPECT_TRUE(QString::fromUtf8(readBytes(kok + QStringLiteral("/YEDEK_AC.LOG"))).contains(zip + u'('));
+}
+
+// Two restores within one second (the clock stands still): the second keeps
+// its own copy of what it replaces instead of failing on the first one's.
+TEST_F(YedeklemeTest, SecondRestoreInTheSameSecondKeepsItsOwnCopy)
+{
+    sys::FakeClock saat(QDateTime(QDate(2027, 3, 1), QTime(9, 30)));
+    sys::ScopedClock saatKullan{sys::setClock, saat};
+    maintenance::YedekIstegi istek;
+    istek.slot = 6;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QByteArray konaklik = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    for (const char* simdiki : {"birinci", "ikinci"}) {
+        writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), simdiki);
+        const auto plan = maintenance::GeriYuklemeHazirla(istek.hedefKlasor + QStringLiteral("/KON62026-2027.ZIP"), nullptr);
+        ASSERT_TRUE(plan);
+        ASSERT_TRUE(maintenance::GeriYuklemeAc(*plan).ok);
+        const maintenance::Sonuc yer =
+            maintenance::GeriYuklemeYerlestir({QStringLiteral("KONAKLIK.MDB")}, plan->ad.ogretimYili);
+        ASSERT_TRUE(yer.ok) << simdiki << ": " << yer.mesaj.toStdString();
+        EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
+    }
+    QStringList kopyalar;
+    for (const QString& ad : adlar(yilKlasoru, QStringLiteral("KONAKLIK.MDB.*.ONCEKI")))
+        kopyalar << QString::fromUtf8(readBytes(yilKlasoru + u'/' + ad));
+    kopyalar.sort();
+    EXPECT_EQ(kopyalar, QStringList({QStringLiteral("birinci"), QStringLiteral("ikinci")}));
 }
 
 TEST_F(YedeklemeTest, PasswordProtectedBackupNeedsItsPasswordToComeBack)

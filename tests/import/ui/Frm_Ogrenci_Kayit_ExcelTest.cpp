@@ -1,11 +1,14 @@
 #include "import/ui/Frm_Ogrenci_Kayit_Excel.h"
 #include "import/ui/AktarimEkranlari.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridPainter.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/import/OrnekKitap.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -30,6 +33,31 @@ protected:
     sys::ScriptedPrompter soru_;
     sys::ScopedPrompter soruKullan_{sys::setPrompter, soru_};
 };
+
+// Every word of a header fits its column, as do the longest list values the
+// screen offers ("Parasız Yatılı", a three-word school name), and the columns
+// fit the list without a sideways scroll.
+TEST_F(ExcelEkrani, HeadersAndListValuesFitTheirColumns)
+{
+    K f;
+    f.resize(1010, 560);
+    const auto* v = f.findChild<grid::GridView*>(QStringLiteral("SPR_OGRENCI"));
+    ASSERT_TRUE(v);
+    const grid::GridPainter boya(f.liste());
+    const int ok = 18;  // a list's arrow
+    int toplam = v->rowHeaderWidthPx();
+    for (int c = 1; c <= K::kKolonSayisi; ++c) {
+        const QFontMetrics fm(boya.cellFont(0, c));
+        toplam += v->colWidthPx(c);
+        for (const QString& kelime : f.liste().headerText(c).split(u' ', Qt::SkipEmptyParts))
+            EXPECT_LE(fm.horizontalAdvance(kelime) + 4, v->colWidthPx(c))
+                << c << " " << kelime.toStdString();
+    }
+    const QFontMetrics fm(boya.cellFont(1, K::kTuru));
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("Parasız Yatılı")) + ok, v->colWidthPx(K::kTuru));
+    EXPECT_LE(fm.horizontalAdvance(QStringLiteral("Atatürk Anadolu Lisesi")) + ok, v->colWidthPx(K::kOkul));
+    EXPECT_LE(toplam + 20, v->width()) << "a vertical scroll bar beside the columns";
+}
 
 TEST_F(ExcelEkrani, OkuDuzeltKaydet)
 {

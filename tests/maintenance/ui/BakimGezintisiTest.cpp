@@ -29,53 +29,22 @@
 #include "maintenance/ui/frm_yil_aktarimi.h"
 #include "maintenance/ui/frmyedekac.h"
 #include "platform/grid/Grid.h"
-#include "platform/sys/Beeper.h"
-#include "platform/sys/ScriptedPrompter.h"
 #include "tests/import/OkulKlasoru.h"
 #include "tests/support/LoopbackSmtpServer.h"
-#include "tests/maintenance/MudurKullanicisi.h"
-#include "tests/students/OgrenciFixture.h"
+#include "tests/maintenance/GezintiFixture.h"
 
 namespace {
 
-class BakimGezintisi : public studenttest::OgrenciFixture {
+class BakimGezintisi : public bakimtest::GezintiFixture {
 protected:
     void SetUp() override
     {
-        OgrenciFixture::SetUp();
-        for (const char* d : {"O6", "YS1", "O1", "O2", "S2"})
-            core::oturum().YazmaYetkileri[QString::fromLatin1(d)] = QStringLiteral("1");
-        core::oturum().MaxKalisYili = QStringLiteral("4");
-        ASSERT_NO_FATAL_FAILURE(bakimtest::MudurKullanicisiEkle());
-        core::SabitVeritabaniAc().execute(
-            "INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Max_Kal_Yil) VALUES (?,?,4)",
-            {testsupport::kYil, QStringLiteral("Atatürk Anadolu Lisesi")}, db::FailOnError);
-        okul(yil_, 1, QStringLiteral("Atatürk Anadolu Lisesi"));
+        GezintiFixture::SetUp();
         oda(yil_, "A", "1", "101", "Y", 4, 4, 1);
         oda(yil_, "B", "1", "201", "Y", 4, 4, 2);
     }
 
-    static void resim(QWidget& w, const char* ad)
-    {
-        const QString klasor = qEnvironmentVariable("KONAKLIK_MAINTENANCE_SHOTS");
-        if (!klasor.isEmpty()) w.grab().save(klasor + u'/' + QString::fromUtf8(ad) + QStringLiteral(".png"));
-    }
-    static void sifreyiGir(maintenance::SifreSatiri* s)
-    {
-        s->txtSifre->setText(QStringLiteral("Gizli.1"));
-        s->dene();
-    }
-    qint64 ogrenciSayisi(const QString& yil)
-    {
-        db::Database d = db::Database::open(core::YilDbYolu(QString(), yil));
-        return d.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciGenel")).asInt();
-    }
-
     testsupport::LoopbackSmtpServer sunucu;
-    sys::ScriptedPrompter p_;
-    sys::ScopedPrompter ps_{sys::setPrompter, p_};
-    sys::FakeBeeper b_;
-    sys::ScopedBeeper bs_{sys::setBeeper, b_};
 };
 
 TEST_F(BakimGezintisi, ImportRollOverBackupRestoreAndMail)

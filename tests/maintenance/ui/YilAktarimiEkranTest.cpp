@@ -8,11 +8,15 @@
 
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridPainter.h"
+#include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -165,6 +169,24 @@ TEST_F(YilAktarimiEkranTest, TekOgrenci)
     EXPECT_FALSE(f.frm_nobetciler()->isVisible());
     EXPECT_EQ(f.txt(0)->text(), "9");
     EXPECT_EQ(f.txt(8)->text(), kSonraki);
+}
+
+// The result grid's four columns, headers whole, fit beside the vertical
+// scroll bar of a long list.
+TEST_F(YilAktarimiEkranTest, EskisindenAktarGridFitsItsColumns)
+{
+    Frm_Eskisinden_Aktar f;
+    const auto* v = f.findChild<grid::GridView*>();
+    ASSERT_TRUE(v);
+    const grid::GridPainter boya(f.vaSpread1());
+    int toplam = v->rowHeaderWidthPx();
+    for (int c = 1; c <= 4; ++c) {
+        toplam += v->colWidthPx(c);
+        EXPECT_LE(QFontMetrics(boya.cellFont(0, c)).horizontalAdvance(f.vaSpread1().headerText(c)) + 4,
+                  v->colWidthPx(c))
+            << c;
+    }
+    EXPECT_LE(toplam + v->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * v->frameWidth(), v->width());
 }
 
 TEST_F(YilAktarimiEkranTest, EskisindenAktar)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableWidget>
 #include <sqlite3.h>
@@ -58,6 +60,14 @@ TEST_F(frmBakimTest, DamagedYearFileIsMarkedAndPutBackFromItsBackup)
     ASSERT_FALSE(f.Frame2->isHidden());
     ASSERT_EQ(f.vaSpread2->rowCount(), 1);
     EXPECT_EQ(f.vaSpread2->item(0, 1)->text(), QStringLiteral("KON22026-2027.ZIP"));
+    // At the screen's own size, with the backup frame open, every file's
+    // row is in sight.
+    f.show();
+    f.layout()->activate();
+    const int satirlar = f.vaSpread1->rowCount() * f.vaSpread1->verticalHeader()->defaultSectionSize();
+    EXPECT_GE(f.vaSpread1->viewport()->height(), satirlar + f.vaSpread1->verticalHeader()->defaultSectionSize())
+        << "room for one more year";
+    EXPECT_GE(f.vaSpread2->viewport()->height(), 2 * f.vaSpread2->verticalHeader()->defaultSectionSize());
     f.resize(640, 560);
     const QString klasor = qEnvironmentVariable("KONAKLIK_MAINTENANCE_SHOTS");
     if (!klasor.isEmpty()) f.grab().save(klasor + QStringLiteral("/frmBakim.png"));
