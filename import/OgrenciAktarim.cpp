@@ -501,6 +501,31 @@ qint64 okulNo(db::Database& yil, const KaynakOkul& okul)
     return no;
 }
 
+}  // namespace
+
+QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& kat, const QString& oda,
+                       const QString& yatak, const QString& dolap, bool kiz, qint64 no)
+{
+    const QString odaAdi = QStringLiteral("%1-%2-%3").arg(bina.trimmed(), kat.trimmed(), oda.trimmed());
+    db::Recordset o = yil.query(QStringLiteral("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No=? AND "
+                                               "ODA_Kat_No=? AND ODA_Oda_No=? AND ODA_Turu='Y'"),
+                                {bina.trimmed(), kat.trimmed(), oda.trimmed()});
+    if (o.eof()) return QStringLiteral("%1 yatakhane odası olarak tanımlı değil").arg(odaAdi);
+    bool gecerli = false;
+    const qint64 y = rooms::SayiOku(yatak.trimmed(), &gecerli);
+    if (!gecerli || y < 1 || y > o.fields(0).asInt())
+        return QStringLiteral("%1 numaralı yatak %2 odasında yok").arg(yatak.trimmed(), odaAdi);
+
+    students::OgrenciKaydi kayit;
+    const QStringList yer{bina.trimmed(), kat.trimmed(), oda.trimmed(), QString::number(y), dolap.trimmed()};
+    for (int i = 0; i < yer.size(); ++i) kayit[students::YerListesi(i)].metin = yer[i];
+    kayit[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = kiz;
+    kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = !kiz;
+    return students::YerlesimKontrol(yil, kayit, no, students::SerbestDolapAtamasi());
+}
+
+namespace {
+
 // "" when the row's placement may be stored: none at all, or a bed of a
 // dormitory room, above 0, within its count, free and of the room's gender.
 QString yerlesimHatasi(db::Database& yil, const AdaySatiri& s, qint64 no)
@@ -509,26 +534,15 @@ QString yerlesimHatasi(db::Database& yil, const AdaySatiri& s, qint64 no)
     if (s.bina.trimmed().isEmpty() || s.kat.trimmed().isEmpty() || s.oda.trimmed().isEmpty() ||
         s.yatak.trimmed().isEmpty())
         return QStringLiteral("bina, kat, oda ve yatak numarasının hepsi girilmelidir");
-    const QString odaAdi = QStringLiteral("%1-%2-%3").arg(s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
-    db::Recordset oda = yil.query(QStringLiteral("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No=? AND "
-                                                 "ODA_Kat_No=? AND ODA_Oda_No=? AND ODA_Turu='Y'"),
-                                  {s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()});
-    if (oda.eof()) return QStringLiteral("%1 yatakhane odası olarak tanımlı değil").arg(odaAdi);
-    bool gecerli = false;
-    const qint64 yatak = rooms::SayiOku(s.yatak.trimmed(), &gecerli);
-    if (!gecerli || yatak < 1 || yatak > oda.fields(0).asInt())
-        return QStringLiteral("%1 numaralı yatak %2 odasında yok").arg(s.yatak.trimmed(), odaAdi);
-
-    students::OgrenciKaydi kayit;
-    const QStringList yer{s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed(), QString::number(yatak), QString()};
-    for (int i = 0; i < yer.size(); ++i) kayit[students::YerListesi(i)].metin = yer[i];
-    const bool kiz = s.cinsiyet.trimmed() == QLatin1String("K");
-    kayit[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = kiz;
-    kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = !kiz;
-    if (QString m = students::YerlesimKontrol(yil, kayit, no, students::SerbestDolapAtamasi()); !m.isEmpty())
+    if (QString m = YerlesimHatasi(yil, s.bina, s.kat, s.oda, s.yatak, QString(),
+                                   s.cinsiyet.trimmed() == QLatin1String("K"), no);
+        !m.isEmpty())
         return m;
-    if (!students::BosYatakListele(yil, yer[0], yer[1], yer[2]).contains(yer[3]))
-        return QStringLiteral("%1 numaralı yatak (%2) dolu").arg(yer[3], odaAdi);
+    // The student is new here: a bed free for him is one nobody holds.
+    const QString yatak = QString::number(rooms::SayiOku(s.yatak.trimmed()));
+    if (!students::BosYatakListele(yil, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()).contains(yatak))
+        return QStringLiteral("%1 numaralı yatak (%2-%3-%4) dolu")
+            .arg(yatak, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
     return {};
 }
 

@@ -95,6 +95,13 @@ qint64 NumaraDegeri(const QString& hucre);
 QString AyniNumaraMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar, int satir);
 // "" when the ticked rows may be written; otherwise the first finding.
 QString AktarmaMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar);
+// "" when a student (number `no`, a girl when `kiz`) may be stored in this
+// place: a bed of a dormitory room of `Oda`, above 0 and within its count,
+// that no other student holds and whose room is not kept for the other
+// gender; a locker (when given) no other student holds, unless lockers are
+// shared. Otherwise why not, naming the room.
+QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& kat, const QString& oda,
+                       const QString& yatak, const QString& dolap, bool kiz, qint64 no);
 // Whether another row holds the same four placement texts (row `satir`,
 // 1-based, must hold all four).
 bool AyniYatakVar(const QVector<AdaySatiri>& satirlar, int satir);

@@ -1,5 +1,7 @@
 #include "import/OgrenciExcelAktarim.h"
 
+#include "import/OgrenciAktarim.h"
+
 #include "core/Degerler.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -314,6 +316,15 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
                                 .arg(adi.trimmed(), soyadi.trimmed()));
                         continue;
                     }
+                }
+                // Two students in one bed, or a bed in a room that is not
+                // there, would be stored just as the workbook says.
+                if (QString m = YerlesimHatasi(v, s.bina, s.kat, s.oda, s.yatak, s.dolap,
+                                               s.cinsiyet == QStringLiteral("Kız"), no);
+                    !m.isEmpty()) {
+                    if (!m.endsWith(u'.')) m += u'.';
+                    ret(m);
+                    continue;
                 }
                 Yaz(v, s, no, konaklikVar, genelVar);
                 tx.commit();

@@ -179,6 +179,7 @@ protected:
 TEST_F(ExcelKayit, SatirKurallari)
 {
     okul(yil_, 5, QStringLiteral("İğdır Fen Lisesi"));
+    oda(yil_, "1", "2", "3", "Y", 8, 8);
     // A stored student with columns the import does not name, and a roll-call row.
     yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) VALUES (500,'Ali','Kaya',77)",
                  {}, db::FailOnError);
@@ -194,11 +195,34 @@ TEST_F(ExcelKayit, SatirKurallari)
     l << satir("105", "Naz", "Er");     l.back().dolap = QStringLiteral(" ");    // 5 no locker
     l << satir("500", "Veli", "Demir");                                         // 6 someone else's number
     l << satir("500", "ali", " KAYA ");                                          // 7 the same student: updated
+    l.back().yatak = QStringLiteral("5");
+    l.back().dolap = QStringLiteral("6");
     l << satir("0", "Boş", "Numara");                                           // 8 no number: passed over
     l << satir("106", "Deniz", "Ak");   l.back().okul = QStringLiteral("Başka Lise");  // 9 unknown school: 0
     l.back().evci = QStringLiteral("0");
     l.back().cinsiyet = QStringLiteral("Kız");
     l.back().turu = 0;
+    l.back().yatak = QStringLiteral("6");
+    l.back().dolap = QStringLiteral("7");
+    // Places the workbook cannot have: each row refused, naming why.
+    struct Yer {
+        const char* no;
+        const char* oda;
+        const char* yatak;
+        const char* dolap;
+        const char* neden;
+    } yerler[] = {
+        {"107", "3", "4", "8", "4 numaralı yatak (Bina: 1, Kat: 2, Oda: 3) başka bir öğrenciye verilmiştir: Çağrı"},  // 10 row 1's bed
+        {"108", "3", "8", "5", "5 numaralı dolap (Bina: 1, Kat: 2, Oda: 3) başka bir öğrenciye verilmiştir: Çağrı"},  // 11 row 1's locker
+        {"109", "9", "1", "1", "1-2-9 yatakhane odası olarak tanımlı değil."},                  // 12 no such room
+        {"110", "3", "9", "8", "9 numaralı yatak 1-2-3 odasında yok."},                         // 13 over the count
+    };
+    for (const Yer& y : yerler) {
+        l << satir(y.no, "Yer", "Yok");
+        l.back().oda = QString::fromUtf8(y.oda);
+        l.back().yatak = QString::fromUtf8(y.yatak);
+        l.back().dolap = QString::fromUtf8(y.dolap);
+    }
 
     QVector<int> adimlar;
     const ExcelKayitSonucu r = ExcelOgrencileriniKaydet(l, [&](int i, int n) { adimlar << i * 100 + n; });
@@ -210,9 +234,15 @@ TEST_F(ExcelKayit, SatirKurallari)
     EXPECT_EQ(r.eksik[1].mesaj, QStringLiteral("Cinsiyet"));
     EXPECT_EQ(r.eksik[2].mesaj, QStringLiteral("Evci"));
     EXPECT_EQ(r.eksik[3].mesaj, QStringLiteral("Dolap"));
-    ASSERT_EQ(r.reddedilen.size(), 1);
+    ASSERT_EQ(r.reddedilen.size(), 5);
     EXPECT_EQ(r.reddedilen[0].satir, 6);
     EXPECT_TRUE(r.reddedilen[0].mesaj.contains(QStringLiteral("Ali Kaya")));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.reddedilen[i + 1].satir, 10 + i);
+        EXPECT_TRUE(r.reddedilen[i + 1].mesaj.startsWith(QString::fromUtf8(yerler[i].neden)))
+            << qPrintable(r.reddedilen[i + 1].mesaj);
+    }
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No BETWEEN 107 AND 110"), 0);
     EXPECT_TRUE(r.mesaj().startsWith(QStringLiteral("Ad, Soyad, Okul, Bina, Kat, Oda veya Dolap Nolarında Eksiklikler Var.\n\n"
                                                     "Eksik Bilgisi Olan Öğrenciler Kaydedilmemiştir.")));
     EXPECT_TRUE(r.mesaj().contains(QStringLiteral("6. satır (Konaklik No 500)")));
@@ -250,6 +280,7 @@ TEST_F(ExcelKayit, SatirKurallari)
 
 TEST_F(ExcelKayit, ArsivKipindeArsivDosyasinaYazar)
 {
+    oda(arsiv_, "1", "2", "3", "Y", 8, 8);
     arsivModu(true);
     const ExcelKayitSonucu r = ExcelOgrencileriniKaydet({satir("201", "Can", "Er")});
     arsivModu(false);

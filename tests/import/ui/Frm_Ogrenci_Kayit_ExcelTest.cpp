@@ -25,6 +25,11 @@ protected:
     {
         OgrenciFixture::SetUp();
         okul(yil_, 5, QStringLiteral("İğdır Fen Lisesi"));
+        // Mixed dormitory rooms 1-1-1 … 2-2-5, eight beds and lockers each.
+        for (int b = 1; b <= 2; ++b)
+            for (int k = 1; k <= 2; ++k)
+                for (int o = 1; o <= 5; ++o)
+                    oda(yil_, QString::number(b), QString::number(k), QString::number(o), QStringLiteral("Y"), 8, 8);
         core::oturum().YazmaYetkileri.insert(QStringLiteral("O6"), QStringLiteral("1"));
     }
     // The built-in map, reading from row 2.
