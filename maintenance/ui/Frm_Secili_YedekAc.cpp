@@ -32,7 +32,9 @@ Frm_Secili_YedekAc::Frm_Secili_YedekAc(const QStringList& dosyalar, const QStrin
     setWindowTitle(QStringLiteral("YEDEKLENEN BİLGİLERİN GERİ ÇAĞRILMASI"));
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(BaslikEtiketi(QStringLiteral("Yedeklenen Bilgilerin Geri Çağrılması"), this));
-    Lbl_ZipName = new QLabel(zipFileName + QStringLiteral("  (") + zipFileDate + u')', this);
+    Lbl_ZipName = new QLabel(zipFileDate.isEmpty() ? zipFileName
+                                                   : zipFileName + QStringLiteral("  (") + zipFileDate + u')',
+                             this);
     ana->addWidget(Lbl_ZipName);
     ana->addWidget(new QLabel(QStringLiteral("Geriye Alınmasını İstediğiniz Dosyaları İşaretleyiniz."), this));
 

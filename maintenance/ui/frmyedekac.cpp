@@ -33,7 +33,9 @@ frmyedekac::frmyedekac(const QString& /*dugum*/, QWidget* parent) : forms::Dialo
     tasinabilir_ = TasinabilirKlasor();
 
     seciliAc = [this](const QStringList& dosyalar, const QString& arsivAdi) {
-        Frm_Secili_YedekAc f(dosyalar, arsivAdi, QString(), false, this);
+        // The date the backup was made, from its row, beside its name.
+        const QTableWidgetItem* tarih = vaSpread1->item(vaSpread1->currentRow(), 2);
+        Frm_Secili_YedekAc f(dosyalar, arsivAdi, tarih ? tarih->text() : QString(), false, this);
         f.exec();
         return f.secilenler();
     };

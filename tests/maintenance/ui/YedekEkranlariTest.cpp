@@ -227,7 +227,10 @@ TEST_F(YedekEkraniTest, SingleFilesAreChosenAfterThePasswordAndOnlyTheyAreReplac
     f.seciliAc = [&](const QStringList& dosyalar, const QString& arsivAdi) {
         sunulan = dosyalar;
         maintenance::Frm_Secili_YedekAc s(dosyalar, arsivAdi, QString(), false, &f);
-        EXPECT_EQ(s.Lbl_ZipName->text(), QStringLiteral("KON42026-2027.ZIP  ()"));
+        EXPECT_EQ(s.Lbl_ZipName->text(), QStringLiteral("KON42026-2027.ZIP")) << "no empty brackets without a date";
+        EXPECT_EQ(maintenance::Frm_Secili_YedekAc(dosyalar, arsivAdi, QStringLiteral("14.12.2026 10:05:00"), false, &f)
+                      .Lbl_ZipName->text(),
+                  QStringLiteral("KON42026-2027.ZIP  (14.12.2026 10:05:00)"));
         EXPECT_EQ(s.vaSpread1->rowCount(), 2) << "the archive database is not offered";
         s.tumu(false);
         s.Command2_Click();
