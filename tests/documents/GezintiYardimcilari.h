@@ -71,13 +71,7 @@ protected:
         return out;
     }
     static void yaz(QWidget* kutu, const QString& metin) { testsupport::klavyeyleYaz(kutu, metin); }
-    static void sec(QComboBox* c, const QString& metin)
-    {
-        const int i = c->findText(metin);
-        ASSERT_GE(i, 0) << qPrintable(metin);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void sec(QComboBox* c, const QString& metin) { testsupport::listedenSec(c, metin); }
     // Clicks one cell (by default the row's tick).
     static void tikla(grid::Grid& g, int satir, int kolon = 1)
     {

@@ -8,6 +8,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/duty/NobetFixture.h"
 #include "tests/support/EkranKapatma.h"
 
@@ -55,13 +56,7 @@ protected:
         QWidget* odak = QApplication::focusWidget();
         QTest::keyClick(odak ? odak : &f, k);
     }
-    static void sec(QComboBox* c, const QString& metin)
-    {
-        const int i = c->findText(metin);
-        ASSERT_GE(i, 0) << qPrintable(metin);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void sec(QComboBox* c, const QString& metin) { testsupport::listedenSec(c, metin); }
     static QStringList ogeler(const QComboBox* c)
     {
         QStringList s;

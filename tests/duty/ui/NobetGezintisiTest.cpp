@@ -148,13 +148,7 @@ protected:
     }
     // Types into a box as the keyboard does (masks and validators apply).
     static void yaz(QWidget* kutu, const QString& metin) { testsupport::klavyeyleYaz(kutu, metin); }
-    static void sec(QComboBox* c, const QString& metin)
-    {
-        const int i = c->findText(metin);
-        ASSERT_GE(i, 0) << qPrintable(metin);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    static void sec(QComboBox* c, const QString& metin) { testsupport::listedenSec(c, metin); }
     static void tus(Qt::Key k)
     {
         QWidget* odak = QApplication::focusWidget();
