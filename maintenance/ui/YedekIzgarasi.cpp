@@ -84,8 +84,8 @@ void YedekAdiDuzenlenebilir(QTableWidget* izgara, QWidget* ekran)
             sys::msgBox(s.mesaj, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), ekran);
             return;
         }
-        const QString yeni = oge->text().trimmed();
-        oge->setText(yeni.isEmpty() ? eski.fileName() : yeni);
+        // Accepted, so the trimmed text is the file's name now.
+        oge->setText(oge->text().trimmed());
         oge->setData(Qt::UserRole, eski.absoluteDir().filePath(oge->text()));
     });
 }

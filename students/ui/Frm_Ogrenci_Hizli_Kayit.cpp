@@ -69,10 +69,9 @@ Frm_Ogrenci_Hizli_Kayit::Frm_Ogrenci_Hizli_Kayit(QWidget* parent, QString dugum)
     const char* basliklar[kKolonSayisi] = {"Konaklik Numarası", "Okul Numarası", "Öğrencinin Adı", "Öğrencinin Soyadı",
                                            "Sınıfı", "Cinsiyeti", "Bina No", "Kat No", "Oda No", "Ytk No", "Dlp No",
                                            "Kal. Yıl", "Kayıtlı Olduğu Okul", "Öğrenci Türü", "Evci"};
-    // Gender, room and student type are wider than their original 4.32,
-    // 3.87 and 11.37: a list cell keeps room for its drop button, and at
-    // those widths "Cinsiyeti", "Erkek", a room "101" and "Parasız Yatılı"
-    // were cut. The grid is wide enough to take the difference.
+    // Gender, room and student type leave room for a list cell's drop
+    // button beside "Cinsiyeti", "Erkek", a room "101" and "Parasız Yatılı";
+    // the grid is wide enough to take the difference.
     const double genislik[kKolonSayisi] = {8, 8, 12, 12, 8.25, 7.2, 3.87, 3.87, 5.8, 3.87, 3.87, 3.25, 25, 12.6, 3.5};
     for (int c = 1; c <= kKolonSayisi; ++c) {
         g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
