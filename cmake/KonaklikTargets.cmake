@@ -101,7 +101,9 @@ set(KONAKLIK_PCH_GUI ${KONAKLIK_PCH_CORE} <QWidget> <QDialog> <QPainter> <QLabel
   <QPushButton> <QLineEdit> CACHE INTERNAL "")
 
 set(konaklik_pch_source ${PROJECT_BINARY_DIR}/konaklik_pch_owner.cpp)
-file(WRITE ${konaklik_pch_source} "int konaklik_pch_owner() { return 0; }\n")
+# Written only when its text changes: a renewed time stamp would rebuild
+# the precompiled headers and everything after them at every configure.
+file(CONFIGURE OUTPUT ${konaklik_pch_source} CONTENT "int konaklik_pch_owner() { return 0; }\n")
 add_library(konaklik_pch_core STATIC ${konaklik_pch_source})
 target_link_libraries(konaklik_pch_core PRIVATE Qt6::Core)
 target_compile_options(konaklik_pch_core PRIVATE -Wall -Wextra)
@@ -125,7 +127,7 @@ if(KONAKLIK_TESTS)
   set(KONAKLIK_PCH_TEST_GUI ${KONAKLIK_PCH_TEST} <QApplication> <QComboBox> <QCheckBox>
     <QRadioButton> <QGroupBox> <QImage> <QTimer> CACHE INTERNAL "")
   set(konaklik_pch_main ${PROJECT_BINARY_DIR}/konaklik_pch_main.cpp)
-  file(WRITE ${konaklik_pch_main} "int main() { return 0; }\n")
+  file(CONFIGURE OUTPUT ${konaklik_pch_main} CONTENT "int main() { return 0; }\n")
   foreach(kind core gui)
     add_executable(konaklik_pch_test_${kind} ${konaklik_pch_main})
     if(kind STREQUAL "gui")

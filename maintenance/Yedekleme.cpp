@@ -34,6 +34,13 @@ Sonuc hata(const QString& mesaj)
     return s;
 }
 
+Sonuc tamam()
+{
+    Sonuc s;
+    s.ok = true;
+    return s;
+}
+
 // One line appended to a log of the data root (made owner-only when missing).
 void logaYaz(const QString& dosya, const QString& satir)
 {
@@ -183,7 +190,7 @@ Sonuc YedekAdiniDegistir(const QString& klasor, const QString& eskiAd, const QSt
 {
     const QString eski = eskiAd.trimmed();
     const QString yeni = yeniAd.trimmed();
-    if (eski.isEmpty() || yeni == eski) return {true};
+    if (eski.isEmpty() || yeni == eski) return tamam();
     static const QRegularExpression yasak(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
     if (yeni.isEmpty() || yeni == u'.' || yeni == QStringLiteral("..") || yeni.contains(yasak))
         return hata(QStringLiteral("'%1' bir dosya adı olarak kullanılamaz. Lütfen klasör ve özel işaret "
@@ -196,7 +203,7 @@ Sonuc YedekAdiniDegistir(const QString& klasor, const QString& eskiAd, const QSt
             return hata(QStringLiteral("BU DOSYA ADI ZATEN VAR!! LÜTFEN YENİ BİR DOSYA ADI VERİNİZ"));
     if (!QFile::rename(dizin.filePath(eski), dizin.filePath(yeni)))
         return hata(QStringLiteral("'%1' yedeğinin adı '%2' olarak değiştirilemedi.").arg(eski, yeni));
-    return {true};
+    return tamam();
 }
 
 Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const ParcaSor& parcaSor)
