@@ -18,6 +18,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # runtime
   qt6-translations-l10n fonts-liberation2 fonts-dejavu-core xdg-utils
+  # the authorities that HTTPS and mail over TLS check servers against (a
+  # minimal system has none, and every secure connection then fails)
+  ca-certificates
   # old backups made as ARJ archives are unpacked by it
   arj
   libqt6gui6 qt6-qpa-plugins
