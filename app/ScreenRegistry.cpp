@@ -17,6 +17,13 @@ void ScreenRegistry::add(const QString& screen, ScreenOpener opener)
     openers_.insert(screen, std::move(opener));
 }
 
+QStringList ScreenRegistry::names() const
+{
+    QStringList n = openers_.keys();
+    n.sort();
+    return n;
+}
+
 void ScreenRegistry::open(const ScreenContext& context) const
 {
     const auto it = openers_.constFind(context.screen);

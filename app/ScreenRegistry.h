@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -28,6 +29,8 @@ public:
 
     void add(const QString& screen, ScreenOpener opener);
     bool has(const QString& screen) const { return openers_.contains(screen); }
+    // Every registered name, sorted.
+    QStringList names() const;
     // Opens the screen modally and returns when it has closed.
     void open(const ScreenContext& context) const;
     // The same for a screen opened by name with plain values

@@ -91,7 +91,10 @@ void Dialog::setVisible(bool visible)
         ensurePolished();
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
+        // A window taller or wider than the screen scrolls its controls.
+        fitIntoScreen(this);
         centre();
+        fitIntoScreen(this);
         centred_ = true;
     }
     QDialog::setVisible(visible);

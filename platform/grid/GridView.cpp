@@ -123,6 +123,15 @@ int GridView::colWidthPx(int c) const
 
 int GridView::rowHeightPx(int r) const
 {
+    if (r == 0) {
+        ensureLayout();
+        return headerOne_;
+    }
+    return setRowHeightPx(r);
+}
+
+int GridView::setRowHeightPx(int r) const
+{
     const double pts = g_->rowHeight(r);
     if (pts >= 0) return std::max(1, int(std::lround(pts * logicalDpiY() / 72.0)));
     const QFontMetrics fm(gridFont());
@@ -148,6 +157,36 @@ void GridView::ensureLayout() const
     }
     colX_[nc + 1] = x;
     totalW_ = x;
+    // A header row is as tall as its longest caption: the height the screen
+    // set is the least it gets (a height of 0 hides the header strip).
+    headerOne_ = setRowHeightPx(0);
+    if (g_->rowHeight(0) != 0) {
+        const GridPainter painter(*g_);
+        const auto need = [&](const QString& text, int width, int rows, int col) {
+            if (text.trimmed().isEmpty() || width <= 4) return;
+            const QFontMetrics m(painter.cellFont(0, col));
+            const QRect br = m.boundingRect(QRect(0, 0, width - 4, 100000), Qt::AlignHCenter | Qt::TextWordWrap,
+                                            GridPainter::displayLines(text));
+            headerOne_ = std::max(headerOne_, (br.height() + 3 + rows - 1) / rows);
+        };
+        const int headerRows = g_->headerRowCount();
+        const QList<HeaderSpan> spans = g_->headerSpans();
+        for (int c = 1; c <= nc; ++c) {
+            const int w = colX_[c + 1] - colX_[c];
+            if (w <= 0) continue;
+            for (int hr = 0; hr > -headerRows; --hr) {
+                bool covered = false;
+                for (const HeaderSpan& s : spans)
+                    covered = covered || (c >= s.col && c < s.col + s.colSpan && hr >= s.row && hr < s.row + s.rowSpan);
+                if (!covered) need(g_->headerText(c, hr), w, 1, c);
+            }
+        }
+        for (const HeaderSpan& s : spans) {
+            if (s.col < 1 || s.col > nc) continue;
+            const int last = std::min(nc, s.col + s.colSpan - 1);
+            need(s.text, colX_[last + 1] - colX_[s.col], std::clamp(s.rowSpan, 1, headerRows), s.col);
+        }
+    }
     rowY_.assign(size_t(nr) + 2, 0);
     const int defH = rowHeightPx(-1);
     int y = 0;

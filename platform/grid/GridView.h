@@ -30,7 +30,9 @@ public:
     // Units of this view.
     double charWidthPx() const;
     int colWidthPx(int c) const;      // 0 when invisible
-    int rowHeightPx(int r) const;     // r = 0: one header row
+    // r = 0: one header row, as tall as the longest caption needs (and at
+    // least as the grid's header height says).
+    int rowHeightPx(int r) const;
     int headerHeightPx() const;       // all header rows
     int rowHeaderWidthPx() const;
     // Twips (1/1440 in) and points (1/72 in) in pixels of this view's screen.
@@ -100,6 +102,7 @@ private:
     bool handleKey(QKeyEvent* e, bool fromEditor);
     bool focusStaysInside() const;
     QFont gridFont() const;
+    int setRowHeightPx(int r) const;  // the height the grid sets, in pixels
     int dataTop() const { return headerHeightPx(); }
     DragEvent dragEventAt(const QMimeData* mime, const QPoint& pos) const;
 
@@ -113,6 +116,7 @@ private:
     mutable std::vector<int> rowY_;  // content y of data row r (index r, 1..n; [n+1] = total)
     mutable int totalW_ = 0, totalH_ = 0;
     mutable double charW_ = 0;
+    mutable int headerOne_ = 0;      // one header row
 
     QPointer<QLineEdit> editor_;
     QPointer<GridComboPopup> combo_;

@@ -666,7 +666,7 @@ void Frm_Ogr_Giris::degisiklikYapildi()
 void Frm_Ogr_Giris::isaretiGoster() { kayitDugmesi_->setEnabled(durum_.degisti()); }
 
 QPushButton* Frm_Ogr_Giris::dugme(const QString& ad) const { return findChild<QPushButton*>(ad); }
-QFrame* Frm_Ogr_Giris::panel(const QString& ad) const { return findChild<QFrame*>(ad, Qt::FindDirectChildrenOnly); }
+QFrame* Frm_Ogr_Giris::panel(const QString& ad) const { return findChild<QFrame*>(ad); }
 QLineEdit* Frm_Ogr_Giris::kutu(const QString& ad) const { return findChild<QLineEdit*>(ad); }
 QComboBox* Frm_Ogr_Giris::liste(const QString& ad) const { return findChild<QComboBox*>(ad); }
 
@@ -876,8 +876,10 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
         sstab_->setCurrentIndex(9);
         return true;
     } else if (nesne == sstab_ && (olay->type() == QEvent::Resize || olay->type() == QEvent::Move)) {
+        // The panels lie in the window's content (which scrolls on a small screen).
         for (const char* ad : {"fraArsivle", "Frame14", "Frame_Aktar", "frmWebCam"})
-            panel(QString::fromLatin1(ad))->setGeometry(sstab_->geometry().translated(sstab_->parentWidget()->mapTo(this, QPoint())));
+            if (QFrame* p = panel(QString::fromLatin1(ad)))
+                p->setGeometry(sstab_->geometry().translated(sstab_->parentWidget()->mapTo(p->parentWidget(), QPoint())));
     } else if (qobject_cast<forms::DateBox*>(nesne)) {
         if (olay->type() == QEvent::FocusOut) ayrilmaTarihiDenetle();
     } else if (auto* e = qobject_cast<QLineEdit*>(nesne)) {

@@ -1,0 +1,446 @@
+#include "EkranDenetimi.h"
+
+#include "platform/grid/GridPainter.h"
+#include "platform/grid/GridView.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+
+namespace ekrandenetimi {
+
+namespace {
+
+QString mnemoniksiz(QString t)
+{
+    t.replace(QLatin1String("&&"), QChar(0xE000));
+    t.remove(QLatin1Char('&'));
+    t.replace(QChar(0xE000), QLatin1Char('&'));
+    return t;
+}
+
+QString tekSatir(QString t)
+{
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+// Why `metin` drawn with `bayraklar` in `font` is not whole inside `kutu`;
+// empty when it is. Across: the advance of every line; down: the ink of the
+// first and the last line (a line's spacing may overhang a little).
+QString sigmiyor(const QFont& font, const QRect& kutu, int bayraklar, const QString& metin)
+{
+    if (metin.trimmed().isEmpty())
+        return {};
+    const QFontMetrics fm(font);
+    const QRect br = fm.boundingRect(kutu, bayraklar, metin);
+    const QRect murekkep = fm.tightBoundingRect(tekSatir(metin));
+    const int ust = br.top() + fm.ascent() + murekkep.top();
+    const int alt = br.top() + br.height() - fm.height() + fm.ascent() + murekkep.bottom();
+    QStringList neden;
+    if (br.left() < kutu.left() - 1 || br.right() > kutu.right() + 1)
+        neden << QStringLiteral("needs %1 px across, has %2").arg(br.width()).arg(kutu.width());
+    // A pixel of anti-aliased ink over the edge is not a cut.
+    if (ust < kutu.top() - 1 || alt > kutu.bottom() + 1)
+        neden << QStringLiteral("needs %1 px down, has %2").arg(alt - ust + 1).arg(kutu.height());
+    return neden.join(QStringLiteral(", "));
+}
+
+QString bul(const QString& ekran, const QWidget* w, const QString& metin, const QString& neden)
+{
+    return QStringLiteral("%1: %2 \"%3\" %4").arg(ekran, KontrolAdi(w), metin, neden);
+}
+
+bool gorunur(const QWidget* w) { return w->isVisible() && w->width() > 0 && w->height() > 0; }
+
+// Controls whose own children are parts of them, not controls placed by a screen.
+bool bilesik(const QWidget* w)
+{
+    return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+           || qobject_cast<const QComboBox*>(w) || qobject_cast<const QTabBar*>(w)
+           || qobject_cast<const QTabWidget*>(w) || qobject_cast<const QLineEdit*>(w)
+           || qobject_cast<const QAbstractButton*>(w);
+}
+
+// May lie under a sibling: a frame, an empty label (a picture or a shape).
+bool zemin(const QWidget* w)
+{
+    if (qobject_cast<const QGroupBox*>(w))
+        return true;
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text().trimmed().isEmpty();
+    return QByteArray(w->metaObject()->className()) == "QFrame"
+           || QByteArray(w->metaObject()->className()) == "QWidget";
+}
+
+void etiket(QStringList& out, const QString& ekran, const QLabel* l)
+{
+    const QString t = l->text();
+    if (t.trimmed().isEmpty())
+        return;
+    const bool zengin = l->textFormat() == Qt::RichText
+                        || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
+    if (zengin) {
+        const QSize gerek = l->wordWrap() ? QSize(l->width(), l->heightForWidth(l->width())) : l->sizeHint();
+        if (gerek.width() > l->width() + 1 || gerek.height() > l->height() + 1) {
+            QTextDocument d;
+            d.setHtml(t);
+            out << bul(ekran, l, d.toPlainText(),
+                       QStringLiteral("needs %1×%2 px, has %3×%4")
+                           .arg(gerek.width()).arg(gerek.height()).arg(l->width()).arg(l->height()));
+        }
+        return;
+    }
+    const QString metin = l->buddy() ? mnemoniksiz(t) : t;
+    QRect kutu = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    if (l->indent() > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft) kutu.setLeft(kutu.left() + l->indent());
+        if (a & Qt::AlignRight) kutu.setRight(kutu.right() - l->indent());
+    }
+    const int bayrak = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    const QString neden = sigmiyor(l->font(), kutu, bayrak, metin);
+    if (!neden.isEmpty())
+        out << bul(ekran, l, metin, neden);
+}
+
+void dugme(QStringList& out, const QString& ekran, QAbstractButton* b)
+{
+    const QString metin = mnemoniksiz(b->text());
+    if (metin.trimmed().isEmpty())
+        return;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.rect = b->rect();
+    QRect kutu;
+    int bayrak = Qt::AlignLeft | Qt::AlignVCenter;
+    if (qobject_cast<QCheckBox*>(b)) {
+        kutu = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, b);
+        const QRect isaret = b->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, b);
+        if (!b->rect().contains(isaret))
+            out << bul(ekran, b, metin, QStringLiteral("has its box cut"));
+    } else if (qobject_cast<QRadioButton*>(b)) {
+        kutu = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, b);
+        const QRect isaret = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, b);
+        if (!b->rect().contains(isaret))
+            out << bul(ekran, b, metin, QStringLiteral("has its circle cut"));
+    } else if (qobject_cast<QPushButton*>(b)) {
+        // The frame and a little air on each side.
+        kutu = b->rect().adjusted(4, 2, -4, -2);
+        if (!b->icon().isNull())
+            kutu.setLeft(kutu.left() + b->iconSize().width() + 4);
+        bayrak = Qt::AlignCenter;
+    } else {
+        return;
+    }
+    const QString neden = sigmiyor(b->font(), kutu, bayrak, metin);
+    if (!neden.isEmpty())
+        out << bul(ekran, b, metin, neden);
+}
+
+void grupKutusu(QStringList& out, const QString& ekran, QGroupBox* g)
+{
+    const QString metin = mnemoniksiz(g->title());
+    if (metin.trimmed().isEmpty())
+        return;
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.midLineWidth = 0;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (g->isCheckable())
+        o.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (g->isFlat())
+        o.features |= QStyleOptionFrame::Flat;
+    QRect baslik = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    if (g->isCheckable())
+        baslik |= g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g);
+    if (baslik.left() < 0 || baslik.right() > g->width() - 3)
+        out << bul(ekran, g, metin, QStringLiteral("title reaches %1 px, the frame is %2 wide").arg(baslik.right() + 1).arg(g->width()));
+    for (QObject* o2 : g->children()) {
+        auto* c = qobject_cast<QWidget*>(o2);
+        if (!c || c->isWindow() || !gorunur(c) || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect r = c->geometry() & baslik;
+        if (r.width() > 1 && r.height() > 1)
+            out << bul(ekran, c, QString(), QStringLiteral("lies over the title \"%1\" of %2").arg(metin, KontrolAdi(g)));
+    }
+}
+
+void sekmeler(QStringList& out, const QString& ekran, QTabBar* t)
+{
+    const QFontMetrics fm(t->font());
+    QStyleOptionTab o;
+    o.initFrom(t);
+    const int bosluk = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &o, t);
+    for (int i = 0; i < t->count(); ++i) {
+        if (!t->isTabVisible(i))
+            continue;
+        const QString metin = mnemoniksiz(t->tabText(i));
+        const QRect r = t->tabRect(i);
+        const int gerek = fm.horizontalAdvance(metin) + bosluk;
+        if (r.width() < gerek - 1)
+            out << bul(ekran, t, metin, QStringLiteral("tab needs %1 px, has %2").arg(gerek).arg(r.width()));
+        if (r.right() > t->width() && !t->usesScrollButtons())
+            out << bul(ekran, t, metin, QStringLiteral("tab lies beyond the strip"));
+    }
+}
+
+void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Secenekler& s)
+{
+    grid::Grid* g = v->grid();
+    const grid::GridPainter boya(*g);
+    const int satirlar = g->headerRowCount();
+    const int bir = v->rowHeightPx(0);
+    if (bir <= 1)
+        return;  // a strip without a header row
+    const QList<grid::HeaderSpan> yayilanlar = g->headerSpans();
+    const auto yayilanAltinda = [&](int c) {
+        for (const grid::HeaderSpan& sp : yayilanlar)
+            if (c >= sp.col && c < sp.col + sp.colSpan && sp.row + sp.rowSpan - 1 >= 0)
+                return true;
+        return false;
+    };
+    const QString gad = v->objectName().isEmpty() ? KontrolAdi(v) : v->objectName();
+    for (int c = 1; c <= g->maxCols(); ++c) {
+        const int w = v->colWidthPx(c);
+        if (w <= 0)
+            continue;
+        if (!yayilanAltinda(c)) {
+            const QString t = g->headerText(c);
+            const QString gosterilen = grid::GridPainter::displayLines(t);
+            if (t.trimmed().isEmpty() || t == grid::Grid::columnLetters(c)) {
+                if (!s.basliksizSutunlar.contains(QStringLiteral("%1:%2").arg(gad).arg(c)))
+                    out << bul(ekran, v, t, QStringLiteral("column %1 shows no caption").arg(c));
+            } else {
+                const QRect kutu = QRect(0, 0, w, bir).adjusted(2, 1, -2, -1);
+                const QString neden = sigmiyor(boya.cellFont(0, c), kutu, Qt::AlignCenter | Qt::TextWordWrap, gosterilen);
+                if (!neden.isEmpty())
+                    out << bul(ekran, v, tekSatir(gosterilen), QStringLiteral("column %1 header: %2").arg(c).arg(neden));
+            }
+        }
+        if (satirlar > 1) {
+            bool ustteYayilan = false;
+            for (const grid::HeaderSpan& sp : yayilanlar)
+                if (c >= sp.col && c < sp.col + sp.colSpan && sp.row < 0)
+                    ustteYayilan = true;
+            const QString ust = grid::GridPainter::displayLines(g->headerText(c, -1));
+            if (!ustteYayilan && !ust.trimmed().isEmpty() && ust != grid::Grid::columnLetters(c)) {
+                const QString neden = sigmiyor(boya.cellFont(0, c), QRect(0, 0, w, bir).adjusted(2, 1, -2, -1),
+                                               Qt::AlignCenter | Qt::TextWordWrap, ust);
+                if (!neden.isEmpty())
+                    out << bul(ekran, v, tekSatir(ust), QStringLiteral("column %1 upper header: %2").arg(c).arg(neden));
+            }
+        }
+    }
+    for (const grid::HeaderSpan& sp : yayilanlar) {
+        int w = 0;
+        for (int c = sp.col; c < sp.col + sp.colSpan && c <= g->maxCols(); ++c)
+            w += v->colWidthPx(c);
+        if (w <= 0)
+            continue;
+        const QString t = grid::GridPainter::displayLines(sp.text);
+        const QString neden = sigmiyor(boya.cellFont(0, sp.col), QRect(0, 0, w, bir * std::max(1, sp.rowSpan)).adjusted(2, 1, -2, -1),
+                                       Qt::AlignCenter | Qt::TextWordWrap, t);
+        if (!neden.isEmpty())
+            out << bul(ekran, v, tekSatir(t), QStringLiteral("header over columns %1-%2: %3").arg(sp.col).arg(sp.col + sp.colSpan - 1).arg(neden));
+    }
+    if (!s.hucreler)
+        return;
+    // What the first rows hold, one finding per column.
+    for (int c = 1; c <= g->maxCols(); ++c) {
+        const int w = v->colWidthPx(c);
+        if (w <= 0)
+            continue;
+        for (int r = 1; r <= std::min(g->maxRows(), 40); ++r) {
+            const grid::CellStyle st = g->effectiveStyle(r, c);
+            const grid::CellKind k = st.kind.value_or(grid::CellKind::Text);
+            if (k == grid::CellKind::Check || k == grid::CellKind::Button || st.password.value_or(false))
+                continue;
+            const QString t = g->text(r, c);
+            if (t.trimmed().isEmpty() || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r')))
+                continue;
+            const QFontMetrics fm(boya.cellFont(r, c));
+            int gerek = fm.horizontalAdvance(t.trimmed()) + 4;
+            if (k == grid::CellKind::Combo)
+                gerek += std::min(v->rowHeightPx(r), 14) + 2;
+            if (gerek > w + 1) {
+                out << bul(ekran, v, t.trimmed(), QStringLiteral("column %1 (\"%2\") cuts what row %3 holds: needs %4 px, has %5")
+                                                      .arg(c).arg(tekSatir(g->headerText(c))).arg(r).arg(gerek).arg(w));
+                break;
+            }
+        }
+    }
+}
+
+void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
+{
+    if (bilesik(kap))
+        return;
+    QList<QWidget*> cocuklar;
+    for (QObject* o : kap->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isWindow() && gorunur(c) && !c->objectName().startsWith(QLatin1String("qt_")))
+            cocuklar << c;
+    }
+    for (int i = 0; i < cocuklar.size(); ++i)
+        for (int j = i + 1; j < cocuklar.size(); ++j) {
+            QWidget* a = cocuklar[i];
+            QWidget* b = cocuklar[j];
+            const QRect r = a->geometry() & b->geometry();
+            if (r.width() <= 2 || r.height() <= 2)
+                continue;
+            if ((zemin(a) && a->geometry().contains(b->geometry())) || (zemin(b) && b->geometry().contains(a->geometry())))
+                continue;
+            const auto metni = [](QWidget* w) -> QString {
+                if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+                if (auto* d = qobject_cast<QAbstractButton*>(w)) return mnemoniksiz(d->text());
+                if (auto* g = qobject_cast<QGroupBox*>(w)) return mnemoniksiz(g->title());
+                return {};
+            };
+            out << bul(ekran, a, metni(a),
+                       QStringLiteral("overlaps %1 \"%2\" by %3×%4 px").arg(KontrolAdi(b), metni(b)).arg(r.width()).arg(r.height()));
+        }
+}
+
+bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != pencere; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) && !qobject_cast<const grid::GridView*>(p))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QString KontrolAdi(const QWidget* w)
+{
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+        return w->objectName();
+    QString ad = QString::fromLatin1(w->metaObject()->className());
+    if (w->isWindow())
+        return ad;
+    const QWidget* p = w->parentWidget();
+    while (p && !p->isWindow() && (p->objectName().isEmpty() || p->objectName().startsWith(QLatin1String("qt_"))))
+        p = p->parentWidget();
+    if (p && !p->isWindow())
+        ad += QStringLiteral(" in ") + p->objectName();
+    return ad;
+}
+
+QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
+{
+    QStringList out;
+    QList<QWidget*> hepsi = pencere->findChildren<QWidget*>();
+    hepsi.prepend(pencere);
+    for (QWidget* w : hepsi) {
+        if (w != pencere && (w->isWindow() || !gorunur(w)))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            etiket(out, ekran, l);
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            dugme(out, ekran, b);
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            sekmeler(out, ekran, t);
+        else if (auto* v = qobject_cast<grid::GridView*>(w))
+            izgara(out, ekran, v, s);
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            grupKutusu(out, ekran, g);
+        ustUsteBinme(out, ekran, w);
+    }
+
+    if (!s.kullanilabilir.isEmpty()) {
+        const QRect alan = s.kullanilabilir;
+        const bool buyuk = pencere->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        const QSize dis = pencere->size() + QSize(2 * kKenar, kBaslikCubugu + kKenar);
+        if (!buyuk) {  // a maximised window is sized by the window manager
+            const QRect r(pencere->frameGeometry().topLeft(), dis);
+            if (!alan.contains(r))
+                out << QStringLiteral("%1: the window with its caption and borders lies at %2,%3 %4×%5, outside %6×%7")
+                           .arg(ekran).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                           .arg(alan.width()).arg(alan.height());
+        }
+        // Every control can be reached: inside the window (as much of it as
+        // the screen shows), or inside a scroll area that is.
+        QRect ic = pencere->rect();
+        if (!buyuk)
+            ic.setWidth(std::min(ic.width(), alan.width() - 2 * kKenar));
+        if (!buyuk)
+            ic.setHeight(std::min(ic.height(), alan.height() - kBaslikCubugu - kKenar));
+        QSet<const QWidget*> disarida;
+        for (QWidget* w : hepsi) {
+            if (w == pencere || w->isWindow() || !gorunur(w) || kaydirmaIcinde(w, pencere))
+                continue;
+            if (disarida.contains(w->parentWidget()))
+                continue;
+            const QRect r(w->mapTo(pencere, QPoint(0, 0)), w->size());
+            if (!ic.contains(r)) {
+                disarida.insert(w);
+                out << bul(ekran, w, QString(),
+                           QStringLiteral("lies at %1,%2 %3×%4, beyond the window's %5×%6")
+                               .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(ic.width()).arg(ic.height()));
+            }
+        }
+    }
+    return out;
+}
+
+QStringList TumSayfalariDenetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
+{
+    QStringList out = Denetle(pencere, ekran, s);
+    QSet<QString> gorulen(out.cbegin(), out.cend());
+    // A finding on a page is kept once, under the first page that shows it.
+    const auto sayfada = [&](const QString& sayfa) {
+        QStringList yeni = Denetle(pencere, ekran, s);
+        for (const QString& y : yeni)
+            if (!gorulen.contains(y)) {
+                gorulen.insert(y);
+                out << QString(y).replace(0, ekran.size(), ekran + QStringLiteral(" [") + sayfa + u']');
+            }
+    };
+    for (QTabWidget* t : pencere->findChildren<QTabWidget*>()) {
+        if (!gorunur(t))
+            continue;
+        const int ilk = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i == ilk || !t->isTabEnabled(i) || !t->isTabVisible(i))
+                continue;
+            t->setCurrentIndex(i);
+            QApplication::processEvents();
+            sayfada(mnemoniksiz(t->tabText(i)));
+        }
+        t->setCurrentIndex(ilk);
+    }
+    for (QTabBar* t : pencere->findChildren<QTabBar*>()) {
+        if (!gorunur(t) || qobject_cast<QTabWidget*>(t->parentWidget()))
+            continue;
+        const int ilk = t->currentIndex();
+        for (int i = 0; i < t->count(); ++i) {
+            if (i == ilk || !t->isTabEnabled(i) || !t->isTabVisible(i))
+                continue;
+            t->setCurrentIndex(i);
+            QApplication::processEvents();
+            sayfada(mnemoniksiz(t->tabText(i)));
+        }
+        t->setCurrentIndex(ilk);
+    }
+    return out;
+}
+
+}  // namespace ekrandenetimi

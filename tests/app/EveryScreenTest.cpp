@@ -1,0 +1,160 @@
+// Opens every screen the menus and the screen registry know, in a signed-in
+// scratch session with a few students, on a screen of the size the run was
+// started with (1366×768 or 1024×768, a task bar taken off), and looks at
+// each the way a user does (EkranDenetimi.h). KONAKLIK_SHOTS=<folder> keeps
+// a picture of every window it looked at.
+
+#include "AppFixture.h"
+#include "EkranDenetimi.h"
+
+#include "app/DispatchTable.h"
+#include "app/Frm_Anaform.h"
+#include "app/MenuTree.h"
+#include "app/PasswordHash.h"
+#include "app/Users.h"
+#include "core/VeriDosyalari.h"
+#include "tests/students/OgrenciUretici.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+using namespace app;
+
+namespace {
+
+// Columns the screens show without a caption of their own.
+const QSet<QString> kBasliksiz = {};
+
+// Looks at every modal window that comes up, then closes it.
+struct Bakici : QObject {
+    QString ekran;
+    QStringList bulgular;
+    QStringList acilanlar;
+    ekrandenetimi::Secenekler secenek;
+    QTimer t;
+    QSet<QWidget*> bakilan;
+
+    Bakici()
+    {
+        t.setInterval(5);
+        QObject::connect(&t, &QTimer::timeout, this, [this] { bak(); });
+        t.start();
+    }
+    void bak()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (!bakilan.contains(w)) {
+            bakilan.insert(w);
+            QApplication::processEvents();
+            // The first window of a screen is the screen; later ones its sub-windows.
+            const QString ad = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            const bool ilk = !acilanlar.contains(ekran);
+            const QString tam = ilk ? ekran : ekran + QStringLiteral(" > ") + ad;
+            acilanlar << tam;
+            const QString klasor = qEnvironmentVariable("KONAKLIK_SHOTS");
+            if (!klasor.isEmpty()) {
+                QString dosya = tam;
+                dosya.replace(QLatin1String(" > "), QLatin1String("__"));
+                w->grab().save(klasor + u'/' + dosya + QStringLiteral(".png"));
+            }
+            bulgular << ekrandenetimi::TumSayfalariDenetle(w, tam, secenek);
+        }
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+    }
+};
+
+class EveryScreen : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        QHash<QString, Tick> hepsi;
+        for (const auto& r : firstUserRows("x", "y"))
+            hepsi.insert(r.Usr_ProgramID, {true, true});
+        ASSERT_TRUE(store().kullaniciKaydet(QString(), "tam", rowsForSave("tam", hashPassword("1"), hepsi)));
+        auto& o = core::oturum();
+        o.KullaniciAdi = QStringLiteral("tam");
+        for (auto it = hepsi.cbegin(); it != hepsi.cend(); ++it) {
+            o.OkumaYetkileri.insert(it.key(), QStringLiteral("1"));
+            o.YazmaYetkileri.insert(it.key(), QStringLiteral("1"));
+        }
+        o.KurumKodu = 1;
+        o.OgretimYili = testsupport::kYil;
+        o.ArsivTuru = QStringLiteral("N");
+        ogrenciler(QString(), 1);
+        ogrenciler(QStringLiteral("A"), 101);
+        o.ArsivTuru = QStringLiteral("N");
+        registerScreens(ScreenRegistry::instance());
+    }
+
+    // A few students in the year file or the archive.
+    void ogrenciler(const QString& arsiv, qint64 ilk)
+    {
+        core::oturum().ArsivTuru = arsiv.isEmpty() ? QStringLiteral("N") : arsiv;
+        db::Database v = core::YilVeritabaniAc(arsiv);
+        studenttest::ReferanslariUret(v);
+        studenttest::UretimSecenekleri s;
+        s.sayi = 6;
+        s.ilkNo = ilk;
+        s.devamsizlik = 2;
+        QString hata;
+        EXPECT_EQ(studenttest::OgrencileriUret(v, s, &hata).size(), 6) << hata.toStdString();
+        v.close();
+    }
+
+    // Every screen the menus name and every screen the registry knows.
+    static QList<ScreenContext> ekranlar(QWidget* sahip)
+    {
+        QList<ScreenContext> l;
+        QSet<QString> gorulen;
+        for (const DispatchRow& r : dispatchRows()) {
+            if (r.kind != DispatchKind::Screen || !ScreenRegistry::instance().has(r.screenName()))
+                continue;
+            const QString ad = r.screenName() + (r.kisiTipiText().isEmpty() ? QString() : u'(' + r.kisiTipiText() + u')');
+            if (gorulen.contains(ad))
+                continue;
+            gorulen.insert(ad);
+            gorulen.insert(r.screenName());
+            l << ScreenContext{sahip, r.screenName(), r.keyText(), QString(), r.kisiTipiText()};
+        }
+        for (const QString& ad : ScreenRegistry::instance().names())
+            if (!gorulen.contains(ad))
+                l << ScreenContext{sahip, ad, QString(), QString(), QString()};
+        return l;
+    }
+
+    QStringList hepsiniAc(Frm_Anaform& ana)
+    {
+        Bakici b;
+        b.secenek.kullanilabilir = QGuiApplication::primaryScreen()->availableGeometry();
+        b.secenek.basliksizSutunlar = kBasliksiz;
+        b.ekran = QStringLiteral("Frm_Anaform");
+        b.bakilan.insert(&ana);
+        b.bulgular << ekrandenetimi::Denetle(&ana, b.ekran, b.secenek);
+        for (const ScreenContext& c : ekranlar(&ana)) {
+            b.ekran = c.screen;
+            ScreenRegistry::instance().open(c);
+        }
+        return b.bulgular;
+    }
+};
+
+QString satirlar(const QStringList& l) { return l.join(u'\n'); }
+
+TEST_F(EveryScreen, EveryScreenShowsItsTextsWholeAndFitsTheScreen)
+{
+    Frm_Anaform ana;
+    ana.showMaximized();
+    QApplication::processEvents();
+    const QStringList bulgular = hepsiniAc(ana);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " findings:\n" << satirlar(bulgular).toStdString();
+}
+
+}  // namespace
