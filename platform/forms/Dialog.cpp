@@ -6,6 +6,7 @@
 
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/TextFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Prompter.h"
 
@@ -91,7 +92,9 @@ void Dialog::setVisible(bool visible)
         ensurePolished();
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
-        // A window taller or wider than the screen scrolls its controls.
+        // Captions whole in our fonts, then a window taller or wider than
+        // the screen scrolls its controls.
+        growToText(this);
         fitIntoScreen(this);
         centre();
         fitIntoScreen(this);

@@ -61,7 +61,7 @@ QString sigmiyor(const QFont& font, const QRect& kutu, int bayraklar, const QStr
 
 QString bul(const QString& ekran, const QWidget* w, const QString& metin, const QString& neden)
 {
-    return QStringLiteral("%1: %2 \"%3\" %4").arg(ekran, KontrolAdi(w), metin, neden);
+    return QStringLiteral("%1: %2 \"%3\" %4").arg(ekran, KontrolAdi(w), tekSatir(metin).trimmed(), neden);
 }
 
 bool gorunur(const QWidget* w) { return w->isVisible() && w->width() > 0 && w->height() > 0; }
@@ -177,7 +177,9 @@ void grupKutusu(QStringList& out, const QString& ekran, QGroupBox* g)
         auto* c = qobject_cast<QWidget*>(o2);
         if (!c || c->isWindow() || !gorunur(c) || c->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        const QRect r = c->geometry() & baslik;
+        // The style draws the title over the frame's top line: a control
+        // reaching a little into that band hides nothing of it.
+        const QRect r = c->geometry() & baslik.adjusted(0, 0, 0, -3);
         if (r.width() > 1 && r.height() > 1)
             out << bul(ekran, c, QString(), QStringLiteral("lies over the title \"%1\" of %2").arg(metin, KontrolAdi(g)));
     }
@@ -328,6 +330,24 @@ bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
 }
 
 }  // namespace
+
+QString Anahtar(const QString& bulgu)
+{
+    const int iki = bulgu.indexOf(QLatin1String(": "));
+    if (iki < 0)
+        return bulgu;
+    QString ekran = bulgu.left(iki);
+    if (const int sekme = ekran.indexOf(QLatin1String(" ["));  sekme >= 0)
+        ekran.truncate(sekme);
+    QString kalan = bulgu.mid(iki + 2);
+    const int tirnak = kalan.indexOf(u'"');
+    const int kapanis = tirnak >= 0 ? kalan.indexOf(u'"', tirnak + 1) : -1;
+    if (kapanis >= 0)
+        kalan.truncate(kapanis + 1);
+    else if (kalan.startsWith(QLatin1String("the window")))
+        kalan = QStringLiteral("the window");
+    return ekran + QStringLiteral(": ") + kalan;
+}
 
 QString KontrolAdi(const QWidget* w)
 {

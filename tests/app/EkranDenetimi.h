@@ -34,6 +34,10 @@ QStringList TumSayfalariDenetle(QWidget* pencere, const QString& ekran, const Se
 // and its parent's name.
 QString KontrolAdi(const QWidget* w);
 
+// A finding without its measures and its page: "<screen>: <control> \"<text>\""
+// (or "<screen>: the window"), to name a known one.
+QString Anahtar(const QString& bulgu);
+
 // Room the window manager takes around a window: the caption and the borders.
 inline constexpr int kBaslikCubugu = 30;
 inline constexpr int kKenar = 4;
