@@ -151,8 +151,10 @@ void centreOver(QWidget* window, const QWidget* owner)
         return;
     }
     const QWidget* ownerWindow = owner->window();
+    // Centred as the window stands; kept inside with room for the frame.
     const QSize outer = window->size().grownBy(frameAround(window));
-    window->move(keptInside(availableArea(ownerWindow), outer, centredTopLeft(ownerWindow->frameGeometry(), outer)));
+    window->move(keptInside(availableArea(ownerWindow), outer,
+                            centredTopLeft(ownerWindow->frameGeometry(), window->frameGeometry().size())));
 }
 
 void centreOnScreen(QWidget* window)
@@ -163,7 +165,7 @@ void centreOnScreen(QWidget* window)
     if (area.isEmpty())
         return;
     const QSize outer = window->size().grownBy(frameAround(window));
-    window->move(keptInside(area, outer, centredTopLeft(area, outer)));
+    window->move(keptInside(area, outer, centredTopLeft(area, window->frameGeometry().size())));
 }
 
 void formOrtala(QWidget* window)

@@ -186,3 +186,20 @@ TEST(ScriptedPrompter, AnswersInOrderAndRecordsWhatWasAsked)
     EXPECT_EQ(sys::msgBox("Sonra", sys::vbYesNo | sys::vbDefaultButton2), sys::vbNo);
     EXPECT_EQ(fake.count(), 8);
 }
+
+TEST(Placement, KeptInsideTheAvailableArea)
+{
+    // Area, outer size (frame included), wanted top-left → the corner kept.
+    struct Row { QRect area; QSize outer; QPoint wanted; QPoint kept; };
+    const Row rows[] = {
+        {{0, 0, 1366, 728}, {400, 300}, {300, 200}, {300, 200}},
+        // Centred over a smaller owner near the left: never negative.
+        {{0, 0, 1366, 728}, {900, 500}, {-120, 100}, {0, 100}},
+        {{0, 0, 1366, 728}, {900, 500}, {600, 300}, {466, 228}},
+        // Taller than the area: the caption stays on the screen.
+        {{0, 0, 1024, 728}, {800, 900}, {112, -86}, {112, 0}},
+        {{0, 40, 1366, 728}, {400, 300}, {10, 0}, {10, 40}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(forms::keptInside(r.area, r.outer, r.wanted), r.kept) << r.wanted.x() << ',' << r.wanted.y();
+}

@@ -341,7 +341,9 @@ TEST(Dialog, KeyPreviewSeesKeysFirstOnce)
 TEST(Dialog, CentredOverItsOwnerAndResetsThePointerWhenClosed)
 {
     QWidget owner;
-    owner.setGeometry(200, 150, 800, 600);
+    // On the screen: a window centred over an owner that reaches past the
+    // screen's edge is kept inside the screen instead.
+    owner.setGeometry(50, 40, 700, 500);
     ASSERT_TRUE(showActive(owner));
     forms::Dialog dlg(&owner);
     dlg.setClientSizeTwips(6000, 3000);  // 400 x 200 px at 96 dpi

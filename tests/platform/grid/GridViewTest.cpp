@@ -458,3 +458,27 @@ TEST(GridView, ClosingAScreenWhileACellIsEditedIsSafe)
     shared.commitEdit();
     EXPECT_EQ(shared.text(1, 1), "bc");
 }
+
+TEST(GridView, TheHeaderRowIsAsTallAsItsLongestCaption)
+{
+    grid::GridView v;
+    grid::Grid& g = *v.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setRowHeight(0, 12);  // one line, as the screen set it
+    g.setHeaderText(1, QStringLiteral("No"));
+    g.setColWidth(1, 6);
+    const int tek = v.rowHeightPx(0);
+    g.setHeaderText(2, QStringLiteral("Öğrenci Numarası"));
+    g.setColWidth(2, 6);  // narrower than the caption: it wraps onto two lines
+    const int iki = v.rowHeightPx(0);
+    const QFontMetrics fm(grid::GridPainter(g).cellFont(0, 2));
+    EXPECT_GE(iki, 2 * fm.lineSpacing());
+    EXPECT_GT(iki, tek);
+    EXPECT_EQ(v.headerHeightPx(), iki);
+    // A taller height the screen sets is kept; 0 still hides the header strip.
+    g.setRowHeight(0, 60);
+    EXPECT_EQ(v.rowHeightPx(0), int(std::lround(60 * v.logicalDpiY() / 72.0)));
+    g.setRowHeight(0, 0);
+    EXPECT_LE(v.rowHeightPx(0), 1);
+}
