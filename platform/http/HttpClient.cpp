@@ -23,6 +23,11 @@ size_t appendBody(char* data, size_t size, size_t count, void* target)
     return size * count;
 }
 
+int cancelWhenRaised(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(flag)->load() ? 1 : 0;
+}
+
 Response failure(CURLcode code)
 {
     Response r;
@@ -82,6 +87,12 @@ Response HttpClient::request(bool post, const QString& url, const QByteArray& bo
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.body);
     if (headerList) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList.get());
+    if (cancel_) {
+        if (cancel_->load()) return failure(CURLE_ABORTED_BY_CALLBACK);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &cancelWhenRaised);
+        curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel_));
+        curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    }
     if (post) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());

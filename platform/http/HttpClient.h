@@ -21,6 +21,8 @@
 #include <QPair>
 #include <QString>
 
+#include <atomic>
+
 namespace http {
 
 using Headers = QList<QPair<QByteArray, QByteArray>>;
@@ -59,6 +61,10 @@ public:
     // Certificate and host-name checks of https (on by default).
     void setVerifyPeer(bool verify) { verifyPeer_ = verify; }
     bool verifyPeer() const { return verifyPeer_; }
+    // A flag that another thread may raise to end a running request early:
+    // it then fails with CURLE_ABORTED_BY_CALLBACK within about a second.
+    // The flag must outlive the client's requests; nullptr for none.
+    void setCancelFlag(const std::atomic<bool>* flag) { cancel_ = flag; }
 
     Response get(const QString& url, const Headers& headers = {});
     // The headers go out in the order given, after curl's own Host and
@@ -72,6 +78,7 @@ protected:
 private:
     Limits limits_;
     bool verifyPeer_ = true;
+    const std::atomic<bool>* cancel_ = nullptr;
 };
 
 }  // namespace http

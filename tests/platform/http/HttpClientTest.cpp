@@ -1,11 +1,16 @@
 #include "platform/http/HttpClient.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/SessizSunucu.h"
 #include "tests/support/TestSupport.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using testsupport::CannedReply;
 using testsupport::LoopbackHttpServer;
@@ -130,4 +135,26 @@ TEST(HttpClient, HttpsRefusesAnUntrustedCertificateUnlessTurnedOff)
     const http::Response r = client.get(server.url("/x"));
     ASSERT_TRUE(r.ok()) << r.errorText.toStdString();
     EXPECT_EQ(r.body, "gizli");
+}
+
+TEST(HttpClient, ARaisedCancelFlagEndsARequestThatGetsNoAnswer)
+{
+    testsupport::SessizSunucu sessiz;
+    ASSERT_TRUE(sessiz.hazir());
+    std::atomic<bool> iptal{false};
+    http::HttpClient client;
+    client.setLimits({20, 20});
+    client.setCancelFlag(&iptal);
+    std::thread kaldiran([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        iptal = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    const http::Response r = client.get(sessiz.adres(QStringLiteral("/x")));
+    kaldiran.join();
+    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_EQ(r.error, int(CURLE_ABORTED_BY_CALLBACK));
+    // Raised before the request: nothing is sent at all.
+    EXPECT_EQ(client.get(sessiz.adres(QStringLiteral("/y"))).error, int(CURLE_ABORTED_BY_CALLBACK));
 }
