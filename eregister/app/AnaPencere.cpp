@@ -115,12 +115,14 @@ AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
     oturum_ = std::make_unique<EokulOturumu>(*tarayici_, *elemanlar_, sabitler_);
     oturum_->sor = [this](const QString& son) { return girisSor(son); };
     oturum_->bilgi = [this](const QString& m) { bilgi(m); };
-    oturum_->girisSonrasi = [this](bool bagli) {
+    oturum_->girisSonrasi = [this](bool) {
         if (secenekler_.anaokulu) {
             for (const MenuGirdisi& g : MenuGirdileri())
                 if (g.anaokulundaGizli) eylemler_.value(g.anahtar)->setVisible(false);
         }
-        if (bagli) KurumBilgileriniOku();
+        // Also after a failed sign-in that the user then cancelled: the lists
+        // are rebuilt (empty) and the page's failure is said once.
+        KurumBilgileriniOku();
     };
     kurum_ = std::make_unique<KurumSayfasi>(*tarayici_, *elemanlar_, *oturum_, sabitler_, secenekler_.anaokulu,
                                             secenekler_.aracKlasoru);

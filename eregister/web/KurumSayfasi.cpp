@@ -30,7 +30,10 @@ QString KurumSayfasi::etiketOgesi() const
 KurumOkumasi KurumSayfasi::oku()
 {
     KurumOkumasi k;
-    k.sayfaAcildi = oturum_.WebSayfasiAc(sayfa(), sayfa());
+    // Read after a sign-in attempt: when that attempt did not sign in, the
+    // sign-in has already asked until the user cancelled, so the page counts
+    // as unreachable here instead of asking once more.
+    k.sayfaAcildi = oturum_.bagli() && oturum_.WebSayfasiAc(sayfa(), sayfa());
     const QString etiket = elemanlar_.ElemanDegeri(etiketOgesi(), mod::IcMetin);
     if (!etiket.isEmpty()) k.etiket = KurumEtiketiniAyir(etiket);
 

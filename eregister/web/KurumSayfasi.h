@@ -31,6 +31,7 @@ public:
     QString sayfa() const;
     // Opens the page (it goes on with whatever page shows when that fails),
     // reads school and years, and writes the years' rows of sabitbilgiler.
+    // Never signs in: not signed in, the page is not reached.
     KurumOkumasi oku();
     // Switches the site to the year option of that value (list, term field,
     // form submitted, page awaited); false when the page could not be opened.

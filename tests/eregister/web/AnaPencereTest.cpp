@@ -55,6 +55,7 @@ protected:
         pencere_ = std::make_unique<AnaPencere>(s);
         pencere_->girisSor = [this](const QString&) -> std::optional<GirisBilgileri> {
             ++sorulan_;
+            if (!siradakiYanitlar_.isEmpty()) return siradakiYanitlar_.takeFirst();
             return girisYaniti_;
         };
         pencere_->uyari = [this](const QString& m) { uyarilar_ << m; };
@@ -66,6 +67,7 @@ protected:
     testsupport::ScratchDir dir_;
     std::unique_ptr<AnaPencere> pencere_;
     std::optional<GirisBilgileri> girisYaniti_ = dogru();
+    QList<std::optional<GirisBilgileri>> siradakiYanitlar_;   // answered first, then girisYaniti_
     int sorulan_ = 0;
     QStringList uyarilar_;
 };
@@ -138,6 +140,23 @@ TEST_F(AnaPencereTesti, APageOpenerSignsInReadsTheInstitutionAndShowsItsScreen)
     pencere_->MenuSecimi(menu::Ogrenciler);
     EXPECT_EQ(uyarilar_, QStringList{QStringLiteral("Öğrenci Bilgileri sayfasına bağlanılamadı!")});
     EXPECT_FALSE(pencere_->oturum()->bagli());
+}
+
+TEST_F(AnaPencereTesti, CancelAfterAWrongCodeSaysOnceThatTheInstitutionPageWasNotReached)
+{
+    kur(false);
+    GirisBilgileri yanlis = dogru();
+    yanlis.girisKodu = QStringLiteral("YANLIS");
+    siradakiYanitlar_ << yanlis << std::nullopt;
+    pencere_->MenuSecimi(menu::Baglan);
+    EXPECT_EQ(sorulan_, 2);
+    EXPECT_FALSE(pencere_->oturum()->bagli());
+    EXPECT_EQ(uyarilar_, (QStringList{EokulOturumu::BasarisizGirisMesaji(),
+                                      QStringLiteral("Kurum Bilgileri sayfasına bağlanılamadı!")}));
+    // The lists were rebuilt from a page without them: empty, no year chosen.
+    EXPECT_EQ(pencere_->findChild<QComboBox*>(QStringLiteral("OkulCombo"))->count(), 0);
+    EXPECT_EQ(pencere_->findChild<QComboBox*>(QStringLiteral("DersYiliCombo"))->count(), 0);
+    EXPECT_TRUE(pencere_->DersYili().isEmpty());
 }
 
 TEST_F(AnaPencereTesti, PreSchoolHidesItsEntriesAfterASignInAttempt)

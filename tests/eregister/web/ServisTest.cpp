@@ -157,11 +157,12 @@ TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunni
         auto pencere = servistenPencere();
         EXPECT_EQ(uyarilar_, d.basta);
         EXPECT_NE(pencere->tarayici()->adres(), site_->adres(QStringLiteral("/Giris.aspx")));
-        // The sign-in cannot reach its page; asked again, the user gives up,
-        // and the class page says it was not reached.
+        // The sign-in cannot reach its page; asked again, the user gives up:
+        // the institution page and then the class page say they were not reached.
         uyarilar_.clear();
         pencere->MenuSecimi(menu::Siniflar);
-        EXPECT_EQ(uyarilar_, QStringList{QStringLiteral("Sınıf/Şube Bilgileri sayfasına bağlanılamadı!")});
+        EXPECT_EQ(uyarilar_, (QStringList{QStringLiteral("Kurum Bilgileri sayfasına bağlanılamadı!"),
+                                          QStringLiteral("Sınıf/Şube Bilgileri sayfasına bağlanılamadı!")}));
         EXPECT_EQ(kutular_.count(), 0);
         EXPECT_FALSE(pencere->oturum()->bagli());
         EXPECT_TRUE(pencere->isVisible());
