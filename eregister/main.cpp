@@ -1,4 +1,5 @@
 #include "eregister/app/AnaPencere.h"
+#include "eregister/app/Baslangic.h"
 #include "eregister/app/Menuler.h"
 #include "eregister/app/SurumKontrolu.h"
 #include "eregister/common/Genel.h"
@@ -18,10 +19,15 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Read by the browser when the application object starts it.
+    const QString korumaKaydi = eregister::KokKullaniciIcinTarayiciKorumasi(::geteuid());
     QApplication app(argc, argv);
+    if (!korumaKaydi.isEmpty()) qWarning("%s", qUtf8Printable(korumaKaydi));
     QApplication::setApplicationName(QStringLiteral("Kayitgecir"));
     // The screens' message boxes go through the shared prompter, titled by the tool.
     forms::installWidgetPrompter();

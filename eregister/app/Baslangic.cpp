@@ -14,4 +14,12 @@ bool ConfigIniYaz(const QString& aracKlasoru, const QString& klasorMetni)
     return true;
 }
 
+QString KokKullaniciIcinTarayiciKorumasi(unsigned etkinKullanici)
+{
+    if (etkinKullanici != 0) return {};
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return QStringLiteral("Kayitgecir root kullanıcısıyla çalışıyor: gömülü tarayıcı korumalı alan (sandbox) "
+                          "olmadan başlatılıyor.");
+}
+
 }  // namespace eregister

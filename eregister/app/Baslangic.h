@@ -11,4 +11,11 @@ namespace eregister {
 // existing folder. True when the value was written.
 bool ConfigIniYaz(const QString& aracKlasoru, const QString& klasorMetni);
 
+// The embedded browser refuses to start as root with its sandbox, and the
+// flag that turns the sandbox off does not reach it from our command line.
+// For an effective user id of 0 this sets QTWEBENGINE_DISABLE_SANDBOX=1 (it
+// must be set before the application object exists) and gives the line to
+// log; for any other user it changes nothing and gives "".
+QString KokKullaniciIcinTarayiciKorumasi(unsigned etkinKullanici);
+
 }  // namespace eregister

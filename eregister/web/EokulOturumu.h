@@ -35,7 +35,8 @@ public:
     // An information box (the failed sign-in's message).
     std::function<void(const QString&)> bilgi;
     // What follows a sign-in that was not cancelled at once, with whether it
-    // worked (the pre-school menu entries; the institution page when signed in).
+    // worked (the pre-school menu entries; the institution page, which after a
+    // failure reports it was not reached).
     std::function<void(bool bagli)> girisSonrasi;
 
     // Signs in, asking until it works or the user cancels; true when signed in.
