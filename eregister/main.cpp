@@ -1,7 +1,6 @@
 #include "eregister/app/AnaPencere.h"
 #include "eregister/app/Baslangic.h"
 #include "eregister/app/Menuler.h"
-#include "eregister/app/SurumKontrolu.h"
 #include "eregister/common/Genel.h"
 #include "eregister/data/OkulVeriKlasoru.h"
 #include "eregister/screens/dersler/DersEkrani.h"
@@ -12,7 +11,6 @@
 #include "eregister/screens/ogrenciler/OgrenciEkrani.h"
 #include "eregister/screens/siniflar/SinifEkrani.h"
 #include "platform/forms/WidgetPrompter.h"
-#include "platform/http/HttpClient.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/Prompter.h"
@@ -41,12 +39,8 @@ int main(int argc, char** argv)
     sys::makeOwnerOnlyFolder(s.aracKlasoru);
     s.ayarlar = eregister::EokulAyarlariniOku(sys::DataRoot::choose(argumanlar, ortam) + QStringLiteral("/linux.conf"));
 
-    // A newer version found and its updater started: this one ends here.
-    http::HttpClient istemci;
-    if (eregister::GuncellemeKontrol(istemci, s.aracKlasoru, s.ayarlar.surumDosyasiAdresi()) ==
-        eregister::GuncellemeSonucu::Baslatildi)
-        return 0;
-
+    // The version check, the page constants and the login page follow when
+    // the window shows, without holding it.
     eregister::AnaPencere pencere(s);
     using eregister::AnaPencere;
     pencere.ekranKaydet(eregister::menu::Siniflar, [](AnaPencere& w) { return new eregister::SinifEkrani(w); });

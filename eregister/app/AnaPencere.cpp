@@ -1,13 +1,14 @@
 #include "eregister/app/AnaPencere.h"
 
 #include "eregister/app/Baslangic.h"
+#include "eregister/app/BeklemeliIstemci.h"
 #include "eregister/app/Menuler.h"
+#include "eregister/app/SurumKontrolu.h"
 #include "eregister/web/ElemanIslemleri.h"
 #include "eregister/web/EokulOturumu.h"
 #include "eregister/web/GirisPenceresi.h"
 #include "eregister/web/KurumSayfasi.h"
 #include "eregister/web/Tarayici.h"
-#include "platform/http/HttpClient.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include <algorithm>
 
 namespace eregister {
 
@@ -106,14 +109,27 @@ AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
     // first activation only opens the site.
     tarayici_ = new Tarayici(tarayiciAlani_);
     tarayici_->setGuvenilenSertifika(secenekler_.guvenilenSertifika);
-    if (secenekler_.ayarlar.beklemeSiniriSn > 0) tarayici_->setSureSiniri(secenekler_.ayarlar.beklemeSiniriSn * 1000);
+    // The version and constants requests and every page wait end at the same limit.
+    istemci_ = std::make_unique<BeklemeliIstemci>();
+    if (secenekler_.ayarlar.beklemeSiniriSn > 0) {
+        const int sinirMs = secenekler_.ayarlar.beklemeSiniriSn * 1000;
+        tarayici_->setSureSiniri(sinirMs);
+        http::Limits l;
+        l.connectMilliseconds = l.totalMilliseconds = sinirMs;
+        istemci_->setLimits(l);
+    }
+    istemci_->beklemeDegisti = [this](bool b) { beklemeDurumu(b); };
     alan->addWidget(tarayici_->gorunum());
     connect(tarayici_, &Tarayici::beklemeBasladi, this, [this] { beklemeDurumu(true); });
     connect(tarayici_, &Tarayici::beklemeBitti, this, [this] { beklemeDurumu(false); });
     connect(iptal, &QPushButton::clicked, tarayici_, &Tarayici::iptal);
+    connect(iptal, &QPushButton::clicked, this, [this] { istemci_->iptal(); });
     elemanlar_ = std::make_unique<ElemanIslemleri>(*tarayici_);
     oturum_ = std::make_unique<EokulOturumu>(*tarayici_, *elemanlar_, sabitler_);
-    oturum_->sor = [this](const QString& son) { return girisSor(son); };
+    oturum_->sor = [this](const QString& son) -> std::optional<GirisBilgileri> {
+        if (kapaniyor_) return std::nullopt;   // a closed window asks nothing more
+        return girisSor(son);
+    };
     oturum_->bilgi = [this](const QString& m) { bilgi(m); };
     oturum_->girisSonrasi = [this](bool) {
         if (secenekler_.anaokulu) {
@@ -175,15 +191,26 @@ void AnaPencere::ekranKaydet(int anahtar, EkranKurucu kurucu)
 
 void AnaPencere::beklemeDurumu(bool bekliyor)
 {
-    // One guard: nothing else may drive the browser while it is driven.
-    menuBar()->setEnabled(!bekliyor);
-    dersYiliCombo_->setEnabled(!bekliyor);
-    beklemeSeridi_->setVisible(bekliyor);
+    const bool onceki = beklemeler_ > 0;
+    beklemeler_ = std::max(0, beklemeler_ + (bekliyor ? 1 : -1));
+    const bool simdi = beklemeler_ > 0;
+    if (simdi == onceki) return;
+    // One guard: nothing else may drive the browser while it is driven; the
+    // window can always be closed.
+    for (auto it = eylemler_.cbegin(); it != eylemler_.cend(); ++it)
+        if (it.key() != menu::Kapat) it.value()->setEnabled(!simdi);
+    dersYiliCombo_->setEnabled(!simdi);
+    beklemeSeridi_->setVisible(simdi);
+    if (simdi)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 void AnaPencere::showEvent(QShowEvent* olay)
 {
     QMainWindow::showEvent(olay);
+    kapaniyor_ = false;
     if (!ilkEtkinlestirmeYapildi_) QTimer::singleShot(0, this, [this] { ilkEtkinlestirme(); });
 }
 
@@ -191,13 +218,24 @@ void AnaPencere::ilkEtkinlestirme()
 {
     if (ilkEtkinlestirmeYapildi_) return;
     ilkEtkinlestirmeYapildi_ = true;
+    if (secenekler_.surumDenetimi) {
+        istemci_->iptalKaldir();
+        // A newer version whose updater started: the tool ends here.
+        if (GuncellemeKontrol(*istemci_, secenekler_.aracKlasoru, secenekler_.ayarlar.surumDosyasiAdresi()) ==
+            GuncellemeSonucu::Baslatildi) {
+            close();
+            return;
+        }
+    }
+    if (kapaniyor_) return;
     QString liste;
     if (secenekler_.sabitListesi) {
         liste = *secenekler_.sabitListesi;
     } else {
-        http::HttpClient istemci;
+        istemci_->iptalKaldir();
         const SabitListesi l =
-            SabitListesiniAl(istemci, secenekler_.ayarlar.sabitlerAdresi, secenekler_.ayarlar.sabitDosyasi);
+            SabitListesiniAl(*istemci_, secenekler_.ayarlar.sabitlerAdresi, secenekler_.ayarlar.sabitDosyasi);
+        if (kapaniyor_) return;
         if (!l.alindi && !l.hata.isEmpty()) uyari(l.hata);
         liste = l.metin;
     }
@@ -209,25 +247,26 @@ void AnaPencere::ilkEtkinlestirme()
 
 void AnaPencere::MenuSecimi(int anahtar)
 {
-    if (tarayici_->mesgul()) return;
+    if (anahtar == menu::Kapat) {
+        close();
+        return;
+    }
+    if (kapaniyor_ || bekliyor() || tarayici_->mesgul()) return;
     if (anahtar == menu::Baglan) {
         oturum_->baglantiyiKes();
         tarayici_->WebConn(sabitler_.sayfaAdresi(QStringLiteral("webLoginURL")));
-        oturum_->baglaneOKUL();
-        return;
-    }
-    if (anahtar == menu::Kapat) {
-        close();
+        if (!kapaniyor_) oturum_->baglaneOKUL();
         return;
     }
     const std::optional<MenuSayfasi> sayfa = MenuSayfasiniBul(anahtar, sabitler_, secenekler_.anaokulu);
     if (!sayfa) return;
     if (!oturum_->WebSayfasiAc(sayfa->adres, sayfa->adres)) {
-        uyari(sayfa->mesaj);
+        if (!kapaniyor_) uyari(sayfa->mesaj);
         return;
     }
     const auto kurucu = ekranlar_.constFind(anahtar);
     if (kurucu == ekranlar_.constEnd()) return;
+    if (kapaniyor_) return;
     if (QWidget* ekran = (*kurucu)(*this)) {
         ekran->setAttribute(Qt::WA_DeleteOnClose);
         ekran->show();
@@ -265,8 +304,15 @@ void AnaPencere::DersYiliSec()
 
 void AnaPencere::closeEvent(QCloseEvent* olay)
 {
-    // A wait still running ends first; then the window and the browser go.
+    // A wait still running ends first, and nothing waits or asks after it;
+    // then the window and the browser go.
+    kapaniyor_ = true;
+    istemci_->iptal();
     tarayici_->iptal();
+    // The transfer screens go with it (one that is reading closes when its
+    // read has ended), so that the program ends.
+    for (QWidget* ekran : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (ekran->isWindow() && ekran->isVisible()) ekran->close();
     QMainWindow::closeEvent(olay);
 }
 

@@ -3,8 +3,12 @@
 // tool folder, the school and the school year above the embedded browser,
 // and the menu bar from which everything starts.
 //
-// While the browser is driven (a page wait), the menu bar is disabled and a
-// "Lütfen Bekleyiniz.." strip with "İptal" shows; İptal ends the wait.
+// While the window waits for the site (a page wait, or the version and
+// page-constants requests at start), the window keeps handling events: the
+// menu entries but "Kapat" are disabled, the pointer shows it is busy and a
+// "Lütfen Bekleyiniz.." strip with "İptal" shows; İptal ends the wait, and
+// "Kapat" ends it and closes the window. Every wait is bounded by the
+// settings' `bekleme`.
 // Transfer screens are registered by menu key and shown, not modal, once the
 // browser has reached their page.
 
@@ -28,6 +32,7 @@ class QWidget;
 
 namespace eregister {
 
+class BeklemeliIstemci;
 class ElemanIslemleri;
 class EokulOturumu;
 class KurumSayfasi;
@@ -46,6 +51,9 @@ public:
         std::optional<QString> sabitListesi;
         // Tests only: the certificate of their own site.
         QByteArray guvenilenSertifika;
+        // The version check at the first activation (the updater in the tool
+        // folder, asked only when it is there).
+        bool surumDenetimi = true;
     };
 
     explicit AnaPencere(Secenekler secenekler, QWidget* ebeveyn = nullptr);
@@ -73,6 +81,8 @@ public:
     QString DersYili() const { return dersYili_; }
     QString OkulKodu() const { return okulKodu_; }
     QAction* menuEylemi(int anahtar) const { return eylemler_.value(anahtar); }
+    // True while the window waits for the site.
+    bool bekliyor() const { return beklemeler_ > 0; }
 
     // The sign-in dialog; tests put their own answers here.
     std::function<std::optional<GirisBilgileri>(const QString&)> girisSor;
@@ -87,10 +97,12 @@ protected:
 private:
     void MenuleriOlustur();
     void beklemeDurumu(bool bekliyor);
+    void beklemeyiBitir();
 
     Secenekler secenekler_;
     SayfaSabitleri sabitler_;
     Tarayici* tarayici_ = nullptr;
+    std::unique_ptr<BeklemeliIstemci> istemci_;
     std::unique_ptr<ElemanIslemleri> elemanlar_;
     std::unique_ptr<EokulOturumu> oturum_;
     std::unique_ptr<KurumSayfasi> kurum_;
@@ -102,6 +114,8 @@ private:
     QComboBox* dersYiliCombo_ = nullptr;
     QWidget* beklemeSeridi_ = nullptr;
     bool ilkEtkinlestirmeYapildi_ = false;
+    int beklemeler_ = 0;      // waits running (nested ones count)
+    bool kapaniyor_ = false;  // closed: whatever was waiting stops quietly
     QString dersYili_;
     QString okulKodu_;
 };

@@ -88,6 +88,13 @@ TEST_F(AnaPencereTesti, MenuBarCaptionsAndOrder)
     EXPECT_EQ(pencere_->tarayici()->adres(), site().adres(QStringLiteral("/Giris.aspx")));
     EXPECT_FALSE(pencere_->oturum()->bagli());
     EXPECT_EQ(sorulan_, 0);
+
+    // "Kapat" takes the open transfer screens with the window.
+    auto* ekran = new QWidget(pencere_.get(), Qt::Window);
+    ekran->show();
+    pencere_->menuEylemi(menu::Kapat)->trigger();
+    EXPECT_FALSE(pencere_->isVisible());
+    EXPECT_FALSE(ekran->isVisible());
 }
 
 TEST_F(AnaPencereTesti, APageOpenerSignsInReadsTheInstitutionAndShowsItsScreen)

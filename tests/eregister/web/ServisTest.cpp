@@ -12,12 +12,17 @@
 #include "platform/http/HttpClient.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
+#include "tests/support/SessizSunucu.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace eregister;
@@ -178,4 +183,81 @@ TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunni
     kapali.ilkEtkinlestirme();
     ASSERT_EQ(uyarilar_.size(), 1);
     EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı ("))) << uyarilar_.first().toStdString();
+}
+
+// A site that never answers, whether the version text, the constants list or
+// the login page: the window keeps working while it waits, shows that it
+// waits, "Kapat" closes it at once, and the wait ends at `bekleme`. (The
+// version and constants requests share one client: one of them is closed
+// while it waits, the other waited out.)
+TEST_F(ServisTesti, WhileTheSiteNeverAnswersTheWindowWorksAndKapatCloses)
+{
+    testsupport::SessizSunucu sessiz;
+    ASSERT_TRUE(sessiz.hazir());
+    testsupport::writeBytes(dir_.file("update"), "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(dir_.file("update"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    enum class Sessiz { Surum, Sabitler, GirisSayfasi };
+    struct Durum {
+        const char* ad;
+        Sessiz sessiz;
+        int beklemeSn;
+        bool kapat;   // "Kapat" while it waits
+    } durumlar[] = {
+        {"version text, closed", Sessiz::Surum, 30, true},
+        {"login page, closed", Sessiz::GirisSayfasi, 30, true},
+        {"constants list, waited out", Sessiz::Sabitler, 1, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        uyarilar_.clear();
+        AnaPencere::Secenekler s;
+        s.aracKlasoru = dir_.path();
+        s.ayarlar.site = sessiz.adres(QString(), QStringLiteral("https"));
+        s.ayarlar.beklemeSiniriSn = d.beklemeSn;
+        s.surumDenetimi = d.sessiz == Sessiz::Surum;
+        s.ayarlar.guncellemeAdresi = sessiz.adres(QString());
+        if (d.sessiz == Sessiz::Sabitler)
+            s.ayarlar.sabitlerAdresi = sessiz.adres(QStringLiteral("/Services/e-okul/eokulconstant1.asp"));
+        else
+            s.sabitListesi = QStringLiteral("webLoginURL|%1;").arg(sessiz.adres(QStringLiteral("/Giris.aspx"), QStringLiteral("https")));
+        AnaPencere pencere(s);
+        pencere.uyari = [this](const QString& m) { uyarilar_ << m; };
+        pencere.girisSor = [](const QString&) { return std::optional<GirisBilgileri>(); };
+
+        bool goruldu = false, bekliyordu = false, kapatAcik = false, baglanKapali = false, serit = false,
+             imlec = false;
+        QTimer::singleShot(300, &pencere, [&] {
+            goruldu = true;
+            bekliyordu = pencere.bekliyor();
+            kapatAcik = pencere.menuEylemi(menu::Kapat)->isEnabled();
+            baglanKapali = !pencere.menuEylemi(menu::Baglan)->isEnabled();
+            serit = pencere.findChild<QWidget*>(QStringLiteral("bekleyinFrame"))->isVisible();
+            imlec = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            if (d.kapat) pencere.menuEylemi(menu::Kapat)->trigger();
+        });
+        QElapsedTimer t;
+        t.start();
+        pencere.show();
+        pencere.ilkEtkinlestirme();
+        const qint64 sure = t.elapsed();
+
+        EXPECT_TRUE(goruldu);   // the window's events ran during the wait
+        EXPECT_TRUE(bekliyordu);
+        EXPECT_TRUE(kapatAcik);
+        EXPECT_TRUE(baglanKapali);
+        EXPECT_TRUE(serit);
+        EXPECT_TRUE(imlec);
+        EXPECT_FALSE(pencere.bekliyor());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_LT(sure, d.kapat ? 3000 : d.beklemeSn * 1000 + 3000);
+        EXPECT_EQ(pencere.isVisible(), !d.kapat);
+        if (d.kapat) {
+            EXPECT_TRUE(uyarilar_.isEmpty()) << uyarilar_.join(u'\n').toStdString();   // closing says nothing
+        } else {
+            EXPECT_GE(sure, d.beklemeSn * 1000 - 100);
+            ASSERT_EQ(uyarilar_.size(), 1);
+            EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı ("))) << uyarilar_.first().toStdString();
+            EXPECT_TRUE(pencere.menuEylemi(menu::Baglan)->isEnabled());
+        }
+    }
 }
