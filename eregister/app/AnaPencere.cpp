@@ -138,7 +138,7 @@ AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
         }
         // Also after a failed sign-in that the user then cancelled: the lists
         // are rebuilt (empty) and the page's failure is said once.
-        KurumBilgileriniOku();
+        if (!kapaniyor_) KurumBilgileriniOku();
     };
     kurum_ = std::make_unique<KurumSayfasi>(*tarayici_, *elemanlar_, *oturum_, sabitler_, secenekler_.anaokulu,
                                             secenekler_.aracKlasoru);
