@@ -7,7 +7,7 @@
 //   sabitler=https://…/Services/e-okul/eokulconstant1.asp   the page-constants list
 //   sabitDosyasi=/path/to/list.txt          or the same list from a local file
 //   guncelleme=https://…                    the update service (host part)
-//   bekleme=60                              the longest page wait, in seconds
+//   bekleme=60                              the longest wait for a page or a service, in seconds
 //
 // Unset services are simply not asked.
 
