@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -90,6 +91,10 @@ QString DataRoot::init(const QStringList& arguments)
                        QStringLiteral("Veri klasörü oluşturulamadı: %1").arg(root));
     }
     setPath(root);
+    // Programs started from this one (Kayitgecir, the viewers) read the data
+    // root from the environment: without this, a program started with --home
+    // would send them to the default root and another school's files.
+    qputenv("KONAKLIK_HOME", QFile::encodeName(root));
     return root;
 }
 

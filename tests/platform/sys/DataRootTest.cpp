@@ -24,10 +24,16 @@ QProcessEnvironment env(std::initializer_list<std::pair<const char*, const char*
 // Puts the data root back after a test that sets it.
 struct RootGuard {
     QString saved = DataRoot::path();
+    QByteArray savedEnv = qgetenv("KONAKLIK_HOME");
+    bool hadEnv = qEnvironmentVariableIsSet("KONAKLIK_HOME");
     ~RootGuard()
     {
         DataRoot::setPath(saved);
         DataRoot::resetShareFolders();
+        if (hadEnv)
+            qputenv("KONAKLIK_HOME", savedEnv);
+        else
+            qunsetenv("KONAKLIK_HOME");
     }
 };
 
@@ -78,6 +84,8 @@ TEST(DataRoot, InitMakesANewRootOwnerOnly)
     EXPECT_EQ(systest::mode(dir.path() + "/yeni"), 0700);
     EXPECT_EQ(systest::mode(DataRoot::systemFolder()), 0700);
     EXPECT_EQ(DataRoot::systemFolder(), root + "/system");
+    // A program started from this one finds the same root.
+    EXPECT_EQ(DataRoot::choose({"Kayitgecir"}, QProcessEnvironment::systemEnvironment()), root);
 }
 
 TEST(DataRoot, InitKeepsTheModeOfAnExistingSharedRoot)
