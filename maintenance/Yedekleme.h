@@ -140,8 +140,15 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi =
 // the year folder of `ogretimYili`.
 QString GeriYuklemeHedefi(const QString& dosyaAdi, const QString& ogretimYili);
 
+// "" when the unpacked file `yol` is a database of ours: SQLite finds it
+// sound and it holds every table of its template (the settings template for
+// STARTUP.MDB, the year template for the others); else the refusal, naming
+// the file.
+QString GeriYuklenecekDosyayiDenetle(const QString& yol, const QString& dosyaAdi);
+
 // Puts the chosen unpacked files (names in the work folder) into place:
-// closes every shared handle, keeps each current file as
+// refuses the lot when one of them is no database of ours (nothing is
+// changed then); closes every shared handle, keeps each current file as
 // "<name>.<yyyyMMdd-HHmmss>.ONCEKI" beside it, copies under temporary names
 // and renames them all at the end. Empties the work folder when done.
 Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYili);
