@@ -211,6 +211,30 @@ Sonuc YedekAdiniDegistir(const QString& klasor, const QString& eskiAd, const QSt
     return tamam();
 }
 
+QString VarOlanYedek(const YedekIstegi& istek)
+{
+    const QString arsivAdi = YedekArsivAdi(istek.slot, core::oturum().OgretimYili);
+    QStringList adaylar;
+    if (istek.tasinabilir.isEmpty()) {
+        adaylar << istek.hedefKlasor + u'/' + arsivAdi;
+    } else {
+        const QString medya = TasinabilirYedekKlasoru(istek.tasinabilir);
+        adaylar << medya + u'/' + arsivAdi + QStringLiteral(".1") << medya + u'/' + arsivAdi + QStringLiteral(".1.#");
+    }
+    for (const QString& a : adaylar) {
+        const QString yol = sys::resolvePath(a);
+        if (QFileInfo(yol).isFile()) return yol;
+    }
+    return {};
+}
+
+QString YedekDegistirmeSorusu(const QString& varOlan)
+{
+    const QFileInfo fi(varOlan);
+    return QStringLiteral("'%1' yedeği zaten var (%2 tarihli).\r\n\r\nBu yedeğin yerine yeni yedek yazılsın mı?")
+        .arg(fi.fileName(), TarihMetni(fi.lastModified()));
+}
+
 Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const ParcaSor& parcaSor)
 {
     const core::Oturum& o = core::oturum();

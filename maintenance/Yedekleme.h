@@ -100,6 +100,13 @@ struct YedekIstegi {
     qint64 parcaBoyu = sys::kZipVolumeSize;
 };
 
+// The backup that a backup of the request's slot and the current school
+// year would replace: the archive in the target folder or, for removable
+// media, its first volume there; "" when there is none.
+QString VarOlanYedek(const YedekIstegi& istek);
+// The question asked before that backup is replaced (Yes replaces it).
+QString YedekDegistirmeSorusu(const QString& varOlan);
+
 // Asked before volume n of `toplam` is written; false cancels.
 using ParcaSor = std::function<bool(int n, int toplam)>;
 

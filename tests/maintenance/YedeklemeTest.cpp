@@ -456,6 +456,28 @@ TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
     EXPECT_EQ(iptal.mesaj, QStringLiteral("Diskete Yedekleme İptal Edildi."));
 }
 
+// The backup a new one of the same slot and year would replace.
+TEST_F(YedeklemeTest, TheBackupASlotWouldReplaceIsFoundOnDiskAndOnRemovableMedia)
+{
+    QTemporaryDir medya;
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    writeBytes(yedek + QStringLiteral("/KON42026-2027.ZIP"), "x");
+    writeBytes(yedek + QStringLiteral("/KON52025-2026.ZIP"), "another year");
+    QDir().mkpath(medya.path() + QStringLiteral("/KONAKLIK-YEDEK"));
+    writeBytes(medya.path() + QStringLiteral("/KONAKLIK-YEDEK/KON62026-2027.ZIP.1.#"), "one volume");
+    writeBytes(medya.path() + QStringLiteral("/KONAKLIK-YEDEK/KON72026-2027.ZIP.1"), "first of several");
+    struct Case { int slot; bool tasinabilir; const char* bulunan; };
+    const Case cases[] = {{4, false, "KON42026-2027.ZIP"}, {5, false, ""}, {4, true, ""},
+                          {6, true, "KON62026-2027.ZIP.1.#"}, {7, true, "KON72026-2027.ZIP.1"}, {6, false, ""}};
+    for (const Case& c : cases) {
+        maintenance::YedekIstegi istek;
+        istek.slot = c.slot;
+        istek.hedefKlasor = yedek;
+        if (c.tasinabilir) istek.tasinabilir = medya.path();
+        EXPECT_EQ(QFileInfo(maintenance::VarOlanYedek(istek)).fileName(), QString::fromUtf8(c.bulunan)) << c.slot;
+    }
+}
+
 TEST_F(YedeklemeTest, PasswordIsCheckedAgainstTheSignedInUsersHash)
 {
     app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
