@@ -193,6 +193,7 @@ void Frm_KurumListesi::klasorleriHazirla()
         }
         run(hooks().fotografKlasorleriniHazirla);
         run(hooks().yilVeritabanlariniGuncelle);
+        run(hooks().yarimKalanIsleriTamamla);
     });
 }
 

@@ -16,6 +16,7 @@ struct StartupHooks {
     std::function<void()> fotografKlasorleriniHazirla;
     std::function<void()> resmiBasliklariOku;
     std::function<void()> yilVeritabanlariniGuncelle;  // upgrade the chosen year's files when they exist
+    std::function<void()> yarimKalanIsleriTamamla;   // finish the photo moves a stopped run left
     std::function<void()> yilVeritabaniniKapat;      // when open
     std::function<void()> veriDosyalariniKapat;      // every file, before the program ends
 };

@@ -16,6 +16,7 @@
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/Version.h"
+#include "students/ArsivTasima.h"
 
 #include <QDir>
 #include <QIcon>
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
 
     const VeriDosyalariKapanir kapanis;
     app::installCoreHooks();
+    app::hooks().yarimKalanIsleriTamamla = [] { students::YarimKalanFotograflariTamamla(); };
     app::DbStartupStore store([] { return core::SabitVeritabaniAc(); });
     app::setStore(&store);
     app::registerScreens(app::ScreenRegistry::instance());

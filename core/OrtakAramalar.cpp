@@ -204,6 +204,18 @@ void OkuluAktar(const QString& kaynakYil, const QString& hedefYil)
     tabloAktar(QStringLiteral("Okul"), kaynakYil, hedefYil);
 }
 
+db::Value KimlikNoDegeri(const db::Recordset& rs, const QString& kolon)
+{
+    const db::Value kendi = rs.fields(kolon).value();
+    if (!kendi.asString().trimmed().isEmpty()) return kendi;
+    const QString diger = kolon.compare(QLatin1String("Ogr_Mernis_No"), Qt::CaseInsensitive) == 0
+        ? QStringLiteral("Ogr_MernisNo")
+        : QStringLiteral("Ogr_Mernis_No");
+    if (!rs.hasField(diger)) return kendi;
+    const db::Value o = rs.fields(diger).value();
+    return o.asString().trimmed().isEmpty() ? kendi : o;
+}
+
 QString VeriTabaniKullanan(const QString& yol)
 {
     return db::Database::lockHolder(yol);

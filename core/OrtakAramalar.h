@@ -51,6 +51,13 @@ QStringList KriterListesi(int alanSecimi);
 void OdalariAktar(const QString& kaynakYil, const QString& hedefYil);
 void OkuluAktar(const QString& kaynakYil, const QString& hedefYil);
 
+// A student's identity number is kept in two columns of OgrenciGenel: the
+// form's top box writes Ogr_Mernis_No, its registry tab Ogr_MernisNo, and
+// each keeps its own. What a document prints for the number, from the row
+// `rs` stands on: the value of its own column `kolon`, or, when that is
+// empty (Null or blanks), the other column's when the row holds it.
+db::Value KimlikNoDegeri(const db::Recordset& rs, const QString& kolon);
+
 // Who holds a database file: "" nobody, "*" someone unnamed, else the
 // computer's name.
 QString VeriTabaniKullanan(const QString& yol);

@@ -9,6 +9,7 @@
 #include "core/Tarih.h"
 #include "platform/sys/DirEntries.h"
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace core {
 
@@ -123,6 +125,15 @@ QString yilKlasoruHazirla(const QString& ogretimYili)
     const QString klasor = sys::makeFolder(YilKlasoru(ogretimYili));
     if (klasor.isEmpty())
         throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Klasör oluşturulamadı: ") + YilKlasoru(ogretimYili));
+    // A roll-over, move or restore stopped midway leaves its temporary
+    // files; they go when the folder is first opened here, unless a run
+    // of some process is still at them.
+    static QSet<QString> bakilan;
+    if (!bakilan.contains(klasor)) {
+        bakilan.insert(klasor);
+        for (const QString& ad : sys::removeStaleTempFiles(klasor))
+            qInfo("Yarım kalmış bir işlemin geçici dosyası silindi: %s/%s", qUtf8Printable(klasor), qUtf8Printable(ad));
+    }
     return klasor;
 }
 

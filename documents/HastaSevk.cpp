@@ -1,6 +1,7 @@
 #include "documents/HastaSevk.h"
 
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "core/MetinIslemleri.h"
 #include "core/Oturum.h"
 #include "platform/db/Database.h"
@@ -97,11 +98,15 @@ QStringList HastaSevkListeSatiri(db::Database& v, db::Recordset& rs)
         const QString s = core::N_TSTR(deger(ad));
         return s.isEmpty() ? QStringLiteral("0") : s;
     };
+    auto kimlikNo = [&] {
+        const QString s = core::N_TSTR(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")).toVariant());
+        return s.isEmpty() ? QStringLiteral("0") : s;
+    };
     const qint64 okulNo = qint64(core::N_TVAL(deger("A_Ogr_Okul_No")));
     const QString okul = core::NZ(
         v.scalar(QStringLiteral("SELECT Okul_Adi FROM Okul WHERE Okul_No=?"), {okulNo}).toVariant());
     return {core::NZ(deger("Ogr_Konaklik_No")), core::NZ(deger("Ogr_Adi")), core::NZ(deger("Ogr_Soyadi")), okul,
-            SevkTuru(deger("Ogr_Turu")), core::NZ(deger("Ogr_Sinif")), sayi("Ogr_Numarasi"), sayi("Ogr_MernisNo")};
+            SevkTuru(deger("Ogr_Turu")), core::NZ(deger("Ogr_Sinif")), sayi("Ogr_Numarasi"), kimlikNo()};
 }
 
 std::optional<SevkOgrencisi> SevkOgrencisiOku(db::Database& v, qint64 konaklikNo)
@@ -110,7 +115,8 @@ std::optional<SevkOgrencisi> SevkOgrencisiOku(db::Database& v, qint64 konaklikNo
     if (rs.eof()) return std::nullopt;
     auto deger = [&rs](const char* ad) { return rs.fields(QString::fromLatin1(ad)).toVariant(); };
     return SevkOgrencisi{deger("Ogr_Turu"), deger("Ogr_Sinif"),  deger("Ogr_Konaklik_No"),
-                         deger("Ogr_Adi"),  deger("Ogr_Soyadi"), deger("Ogr_MernisNo")};
+                         deger("Ogr_Adi"),  deger("Ogr_Soyadi"),
+                         core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")).toVariant()};
 }
 
 QString SevkSayisiOku()

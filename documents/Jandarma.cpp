@@ -1,6 +1,7 @@
 #include "documents/Jandarma.h"
 
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "platform/grid/Grid.h"
@@ -146,7 +147,7 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
             {NakilTarihi, nakilVar ? tarih(nakil[1]) : QString()},
             {NakilSayi, nakilVar ? m(nakil[2]) : QString()},
             {NakilBelge, nakilVar ? m(nakil[3]) : QString()},
-            {MernisNo, m("Ogr_MernisNo")},
+            {MernisNo, rooms::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")))},
             {Bolum, BolumAdiGetir(v, sayi("Okul_No"), sayi("Ogr_BolumNo"))},
             {Uyruk, m("Ogr_Nufus_Uyrugu")},
         };

@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "common/OnayBloklari.h"
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "documents/Jandarma.h"
@@ -249,7 +250,7 @@ void JandarmaRaporu::SayfayiDoldur()
         auto m = [&rs](const char* kolon) { return rooms::Metin(rs.fields(QString::fromLatin1(kolon)).value()); };
         auto ham = [&rs](const char* kolon) { return core::NZ(rs.fields(QString::fromLatin1(kolon)).toVariant()); };
         const QString degerler[] = {
-            m("Ogr_MernisNo"),
+            rooms::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo"))),
             m("Ogr_Soyadi") + QLatin1Char(' ') + m("Ogr_Adi"),
             m("Ogr_Baba_Adi"),
             m("Ogr_Nufus_Dogum_Yeri") + QLatin1Char(' ') + core::TarihDuzenle(ham("Ogr_Nufus_Dogum_Tarih")),

@@ -1,6 +1,7 @@
 #include "documents/KayitFormu.h"
 
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "core/Hata.h"
 #include "core/KodAciklamasi.h"
 #include "core/Tarih.h"
@@ -27,6 +28,7 @@ struct Kayit {
     QString operator()(const char* ad) const { return core::NZ(rs.fields(QLatin1String(ad)).toVariant()); }
     qint64 sayi(const char* ad) const { return qint64(core::N_TVAL(rs.fields(QLatin1String(ad)).toVariant())); }
     QString tarih(const char* ad) const { return core::TarihDuzenle((*this)(ad)); }
+    QString kimlikNo() const { return core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")).toVariant()); }
 };
 
 // Columns 2 to 8, the same on both screens.
@@ -114,7 +116,7 @@ void KutukSatirlari(db::Database& v, const KayitSatiri& ekle)
           << k("Ogr_Nufus_Ili") << k("Ogr_Nufus_Ilce") << k("Ogr_Nufus_Mahalle_Koy") << k("Ogr_Nufus_Cilt")  // 14-17
           << k("Ogr_Nufus_Sira_No") << k("Ogr_Nufus_Aile_Sira_No") << k("Ogr_Nufus_Verildigi_Nufus")       // 18-20
           << k("Ogr_Nufus_Verilis_Nedeni") << k("Ogr_Nufus_Kayit_No") << k.tarih("Ogr_Nufus_Veris_Tarihi")  // 21-23
-          << k("Ogr_MernisNo") << KanGrubuMetni(k("Ogr_Nufus_Kan_grubu")) << k.tarih("Ogr_Kayit_Tarih")     // 24-26
+          << k.kimlikNo() << KanGrubuMetni(k("Ogr_Nufus_Kan_grubu")) << k.tarih("Ogr_Kayit_Tarih")     // 24-26
           << k("Ogr_Veli_Ev_Adresi") << k("Ogr_Veli_Ev_Telefon") << okul << k("Ogr_Bolumu")                 // 27-30
           << k("Ogr_Sinif") + QStringLiteral(" - ") + QString::number(k.sayi("Ogr_Numarasi"))                // 31
           << QString::number(k.sayi("Ogr_Kayit_Tarih")) << okul                                            // 32-33
@@ -157,7 +159,7 @@ void ZarfSatirlari(db::Database& v, const KayitSatiri& ekle)
             s << k("Ogr_Geldigi_Okul") << k.tarih("Ogr_Geldigi_Tarih") << k("Ogr_Geldigi_Sayi")
               << k("Ogr_Geldigi_Belge");  // 42-45
         const qint64 alan = k.sayi("Ogr_AlanNo"), bolum = k.sayi("Ogr_BolumNo");
-        s << k("Ogr_MernisNo") << (alan ? alanlar.value({okulNo, alan}) : QString()) << okul            // 46-48
+        s << k.kimlikNo() << (alan ? alanlar.value({okulNo, alan}) : QString()) << okul            // 46-48
           << (bolum ? bolumler.value({okulNo, bolum}) : QString()) << k("Ogr_Nufus_Uyrugu")             // 49-50
           << k("Ogr_Telefon") << k("Ogr_Adres") << k("Ogr_Semt") << k("ogr_il") << k("Ogr_Adres_PostaKodu") // 51-55
           << k("Ogr_Baba_Meslek") << k("Ogr_Baba_Is_Adresi") << k("Ogr_Baba_IsAdres_PostaKodu")            // 56-58

@@ -1,6 +1,7 @@
 #include "documents/KimlikBildirimi.h"
 
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "core/Oturum.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -248,7 +249,7 @@ bool BarinanBilgileriniDoldur(db::Database& v, qint64 no, grid::Grid& g)
         {3, 2, baba},
         {14, 2, baba},
         {10, 2, Metin(rs, "Ogr_Telefon")},
-        {11, 2, Metin(rs, "Ogr_Mernis_No")},
+        {11, 2, core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_Mernis_No")).toVariant())},
         {7, 2, KesikTarih(Metin(rs, "Ogr_Kayit_Tarih"))},
         {4, 2, dogum},
         {15, 2, dogum},
@@ -309,7 +310,7 @@ int TopluListeyiDoldur(db::Database& v, grid::Grid& g)
                                 AdSoyad(rs),
                                 Ham(rs, "Ogr_Nufus_Baba_Adi"),
                                 Metin(rs, "Ogr_Telefon"),
-                                Metin(rs, "Ogr_Mernis_No"),
+                                core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_Mernis_No")).toVariant()),
                                 dogumTarihi,
                                 Ham(rs, "Ogr_Nufus_Dogum_Yeri") + QLatin1Char(' ') + dogumTarihi,
                                 Ham(rs, "Ogr_Nufus_Uyrugu"),

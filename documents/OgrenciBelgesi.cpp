@@ -1,6 +1,7 @@
 #include "documents/OgrenciBelgesi.h"
 
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ QStringList OgrenciBelgesiSatiri(db::Recordset& rs, bool numaraAramasi)
             Alan(rs, "Ogr_Nufus_Dogum_Yeri"),
             Alan(rs, "Okul_Adi"),
             Alan(rs, "Ogr_Nufus_Cinsiyet"),
-            Alan(rs, "Ogr_MernisNo")};
+            core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")).toVariant())};
 }
 
 QString OgluKizi(const QString& cinsiyet)

@@ -1,6 +1,7 @@
 #include "documents/YatiliOgrenciKarti.h"
 
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
 
@@ -41,12 +42,12 @@ void KartOgrencileriniYukle(db::Database& v, grid::Grid& g, const QString& tarih
     g.setMaxRows(0);
     db::Recordset rs = v.query(QStringLiteral(
         "SELECT Ogr_MernisNo, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Baba_Adi, Ogr_Nufus_Dogum_Yeri, Ogr_Adres, Ogr_Semt, "
-        "Ogr_il, Ogr_Telefon, Ogr_Konaklik_No FROM OgrenciGenel"));
+        "Ogr_il, Ogr_Telefon, Ogr_Konaklik_No, Ogr_Mernis_No FROM OgrenciGenel"));
     auto m = [&](int i) { return core::NZ(rs.fields(i).toVariant()); };
     for (int r = 1; !rs.eof(); rs.moveNext(), ++r) {
         g.setMaxRows(r);
         g.setText(r, Tik, QStringLiteral("0"));
-        g.setText(r, TcNo, m(0));
+        g.setText(r, TcNo, core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")).toVariant()));
         g.setText(r, Adi, m(1));
         g.setText(r, Soyadi, m(2));
         g.setText(r, BabaAdi, m(3));

@@ -1,6 +1,7 @@
 #include "leave/IzinFormlari.h"
 
 #include "core/Degerler.h"
+#include "core/OrtakAramalar.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Grid.h"
 
@@ -43,7 +44,7 @@ IzinSatiri satirOku(const db::Recordset& rs, IzinListesi tur)
             alan(rs, "A_Ogr_gittigi_Dershane"),
             alan(rs, "Ogr_Nufus_Baba_Adi"),
             alan(rs, "Ogr_Baba_Ev_Telefon"),
-            alan(rs, "Ogr_Mernis_No"),
+            core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_Mernis_No")).toVariant()),
             QString(),
             QString()};
 }

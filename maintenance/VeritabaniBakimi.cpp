@@ -62,13 +62,17 @@ QString damga() { return sys::clock().now().toString(QStringLiteral("yyyyMMdd-HH
 
 QByteArray tirnakla(const QString& ad) { return '"' + ad.toUtf8().replace('"', "\"\"") + '"'; }
 
-bool saglam(const QString& yol)
+}  // namespace
+
+bool DosyaSaglam(const QString& yol)
 {
     Dosya d(yol, SQLITE_OPEN_READONLY);
     bool ok = false;
     const QStringList r = d.sutun("PRAGMA integrity_check", &ok);
     return ok && r == QStringList{QStringLiteral("ok")};
 }
+
+namespace {
 
 // Copies every table that can still be read into a new file beside the
 // damaged one; its name, or "".
@@ -102,7 +106,7 @@ QString yenidenKur(const QString& yol)
         hedef.calistir("COMMIT");
         hedef.calistir("DETACH DATABASE eski");
     }
-    if (!saglam(yeni)) {
+    if (!DosyaSaglam(yeni)) {
         QFile::remove(yeni);
         return {};
     }
@@ -130,7 +134,7 @@ OnarimSonucu DosyayiOnar(const QString& yol)
 {
     OnarimSonucu s;
     const QString ad = QFileInfo(yol).fileName();
-    if (saglam(yol)) {
+    if (DosyaSaglam(yol)) {
         Dosya d(yol, SQLITE_OPEN_READWRITE);
         s.tamam = d.calistir("VACUUM");
         if (!s.tamam) s.mesaj = QStringLiteral("'%1' dosyası sıkıştırılamadı.").arg(ad);

@@ -39,6 +39,10 @@ OnarimSonucu DosyayiOnar(const QString& yol);
 // ignored). A file that is no database, or a missing template, gives false.
 bool TablolariKarsilastir(const QString& yol, const QString& sablon);
 
+// True when SQLite opens the file and finds it sound (integrity check),
+// read only; an empty file, a text or a damaged database gives false.
+bool DosyaSaglam(const QString& yol);
+
 struct BakimYedegi {
     QString ad;
     QString yol;

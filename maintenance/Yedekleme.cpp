@@ -13,6 +13,7 @@
 #include "app/Users.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "maintenance/VeritabaniBakimi.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/FileOps.h"
@@ -26,6 +27,10 @@ namespace {
 
 const QString kTasinabilirAltKlasor = QStringLiteral("KONAKLIK-YEDEK");
 const QString kCalismaArsivi = QStringLiteral("TEMP.ZIP");
+
+// The databases stand for Jet files, which could not grow past 2 GB: an
+// archive entry declaring more is no backup of ours.
+constexpr qint64 kEnBuyukVeriDosyasi = qint64(2) << 30;
 
 Sonuc hata(const QString& mesaj)
 {
@@ -206,6 +211,30 @@ Sonuc YedekAdiniDegistir(const QString& klasor, const QString& eskiAd, const QSt
     return tamam();
 }
 
+QString VarOlanYedek(const YedekIstegi& istek)
+{
+    const QString arsivAdi = YedekArsivAdi(istek.slot, core::oturum().OgretimYili);
+    QStringList adaylar;
+    if (istek.tasinabilir.isEmpty()) {
+        adaylar << istek.hedefKlasor + u'/' + arsivAdi;
+    } else {
+        const QString medya = TasinabilirYedekKlasoru(istek.tasinabilir);
+        adaylar << medya + u'/' + arsivAdi + QStringLiteral(".1") << medya + u'/' + arsivAdi + QStringLiteral(".1.#");
+    }
+    for (const QString& a : adaylar) {
+        const QString yol = sys::resolvePath(a);
+        if (QFileInfo(yol).isFile()) return yol;
+    }
+    return {};
+}
+
+QString YedekDegistirmeSorusu(const QString& varOlan)
+{
+    const QFileInfo fi(varOlan);
+    return QStringLiteral("'%1' yedeği zaten var (%2 tarihli).\r\n\r\nBu yedeğin yerine yeni yedek yazılsın mı?")
+        .arg(fi.fileName(), TarihMetni(fi.lastModified()));
+}
+
 Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const ParcaSor& parcaSor)
 {
     const core::Oturum& o = core::oturum();
@@ -384,7 +413,9 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
         if (s.dosyalar.isEmpty())
             return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n'%1' içinde veri dosyası bulunamadı.").arg(plan.arsivAdi));
     } else {
-        const sys::ZipResult z = sys::unzipTo(kaynak, temp, plan.dosyalar, arsivParolasi);
+        sys::ZipLimits sinir;
+        sinir.maxEntrySize = kEnBuyukVeriDosyasi;
+        const sys::ZipResult z = sys::unzipTo(kaynak, temp, plan.dosyalar, arsivParolasi, sinir);
         if (kaynak != plan.arsivYolu) QFile::remove(kaynak);
         if (!z.ok) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n") + z.error);
         s.dosyalar = z.files;
@@ -400,10 +431,38 @@ QString GeriYuklemeHedefi(const QString& dosyaAdi, const QString& ogretimYili)
     return sys::replacementPath(core::YilKlasoru(ogretimYili) + u'/' + dosyaAdi.toUpper());
 }
 
+QString GeriYuklenecekDosyayiDenetle(const QString& yol, const QString& dosyaAdi)
+{
+    const bool ayar = dosyaAdi.compare(QLatin1String("STARTUP.MDB"), Qt::CaseInsensitive) == 0;
+    QString sablon;
+    try {
+        sablon = ayar ? core::StartupSablonunuHazirla() : core::YilSablonunuHazirla();
+    } catch (...) {
+        sablon.clear();
+    }
+    if (!QFileInfo(sablon).isFile())
+        return QStringLiteral("'%1' dosyasının denetlenmesi için gereken şablon hazırlanamadı; hiçbir dosya "
+                              "değiştirilmedi.")
+            .arg(dosyaAdi);
+    if (DosyaSaglam(yol) && TablolariKarsilastir(yol, sablon)) return {};
+    return QStringLiteral("Yedekteki '%1' dosyası bu programın bir veri dosyası değil ya da bozuk; geri "
+                          "yüklenmedi.\r\nHiçbir dosya değiştirilmedi, mevcut verileriniz yerinde duruyor.")
+        .arg(dosyaAdi);
+}
+
 Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYili)
 {
     if (dosyalar.isEmpty()) return hata(QStringLiteral("En Az Bir Dosyanın İşaretlenmesi Gereklidir."));
     const QString temp = sys::resolvePath(VarsayilanYedekKlasoru() + QStringLiteral("/TEMP"));
+    // Every file is checked before the first one takes its real name: a
+    // backup holding a text, an empty or a damaged file changes nothing.
+    for (const QString& ad : dosyalar)
+        if (!QFileInfo(sys::resolvePath(temp + u'/' + ad)).isFile())
+            return hata(QStringLiteral("'%1' dosyası yerine kopyalanamadı; hiçbir dosya değiştirilmedi.").arg(ad));
+    for (const QString& ad : dosyalar) {
+        const QString neden = GeriYuklenecekDosyayiDenetle(sys::resolvePath(temp + u'/' + ad), ad);
+        if (!neden.isEmpty()) return hata(neden);
+    }
     core::VeriDosyalariniKapat(core::kIkisi);
     if (!sys::makeFolder(core::YilKlasoru(ogretimYili)).size())
         return hata(QStringLiteral("'%1' yıl klasörü oluşturulamadı.").arg(ogretimYili));
@@ -444,6 +503,18 @@ Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYi
             a.kopya = kopya;
         }
         adimlar << a;
+    }
+    // The engine keeps a closed file's connection pooled: left open, it
+    // would go on reading the replaced file and fail every write on it.
+    for (const Adim& a : adimlar) {
+        try {
+            db::Engine::closeFile(a.hedef);
+        } catch (const db::Error&) {
+            geriAl();
+            return hata(QStringLiteral("'%1' dosyasında süren bir işlem var; hiçbir dosya değiştirilmedi. İşlem "
+                                       "bitince yeniden deneyiniz.")
+                            .arg(QFileInfo(a.hedef).fileName()));
+        }
     }
     Sonuc s;
     for (const Adim& a : adimlar) {

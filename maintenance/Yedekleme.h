@@ -100,6 +100,13 @@ struct YedekIstegi {
     qint64 parcaBoyu = sys::kZipVolumeSize;
 };
 
+// The backup that a backup of the request's slot and the current school
+// year would replace: the archive in the target folder or, for removable
+// media, its first volume there; "" when there is none.
+QString VarOlanYedek(const YedekIstegi& istek);
+// The question asked before that backup is replaced (Yes replaces it).
+QString YedekDegistirmeSorusu(const QString& varOlan);
+
 // Asked before volume n of `toplam` is written; false cancels.
 using ParcaSor = std::function<bool(int n, int toplam)>;
 
@@ -140,8 +147,15 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi =
 // the year folder of `ogretimYili`.
 QString GeriYuklemeHedefi(const QString& dosyaAdi, const QString& ogretimYili);
 
+// "" when the unpacked file `yol` is a database of ours: SQLite finds it
+// sound and it holds every table of its template (the settings template for
+// STARTUP.MDB, the year template for the others); else the refusal, naming
+// the file.
+QString GeriYuklenecekDosyayiDenetle(const QString& yol, const QString& dosyaAdi);
+
 // Puts the chosen unpacked files (names in the work folder) into place:
-// closes every shared handle, keeps each current file as
+// refuses the lot when one of them is no database of ours (nothing is
+// changed then); closes every shared handle, keeps each current file as
 // "<name>.<yyyyMMdd-HHmmss>.ONCEKI" beside it, copies under temporary names
 // and renames them all at the end. Empties the work folder when done.
 Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYili);

@@ -3,9 +3,11 @@
 #include "core/Guncelleme.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
@@ -14,10 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QSet>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <functional>
 #include <vector>
@@ -137,12 +141,20 @@ QString baglantiYap(const QString& kaynak, const QString& yol)
     return ::link(QFile::encodeName(kaynak).constData(), QFile::encodeName(ad).constData()) == 0 ? ad : QString();
 }
 
+// What a move's temporary photo name carries after the photo's own name:
+// ".kaynak-NNNNNNNN", the source number.
+QString kaynakEki(qint64 eskiNo)
+{
+    return QStringLiteral(".kaynak-") + QStringLiteral("%1").arg(eskiNo, 8, 10, QChar(u'0'));
+}
+
 // A copy of the photo `kaynak` beside `hedef` under a temporary name,
 // verified: it exists, has the size of the original and loads as a
 // picture whenever the original does. When the original is deleted
 // afterwards (`tasima`) the copy may be a second name of the same file.
 // "" and `gecici` set on success.
-QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& gecici, bool tasima)
+QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& gecici, bool tasima,
+                        const QString& kaynakEki = QString())
 {
     gecici.clear();
     const QString klasor = sys::makeFolder(QFileInfo(hedef).path());
@@ -155,8 +167,9 @@ QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& ge
     };
     if (klasor.isEmpty()) return olmadi();
     // A hidden name, which no look-up of a student's photo by its number
-    // and any extension can take for the photo.
-    const QString gizli = klasor + QStringLiteral("/.") + ad;
+    // and any extension can take for the photo. A move names its source
+    // too, so that a move stopped after its commit can be finished later.
+    const QString gizli = klasor + QStringLiteral("/.") + ad + kaynakEki;
     if (tasima) gecici = baglantiYap(kaynak, gizli);
     if (gecici.isEmpty()) {
         gecici = sys::createOwnerOnlyTempFile(gizli);
@@ -390,6 +403,7 @@ struct ArsivTasima::Ic {
 
     std::vector<ReferansKopyasi> referanslar;  // Okul, Oda, BOLUMLER, ALANLAR
     bool odalarKopyalandi = false;
+    std::function<void()> kesinlesince;
     QSet<qint64> kopyalananOkullar;
 
     bool arsive() const { return yon == ArsivYonu::Arsive; }
@@ -454,6 +468,7 @@ struct ArsivTasima::Ic {
 ArsivTasima::ArsivTasima(ArsivYonu yon) : d(std::make_unique<Ic>())
 {
     d->yon = yon;
+    YarimKalanFotograflariTamamla();
     d->hata = d->hazirla();
     if (!d->hata.isEmpty()) qWarning("Arşiv taşıma hazırlanamadı: %s", qUtf8Printable(d->hata));
 }
@@ -463,6 +478,7 @@ ArsivTasima::~ArsivTasima() = default;
 bool ArsivTasima::hazir() const { return d->hata.isEmpty(); }
 QString ArsivTasima::hata() const { return d->hata; }
 ArsivYonu ArsivTasima::yon() const { return d->yon; }
+void ArsivTasima::kesinlesinceCagir(std::function<void()> f) { d->kesinlesince = std::move(f); }
 
 ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
 {
@@ -485,6 +501,7 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
     QString yazilan = c.dosyalar.hedefAdi();
     QString tablo = QStringLiteral("OgrenciKonaklik");
     QString gecici;
+    sys::FileHold tutma;
     const QString kaynakFoto = FotografDosyasi(istek.eskiNo, yil, bayrak(kaynakArsiv));
     const QString hedefFoto = FotografDosyasi(istek.yeniNo, yil, bayrak(!kaynakArsiv));
     bool okulKopyalandi = false, odalarKopyalandi = false;
@@ -548,8 +565,11 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
         // The photo is copied and verified beside its new name before the
         // rows are committed: a photo that cannot be copied stops the move.
         if (QFileInfo(kaynakFoto).isFile()) {
-            const QString h = fotografHazirla(kaynakFoto, hedefFoto, gecici, true);
+            const QString h = fotografHazirla(kaynakFoto, hedefFoto, gecici, true, kaynakEki(istek.eskiNo));
             if (!h.isEmpty()) return c.olmadi(ArsivDurumu::Hata, istek.eskiNo, h);
+            // Held until it has its name: a run finishing stopped moves
+            // leaves a move at work alone.
+            tutma = sys::FileHold(gecici);
         }
         tablo.clear();
         yazilan = c.dosyalar.hedefAdi() + QStringLiteral(" / ") + c.dosyalar.kaynakAdi();
@@ -567,10 +587,13 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
     }
     if (okulKopyalandi) c.kopyalananOkullar.insert(okulNo);
     if (odalarKopyalandi) c.odalarKopyalandi = true;
+    if (c.kesinlesince) c.kesinlesince();
 
     ArsivSonucu sonuc{true, ArsivDurumu::Tasindi, {}};
     if (!gecici.isEmpty()) {
-        if (fotografYerlestir(gecici, hedefFoto))
+        const bool yerinde = fotografYerlestir(gecici, hedefFoto);
+        tutma.release();
+        if (yerinde)
             sys::DosyaSil(kaynakFoto);
         else
             sonuc.mesaj = QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları taşındı, ancak fotoğrafı %2 "
@@ -666,6 +689,86 @@ bool kayitsil(qint64 konaklikNo, QString* hata)
                         .arg(QString::number(konaklikNo), dosyaAdi(arsiv));
     }
     return false;
+}
+
+namespace {
+
+bool ogrenciVar(db::Database& v, qint64 no)
+{
+    return !v.scalar(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no})
+                .isNull()
+        || !v.scalar(QStringLiteral("SELECT Ogr_Konaklik_No FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no}).isNull();
+}
+
+// The same photo: one file under two names, or the same bytes.
+bool ayniFotograf(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.size() != fb.size()) return false;
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino)
+        return true;
+    QFile x(a), y(b);
+    return x.open(QIODevice::ReadOnly) && y.open(QIODevice::ReadOnly) && x.readAll() == y.readAll();
+}
+
+}  // namespace
+
+QStringList YarimKalanFotograflariTamamla()
+{
+    QStringList notlar;
+    const core::Oturum& o = core::oturum();
+    const QString yil = o.OgretimYili.trimmed();
+    if (o.KurumKodu <= 0 || !core::OgretimYiliGecerlimi(yil)) return notlar;
+    static const QRegularExpression ad(QStringLiteral("^\\.(\\d{8})\\.JPG\\.kaynak-(\\d{8})\\.[A-Za-z0-9]+\\.tmp$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    for (const bool hedefArsiv : {true, false}) {
+        const QString klasor = sys::resolvePath(core::KurumVeriKlasoru() +
+                                                (hedefArsiv ? QStringLiteral("/FotografArsiv/") : QStringLiteral("/Fotograf/")) + yil);
+        QList<QRegularExpressionMatch> adaylar;
+        for (const QString& dosya : QDir(klasor).entryList(QDir::Files | QDir::Hidden)) {
+            const QRegularExpressionMatch m = ad.match(dosya);
+            if (m.hasMatch()) adaylar << m;
+        }
+        if (adaylar.isEmpty()) continue;
+        try {
+            db::Database hedef = core::YilVeritabaniAc(bayrak(hedefArsiv));
+            db::Database kaynak = core::YilVeritabaniAc(bayrak(!hedefArsiv));
+            for (const QRegularExpressionMatch& m : adaylar) {
+                const QString gecici = klasor + u'/' + m.captured(0);
+                if (sys::fileInUse(gecici, 0)) continue;  // a move of some process at work on it
+                const qint64 yeniNo = m.captured(1).toLongLong();
+                const qint64 eskiNo = m.captured(2).toLongLong();
+                if (!ogrenciVar(hedef, yeniNo)) {
+                    // The move did not commit: the copy is a left-over.
+                    if (!sys::fileInUse(gecici, sys::tempQuietSeconds())) QFile::remove(gecici);
+                    continue;
+                }
+                // The rows moved, the photo did not take its name: finish it.
+                // The source photo goes only when it is that same photo and
+                // no student of its number is in the source file.
+                const QString kaynakFoto = FotografDosyasi(eskiNo, yil, bayrak(!hedefArsiv));
+                const bool kaynakGider =
+                    QFileInfo(kaynakFoto).isFile() && !ogrenciVar(kaynak, eskiNo) && ayniFotograf(gecici, kaynakFoto);
+                const QString hedefFoto = FotografDosyasi(yeniNo, yil, bayrak(hedefArsiv));
+                if (!fotografYerlestir(gecici, hedefFoto)) {
+                    notlar << QStringLiteral("%1 konaklik numaralı öğrencinin fotoğrafı %2 olarak yazılamadı.")
+                                  .arg(QString::number(yeniNo), QDir::toNativeSeparators(hedefFoto));
+                    continue;
+                }
+                if (kaynakGider) sys::DosyaSil(kaynakFoto);
+                notlar << QStringLiteral("%1 konaklik numaralı öğrencinin yarım kalmış fotoğraf taşıması tamamlandı.")
+                              .arg(QString::number(yeniNo));
+            }
+        } catch (...) {
+            const core::HataBilgisi h = core::HataBilgisiOku(std::current_exception());
+            qWarning("Yarım kalan fotoğraf taşımaları: (%lld) %s", static_cast<long long>(h.numara),
+                     qUtf8Printable(h.aciklama));
+        }
+    }
+    for (const QString& n : notlar) qInfo("%s", qUtf8Printable(n));
+    return notlar;
 }
 
 bool FotografAktar(qint64 eskiNo, qint64 yeniNo, const QString& eskiYil, const QString& yeniYil,

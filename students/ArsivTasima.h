@@ -17,6 +17,8 @@
 // them checks the right of its own menu node first.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,10 +84,26 @@ public:
 
     ArsivSonucu tasi(const ArsivIstegi& istek);
 
+    // Called after each move's commit, before its photo takes its new name
+    // (tests stop a move there, as a kill between the two would).
+    void kesinlesinceCagir(std::function<void()> f);
+
 private:
     struct Ic;
     std::unique_ptr<Ic> d;
 };
+
+// A move stopped between its commit and its photo's rename leaves the photo
+// verified under a hidden temporary name in the target's photo folder, and
+// the old one in the source's. For the current institution and year this
+// finishes such moves: a temporary photo whose student is stored in the
+// target file takes its name, and the source photo goes when it is the same
+// photo and no student of its number is in the source file. A temporary
+// photo whose move never committed is deleted once it is left over. Photos
+// a move of some process is still at work on are left alone. Runs when a run
+// of moves starts and when the program opens the year. The notes, one a
+// line, for the log.
+QStringList YarimKalanFotograflariTamamla();
 
 // OgrenciArsivTasi: one student, in the direction of the session's archive
 // mode (or the one given), under a new number, with the leaving date and

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,7 +183,40 @@ SifreSatiri::SifreSatiri(QWidget* sahip) : QWidget(sahip)
     Label2->setBuddy(txtSifre);
     l->addWidget(Label2);
     l->addWidget(txtSifre, 1);
-    connect(txtSifre, &QLineEdit::returnPressed, this, &SifreSatiri::dene);
+    // Enter is taken here and goes no further: passed on, it would press the
+    // slot button that takes the focus once the password is right.
+    txtSifre->installEventFilter(this);
+}
+
+bool SifreSatiri::eventFilter(QObject* nesne, QEvent* olay)
+{
+    const bool basma = olay->type() == QEvent::KeyPress;
+    const bool birakma = olay->type() == QEvent::KeyRelease;
+    const auto* k = basma || birakma ? static_cast<QKeyEvent*>(olay) : nullptr;
+    const bool enter = k && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+    if (enterTutuluyor_ && enter) {
+        // The Enter that opened the screen, still held down: its repeats
+        // would press the button the focus went to.
+        if (birakma && !k->isAutoRepeat()) {
+            enterTutuluyor_ = false;
+            qApp->removeEventFilter(this);
+        }
+        return basma && k->isAutoRepeat();
+    }
+    if (nesne == txtSifre && basma && enter) {
+        if (!k->isAutoRepeat()) {
+            enterTutuluyor_ = true;
+            qApp->installEventFilter(this);
+            dene();
+            if (txtSifre->isEnabled()) {
+                // Wrong password: the box stays for another try.
+                enterTutuluyor_ = false;
+                qApp->removeEventFilter(this);
+            }
+        }
+        return true;
+    }
+    return QWidget::eventFilter(nesne, olay);
 }
 
 void SifreSatiri::dene()

@@ -64,8 +64,9 @@ YedekEkraniParcalari YedekEkraniKur(QWidget* ekran, QVBoxLayout* ana, const Yede
 QString SlotBasligi(int slot, bool erisimTusu = true);
 
 // The password row: a box with "*" and its label. Enter checks the signed-in
-// user's password; wrong: "Lütfen Şifrenizi Yeniden Giriniz!", a beep, the
-// box emptied. Right: the row hides and `acildi` is emitted.
+// user's password and does nothing more (it presses no button); wrong:
+// "Lütfen Şifrenizi Yeniden Giriniz!", a beep, the box emptied. Right: the
+// row hides and `acildi` is emitted.
 class SifreSatiri : public QWidget {
     Q_OBJECT
 public:
@@ -76,6 +77,12 @@ public:
     void dene();
 signals:
     void acildi();
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    bool enterTutuluyor_ = false;  // the Enter that opened the screen is not released yet
 };
 
 }  // namespace maintenance

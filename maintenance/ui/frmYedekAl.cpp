@@ -107,14 +107,21 @@ void frmYedekAl::Command1_Click()
 
 void frmYedekAl::kaydet(int slot)
 {
-    forms::beklemeBasla();
-    cmdCikis->setEnabled(false);
-    setEnabled(false);
     YedekIstegi istek;
     istek.slot = slot;
     istek.hedefKlasor = Txt_Path->text().trimmed();
     if (Option3->isChecked()) istek.tasinabilir = tasinabilir_;
     istek.arsivParolasi = txtArsivSifresi->text();
+    // A slot holds one backup per year: replacing it is asked first.
+    const QString varOlan = VarOlanYedek(istek);
+    if (!varOlan.isEmpty()
+        && sys::msgBox(YedekDegistirmeSorusu(varOlan), sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2,
+                       sys::programTitle(), this)
+            != sys::vbYes)
+        return;
+    forms::beklemeBasla();
+    cmdCikis->setEnabled(false);
+    setEnabled(false);
     const Sonuc s = YedekAl(
         istek,
         [this](int yuzde) {

@@ -9,6 +9,7 @@
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/sys/SystemInfo.h"
 
 namespace sys {
 
@@ -58,6 +59,11 @@ bool writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target)
         const zip_int64_t n = zip_fread(entry, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
         if (n < 0) ok = false;
         if (n <= 0) break;
+        // An entry that inflates to more than its header says is not written on.
+        if (done + static_cast<zip_uint64_t>(n) > size) {
+            ok = false;
+            break;
+        }
         ok = out.write(buffer.constData(), n) == n;
         done += static_cast<zip_uint64_t>(n);
     }
@@ -153,7 +159,7 @@ QStringList zipEntryNames(const QString& archive, QString* error)
 }
 
 ZipResult unzipTo(const QString& archive, const QString& folder, const QStringList& only,
-                  const QString& password)
+                  const QString& password, const ZipLimits& limits)
 {
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
@@ -176,6 +182,27 @@ ZipResult unzipTo(const QString& archive, const QString& folder, const QStringLi
         if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive)) continue;
         wanted << i;
         wantedNames << name;
+    }
+
+    // The sizes the headers declare, against the bounds, before anything is written.
+    zip_uint64_t total = 0;
+    for (int k = 0; k < wanted.size(); ++k) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, wanted.at(k), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) continue;
+        if (limits.maxEntrySize > 0 && st.size > static_cast<zip_uint64_t>(limits.maxEntrySize)) {
+            zip_discard(z);
+            return fail(QStringLiteral("'%1' arşivindeki '%2' dosyası açıldığında %3 bayt tutuyor; bu kadar büyük bir "
+                                       "dosya açılmaz. Arşiv açılmadı.")
+                            .arg(fileName(archive), wantedNames.at(k), QString::number(st.size)));
+        }
+        total += st.size;
+    }
+    const qint64 free = limits.freeSpace >= 0 ? limits.freeSpace : freeDiskSpace(folder);
+    if (free >= 0 && total > static_cast<zip_uint64_t>(free)) {
+        zip_discard(z);
+        return fail(QStringLiteral("'%1' arşivi açıldığında %2 bayt tutuyor, diskte %3 bayt boş yer var. Arşiv açılmadı.")
+                        .arg(fileName(archive), QString::number(total), QString::number(free)));
     }
 
     if (!makeOwnerOnlyFolder(folder)) {

@@ -35,6 +35,15 @@ using ZipProgress = std::function<void(int percent)>;
 ZipResult zipFolder(const QString& folder, const QString& mask, const QString& archive,
                     const QString& password = QString(), const ZipProgress& progress = {});
 
+// How much an extraction may write. An archive's headers declare the size of
+// every entry; a small archive may declare (and inflate to) far more than the
+// disk holds. The declared sizes are checked before the first byte is
+// written, and an entry that inflates beyond its declared size is stopped.
+struct ZipLimits {
+    qint64 maxEntrySize = 0;  // bytes one entry may have; 0: no bound of its own
+    qint64 freeSpace = -1;    // bytes free where the entries go; -1: ask the file system
+};
+
 // The entry names of `archive` in stored order; `error` set when unreadable.
 QStringList zipEntryNames(const QString& archive, QString* error = nullptr);
 
@@ -42,9 +51,11 @@ QStringList zipEntryNames(const QString& archive, QString* error = nullptr);
 // their stored relative paths, overwriting files of the same name. `only`
 // non-empty: just the entries whose names match one of these names (letter
 // case ignored); the others stay in the archive. Folder entries only make the
-// folder.
+// folder. Refused before anything is written: an entry larger than
+// `limits.maxEntrySize`, or entries that together do not fit into the free
+// space of the target's disk.
 ZipResult unzipTo(const QString& archive, const QString& folder, const QStringList& only = {},
-                  const QString& password = QString());
+                  const QString& password = QString(), const ZipLimits& limits = {});
 
 // True when `name` may be written under a target folder: relative, no ".."
 // part, no drive letter, not empty.

@@ -199,10 +199,16 @@ void Frm_Ogr_Giris::kur()
     okulNoKutusu_ = yaziKutusu(QStringLiteral("txtOkul_No"), 11);
     noKutusu_->installEventFilter(filtre_);
     okulNoKutusu_->installEventFilter(filtre_);
-    // The numbers are keys, not edits: typing one never marks the record.
+    // The boarding number is a key, not an edit: typing it never marks the
+    // record. The school number is one of the student's values: changing it
+    // on a shown student marks the record, so that the change can be saved
+    // and is asked about on closing.
     disconnect(noKutusu_, &QLineEdit::textEdited, this, nullptr);
     disconnect(okulNoKutusu_, &QLineEdit::textEdited, this, nullptr);
     connect(noKutusu_, &QLineEdit::textEdited, this, &Frm_Ogr_Giris::numaraYazildi);
+    connect(okulNoKutusu_, &QLineEdit::textEdited, this, [this] {
+        if (gecerliOgrenci() > 0) degisiklikYapildi();
+    });
     k.ekle(0, 0, QStringLiteral("Konaklik  Numarası"), noKutusu_);
     auto* f10 = new QPushButton(QStringLiteral("Öğren&ci Göster (F10)"));
     f10->setObjectName(QStringLiteral("Cmd_F10"));

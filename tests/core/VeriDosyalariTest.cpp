@@ -6,6 +6,7 @@
 #include "core/VeriDosyalari.h"
 
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/SysError.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
@@ -384,6 +385,28 @@ TEST_F(VeriKoku, ProcessesStartingTogetherOnAFreshRootShowNoBox)
         }
         EXPECT_EQ(QDir(kok.path()).entryList({"*.tmp*"}, QDir::Files), QStringList{});
     }
+}
+
+// A roll-over or move stopped midway leaves its temporary files in the year
+// folder; opening the year clears them, but not what a run still holds nor
+// any other file.
+TEST_F(VeriKoku, LeftoversOfStoppedRunsGoWhenTheYearIsOpened)
+{
+    const int sessiz = sys::setTempQuietSeconds(0);
+    const QString klasor = YilKlasoru(QStringLiteral("2025-2026"));
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    const QStringList artik = {"KONAKLIK.MDB.aB3dE9.tmp", "KONAKLIK.MDB.aB3dE9.tmp.lck", "KONAKLIK.MDB.aB3dE9.tmp-journal",
+                               "KONAKLIK.MDB.20270301-093000.ONCEKI.Qq11Ww.tmp"};
+    const QStringList kalan = {"ARSIV.MDB.Ee33Rr.tmp", "KONAKLIK.MDB.20270301-093000.ONCEKI", "notlar.tmp"};
+    for (const QString& ad : artik + kalan) testsupport::writeBytes(klasor + u'/' + ad, ad.toUtf8());
+    QFile acik(klasor + QStringLiteral("/ARSIV.MDB.Ee33Rr.tmp"));  // a run of another program at work
+    ASSERT_TRUE(acik.open(QIODevice::ReadWrite));
+
+    YilVeritabaniAc(QString(), QStringLiteral("2025-2026")).close();
+    sys::setTempQuietSeconds(sessiz);
+    for (const QString& ad : artik) EXPECT_FALSE(QFileInfo::exists(klasor + u'/' + ad)) << qPrintable(ad);
+    for (const QString& ad : kalan) EXPECT_TRUE(QFileInfo::exists(klasor + u'/' + ad)) << qPrintable(ad);
+    EXPECT_TRUE(QFileInfo::exists(klasor + QStringLiteral("/KONAKLIK.MDB")));
 }
 
 TEST_F(VeriKoku, ADataRootRemovedWhileRunningIsNeverMadeAgain)

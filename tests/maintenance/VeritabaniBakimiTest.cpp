@@ -122,8 +122,14 @@ TEST_F(BakimTest, FilesComeSettingsFirstThenYearsOldestFirst)
 TEST_F(BakimTest, BackupsOfTheFilesYearAreOfferedNewestFirstAndPutItBack)
 {
     const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    // The December backup: the year file as it was then (a table of its own tells it apart).
+    const QString aralikYolu = yedek + QStringLiteral("/aralik.mdb");
+    ASSERT_TRUE(QFile::copy(konaklik(), aralikYolu));
+    sql(aralikYolu, "CREATE TABLE Aralik (A TEXT)");
+    const QByteArray aralik = readBytes(aralikYolu);
+    QFile::remove(aralikYolu);
     // By "dd.mm.yyyy" text 15.12.2026 would sort above 02.01.2027.
-    zipYaz(yedek + QStringLiteral("/KON12026-2027.ZIP"), "KONAKLIK.MDB", "aralik", QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+    zipYaz(yedek + QStringLiteral("/KON12026-2027.ZIP"), "KONAKLIK.MDB", aralik, QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
     zipYaz(yedek + QStringLiteral("/KON52026-2027.ZIP"), "KONAKLIK.MDB", "ocak", QDateTime(QDate(2027, 1, 2), QTime(9, 0)));
     zipYaz(yedek + QStringLiteral("/KON22025-2026.ZIP"), "KONAKLIK.MDB", "gecen yil", QDateTime(QDate(2027, 2, 1), QTime(9, 0)));
     zipYaz(yedek + QStringLiteral("/KON32026-2027.ZIP"), "ARSIV.MDB", "x", QDateTime(QDate(2027, 3, 1), QTime(9, 0)));
@@ -137,7 +143,7 @@ TEST_F(BakimTest, BackupsOfTheFilesYearAreOfferedNewestFirstAndPutItBack)
 
     const QByteArray once = readBytes(konaklik());
     EXPECT_EQ(maintenance::YedektenYukle(dosya, y[1].yol), QString());
-    EXPECT_EQ(readBytes(konaklik()), QByteArray("aralik"));
+    EXPECT_EQ(readBytes(konaklik()), aralik);
     const QStringList kopya = sys::dosList(core::YilKlasoru(), QStringLiteral("KONAKLIK.MDB.*.ONCEKI"));
     ASSERT_EQ(kopya.size(), 1);
     EXPECT_EQ(readBytes(core::YilKlasoru() + u'/' + kopya.first()), once);
@@ -145,6 +151,12 @@ TEST_F(BakimTest, BackupsOfTheFilesYearAreOfferedNewestFirstAndPutItBack)
     const maintenance::BakimDosyasi ayar{QString(), QStringLiteral("STARTUP.MDB"), core::SabitDbYolu(), {}};
     EXPECT_TRUE(maintenance::BakimYedekleri(ayar).isEmpty());
     EXPECT_EQ(maintenance::YedektenYukle(ayar, y[0].yol), QStringLiteral("Bozuk Dosya Yedek İçerisinde Bulunamadı."));
+
+    // A backup whose file is no database puts nothing back.
+    const QByteArray simdi = readBytes(konaklik());
+    const QString m = maintenance::YedektenYukle(dosya, y[0].yol);
+    EXPECT_TRUE(m.contains(QStringLiteral("KONAKLIK.MDB"))) << m.toStdString();
+    EXPECT_EQ(readBytes(konaklik()), simdi);
 }
 
 }  // namespace

@@ -34,7 +34,45 @@ protected:
         arsiv_.close();
         kok = core::oturum().ProgramKlasoru;
         yilKlasoru = core::YilKlasoru();
-        writeBytes(core::SabitDbYolu(), "ayarlar-1");
+        core::SabitVeritabaniAc().close();
+        ayarlar1 = isaretli(core::SabitDbYolu(), QStringLiteral("AYARLAR1"));
+    }
+
+    // Adds a table named `isaret` to the database file, so that its bytes
+    // differ from every other file of the test, and gives those bytes.
+    static QByteArray isaretli(const QString& yol, const QString& isaret)
+    {
+        {
+            db::Database v = db::Database::open(yol);
+            v.execute(QStringLiteral("CREATE TABLE %1 (Isaret TEXT(10))").arg(isaret));
+        }
+        db::Engine::closeFile(yol);
+        return readBytes(yol);
+    }
+    // The bytes of a copy of this year's KONAKLIK.MDB marked with `isaret`.
+    QByteArray yilKopyasi(const QString& isaret) const
+    {
+        const QString yol = kok + QStringLiteral("/kopya-") + isaret + QStringLiteral(".mdb");
+        QFile::remove(yol);
+        EXPECT_TRUE(QFile::copy(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), yol));
+        const QByteArray b = isaretli(yol, isaret);
+        QFile::remove(yol);
+        return b;
+    }
+    // A backup archive of this year in the default backup folder with the given entries.
+    QString arsivYaz(int slot, const QList<QPair<QByteArray, QByteArray>>& girisler) const
+    {
+        const QString zip = maintenance::VarsayilanYedekKlasoru() + u'/' + maintenance::YedekArsivAdi(slot, QStringLiteral("2026-2027"));
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+        EXPECT_NE(z, nullptr);
+        for (const auto& [ad, veri] : girisler) {
+            void* kopya = malloc(static_cast<size_t>(veri.size()) + 1);
+            memcpy(kopya, veri.constData(), static_cast<size_t>(veri.size()));
+            zip_file_add(z, ad.constData(), zip_source_buffer(z, kopya, static_cast<zip_uint64_t>(veri.size()), 1), 0);
+        }
+        EXPECT_EQ(zip_close(z), 0);
+        return zip;
     }
 
     QString yilDosyasi(const QString& ad) const { return sys::resolvePath(yilKlasoru + u'/' + ad); }
@@ -44,6 +82,7 @@ protected:
     }
 
     QString kok, yilKlasoru;
+    QByteArray ayarlar1;  // the settings database as the test began
 };
 
 TEST(YedekAdlari, NameRuleTakesSlotAndConsecutiveYears)
@@ -90,7 +129,7 @@ TEST_F(YedeklemeTest, BackupThenRestorePutsEveryFileBackAndKeepsTheReplacedOnes)
     EXPECT_EQ(girisler, (QStringList{QStringLiteral("ARSIV.MDB"), QStringLiteral("KONAKLIK.MDB"), QStringLiteral("STARTUP.MDB")}));
     EXPECT_EQ(yuzde.last(), 100);
     EXPECT_EQ(systest::mode(zip), 0600);
-    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("STARTUP.MDB"))), QByteArray("ayarlar-1"));
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("STARTUP.MDB"))), ayarlar1);
     EXPECT_TRUE(QString::fromUtf8(readBytes(kok + QStringLiteral("/YEDEK_AL.LOG"))).trimmed().endsWith(QStringLiteral(") KON32026-2027.ZIP")));
 
     // The data move on after the backup.
@@ -116,7 +155,7 @@ TEST_F(YedeklemeTest, BackupThenRestorePutsEveryFileBackAndKeepsTheReplacedOnes)
     ASSERT_TRUE(yer.ok) << yer.mesaj.toStdString();
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), arsiv);
-    EXPECT_EQ(readBytes(core::SabitDbYolu()), QByteArray("ayarlar-1")) << "the settings go to the data root";
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar1) << "the settings go to the data root";
     EXPECT_EQ(systest::mode(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), 0600);
 
     const QStringList onceki = adlar(yilKlasoru, QStringLiteral("KONAKLIK.MDB.*.ONCEKI"));
@@ -175,13 +214,14 @@ TEST_F(YedeklemeTest, RestoreGoesToTheYearOfTheNameAndTakesOnlyTheDatabasesAtThe
 {
     const QString yedek = maintenance::VarsayilanYedekKlasoru();
     const QString zip = yedek + QStringLiteral("/KON92003-2004.ZIP");
+    const QByteArray eskiYilDosyasi = yilKopyasi(QStringLiteral("ESKIYIL"));
     {
         int err = 0;
         zip_t* z = zip_open(QFile::encodeName(zip).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        const std::pair<const char*, const char*> girisler[] = {
-            {"konaklik.mdb", "eski yil"}, {"NOT.TXT", "x"}, {"alt/ARSIV.MDB", "x"}, {"2003-2004/KONAKLIK.MDB", "x"}};
+        const std::pair<const char*, QByteArray> girisler[] = {
+            {"konaklik.mdb", eskiYilDosyasi}, {"NOT.TXT", "x"}, {"alt/ARSIV.MDB", "x"}, {"2003-2004/KONAKLIK.MDB", "x"}};
         for (const auto& [ad, veri] : girisler)
-            zip_file_add(z, ad, zip_source_buffer(z, veri, strlen(veri), 0), 0);
+            zip_file_add(z, ad, zip_source_buffer(z, veri.constData(), static_cast<zip_uint64_t>(veri.size()), 0), 0);
         ASSERT_EQ(zip_close(z), 0);
     }
     const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
@@ -193,9 +233,9 @@ TEST_F(YedeklemeTest, RestoreGoesToTheYearOfTheNameAndTakesOnlyTheDatabasesAtThe
     ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili).ok);
 
     const QString eskiYil = core::YilKlasoru(QStringLiteral("2003-2004"));
-    EXPECT_EQ(readBytes(sys::resolvePath(eskiYil + QStringLiteral("/KONAKLIK.MDB"))), QByteArray("eski yil"));
+    EXPECT_EQ(readBytes(sys::resolvePath(eskiYil + QStringLiteral("/KONAKLIK.MDB"))), eskiYilDosyasi);
     EXPECT_EQ(systest::mode(eskiYil), 0700);
-    EXPECT_NE(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QByteArray("eski yil"));
+    EXPECT_NE(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), eskiYilDosyasi);
 }
 
 TEST_F(YedeklemeTest, RefusedArchivesChangeNothing)
@@ -228,7 +268,7 @@ TEST_F(YedeklemeTest, RefusedArchivesChangeNothing)
     ASSERT_TRUE(plan);
     EXPECT_FALSE(maintenance::GeriYuklemeAc(*plan).ok);
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), once);
-    EXPECT_EQ(readBytes(core::SabitDbYolu()), QByteArray("ayarlar-1"));
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar1);
 }
 
 TEST_F(YedeklemeTest, AMissingStagedFileLeavesEveryTargetAsItWas)
@@ -242,6 +282,124 @@ TEST_F(YedeklemeTest, AMissingStagedFileLeavesEveryTargetAsItWas)
     EXPECT_TRUE(s.mesaj.contains(QStringLiteral("ARSIV.MDB"))) << s.mesaj.toStdString();
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), once);
     EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.ONCEKI;*.tmp")).isEmpty());
+}
+
+// A backup whose database is a text, empty, someone else's database,
+// damaged or the wrong kind of file is refused before any file takes its
+// place: the current files stay as they are, and the message names the file.
+TEST_F(YedeklemeTest, ARestoredFileThatIsNoDatabaseOfOursChangesNothing)
+{
+    const QByteArray yil = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    const QByteArray arsiv = readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB")));
+    const QByteArray iyiArsiv = yilKopyasi(QStringLiteral("IYIARSIV"));
+    QByteArray yabanci;
+    {
+        const QString yol = kok + QStringLiteral("/yabanci.db");
+        db::Database::create(yol).execute(QStringLiteral("CREATE TABLE Baska (A TEXT(10))"));
+        db::Engine::closeFile(yol);
+        yabanci = readBytes(yol);
+        QFile::remove(yol);
+    }
+    struct Case {
+        const char* neden;
+        QByteArray ad;
+        QByteArray veri;
+    };
+    const Case cases[] = {
+        {"a text", "KONAKLIK.MDB", "bu bir veritabani degil\n"},
+        {"an empty file", "KONAKLIK.MDB", ""},
+        {"a database without our tables", "KONAKLIK.MDB", yabanci},
+        {"a damaged year file", "KONAKLIK.MDB", yil.left(yil.size() / 2)},
+        {"a year file as the settings", "STARTUP.MDB", yilKopyasi(QStringLiteral("AYARDEGIL"))},
+    };
+    for (const Case& c : cases) {
+        const QString zip = arsivYaz(4, {{"ARSIV.MDB", iyiArsiv}, {c.ad, c.veri}});
+        const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+        ASSERT_TRUE(plan) << c.neden;
+        const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+        ASSERT_TRUE(ac.ok) << c.neden << ": " << ac.mesaj.toStdString();
+        const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+        EXPECT_FALSE(yer.ok) << c.neden;
+        EXPECT_TRUE(yer.mesaj.contains(QString::fromUtf8(c.ad))) << c.neden << ": " << yer.mesaj.toStdString();
+        EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yil) << c.neden;
+        EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), arsiv) << c.neden;
+        EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar1) << c.neden;
+        EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.ONCEKI;*.tmp")).isEmpty()) << c.neden;
+        EXPECT_TRUE(adlar(kok, QStringLiteral("*.ONCEKI;*.tmp")).isEmpty()) << c.neden;
+    }
+    // A sound file of ours still comes back.
+    const QByteArray iyiYil = yilKopyasi(QStringLiteral("IYIYIL"));
+    const QString zip = arsivYaz(4, {{"KONAKLIK.MDB", iyiYil}});
+    const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+    ASSERT_TRUE(plan);
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    ASSERT_TRUE(ac.ok);
+    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+    ASSERT_TRUE(yer.ok) << yer.mesaj.toStdString();
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), iyiYil);
+}
+
+// An entry that declares gigabytes is refused before anything is unpacked.
+TEST_F(YedeklemeTest, AnArchiveDeclaringMoreThanADatabaseCanHoldIsNotUnpacked)
+{
+    const QString zip = arsivYaz(5, {{"KONAKLIK.MDB", QByteArray(1 << 20, '\0')}});
+    systest::declareSize(zip, 3000000000u);
+    const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+    ASSERT_TRUE(plan);
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    EXPECT_FALSE(ac.ok);
+    EXPECT_TRUE(ac.mesaj.contains(QStringLiteral("KONAKLIK.MDB"))) << ac.mesaj.toStdString();
+    EXPECT_TRUE(ac.mesaj.contains(QStringLiteral("3000000000"))) << ac.mesaj.toStdString();
+    EXPECT_TRUE(adlar(maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/TEMP")).isEmpty());
+}
+
+// The engine pools a closed file's connection: after a restore, what the
+// program reads next is the restored file, and saves go into it, without a
+// restart; a handle a screen kept open through the restore too.
+TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves)
+{
+    const auto okullar = [](db::Database& v) {
+        QStringList adlar;
+        for (db::Recordset rs = v.query(QStringLiteral("SELECT Okul_Adi FROM Okul ORDER BY Okul_No")); !rs.eof(); rs.moveNext())
+            adlar << rs.fields(0).asString();
+        return adlar;
+    };
+    core::VeriDosyalariniAc(core::kYilVeritabani);
+    ASSERT_TRUE(core::YilDbAcik());
+    okul(core::YilDb(), 1, QStringLiteral("YEDEKTEKİ OKUL"));
+    maintenance::YedekIstegi istek;
+    istek.slot = 2;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+
+    db::Database ekran = core::YilVeritabaniAc();
+    okul(ekran, 2, QStringLiteral("SONRA EKLENEN"));
+    ASSERT_EQ(okullar(ekran).size(), 2);
+
+    const auto plan = maintenance::GeriYuklemeHazirla(istek.hedefKlasor + QStringLiteral("/KON22026-2027.ZIP"), nullptr);
+    ASSERT_TRUE(plan);
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
+    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+    ASSERT_TRUE(yer.ok) << yer.mesaj.toStdString();
+
+    db::Database sonraki = core::YilVeritabaniAc();
+    EXPECT_EQ(okullar(sonraki), QStringList{QStringLiteral("YEDEKTEKİ OKUL")});
+    EXPECT_EQ(okullar(ekran), QStringList{QStringLiteral("YEDEKTEKİ OKUL")});
+    EXPECT_NO_THROW(okul(sonraki, 3, QStringLiteral("GERİ YÜKLEMEDEN SONRA")));
+    EXPECT_NO_THROW(okul(ekran, 4, QStringLiteral("AÇIK EKRANDAN")));
+    core::VeriDosyalariniAc(core::kYilVeritabani);
+    ASSERT_TRUE(core::YilDbAcik());
+    EXPECT_EQ(okullar(core::YilDb()).size(), 3);
+    ekran.close();
+    sonraki.close();
+    core::VeriDosyalariniKapat(core::kIkisi);
+
+    // What was saved is in the file on disk.
+    db::Engine::closeAll();
+    db::Database disk = db::Database::open(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    EXPECT_EQ(okullar(disk), (QStringList{QStringLiteral("YEDEKTEKİ OKUL"), QStringLiteral("GERİ YÜKLEMEDEN SONRA"),
+                                          QStringLiteral("AÇIK EKRANDAN")}));
 }
 
 TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
@@ -298,6 +456,28 @@ TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
     EXPECT_EQ(iptal.mesaj, QStringLiteral("Diskete Yedekleme İptal Edildi."));
 }
 
+// The backup a new one of the same slot and year would replace.
+TEST_F(YedeklemeTest, TheBackupASlotWouldReplaceIsFoundOnDiskAndOnRemovableMedia)
+{
+    QTemporaryDir medya;
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    writeBytes(yedek + QStringLiteral("/KON42026-2027.ZIP"), "x");
+    writeBytes(yedek + QStringLiteral("/KON52025-2026.ZIP"), "another year");
+    QDir().mkpath(medya.path() + QStringLiteral("/KONAKLIK-YEDEK"));
+    writeBytes(medya.path() + QStringLiteral("/KONAKLIK-YEDEK/KON62026-2027.ZIP.1.#"), "one volume");
+    writeBytes(medya.path() + QStringLiteral("/KONAKLIK-YEDEK/KON72026-2027.ZIP.1"), "first of several");
+    struct Case { int slot; bool tasinabilir; const char* bulunan; };
+    const Case cases[] = {{4, false, "KON42026-2027.ZIP"}, {5, false, ""}, {4, true, ""},
+                          {6, true, "KON62026-2027.ZIP.1.#"}, {7, true, "KON72026-2027.ZIP.1"}, {6, false, ""}};
+    for (const Case& c : cases) {
+        maintenance::YedekIstegi istek;
+        istek.slot = c.slot;
+        istek.hedefKlasor = yedek;
+        if (c.tasinabilir) istek.tasinabilir = medya.path();
+        EXPECT_EQ(QFileInfo(maintenance::VarOlanYedek(istek)).fileName(), QString::fromUtf8(c.bulunan)) << c.slot;
+    }
+}
+
 TEST_F(YedeklemeTest, PasswordIsCheckedAgainstTheSignedInUsersHash)
 {
     app::DbStartupStore depo([] { return core::SabitVeritabaniAc(); });
@@ -320,7 +500,8 @@ TEST_F(YedeklemeTest, OldArjBackupIsUnpackedByArj)
     if (arj.isEmpty()) GTEST_SKIP() << "arj is not installed (scripts/deps.sh installs it)";
     QTemporaryDir kaynak;
     QDir().mkpath(kaynak.path() + QStringLiteral("/KONAKLIK/1/DATA/2004-2005"));
-    writeBytes(kaynak.path() + QStringLiteral("/KONAKLIK/1/DATA/2004-2005/KONAKLIK.MDB"), "arj yili");
+    const QByteArray arjYili = yilKopyasi(QStringLiteral("ARJYILI"));
+    writeBytes(kaynak.path() + QStringLiteral("/KONAKLIK/1/DATA/2004-2005/KONAKLIK.MDB"), arjYili);
     writeBytes(kaynak.path() + QStringLiteral("/KONAKLIK/1/DATA/2004-2005/OKUBENI.TXT"), "x");
     const QString yedek = maintenance::VarsayilanYedekKlasoru();
     const QString arsiv = yedek + QStringLiteral("/KON12004-2005.ARJ");
@@ -338,7 +519,7 @@ TEST_F(YedeklemeTest, OldArjBackupIsUnpackedByArj)
     EXPECT_EQ(ac.dosyalar, QStringList{QStringLiteral("KONAKLIK.MDB")});
     ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili).ok);
     EXPECT_EQ(readBytes(sys::resolvePath(core::YilKlasoru(QStringLiteral("2004-2005")) + QStringLiteral("/KONAKLIK.MDB"))),
-              QByteArray("arj yili"));
+              arjYili);
 }
 
 }  // namespace

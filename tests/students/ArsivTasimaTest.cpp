@@ -2,6 +2,7 @@
 #include "tests/students/OgrenciFixture.h"
 
 #include "core/Oturum.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/PathResolver.h"
 #include "tests/support/TestSupport.h"
 
@@ -11,6 +12,7 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace students;
 
@@ -294,6 +296,67 @@ TEST_F(ArsivTasimaTest, YaridaKalanTasimaHicbirSeyiDegistirmez)
     EXPECT_TRUE(OgrenciArsivTasi(12, 40, "01.01.2027", "Nakil").tasindi);
     EXPECT_EQ(satirlar(arsiv_, 40), hepsi());
     EXPECT_TRUE(QFileInfo::exists(foto(40, true)));
+}
+
+// A move stopped after its commit, before its photo took its new name (a
+// kill there): the next run of moves finishes it, the photo takes its name
+// and the old one goes. A copy whose move never committed is cleared once
+// left over; a photo some move still holds and a source photo that is no
+// longer the moved student's stay.
+TEST_F(ArsivTasimaTest, FotografiYaridaKalanTasimaSonrakiCalistirmadaTamamlanir)
+{
+    okul(yil_, 5, "Merkez Lisesi");
+    oda(yil_, "A", "1", "101");
+    ogrenci(yil_, 12);
+    ogrenci(yil_, 13);
+    const QByteArray foto12 = fotograf(12, false);
+    const QByteArray foto13 = fotograf(13, false);
+    const auto durdur = [](ArsivTasima& run, const ArsivIstegi& istek) {
+        run.kesinlesinceCagir([] { throw std::runtime_error("durduruldu"); });
+        EXPECT_THROW(run.tasi(istek), std::runtime_error);
+    };
+    const QString arsivKlasoru = QFileInfo(foto(40, true)).path();
+    const auto gizliler = [&] {
+        return QDir(arsivKlasoru).entryList(QStringList{QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    {
+        ArsivTasima run(ArsivYonu::Arsive);
+        durdur(run, {12, 40, "01.01.2027", "Nakil"});
+        durdur(run, {13, 50, "01.01.2027", "Nakil"});
+    }
+    EXPECT_EQ(satirlar(arsiv_, 40), hepsi());
+    EXPECT_EQ(satirlar(yil_, 12), hicbiri());
+    EXPECT_FALSE(QFileInfo::exists(foto(40, true)));
+    EXPECT_EQ(icerik(foto(12, false)), foto12);
+    ASSERT_EQ(gizliler().size(), 2);
+
+    // Number 13 is given to a new student with a photo of his own.
+    ogrenci(yil_, 13);
+    QFile::remove(foto(13, false));  // the photo screen writes a new file, never into the old one
+    const QByteArray yeni13 = fotograf(113, false, kYil, QStringLiteral("00000013.JPG"));
+    // A copy of a move that never committed, and one a move of another run holds.
+    testsupport::writeBytes(arsivKlasoru + QStringLiteral("/.00000077.JPG.kaynak-00000014.Ab12Cd.tmp"), foto12);
+    ogrenci(arsiv_, 41);
+    testsupport::writeBytes(arsivKlasoru + QStringLiteral("/.00000041.JPG.kaynak-00000015.Ef34Gh.tmp"), foto12);
+    sys::FileHold tutulan(arsivKlasoru + QStringLiteral("/.00000041.JPG.kaynak-00000015.Ef34Gh.tmp"));
+    ASSERT_TRUE(tutulan.held());
+
+    const int sessiz = sys::setTempQuietSeconds(0);
+    { ArsivTasima sonraki(ArsivYonu::Arsive); }
+    sys::setTempQuietSeconds(sessiz);
+
+    EXPECT_EQ(icerik(foto(40, true)), foto12);
+    EXPECT_FALSE(QFileInfo::exists(foto(12, false))) << "the moved photo does not stay behind";
+    EXPECT_EQ(icerik(foto(50, true)), foto13);
+    EXPECT_EQ(icerik(foto(13, false)), yeni13) << "the new student's photo stays";
+    EXPECT_EQ(gizliler(), QStringList{QStringLiteral(".00000041.JPG.kaynak-00000015.Ef34Gh.tmp")});
+    EXPECT_FALSE(QFileInfo::exists(foto(41, true)));
+
+    // Let go, it is finished the next time the year is opened.
+    tutulan.release();
+    EXPECT_EQ(YarimKalanFotograflariTamamla().size(), 1);
+    EXPECT_EQ(icerik(foto(41, true)), foto12);
+    EXPECT_TRUE(gizliler().isEmpty());
 }
 
 // Numbers below 1 and a student the source does not hold are refused

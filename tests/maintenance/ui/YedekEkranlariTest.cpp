@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
 
 #include "maintenance/Yedekleme.h"
 #include "maintenance/ui/BakimEkranlari.h"
@@ -89,6 +92,52 @@ TEST_F(YedekEkraniTest, BackupScreenStaysLockedUntilTheOwnPasswordThenPacksTheSl
     EXPECT_TRUE(QFile::exists(maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/KON22026-2027.ZIP")));
     f.resize(820, 600);
     resim(f, "frmYedekAl");
+}
+
+// Enter in the password box opens the screen and nothing more: neither the
+// key nor its repeats while it is held press the slot button the focus goes
+// to. Replacing a slot that holds a backup is asked first, No preselected.
+TEST_F(YedekEkraniTest, EnterInThePasswordBoxOnlyOpensAndAFullSlotIsReplacedOnlyOnYes)
+{
+    const QString klasor = maintenance::VarsayilanYedekKlasoru();
+    const auto yedekler = [&] { return QDir(klasor).entryList({QStringLiteral("KON*.ZIP")}, QDir::Files); };
+    maintenance::frmYedekAl f(QStringLiteral("O1"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.sifre->txtSifre->setFocus();
+    f.sifre->txtSifre->setText(QStringLiteral("Gizli.1"));
+    QTest::keyPress(f.sifre->txtSifre, Qt::Key_Return);
+    ASSERT_TRUE(f.cmdYedekAl[0]->isEnabledTo(&f));
+    QWidget* odak = f.focusWidget();
+    ASSERT_TRUE(qobject_cast<QPushButton*>(odak));
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent tekrar(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(odak, &tekrar);
+    }
+    EXPECT_TRUE(yedekler().isEmpty()) << qPrintable(yedekler().join(u','));
+    EXPECT_EQ(p_.count(), 0);
+    QTest::keyRelease(odak, Qt::Key_Return);
+    // A new press of Enter on the focused slot button presses it.
+    QTest::keyClick(odak, Qt::Key_Return);
+    EXPECT_EQ(yedekler().size(), 1);
+    f.hide();
+
+    // A slot that holds a backup: No (the preselected answer) keeps it.
+    p_.clear();
+    writeBytes(klasor + QStringLiteral("/KON22026-2027.ZIP"), "eski yedek");
+    p_.answerMessage(sys::vbNo);
+    f.kaydet(2);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("'KON22026-2027.ZIP' yedeği zaten var"))) << p_.last().text.toStdString();
+    EXPECT_EQ(p_.last().buttons, sys::vbYesNo);
+    EXPECT_EQ(p_.last().defaultButton, 2);
+    EXPECT_EQ(readBytes(klasor + QStringLiteral("/KON22026-2027.ZIP")), QByteArray("eski yedek"));
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    f.kaydet(2);
+    EXPECT_EQ(p_.last().text, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."));
+    EXPECT_NE(readBytes(klasor + QStringLiteral("/KON22026-2027.ZIP")), QByteArray("eski yedek"));
+    EXPECT_EQ(sys::zipEntryNames(klasor + QStringLiteral("/KON22026-2027.ZIP")).size(), 3);
 }
 
 TEST_F(YedekEkraniTest, BackupsAreRenamedInTheGridAndABadNameIsPutBack)

@@ -43,6 +43,22 @@ inline int mode(const QString& path)
     return m;
 }
 
+// Writes `size` as the uncompressed size of a zip archive's first entry into
+// its local and its central header: a header that lies about what the entry
+// inflates to, or a bomb that declares more than a test can write.
+inline void declareSize(const QString& archive, quint32 size)
+{
+    QByteArray z = testsupport::readBytes(archive);
+    const auto put = [&](qsizetype at) {
+        for (int i = 0; i < 4; ++i) z[at + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+    };
+    const qsizetype central = z.indexOf("PK\x01\x02");
+    if (!z.startsWith("PK\x03\x04") || central < 0) return;
+    put(22);
+    put(central + 24);
+    testsupport::writeBytes(archive, z);
+}
+
 // Permission checks do not hold for the superuser.
 inline bool runningAsRoot()
 {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <zip.h>
 
@@ -164,6 +165,46 @@ TEST_F(ZipArsivTest, OnlyTheNamedEntriesAreExtractedAndSubPathsKeepTheirFolders)
     EXPECT_EQ(readBytes(p(QStringLiteral("o/alt/ARSIV.MDB"))), QByteArray("a"));
     EXPECT_EQ(systest::mode(p(QStringLiteral("o/alt"))), 0700);
     EXPECT_FALSE(QFile::exists(p(QStringLiteral("o/STARTUP.MDB"))));
+}
+
+// A few kilobytes of archive may declare, and inflate to, far more than the
+// disk holds: the declared sizes are checked against the bounds before
+// anything is written, and an entry inflating past its header stops.
+TEST_F(ZipArsivTest, DeclaredSizesBeyondTheBoundsRefuseTheArchiveBeforeAnythingIsWritten)
+{
+    const QByteArray zeros(4 << 20, '\0');
+    struct Case {
+        const char* name;
+        QList<QPair<QByteArray, QByteArray>> entries;
+        sys::ZipLimits limits;
+        quint32 lie;  // 0: the headers tell the truth
+        bool ok;
+        const char* named;  // a part of the refusal
+    };
+    const Case cases[] = {
+        {"entry above the bound", {{"ILK.MDB", "x"}, {"BOMBA.MDB", zeros}}, {1 << 20, -1}, 0, false, "BOMBA.MDB"},
+        {"more than the free space", {{"A.MDB", noise(80000, 1)}, {"B.MDB", noise(80000, 2)}}, {0, 100000}, 0, false,
+         "100000"},
+        {"fits the free space", {{"A.MDB", noise(80000, 1)}, {"B.MDB", noise(80000, 2)}}, {0, 200000}, 0, true, ""},
+        {"inflates past its header", {{"YALAN.MDB", zeros}}, {}, 1000, false, "YALAN.MDB"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString archive = p(QStringLiteral("B%1.ZIP").arg(++n));
+        writeRawArchive(archive, c.entries);
+        if (c.lie) systest::declareSize(archive, c.lie);
+        EXPECT_LT(QFile(archive).size(), 200000) << c.name;
+        const QString out = p(QStringLiteral("out%1").arg(n));
+        const sys::ZipResult u = sys::unzipTo(archive, out, {}, QString(), c.limits);
+        EXPECT_EQ(u.ok, c.ok) << c.name << ": " << u.error.toStdString();
+        if (c.ok) {
+            EXPECT_EQ(readBytes(out + QStringLiteral("/B.MDB")), noise(80000, 2));
+            continue;
+        }
+        EXPECT_TRUE(u.error.contains(QFileInfo(archive).fileName())) << c.name << ": " << u.error.toStdString();
+        EXPECT_TRUE(u.error.contains(QString::fromUtf8(c.named))) << c.name << ": " << u.error.toStdString();
+        EXPECT_TRUE(QDir(out).entryList(QDir::Files | QDir::Hidden).isEmpty()) << c.name;
+    }
 }
 
 TEST_F(ZipArsivTest, SplitCutsAtTheVolumeSizeAndJoinRestoresTheBytes)

@@ -266,6 +266,33 @@ TEST_F(OgrenciFormu, ChangeMarkAndCurrentStudentThroughTheBoxes)
     EXPECT_EQ(f.liste("w_ogr_nufus_Dini")->currentText(), "İslam");
 }
 
+// The school number of a shown student is one of his values: changing only
+// it enables the save, is stored, and is asked about on closing.
+TEST_F(OgrenciFormu, ChangingOnlyTheSchoolNumberMarksTheRecord)
+{
+    ogrenciEkle(yil_, 12, 312, "Ali", "Çınar");
+    Frm_Ogr_Giris f;
+    QPushButton* kayit = f.dugme("Cmd_Kayit");
+    yaz(f.kutu("txtKonaklik_No"), "12");
+    enter(f.kutu("txtKonaklik_No"));
+    ASSERT_EQ(f.kutu("txtOkul_No")->text(), "312");
+    ASSERT_FALSE(kayit->isEnabled());
+
+    yaz(f.kutu("txtOkul_No"), "318");
+    EXPECT_TRUE(kayit->isEnabled());
+    ASSERT_TRUE(f.kaydet());
+    EXPECT_FALSE(kayit->isEnabled());
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Numarasi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"), "318");
+
+    p_.clear();
+    yaz(f.kutu("txtOkul_No"), "319");
+    p_.answerMessage(sys::vbYes);
+    f.show();
+    f.close();
+    EXPECT_EQ(testsupport::SoruSayisi(p_, kSoru), 1);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Numarasi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"), "319");
+}
+
 TEST_F(OgrenciFormu, BoardingNumberLookupTakesDigitsOnly)
 {
     ogrenciEkle(yil_, 13, 313, "Can", "Er");

@@ -1,0 +1,170 @@
+#include "platform/sys/GeciciDosyalar.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/sys/FileOps.h"
+#include "platform/sys/PathResolver.h"
+
+namespace sys {
+
+namespace {
+
+// The temporary file a name belongs to: itself, or the file its lock or
+// journal file stands beside.
+const QRegularExpression& tempNameRule()
+{
+    static const QRegularExpression re(QStringLiteral("^(.+\\.[A-Za-z0-9]{6}\\.tmp)(\\.db)?(\\.lck|-journal)?$"));
+    return re;
+}
+
+bool lockedByAnyone(const QByteArray& path)
+{
+    int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = 0;  // the whole file, and any byte beyond its end
+    const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+    ::close(fd);
+    return locked;
+}
+
+// Whether a descriptor of some process refers to the file (device, inode).
+bool openAnywhere(dev_t dev, ino_t ino)
+{
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return false;
+    bool found = false;
+    while (!found) {
+        const dirent* p = ::readdir(proc);
+        if (!p) break;
+        if (p->d_name[0] < '0' || p->d_name[0] > '9') continue;
+        const QByteArray fdDir = QByteArray("/proc/") + p->d_name + "/fd";
+        DIR* fds = ::opendir(fdDir.constData());
+        if (!fds) continue;  // gone, or not ours to look into
+        while (const dirent* f = ::readdir(fds)) {
+            if (f->d_name[0] == '.') continue;
+            struct stat st {};
+            const QByteArray link = fdDir + '/' + f->d_name;
+            if (::stat(link.constData(), &st) == 0 && st.st_dev == dev && st.st_ino == ino) {
+                found = true;
+                break;
+            }
+        }
+        ::closedir(fds);
+    }
+    ::closedir(proc);
+    return found;
+}
+
+int& quietSetting()
+{
+    static int seconds = 600;
+    return seconds;
+}
+
+}  // namespace
+
+int tempQuietSeconds() { return quietSetting(); }
+
+int setTempQuietSeconds(int seconds)
+{
+    const int previous = quietSetting();
+    quietSetting() = seconds;
+    return previous;
+}
+
+bool fileInUse(const QString& path, int quietSeconds)
+{
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (quietSeconds > 0) {
+        // A second name made for a file changes its status time, not its content time.
+        const qint64 changed = qMax<qint64>(st.st_mtime, st.st_ctime);
+        if (QDateTime::currentSecsSinceEpoch() - changed < quietSeconds) return true;
+    }
+    // Open descriptors first: closing a descriptor of our own drops every
+    // POSIX lock this process holds on the file (SQLite's among them), so the
+    // lock probe below only runs on a file no process has open.
+    return openAnywhere(st.st_dev, st.st_ino) || lockedByAnyone(p);
+}
+
+FileHold::FileHold(const QString& path)
+{
+    const QByteArray p = QFile::encodeName(path);
+    const int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+        ::close(fd);
+        return;
+    }
+    fd_ = fd;
+}
+
+FileHold::~FileHold() { release(); }
+
+FileHold::FileHold(FileHold&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+FileHold& FileHold::operator=(FileHold&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void FileHold::release()
+{
+    if (fd_ < 0) return;
+    ::close(fd_);  // drops the lock of this description
+    fd_ = -1;
+}
+
+bool isProgramTempName(const QString& fileName) { return tempNameRule().match(fileName).hasMatch(); }
+
+QStringList removeStaleTempFiles(const QString& folder)
+{
+    const int quiet = tempQuietSeconds();
+    const QString dir = resolvePath(folder);
+    QHash<QString, QStringList> groups;
+    for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QRegularExpressionMatch m = tempNameRule().match(name);
+        if (m.hasMatch()) groups[m.captured(1)] << name;
+    }
+    QStringList removed;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        bool inUse = false;
+        for (const QString& name : it.value()) inUse = inUse || fileInUse(dir + u'/' + name, quiet);
+        if (inUse) continue;
+        // The temporary file first, its lock and journal after it: a journal
+        // never stands without the file it belongs to.
+        QStringList names = it.value();
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() < b.size(); });
+        for (const QString& name : names) {
+            if (QFile::remove(dir + u'/' + name)) removed << name;
+        }
+    }
+    removed.sort();
+    return removed;
+}
+
+}  // namespace sys
