@@ -253,7 +253,7 @@ std::unique_ptr<TarihlerArasiDevamsizlikRaporu> Belli_Tarihte_Devamsizlik::Rapor
     if (!ListeTarihiKontrol())
         return nullptr;
     const core::Oturum& o = core::oturum();
-    return rpt::make<TarihlerArasiDevamsizlikRaporu>(liste(), msk_tarih[0]->vbText(), msk_tarih[1]->vbText(),
+    return rpt::make<TarihlerArasiDevamsizlikRaporu>(liste(), msk_tarih[0]->value(), msk_tarih[1]->value(),
                                                      o.OgretimYili, wliste_tarihi->text(), o.TamGun);
 }
 

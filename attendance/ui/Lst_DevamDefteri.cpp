@@ -230,7 +230,7 @@ std::unique_ptr<DevamDefteriRaporu> Lst_DevamDefteri::RaporHazirla()
     grid::Grid& o = vaSpread2();
     if (o.maxRows() == 0) return nullptr;
     // The list date is a real date or empty; a half-typed one is refused.
-    const QString tarih = wliste_tarihi->isBlank() ? QString() : wliste_tarihi->vbText();
+    const QString tarih = wliste_tarihi->value();
     if (!tarih.isEmpty() && !core::TarihGecerlimi(tarih)) {
         sys::msgBox(QStringLiteral("Liste Tarihi geçerli bir tarih değil."), sys::vbOKOnly | sys::vbExclamation,
                     sys::programTitle(), this);

@@ -271,8 +271,8 @@ void Frm_EvciIzinTakibi::ListeAl()
         return;
     if (spread().maxRows() == 0)
         return;
-    auto r = rpt::make<EvciIzinListesiRaporu>(spread(), mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(),
-                                              msk_tarih->vbText(), sonDurum_);
+    auto r = rpt::make<EvciIzinListesiRaporu>(spread(), mskIzinBaslamaTarihi->value(), mskIzinBitisTarihi->value(),
+                                              msk_tarih->value(), sonDurum_);
     rpt::showReport(*r, this);
 }
 

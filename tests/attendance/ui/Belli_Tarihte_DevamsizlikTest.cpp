@@ -1,9 +1,14 @@
 #include "attendance/TarihlerArasiDevamsizlikRaporu.h"
+#include "attendance/EtutTarihlerArasiRaporu.h"
+#include "attendance/TabelaYoklamasiRaporu.h"
 #include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
+#include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
+#include "attendance/ui/frM_Gunluk_Tabela_Yoklamasi.h"
 #include "attendance/ui/DevamEkranlari.h"
 #include "common/Frm_Ogr_Lst_Formu.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/Document.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
 
@@ -149,4 +154,53 @@ TEST_F(IkiTarihEkraniTest, SeciciOkunanDosyayiListelerListeTarihiGercekTarih)
     f.wliste_tarihi->clear();
     EXPECT_TRUE(f.RaporHazirla());
     EXPECT_EQ(p_.count(), 1);
+}
+
+// Every attendance screen that prints a date box prints an emptied box as
+// nothing, never its placeholder.
+TEST_F(IkiTarihEkraniTest, BosTarihKutusuYazdirilmaz)
+{
+    Belli_Tarihte_Devamsizlik d4;
+    Belli_Tarihte_EtutDevamsizlik d16;
+    frM_Gunluk_Tabela_Yoklamasi tabela;
+    struct Ekran {
+        const char* ad;
+        std::function<std::unique_ptr<rpt::Report>()> rapor;
+        QString baslik;   // the period title the list prints, "" when it has none
+    };
+    const Ekran ekranlar[] = {
+        {"D4",
+         [&]() -> std::unique_ptr<rpt::Report> {
+             for (forms::DateBox* k : d4.msk_tarih) k->setVbText(forms::DateBox::emptyDate());
+             d4.Command5_Click();
+             return d4.RaporHazirla();
+         },
+         "TARİHLERİ ARASINDA DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"},
+        {"D16",
+         [&]() -> std::unique_ptr<rpt::Report> {
+             for (forms::DateBox* k : d16.msk_tarih) k->setVbText(forms::DateBox::emptyDate());
+             d16.liste().setMaxRows(1);
+             for (int c = 1; c <= 9; ++c) d16.liste().setText(1, c, c == 1 ? QStringLiteral("1") : QStringLiteral("x"));
+             return d16.RaporHazirla();
+         },
+         "TARİHLERİ ARASINDA ETÜT DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"},
+        {"L16",
+         [&]() -> std::unique_ptr<rpt::Report> {
+             tabela.txtBelgeTarihi->setVbText(forms::DateBox::emptyDate());
+             return tabela.RaporHazirla();
+         },
+         ""},
+    };
+    for (const Ekran& e : ekranlar) {
+        SCOPED_TRACE(e.ad);
+        std::unique_ptr<rpt::Report> r = e.rapor();
+        ASSERT_TRUE(r);
+        r->run();
+        ASSERT_GE(r->pages().count(), 1) << qPrintable(r->lastError());
+        const QString dokum = rpt::dump(r->pages());
+        EXPECT_FALSE(dokum.contains(QStringLiteral("__.__"))) << qPrintable(dokum.left(2000));
+        if (!e.baslik.isEmpty()) {
+            EXPECT_TRUE(dokum.contains(u'"' + e.baslik + u'"')) << qPrintable(dokum.left(2000));
+        }
+    }
 }
