@@ -25,18 +25,24 @@ void yaz(const QString& yol, const QString& anahtar, const QVariant& deger)
     ini::IniOkuYaz(QStringLiteral("WRITE"), yol, kBordroBolumu, anahtar, deger);
 }
 
-void oranYaz(const QString& yol, const QString& anahtar, const QString& kutu)
+// A box's text as the screen shows it. The shared writer refuses empty
+// values; an emptied box is still what the user left, so its key is stored
+// empty and the erased value does not come back at the next opening.
+void metinYaz(const QString& yol, const QString& anahtar, const QString& metin)
 {
-    const QString oran = kutu.trimmed() == kBosOranKalibi ? QString() : kutu.trimmed();
-    if (oran.isEmpty()) {
-        // The shared writer refuses empty values; an emptied rate is still
-        // what the user left, so it is stored empty, never as the pattern.
+    if (metin.isEmpty()) {
         ini::IniFile f(yol);
         f.setValue(kBordroBolumu, anahtar, u"");
         (void)f.save();
     } else {
-        yaz(yol, anahtar, oran);
+        yaz(yol, anahtar, metin);
     }
+}
+
+// A rate: the empty pattern of the masked box is stored empty, never as "_.___".
+void oranYaz(const QString& yol, const QString& anahtar, const QString& kutu)
+{
+    metinYaz(yol, anahtar, kutu.trimmed() == kBosOranKalibi ? QString() : kutu.trimmed());
 }
 
 struct YuvarlamaAnahtari {
@@ -63,9 +69,9 @@ void BordroBilgiYaz(const BordroBilgileri& b)
 {
     const QString yol = BordroIniYolu();
     oranYaz(yol, QStringLiteral("Damga"), b.damga);
-    yaz(yol, QStringLiteral("Mutemet"), b.mutemet);
-    yaz(yol, QStringLiteral("Tahakkuk"), b.tahakkuk);
-    yaz(yol, QStringLiteral("Ay"), b.ay);
+    metinYaz(yol, QStringLiteral("Mutemet"), b.mutemet);
+    metinYaz(yol, QStringLiteral("Tahakkuk"), b.tahakkuk);
+    metinYaz(yol, QStringLiteral("Ay"), b.ay);
 }
 
 YeniBordroBilgileri YeniBordroBilgiOku()
@@ -87,7 +93,7 @@ void YeniBordroBilgiYaz(const YeniBordroBilgileri& b)
         {"Mutemet", &b.mutemet}, {"MutemetUnvani", &b.mutemetUnvani}, {"Birim", &b.birim},
         {"BirimUnvani", &b.birimUnvani}, {"Tahakkuk", &b.tahakkuk}, {"Ay", &b.ay}};
     for (const auto& [anahtar, metin] : metinler)
-        yaz(yol, QString::fromLatin1(anahtar), *metin);
+        metinYaz(yol, QString::fromLatin1(anahtar), *metin);
 }
 
 double DamgaOrani(const QString& kutu)

@@ -28,10 +28,9 @@ struct BordroBilgileri {
 // The boxes at opening: without the file the rate is "0.006" and the rest
 // stays empty; with it, a missing key reads empty.
 BordroBilgileri BordroBilgiOku();
-// Writes the rate, the two names and the month. An emptied name or month
-// leaves its stored key as it was; the rate is stored as the box shows it,
-// an empty box (also the empty pattern "_.___") as an empty value, so the
-// next opening shows the empty rate the user left.
+// Writes the rate, the two names and the month as the boxes show them, an
+// emptied box as an empty value (the rate's empty pattern "_.___" too), so
+// the next opening shows what the user left.
 void BordroBilgiYaz(const BordroBilgileri& b);
 
 // ---- New-regulation payroll -------------------------------------------------
@@ -53,8 +52,8 @@ struct YeniBordroBilgileri {
 // The eight boxes at opening: without the file the two rates "0.006" and
 // "0.001" and the rest empty; with it, a missing key reads empty.
 YeniBordroBilgileri YeniBordroBilgiOku();
-// Writes the eight keys in that order; an emptied text leaves its key as it
-// was, an emptied rate (also "_.___") is stored as an empty value.
+// Writes the eight keys in that order as the boxes show them; an emptied box
+// (a rate's "_.___" too) is stored as an empty value.
 void YeniBordroBilgiYaz(const YeniBordroBilgileri& b);
 
 // The rate a rate box text stands for: empty and the empty pattern are 0.

@@ -99,13 +99,25 @@ TEST_F(Frm_Ogr_BordrosuTest, BordroIniAcilistaVeKapanista)
     ini::IniFile d(BordroIniYolu());
     EXPECT_EQ(d.value(kBordroBolumu, u"Damga"), "0.006");
     EXPECT_EQ(d.value(kBordroBolumu, u"Mutemet"), "Ali Veli");
-    EXPECT_FALSE(d.contains(kBordroBolumu, u"Tahakkuk"));
+    // The box left empty is written as shown.
+    EXPECT_TRUE(d.contains(kBordroBolumu, u"Tahakkuk"));
+    EXPECT_EQ(d.value(kBordroBolumu, u"Tahakkuk", QStringLiteral("<yok>")), "");
 
-    Frm_Ogr_Bordrosu g;
-    EXPECT_EQ(g.txt_mutemet->text(), "Ali Veli");
-    EXPECT_EQ(g.TXT_bordro_ayi->text(), "Kasım 2026");
-    EXPECT_EQ(g.ekran().mutemetBasligi, " Mutemet");
-    EXPECT_EQ(g.ekran().tahakkukBasligi, " Tahakkuk Memuru");
+    {
+        Frm_Ogr_Bordrosu g;
+        EXPECT_EQ(g.txt_mutemet->text(), "Ali Veli");
+        EXPECT_EQ(g.TXT_bordro_ayi->text(), "Kasım 2026");
+        EXPECT_EQ(g.ekran().mutemetBasligi, " Mutemet");
+        EXPECT_EQ(g.ekran().tahakkukBasligi, " Tahakkuk Memuru");
+        // Names and month erased: they stay erased at the next opening.
+        g.show();
+        g.txt_mutemet->clear();
+        g.TXT_bordro_ayi->clear();
+        g.Cmd_Cikis->click();
+    }
+    Frm_Ogr_Bordrosu h;
+    EXPECT_EQ(h.txt_mutemet->text(), "");
+    EXPECT_EQ(h.TXT_bordro_ayi->text(), "");
 }
 
 }  // namespace
