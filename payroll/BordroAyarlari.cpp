@@ -155,16 +155,34 @@ YuvarlamaKutulari YuvarlamaKutulariniOku()
     return k;
 }
 
-void YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k)
+QString YuvarlamaHatasi(const YuvarlamaKutulari& k, int* kutu)
 {
+    const YuvarlamaKutusu* gruplar[3] = {&k.brut, &k.damga, &k.net};
+    for (int i = 0; i < 3; ++i) {
+        bool gecerli = false;
+        rooms::OndalikOku(gruplar[i]->miktar.trimmed(), &gecerli);
+        if (gecerli) continue;
+        if (kutu) *kutu = i;
+        return QStringLiteral("\"%1\" çerçevesindeki yuvarlama miktarı bir sayı değil. Miktarı 5 ya da 2.5 "
+                              "biçiminde yazınız ya da kutuyu boşaltınız.")
+            .arg(kYuvarlamaCerceveleri[i]);
+    }
+    return {};
+}
+
+QString YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k)
+{
+    if (QString hata = YuvarlamaHatasi(k); !hata.isEmpty())
+        return hata;
     const QString yol = BordroIniYolu();
     const YuvarlamaKutusu* gruplar[3] = {&k.brut, &k.damga, &k.net};
     for (int i = 0; i < 3; ++i) {
         const YuvarlamaKutusu& g = *gruplar[i];
         yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].secim),
             g.yukari ? QStringLiteral("Y") : g.asagi ? QStringLiteral("A") : QStringLiteral("-"));
-        yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].miktar), core::Val(g.miktar));
+        yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].miktar), rooms::OndalikOku(g.miktar.trimmed()));
     }
+    return {};
 }
 
 double Yuvarla(const QString& secim, double sayi, double miktar)

@@ -94,9 +94,16 @@ struct YuvarlamaKutulari {
 // round-up, "A" round-down, anything else (also "y") neither; the amount
 // as stored.
 YuvarlamaKutulari YuvarlamaKutulariniOku();
-// "Kayıt": each choice "Y", "A" or "-", each amount the leading number of
-// its box ("0" when it begins with none), in the keys' order.
-void YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k);
+// The frames' titles, in the order gross, stamp duty, net.
+inline constexpr QStringView kYuvarlamaCerceveleri[3] = {u"Brüt Tutar", u"Damga Vergisi", u"Net Ele Geçen"};
+// The refusal of the first amount box that holds no number, naming its
+// frame (0 gross, 1 stamp duty, 2 net in `kutu`); empty when every amount is
+// a number or empty.
+QString YuvarlamaHatasi(const YuvarlamaKutulari& k, int* kutu = nullptr);
+// "Kayıt": each choice "Y", "A" or "-", each amount as its number ("0" for
+// an empty box), in the keys' order. An amount that is no number refuses the
+// whole save: its message is returned and nothing is written.
+QString YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k);
 
 // The rounding rule of the payroll: with "A" (down) or "Y" (up) and an
 // amount, a number whose remainder over the amount (both as whole numbers,

@@ -98,12 +98,24 @@ TEST_F(BordroAyarlariTest, YuvarlamaKutulariOkunurVeYazilir)
     EXPECT_DOUBLE_EQ(y.damga.miktar, 0);
     EXPECT_DOUBLE_EQ(y.net.miktar, 2.5);
 
+    // The stored "abc" shown again is no number: the save names its frame
+    // and writes nothing.
     k.brut = {false, false, "10"};
-    YuvarlamaKutulariniYaz(k);
+    int kutu = -1;
+    EXPECT_TRUE(YuvarlamaHatasi(k, &kutu).startsWith(QStringLiteral("\"Damga Vergisi\" çerçevesindeki yuvarlama")));
+    EXPECT_EQ(kutu, 1);
+    EXPECT_FALSE(YuvarlamaKutulariniYaz(k).isEmpty());
+    EXPECT_EQ(deger("BrutYuvarla"), "Y");
+    EXPECT_EQ(deger("BrutMiktar"), "5");
+    EXPECT_EQ(deger("DamgaMiktar"), "abc");
+
+    k.damga.miktar = " ";
+    k.net.miktar = "2,5";
+    EXPECT_EQ(YuvarlamaKutulariniYaz(k), "");
     EXPECT_EQ(deger("BrutYuvarla"), "-");
     EXPECT_EQ(deger("BrutMiktar"), "10");
     EXPECT_EQ(deger("DamgaYuvarla"), "-");
-    EXPECT_EQ(deger("DamgaMiktar"), "0");  // no number: stored as 0
+    EXPECT_EQ(deger("DamgaMiktar"), "0");  // an empty box: 0
     EXPECT_EQ(deger("NetYuvarla"), "A");
     EXPECT_EQ(deger("NetMiktar"), "2.5");
 }
