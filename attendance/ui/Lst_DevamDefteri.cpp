@@ -1,6 +1,7 @@
 #include "attendance/ui/Lst_DevamDefteri.h"
 
 #include "attendance/DevamDefteriRaporu.h"
+#include "core/Programlar.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Hourglass.h"
@@ -21,7 +22,7 @@ namespace attendance {
 Lst_DevamDefteri::Lst_DevamDefteri(QString dugum, QWidget* parent) : forms::Dialog(parent), dugum_(std::move(dugum))
 {
     setObjectName(QStringLiteral("Lst_DevamDefteri"));
-    setWindowTitle(QStringLiteral("Yıllık Devamsızlık Listesi"));
+    setWindowTitle(core::BaslikaSurumEkle(QStringLiteral("Yıllık Devamsızlık Listesi")));
     setClientSizeTwips(11400, 7800);
 
     auto* Frame2 = new QGroupBox(QStringLiteral("Sınıflar"), this);

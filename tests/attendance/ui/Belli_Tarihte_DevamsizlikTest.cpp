@@ -8,16 +8,20 @@
 #include "common/Frm_Ogr_Lst_Formu.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
 #include "platform/report/Document.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/KlavyeYazimi.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -69,7 +73,7 @@ TEST_F(IkiTarihEkraniTest, ArsivModuTurlerVeYazdirma)
     EXPECT_TRUE(Ekranlar().contains("Belli_Tarihte_Devamsizlik"));
     EXPECT_EQ(EkraninDugumu("Belli_Tarihte_Devamsizlik"), "D4");
     Belli_Tarihte_Devamsizlik f;
-    EXPECT_EQ(f.windowTitle(), "İki Tarih Arası Devamsızlık Listesi");
+    EXPECT_EQ(f.windowTitle(), "(3.7.2) İki Tarih Arası Devamsızlık Listesi");  // the program version in front
     EXPECT_TRUE(f.Chk_Tumu->isChecked());
     f.msk_tarih[0]->setVbText("15.10.2026");
     f.msk_tarih[1]->setVbText("15.10.2026");
@@ -203,4 +207,98 @@ TEST_F(IkiTarihEkraniTest, BosTarihKutusuYazdirilmaz)
             EXPECT_TRUE(dokum.contains(u'"' + e.baslik + u'"')) << qPrintable(dokum.left(2000));
         }
     }
+}
+
+// The keys of the screen: Enter in a period box checks it and moves on;
+// Enter moves through the place lists and the number range; the grid moves
+// along the row with Enter, shows its focus colour and ticks with a box.
+TEST_F(IkiTarihEkraniTest, TuslarVeIzgara)
+{
+    Belli_Tarihte_Devamsizlik f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[0]);  // the screen opens in the first box
+    const auto enter = [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+
+    testsupport::klavyeyleYaz(f.msk_tarih[0], "15102026");
+    enter(f.msk_tarih[0]);
+    EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[1]);
+    EXPECT_EQ(p_.count(), 0);
+
+    // An empty box: Enter wants a date; the focus stays.
+    p_.answerMessage(sys::vbOK);
+    enter(f.msk_tarih[1]);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz.");
+    EXPECT_EQ(p_.last().title, "Yanlış Tarih");
+    EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[1]);
+    // A date outside the school year: its message, the focus stays.
+    testsupport::klavyeyleYaz(f.msk_tarih[1], "15102030");
+    p_.answerMessage(sys::vbOK);
+    enter(f.msk_tarih[1]);
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.last().text, "Eğitim Yılı İle Listenin Alınacağı Yıl Aynı Değil");
+    EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[1]);
+    testsupport::klavyeyleYaz(f.msk_tarih[1], "16102026");
+    enter(f.msk_tarih[1]);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[0]);
+
+    // Building, floor and room: Enter fills the next list and moves on.
+    f.cmb_binano_katno[0]->setEditText("A");
+    enter(f.cmb_binano_katno[0]);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[1]);
+    EXPECT_GE(f.cmb_binano_katno[1]->findText("1"), 0);
+    f.cmb_binano_katno[1]->setEditText("1");
+    enter(f.cmb_binano_katno[1]);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[2]);
+    EXPECT_GE(f.cmb_binano_katno[2]->findText("101"), 0);
+    enter(f.cmb_binano_katno[2]);
+    EXPECT_EQ(QApplication::focusWidget(), f.w_baslangic);
+    enter(f.w_baslangic);
+    EXPECT_EQ(QApplication::focusWidget(), f.w_bitis);
+    // The list date: Down on, Up back.
+    f.wliste_tarihi->setFocus();
+    QTest::keyClick(f.wliste_tarihi, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[0]);
+    EXPECT_EQ(p_.count(), 2);
+
+    // The grid: a tick box in column 1, Enter along the row and from the last
+    // code column to the next row, the focus colour while it has the focus.
+    f.cmb_binano_katno[0]->setEditText("");
+    f.cmb_binano_katno[1]->setEditText("");
+    f.cmb_binano_katno[2]->setEditText("");
+    f.w_baslangic->clear();
+    f.msk_tarih[1]->setVbText(forms::DateBox::emptyDate());
+    arsivModu(true);  // the archive student has two days
+    f.Command5_Click();
+    grid::Grid& g = f.liste();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(g.kind(1, 1), grid::CellKind::Check);
+    EXPECT_TRUE(g.isChecked(1, 1));
+    EXPECT_TRUE(g.toggleCheck(1, 1));
+    EXPECT_FALSE(g.isChecked(1, 1));
+    g.setActiveCell(1, 2);
+    g.key(13);
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), 3);
+    g.setActiveCell(1, 7);
+    g.key(13);
+    EXPECT_EQ(g.activeRow(), 2);
+    EXPECT_EQ(g.activeCol(), 7);
+    emit g.gotFocus();
+    EXPECT_EQ(g.selBackColor(), 0xFFDCA4u);
+    emit g.lostFocus();
+    EXPECT_NE(g.selBackColor(), 0xFFDCA4u);
+    if (const QString klasor = qEnvironmentVariable("KONAKLIK_ATTENDANCE_SHOTS"); !klasor.isEmpty()) {
+        f.vaSpread2->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.grab().save(klasor + "/Belli_Tarihte_Devamsizlik.png"));
+    }
+    f.hide();
 }
