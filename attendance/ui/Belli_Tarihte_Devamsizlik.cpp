@@ -185,26 +185,32 @@ void Belli_Tarihte_Devamsizlik::IzgaradaEnter(grid::Grid& g)
 
 bool Belli_Tarihte_Devamsizlik::DonemKutusuDenetle(int i, bool enter)
 {
+    const QString ogretimYili = core::oturum().OgretimYili;
+    // The school-year check of both boxes, the first box first; only the
+    // first refusal is shown. A box that holds no date is its own box's
+    // business and is passed over here.
+    const auto okulYili = [&] {
+        for (int k : {0, 1}) {
+            const DonemHatasi h = DonemKutusuHatasi(msk_tarih[k]->vbText(), k == 0, ogretimYili);
+            if (h.metin.isEmpty() || !h.baslik.isEmpty()) continue;
+            sys::msgBox(h.metin, sys::vbOKOnly, sys::programTitle(), this);
+            return false;
+        }
+        return true;
+    };
     forms::DateBox* kutu = msk_tarih[i];
-    if (enter && kutu->value().isEmpty()) {
-        // Enter wants a date; an empty box may only be left.
+    const bool bos = kutu->value().isEmpty();
+    if (bos && !enter)
+        return true;  // an empty box may be left
+    if (bos || !core::TarihKontrol(kutu->value().trimmed())) {
+        // Enter wants a date; after the message the school-year check runs
+        // once more and says what it finds.
         sys::msgBox(QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz."),
                     sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
+        if (enter) okulYili();
         return false;
     }
-    // A typed box must be a date of the school year, and so must the other
-    // one; the first box is looked at first, and only the first refusal shown.
-    const QString ogretimYili = core::oturum().OgretimYili;
-    for (int k : {0, 1}) {
-        const DonemHatasi h = DonemKutusuHatasi(msk_tarih[k]->vbText(), k == 0, ogretimYili);
-        if (h.metin.isEmpty()) continue;
-        // The other box is looked at only for the school-year messages.
-        if (k != i && !h.baslik.isEmpty()) continue;
-        sys::msgBox(h.metin, h.baslik.isEmpty() ? sys::vbOKOnly : sys::vbOKOnly | sys::vbCritical,
-                    h.baslik.isEmpty() ? sys::programTitle() : h.baslik, this);
-        return false;
-    }
-    return true;
+    return okulYili();
 }
 
 bool Belli_Tarihte_Devamsizlik::eventFilter(QObject* nesne, QEvent* olay)

@@ -261,12 +261,29 @@ TEST_F(IkiTarihEkraniTest, TuslarVeIzgara)
     EXPECT_EQ(QApplication::focusWidget(), f.w_baslangic);
     enter(f.w_baslangic);
     EXPECT_EQ(QApplication::focusWidget(), f.w_bitis);
+    // A half-typed box on Enter: its message, then the school-year check of
+    // both boxes says what it finds.
+    f.msk_tarih[0]->setVbText("15.10.2030");
+    f.msk_tarih[1]->setVbText("16.10.20__");
+    p_.answerMessage(sys::vbOK);
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(f.DonemKutusuDenetle(1, true));
+    ASSERT_EQ(p_.count(), 4);
+    EXPECT_EQ(p_.records().at(2).title, "Yanlış Tarih");
+    EXPECT_EQ(p_.records().at(3).text, "Eğitim Yilı ile Listenin Alınacağı Yıl Aynı Değil");
+    // Leaving an empty box says nothing.
+    f.msk_tarih[0]->setVbText(forms::DateBox::emptyDate());
+    f.msk_tarih[1]->setVbText(forms::DateBox::emptyDate());
+    EXPECT_TRUE(f.DonemKutusuDenetle(1, false));
+    f.msk_tarih[0]->setVbText("15.10.2026");
+    EXPECT_EQ(p_.count(), 4);
+
     // The list date: Down on, Up back.
     f.wliste_tarihi->setFocus();
     QTest::keyClick(f.wliste_tarihi, Qt::Key_Down);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[0]);
-    EXPECT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.count(), 4);
 
     // The grid: a tick box in column 1, Enter along the row and from the last
     // code column to the next row, the focus colour while it has the focus.
