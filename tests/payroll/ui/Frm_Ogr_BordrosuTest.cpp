@@ -8,6 +8,8 @@
 #include "core/Degerler.h"
 #include "payroll/OgrenciBordrosu.h"
 #include "payroll/OgrenciBordrosuRaporu.h"
+#include "payroll/ui/frmsinifbordrosu.h"
+#include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -118,6 +120,26 @@ TEST_F(Frm_Ogr_BordrosuTest, BordroIniAcilistaVeKapanista)
     Frm_Ogr_Bordrosu h;
     EXPECT_EQ(h.txt_mutemet->text(), "");
     EXPECT_EQ(h.TXT_bordro_ayi->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Both payroll screens hand an emptied list date to their layout as empty
+// text, never as its placeholder or the mask's bare dots.
+TEST_F(Frm_Ogr_BordrosuTest, BosListeTarihiBosBasilir)
+{
+    Frm_Ogr_Bordrosu yardim;
+    frmsinifbordrosu sinif;
+    for (BordroFormu* f : {static_cast<BordroFormu*>(&yardim), static_cast<BordroFormu*>(&sinif)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        EXPECT_FALSE(f->ekran().listeTarihi.isEmpty());  // today's date at opening
+        f->msk_tarih->setVbText(forms::MaskedEdit::emptyTextOf(QStringLiteral("##.##.####")));
+        EXPECT_EQ(f->ekran().listeTarihi, QString());
+        f->msk_tarih->setVbText("01.12.2026");
+        EXPECT_EQ(f->ekran().listeTarihi, "01.12.2026");
+    }
 }
 
 }  // namespace
