@@ -315,11 +315,16 @@ QList<EtutDevamsizlikGirisi::Yazilacak> EtutDevamsizlikGirisi::yazilacaklar(cons
     return l;
 }
 
+void EtutDevamsizlikGirisi::TarihGecersizUyarisi(QObject* sahip)
+{
+    sys::prompter().message({QStringLiteral("İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz."),
+                             QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, sahip});
+}
+
 bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip)
 {
     if (!yuklu()) {
-        sys::prompter().message({QStringLiteral("İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz."),
-                                 QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, sahip});
+        TarihGecersizUyarisi(sahip);
         return false;
     }
     if (ogrenciBazli_ && (yukluEtut_ < 1 || yukluEtut_ > donemler_.size())) {

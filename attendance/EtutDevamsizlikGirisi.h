@@ -112,6 +112,9 @@ public:
     bool ogrenciBazli() const { return ogrenciBazli_; }
     int yukluEtut() const { return yukluEtut_; }  // by student: the period loaded
 
+    // The warning of a save whose date box holds no valid date.
+    static void TarihGecersizUyarisi(QObject* sahip);
+
     // Replaces the stored rows of the loaded date and periods with what the
     // grid holds. False (message shown, nothing changed, the grid as it was)
     // when nothing was loaded, without the write right, or on a failure.

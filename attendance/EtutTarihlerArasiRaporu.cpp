@@ -2,28 +2,19 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "attendance/TarihlerArasiDuzeni.h"
+#include "core/Tarih.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
+#include "platform/text/Vb.h"
 
 namespace attendance {
-
-namespace {
-
-const QString kBosMaske = QStringLiteral("__.__.____");
-
-QString KutuMetni(const QString& kutu)
-{
-    return kutu.trimmed().isEmpty() ? kBosMaske : kutu;
-}
-
-}  // namespace
 
 EtutTarihlerArasiRaporu::EtutTarihlerArasiRaporu(const grid::Grid& g, QString bas, QString bit, QString f5,
                                                  QString f6)
     : rpt::Report(QStringLiteral("ar_tarihler_arasi_etuddevamsizlik")),
       g_(g),
-      bas_(std::move(bas)),
-      bit_(std::move(bit)),
+      bas_(vb::maskedValue(bas)),
+      bit_(vb::maskedValue(bit)),
       f5_(std::move(f5)),
       f6_(std::move(f6))
 {
@@ -38,8 +29,8 @@ void EtutTarihlerArasiRaporu::reportStart()
     TarihlerArasiSayfasi(*this);
     satir_ = 0;
     sira_ = 0;
-    text(u"Label1")->text = KutuMetni(bas_) + QStringLiteral(" - ") + KutuMetni(bit_) +
-                            QStringLiteral(" TARİHLERİ ARASINDA ETÜT DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER");
+    text(u"Label1")->text = core::TarihAraligiBasligi(bas_, bit_, QStringLiteral(" - "),
+                                                      QStringLiteral("TARİHLERİ ARASINDA ETÜT DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"));
     text(u"f5")->text = f5_;
     text(u"f6")->text = f6_;
     OnaySatirlariniDoldur(*this, 1);

@@ -5,6 +5,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/text/Vb.h"
 
 namespace attendance {
 
@@ -31,7 +32,7 @@ const Kolon kKolonlar[8] = {
 }  // namespace
 
 TabelaYoklamasiRaporu::TabelaYoklamasiRaporu(const grid::Grid& g, QString belgeTarihi)
-    : rpt::Report(QStringLiteral("Ar_Gunluk_Tabela_Yoklamasi")), g_(g), belgeTarihi_(std::move(belgeTarihi))
+    : rpt::Report(QStringLiteral("Ar_Gunluk_Tabela_Yoklamasi")), g_(g), belgeTarihi_(vb::maskedValue(belgeTarihi))
 {
     caption = QStringLiteral("Günlük Yemek Tabela Yoklaması");
     pageSettings().paperSize = rpt::PaperLetter;

@@ -2,8 +2,10 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "attendance/TarihlerArasiDuzeni.h"
+#include "core/Tarih.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
+#include "platform/text/Vb.h"
 
 namespace attendance {
 
@@ -11,8 +13,8 @@ TarihlerArasiDevamsizlikRaporu::TarihlerArasiDevamsizlikRaporu(const grid::Grid&
                                                                QString ogretimYili, QString listeTarihi, bool tamGun)
     : rpt::Report(QStringLiteral("ar_tarihler_arasi_devamsizlik")),
       g_(g),
-      bas_(std::move(bas)),
-      bit_(std::move(bit)),
+      bas_(vb::maskedValue(bas)),
+      bit_(vb::maskedValue(bit)),
       ogretimYili_(std::move(ogretimYili)),
       listeTarihi_(std::move(listeTarihi)),
       tamGun_(tamGun)
@@ -31,8 +33,8 @@ void TarihlerArasiDevamsizlikRaporu::reportStart()
     satir_ = 0;
     sira_ = 0;
     secili_ = false;
-    text(u"Label1")->text =
-        bas_ + QStringLiteral(" - ") + bit_ + QStringLiteral(" TARİHLERİ ARASINDA DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER");
+    text(u"Label1")->text = core::TarihAraligiBasligi(bas_, bit_, QStringLiteral(" - "),
+                                                      QStringLiteral("TARİHLERİ ARASINDA DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"));
     text(u"f5")->text = ogretimYili_;
     text(u"f6")->text = listeTarihi_;
     OnaySatirlariniDoldur(*this, 1);

@@ -1,6 +1,7 @@
 #include "core/Tarih.h"
 
 #include "core/Oturum.h"
+#include "platform/text/Vb.h"
 
 namespace core {
 
@@ -151,6 +152,15 @@ bool TarihKontrol(const QString& s)
 bool ListeTarihiUygun(const QString& kutuMetni, bool bosOlabilir)
 {
     return (bosOlabilir && kutuMetni == u"__.__.____") || TarihKontrol(kutuMetni);
+}
+
+QString TarihAraligiBasligi(const QString& bas, const QString& bit, const QString& ayirici, const QString& baslik)
+{
+    QStringList tarihler;
+    for (const QString& t : {bas, bit})
+        if (const QString v = vb::maskedValue(t); !v.isEmpty()) tarihler << v;
+    const QString aralik = tarihler.join(ayirici);
+    return aralik.isEmpty() ? baslik : aralik + u' ' + baslik;
 }
 
 bool TarihGecerlimi(const QString& s)

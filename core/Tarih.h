@@ -51,6 +51,11 @@ bool TarihKontrol(const QString& metin);
 // "__.__.____".
 bool ListeTarihiUygun(const QString& kutuMetni, bool bosOlabilir);
 
+// The title of a period printed from two date boxes: the dates joined by
+// `ayirici`, then a blank and `baslik`. An empty box prints nothing and leaves
+// no lone separator; with both empty the title stands alone.
+QString TarihAraligiBasligi(const QString& bas, const QString& bit, const QString& ayirici, const QString& baslik);
+
 // A compact-form (8) or display-form (10) text holding a real date in
 // 1900-2100; positions 3 and 6 of the display form are not examined.
 bool TarihGecerlimi(const QString& metin);

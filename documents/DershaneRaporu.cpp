@@ -4,13 +4,14 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/text/Vb.h"
 
 namespace documents {
 
 using attendance::RaporMetni;
 
 DershaneRaporu::DershaneRaporu(const grid::Grid& g, QString tarih)
-    : rpt::Report(QStringLiteral("ar_dershane")), g_(g), tarih_(std::move(tarih))
+    : rpt::Report(QStringLiteral("ar_dershane")), g_(g), tarih_(vb::maskedValue(tarih))
 {
     caption = QStringLiteral("DERSHANEYE GİDEN ÖĞRENCİLER LİSTESİ");
     pageSettings().paperSize = rpt::PaperLetter;

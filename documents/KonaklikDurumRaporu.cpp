@@ -5,6 +5,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/text/Vb.h"
 
 namespace documents {
 
@@ -34,7 +35,7 @@ const QString kOnayOnEki = QStringLiteral("txtOnay");
 }  // namespace
 
 KonaklikDurumRaporu::KonaklikDurumRaporu(const grid::Grid& g, QString listeTarihi, QString durumYazisi)
-    : rpt::Report(QStringLiteral("Ar_konaklik_Durum")), g_(g), listeTarihi_(std::move(listeTarihi)),
+    : rpt::Report(QStringLiteral("Ar_konaklik_Durum")), g_(g), listeTarihi_(vb::maskedValue(listeTarihi)),
       durumYazisi_(std::move(durumYazisi))
 {
     caption = kBaslik;

@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/text/Vb.h"
 
 namespace documents {
 
@@ -29,7 +30,7 @@ const QString kOnayOnEki = QStringLiteral("txtOnay");
 OkulBolumOgrenciListesiRaporu::OkulBolumOgrenciListesiRaporu(const QList<BolumOgrencisi>& satirlar, QString okulAdi,
                                                              QString listeTarihi)
     : rpt::Report(QStringLiteral("Act_OkulBolumOgrenciLst")), satirlar_(satirlar), okulAdi_(std::move(okulAdi)),
-      listeTarihi_(std::move(listeTarihi))
+      listeTarihi_(vb::maskedValue(listeTarihi))
 {
     caption = kBaslik;
     pageSettings().paperSize = rpt::PaperLetter;

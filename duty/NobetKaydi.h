@@ -86,7 +86,7 @@ QString KayitsizNobetciMetni(const QString& turHarfi, qint64 no);
 
 // What the entry fields show.
 struct NobetGirisi {
-    QString tarih;             // the date box, "dd.mm.yyyy" or the empty mask
+    QString tarih;             // the date box, "dd.mm.yyyy" or empty
     QString tur;               // the kind list: "Öğrenci" or "Görevli"
     QString nobetNo;           // the slot list's text ("" without a choice)
     QString nobetciNo;         // the holder number box

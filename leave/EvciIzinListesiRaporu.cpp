@@ -5,6 +5,8 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "core/Tarih.h"
+#include "platform/text/Vb.h"
 
 namespace leave {
 
@@ -55,9 +57,9 @@ EvciIzinListesiRaporu::EvciIzinListesiRaporu(const grid::Grid& g, QString basMet
                                              QString listeTarihi, EvciDurumu durum)
     : rpt::Report(QStringLiteral("AR_EvciIzinListesi")),
       g_(g),
-      bas_(std::move(basMetni)),
-      bit_(std::move(bitMetni)),
-      listeTarihi_(std::move(listeTarihi)),
+      bas_(vb::maskedValue(basMetni)),
+      bit_(vb::maskedValue(bitMetni)),
+      listeTarihi_(vb::maskedValue(listeTarihi)),
       durum_(durum)
 {
     caption = QStringLiteral("Evci Öğrenci İzin Listesi");
@@ -111,7 +113,7 @@ void EvciIzinListesiRaporu::reportStart()
     const core::Oturum& o = core::oturum();
     text(u"Baslik1")->text = o.OkulIsmi;
     text(u"Sorumluisim")->text = o.MudurYardimcisi;
-    text(u"baslik")->text = bas_ + QLatin1Char('-') + bit_ + BaslikEki(durum_);
+    text(u"baslik")->text = core::TarihAraligiBasligi(bas_, bit_, QStringLiteral("-"), BaslikEki(durum_).trimmed());
     text(u"fld_tarih")->text = QStringLiteral("Tarih: ") + listeTarihi_;
     rpt::RaporBosluklariniUygula(*this);
 }

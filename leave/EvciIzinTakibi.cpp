@@ -219,7 +219,7 @@ bool EvciTiklamasi(grid::Grid& g, int r, int kolon, const VarsayilanZamanlar& v)
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
                          const QString& bitMetni, QObject* sahip)
 {
-    if (!core::YazmaYetkisiniSor(dugum, sahip))
+    if (!core::DegisiklikYetkisiVarmi(dugum, sahip))
         return false;
     const QDate bas = KutuTarihi(basMetni), bit = KutuTarihi(bitMetni);
     if (!bas.isValid() || !bit.isValid() || bas > bit) {

@@ -5,6 +5,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/text/Vb.h"
 
 namespace leave {
 
@@ -34,7 +35,7 @@ const Kolon kKolonlar[] = {
 }  // namespace
 
 EvciListesiRaporu::EvciListesiRaporu(const grid::Grid& g, QString listeTarihi, bool kalanlar)
-    : rpt::Report(QStringLiteral("Ar_Evci")), g_(g), listeTarihi_(std::move(listeTarihi)), kalanlar_(kalanlar)
+    : rpt::Report(QStringLiteral("Ar_Evci")), g_(g), listeTarihi_(vb::maskedValue(listeTarihi)), kalanlar_(kalanlar)
 {
     caption = kBaslik;
     pageSettings().paperSize = rpt::PaperLetter;
@@ -194,8 +195,11 @@ void EvciKapakListesiRaporu::fetchData(bool& eof)
     // Each row is its own group, so two runs of one class get two sheets.
     fields().setValue(QStringLiteral("Sinif"), QString::number(satir_) + u'\x1f' + k.sinif);
     text(u"fldSinif")->text = k.sinif;
-    text(u"fldBaslangic")->text = donem_.baslamaTarihi + u' ' + donem_.baslamaSaati;
-    text(u"fldBitis")->text = donem_.bitisTarihi + u' ' + donem_.bitisSaati;
+    const auto zaman = [](const QString& tarih, const QString& saat) {
+        return (vb::maskedValue(tarih) + u' ' + vb::maskedValue(saat)).trimmed();
+    };
+    text(u"fldBaslangic")->text = zaman(donem_.baslamaTarihi, donem_.baslamaSaati);
+    text(u"fldBitis")->text = zaman(donem_.bitisTarihi, donem_.bitisSaati);
     text(u"fldEvciOgrenci")->text = KapakSayisi(k.evci);
     text(u"fldKonaklikdaKalanOgrenci")->text = KapakSayisi(k.kalan);
     text(u"fldAciklamalar")->text = donem_.aciklama;

@@ -25,18 +25,24 @@ void yaz(const QString& yol, const QString& anahtar, const QVariant& deger)
     ini::IniOkuYaz(QStringLiteral("WRITE"), yol, kBordroBolumu, anahtar, deger);
 }
 
-void oranYaz(const QString& yol, const QString& anahtar, const QString& kutu)
+// A box's text as the screen shows it. The shared writer refuses empty
+// values; an emptied box is still what the user left, so its key is stored
+// empty and the erased value does not come back at the next opening.
+void metinYaz(const QString& yol, const QString& anahtar, const QString& metin)
 {
-    const QString oran = kutu.trimmed() == kBosOranKalibi ? QString() : kutu.trimmed();
-    if (oran.isEmpty()) {
-        // The shared writer refuses empty values; an emptied rate is still
-        // what the user left, so it is stored empty, never as the pattern.
+    if (metin.isEmpty()) {
         ini::IniFile f(yol);
         f.setValue(kBordroBolumu, anahtar, u"");
         (void)f.save();
     } else {
-        yaz(yol, anahtar, oran);
+        yaz(yol, anahtar, metin);
     }
+}
+
+// A rate: the empty pattern of the masked box is stored empty, never as "_.___".
+void oranYaz(const QString& yol, const QString& anahtar, const QString& kutu)
+{
+    metinYaz(yol, anahtar, kutu.trimmed() == kBosOranKalibi ? QString() : kutu.trimmed());
 }
 
 struct YuvarlamaAnahtari {
@@ -63,9 +69,9 @@ void BordroBilgiYaz(const BordroBilgileri& b)
 {
     const QString yol = BordroIniYolu();
     oranYaz(yol, QStringLiteral("Damga"), b.damga);
-    yaz(yol, QStringLiteral("Mutemet"), b.mutemet);
-    yaz(yol, QStringLiteral("Tahakkuk"), b.tahakkuk);
-    yaz(yol, QStringLiteral("Ay"), b.ay);
+    metinYaz(yol, QStringLiteral("Mutemet"), b.mutemet);
+    metinYaz(yol, QStringLiteral("Tahakkuk"), b.tahakkuk);
+    metinYaz(yol, QStringLiteral("Ay"), b.ay);
 }
 
 YeniBordroBilgileri YeniBordroBilgiOku()
@@ -87,7 +93,7 @@ void YeniBordroBilgiYaz(const YeniBordroBilgileri& b)
         {"Mutemet", &b.mutemet}, {"MutemetUnvani", &b.mutemetUnvani}, {"Birim", &b.birim},
         {"BirimUnvani", &b.birimUnvani}, {"Tahakkuk", &b.tahakkuk}, {"Ay", &b.ay}};
     for (const auto& [anahtar, metin] : metinler)
-        yaz(yol, QString::fromLatin1(anahtar), *metin);
+        metinYaz(yol, QString::fromLatin1(anahtar), *metin);
 }
 
 double DamgaOrani(const QString& kutu)
@@ -149,16 +155,34 @@ YuvarlamaKutulari YuvarlamaKutulariniOku()
     return k;
 }
 
-void YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k)
+QString YuvarlamaHatasi(const YuvarlamaKutulari& k, int* kutu)
 {
+    const YuvarlamaKutusu* gruplar[3] = {&k.brut, &k.damga, &k.net};
+    for (int i = 0; i < 3; ++i) {
+        bool gecerli = false;
+        rooms::OndalikOku(gruplar[i]->miktar.trimmed(), &gecerli);
+        if (gecerli) continue;
+        if (kutu) *kutu = i;
+        return QStringLiteral("\"%1\" çerçevesindeki yuvarlama miktarı bir sayı değil. Miktarı 5 ya da 2.5 "
+                              "biçiminde yazınız ya da kutuyu boşaltınız.")
+            .arg(kYuvarlamaCerceveleri[i]);
+    }
+    return {};
+}
+
+QString YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k)
+{
+    if (QString hata = YuvarlamaHatasi(k); !hata.isEmpty())
+        return hata;
     const QString yol = BordroIniYolu();
     const YuvarlamaKutusu* gruplar[3] = {&k.brut, &k.damga, &k.net};
     for (int i = 0; i < 3; ++i) {
         const YuvarlamaKutusu& g = *gruplar[i];
         yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].secim),
             g.yukari ? QStringLiteral("Y") : g.asagi ? QStringLiteral("A") : QStringLiteral("-"));
-        yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].miktar), core::Val(g.miktar));
+        yaz(yol, QString::fromUtf16(kYuvarlamaAnahtarlari[i].miktar), rooms::OndalikOku(g.miktar.trimmed()));
     }
+    return {};
 }
 
 double Yuvarla(const QString& secim, double sayi, double miktar)

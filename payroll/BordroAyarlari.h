@@ -28,10 +28,9 @@ struct BordroBilgileri {
 // The boxes at opening: without the file the rate is "0.006" and the rest
 // stays empty; with it, a missing key reads empty.
 BordroBilgileri BordroBilgiOku();
-// Writes the rate, the two names and the month. An emptied name or month
-// leaves its stored key as it was; the rate is stored as the box shows it,
-// an empty box (also the empty pattern "_.___") as an empty value, so the
-// next opening shows the empty rate the user left.
+// Writes the rate, the two names and the month as the boxes show them, an
+// emptied box as an empty value (the rate's empty pattern "_.___" too), so
+// the next opening shows what the user left.
 void BordroBilgiYaz(const BordroBilgileri& b);
 
 // ---- New-regulation payroll -------------------------------------------------
@@ -53,8 +52,8 @@ struct YeniBordroBilgileri {
 // The eight boxes at opening: without the file the two rates "0.006" and
 // "0.001" and the rest empty; with it, a missing key reads empty.
 YeniBordroBilgileri YeniBordroBilgiOku();
-// Writes the eight keys in that order; an emptied text leaves its key as it
-// was, an emptied rate (also "_.___") is stored as an empty value.
+// Writes the eight keys in that order as the boxes show them; an emptied box
+// (a rate's "_.___" too) is stored as an empty value.
 void YeniBordroBilgiYaz(const YeniBordroBilgileri& b);
 
 // The rate a rate box text stands for: empty and the empty pattern are 0.
@@ -95,9 +94,16 @@ struct YuvarlamaKutulari {
 // round-up, "A" round-down, anything else (also "y") neither; the amount
 // as stored.
 YuvarlamaKutulari YuvarlamaKutulariniOku();
-// "Kayıt": each choice "Y", "A" or "-", each amount the leading number of
-// its box ("0" when it begins with none), in the keys' order.
-void YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k);
+// The frames' titles, in the order gross, stamp duty, net.
+inline constexpr QStringView kYuvarlamaCerceveleri[3] = {u"Brüt Tutar", u"Damga Vergisi", u"Net Ele Geçen"};
+// The refusal of the first amount box that holds no number, naming its
+// frame (0 gross, 1 stamp duty, 2 net in `kutu`); empty when every amount is
+// a number or empty.
+QString YuvarlamaHatasi(const YuvarlamaKutulari& k, int* kutu = nullptr);
+// "Kayıt": each choice "Y", "A" or "-", each amount as its number ("0" for
+// an empty box), in the keys' order. An amount that is no number refuses the
+// whole save: its message is returned and nothing is written.
+QString YuvarlamaKutulariniYaz(const YuvarlamaKutulari& k);
 
 // The rounding rule of the payroll: with "A" (down) or "Y" (up) and an
 // amount, a number whose remainder over the amount (both as whole numbers,

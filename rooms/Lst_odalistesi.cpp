@@ -247,7 +247,7 @@ std::unique_ptr<OdaListesiRaporu> Lst_odalistesi::RaporHazirla()
     const auto tip = foto_->isChecked()    ? OdaListesiRaporu::Tip::Fotografli
                      : foto2_->isChecked() ? OdaListesiRaporu::Tip::BuyukFotografli
                                            : OdaListesiRaporu::Tip::Duz;
-    return rpt::make<OdaListesiRaporu>(izgara(), tip, yukluTur_, tarih_->vbText());
+    return rpt::make<OdaListesiRaporu>(izgara(), tip, yukluTur_, tarih_->value());
 }
 
 void Lst_odalistesi::ListeAl()

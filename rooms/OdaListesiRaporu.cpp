@@ -6,6 +6,7 @@
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "rooms/OdaTablosu.h"
+#include "platform/text/Vb.h"
 
 namespace rooms {
 
@@ -38,7 +39,7 @@ QString OdaListesiRaporu::LayoutAdi(Tip tip)
 
 OdaListesiRaporu::OdaListesiRaporu(const grid::Grid& g, Tip tip, QString turMetni, QString listeTarihi,
                                    FotografBul fotograf)
-    : rpt::Report(LayoutAdi(tip)), g_(g), tip_(tip), tur_(std::move(turMetni)), tarih_(std::move(listeTarihi)),
+    : rpt::Report(LayoutAdi(tip)), g_(g), tip_(tip), tur_(std::move(turMetni)), tarih_(vb::maskedValue(listeTarihi)),
       fotograf_(std::move(fotograf))
 {
     caption = QStringLiteral("Oda Listesi");

@@ -1,6 +1,7 @@
 #include "students/FormDurumu.h"
 
 #include "core/Tarih.h"
+#include "platform/text/Vb.h"
 #include "rooms/OdaTablosu.h"
 #include "students/OkulSecimi.h"
 
@@ -75,6 +76,13 @@ QString tarihMesaji(const QString& alan)
 
 }  // namespace
 
+QString TarihAlaniMesaji(const QString& kutu)
+{
+    for (const auto& [ad, alan] : TarihKutulari())
+        if (ad == kutu) return tarihMesaji(alan);
+    return tarihMesaji(kutu);
+}
+
 QString KayitKomutuDenetle(const OgrenciKaydi& kayit, bool arsivModu)
 {
     qint64 no = 0;
@@ -88,12 +96,12 @@ QString KayitKomutuDenetle(const OgrenciKaydi& kayit, bool arsivModu)
         return QStringLiteral("Öğrencinin okudugu sınıf bilgisini giriniz.");
     if (kayit.metin(QStringLiteral("Cmb_Okul")).isEmpty()) return QStringLiteral("Okul Bilgisini giriniz.");
     for (const auto& [kutu, alan] : TarihKutulari()) {
-        const QString t = kayit.metin(kutu).trimmed();
+        const QString t = vb::maskedValue(kayit.metin(kutu)).trimmed();
         if (!t.isEmpty() && !core::TarihKontrol(t)) return tarihMesaji(alan);
     }
     if (arsivModu) {
         const QString t = kayit.metin(QStringLiteral("txtAyrilmaTarihi"));
-        if (t != QLatin1String("__.__.____") && !t.trimmed().isEmpty() && !core::TarihKontrol(t))
+        if (!vb::maskedValue(t).trimmed().isEmpty() && !core::TarihKontrol(t))
             return tarihMesaji(QStringLiteral("Ayrılma Tarihi"));
     }
     return {};

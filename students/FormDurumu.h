@@ -70,6 +70,8 @@ bool NumaraKutusuOku(const QString& metin, qint64& no);
 
 // The date boxes of the form with the field name a message gives them.
 std::vector<std::pair<QString, QString>> TarihKutulari();
+// The refusal of a date box whose text is no real date, naming the box.
+QString TarihAlaniMesaji(const QString& kutu);
 
 // The checks of the save command after the write right, in order; the
 // message of the first that fails, "" when the record may be handed to the

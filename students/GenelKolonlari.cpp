@@ -11,7 +11,9 @@
 #include "core/Degerler.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
+#include "platform/text/Vb.h"
 #include "rooms/OdaTablosu.h"
+#include "students/FormDurumu.h"
 #include "students/AdresPaketi.h"
 #include "students/KolonTablosu.h"
 #include "students/OgrenciFotografi.h"
@@ -84,13 +86,17 @@ KolonYazimi sayiYaz(const QString& metin, const QString& mesaj)
 }
 
 // A date box: day.month.year typed, "yyyymmdd" stored, 8 blanks for an
-// empty box. A stored text that is no date shows an empty box.
+// empty box. A text that is no real date is refused naming the box, so that
+// no impossible day (31.02, month 13, a half-typed mask) is ever stored. A
+// stored text that is no date shows an empty box.
 KolonTanimi tarihKolonu(const QString& sutun, const QString& kontrol)
 {
     return {sutun,
             {kontrol},
             [kontrol](const OgrenciKaydi& k, const KolonBaglami&) {
-                return KolonYazimi::yaz(core::TarihParcala(core::Kirp(k.metin(kontrol))));
+                const QString t = core::Kirp(vb::maskedValue(k.metin(kontrol)));
+                if (!t.isEmpty() && !core::TarihKontrol(t)) return KolonYazimi::hata(TarihAlaniMesaji(kontrol));
+                return KolonYazimi::yaz(core::TarihParcala(t));
             },
             [kontrol](const db::Value& d, OgrenciKaydi& k, KolonBaglami&) {
                 k[kontrol].metin = core::TarihDuzenle(nz(d));

@@ -67,7 +67,7 @@ struct ZimmetGirisi {
     QString teslimEdenNo;   // staff registry number box
     QString aciklama;       // note box
     QString aldigiTarih;    // masked " Aldığı Tarih"
-    QString teslimTarihi;   // masked " Teslim Tarihi" ("__.__.____" when untouched)
+    QString teslimTarihi;   // masked " Teslim Tarihi" (empty when untouched)
     QStringList ogrenciler; // boarding numbers of the ticked students
     QVector<ZimmetMalzemesi> malzemeler;  // ticked item rows
 };

@@ -6,9 +6,12 @@
 #include "attendance/ui/TarihlerArasiEkrani.h"
 #include "common/OgrenciSecimi.h"
 #include "core/Hata.h"
+#include "core/GridYardimcilari.h"
 #include "core/Oturum.h"
+#include "core/Programlar.h"
 #include "core/Tarih.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -20,7 +23,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +36,8 @@ namespace attendance {
 namespace {
 
 const QString kListe = QStringLiteral("ar_tarihler_arasi_devamsizlik");
+// The grid's colour while it has the focus (&HFFDCA4).
+constexpr quint32 kOdakRengi = 0xFFDCA4;
 
 }  // namespace
 
@@ -38,7 +45,7 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
     : forms::Dialog(parent), dugum_(std::move(dugum))
 {
     setObjectName(QStringLiteral("Belli_Tarihte_Devamsizlik"));
-    setWindowTitle(QStringLiteral("İki Tarih Arası Devamsızlık Listesi"));
+    setWindowTitle(core::BaslikaSurumEkle(QStringLiteral("İki Tarih Arası Devamsızlık Listesi")));
     setClientSizeTwips(11640, 8400);
     auto etiket = [this](QWidget* ata, const QString& metin, double l, double t, double w) {
         auto* e = new QLabel(metin, ata);
@@ -106,6 +113,7 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
     grid::Grid& g = liste();
     const char* const basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", "S", "Ö", ""};
     TarihlerArasiIzgarasi(g, basliklar);
+    g.setKind(-1, 1, grid::CellKind::Check);
     if (core::oturum().TamGun) {
         g.setColHidden(8, true);
         g.setColWidth(7, 7);
@@ -137,6 +145,22 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
             [this] { rooms::OnayDialogu(this, dugum_, kListe, 1); });
     connect(cmd_cikis, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Keys: the list date moves on with Enter or Down and back with Up; the
+    // period boxes, the place lists and the number range have their own
+    // moves (eventFilter); the grid takes Enter as a move along the row.
+    forms::installEnterNavigation({wliste_tarihi});
+    for (QWidget* w : {static_cast<QWidget*>(msk_tarih[0]), static_cast<QWidget*>(msk_tarih[1]),
+                       static_cast<QWidget*>(cmb_binano_katno[0]), static_cast<QWidget*>(cmb_binano_katno[1]),
+                       static_cast<QWidget*>(cmb_binano_katno[2]), static_cast<QWidget*>(w_baslangic)})
+        w->installEventFilter(this);
+    connect(&g, &grid::Grid::keyDownEvent, this, [this](grid::KeyDownEvent* e) {
+        if (e->vk != 13) return;
+        IzgaradaEnter(liste());
+        e->vk = 0;
+    });
+    connect(&g, &grid::Grid::gotFocus, this, [&g] { core::SpreadOdakAldi(g, kOdakRengi); });
+    connect(&g, &grid::Grid::lostFocus, this, [&g] { core::SpreadOdakKaybetti(g); });
+
     wliste_tarihi->setText(core::TarihMetni(sys::clock().today()));
     core::KomutCalistir(QStringLiteral("Form_Load"), [this] {
         veri_ = std::make_unique<rooms::OdaListesi>(DevamDeposu::ArsivModuDosyasi());
@@ -144,6 +168,89 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
         cmb_binano_katno[0]->setCurrentIndex(-1);
     });
     rooms::OnaylariHazirla(dugum_, kListe, 1);
+    // The screen opens in the first period box.
+    msk_tarih[0]->setFocus();
+}
+
+void Belli_Tarihte_Devamsizlik::IzgaradaEnter(grid::Grid& g)
+{
+    // Along the row, and from the last code column to the next row.
+    const int r = g.activeRow(), c = g.activeCol();
+    if (c == 7) {
+        if (r < g.maxRows()) g.setActiveCell(r + 1, c);
+    } else if (c < g.maxCols()) {
+        g.setActiveCell(r, c + 1);
+    }
+}
+
+bool Belli_Tarihte_Devamsizlik::DonemKutusuDenetle(int i, bool enter)
+{
+    const QString ogretimYili = core::oturum().OgretimYili;
+    // The school-year check of both boxes, the first box first; only the
+    // first refusal is shown. A box that holds no date is its own box's
+    // business and is passed over here.
+    const auto okulYili = [&] {
+        for (int k : {0, 1}) {
+            const DonemHatasi h = DonemKutusuHatasi(msk_tarih[k]->vbText(), k == 0, ogretimYili);
+            if (h.metin.isEmpty() || !h.baslik.isEmpty()) continue;
+            sys::msgBox(h.metin, sys::vbOKOnly, sys::programTitle(), this);
+            return false;
+        }
+        return true;
+    };
+    forms::DateBox* kutu = msk_tarih[i];
+    const bool bos = kutu->value().isEmpty();
+    if (bos && !enter)
+        return true;  // an empty box may be left
+    if (bos || !core::TarihKontrol(kutu->value().trimmed())) {
+        // Enter wants a date; after the message the school-year check runs
+        // once more and says what it finds.
+        sys::msgBox(QStringLiteral("Tarihi yanlış girdiniz. Lütfen geçerli bir tarih giriniz."),
+                    sys::vbOKOnly | sys::vbCritical, QStringLiteral("Yanlış Tarih"), this);
+        if (enter) okulYili();
+        return false;
+    }
+    return okulYili();
+}
+
+bool Belli_Tarihte_Devamsizlik::eventFilter(QObject* nesne, QEvent* olay)
+{
+    const int tarihKutusu = nesne == msk_tarih[0] ? 0 : nesne == msk_tarih[1] ? 1 : -1;
+    if (olay->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(olay);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           !(k->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+        if (enter && nesne == cmb_binano_katno[0]) { KatListesiDoldur(); forms::moveFocus(cmb_binano_katno[0], true); return true; }
+        if (enter && nesne == cmb_binano_katno[1]) { OdaListesiDoldur(); forms::moveFocus(cmb_binano_katno[1], true); return true; }
+        if (enter && nesne == cmb_binano_katno[2]) { forms::moveFocus(cmb_binano_katno[2], true); return true; }
+        if (nesne == w_baslangic && (enter || k->key() == Qt::Key_Down)) { w_bitis->setFocus(); return true; }
+        if (tarihKutusu >= 0 && enter) {
+            denetleniyor_ = true;
+            const bool gecti = DonemKutusuDenetle(tarihKutusu, true);
+            denetleniyor_ = false;
+            if (gecti)
+                forms::moveFocus(msk_tarih[tarihKutusu], true);
+            else
+                msk_tarih[tarihKutusu]->setFocus();
+            return true;
+        }
+    } else if (olay->type() == QEvent::FocusIn && tarihKutusu >= 0) {
+        auto* kutu = msk_tarih[tarihKutusu];
+        QMetaObject::invokeMethod(kutu, [kutu] { kutu->selectAll(); }, Qt::QueuedConnection);
+    } else if (olay->type() == QEvent::FocusOut && tarihKutusu >= 0 && isVisible() && !denetleniyor_) {
+        // Leaving a box checks it (an empty one may be left); a refused box
+        // takes the focus back. A message box taking the focus is no leaving.
+        const auto neden = static_cast<QFocusEvent*>(olay)->reason();
+        if (neden != Qt::ActiveWindowFocusReason && neden != Qt::PopupFocusReason) {
+            auto* kutu = msk_tarih[tarihKutusu];
+            denetleniyor_ = true;
+            const bool gecti = DonemKutusuDenetle(tarihKutusu, false);
+            denetleniyor_ = false;
+            if (!gecti)
+                QMetaObject::invokeMethod(kutu, [kutu] { kutu->setFocus(); }, Qt::QueuedConnection);
+        }
+    }
+    return forms::Dialog::eventFilter(nesne, olay);
 }
 
 Belli_Tarihte_Devamsizlik::~Belli_Tarihte_Devamsizlik() = default;
@@ -253,7 +360,7 @@ std::unique_ptr<TarihlerArasiDevamsizlikRaporu> Belli_Tarihte_Devamsizlik::Rapor
     if (!ListeTarihiKontrol())
         return nullptr;
     const core::Oturum& o = core::oturum();
-    return rpt::make<TarihlerArasiDevamsizlikRaporu>(liste(), msk_tarih[0]->vbText(), msk_tarih[1]->vbText(),
+    return rpt::make<TarihlerArasiDevamsizlikRaporu>(liste(), msk_tarih[0]->value(), msk_tarih[1]->value(),
                                                      o.OgretimYili, wliste_tarihi->text(), o.TamGun);
 }
 

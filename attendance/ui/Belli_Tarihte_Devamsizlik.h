@@ -60,6 +60,15 @@ public:
     // list date is refused.
     std::unique_ptr<TarihlerArasiDevamsizlikRaporu> RaporHazirla();
     void Command2_Click();
+    // Enter in a period box: a date of the school year (both boxes checked)
+    // moves on; an empty box or a refused date shows its message (false).
+    // Leaving (enter false) lets an empty box go.
+    bool DonemKutusuDenetle(int i, bool enter);
+    // Enter in the grid: one column to the right, from column 7 to the next row.
+    static void IzgaradaEnter(grid::Grid& g);
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
     TurSecimi secim() const;
@@ -70,6 +79,7 @@ private:
     QString dugum_;
     std::unique_ptr<rooms::OdaListesi> veri_;
     QString isaret_ = QStringLiteral("1");
+    bool denetleniyor_ = false;  // a check's message box is showing
 };
 
 }  // namespace attendance

@@ -211,7 +211,7 @@ std::unique_ptr<EtutTarihlerArasiRaporu> Belli_Tarihte_EtutDevamsizlik::RaporHaz
 {
     if (liste().maxRows() < 1)
         return nullptr;
-    return rpt::make<EtutTarihlerArasiRaporu>(liste(), msk_tarih[0]->vbText(), msk_tarih[1]->vbText(),
+    return rpt::make<EtutTarihlerArasiRaporu>(liste(), msk_tarih[0]->value(), msk_tarih[1]->value(),
                                               core::oturum().OgretimYili, wliste_tarihi->text());
 }
 

@@ -1,6 +1,7 @@
 #include "attendance/ui/Lst_DevamDefteri.h"
 
 #include "attendance/DevamDefteriRaporu.h"
+#include "core/Programlar.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Hourglass.h"
@@ -21,7 +22,7 @@ namespace attendance {
 Lst_DevamDefteri::Lst_DevamDefteri(QString dugum, QWidget* parent) : forms::Dialog(parent), dugum_(std::move(dugum))
 {
     setObjectName(QStringLiteral("Lst_DevamDefteri"));
-    setWindowTitle(QStringLiteral("Yıllık Devamsızlık Listesi"));
+    setWindowTitle(core::BaslikaSurumEkle(QStringLiteral("Yıllık Devamsızlık Listesi")));
     setClientSizeTwips(11400, 7800);
 
     auto* Frame2 = new QGroupBox(QStringLiteral("Sınıflar"), this);
@@ -230,7 +231,7 @@ std::unique_ptr<DevamDefteriRaporu> Lst_DevamDefteri::RaporHazirla()
     grid::Grid& o = vaSpread2();
     if (o.maxRows() == 0) return nullptr;
     // The list date is a real date or empty; a half-typed one is refused.
-    const QString tarih = wliste_tarihi->isBlank() ? QString() : wliste_tarihi->vbText();
+    const QString tarih = wliste_tarihi->value();
     if (!tarih.isEmpty() && !core::TarihGecerlimi(tarih)) {
         sys::msgBox(QStringLiteral("Liste Tarihi geçerli bir tarih değil."), sys::vbOKOnly | sys::vbExclamation,
                     sys::programTitle(), this);

@@ -390,7 +390,7 @@ std::unique_ptr<rpt::Report> Lst_Sinif_Devamsizlik::RaporHazirla()
     for (const SayimGunu& s : sayim.gunler)
         gunler.append({QString::number(s.satir), s.tarih, s.aciklama});
     TabloyuGrideYaz(vaSpread1, gunler, 3);
-    const QString tarih = wliste_tarihi->vbText();
+    const QString tarih = wliste_tarihi->value();
     if (!detayli)
         return rpt::make<ToplamDevamsizlikRaporu>(vspSinifDevamLst, tarih,
                                                   !cmb_binano_katno[2]->currentText().trimmed().isEmpty());

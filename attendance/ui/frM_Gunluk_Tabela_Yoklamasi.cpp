@@ -82,7 +82,7 @@ void frM_Gunluk_Tabela_Yoklamasi::TabelaSay()
 
 std::unique_ptr<TabelaYoklamasiRaporu> frM_Gunluk_Tabela_Yoklamasi::RaporHazirla()
 {
-    return rpt::make<TabelaYoklamasiRaporu>(tabela(), txtBelgeTarihi->vbText());
+    return rpt::make<TabelaYoklamasiRaporu>(tabela(), txtBelgeTarihi->value());
 }
 
 void frM_Gunluk_Tabela_Yoklamasi::ListeAl()

@@ -316,6 +316,12 @@ void frmEtutDevamsizlik::Cmd_Tarih_Click()
 
 bool frmEtutDevamsizlik::cmdKayit_Click()
 {
+    // A box that holds no date (emptied, half typed) names no day to save
+    // under: warn, delete nothing and keep the edits on screen.
+    if (!core::TarihKontrol(mskIslemTarihi->value())) {
+        EtutDevamsizlikGirisi::TarihGecersizUyarisi(this);
+        return false;
+    }
     // A date typed but not yet left: the grid still holds the loaded date.
     if (giris_ && giris_->yuklu() && mskIslemTarihi->vbText() != giris_->yukluTarih()) {
         mskIslemTarihi_LostFocus();

@@ -294,7 +294,7 @@ std::unique_ptr<SinifDevamsizlikListesiRaporu> frmRptSinifDevamsizlikListesi::Ra
 {
     if (!OgrenciSecildimi()) return nullptr;
     // The list date is printed as it stands: a real date, or nothing.
-    const QString tarih = wliste_tarihi->isBlank() ? QString() : wliste_tarihi->vbText();
+    const QString tarih = wliste_tarihi->value();
     if (!tarih.isEmpty() && !core::TarihGecerlimi(tarih)) {
         Uyar(this, QStringLiteral("Liste Tarihi geçerli bir tarih değil."));
         wliste_tarihi->setFocus();

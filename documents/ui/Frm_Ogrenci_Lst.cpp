@@ -107,7 +107,7 @@ BelgeBilgileri Frm_Ogrenci_Lst::bilgiler() const
     // Only the first item prints the photo; a typed text is no choice.
     b.fotografli = cmb_Belge_Turu->currentText() == cmb_Belge_Turu->itemText(0);
     b.istek = Cmb_Belge_Istegi->currentText();
-    b.tarih = txtBelgeTarihi->vbText();
+    b.tarih = txtBelgeTarihi->value();
     b.sayi = txtSayi->text();
     b.konu = txtKonu->text();
     for (int i = 0; i < 3; ++i)

@@ -238,7 +238,7 @@ SevkCiktisi Lst_HastaSevk::Cikti() const
 MemurFormuBilgileri Lst_HastaSevk::MemurBilgileri() const
 {
     // An untouched date box prints nothing rather than its prompts.
-    auto tarihMetni = [](const forms::MaskedEdit* e) { return e->isBlank() ? QString() : e->vbText(); };
+    auto tarihMetni = [](const forms::MaskedEdit* e) { return e->value(); };
     return {Text1->text(),
             yetkilinin_adi_soyadi->text(),
             yetkili_unvan->text(),
@@ -261,7 +261,7 @@ void Lst_HastaSevk::kagitSatirlariniHazirla()
     const core::Oturum& o = core::oturum();
     SevkKagidiOrtak ortak{{o.ResmiBaslik1, o.ResmiBaslik2, o.ResmiBaslik3, o.ResmiBaslik4},
                           wsayi->text(),
-                          wliste_tarihi->vbText(),
+                          wliste_tarihi->value(),
                           Text1->text(),
                           {o.OnayBloklari[1][0], o.OnayBloklari[1][1], o.OnayBloklari[1][2]},
                           o.OkulIsmi};

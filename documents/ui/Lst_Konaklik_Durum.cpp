@@ -241,7 +241,7 @@ std::unique_ptr<KonaklikDurumRaporu> Lst_Konaklik_Durum::RaporHazirla()
 {
     if (izgara().maxRows() == 0)
         return nullptr;
-    return rpt::make<KonaklikDurumRaporu>(izgara(), msk_tarih->vbText(), DurumTanimiAl(yuklenen_).yazi);
+    return rpt::make<KonaklikDurumRaporu>(izgara(), msk_tarih->value(), DurumTanimiAl(yuklenen_).yazi);
 }
 
 void Lst_Konaklik_Durum::liste_al_Click()

@@ -171,7 +171,7 @@ std::unique_ptr<OkulBolumOgrenciListesiRaporu> frmRptBolumOgrenciListesi::Listey
                     QStringLiteral("Uyarı"), this);
         return nullptr;
     }
-    return rpt::make<OkulBolumOgrenciListesiRaporu>(RstOgrenciList, cmbOkul->currentText(), msk_tarih->vbText());
+    return rpt::make<OkulBolumOgrenciListesiRaporu>(RstOgrenciList, cmbOkul->currentText(), msk_tarih->value());
 }
 
 void frmRptBolumOgrenciListesi::cmdListeAl_Click()

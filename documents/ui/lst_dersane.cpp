@@ -72,7 +72,7 @@ void lst_dersane::OgrenciGetir()
 std::unique_ptr<DershaneRaporu> lst_dersane::RaporHazirla()
 {
     if (liste().maxRows() < 1) return nullptr;
-    return rpt::make<DershaneRaporu>(liste(), msk_tarih->vbText());
+    return rpt::make<DershaneRaporu>(liste(), msk_tarih->value());
 }
 
 bool lst_dersane::TarihiDenetle(bool bosOlabilir) { return tarihDenetimi_->denetle(bosOlabilir); }

@@ -342,7 +342,7 @@ forms::SaveQuestion frm_nobet_yerleri_tanimlama::saveQuestion() const
 NobetGirisi frm_nobet_yerleri_tanimlama::giris() const
 {
     NobetGirisi g;
-    g.tarih = msk_tarih->vbText();
+    g.tarih = msk_tarih->value();
     g.tur = cmb_nobet[0]->currentText();
     g.nobetNo = cmb_nobet[1]->currentIndex() >= 0 ? cmb_nobet[1]->currentText() : QString();
     g.nobetciNo = txt_No->text();

@@ -177,7 +177,7 @@ forms::SaveQuestion Frm_EvciIzinTakibi::saveQuestion() const
 {
     return {QStringLiteral("Öğrenci Evci Bilgilerinde Yapılan Değişiklikler Var. \r\n\r\nYapılan Değişiklikleri "
                            "Kaydetmek İstiyor musunuz ?"),
-            QStringLiteral("EVCİ DEĞİŞİKLİK KONTROL"), sys::vbQuestion};
+            QStringLiteral("EVCİ DEĞİŞİKLİK KONTROL"), sys::vbQuestion, sys::vbDefaultButton2};
 }
 
 bool Frm_EvciIzinTakibi::DegisiklikKontrol()
@@ -222,7 +222,7 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
 {
     if (!DegisiklikKontrol())
         return;
-    if (!core::YazmaYetkisiniSor(dugum_, this))
+    if (!core::DegisiklikYetkisiVarmi(dugum_, this))
         return;
     const grid::Grid& g = spread();
     QList<int> satirlar;
@@ -271,8 +271,8 @@ void Frm_EvciIzinTakibi::ListeAl()
         return;
     if (spread().maxRows() == 0)
         return;
-    auto r = rpt::make<EvciIzinListesiRaporu>(spread(), mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(),
-                                              msk_tarih->vbText(), sonDurum_);
+    auto r = rpt::make<EvciIzinListesiRaporu>(spread(), mskIzinBaslamaTarihi->value(), mskIzinBitisTarihi->value(),
+                                              msk_tarih->value(), sonDurum_);
     rpt::showReport(*r, this);
 }
 

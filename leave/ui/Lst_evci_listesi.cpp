@@ -183,7 +183,7 @@ void Lst_evci_listesi::liste_al_Click()
         return;
     if (!EvciIsaretlemesi(EvciListesiSatirlari(spread())))
         return;
-    auto r = rpt::make<EvciListesiRaporu>(spread(), msk_tarih->vbText(), opEvciCikmayanlar->isChecked());
+    auto r = rpt::make<EvciListesiRaporu>(spread(), msk_tarih->value(), opEvciCikmayanlar->isChecked());
     rpt::showReport(*r, this);
 }
 
@@ -193,8 +193,8 @@ void Lst_evci_listesi::Command1_Click()
     if (kapak.isEmpty())
         return;
     auto r = rpt::make<EvciKapakListesiRaporu>(
-        kapak, EvciKapakListesiRaporu::Donem{mskIzinBaslamaTarihi->vbText(), mskIzinBaslamaSaati->vbText(),
-                                             mskIzinBitisTarihi->vbText(), mskIzinBitisSaati->vbText(),
+        kapak, EvciKapakListesiRaporu::Donem{mskIzinBaslamaTarihi->value(), mskIzinBaslamaSaati->value(),
+                                             mskIzinBitisTarihi->value(), mskIzinBitisSaati->value(),
                                              txtAciklama->text()});
     rpt::showReport(*r, this);
 }

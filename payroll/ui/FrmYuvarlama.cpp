@@ -1,5 +1,7 @@
 #include "payroll/ui/FrmYuvarlama.h"
 
+#include "platform/sys/Prompter.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,9 +59,9 @@ FrmYuvarlama::FrmYuvarlama(const QString&, QWidget* parent) : forms::Dialog(pare
     setClientSizeTwips(5640, 3780);
     setEscapeCloses(true);
 
-    const Cerceve brut = CerceveKur(*this, QStringLiteral("Brüt Tutar"), 60, QStringLiteral("Brut"));
-    const Cerceve damga = CerceveKur(*this, QStringLiteral("Damga Vergisi"), 1110, QStringLiteral("Damga"));
-    const Cerceve net = CerceveKur(*this, QStringLiteral("Net Ele Geçen"), 2160, QStringLiteral("Net"));
+    const Cerceve brut = CerceveKur(*this, kYuvarlamaCerceveleri[0].toString(), 60, QStringLiteral("Brut"));
+    const Cerceve damga = CerceveKur(*this, kYuvarlamaCerceveleri[1].toString(), 1110, QStringLiteral("Damga"));
+    const Cerceve net = CerceveKur(*this, kYuvarlamaCerceveleri[2].toString(), 2160, QStringLiteral("Net"));
     TxtBrutYuvarlama = brut.miktar, ChkBrutYukari = brut.yukari, ChkBrutAsagi = brut.asagi;
     TxtDamgaYuvarlama = damga.miktar, ChkDamgaYukari = damga.yukari, ChkDamgaAsagi = damga.asagi;
     TxtNetYuvarlama = net.miktar, ChkNetYukari = net.yukari, ChkNetAsagi = net.asagi;
@@ -94,10 +96,21 @@ void FrmYuvarlama::BilgiOku()
     markSaved();
 }
 
-void FrmYuvarlama::BilgiYaz()
+bool FrmYuvarlama::BilgiYaz()
 {
+    // An amount that is no number is refused by name; nothing is written and
+    // the boxes keep what the user typed, still marked changed.
+    int kutu = 0;
+    if (const QString hata = YuvarlamaHatasi(kutular(), &kutu); !hata.isEmpty()) {
+        sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        QLineEdit* const miktarlar[3] = {TxtBrutYuvarlama, TxtDamgaYuvarlama, TxtNetYuvarlama};
+        miktarlar[kutu]->setFocus();
+        miktarlar[kutu]->selectAll();
+        return false;
+    }
     YuvarlamaKutulariniYaz(kutular());
     markSaved();
+    return true;
 }
 
 QStringList FrmYuvarlama::editState() const
@@ -110,8 +123,7 @@ QStringList FrmYuvarlama::editState() const
 
 bool FrmYuvarlama::saveChanges()
 {
-    BilgiYaz();
-    return true;
+    return BilgiYaz();
 }
 
 }  // namespace payroll

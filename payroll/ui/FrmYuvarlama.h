@@ -31,7 +31,7 @@ public:
     QPushButton* CmdKapat;
 
     void BilgiOku();
-    void BilgiYaz();
+    bool BilgiYaz();
     YuvarlamaKutulari kutular() const;
 
     // The boxes' state of the last read or save: closing with other boxes

@@ -23,6 +23,6 @@ QString Frm_Ogr_Bordrosu::oranMetni() const { return MaskEdBox1->text(); }
 
 void Frm_Ogr_Bordrosu::oranYaz(const QString& kayitli) { MaskEdBox1->setText(kayitli); }
 
-QString Frm_Ogr_Bordrosu::listeTarihi() const { return msk_tarih->text(); }
+QString Frm_Ogr_Bordrosu::listeTarihi() const { return msk_tarih->value(); }
 
 }  // namespace payroll

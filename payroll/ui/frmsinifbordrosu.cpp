@@ -73,7 +73,7 @@ QString frmsinifbordrosu::oranMetni() const { return MaskEdBox1->vbText(); }
 
 void frmsinifbordrosu::oranYaz(const QString& kayitli) { MaskEdBox1->setVbText(MaskeliOran(kayitli)); }
 
-QString frmsinifbordrosu::listeTarihi() const { return msk_tarih->vbText(); }
+QString frmsinifbordrosu::listeTarihi() const { return msk_tarih->value(); }
 
 bool frmsinifbordrosu::oranGecerli()
 {

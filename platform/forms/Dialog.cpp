@@ -130,7 +130,8 @@ bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
     if (!pending)
         return true;
     const QString title = question.title.isEmpty() ? screen->windowTitle() : question.title;
-    switch (sys::prompter().message({question.text, title, sys::vbYesNoCancel | question.icon, screen})) {
+    switch (sys::prompter().message(
+        {question.text, title, sys::vbYesNoCancel | question.icon | question.defaultButton, screen})) {
     case sys::vbYes: return save();
     case sys::vbNo: return true;
     default: return false;

@@ -24,6 +24,8 @@ struct SaveQuestion {
     QString text = QStringLiteral("Değişiklikler kaydedilsin mi?");
     QString title;          // empty: the screen's caption
     int icon = sys::vbQuestion;
+    // The preselected answer: vbDefaultButton1 (Yes) or vbDefaultButton2 (No).
+    int defaultButton = sys::vbDefaultButton1;
 };
 
 // Before pending edits would be dropped (the screen closes, or shows another

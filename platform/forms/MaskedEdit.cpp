@@ -1,5 +1,7 @@
 #include "platform/forms/MaskedEdit.h"
 
+#include "platform/text/Vb.h"
+
 namespace forms {
 
 namespace {
@@ -107,6 +109,11 @@ void MaskedEdit::setVbMask(const QString& vbMask, QChar prompt)
 QString MaskedEdit::vbText() const
 {
     return vbMask_.isEmpty() ? text() : displayText();
+}
+
+QString MaskedEdit::value() const
+{
+    return vbMask_.isEmpty() ? text() : vb::maskedValue(vbText(), prompt_);
 }
 
 void MaskedEdit::setVbText(const QString& value)

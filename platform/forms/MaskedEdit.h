@@ -1,8 +1,9 @@
 #pragma once
-// A masked edit box whose value is the text as it stands on screen, prompts
-// and literals included: an empty date box reads "__.__.____", and that text
-// is what gets stored, printed and compared. Masks are written as the forms
-// give them ("##.##.####", "##:##", "#.###").
+// A masked edit box. vbText() is the text as it stands on screen, prompts
+// and literals included (an empty date box reads "__.__.____"); value() is
+// what reports print and saves store: empty for a box holding only its
+// placeholder. Masks are written as the forms give them ("##.##.####",
+// "##:##", "#.###").
 
 #include <QLineEdit>
 
@@ -23,6 +24,9 @@ public:
 
     // The text as shown, prompts and literals included.
     QString vbText() const;
+    // The text as shown, or empty when nothing is typed into the mask: the
+    // text every report and save takes from the box.
+    QString value() const;
     // Sets the text; prompt characters in it stand for empty places, so the
     // empty text ("__.__.____") clears the box.
     void setVbText(const QString& text);

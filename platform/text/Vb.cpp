@@ -59,6 +59,21 @@ QString rtrim(QStringView s)
     return s.left(n).toString();
 }
 
+QString maskedValue(QStringView shown, QChar prompt)
+{
+    bool promptSeen = false;
+    for (QChar c : shown) {
+        if (c == prompt)
+            promptSeen = true;
+        else if (c.isLetterOrNumber())
+            return shown.toString();
+    }
+    // Literals alone ("-", ".") are what the user typed into a plain box.
+    if (promptSeen || trim(shown).isEmpty())
+        return {};
+    return shown.toString();
+}
+
 QString trim(QStringView s)
 {
     qsizetype i = 0;

@@ -71,6 +71,12 @@ qsizetype inStr(QStringView s, QStringView find, qsizetype start = 1);
 QString toCrLf(QStringView s);
 QString toLf(QStringView s);
 
+// The value of a masked box's text: empty when the box holds nothing but its
+// prompt characters and literals ("__.__.____", "__:__", "_.___") or only
+// blanks, else the text as it stands. A box left empty is empty wherever its
+// text is printed, stored or compared, never its placeholder.
+QString maskedValue(QStringView shown, QChar prompt = u'_');
+
 // ---- Numbers ---------------------------------------------------------------
 
 // VB's Val: blanks, tabs and line feeds anywhere are skipped; an optional

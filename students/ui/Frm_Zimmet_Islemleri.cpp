@@ -433,8 +433,8 @@ bool Frm_Zimmet_Islemleri::kaydet()
     ZimmetGirisi g;
     g.teslimEdenNo = Txt[0]->text();
     g.aciklama = Txt[2]->text();
-    g.aldigiTarih = txtAldigi_Tarih->vbText();
-    g.teslimTarihi = txtTeslim_Tarihi->vbText();
+    g.aldigiTarih = txtAldigi_Tarih->value();
+    g.teslimTarihi = txtTeslim_Tarihi->value();
     for (int r = 1; r <= z.maxRows(); ++r)
         if (z.isChecked(r, kSec)) g.ogrenciler << z.text(r, kKonaklik).trimmed();
     for (int r = 1; r <= m.maxRows(); ++r)

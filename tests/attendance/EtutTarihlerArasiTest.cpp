@@ -190,7 +190,7 @@ TEST_F(EtutTarihTest, RaporYalnizIsaretliSatirlarVeSayfaNumarasi)
         EXPECT_EQ(Metinler(sayfa, "f6"), QStringList{"20.10.2026"});
         EXPECT_EQ(Metinler(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"});
         EXPECT_EQ(Metinler(sayfa, "Label1"),
-                  QStringList{"01.10.2026 - __.__.____ TARİHLERİ ARASINDA ETÜT DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"});
+                  QStringList{"01.10.2026 TARİHLERİ ARASINDA ETÜT DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"});
     }
     ASSERT_EQ(siralar.size(), 37);
     EXPECT_EQ(siralar.first().trimmed(), "1");

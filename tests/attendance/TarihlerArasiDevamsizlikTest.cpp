@@ -278,7 +278,7 @@ TEST_F(TarihlerArasiTest, RaporYalnizSeciliOgrencilerVeSayfalar)
         EXPECT_EQ(Metinler(sayfa, "Field7"), QStringList{"Öğlen"});
         EXPECT_EQ(Metinler(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"});
         EXPECT_EQ(Metinler(sayfa, "Label1"),
-                  QStringList{"14.10.2026 - __.__.____ TARİHLERİ ARASINDA DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"});
+                  QStringList{"14.10.2026 TARİHLERİ ARASINDA DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER"});
     }
     // 25 ticked students of two days each; the unticked one's rows are left out.
     ASSERT_EQ(siralar.size(), 50);

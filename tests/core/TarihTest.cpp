@@ -86,6 +86,22 @@ TEST(ListeTarihiUygun, EmptyMaskOnlyWhereAllowed)
         EXPECT_EQ(ListeTarihiUygun(QString::fromUtf8(c.metin), c.bosOlabilir), c.sonuc) << c.metin << c.bosOlabilir;
 }
 
+TEST(TarihAraligiBasligi, AnEmptyBoxPrintsNothingAndNoLoneSeparator)
+{
+    const QString b = QStringLiteral("TARİHLERİ ARASINDA");
+    struct { const char* bas; const char* bit; const char* sonuc; } cases[] = {
+        {"01.10.2026", "15.10.2026", "01.10.2026 - 15.10.2026 TARİHLERİ ARASINDA"},
+        {"01.10.2026", "__.__.____", "01.10.2026 TARİHLERİ ARASINDA"},
+        {"__.__.____", "15.10.2026", "15.10.2026 TARİHLERİ ARASINDA"},
+        {"__.__.____", "__.__.____", "TARİHLERİ ARASINDA"},
+        {"", "", "TARİHLERİ ARASINDA"},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(TarihAraligiBasligi(QString::fromUtf8(c.bas), QString::fromUtf8(c.bit), QStringLiteral(" - "), b),
+                  QString::fromUtf8(c.sonuc))
+            << c.bas << " " << c.bit;
+}
+
 TEST(TarihGecerlimi, CompactAndDisplayForms)
 {
     struct { const char* metin; bool sonuc; } cases[] = {

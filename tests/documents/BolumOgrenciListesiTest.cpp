@@ -184,7 +184,8 @@ TEST_F(BolumOgrenciListesiTest, RaporSiraNumarasiKelimelerVeOnaylar)
     u->run();
     ASSERT_GE(u->pages().count(), 2);
     EXPECT_EQ(metinler(u->pages(), "SIRANO").last(), "60");
-    EXPECT_EQ(metinler(u->pages(), "LISTETARIH", 1), QStringList{"__.__.____"});
+    // An empty date box prints nothing, never its placeholder.
+    EXPECT_EQ(metinler(u->pages(), "LISTETARIH", 1), QStringList{});
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST_F(DersaneListesiTest, BosListeBirBosSatirBasar)
     r->run();
     ASSERT_EQ(r->pages().count(), 1);
     const QString dok = rpt::dump(r->pages());
-    EXPECT_TRUE(dok.contains("Tarih: __.__.____")) << qPrintable(dok);
+    // An empty date box prints nothing, never its placeholder.
+    EXPECT_TRUE(dok.contains("\"Tarih: \"")) << qPrintable(dok);
+    EXPECT_FALSE(dok.contains("__.__")) << qPrintable(dok);
 }
 
 TEST_F(DersaneListesiTest, RaporAltinSayfa)

@@ -78,7 +78,8 @@ TEST_F(KonaklikDurumRaporuTest, SayfalarBoyuncaTarihVeOnaylar)
     r->run();
     ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
     EXPECT_EQ(metinler(r->pages(), "Field5").size(), 60);
-    EXPECT_EQ(metinler(r->pages(), "fld_tarih", 1), QStringList{"Tarih: __.__.____"});
+    // An empty date box prints nothing, never its placeholder.
+    EXPECT_EQ(metinler(r->pages(), "fld_tarih", 1), QStringList{"Tarih: "});
     EXPECT_EQ(metinler(r->pages(), "txtOnay11", 1), QStringList{"Hazırlayan"});
     EXPECT_EQ(metinler(r->pages(), "Field5", 1).last(), "160");
 

@@ -88,7 +88,8 @@ TEST_F(EvciIzinListesiRaporuTest, HerSatirBasilirBaslikDurumaGore)
         auto r2 = rpt::make<EvciIzinListesiRaporu>(g, "08.12.2026", "14.12.2026", "__.__.____", b.d);
         r2->run();
         EXPECT_EQ(metinler(r2->pages(), "baslik"), QStringList{"08.12.2026-14.12.2026" + QString::fromUtf8(b.son)});
-        EXPECT_EQ(metinler(r2->pages(), "fld_tarih"), QStringList{"Tarih: __.__.____"});
+        // An empty list date prints nothing, never its placeholder.
+        EXPECT_EQ(metinler(r2->pages(), "fld_tarih"), QStringList{"Tarih: "});
     }
 }
 

@@ -304,7 +304,8 @@ TEST_F(EvciKayitTest, RetVeBasarisizYazma)
     p_.clear();
     p_.answerMessage(sys::vbOK);
     EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
-    EXPECT_EQ(p_.count(), 1);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
     EXPECT_EQ(kayitlar(), once);
 }
 

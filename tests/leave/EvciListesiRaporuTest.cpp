@@ -139,6 +139,15 @@ TEST_F(EvciListesiRaporuTest, KapakListesiSinifBasinaBirSayfa)
                                                  EvciKapakListesiRaporu::Donem{});
     iki->run();
     EXPECT_EQ(iki->pages().count(), 2);
+
+    // Boxes left empty print nothing, never their placeholders; a time
+    // without its date prints alone.
+    auto bos = rpt::make<EvciKapakListesiRaporu>(QList<KapakSatiri>{{"9-A", 1, 0}},
+                                                 EvciKapakListesiRaporu::Donem{"__.__.____", "__:__", "__.__.____",
+                                                                               "17:30", ""});
+    bos->run();
+    EXPECT_FALSE(rpt::dump(bos->pages()).contains("__"));
+    EXPECT_EQ(metinler(bos->pages(), "fldBitis"), QStringList{"17:30"});
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ TEST_F(BordroAyarlariTest, DosyaYokkenVarsayilanOranBosKutular)
     for (const YuvarlamaKutusu& g : {k.brut, k.damga, k.net})
         EXPECT_TRUE(!g.yukari && !g.asagi && g.miktar.isEmpty());
 
-    // The first write stores the rate and no empty box.
+    // The first write stores every key as shown, the empty boxes empty.
     BordroBilgiYaz(b);
     EXPECT_EQ(deger("Damga"), "0.006");
-    EXPECT_EQ(deger("Mutemet"), "<yok>");
-    EXPECT_EQ(deger("Ay"), "<yok>");
+    for (const char* anahtar : {"Mutemet", "Tahakkuk", "Ay"})
+        EXPECT_EQ(deger(QString::fromLatin1(anahtar)), "") << anahtar;
 }
 
 TEST_F(BordroAyarlariTest, DosyaVarkenEksikAnahtarBosOkunur)
@@ -55,17 +55,21 @@ TEST_F(BordroAyarlariTest, DosyaVarkenEksikAnahtarBosOkunur)
 TEST_F(BordroAyarlariTest, BosaltilanKutularVeOran)
 {
     BordroBilgiYaz({"0.010", "Ali Veli", "Ayşe Kaya", "Ekim"});
-    // An emptied name keeps its stored value; an emptied rate, also the
-    // empty pattern of the class payroll, is stored empty, never "_.___".
+    // An erased name is stored empty and does not come back; an emptied
+    // rate, also the empty pattern of the class payroll, is stored empty,
+    // never "_.___".
     for (const QString& bosOran : {QString(), QStringLiteral("_.___"), QStringLiteral(" ")}) {
         BordroBilgiYaz({bosOran, "", "Mehmet Öz", "Kasım"});
         EXPECT_EQ(deger("Damga"), "");
-        EXPECT_EQ(deger("Mutemet"), "Ali Veli");
+        EXPECT_EQ(deger("Mutemet"), "");
         EXPECT_EQ(deger("Tahakkuk"), "Mehmet Öz");
         EXPECT_EQ(BordroBilgiOku().damga, "");
+        EXPECT_EQ(BordroBilgiOku().mutemet, "");
     }
     BordroBilgiYaz({"0.006", "", "", ""});
     EXPECT_EQ(deger("Damga"), "0.006");
+    for (const char* anahtar : {"Mutemet", "Tahakkuk", "Ay"})
+        EXPECT_EQ(deger(QString::fromLatin1(anahtar)), "") << anahtar;
 }
 
 TEST_F(BordroAyarlariTest, DamgaOrani)
@@ -94,12 +98,24 @@ TEST_F(BordroAyarlariTest, YuvarlamaKutulariOkunurVeYazilir)
     EXPECT_DOUBLE_EQ(y.damga.miktar, 0);
     EXPECT_DOUBLE_EQ(y.net.miktar, 2.5);
 
+    // The stored "abc" shown again is no number: the save names its frame
+    // and writes nothing.
     k.brut = {false, false, "10"};
-    YuvarlamaKutulariniYaz(k);
+    int kutu = -1;
+    EXPECT_TRUE(YuvarlamaHatasi(k, &kutu).startsWith(QStringLiteral("\"Damga Vergisi\" çerçevesindeki yuvarlama")));
+    EXPECT_EQ(kutu, 1);
+    EXPECT_FALSE(YuvarlamaKutulariniYaz(k).isEmpty());
+    EXPECT_EQ(deger("BrutYuvarla"), "Y");
+    EXPECT_EQ(deger("BrutMiktar"), "5");
+    EXPECT_EQ(deger("DamgaMiktar"), "abc");
+
+    k.damga.miktar = " ";
+    k.net.miktar = "2,5";
+    EXPECT_EQ(YuvarlamaKutulariniYaz(k), "");
     EXPECT_EQ(deger("BrutYuvarla"), "-");
     EXPECT_EQ(deger("BrutMiktar"), "10");
     EXPECT_EQ(deger("DamgaYuvarla"), "-");
-    EXPECT_EQ(deger("DamgaMiktar"), "0");  // no number: stored as 0
+    EXPECT_EQ(deger("DamgaMiktar"), "0");  // an empty box: 0
     EXPECT_EQ(deger("NetYuvarla"), "A");
     EXPECT_EQ(deger("NetMiktar"), "2.5");
 }

@@ -120,16 +120,21 @@ TEST_F(YeniBordroAyarTest, EightKeysWithDefaultsAndEmptiedRates)
     EXPECT_EQ(d.value(kBordroBolumu, u"Damga"), "0.007");
     EXPECT_EQ(d.value(kBordroBolumu, u"Digerkesintiler"), "");  // emptied: stored empty, never the pattern
     EXPECT_EQ(d.value(kBordroBolumu, u"BirimUnvani"), "Müdür Yardımcısı");
-    EXPECT_FALSE(d.contains(kBordroBolumu, u"Tahakkuk"));
+    // The empty box is written as shown: its key is there, empty.
+    EXPECT_TRUE(d.contains(kBordroBolumu, u"Tahakkuk"));
+    EXPECT_EQ(d.value(kBordroBolumu, u"Tahakkuk", QStringLiteral("<yok>")), "");
 
-    // An emptied name keeps its stored value.
+    // An erased name is stored empty and does not come back.
     YeniBordroBilgiYaz({"0.007", "0.002", "", "", "", "", "", ""});
     const YeniBordroBilgileri b = YeniBordroBilgiOku();
     EXPECT_EQ(b.digerKesintiler, "0.002");
-    EXPECT_EQ(b.mutemet, "Ali Veli");
-    EXPECT_EQ(b.birim, "Ayşe Demir");
+    EXPECT_EQ(b.mutemet, "");
+    EXPECT_EQ(b.birim, "");
     EXPECT_EQ(b.tahakkuk, "");
-    EXPECT_EQ(b.ay, "Kasım 2026");
+    EXPECT_EQ(b.ay, "");
+    ini::IniFile e(BordroIniYolu());
+    for (const char16_t* anahtar : {u"Mutemet", u"MutemetUnvani", u"Birim", u"BirimUnvani", u"Tahakkuk", u"Ay"})
+        EXPECT_TRUE(e.contains(kBordroBolumu, QStringView(anahtar))) << QString::fromUtf16(anahtar).toStdString();
 }
 
 }  // namespace

@@ -156,7 +156,9 @@ TEST_F(OdaListesiTest, StudyHallLayoutHeadsTheBedColumnSeatNumber)
     const QString d = rpt::dump(r->pages(), {false});
     EXPECT_TRUE(d.contains("Sıra No"));
     EXPECT_TRUE(d.contains("Büyük Etüt / B:A K:2 O:E1 NUMARALI ETÜT ÖĞRENCİ LİSTESİ"));
-    EXPECT_TRUE(d.contains("Tarih: __.__.____"));
+    // An empty date box prints nothing, never its placeholder.
+    EXPECT_TRUE(d.contains("\"Tarih: \""));
+    EXPECT_FALSE(d.contains("__.__"));
 }
 
 TEST_F(OdaListesiTest, CapacityRowsCountsColoursAndLayout)

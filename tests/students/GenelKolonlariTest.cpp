@@ -3,6 +3,7 @@
 // alone so that a re-save keeps them.
 #include "core/Oturum.h"
 #include "students/AdresPaketi.h"
+#include "students/FormDurumu.h"
 #include "students/FormListeleri.h"
 #include "students/GenelKolonlari.h"
 #include "students/KolonTablosu.h"
@@ -200,6 +201,7 @@ TEST_F(GenelKolonlariTest, TarihlerSekizHaneSaklanirGecersizOlanBosGosterilir)
         {"29/02/2028", "20280229", "29.02.2028"},
         {"", "        ", ""},
         {" ", "        ", ""},
+        {"__.__.____", "        ", ""},
     };
     for (const auto& [sutun, kontrol] : tarihler) {
         SCOPED_TRACE(sutun.toStdString());
@@ -215,6 +217,21 @@ TEST_F(GenelKolonlariTest, TarihlerSekizHaneSaklanirGecersizOlanBosGosterilir)
             g[kontrol].metin = QStringLiteral("x");
             goster(sutun, s, g);
             EXPECT_EQ(g.metin(kontrol), d.gosterilen);
+        }
+        // A text that is no real date is refused with a message naming the
+        // box, never stored as an impossible day.
+        const QString alan = [&] {
+            for (const auto& [ad, etiket] : TarihKutulari())
+                if (ad == kontrol) return etiket;
+            return QString();
+        }();
+        ASSERT_FALSE(alan.isEmpty());
+        for (const char* yanlis : {"31.02.2026", "32.13.2026", "1_.__.____", "12.__.____", "1..1..2001", "abc"}) {
+            OgrenciKaydi k;
+            k[kontrol].metin = QString::fromUtf8(yanlis);
+            const KolonYazimi y = yaz(sutun, k);
+            EXPECT_EQ(y.tur, KolonYazimi::Hata) << yanlis;
+            EXPECT_TRUE(y.mesaj.startsWith(alan + QStringLiteral(" alanına geçerli bir tarih giriniz"))) << yanlis;
         }
         // Stored texts that are no date show an empty box.
         for (const db::Value& s : {db::Value(QStringLiteral("20261305")), db::Value(QStringLiteral("20270229")),

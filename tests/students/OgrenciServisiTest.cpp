@@ -232,6 +232,28 @@ TEST_F(OgrenciServisi, GenelSatirdaHataHicbirSeyBirakmaz)
     EXPECT_FALSE(k.gosterilen.has_value());
 }
 
+TEST_F(OgrenciServisi, GercekOlmayanTarihKaydedilmezKutusuAdlandirilir)
+{
+    const QString once = dokum(yil_);
+    for (const char* yanlis : {"31.02.2026", "32.13.2026", "12.__.____"}) {
+        SCOPED_TRACE(yanlis);
+        OgrenciKaydi k = Kayit(QStringLiteral("61"), QStringLiteral("5"));
+        k[QStringLiteral("w_ogr_kayit_tarih")].metin = QString::fromUtf8(yanlis);
+        const KayitSonucu s = OgrenciKaydet(k);
+        EXPECT_FALSE(s.kaydedildi);
+        EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("Kayıt Tarihi alanına"))) << qPrintable(s.mesaj);
+        EXPECT_EQ(dokum(yil_), once);
+        EXPECT_EQ(k.metin(QStringLiteral("w_ogr_kayit_tarih")), QString::fromUtf8(yanlis));
+    }
+    // An emptied box stores the empty date.
+    OgrenciKaydi k = Kayit(QStringLiteral("61"), QStringLiteral("5"));
+    k[QStringLiteral("w_ogr_kayit_tarih")].metin = QStringLiteral("__.__.____");
+    const KayitSonucu s = OgrenciKaydet(k);
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    EXPECT_EQ(yil_.scalar("SELECT Ogr_Kayit_Tarih FROM OgrenciGenel WHERE Ogr_Konaklik_No=61").asString().trimmed(),
+              QString());
+}
+
 TEST_F(OgrenciServisi, IlkKayittaFotografYazilir)
 {
     for (bool arsiv : {false, true}) {

@@ -74,7 +74,7 @@ TEST_F(DevamDefteriEkrani, SiniflarOgrencilerVeSiralama)
     Lst_DevamDefteri e;
     grid::Grid& s = e.vaSpread1();
     grid::Grid& o = e.vaSpread2();
-    EXPECT_EQ(e.windowTitle(), "Yıllık Devamsızlık Listesi");
+    EXPECT_EQ(e.windowTitle(), "(3.7.2) Yıllık Devamsızlık Listesi");  // the program version in front
     EXPECT_EQ(sutun(s, 2), QStringList({"10-C", "9'D", "9-A", "9-B"}));
     EXPECT_EQ(sutun(s, 1), QStringList({"0", "0", "0", "0"}));
     EXPECT_TRUE(e.chkA4->isChecked());

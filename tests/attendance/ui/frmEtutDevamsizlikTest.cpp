@@ -180,6 +180,35 @@ TEST_F(EtutGirisEkrani, ADateTypedOverTheBoxSavesTheRowsUnderTheDateTheyWereLoad
     EXPECT_EQ(p_.last().text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
 }
 
+TEST_F(EtutGirisEkrani, SavingWithTheDateBoxEmptiedWarnsDeletesNothingAndKeepsTheEdits)
+{
+    satir(12, "20261005", 1, "R");
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setComboIndex(1, kEoTur, 0);
+    g.pickComboItem(1, kEoTur, 1);
+    ASSERT_TRUE(f.DegisiklikYapildi());
+    const QString tur = g.text(1, kEoTur);
+    ASSERT_NE(tur, "RAPORLU");
+    for (const char* kutu : {"__.__.____", "12.1_.____", "31.02.2026"}) {
+        SCOPED_TRACE(kutu);
+        f.mskIslemTarihi->setVbText(QString::fromUtf8(kutu));
+        const int onceki = p_.count();
+        // No question is asked: any answer would throw the edits away or save
+        // them under a date the box no longer shows.
+        p_.answerMessage(sys::vbNo);
+        EXPECT_FALSE(f.cmdKayit_Click());
+        ASSERT_EQ(p_.count(), onceki + 1);
+        EXPECT_EQ(p_.last().text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
+        EXPECT_EQ(p_.last().title, "Dikkat");
+        EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 eski R | | 0"});
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_EQ(g.text(1, kEoTur), tur);
+        EXPECT_TRUE(f.DegisiklikYapildi());
+    }
+}
+
 TEST_F(EtutGirisEkrani, ADayByPeriodIsEnteredAcrossThePeriodColumns)
 {
     satir(11, "20261005", 1, "Y");

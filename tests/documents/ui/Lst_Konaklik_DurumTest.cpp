@@ -110,6 +110,12 @@ TEST_F(Lst_Konaklik_DurumTest, YuklemeVeSonYuklemeninDurumuBasilir)
     r->run();
     EXPECT_EQ(metinler(r->pages(), "Field8"), QStringList(3, "Burslu"));
     EXPECT_EQ(metinler(r->pages(), "fld_tarih"), QStringList{"Tarih: 11.12.2026"});
+    // An emptied date box prints nothing, never its placeholder.
+    f.msk_tarih->setVbText(forms::DateBox::emptyDate());
+    r = f.RaporHazirla();
+    ASSERT_TRUE(r);
+    r->run();
+    EXPECT_EQ(metinler(r->pages(), "fld_tarih"), QStringList{"Tarih: "});
 
     // A type option empties the grid: nothing to print.
     f.durumlar[int(KonaklikDurumu::Parasiz)]->click();

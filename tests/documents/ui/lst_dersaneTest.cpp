@@ -70,7 +70,9 @@ TEST_F(LstDersaneTest, ArsivKipindeYilDosyasiSiralamaVeTarih)
     ASSERT_NE(r, nullptr);
     r->run();
     const QString dok = rpt::dump(r->pages());
-    EXPECT_TRUE(dok.contains("Tarih: __.__.____"));
+    // The emptied date box prints nothing, never its placeholder.
+    EXPECT_TRUE(dok.contains("\"Tarih: \""));
+    EXPECT_FALSE(dok.contains("__.__"));
     EXPECT_LT(dok.indexOf("Bilgi"), dok.indexOf("Zirve"));
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_SHOTS");
     if (!klasor.isEmpty()) {

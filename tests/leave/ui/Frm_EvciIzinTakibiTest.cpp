@@ -143,6 +143,22 @@ TEST_F(Frm_EvciIzinTakibiTest, HaftaSonuCiktiDonduKaydetVeDevamsizlik)
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=107"), 0);
 }
 
+TEST_F(Frm_EvciIzinTakibiTest, YetkisizDevamsizlikIslemeYalnizYetkiMesaji)
+{
+    Frm_EvciIzinTakibi f;
+    f.panel->cmb_binano_katno[0]->setEditText("A");
+    f.panel->Cmd_Goster->click();
+    f.tumunuIsaretle(true);
+    core::oturum().YazmaYetkileri = {{"P10", "0"}};
+    const qint64 once = sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik");
+    p_.clear();
+    p_.answerMessage(sys::vbOK);
+    f.Cmd_Kaydet_Devamsizlik->click();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik"), once);
+}
+
 TEST_F(Frm_EvciIzinTakibiTest, KapanirkenSorarDurumSecenekleri)
 {
     Frm_EvciIzinTakibi f;
@@ -158,6 +174,9 @@ TEST_F(Frm_EvciIzinTakibiTest, KapanirkenSorarDurumSecenekleri)
     EXPECT_TRUE(f.isVisible());
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.records().at(0).title, "EVCİ DEĞİŞİKLİK KONTROL");
+    // "Hayır" preselected, so Enter never saves; Cancel beside it.
+    EXPECT_EQ(p_.records().at(0).buttons, sys::vbYesNoCancel);
+    EXPECT_EQ(p_.records().at(0).defaultButton, 2);
     // A refused save (no valid start date) keeps the screen and the change.
     f.mskIzinBaslamaTarihi->setVbText("__.__.____");
     p_.answerMessage(sys::vbYes);

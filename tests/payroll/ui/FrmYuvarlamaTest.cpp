@@ -48,10 +48,11 @@ TEST_F(FrmYuvarlamaTest, TiklarBirbiriniTemizlerKayitYazar)
     f.TxtBrutYuvarlama->setText("5");
     f.ChkNetAsagi->setChecked(true);
     f.TxtNetYuvarlama->setText("2.5");
-    f.TxtDamgaYuvarlama->setText("abc");
+    f.TxtDamgaYuvarlama->setText("");
     if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PNG"))
         f.grab().save(qEnvironmentVariable("KONAKLIK_PAYROLL_PNG") + "/FrmYuvarlama.png");
     f.CmdKayit->click();
+    EXPECT_EQ(p_.count(), 0);
     EXPECT_TRUE(f.isVisible());  // "Kayıt" leaves the screen open
     EXPECT_EQ(deger("BrutYuvarla"), "Y");
     EXPECT_EQ(deger("BrutMiktar"), "5");
@@ -66,6 +67,45 @@ TEST_F(FrmYuvarlamaTest, TiklarBirbiriniTemizlerKayitYazar)
     EXPECT_TRUE(g.ChkNetAsagi->isChecked());
     EXPECT_EQ(g.TxtDamgaYuvarlama->text(), "0");
     EXPECT_EQ(g.TxtNetYuvarlama->text(), "2.5");
+}
+
+// An amount that is no number is refused naming its frame; nothing is
+// written and the boxes keep what was typed.
+TEST_F(FrmYuvarlamaTest, SayiOlmayanMiktarReddedilirHicbirSeyYazilmaz)
+{
+    const struct {
+        QLineEdit* FrmYuvarlama::*kutu;
+        const char* cerceve;
+    } kutular[] = {{&FrmYuvarlama::TxtBrutYuvarlama, "Brüt Tutar"},
+                   {&FrmYuvarlama::TxtDamgaYuvarlama, "Damga Vergisi"},
+                   {&FrmYuvarlama::TxtNetYuvarlama, "Net Ele Geçen"}};
+    for (const auto& k : kutular) {
+        for (const char* yanlis : {"abc", "5x", "-5", "1.2.3"}) {
+            SCOPED_TRACE(std::string(k.cerceve) + " " + yanlis);
+            FrmYuvarlama f;
+            f.show();
+            f.ChkBrutYukari->setChecked(true);
+            (f.*k.kutu)->setText(QString::fromUtf8(yanlis));
+            p_.clear();
+            p_.answerMessage(sys::vbOK);
+            f.CmdKayit->click();
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("\"%1\" çerçevesindeki yuvarlama miktarı bir sayı değil")
+                                                      .arg(QString::fromUtf8(k.cerceve))))
+                << p_.last().text.toStdString();
+            EXPECT_FALSE(QFile::exists(BordroIniYolu()));
+            EXPECT_EQ((f.*k.kutu)->text(), QString::fromUtf8(yanlis));
+            EXPECT_TRUE(f.hasUnsavedChanges());
+            // Closing offers the save again; a refused save keeps the screen.
+            p_.answerMessage(sys::vbYes);
+            p_.answerMessage(sys::vbOK);
+            f.CmdKapat->click();
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(QFile::exists(BordroIniYolu()));
+            p_.answerMessage(sys::vbNo);
+            f.CmdKapat->click();
+        }
+    }
 }
 
 TEST_F(FrmYuvarlamaTest, KapatYazmaz)

@@ -8,6 +8,8 @@
 #include "core/Degerler.h"
 #include "payroll/OgrenciBordrosu.h"
 #include "payroll/OgrenciBordrosuRaporu.h"
+#include "payroll/ui/frmsinifbordrosu.h"
+#include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -99,13 +101,45 @@ TEST_F(Frm_Ogr_BordrosuTest, BordroIniAcilistaVeKapanista)
     ini::IniFile d(BordroIniYolu());
     EXPECT_EQ(d.value(kBordroBolumu, u"Damga"), "0.006");
     EXPECT_EQ(d.value(kBordroBolumu, u"Mutemet"), "Ali Veli");
-    EXPECT_FALSE(d.contains(kBordroBolumu, u"Tahakkuk"));
+    // The box left empty is written as shown.
+    EXPECT_TRUE(d.contains(kBordroBolumu, u"Tahakkuk"));
+    EXPECT_EQ(d.value(kBordroBolumu, u"Tahakkuk", QStringLiteral("<yok>")), "");
 
-    Frm_Ogr_Bordrosu g;
-    EXPECT_EQ(g.txt_mutemet->text(), "Ali Veli");
-    EXPECT_EQ(g.TXT_bordro_ayi->text(), "Kasım 2026");
-    EXPECT_EQ(g.ekran().mutemetBasligi, " Mutemet");
-    EXPECT_EQ(g.ekran().tahakkukBasligi, " Tahakkuk Memuru");
+    {
+        Frm_Ogr_Bordrosu g;
+        EXPECT_EQ(g.txt_mutemet->text(), "Ali Veli");
+        EXPECT_EQ(g.TXT_bordro_ayi->text(), "Kasım 2026");
+        EXPECT_EQ(g.ekran().mutemetBasligi, " Mutemet");
+        EXPECT_EQ(g.ekran().tahakkukBasligi, " Tahakkuk Memuru");
+        // Names and month erased: they stay erased at the next opening.
+        g.show();
+        g.txt_mutemet->clear();
+        g.TXT_bordro_ayi->clear();
+        g.Cmd_Cikis->click();
+    }
+    Frm_Ogr_Bordrosu h;
+    EXPECT_EQ(h.txt_mutemet->text(), "");
+    EXPECT_EQ(h.TXT_bordro_ayi->text(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Both payroll screens hand an emptied list date to their layout as empty
+// text, never as its placeholder or the mask's bare dots.
+TEST_F(Frm_Ogr_BordrosuTest, BosListeTarihiBosBasilir)
+{
+    Frm_Ogr_Bordrosu yardim;
+    frmsinifbordrosu sinif;
+    for (BordroFormu* f : {static_cast<BordroFormu*>(&yardim), static_cast<BordroFormu*>(&sinif)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        EXPECT_FALSE(f->ekran().listeTarihi.isEmpty());  // today's date at opening
+        f->msk_tarih->setVbText(forms::MaskedEdit::emptyTextOf(QStringLiteral("##.##.####")));
+        EXPECT_EQ(f->ekran().listeTarihi, QString());
+        f->msk_tarih->setVbText("01.12.2026");
+        EXPECT_EQ(f->ekran().listeTarihi, "01.12.2026");
+    }
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(frmbordro2Test, BordroIniBoxesAndTheLayoutOpens)
     ini::IniFile d(BordroIniYolu());
     EXPECT_EQ(d.value(kBordroBolumu, u"Digerkesintiler"), "0.001");
     EXPECT_EQ(d.value(kBordroBolumu, u"MutemetUnvani"), "Memur");
-    EXPECT_FALSE(d.contains(kBordroBolumu, u"BirimUnvani"));
+    EXPECT_EQ(d.value(kBordroBolumu, u"BirimUnvani", QStringLiteral("<yok>")), "");  // left empty: written empty
     frmbordro2 g;
     EXPECT_EQ(g.MaskEdBox1->text(), "0.007");
     EXPECT_EQ(g.txtbirimamiri->text(), "Ayşe Demir");

@@ -126,10 +126,14 @@ TEST(DateBox, SetTextKeepsPromptsOfEmptyPlaces)
         box.setVbText(r.in);
         EXPECT_EQ(box.vbText(), r.out) << r.mask.toStdString() << " <- " << r.in.toStdString();
         EXPECT_EQ(box.isBlank(), r.out == box.emptyText());
+        // What is printed and stored: a box holding only its placeholder is
+        // empty; anything typed is kept as shown.
+        EXPECT_EQ(box.value(), box.isBlank() ? QString() : r.out) << r.mask.toStdString() << " <- " << r.in.toStdString();
     }
     forms::MaskedEdit plain;
     plain.setVbText("serbest");
     EXPECT_EQ(plain.vbText(), "serbest");
+    EXPECT_EQ(plain.value(), "serbest");
 }
 
 // ---------------------------------------------------------------- navigation

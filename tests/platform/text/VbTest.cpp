@@ -61,6 +61,20 @@ TEST(VbText, TrimRemovesOnlyBlanks)
     }
 }
 
+TEST(VbText, MaskedBoxHoldingOnlyItsPlaceholderIsEmpty)
+{
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u"__.__.____", u""},         {u"__:__", u""},  {u"_.___", u""},
+        {u"", u""},                   {u"   ", u""},
+        {u"12.__.____", u"12.__.____"}, {u"01.10.2026", u"01.10.2026"},
+        {u"-", u"-"},                 {u"abc", u"abc"}, {u"__.ab.____", u"__.ab.____"},
+    };
+    for (const auto& [shown, value] : cases)
+        EXPECT_EQ(maskedValue(QString::fromUtf16(shown)), QString::fromUtf16(value)) << QString::fromUtf16(shown).toStdString();
+    EXPECT_EQ(maskedValue(u"**.**", u'*'), QString());
+    EXPECT_EQ(maskedValue(u"__.__", u'*'), u"__.__"_qs);
+}
+
 TEST(VbNumbers, ValReadsPointAndStopsAtFirstStranger)
 {
     struct Row { const char16_t* in; double out; };
