@@ -19,12 +19,22 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace aktarim {
 
 namespace {
 
 qint64 Tamsayi(const QString& metin) { return qint64(std::llround(core::N_TVAL(metin.trimmed()))); }
+
+// A boarding number as a cell holds it: digits only, within the Long column
+// that stores it; 0 when the text is no such number.
+qint64 KonaklikNoOku(const QString& metin)
+{
+    bool gecerli = false;
+    const qint64 no = rooms::SayiOku(metin, &gecerli);
+    return gecerli && no <= std::numeric_limits<qint32>::max() ? no : 0;
+}
 
 QString Buyuk(const QString& s) { return text::turkishUpper(s.trimmed()); }
 
@@ -288,9 +298,14 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
                 sonuc.eksik.push_back({satir, s.konaklikNo.trimmed(), eksik.join(QStringLiteral(", "))});
                 continue;
             }
-            const qint64 no = Tamsayi(s.konaklikNo);
-            if (no <= 0) continue;  // not a student row
             const auto ret = [&](const QString& m) { sonuc.reddedilen.push_back({satir, s.konaklikNo.trimmed(), m}); };
+            const qint64 no = KonaklikNoOku(s.konaklikNo);
+            if (no <= 0) {
+                ret(QStringLiteral("Konaklık numarası geçersiz; 1 ile %1 arasında, yalnız rakamlardan oluşan bir sayı "
+                                   "olmalıdır.")
+                        .arg(std::numeric_limits<qint32>::max()));
+                continue;
+            }
             try {
                 db::Transaction tx(v);
                 const bool konaklikVar =

@@ -109,7 +109,7 @@ struct ExcelRet {
 struct ExcelKayitSonucu {
     QVector<int> kaydedilen;        // list rows stored
     QVector<ExcelRet> eksik;        // incomplete rows, not stored
-    QVector<ExcelRet> reddedilen;   // refused (a stored number of another person) or failed to store
+    QVector<ExcelRet> reddedilen;   // refused (bad boarding number, another person's number, place) or failed to store
     QString hata;                   // the file could not be opened: nothing was written
     bool tamam() const { return eksik.isEmpty() && reddedilen.isEmpty() && hata.isEmpty(); }
     // The box text after a save; empty when every row was stored.
@@ -121,7 +121,9 @@ using KayitIlerlemesi = std::function<void(int, int)>;
 
 // Stores every complete row on the year file of the current archive mode,
 // each student's rows in one transaction. A stored boarding number whose
-// general row names another first name or surname refuses the row.
+// general row names another first name or surname refuses the row, and so
+// does a boarding number that is not a whole number the Long column holds
+// (letters, a sign, 0, too many digits): every row not stored is listed.
 ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar,
                                           const KayitIlerlemesi& ilerleme = {});
 

@@ -197,7 +197,7 @@ TEST_F(ExcelKayit, SatirKurallari)
     l << satir("500", "ali", " KAYA ");                                          // 7 the same student: updated
     l.back().yatak = QStringLiteral("5");
     l.back().dolap = QStringLiteral("6");
-    l << satir("0", "Boş", "Numara");                                           // 8 no number: passed over
+    l << satir("0", "Boş", "Numara");                                           // 8 no number: refused
     l << satir("106", "Deniz", "Ak");   l.back().okul = QStringLiteral("Başka Lise");  // 9 unknown school: 0
     l.back().evci = QStringLiteral("0");
     l.back().cinsiyet = QStringLiteral("Kız");
@@ -234,13 +234,15 @@ TEST_F(ExcelKayit, SatirKurallari)
     EXPECT_EQ(r.eksik[1].mesaj, QStringLiteral("Cinsiyet"));
     EXPECT_EQ(r.eksik[2].mesaj, QStringLiteral("Evci"));
     EXPECT_EQ(r.eksik[3].mesaj, QStringLiteral("Dolap"));
-    ASSERT_EQ(r.reddedilen.size(), 5);
+    ASSERT_EQ(r.reddedilen.size(), 6);
     EXPECT_EQ(r.reddedilen[0].satir, 6);
     EXPECT_TRUE(r.reddedilen[0].mesaj.contains(QStringLiteral("Ali Kaya")));
+    EXPECT_EQ(r.reddedilen[1].satir, 8);
+    EXPECT_TRUE(r.reddedilen[1].mesaj.startsWith(QStringLiteral("Konaklık numarası geçersiz")));
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(r.reddedilen[i + 1].satir, 10 + i);
-        EXPECT_TRUE(r.reddedilen[i + 1].mesaj.startsWith(QString::fromUtf8(yerler[i].neden)))
-            << qPrintable(r.reddedilen[i + 1].mesaj);
+        EXPECT_EQ(r.reddedilen[i + 2].satir, 10 + i);
+        EXPECT_TRUE(r.reddedilen[i + 2].mesaj.startsWith(QString::fromUtf8(yerler[i].neden)))
+            << qPrintable(r.reddedilen[i + 2].mesaj);
     }
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No BETWEEN 107 AND 110"), 0);
     EXPECT_TRUE(r.mesaj().startsWith(QStringLiteral("Ad, Soyad, Okul, Bina, Kat, Oda veya Dolap Nolarında Eksiklikler Var.\n\n"
@@ -276,6 +278,32 @@ TEST_F(ExcelKayit, SatirKurallari)
     const ExcelKayitSonucu ikinci = ExcelOgrencileriniKaydet(l);
     EXPECT_EQ(ikinci.kaydedilen, (QVector<int>{1, 7, 9}));
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 3);
+}
+
+// A boarding number the Long column cannot hold as written is never passed
+// over in silence: the row is listed with its reason and the list stays
+// unsaved; a good row beside it is stored.
+TEST_F(ExcelKayit, GecersizKonaklikNumarasiListelenir)
+{
+    okul(yil_, 5, QStringLiteral("İğdır Fen Lisesi"));
+    oda(yil_, "1", "2", "3", "Y", 8, 8);
+    const char* numaralar[] = {"12abc", "-5", "NaN", "12345678901234567890", "2147483648", "0", "", "1.5", "+7", "٣"};
+    for (const char* no : numaralar) {
+        SCOPED_TRACE(no);
+        const ExcelKayitSonucu r = ExcelOgrencileriniKaydet({satir(no, "Can", "Er"), satir("2147483647", "Ece", "Tan")});
+        EXPECT_FALSE(r.tamam());
+        EXPECT_EQ(r.kaydedilen, QVector<int>{2});
+        ASSERT_EQ(r.reddedilen.size(), 1);
+        EXPECT_EQ(r.reddedilen[0].satir, 1);
+        EXPECT_EQ(r.reddedilen[0].konaklikNo, QString::fromUtf8(no));
+        EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1. satır (Konaklik No %1): Konaklık numarası geçersiz")
+                                           .arg(QString::fromUtf8(no))))
+            << qPrintable(r.mesaj());
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Adi='Can'"), 0);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+    }
 }
 
 TEST_F(ExcelKayit, ArsivKipindeArsivDosyasinaYazar)
