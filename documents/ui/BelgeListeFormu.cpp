@@ -284,21 +284,26 @@ void BelgeListeFormu::NumaraAra()
                     sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), this);
         return;
     }
-    // Only the first row stays (an empty one on an empty grid); a student
-    // found takes its place.
+    // The grid holds the student found and nobody else: a miss (or a file
+    // that cannot be read) leaves it empty, so that no earlier row stays
+    // ticked for "Liste Al" to print.
     grid::Grid& g = izgara();
-    g.setMaxRows(1);
+    g.setMaxRows(0);
     bool bulundu = false;
-    core::KomutCalistir(QStringLiteral("Numara_Gir"), [&] {
+    const bool okundu = core::KomutCalistir(QStringLiteral("Numara_Gir"), [&] {
         db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
         const ListeSorgusu q = BelgeNumaraSorgusu(kosul(), no);
         db::Recordset rs = dosya.query(q.sql, q.params);
         if (!rs.eof()) {
+            const QStringList kolonlar = a_.satirDoldur ? a_.satirDoldur(rs, true) : QStringList();
+            if (kolonlar.isEmpty() && a_.bosKayitAtlanir)
+                return;
             bulundu = true;
-            satirYaz(1, a_.satirDoldur ? a_.satirDoldur(rs, true) : QStringList());
+            g.setMaxRows(1);
+            satirYaz(1, kolonlar);
         }
     });
-    if (!bulundu)
+    if (okundu && !bulundu)
         sys::msgBox(QStringLiteral("Bu Numarada Öğrenci Yok !"), sys::vbOKOnly, sys::programTitle(), this);
     if (opNumara) {
         opNumara->setFocus();

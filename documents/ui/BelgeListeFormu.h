@@ -20,9 +20,9 @@
 //   class Frm_X : public BelgeListeFormu { ... void ListeAl() override; };
 //
 // The number search (Enter in Numara_Gir) runs the list's own query with the
-// screen's condition for the typed number: it keeps only the first grid row
-// and, when the student is found, writes him ticked into it; otherwise "Bu
-// Numarada Öğrenci Yok !". Then "Numaraya Göre" is selected and the grid
+// screen's condition for the typed number: the grid then holds the student
+// found, ticked, as its only row; a miss leaves it empty with "Bu Numarada
+// Öğrenci Yok !". Then "Numaraya Göre" is selected and the grid
 // sorted by number. A layout walks the ticked rows with
 // documents::SonrakiIsaretliSatir over izgara().
 

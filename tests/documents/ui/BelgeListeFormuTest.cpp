@@ -1,15 +1,24 @@
 #include "documents/ui/BelgeListeFormu.h"
+#include "documents/ui/Frm_Dolap_Lst.h"
+#include "documents/ui/Frm_Kacak_Lst.h"
+#include "documents/ui/Frm_Ogrenci_Lst.h"
+#include "documents/ui/Frm_Ranza_Lst.h"
+#include "documents/ui/Frm_YemekFisi.h"
+#include "documents/ui/Lst_HastaSevk.h"
+#include "documents/ui/YemekListesiFormu.h"
 
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace documents;
@@ -167,13 +176,15 @@ TEST_F(BelgeListeFormuTest, NumberSearchRunsTheScreensConditionHitAndMiss)
     DenemeListesi f(ListeKosulu{QStringLiteral(" AND A_Ogr_Yardim=?"), {QStringLiteral("1")}});
     f.Cmd_Goster->click();
     ASSERT_EQ(kolon(f, 2), (QStringList{"100", "102"}));
-    // A student, but not of this list: the message, the first row kept.
+    // A student, but not of this list: the message, and nobody left to print.
     f.Numara_Gir->setText("101");
     p_.answerMessage(sys::vbOK);
     QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.records().at(0).text, "Bu Numarada Öğrenci Yok !");
-    EXPECT_EQ(kolon(f, 2), QStringList{"100"});
+    EXPECT_EQ(f.izgara().maxRows(), 0);
+    f.Cmd_Liste->click();
+    EXPECT_EQ(f.basimSayisi, 0);
     // A hit: one ticked row, the box empty, "Numaraya Göre" selected again.
     QTest::keyClicks(f.Numara_Gir, "102");
     EXPECT_FALSE(f.opNumara->isChecked() || f.opAd->isChecked() || f.opSoyad->isChecked());
@@ -192,6 +203,73 @@ TEST_F(BelgeListeFormuTest, NumberSearchRunsTheScreensConditionHitAndMiss)
     QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
     EXPECT_EQ(kolon(f, 2), QStringList{"500"});
     arsivModu(false);
+}
+
+// Every screen built on the base: a number search that misses (a number
+// nobody has, or a student the screen's own condition leaves out) empties
+// the grid, so no row of the earlier list stays ticked for "Liste Al"; a hit
+// leaves the student as the only row. Screens without the search are listed
+// to keep the table whole.
+TEST_F(BelgeListeFormuTest, EveryScreenOnTheBaseEmptiesTheGridWhenTheNumberSearchMisses)
+{
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Turu = CASE WHEN Ogr_Konaklik_No IN (100, 102) THEN '0' ELSE '1' END", {},
+                 db::FailOnError);
+    const struct {
+        const char* ekran;
+        std::function<std::unique_ptr<BelgeListeFormu>()> ac;
+        const char* bulunan;  // on the screen's list
+        const char* disarida;  // a student the screen's list leaves out ("" for none)
+    } ekranlar[] = {
+        {"Frm_Dolap_Lst", [] { return std::make_unique<Frm_Dolap_Lst>(); }, "102", ""},
+        {"Frm_Ranza_Lst", [] { return std::make_unique<Frm_Ranza_Lst>(); }, "102", ""},
+        {"Lst_HastaSevk", [] { return std::make_unique<Lst_HastaSevk>(); }, "102", ""},
+        {"Frm_Ogrenci_Lst", [] { return std::make_unique<Frm_Ogrenci_Lst>(); }, "102", ""},
+        {"Frm_parasizyemek_Lst", [] { return std::make_unique<Frm_parasizyemek_Lst>(); }, "102", "101"},
+        {"Frm_paraliyemek_Lst", [] { return std::make_unique<Frm_paraliyemek_Lst>(); }, "101", "102"},
+        {"Frm_parayardimi_Lst", [] { return std::make_unique<Frm_parayardimi_Lst>(); }, "102", "101"},
+        {"Frm_Kacak_Lst", [] { return std::make_unique<Frm_Kacak_Lst>(); }, nullptr, nullptr},
+        {"Frm_YemekFisi", [] { return std::make_unique<Frm_YemekFisi>(); }, nullptr, nullptr},
+    };
+    for (const auto& e : ekranlar) {
+        SCOPED_TRACE(e.ekran);
+        const std::unique_ptr<BelgeListeFormu> f = e.ac();
+        if (!e.bulunan) {
+            EXPECT_EQ(f->Numara_Gir, nullptr);
+            continue;
+        }
+        ASSERT_NE(f->Numara_Gir, nullptr);
+        for (const char* iska : {"999", e.disarida}) {
+            if (!*iska)
+                continue;
+            f->Cmd_Goster->click();
+            ASSERT_GT(f->izgara().maxRows(), 0);
+            p_.clear();
+            p_.answerMessage(sys::vbOK);
+            f->Numara_Gir->setText(QString::fromLatin1(iska));
+            QTest::keyClick(f->Numara_Gir, Qt::Key_Return);
+            ASSERT_EQ(p_.count(), 1) << iska;
+            EXPECT_EQ(p_.records().at(0).text, "Bu Numarada Öğrenci Yok !");
+            EXPECT_EQ(f->izgara().maxRows(), 0) << iska;
+            // "Liste Al" has nobody to print: it opens nothing and asks nothing.
+            bool acildi = false;
+            QTimer kapat;
+            kapat.setSingleShot(true);
+            QObject::connect(&kapat, &QTimer::timeout, [&] {
+                if (QWidget* w = QApplication::activeModalWidget()) {
+                    acildi = true;
+                    w->close();
+                }
+            });
+            kapat.start(0);
+            f->Cmd_Liste->click();
+            EXPECT_FALSE(acildi) << iska;
+            EXPECT_EQ(p_.count(), 1) << iska;
+        }
+        f->Numara_Gir->setText(QString::fromLatin1(e.bulunan));
+        QTest::keyClick(f->Numara_Gir, Qt::Key_Return);
+        EXPECT_EQ(kolon(*f, 2), QStringList{QString::fromLatin1(e.bulunan)});
+        EXPECT_EQ(kolon(*f, 1), QStringList{"1"});
+    }
 }
 
 TEST_F(BelgeListeFormuTest, Grab)

@@ -80,7 +80,7 @@ TEST_F(Frm_Ogrenci_LstTest, FillsInQueryOrderWithSchoolAndLooksUpOneNumber)
     EXPECT_EQ(f.izgara().text(satir, kBelgeCinsiyet), "E");
     EXPECT_EQ(f.izgara().text(satir, kBelgeMernisNo), "11111111111");
 
-    // The number search fills the thirteen columns of row 1; a miss keeps it.
+    // The number search fills the thirteen columns of row 1; a miss empties the grid.
     f.Numara_Gir->setText("100");
     QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
     EXPECT_EQ(kolon(f, 2), QStringList{"100"});
@@ -91,7 +91,7 @@ TEST_F(Frm_Ogrenci_LstTest, FillsInQueryOrderWithSchoolAndLooksUpOneNumber)
     QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
     ASSERT_EQ(soru_.count(), 1);
     EXPECT_EQ(soru_.records().at(0).text, "Bu Numarada Öğrenci Yok !");
-    EXPECT_EQ(kolon(f, 2), QStringList{"100"});
+    EXPECT_EQ(kolon(f, 2), QStringList{});
 }
 
 TEST_F(Frm_Ogrenci_LstTest, TheCertificateTakesTheTypedDetails)

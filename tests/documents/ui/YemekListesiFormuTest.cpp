@@ -165,13 +165,13 @@ TEST_F(YemekListesiFormuTest, HerEkranKendiKosuluVeNumaraAramasi)
     EXPECT_EQ(kolon(yardim, KonaklikNo), (QStringList{"11", "12"}));  // a day student too
 
     // The number search keeps the screen's condition: a free boarder is not
-    // on the aid list; the first row stays.
+    // on the aid list; the grid is left empty.
     p_.answerMessage(sys::vbOK);
     yardim.Numara_Gir->setText("10");
     QTest::keyClick(yardim.Numara_Gir, Qt::Key_Return);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.records().at(0).text, "Bu Numarada Öğrenci Yok !");
-    EXPECT_EQ(kolon(yardim, KonaklikNo), QStringList{"11"});
+    EXPECT_EQ(kolon(yardim, KonaklikNo), QStringList{});
     // A hit fills the whole row, not only its first columns.
     yardim.Numara_Gir->setText("12");
     QTest::keyClick(yardim.Numara_Gir, Qt::Key_Return);
