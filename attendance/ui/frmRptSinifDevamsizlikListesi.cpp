@@ -9,6 +9,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/OptionSets.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -178,11 +179,7 @@ void frmRptSinifDevamsizlikListesi::CiktiTuruAyarla()
     const bool tamGun = core::oturum().TamGun;
     if (tamGun) {
         // Both options cleared: whole-day mode has the one day-string.
-        for (QRadioButton* o : {opSabah, opOglen}) {
-            o->setAutoExclusive(false);
-            o->setChecked(false);
-            o->setAutoExclusive(true);
-        }
+        forms::uncheckOptions({opSabah, opOglen});
     } else {
         opSabah->setChecked(true);
     }

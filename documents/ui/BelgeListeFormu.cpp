@@ -5,6 +5,7 @@
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/OptionSets.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "rooms/OdaTablosu.h"
@@ -325,11 +326,7 @@ bool BelgeListeFormu::eventFilter(QObject* nesne, QEvent* olay)
 {
     if (nesne == Numara_Gir && (olay->type() == QEvent::MouseButtonPress || olay->type() == QEvent::KeyPress) && Frame3) {
         // Typing or clicking into the number box leaves no order option selected.
-        for (QRadioButton* r : {opNumara, opAd, opSoyad}) {
-            r->setAutoExclusive(false);
-            r->setChecked(false);
-            r->setAutoExclusive(true);
-        }
+        forms::uncheckOptions({opNumara, opAd, opSoyad});
     }
     if (olay->type() != QEvent::KeyPress)
         return forms::Dialog::eventFilter(nesne, olay);

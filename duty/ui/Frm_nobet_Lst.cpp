@@ -14,6 +14,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/OptionSets.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -315,11 +316,7 @@ bool Frm_nobet_Lst::eventFilter(QObject* nesne, QEvent* olay)
     if (nesne == Numara_Gir) {
         if (olay->type() == QEvent::KeyPress || olay->type() == QEvent::MouseButtonPress) {
             // Typing or clicking here drops the sort option shown.
-            for (QRadioButton* b : {opAd, opSoyad, opNumara}) {
-                b->setAutoExclusive(false);
-                b->setChecked(false);
-                b->setAutoExclusive(true);
-            }
+            forms::uncheckOptions({opAd, opSoyad, opNumara});
         }
         if (olay->type() == QEvent::KeyPress) {
             const int tus = static_cast<QKeyEvent*>(olay)->key();

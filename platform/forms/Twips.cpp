@@ -1,6 +1,9 @@
 #include "platform/forms/Twips.h"
 
+#include "platform/forms/OptionSets.h"
+
 #include <QGuiApplication>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -50,6 +53,9 @@ void placeTwips(QWidget* widget, double left, double top, double width, double h
     if (!widget)
         return;
     widget->setGeometry(twipsRect(left, top, width, height, widget));
+    // An option placed in a container joins that container's set only.
+    if (auto* option = qobject_cast<QRadioButton*>(widget))
+        joinOptionSet(option);
 }
 
 void setClientSizeTwips(QWidget* window, double width, double height)

@@ -27,7 +27,8 @@ int twipsToPixelsY(double twips, const QWidget* widget = nullptr);
 // A rectangle given in twips, in pixels for the screen `reference` is on.
 QRect twipsRect(double left, double top, double width, double height, const QWidget* reference = nullptr);
 
-// Places a control in its parent: Left, Top, Width, Height in twips.
+// Places a control in its parent: Left, Top, Width, Height in twips. An
+// option button also joins the set of options of its parent (OptionSets.h).
 void placeTwips(QWidget* widget, double left, double top, double width, double height);
 // Sizes a window's inside (the form's ScaleWidth and ScaleHeight) in twips.
 void setClientSizeTwips(QWidget* window, double width, double height);

@@ -1,6 +1,7 @@
 #include "students/ui/KayitBaglama.h"
 
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/OptionSets.h"
 #include "students/GenelKolonlari.h"
 
 #include <QCheckBox>
@@ -67,11 +68,8 @@ void KontrolaKoy(const KontrolDegeri& d, QWidget* w)
         if (durum == 2) k->setTristate(true);
         k->setCheckState(durum == 2 ? Qt::PartiallyChecked : durum == 1 ? Qt::Checked : Qt::Unchecked);
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
-        // An option may be cleared by code even when its group is exclusive.
-        const bool ozel = r->autoExclusive();
-        r->setAutoExclusive(false);
-        r->setChecked(d.isaret);
-        r->setAutoExclusive(ozel);
+        // An option may be cleared by code even when its set is exclusive.
+        forms::setOptionChecked(r, d.isaret);
     }
 }
 

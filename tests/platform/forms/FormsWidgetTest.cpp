@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -39,6 +42,7 @@
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/OptionSets.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/ProgressBox.h"
 #include "platform/forms/Twips.h"
@@ -1146,4 +1150,56 @@ TEST(Controls, TreeStaysOpenAndTabStripShowsWholeCaptions)
     forms::setupProgressBar(&progress, 1, 30);
     EXPECT_EQ(progress.value(), 1);
     EXPECT_FALSE(progress.isTextVisible());
+}
+
+// Options placed in a frame and in a frame inside it form two sets: the
+// chosen option of either is never unchecked by the other set or by a click
+// on itself; code can still show a set with none chosen.
+TEST(OptionSets, EveryContainerHasItsOwnSet)
+{
+    forms::Dialog d;
+    auto* dis = new QGroupBox(QStringLiteral("Liste Türü"), &d);
+    forms::placeTwips(dis, 0, 0, 4000, 3000);
+    auto* liste = new QRadioButton(QStringLiteral("Liste"), dis);
+    forms::placeTwips(liste, 100, 200, 1500, 270);
+    auto* mektup = new QRadioButton(QStringLiteral("Mektup"), dis);
+    forms::placeTwips(mektup, 100, 500, 1500, 270);
+    auto* ic = new QGroupBox(QStringLiteral("Hizalama"), dis);
+    forms::placeTwips(ic, 100, 900, 3500, 700);
+    auto* sola = new QRadioButton(QStringLiteral("Sola"), ic);
+    forms::placeTwips(sola, 90, 240, 1500, 270);
+    auto* saga = new QRadioButton(QStringLiteral("Sağa"), ic);
+    forms::placeTwips(saga, 1700, 240, 1500, 270);
+    // One placed without twips joins by the walk.
+    auto* baska = new QRadioButton(QStringLiteral("Başka"), ic);
+    forms::groupOptionSets(&d);
+
+    sola->setChecked(true);
+    liste->setChecked(true);
+    EXPECT_TRUE(sola->isChecked());
+    EXPECT_NE(liste->group(), nullptr);
+    EXPECT_NE(liste->group(), sola->group());
+    EXPECT_EQ(liste->group(), mektup->group());
+    EXPECT_EQ(baska->group(), sola->group());
+    d.show();
+    QTest::mouseClick(liste, Qt::LeftButton);
+    EXPECT_TRUE(liste->isChecked());
+    EXPECT_TRUE(sola->isChecked());
+    QTest::mouseClick(saga, Qt::LeftButton);
+    EXPECT_TRUE(saga->isChecked());
+    EXPECT_FALSE(sola->isChecked());
+    EXPECT_TRUE(liste->isChecked());
+    QTest::mouseClick(mektup, Qt::LeftButton);
+    EXPECT_TRUE(mektup->isChecked());
+    EXPECT_FALSE(liste->isChecked());
+    EXPECT_TRUE(saga->isChecked());
+
+    forms::uncheckOptions({liste, mektup});
+    EXPECT_FALSE(liste->isChecked() || mektup->isChecked());
+    EXPECT_TRUE(saga->isChecked());
+    forms::setOptionChecked(sola, true);
+    EXPECT_FALSE(saga->isChecked());
+    // Still exclusive after being cleared.
+    QTest::mouseClick(sola, Qt::LeftButton);
+    EXPECT_TRUE(sola->isChecked());
 }
