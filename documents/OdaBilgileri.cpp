@@ -26,7 +26,10 @@ QList<OdaSatiri> OdaOgrencileri(db::Database& v, const OdaSecimi& s)
         sql += QStringLiteral(" AND %1=?").arg(QLatin1String(kolon));
         p.push_back(metin);
     }
-    sql += QStringLiteral(" ORDER BY A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Konaklik_No");
+    // The building leads the order so that each building's floors and rooms
+    // come together: equal floor and room numbers of two buildings are two
+    // groups of the plan, not one.
+    sql += QStringLiteral(" ORDER BY A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Konaklik_No");
     QList<OdaSatiri> out;
     for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) {
         auto metin = [&rs](int i) { return rooms::Metin(rs.fields(i).value()); };
@@ -74,13 +77,22 @@ QString OdaCinsiyetYazisi(const QString& yuklenenCinsiyet)
     return core::KodAciklamasi(kolon, yuklenenCinsiyet.trimmed());
 }
 
+QString OdaGrupAnahtari(const grid::Grid& g, int satir, bool odaBasina)
+{
+    // A separator no typed text holds keeps "1"+"01" apart from "10"+"1".
+    const QChar ayirac(0x1F);
+    QString anahtar = g.text(satir, Bina).trimmed() + ayirac + g.text(satir, Kat).trimmed();
+    if (odaBasina)
+        anahtar += ayirac + g.text(satir, Oda).trimmed();
+    return anahtar;
+}
+
 QList<QList<int>> OdaGruplari(const grid::Grid& g, bool odaBasina)
 {
     QList<QList<int>> out;
-    const int kolon = odaBasina ? Oda : Kat;
     QString onceki;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        const QString anahtar = g.text(r, kolon).trimmed();
+        const QString anahtar = OdaGrupAnahtari(g, r, odaBasina);
         if (out.isEmpty() || anahtar != onceki)
             out.append(QList<int>());
         out.last().append(r);

@@ -4,8 +4,8 @@
 // student query of the four lists, the grid's columns, the heading's gender
 // word and the page groups.
 //
-// Every list text is bound, never spliced. The rows come by floor, room
-// (both compared as text), then boarding number.
+// Every list text is bound, never spliced. The rows come by building, floor,
+// room (compared as text), then boarding number.
 
 #include "platform/db/Database.h"
 
@@ -47,8 +47,12 @@ QStringList OdaCinsiyetleri(db::Database& v);
 // code's word ("ERKEK", "KIZ"), empty for no restriction or an unknown code.
 QString OdaCinsiyetYazisi(const QString& yuklenenCinsiyet);
 
-// The page groups of the plan: runs of equal floor (or, `odaBasina`, room)
-// texts in grid order; each entry is the grid rows of one group.
+// The group key of a grid row: its building and floor (with `odaBasina`,
+// building, floor and room) texts, trimmed; a floor or room number is only
+// one place together with its building.
+QString OdaGrupAnahtari(const grid::Grid& g, int satir, bool odaBasina);
+// The page groups of the plan: runs of equal group keys in grid order; each
+// entry is the grid rows of one group.
 QList<QList<int>> OdaGruplari(const grid::Grid& g, bool odaBasina);
 
 }  // namespace documents

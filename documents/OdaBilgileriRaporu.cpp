@@ -100,7 +100,7 @@ void OdaBilgileriRaporu::fetchData(bool& eof)
         return;
     }
     ++satir_;
-    const QString anahtar = g_.text(satir_, odaBasina_ ? Oda : Kat).trimmed();
+    const QString anahtar = OdaGrupAnahtari(g_, satir_, odaBasina_);
     if (satir_ == 1 || anahtar != anahtar_) {
         grupSayisi_ = sayac_;  // the footer of the group this row closes
         sayac_ = 0;

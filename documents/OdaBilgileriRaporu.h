@@ -1,8 +1,8 @@
 #pragma once
 // "arogrenciodabilgileri", the boarding placement plan: every row of the
 // room information screen's grid in grid order, a new page and a fresh
-// count for every floor (or, asked for, every room), each group closed by
-// its number of students. The heading names the gender the grid was loaded
+// count for every floor of a building (or, asked for, every room of a
+// building's floor), each group closed by its number of students. The heading names the gender the grid was loaded
 // with, and none for a load without a gender restriction.
 
 #include "platform/report/Report.h"

@@ -56,7 +56,8 @@ TEST_F(OdaBilgileriTest, SorguKosullariVeSira)
         OdaSecimi secim;
         QStringList beklenen;
     } durumlar[] = {
-        {"no restriction", {}, {"14", "10", "15", "16", "11", "12", "13"}},
+        // Building first: B' 1/101 after every row of A, not among A's 1/101.
+        {"no restriction", {}, {"14", "10", "16", "11", "12", "13", "15"}},
         {"gender", {"E", "", "", ""}, {"14", "10", "16", "11", "12"}},
         {"gender and building", {" K ", "A", "", ""}, {"13"}},
         {"quote in a building", {"", "B'", "", ""}, {"15"}},
@@ -95,6 +96,44 @@ TEST_F(OdaBilgileriTest, GruplarKatVeyaOdaBasina)
     EXPECT_EQ(OdaGruplari(g, true), (QList<QList<int>>{{1}, {2, 3}, {4}, {5}, {6}}));
     OdaGridiniDoldur(g, {});
     EXPECT_TRUE(OdaGruplari(g, false).isEmpty());
+}
+
+// Floor and room numbers repeat from building to building: the same floor
+// (or room) of two buildings is two groups, each on its own page with its
+// own count and its own building in the heading.
+TEST_F(OdaBilgileriTest, AyniKatVeOdaIkiBinadaIkiGrup)
+{
+    const QList<OdaSatiri> satirlar = {
+        {"1", "501", "Ali", "Kaya", "A", "1", "101", "1", "1", "9-A"},
+        {"2", "502", "Veli", "Şen", "A", "1", "101", "2", "2", "9-A"},
+        {"3", "503", "Can", "Öz", "B", "1", "101", "1", "1", "9-B"},
+        {"4", "504", "Ece", "Işık", "B", "1", "102", "1", "1", "9-B"},
+        {"5", "505", "Efe", "Er", "B", "11", "1", "1", "1", "9-B"},
+        {"6", "506", "Naz", "Ak", "B1", "1", "1", "1", "1", "9-B"},
+    };
+    OdaGridiniDoldur(g, satirlar);
+    EXPECT_EQ(OdaGruplari(g, false), (QList<QList<int>>{{1, 2}, {3, 4}, {5}, {6}}));
+    EXPECT_EQ(OdaGruplari(g, true), (QList<QList<int>>{{1, 2}, {3}, {4}, {5}, {6}}));
+    const struct {
+        bool odaBasina;
+        QStringList sayilar;
+        QStringList binalar;
+    } durumlar[] = {
+        {false, {"2", "2", "1", "1"}, {"A", "B", "B", "B1"}},
+        {true, {"2", "1", "1", "1", "1"}, {"A", "B", "B", "B", "B1"}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.odaBasina);
+        auto r = rpt::make<OdaBilgileriRaporu>(g, QString(), d.odaBasina);
+        r->run();
+        ASSERT_EQ(r->pages().count(), d.sayilar.size()) << qPrintable(r->lastError());
+        EXPECT_EQ(metinler(r->pages(), "txttoplamogrenci"), d.sayilar);
+        QStringList binalar;
+        for (int p = 0; p < r->pages().count(); ++p)
+            binalar << metinler(r->pages(), "txtBina_No", p);
+        EXPECT_EQ(binalar, d.binalar);
+        EXPECT_EQ(metinler(r->pages(), "fldSiraNo", 1), QStringList{"1"} + (d.odaBasina ? QStringList{} : QStringList{"2"}));
+    }
 }
 
 TEST_F(OdaBilgileriTest, YerlesimPlaniKatBasinaSayfa)
