@@ -665,7 +665,9 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
                                const YatakSorusu& sor)
 {
     AktarimSonucu sonuc;
-    // The bed question comes before anything is written.
+    // The bed question comes before anything is written. A row dropped there
+    // was ticked: the end message names it among the students not stored.
+    QSet<int> yatakIleBirakilan;
     for (int i = 1; i <= satirlar.size(); ++i) {
         AdaySatiri& s = satirlar[i - 1];
         if (!s.secili() || s.yerlesimBos()) continue;
@@ -678,6 +680,7 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
             return sonuc;
         }
         s.sec = QStringLiteral("0");
+        yatakIleBirakilan.insert(i);
     }
 
     const QString dosya = kaynakDosyasi(istek.klasor);
@@ -698,10 +701,15 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
     db::Transaction calisma(yil);
     for (int i = 1; i <= satirlar.size(); ++i) {
         const AdaySatiri& s = satirlar[i - 1];
-        if (!s.secili()) continue;
         const auto reddet = [&](const QString& neden) {
             sonuc.reddedilen << QStringLiteral("%1. satır (%2): %3").arg(i).arg(satirAdi(s), neden);
         };
+        if (yatakIleBirakilan.contains(i)) {
+            reddet(QStringLiteral("%1 numaralı yatak %2-%3-%4 odasının yatak sayısını aşıyor; kaydı iptal edildi")
+                       .arg(s.yatak.trimmed(), s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()));
+            continue;
+        }
+        if (!s.secili()) continue;
         bool gecerli = false;
         const qint64 no = rooms::SayiOku(s.konaklikNo.trimmed(), &gecerli);
         if (!gecerli || no <= 0) {

@@ -437,8 +437,23 @@ TEST_F(OgrenciAktarimTest, BedQuestionDropsOrStops)
     EXPECT_TRUE(r.durduruldu);
     EXPECT_EQ(sorulan, QVector<int>{1});
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 0);
+    // Dropped at the question: not stored, so not the plain end message;
+    // the message names him and the stored one is counted.
     r = OgrencileriAktar(yil_, s, aktarimIstegi(l), [](int) { return true; });
     EXPECT_EQ(s[0].sec, QStringLiteral("0"));
+    EXPECT_EQ(r.yazilan, QVector<int>{2});
+    EXPECT_FALSE(r.tamam());
+    EXPECT_EQ(r.mesaj(), QStringLiteral("1 öğrenci aktarıldı.\nAşağıdaki öğrenciler aktarılamadı:\n"
+                                        "1. satır (1 Ali Kaya): 7 numaralı yatak A-1-101 odasının yatak sayısını "
+                                        "aşıyor; kaydı iptal edildi"));
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 1);
+    // Every ticked row stored: the plain message.
+    QVector<AdaySatiri> t = l.satirlar;
+    t[0].sec = QStringLiteral("0");
+    yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+    yil_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+    yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+    r = OgrencileriAktar(yil_, t, aktarimIstegi(l), [](int) { return true; });
     EXPECT_EQ(r.yazilan, QVector<int>{2});
     EXPECT_TRUE(r.tamam());
     EXPECT_EQ(r.mesaj(), QStringLiteral("Bilgi Aktarımı Tamamlandı."));
