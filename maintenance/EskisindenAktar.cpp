@@ -122,8 +122,20 @@ void SabitBilgileriAktar(const QString& klasor, const QString& yil, EskiAktarimS
     }
 }
 
+// The old program keys a student by his school number (its attendance and
+// photo files too); the new data keys him by his boarding number. School
+// number → boarding number of every student of the run, new or found
+// present; a school number two students share maps to 0.
+using NumaraEslesmesi = QHash<qint64, qint64>;
+
+void NumaraEsle(NumaraEslesmesi& e, qint64 okulNo, qint64 konaklikNo)
+{
+    const auto it = e.constFind(okulNo);
+    e.insert(okulNo, it == e.cend() || *it == konaklikNo ? konaklikNo : 0);
+}
+
 // Student step.
-void OgrencileriAktar(const QString& klasor, EskiAktarimSonucu& s)
+void OgrencileriAktar(const QString& klasor, EskiAktarimSonucu& s, NumaraEslesmesi& numaralar)
 {
     const QString eskiYol = sys::resolvePath(klasor + QStringLiteral("/OKUL01.MDB"));
     db::Database eski;
@@ -191,12 +203,14 @@ void OgrencileriAktar(const QString& klasor, EskiAktarimSonucu& s)
         }
         try {
             db::Transaction tx(v);
-            if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Numarasi=? AND Ogr_Soyadi=? AND "
-                                        "Ogr_Adi=?"),
+            const db::Value mevcut =
+                v.scalar(QStringLiteral("SELECT MIN(Ogr_Konaklik_No) FROM OgrenciGenel WHERE Ogr_Numarasi=? AND "
+                                        "Ogr_Soyadi=? AND Ogr_Adi=?"),
                          {o.okulNo, eskiDeger(u"Ogr_Soyadi").value_or(db::Value()),
-                          eskiDeger(u"Ogr_Adi").value_or(db::Value())})
-                    .asInt() > 0) {
+                          eskiDeger(u"Ogr_Adi").value_or(db::Value())});
+            if (!mevcut.isNull()) {
                 ++s.mevcut;
+                NumaraEsle(numaralar, o.okulNo, mevcut.asInt());
                 continue;
             }
             QStringList kolonlar{konaklik.value(QStringLiteral("a_ogr_konaklik_no"))};
@@ -232,6 +246,7 @@ void OgrencileriAktar(const QString& klasor, EskiAktarimSonucu& s)
             ekle(QStringLiteral("OgrenciGenel"), gk, gd);
             tx.commit();
             s.eklenenler.push_back(o);
+            NumaraEsle(numaralar, o.okulNo, o.konaklikNo);
         } catch (const std::exception&) {
             s.hatalar << QStringLiteral("%1 okul numaralı %2 öğrencisi kaydedilemedi (bir bilgisi yeni dosyaya "
                                         "sığmıyor ya da uymuyor).")
@@ -272,8 +287,11 @@ void DevamsizliklariAktar(const QString& klasor, const QString& yil, EskiAktarim
     }
 }
 
-// Photo step: NNNNNNNN.JPG by the file name's leading number.
-void FotograflariAktar(const QString& klasor, EskiAktarimSonucu& s)
+// Photo step: an old photo is named by the student's school number (its
+// name's leading number); it is stored as NNNNNNNN.JPG under the boarding
+// number he has in the new data. A photo of no student of the run is not
+// stored: under its old number it would show as another student's.
+void FotograflariAktar(const QString& klasor, EskiAktarimSonucu& s, const NumaraEslesmesi& numaralar)
 {
     const QString foto = sys::resolvePath(klasor + QStringLiteral("/Foto"));
     if (!QFileInfo(foto).isDir()) return;
@@ -283,8 +301,17 @@ void FotograflariAktar(const QString& klasor, EskiAktarimSonucu& s)
         const QString ad = fi.fileName();
         qsizetype i = 0;
         while (i < ad.size() && ad[i].isDigit() && ad[i].unicode() < 128) ++i;
-        const qint64 no = ad.left(i).toLongLong();
-        if (no < 1) continue;  // no boarding number in the name
+        const qint64 okulNo = ad.left(i).toLongLong();
+        if (okulNo < 1) continue;  // no number in the name
+        const qint64 no = numaralar.value(okulNo, -1);
+        if (no <= 0) {
+            s.hatalar << (no == 0 ? QStringLiteral("%1 fotoğrafı aktarılmadı: %2 okul numarası birden çok öğrencide var.")
+                                  : QStringLiteral("%1 fotoğrafı aktarılmadı: %2 okul numaralı öğrenci aktarılanlar "
+                                                   "arasında yok."))
+                             .arg(QDir::toNativeSeparators(fi.filePath()))
+                             .arg(okulNo);
+            continue;
+        }
         const QString hedef = core::OgrenciFotografYolu(no, false, QString());
         if (QFileInfo::exists(hedef)) continue;
         const QString gecici = sys::createOwnerOnlyTempFile(hedef);
@@ -356,11 +383,12 @@ EskiAktarimSonucu EskiBilgileriAktar(const QString& eskiKlasor, const QString& o
     SabitBilgileriAktar(klasor, yil, s);
     core::SabitBilgileriOku();  // the school name of the chosen year for a new school row
     adim(u"ÖĞRENCİ BİLGİLERİ AKTARILIYOR.........");
-    OgrencileriAktar(klasor, s);
+    NumaraEslesmesi numaralar;
+    OgrencileriAktar(klasor, s, numaralar);
     adim(u"DEVAMSIZLIK BİLGİLERİ AKTARILIYOR......");
     DevamsizliklariAktar(klasor, yil, s);
     adim(u"FOTOĞRAFLAR AKTARILIYOR...........");
-    FotograflariAktar(klasor, s);
+    FotograflariAktar(klasor, s, numaralar);
     adim(u"");
     return s;
 }

@@ -12,7 +12,10 @@
 // present and is skipped. Each student's boarding and general row are
 // stored together or not at all; a student that cannot be stored is listed
 // and the next one follows. Attendance texts take the day-string length of
-// the layout; photos are only added, an existing photo stays.
+// the layout. A photo, named in the old folder by the school number, is
+// stored under the student's boarding number in the new data; a photo of
+// no student of the run is listed, not stored; photos are only added, an
+// existing photo stays.
 //
 // None of these functions asks for the write right: the screen checks it.
 

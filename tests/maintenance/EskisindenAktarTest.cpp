@@ -72,7 +72,8 @@ protected:
         d.execute("INSERT INTO DEVAM VALUES (500, 'III')");  // student 40 keeps his row
         d.close();
 
-        for (const char* f : {"123.jpg", "abc.jpg", "00000040.bmp"}) {
+        // Old photos are named by the school number.
+        for (const char* f : {"123.jpg", "abc.jpg", "500.bmp", "00000501.jpg", "503.jpg"}) {
             QFile x(eski_ + "/FOTO/" + f);
             ASSERT_TRUE(x.open(QIODevice::WriteOnly));
             x.write(f);
@@ -134,7 +135,9 @@ TEST_F(EskisindenAktarTest, DortAdim)
     EXPECT_EQ(s.mevcut, 1);
     // The numberless row and the one too long for the new file are listed,
     // and neither leaves a row behind.
-    EXPECT_EQ(s.hatalar.size(), 2);
+    ASSERT_GE(s.hatalar.size(), 2);
+    EXPECT_TRUE(s.hatalar[0].contains("Numarasız Öğrenci")) << qPrintable(s.hatalar[0]);
+    EXPECT_TRUE(s.hatalar[1].contains("503 okul numaralı")) << qPrintable(s.hatalar[1]);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik"), 3);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 3);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Okul"), 1);
@@ -149,9 +152,18 @@ TEST_F(EskisindenAktarTest, DortAdim)
     EXPECT_EQ(alan(yil_, "SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=40"),
               QString(372, u' '));
 
-    // Photos only added: 123 new, 40 kept, a name without a number skipped.
+    // Photos follow the boarding number: school number 501 is student 41
+    // now; 500 is the stored student 40, whose photo stays; a name without a
+    // number is passed over; the photos of a student not stored (503) and of
+    // nobody (123) are listed, not stored under a number that is not theirs.
     EXPECT_EQ(s.fotograf, 1);
-    EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000040.JPG", "00000123.JPG"}));
+    EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000040.JPG", "00000041.JPG"}));
+    QFile f41(fotografKlasoru(false, kYil) + "/00000041.JPG");
+    ASSERT_TRUE(f41.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f41.readAll(), QByteArray("00000501.jpg"));
+    ASSERT_EQ(s.hatalar.size(), 4) << qPrintable(s.hatalar.join('\n'));
+    EXPECT_TRUE(s.hatalar[2].contains("123.jpg fotoğrafı aktarılmadı: 123 okul numaralı")) << qPrintable(s.hatalar[2]);
+    EXPECT_TRUE(s.hatalar[3].contains("503.jpg fotoğrafı aktarılmadı: 503 okul numaralı")) << qPrintable(s.hatalar[3]);
     EXPECT_FALSE(s.tamam());
     EXPECT_TRUE(s.mesaj().startsWith("AKTARIM TAMAMLANAMADI"));
 
