@@ -316,8 +316,10 @@ void Lst_Sinif_Devamsizlik::Command3_Click()
 
 void Lst_Sinif_Devamsizlik::NumaraAra()
 {
+    // A miss leaves the grid empty: no row of the earlier list or search
+    // stays ticked to be printed.
     grid::Grid& g = secim();
-    g.setMaxRows(1);
+    g.setMaxRows(0);
     bool sayi = false;
     const qint64 no = Numara_Gir->text().trimmed().toLongLong(&sayi);
     std::optional<ToplamSecimSatiri> s;

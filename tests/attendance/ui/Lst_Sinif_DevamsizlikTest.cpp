@@ -212,7 +212,7 @@ TEST_F(ToplamEkraniTest, NumberSearchAndTicks)
         f.Numara_Gir->setText(metin);
         f.NumaraAra();
         EXPECT_EQ(p_.last().text, "Bu Numarada Öğrenci Yok !") << metin;
-        EXPECT_EQ(f.secim().maxRows(), 1);
+        EXPECT_EQ(f.secim().maxRows(), 0) << metin;  // student 3 is not left ticked
     }
 
     f.Cmd_Ocak_Click(9);
