@@ -29,9 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QGroupBox>
-#include <QPointer>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -272,103 +269,6 @@ TEST_F(AppFixture, EveryLeafOpensItsScreenOrPlaceholder)
     EXPECT_EQ(leaves, 96);
     // O7 left the year for the transfer program even though it is missing.
     EXPECT_EQ(testsupport::readBytes(dir.file("EgitimYili.INI")), QByteArray("2026-2027\r\n"));
-}
-
-// Every screen the registry knows, and every window it opens of its own: each
-// option shown is clicked twice (the second click on the chosen option).
-// The option stays chosen, it is the only one chosen in its container, and
-// no other container whose set had a choice is left with none.
-TEST_F(AppFixture, EveryScreensOptionSetsKeepTheirChoice)
-{
-    kullaniciEkle("tam", "1", hepsi());
-    oturumAc("tam");
-    ScreenRegistry& registry = ScreenRegistry::instance();
-    registerScreens(registry);
-    Frm_Anaform w;
-
-    QStringList faults;
-    int options = 0, windows = 0;
-    QPointer<QWidget> current;
-    bool inspecting = false;
-    const auto chosen = [](QWidget* set) {
-        int n = 0;
-        for (QRadioButton* r : set->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            n += r->isChecked();
-        return n;
-    };
-    const auto name = [](QWidget* set) {
-        auto* box = qobject_cast<QGroupBox*>(set);
-        return box && !box->title().isEmpty() ? box->title() : set->objectName();
-    };
-    const auto inspect = [&](QWidget* screen, const QString& screenName) {
-        QList<QPointer<QRadioButton>> all;
-        for (QRadioButton* r : screen->findChildren<QRadioButton*>())
-            all << r;
-        for (const QPointer<QRadioButton>& r : all) {
-            for (int click = 0; click < 2; ++click) {
-                if (!r || !current || !r->isVisibleTo(screen) || !r->isEnabled())
-                    break;
-                QList<QPointer<QWidget>> sets;
-                for (QRadioButton* o : screen->findChildren<QRadioButton*>())
-                    if (o->isChecked() && !sets.contains(o->parentWidget()))
-                        sets << o->parentWidget();
-                options += click == 0;
-                const int asked = prompter.count();
-                r->click();
-                if (!r)
-                    break;
-                const QString where = screenName + u'/' + r->text();
-                // A choice the screen asks about first may be declined.
-                if (!r->isChecked() && prompter.count() == asked)
-                    faults << where + QStringLiteral(": not chosen after a click");
-                if (chosen(r->parentWidget()) > 1)
-                    faults << where + QStringLiteral(": two chosen in its set");
-                for (const QPointer<QWidget>& set : sets)
-                    if (set && chosen(set) == 0)
-                        faults << where + QStringLiteral(": left the set \"") + name(set) + QStringLiteral("\" with none chosen");
-            }
-        }
-    };
-    const auto shut = [](QWidget* m) {
-        if (auto* d = qobject_cast<QDialog*>(m))
-            d->done(QDialog::Rejected);
-        else if (m)
-            m->close();
-    };
-    // Inspects every modal window that comes up and then closes it; windows
-    // a click opens meanwhile are closed by the second timer.
-    QTimer inspector, closer;
-    QString screenName;
-    QObject::connect(&inspector, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (inspecting || !m || !m->isVisible())
-            return;
-        inspecting = true;
-        current = m;
-        ++windows;
-        inspect(m, screenName + u'>' + m->objectName());
-        inspecting = false;
-        shut(current);
-    });
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (inspecting && m && m != current)
-            shut(m);
-    });
-    inspector.start(5);
-    closer.start(5);
-    int screens = 0;
-    for (const QString& s : registry.names()) {
-        if (s == u"DenemeEkrani")
-            continue;
-        screenName = s;
-        ++screens;
-        registry.open(ScreenContext{&w, s, QString(), QString(), QString()});
-    }
-    EXPECT_GT(screens, 80);
-    EXPECT_GE(windows, screens - 5);
-    EXPECT_GT(options, 100);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(AppFixture, ShortcutsSurviveARestartAndOpenTheirNode)

@@ -16,6 +16,9 @@
 #include "tests/students/OgrenciUretici.h"
 
 #include <QDialog>
+#include <QGroupBox>
+#include <QPointer>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -179,6 +182,94 @@ TEST_F(EveryScreen, EveryScreenShowsItsTextsWholeAndFitsTheScreen)
         if (!kBilinen.contains(ekrandenetimi::Anahtar(b)))
             yeni << b;
     EXPECT_TRUE(yeni.isEmpty()) << yeni.size() << " findings:\n" << satirlar(yeni).toStdString();
+}
+
+// Every window of every screen: each option shown is clicked twice (the
+// second click on the chosen option). The option stays chosen unless the
+// screen asked first, it is the only one chosen in its container, and no
+// container whose set had a choice is left with none: a set in a frame
+// nested in another set's frame is a set of its own.
+TEST_F(EveryScreen, EveryOptionSetKeepsItsChoice)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int secenekler = 0, pencereler = 0;
+    QPointer<QWidget> bakilan;
+    bool bakiliyor = false;
+    QString ekran;
+    const auto secili = [](QWidget* kume) {
+        int n = 0;
+        for (QRadioButton* r : kume->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            n += r->isChecked();
+        return n;
+    };
+    const auto kumeAdi = [](QWidget* kume) {
+        auto* c = qobject_cast<QGroupBox*>(kume);
+        return c && !c->title().isEmpty() ? c->title() : kume->objectName();
+    };
+    const auto kapat = [](QWidget* w) {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else if (w)
+            w->close();
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        QList<QPointer<QRadioButton>> hepsi;
+        for (QRadioButton* r : w->findChildren<QRadioButton*>())
+            hepsi << r;
+        for (const QPointer<QRadioButton>& r : hepsi) {
+            for (int tik = 0; tik < 2; ++tik) {
+                if (!r || !bakilan || !r->isVisibleTo(w) || !r->isEnabled())
+                    break;
+                QList<QPointer<QWidget>> secimliKumeler;
+                for (QRadioButton* o : w->findChildren<QRadioButton*>())
+                    if (o->isChecked() && !secimliKumeler.contains(o->parentWidget()))
+                        secimliKumeler << o->parentWidget();
+                secenekler += tik == 0;
+                const int soru = prompter.count();
+                r->click();
+                if (!r)
+                    break;
+                const QString yer = ad + QStringLiteral(" / ") + r->text();
+                if (!r->isChecked() && prompter.count() == soru)
+                    bulgular << yer + QStringLiteral(": not chosen after a click");
+                if (secili(r->parentWidget()) > 1)
+                    bulgular << yer + QStringLiteral(": two chosen in its set");
+                for (const QPointer<QWidget>& k : secimliKumeler)
+                    if (k && secili(k) == 0)
+                        bulgular << yer + QStringLiteral(": left the set \"") + kumeAdi(k) + QStringLiteral("\" with none chosen");
+            }
+        }
+    };
+    // The first timer looks at each window that comes up and closes it; the
+    // second closes the windows a click opens meanwhile.
+    QTimer bakici, kapatici;
+    QObject::connect(&bakici, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (bakiliyor || !w || !w->isVisible())
+            return;
+        bakiliyor = true;
+        bakilan = w;
+        ++pencereler;
+        bak(w, ekran + QStringLiteral(" > ") + w->objectName());
+        bakiliyor = false;
+        kapat(bakilan);
+    });
+    QObject::connect(&kapatici, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (bakiliyor && w && w != bakilan)
+            kapat(w);
+    });
+    bakici.start(5);
+    kapatici.start(5);
+    const QList<ScreenContext> l = ekranlar(&ana);
+    for (const ScreenContext& c : l) {
+        ekran = c.screen;
+        ScreenRegistry::instance().open(c);
+    }
+    EXPECT_GE(pencereler, l.size() - 5);
+    EXPECT_GT(secenekler, 100);
+    EXPECT_TRUE(bulgular.isEmpty()) << satirlar(bulgular).toStdString();
 }
 
 }  // namespace
