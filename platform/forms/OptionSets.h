@@ -10,12 +10,12 @@
 // places into its container's set; a screen that places options otherwise
 // calls joinOptionSet (or groupOptionSets over a finished window).
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QButtonGroup;
 class QRadioButton;
 class QWidget;
-
-#include <initializer_list>
 
 namespace forms {
 
