@@ -8,6 +8,44 @@
 
 namespace app {
 
+namespace {
+
+bool kullaniciVar(db::Database& d)
+{
+    db::Recordset rs = d.query(u"SELECT Usr_KullaniciAdi FROM Kullanicilar");
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.fields(u"Usr_KullaniciAdi").asString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+// The body of a user's save, inside the caller's write transaction.
+bool kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad, const QList<KullaniciSatiri>& satirlar)
+{
+    const bool ayniKullanici = !eskiAd.trimmed().isEmpty() && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
+    if (!ayniKullanici
+        && d.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt() > 0)
+        return false;
+    // The whole user moves: a row left under the old name would let that
+    // name still sign in.
+    if (!eskiAd.trimmed().isEmpty() && eskiAd != ad)
+        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
+                  db::FailOnError);
+    if (!satirlar.isEmpty())
+        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciSifre = ? WHERE Usr_KullaniciAdi = ?",
+                  {satirlar.first().Usr_KullaniciSifre, ad}, db::FailOnError);
+    const QStringList anahtar{QStringLiteral("Usr_KullaniciAdi"), QStringLiteral("Usr_ProgramID")};
+    const QStringList degerler{QStringLiteral("Usr_KullaniciSifre"), QStringLiteral("Usr_Program"),
+                               QStringLiteral("Usr_Okuma"), QStringLiteral("Usr_Yazma")};
+    for (const KullaniciSatiri& s : satirlar)
+        core::AnahtarlaYaz(d, QStringLiteral("Kullanicilar"), anahtar, degerler,
+                           {{s.Usr_KullaniciAdi, s.Usr_ProgramID},
+                            {s.Usr_KullaniciSifre, s.Usr_Program, s.Usr_Okuma, s.Usr_Yazma}});
+    return true;
+}
+
+}  // namespace
+
 DbStartupStore::DbStartupStore(std::function<db::Database()> open) : open_(std::move(open)) {}
 
 QStringList DbStartupStore::yillar(bool newestFirst)
@@ -36,11 +74,7 @@ void DbStartupStore::yilEkle(const QString& yil)
 bool DbStartupStore::kullaniciVarmi()
 {
     db::Database d = open_();
-    db::Recordset rs = d.query(u"SELECT Usr_KullaniciAdi FROM Kullanicilar");
-    for (; !rs.eof(); rs.moveNext())
-        if (!rs.fields(u"Usr_KullaniciAdi").asString().trimmed().isEmpty())
-            return true;
-    return false;
+    return kullaniciVar(d);
 }
 
 QList<KullaniciSatiri> DbStartupStore::kullaniciSatirlari(const QString& ad)
@@ -78,25 +112,20 @@ bool DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
 {
     db::Database d = open_();
     db::Transaction tx(d);
-    const bool ayniKullanici = !eskiAd.trimmed().isEmpty() && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
-    if (!ayniKullanici
-        && d.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt() > 0)
+    if (!kullaniciYaz(d, eskiAd, ad, satirlar))
         return false;
-    // The whole user moves: a row left under the old name would let that
-    // name still sign in.
-    if (!eskiAd.trimmed().isEmpty() && eskiAd != ad)
-        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
-                  db::FailOnError);
-    if (!satirlar.isEmpty())
-        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciSifre = ? WHERE Usr_KullaniciAdi = ?",
-                  {satirlar.first().Usr_KullaniciSifre, ad}, db::FailOnError);
-    const QStringList anahtar{QStringLiteral("Usr_KullaniciAdi"), QStringLiteral("Usr_ProgramID")};
-    const QStringList degerler{QStringLiteral("Usr_KullaniciSifre"), QStringLiteral("Usr_Program"),
-                               QStringLiteral("Usr_Okuma"), QStringLiteral("Usr_Yazma")};
-    for (const KullaniciSatiri& s : satirlar)
-        core::AnahtarlaYaz(d, QStringLiteral("Kullanicilar"), anahtar, degerler,
-                           {{s.Usr_KullaniciAdi, s.Usr_ProgramID},
-                            {s.Usr_KullaniciSifre, s.Usr_Program, s.Usr_Okuma, s.Usr_Yazma}});
+    tx.commit();
+    return true;
+}
+
+bool DbStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar)
+{
+    db::Database d = open_();
+    // A write transaction from its start: a second program's test waits
+    // until this one's user is stored, and then sees it.
+    db::Transaction tx(d);
+    if (kullaniciVar(d) || !kullaniciYaz(d, QString(), ad, satirlar))
+        return false;
     tx.commit();
     return true;
 }

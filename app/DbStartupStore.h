@@ -23,6 +23,7 @@ public:
     QList<KullaniciOzeti> kullanicilar() override;
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                        const QList<KullaniciSatiri>& satirlar) override;
+    [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override;

@@ -163,21 +163,18 @@ bool Frm_Password::ilkKullaniciyiKaydet()
     }
     // Another copy of the program started at the same time may have stored
     // its first user meanwhile: there is only one first user, so this one is
-    // told and signs in as any other user does.
-    if (store().kullaniciVarmi()) {
+    // told and signs in as any other user does. The store decides that in
+    // the same write transaction that stores the user.
+    switch (ilkKullaniciOlustur(store(), ad, Txt_Password->text())) {
+    case IlkKullaniciSonucu::Kaydedildi:
+        break;
+    case IlkKullaniciSonucu::KullaniciVar:
         ilkKullanici_ = false;
         Lbl_IlkKullanici->hide();
         Txt_Password2->hide();
-        mesaj(QStringLiteral("Bu arada programa bir kullanıcı tanımlandı. Tanımlı bir kullanıcının adı ve "
-                             "şifresiyle giriniz."),
-              sys::vbExclamation);
+        mesaj(ilkKullaniciGecKaldiMetni(), sys::vbExclamation);
         return false;
-    }
-    const QString hash = hashPassword(Txt_Password->text());
-    if (hash.isEmpty())
-        return false;
-    if (!store().kullaniciKaydet(QString(), ad, firstUserRows(ad, hash))) {
-        mesaj(userExistsText(), sys::vbExclamation);
+    case IlkKullaniciSonucu::Hata:
         return false;
     }
     ilkKullanici_ = false;

@@ -1,5 +1,7 @@
 #include "app/StartupStore.h"
 
+#include "app/PasswordHash.h"
+
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
@@ -76,6 +78,13 @@ bool MemoryStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& a
     return true;
 }
 
+bool MemoryStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar)
+{
+    if (kullaniciVarmi())
+        return false;
+    return kullaniciKaydet(QString(), ad, satirlar);
+}
+
 void MemoryStartupStore::kullaniciSil(const QString& ad)
 {
     rows.removeIf([&](const KullaniciSatiri& r) { return text::turkishEquals(r.Usr_KullaniciAdi, ad); });
@@ -107,6 +116,23 @@ void MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
         else
             institutions << k;
     }
+}
+
+IlkKullaniciSonucu ilkKullaniciOlustur(StartupStore& store, const QString& ad, const QString& sifre)
+{
+    // The hash takes a noticeable moment: whether a user exists is decided
+    // only afterwards, inside the store's write transaction.
+    const QString hash = hashPassword(sifre);
+    if (hash.isEmpty())
+        return IlkKullaniciSonucu::Hata;
+    return store.ilkKullaniciKaydet(ad, firstUserRows(ad, hash)) ? IlkKullaniciSonucu::Kaydedildi
+                                                                 : IlkKullaniciSonucu::KullaniciVar;
+}
+
+QString ilkKullaniciGecKaldiMetni()
+{
+    return QStringLiteral("Bu arada programa bir kullanıcı tanımlandı. Tanımlı bir kullanıcının adı ve "
+                          "şifresiyle giriniz.");
 }
 
 }  // namespace app

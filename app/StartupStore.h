@@ -43,6 +43,11 @@ public:
     // stored after the list was read).
     [[nodiscard]] virtual bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                                const QList<KullaniciSatiri>& satirlar) = 0;
+    // The first user of a fresh installation: decided and written in one
+    // write transaction, so that of several programs signing in for the
+    // first time at once only one stores its user. False, and nothing
+    // written, when any user is stored by then.
+    [[nodiscard]] virtual bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) = 0;
     virtual void kullaniciSil(const QString& ad) = 0;
     // Users holding the write right of `key`.
     virtual QStringList yazmaYetkilileri(const QString& key) = 0;
@@ -63,6 +68,7 @@ public:
     QList<KullaniciOzeti> kullanicilar() override;
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                        const QList<KullaniciSatiri>& satirlar) override;
+    [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}
@@ -73,5 +79,14 @@ public:
     QList<KullaniciSatiri> rows;
     QList<Kurum> institutions;
 };
+
+enum class IlkKullaniciSonucu { Kaydedildi, KullaniciVar, Hata };
+
+// Hashes the password and stores the first user with every right; the
+// answer says whether another program stored a user first.
+IlkKullaniciSonucu ilkKullaniciOlustur(StartupStore& store, const QString& ad, const QString& sifre);
+
+// Told to the one whose first user came too late.
+QString ilkKullaniciGecKaldiMetni();
 
 }  // namespace app

@@ -204,6 +204,26 @@ TEST_F(AppFixture, SignInOutcomes)
     }
 }
 
+// The first-user window stays open while another program stores its first
+// user: this one is told, stores nothing, and is asked to sign in.
+TEST_F(AppFixture, FirstUserStoredMeanwhileByAnotherProgramIsNotDoubled)
+{
+    Frm_Password p;
+    ASSERT_TRUE(p.ilkKullaniciModu());
+    kullaniciEkle("Ayşe", "gizli", hepsi());
+    p.Txt_UserName->setText("Veli");
+    p.Txt_Password->setText("1");
+    p.Txt_Password2->setText("1");
+    p.Cmd_Ok_Click();
+    EXPECT_NE(p.result(), QDialog::Accepted);
+    ASSERT_EQ(prompter.count(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("Bu arada programa bir kullanıcı tanımlandı. Tanımlı bir "
+                                                   "kullanıcının adı ve şifresiyle giriniz."));
+    EXPECT_FALSE(p.ilkKullaniciModu());
+    EXPECT_FALSE(p.Txt_Password2->isVisibleTo(&p));
+    EXPECT_TRUE(store().kullaniciSatirlari("Veli").isEmpty());
+}
+
 TEST_F(AppFixture, ReadRightsDecideWhatOpens)
 {
     QHash<QString, Tick> t;

@@ -4,6 +4,7 @@
 // database handle between the screen's reading and its save.
 
 #include "app/DbStartupStore.h"
+#include "app/PasswordHash.h"
 #include "app/Users.h"
 #include "core/VeriDosyalari.h"
 #include "core/YuklenenAnahtarlar.h"
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -305,4 +309,61 @@ TEST_F(KayitDosyasi, LoadedKeysDeleteOnlyWhatWasReadAndNoLongerShown)
     EXPECT_FALSE(core::AyniAnahtar({"ali"}, {"ALI"}));   // dotted and dotless i differ
     EXPECT_FALSE(core::AyniAnahtar({db::Value()}, {""}));
     EXPECT_FALSE(core::AyniAnahtar({1}, {1, 2}));
+}
+
+// Several programs on a fresh data root whose first-user "Tamam" is pressed
+// at the same moment: real processes, released together, each hashing its
+// password and storing its user. Exactly one first user is stored; every
+// other program is refused and stores nothing.
+TEST_F(KayitDosyasi, FirstUserOfProgramsStartedTogetherIsStoredOnce)
+{
+    ASSERT_FALSE(Kullanicilar().kullaniciVarmi());
+    db::Engine::closeAll();   // no inherited connection in the children
+    constexpr int kProgramlar = 4;
+    int baslat[2];
+    ASSERT_EQ(::pipe(baslat), 0);
+    QList<pid_t> cocuklar;
+    for (int i = 0; i < kProgramlar; ++i) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(baslat[1]);
+            char c;
+            if (::read(baslat[0], &c, 1) != 1)
+                ::_exit(3);
+            int kod = 2;
+            try {
+                auto store = Kullanicilar();
+                switch (app::ilkKullaniciOlustur(store, QStringLiteral("Yönetici%1").arg(i), QStringLiteral("şifre"))) {
+                case app::IlkKullaniciSonucu::Kaydedildi: kod = 0; break;
+                case app::IlkKullaniciSonucu::KullaniciVar: kod = 1; break;
+                case app::IlkKullaniciSonucu::Hata: kod = 2; break;
+                }
+            } catch (...) {
+                kod = 4;
+            }
+            ::_exit(kod);
+        }
+        cocuklar << pid;
+    }
+    ::close(baslat[0]);
+    ASSERT_EQ(::write(baslat[1], "xxxx", kProgramlar), kProgramlar);
+    ::close(baslat[1]);
+    int kaydeden = 0, reddedilen = 0;
+    for (pid_t pid : cocuklar) {
+        int durum = 0;
+        ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
+        ASSERT_TRUE(WIFEXITED(durum));
+        const int kod = WEXITSTATUS(durum);
+        EXPECT_TRUE(kod == 0 || kod == 1) << "exit code " << kod;
+        kaydeden += kod == 0;
+        reddedilen += kod == 1;
+    }
+    EXPECT_EQ(kaydeden, 1);
+    EXPECT_EQ(reddedilen, kProgramlar - 1);
+    const auto kullanicilar = Kullanicilar().kullanicilar();
+    ASSERT_EQ(kullanicilar.size(), 1);
+    EXPECT_TRUE(app::verifyPassword(kullanicilar.first().sifreOzeti, QStringLiteral("şifre")));
+    EXPECT_EQ(Kullanicilar().kullaniciSatirlari(kullanicilar.first().ad).size(),
+              app::firstUserRows(QStringLiteral("x"), QStringLiteral("h")).size());
 }
