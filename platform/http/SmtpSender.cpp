@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMutex>
+#include <QMutexLocker>
 #include <QObject>
 #include <QRandomGenerator>
 #include <QThread>
@@ -75,7 +76,22 @@ QByteArray rfc2822Date(const QDateTime& date)
            QByteArray::number(a % 60).rightJustified(2, '0');
 }
 
+QMutex trustMutex;
+QString trustedCertificates;
+
 }  // namespace
+
+void setSmtpTrustedCertificates(const QString& pemFile)
+{
+    QMutexLocker lock(&trustMutex);
+    trustedCertificates = pemFile;
+}
+
+QString smtpTrustedCertificates()
+{
+    QMutexLocker lock(&trustMutex);
+    return trustedCertificates;
+}
 
 QString SmtpAddress::url() const
 {
@@ -254,6 +270,10 @@ QString explain(CURLcode code, const SmtpAddress& address, const QByteArray& ref
     case CURLE_LOGIN_DENIED:
         why = QStringLiteral("Sunucu kullanıcı adını veya şifreyi kabul etmedi.");
         break;
+    case CURLE_USE_SSL_FAILED:
+        why = QStringLiteral("SMTP sunucusu şifreli bağlantı (TLS) sunmuyor. Kullanıcı adı ve şifre açık olarak "
+                             "gönderilmeyeceği için ileti gönderilmedi.");
+        break;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
         why = QStringLiteral("Sunucuyla güvenli bağlantı kurulamadı.");
@@ -314,6 +334,7 @@ SmtpResult SmtpSender::send(const MailMessage& message)
     CURLcode code = CURLE_OK;
     QEventLoop loop;
     const SmtpLimits limits = limits_;
+    const QByteArray caFile = QFile::encodeName(smtpTrustedCertificates());
     std::unique_ptr<QThread> worker(QThread::create([&] {
         std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
         CURL* c = easy.get();
@@ -329,7 +350,12 @@ SmtpResult SmtpSender::send(const MailMessage& message)
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(limits.connectMilliseconds));
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(limits.totalMilliseconds));
-        if (!address.implicitTls) curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+        // A password goes only over TLS: from the first byte (smtps) or after
+        // STARTTLS. A server that offers no STARTTLS gets no AUTH and the send
+        // stops; a send without a login may still go plain.
+        if (!address.implicitTls)
+            curl_easy_setopt(c, CURLOPT_USE_SSL, long(user.isEmpty() ? CURLUSESSL_TRY : CURLUSESSL_ALL));
+        if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
         curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.constData());
         curl_easy_setopt(c, CURLOPT_MAIL_RCPT, rcpt.get());
         if (!user.isEmpty()) {

@@ -8,6 +8,8 @@
 // The server setting holds "host" or "host:port" (port 25 when none is
 // given); the connection turns to TLS when the server offers STARTTLS, and a
 // leading "smtps://" asks for TLS from the first byte (port 465 by default).
+// A user name and password are sent only over TLS: when the server offers no
+// STARTTLS, the send stops before the login and says so.
 // Connecting may take 30 s, the whole send 5 minutes. The account is used
 // (SMTP AUTH) exactly when the user name is not empty.
 //
@@ -78,6 +80,12 @@ struct SmtpResult {
     int curlCode = 0;
     QString explanation;    // in Turkish, with the server's own reply where it gave one
 };
+
+// The certificates a mail server's certificate must chain to, as a PEM file;
+// empty (the default) for the system's store. A test's loopback server names
+// its throw-away certificate here.
+void setSmtpTrustedCertificates(const QString& pemFile);
+QString smtpTrustedCertificates();
 
 class SmtpSender {
 public:

@@ -1,11 +1,19 @@
 #include "tests/support/LoopbackSmtpServer.h"
 
+#include "platform/http/SmtpSender.h"
+
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QSemaphore>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -20,6 +28,52 @@ QByteArray mimePartBody(const QByteArray& message, const QByteArray& marker)
     return QByteArray::fromBase64(message.mid(bodyStart, bodyEnd - bodyStart));
 }
 
+namespace {
+
+// A self-signed certificate for 127.0.0.1 and its key, made once a process
+// with the openssl tool; empty names when that is not possible.
+struct ThrowAwayCertificate {
+    QTemporaryDir dir;
+    QString certificate;
+    QString key;
+};
+
+const ThrowAwayCertificate& throwAwayCertificate()
+{
+    static ThrowAwayCertificate made = [] {
+        ThrowAwayCertificate c;
+        const QString cert = c.dir.filePath(QStringLiteral("smtp-cert.pem"));
+        const QString key = c.dir.filePath(QStringLiteral("smtp-key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=IP:127.0.0.1"});
+        if (openssl.waitForFinished(20000) && openssl.exitCode() == 0 && QFile::exists(cert)) {
+            c.certificate = cert;
+            c.key = key;
+        } else {
+            qWarning("LoopbackSmtpServer: no certificate (is the openssl tool installed?)");
+        }
+        return c;
+    }();
+    return made;
+}
+
+// Hands out every connection as a TLS-capable socket, plain until STARTTLS.
+class Listener : public QTcpServer {
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        if (socket->setSocketDescriptor(descriptor))
+            addPendingConnection(socket);
+        else
+            delete socket;
+    }
+};
+
+}  // namespace
 
 class LoopbackSmtpServer::Worker : public QThread {
 public:
@@ -33,8 +87,14 @@ private:
     LoopbackSmtpServer* owner_;
 };
 
-LoopbackSmtpServer::LoopbackSmtpServer(int lifetimeMs) : lifetimeMs_(lifetimeMs)
+LoopbackSmtpServer::LoopbackSmtpServer(int lifetimeMs, Encryption encryption)
+    : lifetimeMs_(lifetimeMs), encryption_(encryption)
 {
+    if (encryption_ == Encryption::StartTls) {
+        certificateFile_ = throwAwayCertificate().certificate;
+        keyFile_ = throwAwayCertificate().key;
+        http::setSmtpTrustedCertificates(certificateFile_);
+    }
     auto* worker = new Worker(this);
     thread_ = worker;
     worker->start();
@@ -46,6 +106,8 @@ LoopbackSmtpServer::~LoopbackSmtpServer()
     stop_ = true;
     thread_->wait();
     delete thread_;
+    if (!certificateFile_.isEmpty() && http::smtpTrustedCertificates() == certificateFile_)
+        http::setSmtpTrustedCertificates(QString());
 }
 
 QString LoopbackSmtpServer::address() const
@@ -71,6 +133,18 @@ QList<QByteArray> LoopbackSmtpServer::commands() const
     return commands_;
 }
 
+QList<QByteArray> LoopbackSmtpServer::commandsInClear() const
+{
+    QMutexLocker lock(&mutex_);
+    return commandsInClear_;
+}
+
+QByteArray LoopbackSmtpServer::bytesInClear() const
+{
+    QMutexLocker lock(&mutex_);
+    return bytesInClear_;
+}
+
 QList<QByteArray> LoopbackSmtpServer::messages() const
 {
     QMutexLocker lock(&mutex_);
@@ -85,10 +159,14 @@ QList<QByteArray> LoopbackSmtpServer::commands(const QByteArray& verb) const
     return out;
 }
 
-QByteArray LoopbackSmtpServer::answer(const QByteArray& line, bool& inData, bool& quit)
+QByteArray LoopbackSmtpServer::answer(const QByteArray& line, bool encrypted, bool& inData, bool& quit,
+                                      bool& startTls)
 {
     QMutexLocker lock(&mutex_);
     commands_ << line;
+    if (!encrypted)
+        commandsInClear_ << line;
+    const bool offerTls = !encrypted && !certificateFile_.isEmpty();
     const QByteArray authDone =
         refuseAuth_ ? "535 5.7.8 Authentication credentials invalid\r\n" : "235 2.7.0 Authentication successful\r\n";
     if (authLinesDue_ > 0) {   // a line of the AUTH dialogue, not a command
@@ -98,7 +176,13 @@ QByteArray LoopbackSmtpServer::answer(const QByteArray& line, bool& inData, bool
     }
     const QByteArray upper = line.toUpper();
     if (upper.startsWith("EHLO"))
-        return "250-loopback\r\n250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n";
+        return QByteArray("250-loopback\r\n") + (offerTls ? "250-STARTTLS\r\n" : "")
+             + "250-AUTH PLAIN LOGIN\r\n250 8BITMIME\r\n";
+    if (upper == "STARTTLS") {
+        if (!offerTls) return "502 5.5.1 STARTTLS not offered\r\n";
+        startTls = true;
+        return "220 2.0.0 Ready to start TLS\r\n";
+    }
     if (upper.startsWith("HELO")) return "250 loopback\r\n";
     if (upper.startsWith("AUTH")) {
         const QList<QByteArray> words = line.simplified().split(' ');
@@ -134,7 +218,7 @@ QByteArray LoopbackSmtpServer::answer(const QByteArray& line, bool& inData, bool
 
 void LoopbackSmtpServer::serve()
 {
-    QTcpServer server;
+    Listener server;
     server.listen(QHostAddress::LocalHost, 0);
     port_ = server.serverPort();
     static_cast<Worker*>(thread_)->ready.release();
@@ -142,7 +226,7 @@ void LoopbackSmtpServer::serve()
     const QDeadlineTimer end(lifetimeMs_);
     while (!stop_ && !end.hasExpired()) {
         if (!server.waitForNewConnection(50)) continue;
-        std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+        std::unique_ptr<QSslSocket> socket(static_cast<QSslSocket*>(server.nextPendingConnection()));
         if (!socket) continue;
         socket->write("220 loopback ESMTP\r\n");
         QByteArray buffer, message;
@@ -150,7 +234,12 @@ void LoopbackSmtpServer::serve()
         while (!quit && !stop_ && !end.hasExpired()) {
             if (socket->state() != QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0) break;
             socket->waitForReadyRead(50);
-            buffer += socket->readAll();
+            const QByteArray got = socket->readAll();
+            if (!socket->isEncrypted() && !got.isEmpty()) {
+                QMutexLocker lock(&mutex_);
+                bytesInClear_ += got;
+            }
+            buffer += got;
             qsizetype eol;
             while (!quit && (eol = buffer.indexOf("\r\n")) >= 0) {
                 QByteArray line = buffer.left(eol);
@@ -170,7 +259,21 @@ void LoopbackSmtpServer::serve()
                     }
                     continue;
                 }
-                socket->write(answer(line, inData, quit));
+                bool startTls = false;
+                socket->write(answer(line, socket->isEncrypted(), inData, quit, startTls));
+                if (startTls) {
+                    while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(1000)) {
+                    }
+                    buffer.clear();   // nothing sent before the handshake counts after it
+                    QFile c(certificateFile_), k(keyFile_);
+                    c.open(QIODevice::ReadOnly);
+                    k.open(QIODevice::ReadOnly);
+                    socket->setLocalCertificate(QSslCertificate(c.readAll()));
+                    socket->setPrivateKey(QSslKey(k.readAll(), QSsl::Ec));
+                    socket->startServerEncryption();
+                    if (!socket->waitForEncrypted(5000)) quit = true;
+                    break;
+                }
             }
             socket->flush();
         }

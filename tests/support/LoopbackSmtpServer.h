@@ -3,7 +3,10 @@
 //
 // It runs in a thread of its own (the sender under test blocks its caller),
 // listens on 127.0.0.1 at a free port and holds one conversation at a time:
-// a 220 greeting, EHLO answered with AUTH PLAIN LOGIN, AUTH → 235 (535 when
+// a 220 greeting, EHLO answered with STARTTLS and AUTH PLAIN LOGIN, STARTTLS
+// → 220 and TLS with a throw-away certificate made at start (the mail
+// senders of this process trust it while the server lives; a server told
+// to offer no encryption leaves STARTTLS out), AUTH → 235 (535 when
 // told to refuse it), MAIL and RCPT → 250 (550 for a recipient told to be
 // refused), DATA → 354, the message up to "." → 250, QUIT → 221. It records
 // every command line and every message it took, and stops by itself after
@@ -32,7 +35,8 @@ QByteArray mimePartBody(const QByteArray& message, const QByteArray& marker);
 
 class LoopbackSmtpServer {
 public:
-    explicit LoopbackSmtpServer(int lifetimeMs = 20000);
+    enum class Encryption { StartTls, None };
+    explicit LoopbackSmtpServer(int lifetimeMs = 20000, Encryption encryption = Encryption::StartTls);
     ~LoopbackSmtpServer();
     LoopbackSmtpServer(const LoopbackSmtpServer&) = delete;
     LoopbackSmtpServer& operator=(const LoopbackSmtpServer&) = delete;
@@ -47,6 +51,10 @@ public:
     void refuseAuth();
 
     QList<QByteArray> commands() const;
+    // The command lines that came before the connection turned to TLS.
+    QList<QByteArray> commandsInClear() const;
+    // Every byte the client sent before TLS, for looking for a secret.
+    QByteArray bytesInClear() const;
     QList<QByteArray> messages() const;
     // The commands that begin with `verb` (e.g. "RCPT"), case-insensitive.
     QList<QByteArray> commands(const QByteArray& verb) const;
@@ -54,9 +62,12 @@ public:
 private:
     class Worker;
     void serve();
-    QByteArray answer(const QByteArray& line, bool& inData, bool& quit);
+    QByteArray answer(const QByteArray& line, bool encrypted, bool& inData, bool& quit, bool& startTls);
 
     int lifetimeMs_;
+    Encryption encryption_;
+    QString certificateFile_;
+    QString keyFile_;
     quint16 port_ = 0;
     std::atomic<bool> stop_{false};
     mutable QMutex mutex_;
@@ -64,6 +75,8 @@ private:
     bool refuseAuth_ = false;
     int authLinesDue_ = 0;
     QList<QByteArray> commands_;
+    QList<QByteArray> commandsInClear_;
+    QByteArray bytesInClear_;
     QList<QByteArray> messages_;
     QThread* thread_ = nullptr;
 };

@@ -95,6 +95,9 @@ TEST(SmtpSender, SendsToTwoRecipientsWithAttachmentAndAuth)
     ASSERT_TRUE(r.sent) << r.explanation.toStdString();
     EXPECT_TRUE(r.reached);
     EXPECT_EQ(server.commands("AUTH").size(), 1);
+    // The login went over TLS: nothing of it before STARTTLS.
+    EXPECT_EQ(server.commandsInClear().value(server.commandsInClear().size() - 1), "STARTTLS");
+    for (const QByteArray& c : server.commandsInClear()) EXPECT_FALSE(c.toUpper().startsWith("AUTH")) << c.data();
     EXPECT_EQ(server.commands("MAIL FROM").value(0), "MAIL FROM:<pansiyon@okul.example>");
     const QList<QByteArray> rcpt = server.commands("RCPT");
     ASSERT_EQ(rcpt.size(), 2);
@@ -157,6 +160,56 @@ TEST(SmtpSender, NoAuthWithoutAUserNameEvenWithAPassword)
     EXPECT_TRUE(server.commands("AUTH").isEmpty());
     ASSERT_EQ(server.messages().size(), 1);
     EXPECT_EQ(header(server.messages().first(), "To"), "<mudur@okul.example>");
+}
+
+// The account goes only over TLS. A server that offers no STARTTLS gets no
+// login and no message; one whose certificate is not trusted neither. A send
+// without a login may still go plain.
+TEST(SmtpSender, PasswordIsSentOnlyOverTls)
+{
+    using Encryption = testsupport::LoopbackSmtpServer::Encryption;
+    const QByteArray secretPlain = QByteArray("pansiyon\0gizli", 14).toBase64();
+    struct Case {
+        const char* what;
+        Encryption encryption;
+        bool login;
+        bool trusted;
+        bool sent;
+        const char* explanationStart;
+    } cases[] = {
+        {"no STARTTLS, login", Encryption::None, true, true, false,
+         "SMTP sunucusu şifreli bağlantı (TLS) sunmuyor. Kullanıcı adı ve şifre açık olarak gönderilmeyeceği için "
+         "ileti gönderilmedi."},
+        {"STARTTLS with an untrusted certificate, login", Encryption::StartTls, true, false, false,
+         "Sunucuyla güvenli bağlantı kurulamadı."},
+        {"STARTTLS, login", Encryption::StartTls, true, true, true, ""},
+        {"no STARTTLS, no login", Encryption::None, false, true, true, ""},
+        {"STARTTLS, no login", Encryption::StartTls, false, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LoopbackSmtpServer server(20000, c.encryption);
+        if (!c.trusted) http::setSmtpTrustedCertificates(QString());
+        http::SmtpSender sender;
+        Events e;
+        listen(sender, e);
+        http::MailMessage m = message(server);
+        if (!c.login) m.userName.clear();
+        const http::SmtpResult r = sender.send(m);
+        EXPECT_EQ(r.sent, c.sent) << r.explanation.toStdString();
+        const QString expected = QString::fromUtf8(c.explanationStart);
+        EXPECT_EQ(r.explanation.left(expected.size()), expected);
+        EXPECT_EQ(server.messages().size(), c.sent ? 1 : 0);
+        EXPECT_EQ(server.commands("AUTH").size(), c.sent && c.login ? 1 : 0);
+        for (const QByteArray& cmd : server.commandsInClear()) EXPECT_FALSE(cmd.toUpper().startsWith("AUTH"));
+        EXPECT_FALSE(server.bytesInClear().contains(secretPlain));
+        EXPECT_FALSE(server.bytesInClear().contains("gizli"));
+        EXPECT_EQ(server.commands("STARTTLS").size(), c.encryption == Encryption::StartTls ? 1 : 0);
+        if (!c.sent) {
+            ASSERT_FALSE(e.log.isEmpty());
+            EXPECT_EQ(e.log.last(), QStringLiteral("failed:") + r.explanation);
+        }
+    }
 }
 
 TEST(SmtpSender, UnreachableServerIsReportedWithoutTheFailedEvent)
