@@ -32,6 +32,11 @@ void kolonEkle(db::Database& v, const EkKolon& e)
 void nullDoldur(db::Database& v, const NullDoldurma& d)
 {
     if (!TabloAlaniVarmi(v, d.tablo, d.kolon)) return;
+    // Rows the screens store later have Null here until the next upgrade
+    // (the screens read a Null as its default). A file that cannot be
+    // written (a read-only data root) keeps them: the fill waits for a
+    // writable run instead of refusing the file.
+    if (v.readOnly()) return;
     // Counted first: an up-to-date file is only read, so an upgrade of a
     // read-only or busy file with nothing to do takes no write lock.
     if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM [%1] WHERE [%2] IS NULL").arg(d.tablo, d.kolon)).asInt() == 0)

@@ -5,6 +5,7 @@
 #include "core/SemaYardimcilari.h"
 #include "core/VeriDosyalari.h"
 
+#include "platform/db/Internal.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/SysError.h"
@@ -12,6 +13,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <sys/stat.h>
 #include <QElapsedTimer>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -345,6 +348,126 @@ TEST_F(VeriKoku, UpToDateFilesAreOnlyReadByTheirUpgrades)
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(h);
     }
+}
+
+namespace {
+
+// Notes every write a statement on the connection of `path` (which every
+// handle on that file shares) would make, also one a step might swallow.
+class YazmaGozcusu {
+public:
+    explicit YazmaGozcusu(const QString& path) : v_(db::Database::open(path)), ad_(QFileInfo(path).fileName())
+    {
+        h_ = v_.connection()->handle();
+        sqlite3_set_authorizer(h_, &YazmaGozcusu::yetki, this);
+    }
+    // Still the same connection: not closed and opened again unwatched.
+    bool halaGozluyor() { return v_.connection()->handle() == h_; }
+    QStringList yazilanlar;
+
+private:
+    static int yetki(void* self, int eylem, const char* a, const char* b, const char*, const char*)
+    {
+        auto* s = static_cast<YazmaGozcusu*>(self);
+        switch (eylem) {
+        case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE: case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_INDEX: case SQLITE_DROP_TABLE: case SQLITE_DROP_INDEX: case SQLITE_ALTER_TABLE:
+        case SQLITE_CREATE_TRIGGER: case SQLITE_DROP_TRIGGER: case SQLITE_CREATE_VIEW: case SQLITE_DROP_VIEW: {
+            // sqlite_master and the like are written by the statements above.
+            const QString tablo = QString::fromUtf8(a ? a : (b ? b : ""));
+            if (!tablo.startsWith(QLatin1String("sqlite_")))
+                s->yazilanlar << s->ad_ + u':' + QString::number(eylem) + u':' + tablo;
+            break;
+        }
+        default:
+            break;
+        }
+        return SQLITE_OK;
+    }
+    db::Database v_;
+    QString ad_;
+    sqlite3* h_ = nullptr;
+};
+
+}  // namespace
+
+// Every upgrade stage reads first and writes only when a step has work: on
+// up-to-date files (the settings, both year files) not one statement that
+// writes is even prepared.
+TEST_F(VeriKoku, UpgradesOfUpToDateFilesPrepareNoWrite)
+{
+    VeriDosyalariniAc(kIkisi, "N");
+    ASSERT_EQ(p_.count(), 0);
+    CalismaAlaniKapat();
+    std::vector<std::unique_ptr<YazmaGozcusu>> dosyalar;
+    for (const char* ad : {"Startup.mdb", "1/Data/2024-2025/KONAKLIK.MDB", "1/Data/2024-2025/ARSIV.MDB"})
+        dosyalar.push_back(std::make_unique<YazmaGozcusu>(yol(ad)));
+    EXPECT_NO_THROW(SabitMdb_Guncelle(yol("Startup.mdb")));
+    EXPECT_TRUE(YilDosyalariniGuncelle());
+    EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+    for (const auto& d : dosyalar) {
+        EXPECT_EQ(d->yazilanlar, QStringList{});
+        EXPECT_TRUE(d->halaGozluyor());
+    }
+    dosyalar.clear();
+    CalismaAlaniKapat();
+}
+
+// A real read-only data root (folders 0500, files 0400, a program that
+// cannot write them: one run as root gives up its rights first, in a
+// process of its own), holding what the screens store every day: a room
+// without its gender code, a new school year's row without its titles. The
+// upgrades would fill those Nulls in a writable file; here they leave them
+// (the screens read a Null as its default), and choosing the institution
+// shows no box.
+TEST_F(VeriKoku, ChoosingTheInstitutionOnAReadOnlyRootShowsNoBox)
+{
+    VeriDosyalariniAc(kIkisi, "N");
+    ASSERT_EQ(p_.count(), 0);
+    YilVeritabaniAc().execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No) VALUES ('A', '1', '101')", {},
+                              db::FailOnError);
+    SabitVeritabaniAc().execute("INSERT INTO SabitBilgiler (Sb_Yil, Tamgunmu) VALUES ('2025-2026', 0)", {},
+                                db::FailOnError);
+    CalismaAlaniKapat();
+    const uid_t kimse = 65534;
+    QStringList yollar{kok_.path()};
+    for (QDirIterator it(kok_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        yollar << it.next();
+    const auto izinler = [&](bool salt) {
+        for (const QString& y : yollar) {
+            const QByteArray b = QFile::encodeName(y);
+            const bool klasor = QFileInfo(y).isDir();
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(b.constData(), salt ? kimse : 0, salt ? kimse : 0), 0);
+            }
+            ASSERT_EQ(::chmod(b.constData(), klasor ? (salt ? 0500 : 0700) : (salt ? 0400 : 0600)), 0);
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(izinler(true));
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(kimse) != 0 || ::setuid(kimse) != 0)) ::_exit(3);
+        if (::access(QFile::encodeName(kok_.path()).constData(), R_OK | X_OK) != 0) ::_exit(4);
+        const bool guncel = SabitMdb_YeniAlanEkle(SabitDbYolu()) && YilDosyalariniGuncelle();
+        VeriDosyalariniAc(kIkisi, "N");
+        const bool acik = SabitDbAcik() && YilDbAcik();
+        for (int k = 0; k < p_.count(); ++k)
+            std::fprintf(stderr, "kutu: %s\n", qUtf8Printable(p_.records()[k].text));
+        ::_exit(guncel && acik && p_.count() == 0 ? 0 : 1);
+    }
+    int durum = 0;
+    ASSERT_EQ(waitpid(pid, &durum, 0), pid);
+    ASSERT_NO_FATAL_FAILURE(izinler(false));
+    if (WIFEXITED(durum) && WEXITSTATUS(durum) == 4)
+        GTEST_SKIP() << "the scratch folder cannot be reached by an unprivileged user";
+    EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0) << WEXITSTATUS(durum);
+    // Writable again, the next upgrade fills them.
+    EXPECT_TRUE(YilDosyalariniGuncelle());
+    EXPECT_EQ(YilVeritabaniAc().scalar("SELECT Count(*) FROM Oda WHERE ODA_CINSIYET IS NULL").asInt(), 0);
+    CalismaAlaniKapat();
 }
 
 TEST_F(VeriKoku, ProcessesStartingTogetherOnAFreshRootShowNoBox)
