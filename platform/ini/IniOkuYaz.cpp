@@ -1,6 +1,7 @@
 #include "platform/ini/IniOkuYaz.h"
 
 #include "platform/ini/IniFile.h"
+#include "platform/text/Cp1254.h"
 #include "platform/text/Vb.h"
 
 namespace ini {
@@ -47,6 +48,29 @@ QString IniOkuYaz(const QVariant& mode, const QString& path, const QVariant& sec
         if (v.startsWith(u"Failed")) return {};
         return v;
     }
+    return {};
+}
+
+QString IniDegeriHatasi(const QString& deger, const QString& kutuAdi, int enFazla)
+{
+    const QString kutu = kutuAdi.trimmed();
+    if (deger.contains(u'\r') || deger.contains(u'\n') || deger.contains(QChar(0x2028)) || deger.contains(QChar(0x2029)))
+        return QStringLiteral("\"%1\" kutusundaki metin birden çok satırdan oluşuyor; burada tek satır saklanabilir. "
+                              "Satır sonlarını kaldırınız.")
+            .arg(kutu);
+    for (qsizetype i = 0; i < deger.size(); ++i) {
+        const qsizetype uzunluk = deger.at(i).isHighSurrogate() && i + 1 < deger.size() ? 2 : 1;
+        const QString harf = deger.mid(i, uzunluk);
+        if (!text::fitsCp1254(harf))
+            return QStringLiteral("\"%1\" kutusundaki \"%2\" karakteri saklanamaz. Bu karakteri kaldırınız.")
+                .arg(kutu, harf);
+        i += uzunluk - 1;
+    }
+    if (deger.size() > enFazla)
+        return QStringLiteral("\"%1\" kutusundaki metin %2 karakter; en çok %3 karakter saklanabilir. Metni kısaltınız.")
+            .arg(kutu)
+            .arg(deger.size())
+            .arg(enFazla);
     return {};
 }
 

@@ -28,6 +28,15 @@ inline const QString kKeyValueHatasi = QStringLiteral("ERROR KeyValue");
 QString IniOkuYaz(const QVariant& mode, const QString& path, const QVariant& section,
                   const QVariant& key, const QVariant& value = QVariant());
 
+// Why a typed text cannot be stored in an INI value as it stands, as the
+// message naming its box by `kutuAdi`: a line break (the value would be cut
+// there), more than `enFazla` characters (a read gives back at most
+// kReadLimit), or a character Windows-1254 has no byte for (it would come
+// back as "?"). Empty when the text can be stored. Every screen that writes
+// a typed text to an INI file asks this first and refuses instead of
+// storing a different value.
+QString IniDegeriHatasi(const QString& deger, const QString& kutuAdi, int enFazla = 254);
+
 // The text a value is written as: texts as they are, numbers and dates as
 // VB writes them under the current AppLocale, Yes/No as "True"/"False".
 QString iniValueText(const QVariant& value);

@@ -142,3 +142,47 @@ TEST(IniOkuYaz, WriteToAMissingFolderFailsSilently)
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(IniOkuYaz(QStringLiteral("GET"), path, QStringLiteral("A"), QStringLiteral("x")), QString());
 }
+
+// The shared check of typed texts: a text it accepts comes back from the
+// file exactly as typed; every text it refuses would have come back
+// different (cut, or with "?"), and the message names the box.
+TEST(IniDegeriHatasi, AcceptedTextsComeBackAsTypedRefusedOnesWouldNot)
+{
+    struct Case {
+        const char* what;
+        QString value;
+        const char* messageStart;   // nullptr: accepted
+    } cases[] = {
+        {"Turkish letters", QStringLiteral("Şükrü Çağlayan Ğİıöü"), nullptr},
+        {"254 characters", QString(254, u'a'), nullptr},
+        {"empty", QString(), nullptr},
+        {"euro sign and punctuation", QStringLiteral("Müdür € %50 \"x\" ; = [a]"), nullptr},
+        {"line break", QStringLiteral("Ali\nVeli"), "\"Mutemet\" kutusundaki metin birden çok satırdan oluşuyor"},
+        {"CR LF", QStringLiteral("Ali\r\nVeli"), "\"Mutemet\" kutusundaki metin birden çok satırdan oluşuyor"},
+        {"lone CR", QStringLiteral("Ali\rVeli"), "\"Mutemet\" kutusundaki metin birden çok satırdan oluşuyor"},
+        {"255 characters", QString(255, u'a'),
+         "\"Mutemet\" kutusundaki metin 255 karakter; en çok 254 karakter saklanabilir."},
+        {"emoji", QStringLiteral("Ali 😀 Veli"), "\"Mutemet\" kutusundaki \"😀\" karakteri saklanamaz."},
+        {"Cyrillic", QStringLiteral("Алексей"), "\"Mutemet\" kutusundaki \"А\" karakteri saklanamaz."},
+    };
+    ScratchDir dir;
+    const QString path = dir.file(QStringLiteral("Bordro.Ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString message = IniDegeriHatasi(c.value, QStringLiteral(" Mutemet "));
+        if (c.messageStart) {
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.messageStart))) << message.toStdString();
+        } else {
+            EXPECT_EQ(message, QString());
+        }
+        if (c.value.isEmpty())
+            continue;   // the shared writer keeps an empty value out
+        IniOkuYaz(QStringLiteral("WRITE"), path, QStringLiteral("Bordro"), QStringLiteral("Mutemet"), c.value);
+        const QString back = IniOkuYaz(QStringLiteral("GET"), path, QStringLiteral("Bordro"), QStringLiteral("Mutemet"));
+        EXPECT_EQ(back == c.value, message.isEmpty()) << back.toStdString();
+    }
+    // A writer that puts a mark before the text has that much less room.
+    EXPECT_EQ(IniDegeriHatasi(QString(254, u'a'), QStringLiteral("1. Onay"), 253),
+              QStringLiteral("\"1. Onay\" kutusundaki metin 254 karakter; en çok 253 karakter saklanabilir. "
+                             "Metni kısaltınız."));
+}
