@@ -2,6 +2,7 @@
 
 #include "common/OnayBloklari.h"
 #include "platform/forms/KeyNavigation.h"
+#include "platform/sys/Prompter.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -57,7 +58,15 @@ Frm_OnaySecimi::Frm_OnaySecimi(QWidget* parent) : forms::Dialog(parent)
             wonay1[i]->setMaxLength(kOnaySatirUzunlugu);
             v->addWidget(wonay1[i]);
             sira << wonay1[i];
-            connect(wonay1[i], &QLineEdit::textEdited, this, [i](const QString& t) { besOnay().kutuDegisti(i, t); });
+            connect(wonay1[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+                // A refused text goes back to the stored one: nothing unsaved stays on show.
+                const QString hata = besOnay().kutuDegisti(i, t);
+                if (hata.isEmpty())
+                    return;
+                sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+                wonay1[i]->setText(besOnay().kutular[i]);
+                wonay1[i]->setFocus();
+            });
         }
         izgara->addWidget(Frm_OnaySec[b], b <= 3 ? b - 1 : b - 4, b <= 3 ? 0 : 1);
         connect(Frm_OnaySec[b], &OnayCercevesi::tiklandi, this, [this, b] { Frm_OnaySec_Click(b); });

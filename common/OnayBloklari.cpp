@@ -5,6 +5,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Database.h"
 #include "platform/ini/IniFile.h"
+#include "platform/ini/IniOkuYaz.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 
@@ -147,13 +148,18 @@ void BesOnay::hazirla()
     hazir = true;
 }
 
-void BesOnay::kutuDegisti(int kutu, const QString& metin)
+QString BesOnay::kutuDegisti(int kutu, const QString& metin)
 {
     if (kutu < 0 || kutu >= 15)
-        return;
+        return {};
+    const QString hata = ini::IniDegeriHatasi(
+        metin, QStringLiteral("Onay - %1, %2. satır").arg(kutu / 3 + 1).arg(kutu % 3 + 1), ini::kReadLimit - 1);
+    if (!hata.isEmpty())
+        return hata;
     kutular[kutu] = metin;
     if (saklanir() && !ini::writeValue(iniYolu(), u"ONAY_METIN", QString::number(kutu) + QStringLiteral("_ONAY"), u'#' + metin))
         DosyaYazilamadi(iniYolu());
+    return {};
 }
 
 void BesOnay::tikla(int blok)

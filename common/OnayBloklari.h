@@ -71,7 +71,9 @@ public:
     // centring box from OnayOrtala.
     void hazirla();
     // A box's text changed: stored at once as "#" + text (with the right).
-    void kutuDegisti(int kutu, const QString& metin);
+    // A text the settings file cannot hold as typed is not taken: the answer
+    // is then the message naming the box (empty when the text was taken).
+    QString kutuDegisti(int kutu, const QString& metin);
     // A click on a block's frame.
     void tikla(int blok);
     // Loads the stored choice for n, packs the shared values (OnayOrtala

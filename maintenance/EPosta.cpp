@@ -76,6 +76,17 @@ QString EPostaAyarlariniDenetle(const EPostaAyarlari& a, int& eksikAlan)
         eksikAlan = 2;
         return QStringLiteral("E-Mail'inizin yerine ulaşması için E-Mail adresinizi giriniz.");
     }
+    // Stored as typed or not at all: the file cannot hold every text.
+    const std::pair<const QString*, QString> metinler[] = {{&a.smtp, QStringLiteral("SMTP Server")},
+                                                            {&a.adSoyad, QStringLiteral("Ad Soyad")},
+                                                            {&a.eMail, QStringLiteral("E-Mail Adresi")}};
+    for (int i = 0; i < 3; ++i) {
+        const QString hata = ini::IniDegeriHatasi(*metinler[i].first, metinler[i].second);
+        if (!hata.isEmpty()) {
+            eksikAlan = i;
+            return hata;
+        }
+    }
     if (!core::MetinSifreleyebilirMi(a.kullanici)) {
         eksikAlan = 3;
         return QStringLiteral("Kullanıcı Adı saklanamayan bir harf içeriyor.");

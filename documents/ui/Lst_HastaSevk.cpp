@@ -2,6 +2,7 @@
 
 #include "attendance/DevamDeposu.h"
 #include "common/Frm_OnaySecimi.h"
+#include "common/IniKutulari.h"
 #include "common/OnayBloklari.h"
 #include "core/Degerler.h"
 #include "core/Oturum.h"
@@ -197,6 +198,16 @@ HastaSevkAyarlari Lst_HastaSevk::ayarlar() const
 
 void Lst_HastaSevk::Cmd_Cikis_Click()
 {
+    // A text the settings file cannot hold as typed keeps the screen open.
+    const QString kurulus = QStringLiteral("Sağlık Kuruluşunun Adı");
+    if (!common::IniyeYazilabilir({{yetkilinin_adi_soyadi, yetkilinin_adi_soyadi->text(),
+                                    QStringLiteral("Kurum Yetkilisi Adı Soyadı")},
+                                   {yetkili_unvan, yetkili_unvan->text(), QStringLiteral("Ünvanı")},
+                                   {kurulus_adi, kurulus_adi->text(), kurulus},
+                                   {saglikkurum_adi, saglikkurum_adi->text(), kurulus},
+                                   {txtKurulusAdi3, txtKurulusAdi3->text(), kurulus}},
+                                  this))
+        return;
     HastaSevkAyarlariniYaz(ayarlar());
     reject();
 }

@@ -1,5 +1,6 @@
 #include "maintenance/ui/Frm_Email.h"
 
+#include "common/IniKutulari.h"
 #include "maintenance/EPosta.h"
 #include "maintenance/ui/Frm_EMailProperties.h"
 #include "platform/forms/Hourglass.h"
@@ -163,9 +164,15 @@ void Frm_Email::listeyeEkle(const QString& satir)
 void Frm_Email::Cmd_Send_Click()
 {
     if (gonderiliyor_) return;
-    forms::fareBekle();
     const QString anahtar = Com_AdSoyad->currentText();
     const QString kime = Txt_Kime->text();
+    // The address book keeps the pair as typed or the send does not start.
+    if (!anahtar.isEmpty() && !kime.isEmpty()
+        && !common::IniyeYazilabilir({{Com_AdSoyad, anahtar, QStringLiteral("Gönderen (e-mail)")},
+                                      {Txt_Kime, kime, QStringLiteral("Kime (e-mail)")}},
+                                     this))
+        return;
+    forms::fareBekle();
     const Sonuc s = SendEMail(kime, Txt_Konu->text(), Txt_Mesaj->toPlainText(), Txt_Dosya->text());
     // Stored whatever the outcome, before the window may close.
     AdresDefterineYaz(anahtar, kime);

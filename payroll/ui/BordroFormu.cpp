@@ -1,5 +1,7 @@
 #include "payroll/ui/BordroFormu.h"
 
+#include "common/IniKutulari.h"
+
 #include "payroll/OgrenciBordrosu.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
@@ -101,9 +103,15 @@ void BordroFormu::BilgiOku()
     yuvarlama = YuvarlamaOku();
 }
 
-void BordroFormu::BilgiYaz()
+bool BordroFormu::BilgiYaz()
 {
+    if (!common::IniyeYazilabilir({{txt_mutemet, txt_mutemet->text(), Label1[2]->text()},
+                                   {txt_tahakkuk, txt_tahakkuk->text(), Label1[4]->text()},
+                                   {TXT_bordro_ayi, TXT_bordro_ayi->text(), Label1[1]->text()}},
+                                  this))
+        return false;
     BordroBilgiYaz({oranMetni(), txt_mutemet->text(), txt_tahakkuk->text(), TXT_bordro_ayi->text()});
+    return true;
 }
 
 void BordroFormu::SatirHesapla(int satir, int kolon)
@@ -133,9 +141,8 @@ BordroEkrani BordroFormu::ekran() const
 
 void BordroFormu::ListeAl()
 {
-    if (!oranGecerli())
+    if (!oranGecerli() || !BilgiYaz())
         return;
-    BilgiYaz();
     SayfalariNumarala(izgara());
     auto r = rpt::make<OgrenciBordrosuRaporu>(izgara(), ekran(), tur_);
     rpt::showReport(*r, this);
@@ -143,7 +150,9 @@ void BordroFormu::ListeAl()
 
 void BordroFormu::done(int sonuc)
 {
-    BilgiYaz();
+    // A text the settings file cannot hold keeps the screen open.
+    if (!BilgiYaz())
+        return;
     documents::BelgeListeFormu::done(sonuc);
 }
 

@@ -38,7 +38,9 @@ public:
     YuvarlamaBilgileri yuvarlama;
 
     void BilgiOku();
-    void BilgiYaz();
+    // Stores the boxes; false, nothing stored, when a typed text cannot be
+    // stored as it stands (its box then has the message and the focus).
+    bool BilgiYaz();
     // Recomputes a row after the user changed one of its cells.
     void SatirHesapla(int satir, int kolon);
     // The rate box was left: every listed row takes the new rate (unless the

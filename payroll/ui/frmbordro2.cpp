@@ -1,5 +1,7 @@
 #include "payroll/ui/frmbordro2.h"
 
+#include "common/IniKutulari.h"
+
 #include "payroll/YeniBordro.h"
 #include "payroll/YeniBordroRaporu.h"
 #include "platform/forms/MaskedEdit.h"
@@ -151,11 +153,20 @@ void frmbordro2::BilgiOku()
     yuvarlama = YuvarlamaOku();
 }
 
-void frmbordro2::BilgiYaz()
+bool frmbordro2::BilgiYaz()
 {
+    if (!common::IniyeYazilabilir({{txt_mutemet, txt_mutemet->text(), QStringLiteral("Mutemet")},
+                                   {txt_MutemetUnvani, txt_MutemetUnvani->text(), QStringLiteral("Mutemet Unvanı")},
+                                   {txtbirimamiri, txtbirimamiri->text(), QStringLiteral("Birim Amiri")},
+                                   {txtbirimamiriunvani, txtbirimamiriunvani->text(), QStringLiteral("Unvanı")},
+                                   {txt_tahakkuk, txt_tahakkuk->text(), QStringLiteral("Tahakkuk Memuru")},
+                                   {TXT_bordro_ayi, TXT_bordro_ayi->text(), QStringLiteral("Bordro Ayı")}},
+                                  this))
+        return false;
     YeniBordroBilgiYaz({MaskEdBox1->text(), MaskEdBox2->vbText(), txt_mutemet->text(), txt_MutemetUnvani->text(),
                         txtbirimamiri->text(), txtbirimamiriunvani->text(), txt_tahakkuk->text(),
                         TXT_bordro_ayi->text()});
+    return true;
 }
 
 void frmbordro2::ToplamlariYaz() { ToplamlariHesapla(izgara(), toplamlar()); }
@@ -190,7 +201,8 @@ YeniBordroEkrani frmbordro2::ekran() const
 
 void frmbordro2::ListeAl()
 {
-    BilgiYaz();
+    if (!BilgiYaz())
+        return;
     ToplamlariYaz();
     auto r = rpt::make<YeniBordroRaporu>(izgara(), toplamlar(), ekran());
     rpt::showReport(*r, this);
@@ -198,7 +210,9 @@ void frmbordro2::ListeAl()
 
 void frmbordro2::done(int sonuc)
 {
-    BilgiYaz();
+    // A text the settings file cannot hold keeps the screen open.
+    if (!BilgiYaz())
+        return;
     documents::BelgeListeFormu::done(sonuc);
 }
 

@@ -45,7 +45,8 @@ public:
 
     grid::Grid& toplamlar() const;
     void BilgiOku();
-    void BilgiYaz();
+    // False, nothing stored, when a typed text cannot be stored as it stands.
+    bool BilgiYaz();
     // The totals row over the ticked rows.
     void ToplamlariYaz();
     // A rate box was left: every listed row takes the new rates (a rate that

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -105,6 +106,27 @@ void setupDatePicker(QDateEdit* edit)
         cal->setFirstDayOfWeek(Qt::Monday);
         cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     }
+}
+
+void kutuyaGit(QWidget* box)
+{
+    if (!box)
+        return;
+    // From the outermost page inwards: an inner tab control only shows once
+    // its own page is current.
+    QList<std::pair<QStackedWidget*, QWidget*>> sayfalar;
+    for (QWidget* w = box; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* yigin = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            sayfalar.prepend({yigin, w});
+    for (const auto& [yigin, sayfa] : sayfalar) {
+        // A tab control's pages sit in its own stacked area: choosing the
+        // tab keeps the tab bar in step.
+        if (auto* sekmeler = qobject_cast<QTabWidget*>(yigin->parentWidget()))
+            sekmeler->setCurrentWidget(sayfa);
+        else
+            yigin->setCurrentWidget(sayfa);
+    }
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace forms

@@ -13,6 +13,7 @@ class QStatusBar;
 class QTabBar;
 class QTabWidget;
 class QTreeWidget;
+class QWidget;
 
 namespace forms {
 
@@ -40,6 +41,11 @@ void listeyiAc(QComboBox* combo);
 // The index of the first item that begins with `text`, letter case ignored
 // (Turkish pairs included), searching from the top; -1 when none does.
 int listedeBul(const QComboBox* combo, const QString& text);
+
+// Puts the focus on a box, first bringing forward every tab page (and every
+// page of a stacked area) that holds it, so that the box a refused save
+// names is the one the user sees and types into.
+void kutuyaGit(QWidget* box);
 
 // A date picker whose text is its value: "dd.MM.yyyy" with a calendar pop-up
 // (Turkish, Monday first).

@@ -1,5 +1,6 @@
 #include "sms/ui/AliciEkrani.h"
 
+#include "common/IniKutulari.h"
 #include "core/Degerler.h"
 #include "core/GridYardimcilari.h"
 #include "core/VeriDosyalari.h"
@@ -364,6 +365,9 @@ void AliciEkrani::Cmd_SmsGonder_Click()
 void AliciEkrani::done(int sonuc)
 {
     QString baslik = Text2->toPlainText().trimmed();
+    // A header the settings file cannot hold as typed keeps the screen open.
+    if (!common::IniyeYazilabilir({{Text2, baslik, QStringLiteral("Mesaj (başlık satırı)")}}, this))
+        return;
     SmsBaslikYaz(baslik);
     forms::Dialog::done(sonuc);
 }

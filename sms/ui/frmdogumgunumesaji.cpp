@@ -1,5 +1,6 @@
 #include "sms/ui/frmdogumgunumesaji.h"
 
+#include "common/IniKutulari.h"
 #include "core/Tarih.h"
 #include "platform/forms/KeyFilters.h"
 #include "platform/grid/Grid.h"
@@ -106,6 +107,12 @@ void frmdogumgunumesaji::Cmd_Metin_Click()
 
 void frmdogumgunumesaji::Command6_Click()
 {
+    // Its lines are joined into one when stored; any other change is refused.
+    QString tek = Txt_Metin->toPlainText();
+    tek.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    tek.replace(u'\n', u' ');
+    if (!common::IniyeYazilabilir({{Txt_Metin, tek, QStringLiteral("Tebrik Mesajı Metni")}}, this))
+        return;
     DogumGunuSablonuYaz(Txt_Metin->toPlainText());
     Frm_Metin->hide();
     Frame1->setEnabled(true);
