@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -49,7 +50,24 @@ Frm_KurumListesi::Frm_KurumListesi(QWidget* parent) : QDialog(parent)
     connect(CmdKurumEkle, &QPushButton::clicked, this, &Frm_KurumListesi::CmdKurumEkle_Click);
     connect(cmdTamam, &QPushButton::clicked, this, &Frm_KurumListesi::cmdTamam_Click);
     connect(cmdIptal, &QPushButton::clicked, this, &Frm_KurumListesi::cmdIptal_Click);
+    spKurum->installEventFilter(this);
     KurumListesiniDoldur();
+}
+
+bool Frm_KurumListesi::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on the list chooses the active row's institution. A name being
+    // typed takes its Enter in its own box (the name is kept and the box
+    // closes); the next Enter, on the list, chooses.
+    if (watched == spKurum && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier) && spKurum->hasFocus()) {
+            cmdTamam_Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Frm_KurumListesi::KurumListesiniDoldur()

@@ -28,6 +28,9 @@ public:
     void cmdIptal_Click();
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool degisti();   // reads the grid; true when it differs from what was loaded
     bool kaydet();    // stores the edited rows; false when refused or failed

@@ -119,11 +119,14 @@ bool Frm_Password::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (watched == Com_Year)
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        // Enter moves on from box to box; in the last box it signs in.
+        if (watched == Com_Year) {
             Cmd_Ok->setFocus();
-        else
+            Cmd_Ok_Click();
+        } else {
             focusNextChild();
+        }
         return true;
     }
     if (key->key() == Qt::Key_B && key->modifiers() == Qt::ControlModifier) {

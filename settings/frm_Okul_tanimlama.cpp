@@ -96,7 +96,8 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
         dugmeler->addWidget(d);
     ana->addLayout(dugmeler);
     setEscapeButton(Cmd_Cikis);
-    for (QWidget* w : {static_cast<QWidget*>(txt[0]), static_cast<QWidget*>(Cmb_Tur->lineEdit()), static_cast<QWidget*>(txt[1]),
+    for (QWidget* w : {static_cast<QWidget*>(txt[0]), static_cast<QWidget*>(Cmb_Tur),
+                       static_cast<QWidget*>(Cmb_Tur->lineEdit()), static_cast<QWidget*>(txt[1]),
                        static_cast<QWidget*>(txtIl), static_cast<QWidget*>(txtIlce)})
         w->installEventFilter(this);
 
@@ -263,7 +264,8 @@ bool frm_Okul_tanimlama::eventFilter(QObject* watched, QEvent* event)
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
             QWidget* sonraki = nullptr;
             if (watched == txt[0]) sonraki = Cmb_Tur;
-            else if (watched == Cmb_Tur->lineEdit()) sonraki = txt[1];
+            // The editable list takes its keys itself, its edit line gets them from it.
+            else if (watched == Cmb_Tur || watched == Cmb_Tur->lineEdit()) sonraki = txt[1];
             else if (watched == txt[1]) sonraki = txtIl;
             else if (watched == txtIl) sonraki = txtIlce;
             else if (watched == txtIlce) sonraki = Cmb_Tur;

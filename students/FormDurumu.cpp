@@ -83,26 +83,38 @@ QString TarihAlaniMesaji(const QString& kutu)
     return tarihMesaji(kutu);
 }
 
-QString KayitKomutuDenetle(const OgrenciKaydi& kayit, bool arsivModu)
+QString KayitKomutuDenetle(const OgrenciKaydi& kayit, bool arsivModu, QString* kutu)
 {
+    const auto red = [kutu](const QString& ad, const QString& mesaj) {
+        if (kutu)
+            *kutu = ad;
+        return mesaj;
+    };
+    if (kutu)
+        kutu->clear();
     qint64 no = 0;
-    if (!NumaraKutusuOku(kayit.metin(QStringLiteral("txtKonaklik_No")), no) ||
-        !NumaraKutusuOku(kayit.metin(QStringLiteral("txtOkul_No")), no))
-        return QStringLiteral("Konaklik Ve Okul No Bilgilerini Tamsayı Giriniz .");
-    if (kayit.metin(QStringLiteral("w_ogr_adi")).trimmed().isEmpty() ||
-        kayit.metin(QStringLiteral("w_ogr_soyadi")).trimmed().isEmpty())
-        return QStringLiteral("Öğrencinin ad soyad bilgilerini eksiksiz giriniz.");
+    const QString numaralar = QStringLiteral("Konaklik Ve Okul No Bilgilerini Tamsayı Giriniz .");
+    if (!NumaraKutusuOku(kayit.metin(QStringLiteral("txtKonaklik_No")), no))
+        return red(QStringLiteral("txtKonaklik_No"), numaralar);
+    if (!NumaraKutusuOku(kayit.metin(QStringLiteral("txtOkul_No")), no))
+        return red(QStringLiteral("txtOkul_No"), numaralar);
+    const QString adSoyad = QStringLiteral("Öğrencinin ad soyad bilgilerini eksiksiz giriniz.");
+    if (kayit.metin(QStringLiteral("w_ogr_adi")).trimmed().isEmpty())
+        return red(QStringLiteral("w_ogr_adi"), adSoyad);
+    if (kayit.metin(QStringLiteral("w_ogr_soyadi")).trimmed().isEmpty())
+        return red(QStringLiteral("w_ogr_soyadi"), adSoyad);
     if (kayit.metin(QStringLiteral("w_ogr_sinif")).trimmed().isEmpty())
-        return QStringLiteral("Öğrencinin okudugu sınıf bilgisini giriniz.");
-    if (kayit.metin(QStringLiteral("Cmb_Okul")).isEmpty()) return QStringLiteral("Okul Bilgisini giriniz.");
-    for (const auto& [kutu, alan] : TarihKutulari()) {
-        const QString t = vb::maskedValue(kayit.metin(kutu)).trimmed();
-        if (!t.isEmpty() && !core::TarihKontrol(t)) return tarihMesaji(alan);
+        return red(QStringLiteral("w_ogr_sinif"), QStringLiteral("Öğrencinin okudugu sınıf bilgisini giriniz."));
+    if (kayit.metin(QStringLiteral("Cmb_Okul")).isEmpty())
+        return red(QStringLiteral("Cmb_Okul"), QStringLiteral("Okul Bilgisini giriniz."));
+    for (const auto& [tarihKutusu, alan] : TarihKutulari()) {
+        const QString t = vb::maskedValue(kayit.metin(tarihKutusu)).trimmed();
+        if (!t.isEmpty() && !core::TarihKontrol(t)) return red(tarihKutusu, tarihMesaji(alan));
     }
     if (arsivModu) {
         const QString t = kayit.metin(QStringLiteral("txtAyrilmaTarihi"));
         if (!vb::maskedValue(t).trimmed().isEmpty() && !core::TarihKontrol(t))
-            return tarihMesaji(QStringLiteral("Ayrılma Tarihi"));
+            return red(QStringLiteral("txtAyrilmaTarihi"), tarihMesaji(QStringLiteral("Ayrılma Tarihi")));
     }
     return {};
 }

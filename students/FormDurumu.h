@@ -77,7 +77,9 @@ QString TarihAlaniMesaji(const QString& kutu);
 // message of the first that fails, "" when the record may be handed to the
 // save. Besides the numbers, name, class and school, every date box must be
 // empty or hold a real date (in archive mode also the leaving date).
-QString KayitKomutuDenetle(const OgrenciKaydi& kayit, bool arsivModu);
+// `kutu`, when given, gets the name of the control the message concerns
+// (the box the form puts the focus on), "" when there is none.
+QString KayitKomutuDenetle(const OgrenciKaydi& kayit, bool arsivModu, QString* kutu = nullptr);
 
 // The rewrite of a typed date: a text of 1 to 9 characters (blanks at both
 // ends not counted) is cut after its second and fourth character and the

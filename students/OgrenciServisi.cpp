@@ -106,10 +106,11 @@ void Yaz(db::Database& v, const SatirYazimi& s, qint64 no)
               p, db::FailOnError);
 }
 
-KayitSonucu Ret(const QString& mesaj)
+KayitSonucu Ret(const QString& mesaj, const QString& kutu = QString())
 {
     KayitSonucu s;
     s.mesaj = mesaj;
+    s.kutu = kutu;
     return s;
 }
 
@@ -210,11 +211,12 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
 
     qint64 no = 0, okulNo = 0;
     if (!NumaraOku(kayit.metin(kNoKutusu), no))
-        return Ret(QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ..."));
+        return Ret(QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ..."), kNoKutusu);
     if (!NumaraOku(kayit.metin(kOkulNoKutusu), okulNo))
-        return Ret(QStringLiteral("Okul Numarasına Tamsayı Bir Değer Giriniz ..."));
+        return Ret(QStringLiteral("Okul Numarasına Tamsayı Bir Değer Giriniz ..."), kOkulNoKutusu);
     if (no == 0 || okulNo == 0)
-        return Ret(QStringLiteral("Öğrencinin konaklik ve okul numaralarını eksiksiz giriniz."));
+        return Ret(QStringLiteral("Öğrencinin konaklik ve okul numaralarını eksiksiz giriniz."),
+                   no == 0 ? kNoKutusu : kOkulNoKutusu);
 
     const KolonTablosu& konaklik = KonaklikKolonlari();
     const KolonTablosu& genel = GenelKolonlari();
@@ -226,7 +228,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
 
         if (no != core::oturum().SecilenKonaklikNo) {
             const QString m = NumaraBaskaOgrencide(v, no);
-            if (!m.isEmpty()) return Ret(m);
+            if (!m.isEmpty()) return Ret(m, kNoKutusu);
         }
 
         db::Transaction tx(v);
@@ -234,7 +236,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
         const bool yeniGenel = !SatirVarmi(v, genel.tablo, genel.anahtar, no);
         // A new student is refused when his number already names a general
         // row (compared on the boarding number alone).
-        if (yeniKonaklik && !yeniGenel) return Ret(NumaraKullaniliyorMesaji());
+        if (yeniKonaklik && !yeniGenel) return Ret(NumaraKullaniliyorMesaji(), kNoKutusu);
 
         if (QString m = YerlesimKontrol(v, kayit, no, SerbestDolapAtamasi()); !m.isEmpty()) return Ret(m);
 

@@ -24,6 +24,7 @@ struct KayitSonucu {
     bool kaydedildi = false;
     QString mesaj;            // Turkish, for the box; empty when saved silently
     bool yeniOgrenci = false; // the boarding row was added
+    QString kutu;             // a refusal's control, when it concerns one box
 };
 
 // OgrenciKaydet: stores the three rows of the student whose boarding number

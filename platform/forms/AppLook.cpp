@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/WidgetPrompter.h"
 #include "platform/sys/Beeper.h"
 
@@ -88,6 +89,7 @@ void setupApplicationLook(QApplication& app)
     installTurkishTranslator(app);
     installWidgetPrompter();
     installDesktopBeeper();
+    installButtonEnter(app);
 }
 
 }  // namespace forms

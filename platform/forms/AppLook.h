@@ -19,7 +19,8 @@ void applyScrollBarLook(QApplication& app);
 bool installTurkishTranslator(QCoreApplication& app);
 // The system beep through the desktop's bell (sys::beep then rings it).
 void installDesktopBeeper();
-// All of the above, and the widget prompter (see WidgetPrompter.h).
+// All of the above, the widget prompter (see WidgetPrompter.h) and Enter on
+// a focused button (see KeyNavigation.h).
 void setupApplicationLook(QApplication& app);
 
 }  // namespace forms

@@ -181,11 +181,9 @@ void Dialog::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
     if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        // A focused button takes Enter as a click; otherwise the named default button.
-        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
-            focused && focused->isEnabled() && focused->isVisible()) {
-            focused->click();
-        } else if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+        // A focused button has taken Enter as a click already (see
+        // installButtonEnter); otherwise the named default button.
+        if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
             defaultButton_->click();
         }
         event->accept();

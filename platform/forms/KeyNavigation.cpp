@@ -1,10 +1,12 @@
 #include "platform/forms/KeyNavigation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include "platform/forms/Dialog.h"
@@ -84,6 +86,45 @@ void installEnterNavigation(const QList<QWidget*>& fields)
 void installEnterNavigation(std::initializer_list<QWidget*> fields)
 {
     installEnterNavigation(QList<QWidget*>(fields));
+}
+
+namespace {
+
+class ButtonEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        // Only the button the key was sent to: the key then travels up its
+        // parents, which are not the focused button.
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || (!qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)))
+            return false;
+        if (!button->hasFocus() || !button->isEnabled() || !button->isVisible())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void installButtonEnter(QCoreApplication& app)
+{
+    static QPointer<ButtonEnter> filter;
+    if (filter)
+        return;
+    filter = new ButtonEnter(&app);
+    app.installEventFilter(filter);
 }
 
 }  // namespace forms

@@ -8,6 +8,7 @@
 #include <Qt>
 #include <initializer_list>
 
+class QCoreApplication;
 class QWidget;
 class QKeyEvent;
 
@@ -37,5 +38,10 @@ bool tusIleGec(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers = Qt::
 // the key.
 void installEnterNavigation(std::initializer_list<QWidget*> fields);
 void installEnterNavigation(const QList<QWidget*>& fields);
+
+// Enter and keypad Enter on a focused push or tool button press it, in every
+// window of the program (screens, the sign-in, message boxes, the main
+// window), as Space does. Installed once on the application object.
+void installButtonEnter(QCoreApplication& app);
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -766,18 +768,20 @@ void Frm_Ogr_Giris::numaraYazildi()
     if (vardi) emit ogrenciDegisti(0);
 }
 
-void Frm_Ogr_Giris::numaraBak()
+bool Frm_Ogr_Giris::numaraBak()
 {
     const QString metin = noKutusu_->text();
-    if (metin.trimmed().isEmpty() || bakiliyor_) return;
+    if (metin.trimmed().isEmpty() || bakiliyor_) return true;
     bakiliyor_ = true;
     bakilanMetin_ = metin;
     qint64 no = 0;
+    bool gitti = true;
     if (!NumaraKutusuOku(metin, no))
         sys::msgBox(KonaklikTamsayiMesaji(), sys::vbOKOnly);
     else
-        gosterNo(no);
+        gitti = gosterNo(no);
     bakiliyor_ = false;
+    return gitti;
 }
 
 void Frm_Ogr_Giris::okulNoEnter()
@@ -809,9 +813,17 @@ bool Frm_Ogr_Giris::kaydet()
 {
     if (!core::DegisiklikYetkisiVarmi(dugum_, this)) return false;
     KaydaAl(this, kayit_);
-    const QString hata = KayitKomutuDenetle(kayit_, arsivModu());
+    // A refusal puts the focus on the box it concerns, on its tab, so that
+    // the user types the correction there at once.
+    const auto kutuyaDon = [this](const QString& ad) {
+        if (!ad.isEmpty())
+            forms::kutuyaGit(findChild<QWidget*>(ad));
+    };
+    QString reddedilen;
+    const QString hata = KayitKomutuDenetle(kayit_, arsivModu(), &reddedilen);
     if (!hata.isEmpty()) {
         sys::msgBox(hata, sys::vbOKOnly);
+        kutuyaDon(reddedilen);
         return false;
     }
     KayitSonucu sonuc;
@@ -821,6 +833,7 @@ bool Frm_Ogr_Giris::kaydet()
     });
     if (!sonuc.kaydedildi) {
         if (!sonuc.mesaj.isEmpty()) sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        kutuyaDon(sonuc.kutu);
         return false;
     }
     // What the save completed (default home-leave days) shows on the form.
@@ -852,7 +865,10 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
                         static_cast<QKeyEvent*>(olay)->key() == Qt::Key_Enter);
     if (nesne == noKutusu_) {
         if (enter) {
-            numaraBak();
+            // The number is looked up, then Enter moves on as in every box
+            // (unless the user stayed with an edited record).
+            if (numaraBak())
+                forms::tusIleIlerle(noKutusu_, Qt::Key_Return);
             return true;
         }
         if (olay->type() == QEvent::KeyPress) {
@@ -863,11 +879,21 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
             if (yazar && k->key() != Qt::Key_Escape && k->key() != Qt::Key_Tab && durum_.degisti() && !birakmaSor())
                 return true;
         }
-        if (olay->type() == QEvent::FocusOut && noKutusu_->text() != bakilanMetin_) numaraBak();
+        // The box loses the focus to another control of the form: a window
+        // that closes, or another window taking the focus, is not that.
+        if (olay->type() == QEvent::FocusOut && noKutusu_->text() != bakilanMetin_ && isVisible()
+            && static_cast<QFocusEvent*>(olay)->reason() != Qt::ActiveWindowFocusReason
+            && static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason)
+            numaraBak();
     } else if (nesne == okulNoKutusu_) {
         if (enter) {
+            // A boarding number not looked up yet is looked up here. The one
+            // on show (a student, or a new one being typed in) is not looked
+            // up again: that would ask about the edits in the middle of
+            // typing and put the stored school number over the typed one.
             qint64 a = 0, b = 0;
-            if (NumaraKutusuOku(noKutusu_->text(), a) && NumaraKutusuOku(okulNoKutusu_->text(), b)) {
+            if (noKutusu_->text() != bakilanMetin_ && NumaraKutusuOku(noKutusu_->text(), a)
+                && NumaraKutusuOku(okulNoKutusu_->text(), b)) {
                 okulNoEnter();
                 return true;
             }

@@ -87,7 +87,7 @@ private:
     void yukle();
     void isaretiGoster();
     void numaraYazildi();
-    void numaraBak();
+    bool numaraBak();   // false when the user stayed with the edited record
     void okulNoEnter();
     void fotografiGoster();
     void sayfayaGec(int sayfa);
