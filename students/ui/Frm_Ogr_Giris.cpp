@@ -216,6 +216,9 @@ void Frm_Ogr_Giris::kur()
     f10->setObjectName(QStringLiteral("Cmd_F10"));
     kg->addWidget(f10, 0, 2, 1, 2);
     k.ekle(1, 0, QStringLiteral("Okul Numarası"), okulNoKutusu_);
+    // Enter and Tab go from the boarding number to the school number; the
+    // button that looks the student up (F10 anywhere) comes before them.
+    setTabOrder(f10, noKutusu_);
     k.ekle(1, 1, QStringLiteral(" Sınıfı"), yaziKutusu(QStringLiteral("w_ogr_sinif"), 11));
     QLineEdit* ad = yaziKutusu(QStringLiteral("w_ogr_adi"), 20);
     QLineEdit* soyad = yaziKutusu(QStringLiteral("w_ogr_soyadi"), 20);

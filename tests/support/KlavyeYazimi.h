@@ -29,6 +29,38 @@ inline void klavyeyleYaz(QWidget* kutu, const QString& metin)
     }
 }
 
+// The keyboard alone, as a user types: every key goes to the control that
+// has the focus at that moment, and what a key queued (a move of the focus)
+// has happened before the next key. In `tuslar` "\n" is Enter, "\r" the
+// keypad's Enter, "\t" Tab, "↓" and "↑" the arrows; every other character is
+// typed (Turkish letters are inserted into the focused line box, or into an
+// editable list's line).
+inline void klavyeyleBas(const QString& tuslar)
+{
+    for (QChar c : tuslar) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr) << "no control has the focus before " << qPrintable(QString(c));
+        switch (c.unicode()) {
+        case u'\n': QTest::keyClick(odak, Qt::Key_Return); break;
+        case u'\r': QTest::keyClick(odak, Qt::Key_Enter, Qt::KeypadModifier); break;
+        case u'\t': QTest::keyClick(odak, Qt::Key_Tab); break;
+        case u'↓': QTest::keyClick(odak, Qt::Key_Down); break;
+        case u'↑': QTest::keyClick(odak, Qt::Key_Up); break;
+        default:
+            if (c.unicode() < 128) {
+                QTest::keyClick(odak, c.toLatin1());
+            } else {
+                QLineEdit* satir = qobject_cast<QLineEdit*>(odak);
+                if (auto* liste = qobject_cast<QComboBox*>(odak); liste && liste->isEditable())
+                    satir = liste->lineEdit();
+                ASSERT_NE(satir, nullptr) << "no line box for " << qPrintable(QString(c));
+                satir->insert(QString(c));
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
 // Picks `metin` from the list: the item is selected and `activated` sent,
 // which is what the screens listen to. A missing item fails the test.
 inline void listedenSec(QComboBox* c, const QString& metin)
