@@ -118,6 +118,8 @@ SmtpAddress parseSmtpServer(const QString& server)
         a.port = port;
         rest = rest.left(colon);
     }
+    // Port 465 is the submission port with TLS from the first byte.
+    if (a.port == 465) a.implicitTls = true;
     a.host = rest.trimmed();
     a.valid = !a.host.isEmpty() && !a.host.contains(u' ') && !a.host.contains(u'/');
     return a;

@@ -7,7 +7,8 @@
 //
 // The server setting holds "host" or "host:port" (port 25 when none is
 // given); the connection turns to TLS when the server offers STARTTLS, and a
-// leading "smtps://" asks for TLS from the first byte (port 465 by default).
+// leading "smtps://" (or port 465) asks for TLS from the first byte (port 465
+// by default).
 // A user name and password are sent only over TLS: when the server offers no
 // STARTTLS, the send stops before the login and says so.
 // Connecting may take 30 s, the whole send 5 minutes. The account is used

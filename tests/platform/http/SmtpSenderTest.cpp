@@ -247,6 +247,7 @@ TEST(SmtpSender, ServerSettingTable)
         {"smtps://mail.okul.example", true, "smtps://mail.okul.example:465"},
         {"SMTPS://mail.okul.example:2465/", true, "smtps://mail.okul.example:2465"},
         {"smtp://mail.okul.example", true, "smtp://mail.okul.example:25"},
+        {"mail.okul.example:465", true, "smtps://mail.okul.example:465"},
         {"mail.okul.example:0", false, ""},
         {"mail.okul.example:abc", false, ""},
         {"", false, ""},
