@@ -16,14 +16,6 @@ namespace forms {
 
 namespace {
 
-QString withoutMnemonic(QString t)
-{
-    t.replace(QLatin1String("&&"), QChar(0xE000));
-    t.remove(QLatin1Char('&'));
-    t.replace(QChar(0xE000), QLatin1Char('&'));
-    return t;
-}
-
 // A frame or an empty label: controls may lie on it.
 bool backdrop(const QWidget* w)
 {
@@ -170,6 +162,14 @@ void growToText(QWidget* root)
         if (need.height() > w->height())
             growDown(w, need.height() - w->height());
     }
+}
+
+QString withoutMnemonic(QString t)
+{
+    t.replace(QLatin1String("&&"), QChar(0xE000));
+    t.remove(QLatin1Char('&'));
+    t.replace(QChar(0xE000), QLatin1Char('&'));
+    return t;
 }
 
 }  // namespace forms

@@ -10,6 +10,7 @@
 // already touch nor out of its parent.
 
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -22,5 +23,8 @@ void growToText(QWidget* root);
 // indicator and a button's margins counted); empty for a control without a
 // caption or of another kind.
 QSize textNeed(const QWidget* control);
+
+// A caption as shown: access-key marks removed, "&&" shown as "&".
+QString withoutMnemonic(QString text);
 
 }  // namespace forms

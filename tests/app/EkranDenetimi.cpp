@@ -1,5 +1,6 @@
 #include "EkranDenetimi.h"
 
+#include "platform/forms/TextFit.h"
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 
@@ -24,13 +25,7 @@ namespace ekrandenetimi {
 
 namespace {
 
-QString mnemoniksiz(QString t)
-{
-    t.replace(QLatin1String("&&"), QChar(0xE000));
-    t.remove(QLatin1Char('&'));
-    t.replace(QChar(0xE000), QLatin1Char('&'));
-    return t;
-}
+QString mnemoniksiz(const QString& t) { return forms::withoutMnemonic(t); }
 
 QString tekSatir(QString t)
 {
