@@ -54,6 +54,9 @@ struct Text {
     // right edge; the lines were broken for the width inside it. The box (and
     // its clip) is the whole box.
     double padLeft = 0, padRight = 0;
+    // What the box could not hold: lines left out for lack of height, a word
+    // broken between its letters for lack of width. Not printed; for checks.
+    bool cut = false, split = false;
 };
 
 struct Line {

@@ -1,5 +1,6 @@
 #include "platform/report/Report.h"
 
+#include "platform/report/PageCheck.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -7,6 +8,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,7 @@ private:
     static std::vector<Edge> edgesOf(const Section& s);
     static Insets insetsOf(const TextControl& t, const std::vector<Edge>& edges);
     static QStringList linesOf(const TextControl& t, const QString& txt, double height, const Insets& in);
+    void shareBorders(const Section& s, const TextControl& t, double height, Borders& b) const;
     void openPage();
     void closePage();
     void commitPage();
@@ -179,7 +182,17 @@ void Runner::freezeGeometry()
     right_ = clampMargin(ps.rightMargin, paper_.width());
     top_ = clampMargin(ps.topMargin, paper_.height());
     bottom_ = clampMargin(ps.bottomMargin, paper_.height());
+    // Printers cannot print the outermost 5 mm of the paper: smaller margins
+    // are taken as 5 mm, and content set wider than the room left by the left
+    // margin moves left, though never into that strip.
+    const double edge = kMinMarginTw;
+    left_ = std::max(left_, edge);
+    right_ = std::max(right_, edge);
+    top_ = std::max(top_, edge);
+    bottom_ = std::max(bottom_, edge);
     printW_ = r_.printWidth > 0 ? r_.printWidth : paper_.width() - left_ - right_;
+    if (left_ + printW_ > paper_.width() - edge)
+        left_ = std::max(edge, paper_.width() - edge - printW_);
     if (left_ + printW_ > paper_.width() + 0.5)
         qCDebug(lcReport) << r_.name() << "print width and margins exceed the paper; drawn unscaled and clipped";
     pageBottom_ = paper_.height() - bottom_;
@@ -308,16 +321,93 @@ Runner::Insets Runner::insetsOf(const TextControl& t, const std::vector<Edge>& e
     constexpr double kNear = 20;   // a stroke this close runs along the edge
     Insets in;
     if (t.angle != 0) return in;
-    auto along = [&](double x) {
+    // The inset counts from the stroke nearest the box's inside, also where a
+    // neighbour's border lies a little inside the box.
+    auto along = [&](double x, bool fromLeft) {
+        double inside = -1e9;  // no stroke
         auto it = std::lower_bound(edges.begin(), edges.end(), Edge{x - kNear, 0, 0, nullptr});
         for (; it != edges.end() && it->x <= x + kNear; ++it)
-            if (it->owner != &t && it->y1 < t.rect.bottom() - 1 && it->y2 > t.top() + 1) return true;
-        return false;
+            if (it->owner != &t && it->y1 < t.rect.bottom() - 1 && it->y2 > t.top() + 1)
+                inside = std::max(inside, fromLeft ? it->x - x : x - it->x);
+        return inside;
     };
-    if (t.borders.left || along(t.left())) in.left = kInset;
-    if (t.borders.right || along(t.rect.right())) in.right = kInset;
+    const double l = along(t.left(), true), r = along(t.rect.right(), false);
+    if (t.borders.left || l >= -kNear) in.left = kInset + std::max(0.0, l);
+    if (t.borders.right || r >= -kNear) in.right = kInset + std::max(0.0, r);
     if (in.left + in.right > t.width() / 2) in = Insets{};  // too narrow to spare it
     return in;
+}
+
+// True when the lines broke a word of the text between its letters (the
+// word was wider than the box).
+static bool brokeAWord(const QString& text, const QStringList& lines)
+{
+    if (lines.size() < 2) return false;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList words = text.split(blanks, Qt::SkipEmptyParts);
+    QStringList printed;
+    for (const QString& l : lines) printed << l.split(blanks, Qt::SkipEmptyParts);
+    return printed.size() != words.size();
+}
+
+// Boxes laid out a hair apart (a pixel of the old screen) would print two
+// strokes side by side, a double line. Where a stroke of another control runs
+// just beside a box's left or top side along its whole length, that stroke
+// is the box's border: the box leaves its own left or top side out. Right and
+// bottom sides are always drawn, so of two neighbours one side stays.
+void Runner::shareBorders(const Section& s, const TextControl& t, double height, Borders& b) const
+{
+    constexpr double kHair = 40;  // farther apart than this, two strokes are meant
+    constexpr double kEnds = 20;  // a stroke this short of a side's ends still covers it
+    const double top = t.top(), bottom = t.top() + height, left = t.left(), right = t.rect.right();
+    bool leftShared = false, topShared = false;
+    auto vertical = [&](double x, double y1, double y2) {
+        const double d = std::fabs(x - left);
+        if (d > 0.5 && d <= kHair && y1 <= top + kEnds && y2 >= bottom - kEnds) leftShared = true;
+    };
+    auto horizontal = [&](double y, double x1, double x2) {
+        const double d = std::fabs(y - top);
+        if (d > 0.5 && d <= kHair && x1 <= left + kEnds && x2 >= right - kEnds) topShared = true;
+    };
+    for (auto& cp : s.controls_) {
+        const Control& c = *cp;
+        if (&c == &t || !c.visible) continue;
+        switch (c.kind()) {
+        case ControlKind::Label:
+        case ControlKind::Field: {
+            auto& o = static_cast<const TextControl&>(c);
+            const double ob = o.top() + grown_.value(&o, o.height());
+            if (b.left && o.borders.left) vertical(o.left(), o.top(), ob);
+            if (b.left && o.borders.right) vertical(o.rect.right(), o.top(), ob);
+            if (b.top && o.borders.top) horizontal(o.top(), o.left(), o.rect.right());
+            if (b.top && o.borders.bottom) horizontal(ob, o.left(), o.rect.right());
+            break;
+        }
+        case ControlKind::Line: {
+            auto& l = static_cast<const LineControl&>(c);
+            if (b.left && std::fabs(l.p1.x() - l.p2.x()) < 1)
+                vertical(l.p1.x(), std::min(l.p1.y(), l.p2.y()), std::max(l.p1.y(), l.p2.y()));
+            if (b.top && std::fabs(l.p1.y() - l.p2.y()) < 1)
+                horizontal(l.p1.y(), std::min(l.p1.x(), l.p2.x()), std::max(l.p1.x(), l.p2.x()));
+            break;
+        }
+        case ControlKind::Shape:
+            if (static_cast<const ShapeControl&>(c).lineWidth > 0) {
+                if (b.left) {
+                    vertical(c.left(), c.top(), c.rect.bottom());
+                    vertical(c.rect.right(), c.top(), c.rect.bottom());
+                }
+                if (b.top) {
+                    horizontal(c.top(), c.left(), c.rect.right());
+                    horizontal(c.rect.bottom(), c.left(), c.rect.right());
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+    if (leftShared) b.left = false;
+    if (topShared) b.top = false;
 }
 
 // A label whose text carries its own line breaks keeps each line whole: a
@@ -495,6 +585,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             item.fore = t.fore;
             item.back = t.back;
             item.borders = t.borders;
+            if (t.borders.left || t.borders.top) shareBorders(s, t, h, item.borders);
             item.angle = t.angle == 90 ? 90 : 0;
             item.lineHeight = TextMeasurer::lineHeight(t.font);
             const double boxH = item.angle ? t.width() : h;
@@ -507,8 +598,12 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 item.padLeft = in.left;
                 item.padRight = in.right;
                 item.lines = linesOf(t, txt, h, in);
+                item.split = brokeAWord(txt, item.lines);
                 const int fit = std::max(1, int(std::floor(boxH / item.lineHeight + 0.01)));
-                if (item.lines.size() > fit) item.lines = item.lines.mid(0, fit);
+                if (item.lines.size() > fit) {
+                    item.lines = item.lines.mid(0, fit);
+                    item.cut = true;
+                }
             }
             if (item.lines.isEmpty() && !item.borders.any() && (!item.back.isValid() || item.back.alpha() == 0))
                 break;  // nothing to see

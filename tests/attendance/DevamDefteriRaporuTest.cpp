@@ -137,7 +137,7 @@ TEST_F(DevamDefteriTest, SayfalarSiniflarVeSayfaBasliklari)
         EXPECT_EQ(metinler(ilk, "fld_tarih"), QStringList{"01.06.2027"});
         EXPECT_EQ(metinler(ilk, "fld_yil"), QStringList{"2026-2027"});
         const QString ad = a4 ? "ardevamsizA4" : "ardevamsiz";
-        const QString hata = goldens::check(ad + ".txt", rpt::dump(r->pages()));
+        const QString hata = goldens::check(ad + ".txt", r->pages());
         EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
         QBuffer b;
         b.open(QIODevice::WriteOnly);

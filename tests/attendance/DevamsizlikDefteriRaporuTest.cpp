@@ -110,7 +110,7 @@ TEST_F(DevamsizlikDefteriRaporuTest, WholeDayFortyStudentsRunTotalsOverThreePage
         EXPECT_EQ(yazilar(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"});
         EXPECT_EQ(yazilar(sayfa, "Onay31"), QStringList{"Müdür"});
     }
-    const QString hata = goldens::check("Ar_Devamsizlik_Defteri_yuruyen.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Ar_Devamsizlik_Defteri_yuruyen.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "Ar_Devamsizlik_Defteri_yuruyen");
 }
@@ -153,7 +153,7 @@ TEST_F(DevamsizlikDefteriRaporuTest, HalfMonthPagePerRoomTotalsItsOwnPage)
     EXPECT_EQ(yazilar(p2, "Field146"), QStringList{"0"});
     EXPECT_EQ(yazilar(p2, "Field114"), QStringList{"2"});
     EXPECT_EQ(yazilar(p2, "Field326"), QStringList{"2"});
-    const QString hata = goldens::check("Ar_Devamsizlik_Defteri_oda.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Ar_Devamsizlik_Defteri_oda.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "Ar_Devamsizlik_Defteri_oda");
 }

@@ -251,7 +251,7 @@ TEST_F(EtutListesiTest, ListeRaporuKirkIkiSatirVeBlokCizgileri)
     EXPECT_TRUE(Cizgiler(r->pages().page(0), "Field7")[5].bottom);  // other columns: every line
     EXPECT_EQ(Metinler(r->pages().page(0), "Label1"), QStringList{"ETÜT DEVAMSIZLIK LİSTESİ"});
     EXPECT_EQ(r->pages().page(0).paperSize, 9);
-    const QString hata = goldens::check("Act_EtutDevamListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_EtutDevamListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(*r, QStringLiteral("Act_EtutDevamListesi"));
 }
@@ -293,7 +293,7 @@ TEST_F(EtutListesiTest, AylikRaporOgrenciBasinaSayfa)
     EXPECT_EQ(Metinler(p1, "a012")[11], "R");    // 17 October
     EXPECT_EQ(Metinler(p1, "a153")[11], "İ");    // 31 October
     EXPECT_EQ(Metinler(p2, "a044")[17], "G");    // 20 April, second table
-    const QString hata = goldens::check("Act_EtutDevamListesi_Aylik.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_EtutDevamListesi_Aylik.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(*r, QStringLiteral("Act_EtutDevamListesi_Aylik"));
 }

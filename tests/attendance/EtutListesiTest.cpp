@@ -172,7 +172,7 @@ TEST_F(EtutSalonListesiTest, PhotoListGoldenPages)
     ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
     EXPECT_EQ(resimSayisi(r->pages().page(0)), 3);
     EXPECT_EQ(resimSayisi(r->pages().page(1)), 1);
-    const QString hata = goldens::check("Act_EtutListesi_Resimli.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_EtutListesi_Resimli.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
         const QString klasor = qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF");

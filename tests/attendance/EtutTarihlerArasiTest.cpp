@@ -196,7 +196,7 @@ TEST_F(EtutTarihTest, RaporYalnizIsaretliSatirlarVeSayfaNumarasi)
     EXPECT_EQ(siralar.first().trimmed(), "1");
     EXPECT_EQ(siralar.last().trimmed(), "37");
     EXPECT_FALSE(numaralar.contains("2"));
-    const QString hata = goldens::check("ar_tarihler_arasi_etuddevamsizlik.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("ar_tarihler_arasi_etuddevamsizlik.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

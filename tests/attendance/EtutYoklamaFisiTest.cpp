@@ -111,7 +111,7 @@ TEST_F(EtutYoklamaFisiTest, SlipLayoutOnA5WithPeriodTitlesAndTheFoot)
     EXPECT_EQ(metinler(p, "lblYoklamaTarihi"), QStringList{"05.10.2026"});
     EXPECT_EQ(metinler(p, "fldNobOgretmen"), QStringList{"Hasan Yılmaz"});
     EXPECT_EQ(metinler(p, "fldMudurYardimcisi"), QStringList{"Ayşe Öztürk"});
-    const QString hata = goldens::check("Act_YoklamaFisi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_YoklamaFisi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + "/Act_YoklamaFisi.pdf"),

@@ -246,7 +246,7 @@ TEST_F(SinifDevamsizlikRaporuTest, PrintsOneLinePerStudentWithRunningNumbersOnEv
     EXPECT_EQ(metinler(ilk, "MCol6")[1], "3.5");
     EXPECT_EQ(metinler(ilk, "MCol15")[3], "");  // student 5: no counts, empty cells
 
-    const QString hata = goldens::check("actSinifDevamsizlikListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("actSinifDevamsizlikListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

@@ -285,7 +285,7 @@ TEST_F(TarihlerArasiTest, RaporYalnizSeciliOgrencilerVeSayfalar)
     EXPECT_EQ(siralar.first().trimmed(), "1");
     EXPECT_EQ(siralar.last().trimmed(), "50");
     EXPECT_FALSE(numaralar.contains("2"));
-    const QString hata = goldens::check("ar_tarihler_arasi_devamsizlik.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("ar_tarihler_arasi_devamsizlik.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

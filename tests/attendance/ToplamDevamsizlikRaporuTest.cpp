@@ -117,7 +117,7 @@ TEST_F(ToplamDevamsizlikRaporuTest, SummaryStartsAPageWheneverTheFloorChanges)
     EXPECT_EQ(metinler(ilk, "MCol9")[1], "0.5");
     EXPECT_TRUE(metinler(ilk, "MCol16").isEmpty());
 
-    const QString hata = goldens::check("arSinifDevamLst.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arSinifDevamLst.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(*r, QStringLiteral("arSinifDevamLst"));
 }
@@ -181,7 +181,7 @@ TEST_F(ToplamDevamsizlikRaporuTest, DetailedRunsOverPagesWithItsGolden)
     EXPECT_EQ(tumSayfalar(*r, "DevamsizlikTarih").size(), 78);
     for (int p = 0; p < r->pages().count(); ++p)
         EXPECT_EQ(metinler(r->pages().page(p), "Onay1"), QStringList{"Belletmen Öğretmen"}) << p;
-    const QString hata = goldens::check("arSinifDevamLstDetay.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arSinifDevamLstDetay.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(*r, QStringLiteral("arSinifDevamLstDetay"));
 }

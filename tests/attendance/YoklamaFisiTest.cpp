@@ -295,7 +295,7 @@ TEST_F(YoklamaFisiTest, SlipLayoutTotalsEachPageOnItsOwn)
         EXPECT_TRUE(metinler(sayfa, "Onay41").isEmpty());
     }
     EXPECT_EQ(satirlar, 30);
-    const QString hata = goldens::check("ar_yoklamafisi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("ar_yoklamafisi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "ar_yoklamafisi");
 }
@@ -365,7 +365,7 @@ TEST_F(YoklamaFisiTest, MealLayoutPrintsTheThreeMealsAndTheCellsAsTheyStand)
     EXPECT_EQ(metinler(p, "Label19"), (QStringList{"", "elle", ""}));
     EXPECT_EQ(metinler(p, "labtarih"), QStringList{"12.03.2027"});
     EXPECT_EQ(metinler(p, "Mudad"), QStringList{"Ayşe Öztürk"});
-    const QString hata = goldens::check("Ar_Gunluk_Tabela_Yoklamasi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Ar_Gunluk_Tabela_Yoklamasi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "Ar_Gunluk_Tabela_Yoklamasi");
 }

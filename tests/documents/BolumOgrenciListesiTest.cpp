@@ -165,7 +165,7 @@ TEST_F(BolumOgrenciListesiTest, RaporSiraNumarasiKelimelerVeOnaylar)
     EXPECT_EQ(metinler(r->pages(), "OKULADI"), QStringList{"Merkez Anadolu Lisesi"});
     EXPECT_EQ(metinler(r->pages(), "LISTETARIH"), QStringList{"14.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "txtOnay22"), QStringList{"Mehmet Çınar"});
-    const QString hata = goldens::check("Act_OkulBolumOgrenciLst.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_OkulBolumOgrenciLst.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_SHOTS");
     if (!klasor.isEmpty()) {

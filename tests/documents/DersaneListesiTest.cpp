@@ -60,7 +60,7 @@ TEST_F(DersaneListesiTest, RaporAltinSayfa)
                         {40, "Ayşe", "Şahin", "Bilgi 'Yıldız' Kurs"}});
     auto r = rpt::make<DershaneRaporu>(g, QStringLiteral("14.12.2026"));
     r->run();
-    const QString hata = goldens::check("ar_dershane.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("ar_dershane.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
 }
 

@@ -63,7 +63,7 @@ TEST_F(DolapKartiRaporuTest, TickedRowsPrintTwoAcrossWithPhotosFoundAnyCase)
     EXPECT_EQ(ResimSayisi(p1), 1);  // 1001 only: 1003's file is no picture
     EXPECT_EQ(ResimSayisi(r->pages().page(1)), 0);
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
-    const QString hata = goldens::check("Act_Dolap_Karti.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_Dolap_Karti.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
         rpt::writePdf(r->pages(), yol + QStringLiteral("/Act_Dolap_Karti.pdf"));

@@ -101,7 +101,7 @@ TEST_F(HastaSevkRaporuTest, FullPagePapersOneAPageWithTheNotePerPaper)
     EXPECT_EQ(Metinler(r->pages().page(2), "Field52").size(), 1);
     EXPECT_TRUE(Metinler(r->pages().page(1), "F8").join(u' ').contains(QStringLiteral("Mehmet Ali Yılmaz")));
     EXPECT_TRUE(Metinler(r->pages().page(2), "F14").join(u' ').contains(QStringLiteral("Kutlu'nun")));
-    const QString hata = goldens::check("AR_HastaSevk.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("AR_HastaSevk.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "AR_HastaSevk.pdf");
 }
@@ -161,7 +161,7 @@ TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
                 << qPrintable(t->name) << " " << qPrintable(satir);
         EXPECT_LE(t->lines.size() * t->lineHeight, t->box.height()) << qPrintable(t->name);
     }
-    const QString hata = goldens::check("AR_S_HASTAYARIMYENI.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("AR_S_HASTAYARIMYENI.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "AR_S_HASTAYARIMYENI.pdf");
 }
@@ -182,7 +182,7 @@ TEST_F(HastaSevkRaporuTest, CombinedDocumentKeepsEachPagesSize)
     EXPECT_EQ(Metinler(b->pages().page(2), "Field2"), QStringList{"Zeynep "});
     EXPECT_FALSE(b->printer().paperSet);  // the printer takes each page's size
     EXPECT_EQ(b->toolbar().tool(21)->caption, QStringLiteral("&Kapat"));
-    const QString hata = goldens::check("Act_HastaSevkBirlesik.txt", rpt::dump(b->pages()));
+    const QString hata = goldens::check("Act_HastaSevkBirlesik.txt", b->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(b->pages(), "Act_HastaSevkBirlesik.pdf");
 }

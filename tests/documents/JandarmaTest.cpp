@@ -247,7 +247,7 @@ TEST_F(JandarmaTest, ThirteenStudentsOnThreePagesWithPhotosTypeAndApproval)
     EXPECT_EQ(ResimSayisi(p3), 0);
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
     EXPECT_EQ(r->pageSettings().paperSize, rpt::PaperLetter);
-    const QString hata = goldens::check("arjandarma.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arjandarma.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
         rpt::writePdf(r->pages(), yol + QStringLiteral("/arjandarma.pdf"));

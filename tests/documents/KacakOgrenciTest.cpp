@@ -173,7 +173,7 @@ TEST_F(KacakOgrenciRaporuTest, OneLetterATickedRowOnTheLettersPaper)
     EXPECT_NEAR(r->printer().paperWidth(), 11907, 1);
     EXPECT_NEAR(r->printer().paperHeight(), 15989.4, 1);
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
-    const QString hata = goldens::check("Act_kacak_ogrenci.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_kacak_ogrenci.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
         rpt::writePdf(r->pages(), yol + QStringLiteral("/Act_kacak_ogrenci.pdf"));

@@ -96,7 +96,7 @@ TEST_F(KartRaporlariTest, SmallBunkCardsTenAPageWithTheirPhotos)
     EXPECT_EQ(Metinler(p1, "Label17").size(), 10);
     EXPECT_EQ(Metinler(p1, "txtOkul_Mudur").value(0), "Ahmet Demir");
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
-    const QString hata = goldens::check("AR_Ranza_Kimlik_Karti_Kucuk.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("AR_Ranza_Kimlik_Karti_Kucuk.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
         rpt::writePdf(r->pages(), yol + QStringLiteral("/AR_Ranza_Kimlik_Karti_Kucuk.pdf"));

@@ -197,7 +197,7 @@ TEST_F(KayitRaporlariTest, KutukSayfasiHerOgrenciyeBirSayfaFotografNormalKlasord
     EXPECT_EQ(ResimSayisi(p1), 1);
     EXPECT_EQ(ResimSayisi(r->pages().page(1)), 0);
     EXPECT_EQ(ResimSayisi(r->pages().page(2)), 0);
-    const QString hata = goldens::check("Act_KutukDefteri2560.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_KutukDefteri2560.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(*r);
 }
@@ -225,7 +225,7 @@ TEST_F(KayitRaporlariTest, YatayKutukDortBlokBirSayfaDarFormMektupKagidi)
         EXPECT_EQ(r->printWidth < 15435, dar);
         pdf(*r);
         if (dar) {
-            const QString hata = goldens::check("Act_KutukDefteri_DarForm.txt", rpt::dump(r->pages()));
+            const QString hata = goldens::check("Act_KutukDefteri_DarForm.txt", r->pages());
             EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
         }
     }
@@ -261,7 +261,7 @@ TEST_F(KayitRaporlariTest, ZarfBasligiValilikVeyaKaymakamlikVeAlanlar)
     EXPECT_EQ(Metin(r->pages().page(1), "Field21"), "KIZ");
     EXPECT_EQ(ResimSayisi(p1), 1);
     EXPECT_EQ(ResimSayisi(r->pages().page(1)), 0);
-    const QString hata = goldens::check("Act_KayitZarif2560.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_KayitZarif2560.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(*r);
 
@@ -312,7 +312,7 @@ TEST_F(KayitRaporlariTest, YurtKartiSayfayaIkiKartAdreslerKelimeSinirinda)
     EXPECT_EQ(Metin(p1, "fldAnneIsAdresi2"), "Öğretmenler Odası Kırıkhan Hatay");
     EXPECT_EQ(Metin(p1, "fldKanGrubu"), "A(Rh+)");
     EXPECT_EQ(ResimSayisi(p1), 1);  // 1001's photo; 1002 has none in the normal folder
-    const QString hata = goldens::check("Act_YurtKarti.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_YurtKarti.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(*r);
 }

@@ -309,7 +309,7 @@ TEST_F(KimlikBildirimiTest, SingleStandardFormPrintsTheScreen)
     EXPECT_EQ(Alan(*r, 0, "Onay22"), "Okul Müdürü");
     EXPECT_EQ(Alan(*r, 0, "Field20"), "ÖĞRENCİ");
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
-    const QString hata = goldens::check("Act_BarinanlaraAitKimlikBildirimi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_BarinanlaraAitKimlikBildirimi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     Pdf(*r, "Act_BarinanlaraAitKimlikBildirimi");
 
@@ -337,7 +337,7 @@ TEST_F(KimlikBildirimiTest, SingleForm4PrintsTheBoardingHouseKindAndThePhoto)
     EXPECT_EQ(Alan(*r, 0, "txttarih2"), "15.09.2026");
     EXPECT_EQ(Alan(*r, 0, "txttckimlikno"), "12345678901");
     EXPECT_EQ(ResimSayisi(r->pages().page(0)), 1);
-    const QString hata = goldens::check("arbarinan2.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arbarinan2.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     Pdf(*r, "arbarinan2");
 
@@ -372,7 +372,7 @@ TEST_F(KimlikBildirimiTest, BulkForm4GivesOnePageARowAgainAtEveryRun)
     EXPECT_EQ(Alan(*r, 2, "txtYatOkulKon"), "X");
     EXPECT_EQ(Alan(*r, 2, "txtTarih"), "");
     EXPECT_EQ(Alan(*r, 2, "txtAlaninAdiSoyadi"), "Hasan ÇELİK");
-    const QString hata = goldens::check("arbarinan2Toplu.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arbarinan2Toplu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     Pdf(*r, "arbarinan2Toplu");
 

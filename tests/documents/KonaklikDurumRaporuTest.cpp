@@ -62,7 +62,7 @@ TEST_F(KonaklikDurumRaporuTest, HerSatirYukleneninDurumuyla)
     EXPECT_EQ(metinler(r->pages(), "fld_tarih"), QStringList{"Tarih: 11.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "txtOnay22"), QStringList{"Mehmet Çınar"});
     EXPECT_TRUE(metinler(r->pages(), "txtOnay31").isEmpty());  // blank lines print nothing
-    const QString hata = goldens::check("Ar_konaklik_Durum.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Ar_konaklik_Durum.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "Ar_konaklik_Durum");
 

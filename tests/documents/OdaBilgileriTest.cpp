@@ -150,7 +150,7 @@ TEST_F(OdaBilgileriTest, YerlesimPlaniKatBasinaSayfa)
     EXPECT_EQ(metinler(r->pages(), "txtBina_No", 1), QStringList{"A"});
     EXPECT_EQ(metinler(r->pages(), "txtcinsiyet"), QStringList(3, "ERKEK"));
     EXPECT_EQ(metinler(r->pages(), "txtAdi_Soyadi", 2), QStringList{"Can Öz"});
-    const QString hata = goldens::check("arogrenciodabilgileri.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arogrenciodabilgileri.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

@@ -141,7 +141,7 @@ TEST_F(OgrenciBelgesiRaporuTest, OnePageATickedRowWithWordsPhotoAndTheRunTimeMar
     EXPECT_EQ(ResimSayisi(p2), 0);  // a file that is no picture: an empty frame
     EXPECT_EQ(r->windowTitle(), "Öğrenci Belgesi");
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
-    const QString hata = goldens::check("Act_ogrenci_belgesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_ogrenci_belgesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
         rpt::writePdf(r->pages(), yol + QStringLiteral("/Act_ogrenci_belgesi.pdf"));

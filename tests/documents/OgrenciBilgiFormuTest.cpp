@@ -267,7 +267,7 @@ TEST_F(OgrenciBilgiFormuTest, RaporAltinSayfa)
     r->run();
     ASSERT_EQ(r->pages().count(), 2);
     EXPECT_EQ(r->text(u"ONAY1")->align, rpt::HAlign::Center);
-    const QString hata = goldens::check("Act_OgrenciBilgiFormu.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_OgrenciBilgiFormu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
 }
 

@@ -149,7 +149,7 @@ TEST_F(OgrenciListesiTest, TurListesiIsaretliSatirlarIzgaraSirasiyla)
     EXPECT_EQ(metinler(r->pages(), "ACIKLAMA").first(), "Burslu");
     EXPECT_EQ(metinler(r->pages(), "Cinsiyet").at(2), "KADIN");
     EXPECT_EQ(metinler(r->pages(), "txtOnay31"), QStringList{"Onaylayan"});
-    const QString hata = goldens::check("Act_OgrenciListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_OgrenciListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     r->restart();
     EXPECT_EQ(metinler(r->pages(), "SIRANO").size(), 4);
@@ -183,7 +183,7 @@ TEST_F(OgrenciListesiTest, YoklamaListesiBosKolonlarVeOdaKesilir)
     EXPECT_EQ(metinler(r->pages(), "OKUL"), QStringList{"Merkez Anadolu Lisesi"});
     EXPECT_EQ(metinler(r->pages(), "Tarih"), QStringList{"14.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "Label10"), QStringList{"KONAKLIK YOKLAMA LİSTESİ"});
-    const QString hata = goldens::check("Act_OgrenciCinsiyetListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_OgrenciCinsiyetListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_SHOTS");
     if (!klasor.isEmpty()) {

@@ -221,7 +221,7 @@ TEST_F(SinifListesiTest, RaporAltinSayfa)
     for (const SinifOgrencisi& s : satirlar) OgrenciSatiriEkle(g, s);
     auto r = rpt::make<SiniflaraGoreOgrenciListesiRaporu>(g);
     r->run();
-    const QString hata = goldens::check("Act_SiniflaraGoreOgrenciListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_SiniflaraGoreOgrenciListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
 }
 

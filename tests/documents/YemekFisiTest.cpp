@@ -71,7 +71,7 @@ TEST_F(YemekFisiTest, TenTicketsGiveEightAndTwoFilledDownThenAcross)
     EXPECT_EQ(dutytest::metinler(r->pages(), "FLD_YIL_AY").last(), QStringLiteral("2027/Mart"));
     EXPECT_EQ(dutytest::metinler(r->pages(), "LBL_BASLIK1").first(), QStringLiteral("ATATÜRK ANADOLU LİSESİ"));
     EXPECT_EQ(dutytest::metinler(r->pages(), "FLD_ONAY1").first(), QStringLiteral("Hatice Demir"));
-    const QString hata = goldens::check("Ar_YemekFisi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Ar_YemekFisi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + "/Ar_YemekFisi.pdf"), "");

@@ -142,7 +142,7 @@ TEST_F(YemekListesiRaporuTest, ParasizYemekHerSatirSayfaBasinaOnaylarla)
     EXPECT_EQ(metinler(r->pages(), "PHTARIH"), QStringList{"14.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "txtOnay22"), QStringList{"Mehmet Çınar"});
     EXPECT_TRUE(metinler(r->pages(), "txtOnay31").isEmpty());
-    const QString hata = goldens::check("Act_parasizyemek.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_parasizyemek.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "Act_parasizyemek");
 

@@ -75,7 +75,7 @@ TEST_F(YoklamaDefteriRaporuTest, TickedRowsCountsAndSignatureRowOfAMarch)
     EXPECT_EQ(metinler(r->pages(), "lbl_okul"), QStringList{"Atatürk Anadolu Lisesi Pansiyonu"});
     EXPECT_EQ(metinler(r->pages(), "imzaBaslik"), QStringList{"Konaklıktan Sorumlu Müdür Yardımcısı|Ayşe Kaya"});
     EXPECT_EQ(metinler(r->pages(), "imza31"), QStringList{"Ayşe Kaya"});
-    const QString hata = goldens::check("yatiliOgrenciYoklamaDef.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("yatiliOgrenciYoklamaDef.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "yatiliOgrenciYoklamaDef");
 

@@ -130,7 +130,7 @@ TEST_F(AylikGorunumTest, OgretmenListesiGunToplamVeOnaylar)
     EXPECT_EQ(metinler(r->pages(), "Onay11"), QStringList{"Ayşe Yılmaz"});
     EXPECT_EQ(metinler(r->pages(), "Onay22"), QStringList{"Müdür Yardımcısı"});
     EXPECT_TRUE(metinler(r->pages(), "Onay31").isEmpty());
-    const QString hata = goldens::check("arogretmennobetlistesi2.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arogretmennobetlistesi2.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "arogretmennobetlistesi2");
     // Restarted, it counts from the first row again.
@@ -181,7 +181,7 @@ TEST_F(AylikGorunumTest, DevirListesiYalnizcaIsaretliSatirlar)
     EXPECT_EQ(metinler(r->pages(), "PHTARIH"), QStringList{"14.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "LBL_SAYFA"), QStringList{"1"});
     EXPECT_TRUE(r->pageSettings().landscape());
-    const QString hata = goldens::check("arteslim.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arteslim.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "arteslim");
     r->restart();

@@ -350,7 +350,7 @@ TEST_F(AylikNobetTest, MektupHerGunuBirSatirBasarBaslikVeMetinlerle)
             }
     EXPECT_EQ(ustTexts, r->pages().count());
     EXPECT_EQ(altTexts, r->pages().count());
-    const QString hata = goldens::check("Act_AylikBekletmenListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_AylikBekletmenListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_AylikBekletmenListesi.pdf"),

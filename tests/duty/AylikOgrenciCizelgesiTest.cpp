@@ -137,7 +137,7 @@ TEST_F(AylikOgrenciCizelgesiTest, CizelgeGunleriVeToplamlar)
     EXPECT_EQ(SayfaMetinleri(r->pages(), "Onay31"), QStringList{"UYGUNDUR"});
     EXPECT_EQ(r->pages().page(0).paperSize, 9);
 
-    const QString hata = goldens::check("arnobetogrencilistesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("arnobetogrencilistesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/arnobetogrencilistesi.pdf"),

@@ -148,7 +148,7 @@ TEST_F(NobetCizelgesiTest, CizelgeSayfasiArtikSubatVeOnaylar)
     // The cell of the day with two duties holds their sum.
     EXPECT_EQ(metinler(r->pages(), QStringLiteral("fldBelletciSaat%1").arg(s100))[27], "7");
     EXPECT_EQ(c.gunler[27].saat[size_t(s100)], 3 + 4);
-    const QString hata = goldens::check("Act_NotbetciOgretmenCizelgesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_NotbetciOgretmenCizelgesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
         EXPECT_EQ(

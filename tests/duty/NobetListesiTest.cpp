@@ -225,7 +225,7 @@ TEST_F(NobetListesiRaporuTest, OgrenciListesiIsaretliSatirlariBasar)
     EXPECT_EQ(r->pages().count(), sayfalar);
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fld1").size(), 61);
 
-    const QString hata = goldens::check("Act_nobet.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_nobet.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_nobet.pdf"), "");
@@ -243,7 +243,7 @@ TEST_F(NobetListesiRaporuTest, GorevliListesi)
     EXPECT_EQ(SayfaMetinleri(r->pages(), "lblBaslik").first(), "GÖREVLİ NÖBET LİSTESİ");
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fld1").size(), 62);
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fld2").first(), g.text(1, Numara));
-    const QString hata = goldens::check("Act_NobetGorevli.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_NobetGorevli.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

@@ -69,7 +69,7 @@ TEST_F(EvciIzinListesiRaporuTest, HerSatirBasilirBaslikDurumaGore)
     EXPECT_EQ(metinler(r->pages(), "fld_tarih"), QStringList{"Tarih: 14.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "FLD_CIKIS_TARIH_SAAT").last(), "|");  // a line break alone
     EXPECT_EQ(metinler(r->pages(), "FLD_TELEFON").first(), "0326 111 22 33|0532 000 00 00");
-    const QString hata = goldens::check("AR_EvciIzinListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("AR_EvciIzinListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

@@ -73,7 +73,7 @@ TEST_F(EvciListesiRaporuTest, YalnizcaIsaretlilerBasilirBaslikSecenegeGore)
     EXPECT_EQ(metinler(r->pages(), "fld_tarih"), QStringList{"Tarih: 11.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "Sorumluisim"), QStringList{QString::fromUtf8("Ayşe Öztürk")});
     EXPECT_FALSE(rpt::dump(r->pages()).contains("gizli"));  // the hidden address lines never print
-    const QString hata = goldens::check("Ar_Evci.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Ar_Evci.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "Ar_Evci");
 
@@ -130,7 +130,7 @@ TEST_F(EvciListesiRaporuTest, KapakListesiSinifBasinaBirSayfa)
     EXPECT_EQ(metinler(r->pages(), "fldBitis", 0), QStringList{"07.04.2024 17:30"});
     EXPECT_EQ(metinler(r->pages(), "Label8", 0), QStringList{QString::fromUtf8("Konaklıkta Kalan Öğrenci")});
     EXPECT_EQ(metinler(r->pages(), "lblBaslik2", 2), QStringList{QString::fromUtf8("KIRIKHAN KAYMAKAMLIĞI")});
-    const QString hata = goldens::check("Act_EvciKapakListesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_EvciKapakListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "Act_EvciKapakListesi");
 

@@ -208,7 +208,7 @@ TEST_F(IzinFormlariTest, DilekceSayfalariVeIsaretler)
     EXPECT_EQ(metinler(p1, "diger"), QStringList{"(    )"});
     EXPECT_TRUE(metinler(r->pages().page(1), "txtDilekce").value(0).contains("103 no'lu Zeynep Öztürk"));
     EXPECT_TRUE(metinler(r->pages().page(2), "txtDilekce").value(0).contains("11-A sınıfı 105"));
-    const QString hata = goldens::check("Ar_Dilekce.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Ar_Dilekce.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
 
     // A second run prints the same rows; no tick prints nothing.
@@ -263,7 +263,7 @@ TEST_F(IzinFormlariTest, DersaneFormuSayfalariVeFotograf)
         EXPECT_EQ(resimSayisi(r->pages().page(1)), fotografli ? 1 : 0);
         EXPECT_EQ(r->toolbar().tool(21)->tooltip, "Önizlemeden çık");
         if (fotografli) {
-            const QString hata = goldens::check("Act_Dersane_izin_Lst2.txt", rpt::dump(r->pages()));
+            const QString hata = goldens::check("Act_Dersane_izin_Lst2.txt", r->pages());
             EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
         }
     }

@@ -208,11 +208,11 @@ TEST_F(IzinTakipFormuTest, LayoutPagesMatchTheirReferenceDumps)
     auto on = rpt::make<IzinTakipFormuOnyuz>(baski.Kartlar(g_));
     on->run();
     ASSERT_EQ(on->pages().count(), 2) << qPrintable(on->lastError());
-    EXPECT_EQ(goldens::check("Act_IzinTakipFormuOnyuz.txt", rpt::dump(on->pages())), "");
+    EXPECT_TRUE(goldens::check("Act_IzinTakipFormuOnyuz.txt", on->pages()).isEmpty()) << qPrintable(goldens::check("Act_IzinTakipFormuOnyuz.txt", on->pages()));
     auto arka = rpt::make<IzinTakipFormuArkaYuz>(baski.Kartlar(g_).size());
     arka->run();
     ASSERT_EQ(arka->pages().count(), 2) << qPrintable(arka->lastError());
-    EXPECT_EQ(goldens::check("Act_IzinTakipFormuArkaYuz.txt", rpt::dump(arka->pages())), "");
+    EXPECT_TRUE(goldens::check("Act_IzinTakipFormuArkaYuz.txt", arka->pages()).isEmpty()) << qPrintable(goldens::check("Act_IzinTakipFormuArkaYuz.txt", arka->pages()));
 
     const QString klasor = qEnvironmentVariable("KONAKLIK_LEAVE_PDF", dir_.path());
     EXPECT_EQ(rpt::writePdf(on->pages(), klasor + "/Act_IzinTakipFormuOnyuz.pdf"), "");

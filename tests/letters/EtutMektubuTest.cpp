@@ -327,7 +327,7 @@ TEST_F(EtutMektubuRaporuTest, GoldenPagesAndPdf)
     r->run();
     ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
     EXPECT_EQ(r->pages().page(0).paperSize, 1);
-    const QString hata = goldens::check("AR_S_EtutDevamsizlikMektubu.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("AR_S_EtutDevamsizlikMektubu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

@@ -113,7 +113,7 @@ TEST_F(MektupRaporuTest, EachLetterFillsWholePagesWithItsOwnHeader)
     EXPECT_EQ(Metinler(r->pages().page(3), "Field12"), QStringList{": "});
     EXPECT_EQ(Metinler(r->pages().page(1), "Field38"), QStringList{"Cumhuriyet Mah. Gül Sok. 502"});
 
-    const QString hata = goldens::check("AR_S_DevamsizlikMektubu.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("AR_S_DevamsizlikMektubu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(r->pages(), QStringLiteral("AR_S_DevamsizlikMektubu"));
 
@@ -169,7 +169,7 @@ TEST_F(MektupRaporuTest, TheListPrintsEveryRowThirtyThreeOnTheFirstPage)
     EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr2")[1], "102");   // unticked rows print too
     EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr4")[0], "9-A");
     EXPECT_EQ(Metinler(r->pages().page(1), "Field5"), QStringList{baslik.metin(1, 5)});
-    const QString hata = goldens::check("AR_S_UyariAlacakOgrenciler.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("AR_S_UyariAlacakOgrenciler.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(r->pages(), QStringLiteral("AR_S_UyariAlacakOgrenciler"));
 

@@ -83,7 +83,7 @@ TEST_F(OgrenciBordrosuRaporuTest, YirmiYediSatirIkiSayfa)
                           core::ParaMetni(l[26].genelToplam.net) + " TL.Dir"});
     EXPECT_EQ(Metinler(d.page(1), "txtMudur_Adi"), QStringList{"Hüseyin Çelik"});
     EXPECT_EQ(Metinler(d.page(1), "lbl_tahakkuk"), QStringList{" Tahakkuk Memuru"});
-    const QString hata = goldens::check("Act_Ogr_Bordrosu.txt", rpt::dump(d));
+    const QString hata = goldens::check("Act_Ogr_Bordrosu.txt", d);
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

@@ -91,7 +91,7 @@ TEST_F(YeniBordroRaporuTest, TickedRowsTotalsAndSentences)
     EXPECT_EQ(hepsi(d, "txtbirimunvan"), QStringList{});  // an empty title prints empty, not dots
     EXPECT_EQ(hepsi(d, "Field21"), QStringList{QString(18, '.')});
 
-    const QString hata = goldens::check("arogrencibordrosu2.txt", rpt::dump(d));
+    const QString hata = goldens::check("arogrencibordrosu2.txt", d);
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

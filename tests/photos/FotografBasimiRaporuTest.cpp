@@ -64,7 +64,7 @@ TEST_F(FotografBasimiRaporuTest, OnAltiLikSayfaOnYediFotograf)
         << "a number without a student prints no name";
     EXPECT_EQ(Metinler(d.page(1), "n1"), QStringList{"107"});
     EXPECT_TRUE(Metinler(d.page(1), "n2").isEmpty());
-    const QString hata = goldens::check("ar_fotograf_basimi16.txt", rpt::dump(d));
+    const QString hata = goldens::check("ar_fotograf_basimi16.txt", d);
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
 
     // Printing again while the screen stays open gives the same pages (the
@@ -81,12 +81,12 @@ TEST_F(FotografBasimiRaporuTest, OtuzAltiVeAltmisDortlukSayfalar)
 {
     const rpt::Document otuzAlti = calistir(SayfaTuru::OtuzAlti, 36);
     EXPECT_EQ(otuzAlti.count(), 1);
-    EXPECT_TRUE(goldens::check("ar_fotograf_basimi32.txt", rpt::dump(otuzAlti)).isEmpty())
-        << qPrintable(goldens::check("ar_fotograf_basimi32.txt", rpt::dump(otuzAlti)));
+    EXPECT_TRUE(goldens::check("ar_fotograf_basimi32.txt", otuzAlti).isEmpty())
+        << qPrintable(goldens::check("ar_fotograf_basimi32.txt", otuzAlti));
     const rpt::Document altmisDort = calistir(SayfaTuru::AltmisDort, 64);
     EXPECT_EQ(altmisDort.count(), 1);
-    EXPECT_TRUE(goldens::check("ar_fotograf_basimi64.txt", rpt::dump(altmisDort)).isEmpty())
-        << qPrintable(goldens::check("ar_fotograf_basimi64.txt", rpt::dump(altmisDort)));
+    EXPECT_TRUE(goldens::check("ar_fotograf_basimi64.txt", altmisDort).isEmpty())
+        << qPrintable(goldens::check("ar_fotograf_basimi64.txt", altmisDort));
     EXPECT_EQ(calistir(SayfaTuru::AltmisDort, 65).count(), 2);
     EXPECT_EQ(calistir(SayfaTuru::OtuzAlti, 73).count(), 3);
 

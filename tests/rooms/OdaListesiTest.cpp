@@ -311,11 +311,11 @@ TEST_F(OdaListesiTest, LayoutPagesMatchTheirReferenceDumps)
     auto r = rpt::make<OdaListesiRaporu>(g, OdaListesiRaporu::Tip::Duz, kYatakhane, "01.10.2024",
                                          [](qint64) { return QString(); });
     r->run();
-    EXPECT_EQ(goldens::check("Act_Oda_Lst.txt", rpt::dump(r->pages())), "");
+    EXPECT_TRUE(goldens::check("Act_Oda_Lst.txt", r->pages()).isEmpty()) << qPrintable(goldens::check("Act_Oda_Lst.txt", r->pages()));
     grid::Grid k;
     KapasiteGridiniHazirla(k);
     KapasiteGrideYaz(k, KapasiteOku(v_));
     auto kapasite = rpt::make<BinaKapasiteRaporu>(k);
     kapasite->run();
-    EXPECT_EQ(goldens::check("Act_Bina_Kapasite.txt", rpt::dump(kapasite->pages())), "");
+    EXPECT_TRUE(goldens::check("Act_Bina_Kapasite.txt", kapasite->pages()).isEmpty()) << qPrintable(goldens::check("Act_Bina_Kapasite.txt", kapasite->pages()));
 }

@@ -323,7 +323,7 @@ TEST_F(Yerlesim, BedListPagesMatchTheirReferenceDump)
     auto r = rpt::make<YatakYerleriRaporu>(y.yataklar());
     r->run();
     const QString dump = rpt::dump(r->pages());
-    EXPECT_EQ(goldens::check("aryatakyerleri.txt", dump), "");
+    EXPECT_TRUE(goldens::check("aryatakyerleri.txt", r->pages()).isEmpty()) << qPrintable(goldens::check("aryatakyerleri.txt", r->pages()));
     EXPECT_EQ(dump.count("BOŞ YATAK "), 1);
     if (qEnvironmentVariableIsSet("KONAKLIK_ROOMS_SHOTS"))
         rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ROOMS_SHOTS") + "/aryatakyerleri.pdf");

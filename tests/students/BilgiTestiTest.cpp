@@ -221,11 +221,10 @@ TEST_F(BilgiTestiTest, PrintedListsMatchTheirReferenceDumps)
     const Satirlar sabit = BilgiKontrolListesi(BilgiKontrolTara(yil_, hepsi(21), {}), false);
     auto r1 = rpt::make<Ar_bilgikontrol>(sabit);
     r1->run();
-    const QString d1 = rpt::dump(r1->pages());
-    EXPECT_EQ(goldens::check("Ar_bilgikontrol.txt", d1), "");
+    EXPECT_TRUE(goldens::check("Ar_bilgikontrol.txt", r1->pages()).isEmpty()) << qPrintable(goldens::check("Ar_bilgikontrol.txt", r1->pages()));
     auto r2 = rpt::make<Ar_Ogr_Bilgi_Test_Listesi>(OgrBilgiTestTara(yil_, hepsi(25), TestSirasi::KonsNo, "", ""));
     r2->run();
-    EXPECT_EQ(goldens::check("Ar_Ogr_Bilgi_Test_Listesi.txt", rpt::dump(r2->pages())), "");
+    EXPECT_TRUE(goldens::check("Ar_Ogr_Bilgi_Test_Listesi.txt", r2->pages()).isEmpty()) << qPrintable(goldens::check("Ar_Ogr_Bilgi_Test_Listesi.txt", r2->pages()));
     if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS")) {
         const QString k = qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS");
         rpt::writePdf(r1->pages(), k + "/Ar_bilgikontrol.pdf");

@@ -56,7 +56,7 @@ TEST_F(ZimmetListesiRaporuTest, OneGroupPerTickedStudentWithItems)
     EXPECT_EQ(metinler(r->pages(), "LBL_SAYFA"), QStringList{"1"});
     EXPECT_EQ(metinler(r->pages(), "txt_Malzeme").size(), 9);
     EXPECT_EQ(r->pages().page(0).paperSize, rpt::PaperLetter);
-    const QString hata = goldens::check("Act_Zimmet_Listesi.txt", rpt::dump(r->pages()));
+    const QString hata = goldens::check("Act_Zimmet_Listesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);

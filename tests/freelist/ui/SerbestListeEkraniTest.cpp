@@ -323,7 +323,7 @@ TEST_F(SerbestListeEkraniTest, PreviewPagesPrintsARangeAndMatchesItsGoldenDump)
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Serbest Liste Önizleme"));
     ASSERT_EQ(p.sayfaSayisi(), 3);
     EXPECT_EQ(p.Txt_Sayfa->text(), QStringLiteral("1 / 3"));
-    const QString hata = goldens::check(QStringLiteral("Frm_Serbest_Liste_Preview.txt"), rpt::dump(p.sayfalar()));
+    const QString hata = goldens::check(QStringLiteral("Frm_Serbest_Liste_Preview.txt"), p.sayfalar());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     EXPECT_FALSE(p.Frm_Ayar->isVisibleTo(&p));
     resimKaydet(p, QStringLiteral("Frm_Serbest_Liste_Preview.png"));

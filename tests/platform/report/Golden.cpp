@@ -1,6 +1,8 @@
 #include "Golden.h"
 
+#include "platform/report/PageCheck.h"
 #include "platform/report/TextMeasurer.h"
+#include "platform/report/Document.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +46,50 @@ QString check(const QString& name, const QString& actual)
             return QStringLiteral("%1 line %2:\n  expected: %3\n  actual:   %4").arg(name).arg(i + 1).arg(el, al);
     }
     return QStringLiteral("differs");
+}
+
+namespace {
+
+// Faults a layout keeps on purpose, or has not been mended yet: the layout,
+// the control, the kind of fault, and why. Keep it short.
+struct Known {
+    const char16_t* layout;
+    const char16_t* control;
+    rpt::PageFaultKind kind;
+};
+const Known kKnown[] = {
+    {u"", u"", rpt::PageFaultKind::NearEdge},  // placeholder: no known faults
+};
+
+bool known(const QString& layout, const rpt::PageFault& f)
+{
+    for (const Known& k : kKnown)
+        if (layout == QStringView(k.layout) && f.control == QStringView(k.control) && f.kind == k.kind) return true;
+    return false;
+}
+
+}  // namespace
+
+QString layoutFaults(const QString& layout, const rpt::Document& pages)
+{
+    QStringList lines;
+    for (const rpt::PageFault& f : rpt::pageFaults(pages))
+        if (!known(layout, f))
+            lines << QStringLiteral("%1 page %2 %3: %4: %5")
+                         .arg(layout)
+                         .arg(f.page)
+                         .arg(f.control, rpt::pageFaultKindName(f.kind), f.detail);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString check(const QString& name, const rpt::Document& pages)
+{
+    QString layout = name;
+    if (layout.endsWith(QStringLiteral(".txt"))) layout.chop(4);
+    const QString faults = layoutFaults(layout, pages);
+    const QString diff = check(name, rpt::dump(pages));
+    if (faults.isEmpty()) return diff;
+    return diff.isEmpty() ? faults : faults + QLatin1Char('\n') + diff;
 }
 
 }  // namespace goldens

@@ -1,0 +1,371 @@
+#include "platform/report/PageCheck.h"
+
+#include "platform/report/PagePainter.h"
+#include "platform/report/TextMeasurer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QSet>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rpt {
+
+QString pageFaultKindName(PageFaultKind k)
+{
+    switch (k) {
+    case PageFaultKind::NearEdge: return QStringLiteral("near the paper's edge");
+    case PageFaultKind::TooWide: return QStringLiteral("text wider than its box");
+    case PageFaultKind::Cut: return QStringLiteral("text cut");
+    case PageFaultKind::StrokeThrough: return QStringLiteral("line through text");
+    case PageFaultKind::Touching: return QStringLiteral("texts touching");
+    case PageFaultKind::DoubleLine: return QStringLiteral("double line");
+    }
+    return {};
+}
+
+namespace {
+
+constexpr double kMm = 1440.0 / 25.4;
+// Room kept beside the letters of a text: a stroke or another text nearer
+// than this looks joined to it.
+constexpr double kClear = 10;
+// Two parallel strokes closer than this (centre to centre) but visibly apart
+// read as a double line.
+constexpr double kDouble = 80;
+
+struct Ink {
+    QRectF r;       // the letters of one printed line (cap height to baseline)
+    QRectF cell;    // ascent to descent: what reaches the paper's edge
+    int item = -1;  // index of its text item on the page
+};
+
+struct Stroke {
+    QPointF a, b;
+    double w = 10;
+    QString owner;
+    int item = -1;
+};
+
+struct Metrics {
+    double ascent, descent, cap;
+};
+
+Metrics metricsOf(const FontSpec& f)
+{
+    const QFontMetricsF fm(qfontFor(f));
+    return {fm.ascent(), fm.descent(), fm.capHeight()};
+}
+
+QString mm(double tw) { return QString::number(tw / kMm, 'f', 1) + QStringLiteral(" mm"); }
+
+QString shown(const QString& s) { return QLatin1Char('"') + (s.size() > 40 ? s.left(40) + QStringLiteral("…") : s) + QLatin1Char('"'); }
+
+// The printed lines of a text, each as the rectangle its letters take.
+void inkOf(const page::Text& t, int index, std::vector<Ink>& out)
+{
+    if (t.lines.isEmpty()) return;
+    const Metrics m = metricsOf(t.font);
+    const double lh = t.lineHeight > 0 ? t.lineHeight : TextMeasurer::lineHeight(t.font);
+    const bool turned = t.angle == 90;
+    const double boxW = (turned ? t.box.height() : t.box.width()) - t.padLeft - t.padRight;
+    for (int i = 0; i < t.lines.size(); ++i) {
+        const QString& line = t.lines[i];
+        const QString core = line.trimmed();
+        if (core.isEmpty()) continue;
+        const double full = TextMeasurer::width(t.font, line);
+        qsizetype lead = 0;
+        while (lead < line.size() && line[lead].isSpace()) ++lead;
+        const double before = lead ? TextMeasurer::width(t.font, line.left(lead)) : 0;
+        const double inked = TextMeasurer::width(t.font, line.left(lead) + core);
+        double x = t.padLeft;
+        if (t.align == HAlign::Center) x += (boxW - full) / 2;
+        else if (t.align == HAlign::Right) x += boxW - full;
+        const double u0 = x + before, u1 = x + inked;
+        const double base = i * lh + m.ascent;
+        if (!turned) {
+            const double ox = t.box.left(), oy = t.box.top();
+            out.push_back({QRectF(QPointF(ox + u0, oy + base - m.cap), QPointF(ox + u1, oy + base)),
+                           QRectF(QPointF(ox + u0, oy + base - m.ascent), QPointF(ox + u1, oy + base + m.descent)), index});
+        } else {
+            // Turned anticlockwise about the box's bottom-left corner.
+            const double ox = t.box.left(), oy = t.box.bottom();
+            out.push_back({QRectF(QPointF(ox + base - m.cap, oy - u1), QPointF(ox + base, oy - u0)),
+                           QRectF(QPointF(ox + base - m.ascent, oy - u1), QPointF(ox + base + m.descent, oy - u0)), index});
+        }
+    }
+}
+
+void strokesOf(const page::Item& item, int index, std::vector<Stroke>& out)
+{
+    auto box = [&](const QRectF& b, double w, const QString& n, bool l, bool t, bool r, bool bo) {
+        if (t) out.push_back({b.topLeft(), b.topRight(), w, n, index});
+        if (bo) out.push_back({b.bottomLeft(), b.bottomRight(), w, n, index});
+        if (l) out.push_back({b.topLeft(), b.bottomLeft(), w, n, index});
+        if (r) out.push_back({b.topRight(), b.bottomRight(), w, n, index});
+    };
+    if (auto t = std::get_if<page::Text>(&item)) {
+        const Borders& d = t->borders;
+        if (d.any()) box(t->box, d.width, t->name, d.left, d.top, d.right, d.bottom);
+    } else if (auto l = std::get_if<page::Line>(&item)) {
+        out.push_back({l->a, l->b, std::max(1.0, l->width), l->name, index});
+    } else if (auto r = std::get_if<page::Rect>(&item)) {
+        if (r->width > 0) box(r->box, r->width, r->name, true, true, true, true);
+    }
+}
+
+// Whether the segment a–b meets the rectangle (Liang–Barsky).
+bool meets(QPointF a, QPointF b, const QRectF& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(p[i]) < 1e-9) {
+            if (q[i] < 0) return false;
+        } else {
+            const double t = q[i] / p[i];
+            if (p[i] < 0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+            if (t0 > t1) return false;
+        }
+    }
+    return true;
+}
+
+QRectF richExtent(const page::Rich& rt)
+{
+    static QImage device = [] {
+        QImage d(1, 1, QImage::Format_ARGB32);
+        const int dotsPerMeter = int(std::lround(1440 / 0.0254));
+        d.setDotsPerMeterX(dotsPerMeter);
+        d.setDotsPerMeterY(dotsPerMeter);
+        return d;
+    }();
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setDefaultFont(qfontFor(FontSpec{}));
+    doc.setDocumentMargin(0);
+    doc.setHtml(rt.html);
+    doc.setTextWidth(rt.box.width());
+    if (doc.toPlainText().trimmed().isEmpty()) return {};
+    return QRectF(rt.box.topLeft(), QSizeF(rt.box.width(), std::min(rt.box.height(), doc.size().height())));
+}
+
+QRectF imageExtent(const page::Image& im)
+{
+    QSize size = im.image.size();
+    if (size.isEmpty() && !im.bytes.isEmpty()) {
+        QByteArray b = im.bytes;
+        QBuffer buffer(&b);
+        buffer.open(QIODevice::ReadOnly);
+        size = QImageReader(&buffer).size();
+    }
+    return fittedImageRect(QSizeF(size), im.box, im.mode).intersected(im.box);
+}
+
+// Letters set one under the other in a narrow box (a vertical heading) are
+// meant to break between letters.
+bool stacked(const QStringList& lines)
+{
+    for (const QString& l : lines)
+        if (l.trimmed().size() > 1) return false;
+    return true;
+}
+
+class Checker {
+public:
+    explicit Checker(std::vector<PageFault>& out) : out_(out) {}
+
+    void page(const page::Page& p, int number)
+    {
+        page_ = number;
+        std::vector<Ink> ink;
+        std::vector<Stroke> strokes;
+        for (int i = 0; i < int(p.items.size()); ++i) {
+            const page::Item& item = p.items[size_t(i)];
+            if (auto t = std::get_if<page::Text>(&item)) {
+                inkOf(*t, i, ink);
+                fit(*t);
+            }
+            strokesOf(item, i, strokes);
+        }
+        edges(p, ink);
+        through(p, ink, strokes);
+        touching(p, ink);
+        doubled(strokes);
+    }
+
+private:
+    void add(const QString& control, PageFaultKind kind, const QString& detail)
+    {
+        if (!seen_.contains({control, int(kind)})) {
+            seen_.insert({control, int(kind)});
+            out_.push_back({page_, control, kind, detail});
+        }
+    }
+
+    void fit(const page::Text& t)
+    {
+        const bool turned = t.angle == 90;
+        const double room = (turned ? t.box.height() : t.box.width()) - t.padLeft - t.padRight;
+        const double high = turned ? t.box.width() : t.box.height();
+        for (const QString& line : t.lines) {
+            const double w = TextMeasurer::width(t.font, line.trimmed().isEmpty() ? QString() : line);
+            if (w > room + 0.5) {
+                add(t.name, PageFaultKind::TooWide,
+                    QStringLiteral("%1 needs %2, the box holds %3").arg(shown(line), mm(w), mm(room)));
+                break;
+            }
+        }
+        if (t.cut) {
+            add(t.name, PageFaultKind::Cut,
+                QStringLiteral("%1: lines left out, the box is %2 high").arg(shown(t.lines.join(u' ')), mm(high)));
+        } else if (t.split && !stacked(t.lines)) {
+            add(t.name, PageFaultKind::Cut,
+                QStringLiteral("a word broken between its letters: %1").arg(shown(t.lines.join(u'|'))));
+        } else if (!t.lines.isEmpty() && !t.lines.join(QString()).trimmed().isEmpty()) {
+            const Metrics m = metricsOf(t.font);
+            const double lh = t.lineHeight > 0 ? t.lineHeight : TextMeasurer::lineHeight(t.font);
+            const double need = (t.lines.size() - 1) * lh + m.ascent;
+            if (need > high + 0.5)
+                add(t.name, PageFaultKind::Cut,
+                    QStringLiteral("%1: letters cut at the bottom, the box is %2 high, the text needs %3")
+                        .arg(shown(t.lines.join(u' ')), mm(high), mm(need)));
+        }
+    }
+
+    void edges(const page::Page& p, const std::vector<Ink>& ink)
+    {
+        const QRectF safe = QRectF(QPointF(0, 0), p.sizeTw).adjusted(kUnprintableTw, kUnprintableTw, -kUnprintableTw,
+                                                                    -kUnprintableTw);
+        auto check = [&](const QString& name, const QRectF& r) {
+            if (r.isNull()) return;
+            const double l = r.left() - 0.5, t = r.top() - 0.5, rr = r.right() + 0.5, b = r.bottom() + 0.5;
+            QString where;
+            double d = 0;
+            if (l < safe.left()) { where = QStringLiteral("left"); d = r.left(); }
+            else if (rr > safe.right()) { where = QStringLiteral("right"); d = p.sizeTw.width() - r.right(); }
+            else if (t < safe.top()) { where = QStringLiteral("top"); d = r.top(); }
+            else if (b > safe.bottom()) { where = QStringLiteral("bottom"); d = p.sizeTw.height() - r.bottom(); }
+            if (!where.isEmpty())
+                add(name, PageFaultKind::NearEdge, QStringLiteral("drawn %1 from the %2 edge").arg(mm(d), where));
+        };
+        for (const Ink& k : ink) {
+            const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
+            check(t.name, k.cell.intersected(t.box));
+        }
+        for (const page::Item& item : p.items) {
+            if (auto t = std::get_if<page::Text>(&item)) {
+                if (t->borders.any() || (t->back.isValid() && t->back.alpha() != 0)) check(t->name, t->box);
+            } else if (auto l = std::get_if<page::Line>(&item)) {
+                const double h = std::max(1.0, l->width) / 2;
+                check(l->name, QRectF(l->a, l->b).normalized().adjusted(-h, -h, h, h));
+            } else if (auto r = std::get_if<page::Rect>(&item)) {
+                const double h = r->width / 2;
+                if (r->width > 0 || (r->fill.isValid() && r->fill.alpha() != 0))
+                    check(r->name, r->box.adjusted(-h, -h, h, h));
+            } else if (auto im = std::get_if<page::Image>(&item)) {
+                check(im->name, imageExtent(*im));
+            } else if (auto rt = std::get_if<page::Rich>(&item)) {
+                check(rt->name, richExtent(*rt));
+            } else if (auto c = std::get_if<page::Check>(&item)) {
+                check(c->name, c->box);
+            }
+        }
+    }
+
+    void through(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
+    {
+        for (const Ink& k : ink) {
+            const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
+            const bool turned = t.angle == 90;
+            for (const Stroke& s : strokes) {
+                const double h = s.w / 2;
+                // Along the line of text a stroke must keep clear of the
+                // letters; across it, it must not run through them.
+                const QRectF zone = turned ? k.r.adjusted(-h, -h - kClear, h, h + kClear)
+                                           : k.r.adjusted(-h - kClear, -h, h + kClear, h);
+                if (!meets(s.a, s.b, zone)) continue;
+                const QString by = s.item == k.item ? QStringLiteral("its own border") : s.owner;
+                add(t.name, PageFaultKind::StrokeThrough,
+                    QStringLiteral("%1 crossed or touched by %2").arg(shown(t.lines.join(u' ')), by));
+                break;
+            }
+        }
+    }
+
+    void touching(const page::Page& p, const std::vector<Ink>& ink)
+    {
+        for (size_t i = 0; i < ink.size(); ++i)
+            for (size_t j = i + 1; j < ink.size(); ++j) {
+                const Ink& a = ink[i];
+                const Ink& b = ink[j];
+                if (a.item == b.item) continue;
+                // Closer than a quarter of the larger font's size (a word
+                // space is about a quarter), two texts read as one.
+                const auto& fa = std::get<page::Text>(p.items[size_t(a.item)]).font;
+                const auto& fb = std::get<page::Text>(p.items[size_t(b.item)]).font;
+                const double near = std::max(kClear, 20 * std::max(fa.pt, fb.pt) / 4);
+                const QRectF ra = a.r.adjusted(-near, 0, near, 0);
+                if (!ra.intersects(b.r)) continue;
+                // Side by side on one line, or one over the other.
+                const double across = std::min(a.r.bottom(), b.r.bottom()) - std::max(a.r.top(), b.r.top());
+                if (across < 0.3 * std::min(a.r.height(), b.r.height())) continue;
+                const auto& ta = std::get<page::Text>(p.items[size_t(a.item)]);
+                const auto& tb = std::get<page::Text>(p.items[size_t(b.item)]);
+                add(ta.name, PageFaultKind::Touching,
+                    QStringLiteral("%1 and %2 (%3)").arg(shown(ta.lines.join(u' ')), shown(tb.lines.join(u' ')), tb.name));
+            }
+    }
+
+    void doubled(const std::vector<Stroke>& strokes)
+    {
+        struct Axis {
+            double at, from, to, w;
+            const Stroke* s;
+        };
+        std::vector<Axis> vert, horiz;
+        for (const Stroke& s : strokes) {
+            if (std::fabs(s.a.x() - s.b.x()) < 0.5)
+                vert.push_back({s.a.x(), std::min(s.a.y(), s.b.y()), std::max(s.a.y(), s.b.y()), s.w, &s});
+            else if (std::fabs(s.a.y() - s.b.y()) < 0.5)
+                horiz.push_back({s.a.y(), std::min(s.a.x(), s.b.x()), std::max(s.a.x(), s.b.x()), s.w, &s});
+        }
+        for (auto* set : {&vert, &horiz}) {
+            std::sort(set->begin(), set->end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
+            for (size_t i = 0; i < set->size(); ++i)
+                for (size_t j = i + 1; j < set->size() && (*set)[j].at - (*set)[i].at < kDouble; ++j) {
+                    const Axis& a = (*set)[i];
+                    const Axis& b = (*set)[j];
+                    const double gap = b.at - a.at - (a.w + b.w) / 2;
+                    if (gap < 8) continue;  // one stroke to the eye
+                    const double shared = std::min(a.to, b.to) - std::max(a.from, b.from);
+                    if (shared < 100) continue;
+                    add(a.s->owner, PageFaultKind::DoubleLine,
+                        QStringLiteral("beside %1, %2 apart").arg(b.s->owner, mm(b.at - a.at)));
+                }
+        }
+    }
+
+    std::vector<PageFault>& out_;
+    int page_ = 0;
+    QSet<QPair<QString, int>> seen_;
+};
+
+}  // namespace
+
+std::vector<PageFault> pageFaults(const Document& doc)
+{
+    std::vector<PageFault> out;
+    Checker c(out);
+    for (int i = 0; i < doc.count(); ++i) c.page(doc.page(i), i + 1);
+    return out;
+}
+
+}  // namespace rpt

@@ -1,0 +1,44 @@
+#pragma once
+// Faults of printed pages that a reader sees: something drawn where printers
+// cannot print (within 5 mm of the paper's edge), a text wider than its box
+// or cut at its bottom, a line or border running through a text, two texts
+// touching, and two strokes drawn side by side where one was meant. Checked
+// on the page model, so it covers preview, printer and PDF alike.
+
+#include "platform/report/Document.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace rpt {
+
+enum class PageFaultKind {
+    NearEdge,      // drawn within the unprintable strip at the paper's edge
+    TooWide,       // a line of text wider than the room inside its box
+    Cut,           // lines left out, or letters cut, for lack of height
+    StrokeThrough, // a line, border or frame crosses the letters of a text
+    Touching,      // two texts closer than a hair, or overlapping
+    DoubleLine,    // two parallel strokes drawn a hair apart
+};
+
+struct PageFault {
+    int page = 0;     // 1-based
+    QString control;  // the control the fault is reported against
+    PageFaultKind kind = PageFaultKind::NearEdge;
+    QString detail;   // what was found, for the reader of a test failure
+};
+
+QString pageFaultKindName(PageFaultKind k);
+
+// The strip along every edge of the paper where nothing may be drawn: 5 mm.
+constexpr double kUnprintableTw = 5.0 / 25.4 * 1440.0;
+// The smallest margin the engine lays a page out with: the strip and room
+// for half a border drawn on the margin.
+constexpr double kMinMarginTw = 300;
+
+// Every fault of every page, in page order. A fault of the same control and
+// kind is reported once per document (on the first page it occurs).
+std::vector<PageFault> pageFaults(const Document& doc);
+
+}  // namespace rpt

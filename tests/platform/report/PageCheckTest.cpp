@@ -1,0 +1,172 @@
+// The page check: each fault a reader would see on paper is found on a page
+// built by hand and named by its control; the engine keeps a layout with no
+// margins off the unprintable strip and draws one border between boxes a
+// pixel apart.
+
+#include "platform/report/PageCheck.h"
+#include "platform/report/Report.h"
+
+#include <gtest/gtest.h>
+
+using namespace rpt;
+
+namespace {
+
+const FontSpec kArial{QStringLiteral("Arial"), 10};
+
+page::Text metin(const QString& ad, QRectF kutu, const QString& yazi, Borders b = {}, double pad = 0)
+{
+    page::Text t;
+    t.name = ad;
+    t.box = kutu;
+    t.lines = QStringList{yazi};
+    t.font = kArial;
+    t.lineHeight = 230;
+    t.borders = b;
+    t.padLeft = t.padRight = pad;
+    return t;
+}
+
+Borders cerceve()
+{
+    Borders b;
+    b.setAll(true);
+    return b;
+}
+
+Document belge(std::vector<page::Item> items)
+{
+    auto p = std::make_shared<page::Page>();
+    p->sizeTw = QSizeF(11906, 16838);
+    p->items = std::move(items);
+    Document d;
+    d.append(p);
+    return d;
+}
+
+struct Durum {
+    const char* ad;
+    std::vector<page::Item> items;
+    bool temiz;  // no fault expected
+    PageFaultKind tur;
+    const char* kontrol;
+};
+
+}  // namespace
+
+TEST(PageCheck, EachFaultIsFoundAndNamed)
+{
+    auto cut = metin(QStringLiteral("Kesik"), {2000, 2000, 1500, 300}, QStringLiteral("ÖNCEKİ"));
+    cut.cut = true;
+    auto split = metin(QStringLiteral("Bolunmus"), {2000, 2000, 900, 600}, QStringLiteral("ÖZÜRS"));
+    split.lines << QStringLiteral("ÜZ");
+    split.split = true;
+    auto stacked = metin(QStringLiteral("Dikey"), {2000, 2000, 210, 1400}, QStringLiteral("İ"));
+    stacked.lines << QStringLiteral("Z") << QStringLiteral("İ") << QStringLiteral("N");
+    stacked.split = true;
+    const std::vector<Durum> durumlar = {
+        {"clean table cell", {metin("Hucre", {2000, 2000, 2000, 285}, "Ahmet", cerceve(), 30)}, true, {}, ""},
+        {"at the left margin 0", {metin("Sira", {0, 2000, 600, 285}, "S.N.")}, false, PageFaultKind::NearEdge, "Sira"},
+        {"line 3 mm from the bottom", {page::Line{"Cizgi", {2000, 16700}, {5000, 16700}, 10}}, false,
+         PageFaultKind::NearEdge, "Cizgi"},
+        {"text wider than its box", {metin("Dar", {2000, 2000, 300, 285}, "Teslim Tarihi")}, false,
+         PageFaultKind::TooWide, "Dar"},
+        {"lines left out", {cut}, false, PageFaultKind::Cut, "Kesik"},
+        {"word broken between letters", {split}, false, PageFaultKind::Cut, "Bolunmus"},
+        {"letters stacked on purpose", {stacked}, true, {}, ""},
+        {"box lower than its letters", {metin("Alcak", {2000, 2000, 2000, 120}, "Sabah")}, false,
+         PageFaultKind::Cut, "Alcak"},
+        {"block line through a caption",
+         {metin("Baslik", {2000, 2000, 4000, 285}, "Devam Ettiği Okul/Kurum"),
+          page::Line{"Cerceve", {1800, 2120}, {7000, 2120}, 10}},
+         false, PageFaultKind::StrokeThrough, "Baslik"},
+        {"text on a cell border drawn as a line",
+         {metin("Hucre", {2000, 2000, 2000, 285}, "Ahmet"), page::Line{"Dikey", {2000, 1900}, {2000, 2400}, 10}},
+         false, PageFaultKind::StrokeThrough, "Hucre"},
+        {"two captions touching",
+         {metin("Tarih", {2000, 2000, 1150, 285}, "Teslim Tarihi"),
+          metin("Eden", {2000 + 1150, 2000, 1984, 285}, "Teslim Eden")},
+         false, PageFaultKind::Touching, "Tarih"},
+        {"two borders a hair apart",
+         {metin("Sol", {2000, 2000, 1000, 285}, "", cerceve()), metin("Sag", {3025, 2000, 1000, 285}, "", cerceve())},
+         false, PageFaultKind::DoubleLine, "Sol"},
+        {"shared border", {metin("Sol", {2000, 2000, 1000, 285}, "", cerceve()),
+                           metin("Sag", {3000, 2000, 1000, 285}, "", cerceve())},
+         true, {}, ""},
+    };
+    for (const Durum& d : durumlar) {
+        const std::vector<PageFault> f = pageFaults(belge(d.items));
+        if (d.temiz) {
+            EXPECT_TRUE(f.empty()) << d.ad << ": " << qPrintable(f.front().control + ' ' + f.front().detail);
+            continue;
+        }
+        ASSERT_FALSE(f.empty()) << d.ad;
+        EXPECT_EQ(f.front().kind, d.tur) << d.ad << ": " << qPrintable(f.front().detail);
+        EXPECT_EQ(f.front().control, QString::fromUtf8(d.kontrol)) << d.ad;
+        EXPECT_EQ(f.front().page, 1) << d.ad;
+    }
+}
+
+namespace {
+
+// A table at the paper's edge: margins 0, a bordered cell row whose boxes lie
+// one old-screen pixel (15 twips) apart, a word too long for its cell.
+class KenarRaporu : public Report {
+public:
+    KenarRaporu() : Report(QStringLiteral("KenarRaporu"))
+    {
+        pageSettings().paperSize = PaperA4;
+        pageSettings().leftMargin = pageSettings().topMargin = 0;
+        pageSettings().rightMargin = pageSettings().bottomMargin = 0;
+        printWidth = 11000;
+        detail().height = 300;
+        auto& a = detail().field(QStringLiteral("A"), {0, 0, 1000, 285});
+        a.borders.setAll(true);
+        auto& b = detail().field(QStringLiteral("B"), {985, 0, 1000, 285});
+        b.borders.setAll(true);
+        detail().field(QStringLiteral("C"), {2200, 0, 500, 285}).borders.setAll(true);
+        text(u"A")->text = QStringLiteral("S.N.");
+        text(u"B")->text = QStringLiteral("Ad");
+    }
+    QString uzun;
+
+protected:
+    void fetchData(bool& eof) override
+    {
+        if (done_) return;
+        done_ = true;
+        text(u"C")->text = uzun;
+        eof = false;
+    }
+    void dataInitialize() override { done_ = false; }
+
+private:
+    bool done_ = false;
+};
+
+}  // namespace
+
+TEST(PageCheck, EngineKeepsOffTheEdgeAndDrawsOneBorderBetweenNeighbours)
+{
+    auto r = make<KenarRaporu>();
+    r->uzun = QStringLiteral("x");
+    r->run();
+    ASSERT_EQ(r->pages().count(), 1);
+    for (const PageFault& f : pageFaults(r->pages()))
+        ADD_FAILURE() << qPrintable(f.control + ": " + pageFaultKindName(f.kind) + ": " + f.detail);
+    // The right box leaves out the left side its neighbour's border draws.
+    for (const page::Item& i : r->pages().page(0).items)
+        if (auto t = std::get_if<page::Text>(&i); t && t->name == u"B") {
+            EXPECT_FALSE(t->borders.left);
+            EXPECT_TRUE(t->borders.right && t->borders.top && t->borders.bottom);
+            EXPECT_GE(t->box.left(), kUnprintableTw);
+        }
+
+    // A word wider than its cell is reported against the cell.
+    r->uzun = QStringLiteral("ÖZÜRSÜZDEVAMSIZLIK");
+    r->run();
+    const std::vector<PageFault> f = pageFaults(r->pages());
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f.front().control, QStringLiteral("C"));
+    EXPECT_EQ(f.front().kind, PageFaultKind::Cut);
+}
