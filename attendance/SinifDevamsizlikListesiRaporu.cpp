@@ -16,16 +16,18 @@ struct Kolon {
     const char* ad;  // the detail control under the heading
 };
 // Count columns print in the order absent .. home leave, then the total.
+// "ÖNCEKİ ÖZÜRSZ" needs a wider column in our fonts than it had; the columns
+// after it move right by as much.
 const Kolon kKolonlar[] = {
     {0, 402, "S.N.", "MCol1a"},          {405, 795, "ÖĞ.NO", "MCol2"},
     {1200, 2415, "ADI SOYADI", "MCol3"}, {3615, 555, "SINIFI", "SINIFI"},
-    {4185, 735, "ÖNCEKİ ÖZÜRSZ", "MCol4"}, {4935, 780, "ÖNCEKİ ÖZÜRLÜ", "MCol5"},
-    {5730, 510, "DVSZ", "MCol6"},        {6255, 450, "RAP.", "MCol7"},
-    {6720, 450, "İZN.", "MCol8"},        {7185, 450, "GEÇ", "MCol9"},
-    {7650, 525, "NÖB.", "MCol10"},       {8190, 480, "CEZA", "MCol11"},
-    {8685, 495, "SEVK", "MCol12"},       {9195, 450, "FAAL", "MCol13"},
-    {9660, 495, "MAZR", "MCol14"},       {10170, 555, "EVCİ", "MCol17"},
-    {10740, 510, "TOP", "MCol15"},
+    {4185, 840, "ÖNCEKİ ÖZÜRSZ", "MCol4"}, {5040, 780, "ÖNCEKİ ÖZÜRLÜ", "MCol5"},
+    {5835, 510, "DVSZ", "MCol6"},        {6360, 450, "RAP.", "MCol7"},
+    {6825, 450, "İZN.", "MCol8"},        {7290, 450, "GEÇ", "MCol9"},
+    {7755, 525, "NÖB.", "MCol10"},       {8295, 480, "CEZA", "MCol11"},
+    {8790, 495, "SEVK", "MCol12"},       {9300, 450, "FAAL", "MCol13"},
+    {9765, 495, "MAZR", "MCol14"},       {10275, 555, "EVCİ", "MCol17"},
+    {10845, 510, "TOP", "MCol15"},
 };
 
 }  // namespace

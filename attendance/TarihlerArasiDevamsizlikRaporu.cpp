@@ -52,8 +52,10 @@ void TarihlerArasiDevamsizlikRaporu::pageStart()
         text(u"Field7")->visible = false;
         text(u"s7")->visible = false;
     } else {
+        // The heading stands over its column, edge to edge.
         baslik->text = QStringLiteral("Sabah");
-        baslik->rect.setWidth(900);
+        baslik->setLeft(sabah->left());
+        baslik->setWidth(sabah->width());
         text(u"Field7")->visible = true;
         text(u"Field7")->text = QStringLiteral("Öğlen");
     }

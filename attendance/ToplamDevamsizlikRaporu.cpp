@@ -19,17 +19,21 @@ struct Kolon {
     double sol, gen;          // summary list
     double detaySol, detayGen;  // detailed list
 };
-// Home leave prints before the total.
+// Home leave prints before the total. The detailed list's columns meet
+// edge to edge and end 11610 twips from the left (its print width), so that
+// the grey band ends with the table and the table stays inside the
+// printable part of a Letter page.
 const Kolon kKolonlar[] = {
-    {"S.N.", 0, 0, 405, 15, 405},         {"ÖĞ.NO", 2, 405, 795, 420, 795},
-    {"ADI SOYADI", 3, 1200, 2415, 1185, 2700}, {"Ö.ÖZRSZ", 4, 3621, 803, 3900, 810},
-    {"Ö.ÖZRLÜ", 5, 4424, 874, 4725, 870}, {"DVSZ", 6, 5298, 543, 5595, 540},
-    {"RAP.", 7, 5841, 472, 6135, 465},    {"İZN.", 8, 6313, 497, 6615, 495},
-    {"GEÇ", 9, 6810, 510, 7110, 705},     {"NÖB.", 10, 7320, 615, 7800, 570},
-    {"CEZA", 11, 7935, 480, 8370, 480},   {"SEVK", 12, 8415, 544, 8850, 540},
-    {"FAAL", 13, 8955, 540, 9405, 465},   {"MAZR", 14, 9495, 570, 9885, 570},
-    {"EVCİ", 17, 10063, 664, 10455, 660}, {"TOP", 15, 10740, 510, 11130, 540},
+    {"S.N.", 0, 0, 405, 0, 420},          {"ÖĞ.NO", 2, 405, 795, 420, 795},
+    {"ADI SOYADI", 3, 1200, 2415, 1215, 2685}, {"Ö.ÖZRSZ", 4, 3621, 803, 3900, 810},
+    {"Ö.ÖZRLÜ", 5, 4424, 874, 4710, 885}, {"DVSZ", 6, 5298, 543, 5595, 540},
+    {"RAP.", 7, 5841, 472, 6135, 480},    {"İZN.", 8, 6313, 497, 6615, 495},
+    {"GEÇ", 9, 6810, 510, 7110, 630},     {"NÖB.", 10, 7320, 615, 7740, 570},
+    {"CEZA", 11, 7935, 480, 8310, 480},   {"SEVK", 12, 8415, 544, 8790, 555},
+    {"FAAL", 13, 8955, 540, 9345, 480},   {"MAZR", 14, 9495, 570, 9825, 570},
+    {"EVCİ", 17, 10063, 664, 10395, 675}, {"TOP", 15, 10740, 510, 11070, 540},
 };
+constexpr double kDetayGenislik = 11610;
 
 bool solaYasli(const Kolon& k)
 {
@@ -177,6 +181,7 @@ ToplamDevamsizlikDetayRaporu::ToplamDevamsizlikDetayRaporu(const grid::Grid& det
 {
     caption = ToplamDevamsizlikRaporu::kBaslik;
     SayfaKur(*this);
+    printWidth = kDetayGenislik;
     BaslikKur(*this, true, tarih);
 
     // A grey band per student, keyed on the running student number.

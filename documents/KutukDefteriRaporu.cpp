@@ -78,16 +78,18 @@ KutukDefteri2560Raporu::KutukDefteri2560Raporu(const grid::Grid& g)
 
     rpt::Section& d = detail();
     d.height = 15000;
-    d.shape(QStringLiteral("Shape1"), QRectF(80, 45, 11145, 14550));
+    // The outer frame and the frames inside meet the cells' borders: a frame
+    // a hair beside a border printed as a double line.
+    d.shape(QStringLiteral("Shape1"), QRectF(80, 45, 11145, 14475));
     for (auto [ad, sol, gen, metin] : {std::tuple{"Label4", 105., 3570., "Kişisel Bilgiler"},
                                        std::tuple{"Label5", 3700., 750., "Öğretim Yılları"},
                                        std::tuple{"Label6", 4470., 5193., "Okul/Kurumdaki Durumu"},
-                                       std::tuple{"Label7", 9675., 1536., "Açıklama"}}) {
+                                       std::tuple{"Label7", 9690., 1535., "Açıklama"}}) {
         rpt::TextControl& t = KayitRaporuHucre(d.label(QString::fromLatin1(ad), QRectF(sol, 45, gen, 1635)),
                                     QString::fromUtf8(metin), 9, true, true, HAlign::Center);
         if (sol == 3700.) t.angle = 90;
     }
-    d.shape(QStringLiteral("Shape2"), QRectF(110, 1695, 3575, 4215));
+    d.shape(QStringLiteral("Shape2"), QRectF(80, 1695, 3605, 4215));
     d.picture(QStringLiteral("Fotograf"), QRectF(990, 2850, 1620, 1860));
 
     for (const KisiselSatir& s : kKisisel) {
@@ -102,26 +104,28 @@ KutukDefteri2560Raporu::KutukDefteri2560Raporu(const grid::Grid& g)
     KayitRaporuHucre(d.field(Alan(26), QRectF(1485, 11910, 2200, 590))).wordWrap = true;
     KayitRaporuHucre(d.label(QStringLiteral("Label10"), QRectF(110, 12495, 1365, 345)), QStringLiteral("Ayrılış Tarihi :"));
     KayitRaporuHucre(d.field(QStringLiteral("fldAyrilis"), QRectF(1485, 12495, 2200, 345)));
-    KayitRaporuHucre(d.label(QStringLiteral("Label11"), QRectF(105, 12840, 390, 1725)), QStringLiteral(" Velinin"), 8.5, true,
+    KayitRaporuHucre(d.label(QStringLiteral("Label11"), QRectF(80, 12840, 415, 1680)), QStringLiteral(" Velinin"), 8.5, true,
           false, HAlign::Center)
         .angle = 90;
     KayitRaporuHucre(d.label(QStringLiteral("Label12"), QRectF(510, 12840, 960, 885)), QStringLiteral(" Adresi"));
     KayitRaporuHucre(d.field(Alan(27), QRectF(1485, 12840, 2200, 885))).wordWrap = true;
-    KayitRaporuHucre(d.label(QStringLiteral("Label13"), QRectF(510, 13710, 960, 840)), QStringLiteral(" Telefonu"));
-    KayitRaporuHucre(d.field(Alan(28), QRectF(1485, 13730, 2200, 818)));
+    KayitRaporuHucre(d.label(QStringLiteral("Label13"), QRectF(510, 13710, 960, 810)), QStringLiteral(" Telefonu"));
+    KayitRaporuHucre(d.field(Alan(28), QRectF(1485, 13730, 2200, 790)));
 
     // The school-year blocks; only the first one is filled.
     for (int b = 0; b < 5; ++b) {
         const double u = kBlokUstleri[b];
         const QString on = QStringLiteral("Blok%1_").arg(b + 1);
-        d.shape(on + QStringLiteral("Cerceve"), QRectF(4455, u, 5235, 2610));
+        // As tall as the block's step: a taller frame ran its bottom line
+        // through the first caption of the next block.
+        d.shape(on + QStringLiteral("Cerceve"), QRectF(4455, u, 5235, 2565));
         KayitRaporuHucre(d.label(on + QStringLiteral("Yil"), QRectF(3700, u, 755, 2565)));
         auto satir = [&](const QString& ad, double ofset, double yukseklik, const QString& baslik, double gen) {
             KayitRaporuHucre(d.label(on + ad, QRectF(4470, u + ofset, gen, yukseklik)), baslik).wordWrap = true;
         };
         auto deger = [&](const QString& ad, double ofset, double yukseklik) {
-            KayitRaporuHucre(d.field(on + ad, QRectF(7035, u + ofset, 2625, yukseklik)));
-            KayitRaporuHucre(d.field(on + ad + QStringLiteral("Aciklama"), QRectF(9675, u + ofset, 1530, yukseklik)));
+            KayitRaporuHucre(d.field(on + ad, QRectF(7035, u + ofset, 2655, yukseklik)));
+            KayitRaporuHucre(d.field(on + ad + QStringLiteral("Aciklama"), QRectF(9690, u + ofset, 1535, yukseklik)));
         };
         satir(QStringLiteral("L1"), 0, 315, QStringLiteral("Devam Ettiği Okul/Kurum"), 2550);
         deger(QStringLiteral("Okul"), 0, 315);

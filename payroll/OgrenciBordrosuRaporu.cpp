@@ -82,7 +82,8 @@ OgrenciBordrosuRaporu::OgrenciBordrosuRaporu(const grid::Grid& g, BordroEkrani e
         sinif ? QStringLiteral("SINIF BAZINDA ÖĞRENCİ BORDROSU") : QStringLiteral("ÖĞRENCİ BORDROSU");
     RaporMetni(ph.label(QStringLiteral("Label10"), QRectF(0, 1677, 539, 312)), 10, true, rpt::HAlign::Center).text =
         QStringLiteral("AYI :");
-    RaporMetni(ph.field(QStringLiteral("TXT_brdayi"), QRectF(539, 1677, 2154, 312)), 10, false);
+    // A blank's room after the centred "AYI :".
+    RaporMetni(ph.field(QStringLiteral("TXT_brdayi"), QRectF(600, 1677, 2093, 312)), 10, false);
     RaporMetni(ph.label(QStringLiteral("Label11"), QRectF(10035, 1710, 588, 276)), 10, false, rpt::HAlign::Right).text =
         QStringLiteral("Sayfa");
     RaporMetni(ph.field(QStringLiteral("Field87"), QRectF(10650, 1710, 405, 276)), 10, false, rpt::HAlign::Right)

@@ -52,10 +52,11 @@ YatakYerleriRaporu::YatakYerleriRaporu(const grid::Grid& yataklar)
         const char* alan;
         double sol, gen;
     };
+    // Columns meet edge to edge: one border between two cells.
     const Kolon kolonlar[] = {
-        {"Sıra No", "txtsirano", 480, 519},  {"Kon.No", "konaklikno", 999, 720}, {"Okul.No", "Field4", 1740, 720},
-        {"Adı ", "txtadi", 2469, 1296},      {"SoyAdı", "txtsoyadi", 3780, 1296}, {"Sınıfı", "Field3", 5085, 669},
-        {"Bina No", "binano", 5775, 585},    {"Kat No", "katno", 6375, 585},      {"Oda No", "txtodano", 6975, 585},
+        {"Sıra No", "txtsirano", 480, 519},  {"Kon.No", "konaklikno", 999, 741}, {"Okul.No", "Field4", 1740, 729},
+        {"Adı ", "txtadi", 2469, 1311},      {"SoyAdı", "txtsoyadi", 3780, 1305}, {"Sınıfı", "Field3", 5085, 690},
+        {"Bina No", "binano", 5775, 600},    {"Kat No", "katno", 6375, 600},      {"Oda No", "txtodano", 6975, 585},
         {"Yatak No", "txtyatakno", 7560, 585},
     };
     rpt::Section& d = detail();

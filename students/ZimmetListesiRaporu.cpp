@@ -30,10 +30,11 @@ struct Kolon {
 constexpr Kolon kKolonlar[] = {
     {"txt_Malzeme", "Field1", "Malzeme Adı", "Z_Malzeme_Adi", 0, 2409},
     {"Txt_Miktar", "Field2", "Miktar", "Z_Malzeme_Miktari", 2409, 851},
-    {"Txt_AldigiTarih", "Field3", "Aldığı Tarih", "Z_Ogr_Aldigi_Tarih", 3260, 1134},
-    {"Txt_Teslim_Tarihi", "Field4", "Teslim Tarihi", "Z_Ogr_Teslim_Tarih", 4394, 1134},
-    {"Txt_Teslim_Eden", "Field5", "Teslim Eden", "Gorevli_AdSoyad", 5528, 1984},
-    {"Txt_Aciklama", "Field6", "Açıklama", "Z_Aciklama", 7512, 2409},
+    // The date columns leave a blank's room after their bold headings.
+    {"Txt_AldigiTarih", "Field3", "Aldığı Tarih", "Z_Ogr_Aldigi_Tarih", 3260, 1300},
+    {"Txt_Teslim_Tarihi", "Field4", "Teslim Tarihi", "Z_Ogr_Teslim_Tarih", 4560, 1300},
+    {"Txt_Teslim_Eden", "Field5", "Teslim Eden", "Gorevli_AdSoyad", 5860, 1984},
+    {"Txt_Aciklama", "Field6", "Açıklama", "Z_Aciklama", 7844, 2409},
 };
 
 constexpr double kSayfaGenisligi = 12240 - 200 - 500;

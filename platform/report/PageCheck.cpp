@@ -85,7 +85,9 @@ void inkOf(const page::Text& t, int index, std::vector<Ink>& out)
         double x = t.padLeft;
         if (t.align == HAlign::Center) x += (boxW - full) / 2;
         else if (t.align == HAlign::Right) x += boxW - full;
-        const double u0 = x + before, u1 = x + inked;
+        // What runs past the box is clipped away (and reported as too wide).
+        const double u0 = std::max(x + before, 0.0), u1 = std::min(x + inked, turned ? t.box.height() : t.box.width());
+        if (u1 <= u0) continue;
         const double base = i * lh + m.ascent;
         if (!turned) {
             const double ox = t.box.left(), oy = t.box.top();
@@ -175,6 +177,14 @@ bool stacked(const QStringList& lines)
 {
     for (const QString& l : lines)
         if (l.trimmed().size() > 1) return false;
+    return true;
+}
+
+bool punctuation(const QStringList& lines)
+{
+    for (const QString& l : lines)
+        for (QChar c : l)
+            if (!c.isPunct() && !c.isSpace()) return false;
     return true;
 }
 
@@ -319,6 +329,8 @@ private:
                 if (across < 0.3 * std::min(a.r.height(), b.r.height())) continue;
                 const auto& ta = std::get<page::Text>(p.items[size_t(a.item)]);
                 const auto& tb = std::get<page::Text>(p.items[size_t(b.item)]);
+                // A colon set beside its caption or value belongs to it.
+                if (punctuation(ta.lines) || punctuation(tb.lines)) continue;
                 add(ta.name, PageFaultKind::Touching,
                     QStringLiteral("%1 and %2 (%3)").arg(shown(ta.lines.join(u' ')), shown(tb.lines.join(u' ')), tb.name));
             }

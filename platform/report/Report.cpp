@@ -86,7 +86,9 @@ private:
     double footerNeed() const;
     static std::vector<Edge> edgesOf(const Section& s);
     static Insets insetsOf(const TextControl& t, const std::vector<Edge>& edges);
-    static QStringList linesOf(const TextControl& t, const QString& txt, double height, const Insets& in);
+    static QStringList linesOf(const TextControl& t, const QString& txt, double height, const Insets& in,
+                               const FontSpec& font);
+    static FontSpec fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in);
     void shareBorders(const Section& s, const TextControl& t, double height, Borders& b) const;
     void openPage();
     void closePage();
@@ -259,8 +261,10 @@ double Runner::measure(Section& s, bool keep) const
             edgesMade = true;
         }
         const QString& txt = t->text;
-        const QStringList lines = linesOf(*t, txt, t->height(), insetsOf(*t, edges));
-        const double need = (txt.isEmpty() ? 0 : lines.size()) * TextMeasurer::lineHeight(t->font);
+        const Insets in = insetsOf(*t, edges);
+        const FontSpec font = fittedFont(*t, txt, t->height(), in);
+        const QStringList lines = linesOf(*t, txt, t->height(), in, font);
+        const double need = (txt.isEmpty() ? 0 : lines.size()) * TextMeasurer::lineHeight(font);
         double hh = t->height();
         if (t->canGrow && need > hh) hh = need;
         if (t->canShrink && need < hh) hh = need;
@@ -320,6 +324,13 @@ Runner::Insets Runner::insetsOf(const TextControl& t, const std::vector<Edge>& e
     constexpr double kInset = 30;  // 1.5 pt
     constexpr double kNear = 20;   // a stroke this close runs along the edge
     Insets in;
+    if (t.angle == 90) {
+        // A turned text runs from the box's bottom to its top.
+        if (t.borders.bottom) in.left = kInset;
+        if (t.borders.top) in.right = kInset;
+        if (in.left + in.right > t.height() / 2) in = Insets{};
+        return in;
+    }
     if (t.angle != 0) return in;
     // The inset counts from the stroke nearest the box's inside, also where a
     // neighbour's border lies a little inside the box.
@@ -412,12 +423,40 @@ void Runner::shareBorders(const Section& s, const TextControl& t, double height,
 
 // A label whose text carries its own line breaks keeps each line whole: a
 // heading broken by hand is never wrapped again. Other text wraps as usual.
-QStringList Runner::linesOf(const TextControl& t, const QString& txt, double height, const Insets& in)
+QStringList Runner::linesOf(const TextControl& t, const QString& txt, double height, const Insets& in,
+                            const FontSpec& font)
 {
     const double boxW = (t.angle == 90 ? height : t.width()) - in.left - in.right;
     const bool ownBreaks = t.kind() == ControlKind::Label &&
                            (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r')));
-    return TextMeasurer::breakLines(t.font, txt, boxW, t.wordWrap && !ownBreaks);
+    return TextMeasurer::breakLines(font, txt, boxW, t.wordWrap && !ownBreaks);
+}
+
+// The layouts' boxes were sized for the fonts of another platform; ours run a
+// little wider. A text that would not show whole in a box that cannot grow
+// (a line wider than the box, a word broken between letters, lines left out)
+// is set up to 15 % smaller, in half points, when that makes it fit. Letters
+// stacked one per line on purpose stay as they are.
+FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in)
+{
+    if (txt.isEmpty() || t.canGrow) return t.font;
+    const double room = (t.angle == 90 ? height : t.width()) - in.left - in.right;
+    const double tall = t.angle == 90 ? t.width() : height;
+    auto fits = [&](const FontSpec& f, bool& stacked) {
+        const QStringList lines = linesOf(t, txt, height, in, f);
+        stacked = lines.size() > 1;
+        for (const QString& l : lines) {
+            if (l.trimmed().size() > 1) stacked = false;
+            if (TextMeasurer::width(f, l) > room + 0.01) return false;
+        }
+        return lines.size() <= TextMeasurer::linesThatFit(f, tall) && !brokeAWord(txt, lines);
+    };
+    bool stacked = false;
+    if (fits(t.font, stacked) || stacked) return t.font;
+    FontSpec f = t.font;
+    for (f.pt = std::floor(t.font.pt * 2 - 1) / 2; f.pt >= t.font.pt * 0.85 - 0.01; f.pt -= 0.5)
+        if (fits(f, stacked)) return f;
+    return t.font;
 }
 
 void Runner::openPage()
@@ -597,9 +636,11 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 const Insets in = insetsOf(t, edges);
                 item.padLeft = in.left;
                 item.padRight = in.right;
-                item.lines = linesOf(t, txt, h, in);
+                item.font = fittedFont(t, txt, h, in);
+                item.lineHeight = TextMeasurer::lineHeight(item.font);
+                item.lines = linesOf(t, txt, h, in, item.font);
                 item.split = brokeAWord(txt, item.lines);
-                const int fit = std::max(1, int(std::floor(boxH / item.lineHeight + 0.01)));
+                const int fit = TextMeasurer::linesThatFit(item.font, boxH);
                 if (item.lines.size() > fit) {
                     item.lines = item.lines.mid(0, fit);
                     item.cut = true;

@@ -177,6 +177,18 @@ double TextMeasurer::lineHeight(const FontSpec& f)
     return metrics(f).height();
 }
 
+double TextMeasurer::ascent(const FontSpec& f)
+{
+    QMutexLocker lock(&gLock);
+    return metrics(f).ascent();
+}
+
+int TextMeasurer::linesThatFit(const FontSpec& f, double height)
+{
+    const double lh = lineHeight(f);
+    return std::max(1, int(std::floor((height - ascent(f)) / lh + 0.01)) + 1);
+}
+
 double TextMeasurer::width(const FontSpec& f, const QString& s)
 {
     QMutexLocker lock(&gLock);

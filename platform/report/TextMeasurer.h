@@ -27,6 +27,11 @@ class TextMeasurer {
 public:
     // Height of one line of the font, in twips.
     static double lineHeight(const FontSpec& f);
+    // Height of the font above its baseline, in twips.
+    static double ascent(const FontSpec& f);
+    // How many lines of the font a box `height` twips high shows: a last
+    // line counts when its letters fit (only the descenders may be clipped).
+    static int linesThatFit(const FontSpec& f, double height);
     // Width of s in twips.
     static double width(const FontSpec& f, const QString& s);
     // Breaks text into the lines that fit `width` twips: CR LF, LF and a

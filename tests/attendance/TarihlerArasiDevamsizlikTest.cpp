@@ -285,6 +285,16 @@ TEST_F(TarihlerArasiTest, RaporYalnizSeciliOgrencilerVeSayfalar)
     EXPECT_EQ(siralar.first().trimmed(), "1");
     EXPECT_EQ(siralar.last().trimmed(), "50");
     EXPECT_FALSE(numaralar.contains("2"));
+    // The half-day headings stand over their columns, edge to edge.
+    auto kutu = [&](const char* ad) {
+        for (const auto& item : r->pages().page(0).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == QLatin1String(ad)) return t->box;
+        return QRectF();
+    };
+    for (auto [baslik, kolon] : {std::pair{"Field6", "s6"}, std::pair{"Field7", "s7"}}) {
+        EXPECT_DOUBLE_EQ(kutu(baslik).left(), kutu(kolon).left()) << baslik;
+        EXPECT_DOUBLE_EQ(kutu(baslik).width(), kutu(kolon).width()) << baslik;
+    }
     const QString hata = goldens::check("ar_tarihler_arasi_devamsizlik.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;

@@ -181,6 +181,20 @@ TEST_F(ToplamDevamsizlikRaporuTest, DetailedRunsOverPagesWithItsGolden)
     EXPECT_EQ(tumSayfalar(*r, "DevamsizlikTarih").size(), 78);
     for (int p = 0; p < r->pages().count(); ++p)
         EXPECT_EQ(metinler(r->pages().page(p), "Onay1"), QStringList{"Belletmen Öğretmen"}) << p;
+    // The grey student band is exactly as wide as the table under it.
+    const rpt::page::Page& ilk = r->pages().page(0);
+    double bantSag = 0, tabloSol = 1e9, tabloSag = 0, bantSol = 0;
+    for (const auto& item : ilk.items) {
+        if (const auto* b = std::get_if<rpt::page::Rect>(&item); b && b->name == u"GroupHeader1") {
+            bantSol = b->box.left();
+            bantSag = b->box.right();
+        } else if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name.startsWith(u"Baslik")) {
+            tabloSol = std::min(tabloSol, t->box.left());
+            tabloSag = std::max(tabloSag, t->box.right());
+        }
+    }
+    EXPECT_DOUBLE_EQ(bantSol, tabloSol);
+    EXPECT_DOUBLE_EQ(bantSag, tabloSag);
     const QString hata = goldens::check("arSinifDevamLstDetay.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(*r, QStringLiteral("arSinifDevamLstDetay"));

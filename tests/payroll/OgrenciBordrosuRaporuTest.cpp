@@ -108,6 +108,8 @@ TEST_F(OgrenciBordrosuRaporuTest, SinifBordrosuVeIsaretsizListe)
     ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
     EXPECT_EQ(Metinler(r->pages().page(0), "Label9"), QStringList{"SINIF BAZINDA ÖĞRENCİ BORDROSU"});
     EXPECT_EQ(Metinler(r->pages().page(0), "txtSira"), (QStringList{"1", "2"}));
+    const QString hata = goldens::layoutFaults(QStringLiteral("arogrencibordrosu"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
 
     // Nothing ticked: no lines, the totals and the sentence print zero.
     for (int i = 1; i <= g.maxRows(); ++i) g.setText(i, kSec, "0");
