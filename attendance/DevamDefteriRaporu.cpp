@@ -126,9 +126,26 @@ DevamDefteriRaporu::DevamDefteriRaporu(db::Database yil, std::vector<DefterOgren
     for (int d = 1; d <= 31; ++d)
         kolonBasligi(QStringLiteral("lbl_gun%1").arg(d), o.gunSol + (d - 1) * o.gunAra, o.gunGen,
                      d == 12 ? QStringLiteral("12 ") : QString::number(d));
-    for (int i = 0; i < 10; ++i)
-        kolonBasligi(QStringLiteral("lbl_%1").arg(QLatin1String(kToplamAlanlari[i])), o.toplamSol[i],
-                     o.toplamBaslikGen, QString::fromUtf8(o.toplamBasliklari[i]));
+    // The total headings read downwards: on the wide sheet letter under
+    // letter (each on its own line, so no letter lands beside another), on
+    // A4, whose heading row is too low for that, turned.
+    for (int i = 0; i < 10; ++i) {
+        const QString ad = QStringLiteral("lbl_%1").arg(QLatin1String(kToplamAlanlari[i]));
+        const QString baslik = QString::fromUtf8(o.toplamBasliklari[i]);
+        kolonBasligi(ad, o.toplamSol[i], o.toplamBaslikGen, baslik);
+        rpt::TextControl* t = ph.text(ad);
+        QString harfler = baslik;
+        harfler.remove(QLatin1Char(' '));
+        if (a4) {
+            t->text = harfler;
+            t->angle = 90;
+        } else {
+            QStringList satirlar;
+            for (QChar c : harfler) satirlar << QString(c);
+            t->text = (baslik.startsWith(QLatin1Char(' ')) ? QStringLiteral("\r\n") : QString()) +
+                      satirlar.join(QStringLiteral("\r\n"));
+        }
+    }
     kolonBasligi(QStringLiteral("lbl_dusunce"), o.dusSol, o.dusGen, QStringLiteral("DÜŞÜNCELER"));
 
     rpt::Section& d = detail();

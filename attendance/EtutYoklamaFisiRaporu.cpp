@@ -66,13 +66,15 @@ EtutYoklamaFisiRaporu::EtutYoklamaFisiRaporu(std::vector<EtutFisSatiri> satirlar
         QStringLiteral("NÖBETÇİ ÖĞRETMEN RAPORU");
     rpt::TextControl& rapor = RaporMetni(pf.field(QStringLiteral("fldRapor"), QRectF(90, 450, 7455, 675)), 9, false);
     rapor.wordWrap = true;
-    RaporMetni(pf.field(QStringLiteral("fldNobOgretmen"), QRectF(135, 1290, 3420, 285)), 9, false,
+    // The signature lines sit high enough in the foot that the titles under
+    // them keep off the unprintable strip of the slip's lower edge.
+    RaporMetni(pf.field(QStringLiteral("fldNobOgretmen"), QRectF(135, 1140, 3420, 285)), 9, false,
                rpt::HAlign::Center);
-    RaporMetni(pf.label(QStringLiteral("Label10"), QRectF(435, 1605, 2709, 285)), 9, true, rpt::HAlign::Center).text =
+    RaporMetni(pf.label(QStringLiteral("Label10"), QRectF(435, 1425, 2709, 285)), 9, true, rpt::HAlign::Center).text =
         QStringLiteral("NÖBETÇİ ÖĞRETMEN");
-    RaporMetni(pf.field(QStringLiteral("fldMudurYardimcisi"), QRectF(4005, 1290, 3420, 285)), 9, false,
+    RaporMetni(pf.field(QStringLiteral("fldMudurYardimcisi"), QRectF(4005, 1140, 3420, 285)), 9, false,
                rpt::HAlign::Center);
-    RaporMetni(pf.label(QStringLiteral("Label11"), QRectF(4320, 1605, 2709, 285)), 9, true, rpt::HAlign::Center).text =
+    RaporMetni(pf.label(QStringLiteral("Label11"), QRectF(4320, 1425, 2709, 285)), 9, true, rpt::HAlign::Center).text =
         QStringLiteral("MÜDÜR YARDIMCISI");
 }
 

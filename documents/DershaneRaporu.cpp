@@ -26,13 +26,14 @@ DershaneRaporu::DershaneRaporu(const grid::Grid& g, QString tarih)
     const double sol[4] = {0, 1344, 3360, 5376}, gen[4] = {1359, 2028, 2028, 4296};
     // The caption of the centre reads as it always printed.
     const char* basliklar[4] = {"Konaklik No", "Adı", "Soyadı", "Derhane Adı"};
+    // Rows as tall as their cells: one line between two rows.
     rpt::Section& d = detail();
     d.height = 345;
     for (int i = 0; i < 4; ++i) {
         RaporMetni(ph.label(QStringLiteral("Field%1").arg(i + 1), QRectF(sol[i], 1260, gen[i], 360)), 10, true,
                    rpt::HAlign::Center, true)
             .text = QString::fromUtf8(basliklar[i]);
-        RaporMetni(d.field(QStringLiteral("Field%1").arg(i + 5), QRectF(sol[i], 0, gen[i], 325)), 10, false,
+        RaporMetni(d.field(QStringLiteral("Field%1").arg(i + 5), QRectF(sol[i], 0, gen[i], 345)), 10, false,
                    i == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
     }
     pageFooter().height = 360;

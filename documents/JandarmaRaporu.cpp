@@ -137,8 +137,9 @@ JandarmaRaporu::JandarmaRaporu(const grid::Grid& sayfalar, JandarmaGirdisi girdi
         const double x = kSutunX[k - 1], w = SutunGenisligi(k);
         const unsigned sag = k == jandarma::kSayfaBasina ? Sag : 0;
         Hucre(d.label(QStringLiteral("Cerceve%1").arg(k), {x, 3118, 1417, 1417}), 7, false, Sol | sag);
-        d.shape(QStringLiteral("FotoCerceve%1").arg(k), {kFotoX[k - 1], 3200, 1150, 1300});
-        d.picture(QStringLiteral("fotograf%1").arg(k), {kFotoX[k - 1], 3200, 1150, 1300});
+        // The photo's frame keeps clear of the cell's bottom border.
+        d.shape(QStringLiteral("FotoCerceve%1").arg(k), {kFotoX[k - 1], 3200, 1150, 1250});
+        d.picture(QStringLiteral("fotograf%1").arg(k), {kFotoX[k - 1], 3200, 1150, 1250});
         bool ilk = true;
         for (const VeriSatiri& s : kSatirlar) {
             Hucre(d.field(QString::fromLatin1(s.alan) + QString::number(k), {x, s.ust, w, s.yukseklik}), 7, false,

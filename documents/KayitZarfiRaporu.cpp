@@ -159,7 +159,8 @@ KayitZarif2560Raporu::KayitZarif2560Raporu(const grid::Grid& g, bool valilik)
                {"Field28", kAlan, 10200, 3900, 5805, H},
                {"Label35", " Kan Grubu", 180, 4215, 1995, H},
                {"Field20", kAlan, 2160, 4215, 5975, H},
-               {"Label37", "Velisinin", 7485, 4665, 1335, H},
+               // Above the parent's frame, not on its top line.
+               {"Label37", "Velisinin", 7485, 4530, 1335, 180},
                {"Label38", " ADI SOYADI", 180, 5010, 1620, H},
                {"Field34", kAlan, 1755, 5010, 6375, H},
                {"Label39", " Yakınlığı :", 8130, 5010, 2070, H},
@@ -194,7 +195,8 @@ KayitZarif2560Raporu::KayitZarif2560Raporu(const grid::Grid& g, bool valilik)
         text(QString::fromLatin1(ad))->borders.setAll(false);
     text(u"Label57")->font.bold = text(u"Label37")->font.bold = true;
     text(u"Label58")->wordWrap = true;
-    const double ustler[5] = {8040, 8370, 8700, 9030, 9360};
+    // The checklist starts where the school-paper rows end.
+    const double ustler[5] = {7980, 8310, 8640, 8970, 9300};
     KontrolListesi(d, ustler, 120, 3315, 4590, 7920, 9990, 6075);
     KayitRaporuHucre(d.label(QStringLiteral("Label69"), QRectF(105, 9810, 15915, 360)),
                      QStringLiteral("Yukarıdaki bilgilerin doğruluğunu beyan eder, bilgilerde yanlışlık olduğu takdirde "

@@ -35,9 +35,10 @@ YemekFisiRaporu::YemekFisiRaporu(const grid::Grid& g, QString ayMetni)
     metin("LBL_BASLIK1", {120, 825, 5145, 350}, 9, true);
     metin("LBL_BASLIK3", {120, 1175, 5145, 350}, 11.5, true, "YEMEK FİŞİ");
     metin("Label3", {120, 1525, 1569, 345}, 11.5, false, " Ait Olduğu Ay");
-    metin("FLD_YIL_AY", {1695, 1530, 3570, 345}, 11.5, false);
+    // The values start a blank's width after their captions.
+    metin("FLD_YIL_AY", {1755, 1530, 3510, 345}, 11.5, false);
     metin("Label4", {120, 1870, 1575, 360}, 11.5, false, " Adı ve Soyadı");
-    metin("FLD_AD_SOYAD", {1695, 1875, 3585, 360}, 11.5, false);
+    metin("FLD_AD_SOYAD", {1755, 1875, 3525, 360}, 11.5, false);
     metin("Label9", {120, 2235, 5145, 345}, 11.5, false, " 1. Yemek alırken fişi ibraz ediniz.");
     metin("Label5", {120, 2580, 5145, 345}, 11.5, false, " 2. Fiş ücretleri her ay peşin alınır.");
     metin("FLD_ONAY1", {120, 2925, 5145, 360}, 11.5, true);

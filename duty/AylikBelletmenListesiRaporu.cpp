@@ -68,8 +68,9 @@ AylikBelletmenListesiRaporu::AylikBelletmenListesiRaporu(std::vector<GunSatiri> 
         QStringLiteral("Konu :");
     RaporMetni(ph.label(QStringLiteral("txt_konu"), QRectF(1275, 1125, 1905, 285)), 10, false).text =
         QStringLiteral("Konaklik Nöbeti");
-    RaporMetni(ph.label(QStringLiteral("txt_tarih"), QRectF(9226, 849, 2126, 283)), 10, false, rpt::HAlign::Right);
-    RaporMetni(ph.label(QStringLiteral("txt_ilce"), QRectF(9226, 1132, 2126, 284)), 10, false, rpt::HAlign::Right);
+    // Right-aligned at the print width's edge, not beyond it.
+    RaporMetni(ph.label(QStringLiteral("txt_tarih"), QRectF(9226, 849, 2074, 283)), 10, false, rpt::HAlign::Right);
+    RaporMetni(ph.label(QStringLiteral("txt_ilce"), QRectF(9226, 1132, 2074, 284)), 10, false, rpt::HAlign::Right);
     RaporMetni(ph.label(QStringLiteral("Field3"), QRectF(2997, 1333, 5669, 283)), 10, true, rpt::HAlign::Center).text =
         QStringLiteral("ÖĞRETMEN ARKADAŞLARIMA");
     ph.richText(QStringLiteral("rtf_ust"), QRectF(735, 1590, 9990, 960));

@@ -55,8 +55,10 @@ AylikNobetListesiRaporu::AylikNobetListesiRaporu(const grid::Grid& g, bool ogren
     reportHeader().height = 0;
     pageFooter().height = 0;
 
+    // The headings end the page header: the first line's top border is
+    // their bottom border.
     rpt::Section& ph = pageHeader();
-    ph.height = 1300;
+    ph.height = ogrenci ? 1241 : 1250;
     RaporMetni(ph.label(QStringLiteral("Label1"),
                         ogrenci ? QRectF(1505, 65, 6453, 393) : QRectF(3185, 170, 4458, 393)),
                ogrenci ? 12 : 10, true, rpt::HAlign::Center)

@@ -50,7 +50,8 @@ AylikOgrenciCizelgesiRaporu::AylikOgrenciCizelgesiRaporu(QList<CizelgeNobeti> no
             rpt::HAlign::Center, true);
         isim.wordWrap = true;
     }
-    RaporMetni(gh.label(QStringLiteral("Label22"), QRectF(5030, 45, 709, 3210)), 9, true, rpt::HAlign::Center, true)
+    // The total column starts where the tenth column ends.
+    RaporMetni(gh.label(QStringLiteral("Label22"), QRectF(5010, 45, 720, 3210)), 9, true, rpt::HAlign::Center, true)
         .text = QStringLiteral("TOPL.");
     RaporMetni(gh.label(QStringLiteral("Label23"), QRectF(5730, 45, 1134, 3210)), 9, true, rpt::HAlign::Center, true)
         .text = QStringLiteral("GÜNLER");
@@ -61,7 +62,7 @@ AylikOgrenciCizelgesiRaporu::AylikOgrenciCizelgesiRaporu(QList<CizelgeNobeti> no
     for (int n = 1; n <= kCizelgeKolonSayisi; ++n)
         RaporMetni(d.field(QStringLiteral("fldBelletciSaat%1").arg(n), QRectF(kolonSolu(n), 0, 405, 300)), 8.5, false,
                    rpt::HAlign::Center, true);
-    RaporMetni(d.field(QStringLiteral("fldSatirToplam"), QRectF(5030, 0, 709, 300)), 8.5, false, rpt::HAlign::Center,
+    RaporMetni(d.field(QStringLiteral("fldSatirToplam"), QRectF(5010, 0, 720, 300)), 8.5, false, rpt::HAlign::Center,
                true);
     RaporMetni(d.field(QStringLiteral("fldGunler"), QRectF(5730, 0, 1134, 300)), 8.5, false, rpt::HAlign::Left, true);
 
@@ -71,7 +72,7 @@ AylikOgrenciCizelgesiRaporu::AylikOgrenciCizelgesiRaporu(QList<CizelgeNobeti> no
     for (int n = 1; n <= kCizelgeKolonSayisi; ++n)
         RaporMetni(gf.field(QStringLiteral("fldBelletciToplam%1").arg(n), QRectF(kolonSolu(n), 0, 405, 300)), 8.5,
                    true, rpt::HAlign::Center, true);
-    RaporMetni(gf.field(QStringLiteral("GenelToplam"), QRectF(5030, 0, 709, 300)), 8.5, true, rpt::HAlign::Center,
+    RaporMetni(gf.field(QStringLiteral("GenelToplam"), QRectF(5010, 0, 720, 300)), 8.5, true, rpt::HAlign::Center,
                true);
     RaporMetni(gf.field(QStringLiteral("Field61"), QRectF(5730, 0, 1134, 300)), 8.5, false, rpt::HAlign::Left, true);
 

@@ -228,7 +228,7 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
         int c = 0;
         for (const ArkaKolon& k : kArkaKolonlar) {
             rpt::TextControl& b = RaporMetni(d.label(on + QStringLiteral("Baslik%1").arg(++c),
-                                                     QRectF(k.sol + dx, 495, k.gen, 630)),
+                                                     QRectF(k.sol + dx, 450, k.gen, 675)),
                                              8, true, rpt::HAlign::Center);
             b.text = QString::fromUtf8(k.baslik);
             b.wordWrap = true;
@@ -253,7 +253,8 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
                 .text = QString::fromUtf8(s.metin);
         d.line(on + QStringLiteral("GidisDonusAlti"), QPointF(1020 + dx, 915), QPointF(3144 + dx, 915));
         d.line(on + QStringLiteral("GidisDonusArasi"), QPointF(2115 + dx, 870), QPointF(2115 + dx, 7335));
-        rpt::ShapeControl& izin = Cerceve(d, on + QStringLiteral("IzinTarihiCerceve"), QRectF(1035 + dx, 495, 2202, 630));
+        // The heading row starts at the table's top line: one line, not two.
+        rpt::ShapeControl& izin = Cerceve(d, on + QStringLiteral("IzinTarihiCerceve"), QRectF(1035 + dx, 450, 2202, 675));
         izin.lineWidth = 10;
     }
 }

@@ -74,16 +74,17 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
            false, rpt::HAlign::Center)
         .borders.setAll(true);
 
-    // A day line: three cells ruled below and between, three columns a page.
+    // A day line: three cells ruled below and between, three columns a page;
+    // a line fills its column's width, so neighbouring columns share a rule.
     rpt::Section& d = detail();
     d.height = 240;
     d.columnCount = 3;
     d.columnDirection = rpt::ColumnDirection::DownAcross;
-    rpt::TextControl& sira = kutu(d, {"Field31", 9, 0, 567, 230}, 9, false, rpt::HAlign::Center);
+    rpt::TextControl& sira = kutu(d, {"Field31", 0, 0, 576, 230}, 9, false, rpt::HAlign::Center);
     sira.borders.left = sira.borders.right = sira.borders.bottom = true;
-    rpt::TextControl& tarih = kutu(d, {"Field32", 567, 0, 964, 230}, 9, false, rpt::HAlign::Center);
+    rpt::TextControl& tarih = kutu(d, {"Field32", 576, 0, 964, 230}, 9, false, rpt::HAlign::Center);
     tarih.borders.right = tarih.borders.bottom = true;
-    rpt::TextControl& tur = kutu(d, {"Field33", 1531, 0, 2180, 230}, 9);
+    rpt::TextControl& tur = kutu(d, {"Field33", 1540, 0, 2180, 230}, 9);
     tur.borders.right = tur.borders.bottom = true;
 
     rpt::Section& pf = pageFooter();

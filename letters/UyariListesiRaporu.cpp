@@ -26,8 +26,10 @@ UyariListesiRaporu::UyariListesiRaporu(const MektupTablosu& ogrenciler, const Me
 {
     caption = kBaslik;
     printWidth = 10600;
+    // The heading row ends the page header: the first line's top border is
+    // the headings' bottom border.
     rpt::Section& ph = pageHeader();
-    ph.height = 2000;
+    ph.height = 1950;
     for (int i = 1; i <= 5; ++i)
         RaporMetni(ph.field(QStringLiteral("Field%1").arg(i), QRectF(0, (i - 1) * 300 + (i == 5 ? 120 : 0), 10600, 285)),
                    i == 5 ? 11 : 10, i == 1 || i == 5, rpt::HAlign::Center);

@@ -188,6 +188,39 @@ bool punctuation(const QStringList& lines)
     return true;
 }
 
+// Calls f(control, rectangle) for everything the page draws: the letters of
+// each text, borders and backgrounds, lines with their width, frames,
+// pictures where they land, formatted text as far as it runs, check boxes.
+template <class F>
+void eachDrawn(const page::Page& p, F&& f)
+{
+    std::vector<Ink> ink;
+    for (int i = 0; i < int(p.items.size()); ++i)
+        if (auto t = std::get_if<page::Text>(&p.items[size_t(i)])) inkOf(*t, i, ink);
+    for (const Ink& k : ink) {
+        const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
+        const QRectF r = k.cell.intersected(t.box);
+        if (!r.isEmpty()) f(t.name, r);
+    }
+    for (const page::Item& item : p.items) {
+        if (auto t = std::get_if<page::Text>(&item)) {
+            if (t->borders.any() || (t->back.isValid() && t->back.alpha() != 0)) f(t->name, t->box);
+        } else if (auto l = std::get_if<page::Line>(&item)) {
+            const double h = std::max(1.0, l->width) / 2;
+            f(l->name, QRectF(l->a, l->b).normalized().adjusted(-h, -h, h, h));
+        } else if (auto r = std::get_if<page::Rect>(&item)) {
+            const double h = r->width / 2;
+            if (r->width > 0 || (r->fill.isValid() && r->fill.alpha() != 0)) f(r->name, r->box.adjusted(-h, -h, h, h));
+        } else if (auto im = std::get_if<page::Image>(&item)) {
+            if (const QRectF r = imageExtent(*im); !r.isEmpty()) f(im->name, r);
+        } else if (auto rt = std::get_if<page::Rich>(&item)) {
+            if (const QRectF r = richExtent(*rt); !r.isEmpty()) f(rt->name, r);
+        } else if (auto c = std::get_if<page::Check>(&item)) {
+            f(c->name, c->box);
+        }
+    }
+}
+
 class Checker {
 public:
     explicit Checker(std::vector<PageFault>& out) : out_(out) {}
@@ -195,6 +228,7 @@ public:
     void page(const page::Page& p, int number)
     {
         page_ = number;
+        wide_.clear();
         std::vector<Ink> ink;
         std::vector<Stroke> strokes;
         for (int i = 0; i < int(p.items.size()); ++i) {
@@ -205,7 +239,7 @@ public:
             }
             strokesOf(item, i, strokes);
         }
-        edges(p, ink);
+        edges(p);
         through(p, ink, strokes);
         touching(p, ink);
         doubled(strokes);
@@ -228,6 +262,7 @@ private:
         for (const QString& line : t.lines) {
             const double w = TextMeasurer::width(t.font, line.trimmed().isEmpty() ? QString() : line);
             if (w > room + 0.5) {
+                wide_.insert(&t);
                 add(t.name, PageFaultKind::TooWide,
                     QStringLiteral("%1 needs %2, the box holds %3").arg(shown(line), mm(w), mm(room)));
                 break;
@@ -250,13 +285,12 @@ private:
         }
     }
 
-    void edges(const page::Page& p, const std::vector<Ink>& ink)
+    void edges(const page::Page& p)
     {
         const QRectF safe = QRectF(QPointF(0, 0), p.sizeTw).adjusted(kUnprintableTw, kUnprintableTw, -kUnprintableTw,
                                                                     -kUnprintableTw);
-        auto check = [&](const QString& name, const QRectF& r) {
-            if (r.isNull()) return;
-            const double l = r.left() - 0.5, t = r.top() - 0.5, rr = r.right() + 0.5, b = r.bottom() + 0.5;
+        eachDrawn(p, [&](const QString& name, const QRectF& r) {
+            const double l = r.left() + 0.5, t = r.top() + 0.5, rr = r.right() - 0.5, b = r.bottom() - 0.5;
             QString where;
             double d = 0;
             if (l < safe.left()) { where = QStringLiteral("left"); d = r.left(); }
@@ -265,35 +299,14 @@ private:
             else if (b > safe.bottom()) { where = QStringLiteral("bottom"); d = p.sizeTw.height() - r.bottom(); }
             if (!where.isEmpty())
                 add(name, PageFaultKind::NearEdge, QStringLiteral("drawn %1 from the %2 edge").arg(mm(d), where));
-        };
-        for (const Ink& k : ink) {
-            const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
-            check(t.name, k.cell.intersected(t.box));
-        }
-        for (const page::Item& item : p.items) {
-            if (auto t = std::get_if<page::Text>(&item)) {
-                if (t->borders.any() || (t->back.isValid() && t->back.alpha() != 0)) check(t->name, t->box);
-            } else if (auto l = std::get_if<page::Line>(&item)) {
-                const double h = std::max(1.0, l->width) / 2;
-                check(l->name, QRectF(l->a, l->b).normalized().adjusted(-h, -h, h, h));
-            } else if (auto r = std::get_if<page::Rect>(&item)) {
-                const double h = r->width / 2;
-                if (r->width > 0 || (r->fill.isValid() && r->fill.alpha() != 0))
-                    check(r->name, r->box.adjusted(-h, -h, h, h));
-            } else if (auto im = std::get_if<page::Image>(&item)) {
-                check(im->name, imageExtent(*im));
-            } else if (auto rt = std::get_if<page::Rich>(&item)) {
-                check(rt->name, richExtent(*rt));
-            } else if (auto c = std::get_if<page::Check>(&item)) {
-                check(c->name, c->box);
-            }
-        }
+        });
     }
 
     void through(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
     {
         for (const Ink& k : ink) {
             const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
+            if (wide_.contains(&t)) continue;
             const bool turned = t.angle == 90;
             for (const Stroke& s : strokes) {
                 const double h = s.w / 2;
@@ -331,6 +344,7 @@ private:
                 const auto& tb = std::get<page::Text>(p.items[size_t(b.item)]);
                 // A colon set beside its caption or value belongs to it.
                 if (punctuation(ta.lines) || punctuation(tb.lines)) continue;
+                if (wide_.contains(&ta) || wide_.contains(&tb)) continue;
                 add(ta.name, PageFaultKind::Touching,
                     QStringLiteral("%1 and %2 (%3)").arg(shown(ta.lines.join(u' ')), shown(tb.lines.join(u' ')), tb.name));
             }
@@ -368,9 +382,47 @@ private:
     std::vector<PageFault>& out_;
     int page_ = 0;
     QSet<QPair<QString, int>> seen_;
+    // Texts reported too wide: their clipped end meets the border or the
+    // next text for that one reason, reported once.
+    QSet<const page::Text*> wide_;
 };
 
 }  // namespace
+
+QRectF drawnExtent(const page::Page& p)
+{
+    QRectF all;
+    eachDrawn(p, [&](const QString&, const QRectF& r) { all = all.isNull() ? r : all.united(r); });
+    return all;
+}
+
+void keepOffEdges(page::Page& p)
+{
+    const QRectF drawn = drawnExtent(p);
+    if (drawn.isNull()) return;
+    // A shift towards the side with room, never pushing the other side into
+    // its strip; a little over the strip, so nothing lies on its line.
+    const double edge = kUnprintableTw + 1;
+    auto shift = [&](double lo, double hi, double span) {
+        if (lo < edge && hi + (edge - lo) <= span - edge) return edge - lo;
+        if (hi > span - edge && lo - (hi - (span - edge)) >= edge) return (span - edge) - hi;
+        return 0.0;
+    };
+    const double dx = shift(drawn.left(), drawn.right(), p.sizeTw.width());
+    const double dy = shift(drawn.top(), drawn.bottom(), p.sizeTw.height());
+    if (dx == 0 && dy == 0) return;
+    const QPointF d(dx, dy);
+    for (page::Item& item : p.items)
+        std::visit([&](auto& it) {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, page::Line>) {
+                it.a += d;
+                it.b += d;
+            } else {
+                it.box.translate(d);
+            }
+        }, item);
+}
 
 std::vector<PageFault> pageFaults(const Document& doc)
 {

@@ -33,9 +33,15 @@ QString pageFaultKindName(PageFaultKind k);
 
 // The strip along every edge of the paper where nothing may be drawn: 5 mm.
 constexpr double kUnprintableTw = 5.0 / 25.4 * 1440.0;
-// The smallest margin the engine lays a page out with: the strip and room
-// for half a border drawn on the margin.
-constexpr double kMinMarginTw = 300;
+
+// What the page draws, as one rectangle (null when nothing is drawn).
+QRectF drawnExtent(const page::Page& p);
+
+// Moves what the page draws out of the unprintable strip along an edge, as
+// far as the room at the opposite edge allows. Layouts set up for margins of
+// 0 (or a user's smaller margins) then print whole; pages are laid out, and
+// break, as before.
+void keepOffEdges(page::Page& p);
 
 // Every fault of every page, in page order. A fault of the same control and
 // kind is reported once per document (on the first page it occurs).

@@ -184,17 +184,7 @@ void Runner::freezeGeometry()
     right_ = clampMargin(ps.rightMargin, paper_.width());
     top_ = clampMargin(ps.topMargin, paper_.height());
     bottom_ = clampMargin(ps.bottomMargin, paper_.height());
-    // Printers cannot print the outermost 5 mm of the paper: smaller margins
-    // are taken as 5 mm, and content set wider than the room left by the left
-    // margin moves left, though never into that strip.
-    const double edge = kMinMarginTw;
-    left_ = std::max(left_, edge);
-    right_ = std::max(right_, edge);
-    top_ = std::max(top_, edge);
-    bottom_ = std::max(bottom_, edge);
     printW_ = r_.printWidth > 0 ? r_.printWidth : paper_.width() - left_ - right_;
-    if (left_ + printW_ > paper_.width() - edge)
-        left_ = std::max(edge, paper_.width() - edge - printW_);
     if (left_ + printW_ > paper_.width() + 0.5)
         qCDebug(lcReport) << r_.name() << "print width and margins exceed the paper; drawn unscaled and clipped";
     pageBottom_ = paper_.height() - bottom_;
@@ -323,6 +313,7 @@ Runner::Insets Runner::insetsOf(const TextControl& t, const std::vector<Edge>& e
 {
     constexpr double kInset = 30;  // 1.5 pt
     constexpr double kNear = 20;   // a stroke this close runs along the edge
+    constexpr double kReach = 80;  // a neighbour's border this far inside the box counts too
     Insets in;
     if (t.angle == 90) {
         // A turned text runs from the box's bottom to its top.
@@ -336,10 +327,12 @@ Runner::Insets Runner::insetsOf(const TextControl& t, const std::vector<Edge>& e
     // neighbour's border lies a little inside the box.
     auto along = [&](double x, bool fromLeft) {
         double inside = -1e9;  // no stroke
-        auto it = std::lower_bound(edges.begin(), edges.end(), Edge{x - kNear, 0, 0, nullptr});
-        for (; it != edges.end() && it->x <= x + kNear; ++it)
-            if (it->owner != &t && it->y1 < t.rect.bottom() - 1 && it->y2 > t.top() + 1)
-                inside = std::max(inside, fromLeft ? it->x - x : x - it->x);
+        auto it = std::lower_bound(edges.begin(), edges.end(), Edge{x - kReach, 0, 0, nullptr});
+        for (; it != edges.end() && it->x <= x + kReach; ++it)
+            if (it->owner != &t && it->y1 < t.rect.bottom() - 1 && it->y2 > t.top() + 1) {
+                const double in = fromLeft ? it->x - x : x - it->x;
+                if (in >= -kNear) inside = std::max(inside, in);
+            }
         return inside;
     };
     const double l = along(t.left(), true), r = along(t.rect.right(), false);
@@ -368,7 +361,7 @@ static bool brokeAWord(const QString& text, const QStringList& lines)
 // bottom sides are always drawn, so of two neighbours one side stays.
 void Runner::shareBorders(const Section& s, const TextControl& t, double height, Borders& b) const
 {
-    constexpr double kHair = 40;  // farther apart than this, two strokes are meant
+    constexpr double kHair = 80;  // farther apart than this (1.4 mm), two strokes are meant
     constexpr double kEnds = 20;  // a stroke this short of a side's ends still covers it
     const double top = t.top(), bottom = t.top() + height, left = t.left(), right = t.rect.right();
     bool leftShared = false, topShared = false;
@@ -522,6 +515,8 @@ void Runner::commitPage()
     if (!pageOpen_)
         return;
     pageOpen_ = false;
+    // Printers cannot print the outermost 5 mm of the paper.
+    keepOffEdges(*page_);
     r_.pages_.append(page_);
     page_.reset();
     Q_EMIT r_.pageAdded(r_.pages_.count());
