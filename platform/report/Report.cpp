@@ -427,7 +427,8 @@ QStringList Runner::linesOf(const TextControl& t, const QString& txt, double hei
 
 // The layouts' boxes were sized for the fonts of another platform; ours run a
 // little wider. A text that would not show whole in a box that cannot grow
-// (a line wider than the box, a word broken between letters, lines left out)
+// (a line wider than the box, a word broken between letters, lines left out,
+// letters cut at the box's bottom)
 // is set up to 15 % smaller, in half points, when that makes it fit. Letters
 // stacked one per line on purpose stay as they are.
 FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in)
@@ -442,7 +443,8 @@ FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double hei
             if (l.trimmed().size() > 1) stacked = false;
             if (TextMeasurer::width(f, l) > room + 0.01) return false;
         }
-        return lines.size() <= TextMeasurer::linesThatFit(f, tall) && !brokeAWord(txt, lines);
+        const double need = (lines.size() - 1) * TextMeasurer::lineHeight(f) + TextMeasurer::ascent(f);
+        return need <= tall + 0.5 && !brokeAWord(txt, lines);
     };
     bool stacked = false;
     if (fits(t.font, stacked) || stacked) return t.font;

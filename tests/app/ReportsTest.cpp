@@ -1,6 +1,7 @@
 #include "app/KullaniciRaporlari.h"
 #include "platform/report/Document.h"
 #include "platform/sys/DataRoot.h"
+#include "tests/platform/report/Golden.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFileInfo>
@@ -41,6 +42,8 @@ TEST(Reports, UsageMapPrintsEveryRowAndIsSaved)
         tabbed += l.startsWith(u'\t');
     EXPECT_EQ(tabbed, 94);
     EXPECT_TRUE(fieldTexts(r->pages(), "Label1").contains("NERKO KONAKLIK Ver.: 3.7.2"));
+    const QString faults = goldens::layoutFaults(QStringLiteral("AR_KullanimHaritasi"), r->pages());
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults);
     ASSERT_TRUE(QFileInfo::exists(path));
     rpt::Document back;
     ASSERT_TRUE(rpt::Document::load(path, back));
@@ -61,6 +64,8 @@ TEST(Reports, UserRightsReportPrintsNoPassword)
     EXPECT_TRUE(all.contains("KULLANICI BELİRLEME"));
     EXPECT_TRUE(all.contains("Ayşe"));
     EXPECT_FALSE(all.contains("Şifre"));
+    const QString faults = goldens::layoutFaults(QStringLiteral("AR_Kullanici"), r->pages());
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults);
     const QStringList lines = fieldTexts(r->pages(), "Fld_ProgramAdi");
     ASSERT_EQ(lines.size(), 112);
     EXPECT_EQ(lines[1], QStringLiteral("SABİT BİLGİLER"));

@@ -116,6 +116,8 @@ TEST_F(HastaSevkRaporuTest, HalfPagePapersOnA5AlwaysWithTheNote)
         EXPECT_EQ(Metinler(r->pages().page(i), "Field52").size(), 1) << i;
         EXPECT_EQ(Metinler(r->pages().page(i), "F13").size(), 1) << i;
     }
+    const QString hata = goldens::layoutFaults(QStringLiteral("AR_HastaSevkYarim"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "AR_HastaSevkYarim.pdf");
 
     auto bos = rpt::make<HastaSevkRaporu>(QList<QStringList>{}, true);

@@ -13,6 +13,7 @@
 #include "tests/documents/BelgeFixture.h"
 #include "tests/documents/SayfaMetinleri.h"
 #include "tests/documents/YilAyariYaz.h"
+#include "tests/platform/report/Golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,11 @@ TEST_F(YatiliOgrenciKartiTest, OnVeArkaAyniSayidaKartBasar)
     arka->run();
     EXPECT_EQ(arka->pages().count(), on->pages().count());
     EXPECT_EQ(Metinler(arka->pages().page(0), "Label26").size(), 2);
+    for (const auto& [ad, sayfalar] : {std::pair{"Ar_YatiliOgrenciKimlikveIzinKarti", &on->pages()},
+                                       std::pair{"Ar_YatiliOgrenciKimlikveIzinKartiArka", &arka->pages()}}) {
+        const QString hata = goldens::layoutFaults(QString::fromLatin1(ad), *sayfalar);
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
 
     // Nothing ticked: a preview without cards.
     for (int r = 1; r <= 3; ++r) g.setText(r, kart::Tik, "0");

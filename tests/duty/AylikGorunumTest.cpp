@@ -151,6 +151,8 @@ TEST_F(AylikGorunumTest, OgretmenListesiGunToplamVeOnaylar)
     EXPECT_EQ(metinler(s->pages(), "gunu"), QStringList{"Perşembe"});
     EXPECT_EQ(metinler(s->pages(), "Field2"), QStringList{"6"});
     EXPECT_EQ(metinler(s->pages(), "Label1"), QStringList{"ÖĞRENCİ NÖBET LİSTESİ"});
+    const QString sorunlar = goldens::layoutFaults(QStringLiteral("arogrencinobetlistesi2"), s->pages());
+    EXPECT_TRUE(sorunlar.isEmpty()) << qPrintable(sorunlar);
     pdfYaz(s->pages(), "arogrencinobetlistesi2");
 }
 

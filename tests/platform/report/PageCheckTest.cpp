@@ -125,6 +125,11 @@ public:
         auto& b = detail().field(QStringLiteral("B"), {985, 0, 1000, 285});
         b.borders.setAll(true);
         detail().field(QStringLiteral("C"), {2200, 0, 500, 285}).borders.setAll(true);
+        // A heading a little wider than its cell in our fonts.
+        auto& d = detail().label(QStringLiteral("D"), {2700, 0, 480, 285});
+        d.borders.setAll(true);
+        d.font = FontSpec{QStringLiteral("Arial"), 8.5, true};
+        d.text = QStringLiteral("CEZA");
         text(u"A")->text = QStringLiteral("S.N.");
         text(u"B")->text = QStringLiteral("Ad");
     }
@@ -162,6 +167,14 @@ TEST(PageCheck, EngineKeepsOffTheEdgeAndDrawsOneBorderBetweenNeighbours)
             EXPECT_GE(t->box.left(), kUnprintableTw);
         }
 
+    // The heading is set a little smaller, so that it shows whole.
+    for (const page::Item& i : r->pages().page(0).items)
+        if (auto t = std::get_if<page::Text>(&i); t && t->name == u"D") {
+            EXPECT_LT(t->font.pt, 8.5);
+            EXPECT_GE(t->font.pt, 8.5 * 0.85);
+            EXPECT_EQ(t->lines, QStringList{QStringLiteral("CEZA")});
+        }
+
     // A word wider than its cell is reported against the cell.
     r->uzun = QStringLiteral("ÖZÜRSÜZDEVAMSIZLIK");
     r->run();
@@ -169,4 +182,29 @@ TEST(PageCheck, EngineKeepsOffTheEdgeAndDrawsOneBorderBetweenNeighbours)
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f.front().control, QStringLiteral("C"));
     EXPECT_EQ(f.front().kind, PageFaultKind::Cut);
+}
+
+TEST(PageCheck, PagesMoveOffTheEdgeStripWhereTheOtherSideHasRoom)
+{
+    struct Durum {
+        const char* ad;
+        QRectF kutu;     // a bordered box on an A4 page
+        QPointF beklenen;  // where its top-left corner ends up
+    };
+    const double k = kUnprintableTw + 1;
+    const Durum durumlar[] = {
+        {"clear of the strip: left as it is", {400, 400, 5000, 300}, {400, 400}},
+        {"at the top-left corner: moved in", {0, 0, 5000, 300}, {k, k}},
+        {"at the right edge: moved left", {6906, 2000, 5000, 300}, {11906 - k - 5000, 2000}},
+        {"as wide as the paper: no room to move", {0, 2000, 11906, 300}, {0, 2000}},
+    };
+    for (const Durum& d : durumlar) {
+        page::Page p;
+        p.sizeTw = QSizeF(11906, 16838);
+        p.items.emplace_back(metin(QStringLiteral("Kutu"), d.kutu, QString(), cerceve()));
+        keepOffEdges(p);
+        const QRectF b = std::get<page::Text>(p.items.front()).box;
+        EXPECT_NEAR(b.left(), d.beklenen.x(), 0.01) << d.ad;
+        EXPECT_NEAR(b.top(), d.beklenen.y(), 0.01) << d.ad;
+    }
 }
