@@ -89,7 +89,7 @@ KutukDefteri2560Raporu::KutukDefteri2560Raporu(const grid::Grid& g)
                                     QString::fromUtf8(metin), 9, true, true, HAlign::Center);
         if (sol == 3700.) t.angle = 90;
     }
-    d.shape(QStringLiteral("Shape2"), QRectF(80, 1695, 3605, 4215));
+    d.shape(QStringLiteral("Shape2"), QRectF(80, 1695, 3620, 4215));
     d.picture(QStringLiteral("Fotograf"), QRectF(990, 2850, 1620, 1860));
 
     for (const KisiselSatir& s : kKisisel) {

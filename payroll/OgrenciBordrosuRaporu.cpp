@@ -33,8 +33,8 @@ struct Baslik {
     bool u, l, r, b;
 };
 const Baslik kBasliklar[] = {
-    {"Label1", 15, 0, 525, 545, "S.N.", true, true, false, true},
-    {"Label8", 555, 0, 945, 545, "NO", true, true, true, true},
+    {"Label1", 15, 0, 525, 540, "S.N.", true, true, false, true},
+    {"Label8", 555, 0, 945, 540, "NO", true, true, true, true},
     {"Label2", 1515, 0, 2490, 285, "ADI VE SOYADI", true, false, false, false},
     {"Label4", 1515, 285, 2490, 255, "NAKLİ YEKÜN", false, false, false, true},
     {"Label3", 3990, 0, 1695, 540, "BRÜT", true, true, false, true},
@@ -45,19 +45,19 @@ const Baslik kBasliklar[] = {
 
 struct Alan {
     const char* ad;
-    double sol, gen, yuk;
+    double sol, gen;
     double pt;
     rpt::HAlign hiza;
     bool sag;
 };
 const Alan kSatirAlanlari[] = {
-    {"txtSira", 15, 525, 369, 10, rpt::HAlign::Center, false},
-    {"txtNumara", 555, 945, 369, 9.5, rpt::HAlign::Center, false},
-    {"txtAdi_Soyadi", 1515, 2490, 375, 9.5, rpt::HAlign::Left, false},
-    {"txtBrut", 3990, 1695, 375, 9.5, rpt::HAlign::Right, false},
-    {"txtDamga", 5684, 1620, 369, 9.5, rpt::HAlign::Right, false},
-    {"txtElegecen", 7290, 1695, 375, 9.5, rpt::HAlign::Right, false},
-    {"txtImza", 9000, 2074, 369, 9.5, rpt::HAlign::Left, true},
+    {"txtSira", 15, 525, 10, rpt::HAlign::Center, false},
+    {"txtNumara", 555, 945, 9.5, rpt::HAlign::Center, false},
+    {"txtAdi_Soyadi", 1515, 2490, 9.5, rpt::HAlign::Left, false},
+    {"txtBrut", 3990, 1695, 9.5, rpt::HAlign::Right, false},
+    {"txtDamga", 5684, 1620, 9.5, rpt::HAlign::Right, false},
+    {"txtElegecen", 7290, 1695, 9.5, rpt::HAlign::Right, false},
+    {"txtImza", 9000, 2074, 9.5, rpt::HAlign::Left, true},
 };
 
 }  // namespace
@@ -91,7 +91,9 @@ OgrenciBordrosuRaporu::OgrenciBordrosuRaporu(const grid::Grid& g, BordroEkrani e
 
     // The screen's page of 26 ticked rows is a page group of its own.
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), kGrupAlani);
-    gh.height = 555;
+    // The headings' bottom line is the first row's top line; the rows'
+    // cells are as tall as the row, so the column lines run unbroken.
+    gh.height = 540;
     gh.newPage = rpt::NewPage::Before;
     for (const Baslik& b : kBasliklar) {
         rpt::TextControl& t = RaporMetni(gh.label(QString::fromLatin1(b.ad), QRectF(b.sol, b.ust, b.gen, b.yuk)), 10,
@@ -106,7 +108,7 @@ OgrenciBordrosuRaporu::OgrenciBordrosuRaporu(const grid::Grid& g, BordroEkrani e
     rpt::Section& d = detail();
     d.height = sinif ? 390 : 375;
     for (const Alan& a : kSatirAlanlari)
-        Kenarli(RaporMetni(d.field(QString::fromLatin1(a.ad), QRectF(a.sol, 0, a.gen, a.yuk)), a.pt, false, a.hiza), false,
+        Kenarli(RaporMetni(d.field(QString::fromLatin1(a.ad), QRectF(a.sol, 0, a.gen, d.height)), a.pt, false, a.hiza), false,
                 true, a.sag, true);
 
     gf.height = sinif ? 675 : 780;

@@ -370,7 +370,7 @@ private:
                     const Axis& a = (*set)[i];
                     const Axis& b = (*set)[j];
                     const double gap = b.at - a.at - (a.w + b.w) / 2;
-                    if (gap < 8) continue;  // one stroke to the eye
+                    if (gap <= 2) continue;  // one stroke to the eye
                     const double shared = std::min(a.to, b.to) - std::max(a.from, b.from);
                     if (shared < 100) continue;
                     add(a.s->owner, PageFaultKind::DoubleLine,
@@ -422,6 +422,71 @@ void keepOffEdges(page::Page& p)
                 it.box.translate(d);
             }
         }, item);
+}
+
+void shareBorders(page::Page& p)
+{
+    constexpr double kHair = 80;  // farther apart than this (1.4 mm), two strokes are meant
+    constexpr double kEnds = 20;  // a stroke this short of a side's ends still covers it
+    struct Side {
+        double at, from, to;
+        int item;   // its text item, or -1 for a line or frame (always drawn)
+        char side;  // 'l', 't', 'r', 'b'
+    };
+    std::vector<Side> vert, horiz;
+    for (int i = 0; i < int(p.items.size()); ++i) {
+        const page::Item& item = p.items[size_t(i)];
+        auto box = [&](const QRectF& b, bool l, bool t, bool r, bool bo, int owner) {
+            if (l) vert.push_back({b.left(), b.top(), b.bottom(), owner, 'l'});
+            if (r) vert.push_back({b.right(), b.top(), b.bottom(), owner, 'r'});
+            if (t) horiz.push_back({b.top(), b.left(), b.right(), owner, 't'});
+            if (bo) horiz.push_back({b.bottom(), b.left(), b.right(), owner, 'b'});
+        };
+        if (auto t = std::get_if<page::Text>(&item)) {
+            const Borders& d = t->borders;
+            if (d.any()) box(t->box, d.left, d.top, d.right, d.bottom, i);
+        } else if (auto l = std::get_if<page::Line>(&item)) {
+            if (std::fabs(l->a.x() - l->b.x()) < 0.5)
+                vert.push_back({l->a.x(), std::min(l->a.y(), l->b.y()), std::max(l->a.y(), l->b.y()), -1, 'l'});
+            else if (std::fabs(l->a.y() - l->b.y()) < 0.5)
+                horiz.push_back({l->a.y(), std::min(l->a.x(), l->b.x()), std::max(l->a.x(), l->b.x()), -1, 't'});
+        } else if (auto r = std::get_if<page::Rect>(&item)) {
+            if (r->width > 0) box(r->box, true, true, true, true, -1);
+        }
+    }
+    auto share = [&](std::vector<Side>& sides) {
+        std::vector<size_t> order(sides.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sides[a].at < sides[b].at; });
+        std::vector<double> ats;
+        for (size_t i : order) ats.push_back(sides[i].at);
+        std::vector<bool> gone(sides.size(), false);
+        for (size_t k = 0; k < sides.size(); ++k) {  // in page order: the earlier box gives way
+            const Side& s = sides[k];
+            if (s.item < 0) continue;
+            // The strokes beside the side, together, must run its whole length.
+            std::vector<std::pair<double, double>> spans;
+            auto it = std::lower_bound(ats.begin(), ats.end(), s.at - kHair);
+            for (size_t j = size_t(it - ats.begin()); j < ats.size() && ats[j] <= s.at + kHair; ++j) {
+                const size_t o = order[j];
+                const Side& c = sides[o];
+                if (o == k || gone[o] || std::fabs(c.at - s.at) <= 0.5 || (c.item >= 0 && c.item == s.item)) continue;
+                spans.emplace_back(c.from, c.to);
+            }
+            std::sort(spans.begin(), spans.end());
+            double reach = s.from + kEnds;
+            for (const auto& [from, to] : spans) {
+                if (from > reach) break;
+                reach = std::max(reach, to);
+            }
+            if (spans.empty() || reach < s.to - kEnds) continue;
+            gone[k] = true;
+            Borders& b = std::get<page::Text>(p.items[size_t(s.item)]).borders;
+            (s.side == 'l' ? b.left : s.side == 'r' ? b.right : s.side == 't' ? b.top : b.bottom) = false;
+        }
+    };
+    share(vert);
+    share(horiz);
 }
 
 std::vector<PageFault> pageFaults(const Document& doc)

@@ -43,6 +43,14 @@ QRectF drawnExtent(const page::Page& p);
 // break, as before.
 void keepOffEdges(page::Page& p);
 
+// Boxes laid out a hair apart (a pixel of the old screen, one row below the
+// next) would print two strokes side by side. Where another stroke runs just
+// beside a side of a text's box (at most 80 twips off) along the side's whole
+// length, the box leaves that side out: the stroke is its border. Sides are
+// taken in page order and a side left out covers no other, so of two
+// neighbours one stroke always remains; lines and frames are always drawn.
+void shareBorders(page::Page& p);
+
 // Every fault of every page, in page order. A fault of the same control and
 // kind is reported once per document (on the first page it occurs).
 std::vector<PageFault> pageFaults(const Document& doc);

@@ -89,7 +89,6 @@ private:
     static QStringList linesOf(const TextControl& t, const QString& txt, double height, const Insets& in,
                                const FontSpec& font);
     static FontSpec fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in);
-    void shareBorders(const Section& s, const TextControl& t, double height, Borders& b) const;
     void openPage();
     void closePage();
     void commitPage();
@@ -354,66 +353,6 @@ static bool brokeAWord(const QString& text, const QStringList& lines)
     return printed.size() != words.size();
 }
 
-// Boxes laid out a hair apart (a pixel of the old screen) would print two
-// strokes side by side, a double line. Where a stroke of another control runs
-// just beside a box's left or top side along its whole length, that stroke
-// is the box's border: the box leaves its own left or top side out. Right and
-// bottom sides are always drawn, so of two neighbours one side stays.
-void Runner::shareBorders(const Section& s, const TextControl& t, double height, Borders& b) const
-{
-    constexpr double kHair = 80;  // farther apart than this (1.4 mm), two strokes are meant
-    constexpr double kEnds = 20;  // a stroke this short of a side's ends still covers it
-    const double top = t.top(), bottom = t.top() + height, left = t.left(), right = t.rect.right();
-    bool leftShared = false, topShared = false;
-    auto vertical = [&](double x, double y1, double y2) {
-        const double d = std::fabs(x - left);
-        if (d > 0.5 && d <= kHair && y1 <= top + kEnds && y2 >= bottom - kEnds) leftShared = true;
-    };
-    auto horizontal = [&](double y, double x1, double x2) {
-        const double d = std::fabs(y - top);
-        if (d > 0.5 && d <= kHair && x1 <= left + kEnds && x2 >= right - kEnds) topShared = true;
-    };
-    for (auto& cp : s.controls_) {
-        const Control& c = *cp;
-        if (&c == &t || !c.visible) continue;
-        switch (c.kind()) {
-        case ControlKind::Label:
-        case ControlKind::Field: {
-            auto& o = static_cast<const TextControl&>(c);
-            const double ob = o.top() + grown_.value(&o, o.height());
-            if (b.left && o.borders.left) vertical(o.left(), o.top(), ob);
-            if (b.left && o.borders.right) vertical(o.rect.right(), o.top(), ob);
-            if (b.top && o.borders.top) horizontal(o.top(), o.left(), o.rect.right());
-            if (b.top && o.borders.bottom) horizontal(ob, o.left(), o.rect.right());
-            break;
-        }
-        case ControlKind::Line: {
-            auto& l = static_cast<const LineControl&>(c);
-            if (b.left && std::fabs(l.p1.x() - l.p2.x()) < 1)
-                vertical(l.p1.x(), std::min(l.p1.y(), l.p2.y()), std::max(l.p1.y(), l.p2.y()));
-            if (b.top && std::fabs(l.p1.y() - l.p2.y()) < 1)
-                horizontal(l.p1.y(), std::min(l.p1.x(), l.p2.x()), std::max(l.p1.x(), l.p2.x()));
-            break;
-        }
-        case ControlKind::Shape:
-            if (static_cast<const ShapeControl&>(c).lineWidth > 0) {
-                if (b.left) {
-                    vertical(c.left(), c.top(), c.rect.bottom());
-                    vertical(c.rect.right(), c.top(), c.rect.bottom());
-                }
-                if (b.top) {
-                    horizontal(c.top(), c.left(), c.rect.right());
-                    horizontal(c.rect.bottom(), c.left(), c.rect.right());
-                }
-            }
-            break;
-        default: break;
-        }
-    }
-    if (leftShared) b.left = false;
-    if (topShared) b.top = false;
-}
-
 // A label whose text carries its own line breaks keeps each line whole: a
 // heading broken by hand is never wrapped again. Other text wraps as usual.
 QStringList Runner::linesOf(const TextControl& t, const QString& txt, double height, const Insets& in,
@@ -517,6 +456,7 @@ void Runner::commitPage()
     if (!pageOpen_)
         return;
     pageOpen_ = false;
+    shareBorders(*page_);
     // Printers cannot print the outermost 5 mm of the paper.
     keepOffEdges(*page_);
     r_.pages_.append(page_);
@@ -621,7 +561,6 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             item.fore = t.fore;
             item.back = t.back;
             item.borders = t.borders;
-            if (t.borders.left || t.borders.top) shareBorders(s, t, h, item.borders);
             item.angle = t.angle == 90 ? 90 : 0;
             item.lineHeight = TextMeasurer::lineHeight(t.font);
             const double boxH = item.angle ? t.width() : h;

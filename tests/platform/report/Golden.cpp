@@ -1,5 +1,6 @@
 #include "Golden.h"
 
+#include "platform/report/Exporters.h"
 #include "platform/report/PageCheck.h"
 #include "platform/report/TextMeasurer.h"
 #include "platform/report/Document.h"
@@ -89,6 +90,12 @@ bool known(const QString& layout, const rpt::PageFault& f)
 
 QString layoutFaults(const QString& layout, const rpt::Document& pages)
 {
+    // KONAKLIK_LAYOUT_PDF=<folder> keeps each layout's pages as a PDF there,
+    // to be looked at (pdftoppm -r 60).
+    if (const QString pdf = qEnvironmentVariable("KONAKLIK_LAYOUT_PDF"); !pdf.isEmpty()) {
+        QDir().mkpath(pdf);
+        rpt::writePdf(pages, pdf + QLatin1Char('/') + layout + QStringLiteral(".pdf"));
+    }
     QStringList lines;
     for (const rpt::PageFault& f : rpt::pageFaults(pages))
         if (!known(layout, f))

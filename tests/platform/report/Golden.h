@@ -19,6 +19,8 @@ QString check(const QString& name, const QString& actual);
 // The faults of the printed pages of `layout`, one line each naming the
 // layout, the page and the control; empty when there are none. Faults the
 // layout is known to keep (listed in Golden.cpp, with the reason) are left out.
+// With KONAKLIK_LAYOUT_PDF set to a folder, the pages are kept there as
+// <layout>.pdf.
 QString layoutFaults(const QString& layout, const rpt::Document& pages);
 
 // Both: the pages' faults (the layout named by the golden file's name) and

@@ -90,6 +90,9 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
         {"two borders a hair apart",
          {metin("Sol", {2000, 2000, 1000, 285}, "", cerceve()), metin("Sag", {3025, 2000, 1000, 285}, "", cerceve())},
          false, PageFaultKind::DoubleLine, "Sol"},
+        {"a row a pixel below the last",
+         {metin("Ust", {2000, 2000, 1000, 285}, "", cerceve()), metin("Alt", {2000, 2300, 1000, 285}, "", cerceve())},
+         false, PageFaultKind::DoubleLine, "Ust"},
         {"shared border", {metin("Sol", {2000, 2000, 1000, 285}, "", cerceve()),
                            metin("Sag", {3000, 2000, 1000, 285}, "", cerceve())},
          true, {}, ""},
@@ -159,12 +162,15 @@ TEST(PageCheck, EngineKeepsOffTheEdgeAndDrawsOneBorderBetweenNeighbours)
     ASSERT_EQ(r->pages().count(), 1);
     for (const PageFault& f : pageFaults(r->pages()))
         ADD_FAILURE() << qPrintable(f.control + ": " + pageFaultKindName(f.kind) + ": " + f.detail);
-    // The right box leaves out the left side its neighbour's border draws.
+    // Of the two sides a pixel apart one is drawn: the first box leaves its
+    // right side to the second box's left side.
     for (const page::Item& i : r->pages().page(0).items)
-        if (auto t = std::get_if<page::Text>(&i); t && t->name == u"B") {
-            EXPECT_FALSE(t->borders.left);
-            EXPECT_TRUE(t->borders.right && t->borders.top && t->borders.bottom);
+        if (auto t = std::get_if<page::Text>(&i); t && t->name == u"A") {
+            EXPECT_FALSE(t->borders.right);
+            EXPECT_TRUE(t->borders.left && t->borders.top && t->borders.bottom);
             EXPECT_GE(t->box.left(), kUnprintableTw);
+        } else if (t && t->name == u"B") {
+            EXPECT_TRUE(t->borders.left && t->borders.right && t->borders.top && t->borders.bottom);
         }
 
     // The heading is set a little smaller, so that it shows whole.
@@ -206,5 +212,34 @@ TEST(PageCheck, PagesMoveOffTheEdgeStripWhereTheOtherSideHasRoom)
         const QRectF b = std::get<page::Text>(p.items.front()).box;
         EXPECT_NEAR(b.left(), d.beklenen.x(), 0.01) << d.ad;
         EXPECT_NEAR(b.top(), d.beklenen.y(), 0.01) << d.ad;
+    }
+}
+
+TEST(PageCheck, BoxesAHairApartShareOneStroke)
+{
+    struct Durum {
+        const char* ad;
+        QRectF a, b;
+    };
+    const Durum durumlar[] = {
+        {"side by side", {2000, 2000, 1000, 285}, {3015, 2000, 1000, 285}},
+        {"one row under the other", {2000, 2000, 1000, 285}, {2000, 2300, 1000, 285}},
+        {"a tall box beside two short ones", {2000, 2000, 1000, 600}, {3015, 2000, 1000, 300}},
+    };
+    for (const Durum& d : durumlar) {
+        page::Page p;
+        p.sizeTw = QSizeF(11906, 16838);
+        p.items.emplace_back(metin(QStringLiteral("A"), d.a, QString(), cerceve()));
+        p.items.emplace_back(metin(QStringLiteral("B"), d.b, QString(), cerceve()));
+        if (d.b.height() < d.a.height())
+            p.items.emplace_back(metin(QStringLiteral("C"), d.b.translated(0, d.b.height()), QString(), cerceve()));
+        Document doc;
+        doc.append(std::make_shared<page::Page>(p));
+        ASSERT_FALSE(pageFaults(doc).empty()) << d.ad;  // as laid out: two strokes
+        shareBorders(p);
+        Document mended;
+        mended.append(std::make_shared<page::Page>(p));
+        for (const PageFault& f : pageFaults(mended))
+            ADD_FAILURE() << d.ad << ": " << qPrintable(f.control + ' ' + f.detail);
     }
 }
