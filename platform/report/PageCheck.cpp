@@ -6,7 +6,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
+#include <QMutex>
 #include <QSet>
 #include <QTextDocument>
 
@@ -57,8 +59,16 @@ struct Metrics {
 
 Metrics metricsOf(const FontSpec& f)
 {
+    // Pages are checked as they are made: a font's metrics are looked up once.
+    static QMutex lock;
+    static QHash<QString, Metrics> cache;
+    const QString key = QStringLiteral("%1/%2/%3%4%5").arg(f.family).arg(f.pt).arg(f.bold).arg(f.italic).arg(f.underline);
+    QMutexLocker guard(&lock);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     const QFontMetricsF fm(qfontFor(f));
-    return {fm.ascent(), fm.descent(), fm.capHeight()};
+    const Metrics m{fm.ascent(), fm.descent(), fm.capHeight()};
+    cache.insert(key, m);
+    return m;
 }
 
 QString mm(double tw) { return QString::number(tw / kMm, 'f', 1) + QStringLiteral(" mm"); }
@@ -398,6 +408,26 @@ QRectF drawnExtent(const page::Page& p)
 
 void keepOffEdges(page::Page& p)
 {
+    // Most pages keep every box well inside the paper: then nothing drawn
+    // can reach the strip, and the letters need not be measured.
+    QRectF boxes;
+    for (const page::Item& item : p.items)
+        std::visit([&](const auto& it) {
+            using T = std::decay_t<decltype(it)>;
+            QRectF r;
+            if constexpr (std::is_same_v<T, page::Line>) {
+                const double h = std::max(1.0, it.width) / 2;
+                r = QRectF(it.a, it.b).normalized().adjusted(-h, -h, h, h);
+            } else if constexpr (std::is_same_v<T, page::Rect>) {
+                r = it.box.adjusted(-it.width / 2, -it.width / 2, it.width / 2, it.width / 2);
+            } else {
+                r = it.box;
+            }
+            boxes = boxes.isNull() ? r : boxes.united(r);
+        }, item);
+    const QRectF safe = QRectF(QPointF(0, 0), p.sizeTw).adjusted(kUnprintableTw, kUnprintableTw, -kUnprintableTw,
+                                                                -kUnprintableTw);
+    if (boxes.isNull() || safe.contains(boxes)) return;
     const QRectF drawn = drawnExtent(p);
     if (drawn.isNull()) return;
     // A shift towards the side with room, never pushing the other side into
@@ -470,7 +500,8 @@ void shareBorders(page::Page& p)
             for (size_t j = size_t(it - ats.begin()); j < ats.size() && ats[j] <= s.at + kHair; ++j) {
                 const size_t o = order[j];
                 const Side& c = sides[o];
-                if (o == k || gone[o] || std::fabs(c.at - s.at) <= 0.5 || (c.item >= 0 && c.item == s.item)) continue;
+                if (c.to < s.from || c.from > s.to || std::fabs(c.at - s.at) <= 0.5) continue;
+                if (o == k || gone[o] || (c.item >= 0 && c.item == s.item)) continue;
                 spans.emplace_back(c.from, c.to);
             }
             std::sort(spans.begin(), spans.end());

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -343,14 +342,24 @@ Runner::Insets Runner::insetsOf(const TextControl& t, const std::vector<Edge>& e
 
 // True when the lines broke a word of the text between its letters (the
 // word was wider than the box).
+static int wordCount(QStringView s)
+{
+    int n = 0;
+    bool inWord = false;
+    for (QChar c : s) {
+        const bool blank = c.isSpace();
+        if (!blank && !inWord) ++n;
+        inWord = !blank;
+    }
+    return n;
+}
+
 static bool brokeAWord(const QString& text, const QStringList& lines)
 {
     if (lines.size() < 2) return false;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QStringList words = text.split(blanks, Qt::SkipEmptyParts);
-    QStringList printed;
-    for (const QString& l : lines) printed << l.split(blanks, Qt::SkipEmptyParts);
-    return printed.size() != words.size();
+    int printed = 0;
+    for (const QString& l : lines) printed += wordCount(l);
+    return printed != wordCount(text);
 }
 
 // A label whose text carries its own line breaks keeps each line whole: a
@@ -375,12 +384,16 @@ FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double hei
     if (txt.isEmpty() || t.canGrow) return t.font;
     const double room = (t.angle == 90 ? height : t.width()) - in.left - in.right;
     const double tall = t.angle == 90 ? t.width() : height;
+    // Wrapped lines fit the width by their making, all but a single letter
+    // wider than the box: only those, and unwrapped lines, are measured.
+    const bool wraps = t.wordWrap && !(t.kind() == ControlKind::Label &&
+                                       (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r'))));
     auto fits = [&](const FontSpec& f, bool& stacked) {
         const QStringList lines = linesOf(t, txt, height, in, f);
         stacked = lines.size() > 1;
         for (const QString& l : lines) {
             if (l.trimmed().size() > 1) stacked = false;
-            if (TextMeasurer::width(f, l) > room + 0.01) return false;
+            if ((!wraps || l.size() <= 1) && TextMeasurer::width(f, l) > room + 0.01) return false;
         }
         const double need = (lines.size() - 1) * TextMeasurer::lineHeight(f) + TextMeasurer::ascent(f);
         return need <= tall + 0.5 && !brokeAWord(txt, lines);
