@@ -156,8 +156,10 @@ YurtKartiRaporu::YurtKartiRaporu(const grid::Grid& g) : KayitRaporu(QStringLiter
                          QString::fromUtf8(metin), 6.5, false);
     }
     n = 0;
+    // A tick box stands in the middle of its place, clear of the frame's top
+    // line and of the boxes above and beside it.
     for (const QPointF& p : kKutular)
-        d.shape(QStringLiteral("shpKutu%1").arg(++n), QRectF(p.x(), p.y(), 195, 195));
+        d.shape(QStringLiteral("shpKutu%1").arg(++n), QRectF(p.x() + 42, p.y() + 45, 110, 110));
 
     // Deposits.
     const char* depozito[6] = {"Dönemi", "Güvence Bedeli TL.", "Alındığı Tarih", "Makbuz No", "İade Tarihi",

@@ -62,19 +62,13 @@ struct Known {
 const Known kKnown[] = {
     // Value columns clip a value longer than the column, as every list does:
     // the room column holds a room number (the fixture names a room
-    // "Çatı Katı Büyük Yatak"), the duty column its time and place.
+    // "Çatı Katı Büyük Yatak"), the duty list's "No, Zaman, Yer" column a
+    // duty's number, hours and place.
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::TooWide},
     {u"Act_nobet", u"fld8", rpt::PageFaultKind::TooWide},
     // A printed grid's header cell is as wide and high as the grid's column
     // and header row: "Konaklik Numarası" in a one-line header row.
     {u"Frm_Serbest_Liste_Preview", u"", rpt::PageFaultKind::TooWide},
-    // The running list's page footer (the day's totals) stands at the foot
-    // of the page; the student rows above it end where whole rows end, up to
-    // a row's height above it, so two lines run close together there.
-    {u"Ar_Devamsizlik_Defteri_yuruyen", u"*", rpt::PageFaultKind::DoubleLine},
-    // The papers' tick boxes stand in a column against the frame's top line.
-    {u"Act_YurtKarti", u"lblCeza5", rpt::PageFaultKind::DoubleLine},
-    {u"Act_YurtKarti", u"shpEvrak", rpt::PageFaultKind::DoubleLine},
 };
 
 bool known(const QString& layout, const rpt::PageFault& f)
