@@ -477,7 +477,13 @@ void Connection::openPhysical()
     sqlite3_update_hook(db, &Connection::updateHook, this);
     db_ = db;
     try {
-        exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"));
+        // SQLite's own page cache is 2 MB, which a year file outgrows at about
+        // two thousand students: past that, every list read the file again
+        // page by page from the system (a call and a copy per page), more so
+        // the larger the school. 32 MB holds a large school's year; pages are
+        // taken only as they are read.
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
+                            "PRAGMA cache_size=-32768;"));
         // Reading the schema now tells a damaged file or a non-database at once.
         Stmt s = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"), false);
         rc = sqlite3_step(s);
