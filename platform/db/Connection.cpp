@@ -452,8 +452,21 @@ Connection::Connection(QString path) : path_(std::move(path)) {}
 
 Connection::~Connection() { closePhysical(); }
 
+void configureSqlite()
+{
+    // SQLite counts its memory under a global lock on every allocation by
+    // default; nothing here reads the counts. Only possible before SQLite
+    // starts, hence the first thing any open does.
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)done;
+}
+
 void Connection::openPhysical()
 {
+    configureSqlite();
     if (emptyOrForeign(path_)) throw damagedFile(path_);
     sqlite3* db = nullptr;
     const QByteArray p = QFile::encodeName(path_);
@@ -525,7 +538,9 @@ void Connection::closePhysical()
     sqlite3_close_v2(db_);
     db_ = nullptr;
     tables_.clear();
-    rewrites_.clear();
+    for (auto& r : rewrites_) r.clear();
+    shapes.clear();   // the file may be another one when it opens again
+    streamShapes.clear();
     dateColumnsKnown_ = false;
     hasJetMeta_ = -1;
 }
@@ -555,15 +570,14 @@ bool Connection::isDateColumn(QStringView column)
     return dateColumns_.contains(asciiLower(column));
 }
 
-Rewritten Connection::rewrite(QStringView jetSql, int flags)
+Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
-    QString key = QString::number(flags) + u'\x1f';
-    key += jetSql;
-    if (auto it = rewrites_.constFind(key); it != rewrites_.constEnd()) return *it;
-    Rewritten r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
-    if (rewrites_.size() > 2000) rewrites_.clear();
-    rewrites_.insert(std::move(key), r);
-    return r;
+    SqlTextMap<SqlPlan>& cache = rewrites_[flags & ShimOrIgnore ? 1 : 0];
+    if (auto it = cache.find(jetSql); it != cache.end()) return it->second;
+    SqlPlan p;
+    p.r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
+    if (cache.size() > 2000) cache.clear();
+    return cache.emplace(jetSql.toString(), std::move(p)).first->second;
 }
 
 Error Connection::makeError(int rc, const QString& sql) const
@@ -595,14 +609,13 @@ void Connection::raise(int rc, const QString& sql) const
 Stmt Connection::prepare(const QString& sql, bool cache)
 {
     sqlite3* db = handle();
-    const QByteArray utf8 = sql.toUtf8();
     if (cache) {
-        const std::string key(utf8.constData(), size_t(utf8.size()));
-        auto it = cache_.find(key);
+        auto it = cache_.find(sql);
         if (it != cache_.end()) {
             if (!sqlite3_stmt_busy(it->second)) return Stmt(it->second, true);
             cache = false;   // in use by an outer loop: a private copy
         } else {
+            const QByteArray utf8 = sql.toUtf8();
             sqlite3_stmt* s = nullptr;
             const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             if (rc != SQLITE_OK) raise(rc, sql);
@@ -611,10 +624,11 @@ Stmt Connection::prepare(const QString& sql, bool cache)
                 for (auto& [k, st] : cache_) sqlite3_finalize(st);
                 cache_.clear();
             }
-            cache_.emplace(key, s);
+            cache_.emplace(sql, s);
             return Stmt(s, true);
         }
     }
+    const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* s = nullptr;
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &s, nullptr);
     if (rc != SQLITE_OK) raise(rc, sql);
@@ -660,8 +674,9 @@ void Connection::ensureJetMeta()
 void Connection::schemaChanged()
 {
     tables_.clear();
-    rewrites_.clear();
+    for (auto& r : rewrites_) r.clear();
     shapes.clear();
+    streamShapes.clear();
     dateColumns_.clear();
     dateColumnsKnown_ = false;
     hasJetMeta_ = -1;
