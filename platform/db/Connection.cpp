@@ -160,24 +160,28 @@ Stmt prepareBound(Connection& c, const QString& sqlIn, const Params& params, boo
 
 Value readColumn(sqlite3_stmt* s, int col, DaoType type)
 {
-    switch (sqlite3_column_type(s, col)) {
+    // One call into the statement per column, then the value's own readers:
+    // connections are opened without SQLite's locking (the layer is used
+    // from one thread), so the column's value may be read directly.
+    sqlite3_value* c = sqlite3_column_value(s, col);
+    switch (sqlite3_value_type(c)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(s, col);
+        const qint64 v = sqlite3_value_int64(c);
         if (type == DaoType::Boolean) return Value(v != 0);
         if (type == DaoType::Date) return Value::fromDateSerial(double(v));
         return Value(static_cast<long long>(v));
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(s, col);
+        const double v = sqlite3_value_double(c);
         if (type == DaoType::Date) return Value::fromDateSerial(v);
         if (type == DaoType::Boolean) return Value(v != 0);
         return Value(v);
     }
     default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        const int bytes = sqlite3_column_bytes(s, col);
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(c));
+        const int bytes = sqlite3_value_bytes(c);
         return Value(QString::fromUtf8(p, bytes));
     }
     }
@@ -504,6 +508,7 @@ void Connection::openPhysical()
     } catch (const Error& e) {
         for (auto& [k, st] : cache_) sqlite3_finalize(st);
         cache_.clear();
+        ++stmtGeneration_;
         sqlite3_close(db_);
         db_ = nullptr;
         if (e.number() == err::Generic || e.number() == err::SyntaxError || e.number() == err::UnrecognizedFormat)
@@ -532,6 +537,7 @@ void Connection::closePhysical()
     if (!db_) return;
     for (auto& [k, st] : cache_) sqlite3_finalize(st);
     cache_.clear();
+    ++stmtGeneration_;
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
     wsEnlisted = 0;
@@ -623,6 +629,7 @@ Stmt Connection::prepare(const QString& sql, bool cache)
             if (cache_.size() > 400) {
                 for (auto& [k, st] : cache_) sqlite3_finalize(st);
                 cache_.clear();
+                ++stmtGeneration_;
             }
             cache_.emplace(sql, s);
             return Stmt(s, true);
@@ -634,6 +641,18 @@ Stmt Connection::prepare(const QString& sql, bool cache)
     if (rc != SQLITE_OK) raise(rc, sql);
     if (!s) throw Error(err::SyntaxError, {}, 0, sql);
     return Stmt(s, false);
+}
+
+Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
+{
+    if (plan.stmt && plan.stmtGeneration == stmtGeneration_ && db_ && !sqlite3_stmt_busy(plan.stmt))
+        return Stmt(plan.stmt, true);
+    Stmt s = prepare(sql, true);
+    if (auto it = cache_.find(sql); it != cache_.end() && it->second == s.get()) {
+        plan.stmt = s.get();
+        plan.stmtGeneration = stmtGeneration_;
+    }
+    return s;
 }
 
 void Connection::exec(const QString& sql)

@@ -147,7 +147,11 @@ public:
         bool baseKnown = false;
         QString base;                                   // singleBaseTable of r.sql
         std::shared_ptr<const void> shape, streamShape; // snapshot / forward-only
+        sqlite3_stmt* stmt = nullptr;                   // r.sql in the statement cache,
+        quint64 stmtGeneration = 0;                     // while the cache is that generation
     };
+    // prepare(r.sql) of a plan, remembering where the statement is.
+    Stmt prepare(const QString& sql, SqlPlan& plan);
     SqlPlan& plan(QStringView jetSql, int flags);
     Rewritten rewrite(QStringView jetSql, int flags) { return plan(jetSql, flags).r; }
     bool isDateColumn(QStringView column);
@@ -159,6 +163,7 @@ private:
     QString path_;
     sqlite3* db_ = nullptr;
     SqlTextMap<sqlite3_stmt*> cache_;
+    quint64 stmtGeneration_ = 1;   // raised whenever cached statements are finalized
     QHash<QString, std::shared_ptr<const TableMeta>> tables_;   // lowered name → meta
     int hasJetMeta_ = -1;
     std::unordered_map<std::string, quint64> changes_;

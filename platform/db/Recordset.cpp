@@ -5,6 +5,8 @@
 #include "platform/db/SqlTokens.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 #include <sqlite3.h>
 
 namespace db {
@@ -91,12 +93,38 @@ struct QueryShape {
     }
 };
 
-// The shape of a recordset until its own is known.
-static const std::shared_ptr<const QueryShape>& emptyShape()
-{
-    static const std::shared_ptr<const QueryShape> s = std::make_shared<const QueryShape>();
-    return s;
-}
+// The rows of a dynaset or snapshot, one block of values: a row is a span
+// of `width` values (one allocation for a whole result, not one a row).
+class Rows {
+public:
+    void clear(size_t width)
+    {
+        width_ = width;
+        n_ = 0;
+        cells_.clear();
+        cells_.reserve(width);   // a keyed look-up's one row: one allocation
+    }
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    std::span<Value> operator[](size_t i) { return {cells_.data() + i * width_, width_}; }
+    std::span<const Value> operator[](size_t i) const { return {cells_.data() + i * width_, width_}; }
+    Value& append() { return cells_.emplace_back(); }   // a value of the row being read
+    void endRow() { ++n_; }
+    void push_back(std::vector<Value>&& r)
+    {
+        for (Value& v : r) cells_.push_back(std::move(v));
+        ++n_;
+    }
+    void erase(size_t i)
+    {
+        cells_.erase(cells_.begin() + qsizetype(i * width_), cells_.begin() + qsizetype((i + 1) * width_));
+        --n_;
+    }
+
+private:
+    size_t width_ = 0, n_ = 0;
+    std::vector<Value> cells_;
+};
 
 class RecordsetPrivate {
 public:
@@ -106,7 +134,7 @@ public:
     bool appendOnly = false;
     bool open = true;
     QString baseTable;
-    std::shared_ptr<const QueryShape> shape = emptyShape();
+    std::shared_ptr<const QueryShape> shape;   // set by every way of opening
     const std::vector<FieldInfo>& fields() const { return shape->fields; }
     const std::vector<int>& baseCol() const { return shape->baseCol; }
     QString rowSql;           // table-type: the row by rowid
@@ -116,7 +144,7 @@ public:
     // Dynaset and snapshot rows.
     QString sql;
     Params params;
-    std::vector<std::vector<Value>> rows;
+    Rows rows;
     std::vector<qint64> rowids;
 
     // Table-type order (rowid order, or the current index's).
@@ -282,7 +310,7 @@ public:
         // The common case first: a row of a dynaset or snapshot.
         if ((type == RsType::Dynaset || type == RsType::Snapshot) && !afterDelete && pos >= 0
             && size_t(pos) < rows.size())
-            return rows[size_t(pos)][size_t(ordinal)];
+            return std::as_const(rows)[size_t(pos)][size_t(ordinal)];
         if (type != RsType::Table || afterDelete || bof() || eof()) return row()[size_t(ordinal)];
         tableRow(false);
         if (!loaded[size_t(ordinal)]) tableRow(true);
@@ -291,7 +319,7 @@ public:
     }
 
     // Values of the current row.
-    const std::vector<Value>& row()
+    std::span<const Value> row()
     {
         if (afterDelete) throw Error(err::RecordDeleted);
         if (type == RsType::ForwardOnly) {
@@ -300,7 +328,7 @@ public:
         }
         if (bof() || eof()) throw Error(err::NoCurrentRecord);
         if (type == RsType::Table) return tableRow(true);
-        return rows[size_t(pos)];
+        return std::as_const(rows)[size_t(pos)];
     }
 
     qint64 currentRowidOf()
@@ -324,7 +352,8 @@ public:
 
     // Reads the rows. `hint` is the shape remembered for this text when the
     // caller has one (only used when the query runs as written).
-    void materialise(std::shared_ptr<const void> hint = {});
+    // `plan` is the text's plan when it was opened by SQL text.
+    void materialise(std::shared_ptr<const void> hint = {}, Connection::SqlPlan* plan = nullptr);
     void stepStream() { takeStreamStep(sqlite3_step(stream)); }
     void takeStreamStep(int rc)
     {
@@ -397,9 +426,9 @@ QString singleBaseTable(const QString& sql)
 
 }  // namespace
 
-void RecordsetPrivate::materialise(std::shared_ptr<const void> hint)
+void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection::SqlPlan* plan)
 {
-    rows.clear();
+    rows.clear(0);
     rowids.clear();
     QString run = sql;
     const bool withRowid = !baseTable.isEmpty() && type == RsType::Dynaset;
@@ -408,7 +437,14 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint)
         const qsizetype at = run.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
         run.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
     }
-    Stmt s = prepareBound(*conn, run, params);
+    const bool list = std::any_of(params.begin(), params.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
+    Stmt s;
+    if (plan && !withRowid && !list) {
+        s = conn->prepare(run, *plan);
+        bindParams(s, params);
+    } else {
+        s = prepareBound(*conn, run, params);
+    }
     // The first step comes before the columns are looked at: a statement
     // kept from before a change of the table is prepared again by it, and
     // only then names the table's columns as they are now.
@@ -463,11 +499,11 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint)
         sh->baseCol.push_back(bc);
     }
     const std::vector<FieldInfo>& fs = cached ? cached->fields : sh->fields;
+    rows.clear(size_t(n));
     for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
-        std::vector<Value> r;
-        r.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) r.push_back(readColumn(s, i + first, typed[size_t(i)] ? fs[size_t(i)].type : DaoType::Memo));
-        rows.push_back(std::move(r));
+        for (int i = 0; i < n; ++i)
+            rows.append() = readColumn(s, i + first, typed[size_t(i)] ? fs[size_t(i)].type : DaoType::Memo);
+        rows.endRow();
         if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
     }
     if (rc != SQLITE_DONE) conn->raise(rc, run);
@@ -478,8 +514,8 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint)
             FieldInfo& f = sh->fields[size_t(i)];
             f.type = DaoType::Text;
             f.size = 255;
-            for (const auto& r : rows) {
-                const Value& v = r[size_t(i)];
+            for (size_t k = 0; k < rows.size(); ++k) {
+                const Value& v = std::as_const(rows)[k][size_t(i)];
                 if (v.isNull()) continue;
                 if (v.kind() == Value::Kind::Int) { f.type = DaoType::Long; f.size = 4; }
                 else if (v.kind() == Value::Kind::Real) { f.type = DaoType::Double; f.size = 8; }
@@ -507,6 +543,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
     conn->ensureWorkspace();
     const bool plain = isPlainName(source);
     std::shared_ptr<const void> hint;
+    Connection::SqlPlan* plan = nullptr;   // lasts while no other text is planned
     if (type == RsType::Table || (plain && (options & AppendOnly))) {
         if (!plain) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
         auto meta = conn->table(plainName(source));
@@ -534,6 +571,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
         d->baseTable = meta->name;
     } else {
         Connection::SqlPlan& pl = conn->plan(source, 0);
+        plan = &pl;
         if (pl.r.kind != StmtKind::Select)
             throw Error(err::SyntaxError, QStringLiteral("Kayıt kümesi yalnızca SELECT sorgusuyla açılır."), 0, source.toString());
         d->sql = pl.r.sql;
@@ -552,9 +590,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
     }
     // The shape just made for the text, remembered with its plan.
     const auto remember = [&](bool stream) {
-        if (plain || hint) return;
-        Connection::SqlPlan& pl = conn->plan(source, 0);
-        (stream ? pl.streamShape : pl.shape) = d->shape;
+        if (plan && !hint) (stream ? plan->streamShape : plan->shape) = d->shape;
     };
     if (type == RsType::ForwardOnly) {
         d->stream = prepareBound(*conn, d->sql, d->params, false);
@@ -606,7 +642,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
     d->updatable = type == RsType::Dynaset && !readOnlyHandle && !d->baseTable.isEmpty();
     if (!d->updatable) d->baseTable.clear();
     const bool known = bool(hint);
-    d->materialise(std::move(hint));
+    d->materialise(std::move(hint), plan);
     // A snapshot's shape (never a dynaset's, whose text gets the row id).
     if (!known && d->baseTable.isEmpty() && conn->shapes.count(d->sql)) remember(false);
     d->pos = 0;
@@ -659,7 +695,7 @@ void Recordset::close()
     d->dropEdit();
     d->open = false;
     d->stream = Stmt();
-    d->rows.clear();
+    d->rows.clear(0);
     d->order.clear();
 }
 
@@ -895,7 +931,8 @@ void Recordset::edit()
     RecordsetPrivate& p = req(d);
     if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
     p.dropEdit();
-    p.buffer = p.row();
+    const std::span<const Value> r = p.row();
+    p.buffer.assign(r.begin(), r.end());
     p.editRowid = p.currentRowidOf();
     p.dirty.assign(p.fields().size(), 0);
     p.mode = EditMode::Edit;
@@ -1000,7 +1037,7 @@ void Recordset::deleteRecord()
         p.order.erase(p.order.begin() + p.pos);
         p.orderChange = c.changeCount(p.baseKey);
     } else {
-        p.rows.erase(p.rows.begin() + p.pos);
+        p.rows.erase(size_t(p.pos));
         p.rowids.erase(p.rowids.begin() + p.pos);
     }
     p.afterDelete = true;
