@@ -4,7 +4,6 @@
 #include "attendance/GunDizisi.h"
 #include "core/Tarih.h"
 
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,18 +41,52 @@ int GunSirasiOku(const QString& kutu)
 
 }  // namespace
 
+namespace {
+
+// Description of a one-letter code. A switch, not a hash keyed by text: the
+// count asks once per counted day (some 190,000 times for a school of 500),
+// and hashing a one-letter string with the process's random hash seed costs
+// a hundred times what this does on some processors.
+const QString& Aciklama(QChar kod)
+{
+    static const QString kBos;
+    static const std::array<QString, 20> k = {
+        QStringLiteral("Tam Gün Devamsız"), QStringLiteral("Yarım Gün Devamsız"), QStringLiteral("Tam Gün İzinli"),
+        QStringLiteral("Yarım Gün İzinli"), QStringLiteral("Tam Gün Raporlu"),    QStringLiteral("Yarım Gün Raporlu"),
+        QStringLiteral("Geç"),              QStringLiteral("Sabahtan Geç"),       QStringLiteral("Tam Gün Nöbetçi"),
+        QStringLiteral("Yarım Gün Nöbetçi"), QStringLiteral("Tam Gün Cezalı"),    QStringLiteral("Yarım Gün Cezalı"),
+        QStringLiteral("Tam Gün Sevkli"),   QStringLiteral("Yarım Gün Sevkli"),   QStringLiteral("Tam Gün Faaliyet"),
+        QStringLiteral("Yarım Gün Faaliyet"), QStringLiteral("Tam Gün Mazeret"),  QStringLiteral("Yarım Gün Mazeret"),
+    };
+    switch (kod.unicode()) {
+    case u'D': return k[0];
+    case u'd': case u'Y': case u'y': return k[1];
+    case u'İ': return k[2];
+    case u'i': return k[3];
+    case u'R': return k[4];
+    case u'r': return k[5];
+    case u'G': return k[6];
+    case u'g': return k[7];
+    case u'N': return k[8];
+    case u'n': return k[9];
+    case u'C': return k[10];
+    case u'c': return k[11];
+    case u'S': return k[12];
+    case u's': return k[13];
+    case u'F': return k[14];
+    case u'f': return k[15];
+    case u'M': return k[16];
+    case u'm': return k[17];
+    default: return kBos;
+    }
+}
+
+}  // namespace
+
 QString DevamKoduAciklamasi(const QString& kod)
 {
-    static const QHash<QString, QString> kAciklamalar = {
-        {"D", "Tam Gün Devamsız"},   {"d", "Yarım Gün Devamsız"}, {"Y", "Yarım Gün Devamsız"},
-        {"y", "Yarım Gün Devamsız"}, {"İ", "Tam Gün İzinli"},     {"i", "Yarım Gün İzinli"},
-        {"R", "Tam Gün Raporlu"},    {"r", "Yarım Gün Raporlu"},  {"G", "Geç"},
-        {"g", "Sabahtan Geç"},       {"N", "Tam Gün Nöbetçi"},    {"n", "Yarım Gün Nöbetçi"},
-        {"C", "Tam Gün Cezalı"},     {"c", "Yarım Gün Cezalı"},   {"S", "Tam Gün Sevkli"},
-        {"s", "Yarım Gün Sevkli"},   {"F", "Tam Gün Faaliyet"},   {"f", "Yarım Gün Faaliyet"},
-        {"M", "Tam Gün Mazeret"},    {"m", "Yarım Gün Mazeret"},
-    };
-    return kAciklamalar.value(kod.trimmed());
+    const QString k = kod.trimmed();
+    return k.size() == 1 ? Aciklama(k.at(0)) : QString();
 }
 
 GunAyYil SiradanGunAyYil(int sira, const QString& ogretimYili)
@@ -129,15 +162,16 @@ Sayim DevamsizliklariSay(const QList<ToplamOgrenci>& ogrenciler, int ilk, int so
         std::array<double, 10> sayac{};
         const int bitis = static_cast<int>(std::min<qsizetype>(ust, o.dizi.size()));
         for (int k = alt; k <= bitis; ++k) {
-            const QString kod = GunKodu(o.dizi, k);
-            if (kod.isEmpty())
+            // The code of the slot as GunKodu reads it, without making a string of it.
+            const QChar kod = o.dizi.at(k - 1);
+            if (kod.isSpace())
                 continue;
             double deger = 0;
-            const int tur = Tur(kod.at(0), deger);
+            const int tur = Tur(kod, deger);
             if (tur < 0)
                 continue;
             sayac[tur] += deger;
-            s.gunler.append({n + 1, k <= core::kGunSayisi ? tarihler[k] : QString(), DevamKoduAciklamasi(kod)});
+            s.gunler.append({n + 1, k <= core::kGunSayisi ? tarihler[k] : QString(), Aciklama(kod)});
         }
         if (liste.size() <= n)
             liste.append(QStringList());

@@ -1,5 +1,7 @@
 // Database layer against raw SQLite prepared statements on the same file.
-// Each pair (layer / raw) runs in the same process; compare their times.
+// Each pair (layer / raw) runs in the same process; the *_Pair benchmarks
+// run the two alternately and report their ratio. Field access: by name at
+// most 50 ns, by ordinal at most 10 ns.
 
 #include "bench/BenchMain.h"
 #include "platform/db/Database.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <sqlite3.h>
 
 namespace {
@@ -249,6 +252,92 @@ void BM_OpenQueryClose_Raw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenQueryClose_Raw);
+
+// ---- Pairs: the layer and its raw floor measured alternately, in blocks,
+// in one process, so a busy machine slows both alike. Each reports the
+// nanoseconds of one operation of either and their ratio (the goal is at
+// most 1.5 for the keyed query, 1.2 for open → query → close).
+
+using Saat = std::chrono::steady_clock;
+
+template <class Katman, class Ham>
+void cift(benchmark::State& state, Katman katman, Ham ham)
+{
+    constexpr int kBlok = 200;
+    double tk = 0, th = 0;
+    qint64 n = 0;
+    for (auto _ : state) {
+        const auto a = Saat::now();
+        for (int i = 0; i < kBlok; ++i) katman();
+        const auto b = Saat::now();
+        for (int i = 0; i < kBlok; ++i) ham();
+        const auto c = Saat::now();
+        tk += std::chrono::duration<double, std::nano>(b - a).count();
+        th += std::chrono::duration<double, std::nano>(c - b).count();
+        n += kBlok;
+    }
+    state.counters["katman_ns"] = tk / double(n);
+    state.counters["ham_ns"] = th / double(n);
+    state.counters["oran"] = tk / th;
+}
+
+// Open a recordset on "WHERE key = ?" and read three fields by name, against
+// a prepared statement bound, stepped and reset.
+void BM_KeyedQuery_Pair(benchmark::State& state)
+{
+    db::Transaction read(fx().db, db::Transaction::Read);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(fx().raw(), "SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", -1, &s, nullptr);
+    int i = 0, j = 0;
+    cift(
+        state,
+        [&] {
+            db::Recordset rs = fx().db.query("SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {(i++ * 31) % kRows});
+            benchmark::DoNotOptimize(rs.fields("Ogr_Adi").asString());
+            benchmark::DoNotOptimize(rs.fields("Ogr_Soyadi").asString());
+            benchmark::DoNotOptimize(rs.fields("Ogr_Numarasi").asInt());
+        },
+        [&] {
+            sqlite3_bind_int(s, 1, (j++ * 31) % kRows);
+            sqlite3_step(s);
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))));
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 2))));
+            benchmark::DoNotOptimize(sqlite3_column_int64(s, 4));
+            sqlite3_reset(s);
+        });
+    sqlite3_finalize(s);
+    read.commit();
+}
+BENCHMARK(BM_KeyedQuery_Pair)->MinTime(2);
+
+// Open the file, read one value by key, close it, against the same with a
+// raw handle opened and closed each time.
+void BM_OpenQueryClose_Pair(benchmark::State& state)
+{
+    const QString path = fx().path;
+    const QByteArray rawPath = path.toUtf8();
+    int i = 0, j = 0;
+    cift(
+        state,
+        [&] {
+            db::Database d = db::Database::open(path);
+            benchmark::DoNotOptimize(
+                d.scalar("SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {i++ % kRows}).asString());
+            d.close();
+        },
+        [&] {
+            sqlite3* h = nullptr;
+            sqlite3_open_v2(rawPath.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(h, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", -1, &s, nullptr);
+            sqlite3_bind_int(s, 1, j++ % kRows);
+            sqlite3_step(s);
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))));
+            sqlite3_finalize(s);
+            sqlite3_close(h);
+        });
+}
+BENCHMARK(BM_OpenQueryClose_Pair)->MinTime(2);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // whose two day-strings hold a code every few days: the listing of a day
 // with every student's code and the year's totals of every listed student
 // (target well under 300 ms), and the save of a changed code for all 500 in
-// one transaction (target under 200 ms).
+// one transaction (target under 200 ms). The listing also runs on a school
+// of 4,000: its time per student should stay that of 500.
 
 #include "bench/BenchMain.h"
 #include "attendance/GunBazindaGiris.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include "bench/BenchOturumu.h"
 
@@ -34,8 +36,9 @@ QString dizi(int tohum)
 
 struct Yil {
     QTemporaryDir kok;
+    int ogrenci;
 
-    Yil()
+    explicit Yil(int n) : ogrenci(n)
     {
         core::Oturum& o = benchOturumu(kok.path(), QStringLiteral("2026-2027"));
         o.TamGun = false;
@@ -43,7 +46,7 @@ struct Yil {
         db::Database v = core::YilVeritabaniAc(QString());
         core::YilVeritabaniAc(QStringLiteral("A")).close();
         db::Transaction tx(v);
-        for (int no = 1; no <= kOgrenci; ++no) {
+        for (int no = 1; no <= n; ++no) {
             v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES (?,?,?,?)",
                       {no, 1000 + no, QStringLiteral("Ad%1").arg(no), QStringLiteral("Soyad%1").arg(no)}, db::FailOnError);
             v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_EvciDonus) VALUES (?,?)",
@@ -55,26 +58,35 @@ struct Yil {
     }
 };
 
-Yil& yil()
+// The year of n students (the last one made is kept; a new size replaces it).
+Yil& yil(int n = kOgrenci)
 {
-    static Yil y;
-    return y;
+    static std::unique_ptr<Yil> y;
+    if (!y || y->ogrenci != n) {
+        y.reset();
+        db::Engine::closeAll();
+        y = std::make_unique<Yil>(n);
+    }
+    return *y;
 }
 
 void BM_GunListesiVeToplamlar(benchmark::State& state)
 {
-    yil();
+    const int n = int(state.range(0));
+    yil(n);
     for (auto _ : state) {
         attendance::GunBazindaGiris giris(QStringLiteral("D3"));
         if (!giris.listele({}, kGun, false).isEmpty()) std::abort();
         double toplam = 0;
         for (const attendance::GunListeSatiri& s : giris.yuklenen().ogrenciler)
             toplam += giris.toplam(s.konaklikNo).ToplamDevamsizlik();
-        if (giris.yuklenen().ogrenciler.size() != kOgrenci) std::abort();
+        if (giris.yuklenen().ogrenciler.size() != n) std::abort();
         benchmark::DoNotOptimize(toplam);
     }
+    state.counters["us_ogrenci"] =
+        benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GunListesiVeToplamlar)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GunListesiVeToplamlar)->Unit(benchmark::kMillisecond)->Arg(kOgrenci)->Arg(1000)->Arg(2000)->Arg(4000);
 
 void BM_GunKaydi500(benchmark::State& state)
 {

@@ -1,7 +1,9 @@
 // The total attendance list of 500 students over the whole school year, each
 // day-string full of codes: reading the 500 students' carried-over absences
-// and morning strings and counting them (target under 200 ms), and the
-// detail rows the detailed layout prints from them.
+// and morning strings and counting them (target under 50 ms in every
+// process, whatever its hash seed: BM_ToplamListeHerTohum runs the count in
+// several child processes and reports the worst), and the detail rows the
+// detailed layout prints from them.
 
 #include "bench/BenchMain.h"
 #include "attendance/ToplamDevamsizlik.h"
@@ -14,7 +16,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCocuklari.h"
 #include "bench/BenchOturumu.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +81,26 @@ void BM_ToplamListeYilBoyu(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ToplamListeYilBoyu)->Unit(benchmark::kMillisecond);
+
+// The count above in eight child processes, each with its own random hash
+// seed; the time reported is the worst child's.
+void BM_ToplamListeHerTohum(benchmark::State& state)
+{
+    constexpr int kCocuk = 8;
+    for (auto _ : state) {
+        const QList<double> ms = cocuklardaOlc(QStringLiteral("BM_ToplamListeYilBoyu"), kCocuk);
+        if (ms.size() != kCocuk) {
+            state.SkipWithError("a child process did not report");
+            break;
+        }
+        const auto [enIyi, enKotu] = std::minmax_element(ms.begin(), ms.end());
+        state.SetIterationTime(*enKotu / 1000);
+        state.counters["en_iyi_ms"] = *enIyi;
+        state.counters["en_kotu_ms"] = *enKotu;
+    }
+    state.counters["cocuk"] = kCocuk;
+}
+BENCHMARK(BM_ToplamListeHerTohum)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // The detail rows of the detailed layout from such a count (about 300 day
 // rows a student).

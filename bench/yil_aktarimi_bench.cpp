@@ -1,7 +1,10 @@
-// The year roll-over of a year of 1,000 students (two day-strings each,
-// 20 study-hall absences, 3 items, a study-hall seat and a 640x480 JPEG
-// photo): the list loaded as the screen loads it, then the whole roll-over
-// into the next year, the photos included. Target: under 5 s.
+// The year roll-over of a year of 500 or 2,000 students (two day-strings
+// each, 20 study-hall absences, 3 items, a study-hall seat and a 640x480
+// JPEG photo): the list loaded as the screen loads it, then the whole
+// roll-over into the next year, the photos included. Targets: 2,000
+// students under 3 s on a quiet disk, and at most 4.4 times the time of
+// 500 (BM_YilAktarimiOrani runs the two sizes alternately and reports the
+// ratio).
 
 #include "bench/BenchMain.h"
 #include "core/Oturum.h"
@@ -17,13 +20,15 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <map>
+#include <memory>
 
 #include "bench/BenchOturumu.h"
 #include <unistd.h>
 
 namespace {
 
-constexpr int kOgrenci = 1000;
 const QString kYil = QStringLiteral("2026-2027");
 
 QByteArray jpeg640x480()
@@ -43,7 +48,7 @@ QByteArray jpeg640x480()
 struct Yil {
     QTemporaryDir kok;
 
-    explicit Yil(const QByteArray& foto)
+    Yil(const QByteArray& foto, int kOgrenci)
     {
         benchOturumu(kok.path(), kYil);
         db::Database v = core::YilVeritabaniAc(QString());
@@ -100,29 +105,92 @@ struct Yil {
     }
 };
 
+using Saat = std::chrono::steady_clock;
+
+// Seconds of each step of the last roll-over ("liste", "kopya", "temizlik",
+// "ayarlar" with the rename and the archive, "fotograf").
+std::map<QString, double>& adimSureleri()
+{
+    static std::map<QString, double> m;
+    return m;
+}
+
+// The years made so far: removed only when the benchmark ends. On a file
+// system without a journal, ext4 passes over recently deleted inodes when it
+// makes a file, so removing thousands of photos just before a roll-over
+// would slow its photo step in a way no school sees.
+std::vector<std::unique_ptr<Yil>>& yillar()
+{
+    static std::vector<std::unique_ptr<Yil>> y;
+    return y;
+}
+
+// One roll-over of a fresh year of n students; its seconds (the building of
+// the year and the sync before it not counted).
+double aktar(const QByteArray& foto, int n, int& aktarilan, benchmark::State& state)
+{
+    yillar().push_back(std::make_unique<Yil>(foto, n));
+    ::sync();
+    adimSureleri().clear();
+    QString adim = QStringLiteral("liste");
+    Saat::time_point adimBasi = Saat::now();
+    maintenance::YilAktarimiKancasi([&](const QString& yeni) {
+        if (yeni == u"ad") return;   // the rename counts with the settings
+        const Saat::time_point simdi = Saat::now();
+        adimSureleri()[adim] += std::chrono::duration<double>(simdi - adimBasi).count();
+        adim = yeni;
+        adimBasi = simdi;
+    });
+    const auto bas = Saat::now();
+    const std::vector<maintenance::YilAktarimSatiri> l = maintenance::YilAktarimListesi(4);
+    const maintenance::YilAktarimSonucu s = maintenance::YilAktarimiYap(l, QStringLiteral("2027-2028"), 4, false);
+    const double sure = std::chrono::duration<double>(Saat::now() - bas).count();
+    adimSureleri()[adim] += std::chrono::duration<double>(Saat::now() - adimBasi).count();
+    maintenance::YilAktarimiKancasi({});
+    if (s.durum != maintenance::YilAktarimDurumu::Tamamlandi || s.mesaj != maintenance::AktarimTamamMesaji())
+        state.SkipWithError("the roll-over did not complete");
+    aktarilan = s.aktarilan;
+    return sure;
+}
+
 void BM_YilAktarimi(benchmark::State& state)
 {
     const QByteArray foto = jpeg640x480();
+    const int n = int(state.range(0));
     int aktarilan = 0;
+    std::map<QString, double> adimlar;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto yil = std::make_unique<Yil>(foto);
-        ::sync();
-        state.ResumeTiming();
-        const std::vector<maintenance::YilAktarimSatiri> l = maintenance::YilAktarimListesi(4);
-        const maintenance::YilAktarimSonucu s =
-            maintenance::YilAktarimiYap(l, QStringLiteral("2027-2028"), 4, false);
-        state.PauseTiming();
-        if (s.durum != maintenance::YilAktarimDurumu::Tamamlandi || s.mesaj != maintenance::AktarimTamamMesaji())
-            state.SkipWithError("the roll-over did not complete");
-        aktarilan = s.aktarilan;
-        yil.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(aktar(foto, n, aktarilan, state));
+        for (const auto& [ad, sn] : adimSureleri()) adimlar[ad] += sn;
     }
-    state.counters["ogrenci"] = kOgrenci;
+    for (const auto& [ad, sn] : adimlar)
+        state.counters[("ms_" + ad).toStdString()] = sn * 1000 / double(state.iterations());
+    state.counters["ogrenci"] = n;
     state.counters["aktarilan"] = aktarilan;
+    yillar().clear();
 }
-BENCHMARK(BM_YilAktarimi)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_YilAktarimi)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3)->Arg(500)->Arg(2000);
+
+// 500 and 2,000 students one after the other, three times; the time reported
+// is that of 2,000, the counters give both means and their ratio.
+void BM_YilAktarimiOrani(benchmark::State& state)
+{
+    const QByteArray foto = jpeg640x480();
+    double t500 = 0, t2000 = 0;
+    int aktarilan = 0, tur = 0;
+    for (auto _ : state) {
+        t500 += aktar(foto, 500, aktarilan, state);
+        const double t = aktar(foto, 2000, aktarilan, state);
+        t2000 += t;
+        state.SetIterationTime(t);
+        ++tur;
+    }
+    state.counters["ms_500"] = t500 * 1000 / tur;
+    state.counters["ms_2000"] = t2000 * 1000 / tur;
+    state.counters["oran"] = t2000 / t500;
+    yillar().clear();
+}
+BENCHMARK(BM_YilAktarimiOrani)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/sys/DirEntries.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdio>
 
@@ -49,29 +51,78 @@ bool yerineKoy(const QString& gecici, const QString& hedef)
     return std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(hedef).constData()) == 0;
 }
 
+// The names in a folder, for many look-ups: each folder is read once, not
+// once per photo (resolving a missing name reads the whole folder, and the
+// next year's folder grows as the photos go in).
+class KlasorAdlari {
+public:
+    explicit KlasorAdlari(const QString& klasor) : klasor_(klasor)
+    {
+        if (klasor.isEmpty()) return;
+        for (const sys::DirEntry& e : sys::listEntries(klasor)) ekle(e.name);
+    }
+    void ekle(const QString& ad)
+    {
+        tam_.insert(ad);
+        harfsiz_.insert(ad.toCaseFolded());
+    }
+    // The real path of `ad` in the folder, as sys::resolvePath gives it; ""
+    // when the folder holds no spelling of it.
+    QString yol(const QString& ad) const
+    {
+        if (tam_.contains(ad)) return klasor_ + u'/' + ad;
+        if (!harfsiz_.contains(ad.toCaseFolded())) return {};
+        return sys::resolvePath(klasor_ + u'/' + ad);   // another letter case: the resolver chooses
+    }
+
+private:
+    QString klasor_;
+    QSet<QString> tam_, harfsiz_;
+};
+
 // Adds the photos of the carried students to the next year's folder; a
 // photo the folder already holds stays. Returns the files not added.
+// Each photo is copied whole under a temporary name first; one flush of the
+// disk then covers them all (a flush per photo made the step wait on the
+// disk two thousand times), and only then do they take their names.
 QStringList FotograflariEkle(const std::vector<YilAktarimSatiri>& satirlar, int maxYil, const QString& buYil,
                              const QString& hedefYil)
 {
     QStringList hatalar;
-    const QString kaynakKlasor = core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + buYil;
+    const QString kaynakKlasor =
+        sys::resolvePath(core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + buYil);
     const QString hedefKlasor = sys::makeFolder(core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + hedefYil);
+    const KlasorAdlari kaynaklar(QFileInfo(kaynakKlasor).isDir() ? kaynakKlasor : QString());
+    KlasorAdlari hedefler(hedefKlasor);
+    struct Kopya {
+        QString ad, gecici;
+    };
+    std::vector<Kopya> kopyalar;
     for (const YilAktarimSatiri& s : satirlar) {
         if (!aktarilir(s, maxYil) || s.konaklikNo == 0) continue;
         const QString ad = QStringLiteral("%1.JPG").arg(s.konaklikNo, 8, 10, QChar(u'0'));
-        const QString kaynak = sys::resolvePath(kaynakKlasor + u'/' + ad);
-        if (!QFileInfo(kaynak).isFile()) continue;
+        const QString kaynak = kaynaklar.yol(ad);
+        if (kaynak.isEmpty() || !QFileInfo(kaynak).isFile()) continue;
         if (hedefKlasor.isEmpty()) {
             hatalar << ad;
             continue;
         }
-        if (QFileInfo(sys::resolvePath(hedefKlasor + u'/' + ad)).exists()) continue;
-        const QString hedef = hedefKlasor + u'/' + ad;
-        const QString gecici = sys::createOwnerOnlyTempFile(hedef);
-        if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici) || !sys::renameNoReplace(gecici, hedef)) {
+        if (!hedefler.yol(ad).isEmpty()) continue;
+        const QString gecici = sys::createOwnerOnlyTempFile(hedefKlasor + u'/' + ad);
+        if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici, false)) {
             if (!gecici.isEmpty()) QFile::remove(gecici);
             hatalar << ad;
+            continue;
+        }
+        hedefler.ekle(ad);   // a student listed twice is copied once
+        kopyalar.push_back({ad, gecici});
+    }
+    if (kopyalar.empty()) return hatalar;
+    const bool diskte = sys::syncFileSystem(hedefKlasor);
+    for (const Kopya& k : kopyalar) {
+        if (!diskte || !sys::renameNoReplace(k.gecici, hedefKlasor + u'/' + k.ad)) {
+            QFile::remove(k.gecici);
+            hatalar << k.ad;
         }
     }
     return hatalar;
@@ -214,11 +265,21 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
             db::Transaction tx(h);
             h.execute(QStringLiteral("DELETE FROM NobetZaman"), {}, db::FailOnError);
             const double eylul = db::toDateSerial(QDate(hedefYil.left(4).toInt(), 9, 1));
+            // The items table has no index on the student: one statement per
+            // student would read the whole table each time. Its rows go by
+            // lists of students instead, before the students' own rows.
+            QList<qint64> tasinan, kalan;
+            for (const YilAktarimSatiri& r : satirlar) (aktarilir(r, maxYil) ? tasinan : kalan) << r.konaklikNo;
+            constexpr qsizetype kParca = 500;   // numbers a statement (far below SQLite's limit of parameters)
+            for (qsizetype i = 0; i < tasinan.size(); i += kParca)
+                h.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No IN (?) AND "
+                                         "Z_Ogr_Teslim_Tarih<?"),
+                          {tasinan.mid(i, kParca), eylul}, db::FailOnError);
+            for (qsizetype i = 0; i < kalan.size(); i += kParca)
+                h.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No IN (?)"),
+                          {kalan.mid(i, kParca)}, db::FailOnError);
             for (const YilAktarimSatiri& r : satirlar) {
                 if (aktarilir(r, maxYil)) {
-                    h.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND "
-                                             "Z_Ogr_Teslim_Tarih<?"),
-                              {r.konaklikNo, eylul}, db::FailOnError);
                     h.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Kaldigi_Yil=? WHERE A_Ogr_Konaklik_No=?"),
                               {r.kaldigiYil + 1, r.konaklikNo}, db::FailOnError);
                     if (!r.yeniSinif.trimmed().isEmpty())
@@ -226,9 +287,7 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
                                   {r.yeniSinif.trimmed(), r.konaklikNo}, db::FailOnError);
                     ++s.aktarilan;
                 } else {
-                    // Not carried: the three rows go together, with his items.
-                    h.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=?"), {r.konaklikNo},
-                              db::FailOnError);
+                    // Not carried: his two rows go too (his items went above).
                     h.execute(QStringLiteral("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {r.konaklikNo},
                               db::FailOnError);
                     h.execute(QStringLiteral("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {r.konaklikNo},

@@ -160,24 +160,28 @@ Stmt prepareBound(Connection& c, const QString& sqlIn, const Params& params, boo
 
 Value readColumn(sqlite3_stmt* s, int col, DaoType type)
 {
-    switch (sqlite3_column_type(s, col)) {
+    // One call into the statement per column, then the value's own readers:
+    // connections are opened without SQLite's locking (the layer is used
+    // from one thread), so the column's value may be read directly.
+    sqlite3_value* c = sqlite3_column_value(s, col);
+    switch (sqlite3_value_type(c)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER: {
-        const qint64 v = sqlite3_column_int64(s, col);
+        const qint64 v = sqlite3_value_int64(c);
         if (type == DaoType::Boolean) return Value(v != 0);
         if (type == DaoType::Date) return Value::fromDateSerial(double(v));
         return Value(static_cast<long long>(v));
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(s, col);
+        const double v = sqlite3_value_double(c);
         if (type == DaoType::Date) return Value::fromDateSerial(v);
         if (type == DaoType::Boolean) return Value(v != 0);
         return Value(v);
     }
     default: {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        const int bytes = sqlite3_column_bytes(s, col);
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(c));
+        const int bytes = sqlite3_value_bytes(c);
         return Value(QString::fromUtf8(p, bytes));
     }
     }
@@ -452,8 +456,21 @@ Connection::Connection(QString path) : path_(std::move(path)) {}
 
 Connection::~Connection() { closePhysical(); }
 
+void configureSqlite()
+{
+    // SQLite counts its memory under a global lock on every allocation by
+    // default; nothing here reads the counts. Only possible before SQLite
+    // starts, hence the first thing any open does.
+    static const bool done = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)done;
+}
+
 void Connection::openPhysical()
 {
+    configureSqlite();
     if (emptyOrForeign(path_)) throw damagedFile(path_);
     sqlite3* db = nullptr;
     const QByteArray p = QFile::encodeName(path_);
@@ -477,7 +494,13 @@ void Connection::openPhysical()
     sqlite3_update_hook(db, &Connection::updateHook, this);
     db_ = db;
     try {
-        exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"));
+        // SQLite's own page cache is 2 MB, which a year file outgrows at about
+        // two thousand students: past that, every list read the file again
+        // page by page from the system (a call and a copy per page), more so
+        // the larger the school. 32 MB holds a large school's year; pages are
+        // taken only as they are read.
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
+                            "PRAGMA cache_size=-32768;"));
         // Reading the schema now tells a damaged file or a non-database at once.
         Stmt s = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master"), false);
         rc = sqlite3_step(s);
@@ -485,6 +508,7 @@ void Connection::openPhysical()
     } catch (const Error& e) {
         for (auto& [k, st] : cache_) sqlite3_finalize(st);
         cache_.clear();
+        ++stmtGeneration_;
         sqlite3_close(db_);
         db_ = nullptr;
         if (e.number() == err::Generic || e.number() == err::SyntaxError || e.number() == err::UnrecognizedFormat)
@@ -513,13 +537,16 @@ void Connection::closePhysical()
     if (!db_) return;
     for (auto& [k, st] : cache_) sqlite3_finalize(st);
     cache_.clear();
+    ++stmtGeneration_;
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
     wsEnlisted = 0;
     sqlite3_close_v2(db_);
     db_ = nullptr;
     tables_.clear();
-    rewrites_.clear();
+    for (auto& r : rewrites_) r.clear();
+    shapes.clear();   // the file may be another one when it opens again
+    streamShapes.clear();
     dateColumnsKnown_ = false;
     hasJetMeta_ = -1;
 }
@@ -549,15 +576,14 @@ bool Connection::isDateColumn(QStringView column)
     return dateColumns_.contains(asciiLower(column));
 }
 
-Rewritten Connection::rewrite(QStringView jetSql, int flags)
+Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
-    QString key = QString::number(flags) + u'\x1f';
-    key += jetSql;
-    if (auto it = rewrites_.constFind(key); it != rewrites_.constEnd()) return *it;
-    Rewritten r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
-    if (rewrites_.size() > 2000) rewrites_.clear();
-    rewrites_.insert(std::move(key), r);
-    return r;
+    SqlTextMap<SqlPlan>& cache = rewrites_[flags & ShimOrIgnore ? 1 : 0];
+    if (auto it = cache.find(jetSql); it != cache.end()) return it->second;
+    SqlPlan p;
+    p.r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
+    if (cache.size() > 2000) cache.clear();
+    return cache.emplace(jetSql.toString(), std::move(p)).first->second;
 }
 
 Error Connection::makeError(int rc, const QString& sql) const
@@ -589,14 +615,13 @@ void Connection::raise(int rc, const QString& sql) const
 Stmt Connection::prepare(const QString& sql, bool cache)
 {
     sqlite3* db = handle();
-    const QByteArray utf8 = sql.toUtf8();
     if (cache) {
-        const std::string key(utf8.constData(), size_t(utf8.size()));
-        auto it = cache_.find(key);
+        auto it = cache_.find(sql);
         if (it != cache_.end()) {
             if (!sqlite3_stmt_busy(it->second)) return Stmt(it->second, true);
             cache = false;   // in use by an outer loop: a private copy
         } else {
+            const QByteArray utf8 = sql.toUtf8();
             sqlite3_stmt* s = nullptr;
             const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             if (rc != SQLITE_OK) raise(rc, sql);
@@ -604,16 +629,30 @@ Stmt Connection::prepare(const QString& sql, bool cache)
             if (cache_.size() > 400) {
                 for (auto& [k, st] : cache_) sqlite3_finalize(st);
                 cache_.clear();
+                ++stmtGeneration_;
             }
-            cache_.emplace(key, s);
+            cache_.emplace(sql, s);
             return Stmt(s, true);
         }
     }
+    const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* s = nullptr;
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &s, nullptr);
     if (rc != SQLITE_OK) raise(rc, sql);
     if (!s) throw Error(err::SyntaxError, {}, 0, sql);
     return Stmt(s, false);
+}
+
+Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
+{
+    if (plan.stmt && plan.stmtGeneration == stmtGeneration_ && db_ && !sqlite3_stmt_busy(plan.stmt))
+        return Stmt(plan.stmt, true);
+    Stmt s = prepare(sql, true);
+    if (auto it = cache_.find(sql); it != cache_.end() && it->second == s.get()) {
+        plan.stmt = s.get();
+        plan.stmtGeneration = stmtGeneration_;
+    }
+    return s;
 }
 
 void Connection::exec(const QString& sql)
@@ -654,8 +693,9 @@ void Connection::ensureJetMeta()
 void Connection::schemaChanged()
 {
     tables_.clear();
-    rewrites_.clear();
+    for (auto& r : rewrites_) r.clear();
     shapes.clear();
+    streamShapes.clear();
     dateColumns_.clear();
     dateColumnsKnown_ = false;
     hasJetMeta_ = -1;

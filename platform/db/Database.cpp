@@ -201,6 +201,7 @@ Database Database::create(const QString& pathIn)
     }
     // An empty file reads as damaged: give it SQLite's header first.
     {
+        configureSqlite();
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA user_version=0", nullptr, nullptr, nullptr);
@@ -265,10 +266,10 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
 
 qint64 Database::recordsAffected() const { return d ? d->lastAffected : 0; }
 
-Recordset Database::openRecordset(const Str& source, RsType type, int options, const Params& params)
+Recordset Database::openRecordset(const Str& source, RsType type, int options, Params params)
 {
     DatabasePrivate& p = req(d);
-    return Recordset(makeRecordset(p.conn, source, type, options, params, p.readOnly));
+    return Recordset(makeRecordset(p.conn, source, type, options, std::move(params), p.readOnly));
 }
 
 Value Database::scalar(const Str& sql, const Params& params)

@@ -60,12 +60,12 @@ public:
 
     // A table name or a SELECT. Table-type needs a table name.
     Recordset openRecordset(const Str& tableOrSql, RsType type = RsType::Dynaset,
-                            int options = 0, const Params& params = {});
-    Recordset openRecordset(const Str& sql, const Params& params)
-    { return openRecordset(sql, RsType::Dynaset, 0, params); }
+                            int options = 0, Params params = {});
+    Recordset openRecordset(const Str& sql, Params params)
+    { return openRecordset(sql, RsType::Dynaset, 0, std::move(params)); }
     // Snapshot shorthand for read-only queries.
-    Recordset query(const Str& sql, const Params& params = {})
-    { return openRecordset(sql, RsType::Snapshot, 0, params); }
+    Recordset query(const Str& sql, Params params = {})
+    { return openRecordset(sql, RsType::Snapshot, 0, std::move(params)); }
     // First column of the first row; Null when there is none.
     Value scalar(const Str& sql, const Params& params = {});
 

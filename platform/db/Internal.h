@@ -15,6 +15,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -76,6 +77,25 @@ private:
     bool cached_ = false;
 };
 
+// Maps keyed by SQL text, looked up with a view of it (no copy of the text
+// per look-up) and hashed without Qt's seeded string hash, whose short-key
+// path is slow on some processors and whose seed-0 path is slow for long
+// keys. The texts are the program's own, not outside input.
+struct SqlTextHash {
+    using is_transparent = void;
+    size_t operator()(QStringView s) const noexcept
+    {
+        return std::hash<std::u16string_view>()(std::u16string_view(s.utf16(), size_t(s.size())));
+    }
+    size_t operator()(const QString& s) const noexcept { return (*this)(QStringView(s)); }
+};
+struct SqlTextEqual {
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+};
+template <class T>
+using SqlTextMap = std::unordered_map<QString, T, SqlTextHash, SqlTextEqual>;
+
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     explicit Connection(QString path);
@@ -115,10 +135,25 @@ public:
     int wsEnlisted = 0;
 
     qint64 lastChanges = 0;
-    // Result shapes of queries by SQL text (Recordset.cpp); dropped with the schema.
-    QHash<QString, std::shared_ptr<const void>> shapes;
-    // Jet SQL rewrites of this file (they depend on its Date/Time columns).
-    Rewritten rewrite(QStringView jetSql, int flags);
+    // Result shapes of queries by SQL text (Recordset.cpp): of materialised
+    // recordsets and of forward-only streams. Dropped with the schema.
+    SqlTextMap<std::shared_ptr<const void>> shapes, streamShapes;
+    // Jet SQL rewrites of this file (they depend on its Date/Time columns),
+    // with what opening a recordset on the text needs again each time: its
+    // single base table and the result shapes (Recordset.cpp). The
+    // reference lasts until the next plan is made or the schema changes.
+    struct SqlPlan {
+        Rewritten r;
+        bool baseKnown = false;
+        QString base;                                   // singleBaseTable of r.sql
+        std::shared_ptr<const void> shape, streamShape; // snapshot / forward-only
+        sqlite3_stmt* stmt = nullptr;                   // r.sql in the statement cache,
+        quint64 stmtGeneration = 0;                     // while the cache is that generation
+    };
+    // prepare(r.sql) of a plan, remembering where the statement is.
+    Stmt prepare(const QString& sql, SqlPlan& plan);
+    SqlPlan& plan(QStringView jetSql, int flags);
+    Rewritten rewrite(QStringView jetSql, int flags) { return plan(jetSql, flags).r; }
     bool isDateColumn(QStringView column);
 
 private:
@@ -127,13 +162,14 @@ private:
 
     QString path_;
     sqlite3* db_ = nullptr;
-    std::unordered_map<std::string, sqlite3_stmt*> cache_;
+    SqlTextMap<sqlite3_stmt*> cache_;
+    quint64 stmtGeneration_ = 1;   // raised whenever cached statements are finalized
     QHash<QString, std::shared_ptr<const TableMeta>> tables_;   // lowered name → meta
     int hasJetMeta_ = -1;
     std::unordered_map<std::string, quint64> changes_;
     quint64 global_ = 0;
     int depth_ = 0;
-    QHash<QString, Rewritten> rewrites_;
+    SqlTextMap<SqlPlan> rewrites_[2];   // by flags (0 or ShimOrIgnore)
     QSet<QString> dateColumns_;
     bool dateColumnsKnown_ = false;
 };
@@ -144,6 +180,9 @@ private:
 bool isInternalTable(QStringView name);
 inline constexpr const char* kUserTableSql =
     "lower(substr(name, 1, 7)) <> 'sqlite_' AND lower(substr(name, 1, 6)) <> '__jet_'";
+
+// SQLite's process-wide settings, before anything opens a file with it.
+void configureSqlite();
 
 // Pool: one connection per canonical path.
 std::shared_ptr<Connection> connectionFor(const QString& canonicalPath);
@@ -223,5 +262,5 @@ FieldDef toFieldDef(const FieldInfo& f);
 namespace db {
 class RecordsetPrivate;
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<detail::Connection>& conn, QStringView source,
-                                                RsType type, int options, const Params& params, bool readOnlyHandle);
+                                                RsType type, int options, Params params, bool readOnlyHandle);
 }  // namespace db

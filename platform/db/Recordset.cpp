@@ -5,6 +5,8 @@
 #include "platform/db/SqlTokens.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 #include <sqlite3.h>
 
 namespace db {
@@ -19,14 +21,109 @@ struct NameEntry {
 };
 }  // namespace
 
-// What a prepared query's result looks like: its fields and their name
-// table. Kept per connection and SQL text, so reopening the same query
-// (a look-up per printed row) skips the metadata work.
+// What a query's result looks like: its fields and their name table. Kept
+// per connection and SQL text and shared by every recordset opened on it,
+// so reopening the same query (a look-up per printed row) neither repeats
+// the metadata work nor copies it.
 struct QueryShape {
     std::vector<FieldInfo> fields;
-    std::vector<int> baseCol;
+    std::vector<int> baseCol;                // column ordinal in the base table, -1 for an expression
+    // Field names, ASCII case-insensitive, found without allocating.
     std::vector<NameEntry> names;
-    std::vector<int> nameSlots;
+    std::vector<int> nameSlots;              // open addressing into names; -1 empty
+
+    static quint32 foldHash(QStringView s)
+    {
+        quint32 h = 2166136261u;
+        for (QChar ch : s) {
+            char16_t c = ch.unicode();
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+            h = (h ^ c) * 16777619u;
+        }
+        return h;
+    }
+
+    static bool foldEquals(QStringView a, const QString& lowered)
+    {
+        if (a.size() != lowered.size()) return false;
+        const QChar* l = lowered.constData();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            char16_t c = a[i].unicode();
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+            if (c != l[i].unicode()) return false;
+        }
+        return true;
+    }
+
+    void addName(const QString& lowered, int ordinal)
+    {
+        const quint32 h = foldHash(lowered);
+        for (const NameEntry& e : names) if (e.hash == h && e.lowered == lowered) return;   // first one wins
+        names.push_back({h, lowered, ordinal});
+    }
+
+    void buildNames()
+    {
+        names.clear();
+        for (size_t i = 0; i < fields.size(); ++i) {
+            addName(asciiLower(fields[i].name), int(i));
+            if (!fields[i].sourceTable.isEmpty())
+                addName(asciiLower(fields[i].sourceTable) + u'.' + asciiLower(fields[i].sourceField), int(i));
+        }
+        size_t cap = 8;
+        while (cap < names.size() * 2) cap *= 2;
+        nameSlots.assign(cap, -1);
+        for (size_t k = 0; k < names.size(); ++k) {
+            size_t at = names[k].hash & (cap - 1);
+            while (nameSlots[at] >= 0) at = (at + 1) & (cap - 1);
+            nameSlots[at] = int(k);
+        }
+    }
+
+    int ordinalOf(QStringView name) const
+    {
+        if (nameSlots.empty()) return -1;
+        const quint32 h = foldHash(name);
+        const size_t mask = nameSlots.size() - 1;
+        for (size_t at = h & mask; nameSlots[at] >= 0; at = (at + 1) & mask) {
+            const NameEntry& e = names[size_t(nameSlots[at])];
+            if (e.hash == h && foldEquals(name, e.lowered)) return e.ordinal;
+        }
+        return -1;
+    }
+};
+
+// The rows of a dynaset or snapshot, one block of values: a row is a span
+// of `width` values (one allocation for a whole result, not one a row).
+class Rows {
+public:
+    void clear(size_t width)
+    {
+        width_ = width;
+        n_ = 0;
+        cells_.clear();
+        cells_.reserve(width);   // a keyed look-up's one row: one allocation
+    }
+    size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    std::span<Value> operator[](size_t i) { return {cells_.data() + i * width_, width_}; }
+    std::span<const Value> operator[](size_t i) const { return {cells_.data() + i * width_, width_}; }
+    Value& append() { return cells_.emplace_back(); }   // a value of the row being read
+    void endRow() { ++n_; }
+    void push_back(std::vector<Value>&& r)
+    {
+        for (Value& v : r) cells_.push_back(std::move(v));
+        ++n_;
+    }
+    void erase(size_t i)
+    {
+        cells_.erase(cells_.begin() + qsizetype(i * width_), cells_.begin() + qsizetype((i + 1) * width_));
+        --n_;
+    }
+
+private:
+    size_t width_ = 0, n_ = 0;
+    std::vector<Value> cells_;
 };
 
 class RecordsetPrivate {
@@ -37,11 +134,9 @@ public:
     bool appendOnly = false;
     bool open = true;
     QString baseTable;
-    std::vector<FieldInfo> fields;
-    std::vector<int> baseCol;                // column ordinal in the base table, -1 for an expression
-    // Field names, ASCII case-insensitive, found without allocating.
-    std::vector<NameEntry> names;
-    std::vector<int> nameSlots;   // open addressing into names; -1 empty
+    std::shared_ptr<const QueryShape> shape;   // set by every way of opening
+    const std::vector<FieldInfo>& fields() const { return shape->fields; }
+    const std::vector<int>& baseCol() const { return shape->baseCol; }
     QString rowSql;           // table-type: the row by rowid
     std::string baseKey;      // lowered base table, for the change counter
     QHash<QByteArray, QString> writeSql;   // INSERT/UPDATE text by assigned-field mask
@@ -49,7 +144,7 @@ public:
     // Dynaset and snapshot rows.
     QString sql;
     Params params;
-    std::vector<std::vector<Value>> rows;
+    Rows rows;
     std::vector<qint64> rowids;
 
     // Table-type order (rowid order, or the current index's).
@@ -101,66 +196,21 @@ public:
         if (!open) throw Error(err::Generic, QStringLiteral("Kayıt kümesi kapalı."));
     }
 
-    static quint32 foldHash(QStringView s)
+    // Takes a newly built shape: its name table, and the change counter key.
+    void setShape(std::shared_ptr<QueryShape> built)
     {
-        quint32 h = 2166136261u;
-        for (QChar ch : s) {
-            char16_t c = ch.unicode();
-            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
-            h = (h ^ c) * 16777619u;
-        }
-        return h;
+        built->buildNames();
+        shape = std::move(built);
+        setBaseKey();
     }
 
-    static bool foldEquals(QStringView a, const QString& lowered)
+    void setBaseKey()
     {
-        if (a.size() != lowered.size()) return false;
-        const QChar* l = lowered.constData();
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            char16_t c = a[i].unicode();
-            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
-            if (c != l[i].unicode()) return false;
-        }
-        return true;
+        if (baseTable.isEmpty()) baseKey.clear();
+        else baseKey = asciiLower(baseTable).toStdString();
     }
 
-    void addName(const QString& lowered, int ordinal)
-    {
-        const quint32 h = foldHash(lowered);
-        for (const NameEntry& e : names) if (e.hash == h && e.lowered == lowered) return;   // first one wins
-        names.push_back({h, lowered, ordinal});
-    }
-
-    void buildNames()
-    {
-        names.clear();
-        baseKey = asciiLower(baseTable).toStdString();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            addName(asciiLower(fields[i].name), int(i));
-            if (!fields[i].sourceTable.isEmpty())
-                addName(asciiLower(fields[i].sourceTable) + u'.' + asciiLower(fields[i].sourceField), int(i));
-        }
-        size_t cap = 8;
-        while (cap < names.size() * 2) cap *= 2;
-        nameSlots.assign(cap, -1);
-        for (size_t k = 0; k < names.size(); ++k) {
-            size_t at = names[k].hash & (cap - 1);
-            while (nameSlots[at] >= 0) at = (at + 1) & (cap - 1);
-            nameSlots[at] = int(k);
-        }
-    }
-
-    int ordinalOf(QStringView name) const
-    {
-        if (nameSlots.empty()) return -1;
-        const quint32 h = foldHash(name);
-        const size_t mask = nameSlots.size() - 1;
-        for (size_t at = h & mask; nameSlots[at] >= 0; at = (at + 1) & mask) {
-            const NameEntry& e = names[size_t(nameSlots[at])];
-            if (e.hash == h && foldEquals(name, e.lowered)) return e.ordinal;
-        }
-        return -1;
-    }
+    int ordinalOf(QStringView name) const { return shape->ordinalOf(name); }
 
     void dropEdit() { mode = EditMode::None; }
 
@@ -177,7 +227,7 @@ public:
             sql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(quoteIdent(baseTable));
         } else {
             QStringList cols;
-            for (int k : keyCols) cols << quoteIdent(fields[size_t(k)].name);
+            for (int k : keyCols) cols << quoteIdent(fields()[size_t(k)].name);
             sql = QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY %1, rowid").arg(cols.join(u','), quoteIdent(baseTable));
         }
         order.clear();
@@ -187,7 +237,7 @@ public:
             Entry e;
             e.rowid = sqlite3_column_int64(s, 0);
             e.keys.reserve(keyCols.size());
-            for (size_t k = 0; k < keyCols.size(); ++k) e.keys.push_back(readColumn(s, int(k) + 1, fields[size_t(keyCols[k])].type));
+            for (size_t k = 0; k < keyCols.size(); ++k) e.keys.push_back(readColumn(s, int(k) + 1, fields()[size_t(keyCols[k])].type));
             order.push_back(std::move(e));
         }
         if (rc != SQLITE_DONE) conn->raise(rc, sql);
@@ -218,7 +268,7 @@ public:
         const quint64 change = conn->changeCount(baseKey);
         const bool sameRow = rowid == currentRowid && change == currentChange;
         if (sameRow && (!all || allLoaded)) return current;
-        const size_t n = fields.size();
+        const size_t n = fields().size();
         if (hot.size() != n) { hot.assign(n, 1); used.assign(n, 0); }
         if (!sameRow && std::find(used.begin(), used.end(), 1) != used.end()) hot = used;
         if (!sameRow) used.assign(n, 0);
@@ -232,7 +282,7 @@ public:
             sql = &rowSqlByMask[mask];
             if (sql->isEmpty()) {
                 QStringList cols;
-                for (size_t i = 0; i < n; ++i) if (hot[i]) cols << quoteIdent(fields[i].name);
+                for (size_t i = 0; i < n; ++i) if (hot[i]) cols << quoteIdent(fields()[i].name);
                 *sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(cols.join(u','), quoteIdent(baseTable));
             }
         }
@@ -246,7 +296,7 @@ public:
         int col = 0;
         for (size_t i = 0; i < n; ++i) {
             if (!every && !hot[i]) { current[i] = Value(); continue; }
-            current[i] = readColumn(s, col++, fields[i].type);
+            current[i] = readColumn(s, col++, fields()[i].type);
             loaded[i] = 1;
         }
         allLoaded = every;
@@ -257,6 +307,10 @@ public:
 
     const Value& value(int ordinal)
     {
+        // The common case first: a row of a dynaset or snapshot.
+        if ((type == RsType::Dynaset || type == RsType::Snapshot) && !afterDelete && pos >= 0
+            && size_t(pos) < rows.size())
+            return std::as_const(rows)[size_t(pos)][size_t(ordinal)];
         if (type != RsType::Table || afterDelete || bof() || eof()) return row()[size_t(ordinal)];
         tableRow(false);
         if (!loaded[size_t(ordinal)]) tableRow(true);
@@ -265,7 +319,7 @@ public:
     }
 
     // Values of the current row.
-    const std::vector<Value>& row()
+    std::span<const Value> row()
     {
         if (afterDelete) throw Error(err::RecordDeleted);
         if (type == RsType::ForwardOnly) {
@@ -274,7 +328,7 @@ public:
         }
         if (bof() || eof()) throw Error(err::NoCurrentRecord);
         if (type == RsType::Table) return tableRow(true);
-        return rows[size_t(pos)];
+        return std::as_const(rows)[size_t(pos)];
     }
 
     qint64 currentRowidOf()
@@ -286,23 +340,26 @@ public:
     // A base row read back after an insert or update, shaped as this recordset's fields.
     std::vector<Value> readBack(qint64 rowid)
     {
-        std::vector<Value> out(fields.size());
+        std::vector<Value> out(fields().size());
         Stmt s = conn->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable)));
         sqlite3_bind_int64(s, 1, rowid);
         if (sqlite3_step(s) != SQLITE_ROW) return out;
-        for (size_t i = 0; i < fields.size(); ++i) {
-            if (baseCol[i] >= 0) out[i] = readColumn(s, baseCol[i], fields[i].type);
+        for (size_t i = 0; i < fields().size(); ++i) {
+            if (baseCol()[i] >= 0) out[i] = readColumn(s, baseCol()[i], fields()[i].type);
         }
         return out;
     }
 
-    void materialise();
-    void stepStream()
+    // Reads the rows. `hint` is the shape remembered for this text when the
+    // caller has one (only used when the query runs as written).
+    // `plan` is the text's plan when it was opened by SQL text.
+    void materialise(std::shared_ptr<const void> hint = {}, Connection::SqlPlan* plan = nullptr);
+    void stepStream() { takeStreamStep(sqlite3_step(stream)); }
+    void takeStreamStep(int rc)
     {
-        const int rc = sqlite3_step(stream);
         if (rc == SQLITE_ROW) {
             current.clear();
-            for (size_t i = 0; i < fields.size(); ++i) current.push_back(readColumn(stream, int(i), fields[i].type));
+            for (size_t i = 0; i < fields().size(); ++i) current.push_back(readColumn(stream, int(i), fields()[i].type));
         } else {
             streamDone = true;
             current.clear();
@@ -369,9 +426,9 @@ QString singleBaseTable(const QString& sql)
 
 }  // namespace
 
-void RecordsetPrivate::materialise()
+void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection::SqlPlan* plan)
 {
-    rows.clear();
+    rows.clear(0);
     rowids.clear();
     QString run = sql;
     const bool withRowid = !baseTable.isEmpty() && type == RsType::Dynaset;
@@ -380,20 +437,31 @@ void RecordsetPrivate::materialise()
         const qsizetype at = run.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
         run.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
     }
-    Stmt s = prepareBound(*conn, run, params);
+    const bool list = std::any_of(params.begin(), params.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
+    Stmt s;
+    if (plan && !withRowid && !list) {
+        s = conn->prepare(run, *plan);
+        bindParams(s, params);
+    } else {
+        s = prepareBound(*conn, run, params);
+    }
+    // The first step comes before the columns are looked at: a statement
+    // kept from before a change of the table is prepared again by it, and
+    // only then names the table's columns as they are now.
+    int rc = sqlite3_step(s);
     const int first = withRowid ? 1 : 0;
     const int n = sqlite3_column_count(s) - first;
     std::vector<bool> typed(size_t(n), true);
-    const auto cached = std::static_pointer_cast<const QueryShape>(conn->shapes.value(run));
+    std::shared_ptr<const QueryShape> cached;
+    if (hint && !withRowid) cached = std::static_pointer_cast<const QueryShape>(std::move(hint));
+    else if (auto it = conn->shapes.find(run); it != conn->shapes.end())
+        cached = std::static_pointer_cast<const QueryShape>(it->second);
+    std::shared_ptr<QueryShape> sh;
     if (cached) {
-        fields = cached->fields;
-        baseCol = cached->baseCol;
-        names = cached->names;
-        nameSlots = cached->nameSlots;
-        baseKey = asciiLower(baseTable).toStdString();
+        shape = cached;
+        setBaseKey();
     } else {
-        fields.clear();
-        baseCol.clear();
+        sh = std::make_shared<QueryShape>();
     }
     std::shared_ptr<const TableMeta> base = (cached || baseTable.isEmpty()) ? nullptr : conn->table(baseTable);
     int exprCount = 0;
@@ -427,61 +495,65 @@ void RecordsetPrivate::materialise()
             f.allowZeroLength = true;
         }
         f.ordinalPosition = i;
-        fields.push_back(f);
-        baseCol.push_back(bc);
+        sh->fields.push_back(f);
+        sh->baseCol.push_back(bc);
     }
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        std::vector<Value> r;
-        r.reserve(size_t(n));
-        for (int i = 0; i < n; ++i) r.push_back(readColumn(s, i + first, typed[size_t(i)] ? fields[size_t(i)].type : DaoType::Memo));
-        rows.push_back(std::move(r));
+    const std::vector<FieldInfo>& fs = cached ? cached->fields : sh->fields;
+    rows.clear(size_t(n));
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
+        for (int i = 0; i < n; ++i)
+            rows.append() = readColumn(s, i + first, typed[size_t(i)] ? fs[size_t(i)].type : DaoType::Memo);
+        rows.endRow();
         if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
     }
     if (rc != SQLITE_DONE) conn->raise(rc, run);
-    // An expression column takes its type from its first value.
-    for (int i = 0; i < n; ++i) {
-        if (typed[size_t(i)]) continue;
-        FieldInfo& f = fields[size_t(i)];
-        f.type = DaoType::Text;
-        f.size = 255;
-        for (const auto& r : rows) {
-            const Value& v = r[size_t(i)];
-            if (v.isNull()) continue;
-            if (v.kind() == Value::Kind::Int) { f.type = DaoType::Long; f.size = 4; }
-            else if (v.kind() == Value::Kind::Real) { f.type = DaoType::Double; f.size = 8; }
-            break;
+    if (!cached) {
+        // An expression column takes its type from its first value.
+        for (int i = 0; i < n; ++i) {
+            if (typed[size_t(i)]) continue;
+            FieldInfo& f = sh->fields[size_t(i)];
+            f.type = DaoType::Text;
+            f.size = 255;
+            for (size_t k = 0; k < rows.size(); ++k) {
+                const Value& v = std::as_const(rows)[k][size_t(i)];
+                if (v.isNull()) continue;
+                if (v.kind() == Value::Kind::Int) { f.type = DaoType::Long; f.size = 4; }
+                else if (v.kind() == Value::Kind::Real) { f.type = DaoType::Double; f.size = 8; }
+                break;
+            }
+        }
+        setShape(sh);
+        if (std::all_of(typed.begin(), typed.end(), [](bool t) { return t; })) {
+            if (conn->shapes.size() > 500) conn->shapes.clear();
+            conn->shapes.insert_or_assign(run, shape);
         }
     }
     bool anyBase = false;
-    for (int b : baseCol) if (b >= 0) anyBase = true;
+    for (int b : baseCol()) if (b >= 0) anyBase = true;
     if (!anyBase) updatable = false;
-    if (cached) return;
-    buildNames();
-    if (std::all_of(typed.begin(), typed.end(), [](bool t) { return t; })) {
-        if (conn->shapes.size() > 500) conn->shapes.clear();
-        conn->shapes.insert(run, std::make_shared<const QueryShape>(QueryShape{fields, baseCol, names, nameSlots}));
-    }
 }
 
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
-                                                int options, const Params& params, bool readOnlyHandle)
+                                                int options, Params params, bool readOnlyHandle)
 {
     auto d = std::make_shared<RecordsetPrivate>();
     d->conn = conn;
     d->type = type;
-    d->params = params;
+    d->params = std::move(params);
     conn->ensureWorkspace();
     const bool plain = isPlainName(source);
+    std::shared_ptr<const void> hint;
+    Connection::SqlPlan* plan = nullptr;   // lasts while no other text is planned
     if (type == RsType::Table || (plain && (options & AppendOnly))) {
         if (!plain) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
         auto meta = conn->table(plainName(source));
         if (!meta) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
         d->baseTable = meta->name;
-        d->fields = meta->fields;
-        for (size_t i = 0; i < meta->fields.size(); ++i) d->baseCol.push_back(int(i));
+        auto sh = std::make_shared<QueryShape>();
+        sh->fields = meta->fields;
+        for (size_t i = 0; i < meta->fields.size(); ++i) sh->baseCol.push_back(int(i));
+        d->setShape(sh);
         d->updatable = !readOnlyHandle && meta->hasRowid;
-        d->buildNames();
         if (options & AppendOnly) {
             d->appendOnly = true;
             d->type = RsType::Dynaset;
@@ -498,61 +570,90 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
         d->sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoteIdent(meta->name));
         d->baseTable = meta->name;
     } else {
-        const Rewritten r = conn->rewrite(source, 0);
-        if (r.kind != StmtKind::Select)
+        Connection::SqlPlan& pl = conn->plan(source, 0);
+        plan = &pl;
+        if (pl.r.kind != StmtKind::Select)
             throw Error(err::SyntaxError, QStringLiteral("Kayıt kümesi yalnızca SELECT sorgusuyla açılır."), 0, source.toString());
-        d->sql = r.sql;
+        d->sql = pl.r.sql;
+        hint = type == RsType::ForwardOnly ? pl.streamShape : pl.shape;
         if (type == RsType::Dynaset) {
-            const QString base = singleBaseTable(r.sql);
+            if (!pl.baseKnown) {
+                pl.base = singleBaseTable(pl.r.sql);
+                pl.baseKnown = true;
+            }
+            const QString base = pl.base;
             if (!base.isEmpty()) {
                 auto meta = conn->table(base);
                 if (meta && meta->hasRowid) d->baseTable = meta->name;
             }
         }
     }
+    // The shape just made for the text, remembered with its plan.
+    const auto remember = [&](bool stream) {
+        if (plan && !hint) (stream ? plan->streamShape : plan->shape) = d->shape;
+    };
     if (type == RsType::ForwardOnly) {
-        d->stream = prepareBound(*conn, d->sql, params, false);
-        const int n = sqlite3_column_count(d->stream);
-        int exprCount = 0;
-        for (int i = 0; i < n; ++i) {
-            FieldInfo f;
-            f.name = QString::fromUtf8(sqlite3_column_name(d->stream, i));
-            const char* tbl = sqlite3_column_table_name(d->stream, i);
-            const char* origin = sqlite3_column_origin_name(d->stream, i);
-            bool found = false;
-            if (tbl && origin) {
-                if (auto meta = conn->table(QString::fromUtf8(tbl))) {
-                    const int k = meta->fieldIndex(QString::fromUtf8(origin));
-                    if (k >= 0) { const QString a = f.name; f = meta->fields[size_t(k)]; f.name = a; found = true; }
+        d->stream = prepareBound(*conn, d->sql, d->params, false);
+        const int rc = sqlite3_step(d->stream);   // before the columns are looked at, as in materialise()
+        // The shapes of streams are kept apart from those of the other types
+        // (no row id column; an untyped column is Memo).
+        if (hint) {
+            d->shape = std::static_pointer_cast<const QueryShape>(hint);
+            d->setBaseKey();
+        } else if (auto it = conn->streamShapes.find(d->sql); it != conn->streamShapes.end()) {
+            d->shape = std::static_pointer_cast<const QueryShape>(it->second);
+            d->setBaseKey();
+            remember(true);
+        } else {
+            auto sh = std::make_shared<QueryShape>();
+            const int n = sqlite3_column_count(d->stream);
+            int exprCount = 0;
+            for (int i = 0; i < n; ++i) {
+                FieldInfo f;
+                f.name = QString::fromUtf8(sqlite3_column_name(d->stream, i));
+                const char* tbl = sqlite3_column_table_name(d->stream, i);
+                const char* origin = sqlite3_column_origin_name(d->stream, i);
+                bool found = false;
+                if (tbl && origin) {
+                    if (auto meta = conn->table(QString::fromUtf8(tbl))) {
+                        const int k = meta->fieldIndex(QString::fromUtf8(origin));
+                        if (k >= 0) { const QString a = f.name; f = meta->fields[size_t(k)]; f.name = a; found = true; }
+                    }
                 }
+                if (!found) {
+                    if (!tbl && !isIdentifier(f.name)) f.name = QStringLiteral("Expr%1").arg(1000 + exprCount++);
+                    const char* decl = sqlite3_column_decltype(d->stream, i);
+                    if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
+                    else f.type = DaoType::Memo;
+                }
+                f.ordinalPosition = i;
+                sh->fields.push_back(f);
+                sh->baseCol.push_back(-1);
             }
-            if (!found) {
-                if (!tbl && !isIdentifier(f.name)) f.name = QStringLiteral("Expr%1").arg(1000 + exprCount++);
-                const char* decl = sqlite3_column_decltype(d->stream, i);
-                if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
-                else f.type = DaoType::Memo;
-            }
-            f.ordinalPosition = i;
-            d->fields.push_back(f);
-            d->baseCol.push_back(-1);
+            d->setShape(sh);
+            if (conn->streamShapes.size() > 500) conn->streamShapes.clear();
+            conn->streamShapes.insert_or_assign(d->sql, d->shape);
+            remember(true);
         }
-        d->buildNames();
         d->pos = 0;
-        d->stepStream();
+        d->takeStreamStep(rc);
         return d;
     }
     d->updatable = type == RsType::Dynaset && !readOnlyHandle && !d->baseTable.isEmpty();
     if (!d->updatable) d->baseTable.clear();
-    d->materialise();
+    const bool known = bool(hint);
+    d->materialise(std::move(hint), plan);
+    // A snapshot's shape (never a dynaset's, whose text gets the row id).
+    if (!known && d->baseTable.isEmpty() && conn->shapes.count(d->sql)) remember(false);
     d->pos = 0;
     return d;
 }
 
 // ---------------------------------------------------------------- Field
 
-const FieldInfo& Field::info() const { return d_->fields[size_t(ordinal_)]; }
+const FieldInfo& Field::info() const { return d_->fields()[size_t(ordinal_)]; }
 
-Value Field::value() const
+const Value& Field::value() const
 {
     d_->requireOpen();
     if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)];
@@ -563,7 +664,7 @@ void Field::setValue(const Value& v)
 {
     d_->requireOpen();
     if (d_->mode == EditMode::None) throw Error(err::UpdateWithoutEdit);
-    if (d_->baseCol[size_t(ordinal_)] < 0) throw Error(err::ReadOnly, QStringLiteral("Alan güncellenemez (%1).").arg(info().name));
+    if (d_->baseCol()[size_t(ordinal_)] < 0) throw Error(err::ReadOnly, QStringLiteral("Alan güncellenemez (%1).").arg(info().name));
     d_->buffer[size_t(ordinal_)] = convertForField(info(), v, Engine::locale());
     d_->dirty[size_t(ordinal_)] = 1;
 }
@@ -594,7 +695,7 @@ void Recordset::close()
     d->dropEdit();
     d->open = false;
     d->stream = Stmt();
-    d->rows.clear();
+    d->rows.clear(0);
     d->order.clear();
 }
 
@@ -735,7 +836,7 @@ bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
     std::vector<Value> keys;
     try {
         for (qsizetype i = 0; i < keysIn.size(); ++i)
-            keys.push_back(convertKey(p.fields[size_t(p.keyCols[size_t(i)])], keysIn[i], Engine::locale()));
+            keys.push_back(convertKey(p.fields()[size_t(p.keyCols[size_t(i)])], keysIn[i], Engine::locale()));
     } catch (...) {
         p.noMatch = true;
         p.pos = p.count();
@@ -781,7 +882,7 @@ bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
 
 bool Recordset::noMatch() const { return req(d).noMatch; }
 
-int Recordset::fieldCount() const { return int(req(d).fields.size()); }
+int Recordset::fieldCount() const { return int(req(d).fields().size()); }
 
 Field Recordset::fields(const Str& name) const
 {
@@ -794,7 +895,7 @@ Field Recordset::fields(const Str& name) const
 Field Recordset::fields(int ordinal) const
 {
     RecordsetPrivate& p = req(d);
-    if (ordinal < 0 || ordinal >= int(p.fields.size())) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(ordinal));
+    if (ordinal < 0 || ordinal >= int(p.fields().size())) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(ordinal));
     return Field(&p, ordinal);
 }
 
@@ -804,7 +905,7 @@ int Recordset::fieldOrdinal(const Str& name) const { return req(d).ordinalOf(nam
 QStringList Recordset::fieldNames() const
 {
     QStringList out;
-    for (const FieldInfo& f : req(d).fields) out << f.name;
+    for (const FieldInfo& f : req(d).fields()) out << f.name;
     return out;
 }
 
@@ -814,14 +915,14 @@ void Recordset::addNew()
 {
     RecordsetPrivate& p = req(d);
     if (!p.updatable) throw Error(err::ReadOnly);
-    p.buffer.assign(p.fields.size(), Value());
-    for (size_t i = 0; i < p.fields.size(); ++i) {
-        if (p.baseCol[i] < 0) continue;
-        const FieldInfo& f = p.fields[i];
+    p.buffer.assign(p.fields().size(), Value());
+    for (size_t i = 0; i < p.fields().size(); ++i) {
+        if (p.baseCol()[i] < 0) continue;
+        const FieldInfo& f = p.fields()[i];
         p.buffer[i] = f.defaultValue;
         if (f.type == DaoType::Boolean && p.buffer[i].isNull()) p.buffer[i] = Value(false);
     }
-    p.dirty.assign(p.fields.size(), 0);
+    p.dirty.assign(p.fields().size(), 0);
     p.mode = EditMode::Add;
 }
 
@@ -830,9 +931,10 @@ void Recordset::edit()
     RecordsetPrivate& p = req(d);
     if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
     p.dropEdit();
-    p.buffer = p.row();
+    const std::span<const Value> r = p.row();
+    p.buffer.assign(r.begin(), r.end());
     p.editRowid = p.currentRowidOf();
-    p.dirty.assign(p.fields.size(), 0);
+    p.dirty.assign(p.fields().size(), 0);
     p.mode = EditMode::Edit;
 }
 
@@ -845,18 +947,18 @@ void Recordset::update()
     auto meta = c.table(p.baseTable);
     if (!meta) throw Error(err::TableNotFound);
     std::vector<const Value*> vals;
-    QByteArray mask(qsizetype(p.fields.size()) + 1, '0');
+    QByteArray mask(qsizetype(p.fields().size()) + 1, '0');
     mask[0] = p.mode == EditMode::Add ? 'A' : 'E';
-    for (size_t i = 0; i < p.fields.size(); ++i) {
-        if (!p.dirty[i] || p.baseCol[i] < 0) continue;
+    for (size_t i = 0; i < p.fields().size(); ++i) {
+        if (!p.dirty[i] || p.baseCol()[i] < 0) continue;
         mask[qsizetype(i) + 1] = '1';
         vals.push_back(&p.buffer[i]);
     }
     QString& sql = p.writeSql[mask];
     if (sql.isEmpty()) {
         QStringList cols;
-        for (size_t i = 0; i < p.fields.size(); ++i) {
-            if (mask[qsizetype(i) + 1] == '1') cols << quoteIdent(meta->fields[size_t(p.baseCol[i])].name);
+        for (size_t i = 0; i < p.fields().size(); ++i) {
+            if (mask[qsizetype(i) + 1] == '1') cols << quoteIdent(meta->fields[size_t(p.baseCol()[i])].name);
         }
         if (p.mode == EditMode::Add) {
             if (cols.isEmpty()) {
@@ -904,7 +1006,7 @@ void Recordset::update()
         for (size_t i = 0; i < p.rowids.size(); ++i) {
             if (p.rowids[i] != p.editRowid) continue;
             std::vector<Value> fresh = p.readBack(p.editRowid);
-            for (size_t k = 0; k < fresh.size(); ++k) if (p.baseCol[k] >= 0) p.rows[i][k] = fresh[k];
+            for (size_t k = 0; k < fresh.size(); ++k) if (p.baseCol()[k] >= 0) p.rows[i][k] = fresh[k];
         }
     }
 }
@@ -935,7 +1037,7 @@ void Recordset::deleteRecord()
         p.order.erase(p.order.begin() + p.pos);
         p.orderChange = c.changeCount(p.baseKey);
     } else {
-        p.rows.erase(p.rows.begin() + p.pos);
+        p.rows.erase(size_t(p.pos));
         p.rowids.erase(p.rowids.begin() + p.pos);
     }
     p.afterDelete = true;

@@ -36,7 +36,9 @@ enum class CopyMode { ByName, ByPosition };
 // addition is pending). Light proxy: valid as long as its recordset.
 class Field {
 public:
-    Value value() const;                       // 3021 without a current row
+    // 3021 without a current row. The value stays as it is until the
+    // recordset moves, is edited, requeried or closed: copy it to keep it.
+    const Value& value() const;
     bool isNull() const { return value().isNull(); }
     QString asString() const { return value().asString(); }
     qint64 asInt() const { return value().asInt(); }

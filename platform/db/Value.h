@@ -41,6 +41,7 @@ public:
     Value(long long v) : kind_(Kind::Int), i_(v) {}
     Value(double v) : kind_(Kind::Real), d_(v) {}
     Value(const QString& s) : kind_(Kind::Text), s_(s) {}
+    Value(QString&& s) : kind_(Kind::Text), s_(std::move(s)) {}
     Value(QStringView s) : kind_(Kind::Text), s_(s.toString()) {}
     Value(const char* s) : kind_(Kind::Text), s_(QString::fromUtf8(s)) {}
     Value(const char16_t* s) : kind_(Kind::Text), s_(QString::fromUtf16(s)) {}

@@ -75,7 +75,7 @@ QString createOwnerOnlyTempFile(const QString& path)
     return name;
 }
 
-bool copyFileContent(const QString& source, const QString& target)
+bool copyFileContent(const QString& source, const QString& target, bool wait)
 {
     QFile in(source);
     QFile out(target);
@@ -91,7 +91,17 @@ bool copyFileContent(const QString& source, const QString& target)
         if (out.write(buffer, n) != n)
             return false;
     }
-    return out.flush() && ::fsync(out.handle()) == 0;
+    return out.flush() && (!wait || ::fsync(out.handle()) == 0);
+}
+
+bool syncFileSystem(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 bool renameNoReplace(const QString& from, const QString& to)

@@ -29,8 +29,14 @@ QString createOwnerOnlyTempFile(const QString& path);
 QString writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
 
 // Copies the bytes of `source` over the existing file `target` (its
-// permissions stay). False when either could not be read or written.
-bool copyFileContent(const QString& source, const QString& target);
+// permissions stay) and waits until they are on the disk. False when either
+// could not be read or written. With `wait` false it does not wait: for many
+// files in a row, followed by one syncFileSystem() before any takes its name.
+bool copyFileContent(const QString& source, const QString& target, bool wait = true);
+
+// Waits until everything written to the file system that holds `path` is on
+// the disk (one flush for many files). False when it could not be done.
+bool syncFileSystem(const QString& path);
 
 // Gives `from` the name `to` unless a file of that name exists: another
 // process's file is never replaced. True when `from` now has the name `to`.

@@ -152,6 +152,26 @@ TEST(ToplamDevamsizlik, Aciklamalar)
     EXPECT_EQ(DevamKoduAciklamasi("E"), "");
     EXPECT_EQ(DevamKoduAciklamasi("I"), "");
     EXPECT_EQ(DevamKoduAciklamasi("G"), "Geç");
+    EXPECT_EQ(DevamKoduAciklamasi("DD"), "");
+    // Every code the list describes, and the day rows the count gives them.
+    struct Kod {
+        const char* kod;
+        const char* aciklama;
+    };
+    for (const Kod& k : {Kod{"D", "Tam Gün Devamsız"}, Kod{"d", "Yarım Gün Devamsız"}, Kod{"İ", "Tam Gün İzinli"},
+                         Kod{"i", "Yarım Gün İzinli"}, Kod{"R", "Tam Gün Raporlu"}, Kod{"r", "Yarım Gün Raporlu"},
+                         Kod{"G", "Geç"}, Kod{"g", "Sabahtan Geç"}, Kod{"N", "Tam Gün Nöbetçi"},
+                         Kod{"n", "Yarım Gün Nöbetçi"}, Kod{"C", "Tam Gün Cezalı"}, Kod{"c", "Yarım Gün Cezalı"},
+                         Kod{"S", "Tam Gün Sevkli"}, Kod{"s", "Yarım Gün Sevkli"}, Kod{"F", "Tam Gün Faaliyet"},
+                         Kod{"f", "Yarım Gün Faaliyet"}, Kod{"M", "Tam Gün Mazeret"}, Kod{"m", "Yarım Gün Mazeret"},
+                         Kod{"E", ""}, Kod{"e", ""}}) {
+        SCOPED_TRACE(k.kod);
+        const QString kod = QString::fromUtf8(k.kod);
+        EXPECT_EQ(DevamKoduAciklamasi(kod), QString::fromUtf8(k.aciklama));
+        const Sayim s = DevamsizliklariSay({ToplamOgrenci{1, 0, 0, kod}}, 1, 400, kYil);
+        ASSERT_EQ(s.gunler.size(), 1);
+        EXPECT_EQ(s.gunler.at(0).aciklama, QString::fromUtf8(k.aciklama));
+    }
 }
 
 TEST(ToplamDevamsizlik, DonemKutulari)

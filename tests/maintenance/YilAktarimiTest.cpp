@@ -204,6 +204,58 @@ TEST_F(YilAktarimiTest, AktarimKurallari)
     EXPECT_EQ(core::oturum().OgretimYili, kYil);
 }
 
+TEST_F(YilAktarimiTest, FotograflarHarfBuyuklugundenBagimsizBulunur)
+{
+    // Source photos in either letter case; the next year holds one of them
+    // already, under another case, and keeps it as it is.
+    QFile::remove(fotografKlasoru(false, kYil) + "/00000001.JPG");
+    fotograf(1, false, kYil, "jpg");
+    fotograf(4, false, kYil, "Jpg");
+    fotograf(4, false, kSonraki, "jpg");
+    const QByteArray eski = [] {
+        QFile f(fotografKlasoru(false, kSonraki) + "/00000004.jpg");
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, false);
+    ASSERT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.fotografHatalari.isEmpty());
+    // No temporary copy left, the student not carried (3) not copied.
+    EXPECT_EQ(fotograflar(false, kSonraki), QStringList({"00000001.JPG", "00000004.jpg"}));
+    QFile f(fotografKlasoru(false, kSonraki) + "/00000004.jpg");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), eski);
+}
+
+// The items go by lists of students, five hundred a statement: a school
+// larger than one list loses exactly the items it should, on either side of
+// the boundary.
+TEST_F(YilAktarimiTest, BuyukOkuldaEsyalarListeListeSilinir)
+{
+    {
+        db::Transaction tx(yil_);
+        for (qint64 no = 10; no < 1210; ++no) {
+            ogrenci(yil_, no, 1000 + no, "Öğrenci", QString::number(no), 0);
+            zimmet(no, "İade Ağustos", QDate(2027, 8, 1));
+            zimmet(no, "Elinde", QDate());
+        }
+        tx.commit();
+    }
+    std::vector<YilAktarimSatiri> l = liste();
+    for (YilAktarimSatiri& r : l)
+        if (r.konaklikNo >= 10 && r.konaklikNo % 2 == 1) r.secili = false;
+    const YilAktarimSonucu s = YilAktarimiYap(l, kSonraki, 4, false);
+    ASSERT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+    db::Database& h = hedef();
+    for (qint64 no = 10; no < 1210; ++no) {
+        const bool tasindi = no % 2 == 0;
+        ASSERT_EQ(sayi(h, "SELECT COUNT(*) FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=?", {no}), tasindi ? 1 : 0) << no;
+        ASSERT_EQ(sayi(h, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}), tasindi ? 1 : 0) << no;
+    }
+    EXPECT_EQ(sayi(h, "SELECT COUNT(*) FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=1"), 2);
+    EXPECT_EQ(s.aktarilan, 2 + 600);
+}
+
 TEST_F(YilAktarimiTest, VarOlanHedefOnaysizKalirOnaylaYedeklenir)
 {
     eskiHedef();

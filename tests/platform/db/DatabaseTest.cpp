@@ -13,6 +13,7 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -400,6 +401,39 @@ TEST(Backup, CopyIsCompleteAndCloseFileReleasesTheFile)
     }
     Engine::closeFile(d.path());
     EXPECT_EQ(d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs).asInt(), 6);   // reopens on use
+}
+
+// A large school's day-strings (here 3 MB) stay in the connection's cache:
+// reading them again, in a later transaction, reads no page from the file.
+TEST(Cache, ALargeYearIsReadFromTheFileOnce)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"KONAKLIK.MDB"_qs));
+    d.execute(u"CREATE TABLE OgrenciDevamsizlik (D_Ogr_Konaklik_No LONG, D_Sabah MEMO, D_Oglen MEMO)"_qs);
+    {
+        Transaction tx(d);
+        for (int no = 1; no <= 4000; ++no)
+            d.execute(u"INSERT INTO OgrenciDevamsizlik VALUES (?,?,?)"_qs,
+                      {no, QString(372, QChar(u'a' + no % 26)), QString(372, QChar(u'A' + no % 26))}, FailOnError);
+        tx.commit();
+    }
+    Engine::closeAll();
+    d = Database::open(dir.file(u"KONAKLIK.MDB"_qs));
+    const auto readAll = [&] {
+        Transaction tx(d, Transaction::Read);
+        qint64 n = 0;
+        for (int no = 1; no <= 4000; no += 7)
+            n += d.query(u"SELECT D_Sabah FROM OgrenciDevamsizlik WHERE rowid=?"_qs, {no}).fields(0).asString().size();
+        n += d.scalar(u"SELECT sum(length(D_Sabah) + length(D_Oglen)) FROM OgrenciDevamsizlik"_qs).asInt();
+        tx.commit();
+        return n;
+    };
+    const qint64 first = readAll();
+    int used = 0, high = 0;
+    sqlite3_db_status(d.connection()->handle(), SQLITE_DBSTATUS_CACHE_MISS, &used, &high, 1);
+    EXPECT_EQ(readAll(), first);
+    sqlite3_db_status(d.connection()->handle(), SQLITE_DBSTATUS_CACHE_MISS, &used, &high, 0);
+    EXPECT_EQ(used, 0);
 }
 
 TEST(Open, ChangedCollationRulesRebuildTheIndexes)

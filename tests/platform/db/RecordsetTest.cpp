@@ -338,3 +338,41 @@ TEST(Recordset, ReadsLikeTheDaoCodeItReplaces)
     db.execute("UPDATE OgrenciGenel SET Ogr_Sinif = ? WHERE Ogr_Konaklik_No = ?", {sinif, 4}, FailOnError);
     EXPECT_TRUE(db.schema().tableExists("OgrenciGenel"));
 }
+
+// A query's shape is kept per text and shared by the recordsets opened on it:
+// each type still gets its own rules, an expression typed by its first value
+// is typed again each time, and a changed table is seen at once.
+TEST(Recordset, OneTextOpenedAgainInEveryTypeAndAfterTheTableChanges)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    const QString sql = u"SELECT Ogr_Adi, Ogr_Numarasi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"_qs;
+    for (int tur = 0; tur < 2; ++tur) {
+        Recordset s = d.query(sql, {1});
+        EXPECT_FALSE(s.updatable());
+        EXPECT_EQ(s.fields(u"ogr_adi"_qs).asString(), u"Zeynep"_qs);
+        Recordset y = d.openRecordset(sql, {2});
+        EXPECT_TRUE(y.updatable());
+        EXPECT_EQ(y.fields(1).asInt(), 7 + tur);
+        y.edit();
+        y.fields(u"Ogr_Numarasi"_qs) = 8 + tur;
+        y.update();
+        EXPECT_EQ(d.scalar(sql, {2}).asString(), u"Ali"_qs);
+        EXPECT_EQ(d.openRecordset(sql, RsType::ForwardOnly, 0, {2}).fields(1).asInt(), 8 + tur);
+        EXPECT_EQ(d.query(sql, {99}).recordCount(), 0);
+    }
+    // An untyped expression takes its type from its first value every time.
+    const QString ifade = u"SELECT Ogr_Adi, ? AS Deger FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"_qs;
+    EXPECT_EQ(d.query(ifade, {u"a"_qs}).fieldInfo(1).type, DaoType::Text);
+    EXPECT_EQ(d.query(ifade, {5}).fieldInfo(1).type, DaoType::Long);
+    EXPECT_EQ(d.query(ifade, {u"b"_qs}).fieldInfo(1).type, DaoType::Text);
+    // A new column appears in the next opening of the same text, though its
+    // statement was prepared before.
+    d.schema().addField(u"OgrenciGenel"_qs, FieldDef::text(u"Ogr_Yeni"_qs, 10));
+    const QString hepsi = u"SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"_qs;
+    const int once = d.query(hepsi, {1}).fieldCount();
+    d.schema().addField(u"OgrenciGenel"_qs, FieldDef::text(u"Ogr_Daha"_qs, 10));
+    EXPECT_EQ(d.query(hepsi, {1}).fieldCount(), once + 1);
+    EXPECT_TRUE(d.query(hepsi, {1}).hasField(u"ogr_daha"_qs));
+    EXPECT_EQ(d.openRecordset(hepsi, RsType::ForwardOnly, 0, {1}).fieldCount(), once + 1);
+}

@@ -168,6 +168,13 @@ TEST(OwnerOnly, TemporaryFilesAreOwnAndRenamesNeverReplace)
     EXPECT_TRUE(QFileInfo::exists(b));
     EXPECT_TRUE(copyFileContent(hedef, b));
     EXPECT_EQ(testsupport::readBytes(b), "ilk");
+    // Many copies without waiting, then one flush for them all.
+    testsupport::writeBytes(b, "ikinci uzun");
+    EXPECT_TRUE(copyFileContent(hedef, b, false));
+    EXPECT_EQ(testsupport::readBytes(b), "ilk");
+    EXPECT_TRUE(syncFileSystem(dir.file(".")));
+    EXPECT_FALSE(syncFileSystem(dir.file("yok")));
+    EXPECT_FALSE(copyFileContent(dir.file("yok"), b, false));
     EXPECT_TRUE(createOwnerOnlyTempFile(dir.file("yok/x")).isEmpty());
 }
 
