@@ -13,6 +13,8 @@
 #include "app/PasswordHash.h"
 #include "app/Users.h"
 #include "core/VeriDosyalari.h"
+#include "platform/report/Report.h"
+#include "platform/report/ui/ReportUi.h"
 #include "tests/students/OgrenciUretici.h"
 
 #include <QDialog>
@@ -170,6 +172,30 @@ protected:
 
 QString satirlar(const QStringList& l) { return l.join(u'\n'); }
 
+// A few lines laid out as the program's layouts are.
+class Sayfalar : public rpt::Report {
+public:
+    Sayfalar() : Report(QStringLiteral("AR_Deneme"))
+    {
+        pageHeader().height = 500;
+        pageHeader().label(QStringLiteral("Baslik"), {0, 0, 6000, 300}).text = QStringLiteral("LİSTE");
+        detail().height = 285;
+        detail().field(QStringLiteral("No"), {0, 0, 1000, 285}).dataField = QStringLiteral("No");
+    }
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void fetchData(bool& eof) override
+    {
+        if (i_ >= 200) return;
+        fields().setValue(QStringLiteral("No"), ++i_);
+        eof = false;
+    }
+
+private:
+    int i_ = 0;
+};
+
 TEST_F(EveryScreen, EveryScreenShowsItsTextsWholeAndFitsTheScreen)
 {
     Frm_Anaform ana;
@@ -270,6 +296,21 @@ TEST_F(EveryScreen, EveryOptionSetKeepsItsChoice)
     EXPECT_GE(pencereler, l.size() - 5);
     EXPECT_GT(secenekler, 100);
     EXPECT_TRUE(bulgular.isEmpty()) << satirlar(bulgular).toStdString();
+}
+
+TEST_F(EveryScreen, TheReportPreviewFitsTheScreen)
+{
+    Frm_Anaform ana;
+    ana.showMaximized();
+    QApplication::processEvents();
+    Bakici b;
+    b.secenek.kullanilabilir = QGuiApplication::primaryScreen()->availableGeometry();
+    b.ekran = QStringLiteral("Önizleme");
+    b.bakilan.insert(&ana);
+    Sayfalar r;
+    rpt::showReport(r, &ana);
+    EXPECT_EQ(b.acilanlar, QStringList{QStringLiteral("Önizleme")});
+    EXPECT_TRUE(b.bulgular.isEmpty()) << satirlar(b.bulgular).toStdString();
 }
 
 }  // namespace

@@ -85,10 +85,14 @@ QIcon toolIcon(int id)
     return QIcon(pm);
 }
 
+namespace {
+// The title bar and borders a window manager usually adds around the window.
+constexpr QMargins kFrame(4, 32, 4, 4);
+}  // namespace
+
 QRect previewGeometry(const QRect& available)
 {
-    // The title bar and borders a window manager usually adds around the window.
-    const QMargins frame(4, 32, 4, 4);
+    const QMargins frame = kFrame;
     const QSize client(std::clamp(available.width() - frame.left() - frame.right(), 200, 900),
                        std::clamp(available.height() - frame.top() - frame.bottom(), 200, 1000));
     QRect outer(QPoint(0, 0), client.grownBy(frame));
@@ -146,7 +150,12 @@ PreviewWindow::PreviewWindow(Report& report, QWidget* owner) : QDialog(owner), r
     view_->setDocument(&report_.pages());
     view_->installEventFilter(this);
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    setGeometry(screen ? previewGeometry(screen->availableGeometry()) : QRect(0, 0, 900, 700));
+    // Sized for the inside, placed by the frame's corner: a window is moved by
+    // its frame, so the caption stays on the screen whatever the window
+    // manager's frame turns out to be.
+    const QRect g = screen ? previewGeometry(screen->availableGeometry()) : QRect(4, 32, 900, 700);
+    resize(g.size());
+    move(g.topLeft() - QPoint(kFrame.left(), kFrame.top()));
 
     connect(view_, &PreviewWidget::currentPageChanged, this, [this] { updatePageBox(); });
     connect(&report_, &Report::pageAdded, this, [this](int count) {
