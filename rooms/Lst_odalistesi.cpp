@@ -5,6 +5,7 @@
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
@@ -86,6 +87,7 @@ Lst_odalistesi::Lst_odalistesi(QWidget* parent, QString dugum) : forms::Dialog(p
     setEscapeButton(cikis);
 
     ListeGridiniHazirla(izgara());
+    grid::fitColumnsToView(*liste_, 4);  // every column shown, the first-name column giving the room
     tarih_->setVbText(sys::clock().today().toString(QStringLiteral("dd.MM.yyyy")));
     auto* rakam = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     numara_->setValidator(rakam);

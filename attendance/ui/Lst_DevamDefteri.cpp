@@ -6,6 +6,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
@@ -83,6 +84,7 @@ Lst_DevamDefteri::Lst_DevamDefteri(QString dugum, QWidget* parent) : forms::Dial
     }
     s.setKind(-1, 1, grid::CellKind::Check);
     s.setColHidden(3, true);
+    grid::fitColumnsToView(*siniflar_, 2);  // both columns shown, the class column giving the room
     grid::Grid& o = vaSpread2();
     o.setMaxCols(5);
     o.setMaxRows(0);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
@@ -35,11 +36,23 @@ QString tekSatir(QString t)
 
 // Why `metin` drawn with `bayraklar` in `font` is not whole inside `kutu`;
 // empty when it is. Across: the advance of every line; down: the ink of the
-// first and the last line (a line's spacing may overhang a little).
-QString sigmiyor(const QFont& font, const QRect& kutu, int bayraklar, const QString& metin)
+// first and the last line (a line's spacing may overhang a little), which
+// may reach into `murekkepAlani` when the control draws there unclipped
+// (a label's margin).
+QString sigmiyor(const QFont& font, const QRect& kutu, int bayraklar, QString metin, QRect murekkepAlani = {})
 {
+    if (murekkepAlani.isNull())
+        murekkepAlani = kutu;
     if (metin.trimmed().isEmpty())
         return {};
+    // Blanks after the last word of a left-aligned line show nothing.
+    if (!(bayraklar & (Qt::AlignRight | Qt::AlignHCenter))) {
+        QStringList satirlar = metin.split(QLatin1Char('\n'));
+        for (QString& sat : satirlar)
+            while (sat.endsWith(QLatin1Char(' ')))
+                sat.chop(1);
+        metin = satirlar.join(QLatin1Char('\n'));
+    }
     const QFontMetrics fm(font);
     const QRect br = fm.boundingRect(kutu, bayraklar, metin);
     const QRect murekkep = fm.tightBoundingRect(tekSatir(metin));
@@ -49,7 +62,7 @@ QString sigmiyor(const QFont& font, const QRect& kutu, int bayraklar, const QStr
     if (br.left() < kutu.left() - 1 || br.right() > kutu.right() + 1)
         neden << QStringLiteral("needs %1 px across, has %2").arg(br.width()).arg(kutu.width());
     // A pixel of anti-aliased ink over the edge is not a cut.
-    if (ust < kutu.top() - 1 || alt > kutu.bottom() + 1)
+    if (ust < murekkepAlani.top() - 1 || alt > murekkepAlani.bottom() + 1)
         neden << QStringLiteral("needs %1 px down, has %2").arg(alt - ust + 1).arg(kutu.height());
     return neden.join(QStringLiteral(", "));
 }
@@ -107,7 +120,7 @@ void etiket(QStringList& out, const QString& ekran, const QLabel* l)
         if (a & Qt::AlignRight) kutu.setRight(kutu.right() - l->indent());
     }
     const int bayrak = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    const QString neden = sigmiyor(l->font(), kutu, bayrak, metin);
+    const QString neden = sigmiyor(l->font(), kutu, bayrak, metin, l->contentsRect());
     if (!neden.isEmpty())
         out << bul(ekran, l, metin, neden);
 }
@@ -316,6 +329,27 @@ void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
         }
 }
 
+// A grid that scrolls sideways for less than its narrowest column: its
+// columns were meant to be shown whole and the last one is cut. (One wide
+// column, as a notes grid has, scrolls by design.)
+void yanaKayma(QStringList& out, const QString& ekran, grid::GridView* v)
+{
+    if (!v->horizontalScrollBar()->isVisible())
+        return;
+    const grid::Grid* g = v->grid();
+    int toplam = v->rowHeaderWidthPx(), enDar = 0, sayi = 0;
+    for (int c = 1; c <= g->maxCols(); ++c)
+        if (const int w = v->colWidthPx(c); w > 0) {
+            toplam += w;
+            enDar = enDar == 0 ? w : std::min(enDar, w);
+            ++sayi;
+        }
+    const int eksik = toplam - v->viewport()->width();
+    if (sayi > 1 && eksik > 0 && eksik < enDar)
+        out << bul(ekran, v, QString(), QStringLiteral("scrolls sideways for %1 px: its columns need %2, it shows %3")
+                                            .arg(eksik).arg(toplam).arg(v->viewport()->width()));
+}
+
 bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
 {
     for (const QWidget* p = w->parentWidget(); p && p != pencere; p = p->parentWidget())
@@ -378,6 +412,8 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
         if (auto* g = qobject_cast<QGroupBox*>(w))
             grupKutusu(out, ekran, g);
         ustUsteBinme(out, ekran, w);
+        if (auto* v = qobject_cast<grid::GridView*>(w))
+            yanaKayma(out, ekran, v);
     }
 
     if (!s.kullanilabilir.isEmpty()) {

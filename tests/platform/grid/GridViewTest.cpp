@@ -1,3 +1,4 @@
+#include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridPrint.h"
 #include "platform/grid/GridView.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,35 @@ struct Fixture {
 };
 
 }  // namespace
+
+TEST(GridView, AGivingColumnNarrowsSoThatEveryColumnFitsTheView)
+{
+    GridView v;
+    v.resize(300, 200);
+    Grid& g = *v.grid();
+    g.setMaxCols(3);
+    g.setMaxRows(50);  // taller than the view: room for its scroll bar
+    g.setHeaderText(1, QStringLiteral("Seçim"));
+    g.setColWidth(1, 7);
+    g.setHeaderText(2, QStringLiteral("Sınıf"));
+    g.setColWidth(2, 40);
+    g.setHeaderText(3, QStringLiteral("No"));
+    g.setColWidth(3, 5);
+    const int verilen = fitColumnsToView(v, 2);
+    int toplam = v.rowHeaderWidthPx();
+    for (int c = 1; c <= 3; ++c) toplam += v.colWidthPx(c);
+    const int alan = v.width() - 2 * v.frameWidth() - v.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &v);
+    EXPECT_GT(verilen, 0);
+    EXPECT_LE(toplam, alan);
+    EXPECT_GE(toplam, alan - 1);          // no more than needed
+    EXPECT_EQ(g.colWidth(1), 7);          // the others keep theirs
+    EXPECT_EQ(fitColumnsToView(v, 2), 0);  // once is enough
+    // A column never gets narrower than its header's longest word.
+    g.setColWidth(3, 60);
+    fitColumnsToView(v, 2);
+    const QFontMetrics fm(GridPainter(g).cellFont(0, 2));
+    EXPECT_GE(v.colWidthPx(2), fm.horizontalAdvance(QStringLiteral("Sınıf")) + 4);
+}
 
 TEST(GridView, TypingEditsThroughTheEditorAndEnterCommits)
 {
