@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 namespace documents {
 
@@ -128,6 +129,20 @@ frmjandarma::frmjandarma(const QString& dugum, QWidget* parent) : forms::Dialog(
     placeTwips(Cmd_Liste, 7560, 7850, 2000, 480);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), Frame5);
     placeTwips(Cmd_Cikis, 9700, 7850, 2060, 480);
+
+    // The six page columns are shown whole: the page grid grows to hold them,
+    // and what lies right of it moves over, the window with it.
+    const int tamGenislik = 2 * vaSpread1->frameWidth() + vaSpread1->rowHeaderWidthPx()
+                            + kSayfaBasina * vaSpread1->colWidthPx(1)
+                            + vaSpread1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vaSpread1);
+    if (const int ek = tamGenislik - vaSpread1->width(); ek > 0) {
+        vaSpread1->resize(tamGenislik, vaSpread1->height());
+        for (QWidget* w : std::initializer_list<QWidget*>{adresGrubu, turGrubu, Command6, Cmd_Liste, Cmd_Cikis})
+            w->move(w->x() + ek, w->y());
+        for (QWidget* w : std::initializer_list<QWidget*>{vaSpread2, Frame5})
+            w->resize(w->width() + ek, w->height());
+        resize(width() + ek, height());
+    }
 
     connect(cmb_binano, &QComboBox::activated, this, &frmjandarma::OgrencileriDoldur);
     connect(Command3, &QPushButton::clicked, this, &frmjandarma::Command3_Click);
