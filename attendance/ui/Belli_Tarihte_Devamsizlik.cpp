@@ -103,7 +103,8 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
     opNumara = new QRadioButton(QStringLiteral("Konaklik Numaraya Göre"), siralama);
     placeTwips(opNumara, 120, 880, 2500, 280);
     opNumara->setChecked(true);
-    Command5 = new QPushButton(QStringLiteral("Öğrenci &Göster"), this);
+    // Two lines: the button keeps its place beside the sort frame.
+    Command5 = new QPushButton(QStringLiteral("Öğrenci\n&Göster"), this);
     placeTwips(Command5, 10260, 1400, 1260, 560);
     Command4 = new QPushButton(QStringLiteral("Tümü İş&aretli"), this);
     placeTwips(Command4, 10260, 2040, 1260, 560);
