@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <vector>
 
 namespace forms {
@@ -115,7 +116,9 @@ QSize textNeed(const QWidget* control)
     if (t.trimmed().isEmpty())
         return {};
     const QFontMetrics fm(b->font());
-    const int text = fm.horizontalAdvance(t);
+    int text = 0;  // a caption on several lines needs its widest line
+    for (const QString& satir : t.split(QLatin1Char('\n')))
+        text = std::max(text, fm.horizontalAdvance(satir));
     if (qobject_cast<const QPushButton*>(b)) {
         int w = text + 10;
         if (!b->icon().isNull())

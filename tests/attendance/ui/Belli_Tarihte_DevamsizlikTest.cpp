@@ -319,3 +319,17 @@ TEST_F(IkiTarihEkraniTest, TuslarVeIzgara)
     }
     f.hide();
 }
+
+// The show button keeps its place beside the sort frame: its caption whole
+// inside it, and the button within the grid's right edge, not on the window's.
+TEST_F(IkiTarihEkraniTest, GosterDugmesiYerindeVeYazisiTam)
+{
+    Belli_Tarihte_Devamsizlik f;
+    f.show();
+    QCoreApplication::processEvents();
+    const QFontMetrics fm(f.Command5->font());
+    const QRect yazi = fm.boundingRect(f.Command5->rect().adjusted(4, 2, -4, -2), Qt::AlignCenter,
+                                       f.Command5->text().remove(QLatin1Char('&')));
+    EXPECT_TRUE(f.Command5->rect().adjusted(3, 1, -3, -1).contains(yazi)) << yazi.width() << "×" << yazi.height();
+    EXPECT_LE(f.Command5->geometry().right(), f.vaSpread2->geometry().right());
+}

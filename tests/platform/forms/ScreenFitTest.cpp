@@ -116,3 +116,17 @@ TEST(TextFit, ACaptionGrowsItsControlIntoFreeRoomOnly)
     EXPECT_EQ(sikisik->geometry(), QRect(100, 100, 60, 20));
     EXPECT_GT(forms::textNeed(sikisik).width(), sikisik->width());
 }
+
+TEST(ScreenFit, AButtonCaptionOnTwoLinesNeedsItsWidestLine)
+{
+    QWidget w;
+    w.resize(400, 200);
+    auto* dugme = new QPushButton(QStringLiteral("Öğrenci\n&Göster"), &w);
+    const QFontMetrics fm(dugme->font());
+    const int genis = std::max(fm.horizontalAdvance(QStringLiteral("Öğrenci")), fm.horizontalAdvance(QStringLiteral("Göster")));
+    dugme->setGeometry(10, 10, genis + 14, 40);
+    const QRect once = dugme->geometry();
+    EXPECT_LT(forms::textNeed(dugme).width(), fm.horizontalAdvance(QStringLiteral("Öğrenci Göster")));
+    forms::growToText(&w);
+    EXPECT_EQ(dugme->geometry(), once);  // both lines fit: nothing grows
+}
