@@ -35,12 +35,18 @@ bool emptyOrForeign(const QString& path)
 Stmt::~Stmt()
 {
     if (!s_) return;
-    if (cached_) {
-        sqlite3_reset(s_);
-        sqlite3_clear_bindings(s_);
-    } else {
+    if (!c_) {
         sqlite3_finalize(s_);
+        return;
     }
+    if (c_->retired) {
+        sqlite3_finalize(s_);
+        delete c_;
+        return;
+    }
+    sqlite3_reset(s_);
+    sqlite3_clear_bindings(s_);
+    c_->leased = false;
 }
 
 Stmt& Stmt::operator=(Stmt&& o) noexcept
@@ -48,8 +54,9 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept
     if (this != &o) {
         this->~Stmt();
         s_ = o.s_;
-        cached_ = o.cached_;
+        c_ = o.c_;
         o.s_ = nullptr;
+        o.c_ = nullptr;
     }
     return *this;
 }
@@ -506,10 +513,8 @@ void Connection::openPhysical()
         rc = sqlite3_step(s);
         if (rc != SQLITE_ROW) raise(rc);
     } catch (const Error& e) {
-        for (auto& [k, st] : cache_) sqlite3_finalize(st);
-        cache_.clear();
-        ++stmtGeneration_;
-        sqlite3_close(db_);
+        emptyCache();
+        sqlite3_close_v2(db_);
         db_ = nullptr;
         if (e.number() == err::Generic || e.number() == err::SyntaxError || e.number() == err::UnrecognizedFormat)
             throw damagedFile(path_);
@@ -535,9 +540,7 @@ sqlite3* Connection::handle()
 void Connection::closePhysical()
 {
     if (!db_) return;
-    for (auto& [k, st] : cache_) sqlite3_finalize(st);
-    cache_.clear();
-    ++stmtGeneration_;
+    emptyCache();
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
     wsEnlisted = 0;
@@ -612,27 +615,39 @@ void Connection::raise(int rc, const QString& sql) const
     throw makeError(rc, sql);
 }
 
+void Connection::emptyCache()
+{
+    for (auto& [k, c] : cache_) {
+        if (c->leased) {
+            c->retired = true;   // its holder finalizes it
+            c.release();
+        } else {
+            sqlite3_finalize(c->s);
+        }
+    }
+    cache_.clear();
+    ++stmtGeneration_;
+}
+
 Stmt Connection::prepare(const QString& sql, bool cache)
 {
     sqlite3* db = handle();
     if (cache) {
         auto it = cache_.find(sql);
         if (it != cache_.end()) {
-            if (!sqlite3_stmt_busy(it->second)) return Stmt(it->second, true);
-            cache = false;   // in use by an outer loop: a private copy
+            CachedStmt* c = it->second.get();
+            if (!c->leased && !sqlite3_stmt_busy(c->s)) return Stmt(c);
+            cache = false;   // held by an outer loop: a private copy
         } else {
             const QByteArray utf8 = sql.toUtf8();
             sqlite3_stmt* s = nullptr;
             const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s, nullptr);
             if (rc != SQLITE_OK) raise(rc, sql);
             if (!s) throw Error(err::SyntaxError, {}, 0, sql);
-            if (cache_.size() > 400) {
-                for (auto& [k, st] : cache_) sqlite3_finalize(st);
-                cache_.clear();
-                ++stmtGeneration_;
-            }
-            cache_.emplace(sql, s);
-            return Stmt(s, true);
+            if (cache_.size() > 400) emptyCache();
+            auto c = std::make_unique<CachedStmt>();
+            c->s = s;
+            return Stmt(cache_.emplace(sql, std::move(c)).first->second.get());
         }
     }
     const QByteArray utf8 = sql.toUtf8();
@@ -640,16 +655,19 @@ Stmt Connection::prepare(const QString& sql, bool cache)
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &s, nullptr);
     if (rc != SQLITE_OK) raise(rc, sql);
     if (!s) throw Error(err::SyntaxError, {}, 0, sql);
-    return Stmt(s, false);
+    return Stmt(s);
 }
 
 Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
 {
-    if (plan.stmt && plan.stmtGeneration == stmtGeneration_ && db_ && !sqlite3_stmt_busy(plan.stmt))
-        return Stmt(plan.stmt, true);
+    // The generation is compared first: a plan of an emptied cache may point
+    // at a statement that is gone.
+    if (plan.stmt && plan.stmtGeneration == stmtGeneration_ && db_ && !plan.stmt->leased &&
+        !sqlite3_stmt_busy(plan.stmt->s))
+        return Stmt(plan.stmt);
     Stmt s = prepare(sql, true);
-    if (auto it = cache_.find(sql); it != cache_.end() && it->second == s.get()) {
-        plan.stmt = s.get();
+    if (auto it = cache_.find(sql); it != cache_.end() && it->second->s == s.get()) {
+        plan.stmt = it->second.get();
         plan.stmtGeneration = stmtGeneration_;
     }
     return s;

@@ -60,12 +60,29 @@ struct TableMeta {
 
 // A prepared statement borrowed from the connection's cache; reset (and
 // its bindings cleared) when the borrow ends.
+// A statement of a connection's cache. While a Stmt holds it, it is lent
+// out: the cache neither hands it to a second caller (whose bindings would
+// overwrite the first's) nor finalizes it when the cache is emptied; it is
+// then retired, and the holder finalizes it when done.
+struct CachedStmt {
+    sqlite3_stmt* s = nullptr;
+    bool leased = false;
+    bool retired = false;
+};
+
 class Stmt {
 public:
     Stmt() = default;
-    Stmt(sqlite3_stmt* s, bool cached) : s_(s), cached_(cached) {}
+    // A private statement, finalized with the Stmt.
+    explicit Stmt(sqlite3_stmt* s) : s_(s) {}
+    // A cached one, lent until the Stmt ends.
+    explicit Stmt(CachedStmt* c) : s_(c->s), c_(c) { c->leased = true; }
     ~Stmt();
-    Stmt(Stmt&& o) noexcept : s_(o.s_), cached_(o.cached_) { o.s_ = nullptr; }
+    Stmt(Stmt&& o) noexcept : s_(o.s_), c_(o.c_)
+    {
+        o.s_ = nullptr;
+        o.c_ = nullptr;
+    }
     Stmt& operator=(Stmt&& o) noexcept;
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
@@ -74,7 +91,7 @@ public:
 
 private:
     sqlite3_stmt* s_ = nullptr;
-    bool cached_ = false;
+    CachedStmt* c_ = nullptr;
 };
 
 // Maps keyed by SQL text, looked up with a view of it (no copy of the text
@@ -147,7 +164,7 @@ public:
         bool baseKnown = false;
         QString base;                                   // singleBaseTable of r.sql
         std::shared_ptr<const void> shape, streamShape; // snapshot / forward-only
-        sqlite3_stmt* stmt = nullptr;                   // r.sql in the statement cache,
+        CachedStmt* stmt = nullptr;                     // r.sql in the statement cache,
         quint64 stmtGeneration = 0;                     // while the cache is that generation
     };
     // prepare(r.sql) of a plan, remembering where the statement is.
@@ -158,11 +175,13 @@ public:
 
 private:
     void openPhysical();
+    // Finalizes the cached statements; one still lent out is retired instead.
+    void emptyCache();
     static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
 
     QString path_;
     sqlite3* db_ = nullptr;
-    SqlTextMap<sqlite3_stmt*> cache_;
+    SqlTextMap<std::unique_ptr<CachedStmt>> cache_;
     quint64 stmtGeneration_ = 1;   // raised whenever cached statements are finalized
     QHash<QString, std::shared_ptr<const TableMeta>> tables_;   // lowered name → meta
     int hasJetMeta_ = -1;

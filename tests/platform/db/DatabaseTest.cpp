@@ -483,3 +483,37 @@ TEST(Shared, DatesLocaleAndPathsAgreeWithTheProgram)
     EXPECT_EQ(a.path(), b.path());
     EXPECT_TRUE(a.path().endsWith(u"/Data/KONAKLIK.MDB"_qs));
 }
+
+TEST(Database, ACachedStatementIsLentToOneHolderAndOutlivesTheCache)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"lent.db"_qs));
+    detail::Connection& c = *d.connection();
+
+    // Held, bound, not yet stepped: a second user of the same text must not
+    // get the same statement and overwrite its binding.
+    detail::Stmt held = c.prepare(u"SELECT ?1"_qs);
+    sqlite3_bind_int(held, 1, 5);
+    {
+        detail::Stmt second = c.prepare(u"SELECT ?1"_qs);
+        EXPECT_NE(second.get(), held.get());
+        sqlite3_bind_int(second, 1, 7);
+        ASSERT_EQ(sqlite3_step(second), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(second, 0), 7);
+    }
+
+    // Hundreds of other texts empty the cache; the held one stays usable.
+    for (int i = 0; i < 450; ++i) {
+        detail::Stmt s = c.prepare(QStringLiteral("SELECT %1").arg(i));
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    }
+    ASSERT_EQ(sqlite3_step(held), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(held, 0), 5);
+    held = detail::Stmt();
+
+    // Given back, the text is served from the cache again.
+    detail::Stmt again = c.prepare(u"SELECT ?1"_qs);
+    detail::Stmt other = c.prepare(u"SELECT 2"_qs);
+    EXPECT_NE(again.get(), nullptr);
+    EXPECT_NE(other.get(), again.get());
+}
