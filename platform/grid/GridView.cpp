@@ -159,7 +159,7 @@ void GridView::ensureLayout() const
     totalW_ = x;
     // A header row is as tall as its longest caption: the height the screen
     // set is the least it gets (a height of 0 hides the header strip).
-    headerOne_ = setRowHeightPx(0);
+    headerOne_ = g_->rowHeight(0) == 0 ? 0 : setRowHeightPx(0);
     if (g_->rowHeight(0) != 0) {
         const GridPainter painter(*g_);
         const auto need = [&](const QString& text, int width, int rows, int col) {

@@ -205,58 +205,59 @@ void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Sec
     const grid::GridPainter boya(*g);
     const int satirlar = g->headerRowCount();
     const int bir = v->rowHeightPx(0);
-    if (bir <= 1)
-        return;  // a strip without a header row
-    const QList<grid::HeaderSpan> yayilanlar = g->headerSpans();
-    const auto yayilanAltinda = [&](int c) {
-        for (const grid::HeaderSpan& sp : yayilanlar)
-            if (c >= sp.col && c < sp.col + sp.colSpan && sp.row + sp.rowSpan - 1 >= 0)
-                return true;
-        return false;
-    };
-    const QString gad = v->objectName().isEmpty() ? KontrolAdi(v) : v->objectName();
-    for (int c = 1; c <= g->maxCols(); ++c) {
-        const int w = v->colWidthPx(c);
-        if (w <= 0)
-            continue;
-        if (!yayilanAltinda(c)) {
-            const QString t = g->headerText(c);
-            const QString gosterilen = grid::GridPainter::displayLines(t);
-            if (t.trimmed().isEmpty() || t == grid::Grid::columnLetters(c)) {
-                if (!s.basliksizSutunlar.contains(QStringLiteral("%1:%2").arg(gad).arg(c)))
-                    out << bul(ekran, v, t, QStringLiteral("column %1 shows no caption").arg(c));
-            } else {
-                const QRect kutu = QRect(0, 0, w, bir).adjusted(2, 1, -2, -1);
-                const QString neden = sigmiyor(boya.cellFont(0, c), kutu, Qt::AlignCenter | Qt::TextWordWrap, gosterilen);
-                if (!neden.isEmpty())
-                    out << bul(ekran, v, tekSatir(gosterilen), QStringLiteral("column %1 header: %2").arg(c).arg(neden));
-            }
-        }
-        if (satirlar > 1) {
-            bool ustteYayilan = false;
+    // A strip without a header row has no captions to look at, only cells.
+    if (bir > 1) {
+        const QList<grid::HeaderSpan> yayilanlar = g->headerSpans();
+        const auto yayilanAltinda = [&](int c) {
             for (const grid::HeaderSpan& sp : yayilanlar)
-                if (c >= sp.col && c < sp.col + sp.colSpan && sp.row < 0)
-                    ustteYayilan = true;
-            const QString ust = grid::GridPainter::displayLines(g->headerText(c, -1));
-            if (!ustteYayilan && !ust.trimmed().isEmpty() && ust != grid::Grid::columnLetters(c)) {
-                const QString neden = sigmiyor(boya.cellFont(0, c), QRect(0, 0, w, bir).adjusted(2, 1, -2, -1),
-                                               Qt::AlignCenter | Qt::TextWordWrap, ust);
-                if (!neden.isEmpty())
-                    out << bul(ekran, v, tekSatir(ust), QStringLiteral("column %1 upper header: %2").arg(c).arg(neden));
+                if (c >= sp.col && c < sp.col + sp.colSpan && sp.row + sp.rowSpan - 1 >= 0)
+                    return true;
+            return false;
+        };
+        const QString gad = v->objectName().isEmpty() ? KontrolAdi(v) : v->objectName();
+        for (int c = 1; c <= g->maxCols(); ++c) {
+            const int w = v->colWidthPx(c);
+            if (w <= 0)
+                continue;
+            if (!yayilanAltinda(c)) {
+                const QString t = g->headerText(c);
+                const QString gosterilen = grid::GridPainter::displayLines(t);
+                if (t.trimmed().isEmpty() || t == grid::Grid::columnLetters(c)) {
+                    if (!s.basliksizSutunlar.contains(QStringLiteral("%1:%2").arg(gad).arg(c)))
+                        out << bul(ekran, v, t, QStringLiteral("column %1 shows no caption").arg(c));
+                } else {
+                    const QRect kutu = QRect(0, 0, w, bir).adjusted(2, 1, -2, -1);
+                    const QString neden = sigmiyor(boya.cellFont(0, c), kutu, Qt::AlignCenter | Qt::TextWordWrap, gosterilen);
+                    if (!neden.isEmpty())
+                        out << bul(ekran, v, tekSatir(gosterilen), QStringLiteral("column %1 header: %2").arg(c).arg(neden));
+                }
+            }
+            if (satirlar > 1) {
+                bool ustteYayilan = false;
+                for (const grid::HeaderSpan& sp : yayilanlar)
+                    if (c >= sp.col && c < sp.col + sp.colSpan && sp.row < 0)
+                        ustteYayilan = true;
+                const QString ust = grid::GridPainter::displayLines(g->headerText(c, -1));
+                if (!ustteYayilan && !ust.trimmed().isEmpty() && ust != grid::Grid::columnLetters(c)) {
+                    const QString neden = sigmiyor(boya.cellFont(0, c), QRect(0, 0, w, bir).adjusted(2, 1, -2, -1),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, ust);
+                    if (!neden.isEmpty())
+                        out << bul(ekran, v, tekSatir(ust), QStringLiteral("column %1 upper header: %2").arg(c).arg(neden));
+                }
             }
         }
-    }
-    for (const grid::HeaderSpan& sp : yayilanlar) {
-        int w = 0;
-        for (int c = sp.col; c < sp.col + sp.colSpan && c <= g->maxCols(); ++c)
-            w += v->colWidthPx(c);
-        if (w <= 0)
-            continue;
-        const QString t = grid::GridPainter::displayLines(sp.text);
-        const QString neden = sigmiyor(boya.cellFont(0, sp.col), QRect(0, 0, w, bir * std::max(1, sp.rowSpan)).adjusted(2, 1, -2, -1),
-                                       Qt::AlignCenter | Qt::TextWordWrap, t);
-        if (!neden.isEmpty())
-            out << bul(ekran, v, tekSatir(t), QStringLiteral("header over columns %1-%2: %3").arg(sp.col).arg(sp.col + sp.colSpan - 1).arg(neden));
+        for (const grid::HeaderSpan& sp : yayilanlar) {
+            int w = 0;
+            for (int c = sp.col; c < sp.col + sp.colSpan && c <= g->maxCols(); ++c)
+                w += v->colWidthPx(c);
+            if (w <= 0)
+                continue;
+            const QString t = grid::GridPainter::displayLines(sp.text);
+            const QString neden = sigmiyor(boya.cellFont(0, sp.col), QRect(0, 0, w, bir * std::max(1, sp.rowSpan)).adjusted(2, 1, -2, -1),
+                                           Qt::AlignCenter | Qt::TextWordWrap, t);
+            if (!neden.isEmpty())
+                out << bul(ekran, v, tekSatir(t), QStringLiteral("header over columns %1-%2: %3").arg(sp.col).arg(sp.col + sp.colSpan - 1).arg(neden));
+        }
     }
     if (!s.hucreler)
         return;

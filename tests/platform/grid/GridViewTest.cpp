@@ -481,4 +481,6 @@ TEST(GridView, TheHeaderRowIsAsTallAsItsLongestCaption)
     EXPECT_EQ(v.rowHeightPx(0), int(std::lround(60 * v.logicalDpiY() / 72.0)));
     g.setRowHeight(0, 0);
     EXPECT_LE(v.rowHeightPx(0), 1);
+    // Wholly: not a pixel of the captions is drawn.
+    EXPECT_EQ(v.headerHeightPx(), 0);
 }
