@@ -181,6 +181,9 @@ void GridView::ensureLayout() const
                 if (!covered) need(g_->headerText(c, hr), w, 1, c);
             }
         }
+        // The corner over the row numbers may carry a caption too.
+        if (g_->isColVisible(0))
+            need(g_->headerText(0), colWidthPx(0), headerRows, 0);
         for (const HeaderSpan& s : spans) {
             if (s.col < 1 || s.col > nc) continue;
             const int last = std::min(nc, s.col + s.colSpan - 1);

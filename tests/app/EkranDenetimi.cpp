@@ -12,7 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -205,6 +207,14 @@ void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Sec
     const grid::GridPainter boya(*g);
     const int satirlar = g->headerRowCount();
     const int bir = v->rowHeightPx(0);
+    // The corner over the row numbers, where a screen gives it a caption.
+    if (bir > 1 && v->rowHeaderWidthPx() > 0) {
+        const QString kose = grid::GridPainter::displayLines(g->headerText(0));
+        const QString neden = sigmiyor(boya.cellFont(0, 0), QRect(0, 0, v->rowHeaderWidthPx(), v->headerHeightPx()).adjusted(2, 1, -2, -1),
+                                       Qt::AlignCenter | Qt::TextWordWrap, kose);
+        if (!neden.isEmpty())
+            out << bul(ekran, v, tekSatir(kose), QStringLiteral("corner header: %1").arg(neden));
+    }
     // A strip without a header row has no captions to look at, only cells.
     if (bir > 1) {
         const QList<grid::HeaderSpan> yayilanlar = g->headerSpans();
@@ -285,6 +295,16 @@ void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Sec
             }
         }
     }
+}
+
+// A text that wraps to its box (a word-wrapped label, a read-only text box)
+// whose running sentence is broken by hand: the break was made for another
+// font and now wraps raggedly.
+void elleKirilmis(QStringList& out, const QString& ekran, const QWidget* w, const QString& metin)
+{
+    static const QRegularExpression kirik(QStringLiteral("[^\\s.:!?]\\s*\\r?\\n\\s*\\p{Ll}"));
+    if (metin.contains(kirik))
+        out << bul(ekran, w, metin, QStringLiteral("breaks a running sentence by hand; let it wrap to its box"));
 }
 
 void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
@@ -368,9 +388,15 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
     for (QWidget* w : hepsi) {
         if (w != pencere && (w->isWindow() || !gorunur(w)))
             continue;
-        if (auto* l = qobject_cast<QLabel*>(w))
+        if (auto* l = qobject_cast<QLabel*>(w)) {
             etiket(out, ekran, l);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            if (l->wordWrap())
+                elleKirilmis(out, ekran, l, l->text());
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && p->isReadOnly()
+                   && p->lineWrapMode() != QPlainTextEdit::NoWrap) {
+            elleKirilmis(out, ekran, p, p->toPlainText());
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
             dugme(out, ekran, b);
         else if (auto* t = qobject_cast<QTabBar*>(w))
             sekmeler(out, ekran, t);
