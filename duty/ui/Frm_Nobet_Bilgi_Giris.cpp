@@ -127,6 +127,10 @@ Frm_Nobet_Bilgi_Giris::Frm_Nobet_Bilgi_Giris(const QString& dugum, QWidget* sahi
     Yardim->setWordWrap(true);
     Yardim->setFrameShape(QFrame::Box);
     Yardim->setStyleSheet(QStringLiteral("background:#FFFFE1;padding:4px"));
+    // The marks above the first line and below the last reach past the
+    // lines' own height: a few pixels more than its lines need where the
+    // window is narrowest (a 1024 wide screen).
+    Yardim->setMinimumHeight(Yardim->heightForWidth(1024 - 60) + 6);
     f->addLayout(alt);
     f->addWidget(Yardim);
     setEscapeButton(Cmd_Cikis);

@@ -417,6 +417,10 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
                 out << QStringLiteral("%1: the window with its caption and borders lies at %2,%3 %4×%5, outside %6×%7")
                            .arg(ekran).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                            .arg(alan.width()).arg(alan.height());
+        } else if (pencere->width() > alan.width() || pencere->height() > alan.height()) {
+            // Sized by the window manager, unless its least size is larger.
+            out << QStringLiteral("%1: the window maximised is %2×%3, larger than the screen's %4×%5")
+                       .arg(ekran).arg(pencere->width()).arg(pencere->height()).arg(alan.width()).arg(alan.height());
         }
         // Every control can be reached: inside the window (as much of it as
         // the screen shows), or inside a scroll area that is.
