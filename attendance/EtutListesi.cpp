@@ -35,12 +35,13 @@ int satirEkle(grid::Grid& g)
 
 void EtutSalonGridiniHazirla(grid::Grid& g)
 {
-    sutunlariKur(g, {{"", 3}, {"Bina", 6}, {"Kat", 6}, {"Oda", 6}, {"Etüt Açıklama", 14}, {"Bina/Kat/Oda/Açıklama", 28}});
+    // The tick columns are named as the other lists name theirs.
+    sutunlariKur(g, {{"Seç", 3.8}, {"Bina", 6}, {"Kat", 6}, {"Oda", 6}, {"Etüt Açıklama", 14}, {"Bina/Kat/Oda/Açıklama", 28}});
 }
 
 void EtutOgrenciGridiniHazirla(grid::Grid& g)
 {
-    sutunlariKur(g, {{"", 3},
+    sutunlariKur(g, {{"Seç", 3.8},
                      {"Konaklik No", 9},
                      {"Adı Soyadı", 22},
                      {"Sınıfı", 7},

@@ -59,6 +59,25 @@ void JandarmaGridiniHazirla(grid::Grid& g)
     }
     for (int c = OkulAdi; c <= CuzdanSeriNo; ++c)
         g.setColWidth(c, 0);
+    // The shown working columns are named for what they hold; those that
+    // nothing fills are not shown.
+    const struct {
+        int kolon;
+        const char* baslik;
+    } calisanlar[] = {{VerilisNedeni, "Veriliş Nedeni"}, {KayitNo, "Kayıt No"},
+                      {VerisTarihi, "Veriliş Tarihi"},   {Veli, "Velisi"},
+                      {VeliYakinlik, "Yakınlığı"},       {VeliIsAdresi, "Veli İş Adresi"},
+                      {VeliEvAdresi, "Veli Ev Adresi"},  {EvciAdresi, "Evci Adresi"},
+                      {VeliEvTelefon, "Veli Ev Tel."},   {VeliIsTelefon, "Veli İş Tel."},
+                      {EvciTelefon, "Evci Tel."},        {NakilOkul, "Nakil Okulu"},
+                      {NakilTarihi, "Nakil Tarihi"},     {NakilSayi, "Nakil Sayısı"},
+                      {NakilBelge, "Nakil Belgesi"},     {MernisNo, "T.C. Kimlik No"},
+                      {Bolum, "Bölüm"},                  {Uyruk, "Uyruğu"}};
+    for (const auto& k : calisanlar)
+        g.setHeaderText(k.kolon, QString::fromUtf8(k.baslik));
+    for (int c = CuzdanSeriNo + 1; c <= KolonSayisi; ++c)
+        if (g.headerText(c).trimmed().isEmpty() || g.headerText(c) == grid::Grid::columnLetters(c))
+            g.setColHidden(c, true);
     for (int c = 1; c <= KolonSayisi; ++c)
         g.setLocked(-1, c, true);
     g.setKind(-1, Sec, grid::CellKind::Check);

@@ -92,10 +92,11 @@ void KayitGridiniHazirla(grid::Grid& g, KayitFormuTuru tur)
         g.setHeaderText(c, basliklar.at(c - 1));
         g.setColWidth(c, zarf ? zarfGen[c - 1] : kutuk[c - 1]);
     }
+    // The working columns carry what the documents print; the user does not
+    // work with them, so they are not shown (and need no caption).
     for (int c = 9; c <= g.maxCols(); ++c) {
-        g.setHeaderText(c, QStringLiteral(" "));  // no caption
-        // The envelope's civil-registry columns are not shown.
-        if (zarf && c <= 29) g.setColHidden(c, true);
+        g.setHeaderText(c, QStringLiteral(" "));
+        g.setColHidden(c, true);
     }
     // Every cell is display only: the row click is the one toggle of a tick.
     g.setLocked(-1, -1, true);

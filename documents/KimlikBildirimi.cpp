@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -21,7 +22,19 @@ namespace documents {
 
 namespace {
 
-constexpr double kGenislikler[kKimlikKolon] = {22.12, 24.12, 19, 30.62};
+// Columns 2 and 3 are wider than the design's 24.12 and 19 characters: the
+// resident grid's exchange heading ("HALİNDE BELGEYİ DÜZENLEYEN İLE",
+// "KOLLUK ÖRGÜTÜ ARASINDA") needs that much with our fonts.
+constexpr double kGenislikler[kKimlikKolon] = {22.12, 29, 23, 30.62};
+
+// The look of a form grid: the columns above, and no column header strip
+// (the form's heading rows stand inside it; letters there would mean nothing).
+void FormGorunumu(grid::Grid& g)
+{
+    for (int c = 1; c <= std::min(g.maxCols(), kKimlikKolon); ++c)
+        g.setColWidth(c, kGenislikler[c - 1]);
+    g.setRowHeight(0, 0);
+}
 
 // One cell of a form grid's design.
 struct Hucre {
@@ -35,8 +48,7 @@ void FormIzgarasi(grid::Grid& g, int satirSayisi)
 {
     g.setMaxCols(kKimlikKolon);
     g.setMaxRows(satirSayisi);
-    for (int c = 1; c <= kKimlikKolon; ++c)
-        g.setColWidth(c, kGenislikler[c - 1]);
+    FormGorunumu(g);
     g.setEnterAction(grid::EnterAction::Down);
     // Every cell is closed until the design opens it as an entry.
     for (int r = 1; r <= satirSayisi; ++r)
@@ -187,6 +199,14 @@ void TopluIzgarasiniKur(grid::Grid& g)
     g.setMaxCols(kTopluKolon);
     g.setMaxRows(0);
     g.setLocked(-1, -1, true);
+    // Each column named for what the bulk fill writes into it.
+    const char* const basliklar[kTopluKolon] = {
+        "Okul No",      "Adı Soyadı",  "Baba Adı",       "Telefon",          "T.C. Kimlik No",
+        "Doğum Tarihi", "Doğum Yeri ve Tarihi",          "Uyruğu",           "İşi",
+        "Adres",        "İl - İlçe",   "Cüzdan Seri No", "Mahalle - Köy",    "Kayıtlı Adres",
+        "Okulu",        "Sınıfı",      "Numarası",       "Kayıt Tarihi",     "Konaklık No"};
+    for (int c = 1; c <= kTopluKolon; ++c)
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
 }
 
 QString KesikTarih(const QString& saklanan)
@@ -385,7 +405,16 @@ bool IzgaraDosyasiYaz(const grid::Grid& g, const QString& yol, QString* hata)
     return grid::saveGrid(g, yol, grid::FileMode::Full, hata);
 }
 
-bool IzgaraDosyasiOku(grid::Grid& g, const QString& yol) { return QFile::exists(yol) && grid::loadGrid(g, yol); }
+bool IzgaraDosyasiOku(grid::Grid& g, const QString& yol)
+{
+    if (!QFile::exists(yol))
+        return false;
+    const bool okundu = grid::loadGrid(g, yol);
+    // A file keeps the widths and the header of the run that saved it; the
+    // grid keeps its own look.
+    FormGorunumu(g);
+    return okundu;
+}
 
 QString BarinanDosyasi(const KimlikBelgesiYeri& yer)
 {

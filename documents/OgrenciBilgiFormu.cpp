@@ -154,7 +154,8 @@ void BilgiOkulGridiniHazirla(grid::Grid& g)
                    QStringLiteral("DPY Öğr.Sayısı Erkek"), QString(), QStringLiteral("İL"), QStringLiteral("İLÇE"),
                    QStringLiteral("Paralı Yatılı Kız"), QStringLiteral("Paralı Yatılı Erkek"),
                    QStringLiteral("E Posta"), QStringLiteral("Telefon")},
-                  {5, 26, 10, 10, 10, 10, 9, 9, 0, 12, 12, 9, 9, 20, 14});
+                  // The capacity columns as wide as "Fiz.Kapasitesi", taken from the school name.
+                  {5, 24.6, 10.7, 10.7, 10, 10, 9, 9, 0, 12, 12, 9, 9, 20, 14});
     g.setColHidden(bilgiokul::No, true);
 }
 
@@ -279,13 +280,16 @@ void AltBaslikGridiniHazirla(grid::Grid& g)
     g.setMaxRows(kAltBaslikSatirSayisi);
     g.setColWidth(1, 150);
     g.setRowHeight(-1, 12);
+    g.setRowHeight(0, 0);  // five lines of notes: no column header over them
     const QStringList satirlar = VarsayilanAltBaslik();
     for (int r = 1; r <= kAltBaslikSatirSayisi; ++r) g.setText(r, 1, satirlar.at(r - 1));
 }
 
 bool AltBaslikOku(grid::Grid& g)
 {
-    return grid::loadGrid(g, AltBaslikDosyasi());
+    const bool okundu = grid::loadGrid(g, AltBaslikDosyasi());
+    g.setRowHeight(0, 0);  // whatever header the saving run had
+    return okundu;
 }
 
 bool AltBaslikKaydet(const grid::Grid& g)

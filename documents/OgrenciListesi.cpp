@@ -77,9 +77,9 @@ void OgrenciListesiGridiniHazirla(grid::Grid& g)
 {
     using namespace ogrenciliste;
     gridiHazirla(g, KolonSayisi,
-                 {{Secim, "Seçim", 4.5},
+                 {{Secim, "Seçim", 5.2},  // wide enough for its caption, taken from the name
                   {KonaklikNo, "Kon. Sno.", 7},
-                  {AdiSoyadi, "Adı Soyadı", 22},
+                  {AdiSoyadi, "Adı Soyadı", 21.3},
                   {OkulNo, "Okul No", 7},
                   {OkulAdi, "OKUL ADI", 24},
                   {Sinifi, "Sınıfı", 7},
@@ -139,9 +139,9 @@ void CinsiyetListesiGridiniHazirla(grid::Grid& g)
 {
     using namespace cinsiyetliste;
     gridiHazirla(g, KolonSayisi,
-                 {{Secim, "Seçim", 4.5},
+                 {{Secim, "Seçim", 5.2},  // wide enough for its caption, taken from the name
                   {OkulNo, "Okul No", 7},
-                  {AdiSoyadi, "Adı Soyadı", 22},
+                  {AdiSoyadi, "Adı Soyadı", 21.3},
                   {Cinsiyet, "Cinsiyet", 8},
                   {BinaNo, "Bina No", 7},
                   {KatNo, "Kat No", 6},

@@ -96,7 +96,7 @@ void OgrenciGridiniHazirla(grid::Grid& g)
     g.setMaxCols(6);
     g.setMaxRows(0);
     const QStringList basliklar = {QStringLiteral("Kons. No"), QStringLiteral("Okul No"), QStringLiteral("Öğrenci Adı"),
-                                   QStringLiteral("Öğrenci Soyadı"), QStringLiteral("Sınıf"), QStringLiteral(" ")};  // no caption
+                                   QStringLiteral("Öğrenci Soyadı"), QStringLiteral("Sınıf"), QStringLiteral("Okul Adı")};
     const double genislik[5] = {7.12, 7.0, 14.87, 16.25, 10.0};
     for (int c = 1; c <= 6; ++c) {
         g.setHeaderText(c, basliklar.at(c - 1));

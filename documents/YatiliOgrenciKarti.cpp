@@ -14,7 +14,8 @@ QString KartAdresi(const QString& adres, const QString& semt, const QString& il)
 
 void KartGridiniHazirla(grid::Grid& g)
 {
-    const QString basliklar[kart::KolonSayisi] = {QStringLiteral(" "),
+    // The tick column is named as the other lists name theirs.
+    const QString basliklar[kart::KolonSayisi] = {QStringLiteral("Seç"),
                                                   QStringLiteral("T.C. No"),
                                                   QStringLiteral("Adı"),
                                                   QStringLiteral("Soyadı"),
@@ -24,7 +25,7 @@ void KartGridiniHazirla(grid::Grid& g)
                                                   QStringLiteral("Telefon No"),
                                                   QStringLiteral("Tarih"),
                                                   QString()};
-    const double genislik[kart::KolonSayisi] = {3, 11, 11, 11, 11, 11, 30, 13, 9, 0};
+    const double genislik[kart::KolonSayisi] = {3.8, 11, 11, 11, 11, 11, 30, 13, 9, 0};
     g.setMaxCols(kart::KolonSayisi);
     g.setMaxRows(0);
     for (int c = 1; c <= kart::KolonSayisi; ++c) {

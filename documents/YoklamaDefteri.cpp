@@ -83,7 +83,8 @@ void DefterGridiniHazirla(grid::Grid& g)
 {
     g.setMaxCols(37);
     g.setMaxRows(0);
-    const QStringList basliklar = {QStringLiteral(" "), QStringLiteral("Adı Soyadı"), QStringLiteral("Soyadı"),
+    // The tick column is named as the other lists name theirs.
+    const QStringList basliklar = {QStringLiteral("Seç"), QStringLiteral("Adı Soyadı"), QStringLiteral("Soyadı"),
                                    QStringLiteral("Sınıf"), QStringLiteral("Konaklik No"), QStringLiteral("Oda No")};
     for (int c = 1; c <= 6; ++c) g.setHeaderText(c, basliklar.at(c - 1));
     for (int d = 1; d <= 31; ++d) g.setHeaderText(6 + d, QString::number(d));

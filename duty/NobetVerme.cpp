@@ -94,6 +94,7 @@ void NobetIzgarasiniHazirla(grid::Grid& g)
     }
     g.setColHidden(SutunGorevliTuru, true);
     g.setColHidden(SutunSaat, true);
+    g.setColHidden(SutunBos, true);  // nothing writes it: an empty column without a caption
     g.setKind(-1, SutunTarih, grid::CellKind::Date);
     g.setLocked(-1, -1, true);
     g.setOperationMode(grid::OperationMode::Row);

@@ -151,7 +151,8 @@ void EvciIzgarasiniHazirla(grid::Grid& g)
         ".", "Konaklik No", "Öğrenci Adı ve Soyadı", "Bina Kat", "Oda Yatak", "Evci Adresi", "Akrabalık Derecesi",
         "Evci Telefon", "Öğrenci Cep Telefonu", "Çıktı", "Çıkış Tarihi", "Çıkış Saati", "Evci Çıkış", "Döndü",
         "Döndüğü Tarihi", "Dönüş Saati", "Evci Dönüş", "Döneceği Tarih"};
-    static const double genislikler[KolonSayisi] = {3, 8, 20, 6, 6, 24, 10, 11, 11, 4, 10, 6, 8, 4, 10, 6, 8, 10};
+    // "Döndü" as wide as its caption, taken from the address.
+    static const double genislikler[KolonSayisi] = {3, 8, 20, 6, 6, 22.3, 10, 11, 11, 4, 10, 6, 8, 5.7, 10, 6, 8, 10};
     g.setMaxCols(KolonSayisi);
     g.setMaxRows(0);
     for (int c = 1; c <= KolonSayisi; ++c) {

@@ -35,7 +35,11 @@ void EtutListesiniHazirla(grid::Grid& g)
     g.setMaxCols(6);
     g.setMaxRows(0);
     const char* basliklar[] = {"Etüt Açıklama", "Bina No", "Kat No", "Oda No", "Kapasitesi", "Açıklama"};
-    const double genislik[] = {22, 7, 7, 7, 9, 0};
+    // The first column as wide as "ETÜT ATANMAYAN ÖĞRENCİLER"; the others
+    // and the row numbers as narrow as their captions allow, so that all
+    // still fit the view.
+    const double genislik[] = {25.6, 7, 6.3, 6.7, 8.6, 0};
+    g.setColWidth(0, 3);
     for (int c = 1; c <= 6; ++c) {
         g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
         g.setColWidth(c, genislik[c - 1]);

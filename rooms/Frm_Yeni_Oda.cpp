@@ -32,9 +32,9 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
     f.setBold(true);
     baslik->setFont(f);
     baslik->setAlignment(Qt::AlignCenter);
-    placeTwips(baslik, 870, 240, 9705, 540);
+    placeTwips(baslik, 870, 180, 9705, 520);  // ends above the two frames
     auto* frame2 = new QGroupBox(frame1);
-    placeTwips(frame2, 2820, 720, 2655, 2490);
+    placeTwips(frame2, 2560, 720, 2915, 2490);  // grown leftwards for its buttons
     auto* frame3 = new QGroupBox(frame1);
     placeTwips(frame3, 5820, 720, 2685, 2490);
     g_[0] = new grid::GridView(frame2);
@@ -49,8 +49,9 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
         placeTwips(b, l, t, w, h);
         return b;
     };
-    auto* binaEkle = dugme(frame2, QStringLiteral("Bina &Ekle(F2)"), 1485, 360, 1005, 960);
-    auto* binaSil = dugme(frame2, QStringLiteral("Bina &Sil(F3)"), 1485, 1365, 1005, 960);
+    // The building buttons as wide as "Bina Ekle(F2)".
+    auto* binaEkle = dugme(frame2, QStringLiteral("Bina &Ekle(F2)"), 1440, 360, 1400, 960);
+    auto* binaSil = dugme(frame2, QStringLiteral("Bina &Sil(F3)"), 1440, 1365, 1400, 960);
     auto* katEkle = dugme(frame3, QStringLiteral("Kat &Ekle(F2)"), 1455, 360, 1035, 960);
     auto* katSil = dugme(frame3, QStringLiteral("Kat &Sil(F3)"), 1455, 1395, 1035, 960);
     auto* odaEkle = dugme(frame1, QStringLiteral("Oda &Ekle(F2)"), 9780, 3330, 1110, 1035);
@@ -84,7 +85,8 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
     o.setMaxCols(12);
     const char* basliklar[] = {"Oda No", "Yatak Sayısı", "Dolu Yatak Sayısı", "Dolap Sayısı", "Dolu Dolap Sayısı",
                                "Odanın M2", "Türü", "Açıklama"};
-    const double genislik[] = {4.79, 8, 5, 4.9, 5.29, 5.6, 11.2, 20.1};
+    // "Türü" wide enough for "YATAKHANE" beside its arrow, taken from "Açıklama".
+    const double genislik[] = {4.79, 8, 5, 4.9, 5.29, 5.6, 12.5, 18.8};
     for (int c = 1; c <= 8; ++c) {
         o.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
         o.setColWidth(c, genislik[c - 1]);

@@ -89,10 +89,11 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
     auto* yardim = new QPlainTextEdit(alt);
     yardim->setReadOnly(true);
     placeTwips(yardim, 120, 1120, 12240, 1300);
+    // One paragraph, wrapped to the box (its line breaks were made for another font).
     yardim->setPlainText(QStringLiteral(
         "Soldaki Tablo etüd bilgilerini , sağdaki ise etüddeki öğrencileri gösterir. Bir etüde yeni bir öğrenci "
-        "eklemek istediğinizde öncelikle sağdaki \ntabloda bos bir alan işaretleyip daha sonra F10 ile öğrencilerden "
-        "herhangi biriniz seçiniz . Yada konaklik numaralarını bildiğiniz öğrencileri \nkendiniz tabloya "
+        "eklemek istediğinizde öncelikle sağdaki tabloda bos bir alan işaretleyip daha sonra F10 ile öğrencilerden "
+        "herhangi biriniz seçiniz . Yada konaklik numaralarını bildiğiniz öğrencileri kendiniz tabloya "
         "ekleyiniz.Silmek için ise ögrencinin olduğu satırı sağdaki tablodan seçip delete tuşuna basınız."));
     setEscapeButton(cikis);
 

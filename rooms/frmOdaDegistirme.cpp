@@ -68,16 +68,17 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
     auto* yardim = new QPlainTextEdit(this);
     yardim->setReadOnly(true);
     placeTwips(yardim, 120, 7020, 5820, 1860);
+    // One paragraph, wrapped to the box (its line breaks were made for another font).
     yardim->setPlainText(QStringLiteral(
-        " Oda bilgisini değiştirmek istediğiniz öğrencinin; bina, kat, oda \nbilgisini seçip göster düğmesine basarak "
-        "listetiniz. Listeler \nöğrencilerin yatak sırasına göredir. Öğrenciyi yerleştireceğiniz odayı \ndiğer bina,kat, "
-        "oda bilgisini seçerek göster düğmesinden listeleyiniz. \nOdasını değiştireceğiniz öğrenciyi mouse ile seçip, "
-        "mouse'un sol \ntuşuna basarak değiştirmek istediğiniz oda'nın listesine sürükleyerek, \nlistenin üstüne "
-        "geldiğiniz zaman bırakınız. Bu işlemleri listenen \nodalar arasında yapabilirsiniz. Eğer öğrenciyi bıraktığınız "
-        "satırda \nöğrenci/ler var ise bu öğrenci/leri bir alt satıra ( bir sonraki yatağa ) \nkaydıracaktır. Eğer "
-        "kaydırma işlemi olması istenmiyor ise öğrencinin \natandığı yataktaki öğrenciyi odası olmayan öğrenciler "
-        "listesine atılıp \ndaha sonra bu öğrenciden boşaltılan yere yeni öğrenci atanabilir. \nOdası olmayan "
-        "öğrenciler listesine atılan öğrenciyi ise tekrar uygun \nsıraya eklenebilir.\n"));
+        " Oda bilgisini değiştirmek istediğiniz öğrencinin; bina, kat, oda bilgisini seçip göster düğmesine basarak "
+        "listetiniz. Listeler öğrencilerin yatak sırasına göredir. Öğrenciyi yerleştireceğiniz odayı diğer bina,kat, "
+        "oda bilgisini seçerek göster düğmesinden listeleyiniz. Odasını değiştireceğiniz öğrenciyi mouse ile seçip, "
+        "mouse'un sol tuşuna basarak değiştirmek istediğiniz oda'nın listesine sürükleyerek, listenin üstüne "
+        "geldiğiniz zaman bırakınız. Bu işlemleri listenen odalar arasında yapabilirsiniz. Eğer öğrenciyi bıraktığınız "
+        "satırda öğrenci/ler var ise bu öğrenci/leri bir alt satıra ( bir sonraki yatağa ) kaydıracaktır. Eğer "
+        "kaydırma işlemi olması istenmiyor ise öğrencinin atandığı yataktaki öğrenciyi odası olmayan öğrenciler "
+        "listesine atılıp daha sonra bu öğrenciden boşaltılan yere yeni öğrenci atanabilir. Odası olmayan "
+        "öğrenciler listesine atılan öğrenciyi ise tekrar uygun sıraya eklenebilir."));
 
     iptal_ = new QPushButton(QStringLiteral("Yapılanları İptal Et"), this);
     placeTwips(iptal_, 6060, 8280, 2400, 600);

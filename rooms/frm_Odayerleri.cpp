@@ -68,11 +68,12 @@ frm_Odayerleri::frm_Odayerleri(QWidget* parent, QString dugum) : forms::Dialog(p
     yardim->setObjectName(QStringLiteral("Text1(7)"));
     yardim->setReadOnly(true);
     placeTwips(yardim, 120, 780, 11520, 1800);
+    // One paragraph, wrapped to the box (its line breaks were made for another font).
     yardim->setPlainText(QStringLiteral(
-        "Soldaki Tablo oda  bilgilerini , sağdaki ise odadaki öğrencileri gösterir. Bir odaya  \n"
-        "öğrenci eklemek istediğinizde öncelikle sağdaki tabloda boş bir alan işaretleyip daha sonra F10 \n"
-        "ile öğrencilerden herhangi birini seçiniz . Yada konaklik numaralarını bildiğiniz öğrencileri \n"
-        "kendiniz tabloya ekleyiniz.Silmek için ise ögrencinin olduğu satırı sağdaki tablodan seçip delete \n"
+        "Soldaki Tablo oda  bilgilerini , sağdaki ise odadaki öğrencileri gösterir. Bir odaya  "
+        "öğrenci eklemek istediğinizde öncelikle sağdaki tabloda boş bir alan işaretleyip daha sonra F10 "
+        "ile öğrencilerden herhangi birini seçiniz . Yada konaklik numaralarını bildiğiniz öğrencileri "
+        "kendiniz tabloya ekleyiniz.Silmek için ise ögrencinin olduğu satırı sağdaki tablodan seçip delete "
         "tuşuna basınız."));
     setEscapeButton(cikis);
 

@@ -155,8 +155,9 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(const QString& dugumKodu, QWidget* parent
     Text1_7 = new QPlainTextEdit(this);
     Text1_7->setReadOnly(true);
     Text1_7->setStyleSheet(QStringLiteral("background:#FFFFC0"));
-    Text1_7->setPlainText(QStringLiteral("Çalışılan Yıl bölümünde Yılın yanında bulunan VAR/YOK bilgisi , yıllara ait KONAKLIK \n"
-                                         "bilgilerinin var olup olmadığını gösterir. Silme işlemi ile sadece o yıla ait Sabit Bilgi tanımlamaları silinmektedir. \n"
+    // One paragraph, wrapped to the box (its line breaks were made for another font).
+    Text1_7->setPlainText(QStringLiteral("Çalışılan Yıl bölümünde Yılın yanında bulunan VAR/YOK bilgisi , yıllara ait KONAKLIK "
+                                         "bilgilerinin var olup olmadığını gösterir. Silme işlemi ile sadece o yıla ait Sabit Bilgi tanımlamaları silinmektedir. "
                                          "Konaklik bilgileri silinmez."));
     Text1_7->setMaximumHeight(70);
     ana->addWidget(Text1_7);

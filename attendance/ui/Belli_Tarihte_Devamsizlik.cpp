@@ -84,14 +84,17 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
                                  "Nöbetçi", "Cezalı", "Sevkli", "Faaliyet", "Geç"};
     const char* kutuAdlari[10] = {"Chk_D", "Chk_E", "Chk_M", "Chk_R", "Chk_I",
                                   "Chk_N", "Chk_C", "Chk_S", "Chk_F", "Chk_G"};
+    // Four columns; the first is wider for "Özürsüz (Devamsız)".
+    const int solKenar[4] = {120, 2440, 3960, 5480};
+    const int genislik[4] = {2300, 1500, 1500, 1500};
     for (int i = 0; i < 10; ++i) {
         Chk[i] = new QCheckBox(QString::fromUtf8(turAdlari[i]), turler);
         Chk[i]->setObjectName(QString::fromUtf8(kutuAdlari[i]));
-        placeTwips(Chk[i], 120 + (i % 4) * 1740, 280 + (i / 4) * 300, 1720, 280);
+        placeTwips(Chk[i], solKenar[i % 4], 280 + (i / 4) * 300, genislik[i % 4], 280);
     }
     Chk_Tumu = new QCheckBox(QStringLiteral("Tümü"), turler);
     Chk_Tumu->setObjectName(QStringLiteral("Chk_Tumu"));
-    placeTwips(Chk_Tumu, 120 + 2 * 1740, 880, 1720, 280);
+    placeTwips(Chk_Tumu, solKenar[2], 880, genislik[2], 280);
     Chk_Tumu->setChecked(true);
 
     auto* siralama = new QGroupBox(QStringLiteral("Sıralama"), this);
@@ -112,7 +115,7 @@ Belli_Tarihte_Devamsizlik::Belli_Tarihte_Devamsizlik(QString dugum, QWidget* par
     vaSpread2 = new grid::GridView(this);
     placeTwips(vaSpread2, 120, 2720, 11400, 4900);
     grid::Grid& g = liste();
-    const char* const basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", "S", "Ö", ""};
+    const char* const basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", "S", "Ö", "Sınıf"};
     TarihlerArasiIzgarasi(g, basliklar);
     g.setKind(-1, 1, grid::CellKind::Check);
     if (core::oturum().TamGun) {

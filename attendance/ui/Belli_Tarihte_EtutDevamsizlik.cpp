@@ -91,7 +91,7 @@ Belli_Tarihte_EtutDevamsizlik::Belli_Tarihte_EtutDevamsizlik(QString dugum, QWid
     vaSpread2 = new grid::GridView(this);
     placeTwips(vaSpread2, 120, 1680, 11400, 5940);
     grid::Grid& g = liste();
-    const char* const basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", " ", " ", " "};
+    const char* const basliklar[9] = {"Seç", "Kons. No", "Okul No", "Öğr. Adı", "Öğr. Soyadı", "Tarih", "Etüt", "Türü", "Sınıf"};
     TarihlerArasiIzgarasi(g, basliklar);
     g.setColWidth(7, 4);
     g.setColWidth(8, 5);

@@ -121,10 +121,13 @@ Devamsiz_Ogr_giris::Devamsiz_Ogr_giris(QString dugum, QWidget* parent)
 
     auto* frame1 = new QGroupBox(this);
     placeTwips(frame1, 3960, 7200, 10320, 1380);
+    // Each caption ends before its box; the last column starts a little
+    // further left for "ÖZÜRLÜ + ÖZÜRSÜZ".
     for (int i = 0; i < 11; ++i) {
         const int sutun = i % 4, satir = i / 4;
-        etiket(frame1, QString::fromUtf8(kToplamBasliklari[i]), 120 + sutun * 2580, 150 + satir * 400, 1800, 285);
-        Label12[i] = etiket(frame1, QString(), 1860 + sutun * 2580, 150 + satir * 400, 600, 285);
+        const int sol = sutun == 3 ? 7700 : 120 + sutun * 2580;
+        etiket(frame1, QString::fromUtf8(kToplamBasliklari[i]), sol, 150 + satir * 400, 1920 + sutun * 2580 - 20 - sol, 285);
+        Label12[i] = etiket(frame1, QString(), 1920 + sutun * 2580, 150 + satir * 400, 540, 285);
         Label12[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label12[i]->setFrameShape(QFrame::Panel);
         Label12[i]->setFrameShadow(QFrame::Sunken);

@@ -76,7 +76,7 @@ Frm_Devamsizlik_Defteri::Frm_Devamsizlik_Defteri(QString dugum, QWidget* parent)
     placeTwips(Cmd_Goster, 8160, 960, 2000, 420);
 
     auto* Frame5 = new QGroupBox(QStringLiteral("Öğrenciler"), this);
-    placeTwips(Frame5, 120, 1560, 7800, 6720);
+    placeTwips(Frame5, 120, 1640, 7800, 6640);  // below the room label
     vaSpread2 = new grid::GridView(Frame5);
     placeTwips(vaSpread2, 120, 260, 7560, 5800);
     DefterGridiniHazirla(izgara());

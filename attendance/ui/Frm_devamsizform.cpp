@@ -6,12 +6,15 @@
 #include "core/GridYardimcilari.h"
 #include "core/Oturum.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/TextFit.h"
 #include "platform/forms/WindowRules.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -112,6 +115,7 @@ Frm_devamsizform::Frm_devamsizform(const DevamsizFormGirdileri& girdiler, QWidge
     YilIzgarasiKur(g, {6.3, 2.0, 20, 12, 8});
     Haftasonu_Isaretle(g, o.OgretimYili);
     ana->addWidget(vaSpread1, 1);
+    vaSpread1->viewport()->installEventFilter(this);  // the columns and rows follow its size
 
     // The count row.
     auto* Frame2 = new QFrame(this);
@@ -147,6 +151,9 @@ Frm_devamsizform::Frm_devamsizform(const DevamsizFormGirdileri& girdiler, QWidge
     tl->addWidget(new QLabel(QStringLiteral("Özürsüz Toplamı"), Frame4), 0, 0);
     tl->addWidget(new QLabel(QStringLiteral("Özürlü Toplamı"), Frame4), 0, 1);
     tl->addWidget(new QLabel(QStringLiteral("Toplam Devamsızlık"), Frame4), 0, 2);
+    // Captions as tall as their letters with the dots and marks above them.
+    for (QLabel* l : Frame2->findChildren<QLabel*>() + Frame4->findChildren<QLabel*>())
+        l->setMinimumHeight(std::max(l->minimumHeight(), forms::textNeed(l).height() + 6));
     tl->addWidget(Lbl_OzursuzTop, 1, 0);
     tl->addWidget(Lbl_OzurluTop, 1, 1);
     tl->addWidget(Lbl_ToplamDev, 1, 2);
@@ -335,6 +342,43 @@ QStringList Frm_devamsizform::lejant() const
     QStringList l;
     for (QLabel* p : paneller_) l << p->text();
     return l;
+}
+
+bool Frm_devamsizform::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == vaSpread1->viewport() && event->type() == QEvent::Resize)
+        izgarayiYay();
+    return forms::Dialog::eventFilter(watched, event);
+}
+
+// The window fills the screen: the year grid fills its part of it, the day
+// columns sharing the width beside a month column as wide as the longest
+// month, the months sharing the height; never narrower than the day
+// numbers and month names need.
+void Frm_devamsizform::izgarayiYay()
+{
+    grid::Grid& g = izgara();
+    const grid::GridPainter boya(g);
+    const double karakter = vaSpread1->charWidthPx();
+    if (karakter <= 0)
+        return;
+    const QFontMetrics baslik(boya.cellFont(0, kYilSutunSayisi)), ay(boya.cellFont(1, 1));
+    int enUzunAy = QFontMetrics(boya.cellFont(0, 1)).horizontalAdvance(g.headerText(1));
+    for (const QString& a : YilAyAdlari())
+        enUzunAy = std::max(enUzunAy, ay.horizontalAdvance(a));
+    const int ayPx = enUzunAy + 8;
+    const int gunEnAz = std::max(baslik.horizontalAdvance(QStringLiteral("31")), ay.horizontalAdvance(u'W')) + 6;
+    const int genislik = vaSpread1->viewport()->width() - vaSpread1->rowHeaderWidthPx() - 1;
+    const int gunPx = std::max(gunEnAz, (genislik - ayPx) / 31);
+    g.beginUpdate();
+    g.setColWidth(1, ayPx / karakter);
+    for (int c = 2; c <= kYilSutunSayisi; ++c)
+        g.setColWidth(c, gunPx / karakter);
+    const int yukseklik = vaSpread1->viewport()->height() - vaSpread1->headerHeightPx() - 1;
+    const int enAzSatir = ay.height() + 4;
+    const int satirPx = std::max(enAzSatir, yukseklik / kYilAySayisi);
+    g.setRowHeight(-1, satirPx * 72.0 / vaSpread1->logicalDpiY());
+    g.endUpdate();
 }
 
 void Frm_devamsizform::showEvent(QShowEvent* event)

@@ -34,6 +34,7 @@ public:
 
     // For the tests and the screen's own handlers.
     grid::Grid& izgara() const;
+    const grid::GridView* izgaraGorunumu() const { return vaSpread1; }
     void Kayit_Tus_Click();
     void Command2_Click();
     void secimDegisti(int girisTuru);   // Op_Bir (1) / Op_Iki (2)
@@ -51,9 +52,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool previewKey(QKeyEvent* event) override;
 
 private:
+    void izgarayiYay();
     void yukle();
     void sayimiGoster(const DevamsizlikToplamlari& t);
     void izgarayiSay();

@@ -66,7 +66,7 @@ Frm_yoklamafis::Frm_yoklamafis(QString dugum, QWidget* parent) : forms::Dialog(p
 
     grid::Grid& g = spreadyoklama();
     FisGridiniHazirla(g, true);
-    const double genislikler[] = {10, 6, 7, 6, 7, 7, 7, 9, 8};
+    const double genislikler[] = {10, 6, 7, 6, 7, 7, 7, 9.7, 8};  // column 8 as wide as "Bulunmayan"
     for (int c = 1; c <= 9; ++c) {
         g.setColWidth(c, genislikler[c - 1]);
         g.setLocked(-1, c, true);

@@ -29,9 +29,9 @@ Lst_EtutListesi::Lst_EtutListesi(QString dugum, QWidget* parent) : forms::Dialog
     salonlar_ = new grid::GridView(salonFrame);
     placeTwips(salonlar_, 120, 300, 6360, 3180);
     auto* listeFrame = new QGroupBox(QStringLiteral("Öğrenciler"), this);
-    placeTwips(listeFrame, 120, 3780, 13320, 3840);
+    placeTwips(listeFrame, 120, 4040, 13320, 3580);  // below the halls' tick button
     liste_ = new grid::GridView(listeFrame);
-    placeTwips(liste_, 120, 300, 13080, 3420);
+    placeTwips(liste_, 120, 300, 13080, 3160);
 
     // Each grid's pair of buttons: the one shown is the next action.
     const double ustler[2] = {3720, 7680};

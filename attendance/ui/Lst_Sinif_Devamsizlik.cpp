@@ -83,7 +83,8 @@ Lst_Sinif_Devamsizlik::Lst_Sinif_Devamsizlik(QString dugum, QWidget* parent)
         cmb_binano_katno[i]->setEditable(true);
         placeTwips(cmb_binano_katno[i], 1200, 840 + i * 380, 1300, 315);
     }
-    etiket(this, QStringLiteral(" Başlangıç Kons. No       "), 120, 2060, 1900);
+    // The caption's trailing blanks show nothing; they would only push it under the box.
+    etiket(this, QStringLiteral(" Başlangıç Kons. No"), 120, 2060, 1900);
     w_baslangic = new QLineEdit(this);
     placeTwips(w_baslangic, 2040, 2020, 1100, 315);
     etiket(this, QStringLiteral(" Bitiş Kons. No"), 120, 2440, 1900);

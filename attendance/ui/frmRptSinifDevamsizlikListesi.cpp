@@ -90,7 +90,8 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
 
     SprSinifListesi = new grid::GridView(Frame1);
     placeTwips(SprSinifListesi, 120, 180, 2280, 5700);
-    IzgarayiHazirla(siniflar(), {QStringLiteral("Seçim"), QStringLiteral("Sınıf")}, {4.5, 9});
+    // "Seçim" as wide as its caption, the neighbour giving the room.
+    IzgarayiHazirla(siniflar(), {QStringLiteral("Seçim"), QStringLiteral("Sınıf")}, {5.2, 8.3});
     cmdSinifTumuSecim = new QPushButton(kSinifIsaretli, Frame1);
     placeTwips(cmdSinifTumuSecim, 120, 5960, 2280, 420);
     cmdSinifGoster = new QPushButton(QStringLiteral("&Göster"), Frame1);
@@ -101,7 +102,7 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
     IzgarayiHazirla(ogrenciler(),
                     {QStringLiteral("Seçim"), QStringLiteral("Adı Soyadı"), QStringLiteral("Sınıfı"),
                      QStringLiteral("Numarası")},
-                    {4.5, 20, 6, 8});
+                    {5.2, 19.3, 6, 8});
     cmdOgrenciTumuSecim = new QPushButton(kOgrenciIsaretli, Frame1);
     placeTwips(cmdOgrenciTumuSecim, 2520, 6440, 2760, 420);
 

@@ -85,15 +85,15 @@ Frm_BarinanlaraAitKimlikBildirmeBelgesi::Frm_BarinanlaraAitKimlikBildirmeBelgesi
     TopluIzgarasiniKur(*vspToplu->grid());
 
     // The address boxes read as column 2 of the building grid, the kinds
-    // as its column 4.
+    // as its column 4: they lie on the grid, over those cells.
     const int uzunluklar[] = {30, 30, 30, 30, 30, 8, 15, 100};
     QLineEdit** kutular[] = {&Text1, &txtkoy, &txtmah, &txtmevki, &txtcadde, &txthalil, &txttelefonnumarasi, &Text2};
     for (int i = 0; i < 8; ++i) {
-        *kutular[i] = new QLineEdit(this);
+        *kutular[i] = new QLineEdit(sp_bina->viewport());
         (*kutular[i])->setMaxLength(uzunluklar[i]);
         (*kutular[i])->setFrame(false);
     }
-    Frame1 = new QFrame(this);
+    Frame1 = new QFrame(sp_bina->viewport());
     Frame1->setAutoFillBackground(true);
     const QStringList turler = KullanimTurleri();
     for (int i = 0; i < kTurSayisi; ++i) {
@@ -164,8 +164,8 @@ void Frm_BarinanlaraAitKimlikBildirmeBelgesi::ustuneYerlestir()
 {
     const QList<QLineEdit*> kutular = adresKutulari();
     for (int i = 0; i < 8; ++i)
-        kutular.at(i)->setGeometry(sp_bina->cellRectIn(this, i + 2, 2).adjusted(1, 1, -1, -1));
-    const QRect ilk = sp_bina->cellRectIn(this, 2, 4), son = sp_bina->cellRectIn(this, 9, 4);
+        kutular.at(i)->setGeometry(sp_bina->cellRectIn(sp_bina->viewport(), i + 2, 2).adjusted(1, 1, -1, -1));
+    const QRect ilk = sp_bina->cellRectIn(sp_bina->viewport(), 2, 4), son = sp_bina->cellRectIn(sp_bina->viewport(), 9, 4);
     Frame1->setGeometry(ilk.united(son).adjusted(1, 1, -1, -1));
     for (int i = 0; i < kTurSayisi; ++i) {
         const QRect r = sp_bina->cellRectIn(Frame1, i + 2, 4);

@@ -35,10 +35,13 @@ BelgeListeAyarlari Ayarlar()
 Frm_Kacak_Lst::Frm_Kacak_Lst(QString dugum, QWidget* parent) : BelgeListeFormu(Ayarlar(), parent), dugum_(std::move(dugum))
 {
     for (QLabel* l : Frame2->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (l->text() == u" Başlangıç Kons. No")
+        if (l->text() == u" Başlangıç Kons. No") {
             l->setText(QStringLiteral(" Başlangıç No"));
-        else if (l->text() == u" Bitiş Kons. No")
+            placeTwips(l, 2400, 300, 1280, 300);  // ends before the box
+        } else if (l->text() == u" Bitiş Kons. No") {
             l->setText(QStringLiteral(" Bitiş No"));
+            placeTwips(l, 2400, 720, 1280, 300);
+        }
     }
     // The shorter range captions leave room to move the range boxes and the
     // order options left, for the two options that say which number the

@@ -25,7 +25,7 @@ BelgeListeAyarlari Ayarlar()
     a.kolonlar = {{"Seç", 3.87},         {"Konaklik No'su", 7.37}, {"Okul No'su", 6.7}, {"Öğrenci Adı", 17},
                   {"Öğrenci Soyadı", 16}, {"Sınıf", 0},            {"", 0},             {"", 0},
                   {"", 0},               {"", 0},                  {"", 0},             {"", 0},
-                  {" ", 11}};  // shown, without a header text; wide enough for an 11-digit identity number
+                  {"T.C. Kimlik No", 11}};  // wide enough for an 11-digit identity number
     a.kosul = OgrenciBelgesiKosulu();
     a.siralamaSecenekleri = false;
     a.satirDoldur = &OgrenciBelgesiSatiri;

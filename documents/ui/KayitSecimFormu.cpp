@@ -13,8 +13,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -44,15 +42,17 @@ KayitSecimFormu::KayitSecimFormu(KayitFormuTuru tur, QString dugum, QWidget* par
     if (zarf) {
         placeTwips(Frame5, 90, 30, 11655, 7845);
         placeTwips(vaSpread2, 210, 360, 11340, 6165);
-        placeTwips(Command3, 165, 6810, 1590, 825);
-        placeTwips(Shape1, 1890, 6630, 4065, 1005);
-        placeTwips(opA4, 1980, 6660, 1875, 240);
-        placeTwips(opDarForm, 1980, 6870, 1875, 240);
-        placeTwips(op2560, 1980, 7095, 3825, 240);
+        // The tick-all button as wide as its caption; the layout options and
+        // the header frame moved right with it.
+        placeTwips(Command3, 165, 6810, 2100, 825);
+        placeTwips(Shape1, 2340, 6630, 4065, 1005);
+        placeTwips(opA4, 2430, 6660, 1875, 240);
+        placeTwips(opDarForm, 2430, 6870, 1875, 240);
+        placeTwips(op2560, 2430, 7095, 3825, 240);
         optYurtKarti = new QRadioButton(QStringLiteral("Yurt Kartı"), Frame5);
-        placeTwips(optYurtKarti, 1980, 7320, 3825, 240);
+        placeTwips(optYurtKarti, 2430, 7320, 3825, 240);
         Frame1 = new QGroupBox(QStringLiteral("Başlık İçin"), Frame5);
-        placeTwips(Frame1, 6090, 6600, 1695, 1035);
+        placeTwips(Frame1, 6480, 6600, 1695, 1035);
         Option1 = new QRadioButton(QStringLiteral("Valilik"), Frame1);
         placeTwips(Option1, 60, 240, 1605, 240);
         Option2 = new QRadioButton(QStringLiteral("Kaymakamlık"), Frame1);
@@ -77,23 +77,6 @@ KayitSecimFormu::KayitSecimFormu(KayitFormuTuru tur, QString dugum, QWidget* par
     grid::Grid& g = izgara();
     KayitGridiniHazirla(g, tur_);
     isaret_ = std::make_unique<IsaretIzgarasi>(g, KayitIsaretAyarlari());
-    if (zarf) {
-        // The envelope's tick-all button is too narrow for its caption on
-        // one line: a wrapped copy shows it, the button's own text (and its
-        // shortcut) stays.
-        QPalette renk = Command3->palette();
-        renk.setColor(QPalette::ButtonText, Qt::transparent);
-        Command3->setPalette(renk);
-        command3Yazisi_ = new QLabel(Command3);
-        command3Yazisi_->setPalette(palette());
-        command3Yazisi_->setForegroundRole(QPalette::WindowText);
-        command3Yazisi_->setWordWrap(true);
-        command3Yazisi_->setAlignment(Qt::AlignCenter);
-        command3Yazisi_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        auto* yerlesim = new QVBoxLayout(Command3);
-        yerlesim->setContentsMargins(4, 4, 4, 4);
-        yerlesim->addWidget(command3Yazisi_);
-    }
     Command3_Click_Yazisi();
     connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
         if (e->row == 0) {
@@ -143,7 +126,6 @@ void KayitSecimFormu::Command3_Click()
 void KayitSecimFormu::Command3_Click_Yazisi()
 {
     Command3->setText(isaret_->dugmeYazisi());
-    if (command3Yazisi_) command3Yazisi_->setText(QString(isaret_->dugmeYazisi()).remove(QLatin1Char('&')));
 }
 
 std::unique_ptr<KayitRaporu> KayitSecimFormu::SeciliRapor()

@@ -14,7 +14,6 @@
 
 class QFrame;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -66,7 +65,6 @@ private:
     KayitFormuTuru tur_;
     QString dugum_;
     std::unique_ptr<IsaretIzgarasi> isaret_;
-    QLabel* command3Yazisi_ = nullptr;  // the narrow button's caption on two lines
 };
 
 // The opener of the screen table: the screen of one kind under its node.

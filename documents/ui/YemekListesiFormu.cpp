@@ -34,9 +34,8 @@ BelgeListeAyarlari YemekListesiFormu::ayarlar(YemekListesi liste)
                       {QStringLiteral("Sınıf"), 10},
                       {QStringLiteral("Oda No"), parasiz ? 6.0 : 8.0},
                       {QStringLiteral("Yatak No"), 10},
-                      // The gender code: no caption of its own (the grid shows its
-                      // column letter) and the grid's usual width.
-                      {QString(), 9}};
+                      // The gender code, at the grid's usual width.
+                      {QStringLiteral("Cinsiyet"), 9}};
     } else {
         a.kolonlar = {{QStringLiteral("Seç"), 0},          {QStringLiteral("Kons. No"), 7.4},
                       {QStringLiteral("Okul No"), 7.75},     {QStringLiteral("Öğrenci Adı"), 22},

@@ -31,7 +31,7 @@ const QString kYardimMetni = QStringLiteral(
     "geldiğinizde Nöbet türündeki seçime göre Öğrenci veya Görevli Penceresi açılacaktır. Aşağıdaki listede kayıtlı "
     "olan Nöbet Girişleri gösterilmektedir. Mouse veya klavye yardımı ile seçtiğiniz Nöbet girişi, Silme işlemi ile "
     "iptal edilebilir veya değitirilebilir. Listedeki bilgileri sütun başlıklarına mouse ile tıklayarak "
-    "sıralayabilirsiniz.");  // no empty line after the last sentence
+    "sıralayabilirsiniz.\n");
 
 // The loaded key of a listed row, kept in a hidden column so that it moves
 // with its row when the grid is sorted or a row is removed.
@@ -126,10 +126,11 @@ Frm_Nobet_Bilgi_Giris::Frm_Nobet_Bilgi_Giris(const QString& dugum, QWidget* sahi
     Yardim = new QLabel(kYardimMetni, Frame1);
     Yardim->setWordWrap(true);
     Yardim->setFrameShape(QFrame::Box);
-    // The air round the text is the label's own margin, which its height for
-    // a width counts, so the layout gives it every line.
-    Yardim->setStyleSheet(QStringLiteral("background:#FFFFE1"));
-    Yardim->setMargin(4);
+    Yardim->setStyleSheet(QStringLiteral("background:#FFFFE1;padding:4px"));
+    // The marks above the first line and below the last reach past the
+    // lines' own height: a few pixels more than its lines need where the
+    // window is narrowest (a 1024 wide screen).
+    Yardim->setMinimumHeight(Yardim->heightForWidth(1024 - 60) + 6);
     f->addLayout(alt);
     f->addWidget(Yardim);
     setEscapeButton(Cmd_Cikis);

@@ -158,7 +158,12 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(const grid::Grid& sonuc, QW
         sayfa_ = index + 1;
         sayfaKutusu();
     });
-    connect(Spr_Preview, &rpt::PreviewWidget::zoomChanged, this, [this](int yuzde) { kayitliZoom_ = yuzde; });
+    // Only a zoom the user chose is kept: the zoom that fits one page would
+    // cut the lower pages of the four-page view.
+    connect(Spr_Preview, &rpt::PreviewWidget::zoomChanged, this, [this](int yuzde) {
+        if (Spr_Preview->fit() == rpt::PreviewWidget::Fit::None)
+            kayitliZoom_ = yuzde;
+    });
 
     sayfaKutusu();
     {

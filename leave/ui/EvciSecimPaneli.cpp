@@ -90,11 +90,11 @@ EvciSecimPaneli::EvciSecimPaneli(EvciPaneliAyarlari ayarlar, QWidget* parent) : 
 
     if (a_.numaraArama) {
         numaraIleArama = new QGroupBox(QStringLiteral("Numara ile arama"), this);
-        forms::placeTwips(numaraIleArama, 9700, 0, 3200, 800);
-        etiket(numaraIleArama, QStringLiteral("Öğrenci Numarası"), 100, 340, 1500);
+        forms::placeTwips(numaraIleArama, 9700, 0, 3450, 800);
+        etiket(numaraIleArama, QStringLiteral("Öğrenci Numarası"), 100, 340, 1750);
         Numara_Gir = new QLineEdit(numaraIleArama);
         Numara_Gir->setMaxLength(kNumaraUzunlugu);
-        forms::placeTwips(Numara_Gir, 1650, 300, 1400, 330);
+        forms::placeTwips(Numara_Gir, 1900, 300, 1400, 330);
         Numara_Gir->installEventFilter(this);
     }
     // The tab order runs building, floor, room, then the number box.

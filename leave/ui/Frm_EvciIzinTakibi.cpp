@@ -49,13 +49,16 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     placeTwips(panel, 120, 60, 15960, 8460);
     EvciIzgarasiniHazirla(spread());
 
+    // The state, the dates, the leave-time grid and its hint lie in the free
+    // room at the top of the panel: they are placed on it, in its coordinates.
+    const double dx = 120, dy = 60;
     auto etiket = [this](const QString& metin, double l, double t, double w) {
-        auto* e = new QLabel(metin, this);
+        auto* e = new QLabel(metin, panel);
         placeTwips(e, l, t, w, 300);
         return e;
     };
-    auto* durumlar = new QGroupBox(QStringLiteral("Evci Durumu"), this);
-    placeTwips(durumlar, 7560, 60, 2500, 1260);
+    auto* durumlar = new QGroupBox(QStringLiteral("Evci Durumu"), panel);
+    placeTwips(durumlar, 7560 - dx, 60 - dy, 2500, 1260);
     const char* durumAdlari[3] = {"Hepsi", "Evci Çıkanlar", "Evci Çıkmayanlar"};
     for (int i = 0; i < 3; ++i) {
         Opt_Durum[i] = new QRadioButton(QString::fromUtf8(durumAdlari[i]), durumlar);
@@ -65,16 +68,16 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     const char* tarihAdlari[3] = {" Başlama Tarihi", " Bitiş Tarihi", " Liste Tarihi"};
     forms::DateBox** kutular[3] = {&mskIzinBaslamaTarihi, &mskIzinBitisTarihi, &msk_tarih};
     for (int i = 0; i < 3; ++i) {
-        etiket(QString::fromUtf8(tarihAdlari[i]), 7560, 1440 + i * 400, 1400);
-        *kutular[i] = new forms::DateBox(this);
-        placeTwips(*kutular[i], 8960, 1400 + i * 400, 1200, 330);
+        etiket(QString::fromUtf8(tarihAdlari[i]), 7560 - dx, 1440 + i * 400 - dy, 1400);
+        *kutular[i] = new forms::DateBox(panel);
+        placeTwips(*kutular[i], 8960 - dx, 1400 + i * 400 - dy, 1200, 330);
     }
 
     tarihDenetimi_ = new common::ListeTarihiDenetimi(msk_tarih, true);
 
-    SPR_TARIH = new grid::GridView(this);
+    SPR_TARIH = new grid::GridView(panel);
     SPR_TARIH->setObjectName(QStringLiteral("SPR_TARIH"));
-    placeTwips(SPR_TARIH, 10300, 60, 5780, 1420);
+    placeTwips(SPR_TARIH, 10300 - dx, 60 - dy, 5780, 1420);
     grid::Grid& v = *SPR_TARIH->grid();
     v.setMaxCols(5);
     v.setMaxRows(2);
@@ -92,9 +95,9 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     v.setText(2, 1, QStringLiteral("SAAT "));
     auto* ipucu = etiket(QStringLiteral("Öğrencinin \"Çıktı\" veya \"Döndü\" işaretine tıklandığında tarih ve saat "
                                         "kendiliğinden dolar."),
-                         10300, 1560, 5780);
+                         10300 - dx, 1560 - dy, 5780);
     ipucu->setWordWrap(true);
-    placeTwips(ipucu, 10300, 1560, 5780, 560);
+    placeTwips(ipucu, 10300 - dx, 1560 - dy, 5780, 560);
 
     picSelect = new QPushButton(QStringLiteral("Tümünü Seç"), this);
     picDeselect = new QPushButton(QStringLiteral("Seçimi Kaldır"), this);

@@ -17,11 +17,12 @@ LstIzinTakipFormu::LstIzinTakipFormu(const QString& /*dugum*/, QWidget* parent) 
     setClientSizeTwips(14400, 10300);
 
     EvciPaneliAyarlari a;
-    const QString bos = QStringLiteral(" ");  // columns for the front's card only: no header text
+    // Columns 9 to 13 feed the front's card; they are named for what they hold.
     a.kolonlar = {QStringLiteral("Konaklik No"), QStringLiteral("Öğrenci Adı ve Soyadı"), QStringLiteral("Oda No"),
                   QStringLiteral("Evci Adresi"), QStringLiteral("Evci Adresi 2"),
-                  QStringLiteral("Akrabalık Derecesi"), QStringLiteral("Telefon No"), bos, bos, bos, bos, bos,
-                  QStringLiteral("Dönüş Saati"), QStringLiteral("Dönüş Tarihi")};
+                  QStringLiteral("Akrabalık Derecesi"), QStringLiteral("Telefon No"), QStringLiteral("Okul No"),
+                  QStringLiteral("Sınıf"), QStringLiteral("Adı"), QStringLiteral("Soyadı"),
+                  QStringLiteral("Evci Adresi 3"), QStringLiteral("Dönüş Saati"), QStringLiteral("Dönüş Tarihi")};
     a.yaziKolonlari = {kItDonusSaati, kItDonusTarihi};
     a.secilenler = QStringLiteral(
         "SELECT A_Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, A_Ogr_Oda_No, A_Ogr_Evci_Adres_1, A_Ogr_Evci_Adres_2, "
@@ -39,8 +40,9 @@ LstIzinTakipFormu::LstIzinTakipFormu(const QString& /*dugum*/, QWidget* parent) 
     const double ust = 8640;
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setPlainText(QStringLiteral("Ön yüz listesini yazcınızdan \r\nçıkardıktan sonra, arka \r\nyüzünü basmak için "
-                                       "tekrar \r\nönyüz sayfalarını\r\nyazıcı kağıt alma kısmına \r\nyerleştiriniz.\r\n"));
+    // One paragraph that wraps to the box: the line breaks were made for another font.
+    Text1->setPlainText(QStringLiteral("Ön yüz listesini yazcınızdan çıkardıktan sonra, arka yüzünü basmak için "
+                                       "tekrar önyüz sayfalarını yazıcı kağıt alma kısmına yerleştiriniz."));
     Text1->setReadOnly(true);
     placeTwips(Text1, 120, ust, 5200, 1620);
     Command1 = new QPushButton(QStringLiteral("Ö&nyüz listele"), this);

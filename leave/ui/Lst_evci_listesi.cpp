@@ -49,7 +49,7 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
     a.kolonlar = {QStringLiteral("Konaklik No"), QStringLiteral("Öğrenci Adı ve Soyadı"),
                   QStringLiteral("Oda - Yatak No"), QStringLiteral("Evci Adresi"), QStringLiteral("Evci Adresi 2"),
                   QStringLiteral("Akrabalık Derecesi"), QStringLiteral("Telefon No"), QStringLiteral("Sınıf"),
-                  QStringLiteral("Evci Adresi 3"), QStringLiteral(" "), QStringLiteral(" ")};  // no header text
+                  QStringLiteral("Evci Adresi 3"), QStringLiteral("Cep Telefonu"), QString()};
     a.secilenler = QStringLiteral(
         "SELECT A_Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Evci_Adres_1, "
         "A_Ogr_Evci_Adres_2, A_Ogr_Evci_Adres_3, A_EVCIAKRABALIKDERECE, Ogr_Evci_TelNo, Ogr_Sinif, Ogr_CepTelefon");
@@ -72,6 +72,7 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
     grid::Grid& g = spread();
     g.setColWidth(Adres2, 0);
     g.setColWidth(Adres3, 0);
+    g.setColHidden(Bos, true);  // a column that nothing fills
 
     auto etiket = [this](const QString& metin, double l, double t, double w) {
         auto* e = new QLabel(metin, this);

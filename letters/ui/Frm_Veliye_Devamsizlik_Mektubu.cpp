@@ -97,7 +97,7 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     auto* ogr = new QGroupBox(QStringLiteral("Öğrenciler"), this);
     placeTwips(ogr, 60, 1860, 8040, 4080);
     vaSpread1 = new grid::GridView(ogr);
-    placeTwips(vaSpread1, 90, 210, 7860, 3270);
+    placeTwips(vaSpread1, 90, 270, 7860, 3210);  // below the frame's title
     Command4 = new QPushButton(ogr);
     placeTwips(Command4, 90, 3540, 1800, 450);
     Command5 = new QPushButton(QStringLiteral("&Yazdır"), ogr);
@@ -141,8 +141,9 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     auto* not_ = new QPlainTextEdit(metin);
     not_->setObjectName(QStringLiteral("Text1_7"));
     not_->setReadOnly(true);
-    not_->setPlainText(QStringLiteral("NUMARA ,ADSOYAD ve GÜN listeleme sırasında otomatik \nolarak dolacak alanları "
-                                      "temsil eder. Bu bölüm sadece DÜZ \nFORM'lar içindir\n"));
+    // One paragraph, wrapped to the box (its line breaks were made for another font).
+    not_->setPlainText(QStringLiteral("NUMARA ,ADSOYAD ve GÜN listeleme sırasında otomatik olarak dolacak alanları "
+                                      "temsil eder. Bu bölüm sadece DÜZ FORM'lar içindir"));
     placeTwips(not_, 90, 240, 3300, 1290);
     cmd_stnmetin = new QPushButton(QStringLiteral("Standart Metni Yükle"), metin);
     placeTwips(cmd_stnmetin, 90, 1590, 3300, 420);
@@ -205,14 +206,15 @@ grid::Grid& Frm_Veliye_Devamsizlik_Mektubu::sinirlar() const
 
 void Frm_Veliye_Devamsizlik_Mektubu::Spreadayarlari()
 {
-    OgrenciIzgarasiniKur(ogrenciler(), {{3, " ", 0},
-                                        {4, "Kons.\n No", 8},
+    // Every column as wide as its caption; the old letters' column gives the room.
+    OgrenciIzgarasiniKur(ogrenciler(), {{3.8, "Seç", 0},
+                                        {5, "Kons.\n No", 8},
                                         {4, "Okul\n No", 8},
                                         {4.5, "Sınıf", 6},
                                         {17, "Adı,Soyadı", 60},
                                         {6, "Topl.\nDev.", 6},
-                                        {3.5, "Uyarı", 0},
-                                        {40, "Eski Uyarı Mektupları", 60}});
+                                        {4.9, "Uyarı", 0},
+                                        {36.8, "Eski Uyarı Mektupları", 60}});
     SinirIzgarasiniKur(sinirlar());
 }
 

@@ -93,9 +93,10 @@ Frm_Veliye_Etut_Devamsizlik_Mektubu::Frm_Veliye_Etut_Devamsizlik_Mektubu(QString
     sira_Soyad = secenek(siralama, "sira_Soyad", QStringLiteral("Öğrenci Soyadı"), 150, 550, 2050);
     sira_sinif = secenek(siralama, "sira_sinif", QStringLiteral("Öğrenci Sınıf"), 2250, 550, 1900);
     Label16 = new QLabel(QStringLiteral(" Başlangıç"), siralama);
-    placeTwips(Label16, 150, 980, 1500, 285);
+    // Wide enough for the longest caption the order gives them ("Başlangıç Numara").
+    placeTwips(Label16, 150, 980, 1650, 285);
     Label14 = new QLabel(QStringLiteral(" Bitiş"), siralama);
-    placeTwips(Label14, 150, 1330, 1500, 285);
+    placeTwips(Label14, 150, 1330, 1650, 285);
     w_baslangic = new QComboBox(siralama);
     w_bitis = new QComboBox(siralama);
     for (QComboBox* k : {w_baslangic, w_bitis}) {
@@ -105,9 +106,9 @@ Frm_Veliye_Etut_Devamsizlik_Mektubu::Frm_Veliye_Etut_Devamsizlik_Mektubu(QString
     }
     w_baslangic->setObjectName(QStringLiteral("w_baslangic"));
     w_bitis->setObjectName(QStringLiteral("w_bitis"));
-    placeTwips(w_baslangic, 1560, 950, 1300, 315);
-    placeTwips(w_bitis, 1560, 1300, 1300, 315);
-    Command3 = dugme(siralama, "Command3", QStringLiteral("&Tarama Yap"), 2930, 950, 1200, 665);
+    placeTwips(w_baslangic, 1830, 950, 1080, 315);
+    placeTwips(w_bitis, 1830, 1300, 1080, 315);
+    Command3 = dugme(siralama, "Command3", QStringLiteral("&Tarama Yap"), 2960, 950, 1180, 665);
 
     QGroupBox* sinir = cerceve(this, QStringLiteral("Sınırlar"), 7560, 60, 4230, 1740);
     SP_devamsiz = new grid::GridView(sinir);
@@ -154,9 +155,9 @@ Frm_Veliye_Etut_Devamsizlik_Mektubu::Frm_Veliye_Etut_Devamsizlik_Mektubu(QString
     ipucu->setObjectName(QStringLiteral("Text1"));
     ipucu->setReadOnly(true);
     ipucu->setFocusPolicy(Qt::NoFocus);
-    ipucu->setPlainText(QStringLiteral("NUMARA ,ADSOYAD ve GÜN listeleme sırasında otomatik \n"
-                                       "olarak dolacak alanları temsil eder. Bu bölüm sadece DÜZ \n"
-                                       "FORM'lar içindir\n"));
+    // One paragraph, wrapped to the box (its line breaks were made for another font).
+    ipucu->setPlainText(QStringLiteral("NUMARA ,ADSOYAD ve GÜN listeleme sırasında otomatik olarak dolacak alanları "
+                                       "temsil eder. Bu bölüm sadece DÜZ FORM'lar içindir"));
     placeTwips(ipucu, 7350, 240, 4245, 1740);
 
     MetinSiniriniKoru(txt_metin);
@@ -223,11 +224,11 @@ grid::Grid& Frm_Veliye_Etut_Devamsizlik_Mektubu::sinirlar() const
 void Frm_Veliye_Etut_Devamsizlik_Mektubu::Spreadayarlari()
 {
     grid::Grid& g = ogrenciler();
-    OgrenciIzgarasiniKur(g, {{3, " ", 0},
+    OgrenciIzgarasiniKur(g, {{3.8, "Seç", 0},
                              {6, "Kons.\r No", 8},
                              {6, "Okul\r No", 8},
                              {4.5, "Sınıf", 6},
-                             {21.5, "Adı,Soyadı", 60},
+                             {20.7, "Adı,Soyadı", 60},
                              {6, "Topl.\rDev.", 6},
                              {5.5, "Uyarı", 0}});
     g.setRowHeight(0, 26);

@@ -135,7 +135,8 @@ Fotograf_Basimi::Fotograf_Basimi(const QString&, QWidget* parent) : forms::Dialo
     auto* Frame5 = new QGroupBox(QStringLiteral("Öğrenciler"), this);
     placeTwips(Frame5, 3480, 0, 7860, 7500);
     auto* Frame4 = new QGroupBox(QStringLiteral("Fotoğraf Adedi"), Frame5);
-    placeTwips(Frame4, 120, 180, 3600, 720);
+    // Below the title of "Öğrenciler", the search boxes and the grid with it.
+    placeTwips(Frame4, 120, 270, 3600, 720);
     Text1 = new QLineEdit(QStringLiteral("4"), Frame4);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1));
@@ -145,17 +146,17 @@ Fotograf_Basimi::Fotograf_Basimi(const QString&, QWidget* parent) : forms::Dialo
     placeTwips(Command3, 840, 270, 2640, 375);
     const char* aramalar[] = {"Numarası", "Adı", "Soyadı"};
     for (int i = 0; i < 3; ++i) {
-        placeTwips(new QLabel(QString::fromUtf8(aramalar[i]), Frame5), 3840 + i * 1320, 240, 1260, 285);
+        placeTwips(new QLabel(QString::fromUtf8(aramalar[i]), Frame5), 3840 + i * 1320, 300, 1260, 285);
         Text2[i] = new QLineEdit(Frame5);
         Text2[i]->setObjectName(QStringLiteral("Text2_%1").arg(i));
-        placeTwips(Text2[i], 3840 + i * 1320, 540, 1260, 315);
+        placeTwips(Text2[i], 3840 + i * 1320, 600, 1260, 315);
         Text2[i]->installEventFilter(this);
         connect(Text2[i], &QLineEdit::returnPressed, this, &Fotograf_Basimi::Ara);
     }
 
     vaSpread2 = new grid::GridView(Frame5);
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
-    placeTwips(vaSpread2, 120, 1020, 7620, 6360);
+    placeTwips(vaSpread2, 120, 1080, 7620, 6300);
     grid::Grid& g = izgara();
     g.setMaxCols(5);
     g.setMaxRows(0);

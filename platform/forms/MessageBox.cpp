@@ -2,8 +2,11 @@
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace forms {
 
@@ -35,6 +38,17 @@ MessageBox::MessageBox(const sys::MessageRequest& request, QWidget* parent)
     setDefaultButton(buttonFor(def));
     if (const auto esc = sys::escapeAnswer(sys::styleButtons(style_)))
         setEscapeButton(buttonFor(*esc));
+
+    // A box narrower than its title shows the title cut to "...": it is at
+    // least as wide as the title needs in a (bold) title bar, with room for
+    // the bar's icon and buttons.
+    if (auto* izgara = qobject_cast<QGridLayout*>(layout())) {
+        QFont kalin = font();
+        kalin.setBold(true);
+        const int gerek = QFontMetrics(kalin).horizontalAdvance(request.title) + kTitleBarRoom;
+        izgara->addItem(new QSpacerItem(gerek, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), izgara->rowCount(), 0, 1,
+                        izgara->columnCount());
+    }
 }
 
 QString MessageBox::displayText(const QString& text)

@@ -16,6 +16,9 @@ namespace forms {
 class MessageBox : public QMessageBox {
     Q_OBJECT
 public:
+    // Room a title bar takes beside its title: the icon and the buttons.
+    static constexpr int kTitleBarRoom = 110;
+
     MessageBox(const sys::MessageRequest& request, QWidget* parent = nullptr);
 
     // Shows the box modally; returns vbOK ... vbNo.

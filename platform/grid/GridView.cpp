@@ -159,7 +159,7 @@ void GridView::ensureLayout() const
     totalW_ = x;
     // A header row is as tall as its longest caption: the height the screen
     // set is the least it gets (a height of 0 hides the header strip).
-    headerOne_ = setRowHeightPx(0);
+    headerOne_ = g_->rowHeight(0) == 0 ? 0 : setRowHeightPx(0);
     if (g_->rowHeight(0) != 0) {
         const GridPainter painter(*g_);
         const auto need = [&](const QString& text, int width, int rows, int col) {
@@ -181,6 +181,9 @@ void GridView::ensureLayout() const
                 if (!covered) need(g_->headerText(c, hr), w, 1, c);
             }
         }
+        // The corner over the row numbers may carry a caption too.
+        if (g_->isColVisible(0))
+            need(g_->headerText(0), colWidthPx(0), headerRows, 0);
         for (const HeaderSpan& s : spans) {
             if (s.col < 1 || s.col > nc) continue;
             const int last = std::min(nc, s.col + s.colSpan - 1);

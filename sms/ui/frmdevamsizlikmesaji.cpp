@@ -17,7 +17,7 @@ namespace sms {
 frmdevamsizlikmesaji::frmdevamsizlikmesaji(const QString& dugum, QWidget* parent) : AliciEkrani(dugum, parent)
 {
     kimlik(QStringLiteral("frmdevamsizlikmesaji"), QStringLiteral("Devamsızlık Mesajı"));
-    izgarayiKur({{QStringLiteral("Veli GSM"), 14}, {QStringLiteral("Özürlü"), 6}, {QStringLiteral("Özürsüz"), 6}}, 7);
+    izgarayiKur({{QStringLiteral("Veli GSM"), 14}, {QStringLiteral("Özürlü"), 6}, {QStringLiteral("Özürsüz"), 6.7}}, 7);  // as wide as "Özürsüz"
     satiriIzle();
 
     chkEvci = new QCheckBox(QStringLiteral("Evci İznine Çıkan Öğrenciler"), this);

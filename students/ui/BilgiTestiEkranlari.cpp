@@ -304,15 +304,16 @@ Frm_Ogr_Bilgilerinin_Test_Edilmesi::Frm_Ogr_Bilgilerinin_Test_Edilmesi(const QSt
     setClientSizeTwips(12840, 7920);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Kontrol Edilecek Tabloyu ve Alanını Seçiniz"), this);
-    placeTwips(frame1, 120, 60, 3720, 6540);
+    // As wide as its title; the frames on the right moved over by as much.
+    placeTwips(frame1, 120, 60, 3880, 6540);
     alanlar_ = new grid::GridView(frame1);
-    placeTwips(alanlar_, 120, 240, 3480, 6180);
+    placeTwips(alanlar_, 120, 240, 3640, 6180);
     AlanListesiKur(Spread2(), KontrolAlanlari(), 18.87);
     command4_ = new QPushButton(QStringLiteral("Tümü İş&aretli"), this);
-    placeTwips(command4_, 120, 6720, 3720, 420);
+    placeTwips(command4_, 120, 6720, 3880, 420);
 
     auto* frame3 = new QGroupBox(QStringLiteral("  Sıralama Türü  "), this);
-    placeTwips(frame3, 3960, 60, 8760, 1680);
+    placeTwips(frame3, 4080, 60, 8640, 1680);
     auto* frame2 = new QGroupBox(QStringLiteral("Öğrencinin "), frame3);
     placeTwips(frame2, 120, 240, 3360, 1320);
     const char* secenekler[5] = {"&Kons. No", "&Okul No", "&Adı", "Soya&dı", "Sını&fı"};
@@ -340,7 +341,7 @@ Frm_Ogr_Bilgilerinin_Test_Edilmesi::Frm_Ogr_Bilgilerinin_Test_Edilmesi(const QSt
     placeTwips(command3_, 7080, 330, 1560, 795);
 
     sonuc_ = new grid::GridView(this);
-    placeTwips(sonuc_, 3960, 1860, 8760, 4740);
+    placeTwips(sonuc_, 4080, 1860, 8640, 4740);
     const char* basliklar[6] = {"Öğr.Kons. No", "Öğr.Okul No", "Adı", "Soyadı", "Sınıfı", "Doldurulmamış Bilgiler"};
     const double genislik[6] = {9.25, 8.87, 10.37, 14.39, 5.2, 24.37};
     SonucGridiKur(Spread1(), basliklar, genislik, 6);

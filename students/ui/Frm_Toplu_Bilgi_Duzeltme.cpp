@@ -117,11 +117,12 @@ Frm_Toplu_Bilgi_Duzeltme::Frm_Toplu_Bilgi_Duzeltme(QWidget* parent, const QStrin
     tur->setCurrentIndex(-1);
     y += 60;
     const double ky = y;
-    onay("Chk_Servis", "Servis", true, 180, ky, s1);
-    onay("Chk_Yemek", "Yemek", true, 1200, ky, s1);
-    onay("Chk_Dersane", "Dershane", false, 2220, ky, s1);
-    onay("Chk_Evci", "Evci", true, 3480, ky, s1);
-    onay("Chk_Yardim", "Yardım", true, 4320, ky, s1);
+    // Side by side, each as wide as its caption needs.
+    onay("Chk_Servis", "Servis", true, 180, ky, s1, 960);
+    onay("Chk_Yemek", "Yemek", true, 1170, ky, s1, 1000);
+    onay("Chk_Dersane", "Dershane", false, 2200, ky, s1, 1230);
+    onay("Chk_Evci", "Evci", true, 3460, ky, s1, 800);
+    onay("Chk_Yardim", "Yardım", true, 4290, ky, s1, 950);
     auto* ipucu = new QLabel(QStringLiteral("Gri işaretli kutu öğrencilerin kayıtlı bilgisini değiştirmez."), s1);
     ipucu->setWordWrap(true);
     placeTwips(ipucu, 180, ky + 360, 5040, 420);
@@ -248,7 +249,7 @@ QLineEdit* Frm_Toplu_Bilgi_Duzeltme::kutu(const char* ad, int enCok, double sol,
 }
 
 QCheckBox* Frm_Toplu_Bilgi_Duzeltme::onay(const char* ad, const char* baslik, bool ucDurumlu, double sol, double ust,
-                                          QWidget* sayfa)
+                                          QWidget* sayfa, double genislik)
 {
     auto* k = new QCheckBox(QString::fromUtf8(baslik), sayfa);
     k->setObjectName(QString::fromLatin1(ad));
@@ -257,7 +258,7 @@ QCheckBox* Frm_Toplu_Bilgi_Duzeltme::onay(const char* ad, const char* baslik, bo
         k->setCheckState(Qt::PartiallyChecked);
         k->setToolTip(QStringLiteral("Gri: değiştirme; işaretli: var; boş: yok"));
     }
-    placeTwips(k, sol, ust, 1200, 300);
+    placeTwips(k, sol, ust, genislik, 300);
     connect(k, &QCheckBox::stateChanged, this, [this] { degisti_ = true; });
     forms::installEnterNavigation({k});
     return k;

@@ -50,7 +50,8 @@ private:
                      const char* baslik, double etiketGenislik);
     QLineEdit* kutu(const char* ad, int enCok, double sol, double ust, double genislik, QWidget* sayfa,
                     const char* baslik, double etiketGenislik);
-    QCheckBox* onay(const char* ad, const char* baslik, bool ucDurumlu, double sol, double ust, QWidget* sayfa);
+    QCheckBox* onay(const char* ad, const char* baslik, bool ucDurumlu, double sol, double ust, QWidget* sayfa,
+                    double genislik = 1200);
     void listeleriDoldur();
 
     QString dugum_;

@@ -12,7 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -218,58 +220,67 @@ void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Sec
     const grid::GridPainter boya(*g);
     const int satirlar = g->headerRowCount();
     const int bir = v->rowHeightPx(0);
-    if (bir <= 1)
-        return;  // a strip without a header row
-    const QList<grid::HeaderSpan> yayilanlar = g->headerSpans();
-    const auto yayilanAltinda = [&](int c) {
-        for (const grid::HeaderSpan& sp : yayilanlar)
-            if (c >= sp.col && c < sp.col + sp.colSpan && sp.row + sp.rowSpan - 1 >= 0)
-                return true;
-        return false;
-    };
-    const QString gad = v->objectName().isEmpty() ? KontrolAdi(v) : v->objectName();
-    for (int c = 1; c <= g->maxCols(); ++c) {
-        const int w = v->colWidthPx(c);
-        if (w <= 0)
-            continue;
-        if (!yayilanAltinda(c)) {
-            const QString t = g->headerText(c);
-            const QString gosterilen = grid::GridPainter::displayLines(t);
-            if (t.trimmed().isEmpty() || t == grid::Grid::columnLetters(c)) {
-                if (!s.basliksizSutunlar.contains(QStringLiteral("%1:%2").arg(gad).arg(c)))
-                    out << bul(ekran, v, t, QStringLiteral("column %1 shows no caption").arg(c));
-            } else {
-                const QRect kutu = QRect(0, 0, w, bir).adjusted(2, 1, -2, -1);
-                const QString neden = sigmiyor(boya.cellFont(0, c), kutu, Qt::AlignCenter | Qt::TextWordWrap, gosterilen);
-                if (!neden.isEmpty())
-                    out << bul(ekran, v, tekSatir(gosterilen), QStringLiteral("column %1 header: %2").arg(c).arg(neden));
-            }
-        }
-        if (satirlar > 1) {
-            bool ustteYayilan = false;
-            for (const grid::HeaderSpan& sp : yayilanlar)
-                if (c >= sp.col && c < sp.col + sp.colSpan && sp.row < 0)
-                    ustteYayilan = true;
-            const QString ust = grid::GridPainter::displayLines(g->headerText(c, -1));
-            if (!ustteYayilan && !ust.trimmed().isEmpty() && ust != grid::Grid::columnLetters(c)) {
-                const QString neden = sigmiyor(boya.cellFont(0, c), QRect(0, 0, w, bir).adjusted(2, 1, -2, -1),
-                                               Qt::AlignCenter | Qt::TextWordWrap, ust);
-                if (!neden.isEmpty())
-                    out << bul(ekran, v, tekSatir(ust), QStringLiteral("column %1 upper header: %2").arg(c).arg(neden));
-            }
-        }
-    }
-    for (const grid::HeaderSpan& sp : yayilanlar) {
-        int w = 0;
-        for (int c = sp.col; c < sp.col + sp.colSpan && c <= g->maxCols(); ++c)
-            w += v->colWidthPx(c);
-        if (w <= 0)
-            continue;
-        const QString t = grid::GridPainter::displayLines(sp.text);
-        const QString neden = sigmiyor(boya.cellFont(0, sp.col), QRect(0, 0, w, bir * std::max(1, sp.rowSpan)).adjusted(2, 1, -2, -1),
-                                       Qt::AlignCenter | Qt::TextWordWrap, t);
+    // The corner over the row numbers, where a screen gives it a caption.
+    if (bir > 1 && v->rowHeaderWidthPx() > 0) {
+        const QString kose = grid::GridPainter::displayLines(g->headerText(0));
+        const QString neden = sigmiyor(boya.cellFont(0, 0), QRect(0, 0, v->rowHeaderWidthPx(), v->headerHeightPx()).adjusted(2, 1, -2, -1),
+                                       Qt::AlignCenter | Qt::TextWordWrap, kose);
         if (!neden.isEmpty())
-            out << bul(ekran, v, tekSatir(t), QStringLiteral("header over columns %1-%2: %3").arg(sp.col).arg(sp.col + sp.colSpan - 1).arg(neden));
+            out << bul(ekran, v, tekSatir(kose), QStringLiteral("corner header: %1").arg(neden));
+    }
+    // A strip without a header row has no captions to look at, only cells.
+    if (bir > 1) {
+        const QList<grid::HeaderSpan> yayilanlar = g->headerSpans();
+        const auto yayilanAltinda = [&](int c) {
+            for (const grid::HeaderSpan& sp : yayilanlar)
+                if (c >= sp.col && c < sp.col + sp.colSpan && sp.row + sp.rowSpan - 1 >= 0)
+                    return true;
+            return false;
+        };
+        const QString gad = v->objectName().isEmpty() ? KontrolAdi(v) : v->objectName();
+        for (int c = 1; c <= g->maxCols(); ++c) {
+            const int w = v->colWidthPx(c);
+            if (w <= 0)
+                continue;
+            if (!yayilanAltinda(c)) {
+                const QString t = g->headerText(c);
+                const QString gosterilen = grid::GridPainter::displayLines(t);
+                if (t.trimmed().isEmpty() || t == grid::Grid::columnLetters(c)) {
+                    if (!s.basliksizSutunlar.contains(QStringLiteral("%1:%2").arg(gad).arg(c)))
+                        out << bul(ekran, v, t, QStringLiteral("column %1 shows no caption").arg(c));
+                } else {
+                    const QRect kutu = QRect(0, 0, w, bir).adjusted(2, 1, -2, -1);
+                    const QString neden = sigmiyor(boya.cellFont(0, c), kutu, Qt::AlignCenter | Qt::TextWordWrap, gosterilen);
+                    if (!neden.isEmpty())
+                        out << bul(ekran, v, tekSatir(gosterilen), QStringLiteral("column %1 header: %2").arg(c).arg(neden));
+                }
+            }
+            if (satirlar > 1) {
+                bool ustteYayilan = false;
+                for (const grid::HeaderSpan& sp : yayilanlar)
+                    if (c >= sp.col && c < sp.col + sp.colSpan && sp.row < 0)
+                        ustteYayilan = true;
+                const QString ust = grid::GridPainter::displayLines(g->headerText(c, -1));
+                if (!ustteYayilan && !ust.trimmed().isEmpty() && ust != grid::Grid::columnLetters(c)) {
+                    const QString neden = sigmiyor(boya.cellFont(0, c), QRect(0, 0, w, bir).adjusted(2, 1, -2, -1),
+                                                   Qt::AlignCenter | Qt::TextWordWrap, ust);
+                    if (!neden.isEmpty())
+                        out << bul(ekran, v, tekSatir(ust), QStringLiteral("column %1 upper header: %2").arg(c).arg(neden));
+                }
+            }
+        }
+        for (const grid::HeaderSpan& sp : yayilanlar) {
+            int w = 0;
+            for (int c = sp.col; c < sp.col + sp.colSpan && c <= g->maxCols(); ++c)
+                w += v->colWidthPx(c);
+            if (w <= 0)
+                continue;
+            const QString t = grid::GridPainter::displayLines(sp.text);
+            const QString neden = sigmiyor(boya.cellFont(0, sp.col), QRect(0, 0, w, bir * std::max(1, sp.rowSpan)).adjusted(2, 1, -2, -1),
+                                           Qt::AlignCenter | Qt::TextWordWrap, t);
+            if (!neden.isEmpty())
+                out << bul(ekran, v, tekSatir(t), QStringLiteral("header over columns %1-%2: %3").arg(sp.col).arg(sp.col + sp.colSpan - 1).arg(neden));
+        }
     }
     if (!s.hucreler)
         return;
@@ -297,6 +308,16 @@ void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Sec
             }
         }
     }
+}
+
+// A text that wraps to its box (a word-wrapped label, a read-only text box)
+// whose running sentence is broken by hand: the break was made for another
+// font and now wraps raggedly.
+void elleKirilmis(QStringList& out, const QString& ekran, const QWidget* w, const QString& metin)
+{
+    static const QRegularExpression kirik(QStringLiteral("[^\\s.:!?]\\s*\\r?\\n\\s*\\p{Ll}"));
+    if (metin.contains(kirik))
+        out << bul(ekran, w, metin, QStringLiteral("breaks a running sentence by hand; let it wrap to its box"));
 }
 
 void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
@@ -401,9 +422,15 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
     for (QWidget* w : hepsi) {
         if (w != pencere && (w->isWindow() || !gorunur(w)))
             continue;
-        if (auto* l = qobject_cast<QLabel*>(w))
+        if (auto* l = qobject_cast<QLabel*>(w)) {
             etiket(out, ekran, l);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            if (l->wordWrap())
+                elleKirilmis(out, ekran, l, l->text());
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && p->isReadOnly()
+                   && p->lineWrapMode() != QPlainTextEdit::NoWrap) {
+            elleKirilmis(out, ekran, p, p->toPlainText());
+        }
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
             dugme(out, ekran, b);
         else if (auto* t = qobject_cast<QTabBar*>(w))
             sekmeler(out, ekran, t);
@@ -426,6 +453,10 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
                 out << QStringLiteral("%1: the window with its caption and borders lies at %2,%3 %4×%5, outside %6×%7")
                            .arg(ekran).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
                            .arg(alan.width()).arg(alan.height());
+        } else if (pencere->width() > alan.width() || pencere->height() > alan.height()) {
+            // Sized by the window manager, unless its least size is larger.
+            out << QStringLiteral("%1: the window maximised is %2×%3, larger than the screen's %4×%5")
+                       .arg(ekran).arg(pencere->width()).arg(pencere->height()).arg(alan.width()).arg(alan.height());
         }
         // Every control can be reached: inside the window (as much of it as
         // the screen shows), or inside a scroll area that is.

@@ -138,6 +138,18 @@ TEST_F(KayitFormuTest, KayitZarfiOkulBolumVeAlaniNumarayalaBulur)
     EXPECT_EQ(satir(g, 2).at(8), "");
 }
 
+// Both screens show the eight columns the user works with and none of the
+// working columns, which would only show empty captions.
+TEST_F(KayitFormuTest, YalnizSekizKolonGorunur)
+{
+    for (KayitFormuTuru tur : {KayitFormuTuru::KutukDefteri, KayitFormuTuru::KayitZarfi}) {
+        grid::Grid g;
+        KayitGridiniHazirla(g, tur);
+        for (int c = 1; c <= g.maxCols(); ++c)
+            EXPECT_EQ(g.isColVisible(c), c <= 8) << "kolon " << c;
+    }
+}
+
 TEST_F(KayitFormuTest, DolumHatasiKutuyuBirKezGosterirOkunanlarKalir)
 {
     grid::Grid g;

@@ -9,6 +9,7 @@
 #include "attendance/GirisRutinleri.h"
 #include "attendance/YilIzgarasi.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 #include "settings/Takvim.h"
 #include "tests/students/EkranResmi.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QApplication>
@@ -75,6 +77,39 @@ TEST_F(YilIzgarasiEkran, FormOpensWithTheStoredCountsTheLegendAndTheStudent)
     EXPECT_TRUE(EkraniAc("Frm_devamsizform", nullptr, {}, {{"konaklikNo", 0}}).isEmpty());
     EXPECT_FALSE(DevamsizFormGirdileriOku({{"konaklikNo", 0}}).has_value());
     EXPECT_EQ(DevamsizFormGirdileriOku({{"konaklikNo", 7}, {"adi", " Ece "}})->adi, "Ece");
+}
+
+// The form fills the screen; its year grid fills its part of the form, in
+// any size, with every day number and month name whole.
+TEST_F(YilIzgarasiEkran, FormYearGridFillsItsAreaWithWholeCaptions)
+{
+    Frm_devamsizform f(girdiler(3));
+    f.show();
+    for (const QSize boyut : {QSize(1366, 728), QSize(1024, 728), QSize(700, 500)}) {
+        f.resize(boyut);
+        QApplication::processEvents();
+        const grid::GridView* v = f.izgaraGorunumu();
+        const grid::Grid& g = f.izgara();
+        const grid::GridPainter boya(g);
+        int genislik = v->rowHeaderWidthPx();
+        for (int c = 1; c <= g.maxCols(); ++c) {
+            genislik += v->colWidthPx(c);
+            const QFontMetrics fm(boya.cellFont(0, c));
+            EXPECT_GE(v->colWidthPx(c), fm.horizontalAdvance(g.headerText(c)) + 4) << "kolon " << c;
+        }
+        const QFontMetrics ay(boya.cellFont(1, 1));
+        EXPECT_GE(v->colWidthPx(1), ay.horizontalAdvance(QStringLiteral("Ağustos")) + 4);
+        int yukseklik = v->headerHeightPx();
+        for (int r = 1; r <= g.maxRows(); ++r)
+            yukseklik += v->rowHeightPx(r);
+        const QSize alan = v->viewport()->size();
+        if (boyut.width() >= 1024) {
+            // Filled to within a column and a row.
+            EXPECT_GT(genislik, alan.width() - v->colWidthPx(2) - 1) << boyut.width();
+            EXPECT_GT(yukseklik, alan.height() - v->rowHeightPx(1) - 1) << boyut.width();
+        }
+        EXPECT_LE(yukseklik, std::max(alan.height(), 12 * (ay.height() + 4) + v->headerHeightPx()));
+    }
 }
 
 TEST_F(YilIzgarasiEkran, FormKeysMenuAndCounts)

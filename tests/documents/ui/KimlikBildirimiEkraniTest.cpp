@@ -169,9 +169,13 @@ TEST_F(KimlikBildirimiEkraniTest, AddressBoxesAndKindsLieOverTheBuildingGrid)
     Frm_BarinanlaraAitKimlikBildirmeBelgesi f;
     f.show();
     QTest::qWait(20);
-    const QRect kutu = f.txtmah->geometry(), hucre = f.sp_bina->cellRectIn(&f, 4, 2);
+    const auto yeri = [&f](const QWidget* w) { return QRect(w->mapTo(&f, QPoint(0, 0)), w->size()); };
+    const QRect kutu = yeri(f.txtmah), hucre = f.sp_bina->cellRectIn(&f, 4, 2);
     EXPECT_TRUE(hucre.contains(kutu.center()));
-    EXPECT_TRUE(f.sp_bina->cellRectIn(&f, 9, 2).contains(f.Text2->geometry().center()));
+    EXPECT_TRUE(f.sp_bina->cellRectIn(&f, 9, 2).contains(yeri(f.Text2).center()));
+    // The boxes lie on the grid itself, so no sibling of the grid covers it.
+    EXPECT_TRUE(f.sp_bina->isAncestorOf(f.txtmah));
+    EXPECT_TRUE(f.sp_bina->isAncestorOf(f.opt1[6]));
     const QRect tur = f.sp_bina->cellRectIn(&f, 8, 4);
     const QRect secenek(f.opt1[6]->mapTo(&f, QPoint(0, 0)), f.opt1[6]->size());
     EXPECT_TRUE(tur.contains(secenek.center()));

@@ -102,8 +102,8 @@ TEST_F(YemekListesiFormuTest, UcEkraninAcilisi)
         EXPECT_EQ(p_.count(), 0);
         if (d.kolonlar == 9) {
             EXPECT_EQ(f->cmdlistecinsiyet->text(), "Cinsiyet ve Sınıf Bazında Liste Al");
-            // The gender column has no caption of its own.
-            EXPECT_EQ(f->izgara().headerText(Cinsiyet), "I");
+            // The gender column is named, not shown by its column letter.
+            EXPECT_EQ(f->izgara().headerText(Cinsiyet), "Cinsiyet");
             // The class-and-gender list opens on an empty grid too, with no rows.
             auto r = f->CinsiyetRaporuHazirla();
             ASSERT_TRUE(r);

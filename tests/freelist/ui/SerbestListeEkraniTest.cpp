@@ -23,6 +23,7 @@
 #include "tests/students/OgrenciUretici.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -340,8 +342,14 @@ TEST_F(SerbestListeEkraniTest, PreviewPagesPrintsARangeAndMatchesItsGoldenDump)
     EXPECT_EQ(p.sayfa(), 2);
     EXPECT_EQ(p.Spr_Preview->currentPage(), 1);
 
+    p.resize(1000, 700);
+    p.show();
+    QApplication::processEvents();
     p.Cmd_MultiPage->trigger();
+    QApplication::processEvents();
     EXPECT_TRUE(p.Spr_Preview->multiPage());
+    // The four pages fit the view whole: nothing of the lower two is cut.
+    EXPECT_EQ(p.Spr_Preview->verticalScrollBar()->maximum(), 0);
     resimKaydet(p, QStringLiteral("Frm_Serbest_Liste_Preview_2x2.png"));
     p.Cmd_SinglePage->trigger();
     EXPECT_FALSE(p.Spr_Preview->multiPage());

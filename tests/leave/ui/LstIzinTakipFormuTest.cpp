@@ -80,7 +80,10 @@ TEST_F(LstIzinTakipFormuTest, AcilisKayitVeBosIzgara)
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("İzin Takip Formu"));
     EXPECT_TRUE(f.panel->Sira_no->isChecked());
     EXPECT_EQ(f.panel->Command3->text(), QString::fromUtf8("Tüm Öğrenciler İş&aretsiz"));
-    EXPECT_EQ(f.Text1->toPlainText().split('\n').size(), 7);  // six lines, each ended
+    // One paragraph that wraps to the box, not lines broken for another font.
+    EXPECT_FALSE(f.Text1->toPlainText().contains(u'\n'));
+    EXPECT_EQ(f.Text1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(f.Text1->toPlainText().startsWith(QString::fromUtf8("Ön yüz listesini yazcınızdan çıkardıktan")));
     EXPECT_EQ(f.spread().maxCols(), kItKolonSayisi);
     EXPECT_EQ(f.spread().maxRows(), 0);
     EXPECT_EQ(f.panel->cmb_binano_katno[0]->count(), 2);  // "A", "B'"

@@ -456,6 +456,19 @@ TEST(MessageBox, ButtonSetsTextsAndAnswersThroughThePrompter)
     }
 }
 
+// A short question under a long title: the box is wide enough for the title.
+TEST(MessageBox, IsAsWideAsItsTitle)
+{
+    const QString baslik = QStringLiteral("Okul Bilgileri Kaydedilmeden Çıkılıyor");
+    forms::MessageBox box({QStringLiteral("Emin misiniz?"), baslik, sys::vbYesNo, nullptr});
+    box.show();
+    QApplication::processEvents();
+    QFont kalin = box.font();
+    kalin.setBold(true);
+    EXPECT_GE(box.width(), QFontMetrics(kalin).horizontalAdvance(baslik) + forms::MessageBox::kTitleBarRoom);
+    box.done(0);
+}
+
 TEST(MessageBox, EnterAnswersTheDefaultButton)
 {
     int answer = 0;

@@ -490,6 +490,27 @@ TEST(GridView, ClosingAScreenWhileACellIsEditedIsSafe)
     EXPECT_EQ(shared.text(1, 1), "bc");
 }
 
+// The corner over the row numbers counts as a caption of the header row.
+TEST(GridView, TheHeaderRowIsAsTallAsTheCornerCaption)
+{
+    grid::GridView v;
+    grid::Grid& g = *v.grid();
+    g.setMaxCols(1);
+    g.setMaxRows(2);
+    g.setRowHeight(0, 12);
+    g.setHeaderText(1, QStringLiteral("No"));
+    g.setColWidth(1, 6);
+    g.setColWidth(0, 5);
+    const int tek = v.rowHeightPx(0);
+    g.setHeaderText(0, QStringLiteral("Yatak No"));  // wraps onto two lines
+    const QFontMetrics fm(grid::GridPainter(g).cellFont(0, 0));
+    EXPECT_GE(v.rowHeightPx(0), 2 * fm.lineSpacing());
+    EXPECT_GT(v.rowHeightPx(0), tek);
+    // Without row numbers the corner is not shown and asks for nothing.
+    g.setColHidden(0, true);
+    EXPECT_EQ(v.rowHeightPx(0), tek);
+}
+
 TEST(GridView, TheHeaderRowIsAsTallAsItsLongestCaption)
 {
     grid::GridView v;
@@ -512,4 +533,6 @@ TEST(GridView, TheHeaderRowIsAsTallAsItsLongestCaption)
     EXPECT_EQ(v.rowHeightPx(0), int(std::lround(60 * v.logicalDpiY() / 72.0)));
     g.setRowHeight(0, 0);
     EXPECT_LE(v.rowHeightPx(0), 1);
+    // Wholly: not a pixel of the captions is drawn.
+    EXPECT_EQ(v.headerHeightPx(), 0);
 }
