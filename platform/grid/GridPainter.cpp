@@ -2,6 +2,8 @@
 
 #include "platform/grid/VbColor.h"
 
+#include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -175,6 +177,46 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
         p.drawRect(rect.adjusted(1, 1, -1, -1));
     }
     p.restore();
+}
+
+int GridPainter::headerRowNeed(const std::function<int(int)>& width, const QPaintDevice* device) const
+{
+    int one = 0;
+    // The cell's air: 4 pixels across and 3 down at 96 dots an inch.
+    const double px = device ? device->logicalDpiY() / 96.0 : 1.0;
+    const int across = qRound(4 * px), down = qRound(3 * px);
+    const auto need = [&](const QString& text, int w, int rows, int col) {
+        if (text.trimmed().isEmpty() || w <= across) return;
+        const QFont f = cellFont(0, col);
+        const QFontMetrics m = device ? QFontMetrics(f, device) : QFontMetrics(f);
+        const QRect br =
+            m.boundingRect(QRect(0, 0, w - across, 100000), Qt::AlignHCenter | Qt::TextWordWrap, displayLines(text));
+        one = std::max(one, (br.height() + down + rows - 1) / rows);
+    };
+    const int nc = g_.maxCols();
+    const int headerRows = g_.headerRowCount();
+    const QList<HeaderSpan> spans = g_.headerSpans();
+    for (int c = 1; c <= nc; ++c) {
+        const int w = width(c);
+        if (w <= 0) continue;
+        for (int hr = 0; hr > -headerRows; --hr) {
+            bool covered = false;
+            for (const HeaderSpan& s : spans)
+                covered = covered || (c >= s.col && c < s.col + s.colSpan && hr >= s.row && hr < s.row + s.rowSpan);
+            if (!covered) need(g_.headerText(c, hr), w, 1, c);
+        }
+    }
+    // The corner over the row numbers may carry a caption too.
+    if (g_.isColVisible(0))
+        need(g_.headerText(0), width(0), headerRows, 0);
+    for (const HeaderSpan& s : spans) {
+        if (s.col < 1 || s.col > nc) continue;
+        const int last = std::min(nc, s.col + s.colSpan - 1);
+        int w = 0;
+        for (int c = s.col; c <= last; ++c) w += std::max(0, width(c));
+        need(s.text, w, std::clamp(s.rowSpan, 1, headerRows), s.col);
+    }
+    return one;
 }
 
 }  // namespace grid

@@ -9,7 +9,10 @@
 #include <QPalette>
 #include <QRectF>
 
+#include <functional>
+
 class QPainter;
+class QPaintDevice;
 
 namespace grid {
 
@@ -40,6 +43,13 @@ public:
                         bool shadow = true) const;
 
     static QString displayLines(QString t);  // CR LF, CR and LF all break the line
+
+    // The height one header row needs so that every caption (of the columns,
+    // the spans and the corner over the row numbers) shows whole, measured
+    // with the fonts' metrics for `device` (the screen when null); width(c)
+    // gives column c's width in that device's pixels. Screen and print use
+    // the same rule, so a print never cuts what the grid shows whole.
+    int headerRowNeed(const std::function<int(int)>& width, const QPaintDevice* device = nullptr) const;
 
 private:
     const Grid& g_;

@@ -1,5 +1,7 @@
 #include "platform/grid/GridPrint.h"
 
+#include <QImage>
+
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/VbColor.h"
 
@@ -19,6 +21,25 @@ double marginMmToTwips(const QString& box)
     QString n = m.captured(1);
     n.replace(QLatin1Char(','), QLatin1Char('.'));
     return n.toDouble() * 56.7;
+}
+
+double GridUnits::headerRowTwips(const Grid& g) const
+{
+    const double set = rowTwips(g, 0);
+    if (g.rowHeight(0) == 0) return set;
+    // Measured on a device of 1440 dots an inch, where a pixel is a twip.
+    static const QImage twipDevice = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(1440 / 0.0254));
+        i.setDotsPerMeterY(qRound(1440 / 0.0254));
+        return i;
+    }();
+    const auto width = [&](int c) {
+        if (c == 0) return int(colTwips(g, 0));
+        if (!g.isColVisible(c)) return 0;
+        return int(colTwips(g, c));
+    };
+    return std::max(set, double(GridPainter(g).headerRowNeed(width, &twipDevice)));
 }
 
 namespace {
@@ -84,7 +105,7 @@ QList<PageSpec> paginate(const Grid& g, const GridUnits& u, const QSizeF& pageTw
     const TitleBands titles = titleBands(g, o);
     const double height = pageTwips.height() - o.marginTop - o.marginBottom - titles.top() - titles.bottom();
     const double headW = o.rowHeaders ? u.colTwips(g, 0) : 0;
-    const double headH = o.colHeaders ? u.rowTwips(g, 0) * g.headerRowCount() : 0;
+    const double headH = o.colHeaders ? u.headerRowTwips(g) * g.headerRowCount() : 0;
     if (width <= headW || height <= headH) return pages;
 
     // Column bands: at least one column per band, even when it is too wide.
@@ -175,7 +196,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
     const TitleBands titles = titleBands(g, o);
     const double x0 = o.marginLeft * k, y0 = (o.marginTop + titles.top()) * k;
     const double headW = o.rowHeaders ? u.colTwips(g, 0) * k : 0;
-    const double oneHead = u.rowTwips(g, 0) * k;
+    const double oneHead = u.headerRowTwips(g) * k;
     const int headRows = g.headerRowCount();
     const double headH = o.colHeaders ? oneHead * headRows : 0;
     CellPaintState st;

@@ -51,6 +51,9 @@ struct GridUnits {
         const double h = g.rowHeight(r);
         return h >= 0 ? h * 20 : defaultRowTwips;
     }
+    // One header row: as tall as its longest caption, as on screen; the
+    // height the grid sets is the least it gets.
+    double headerRowTwips(const Grid& g) const;
 };
 
 // "15" -> 850.5; leading number of the text in millimetres; letters give 0.

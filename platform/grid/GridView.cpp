@@ -161,34 +161,8 @@ void GridView::ensureLayout() const
     // set is the least it gets (a height of 0 hides the header strip).
     headerOne_ = g_->rowHeight(0) == 0 ? 0 : setRowHeightPx(0);
     if (g_->rowHeight(0) != 0) {
-        const GridPainter painter(*g_);
-        const auto need = [&](const QString& text, int width, int rows, int col) {
-            if (text.trimmed().isEmpty() || width <= 4) return;
-            const QFontMetrics m(painter.cellFont(0, col));
-            const QRect br = m.boundingRect(QRect(0, 0, width - 4, 100000), Qt::AlignHCenter | Qt::TextWordWrap,
-                                            GridPainter::displayLines(text));
-            headerOne_ = std::max(headerOne_, (br.height() + 3 + rows - 1) / rows);
-        };
-        const int headerRows = g_->headerRowCount();
-        const QList<HeaderSpan> spans = g_->headerSpans();
-        for (int c = 1; c <= nc; ++c) {
-            const int w = colX_[c + 1] - colX_[c];
-            if (w <= 0) continue;
-            for (int hr = 0; hr > -headerRows; --hr) {
-                bool covered = false;
-                for (const HeaderSpan& s : spans)
-                    covered = covered || (c >= s.col && c < s.col + s.colSpan && hr >= s.row && hr < s.row + s.rowSpan);
-                if (!covered) need(g_->headerText(c, hr), w, 1, c);
-            }
-        }
-        // The corner over the row numbers may carry a caption too.
-        if (g_->isColVisible(0))
-            need(g_->headerText(0), colWidthPx(0), headerRows, 0);
-        for (const HeaderSpan& s : spans) {
-            if (s.col < 1 || s.col > nc) continue;
-            const int last = std::min(nc, s.col + s.colSpan - 1);
-            need(s.text, colX_[last + 1] - colX_[s.col], std::clamp(s.rowSpan, 1, headerRows), s.col);
-        }
+        const auto width = [&](int c) { return c == 0 ? colWidthPx(0) : colX_[c + 1] - colX_[c]; };
+        headerOne_ = std::max(headerOne_, GridPainter(*g_).headerRowNeed(width));
     }
     rowY_.assign(size_t(nr) + 2, 0);
     const int defH = rowHeightPx(-1);

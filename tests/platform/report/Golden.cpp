@@ -66,8 +66,9 @@ const Known kKnown[] = {
     // duty's number, hours and place.
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::TooWide},
     {u"Act_nobet", u"fld8", rpt::PageFaultKind::TooWide},
-    // A printed grid's header cell is as wide and high as the grid's column
-    // and header row: "Konaklik Numarası" in a one-line header row.
+    // A free list's columns are as wide as its designer made them: the
+    // test's list gives "Konaklik Numarası" a column narrower than its first
+    // word (the header row grows to any number of lines, a word cannot).
     {u"Frm_Serbest_Liste_Preview", u"", rpt::PageFaultKind::TooWide},
 };
 
