@@ -1,5 +1,6 @@
 #include "platform/grid/GridPrint.h"
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include "platform/grid/GridPainter.h"
@@ -26,7 +27,9 @@ double marginMmToTwips(const QString& box)
 double GridUnits::headerRowTwips(const Grid& g) const
 {
     const double set = rowTwips(g, 0);
-    if (g.rowHeight(0) == 0) return set;
+    // Fonts need a graphical application; without one (paging counted by
+    // a tool without a display) the set height stands.
+    if (g.rowHeight(0) == 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return set;
     // Measured on a device of 1440 dots an inch, where a pixel is a twip.
     static const QImage twipDevice = [] {
         QImage i(1, 1, QImage::Format_RGB32);
