@@ -299,6 +299,7 @@ void Frm_nobet_Lst::NumaraAra()
             o = NumaraIleOgrenciBul(dosya, no);
         });
     if (!o) {
+        g.setMaxRows(0);  // a miss leaves nothing to list
         sys::msgBox(QStringLiteral("Bu Numarada Öğrenci Yok !"), sys::vbOKOnly, sys::programTitle(), this);
     } else {
         g.setText(1, Sec, QStringLiteral("1"));

@@ -234,8 +234,7 @@ TEST_F(Frm_nobet_LstTest, EnterIleTarihtenTariheVeNumaraArama)
     QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.last().text, "Bu Numarada Öğrenci Yok !");
-    EXPECT_EQ(f.liste().maxRows(), 1);
-    EXPECT_EQ(f.liste().text(1, Numara), "");
+    EXPECT_EQ(f.liste().maxRows(), 0);  // a miss leaves no row to list
 
     if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PNG")) {
         f.Cmd_Goster->click();
