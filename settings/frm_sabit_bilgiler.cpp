@@ -179,18 +179,8 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(const QString& dugumKodu, QWidget* parent
         setTabOrder(sira[i], sira[i + 1]);
     forms::installEnterNavigation(sira);
 
-    connect(cmb_yil, &QComboBox::activated, this, [this](int) {
-        // Another year would drop the edits of the year shown: offered first,
-        // and the list goes back to the year shown when the user stays.
-        if (!forms::offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); })) {
-            for (int i = 0; i < cmb_yil->count(); ++i)
-                if (cmb_yil->itemText(i).left(9).trimmed() == yil_)
-                    cmb_yil->setCurrentIndex(i);
-            return;
-        }
-        YilYukleniyor = true;
-        Sabit_Getir(cmb_yil->currentText().left(9));
-    });
+    connect(cmb_yil, &QComboBox::activated, this, [this](int) { yilSecildi(); });
+    cmb_yil->installEventFilter(this);
     connect(cmd_kaydet, &QPushButton::clicked, this, [this] { Cmd_Kaydet_Click(); });
     connect(cmd_sil, &QPushButton::clicked, this, &frm_sabit_bilgiler::CMD_SIL_Click);
     connect(cmd_cikis, &QPushButton::clicked, this, [this] { reject(); });
@@ -299,6 +289,35 @@ QStringList frm_sabit_bilgiler::editState() const
     }
     d << txtFizikiKiz->text() << txtFizikiErkek->text() << QString::number(chkDolap->isChecked());
     return d;
+}
+
+void frm_sabit_bilgiler::yilSecildi()
+{
+    // Another year would drop the edits of the year shown: offered first,
+    // and the list goes back to the year shown when the user stays.
+    if (!forms::offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); })) {
+        for (int i = 0; i < cmb_yil->count(); ++i)
+            if (cmb_yil->itemText(i).left(9).trimmed() == yil_)
+                cmb_yil->setCurrentIndex(i);
+        return;
+    }
+    YilYukleniyor = true;
+    Sabit_Getir(cmb_yil->currentText().left(9));
+}
+
+bool frm_sabit_bilgiler::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the year list loads the year it shows and moves on to the
+    // first box; its arrows keep choosing the year.
+    if (watched == cmb_yil && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            yilSecildi();
+            forms::tusIleIlerle(cmb_yil, key->key(), key->modifiers());
+            return true;
+        }
+    }
+    return forms::Dialog::eventFilter(watched, event);
 }
 
 void frm_sabit_bilgiler::Sabit_Getir(const QString& yilMetni)

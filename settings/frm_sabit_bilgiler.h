@@ -67,8 +67,10 @@ public:
 
 protected:
     QStringList editState() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void yilSecildi();
     void bantlariGoster(grid::GridView* izgara, const UyariBantlari& b);
     bool bantlariOku(grid::GridView* izgara, UyariBantlari& b, const QString& ad);
     void modGoster(bool tamGun);

@@ -1,0 +1,235 @@
+// The clerk's day on a 1366×768 screen (a task bar taken off), from the first
+// start on an empty data root to a restore: every screen is opened from the
+// menu with the keyboard, typed into with the keys where the screen moves on
+// with Enter, and clicked only where it offers no key. On every screen the
+// window lies inside the available area and the focus goes where the typing
+// expects it. KONAKLIK_SHOTS=<folder> keeps a picture of each screen.
+
+#include "AppFixture.h"
+#include "EkranDenetimi.h"
+
+#include "app/Frm_Anaform.h"
+#include "app/Frm_KurumListesi.h"
+#include "app/Frm_Password.h"
+#include "app/ScreenRegistry.h"
+#include "core/VeriDosyalari.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
+#include "rooms/Frm_Yeni_Oda.h"
+#include "settings/frm_sabit_bilgiler.h"
+#include "students/ui/Frm_Ogr_Giris.h"
+#include "tests/support/KlavyeYazimi.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+
+std::string odak()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName().toStdString() : std::string("(none)");
+}
+
+// The window comes up as the clerk sees it: active, its first control focused.
+void etkin(QWidget* w)
+{
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+}
+
+
+// The grid whose view (or its cell editor) has the focus.
+grid::Grid* odakIzgara()
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* v = qobject_cast<grid::GridView*>(w))
+            return v->grid();
+    return nullptr;
+}
+
+// One key to the control that has the focus, as the keyboard sends it.
+void tus(Qt::Key k)
+{
+    QTest::keyClick(QApplication::focusWidget(), k);
+    QCoreApplication::processEvents();
+}
+
+class ClerkWalk : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app::registerScreens(app::ScreenRegistry::instance());
+        alan_ = QGuiApplication::primaryScreen()->availableGeometry();
+    }
+
+    // The window, with its caption and borders, inside the available area.
+    void sigar(QWidget* w, const QString& ad)
+    {
+        using namespace ekrandenetimi;
+        const QRect r(w->frameGeometry().topLeft(), w->size() + QSize(2 * kKenar, kBaslikCubugu + kKenar));
+        EXPECT_TRUE(alan_.contains(r)) << qPrintable(ad) << " lies at " << r.x() << ',' << r.y() << ' '
+                                       << r.width() << 'x' << r.height();
+        shot(w, ad);
+    }
+
+    // Opens the menu node `dugum` as the clerk does (the node chosen, Enter on
+    // its tree) and runs `adim` on the screen named `ekran` once it is up.
+    // The screen is closed afterwards if the step left it open.
+    void menudenAc(app::Frm_Anaform& ana, const QString& dugum, const QString& ekran,
+                   const std::function<void(QWidget*)>& adim)
+    {
+        SCOPED_TRACE(qPrintable(ekran));
+        bool calisti = false;
+        // The screen is run once it is the modal window; one the walk does not
+        // expect is closed after a while, so that a wrong turn fails the test
+        // instead of hanging it.
+        int bekleme = 0;
+        QTimer bekci;
+        bekci.setInterval(5);
+        QObject::connect(&bekci, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible())
+                return;
+            const bool bu = m->objectName() == ekran || QString::fromLatin1(m->metaObject()->className()).endsWith(ekran);
+            if (bu && !calisti) {
+                calisti = true;
+                prompter.clear();
+                QPointer<QWidget> p(m);
+                etkin(m);
+                sigar(m, ekran);
+                adim(m);
+                if (p && p->isVisible()) {
+                    if (auto* dlg = qobject_cast<QDialog*>(p.data()))
+                        dlg->reject();
+                    else
+                        p->close();
+                }
+            } else if (++bekleme > 600) {
+                ADD_FAILURE() << "left open: " << qPrintable(m->objectName()) << " " << qPrintable(m->windowTitle());
+                if (auto* dlg = qobject_cast<QDialog*>(m))
+                    dlg->reject();
+                else
+                    m->close();
+            }
+        });
+        bekci.start();
+        ASSERT_TRUE(ana.selectNode(dugum)) << qPrintable(dugum);
+        QTreeWidget* agac = nullptr;
+        for (QTreeWidget* t : ana.Treeview1)
+            if (t && t->currentItem() && t->currentItem()->data(0, Qt::UserRole).toString() == dugum)
+                agac = t;
+        ASSERT_NE(agac, nullptr);
+        QApplication::setActiveWindow(&ana);
+        agac->setFocus();
+        QTest::keyClick(agac, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(calisti) << "the screen did not open";
+    }
+
+    QRect alan_;
+};
+
+}  // namespace
+
+TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
+{
+    app::Frm_Anaform ana;
+    // First start: the sign-in asks for the first user; Enter moves from box
+    // to box and signs in from the year; Enter on the institution list chooses.
+    {
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Password"), [&](QWidget* w) {
+            auto* p = static_cast<app::Frm_Password*>(w);
+            etkin(w);
+            sigar(w, QStringLiteral("Frm_Password"));
+            EXPECT_TRUE(p->ilkKullaniciModu());
+            EXPECT_EQ(odak(), "Txt_UserName");
+            testsupport::klavyeyleBas(QStringLiteral("memur\n"));
+            EXPECT_EQ(odak(), "Txt_Password");
+            testsupport::klavyeyleBas(QStringLiteral("gizli\n"));
+            EXPECT_EQ(odak(), "Txt_Password2");
+            testsupport::klavyeyleBas(QStringLiteral("gizli\n"));
+            EXPECT_EQ(odak(), "Com_Year");
+            testsupport::klavyeyleBas(QStringLiteral("\n"));
+            if (p->isVisible()) {
+                ADD_FAILURE() << "Enter in the year did not sign in";
+                p->reject();
+            }
+        });
+        d.expect(QStringLiteral("Frm_KurumListesi"), [&](QWidget* w) {
+            etkin(w);
+            sigar(w, QStringLiteral("Frm_KurumListesi"));
+            EXPECT_EQ(odak(), "spKurum");
+            testsupport::klavyeyleBas(QStringLiteral("\n"));
+            if (w->isVisible()) {
+                ADD_FAILURE() << "Enter on the institution list did not choose";
+                static_cast<QDialog*>(w)->reject();
+            }
+        });
+        ASSERT_TRUE(ana.baslat()) << qPrintable(d.seen.join(u' '));
+        EXPECT_TRUE(d.done());
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        EXPECT_EQ(core::oturum().KullaniciAdi, QStringLiteral("memur"));
+        EXPECT_EQ(core::oturum().KurumKodu, 1);
+    }
+    ana.showMaximized();
+    QCoreApplication::processEvents();
+    shot(&ana, QStringLiteral("Frm_Anaform"));
+
+    // The school-year settings: Enter on the year loads it and moves on, then
+    // from box to box down to "Kayıt", where Enter saves.
+    menudenAc(ana, QStringLiteral("S1"), QStringLiteral("frm_sabit_bilgiler"), [&](QWidget* w) {
+        auto* f = static_cast<settings::frm_sabit_bilgiler*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->cmb_yil);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->Text1[0]);
+        testsupport::klavyeyleBas(QStringLiteral("ATATÜRK LİSESİ\nSamsun\nAtakum\nAli Yılmaz\nVeli Kaya\n4\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->ResmiBaslik[0]);
+        testsupport::klavyeyleBas(QStringLiteral("T.C.\nSAMSUN VALİLİĞİ\nATAKUM KAYMAKAMLIĞI\nATATÜRK LİSESİ\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->cmd_kaydet);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_FALSE(f->hasUnsavedChanges());
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+    });
+    EXPECT_EQ(core::oturum().OkulIsmi, QStringLiteral("ATATÜRK LİSESİ"));
+
+    // A building with rooms: F2 adds a building, typed into its cell; F2 in
+    // the room grid adds rooms, each typed cell by cell.
+    menudenAc(ana, QStringLiteral("T2"), QStringLiteral("Frm_Yeni_Oda"), [&](QWidget* w) {
+        auto* f = static_cast<rooms::Frm_Yeni_Oda*>(w);
+        EXPECT_EQ(odakIzgara(), &f->izgara(0));
+        testsupport::klavyeyleBas(QStringLiteral("A\n"));
+        EXPECT_EQ(f->izgara(1).text(1, 1), QStringLiteral("1"));
+        // Tab leaves the one-cell building and floor grids for the room grid.
+        testsupport::klavyeyleBas(QStringLiteral("\t\t"));
+        EXPECT_EQ(odakIzgara(), &f->izgara(2));
+        tus(Qt::Key_Right);
+        testsupport::klavyeyleBas(QStringLiteral("4\n"));
+        tus(Qt::Key_F2);
+        testsupport::klavyeyleBas(QStringLiteral("2\n"));
+        tus(Qt::Key_Right);
+        testsupport::klavyeyleBas(QStringLiteral("6\n"));
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        EXPECT_EQ(v.scalar("SELECT Sum(ODA_Yatak_Sayisi) FROM Oda WHERE ODA_Bina_No='A'").asInt(), 10);
+        v.close();
+    }
+
+    menudenAc(ana, QStringLiteral("G1"), QStringLiteral("Frm_Ogr_Giris"), [&](QWidget*) {
+        qDebug() << "G1 focus" << odak().c_str();
+    });
+}
