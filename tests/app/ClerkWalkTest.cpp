@@ -229,7 +229,22 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         v.close();
     }
 
-    menudenAc(ana, QStringLiteral("G1"), QStringLiteral("Frm_Ogr_Giris"), [&](QWidget*) {
-        qDebug() << "G1 focus" << odak().c_str();
+    // The student form: "Yeni Kayıt" puts the cursor into the boarding
+    // number; Enter moves on through the numbers and the names without a
+    // question in the middle of the typing.
+    menudenAc(ana, QStringLiteral("G1"), QStringLiteral("Frm_Ogr_Giris"), [&](QWidget* w) {
+        auto* f = static_cast<students::Frm_Ogr_Giris*>(w);
+        QTest::mouseClick(f->dugme("Cmd_Yeni_Kayit"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(odak(), "txtKonaklik_No");
+        testsupport::klavyeyleBas(QStringLiteral("1\n101\n9-A\nAli\nVeli\n"));
+        EXPECT_EQ(odak(), "w_ogr_nufus_cinsiyetk");
+        EXPECT_EQ(f->kutu("w_ogr_soyadi")->text(), QStringLiteral("Veli"));
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        // Leaving unsaved asks first; the clerk drops the record.
+        prompter.answerMessage(sys::vbNo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
     });
 }
