@@ -90,6 +90,34 @@ void installEnterNavigation(std::initializer_list<QWidget*> fields)
 
 namespace {
 
+class EnterOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        // Where the screen names a default button the key stays its own.
+        return tusIleIlerle(static_cast<QWidget*>(watched), key->key(), key->modifiers());
+    }
+};
+
+}  // namespace
+
+void installEnterOnlyNavigation(const QList<QWidget*>& fields)
+{
+    for (QWidget* f : fields)
+        if (f)
+            f->installEventFilter(new EnterOnly(f));
+}
+
+namespace {
+
 class ButtonEnter : public QObject {
 public:
     using QObject::QObject;

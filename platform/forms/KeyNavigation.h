@@ -39,6 +39,10 @@ bool tusIleGec(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers = Qt::
 void installEnterNavigation(std::initializer_list<QWidget*> fields);
 void installEnterNavigation(const QList<QWidget*>& fields);
 
+// Enter (either key) in each field moves on as Tab would; the arrows stay
+// with the field, so a drop-down list keeps choosing its item with them.
+void installEnterOnlyNavigation(const QList<QWidget*>& fields);
+
 // Enter and keypad Enter on a focused push or tool button press it, in every
 // window of the program (screens, the sign-in, message boxes, the main
 // window), as Space does. Installed once on the application object.

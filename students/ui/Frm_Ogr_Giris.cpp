@@ -594,6 +594,17 @@ void Frm_Ogr_Giris::kur()
                                                     qobject_cast<QRadioButton*>(w)))
             alanlar << w;
     forms::installEnterNavigation(alanlar);
+    // The lists move on with Enter only: their arrows choose the item.
+    QList<QWidget*> listeler;
+    for (const char* ad : {"cmb_dershane", "Cmb_EvciCikis", "Cmb_EvciDonus", "Cmb_OgrenciTuru", "Cmb_Okul",
+                           "Cmb_Oda_Bilgileri(0)", "Cmb_Oda_Bilgileri(1)", "Cmb_Oda_Bilgileri(2)",
+                           "Cmb_Oda_Bilgileri(3)", "Cmb_Oda_Bilgileri(4)", "cmbAnneSag", "cmbBabaSag", "cmbMaddiDurum",
+                           "w_ogr_bolumu", "w_ogr_alani", "w_ogr_nakildurumu", "w_ogr_yabancidil", "w_ogr_egitsel_kol",
+                           "w_ogr_secmeli_ders", "wogr_postakodu", "w_ogr_nufus_Dini", "w_ogr_nufus_kangrubu",
+                           "wveli_evpostakodu", "wveli_ispostakodu", "wanne_evpostakodu", "wanne_ispostakodu",
+                           "wbaba_evpostakodu", "wbaba_ispostakodu"})
+        listeler << liste(QString::fromLatin1(ad));
+    forms::installEnterOnlyNavigation(listeler);
     for (QWidget* w : alanlar)
         if (w->property("virgulNokta").toBool()) {
             auto* e = static_cast<QLineEdit*>(w);

@@ -16,6 +16,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "rooms/Frm_Yeni_Oda.h"
+#include "settings/frm_Okul_tanimlama.h"
 #include "settings/frm_sabit_bilgiler.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "tests/support/KlavyeYazimi.h"
@@ -54,6 +55,14 @@ grid::Grid* odakIzgara()
     return nullptr;
 }
 
+// Tab, as often as it takes, to the control named `ad` (at most 12 times).
+void tablaGit(const char* ad)
+{
+    for (int i = 0; i < 12 && odak() != ad; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(odak(), ad);
+}
+
 // One key to the control that has the focus, as the keyboard sends it.
 void tus(Qt::Key k)
 {
@@ -66,6 +75,9 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
+        // The test keyboard types faster than a person: a letter typed into
+        // a list starts a new search every time, as after a person's pause.
+        QApplication::setKeyboardInputInterval(1);
         app::registerScreens(app::ScreenRegistry::instance());
         alan_ = QGuiApplication::primaryScreen()->availableGeometry();
     }
@@ -92,6 +104,7 @@ protected:
         // expect is closed after a while, so that a wrong turn fails the test
         // instead of hanging it.
         int bekleme = 0;
+        bool icinde = false;
         QTimer bekci;
         bekci.setInterval(5);
         QObject::connect(&bekci, &QTimer::timeout, [&] {
@@ -99,13 +112,17 @@ protected:
             if (!m || !m->isVisible())
                 return;
             const bool bu = m->objectName() == ekran || QString::fromLatin1(m->metaObject()->className()).endsWith(ekran);
+            if (icinde)
+                return;
             if (bu && !calisti) {
                 calisti = true;
+                icinde = true;
                 prompter.clear();
                 QPointer<QWidget> p(m);
                 etkin(m);
                 sigar(m, ekran);
                 adim(m);
+                icinde = false;
                 if (p && p->isVisible()) {
                     if (auto* dlg = qobject_cast<QDialog*>(p.data()))
                         dlg->reject();
@@ -229,22 +246,82 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         v.close();
     }
 
-    // The student form: "Yeni Kayıt" puts the cursor into the boarding
-    // number; Enter moves on through the numbers and the names without a
-    // question in the middle of the typing.
+    // The schools whose students board: "Yeni Kayıt", then Enter from the
+    // number through the kind, the name and the province.
+    menudenAc(ana, QStringLiteral("T1"), QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
+        auto* f = static_cast<settings::frm_Okul_tanimlama*>(w);
+        QTest::mouseClick(f->Cmd_Yeni_Kayit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f->txt[0]);
+        testsupport::klavyeyleBas(QStringLiteral("12\nLise\nATATÜRK LİSESİ\nSamsun\nAtakum"));
+        EXPECT_EQ(QApplication::focusWidget(), f->txtIlce);
+        QTest::mouseClick(f->Cmd_Kaydet, Qt::LeftButton);
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    });
+
+    // Three students typed into the student form. "Yeni Kayıt" puts the
+    // cursor into the boarding number; Enter moves on through the numbers,
+    // the names, the school and the department; Tab reaches the boarding
+    // page, where Enter moves through the student type, the ticks and the
+    // placement lists (a letter picks in a list). The birth date lies on
+    // the registry page, whose tab is clicked.
+    struct Ogrenci {
+        const char* no;
+        const char* okulNo;
+        QString adi, soyadi;
+        const char* oda;
+        const char* yatak;
+        const char* dogum;
+    };
+    const Ogrenci ogrenciler[] = {
+        {"1", "101", QStringLiteral("Ali"), QStringLiteral("Şahin"), "1", "1", "12.05.2010"},
+        {"2", "102", QStringLiteral("Ayşe"), QStringLiteral("Öztürk"), "1", "2", "03.11.2010"},
+        {"3", "103", QStringLiteral("Can"), QStringLiteral("Işık"), "2", "1", "29.02.2012"},
+    };
     menudenAc(ana, QStringLiteral("G1"), QStringLiteral("Frm_Ogr_Giris"), [&](QWidget* w) {
         auto* f = static_cast<students::Frm_Ogr_Giris*>(w);
-        QTest::mouseClick(f->dugme("Cmd_Yeni_Kayit"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(odak(), "txtKonaklik_No");
-        testsupport::klavyeyleBas(QStringLiteral("1\n101\n9-A\nAli\nVeli\n"));
-        EXPECT_EQ(odak(), "w_ogr_nufus_cinsiyetk");
-        EXPECT_EQ(f->kutu("w_ogr_soyadi")->text(), QStringLiteral("Veli"));
-        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
-        // Leaving unsaved asks first; the clerk drops the record.
-        prompter.answerMessage(sys::vbNo);
+        for (const Ogrenci& o : ogrenciler) {
+            SCOPED_TRACE(o.no);
+            QTest::mouseClick(f->dugme("Cmd_Yeni_Kayit"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(odak(), "txtKonaklik_No");
+            testsupport::klavyeyleBas(QStringLiteral("%1\n%2\n9-A\n%3\n%4\n").arg(o.no, o.okulNo, o.adi, o.soyadi));
+            EXPECT_EQ(odak(), "w_ogr_nufus_cinsiyetk");
+            testsupport::klavyeyleBas(QStringLiteral("\n"));
+            EXPECT_EQ(odak(), "Cmb_Okul");
+            testsupport::klavyeyleBas(QStringLiteral("A\n"));
+            EXPECT_EQ(f->liste("Cmb_Okul")->currentText(), QStringLiteral("ATATÜRK LİSESİ"));
+            EXPECT_EQ(odak(), "w_ogr_bolumu");
+            testsupport::klavyeyleBas(QStringLiteral("\n"));
+            EXPECT_EQ(odak(), "txttckimlikno");
+            f->sekmeler()->setCurrentIndex(0);  // the boarding page's tab, clicked
+            ASSERT_NO_FATAL_FAILURE(tablaGit("Cmb_OgrenciTuru"));
+            testsupport::klavyeyleBas(QStringLiteral("P\n\n\n\n\n"));
+            EXPECT_EQ(odak(), "Cmb_Oda_Bilgileri(0)");
+            testsupport::klavyeyleBas(QStringLiteral("A\n1\n%1\n%2\n").arg(QLatin1String(o.oda), QLatin1String(o.yatak)));
+            EXPECT_EQ(f->liste("Cmb_Oda_Bilgileri(2)")->currentText().trimmed(), QLatin1String(o.oda));
+            EXPECT_EQ(f->liste("Cmb_Oda_Bilgileri(3)")->currentText().trimmed(), QLatin1String(o.yatak));
+            EXPECT_EQ(odak(), "Cmb_Oda_Bilgileri(4)");
+            QLineEdit* dogum = f->kutu("txtNufus(4)");
+            f->sekmeler()->setCurrentWidget(dogum->parentWidget());
+            testsupport::klavyeyleYaz(dogum, QLatin1String(o.dogum));
+            testsupport::klavyeyleBas(QStringLiteral("\n"));
+            EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+            QTest::mouseClick(f->dugme("Cmd_Kayit"), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+            prompter.clear();
+        }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_FALSE(w->isVisible());
     });
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Bina_No='A' AND A_Ogr_Yatak_No<>''").asInt(), 3);
+        EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Nufus_Dogum_Tarih<>''").asInt(), 3);
+        v.close();
+    }
 }
