@@ -12,6 +12,8 @@
 #include "app/Frm_KurumListesi.h"
 #include "app/Frm_Password.h"
 #include "app/ScreenRegistry.h"
+#include "attendance/ui/Frm_Devam_Gun_Giris.h"
+#include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -322,6 +324,42 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         db::Database v = core::YilVeritabaniAc(QString());
         EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Bina_No='A' AND A_Ogr_Yatak_No<>''").asInt(), 3);
         EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Nufus_Dogum_Tarih<>''").asInt(), 3);
+        v.close();
+    }
+
+    // The day's roll-call, by day: Enter from the range boxes to "Göster",
+    // Enter lists; the codes are typed into the grid, each moving down.
+    menudenAc(ana, QStringLiteral("D3"), QStringLiteral("Frm_Devam_Gun_Giris"), [&](QWidget* w) {
+        auto* f = static_cast<attendance::Frm_Devam_Gun_Giris*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->w_baslangic);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->w_bitis);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->Command3);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        for (int i = 0; i < 12 && !odakIzgara(); ++i)
+            tus(Qt::Key_Tab);
+        grid::Grid* g = odakIzgara();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->maxRows(), 3);
+        // The listing leaves the cursor on the first column; the arrows take
+        // it to the codes, where a code moves one row down.
+        for (int i = 0; i < 4; ++i)
+            tus(Qt::Key_Right);
+        testsupport::klavyeyleBas(QStringLiteral("d\ni"));
+        EXPECT_EQ(g->text(1, 5), QStringLiteral("d"));
+        EXPECT_EQ(g->text(2, 5).trimmed(), QString());
+        EXPECT_EQ(g->text(3, 5), QStringLiteral("i"));
+        QTest::mouseClick(f->Cmd_Kayit, Qt::LeftButton);
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    });
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        const int gun = core::GunSirasi(12, 13);
+        EXPECT_EQ(v.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1").asString().mid(gun - 1, 1), QStringLiteral("d"));
+        EXPECT_EQ(v.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=3").asString().mid(gun - 1, 1), QStringLiteral("i"));
         v.close();
     }
 }
