@@ -272,6 +272,10 @@ void frm_sabit_bilgiler::etutleriGoster()
         g.setText(r, 2, e.baslik);
         g.setText(r, 3, e.saat);
     }
+    // The period number is hidden: the cursor starts on the title, so that
+    // what the user types never lands in a cell he cannot see.
+    if (!g.isColVisible(g.activeCol()))
+        g.setActiveCell(g.activeRow() >= 1 && g.activeRow() <= g.maxRows() ? g.activeRow() : 1, 2);
 }
 
 QStringList frm_sabit_bilgiler::editState() const

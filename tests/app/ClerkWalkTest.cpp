@@ -13,6 +13,8 @@
 #include "app/Frm_Password.h"
 #include "app/ScreenRegistry.h"
 #include "attendance/ui/Frm_Devam_Gun_Giris.h"
+#include "attendance/ui/frmEtutDevamsizlik.h"
+#include "platform/forms/MaskedEdit.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
@@ -214,6 +216,19 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(QApplication::focusWidget(), f->ResmiBaslik[0]);
         testsupport::klavyeyleBas(QStringLiteral("T.C.\nSAMSUN VALİLİĞİ\nATAKUM KAYMAKAMLIĞI\nATATÜRK LİSESİ\n"));
         EXPECT_EQ(QApplication::focusWidget(), f->cmd_kaydet);
+        // The study-hall periods: their tab clicked, Tab into the grid, the
+        // title and the time typed cell by cell; Tab on to "Kayıt".
+        f->SSTab1->setCurrentIndex(1);
+        for (int i = 0; i < 12 && odakIzgara() != f->SprEtutSaatleri->grid(); ++i)
+            tus(Qt::Key_Tab);
+        ASSERT_EQ(odakIzgara(), f->SprEtutSaatleri->grid());
+        testsupport::klavyeyleBas(QStringLiteral("1.ETUT\t19:00\n"));
+        EXPECT_EQ(odakIzgara()->text(1, 1), QString());
+        EXPECT_EQ(odakIzgara()->text(1, 2), QStringLiteral("1.ETUT"));
+        EXPECT_EQ(odakIzgara()->text(1, 3), QStringLiteral("19:00"));
+        for (int i = 0; i < 30 && QApplication::focusWidget() != f->cmd_kaydet; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), f->cmd_kaydet);
         testsupport::klavyeyleBas(QStringLiteral("\n"));
         EXPECT_FALSE(f->hasUnsavedChanges());
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
@@ -360,6 +375,43 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         const int gun = core::GunSirasi(12, 13);
         EXPECT_EQ(v.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1").asString().mid(gun - 1, 1), QStringLiteral("d"));
         EXPECT_EQ(v.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=3").asString().mid(gun - 1, 1), QStringLiteral("i"));
+        v.close();
+    }
+
+    // A study-hall entry by student: Enter in the date box moves on to the
+    // period list, Enter there opens a row in the grid; the number, Enter,
+    // the kind, Enter, the note, Enter.
+    menudenAc(ana, QStringLiteral("D12"), QStringLiteral("frmEtutDevamsizlik"), [&](QWidget* w) {
+        auto* f = static_cast<attendance::frmEtutDevamsizlik*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->mskIslemTarihi);
+        EXPECT_EQ(f->mskIslemTarihi->text(), QStringLiteral("13.12.2026"));
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->cmbEtut);
+        // The first period is chosen; Enter opens a row for the entry.
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_EQ(f->cmbEtut->currentText(), QStringLiteral("1.ETUT"));
+        grid::Grid& g = f->SprEtutDevamsizlik();
+        ASSERT_EQ(odakIzgara(), &g);
+        const int r = g.activeRow();
+        EXPECT_EQ(g.activeCol(), 1);
+        testsupport::klavyeyleBas(QStringLiteral("2\n"));
+        EXPECT_EQ(g.text(r, 3), QStringLiteral("Ayşe"));
+        EXPECT_EQ(g.activeCol(), 6);
+        testsupport::klavyeyleBas(QStringLiteral("Y\ngeldi\n"));
+        EXPECT_EQ(g.text(r, 6), QStringLiteral("YOK"));
+        EXPECT_EQ(g.text(r, 7), QStringLiteral("geldi"));
+        EXPECT_EQ(g.activeCol(), 1);
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        QTest::mouseClick(f->cmdKayit, Qt::LeftButton);
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        prompter.answerMessage(sys::vbNo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+    });
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        EXPECT_EQ(v.scalar("SELECT TXTDEVAMSIZLIKTURU FROM ETUTDEVAM WHERE LNGOGRNO=2 AND LNGETUTNO=1").asString(), QStringLiteral("Y"));
         v.close();
     }
 }
