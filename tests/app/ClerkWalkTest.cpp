@@ -16,6 +16,8 @@
 #include "attendance/ui/frmEtutDevamsizlik.h"
 #include "platform/forms/MaskedEdit.h"
 #include "core/Tarih.h"
+#include "leave/ui/EvciSecimPaneli.h"
+#include "leave/ui/Frm_EvciIzinTakibi.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -291,11 +293,12 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         const char* oda;
         const char* yatak;
         const char* dogum;
+        bool evci;  // goes home at the weekends: leaves on Friday, back on Sunday
     };
     const Ogrenci ogrenciler[] = {
-        {"1", "101", QStringLiteral("Ali"), QStringLiteral("Şahin"), "1", "1", "12.05.2010"},
-        {"2", "102", QStringLiteral("Ayşe"), QStringLiteral("Öztürk"), "1", "2", "03.11.2010"},
-        {"3", "103", QStringLiteral("Can"), QStringLiteral("Işık"), "2", "1", "29.02.2012"},
+        {"1", "101", QStringLiteral("Ali"), QStringLiteral("Şahin"), "1", "1", "12.05.2010", true},
+        {"2", "102", QStringLiteral("Ayşe"), QStringLiteral("Öztürk"), "1", "2", "03.11.2010", false},
+        {"3", "103", QStringLiteral("Can"), QStringLiteral("Işık"), "2", "1", "29.02.2012", false},
     };
     menudenAc(ana, QStringLiteral("G1"), QStringLiteral("Frm_Ogr_Giris"), [&](QWidget* w) {
         auto* f = static_cast<students::Frm_Ogr_Giris*>(w);
@@ -321,6 +324,18 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
             EXPECT_EQ(f->liste("Cmb_Oda_Bilgileri(2)")->currentText().trimmed(), QLatin1String(o.oda));
             EXPECT_EQ(f->liste("Cmb_Oda_Bilgileri(3)")->currentText().trimmed(), QLatin1String(o.yatak));
             EXPECT_EQ(odak(), "Cmb_Oda_Bilgileri(4)");
+            if (o.evci) {
+                // Enter on through the boarding page to the home-leave tick;
+                // Space ticks it, Enter moves to the days, a letter picks.
+                for (int i = 0; i < 25 && odak() != "Chk_Evci"; ++i)
+                    testsupport::klavyeyleBas(QStringLiteral("\n"));
+                ASSERT_EQ(odak(), "Chk_Evci");
+                tus(Qt::Key_Space);
+                testsupport::klavyeyleBas(QStringLiteral("\nC\nP\n"));
+                EXPECT_TRUE(static_cast<QAbstractButton*>(QApplication::focusWidget()->window()->findChild<QWidget*>("Chk_Evci"))->isChecked());
+                EXPECT_EQ(f->liste("Cmb_EvciCikis")->currentText(), QStringLiteral("Cuma"));
+                EXPECT_EQ(f->liste("Cmb_EvciDonus")->currentText(), QStringLiteral("Pazar"));
+            }
             QLineEdit* dogum = f->kutu("txtNufus(4)");
             f->sekmeler()->setCurrentWidget(dogum->parentWidget());
             testsupport::klavyeyleYaz(dogum, QLatin1String(o.dogum));
@@ -339,6 +354,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         db::Database v = core::YilVeritabaniAc(QString());
         EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Bina_No='A' AND A_Ogr_Yatak_No<>''").asInt(), 3);
         EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Nufus_Dogum_Tarih<>''").asInt(), 3);
+        EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Evci='1'").asInt(), 1);
         v.close();
     }
 
@@ -412,6 +428,58 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
     {
         db::Database v = core::YilVeritabaniAc(QString());
         EXPECT_EQ(v.scalar("SELECT TXTDEVAMSIZLIKTURU FROM ETUTDEVAM WHERE LNGOGRNO=2 AND LNGETUTNO=1").asString(), QStringLiteral("Y"));
+        v.close();
+    }
+
+    // Home leave: the panel's lists and boxes passed with Enter up to
+    // "Öğrenci Göster", Enter lists; in the grid the arrows reach "Çıktı",
+    // Space ticks it; "Kaydet"; then "Döndü" the same way.
+    menudenAc(ana, QStringLiteral("P10"), QStringLiteral("Frm_EvciIzinTakibi"), [&](QWidget* w) {
+        auto* f = static_cast<leave::Frm_EvciIzinTakibi*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->panel->cmb_binano_katno[0]);
+        testsupport::klavyeyleBas(QStringLiteral("\n\n\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->panel->w_baslangic);
+        // The number boxes have no Enter of their own: Tab goes on.
+        for (int i = 0; i < 15 && QApplication::focusWidget() != f->panel->Cmd_Goster; ++i)
+            tus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f->panel->Cmd_Goster);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        grid::Grid& g = f->spread();
+        ASSERT_EQ(g.maxRows(), 1);
+        for (int i = 0; i < 15 && odakIzgara() != &g; ++i)
+            tus(Qt::Key_Tab);
+        ASSERT_EQ(odakIzgara(), &g);
+        const auto sutunaGit = [&](int hedef) {
+            for (int i = 0; i < 15 && odakIzgara() != &g; ++i)
+                tus(Qt::Key_Tab);
+            for (int i = 0; i < 20 && g.activeCol() != hedef; ++i)
+                tus(g.activeCol() < hedef ? Qt::Key_Right : Qt::Key_Left);
+            ASSERT_EQ(g.activeCol(), hedef);
+        };
+        ASSERT_NO_FATAL_FAILURE(sutunaGit(10));
+        tus(Qt::Key_Space);
+        EXPECT_EQ(g.text(1, 10), QStringLiteral("1"));
+        EXPECT_EQ(g.text(1, 11), QStringLiteral("11.12.2026"));  // the Friday of the week
+        prompter.answerMessage(sys::vbYes);
+        QTest::mouseClick(f->Cmd_Kaydet, Qt::LeftButton);
+        EXPECT_EQ(prompter.count(), 1);
+        EXPECT_FALSE(f->degisiklikVar());
+        prompter.clear();
+        ASSERT_NO_FATAL_FAILURE(sutunaGit(14));
+        tus(Qt::Key_Space);
+        EXPECT_EQ(g.text(1, 15), QStringLiteral("13.12.2026"));
+        prompter.answerMessage(sys::vbYes);
+        QTest::mouseClick(f->Cmd_Kaydet, Qt::LeftButton);
+        EXPECT_EQ(prompter.count(), 1);
+        EXPECT_FALSE(f->degisiklikVar());
+        prompter.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+    });
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        EXPECT_EQ(v.scalar("SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=1 AND Cikti<>0 AND Dondu<>0").asInt(), 1);
         v.close();
     }
 }
