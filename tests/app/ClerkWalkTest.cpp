@@ -16,6 +16,9 @@
 #include "attendance/ui/frmEtutDevamsizlik.h"
 #include "platform/forms/MaskedEdit.h"
 #include "core/Tarih.h"
+#include "platform/report/ui/PreviewWidget.h"
+#include "platform/report/ui/PreviewWindow.h"
+#include "platform/sys/ProcessRunner.h"
 #include "leave/ui/EvciSecimPaneli.h"
 #include "leave/ui/Frm_EvciIzinTakibi.h"
 #include "core/VeriDosyalari.h"
@@ -33,6 +36,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace {
@@ -69,10 +73,46 @@ void tablaGit(const char* ad)
     ASSERT_EQ(odak(), ad);
 }
 
+// Runs `adim` once on the next modal window that comes up over the one that
+// is modal now (a window a screen opens), and closes it if it stays open.
+void icIceAc(std::function<void(QWidget*)> adim)
+{
+    QPointer<QWidget> ust = QApplication::activeModalWidget();
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, ust, adim] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == ust || !m->isVisible())
+            return;
+        t->stop();
+        t->deleteLater();
+        QPointer<QWidget> p(m);
+        etkin(m);
+        adim(m);
+        if (p && p->isVisible())
+            p->close();
+    });
+    t->start();
+}
+
+// Escape, as the clerk leaves a screen, to whatever has its focus.
+void escape(QWidget* pencere)
+{
+    etkin(pencere);
+    QWidget* odak = QApplication::focusWidget();
+    QTest::keyClick(odak && odak->window() == pencere ? odak : pencere, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
 // One key to the control that has the focus, as the keyboard sends it.
 void tus(Qt::Key k)
 {
-    QTest::keyClick(QApplication::focusWidget(), k);
+    QWidget* odak = QApplication::focusWidget();
+    if (!odak) {
+        ADD_FAILURE() << "no control has the focus for key " << k;
+        return;
+    }
+    QTest::keyClick(odak, k);
     QCoreApplication::processEvents();
 }
 
@@ -158,6 +198,8 @@ protected:
     }
 
     QRect alan_;
+    sys::RecordingProcessRunner runner_;
+    sys::ScopedProcessRunner useRunner_{sys::setProcessRunner, runner_};
 };
 
 }  // namespace
@@ -234,7 +276,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         testsupport::klavyeyleBas(QStringLiteral("\n"));
         EXPECT_FALSE(f->hasUnsavedChanges());
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        escape(w);
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
     });
@@ -257,7 +299,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         tus(Qt::Key_Right);
         testsupport::klavyeyleBas(QStringLiteral("6\n"));
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        escape(w);
     });
     {
         db::Database v = core::YilVeritabaniAc(QString());
@@ -276,7 +318,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(QApplication::focusWidget(), f->txtIlce);
         QTest::mouseClick(f->Cmd_Kaydet, Qt::LeftButton);
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        escape(w);
         EXPECT_FALSE(w->isVisible());
     });
 
@@ -346,7 +388,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
             EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
             prompter.clear();
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        escape(w);
         QCoreApplication::processEvents();
         EXPECT_FALSE(w->isVisible());
     });
@@ -383,7 +425,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(g->text(3, 5), QStringLiteral("i"));
         QTest::mouseClick(f->Cmd_Kayit, Qt::LeftButton);
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        escape(w);
         EXPECT_FALSE(w->isVisible());
     });
     {
@@ -421,7 +463,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         QTest::mouseClick(f->cmdKayit, Qt::LeftButton);
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
         prompter.answerMessage(sys::vbNo);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        escape(w);
         QCoreApplication::processEvents();
         EXPECT_FALSE(w->isVisible());
     });
@@ -473,7 +515,35 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(prompter.count(), 1);
         EXPECT_FALSE(f->degisiklikVar());
         prompter.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // The list: Tab to "Liste Al", Enter; the preview comes up; its
+        // PDF tool writes the file the clerk names.
+        bool onizlendi = false;
+        icIceAc([&](QWidget* m) {
+            auto* on = qobject_cast<rpt::PreviewWindow*>(m);
+            ASSERT_NE(on, nullptr) << qPrintable(m->objectName());
+            onizlendi = true;
+            sigar(on, QStringLiteral("AR_EvciIzinListesi"));
+            EXPECT_GE(on->view()->pageCount(), 1);
+            QAction* pdf = nullptr;
+            for (QAction* a : on->toolBar()->actions())
+                if (a->text().remove(u'&') == u"Pdf")
+                    pdf = a;
+            ASSERT_NE(pdf, nullptr);
+            prompter.answerSaveFile(dir.file(QStringLiteral("evci")));
+            pdf->trigger();
+            QTest::keyClick(on, Qt::Key_Escape);
+        });
+        for (int i = 0; i < 30 && QApplication::focusWidget() != f->liste_al; ++i)
+            tus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f->liste_al);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_TRUE(onizlendi);
+        const QString pdfYolu = dir.file(QStringLiteral("evci.pdf"));
+        EXPECT_TRUE(testsupport::readBytes(pdfYolu).startsWith("%PDF"));
+        const QString kok = qEnvironmentVariable("KONAKLIK_SHOTS");
+        if (!kok.isEmpty())
+            testsupport::runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdfYolu, kok + QStringLiteral("/AR_EvciIzinListesi_pdf")});
+        escape(w);
         QCoreApplication::processEvents();
         EXPECT_FALSE(w->isVisible());
     });
