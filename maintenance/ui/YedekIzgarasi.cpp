@@ -30,6 +30,9 @@ QTableWidget* YedekIzgarasiYap(QWidget* sahip)
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A backup is chosen by its row: the arrows move between the rows and
+    // Tab goes on to the buttons, as from any other control.
+    g->setTabKeyNavigation(false);
     g->verticalHeader()->hide();
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     g->setColumnWidth(1, 110);

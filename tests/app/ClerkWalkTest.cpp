@@ -16,6 +16,9 @@
 #include "attendance/ui/frmEtutDevamsizlik.h"
 #include "platform/forms/MaskedEdit.h"
 #include "core/Tarih.h"
+#include "maintenance/ui/YedekIzgarasi.h"
+#include "maintenance/ui/frmYedekAl.h"
+#include "maintenance/ui/frmyedekac.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/report/ui/PreviewWindow.h"
 #include "platform/sys/ProcessRunner.h"
@@ -550,6 +553,51 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
     {
         db::Database v = core::YilVeritabaniAc(QString());
         EXPECT_EQ(v.scalar("SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=1 AND Cikti<>0 AND Dondu<>0").asInt(), 1);
+        v.close();
+    }
+
+    // The backup: the password, Enter; the focus goes to today's slot
+    // (Sunday), Enter on it backs up.
+    menudenAc(ana, QStringLiteral("O1"), QStringLiteral("frmYedekAl"), [&](QWidget* w) {
+        auto* f = static_cast<maintenance::frmYedekAl*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->sifre->txtSifre);
+        testsupport::klavyeyleBas(QStringLiteral("gizli\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->cmdYedekAl[6]);  // Sunday's slot
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        ASSERT_EQ(prompter.count(), 1);
+        EXPECT_EQ(prompter.last().text, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."));
+        ASSERT_EQ(f->vaSpread1->rowCount(), 1);
+        EXPECT_EQ(f->vaSpread1->item(0, 0)->text(), QStringLiteral("KON72026-2027.ZIP"));
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    // A later mistake, which the restore takes back.
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        v.execute("UPDATE OgrenciGenel SET Ogr_Adi='Yanlış' WHERE Ogr_Konaklik_No=1");
+        v.close();
+    }
+    menudenAc(ana, QStringLiteral("O2"), QStringLiteral("frmyedekac"), [&](QWidget* w) {
+        auto* f = static_cast<maintenance::frmyedekac*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->sifre->txtSifre);
+        testsupport::klavyeyleBas(QStringLiteral("gizli\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->vaSpread1);
+        EXPECT_EQ(f->vaSpread1->currentRow(), 0);
+        // Tab leaves the list for the buttons; Enter on "Yedeği Aç" restores.
+        for (int i = 0; i < 12 && QApplication::focusWidget() != f->cmdYedekAc; ++i)
+            tus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f->cmdYedekAc);
+        prompter.answerMessage(sys::vbYes);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        ASSERT_EQ(prompter.count(), 2);
+        EXPECT_EQ(prompter.last().text, QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR."));
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        EXPECT_EQ(v.scalar("SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=1").asString(), QStringLiteral("Ali"));
         v.close();
     }
 }
