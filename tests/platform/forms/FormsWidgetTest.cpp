@@ -226,6 +226,29 @@ TEST(Navigation, EnterAndDownGoForwardUpGoesBack)
     EXPECT_EQ(QApplication::focusWidget(), f.b);
 }
 
+// A pick list that moves on with Enter only: Enter goes to the next field,
+// the arrows stay with the list and choose its item.
+TEST(Navigation, EnterOnlyLeavesTheArrowsToTheList)
+{
+    forms::Dialog dlg;
+    auto* liste = new QComboBox(&dlg);
+    auto* sonraki = new QLineEdit(&dlg);
+    liste->addItems({"Cuma", "Cumartesi"});
+    forms::placeTwips(sonraki, 120, 520, 1800, 315);
+    forms::installEnterOnlyNavigation({liste});
+    ASSERT_TRUE(showActive(dlg));
+    liste->setFocus();
+    settle();
+    QTest::keyClick(liste, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(liste->currentText(), "Cumartesi");
+    EXPECT_EQ(QApplication::focusWidget(), liste);
+    QTest::keyClick(liste, Qt::Key_Enter, Qt::KeypadModifier);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), sonraki);
+    EXPECT_EQ(liste->currentText(), "Cumartesi");
+}
+
 TEST(Navigation, StepTable)
 {
     struct Row { int key; Qt::KeyboardModifiers mods; int step; };
