@@ -347,10 +347,15 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip)
         for (int etut : etutler)
             dosya_.execute(QStringLiteral("DELETE FROM ETUTDEVAM WHERE TXTTARIH=? AND LNGETUTNO=?"),
                            {yukluTarih_, etut}, db::FailOnError);
-        for (const Yazilacak& y : satirlar)
+        for (const Yazilacak& y : satirlar) {
+            // A period given no time in the year's settings: the column takes
+            // no empty text, so the absence is stored without a time instead
+            // of the whole save being refused.
+            const db::Value saat = y.saat.isEmpty() ? db::Value() : db::Value(y.saat);
             dosya_.execute(QStringLiteral("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, "
                                           "TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO) VALUES (?,?,?,?,?,?,?)"),
-                           {y.no, yukluTarih_, y.etut, y.saat, y.tur, y.aciklama, y.oda}, db::FailOnError);
+                           {y.no, yukluTarih_, y.etut, saat, y.tur, y.aciklama, y.oda}, db::FailOnError);
+        }
         tx.commit();
     } catch (const db::Error&) {
         sys::prompter().message(

@@ -216,6 +216,22 @@ TEST_F(EtutDevamsizlikGirisiTest, ByPeriodTheSaveWritesOneRowPerChosenKindUnderT
                                        "13 20261007 1 eski Y | | 0"}));
 }
 
+TEST_F(EtutDevamsizlikGirisiTest, APeriodWithoutATimeIsSavedWithoutOne)
+{
+    QList<EtutDonemi> saatsiz = donemler(2);
+    saatsiz[0].saat.clear();
+    EtutDevamsizlikGirisi e(yil_, QStringLiteral("D12"), saatsiz);
+    grid::Grid g;
+    EtutGridiniHazirla(g, {"1. Etüt", "2. Etüt", "3. Etüt", "4. Etüt", "5. Etüt"});
+    e.EtutBazliYukle(g, "05.10.2026");
+    numara(e, g, 1, 11);
+    g.setComboIndex(1, kEbEtut1, 2);
+    g.setComboIndex(1, kEbEtut1 + 1, 2);
+    ASSERT_TRUE(e.Kaydet(g));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1  I | | 0", "11 20261005 2 19:00 I | | 0"}));
+    EXPECT_EQ(yil_.scalar(QStringLiteral("SELECT COUNT(*) FROM ETUTDEVAM WHERE TXTSAAT IS NULL")).asInt(), 1);
+}
+
 TEST_F(EtutDevamsizlikGirisiTest, PeriodsBeyondTheFifthAreNeitherShownNorTouched)
 {
     satir(11, "20261005", 1, "Y");
