@@ -547,7 +547,7 @@ void Connection::closePhysical()
     sqlite3_close_v2(db_);
     db_ = nullptr;
     tables_.clear();
-    for (auto& r : rewrites_) r.clear();
+    clearPlans();
     shapes.clear();   // the file may be another one when it opens again
     streamShapes.clear();
     dateColumnsKnown_ = false;
@@ -579,14 +579,28 @@ bool Connection::isDateColumn(QStringView column)
     return dateColumns_.contains(asciiLower(column));
 }
 
+void Connection::clearPlans()
+{
+    for (auto& r : rewrites_) r.clear();
+    lastPlan_[0] = lastPlan_[1] = nullptr;
+}
+
 Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
-    SqlTextMap<SqlPlan>& cache = rewrites_[flags & ShimOrIgnore ? 1 : 0];
-    if (auto it = cache.find(jetSql); it != cache.end()) return it->second;
+    const int k = flags & ShimOrIgnore ? 1 : 0;
+    // The text of the previous look-up again (a query per printed row or
+    // per key) is compared, not hashed.
+    if (lastPlan_[k] && lastPlan_[k]->first == jetSql) return lastPlan_[k]->second;
+    SqlTextMap<SqlPlan>& cache = rewrites_[k];
+    if (auto it = cache.find(jetSql); it != cache.end()) {
+        lastPlan_[k] = &*it;
+        return it->second;
+    }
     SqlPlan p;
     p.r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
-    if (cache.size() > 2000) cache.clear();
-    return cache.emplace(jetSql.toString(), std::move(p)).first->second;
+    if (cache.size() > 2000) clearPlans();
+    lastPlan_[k] = &*cache.emplace(jetSql.toString(), std::move(p)).first;
+    return lastPlan_[k]->second;
 }
 
 Error Connection::makeError(int rc, const QString& sql) const
@@ -711,7 +725,7 @@ void Connection::ensureJetMeta()
 void Connection::schemaChanged()
 {
     tables_.clear();
-    for (auto& r : rewrites_) r.clear();
+    clearPlans();
     shapes.clear();
     streamShapes.clear();
     dateColumns_.clear();

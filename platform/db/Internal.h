@@ -177,6 +177,7 @@ private:
     void openPhysical();
     // Finalizes the cached statements; one still lent out is retired instead.
     void emptyCache();
+    void clearPlans();
     static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
 
     QString path_;
@@ -189,6 +190,7 @@ private:
     quint64 global_ = 0;
     int depth_ = 0;
     SqlTextMap<SqlPlan> rewrites_[2];   // by flags (0 or ShimOrIgnore)
+    std::pair<const QString, SqlPlan>* lastPlan_[2] = {};   // the last found in each
     QSet<QString> dateColumns_;
     bool dateColumnsKnown_ = false;
 };

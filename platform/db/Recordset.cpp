@@ -5,6 +5,7 @@
 #include "platform/db/SqlTokens.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 #include <utility>
 #include <sqlite3.h>
@@ -16,6 +17,7 @@ using namespace detail;
 namespace {
 struct NameEntry {
     quint32 hash;
+    QString name;      // as the result names it: compared first
     QString lowered;
     int ordinal;
 };
@@ -32,15 +34,24 @@ struct QueryShape {
     std::vector<NameEntry> names;
     std::vector<int> nameSlots;              // open addressing into names; -1 empty
 
+    // Equal for names that differ only in ASCII case: setting bit 5 maps
+    // 'A'..'Z' onto 'a'..'z' (and other characters onto something, which
+    // only a hash may do). Four characters at a time.
     static quint32 foldHash(QStringView s)
     {
-        quint32 h = 2166136261u;
-        for (QChar ch : s) {
-            char16_t c = ch.unicode();
-            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
-            h = (h ^ c) * 16777619u;
+        constexpr quint64 fold = 0x0020'0020'0020'0020ull, mul = 0x9E37'79B9'7F4A'7C15ull;
+        const char16_t* c = s.utf16();
+        qsizetype n = s.size();
+        quint64 h = quint64(n);
+        for (; n >= 4; c += 4, n -= 4) {
+            quint64 w;
+            std::memcpy(&w, c, sizeof w);
+            h = (h ^ (w | fold)) * mul;
         }
-        return h;
+        quint64 w = 0;
+        for (; n > 0; --n, ++c) w = (w << 16) | (*c | 0x20u);
+        h = (h ^ w) * mul;
+        return quint32(h >> 32);
     }
 
     static bool foldEquals(QStringView a, const QString& lowered)
@@ -55,20 +66,21 @@ struct QueryShape {
         return true;
     }
 
-    void addName(const QString& lowered, int ordinal)
+    void addName(const QString& name, int ordinal)
     {
+        const QString lowered = asciiLower(name);
         const quint32 h = foldHash(lowered);
         for (const NameEntry& e : names) if (e.hash == h && e.lowered == lowered) return;   // first one wins
-        names.push_back({h, lowered, ordinal});
+        names.push_back({h, name, lowered, ordinal});
     }
 
     void buildNames()
     {
         names.clear();
         for (size_t i = 0; i < fields.size(); ++i) {
-            addName(asciiLower(fields[i].name), int(i));
+            addName(fields[i].name, int(i));
             if (!fields[i].sourceTable.isEmpty())
-                addName(asciiLower(fields[i].sourceTable) + u'.' + asciiLower(fields[i].sourceField), int(i));
+                addName(fields[i].sourceTable + u'.' + fields[i].sourceField, int(i));
         }
         size_t cap = 8;
         while (cap < names.size() * 2) cap *= 2;
@@ -87,7 +99,7 @@ struct QueryShape {
         const size_t mask = nameSlots.size() - 1;
         for (size_t at = h & mask; nameSlots[at] >= 0; at = (at + 1) & mask) {
             const NameEntry& e = names[size_t(nameSlots[at])];
-            if (e.hash == h && foldEquals(name, e.lowered)) return e.ordinal;
+            if (e.hash == h && (name == e.name || foldEquals(name, e.lowered))) return e.ordinal;
         }
         return -1;
     }
@@ -430,13 +442,15 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
 {
     rows.clear(0);
     rowids.clear();
-    QString run = sql;
     const bool withRowid = !baseTable.isEmpty() && type == RsType::Dynaset;
+    QString withRowidSql;
     if (withRowid) {
         // "SELECT …" → "SELECT _ROWID_ AS __jet_rowid, …"
-        const qsizetype at = run.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
-        run.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
+        withRowidSql = sql;
+        const qsizetype at = withRowidSql.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
+        withRowidSql.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
     }
+    const QString& run = withRowid ? withRowidSql : sql;
     const bool list = std::any_of(params.begin(), params.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
     Stmt s;
     if (plan && !withRowid && !list) {
@@ -451,17 +465,22 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     int rc = sqlite3_step(s);
     const int first = withRowid ? 1 : 0;
     const int n = sqlite3_column_count(s) - first;
-    std::vector<bool> typed(size_t(n), true);
-    std::shared_ptr<const QueryShape> cached;
-    if (hint && !withRowid) cached = std::static_pointer_cast<const QueryShape>(std::move(hint));
-    else if (auto it = conn->shapes.find(run); it != conn->shapes.end())
-        cached = std::static_pointer_cast<const QueryShape>(it->second);
+    // Columns with a declared type; a known shape has them all.
+    std::vector<bool> typed;
+    const QueryShape* cached = nullptr;   // the known shape, then held by `shape`
+    if (hint && !withRowid) {
+        shape = std::static_pointer_cast<const QueryShape>(std::move(hint));
+        cached = shape.get();
+    } else if (auto it = conn->shapes.find(run); it != conn->shapes.end()) {
+        shape = std::static_pointer_cast<const QueryShape>(it->second);
+        cached = shape.get();
+    }
     std::shared_ptr<QueryShape> sh;
     if (cached) {
-        shape = cached;
         setBaseKey();
     } else {
         sh = std::make_shared<QueryShape>();
+        typed.assign(size_t(n), true);
     }
     std::shared_ptr<const TableMeta> base = (cached || baseTable.isEmpty()) ? nullptr : conn->table(baseTable);
     int exprCount = 0;
@@ -502,7 +521,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     rows.clear(size_t(n));
     for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
         for (int i = 0; i < n; ++i)
-            rows.append() = readColumn(s, i + first, typed[size_t(i)] ? fs[size_t(i)].type : DaoType::Memo);
+            rows.append() = readColumn(s, i + first, (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo);
         rows.endRow();
         if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
     }

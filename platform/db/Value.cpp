@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace db {
@@ -96,7 +97,7 @@ Value Value::fromVariant(const QVariant& v)
     }
 }
 
-QString Value::asString() const { return vbText(Engine::locale()); }
+QString Value::asStringOther() const { return vbText(Engine::locale()); }
 
 QString Value::vbText(const Locale& loc) const
 {
@@ -342,6 +343,26 @@ QString escapeLike(QStringView typed)
         }
     }
     return out;
+}
+
+void Str::fromUtf8(const char* s)
+{
+    const size_t n = s ? std::strlen(s) : 0;
+    if (n <= sizeof buf_ / sizeof buf_[0]) {
+        // Plain ASCII (the usual text) is widened in place.
+        unsigned high = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            high |= c;
+            buf_[i] = char16_t(c);
+        }
+        if (high < 0x80) {
+            static_cast<QStringView&>(*this) = QStringView(buf_, qsizetype(n));
+            return;
+        }
+    }
+    hold_ = QString::fromUtf8(s, qsizetype(n));
+    static_cast<QStringView&>(*this) = hold_;
 }
 
 }  // namespace db

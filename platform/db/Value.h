@@ -64,7 +64,8 @@ public:
     bool isDate() const { return kind_ == Kind::Date; }
 
     // Null-safe reads.
-    QString asString() const;      // VB text in the program's locale (Engine::setLocale): "12.5", "01.03.2024", "True"
+    QString asString() const       // VB text in the program's locale (Engine::setLocale): "12.5", "01.03.2024", "True"
+    { return kind_ == Kind::Text ? s_ : asStringOther(); }
     qint64 asInt() const           // numbers rounded half to even; numeric text by Val rules; Null → 0
     { return (kind_ == Kind::Int || kind_ == Kind::Bool) ? i_ : asIntOther(); }
     double asDouble() const;       // Null → 0
@@ -85,6 +86,7 @@ public:
 
 private:
     qint64 asIntOther() const;
+    QString asStringOther() const;
     Kind kind_ = Kind::Null;
     union {
         qint64 i_ = 0;   // Int, Bool (-1/0)
@@ -101,30 +103,18 @@ public:
     Str(const QString& s) : QStringView(s) {}
     Str(QStringView s) : QStringView(s) {}
     Str(const char16_t* s) : QStringView(s) {}
-    Str(const char* s)
-    {
-        // Short ASCII names (the common case) need no allocation.
-        qsizetype n = 0;
-        bool ascii = true;
-        for (; s && s[n] && n < qsizetype(sizeof buf_ / sizeof buf_[0]); ++n) {
-            if (static_cast<unsigned char>(s[n]) >= 0x80) { ascii = false; break; }
-            buf_[n] = char16_t(static_cast<unsigned char>(s[n]));
-        }
-        if (ascii && (!s || !s[n])) {
-            static_cast<QStringView&>(*this) = QStringView(buf_, n);
-        } else {
-            hold_ = QString::fromUtf8(s);
-            static_cast<QStringView&>(*this) = hold_;
-        }
-    }
+    Str(const char* s) { fromUtf8(s); }
     Str(QLatin1String s) : hold_(s) { static_cast<QStringView&>(*this) = hold_; }
     Str(const Str&) = delete;
     Str& operator=(const Str&) = delete;
     QStringView view() const { return *this; }
 
 private:
+    // A text that fits the buffer (SQL texts and field names: nearly all)
+    // is converted into it without an allocation.
+    void fromUtf8(const char* s);
     QString hold_;
-    char16_t buf_[48];
+    char16_t buf_[160];
 };
 
 // Positional parameters for "?" markers.

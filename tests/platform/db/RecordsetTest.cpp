@@ -376,3 +376,38 @@ TEST(Recordset, OneTextOpenedAgainInEveryTypeAndAfterTheTableChanges)
     EXPECT_TRUE(d.query(hepsi, {1}).hasField(u"ogr_daha"_qs));
     EXPECT_EQ(d.openRecordset(hepsi, RsType::ForwardOnly, 0, {1}).fieldCount(), once + 1);
 }
+
+// Result names of every length are found in any ASCII case; names that
+// differ only in the bit that folds ASCII case but are not ASCII letters
+// ('Ç' and 'ç') are still different names. Two texts opened alternately
+// each give their own result.
+TEST(Recordset, FieldNamesOfEveryLengthInAnyCase)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    const QStringList names{u"a"_qs, u"Bc"_qs, u"cDe"_qs, u"DefG"_qs, u"eFgHi"_qs, u"Ogr_Adi_No"_qs, u"Ogr_Kayit_Tarihi_X"_qs};
+    QStringList select;
+    for (int i = 0; i < names.size(); ++i) select << QStringLiteral("%1 AS %2").arg(i).arg(names[i]);
+    select << u"100 AS Çay"_qs << u"101 AS çay"_qs;
+    Recordset rs = d.query(u"SELECT "_qs + select.join(u", "_qs));
+    for (int i = 0; i < names.size(); ++i) {
+        for (const QString& n : {names[i], names[i].toUpper(), names[i].toLower()}) {
+            ASSERT_TRUE(rs.hasField(n)) << n.toStdString();
+            EXPECT_EQ(rs.fieldOrdinal(n), i) << n.toStdString();
+            EXPECT_EQ(rs.fields(n).asInt(), i) << n.toStdString();
+        }
+    }
+    EXPECT_EQ(rs.fields(u"ÇAY"_qs).asInt(), 100);
+    EXPECT_EQ(rs.fields(u"çay"_qs).asInt(), 101);
+    EXPECT_FALSE(rs.hasField(u"cay"_qs));
+    EXPECT_FALSE(rs.hasField(u"Ogr_Adi_N"_qs));
+    EXPECT_FALSE(rs.hasField(u"Ogr_Adi_Noo"_qs));
+    EXPECT_FALSE(rs.hasField(QString()));
+
+    const QString bir = u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"_qs;
+    const QString iki = u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No>?"_qs;
+    for (int tur = 0; tur < 3; ++tur) {
+        EXPECT_EQ(d.query(bir, {2}).recordCount(), 1);
+        EXPECT_EQ(d.query(iki, {2}).recordCount(), 4);
+    }
+}

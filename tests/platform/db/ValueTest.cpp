@@ -4,6 +4,8 @@
 #include "platform/db/Value.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace db;
 
@@ -181,4 +183,24 @@ TEST(ErrorMapping, SqliteCodesToJetNumbersAndTheTextTheUserReads)
 TEST(LikePattern, EscapesTypedWildcards)
 {
     EXPECT_EQ(escapeLike(u"a*b?c#d[e"_qs), u"a[*]b[?]c[#]d[[]e"_qs);
+}
+
+// A plain "" argument is UTF-8 of any length: texts that fit the argument's
+// buffer are widened in place when ASCII, and a non-ASCII byte anywhere
+// (first, in the middle, last, past the buffer) still decodes as UTF-8.
+TEST(StrArgument, Utf8TextsOfEveryLengthAndPlace)
+{
+    const auto text = [](const char* s) { return Str(s).view().toString(); };
+    EXPECT_EQ(text(nullptr), QString());
+    EXPECT_EQ(text(""), QString());
+    std::vector<std::string> cases;
+    for (int n : {1, 7, 15, 16, 17, 31, 32, 33, 159, 160, 161, 400}) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char('A' + i % 26);
+        cases.push_back(s);
+        cases.push_back(s + "Ç");
+        if (n >= 16) cases.push_back("ş" + s.substr(2));
+        if (n >= 33) cases.push_back(s.substr(0, 20) + "ğ" + s.substr(22));
+    }
+    for (const std::string& s : cases) EXPECT_EQ(text(s.c_str()), QString::fromUtf8(s)) << s;
 }
