@@ -62,10 +62,8 @@ struct Known {
 const Known kKnown[] = {
     // Value columns clip a value longer than the column, as every list does:
     // the room column holds a room number (the fixture names a room
-    // "Çatı Katı Büyük Yatak"), the duty list's "No, Zaman, Yer" column a
-    // duty's number, hours and place.
+    // "Çatı Katı Büyük Yatak").
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::TooWide},
-    {u"Act_nobet", u"fld8", rpt::PageFaultKind::TooWide},
     // A free list's columns are as wide as its designer made them: the
     // test's list gives "Konaklik Numarası" a column narrower than its first
     // word (the header row grows to any number of lines, a word cannot).
