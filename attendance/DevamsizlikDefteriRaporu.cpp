@@ -77,9 +77,11 @@ DevamsizlikDefteriRaporu::DevamsizlikDefteriRaporu(const grid::Grid& g, DefterSe
         RaporMetni(ph.label(QString::fromLatin1(ad), r), 8.5, true, rpt::HAlign::Center, true).text =
             QString::fromUtf8(metin);
     };
-    kalin("Field1", {0, 1935, 485, 585}, "S. No");
-    kalin("Field2", {495, 1935, 785, 585}, "Kons. No");
-    kalin("Field3", {1275, 1935, 1980, 585}, "Adı Soyadı");
+    // "S. No" and "Kons. No" need a little more room in our fonts than the
+    // layout gave them; the name column, which has room to spare, gives it.
+    kalin("Field1", {0, 1935, 510, 585}, "S. No");
+    kalin("Field2", {510, 1935, 825, 585}, "Kons. No");
+    kalin("Field3", {1335, 1935, 1920, 585}, "Adı Soyadı");
     for (const QString& ad : altBaslikAdlari())
         RaporMetni(ph.label(ad, {0, 2219, kDar, 284}), 8.5, false, rpt::HAlign::Center, true);
     for (const QString& ad : ustBaslikAdlari())
@@ -109,9 +111,9 @@ DevamsizlikDefteriRaporu::DevamsizlikDefteriRaporu(const grid::Grid& g, DefterSe
 
     rpt::Section& d = detail();
     d.height = 255;
-    RaporMetni(d.field(QStringLiteral("Field52"), {0, 0, 480, 255}), 8.5, false, rpt::HAlign::Center, true);
-    RaporMetni(d.field(QStringLiteral("Field53"), {495, 0, 780, 255}), 8.5, false, rpt::HAlign::Center, true);
-    RaporMetni(d.field(QStringLiteral("Field54"), {1270, 0, 1983, 255}), 8.5, false, rpt::HAlign::Left, true);
+    RaporMetni(d.field(QStringLiteral("Field52"), {0, 0, 510, 255}), 8.5, false, rpt::HAlign::Center, true);
+    RaporMetni(d.field(QStringLiteral("Field53"), {510, 0, 825, 255}), 8.5, false, rpt::HAlign::Center, true);
+    RaporMetni(d.field(QStringLiteral("Field54"), {1335, 0, 1918, 255}), 8.5, false, rpt::HAlign::Left, true);
     for (int j = 1; j <= kKolon; ++j)
         RaporMetni(d.field(QStringLiteral("Field%1").arg(54 + j), {kSol + (j - 1) * kDar, 0, kDar, 255}), 8.5, false,
                    rpt::HAlign::Center, true);

@@ -12,7 +12,7 @@ namespace attendance {
 
 namespace {
 
-constexpr double kSol = 142, kKose = 1417, kGunSol = 1559, kGun = 880, kHucre = 220;
+constexpr double kSol = 142, kKose = 1417, kGunSol = 1559, kGun = 880, kHucre = 220, kAciklamaGen = 930;
 const QString kGrup = QStringLiteral("degistir");
 
 QString Hucre(int gun, int etut)
@@ -125,6 +125,13 @@ void EtutDevamAylikRaporu::YariyiAyarla(bool ilkYari)
         control(EtutEtiketi(16, k))->visible = ilkYari;
     }
     control(u"txtAck")->visible = !ilkYari;
+    // The second half's last column is the remarks column: "AÇIKLAMA" needs
+    // a little more than a day's width in our fonts, and the page has room
+    // to its right. The first half's day 16 keeps the width of its cells.
+    const double son = ilkYari ? kGun : kAciklamaGen;
+    text(u"gun16")->rect.setWidth(son);
+    text(u"txtAck")->rect.setWidth(son + 5);
+    if (auto* cizgi = find<rpt::LineControl>(u"Line1")) cizgi->p2.setX(kGunSol + 15 * kGun + son);
 }
 
 void EtutDevamAylikRaporu::OgrenciBasligi(int r)

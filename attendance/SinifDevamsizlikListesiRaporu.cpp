@@ -16,18 +16,20 @@ struct Kolon {
     const char* ad;  // the detail control under the heading
 };
 // Count columns print in the order absent .. home leave, then the total.
-// "ÖNCEKİ ÖZÜRSZ" needs a wider column in our fonts than it had; the columns
-// after it move right by as much.
+// The headings were sized for another platform's fonts: "ÖNCEKİ ÖZÜRSZ" and
+// the short count headings ("CEZA", "FAAL", "MAZR" ...) need wider columns in
+// ours, and the columns after each move right by as much, into the room the
+// page has to the right of the table.
 const Kolon kKolonlar[] = {
     {0, 402, "S.N.", "MCol1a"},          {405, 795, "ÖĞ.NO", "MCol2"},
     {1200, 2415, "ADI SOYADI", "MCol3"}, {3615, 555, "SINIFI", "SINIFI"},
     {4185, 840, "ÖNCEKİ ÖZÜRSZ", "MCol4"}, {5040, 780, "ÖNCEKİ ÖZÜRLÜ", "MCol5"},
-    {5835, 510, "DVSZ", "MCol6"},        {6360, 450, "RAP.", "MCol7"},
-    {6825, 450, "İZN.", "MCol8"},        {7290, 450, "GEÇ", "MCol9"},
-    {7755, 525, "NÖB.", "MCol10"},       {8295, 480, "CEZA", "MCol11"},
-    {8790, 495, "SEVK", "MCol12"},       {9300, 450, "FAAL", "MCol13"},
-    {9765, 495, "MAZR", "MCol14"},       {10275, 555, "EVCİ", "MCol17"},
-    {10845, 510, "TOP", "MCol15"},
+    {5835, 530, "DVSZ", "MCol6"},        {6380, 470, "RAP.", "MCol7"},
+    {6865, 450, "İZN.", "MCol8"},        {7330, 450, "GEÇ", "MCol9"},
+    {7795, 525, "NÖB.", "MCol10"},       {8335, 525, "CEZA", "MCol11"},
+    {8875, 525, "SEVK", "MCol12"},       {9415, 495, "FAAL", "MCol13"},
+    {9925, 555, "MAZR", "MCol14"},       {10495, 555, "EVCİ", "MCol17"},
+    {11065, 510, "TOP", "MCol15"},
 };
 
 }  // namespace

@@ -102,7 +102,9 @@ KagitYerleri yarimSayfa()
     y.tedaviKutu = cm(11.35, 2.49, 10.90, 1.72);
     y.karar = cm(13.10, 0.21, 2.25, 1.72);
     y.kararKutu = cm(13.10, 2.49, 10.90, 1.72);
-    y.elTarihi = cm(14.92, 10.98, 2.49, 0.34);
+    // Tall enough for its letters at 11 points, in the gap between the
+    // decision box and the lines below.
+    y.elTarihi = cm(14.87, 10.98, 2.49, 0.50);
     y.f[12] = cm(15.42, 0.24, 13.12, 0.50);
     y.f[13] = cm(16.06, 0.24, 13.12, 0.50);
     y.f[14] = cm(16.66, 0.24, 13.63, 0.50);

@@ -22,12 +22,14 @@ struct RaporKolonu {
     double aSol, aGen;
     int kolon;  // grid column; 0: the status text
 };
+// The class column is wide enough for "Hazırlık 'B'" in our fonts; the
+// status column, which has room to spare, gives the room.
 const RaporKolonu kKolonlar[] = {
     {"Field1", "Konaklik No", 0, 1236, "Field5", 0, 1239, KonaklikNo},
     {"Field2", "Adı", 1224, 2204, "Field6", 1224, 2208, Adi},
     {"Field3", "Soyadı", 3450, 2208, "Field7", 3450, 2208, Soyadi},
-    {"Field9", "Sınıf", 5640, 915, "Field10", 5640, 915, Sinif},
-    {"Field4", "Konaklik Durumu", 6570, 3165, "Field8", 6576, 3168, 0},
+    {"Field9", "Sınıf", 5640, 1025, "Field10", 5640, 1025, Sinif},
+    {"Field4", "Konaklik Durumu", 6680, 3055, "Field8", 6686, 3058, 0},
 };
 
 const QString kOnayOnEki = QStringLiteral("txtOnay");

@@ -41,7 +41,7 @@ OdaBilgileriRaporu::OdaBilgileriRaporu(const grid::Grid& g, QString cinsiyetYazi
     RaporMetni(ph.label(QStringLiteral("Field13"), QRectF(0, 0, 8504, 283)), 11, true, rpt::HAlign::Center).text =
         QStringLiteral("KONAKLIK  ÖĞRENCİ  YERLEŞİM  PLANI");
     RaporMetni(ph.label(QStringLiteral("txtcinsiyet"), QRectF(2835, 283, 1134, 284)), 10, true, rpt::HAlign::Center);
-    RaporMetni(ph.label(QStringLiteral("Label5"), QRectF(3969, 283, 850, 284)), 10, true).text =
+    RaporMetni(ph.label(QStringLiteral("Label5"), QRectF(3969, 283, 900, 284)), 10, true).text =
         QStringLiteral("BÖLÜMÜ");
     RaporMetni(ph.label(QStringLiteral("Label1"), QRectF(0, 709, 850, 284)), 10, true).text = QStringLiteral("Bina No");
     RaporMetni(ph.label(QStringLiteral("Label3"), QRectF(850, 709, 142, 284)), 10, true).text = QStringLiteral(":");

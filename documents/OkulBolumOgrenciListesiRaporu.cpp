@@ -20,7 +20,9 @@ struct RaporKolonu {
 const RaporKolonu kKolonlar[] = {
     {"Label2", "S.No.", "SIRANO", 45, 510},          {"Label3", "Adı ve Soyadı", "ADISOYADI", 555, 2790},
     {"Label4", "Bölümü", "BOLUMU", 3345, 2745},      {"Label5", "Sınıfı", "SINIFI", 6090, 1125},
-    {"Label6", "Cinsiyeti", "CINSIYETI", 7215, 735}, {"Label7", "Açıklama", "ACIKLAMA", 7935, 2490},
+    // "Cinsiyeti" is wider than the layout's 735 twips in our fonts; the
+    // remarks column gives the room.
+    {"Label6", "Cinsiyeti", "CINSIYETI", 7215, 780}, {"Label7", "Açıklama", "ACIKLAMA", 7980, 2445},
 };
 
 const QString kOnayOnEki = QStringLiteral("txtOnay");

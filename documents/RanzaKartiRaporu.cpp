@@ -19,7 +19,7 @@ RanzaKartiRaporu::RanzaKartiRaporu(const grid::Grid& g)
     d.height = 4776;
     d.shape(QStringLiteral("Shape1"), QRectF(0, 0, 4961, 4535));
     Yazi(d.label(QStringLiteral("Label16"), QRectF(142, 142, 2267, 850)), 10, false, rpt::HAlign::Center).wordWrap = true;
-    Yazi(d.label(QStringLiteral("Label15"), QRectF(142, 992, 2267, 567)), 12, false, rpt::HAlign::Center).text =
+    Yazi(d.label(QStringLiteral("Label15"), QRectF(112, 992, 2327, 567)), 12, false, rpt::HAlign::Center).text =
         QStringLiteral("YATAKHANE KARTI");
     Yazi(d.label(QStringLiteral("Label14"), QRectF(85, 1658, 2367, 340)), 11.5).text = QStringLiteral("ÖĞRENCİNİN");
     d.picture(QStringLiteral("Img_Foto"), QRectF(2730, 210, 1620, 1755));

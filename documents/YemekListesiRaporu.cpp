@@ -84,18 +84,19 @@ YemekListesiRaporu::YemekListesiRaporu(const grid::Grid& g, YemekListesi liste)
                  {"PHTARIH", "", 8986, 709, 964, 255}, {"Label9", "SAYFA", 8164, 964, 652, 255},
                  {"Label11", ":", 8787, 964, 199, 255}, {"LBL_SAYFA", "", 8986, 964, 964, 255}},
                 9, false);
-    // Regular weight: "SIRA NO" fits its narrow box at 10 points.
+    // Regular weight; "SIRA NO" needs a little more room in our fonts than
+    // the layout gave it, the number column beside it gives it.
     kutulariKur(ph,
-                {{"Label1", "SIRA NO", 0, 1276, 850, 425}, {"Label2", "KONAKLIK NO", 850, 1276, 1701, 425},
+                {{"Label1", "SIRA NO", 0, 1276, 900, 425}, {"Label2", "KONAKLIK NO", 900, 1276, 1651, 425},
                  {"Label6", "OKUL NO", 2551, 1276, 1701, 425}, {"Label3", "ADI", 4252, 1276, 2551, 425},
                  {"Label4", "SOYADI", 6803, 1276, 3118, 425}},
                 10, true, rpt::HAlign::Center);
 
     rpt::Section& d = detail();
     d.height = 425;
-    kutulariKur(d, {{"txt_Sira", "", 0, 0, 850, 420}}, 10, true, rpt::HAlign::Center);
+    kutulariKur(d, {{"txt_Sira", "", 0, 0, 900, 420}}, 10, true, rpt::HAlign::Center);
     kutulariKur(d,
-                {{"txt_numara", "", 852, 0, 1704, 420}, {"txt_okulno", "", 2551, 0, 1701, 420},
+                {{"txt_numara", "", 902, 0, 1654, 420}, {"txt_okulno", "", 2551, 0, 1701, 420},
                  {"txt_adi", "", 4252, 0, 2551, 420}, {"txt_soyadi", "", 6804, 0, 3120, 420}},
                 10, true);
 
@@ -153,7 +154,7 @@ SinifCinsiyetRaporu::SinifCinsiyetRaporu(const grid::Grid& g, YemekListesi liste
         const char *baslik, *baslikMetni, *alan;
         double sol, gen;
     } kolonlar[] = {
-        {"Label1", "SIRA NO", "txt_Sira", 0, 850},       {"Label3", "ADI", "txt_adi", 850, 2552},
+        {"Label1", "SIRA NO", "txt_Sira", 0, 900},       {"Label3", "ADI", "txt_adi", 900, 2502},
         {"Label4", "SOYADI", "txt_soyadi", 3402, 3118},  {"Label6", "SINIF", "txt_Sinif", 6520, 1134},
         {"Label7", "CİNSİYET", "txtcinsiyet", 7654, 1275},
     };

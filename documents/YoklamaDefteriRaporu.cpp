@@ -79,6 +79,9 @@ YoklamaDefteriRaporu::YoklamaDefteriRaporu(const grid::Grid& g, DefterSecimi sec
                                          k == 3 ? 10 : 8.5, true, rpt::HAlign::Center, true);
         t.text = QString::fromUtf8(c.baslik);
         t.angle = k == 3 ? 0 : 90;
+        // The turned "KONAKLIK NO" is longer than the header row is tall in
+        // our fonts; its column is wide enough for it to take two lines.
+        t.wordWrap = k == 2;
     }
     for (int d = 1; d <= 31; ++d) {
         rpt::TextControl& gunAdi =

@@ -49,13 +49,16 @@ const Oge kOgeler[] = {
     {"lblEvAdresi", " Ailesinin Ev Adresi", 6195, 1670, 1290, 535},
     {"fldEvAdresi", kAlan, 7485, 1665, 3285, 535},
     {"lblTelefon", " Telefon", 6195, 2205, 1290, 315},
-    {"fldEvTelefonu", kAlan, 7485, 2205, 1110, 315},
-    {"lblKanGrubu", " Kan Grubu", 8595, 2205, 810, 315},
-    {"fldKanGrubu", kAlan, 9405, 2205, 1365, 315},
-    {"lblKayit", "YURDA KAYIT TARİHİ", 75, 2910, 1470, 315},
-    {"fldKayitTarihi", kAlan, 75, 3225, 1470, 630},
-    {"lblAyrildigi", "AYRILDIĞI TARİH", 1545, 2910, 1260, 315},
-    {"fldAyrildigiTarih", kAlan, 1545, 3225, 1260, 630},
+    // A telephone number needs a little more than the layout's 1110 twips
+    // in our fonts; the blood group box gives the room.
+    {"fldEvTelefonu", kAlan, 7485, 2205, 1185, 315},
+    {"lblKanGrubu", " Kan Grubu", 8670, 2205, 810, 315},
+    {"fldKanGrubu", kAlan, 9480, 2205, 1290, 315},
+    // "YURDA KAYIT TARİHİ" takes a little of the leaving date's room.
+    {"lblKayit", "YURDA KAYIT TARİHİ", 75, 2910, 1500, 315},
+    {"fldKayitTarihi", kAlan, 75, 3225, 1500, 630},
+    {"lblAyrildigi", "AYRILDIĞI TARİH", 1575, 2910, 1230, 315},
+    {"fldAyrildigiTarih", kAlan, 1575, 3225, 1230, 630},
     {"lblAyrilis", "AYRILIŞ NEDENİ", 2805, 2910, 1190, 315},
     {"fldAyrilisNedeni", kAlan, 2805, 3225, 1185, 630},
     {"lblGidecegi", " GİDECEĞİNİ BELİRTTİĞİ ADRES", 3995, 2910, 2275, 315},

@@ -26,15 +26,18 @@ struct BasilanKolon {
     int sinir;
 };
 
+// The duty column holds a duty's number, hours and place, which need more
+// room in our fonts than the layout gave it; the school's name, cut to 34
+// characters, and the surname give it.
 const BasilanKolon kOgrenciKolonlari[] = {
     {"Sıra No", 45, 420, 0, false, 0},
     {"KonaNo", 465, 945, Numara, false, 0},
     {"OkulNo", 1425, 855, OkulNo, false, 0},
-    {"Okul Adı", 2295, 3660, Okul, false, 34},
-    {"Nöbetcinin Adı", 5970, 1710, Adi, false, 0},
-    {"Nöbetçinin Soyadı", 7695, 1983, Soyadi, true, 0},
-    {"Nöbet Tarihi", 9690, 1134, Tarih, false, 0},
-    {"No, Zaman, Yer", 10830, 2124, Yer, true, 0},
+    {"Okul Adı", 2295, 3450, Okul, false, 34},
+    {"Nöbetcinin Adı", 5760, 1710, Adi, false, 0},
+    {"Nöbetçinin Soyadı", 7485, 1785, Soyadi, true, 0},
+    {"Nöbet Tarihi", 9282, 1134, Tarih, false, 0},
+    {"No, Zaman, Yer", 10422, 2532, Yer, true, 0},
     {"Bina No", 12960, 705, Bina, true, 0},
     {"Kat No", 13665, 570, Kat, true, 0},
     {"Sınıfı", 14250, 570, Sinif, true, 0},

@@ -65,8 +65,10 @@ EvciListesiRaporu::EvciListesiRaporu(const grid::Grid& g, QString listeTarihi, b
 
     rpt::Section& pf = pageFooter();
     pf.height = 2445;
-    RaporMetni(pf.label(QStringLiteral("Label1"), QRectF(90, 0, 3585, 345)), 10, true);
-    RaporMetni(pf.label(QStringLiteral("Field16"), QRectF(3660, 0, 930, 345)), 10, true);
+    // The total's caption is wider in our fonts than the layout's box; the
+    // count beside it moves right by as much.
+    RaporMetni(pf.label(QStringLiteral("Label1"), QRectF(90, 0, 3960, 345)), 10, true);
+    RaporMetni(pf.label(QStringLiteral("Field16"), QRectF(4035, 0, 930, 345)), 10, true);
     RaporMetni(pf.label(QStringLiteral("Sorumluisim"), QRectF(2790, 1005, 4752, 423)), 10, false, rpt::HAlign::Center);
     RaporMetni(pf.label(QStringLiteral("Label2"), QRectF(4425, 1515, 1845, 390)), 10, false, rpt::HAlign::Center).text =
         QStringLiteral("Müdür Yardımcısı");
@@ -167,7 +169,9 @@ EvciKapakListesiRaporu::EvciKapakListesiRaporu(QList<KapakSatiri> kapak, Donem d
     }
     RaporMetni(d.label(QStringLiteral("fldMudurYardimcisi"), QRectF(3390, 8220, 5175, 423)), 12, false,
                rpt::HAlign::Center);
-    RaporMetni(d.label(QStringLiteral("Label12"), QRectF(4980, 8730, 1845, 390)), 12, false, rpt::HAlign::Center)
+    // Widened about its middle: the title needs a little more than 1845
+    // twips in our fonts.
+    RaporMetni(d.label(QStringLiteral("Label12"), QRectF(4928, 8730, 1950, 390)), 12, false, rpt::HAlign::Center)
         .text = QStringLiteral("Müdür Yardımcısı");
 }
 

@@ -148,9 +148,10 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
                        {"Dönüş Tarihi :", 6315, "fldtarihi"}};
     int a = 0;
     for (const auto& s : altSatirlar) {
-        RaporMetni(d.label(QStringLiteral("lblAlt%1").arg(++a), QRectF(5715, s.ust, 1185, 240)), 9, true).text =
+        // As wide as "Dönüş Tarihi :" needs in our fonts; the value moves right.
+        RaporMetni(d.label(QStringLiteral("lblAlt%1").arg(++a), QRectF(5715, s.ust, 1230, 240)), 9, true).text =
             QString::fromUtf8(s.baslik);
-        RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(6960, s.ust, 3465, 240)), 9, false);
+        RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(7020, s.ust, 3405, 240)), 9, false);
     }
     rpt::TextControl& nobetci =
         RaporMetni(d.label(QStringLiteral("lblNobetci"), QRectF(5700, 6675, 1038, 375)), 7, true);

@@ -54,9 +54,11 @@ DevamsizlikMektubuRaporu::DevamsizlikMektubuRaporu(const MektupTablosu& baslik, 
     d.columnDirection = rpt::ColumnDirection::DownAcross;
     rpt::TextControl& sira = Kutu(d, "Field31", 9, 0, 567, 230, 9, false, HAlign::Center);
     sira.borders.left = sira.borders.right = sira.borders.bottom = true;
-    rpt::TextControl& tarih = Kutu(d, "Field32", 567, 0, 964, 230, 9, false, HAlign::Center);
+    // A date needs a little more than the layout's 964 twips in our fonts;
+    // the kind of absence beside it gives the room.
+    rpt::TextControl& tarih = Kutu(d, "Field32", 567, 0, 990, 230, 9, false, HAlign::Center);
     tarih.borders.right = tarih.borders.bottom = true;
-    rpt::TextControl& tur = Kutu(d, "Field33", 1531, 0, 2180, 230, 9);
+    rpt::TextControl& tur = Kutu(d, "Field33", 1557, 0, 2154, 230, 9);
     tur.borders.right = tur.borders.bottom = true;
 
     rpt::Section& pf = pageFooter();

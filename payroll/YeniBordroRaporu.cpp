@@ -41,8 +41,10 @@ const Kutu kBasliklar[] = {
     {"Label19", 9765, 0, 855, 855, "Tahakkuk Toplamı", 8.5, false, "TLB"},
     {"Label21", 10620, 0, 2400, 285, "Kesintiler", 9, true, "TL"},
     {"Label22", 10620, 285, 855, 570, "Damga Vergisi", 9, true, "TLB"},
-    {"Label23", 11475, 285, 705, 570, "Diğer", 9, true, "TLB"},
-    {"Label24", 12180, 285, 855, 570, "Kesintiler Toplamı", 9, true, "TLB"},
+    // "Kesintiler" needs a little more than 855 twips in our fonts; the
+    // other deductions' column beside it gives the room.
+    {"Label23", 11475, 285, 660, 570, "Diğer", 9, true, "TLB"},
+    {"Label24", 12135, 285, 900, 570, "Kesintiler Toplamı", 9, true, "TLB"},
     {"Label26", 13035, 0, 992, 850, "Ödenecek Tutar", 9, true, "TLB"},
     {"Label27", 14027, 0, 689, 850, "İmza", 9, true, "TLRB"},
 };
@@ -66,8 +68,8 @@ const SatirAlani kSatirAlanlari[] = {
     {"txtdiger", 8775, 990, kYDiger, rpt::HAlign::Right},
     {"txttahakkuk", 9765, 855, kYTahakkuk, rpt::HAlign::Right},
     {"txtdamga", 10620, 855, kYDamga, rpt::HAlign::Right},
-    {"txtdiger2", 11475, 705, kYDigerKesinti, rpt::HAlign::Right},
-    {"txtkesintiler", 12180, 855, kYKesintiler, rpt::HAlign::Right},
+    {"txtdiger2", 11475, 660, kYDigerKesinti, rpt::HAlign::Right},
+    {"txtkesintiler", 12135, 900, kYKesintiler, rpt::HAlign::Right},
     {"txtodenecek", 13035, 992, kYOdenecek, rpt::HAlign::Right},
 };
 

@@ -108,7 +108,9 @@ OdaListesiRaporu::OdaListesiRaporu(const grid::Grid& g, Tip tip, QString turMetn
     }
     if (!duz) {
         const double sol = tip == Tip::Fotografli ? 8400 : 7860;
-        const double gen = tip == Tip::Fotografli ? 700 : 1264;
+        // The photo column of the photo list is as wide as its heading
+        // needs in our fonts, within the print width.
+        const double gen = tip == Tip::Fotografli ? 780 : 1264;
         hucreKur(ph.label(QStringLiteral("Field13"), QRectF(sol, 1188, gen, 300)), 9.5, true, rpt::HAlign::Center).text =
             QStringLiteral("Fotoğraf");
         rpt::ShapeControl& cerceve = d.shape(QStringLiteral("fotografCerceve"), QRectF(sol, 0, gen, satirH));
@@ -244,7 +246,9 @@ BinaKapasiteRaporu::BinaKapasiteRaporu(const grid::Grid& g) : rpt::Report(QStrin
         {"Label1", "Bina No", "txtBina_No", 43, 780},   {"Label2", "Kat No", "txtKat_No", 822, 780},
         {"Label3", "Oda No", "txtOda_No", 1602, 779},   {"Label4", "Kapasite", "txtKapasite", 2367, 900},
         {"Label5", "Dolu", "txtDolu", 3274, 780},       {"Label6", "Boş", "txtBos", 4039, 780},
-        {"Label7", "Oda Türü", "txtOda_turu", 4833, 1219}, {"Label8", "Açıklama", "txtAciklama", 6038, 4918},
+        // The room type is wide enough for "ETÜT SALONU"; the remarks give
+        // the room.
+        {"Label7", "Oda Türü", "txtOda_turu", 4833, 1370}, {"Label8", "Açıklama", "txtAciklama", 6189, 4767},
     };
     rpt::Section& d = detail();
     d.height = 280;
@@ -256,7 +260,7 @@ BinaKapasiteRaporu::BinaKapasiteRaporu(const grid::Grid& g) : rpt::Report(QStrin
         b.font.bold = true;
         b.borders.right = b.borders.bottom = b.borders.top = true;
         b.borders.left = ilk;
-        const double sol = QString::fromUtf8(k.alanAdi) == QLatin1String("txtAciklama") ? 6036 : k.sol;
+        const double sol = QString::fromUtf8(k.alanAdi) == QLatin1String("txtAciklama") ? 6187 : k.sol;
         rpt::TextControl& a = hucreKur(d.field(QString::fromUtf8(k.alanAdi), QRectF(sol, 0, k.gen, 280)), 9, false);
         a.borders.right = a.borders.bottom = true;
         a.borders.left = ilk;

@@ -57,6 +57,10 @@ struct Text {
     // What the box could not hold: lines left out for lack of height, a word
     // broken between its letters for lack of width. Not printed; for checks.
     bool cut = false, split = false;
+    // The layout's size, where the text was set smaller than it so as to show
+    // whole (the last resort for a value longer than its box); 0 where it
+    // prints at the layout's size. Not printed; for checks.
+    double smallerThan = 0;
 };
 
 struct Line {

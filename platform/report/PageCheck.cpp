@@ -26,6 +26,7 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::StrokeThrough: return QStringLiteral("line through text");
     case PageFaultKind::Touching: return QStringLiteral("texts touching");
     case PageFaultKind::DoubleLine: return QStringLiteral("double line");
+    case PageFaultKind::SetSmaller: return QStringLiteral("text set smaller");
     }
     return {};
 }
@@ -525,6 +526,23 @@ std::vector<PageFault> pageFaults(const Document& doc)
     std::vector<PageFault> out;
     Checker c(out);
     for (int i = 0; i < doc.count(); ++i) c.page(doc.page(i), i + 1);
+    return out;
+}
+
+std::vector<PageFault> smallerTexts(const Document& doc)
+{
+    std::vector<PageFault> out;
+    QSet<QString> seen;
+    for (int i = 0; i < doc.count(); ++i)
+        for (const page::Item& item : doc.page(i).items)
+            if (auto t = std::get_if<page::Text>(&item); t && t->smallerThan > 0 && !seen.contains(t->name)) {
+                seen.insert(t->name);
+                out.push_back({i + 1, t->name, PageFaultKind::SetSmaller,
+                               QStringLiteral("\"%1\" at %2 points instead of %3")
+                                   .arg(t->lines.join(QLatin1Char(' ')))
+                                   .arg(t->font.pt)
+                                   .arg(t->smallerThan)});
+            }
     return out;
 }
 

@@ -20,6 +20,7 @@ enum class PageFaultKind {
     StrokeThrough, // a line, border or frame crosses the letters of a text
     Touching,      // two texts closer than a hair, or overlapping
     DoubleLine,    // two parallel strokes drawn a hair apart
+    SetSmaller,    // a text set smaller than its layout's size to show whole
 };
 
 struct PageFault {
@@ -54,5 +55,11 @@ void shareBorders(page::Page& p);
 // Every fault of every page, in page order. A fault of the same control and
 // kind is reported once per document (on the first page it occurs).
 std::vector<PageFault> pageFaults(const Document& doc);
+
+// The texts set smaller than their layout's size so as to show whole, once
+// per control, in page order. Not a fault of the page (a long value still
+// prints whole), but a layout's own captions should fit at their size: the
+// golden tests name every one.
+std::vector<PageFault> smallerTexts(const Document& doc);
 
 }  // namespace rpt

@@ -586,6 +586,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 item.padLeft = in.left;
                 item.padRight = in.right;
                 item.font = fittedFont(t, txt, h, in);
+                if (item.font.pt < t.font.pt) item.smallerThan = t.font.pt;
                 item.lineHeight = TextMeasurer::lineHeight(item.font);
                 item.lines = linesOf(t, txt, h, in, item.font);
                 item.split = brokeAWord(txt, item.lines);

@@ -62,14 +62,21 @@ struct Known {
 const Known kKnown[] = {
     // Value columns clip a value longer than the column, as every list does:
     // the room column holds a room number (the fixture names a room
-    // "Çatı Katı Büyük Yatak"), the duty list's "No, Zaman, Yer" column a
-    // duty's number, hours and place.
+    // "Çatı Katı Büyük Yatak").
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::TooWide},
-    {u"Act_nobet", u"fld8", rpt::PageFaultKind::TooWide},
     // A free list's columns are as wide as its designer made them: the
     // test's list gives "Konaklik Numarası" a column narrower than its first
     // word (the header row grows to any number of lines, a word cannot).
     {u"Frm_Serbest_Liste_Preview", u"", rpt::PageFaultKind::TooWide},
+    // A layout's captions print at their own size; a value longer than its
+    // column is set smaller, as a last resort. The fixtures' school name and
+    // parent's address are such values.
+    {u"Act_OgrenciListesi", u"OKULADI", rpt::PageFaultKind::SetSmaller},
+    {u"Act_OgrenciListesi", u"VELIADRESI", rpt::PageFaultKind::SetSmaller},
+    // "Cinsiyeti" needs a little more than its column in our fonts, and every
+    // column edge of the table lines up with the boxes of the totals above
+    // it: a wider column would break that arrangement.
+    {u"Act_OgrenciBilgiFormu", u"Label26", rpt::PageFaultKind::SetSmaller},
 };
 
 bool known(const QString& layout, const rpt::PageFault& f)
@@ -92,7 +99,9 @@ QString layoutFaults(const QString& layout, const rpt::Document& pages)
         rpt::writePdf(pages, pdf + QLatin1Char('/') + layout + QStringLiteral(".pdf"));
     }
     QStringList lines;
-    for (const rpt::PageFault& f : rpt::pageFaults(pages))
+    std::vector<rpt::PageFault> faults = rpt::pageFaults(pages);
+    for (const rpt::PageFault& f : rpt::smallerTexts(pages)) faults.push_back(f);
+    for (const rpt::PageFault& f : faults)
         if (!known(layout, f))
             lines << QStringLiteral("%1 page %2 %3: %4: %5")
                          .arg(layout)

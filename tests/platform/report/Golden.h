@@ -5,7 +5,8 @@
 //
 // Pages handed over whole are also looked at as a reader would: nothing
 // within 5 mm of the paper's edge, no text wider than its box or cut, no line
-// through a text, no texts touching, no double lines (platform/report/PageCheck.h).
+// through a text, no texts touching, no double lines, no text set smaller than
+// its layout's size (platform/report/PageCheck.h).
 
 #include "platform/report/Document.h"
 

@@ -173,13 +173,21 @@ TEST(PageCheck, EngineKeepsOffTheEdgeAndDrawsOneBorderBetweenNeighbours)
             EXPECT_TRUE(t->borders.left && t->borders.right && t->borders.top && t->borders.bottom);
         }
 
-    // The heading is set a little smaller, so that it shows whole.
+    // The heading is set a little smaller, so that it shows whole, and the
+    // page says so, against that heading alone.
     for (const page::Item& i : r->pages().page(0).items)
         if (auto t = std::get_if<page::Text>(&i); t && t->name == u"D") {
             EXPECT_LT(t->font.pt, 8.5);
             EXPECT_GE(t->font.pt, 8.5 * 0.85);
             EXPECT_EQ(t->lines, QStringList{QStringLiteral("CEZA")});
+            EXPECT_EQ(t->smallerThan, 8.5);
+        } else if (t) {
+            EXPECT_EQ(t->smallerThan, 0) << qPrintable(t->name);
         }
+    const std::vector<PageFault> kucuk = smallerTexts(r->pages());
+    ASSERT_EQ(kucuk.size(), 1u);
+    EXPECT_EQ(kucuk.front().control, QStringLiteral("D"));
+    EXPECT_EQ(kucuk.front().kind, PageFaultKind::SetSmaller);
 
     // A word wider than its cell is reported against the cell.
     r->uzun = QStringLiteral("ÖZÜRSÜZDEVAMSIZLIK");
