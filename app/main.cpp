@@ -1,7 +1,7 @@
 // Konaklik: the boarding-house program. Start: the data root, the shared
 // look, the settings database, then the main window, which signs the user in.
 
-#include "app/CoreHooks.h"
+#include "app/ProgramHooks.h"
 #include "app/DbStartupStore.h"
 #include "app/Frm_Anaform.h"
 #include "app/LastResort.h"
@@ -16,7 +16,6 @@
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/Version.h"
-#include "students/ArsivTasima.h"
 
 #include <QDir>
 #include <QIcon>
@@ -69,8 +68,7 @@ int main(int argc, char** argv)
     core::oturum().ProgramKlasoru = QDir::cleanPath(kok);
 
     const VeriDosyalariKapanir kapanis;
-    app::installCoreHooks();
-    app::hooks().yarimKalanIsleriTamamla = [] { students::YarimKalanFotograflariTamamla(); };
+    app::installProgramHooks();
     app::DbStartupStore store([] { return core::SabitVeritabaniAc(); });
     app::setStore(&store);
     app::registerScreens(app::ScreenRegistry::instance());

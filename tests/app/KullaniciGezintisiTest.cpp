@@ -1,0 +1,759 @@
+// A user's walk over a boarding house of 500 students (two schools, boys in
+// building A and girls in B with the same floor and room numbers, 60 former
+// students in the archive), every screen opened from the menu tree of the
+// main window or by name through the screen registry, as the program opens
+// it: a backup put back and a save right after it in the same run, a bad
+// backup refused; an archive move stopped between its commit and its photo
+// and the program started again; leftovers of stopped runs in the year
+// folder; impossible and emptied dates on the student form; the period lists
+// and the boarding list printed with emptied date boxes and the absence list
+// driven from the keyboard; the study-hall entry saved with its date
+// emptied; the closing question of home-leave tracking; payroll names
+// erased; a rounding amount that is no number. The screens that change with
+// the archive mode are walked in both modes. KONAKLIK_WALK_SHOTS=<folder>
+// keeps a picture of the screens and a PDF of each printed list.
+
+#include "AppFixture.h"
+
+#include "app/DispatchTable.h"
+#include "app/Frm_Anaform.h"
+#include "app/Frm_KurumListesi.h"
+#include "app/MenuTree.h"
+#include "app/PasswordHash.h"
+#include "app/ProgramHooks.h"
+#include "app/Users.h"
+#include "attendance/EtutDevamsizlikGirisi.h"
+#include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
+#include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
+#include "attendance/ui/frmEtutDevamsizlik.h"
+#include "documents/ui/Lst_Konaklik_Durum.h"
+#include "leave/EvciIzinTakibi.h"
+#include "leave/ui/EvciSecimPaneli.h"
+#include "leave/ui/Frm_EvciIzinTakibi.h"
+#include "maintenance/Yedekleme.h"
+#include "maintenance/ui/YedekIzgarasi.h"
+#include "maintenance/ui/frmYedekAl.h"
+#include "maintenance/ui/frmyedekac.h"
+#include "payroll/BordroAyarlari.h"
+#include "payroll/ui/BordroFormu.h"
+#include "payroll/ui/FrmYuvarlama.h"
+#include "payroll/ui/Frm_Ogr_Bordrosu.h"
+#include "platform/forms/MaskedEdit.h"
+#include "platform/grid/Grid.h"
+#include "platform/ini/IniFile.h"
+#include "platform/report/Document.h"
+#include "platform/report/Exporters.h"
+#include "platform/report/ui/PreviewWindow.h"
+#include "platform/sys/GeciciDosyalar.h"
+#include "platform/sys/PathResolver.h"
+#include "platform/sys/ZipArsiv.h"
+#include "platform/text/Vb.h"
+#include "students/ArsivTasima.h"
+#include "students/ui/FotografPaneli.h"
+#include "students/ui/Frm_Ogr_Giris.h"
+#include "students/ui/frm_TopluArsiveAtma.h"
+#include "tests/maintenance/MudurKullanicisi.h"
+#include "tests/students/OgrenciFixture.h"
+#include "tests/students/OgrenciUretici.h"
+#include "tests/support/KlavyeYazimi.h"
+#include "tests/support/SayfaMetinleri.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <stdexcept>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+using testsupport::kYil;
+
+constexpr int kOgrenci = 500;
+constexpr qint64 kIlkArsivNo = 2001;
+constexpr int kArsivde = 60;
+
+class KullaniciGezintisi : public studenttest::OgrenciFixture {
+protected:
+    void SetUp() override
+    {
+        QElapsedTimer t;
+        t.start();
+        // Leftovers of a roll-over stopped in this year's folder, before the
+        // program first opens it.
+        artiklar_ = {QStringLiteral("KONAKLIK.MDB.aB3dE9.tmp"), QStringLiteral("KONAKLIK.MDB.aB3dE9.tmp.lck"),
+                     QStringLiteral("KONAKLIK.MDB.aB3dE9.tmp-journal")};
+        OgrenciFixture::SetUp();
+        app::installProgramHooks();
+        store_ = std::make_unique<app::DbStartupStore>([] { return core::SabitVeritabaniAc(); });
+        app::setStore(store_.get());
+        ASSERT_NO_FATAL_FAILURE(bakimtest::MudurKullanicisiEkle());
+        core::oturum().adTablolariniDoldur();
+        for (const auto& r : app::firstUserRows("x", "y")) {
+            core::oturum().OkumaYetkileri.insert(r.Usr_ProgramID, QStringLiteral("1"));
+            core::oturum().YazmaYetkileri.insert(r.Usr_ProgramID, QStringLiteral("1"));
+        }
+        core::oturum().MaxKalisYili = QStringLiteral("4");
+
+        studenttest::ReferanslariUret(yil_);
+        studenttest::ReferanslariUret(arsiv_);
+        ogrencileriYaz(yil_, 1, kOgrenci);
+        ogrencileriYaz(arsiv_, kIlkArsivNo, kArsivde);
+        {
+            db::Database s = core::SabitVeritabaniAc();
+            for (int i = 1; i <= 3; ++i)
+                s.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                          "VALUES (?,1,?,?,?)",
+                          {i, kYil, QStringLiteral("%1. Etüt").arg(i), QStringLiteral("%1:00").arg(17 + i)},
+                          db::FailOnError);
+        }
+        yil_.close();
+        arsiv_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        std::printf("[ süre ] hazırlık %lld ms\n", static_cast<long long>(t.elapsed()));
+
+        app::registerScreens(app::ScreenRegistry::instance());
+        ana_ = std::make_unique<app::Frm_Anaform>();
+        ana_->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        ana_.reset();
+        app::setStore(nullptr);
+        OgrenciFixture::TearDown();
+    }
+
+    // Students `ilk`.. of one file: boys in A, girls in B, room after room
+    // of six beds; schools 1 and 2 in turn; every seventh absent on the
+    // mornings of 15 and 16 October and in the first study period of
+    // 5 October; every third on home leave; the first twelve with a photo.
+    void ogrencileriYaz(db::Database& v, qint64 ilk, int sayi)
+    {
+        db::Transaction tx(v);
+        int sira[2] = {0, 0};
+        const QString devamsiz = testsupport::dizi({{46, u'D'}, {47, u'D'}});
+        const QString bos = testsupport::dizi({});
+        for (int i = 0; i < sayi; ++i) {
+            const qint64 no = ilk + i;
+            const bool erkek = i % 2 == 0;
+            const int s = sira[erkek ? 0 : 1]++;
+            const int kat = 1 + s / 66, oda = kat * 100 + 1 + (s % 66) / 6;
+            v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                      "Ogr_Nufus_Cinsiyet, Ogr_Kayit_Tarih) VALUES (?,?,?,?,?,?,'20260901')",
+                      {no, 1000 + no, studenttest::UretilenAdi(i, erkek), studenttest::UretilenSoyadi(i),
+                       QStringLiteral("%1-%2").arg(9 + i % 4).arg(QChar(u'A' + i % 3)), erkek ? "E" : "K"},
+                      db::FailOnError);
+            v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No, A_Ogr_Bina_No, A_Ogr_Kat_No, "
+                      "A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Dolap_No, A_Ogr_Evci) VALUES (?,?,?,?,?,?,?,?)",
+                      {no, 1 + i % 2, erkek ? "A" : "B", QString::number(kat), QString::number(oda),
+                       QString::number(s % 6 + 1), QString::number(s % 6 + 1), i % 3 == 0 ? "1" : "0"},
+                      db::FailOnError);
+            v.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
+                      {no, i % 7 == 0 ? devamsiz : bos, bos}, db::FailOnError);
+            v.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, "
+                      "Etud_Sira) VALUES ('A', '0', 'ETÜT1', ?, ?)",
+                      {no, i + 1}, db::FailOnError);
+            if (i % 7 == 0)
+                v.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU) "
+                          "VALUES (?, '20261005', 1, '18:00', 'D')",
+                          {no}, db::FailOnError);
+        }
+        tx.commit();
+        const bool arsiv = ilk == kIlkArsivNo;
+        for (int i = 0; i < 12; ++i) fotograf(ilk + i, arsiv);
+    }
+    static QString fotografYolu(qint64 no, bool arsiv)
+    {
+        return core::KurumVeriKlasoru() + (arsiv ? QStringLiteral("/FotografArsiv/") : QStringLiteral("/Fotograf/")) +
+               kYil + u'/' + QStringLiteral("%1.JPG").arg(no, 8, 10, QChar(u'0'));
+    }
+    static QByteArray fotograf(qint64 no, bool arsiv)
+    {
+        const QString yol = fotografYolu(no, arsiv);
+        QDir().mkpath(QFileInfo(yol).path());
+        QImage r = studenttest::UretilenFotograf(int(no), 64, 48);
+        EXPECT_TRUE(r.save(yol, "JPEG"));
+        return testsupport::readBytes(yol);
+    }
+
+    // --- Opening screens as the program does
+
+    // Clicks the menu node in its tree as the user does and drives the screen
+    // it opens while that is modal; the drive ends by closing it (a screen
+    // the drive left open is closed, and that is a failure).
+    template <class Ekran>
+    void menudenAc(const QString& dugum, const std::function<void(Ekran&)>& sur)
+    {
+        const app::MenuNode* n = app::findMenuNode(dugum);
+        ASSERT_NE(n, nullptr) << qPrintable(dugum);
+        ASSERT_TRUE(ana_->selectNode(dugum)) << qPrintable(dugum);
+        surerekAc<Ekran>(dugum, sur, [&] { ana_->Treeview1_Click(n->tree); });
+    }
+    // The same for a screen the registry opens by name.
+    template <class Ekran>
+    void adiylaAc(const QString& ekran, const std::function<void(Ekran&)>& sur)
+    {
+        surerekAc<Ekran>(ekran, sur, [&] {
+            app::ScreenRegistry::instance().open({ana_.get(), ekran, QString(), QString(), QString()});
+        });
+    }
+    template <class Ekran>
+    void surerekAc(const QString& ad, const std::function<void(Ekran&)>& sur, const std::function<void()>& ac)
+    {
+        bool suruldu = false, acikKaldi = false;
+        QTimer::singleShot(0, [&] {
+            auto* e = dynamic_cast<Ekran*>(QApplication::activeModalWidget());
+            if (e) {
+                QApplication::processEvents();
+                resim(e, ad);
+                sur(*e);
+                suruldu = true;
+            }
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                acikKaldi = e != nullptr;
+                w->QDialog::done(0);
+            }
+        });
+        ac();
+        EXPECT_TRUE(suruldu) << qPrintable(ad) << " did not open; messages: " << qPrintable(mesajlar().join(u'|'));
+        EXPECT_FALSE(acikKaldi) << qPrintable(ad) << " was left open";
+    }
+
+    // Runs `yazdir`, which shows a report's preview modally; gives back the
+    // pages the preview shows and closes it. The PDF is kept when asked.
+    static rpt::Document onizleme(const std::function<void()>& yazdir, const QString& ad)
+    {
+        rpt::Document sayfalar;
+        bool acildi = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<rpt::PreviewWindow*>(QApplication::activeModalWidget());
+            if (w) {
+                acildi = true;
+                rpt::Report& r = w->report();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return r.state() == rpt::RunState::Done; }, 20000));
+                sayfalar = r.pages();
+                if (!klasor().isEmpty()) {
+                    EXPECT_EQ(rpt::writePdf(sayfalar, klasor() + u'/' + ad + QStringLiteral(".pdf")), QString());
+                }
+            }
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+        });
+        yazdir();
+        EXPECT_TRUE(acildi) << qPrintable(ad);
+        return sayfalar;
+    }
+
+    static QString klasor() { return qEnvironmentVariable("KONAKLIK_WALK_SHOTS"); }
+    static void resim(QWidget* w, const QString& ad)
+    {
+        if (!klasor().isEmpty()) w->grab().save(klasor() + u'/' + ad + QStringLiteral(".png"));
+    }
+    // What the screens said since the last call.
+    QStringList mesajlar()
+    {
+        QStringList l;
+        for (int i = gorulen_; i < p_.count(); ++i) l << p_.records().at(i).text;
+        gorulen_ = p_.count();
+        return l;
+    }
+    QString sonMesaj() const { return p_.records().isEmpty() ? QString() : p_.last().text; }
+
+    void arsivModu(bool arsiv)
+    {
+        if (arsiv)
+            ana_->A_Arsivi_Click();
+        else
+            ana_->Normal_Arsiv_Click();
+    }
+
+    // A value of the year file or the archive as stored on disk.
+    static QString disktekiDeger(bool arsiv, const QString& sql, const db::Params& p = {})
+    {
+        db::Database v = db::Database::open(core::YilDbYolu(arsiv ? QStringLiteral("A") : QString()));
+        return v.scalar(sql, p).asString();
+    }
+
+    // The student form: the number typed and Enter shows the student.
+    static void ogrenciGoster(students::Frm_Ogr_Giris& f, qint64 no)
+    {
+        QLineEdit* k = f.kutu(QStringLiteral("txtKonaklik_No"));
+        testsupport::klavyeyleYaz(k, QString::number(no));
+        QTest::keyClick(k, Qt::Key_Return);
+    }
+
+    sys::FakeClock saat_{QDateTime(QDate(2026, 12, 14), QTime(10, 30))};
+    sys::ScopedClock saatKullan_{sys::setClock, saat_};
+    sys::ScriptedPrompter p_;
+    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    std::unique_ptr<app::DbStartupStore> store_;
+    std::unique_ptr<app::Frm_Anaform> ana_;
+    QStringList artiklar_;
+    int gorulen_ = 0;
+};
+
+// Items 1 and 2: a backup taken from the menu, the data changed, a backup
+// whose year file is a text refused, the good one put back; the student
+// form opened next shows the restored data and saves, in both modes, all in
+// the one running program.
+TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
+{
+    const QString adi = disktekiDeger(false, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=5");
+    const QString arsivAdi = disktekiDeger(true, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {kIlkArsivNo + 4});
+    menudenAc<maintenance::frmYedekAl>(QStringLiteral("O1"), [&](maintenance::frmYedekAl& f) {
+        f.sifre->txtSifre->setText(bakimtest::kMudurSifresi);
+        f.sifre->dene();
+        mesajlar();
+        f.kaydet(2);
+        EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR.")});
+        f.cmdCikis->click();
+    });
+
+    // The data move on: a name changed on the form in each mode.
+    const auto adiniDegistir = [&](bool arsiv, qint64 no, const QString& yeni) {
+        arsivModu(arsiv);
+        menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+            ogrenciGoster(f, no);
+            EXPECT_EQ(f.gecerliOgrenci(), no) << qPrintable(mesajlar().join(u'|'));
+            testsupport::klavyeyleYaz(f.kutu(QStringLiteral("w_ogr_adi")), yeni);
+            EXPECT_TRUE(f.kaydet()) << qPrintable(mesajlar().join(u'|'));
+            EXPECT_EQ(mesajlar(), QStringList());
+            f.dugme(QStringLiteral("cmdCikis"))->click();
+        });
+        arsivModu(false);
+    };
+    adiniDegistir(false, 5, QStringLiteral("Sonradan"));
+    adiniDegistir(true, kIlkArsivNo + 4, QStringLiteral("Arşivde Sonradan"));
+    EXPECT_EQ(disktekiDeger(false, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=5"), "Sonradan");
+
+    // A backup whose year file is a text, in slot 3.
+    {
+        QTemporaryDir kaynak;
+        testsupport::writeBytes(kaynak.path() + QStringLiteral("/KONAKLIK.MDB"), "bu bir veritabani degil\n");
+        const QString zip = maintenance::VarsayilanYedekKlasoru() + u'/' + maintenance::YedekArsivAdi(3, kYil);
+        ASSERT_TRUE(sys::zipFolder(kaynak.path(), QStringLiteral("*.MDB"), zip).ok);
+    }
+    const auto geriYukle = [&](const QString& arsivAdi) {
+        menudenAc<maintenance::frmyedekac>(QStringLiteral("O2"), [&](maintenance::frmyedekac& f) {
+            f.sifre->txtSifre->setText(bakimtest::kMudurSifresi);
+            f.sifre->dene();
+            const int satir = maintenance::AdinSatiri(f.vaSpread1, arsivAdi);
+            ASSERT_GE(satir, 0) << qPrintable(arsivAdi);
+            f.vaSpread1->selectRow(satir);
+            mesajlar();
+            p_.answerMessage(sys::vbYes);
+            f.cmdYedekAc_Click();
+            f.cmdCikis->click();
+        });
+    };
+    geriYukle(maintenance::YedekArsivAdi(3, kYil));
+    {
+        const QStringList m = mesajlar();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.last().contains(QStringLiteral("KONAKLIK.MDB"))) << qPrintable(m.join(u'|'));
+        EXPECT_NE(m.last(), QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR."));
+    }
+    EXPECT_EQ(disktekiDeger(false, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=5"), "Sonradan")
+        << "the refused backup left the year file as it was";
+
+    geriYukle(maintenance::YedekArsivAdi(2, kYil));
+    EXPECT_EQ(sonMesaj(), QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR.")) << qPrintable(mesajlar().join(u'|'));
+    mesajlar();
+
+    // The next screen reads the restored data, and its save lands in the
+    // restored file: in the year file and in the archive.
+    for (const auto& [arsiv, no, eski] : {std::tuple{false, qint64(5), adi}, std::tuple{true, kIlkArsivNo + 4, arsivAdi}}) {
+        SCOPED_TRACE(arsiv ? "archive" : "normal");
+        arsivModu(arsiv);
+        menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+            ogrenciGoster(f, no);
+            EXPECT_EQ(f.kutu(QStringLiteral("w_ogr_adi"))->text(), eski);
+            testsupport::klavyeyleYaz(f.kutu(QStringLiteral("w_ogr_adi")), QStringLiteral("Geri Yüklendi"));
+            EXPECT_TRUE(f.kaydet()) << qPrintable(mesajlar().join(u'|'));
+            EXPECT_EQ(mesajlar(), QStringList());
+            f.dugme(QStringLiteral("cmdCikis"))->click();
+        });
+        arsivModu(false);
+        EXPECT_EQ(disktekiDeger(arsiv, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}),
+                  QStringLiteral("Geri Yüklendi"));
+    }
+    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel"), QString::number(kOgrenci));
+}
+
+// Items 19 and 20: a move to the archive stopped between its commit and
+// its photo's rename, then the program started again (the institution
+// chosen): the archived student shows his photo on the form in archive
+// mode and the old one is gone; the bulk move from the menu still moves
+// students with their photos. A roll-over stopped in the next year left
+// its temporary files; choosing that year and opening a screen clears them.
+TEST_F(KullaniciGezintisi, AStoppedArchiveMoveIsFinishedAndLeftoversCleared)
+{
+    const QByteArray foto3 = testsupport::readBytes(fotografYolu(3, false));
+    ASSERT_FALSE(foto3.isEmpty());
+    {
+        students::ArsivTasima run(students::ArsivYonu::Arsive);
+        run.kesinlesinceCagir([] { throw std::runtime_error("durduruldu"); });
+        EXPECT_THROW(run.tasi({3, 3003, "10.12.2026", "Nakil"}), std::runtime_error);
+    }
+    db::Engine::closeAll();
+    EXPECT_FALSE(QFileInfo::exists(fotografYolu(3003, true)));
+
+    // The program starts again: the institution is chosen.
+    const int sessiz = sys::setTempQuietSeconds(0);
+    bool secildi = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* k = qobject_cast<app::Frm_KurumListesi*>(QApplication::activeModalWidget())) {
+            secildi = true;
+            k->cmdTamam_Click();
+        }
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
+    });
+    ana_->Image2_Click();
+    sys::setTempQuietSeconds(sessiz);
+    ASSERT_TRUE(secildi);
+    EXPECT_EQ(testsupport::readBytes(fotografYolu(3003, true)), foto3);
+    EXPECT_FALSE(QFileInfo::exists(fotografYolu(3, false))) << "the moved photo does not stay behind";
+
+    arsivModu(true);
+    menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+        ogrenciGoster(f, 3003);
+        EXPECT_EQ(f.gecerliOgrenci(), 3003) << qPrintable(mesajlar().join(u'|'));
+        EXPECT_FALSE(f.fotograf()->resim().isNull()) << "the archived student shows his photo";
+        resim(&f, QStringLiteral("G1_arsivde_3003"));
+        f.dugme(QStringLiteral("cmdCikis"))->click();
+    });
+    arsivModu(false);
+
+    // The bulk move, from the menu: students 4 to 6 with their photos.
+    menudenAc<students::frm_TopluArsiveAtma>(QStringLiteral("O11"), [&](students::frm_TopluArsiveAtma& f) {
+        f.baslangic()->setText(QStringLiteral("4"));
+        f.bitis()->setText(QStringLiteral("6"));
+        f.Cmd_Goster_Click();
+        ASSERT_EQ(f.liste().maxRows(), 3);
+        f.Cmd_Isaret_Click();
+        mesajlar();
+        p_.answerMessage(sys::vbYes);
+        f.KayitTus_Click();
+        resim(&f, QStringLiteral("O11_sonra"));
+        f.cikisDugmesi()->click();
+    });
+    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No BETWEEN 3 AND 6"), "0")
+        << qPrintable(mesajlar().join(u'|'));
+    for (qint64 no : {4, 5, 6}) EXPECT_FALSE(QFileInfo::exists(fotografYolu(no, false))) << no;
+
+    // The next year's folder holds a roll-over's leftovers.
+    const QString sonraki = QStringLiteral("2027-2028");
+    const QString klasor = core::YilKlasoru(sonraki);
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    ASSERT_TRUE(QFile::copy(sys::resolvePath(core::YilDbYolu(QString())), klasor + QStringLiteral("/KONAKLIK.MDB")));
+    const QStringList kalan = {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("notlar.tmp")};
+    for (const QString& ad : artiklar_ + QStringList{QStringLiteral("notlar.tmp")}) {
+        testsupport::writeBytes(klasor + u'/' + ad, ad.toUtf8());
+    }
+    {
+        db::Database s = core::SabitVeritabaniAc();
+        s.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Max_Kal_Yil) VALUES (?,?,4)",
+                  {sonraki, QStringLiteral("Atatürk Anadolu Lisesi")}, db::FailOnError);
+    }
+    ana_->Menude_Yillar_Olustur();
+    int sira = -1;
+    for (int i = 0; i < ana_->Mnu_Ders_Yili.size(); ++i)
+        if (ana_->Mnu_Ders_Yili[i]->text() == sonraki) sira = i;
+    ASSERT_GE(sira, 0);
+    ana_->Mnu_Ders_Yili[sira]->trigger();
+    ASSERT_EQ(core::oturum().OgretimYili, sonraki);
+    // The files were written just now; a run that stopped long ago is what
+    // the quiet time lets through.
+    const int sessiz2 = sys::setTempQuietSeconds(0);
+    menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+        ogrenciGoster(f, 7);
+        EXPECT_EQ(f.gecerliOgrenci(), 7);
+        f.dugme(QStringLiteral("cmdCikis"))->click();
+    });
+    sys::setTempQuietSeconds(sessiz2);
+    for (const QString& ad : artiklar_) EXPECT_FALSE(QFileInfo::exists(klasor + u'/' + ad)) << qPrintable(ad);
+    for (const QString& ad : kalan) EXPECT_TRUE(QFileInfo::exists(klasor + u'/' + ad)) << qPrintable(ad);
+}
+
+// Item 6: on the student form a registration date that is no real date is
+// refused naming its box and nothing is stored; an emptied box stores the
+// empty date. In both modes.
+TEST_F(KullaniciGezintisi, TheStudentFormRefusesImpossibleDatesAndStoresAnEmptyOne)
+{
+    for (const auto& [arsiv, no] : {std::pair{false, qint64(10)}, std::pair{true, kIlkArsivNo + 10}}) {
+        SCOPED_TRACE(arsiv ? "archive" : "normal");
+        arsivModu(arsiv);
+        const auto kayitTarihi = [&] {
+            return disktekiDeger(arsiv, "SELECT Ogr_Kayit_Tarih FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}).trimmed();
+        };
+        menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+            ogrenciGoster(f, no);
+            ASSERT_EQ(f.gecerliOgrenci(), no) << qPrintable(mesajlar().join(u'|'));
+            QLineEdit* kutu = f.kutu(QStringLiteral("w_ogr_kayit_tarih"));
+            f.sekmeler()->setCurrentWidget(kutu->parentWidget());
+            for (const char* yanlis : {"31.02.2026", "32.13.2026", "12.10.", "12"}) {
+                SCOPED_TRACE(yanlis);
+                testsupport::klavyeyleYaz(kutu, QString::fromLatin1(yanlis));
+                mesajlar();
+                p_.answerMessage(sys::vbOK);
+                EXPECT_FALSE(f.kaydet());
+                const QStringList m = mesajlar();
+                ASSERT_EQ(m.size(), 1) << qPrintable(m.join(u'|'));
+                EXPECT_TRUE(m[0].startsWith(QStringLiteral("Kayıt Tarihi alanına"))) << qPrintable(m[0]);
+                EXPECT_EQ(kayitTarihi(), QStringLiteral("20260901"));
+                EXPECT_TRUE(f.dugme(QStringLiteral("Cmd_Kayit"))->isEnabled()) << "the edit stays marked";
+            }
+            testsupport::klavyeyleYaz(kutu, QString());
+            EXPECT_TRUE(f.kaydet()) << qPrintable(mesajlar().join(u'|'));
+            EXPECT_EQ(mesajlar(), QStringList());
+            f.dugme(QStringLiteral("cmdCikis"))->click();
+        });
+        EXPECT_EQ(kayitTarihi(), QString());
+        menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+            ogrenciGoster(f, no);
+            EXPECT_EQ(vb::maskedValue(f.kutu(QStringLiteral("w_ogr_kayit_tarih"))->text()).trimmed(), QString());
+            f.dugme(QStringLiteral("cmdCikis"))->click();
+        });
+    }
+    arsivModu(false);
+}
+
+// Items 9 and 25: the absences between two dates driven from the keyboard
+// and printed; then the period lists and the boarding list printed with
+// their date boxes emptied: no page shows the placeholder. In both modes.
+TEST_F(KullaniciGezintisi, PeriodListsFromTheKeyboardAndWithEmptiedDateBoxes)
+{
+    using attendance::Belli_Tarihte_Devamsizlik;
+    const auto enter = [](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const auto bosYer = [](const rpt::Document& d, const char* ne) {
+        const QString dokum = rpt::dump(d);
+        EXPECT_FALSE(dokum.contains(QStringLiteral("__.__"))) << ne << "\n" << qPrintable(dokum.left(3000));
+        EXPECT_FALSE(dokum.contains(QStringLiteral("  .  ."))) << ne;
+        return dokum;
+    };
+
+    // D4 from the keyboard, in normal mode.
+    menudenAc<Belli_Tarihte_Devamsizlik>(QStringLiteral("D4"), [&](Belli_Tarihte_Devamsizlik& f) {
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[0]);
+        testsupport::klavyeyleYaz(f.msk_tarih[0], QStringLiteral("15102026"));
+        enter(f.msk_tarih[0]);
+        EXPECT_EQ(QApplication::focusWidget(), f.msk_tarih[1]);
+        testsupport::klavyeyleYaz(f.msk_tarih[1], QStringLiteral("16102026"));
+        enter(f.msk_tarih[1]);
+        EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[0]);
+        f.cmb_binano_katno[0]->setEditText(QStringLiteral("A"));
+        enter(f.cmb_binano_katno[0]);
+        EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[1]);
+        // Building A, floor 1 and building B, floor 1 have the same rooms.
+        EXPECT_GE(f.cmb_binano_katno[1]->findText(QStringLiteral("1")), 0);
+        enter(f.cmb_binano_katno[1]);
+        EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[2]);
+        enter(f.cmb_binano_katno[2]);
+        EXPECT_EQ(QApplication::focusWidget(), f.w_baslangic);
+        testsupport::klavyeyleYaz(f.w_baslangic, QStringLiteral("1"));
+        enter(f.w_baslangic);
+        EXPECT_EQ(QApplication::focusWidget(), f.w_bitis);
+        testsupport::klavyeyleYaz(f.w_bitis, QStringLiteral("200"));
+        enter(f.w_bitis);
+        EXPECT_EQ(mesajlar(), QStringList());
+        QTest::mouseClick(f.Command5, Qt::LeftButton);
+        grid::Grid& g = f.liste();
+        // Boys of building A absent on those days among 1-200: 1, 15, 29, …
+        ASSERT_EQ(g.maxRows(), 15) << qPrintable(mesajlar().join(u'|'));
+        EXPECT_EQ(g.kind(1, 1), grid::CellKind::Check);
+        EXPECT_TRUE(g.isChecked(2, 1));
+        g.toggleCheck(2, 1);
+        EXPECT_FALSE(g.isChecked(2, 1));
+        g.setActiveCell(1, 2);
+        g.key(13);
+        EXPECT_EQ(g.activeRow(), 1);
+        EXPECT_EQ(g.activeCol(), 3);
+        resim(&f, QStringLiteral("D4_klavye"));
+        const rpt::Document d = onizleme([&] { QTest::mouseClick(f.Command2, Qt::LeftButton); }, QStringLiteral("D4_klavye"));
+        const QString dokum = bosYer(d, "D4 typed");
+        EXPECT_TRUE(dokum.contains(QStringLiteral("15.10.2026 - 16.10.2026 TARİHLERİ ARASINDA"))) << qPrintable(dokum.left(2000));
+        EXPECT_EQ(testsupport::metinler(d, QStringLiteral("Ogr_Konaklik_No")).size(), 14) << "the unticked row is not printed";
+        f.cmd_cikis->click();
+    });
+
+    for (bool arsiv : {false, true}) {
+        SCOPED_TRACE(arsiv ? "archive" : "normal");
+        const QString kip = arsiv ? QStringLiteral("_arsiv") : QString();
+        arsivModu(arsiv);
+        const qint64 ilk = arsiv ? kIlkArsivNo : 1;
+        // D4 with both period boxes emptied: the whole year.
+        menudenAc<Belli_Tarihte_Devamsizlik>(QStringLiteral("D4"), [&](Belli_Tarihte_Devamsizlik& f) {
+            for (auto* k : f.msk_tarih) testsupport::klavyeyleYaz(k, QString());
+            f.w_baslangic->setText(QString::number(ilk));
+            f.w_bitis->setText(QString::number(ilk + 59));
+            f.Command5_Click();
+            EXPECT_EQ(f.liste().maxRows(), 9) << qPrintable(mesajlar().join(u'|'));
+            const rpt::Document d = onizleme([&] { f.Command2_Click(); }, QStringLiteral("D4_bos") + kip);
+            const QString dokum = bosYer(d, "D4");
+            EXPECT_TRUE(dokum.contains(QStringLiteral("TARİHLERİ ARASINDA DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER")));
+            f.cmd_cikis->click();
+        });
+        // D16: listed for October, then the boxes emptied and printed.
+        menudenAc<attendance::Belli_Tarihte_EtutDevamsizlik>(
+            QStringLiteral("D16"), [&](attendance::Belli_Tarihte_EtutDevamsizlik& f) {
+                testsupport::klavyeyleYaz(f.msk_tarih[0], QStringLiteral("01102026"));
+                testsupport::klavyeyleYaz(f.msk_tarih[1], QStringLiteral("31102026"));
+                f.w_baslangic->setText(QString::number(ilk));
+                f.w_bitis->setText(QString::number(ilk + 59));
+                f.Command5_Click();
+                EXPECT_EQ(f.liste().maxRows(), 9) << qPrintable(mesajlar().join(u'|'));
+                for (auto* k : f.msk_tarih) testsupport::klavyeyleYaz(k, QString());
+                const rpt::Document d = onizleme([&] { f.Command2_Click(); }, QStringLiteral("D16_bos") + kip);
+                const QString dokum = bosYer(d, "D16");
+                EXPECT_TRUE(dokum.contains(QStringLiteral("TARİHLERİ ARASINDA ETÜT DEVAMSIZLIK KAYDI BULUNAN ÖĞRENCİLER")))
+                    << qPrintable(dokum.left(2000));
+                f.cmd_cikis->click();
+            });
+        // L14: building B, floor 1 with the list date emptied.
+        menudenAc<documents::Lst_Konaklik_Durum>(QStringLiteral("L14"), [&](documents::Lst_Konaklik_Durum& f) {
+            testsupport::klavyeyleYaz(f.msk_tarih, QString());
+            testsupport::listedenSec(f.cmb_binano_katno[0], QStringLiteral("B"));
+            testsupport::listedenSec(f.cmb_binano_katno[1], QStringLiteral("1"));
+            QTest::mouseClick(f.Command1, Qt::LeftButton);
+            EXPECT_GT(f.izgara().maxRows(), 0) << qPrintable(mesajlar().join(u'|'));
+            const rpt::Document d = onizleme([&] { f.liste_al_Click(); }, QStringLiteral("L14_bos") + kip);
+            const QString dokum = bosYer(d, "L14");
+            f.Cmd_Cikis->click();
+        });
+    }
+    arsivModu(false);
+}
+
+// Item 13: the study-hall entry with its date emptied: the warning, nothing
+// deleted, the edit kept. Item 14: home-leave tracking asks on closing with
+// No preselected and Cancel beside it; without the write right its own
+// refusal text.
+TEST_F(KullaniciGezintisi, StudyHallEntryAndHomeLeaveQuestions)
+{
+    const auto etutSatirlari = [] {
+        return disktekiDeger(false, "SELECT COUNT(*) FROM ETUTDEVAM WHERE TXTTARIH='20261005'");
+    };
+    const QString once = etutSatirlari();
+    menudenAc<attendance::frmEtutDevamsizlik>(QStringLiteral("D12"), [&](attendance::frmEtutDevamsizlik& f) {
+        QApplication::setActiveWindow(&f);
+        testsupport::klavyeyleYaz(f.mskIslemTarihi, QStringLiteral("05102026"));
+        f.mskIslemTarihi_LostFocus();
+        grid::Grid& g = f.SprEtutDevamsizlik();
+        ASSERT_GE(g.maxRows(), 10) << qPrintable(mesajlar().join(u'|'));
+        const QString onceTur = g.text(1, attendance::kEoTur);
+        g.setActiveCell(1, attendance::kEoTur);
+        g.pickComboItem(1, attendance::kEoTur, 1);
+        ASSERT_TRUE(f.DegisiklikYapildi());
+        const QString tur = g.text(1, attendance::kEoTur);
+        ASSERT_NE(tur, onceTur);
+        testsupport::klavyeyleYaz(f.mskIslemTarihi, QString());
+        mesajlar();
+        p_.answerMessage(sys::vbOK);
+        QTest::mouseClick(f.cmdKayit, Qt::LeftButton);
+        ASSERT_EQ(mesajlar(), QStringList{QStringLiteral("İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.")});
+        EXPECT_EQ(p_.last().title, QStringLiteral("Dikkat"));
+        EXPECT_EQ(etutSatirlari(), once);
+        EXPECT_EQ(g.text(1, attendance::kEoTur), tur);
+        EXPECT_TRUE(f.DegisiklikYapildi());
+        resim(&f, QStringLiteral("D12_tarihsiz"));
+        // Leaving without saving.
+        p_.answerMessage(sys::vbNo);
+        f.CmdCikis->click();
+    });
+    EXPECT_EQ(etutSatirlari(), once);
+
+    menudenAc<leave::Frm_EvciIzinTakibi>(QStringLiteral("P10"), [&](leave::Frm_EvciIzinTakibi& f) {
+        f.Opt_Durum[2]->setChecked(true);
+        f.panel->Cmd_Goster->click();
+        ASSERT_GT(f.spread().maxRows(), 100) << qPrintable(mesajlar().join(u'|'));
+        f.spread().click(leave::evci::Cikti, 1);
+        ASSERT_TRUE(f.degisiklikVar());
+        mesajlar();
+        p_.answerMessage(sys::vbCancel);
+        f.Cmd_Cikis->click();
+        ASSERT_EQ(mesajlar().size(), 1);
+        EXPECT_EQ(p_.last().title, QStringLiteral("EVCİ DEĞİŞİKLİK KONTROL"));
+        EXPECT_EQ(p_.last().buttons, sys::vbYesNoCancel);
+        EXPECT_EQ(p_.last().defaultButton, 2) << "Hayır preselected: Enter never saves";
+        EXPECT_TRUE(f.isVisible());
+        // Without the write right of the node.
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("P10"), QStringLiteral("0"));
+        p_.answerMessage(sys::vbOK);
+        f.Cmd_Kaydet_Devamsizlik->click();
+        EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.")});
+        core::oturum().YazmaYetkileri.insert(QStringLiteral("P10"), QStringLiteral("1"));
+        p_.answerMessage(sys::vbNo);
+        f.Cmd_Cikis->click();
+    });
+    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM EvciIzinleri"), "0");
+}
+
+// Item 15: payroll names and month erased stay erased at the next opening,
+// on both payroll screens. Item 16: a rounding amount that is no number is
+// refused naming its frame and nothing is written.
+TEST_F(KullaniciGezintisi, PayrollNamesErasedAndARoundingAmountThatIsNoNumber)
+{
+    for (const char* dugum : {"L6", "L32"}) {
+        SCOPED_TRACE(dugum);
+        const auto ac = [&](const std::function<void(payroll::BordroFormu&)>& sur) {
+            menudenAc<payroll::BordroFormu>(QString::fromLatin1(dugum), sur);
+        };
+        ac([&](payroll::BordroFormu& f) {
+            testsupport::klavyeyleYaz(f.txt_mutemet, QStringLiteral("Ali Veli"));
+            testsupport::klavyeyleYaz(f.txt_tahakkuk, QStringLiteral("Ayşe Kaya"));
+            testsupport::klavyeyleYaz(f.TXT_bordro_ayi, QStringLiteral("Kasım 2026"));
+            f.Cmd_Cikis->click();
+        });
+        ac([&](payroll::BordroFormu& f) {
+            EXPECT_EQ(f.txt_mutemet->text(), QStringLiteral("Ali Veli"));
+            EXPECT_EQ(f.txt_tahakkuk->text(), QStringLiteral("Ayşe Kaya"));
+            testsupport::klavyeyleYaz(f.txt_mutemet, QString());
+            testsupport::klavyeyleYaz(f.txt_tahakkuk, QString());
+            testsupport::klavyeyleYaz(f.TXT_bordro_ayi, QString());
+            f.Cmd_Cikis->click();
+        });
+        ac([&](payroll::BordroFormu& f) {
+            EXPECT_EQ(f.txt_mutemet->text(), QString());
+            EXPECT_EQ(f.txt_tahakkuk->text(), QString());
+            EXPECT_EQ(f.TXT_bordro_ayi->text(), QString());
+            f.Cmd_Cikis->click();
+        });
+    }
+
+    const QByteArray ini = testsupport::readBytes(payroll::BordroIniYolu());
+    adiylaAc<payroll::FrmYuvarlama>(QStringLiteral("FrmYuvarlama"), [&](payroll::FrmYuvarlama& f) {
+        f.ChkBrutYukari->setChecked(true);
+        testsupport::klavyeyleYaz(f.TxtBrutYuvarlama, QStringLiteral("abc"));
+        mesajlar();
+        p_.answerMessage(sys::vbOK);
+        f.CmdKayit->click();
+        const QStringList m = mesajlar();
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_TRUE(m[0].startsWith(QStringLiteral("\"Brüt Tutar\" çerçevesindeki yuvarlama miktarı bir sayı değil")))
+            << qPrintable(m[0]);
+        EXPECT_EQ(f.TxtBrutYuvarlama->text(), QStringLiteral("abc"));
+        EXPECT_EQ(testsupport::readBytes(payroll::BordroIniYolu()), ini);
+        resim(&f, QStringLiteral("FrmYuvarlama_abc"));
+        p_.answerMessage(sys::vbNo);
+        f.CmdKapat->click();
+    });
+    EXPECT_EQ(testsupport::readBytes(payroll::BordroIniYolu()), ini);
+}
+
+}  // namespace
