@@ -261,6 +261,12 @@ void frmEtutDevamsizlik::tarihiGeriAl()
 void frmEtutDevamsizlik::mskIslemTarihi_LostFocus()
 {
     if (tarihBakiliyor_ || (giris_ && giris_->yuklu() && mskIslemTarihi->vbText() == giris_->yukluTarih())) return;
+    // A box emptied or half typed names no day: edits on screen stay with
+    // the date they were loaded for, unasked, until a date is typed. So a
+    // click on "K&ayıt" that takes the focus from such a box gets the
+    // warning about the date, not a question whose answers would save or
+    // drop the edits.
+    if (degisti_ && !core::TarihKontrol(mskIslemTarihi->value())) return;
     // A question box takes the focus from the date box once more.
     tarihBakiliyor_ = true;
     const auto bitir = qScopeGuard([this] { tarihBakiliyor_ = false; });

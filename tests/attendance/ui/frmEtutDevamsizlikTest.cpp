@@ -14,6 +14,7 @@
 #include "platform/sys/Clock.h"
 #include "tests/attendance/EtutDevamFixture.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/KlavyeYazimi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QTest>
 
 using namespace attendance;
 
@@ -207,6 +210,48 @@ TEST_F(EtutGirisEkrani, SavingWithTheDateBoxEmptiedWarnsDeletesNothingAndKeepsTh
         EXPECT_EQ(g.text(1, kEoTur), tur);
         EXPECT_TRUE(f.DegisiklikYapildi());
     }
+}
+
+// The mouse path of the same: the click on "K&ayıt" first takes the focus
+// from the emptied box. Leaving a box that holds no date asks nothing, so
+// the click gives only the warning and the edits stay; a date typed
+// afterwards asks as before.
+TEST_F(EtutGirisEkrani, ClickingSaveFromTheEmptiedDateBoxOnlyWarns)
+{
+    satir(12, "20261005", 1, "R");
+    frmEtutDevamsizlik f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    ASSERT_EQ(g.maxRows(), 1);
+    g.setComboIndex(1, kEoTur, 0);
+    g.pickComboItem(1, kEoTur, 1);
+    const QString tur = g.text(1, kEoTur);
+    for (const char* kutu : {"", "12"}) {
+        SCOPED_TRACE(kutu);
+        testsupport::klavyeyleYaz(f.mskIslemTarihi, QString::fromLatin1(kutu));
+        ASSERT_EQ(QApplication::focusWidget(), f.mskIslemTarihi);
+        p_.clear();
+        p_.answerMessage(sys::vbYes);  // were the save question asked, Yes would save
+        QTest::mouseClick(f.cmdKayit, Qt::LeftButton);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
+        EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 eski R | | 0"});
+        EXPECT_EQ(g.text(1, kEoTur), tur);
+        EXPECT_TRUE(f.DegisiklikYapildi());
+    }
+    // A real date typed and left: the save question, No loads that day.
+    testsupport::klavyeyleYaz(f.mskIslemTarihi, QStringLiteral("06102026"));
+    p_.clear();
+    p_.answerMessage(sys::vbNo);
+    f.cmbEtut->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().title, "KAYIT");
+    EXPECT_FALSE(f.DegisiklikYapildi());
+    EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 eski R | | 0"});
+    f.hide();
 }
 
 TEST_F(EtutGirisEkrani, ADayByPeriodIsEnteredAcrossThePeriodColumns)
