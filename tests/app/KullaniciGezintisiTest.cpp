@@ -27,6 +27,7 @@
 #include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
 #include "attendance/ui/frmEtutDevamsizlik.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
+#include "documents/ui/frmogrenciodabilgileri.h"
 #include "leave/EvciIzinTakibi.h"
 #include "leave/ui/EvciSecimPaneli.h"
 #include "leave/ui/Frm_EvciIzinTakibi.h"
@@ -639,6 +640,31 @@ TEST_F(KullaniciGezintisi, PeriodListsFromTheKeyboardAndWithEmptiedDateBoxes)
             EXPECT_GT(f.izgara().maxRows(), 0) << qPrintable(mesajlar().join(u'|'));
             const rpt::Document d = onizleme([&] { f.liste_al_Click(); }, QStringLiteral("L14_bos") + kip);
             const QString dokum = bosYer(d, "L14");
+            f.Cmd_Cikis->click();
+        });
+    }
+    arsivModu(false);
+}
+
+// The room plan: the boys' floor 1 of building A printed in both modes, a
+// page for each room with its own count.
+TEST_F(KullaniciGezintisi, TheRoomPlanPrinted)
+{
+    for (bool arsiv : {false, true}) {
+        SCOPED_TRACE(arsiv ? "archive" : "normal");
+        arsivModu(arsiv);
+        menudenAc<documents::frmogrenciodabilgileri>(QStringLiteral("G10"), [&](documents::frmogrenciodabilgileri& f) {
+            testsupport::listedenSec(f.cmb_binano_katno[0], QStringLiteral("E"));
+            testsupport::listedenSec(f.cmb_binano_katno[1], QStringLiteral("A"));
+            testsupport::listedenSec(f.cmb_binano_katno[2], QStringLiteral("1"));
+            f.ChkSayfaBasi->setChecked(true);  // a page for each room
+            QTest::mouseClick(f.Cmd_Goster, Qt::LeftButton);
+            EXPECT_EQ(f.izgara().maxRows(), arsiv ? 30 : 66) << qPrintable(mesajlar().join(u'|'));
+            const rpt::Document d = onizleme([&] { f.Cmd_Liste_al_Click(); },
+                                             arsiv ? QStringLiteral("G10_arsiv") : QStringLiteral("G10"));
+            const QStringList sayilar = testsupport::metinler(d, QStringLiteral("txttoplamogrenci"));
+            EXPECT_EQ(sayilar.size(), arsiv ? 5 : 11);
+            for (const QString& n : sayilar) EXPECT_EQ(n, QStringLiteral("6"));
             f.Cmd_Cikis->click();
         });
     }
