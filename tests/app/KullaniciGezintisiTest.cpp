@@ -170,7 +170,7 @@ protected:
                       {no, i + 1}, db::FailOnError);
             if (i % 7 == 0)
                 v.execute("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, TXTDEVAMSIZLIKTURU) "
-                          "VALUES (?, '20261005', 1, '18:00', 'D')",
+                          "VALUES (?, '20261005', 1, '18:00', 'Y')",
                           {no}, db::FailOnError);
         }
         tx.commit();
@@ -689,7 +689,7 @@ TEST_F(KullaniciGezintisi, StudyHallEntryAndHomeLeaveQuestions)
         ASSERT_GE(g.maxRows(), 10) << qPrintable(mesajlar().join(u'|'));
         const QString onceTur = g.text(1, attendance::kEoTur);
         g.setActiveCell(1, attendance::kEoTur);
-        g.pickComboItem(1, attendance::kEoTur, 1);
+        g.pickComboItem(1, attendance::kEoTur, 3);  // RAPORLU
         ASSERT_TRUE(f.DegisiklikYapildi());
         const QString tur = g.text(1, attendance::kEoTur);
         ASSERT_NE(tur, onceTur);
@@ -721,8 +721,21 @@ TEST_F(KullaniciGezintisi, StudyHallEntryAndHomeLeaveQuestions)
         f.Cmd_Kaydet_Devamsizlik->click();
         EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.")});
         core::oturum().YazmaYetkileri.insert(QStringLiteral("P10"), QStringLiteral("1"));
+        // Its other two questions have No preselected as well.
+        const auto soru = [&](QPushButton* dugme, const char* baslik) {
+            p_.answerMessage(sys::vbNo);
+            dugme->click();
+            const QStringList m = mesajlar();
+            ASSERT_EQ(m.size(), 1) << baslik << ": " << qPrintable(m.join(u'|'));
+            EXPECT_EQ(p_.last().title, QString::fromUtf8(baslik));
+            EXPECT_EQ(p_.last().buttons, sys::vbYesNo);
+            EXPECT_EQ(p_.last().defaultButton, 2) << baslik;
+        };
+        soru(f.Cmd_Kaydet_Devamsizlik, "EVCİ DEVAMSIZLIK İŞLEME");
         f.spread().click(leave::evci::Cikti, 1);
         ASSERT_TRUE(f.degisiklikVar());
+        soru(f.Cmd_Kaydet, "EVCİ BİLGİLERİ KAYIT");
+        EXPECT_TRUE(f.degisiklikVar());
         mesajlar();
         p_.answerMessage(sys::vbCancel);
         f.Cmd_Cikis->click();
