@@ -50,6 +50,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ZipArsiv.h"
 #include "platform/text/Vb.h"
+#include "settings/frm_sabit_bilgiler.h"
 #include "students/ArsivTasima.h"
 #include "students/ui/FotografPaneli.h"
 #include "students/ui/Frm_Ogr_Giris.h"
@@ -113,6 +114,8 @@ protected:
         ogrencileriYaz(arsiv_, kIlkArsivNo, kArsivde);
         {
             db::Database s = core::SabitVeritabaniAc();
+            s.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Max_Kal_Yil) VALUES (?,?,4)",
+                      {kYil, QStringLiteral("Atatürk Anadolu Lisesi")}, db::FailOnError);
             for (int i = 1; i <= 3; ++i)
                 s.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
                           "VALUES (?,1,?,?,?)",
@@ -338,6 +341,20 @@ TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
         });
         arsivModu(false);
     };
+    // The settings database too: the institution's name on the year's settings.
+    const auto kurumAdi = [&](const QString& beklenen, const QString& yeni) {
+        menudenAc<settings::frm_sabit_bilgiler>(QStringLiteral("S1"), [&](settings::frm_sabit_bilgiler& f) {
+            EXPECT_TRUE(f.cmb_yil->currentText().startsWith(kYil)) << qPrintable(f.cmb_yil->currentText());
+            EXPECT_EQ(f.Text1[0]->text(), beklenen);
+            testsupport::klavyeyleYaz(f.Text1[0], yeni);
+            EXPECT_TRUE(f.Cmd_Kaydet_Click()) << qPrintable(mesajlar().join(u'|'));
+            mesajlar();
+            f.cmd_cikis->click();
+        });
+        db::Database s = db::Database::open(core::SabitDbYolu());
+        EXPECT_EQ(s.scalar("SELECT Sb_OkulIsim FROM SabitBilgiler WHERE Sb_Yil=?", {kYil}).asString(), yeni);
+    };
+    kurumAdi(QStringLiteral("Atatürk Anadolu Lisesi"), QStringLiteral("Sonradan Lisesi"));
     adiniDegistir(false, 5, QStringLiteral("Sonradan"));
     adiniDegistir(true, kIlkArsivNo + 4, QStringLiteral("Arşivde Sonradan"));
     EXPECT_EQ(disktekiDeger(false, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=5"), "Sonradan");
@@ -393,6 +410,7 @@ TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
         EXPECT_EQ(disktekiDeger(arsiv, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}),
                   QStringLiteral("Geri Yüklendi"));
     }
+    kurumAdi(QStringLiteral("Atatürk Anadolu Lisesi"), QStringLiteral("Geri Yüklenen Lise"));
     EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel"), QString::number(kOgrenci));
 }
 
