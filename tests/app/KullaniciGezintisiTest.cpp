@@ -3,11 +3,12 @@
 // students in the archive), every screen opened from the menu tree of the
 // main window or by name through the screen registry, as the program opens
 // it: a backup put back and a save right after it in the same run, a bad
-// backup refused; an archive move stopped between its commit and its photo
-// and the program started again; leftovers of stopped runs in the year
+// backup refused; moves to and from the archive stopped between their
+// commit and their photo, and the program started again; the bulk move;
+// leftovers of stopped runs in the year
 // folder; impossible and emptied dates on the student form; the period lists
 // and the boarding list printed with emptied date boxes and the absence list
-// driven from the keyboard; the study-hall entry saved with its date
+// driven from the keyboard; the room plan; the study-hall entry saved with its date
 // emptied; the closing question of home-leave tracking; payroll names
 // erased; a rounding amount that is no number. The screens that change with
 // the archive mode are walked in both modes. KONAKLIK_WALK_SHOTS=<folder>
@@ -424,13 +425,24 @@ TEST_F(KullaniciGezintisi, AStoppedArchiveMoveIsFinishedAndLeftoversCleared)
 {
     const QByteArray foto3 = testsupport::readBytes(fotografYolu(3, false));
     ASSERT_FALSE(foto3.isEmpty());
+    const QByteArray geriFoto = testsupport::readBytes(fotografYolu(kIlkArsivNo + 2, true));
+    ASSERT_FALSE(geriFoto.isEmpty());
     {
         students::ArsivTasima run(students::ArsivYonu::Arsive);
         run.kesinlesinceCagir([] { throw std::runtime_error("durduruldu"); });
         EXPECT_THROW(run.tasi({3, 3003, "10.12.2026", "Nakil"}), std::runtime_error);
     }
-    db::Engine::closeAll();
     EXPECT_FALSE(QFileInfo::exists(fotografYolu(3003, true)));
+    // One taken back from the archive, stopped the same way; that run's start
+    // finishes the move before it.
+    {
+        students::ArsivTasima run(students::ArsivYonu::ArsivdenGeri);
+        run.kesinlesinceCagir([] { throw std::runtime_error("durduruldu"); });
+        EXPECT_THROW(run.tasi({kIlkArsivNo + 2, 601, "__.__.____", ""}), std::runtime_error);
+    }
+    db::Engine::closeAll();
+    EXPECT_EQ(testsupport::readBytes(fotografYolu(3003, true)), foto3);
+    EXPECT_FALSE(QFileInfo::exists(fotografYolu(601, false)));
 
     // The program starts again: the institution is chosen.
     const int sessiz = sys::setTempQuietSeconds(0);
@@ -445,8 +457,9 @@ TEST_F(KullaniciGezintisi, AStoppedArchiveMoveIsFinishedAndLeftoversCleared)
     ana_->Image2_Click();
     sys::setTempQuietSeconds(sessiz);
     ASSERT_TRUE(secildi);
-    EXPECT_EQ(testsupport::readBytes(fotografYolu(3003, true)), foto3);
     EXPECT_FALSE(QFileInfo::exists(fotografYolu(3, false))) << "the moved photo does not stay behind";
+    EXPECT_EQ(testsupport::readBytes(fotografYolu(601, false)), geriFoto);
+    EXPECT_FALSE(QFileInfo::exists(fotografYolu(kIlkArsivNo + 2, true)));
 
     arsivModu(true);
     menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
@@ -825,3 +838,4 @@ TEST_F(KullaniciGezintisi, PayrollNamesErasedAndARoundingAmountThatIsNoNumber)
 }
 
 }  // namespace
+
