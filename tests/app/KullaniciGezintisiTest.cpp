@@ -801,6 +801,12 @@ void KullaniciGezintisi::bordroAdlari(const QString& dugum)
         testsupport::klavyeyleYaz(f.TXT_bordro_ayi, QString());
         f.Cmd_Cikis->click();
     });
+    // The keys are there, with the empty values the boxes showed.
+    ini::IniFile d(payroll::BordroIniYolu());
+    for (const char16_t* anahtar : {u"Mutemet", u"Tahakkuk", u"Ay"}) {
+        EXPECT_TRUE(d.contains(payroll::kBordroBolumu, anahtar)) << qPrintable(QString::fromUtf16(anahtar));
+        EXPECT_EQ(d.value(payroll::kBordroBolumu, anahtar, QStringLiteral("<yok>")), QString());
+    }
     menudenAc<Ekran>(dugum, [&](Ekran& f) {
         EXPECT_EQ(f.txt_mutemet->text(), QString());
         EXPECT_EQ(f.txt_tahakkuk->text(), QString());
