@@ -27,12 +27,18 @@
 #include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
 #include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
 #include "attendance/ui/frmEtutDevamsizlik.h"
+#include "documents/ui/BelgeListeFormu.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
 #include "documents/ui/frmogrenciodabilgileri.h"
+#include "import/ui/Frm_Ogrenci_Kayit_Excel.h"
+#include "import/ui/ogrenci_aktarim.h"
 #include "leave/EvciIzinTakibi.h"
 #include "leave/ui/EvciSecimPaneli.h"
 #include "leave/ui/Frm_EvciIzinTakibi.h"
+#include "letters/ui/Frm_Veliye_Devamsizlik_Mektubu.h"
+#include "letters/ui/Frm_Veliye_Etut_Devamsizlik_Mektubu.h"
 #include "maintenance/Yedekleme.h"
+#include "maintenance/ui/Frm_Eskisinden_Aktar.h"
 #include "maintenance/ui/YedekIzgarasi.h"
 #include "maintenance/ui/frmYedekAl.h"
 #include "maintenance/ui/frmyedekac.h"
@@ -56,6 +62,7 @@
 #include "students/ui/FotografPaneli.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "students/ui/frm_TopluArsiveAtma.h"
+#include "tests/import/OkulKlasoru.h"
 #include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/OgrenciUretici.h"
@@ -71,7 +78,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QRadioButton>
 #include <QTreeWidget>
+
+#include <xlsxwriter.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -843,5 +853,237 @@ TEST_F(KullaniciGezintisi, PayrollNamesErasedAndARoundingAmountThatIsNoNumber)
     EXPECT_EQ(testsupport::readBytes(payroll::BordroIniYolu()), ini);
 }
 
-}  // namespace
+// Item 7: an Excel workbook whose boarding numbers are letters, a sign, no
+// number or 20 digits: the good rows are stored, every other row is listed
+// with its reason and the list stays unsaved.
+TEST_F(KullaniciGezintisi, AnExcelImportListsTheRowsItDidNotStore)
+{
+    const QString yol = dir_.path() + QStringLiteral("/ogrenciler.xlsx");
+    {
+        const char* basliklar[] = {"Konaklık No", "Okul No", "T.C. Kimlik No", "Adı", "Soyadı", "Sınıfı", "Cinsiyeti",
+                                   "Bina", "Kat", "Oda", "Yatak", "Dolap", "Yıl", "Türü", "Evci", "Okul"};
+        const char* numaralar[] = {"601", "12abc", "-5", "NaN", "12345678901234567890", "602"};
+        lxw_workbook* wb = workbook_new(yol.toUtf8().constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Öğrenciler");
+        for (int c = 0; c < 16; ++c) worksheet_write_string(ws, 0, lxw_col_t(c), basliklar[c], nullptr);
+        for (int i = 0; i < 6; ++i) {
+            const QStringList satir = {QString::fromLatin1(numaralar[i]), QString::number(5601 + i), QString(),
+                                       QStringLiteral("Yeliz"), QStringLiteral("Öztürk%1").arg(i), QStringLiteral("9-A"),
+                                       QStringLiteral("Kız"), QStringLiteral("B"), QStringLiteral("4"),
+                                       QStringLiteral("411"), QString::number(i + 1), QString::number(i + 1),
+                                       QStringLiteral("1"), QStringLiteral("Parasız Yatılı"), QString(),
+                                       QStringLiteral("Atatürk Anadolu Lisesi")};
+            for (int c = 0; c < satir.size(); ++c)
+                if (!satir[c].isEmpty())
+                    worksheet_write_string(ws, lxw_row_t(i + 1), lxw_col_t(c), satir[c].toUtf8().constData(), nullptr);
+        }
+        ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
+    menudenAc<aktarim::Frm_Ogrenci_Kayit_Excel>(QStringLiteral("O3"), [&](aktarim::Frm_Ogrenci_Kayit_Excel& f) {
+        p_.answerOpenFile(yol);
+        f.CMD_DOSYA_SEC_Click();
+        f.harita().setText(1, 2, QStringLiteral("2"));  // data from row 2
+        f.CMD_BILGILERI_GETIR_Click();
+        ASSERT_EQ(f.liste().maxRows(), 6) << qPrintable(mesajlar().join(u'|'));
+        mesajlar();
+        p_.answerMessage(sys::vbYes);
+        p_.answerMessage(sys::vbOK);
+        f.CMD_KAYIT_Click();
+        const QString m = mesajlar().join(u'\n');
+        for (const char* no : {"12abc", "-5", "NaN", "12345678901234567890"})
+            EXPECT_TRUE(m.contains(QStringLiteral("(Konaklik No %1): Konaklık numarası geçersiz").arg(QString::fromLatin1(no))))
+                << no << "\n" << qPrintable(m);
+        EXPECT_TRUE(f.hasUnsavedChanges()) << "a list with rows not stored is not marked saved";
+        resim(&f, QStringLiteral("O3_kayit"));
+        p_.answerMessage(sys::vbNo);
+        f.reject();
+    });
+    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Adi='Yeliz'"), "2");
+    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (601, 602)"), "2");
+}
 
+// Item 17: the school program's boarders brought in; one of them given bed
+// 7 of a room of six and dropped at the question: the end message names
+// him. Item 18: the older program's folder taken over: a photo named by the
+// school number follows the new boarding number.
+TEST_F(KullaniciGezintisi, ImportsNameTheStudentsTheyDropAndPhotosFollowTheNewNumber)
+{
+    importtest::OkulKlasoru kaynak(dir_.path() + QStringLiteral("/okul"));
+    {
+        db::Transaction tx(kaynak.ogr);
+        for (int i = 0; i < 4; ++i)
+            kaynak.ogrenci(7001 + i, QStringLiteral("Cemil"), QStringLiteral("Aktarılan%1").arg(i), QStringLiteral("9-D"),
+                           QStringLiteral("E"), QStringLiteral("1"));
+        tx.commit();
+    }
+    menudenAc<aktarim::ogrenci_aktarim>(QStringLiteral("O6"), [&](aktarim::ogrenci_aktarim& e) {
+        e.KlasorSecildi(kaynak.yilKlasoru);
+        e.baslangicSinifKutusu()->setText(QStringLiteral("9"));
+        e.bitisSinifKutusu()->setText(QStringLiteral("9"));
+        e.yatiliKutusu()->setChecked(true);
+        p_.answerMessage(sys::vbYes);  // place automatically
+        e.Command2_Click();
+        grid::Grid& g = e.izgara();
+        ASSERT_EQ(g.maxRows(), 4) << qPrintable(mesajlar().join(u'|'));
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(g.text(r, 1), QStringLiteral("1")) << r;
+        // The first is put into bed 7 of A-1-101, a room of six.
+        g.setText(1, 10, QStringLiteral("A"));
+        g.setText(1, 11, QStringLiteral("1"));
+        g.setText(1, 12, QStringLiteral("101"));
+        g.setText(1, 13, QStringLiteral("7"));
+        const QString adi = g.text(1, 2) + u' ' + g.text(1, 4) + u' ' + g.text(1, 5);
+        mesajlar();
+        for (int i = 0; i < 4; ++i) p_.answerMessage(sys::vbYes);
+        e.Command4_Click();
+        const QStringList m = mesajlar();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_NE(m.last(), QStringLiteral("Bilgi Aktarımı Tamamlandı.")) << qPrintable(m.join(u'|'));
+        EXPECT_TRUE(m.last().contains(QStringLiteral("aktarılamadı"))) << qPrintable(m.last());
+        EXPECT_TRUE(m.last().contains(QStringLiteral("7 numaralı yatak A-1-101"))) << qPrintable(m.last());
+        resim(&e, QStringLiteral("O6_sonu"));
+        std::printf("O6: %s / %s\n", qPrintable(adi), qPrintable(m.last()));
+        e.reject();
+    });
+    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Adi='Cemil'"), "3");
+
+    // The older program's folder: two students, their photos named by the
+    // school number, and a photo of nobody.
+    const QString eski = dir_.path() + QStringLiteral("/TOMRA");
+    QDir().mkpath(eski + QStringLiteral("/FOTO"));
+    ini::writeValue(eski + "/TOMRA.INI", u"SabitBilgiler", u"Okulismi", QStringLiteral("Atatürk Anadolu Lisesi"));
+    {
+        db::Database o = db::Database::create(eski + "/OKUL01.MDB");
+        o.execute("CREATE TABLE OGRENCILER (Ogr_Numarasi LONG, Ogr_Adi TEXT(50), Ogr_Soyadi TEXT(50), "
+                  "Ogr_Sinif TEXT(20), Ogr_Nufus_Cinsiyet TEXT(1))");
+        db::Database dv = db::Database::create(eski + "/ODEVAM26.MDB");
+        dv.execute("CREATE TABLE DEVAM (Ogr_Numarasi LONG, Devamsizlik MEMO)");
+        for (int i = 0; i < 2; ++i) {
+            o.execute("INSERT INTO OGRENCILER VALUES (?,?,?,?,?)",
+                      {123 + i, QStringLiteral("Eski"), QStringLiteral("Öğrenci%1").arg(i), QStringLiteral("10-A"), "E"},
+                      db::FailOnError);
+            dv.execute("INSERT INTO DEVAM VALUES (?, ?)", {123 + i, QString(3, u'D')}, db::FailOnError);
+        }
+    }
+    db::Engine::closeAll();
+    QImage r(40, 30, QImage::Format_RGB32);
+    r.fill(Qt::darkYellow);
+    ASSERT_TRUE(r.save(eski + QStringLiteral("/FOTO/123.jpg"), "JPEG"));
+    const QByteArray foto123 = testsupport::readBytes(eski + QStringLiteral("/FOTO/123.jpg"));
+    ASSERT_TRUE(r.save(eski + QStringLiteral("/FOTO/999.jpg"), "JPEG"));
+    qint64 yeniNo = 0;
+    adiylaAc<maintenance::Frm_Eskisinden_Aktar>(QStringLiteral("Frm_Eskisinden_Aktar"), [&](maintenance::Frm_Eskisinden_Aktar& f) {
+        f.cmb_yil()->setCurrentText(kYil);
+        f.txt_yol()->setText(eski);
+        mesajlar();
+        p_.answerMessage(sys::vbNo);  // the year's settings stay
+        f.cmd_save_Click();
+        // The photo of nobody is named, so the run says it was not all done.
+        const QString m = mesajlar().join(u'\n');
+        EXPECT_TRUE(m.contains(QStringLiteral("2 öğrenci, 2 devamsızlık, 1 fotoğraf aktarıldı"))) << qPrintable(m);
+        EXPECT_TRUE(m.contains(QStringLiteral("999.jpg fotoğrafı aktarılmadı: 999 okul numaralı öğrenci"))) << qPrintable(m);
+        ASSERT_EQ(f.vaSpread1().maxRows(), 2);
+        resim(&f, QStringLiteral("Frm_Eskisinden_Aktar"));
+        f.reject();
+    });
+    yeniNo = disktekiDeger(false, "SELECT Ogr_Konaklik_No FROM OgrenciGenel WHERE Ogr_Numarasi=123").toLongLong();
+    ASSERT_GT(yeniNo, 0);
+    EXPECT_NE(yeniNo, 123);
+    EXPECT_EQ(testsupport::readBytes(fotografYolu(yeniNo, false)), foto123) << yeniNo;
+    EXPECT_NE(testsupport::readBytes(fotografYolu(123, false)), foto123) << "student 123 of this year keeps his own";
+    EXPECT_FALSE(QFileInfo::exists(fotografYolu(999, false)));
+}
+
+// Item 11: a number search that misses on the locker list and the sick
+// referral list leaves nobody to print. Item 12: on the two letter screens
+// the chosen list type stays chosen when clicked again and next to an
+// address alignment; the dormitory letters' "&Yazdır" then prints the list.
+// Item 10: the room plan with no building chosen: A-1-101 and B-1-101 are
+// two rooms, each with its own count and building.
+TEST_F(KullaniciGezintisi, NumberSearchOptionSetsAndTheRoomPlanOfTwoBuildings)
+{
+    for (const char* dugum : {"L4", "L7"}) {
+        SCOPED_TRACE(dugum);
+        menudenAc<documents::BelgeListeFormu>(QString::fromLatin1(dugum), [&](documents::BelgeListeFormu& f) {
+            QTest::mouseClick(f.Cmd_Goster, Qt::LeftButton);
+            ASSERT_GT(f.izgara().maxRows(), 100) << qPrintable(mesajlar().join(u'|'));
+            ASSERT_NE(f.Numara_Gir, nullptr);
+            testsupport::klavyeyleYaz(f.Numara_Gir, QStringLiteral("9999"));
+            mesajlar();
+            p_.answerMessage(sys::vbOK);
+            QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
+            EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Bu Numarada Öğrenci Yok !")});
+            EXPECT_EQ(f.izgara().maxRows(), 0);
+            bool acildi = false;
+            QTimer::singleShot(0, [&] {
+                if (QWidget* w = QApplication::activeModalWidget(); w && w != &f) {
+                    acildi = true;
+                    w->close();
+                }
+            });
+            QTest::mouseClick(f.Cmd_Liste, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(acildi) << "nothing to print";
+            // A number that is there: that student alone.
+            testsupport::klavyeyleYaz(f.Numara_Gir, QStringLiteral("77"));
+            QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
+            ASSERT_EQ(f.izgara().maxRows(), 1);
+            EXPECT_EQ(f.izgara().text(1, 2), QStringLiteral("77"));
+            f.Cmd_Cikis->click();
+        });
+    }
+
+    const auto listeTuru = [&](QRadioButton* liste, QRadioButton* duz, QRadioButton* saga, QRadioButton* sola) {
+        for (QRadioButton* r : {liste, liste, saga, sola, sola, duz, duz, liste}) {
+            QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));  // on its round box
+            EXPECT_TRUE(r->isChecked()) << qPrintable(r->text());
+            EXPECT_NE(liste->isChecked(), duz->isChecked());
+            EXPECT_NE(saga->isChecked(), sola->isChecked());
+        }
+    };
+    menudenAc<letters::Frm_Veliye_Devamsizlik_Mektubu>(QStringLiteral("D8"), [&](letters::Frm_Veliye_Devamsizlik_Mektubu& f) {
+        listeTuru(f.wliste, f.wduz, f.opAdresHizalamaSaga, f.opAdresHizalamaSola);
+        ASSERT_TRUE(f.wliste->isChecked());
+        f.wtarama_tarihi->setEditText(QStringLiteral("14.12.2026"));
+        f.Command3_Click();
+        mesajlar();
+        if (f.ogrenciler().maxRows() > 0) {
+            const rpt::Document d = onizleme([&] { f.Command5_Click(); }, QStringLiteral("D8_liste"));
+            EXPECT_TRUE(rpt::dump(d).contains(QStringLiteral("uyarı alacak öğrenciler listesi")));
+        } else {
+            std::printf("D8: the scan found no student\n");
+        }
+        f.reject();
+    });
+    menudenAc<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(
+        QStringLiteral("D15"), [&](letters::Frm_Veliye_Etut_Devamsizlik_Mektubu& f) {
+            // Its list type frame holds the one type of letter.
+            for (QRadioButton* r : {f.wduz, f.wduz, f.opAdresHizalamaSaga, f.opAdresHizalamaSola, f.wduz}) {
+                QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+                EXPECT_TRUE(r->isChecked()) << qPrintable(r->text());
+                EXPECT_TRUE(f.wduz->isChecked());
+                EXPECT_NE(f.opAdresHizalamaSaga->isChecked(), f.opAdresHizalamaSola->isChecked());
+            }
+            f.reject();
+        });
+
+    menudenAc<documents::frmogrenciodabilgileri>(QStringLiteral("G10"), [&](documents::frmogrenciodabilgileri& f) {
+        for (int i : {0, 1}) f.cmb_binano_katno[i]->setCurrentIndex(-1);  // no gender, no building
+        f.ChkSayfaBasi->setChecked(true);
+        f.ogrencileri_yukle();
+        ASSERT_EQ(f.izgara().maxRows(), kOgrenci) << qPrintable(mesajlar().join(u'|'));
+        const rpt::Document d = onizleme([&] { f.Cmd_Liste_al_Click(); }, QStringLiteral("G10_iki_bina"));
+        QStringList basliklar;
+        for (int p = 0; p < d.count(); ++p)
+            basliklar << testsupport::metinler(d, QStringLiteral("txtBina_No"), p).join(u',') + u'/' +
+                             testsupport::metinler(d, QStringLiteral("txtKat_No"), p).join(u',') + u'/' +
+                             testsupport::metinler(d, QStringLiteral("fldOdaNo"), p).value(0);
+        EXPECT_TRUE(basliklar.contains(QStringLiteral("A/1/101"))) << qPrintable(basliklar.mid(0, 5).join(u' '));
+        EXPECT_TRUE(basliklar.contains(QStringLiteral("B/1/101"))) << qPrintable(basliklar.mid(0, 5).join(u' '));
+        const QStringList sayilar = testsupport::metinler(d, QStringLiteral("txttoplamogrenci"));
+        EXPECT_EQ(sayilar.size(), d.count());
+        for (const QString& n : sayilar) EXPECT_LE(n.toInt(), 6) << "a room holds six";
+        f.Cmd_Cikis->click();
+    });
+}
+
+}  // namespace
