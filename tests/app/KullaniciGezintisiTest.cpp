@@ -57,6 +57,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ZipArsiv.h"
 #include "platform/text/Vb.h"
+#include "settings/SabitBilgiler.h"
 #include "settings/frm_sabit_bilgiler.h"
 #include "students/ArsivTasima.h"
 #include "students/ui/FotografPaneli.h"
@@ -1040,18 +1041,27 @@ TEST_F(KullaniciGezintisi, NumberSearchOptionSetsAndTheRoomPlanOfTwoBuildings)
             EXPECT_NE(saga->isChecked(), sola->isChecked());
         }
     };
+    // The year's warning bands: one to three days absent is the first.
+    {
+        db::Database s = core::SabitVeritabaniAc();
+        settings::SabitBilgilerDeposu d(s);
+        settings::YilAyarlari a = d.oku(kYil).value_or(settings::YilAyarlari{});
+        a.Sb_Yil = kYil;
+        const std::pair<double, double> bantlar[] = {{1, 3}, {4, 9}, {10, 14}, {15, 30}};
+        for (int k = 0; k < 4; ++k) a.devamsizBantlari[size_t(k)] = {bantlar[k].first, bantlar[k].second};
+        QList<settings::EtutSaati> etutler = d.etutSaatleri(kYil);
+        d.kaydet(a, etutler);
+    }
     menudenAc<letters::Frm_Veliye_Devamsizlik_Mektubu>(QStringLiteral("D8"), [&](letters::Frm_Veliye_Devamsizlik_Mektubu& f) {
         listeTuru(f.wliste, f.wduz, f.opAdresHizalamaSaga, f.opAdresHizalamaSola);
         ASSERT_TRUE(f.wliste->isChecked());
         f.wtarama_tarihi->setEditText(QStringLiteral("14.12.2026"));
         f.Command3_Click();
         mesajlar();
-        if (f.ogrenciler().maxRows() > 0) {
-            const rpt::Document d = onizleme([&] { f.Command5_Click(); }, QStringLiteral("D8_liste"));
-            EXPECT_TRUE(rpt::dump(d).contains(QStringLiteral("uyarı alacak öğrenciler listesi")));
-        } else {
-            std::printf("D8: the scan found no student\n");
-        }
+        EXPECT_GT(f.ogrenciler().maxRows(), 50) << qPrintable(mesajlar().join(u'|'));
+        const rpt::Document d = onizleme([&] { QTest::mouseClick(f.Command5, Qt::LeftButton); }, QStringLiteral("D8_liste"));
+        const QString dokum = rpt::dump(d);
+        EXPECT_TRUE(dokum.contains(QStringLiteral("uyarı alacak öğrenciler listesi"))) << qPrintable(dokum.left(1500));
         f.reject();
     });
     menudenAc<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(
