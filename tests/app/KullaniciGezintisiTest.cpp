@@ -2,17 +2,19 @@
 // building A and girls in B with the same floor and room numbers, 60 former
 // students in the archive), every screen opened from the menu tree of the
 // main window or by name through the screen registry, as the program opens
-// it: a backup put back and a save right after it in the same run, a bad
+// it: a backup put back and saves right after it in the same run, a bad
 // backup refused; moves to and from the archive stopped between their
-// commit and their photo, and the program started again; the bulk move;
-// leftovers of stopped runs in the year
-// folder; impossible and emptied dates on the student form; the period lists
-// and the boarding list printed with emptied date boxes and the absence list
-// driven from the keyboard; the room plan; the study-hall entry saved with its date
-// emptied; the closing question of home-leave tracking; payroll names
-// erased; a rounding amount that is no number. The screens that change with
-// the archive mode are walked in both modes. KONAKLIK_WALK_SHOTS=<folder>
-// keeps a picture of the screens and a PDF of each printed list.
+// commit and their photo, the program started again, the bulk move;
+// leftovers of stopped runs in a year folder; impossible and emptied dates
+// on the student form; the period lists and the boarding list printed with
+// emptied date boxes, the absence list driven from the keyboard; the room
+// plan; the study-hall entry saved with its date emptied; the questions of
+// home-leave tracking; payroll names erased and refused; a rounding amount
+// that is no number; imports that name what they did not store and photos
+// that follow the new number; number searches that miss; the option sets
+// of the letter screens. The screens that change with the archive mode are
+// walked in both modes. KONAKLIK_WALK_SHOTS=<folder> keeps a picture of the
+// screens and a PDF of each printed list.
 
 #include "AppFixture.h"
 
@@ -803,6 +805,19 @@ void KullaniciGezintisi::bordroAdlari(const QString& dugum)
         testsupport::klavyeyleYaz(f.TXT_bordro_ayi, QStringLiteral("Kasım 2026"));
         f.Cmd_Cikis->click();
     });
+    // A name the file cannot hold as typed keeps the screen open, naming its box.
+    menudenAc<Ekran>(dugum, [&](Ekran& f) {
+        f.txt_mutemet->setText(QStringLiteral("Ali Veli \U0001F600"));
+        mesajlar();
+        p_.answerMessage(sys::vbOK);
+        f.Cmd_Cikis->click();
+        const QStringList m = mesajlar();
+        ASSERT_EQ(m.size(), 1);
+        EXPECT_TRUE(m[0].contains(QStringLiteral("Mutemet"))) << qPrintable(m[0]);
+        EXPECT_TRUE(f.isVisible());
+        testsupport::klavyeyleYaz(f.txt_mutemet, QStringLiteral("Ali Veli"));
+        f.Cmd_Cikis->click();
+    });
     menudenAc<Ekran>(dugum, [&](Ekran& f) {
         EXPECT_EQ(f.txt_mutemet->text(), QStringLiteral("Ali Veli"));
         EXPECT_EQ(f.txt_tahakkuk->text(), QStringLiteral("Ayşe Kaya"));
@@ -827,7 +842,7 @@ void KullaniciGezintisi::bordroAdlari(const QString& dugum)
 }
 
 // Item 15: payroll names and month erased stay erased at the next opening,
-// on both payroll screens. Item 16: a rounding amount that is no number is
+// on both payroll screens; a name the file cannot hold is refused (item 8). Item 16: a rounding amount that is no number is
 // refused naming its frame and nothing is written.
 TEST_F(KullaniciGezintisi, PayrollNamesErasedAndARoundingAmountThatIsNoNumber)
 {
