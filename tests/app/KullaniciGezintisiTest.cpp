@@ -325,10 +325,10 @@ protected:
     int gorulen_ = 0;
 };
 
-// Items 1 and 2: a backup taken from the menu, the data changed, a backup
-// whose year file is a text refused, the good one put back; the student
-// form opened next shows the restored data and saves, in both modes, all in
-// the one running program.
+// A backup taken from the menu, the data changed, a backup whose year file
+// is a text refused, the good one put back; the student form and the
+// year's settings opened next show the restored data and save, in both
+// modes, all in the one running program.
 TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
 {
     const QString adi = disktekiDeger(false, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=5");
@@ -428,12 +428,13 @@ TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
     EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel"), QString::number(kOgrenci));
 }
 
-// Items 19 and 20: a move to the archive stopped between its commit and
-// its photo's rename, then the program started again (the institution
-// chosen): the archived student shows his photo on the form in archive
-// mode and the old one is gone; the bulk move from the menu still moves
-// students with their photos. A roll-over stopped in the next year left
-// its temporary files; choosing that year and opening a screen clears them.
+// Moves to and from the archive stopped between their commit and their
+// photo's rename: the next run of moves finishes the first, the program
+// started again (the institution chosen) the second; the archived student
+// shows his photo on the form in archive mode and the old one is gone; the
+// bulk move from the menu still moves students with their photos. A
+// roll-over stopped in the next year left its temporary files; choosing
+// that year and opening a screen clears them.
 TEST_F(KullaniciGezintisi, AStoppedArchiveMoveIsFinishedAndLeftoversCleared)
 {
     const QByteArray foto3 = testsupport::readBytes(fotografYolu(3, false));
@@ -535,7 +536,7 @@ TEST_F(KullaniciGezintisi, AStoppedArchiveMoveIsFinishedAndLeftoversCleared)
     for (const QString& ad : kalan) EXPECT_TRUE(QFileInfo::exists(klasor + u'/' + ad)) << qPrintable(ad);
 }
 
-// Item 6: on the student form a registration date that is no real date is
+// On the student form a registration date that is no real date is
 // refused naming its box and nothing is stored; an emptied box stores the
 // empty date. In both modes.
 TEST_F(KullaniciGezintisi, TheStudentFormRefusesImpossibleDatesAndStoresAnEmptyOne)
@@ -578,9 +579,9 @@ TEST_F(KullaniciGezintisi, TheStudentFormRefusesImpossibleDatesAndStoresAnEmptyO
     arsivModu(false);
 }
 
-// Items 9 and 25: the absences between two dates driven from the keyboard
-// and printed; then the period lists and the boarding list printed with
-// their date boxes emptied: no page shows the placeholder. In both modes.
+// The absences between two dates driven from the keyboard and printed;
+// then the period lists and the boarding list printed with their date
+// boxes emptied: no page shows the placeholder. In both modes.
 TEST_F(KullaniciGezintisi, PeriodListsFromTheKeyboardAndWithEmptiedDateBoxes)
 {
     using attendance::Belli_Tarihte_Devamsizlik;
@@ -715,8 +716,8 @@ TEST_F(KullaniciGezintisi, TheRoomPlanPrinted)
     arsivModu(false);
 }
 
-// Item 13: the study-hall entry with its date emptied: the warning, nothing
-// deleted, the edit kept. Item 14: home-leave tracking asks on closing with
+// The study-hall entry with its date emptied: the warning, nothing
+// deleted, the edit kept. Home-leave tracking asks on closing with
 // No preselected and Cancel beside it; without the write right its own
 // refusal text.
 TEST_F(KullaniciGezintisi, StudyHallEntryAndHomeLeaveQuestions)
@@ -841,9 +842,10 @@ void KullaniciGezintisi::bordroAdlari(const QString& dugum)
     });
 }
 
-// Item 15: payroll names and month erased stay erased at the next opening,
-// on both payroll screens; a name the file cannot hold is refused (item 8). Item 16: a rounding amount that is no number is
-// refused naming its frame and nothing is written.
+// Payroll names and month erased stay erased at the next opening, on both
+// payroll screens; a name the file cannot hold is refused. A rounding
+// amount that is no number is refused naming its frame and nothing is
+// written.
 TEST_F(KullaniciGezintisi, PayrollNamesErasedAndARoundingAmountThatIsNoNumber)
 {
     bordroAdlari<payroll::BordroFormu>(QStringLiteral("L6"));
@@ -869,58 +871,67 @@ TEST_F(KullaniciGezintisi, PayrollNamesErasedAndARoundingAmountThatIsNoNumber)
     EXPECT_EQ(testsupport::readBytes(payroll::BordroIniYolu()), ini);
 }
 
-// Item 7: an Excel workbook whose boarding numbers are letters, a sign, no
+// An Excel workbook whose boarding numbers are letters, a sign, no
 // number or 20 digits: the good rows are stored, every other row is listed
-// with its reason and the list stays unsaved.
+// with its reason and the list stays unsaved; in both modes.
 TEST_F(KullaniciGezintisi, AnExcelImportListsTheRowsItDidNotStore)
 {
-    const QString yol = dir_.path() + QStringLiteral("/ogrenciler.xlsx");
-    {
-        const char* basliklar[] = {"Konaklık No", "Okul No", "T.C. Kimlik No", "Adı", "Soyadı", "Sınıfı", "Cinsiyeti",
-                                   "Bina", "Kat", "Oda", "Yatak", "Dolap", "Yıl", "Türü", "Evci", "Okul"};
-        const char* numaralar[] = {"601", "12abc", "-5", "NaN", "12345678901234567890", "602"};
-        lxw_workbook* wb = workbook_new(yol.toUtf8().constData());
-        lxw_worksheet* ws = workbook_add_worksheet(wb, "Öğrenciler");
-        for (int c = 0; c < 16; ++c) worksheet_write_string(ws, 0, lxw_col_t(c), basliklar[c], nullptr);
-        for (int i = 0; i < 6; ++i) {
-            const QStringList satir = {QString::fromLatin1(numaralar[i]), QString::number(5601 + i), QString(),
-                                       QStringLiteral("Yeliz"), QStringLiteral("Öztürk%1").arg(i), QStringLiteral("9-A"),
-                                       QStringLiteral("Kız"), QStringLiteral("B"), QStringLiteral("4"),
-                                       QStringLiteral("411"), QString::number(i + 1), QString::number(i + 1),
-                                       QStringLiteral("1"), QStringLiteral("Parasız Yatılı"), QString(),
-                                       QStringLiteral("Atatürk Anadolu Lisesi")};
-            for (int c = 0; c < satir.size(); ++c)
-                if (!satir[c].isEmpty())
-                    worksheet_write_string(ws, lxw_row_t(i + 1), lxw_col_t(c), satir[c].toUtf8().constData(), nullptr);
+    for (bool arsiv : {false, true}) {
+        SCOPED_TRACE(arsiv ? "archive" : "normal");
+        arsivModu(arsiv);
+        const QString yol = dir_.path() + (arsiv ? QStringLiteral("/arsiv.xlsx") : QStringLiteral("/ogrenciler.xlsx"));
+        const QString ilk = arsiv ? QStringLiteral("2601") : QStringLiteral("601");
+        const QString son = arsiv ? QStringLiteral("2602") : QStringLiteral("602");
+        {
+            const char* basliklar[] = {"Konaklık No", "Okul No", "T.C. Kimlik No", "Adı", "Soyadı", "Sınıfı", "Cinsiyeti",
+                                       "Bina", "Kat", "Oda", "Yatak", "Dolap", "Yıl", "Türü", "Evci", "Okul"};
+            const QString numaralar[] = {ilk, "12abc", "-5", "NaN", "12345678901234567890", son};
+            lxw_workbook* wb = workbook_new(yol.toUtf8().constData());
+            lxw_worksheet* ws = workbook_add_worksheet(wb, "Öğrenciler");
+            for (int c = 0; c < 16; ++c) worksheet_write_string(ws, 0, lxw_col_t(c), basliklar[c], nullptr);
+            for (int i = 0; i < 6; ++i) {
+                const QStringList satir = {numaralar[i], QString::number(5601 + i), QString(),
+                                           QStringLiteral("Yeliz"), QStringLiteral("Öztürk%1").arg(i), QStringLiteral("9-A"),
+                                           QStringLiteral("Kız"), QStringLiteral("B"), QStringLiteral("4"),
+                                           QStringLiteral("411"), QString::number(i + 1), QString::number(i + 1),
+                                           QStringLiteral("1"), QStringLiteral("Parasız Yatılı"), QString(),
+                                           QStringLiteral("Atatürk Anadolu Lisesi")};
+                for (int c = 0; c < satir.size(); ++c)
+                    if (!satir[c].isEmpty())
+                        worksheet_write_string(ws, lxw_row_t(i + 1), lxw_col_t(c), satir[c].toUtf8().constData(), nullptr);
+            }
+            ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
         }
-        ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+        menudenAc<aktarim::Frm_Ogrenci_Kayit_Excel>(QStringLiteral("O3"), [&](aktarim::Frm_Ogrenci_Kayit_Excel& f) {
+            p_.answerOpenFile(yol);
+            f.CMD_DOSYA_SEC_Click();
+            f.harita().setText(1, 2, QStringLiteral("2"));  // data from row 2
+            f.CMD_BILGILERI_GETIR_Click();
+            ASSERT_EQ(f.liste().maxRows(), 6) << qPrintable(mesajlar().join(u'|'));
+            mesajlar();
+            p_.answerMessage(sys::vbYes);
+            p_.answerMessage(sys::vbOK);
+            f.CMD_KAYIT_Click();
+            const QString m = mesajlar().join(u'\n');
+            for (const char* no : {"12abc", "-5", "NaN", "12345678901234567890"})
+                EXPECT_TRUE(m.contains(QStringLiteral("(Konaklik No %1): Konaklık numarası geçersiz").arg(QString::fromLatin1(no))))
+                    << no << "\n" << qPrintable(m);
+            EXPECT_TRUE(f.hasUnsavedChanges()) << "a list with rows not stored is not marked saved";
+            resim(&f, arsiv ? QStringLiteral("O3_kayit_arsiv") : QStringLiteral("O3_kayit"));
+            p_.answerMessage(sys::vbNo);
+            f.reject();
+        });
+        arsivModu(false);
+        EXPECT_EQ(disktekiDeger(arsiv, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Adi='Yeliz'"), "2");
+        EXPECT_EQ(disktekiDeger(arsiv, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (?, ?)",
+                                {ilk.toLongLong(), son.toLongLong()}),
+                  "2");
     }
-    menudenAc<aktarim::Frm_Ogrenci_Kayit_Excel>(QStringLiteral("O3"), [&](aktarim::Frm_Ogrenci_Kayit_Excel& f) {
-        p_.answerOpenFile(yol);
-        f.CMD_DOSYA_SEC_Click();
-        f.harita().setText(1, 2, QStringLiteral("2"));  // data from row 2
-        f.CMD_BILGILERI_GETIR_Click();
-        ASSERT_EQ(f.liste().maxRows(), 6) << qPrintable(mesajlar().join(u'|'));
-        mesajlar();
-        p_.answerMessage(sys::vbYes);
-        p_.answerMessage(sys::vbOK);
-        f.CMD_KAYIT_Click();
-        const QString m = mesajlar().join(u'\n');
-        for (const char* no : {"12abc", "-5", "NaN", "12345678901234567890"})
-            EXPECT_TRUE(m.contains(QStringLiteral("(Konaklik No %1): Konaklık numarası geçersiz").arg(QString::fromLatin1(no))))
-                << no << "\n" << qPrintable(m);
-        EXPECT_TRUE(f.hasUnsavedChanges()) << "a list with rows not stored is not marked saved";
-        resim(&f, QStringLiteral("O3_kayit"));
-        p_.answerMessage(sys::vbNo);
-        f.reject();
-    });
-    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Adi='Yeliz'"), "2");
-    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (601, 602)"), "2");
 }
 
-// Item 17: the school program's boarders brought in; one of them given bed
+// The school program's boarders brought in; one of them given bed
 // 7 of a room of six and dropped at the question: the end message names
-// him. Item 18: the older program's folder taken over: a photo named by the
+// him. The older program's folder taken over: a photo named by the
 // school number follows the new boarding number.
 TEST_F(KullaniciGezintisi, ImportsNameTheStudentsTheyDropAndPhotosFollowTheNewNumber)
 {
@@ -1009,19 +1020,21 @@ TEST_F(KullaniciGezintisi, ImportsNameTheStudentsTheyDropAndPhotosFollowTheNewNu
     EXPECT_FALSE(QFileInfo::exists(fotografYolu(999, false)));
 }
 
-// Item 11: a number search that misses on the locker list and the sick
-// referral list leaves nobody to print. Item 12: on the two letter screens
+// A number search that misses on the locker list and the sick
+// referral list leaves nobody to print. On the two letter screens
 // the chosen list type stays chosen when clicked again and next to an
 // address alignment; the dormitory letters' "&Yazdır" then prints the list.
-// Item 10: the room plan with no building chosen: A-1-101 and B-1-101 are
+// The room plan with no building chosen: A-1-101 and B-1-101 are
 // two rooms, each with its own count and building.
 TEST_F(KullaniciGezintisi, NumberSearchOptionSetsAndTheRoomPlanOfTwoBuildings)
 {
-    for (const char* dugum : {"L4", "L7"}) {
-        SCOPED_TRACE(dugum);
+    for (const auto& [dugum, arsiv] : {std::pair{"L4", false}, std::pair{"L7", false}, std::pair{"L4", true}}) {
+        SCOPED_TRACE(std::string(dugum) + (arsiv ? " archive" : ""));
+        arsivModu(arsiv);
+        const QString bulunan = QString::number(arsiv ? kIlkArsivNo + 7 : 77);
         menudenAc<documents::BelgeListeFormu>(QString::fromLatin1(dugum), [&](documents::BelgeListeFormu& f) {
             QTest::mouseClick(f.Cmd_Goster, Qt::LeftButton);
-            ASSERT_GT(f.izgara().maxRows(), 100) << qPrintable(mesajlar().join(u'|'));
+            ASSERT_GT(f.izgara().maxRows(), arsiv ? 50 : 100) << qPrintable(mesajlar().join(u'|'));
             ASSERT_NE(f.Numara_Gir, nullptr);
             testsupport::klavyeyleYaz(f.Numara_Gir, QStringLiteral("9999"));
             mesajlar();
@@ -1040,13 +1053,14 @@ TEST_F(KullaniciGezintisi, NumberSearchOptionSetsAndTheRoomPlanOfTwoBuildings)
             QCoreApplication::processEvents();
             EXPECT_FALSE(acildi) << "nothing to print";
             // A number that is there: that student alone.
-            testsupport::klavyeyleYaz(f.Numara_Gir, QStringLiteral("77"));
+            testsupport::klavyeyleYaz(f.Numara_Gir, bulunan);
             QTest::keyClick(f.Numara_Gir, Qt::Key_Return);
             ASSERT_EQ(f.izgara().maxRows(), 1);
-            EXPECT_EQ(f.izgara().text(1, 2), QStringLiteral("77"));
+            EXPECT_EQ(f.izgara().text(1, 2), bulunan);
             f.Cmd_Cikis->click();
         });
     }
+    arsivModu(false);
 
     const auto listeTuru = [&](QRadioButton* liste, QRadioButton* duz, QRadioButton* saga, QRadioButton* sola) {
         for (QRadioButton* r : {liste, liste, saga, sola, sola, duz, duz, liste}) {
