@@ -42,6 +42,7 @@
 #include "maintenance/Yedekleme.h"
 #include "maintenance/ui/Frm_Eskisinden_Aktar.h"
 #include "maintenance/ui/YedekIzgarasi.h"
+#include "maintenance/ui/frmBakim.h"
 #include "maintenance/ui/frmYedekAl.h"
 #include "maintenance/ui/frmyedekac.h"
 #include "payroll/BordroAyarlari.h"
@@ -425,6 +426,78 @@ TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
                   QStringLiteral("Geri Yüklendi"));
     }
     kurumAdi(QStringLiteral("Atatürk Anadolu Lisesi"), QStringLiteral("Geri Yüklenen Lise"));
+    EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel"), QString::number(kOgrenci));
+}
+
+// The year file damaged in its middle: the maintenance finds it, refuses
+// a backup whose year file is a text, naming it, and puts the good backup
+// back; the student form then reads and saves in the same run.
+TEST_F(KullaniciGezintisi, TheMaintenancePutsADamagedYearFileBackFromASoundBackup)
+{
+    menudenAc<maintenance::frmYedekAl>(QStringLiteral("O1"), [&](maintenance::frmYedekAl& f) {
+        f.sifre->txtSifre->setText(bakimtest::kMudurSifresi);
+        f.sifre->dene();
+        f.kaydet(2);
+        f.cmdCikis->click();
+    });
+    {
+        QTemporaryDir kaynak;
+        testsupport::writeBytes(kaynak.path() + QStringLiteral("/KONAKLIK.MDB"), "bu bir veritabani degil\n");
+        const QString zip = maintenance::VarsayilanYedekKlasoru() + u'/' + maintenance::YedekArsivAdi(3, kYil);
+        ASSERT_TRUE(sys::zipFolder(kaynak.path(), QStringLiteral("*.MDB"), zip).ok);
+    }
+    db::Engine::closeAll();
+    {
+        QFile d(sys::resolvePath(core::YilDbYolu(QString())));
+        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+        const qint64 boy = d.size();
+        ASSERT_GT(boy, 64 * 1024);
+        d.seek(boy / 2);
+        QByteArray cop(16 * 1024, '\0');
+        for (int i = 0; i < cop.size(); ++i) cop[i] = char((i * 7919) & 0xFF);
+        d.write(cop);
+    }
+    adiylaAc<maintenance::frmBakim>(QStringLiteral("frmBakim"), [&](maintenance::frmBakim& f) {
+        mesajlar();
+        p_.answerMessage(sys::vbYes);
+        f.cmdBak_Click();
+        int satir = -1;
+        for (int r = 0; r < f.vaSpread1->rowCount(); ++r)
+            if (f.vaSpread1->item(r, 0)->text() == kYil && f.vaSpread1->item(r, 3)->text() == QStringLiteral("BOZUK"))
+                satir = r;
+        ASSERT_GE(satir, 0) << qPrintable(mesajlar().join(u'|'));
+        ASSERT_FALSE(f.Frame2->isHidden());
+        const auto yedek = [&](int slot) {
+            for (int r = 0; r < f.vaSpread2->rowCount(); ++r)
+                if (f.vaSpread2->item(r, 1)->text() == maintenance::YedekArsivAdi(slot, kYil)) return r;
+            return -1;
+        };
+        ASSERT_GE(yedek(3), 0);
+        f.vaSpread2->selectRow(yedek(3));
+        mesajlar();
+        p_.answerMessage(sys::vbOK);
+        f.Command2_Click();
+        const QStringList m = mesajlar();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_TRUE(m.first().contains(QStringLiteral("KONAKLIK.MDB"))) << qPrintable(m.join(u'|'));
+        EXPECT_NE(f.vaSpread1->item(satir, 3)->text(), QStringLiteral("Yedekten Yüklendi."));
+        ASSERT_GE(yedek(2), 0);
+        f.vaSpread2->selectRow(yedek(2));
+        f.Command2_Click();
+        EXPECT_EQ(f.vaSpread1->item(satir, 3)->text(), QStringLiteral("Yedekten Yüklendi.")) << qPrintable(mesajlar().join(u'|'));
+        resim(&f, QStringLiteral("frmBakim_sonu"));
+        mesajlar();
+        f.cmdCik->click();
+    });
+    menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+        ogrenciGoster(f, 9);
+        ASSERT_EQ(f.gecerliOgrenci(), 9) << qPrintable(mesajlar().join(u'|'));
+        testsupport::klavyeyleYaz(f.kutu(QStringLiteral("w_ogr_adi")), QStringLiteral("Bakımdan Sonra"));
+        EXPECT_TRUE(f.kaydet()) << qPrintable(mesajlar().join(u'|'));
+        EXPECT_EQ(mesajlar(), QStringList());
+        f.dugme(QStringLiteral("cmdCikis"))->click();
+    });
+    EXPECT_EQ(disktekiDeger(false, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=9"), QStringLiteral("Bakımdan Sonra"));
     EXPECT_EQ(disktekiDeger(false, "SELECT COUNT(*) FROM OgrenciGenel"), QString::number(kOgrenci));
 }
 
