@@ -1,10 +1,10 @@
 // Konaklik: the boarding-house program. Start: the data root, the shared
 // look, the settings database, then the main window, which signs the user in.
 
-#include "app/ProgramHooks.h"
 #include "app/DbStartupStore.h"
 #include "app/Frm_Anaform.h"
 #include "app/LastResort.h"
+#include "app/ProgramHooks.h"
 #include "app/ScreenRegistry.h"
 #include "app/Services.h"
 #include "core/Hata.h"
