@@ -873,6 +873,7 @@ template <class Ekran>
 void KullaniciGezintisi::bordroAdlari(const QString& dugum)
 {
     SCOPED_TRACE(qPrintable(dugum));
+    QFile::remove(payroll::BordroIniYolu());  // each screen writes its own keys
     menudenAc<Ekran>(dugum, [&](Ekran& f) {
         testsupport::klavyeyleYaz(f.txt_mutemet, QStringLiteral("Ali Veli"));
         testsupport::klavyeyleYaz(f.txt_tahakkuk, QStringLiteral("Ayşe Kaya"));
