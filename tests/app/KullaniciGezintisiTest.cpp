@@ -837,7 +837,11 @@ TEST_F(KullaniciGezintisi, StudyHallEntryAndHomeLeaveQuestions)
         mesajlar();
         p_.answerMessage(sys::vbOK);
         f.Cmd_Kaydet_Devamsizlik->click();
-        EXPECT_EQ(mesajlar(), QStringList{QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.")});
+        const QString yetkisiz = QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
+        EXPECT_EQ(mesajlar(), QStringList{yetkisiz});
+        p_.answerMessage(sys::vbOK);
+        f.Cmd_Kaydet->click();
+        EXPECT_EQ(mesajlar(), QStringList{yetkisiz});
         core::oturum().YazmaYetkileri.insert(QStringLiteral("P10"), QStringLiteral("1"));
         // Its other two questions have No preselected as well.
         const auto soru = [&](QPushButton* dugme, const char* baslik) {
