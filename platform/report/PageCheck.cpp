@@ -153,15 +153,8 @@ bool meets(QPointF a, QPointF b, const QRectF& r)
 
 QRectF richExtent(const page::Rich& rt)
 {
-    static QImage device = [] {
-        QImage d(1, 1, QImage::Format_ARGB32);
-        const int dotsPerMeter = int(std::lround(1440 / 0.0254));
-        d.setDotsPerMeterX(dotsPerMeter);
-        d.setDotsPerMeterY(dotsPerMeter);
-        return d;
-    }();
     QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&device);
+    doc.documentLayout()->setPaintDevice(&twipsDevice());
     doc.setDefaultFont(qfontFor(FontSpec{}));
     doc.setDocumentMargin(0);
     doc.setHtml(rt.html);

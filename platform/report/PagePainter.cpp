@@ -189,8 +189,6 @@ QImage printedImage(const QImage& image, const QRectF& box, SizeMode mode)
     return most.isValid() ? downsampled(image, most) : image;
 }
 
-namespace {
-
 QImage& twipsDevice()
 {
     static QImage device = [] {
@@ -202,8 +200,6 @@ QImage& twipsDevice()
     }();
     return device;
 }
-
-}  // namespace
 
 void paintPage(QPainter& p, const page::Page& page, const PaintOptions& opt)
 {

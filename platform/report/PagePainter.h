@@ -17,6 +17,10 @@ struct PaintOptions {
 
 void paintPage(QPainter& painter, const page::Page& page, const PaintOptions& opt = {});
 
+// A paint device of 1440 dots an inch, where a pixel is a twip: rich text
+// laid out on it measures in the page model's units.
+QImage& twipsDevice();
+
 // Where a picture of `imageSize` pixels lands in `box` (twips) under `mode`.
 QRectF fittedImageRect(const QSizeF& imageSize, const QRectF& box, SizeMode mode);
 
