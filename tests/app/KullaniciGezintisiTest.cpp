@@ -56,6 +56,7 @@
 #include "platform/report/Document.h"
 #include "platform/report/Exporters.h"
 #include "platform/report/ui/PreviewWindow.h"
+#include "tests/support/OnizlemeYakala.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ZipArsiv.h"
@@ -256,24 +257,7 @@ protected:
     // pages the preview shows and closes it. The PDF is kept when asked.
     static rpt::Document onizleme(const std::function<void()>& yazdir, const QString& ad)
     {
-        rpt::Document sayfalar;
-        bool acildi = false;
-        QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<rpt::PreviewWindow*>(QApplication::activeModalWidget());
-            if (w) {
-                acildi = true;
-                rpt::Report& r = w->report();
-                EXPECT_TRUE(QTest::qWaitFor([&] { return r.state() == rpt::RunState::Done; }, 20000));
-                sayfalar = r.pages();
-                if (!klasor().isEmpty()) {
-                    EXPECT_EQ(rpt::writePdf(sayfalar, klasor() + u'/' + ad + QStringLiteral(".pdf")), QString());
-                }
-            }
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
-        });
-        yazdir();
-        EXPECT_TRUE(acildi) << qPrintable(ad);
-        return sayfalar;
+        return testsupport::onizlemeyiYakala(yazdir, ad, klasor());
     }
 
     static QString klasor() { return qEnvironmentVariable("KONAKLIK_WALK_SHOTS"); }
@@ -447,16 +431,7 @@ TEST_F(KullaniciGezintisi, TheMaintenancePutsADamagedYearFileBackFromASoundBacku
         ASSERT_TRUE(sys::zipFolder(kaynak.path(), QStringLiteral("*.MDB"), zip).ok);
     }
     db::Engine::closeAll();
-    {
-        QFile d(sys::resolvePath(core::YilDbYolu(QString())));
-        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
-        const qint64 boy = d.size();
-        ASSERT_GT(boy, 64 * 1024);
-        d.seek(boy / 2);
-        QByteArray cop(16 * 1024, '\0');
-        for (int i = 0; i < cop.size(); ++i) cop[i] = char((i * 7919) & 0xFF);
-        d.write(cop);
-    }
+    ASSERT_TRUE(testsupport::damageInTheMiddle(sys::resolvePath(core::YilDbYolu(QString()))));
     adiylaAc<maintenance::frmBakim>(QStringLiteral("frmBakim"), [&](maintenance::frmBakim& f) {
         mesajlar();
         p_.answerMessage(sys::vbYes);

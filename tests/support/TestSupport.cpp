@@ -26,6 +26,16 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+bool damageInTheMiddle(const QString& path)
+{
+    QFile d(path);
+    if (!d.open(QIODevice::ReadWrite) || d.size() <= 64 * 1024) return false;
+    d.seek(d.size() / 2);
+    QByteArray noise(16 * 1024, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919) & 0xFF);
+    return d.write(noise) == noise.size();
+}
+
 QString runTool(const QString& program, const QStringList& args, int ms)
 {
     const QString path = QStandardPaths::findExecutable(program);

@@ -26,6 +26,10 @@ private:
 
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
+// Overwrites 16 KB in the middle of a database file with noise, as a failing
+// disk would; false when the file is too small (under 64 KB) or cannot be
+// opened.
+bool damageInTheMiddle(const QString& path);
 
 // Runs an outside program (a name looked up on PATH, or a path) and returns
 // what it wrote to standard output; empty when it is missing, fails, or

@@ -447,15 +447,7 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
     // puts it back from the backup.
     {
         const QString yol = sys::resolvePath(core::YilDbYolu());
-        QFile d(yol);
-        ASSERT_TRUE(d.open(QIODevice::ReadWrite));
-        const qint64 boy = d.size();
-        ASSERT_GT(boy, 64 * 1024);
-        d.seek(boy / 2);
-        QByteArray cop(16 * 1024, '\0');
-        for (int i = 0; i < cop.size(); ++i) cop[i] = char((i * 7919) & 0xFF);
-        d.write(cop);
-        d.close();
+        ASSERT_TRUE(testsupport::damageInTheMiddle(yol));
 
         maintenance::frmBakim f(QStringLiteral("O1"));
         p_.clear();

@@ -13,6 +13,7 @@
 #include "students/ui/OgrenciEkranlari.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/OnizlemeYakala.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -51,27 +52,8 @@ protected:
     // preview made and closes it. An empty document when no preview opened.
     static rpt::Document onizlemeyiYakala(const std::function<void()>& ac, const QString& ad)
     {
-        rpt::Document sayfalar;
-        bool acildi = false;
-        QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<rpt::PreviewWindow*>(QApplication::activeModalWidget());
-            if (w) {
-                acildi = true;
-                rpt::Report& r = w->report();
-                EXPECT_TRUE(QTest::qWaitFor([&] { return r.state() == rpt::RunState::Done; }, 20000));
-                sayfalar = r.pages();
-                EkranResmi(*w, ad + QStringLiteral("-onizleme"));
-                if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS")) {
-                    EXPECT_EQ(rpt::writePdf(sayfalar, qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS") + u'/' + ad +
-                                                          QStringLiteral(".pdf")),
-                              QString());
-                }
-            }
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);
-        });
-        ac();
-        EXPECT_TRUE(acildi) << qPrintable(ad);
-        return sayfalar;
+        return testsupport::onizlemeyiYakala(ac, ad, qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS"),
+                                             [&](rpt::PreviewWindow& w) { EkranResmi(w, ad + QStringLiteral("-onizleme")); });
     }
 
     static void hucreYaz(grid::Grid& g, int r, int c, const QString& t)
