@@ -179,7 +179,11 @@ QRect murekkep(QWidget* c)
         o.initFrom(b);
         o.text = b->text();
         metin = mnemoniksiz(b->text());
-        kutu = b->style()->subElementRect(qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, b);
+        const bool secenek = qobject_cast<QRadioButton*>(b);
+        // Without a caption the box or the circle is what shows.
+        if (metin.trimmed().isEmpty())
+            return b->style()->subElementRect(secenek ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, b);
+        kutu = b->style()->subElementRect(secenek ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, b);
     } else if (auto* g = qobject_cast<QGroupBox*>(c); g && !g->title().trimmed().isEmpty()) {
         QStyleOptionGroupBox o;
         o.initFrom(g);
