@@ -426,8 +426,21 @@ void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
             QWidget* a = cocuklar[i];
             QWidget* b = cocuklar[j];
             const QRect r = a->geometry() & b->geometry();
-            if (r.width() <= 2 || r.height() <= 2)
+            if (r.width() <= 2 || r.height() <= 2) {
+                // Edges may touch, but the text of one must not run onto the other.
+                for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+                    if (!qobject_cast<QLabel*>(x) && !qobject_cast<QCheckBox*>(x) && !qobject_cast<QRadioButton*>(x))
+                        continue;
+                    // Onto a box, a list or a button: a control that paints its whole area.
+                    if (qobject_cast<QLabel*>(y) || qobject_cast<QCheckBox*>(y) || qobject_cast<QRadioButton*>(y) || zemin(y))
+                        continue;
+                    const QRect m = murekkep(x).translated(x->pos()) & y->geometry();
+                    if (m.width() > 0 && m.height() > 0)
+                        out << bul(ekran, x, qobject_cast<QLabel*>(x) ? static_cast<QLabel*>(x)->text() : mnemoniksiz(static_cast<QAbstractButton*>(x)->text()),
+                                   QStringLiteral("runs onto %1 by %2 px").arg(KontrolAdi(y)).arg(m.width()));
+                }
                 continue;
+            }
             if ((zemin(a) && a->geometry().contains(b->geometry())) || (zemin(b) && b->geometry().contains(a->geometry())))
                 continue;
             const auto metni = [](QWidget* w) -> QString {
