@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -125,8 +126,12 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     vaSpread2->setHorizontalHeaderLabels({QStringLiteral("Program Adı"), QStringLiteral("Oku- ma"),
                                           QStringLiteral("Yaz- ma"), QStringLiteral("Kod")});
     vaSpread2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    vaSpread2->setColumnWidth(1, 50);
-    vaSpread2->setColumnWidth(2, 50);
+    // The tick columns are as wide as their captions ("Oku- ma", "Yaz- ma").
+    for (int c : {1, 2}) {
+        const QString baslik = vaSpread2->horizontalHeaderItem(c)->text();
+        const int kenar = vaSpread2->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, vaSpread2->horizontalHeader());
+        vaSpread2->setColumnWidth(c, std::max(50, vaSpread2->horizontalHeader()->fontMetrics().horizontalAdvance(baslik) + 2 * kenar + 2));
+    }
     vaSpread2->setColumnHidden(3, true);
     vaSpread2->verticalHeader()->setDefaultSectionSize(20);
     vaSpread2->setMinimumWidth(470);

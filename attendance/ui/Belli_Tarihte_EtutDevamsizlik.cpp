@@ -79,7 +79,7 @@ Belli_Tarihte_EtutDevamsizlik::Belli_Tarihte_EtutDevamsizlik(QString dugum, QWid
     const char* const kutuAdlari[4] = {"Chk_D", "Chk_R", "Chk_I", "Chk_Tumu"};
     for (int i = 0; i < 4; ++i) {
         kutular[i]->setObjectName(QString::fromLatin1(kutuAdlari[i]));
-        placeTwips(kutular[i], 120 + i * 1300, 260, 1250, 280);
+        placeTwips(kutular[i], 120 + i * 1300, 300, 1250, 280);  // below the frame's line
     }
     Chk_Tumu->setChecked(true);
 

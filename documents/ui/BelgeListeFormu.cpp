@@ -90,10 +90,11 @@ BelgeListeFormu::BelgeListeFormu(BelgeListeAyarlari ayarlar, QWidget* parent) : 
     if (a_.numaraArama) {
         Frame11 = new QGroupBox(QStringLiteral("Numara ile arama"), Frame2);
         placeTwips(Frame11, 9550, 150, 2100, 1000);
-        etiket(Frame11, QStringLiteral("Öğrenci Numarası"), 100, 250, 1900);
+        // Below the frame's line, which our style draws under its title.
+        etiket(Frame11, QStringLiteral("Öğrenci Numarası"), 100, 300, 1900);
         Numara_Gir = new QLineEdit(Frame11);
         Numara_Gir->setMaxLength(kNumaraUzunlugu);
-        placeTwips(Numara_Gir, 100, 590, 1400, 330);
+        placeTwips(Numara_Gir, 100, 620, 1400, 330);
         Numara_Gir->installEventFilter(this);
     }
 

@@ -54,9 +54,9 @@ KayitSecimFormu::KayitSecimFormu(KayitFormuTuru tur, QString dugum, QWidget* par
         Frame1 = new QGroupBox(QStringLiteral("Başlık İçin"), Frame5);
         placeTwips(Frame1, 6480, 6600, 1695, 1035);
         Option1 = new QRadioButton(QStringLiteral("Valilik"), Frame1);
-        placeTwips(Option1, 60, 240, 1605, 240);
+        placeTwips(Option1, 60, 290, 1605, 240);  // below the frame's line
         Option2 = new QRadioButton(QStringLiteral("Kaymakamlık"), Frame1);
-        placeTwips(Option2, 60, 510, 1605, 240);
+        placeTwips(Option2, 60, 560, 1605, 240);
         Option2->setChecked(true);
         placeTwips(Cmd_Liste, 8250, 6840, 1590, 825);
         placeTwips(Cmd_Cikis, 9870, 6840, 1590, 825);

@@ -99,7 +99,7 @@ frmjandarma::frmjandarma(const QString& dugum, QWidget* parent) : forms::Dialog(
     for (int k = 0; k < 4; ++k) {
         opt1[k] = new QRadioButton(QString::fromUtf8(turler[k]), turGrubu);
         opt1[k]->setObjectName(QStringLiteral("opt1_%1").arg(k));
-        placeTwips(opt1[k], 120, 260 + k * 290, 1850, 280);
+        placeTwips(opt1[k], 120, 300 + k * 290, 1850, 280);  // below the frame's line
         connect(opt1[k], &QRadioButton::clicked, this, [this, k] { turSecildi(k); });
     }
 

@@ -152,7 +152,7 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
     yerlestir(Frame4, 120, 3700, 3000, 560);
     Check1 = new QCheckBox(Frame4);
     Check1->setObjectName(QStringLiteral("Check1"));
-    yerlestir(Check1, 120, 240, 300, 260);
+    yerlestir(Check1, 120, 290, 300, 240);  // below the frame's line, above its bottom
 
     Spread2 = new grid::GridView(Frame3);
     Spread2->setObjectName(QStringLiteral("Spread2"));

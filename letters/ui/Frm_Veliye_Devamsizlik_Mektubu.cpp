@@ -91,7 +91,7 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     auto* sinir = new QGroupBox(QStringLiteral("Sınırlar"), this);
     placeTwips(sinir, 7720, 0, 4130, 1815);
     SP_devamsiz = new grid::GridView(sinir);
-    placeTwips(SP_devamsiz, 90, 210, 3950, 1545);
+    placeTwips(SP_devamsiz, 90, 285, 3950, 1470);  // below the frame's line
 
     // "Öğrenciler"
     auto* ogr = new QGroupBox(QStringLiteral("Öğrenciler"), this);
@@ -109,11 +109,11 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     auto* tur = new QGroupBox(QStringLiteral("Liste Türü"), this);
     placeTwips(tur, 8160, 1860, 3690, 4080);
     wliste = new QRadioButton(QStringLiteral("Uyarı Alacak Öğrenciler Listesi"), tur);
-    placeTwips(wliste, 120, 240, 3450, 270);
+    placeTwips(wliste, 120, 300, 3450, 270);  // below the frame's line
     wduz = new QRadioButton(QStringLiteral("Uyarı Mektubu"), tur);
-    placeTwips(wduz, 120, 540, 3450, 270);
+    placeTwips(wduz, 120, 590, 3450, 270);
     auto* hangi = new QGroupBox(QStringLiteral("Hangi Uyarılara ? "), tur);
-    placeTwips(hangi, 120, 840, 3450, 800);
+    placeTwips(hangi, 120, 880, 3450, 800);
     for (int i = 0; i < 4; ++i) {
         Chk[i] = new QCheckBox(QStringLiteral("%1.Uyarı").arg(i + 1), hangi);
         Chk[i]->setObjectName(QStringLiteral("Chk%1").arg(i + 1));

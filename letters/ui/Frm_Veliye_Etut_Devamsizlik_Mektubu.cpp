@@ -88,10 +88,10 @@ Frm_Veliye_Etut_Devamsizlik_Mektubu::Frm_Veliye_Etut_Devamsizlik_Mektubu(QString
     wtarama_tarihi->lineEdit()->installEventFilter(this);
 
     QGroupBox* siralama = cerceve(this, QStringLiteral("Sıralama Türü"), 3300, 60, 4200, 1740);
-    sira_no = secenek(siralama, "sira_no", QStringLiteral("Konaklik Numarası"), 150, 250, 2050);
-    Sira_ad = secenek(siralama, "Sira_ad", QStringLiteral("Öğrenci Adı"), 2250, 250, 1900);
-    sira_Soyad = secenek(siralama, "sira_Soyad", QStringLiteral("Öğrenci Soyadı"), 150, 550, 2050);
-    sira_sinif = secenek(siralama, "sira_sinif", QStringLiteral("Öğrenci Sınıf"), 2250, 550, 1900);
+    sira_no = secenek(siralama, "sira_no", QStringLiteral("Konaklik Numarası"), 150, 290, 2050);  // below the frame's line
+    Sira_ad = secenek(siralama, "Sira_ad", QStringLiteral("Öğrenci Adı"), 2250, 290, 1900);
+    sira_Soyad = secenek(siralama, "sira_Soyad", QStringLiteral("Öğrenci Soyadı"), 150, 580, 2050);
+    sira_sinif = secenek(siralama, "sira_sinif", QStringLiteral("Öğrenci Sınıf"), 2250, 580, 1900);
     Label16 = new QLabel(QStringLiteral(" Başlangıç"), siralama);
     // Wide enough for the longest caption the order gives them ("Başlangıç Numara").
     placeTwips(Label16, 150, 980, 1650, 285);
@@ -113,7 +113,7 @@ Frm_Veliye_Etut_Devamsizlik_Mektubu::Frm_Veliye_Etut_Devamsizlik_Mektubu(QString
     QGroupBox* sinir = cerceve(this, QStringLiteral("Sınırlar"), 7560, 60, 4230, 1740);
     SP_devamsiz = new grid::GridView(sinir);
     SP_devamsiz->setObjectName(QStringLiteral("SP_devamsiz"));
-    placeTwips(SP_devamsiz, 75, 240, 4080, 1440);
+    placeTwips(SP_devamsiz, 75, 285, 4080, 1395);  // below the frame's line
 
     QGroupBox* ogrenciCercevesi = cerceve(this, QStringLiteral("Öğrenciler"), 120, 1860, 7860, 4080);
     vaSpread1 = new grid::GridView(ogrenciCercevesi);
@@ -125,7 +125,7 @@ Frm_Veliye_Etut_Devamsizlik_Mektubu::Frm_Veliye_Etut_Devamsizlik_Mektubu(QString
 
     QGroupBox* liste = cerceve(this, QStringLiteral("Liste Türü"), 8070, 1860, 3720, 4080);
     wduz = secenek(liste, "wduz", QStringLiteral("Uyarı Mektubu"), 150, 290, 2000);
-    cmdOnaySecim = dugme(liste, "cmdOnaySecim", QStringLiteral("Onay Seç"), 2250, 230, 1350, 390);
+    cmdOnaySecim = dugme(liste, "cmdOnaySecim", QStringLiteral("Onay Seç"), 2250, 290, 1350, 390);
     QGroupBox* uyarilar = cerceve(liste, QStringLiteral("Hangi Uyarılara ? "), 120, 720, 3480, 900);
     for (int k = 0; k < 4; ++k) {
         Chk[k] = new QCheckBox(QStringLiteral("%1.Uyarı").arg(k + 1), uyarilar);

@@ -41,7 +41,7 @@ frm_yil_aktarimi_Ozel::frm_yil_aktarimi_Ozel(QString dugum, QWidget* parent)
 
     auto* frame = new QGroupBox(this);
     anaCerceve_ = frame;
-    placeTwips(frame, 120, 60, 5520, 4560);
+    placeTwips(frame, 120, 60, 5700, 4560);
     const char* etiketler[9] = {" Konaklik No", "Öğrenci Adı", "Öğrenci Soyadı", "Öğrenci Okul No", "Bina No",
                                 "Kat No",       "Oda No",      "Kaldığı Yıl",    "Aktarılacak Yıl"};
     auto* rakam = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,.\\-]*")), this);
@@ -61,7 +61,7 @@ frm_yil_aktarimi_Ozel::frm_yil_aktarimi_Ozel(QString dugum, QWidget* parent)
     txt_[8]->setMaxLength(9);
     auto* f10 = new QLabel(QStringLiteral("F10 Öğrenci Penceresi"), frame);
     f10->setStyleSheet(QStringLiteral("color: #800000;"));
-    placeTwips(f10, 3540, 240, 1950, 300);
+    placeTwips(f10, 3600, 240, 2100, 300);  // clear of the number box, whole in our font
 
     auto* yonerge = new QLabel(kYonerge, this);
     yonerge->setWordWrap(true);

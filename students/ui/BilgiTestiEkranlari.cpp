@@ -137,11 +137,13 @@ Ogr_Bilgi_Test::Ogr_Bilgi_Test(const QString&, QWidget* parent) : forms::Dialog(
     auto* frame3 = new QGroupBox(QStringLiteral("  Sıralama Türü  "), this);
     placeTwips(frame3, 4080, 60, 8640, 1560);
     auto* frame2 = new QGroupBox(QStringLiteral("Öğrencinin "), frame3);
-    placeTwips(frame2, 120, 240, 1920, 1200);
+    // The inner frame and its options start below the line our style draws
+    // under a frame's title.
+    placeTwips(frame2, 120, 300, 1920, 1240);
     const char* secenekler[4] = {"&Numarası", "&Adı", "Soya&dı", "Sını&fı"};
     for (int i = 0; i < 4; ++i) {
         anahtar_[i] = new QRadioButton(QString::fromUtf8(secenekler[i]), frame2);
-        placeTwips(anahtar_[i], 120, 220 + i * 240, 1680, 240);
+        placeTwips(anahtar_[i], 120, 260 + i * 240, 1680, 240);
         connect(anahtar_[i], &QRadioButton::toggled, this, [this](bool on) {
             if (!on)
                 return;
@@ -315,7 +317,7 @@ Frm_Ogr_Bilgilerinin_Test_Edilmesi::Frm_Ogr_Bilgilerinin_Test_Edilmesi(const QSt
     auto* frame3 = new QGroupBox(QStringLiteral("  Sıralama Türü  "), this);
     placeTwips(frame3, 4080, 60, 8640, 1680);
     auto* frame2 = new QGroupBox(QStringLiteral("Öğrencinin "), frame3);
-    placeTwips(frame2, 120, 240, 3360, 1320);
+    placeTwips(frame2, 120, 300, 3360, 1320);  // below the outer frame's line
     const char* secenekler[5] = {"&Kons. No", "&Okul No", "&Adı", "Soya&dı", "Sını&fı"};
     for (int i = 0; i < 5; ++i) {
         sira_[i] = new QRadioButton(QString::fromUtf8(secenekler[i]), frame2);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -162,6 +163,47 @@ void dugme(QStringList& out, const QString& ekran, QAbstractButton* b)
         out << bul(ekran, b, metin, neden);
 }
 
+// Where a control's text leaves ink, in its own coordinates: a label's or a
+// button's text, a frame's title; a control without text: inside its edges.
+QRect murekkep(QWidget* c)
+{
+    QString metin;
+    QRect kutu;
+    int bayrak = Qt::AlignLeft | Qt::AlignVCenter;
+    if (auto* l = qobject_cast<QLabel*>(c); l && l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text())) {
+        metin = l->buddy() ? mnemoniksiz(l->text()) : l->text();
+        kutu = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        bayrak = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        metin = mnemoniksiz(b->text());
+        const bool secenek = qobject_cast<QRadioButton*>(b);
+        // Without a caption the box or the circle is what shows.
+        if (metin.trimmed().isEmpty())
+            return b->style()->subElementRect(secenek ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, b);
+        kutu = b->style()->subElementRect(secenek ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, b);
+    } else if (auto* g = qobject_cast<QGroupBox*>(c); g && !g->title().trimmed().isEmpty()) {
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = g->title();
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        metin = mnemoniksiz(g->title());
+        kutu = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        bayrak = Qt::AlignLeft | Qt::AlignVCenter;
+    }
+    if (metin.trimmed().isEmpty())
+        return c->rect().adjusted(3, 3, -3, -3);
+    const QFontMetrics fm(c->font());
+    const QRect br = fm.boundingRect(kutu, bayrak, metin);
+    const QRect iz = fm.tightBoundingRect(tekSatir(metin));
+    const int ust = br.top() + fm.ascent() + iz.top();
+    const int alt = br.top() + br.height() - fm.height() + fm.ascent() + iz.bottom();
+    return QRect(QPoint(br.left(), ust), QPoint(br.right(), alt));
+}
+
 void grupKutusu(QStringList& out, const QString& ekran, QGroupBox* g)
 {
     const QString metin = mnemoniksiz(g->title());
@@ -181,6 +223,34 @@ void grupKutusu(QStringList& out, const QString& ekran, QGroupBox* g)
     QRect baslik = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
     if (g->isCheckable())
         baslik |= g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, g);
+    // A control the frame's border runs through: the line is drawn over it
+    // (a nested frame's title, a row of options placed on the top line).
+    if (!g->isFlat()) {
+        // The frame's line runs along the window's edges, and on top a little
+        // above the contents, below the title.
+        QRect cerceve = g->rect();
+        if (!g->title().isEmpty() || g->isCheckable())
+            cerceve.setTop(g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxContents, g).top() - 2);
+        for (QObject* o2 : g->children()) {
+            auto* c = qobject_cast<QWidget*>(o2);
+            if (!c || c->isWindow() || !gorunur(c) || c->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QRect r = murekkep(c).translated(c->pos());
+            const auto yatay = [&](int y) {
+                return r.top() <= y && y <= r.bottom() && std::min(r.right(), cerceve.right()) - std::max(r.left(), cerceve.left()) > 2;
+            };
+            const auto dikey = [&](int x) {
+                return r.left() <= x && x <= r.right() && std::min(r.bottom(), cerceve.bottom()) - std::max(r.top(), cerceve.top()) > 2;
+            };
+            if (yatay(cerceve.top()) || yatay(cerceve.bottom()) || dikey(cerceve.left()) || dikey(cerceve.right())) {
+                QString ne;
+                if (auto* d = qobject_cast<QAbstractButton*>(c)) ne = mnemoniksiz(d->text());
+                else if (auto* l = qobject_cast<QLabel*>(c)) ne = l->text();
+                else if (auto* k = qobject_cast<QGroupBox*>(c)) ne = mnemoniksiz(k->title());
+                out << bul(ekran, c, ne, QStringLiteral("has the border of %1 \"%2\" running through it").arg(KontrolAdi(g), metin));
+            }
+        }
+    }
     if (baslik.left() < 0 || baslik.right() > g->width() - 3)
         out << bul(ekran, g, metin, QStringLiteral("title reaches %1 px, the frame is %2 wide").arg(baslik.right() + 1).arg(g->width()));
     for (QObject* o2 : g->children()) {
@@ -192,6 +262,27 @@ void grupKutusu(QStringList& out, const QString& ekran, QGroupBox* g)
         const QRect r = c->geometry() & baslik.adjusted(0, 0, 0, -3);
         if (r.width() > 1 && r.height() > 1)
             out << bul(ekran, c, QString(), QStringLiteral("lies over the title \"%1\" of %2").arg(metin, KontrolAdi(g)));
+    }
+}
+
+// The column captions of a list or table (not of the program's own grids).
+void basliklar(QStringList& out, const QString& ekran, QHeaderView* h)
+{
+    if (h->orientation() != Qt::Horizontal || !h->model())
+        return;
+    const QFontMetrics fm(h->font());
+    const int kenar = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionSize(i) <= 0)
+            continue;
+        const QString metin = h->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (metin.trimmed().isEmpty())
+            continue;
+        const QRect br = fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, metin);
+        const int gerekEn = br.width() + 2 * kenar, gerekBoy = br.height() + 2;
+        if (gerekEn > h->sectionSize(i) + 1 || gerekBoy > h->height() + 1)
+            out << bul(ekran, h, metin, QStringLiteral("column %1 header needs %2×%3 px, has %4×%5")
+                                            .arg(i + 1).arg(gerekEn).arg(gerekBoy).arg(h->sectionSize(i)).arg(h->height()));
     }
 }
 
@@ -335,8 +426,21 @@ void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
             QWidget* a = cocuklar[i];
             QWidget* b = cocuklar[j];
             const QRect r = a->geometry() & b->geometry();
-            if (r.width() <= 2 || r.height() <= 2)
+            if (r.width() <= 2 || r.height() <= 2) {
+                // Edges may touch, but the text of one must not run onto the other.
+                for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+                    if (!qobject_cast<QLabel*>(x) && !qobject_cast<QCheckBox*>(x) && !qobject_cast<QRadioButton*>(x))
+                        continue;
+                    // Onto a box, a list or a button: a control that paints its whole area.
+                    if (qobject_cast<QLabel*>(y) || qobject_cast<QCheckBox*>(y) || qobject_cast<QRadioButton*>(y) || zemin(y))
+                        continue;
+                    const QRect m = murekkep(x).translated(x->pos()) & y->geometry();
+                    if (m.width() > 0 && m.height() > 0)
+                        out << bul(ekran, x, qobject_cast<QLabel*>(x) ? static_cast<QLabel*>(x)->text() : mnemoniksiz(static_cast<QAbstractButton*>(x)->text()),
+                                   QStringLiteral("runs onto %1 by %2 px").arg(KontrolAdi(y)).arg(m.width()));
+                }
                 continue;
+            }
             if ((zemin(a) && a->geometry().contains(b->geometry())) || (zemin(b) && b->geometry().contains(a->geometry())))
                 continue;
             const auto metni = [](QWidget* w) -> QString {
@@ -436,6 +540,8 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
             sekmeler(out, ekran, t);
         else if (auto* v = qobject_cast<grid::GridView*>(w))
             izgara(out, ekran, v, s);
+        else if (auto* h = qobject_cast<QHeaderView*>(w))
+            basliklar(out, ekran, h);
         if (auto* g = qobject_cast<QGroupBox*>(w))
             grupKutusu(out, ekran, g);
         ustUsteBinme(out, ekran, w);

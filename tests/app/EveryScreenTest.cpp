@@ -101,6 +101,8 @@ protected:
         }
         o.KurumKodu = 1;
         o.OgretimYili = testsupport::kYil;
+        // The month and day names the main window fills in after signing in.
+        o.adTablolariniDoldur();
         o.ArsivTuru = QStringLiteral("N");
         ogrenciler(QString(), 1);
         ogrenciler(QStringLiteral("A"), 101);
