@@ -26,6 +26,7 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::StrokeThrough: return QStringLiteral("line through text");
     case PageFaultKind::Touching: return QStringLiteral("texts touching");
     case PageFaultKind::DoubleLine: return QStringLiteral("double line");
+    case PageFaultKind::Broken: return QStringLiteral("lines not meeting");
     case PageFaultKind::SetSmaller: return QStringLiteral("text set smaller");
     }
     return {};
@@ -367,6 +368,20 @@ private:
             else if (std::fabs(s.a.y() - s.b.y()) < 0.5)
                 horiz.push_back({s.a.y(), std::min(s.a.x(), s.b.x()), std::max(s.a.x(), s.b.x()), s.w, &s});
         }
+        // Whether strokes on the line at `at`, together, run over the gap
+        // from–to.
+        auto bridged = [](const std::vector<Axis>& set, double at, double from, double to) {
+            std::vector<std::pair<double, double>> spans;
+            for (const Axis& c : set)
+                if (std::fabs(c.at - at) <= 2 + c.w && c.to >= from && c.from <= to) spans.emplace_back(c.from, c.to);
+            std::sort(spans.begin(), spans.end());
+            double reach = from + 0.5;
+            for (const auto& [a, b] : spans) {
+                if (a > reach) break;
+                reach = std::max(reach, b + 0.5);
+            }
+            return reach >= to;
+        };
         for (auto* set : {&vert, &horiz}) {
             std::sort(set->begin(), set->end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
             for (size_t i = 0; i < set->size(); ++i)
@@ -374,7 +389,16 @@ private:
                     const Axis& a = (*set)[i];
                     const Axis& b = (*set)[j];
                     const double gap = b.at - a.at - (a.w + b.w) / 2;
-                    if (gap <= 2) continue;  // one stroke to the eye
+                    if (gap <= 2) {
+                        // One stroke to the eye: it must run on where one
+                        // box ends and the next begins, not stop a hair short.
+                        const double apart = std::max(a.from, b.from) - std::min(a.to, b.to);
+                        if (apart > 2 && apart < kDouble &&
+                            !bridged(*set, a.at, std::min(a.to, b.to), std::max(a.from, b.from)))
+                            add(a.s->owner, PageFaultKind::Broken,
+                                QStringLiteral("stops %1 short of %2").arg(mm(apart), b.s->owner));
+                        continue;
+                    }
                     const double shared = std::min(a.to, b.to) - std::max(a.from, b.from);
                     if (shared < 100) continue;
                     add(a.s->owner, PageFaultKind::DoubleLine,
@@ -512,6 +536,68 @@ void shareBorders(page::Page& p)
     };
     share(vert);
     share(horiz);
+}
+
+void joinStrokes(page::Page& p)
+{
+    // Strokes on one line (at most a hair off it) whose ends are less than
+    // this apart were meant to meet.
+    struct Seg {
+        double at, from, to, w;
+        QColor color;
+    };
+    std::vector<Seg> vert, horiz;
+    auto add = [](std::vector<Seg>& v, double at, double a, double b, double w, const QColor& c) {
+        v.push_back({at, std::min(a, b), std::max(a, b), w, c});
+    };
+    for (const page::Item& item : p.items) {
+        auto box = [&](const QRectF& b, double w, bool l, bool t, bool r, bool bo) {
+            if (l) add(vert, b.left(), b.top(), b.bottom(), w, Qt::black);
+            if (r) add(vert, b.right(), b.top(), b.bottom(), w, Qt::black);
+            if (t) add(horiz, b.top(), b.left(), b.right(), w, Qt::black);
+            if (bo) add(horiz, b.bottom(), b.left(), b.right(), w, Qt::black);
+        };
+        if (auto t = std::get_if<page::Text>(&item)) {
+            const Borders& d = t->borders;
+            if (d.any()) box(t->box, d.width, d.left, d.top, d.right, d.bottom);
+        } else if (auto l = std::get_if<page::Line>(&item)) {
+            if (std::fabs(l->a.x() - l->b.x()) < 0.5) add(vert, l->a.x(), l->a.y(), l->b.y(), l->width, l->color);
+            else if (std::fabs(l->a.y() - l->b.y()) < 0.5) add(horiz, l->a.y(), l->a.x(), l->b.x(), l->width, l->color);
+        } else if (auto r = std::get_if<page::Rect>(&item)) {
+            if (r->width > 0) box(r->box, r->width, true, true, true, true);
+        }
+    }
+    auto join = [&](std::vector<Seg>& segs, bool vertical) {
+        std::sort(segs.begin(), segs.end(), [](const Seg& a, const Seg& b) { return a.from < b.from; });
+        const size_t drawn = segs.size();
+        for (size_t i = 0; i < drawn; ++i) {
+            const Seg a = segs[i];
+            // The nearest stroke on a's line that begins past its end.
+            size_t nj = drawn;
+            for (size_t j = 0; j < drawn; ++j) {
+                const Seg& b = segs[j];
+                if (j == i || std::fabs(b.at - a.at) - (a.w + b.w) / 2 > 2) continue;
+                if (b.from > a.to + 2 && b.from - a.to < kDouble && (nj == drawn || b.from < segs[nj].from)) nj = j;
+            }
+            if (nj == drawn) continue;
+            const Seg next = segs[nj];  // segs grows below
+            // Something on the line runs over the gap already.
+            bool covered = false;
+            for (const Seg& c : segs)
+                if (std::fabs(c.at - a.at) - (a.w + c.w) / 2 <= 2 && c.from <= a.to + 0.5 && c.to >= next.from - 0.5)
+                    covered = true;
+            if (covered) continue;
+            const double at = (a.at + next.at) / 2;
+            const double w = std::min(a.w, next.w);
+            page::Line bridge{QString(), vertical ? QPointF(at, a.to) : QPointF(a.to, at),
+                              vertical ? QPointF(at, next.from) : QPointF(next.from, at), w, a.color};
+            p.items.push_back(bridge);
+            // Two strokes ending at one point need one bridge.
+            segs.push_back({at, a.to, next.from, w, a.color});
+        }
+    };
+    join(vert, true);
+    join(horiz, false);
 }
 
 std::vector<PageFault> pageFaults(const Document& doc)

@@ -2,7 +2,8 @@
 // Faults of printed pages that a reader sees: something drawn where printers
 // cannot print (within 5 mm of the paper's edge), a text wider than its box
 // or cut at its bottom, a line or border running through a text, two texts
-// touching, and two strokes drawn side by side where one was meant. Checked
+// touching, two strokes drawn side by side where one was meant, and a
+// table line broken where two boxes should meet. Checked
 // on the page model, so it covers preview, printer and PDF alike.
 
 #include "platform/report/Document.h"
@@ -20,6 +21,7 @@ enum class PageFaultKind {
     StrokeThrough, // a line, border or frame crosses the letters of a text
     Touching,      // two texts closer than a hair, or overlapping
     DoubleLine,    // two parallel strokes drawn a hair apart
+    Broken,        // a line that should run on stops a hair short of the next
     SetSmaller,    // a text set smaller than its layout's size to show whole
 };
 
@@ -51,6 +53,12 @@ void keepOffEdges(page::Page& p);
 // taken in page order and a side left out covers no other, so of two
 // neighbours one stroke always remains; lines and frames are always drawn.
 void shareBorders(page::Page& p);
+
+// Boxes laid out a hair apart along a table's line (a pixel of the old
+// screen between one row and the next) leave the line broken. Where a stroke
+// ends less than 80 twips short of the next stroke on its line, and nothing
+// else runs on there, a short line joins them.
+void joinStrokes(page::Page& p);
 
 // Every fault of every page, in page order. A fault of the same control and
 // kind is reported once per document (on the first page it occurs).

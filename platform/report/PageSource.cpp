@@ -1,5 +1,6 @@
 #include "platform/report/PageSource.h"
 
+#include "platform/report/PageCheck.h"
 #include "platform/report/PageSettings.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -280,9 +281,12 @@ page::Page recordPage(const QSizeF& sizeTw, double dpi, const std::function<void
 Document recordPages(const PageSource& source)
 {
     Document doc;
-    for (int i = 0; i < source.pageCount(); ++i)
-        doc.append(std::make_shared<const page::Page>(
-            recordPage(source.pageSizeTw(i), source.dpi(), [&](QPainter& p) { source.paintPage(i, p); })));
+    for (int i = 0; i < source.pageCount(); ++i) {
+        page::Page pg = recordPage(source.pageSizeTw(i), source.dpi(), [&](QPainter& p) { source.paintPage(i, p); });
+        // Cells drawn a device pixel apart leave their lines broken.
+        joinStrokes(pg);
+        doc.append(std::make_shared<const page::Page>(std::move(pg)));
+    }
     return doc;
 }
 

@@ -470,6 +470,7 @@ void Runner::commitPage()
         return;
     pageOpen_ = false;
     shareBorders(*page_);
+    joinStrokes(*page_);
     // Printers cannot print the outermost 5 mm of the paper.
     keepOffEdges(*page_);
     r_.pages_.append(page_);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace rpt;
 
 namespace {
@@ -96,6 +98,19 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
         {"shared border", {metin("Sol", {2000, 2000, 1000, 285}, "", cerceve()),
                            metin("Sag", {3000, 2000, 1000, 285}, "", cerceve())},
          true, {}, ""},
+        {"rows a pixel apart: the column lines break between them",
+         {metin("Ust", {2000, 2000, 1000, 270}, "", cerceve()), metin("Alt", {2000, 2285, 1000, 270}, "", cerceve())},
+         false, PageFaultKind::Broken, "Ust"},
+        {"a row's line stops short of the next cell's",
+         {page::Line{"Sol", {2000, 2000}, {2980, 2000}, 10}, page::Line{"Sag", {3000, 2000}, {4000, 2000}, 10}},
+         false, PageFaultKind::Broken, "Sol"},
+        {"the gap runs over by a third stroke",
+         {page::Line{"Sol", {2000, 2000}, {2980, 2000}, 10}, page::Line{"Sag", {3000, 2000}, {4000, 2000}, 10},
+          page::Line{"Alt", {2000, 2000}, {4000, 2000}, 10}},
+         true, {}, ""},
+        {"two tables apart on purpose",
+         {page::Line{"Sol", {2000, 2000}, {2900, 2000}, 10}, page::Line{"Sag", {3000, 2000}, {4000, 2000}, 10}},
+         true, {}, ""},
     };
     for (const Durum& d : durumlar) {
         const std::vector<PageFault> f = pageFaults(belge(d.items));
@@ -103,10 +118,12 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
             EXPECT_TRUE(f.empty()) << d.ad << ": " << qPrintable(f.front().control + ' ' + f.front().detail);
             continue;
         }
-        ASSERT_FALSE(f.empty()) << d.ad;
-        EXPECT_EQ(f.front().kind, d.tur) << d.ad << ": " << qPrintable(f.front().detail);
-        EXPECT_EQ(f.front().control, QString::fromUtf8(d.kontrol)) << d.ad;
-        EXPECT_EQ(f.front().page, 1) << d.ad;
+        // A page may show more than one fault (rows a pixel apart draw a
+        // double line and break the column lines): the one meant is among them.
+        const auto it = std::find_if(f.begin(), f.end(), [&](const PageFault& x) { return x.kind == d.tur; });
+        ASSERT_NE(it, f.end()) << d.ad << ": " << (f.empty() ? "no fault" : qPrintable(f.front().detail));
+        EXPECT_EQ(it->control, QString::fromUtf8(d.kontrol)) << d.ad;
+        EXPECT_EQ(it->page, 1) << d.ad;
     }
 }
 
@@ -245,9 +262,42 @@ TEST(PageCheck, BoxesAHairApartShareOneStroke)
         doc.append(std::make_shared<page::Page>(p));
         ASSERT_FALSE(pageFaults(doc).empty()) << d.ad;  // as laid out: two strokes
         shareBorders(p);
+        joinStrokes(p);  // as the engine does: the sides left run on
         Document mended;
         mended.append(std::make_shared<page::Page>(p));
         for (const PageFault& f : pageFaults(mended))
+            ADD_FAILURE() << d.ad << ": " << qPrintable(f.control + ' ' + f.detail);
+    }
+}
+
+TEST(PageCheck, BrokenLinesAreJoinedWhereTheyWereMeantToMeet)
+{
+    struct Durum {
+        const char* ad;
+        std::vector<page::Item> items;
+        int kopru;  // the joining lines expected
+    };
+    const std::vector<Durum> durumlar = {
+        {"rows a pixel apart", {metin("Ust", {2000, 2000, 1000, 270}, "", cerceve()),
+                                metin("Alt", {2000, 2285, 1000, 270}, "", cerceve())}, 2},
+        {"header and body columns a hair aside",
+         {page::Line{"Baslik", {2000, 2000}, {2000, 2300}, 10}, page::Line{"Govde", {2006, 2320}, {2006, 2600}, 10}}, 1},
+        {"two lines ending at one point, one gap",
+         {page::Line{"A", {2000, 2000}, {2980, 2000}, 10}, page::Line{"B", {1500, 2000}, {2980, 2000}, 10},
+          page::Line{"C", {3000, 2000}, {4000, 2000}, 10}}, 1},
+        {"apart on purpose", {page::Line{"A", {2000, 2000}, {2900, 2000}, 10},
+                              page::Line{"B", {3000, 2000}, {4000, 2000}, 10}}, 0},
+    };
+    for (const Durum& d : durumlar) {
+        page::Page p;
+        p.sizeTw = QSizeF(11906, 16838);
+        p.items = d.items;
+        shareBorders(p);  // as the engine does
+        joinStrokes(p);
+        EXPECT_EQ(int(p.items.size() - d.items.size()), d.kopru) << d.ad;
+        Document doc;
+        doc.append(std::make_shared<page::Page>(p));
+        for (const PageFault& f : pageFaults(doc))
             ADD_FAILURE() << d.ad << ": " << qPrintable(f.control + ' ' + f.detail);
     }
 }
