@@ -102,9 +102,9 @@ OdaListesiRaporu::OdaListesiRaporu(const grid::Grid& g, Tip tip, QString turMetn
             gen -= 32;
             sol = 132;
         }
-        const bool sayi = duz && (QString::fromUtf8(k.satirAdi) == QLatin1String("txtOgr_No") ||
-                                  QString::fromUtf8(k.satirAdi) == QLatin1String("txtOkul_No"));
-        hucreKur(d.field(QString::fromUtf8(k.satirAdi), QRectF(sol, 0, gen, sayi ? 270 : satirH)), 9.5, true);
+        // Every cell of a row as high as the row: the row's bottom line runs
+        // straight under all of them.
+        hucreKur(d.field(QString::fromUtf8(k.satirAdi), QRectF(sol, 0, gen, satirH)), 9.5, true);
     }
     if (!duz) {
         const double sol = tip == Tip::Fotografli ? 8400 : 7860;
