@@ -47,7 +47,9 @@ EtutDevamListesiRaporu::EtutDevamListesiRaporu(const grid::Grid& liste)
     d.height = 345;
     for (int i = 0; i < 12; ++i) {
         const Kolon& k = kKolonlar[i];
-        rpt::TextControl& b = RaporMetni(ph.label(QStringLiteral("Label%1").arg(i + 2), QRectF(k.sol, 1050, k.gen, 375)),
+        // The captions reach the header's foot, where the first row's line
+        // runs: one line under them, not two a hair apart.
+        rpt::TextControl& b = RaporMetni(ph.label(QStringLiteral("Label%1").arg(i + 2), QRectF(k.sol, 1050, k.gen, 390)),
                                          8, true, rpt::HAlign::Center, true);
         b.text = QString::fromUtf8(k.baslik);
         b.wordWrap = true;

@@ -299,7 +299,7 @@ HastaSevkMemurRaporu::HastaSevkMemurRaporu(QList<QStringList> liste, MemurFormuB
         // Together the boxes make one grid: each draws its right and bottom
         // line, and its left one where it starts a row; box 1 is closed.
         const Kutu& k = kKutular[n - 1];
-        t.borders.left = k.sol < 0.2 || n == 3;
+        t.borders.left = k.sol < 0.2;
         t.borders.right = t.borders.bottom = true;
         t.borders.top = n == 1;
     }

@@ -122,7 +122,8 @@ YoklamaDefteriRaporu::YoklamaDefteriRaporu(const grid::Grid& g, DefterSecimi sec
                    8, false, rpt::HAlign::Center, true);
     }
     rpt::TextControl& baslik =
-        RaporMetni(rf.field(QStringLiteral("imzaBaslik"), {0, 1134, kGunSol, 1000}), 9, true, rpt::HAlign::Center, true);
+        // As high as the days' signature cells beside it: one foot line.
+        RaporMetni(rf.field(QStringLiteral("imzaBaslik"), {0, 1134, kGunSol, 1020}), 9, true, rpt::HAlign::Center, true);
     baslik.wordWrap = true;
     for (int g = 1; g <= 31; ++g)
         RaporMetni(rf.field(QStringLiteral("imza%1").arg(g), {gunSolu(g), 1134, kGun, 1020}), 7, false,

@@ -37,7 +37,8 @@ AylikOgrenciCizelgesiRaporu::AylikOgrenciCizelgesiRaporu(QList<CizelgeNobeti> no
 
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"));
     gh.height = 3255;
-    RaporMetni(gh.label(QStringLiteral("Label1"), QRectF(120, 45, 690, 3210)), 9, true, rpt::HAlign::Center, true)
+    // "Günler" reaches the first column, where the rows draw their line.
+    RaporMetni(gh.label(QStringLiteral("Label1"), QRectF(120, 45, 705, 3210)), 9, true, rpt::HAlign::Center, true)
         .text = QStringLiteral("Günler");
     RaporMetni(gh.label(QStringLiteral("Label2"), QRectF(825, 45, 4185, 420)), 9, true, rpt::HAlign::Center, true)
         .text = QStringLiteral("NÖBETÇİ ÖĞRENCİLER");

@@ -49,7 +49,8 @@ NobetCizelgesiRaporu::NobetCizelgesiRaporu(Cizelge cizelge, QString ayAdi, int k
         t.text = metin;
         t.wordWrap = true;
     };
-    etiket(gh, QStringLiteral("Label1"), QRectF(120, 45, 690, 3210), QStringLiteral("Günler"));
+    // "Günler" reaches the first column, where the rows draw their line.
+    etiket(gh, QStringLiteral("Label1"), QRectF(120, 45, 705, 3210), QStringLiteral("Günler"));
     etiket(gh, QStringLiteral("Label2"), QRectF(825, 45, 4185, 420), QStringLiteral("BELLETMEN ÖĞRETMEN"));
     etiket(gh, QStringLiteral("Label3"), QRectF(5025, 45, 3345, 420), QStringLiteral("NÖBETÇİ ÖĞRETMEN"));
     for (int k = 1; k <= kCizelgeSutunSayisi; ++k) {

@@ -63,7 +63,8 @@ NobetDevirRaporu::NobetDevirRaporu(const grid::Grid& g) : rpt::Report(QStringLit
     }
     RaporMetni(d.label(QStringLiteral("txtsaataraligi1"), QRectF(7087, 0, 567, 283)), 9, false, rpt::HAlign::Center,
                true);
-    RaporMetni(d.label(QStringLiteral("txtsaataraligi2"), QRectF(7634, 0, 566, 283)), 9, false, rpt::HAlign::Center,
+    // The second hour reaches the signature column, whose line it shares.
+    RaporMetni(d.label(QStringLiteral("txtsaataraligi2"), QRectF(7634, 0, 586, 283)), 9, false, rpt::HAlign::Center,
                true);
     pageFooter().height = 360;
 }

@@ -255,7 +255,8 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
         d.line(on + QStringLiteral("GidisDonusAlti"), QPointF(1020 + dx, 915), QPointF(3144 + dx, 915));
         d.line(on + QStringLiteral("GidisDonusArasi"), QPointF(2115 + dx, 870), QPointF(2115 + dx, 7335));
         // The heading row starts at the table's top line: one line, not two.
-        rpt::ShapeControl& izin = Cerceve(d, on + QStringLiteral("IzinTarihiCerceve"), QRectF(1035 + dx, 450, 2202, 675));
+        // It ends on the first row's top line, so the two meet.
+        rpt::ShapeControl& izin = Cerceve(d, on + QStringLiteral("IzinTarihiCerceve"), QRectF(1035 + dx, 450, 2202, 690));
         izin.lineWidth = 10;
     }
 }

@@ -34,9 +34,11 @@ struct Baslik {
 };
 const Baslik kBasliklar[] = {
     {"Label1", 15, 0, 525, 540, "S.N.", true, true, false, true},
-    {"Label8", 555, 0, 945, 540, "NO", true, true, true, true},
-    {"Label2", 1515, 0, 2490, 285, "ADI VE SOYADI", true, false, false, false},
-    {"Label4", 1515, 285, 2490, 255, "NAKLİ YEKÜN", false, false, false, true},
+    // The line between "NO" and the name runs where the rows draw it: on
+    // the name column's left side.
+    {"Label8", 555, 0, 945, 540, "NO", true, true, false, true},
+    {"Label2", 1515, 0, 2490, 285, "ADI VE SOYADI", true, true, false, false},
+    {"Label4", 1515, 285, 2490, 255, "NAKLİ YEKÜN", false, true, false, true},
     {"Label3", 3990, 0, 1695, 540, "BRÜT", true, true, false, true},
     {"Label5", 5685, 0, 1620, 540, "DAMGA", true, true, false, true},
     {"Label6", 7290, 0, 1695, 540, "ELE GEÇEN", true, true, false, true},

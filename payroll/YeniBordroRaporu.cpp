@@ -46,7 +46,7 @@ const Kutu kBasliklar[] = {
     {"Label23", 11475, 285, 660, 570, "Diğer", 9, true, "TLB"},
     {"Label24", 12135, 285, 900, 570, "Kesintiler Toplamı", 9, true, "TLB"},
     {"Label26", 13035, 0, 992, 850, "Ödenecek Tutar", 9, true, "TLB"},
-    {"Label27", 14027, 0, 689, 850, "İmza", 9, true, "TLRB"},
+    {"Label27", 14027, 0, 709, 850, "İmza", 9, true, "TLRB"},  // as wide as its column
 };
 
 // The detail fields: name, left, width, grid column (0: none), alignment.
