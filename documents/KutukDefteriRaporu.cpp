@@ -110,7 +110,8 @@ KutukDefteri2560Raporu::KutukDefteri2560Raporu(const grid::Grid& g)
     KayitRaporuHucre(d.label(QStringLiteral("Label12"), QRectF(510, 12840, 960, 885)), QStringLiteral(" Adresi"));
     KayitRaporuHucre(d.field(Alan(27), QRectF(1485, 12840, 2200, 885))).wordWrap = true;
     KayitRaporuHucre(d.label(QStringLiteral("Label13"), QRectF(510, 13710, 960, 810)), QStringLiteral(" Telefonu"));
-    KayitRaporuHucre(d.field(Alan(28), QRectF(1485, 13730, 2200, 790)));
+    // The number's box as high as its caption's: their top lines meet.
+    KayitRaporuHucre(d.field(Alan(28), QRectF(1485, 13710, 2200, 810)));
 
     // The school-year blocks; only the first one is filled.
     for (int b = 0; b < 5; ++b) {
@@ -118,7 +119,8 @@ KutukDefteri2560Raporu::KutukDefteri2560Raporu(const grid::Grid& g)
         const QString on = QStringLiteral("Blok%1_").arg(b + 1);
         // As tall as the block's step: a taller frame ran its bottom line
         // through the first caption of the next block.
-        d.shape(on + QStringLiteral("Cerceve"), QRectF(4455, u, 5235, 2565));
+        // Its left line is the heading's above.
+        d.shape(on + QStringLiteral("Cerceve"), QRectF(4470, u, 5220, 2565));
         KayitRaporuHucre(d.label(on + QStringLiteral("Yil"), QRectF(3700, u, 755, 2565)));
         auto satir = [&](const QString& ad, double ofset, double yukseklik, const QString& baslik, double gen) {
             KayitRaporuHucre(d.label(on + ad, QRectF(4470, u + ofset, gen, yukseklik)), baslik).wordWrap = true;
@@ -131,8 +133,9 @@ KutukDefteri2560Raporu::KutukDefteri2560Raporu(const grid::Grid& g)
         deger(QStringLiteral("Okul"), 0, 315);
         satir(QStringLiteral("L2"), 315, 315, QStringLiteral("Sınıfı ve Numarası"), 2550);
         deger(QStringLiteral("Sinif"), 315, 315);
-        satir(QStringLiteral("L3"), 630, 645, QStringLiteral("Başarı Durumu"), 1275);
-        satir(QStringLiteral("L4"), 1275, 645, QStringLiteral("Ödül ve Ceza Durumu"), 1275);
+        // Up to the term captions, whose left line they share.
+        satir(QStringLiteral("L3"), 630, 645, QStringLiteral("Başarı Durumu"), 1290);
+        satir(QStringLiteral("L4"), 1275, 645, QStringLiteral("Ödül ve Ceza Durumu"), 1290);
         satir(QStringLiteral("L5"), 1920, 645, QStringLiteral("Kişisel ve Aile Durumundaki Değişiklikler"), 2550);
         deger(QStringLiteral("Degisiklik"), 1920, 645);
         for (auto [ad, ofset, metin] : {std::tuple{"Basari1", 630., "I.Dönem"}, std::tuple{"Basari2", 945., "II.Dönem"},

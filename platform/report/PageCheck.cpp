@@ -41,6 +41,9 @@ constexpr double kClear = 10;
 // Two parallel strokes closer than this (centre to centre) but visibly apart
 // read as a double line.
 constexpr double kDouble = 80;
+// A line that goes on less than this aside (half a millimetre) was meant to
+// go on straight; farther aside, two lines were meant.
+constexpr double kStep = 30;
 
 struct Ink {
     QRectF r;       // the letters of one printed line (cap height to baseline)
@@ -399,6 +402,12 @@ private:
                                 QStringLiteral("stops %1 short of %2").arg(mm(apart), b.s->owner));
                         continue;
                     }
+                    // Where one stroke ends the next one begins, a hair
+                    // aside: the line steps (a heading's column line and the
+                    // rows' a pixel of the old screen apart).
+                    if (b.at - a.at <= kStep && std::min(std::fabs(a.to - b.from), std::fabs(b.to - a.from)) <= 20)
+                        add(a.s->owner, PageFaultKind::Broken,
+                            QStringLiteral("steps %1 aside where %2 goes on").arg(mm(b.at - a.at), b.s->owner));
                     const double shared = std::min(a.to, b.to) - std::max(a.from, b.from);
                     if (shared < 100) continue;
                     add(a.s->owner, PageFaultKind::DoubleLine,

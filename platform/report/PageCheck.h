@@ -3,7 +3,7 @@
 // cannot print (within 5 mm of the paper's edge), a text wider than its box
 // or cut at its bottom, a line or border running through a text, two texts
 // touching, two strokes drawn side by side where one was meant, and a
-// table line broken where two boxes should meet. Checked
+// table line broken or stepped where two boxes should meet. Checked
 // on the page model, so it covers preview, printer and PDF alike.
 
 #include "platform/report/Document.h"
@@ -21,7 +21,7 @@ enum class PageFaultKind {
     StrokeThrough, // a line, border or frame crosses the letters of a text
     Touching,      // two texts closer than a hair, or overlapping
     DoubleLine,    // two parallel strokes drawn a hair apart
-    Broken,        // a line that should run on stops a hair short of the next
+    Broken,        // a line that should run on stops a hair short of the next, or steps aside
     SetSmaller,    // a text set smaller than its layout's size to show whole
 };
 
