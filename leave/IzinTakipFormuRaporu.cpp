@@ -81,7 +81,7 @@ const ArkaKolon kArkaKolonlar[] = {
     {"S.No", 540, 480},
     {"İzin Tarihi", 1035, 2202},
     {"Nöbetçi Öğrt. İmzası", 3240, 1185},
-    {"Velinin İmzası", 4440, 903},
+    {"Velinin İmzası", 4440, 1005},  // up to the table's frame
 };
 const double kArkaSatirUstleri[15] = {1140, 1560, 1980, 2400, 2820, 3240, 3660, 4080,
                                       4500, 4920, 5340, 5745, 6150, 6525, 6930};

@@ -385,6 +385,22 @@ private:
             }
             return reach >= to;
         };
+        // A line ending a hair short of a line across it: a row's line short
+        // of the table's frame.
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto& along = pass == 0 ? horiz : vert;
+            const auto& across = pass == 0 ? vert : horiz;
+            for (const Axis& a : along)
+                for (const Axis& c : across) {
+                    if (a.at < c.from - 0.5 || a.at > c.to + 0.5) continue;
+                    const double h = (a.w + c.w) / 2;
+                    for (const double gap : {c.at - a.to - h, a.from - c.at - h})
+                        if (gap > 2 && gap + h < kDouble &&
+                            !bridged(along, a.at, std::min(a.to, c.at), std::max(a.from, c.at)))
+                            add(a.s->owner, PageFaultKind::Broken,
+                                QStringLiteral("ends %1 short of %2").arg(mm(gap), c.s->owner));
+                }
+        }
         for (auto* set : {&vert, &horiz}) {
             std::sort(set->begin(), set->end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
             for (size_t i = 0; i < set->size(); ++i)
@@ -607,6 +623,41 @@ void joinStrokes(page::Page& p)
     };
     join(vert, true);
     join(horiz, false);
+    // A line ending a hair short of the nearest line across it (a row's line
+    // short of the table's frame) runs on to it.
+    auto reach = [&](std::vector<Seg>& along, const std::vector<Seg>& across, bool vertical) {
+        const size_t drawn = along.size();
+        for (size_t i = 0; i < drawn; ++i) {
+            const Seg a = along[i];
+            for (const bool forward : {true, false}) {
+                const double end = forward ? a.to : a.from;
+                const Seg* best = nullptr;
+                double bestGap = kDouble;
+                bool closed = false;  // a line across at the end already
+                for (const Seg& c : across) {
+                    if (a.at < c.from - 0.5 || a.at > c.to + 0.5) continue;
+                    const double gap = forward ? c.at - end : end - c.at;
+                    if (std::fabs(gap) <= 2 + (a.w + c.w) / 2) closed = true;
+                    else if (gap > 0 && gap < bestGap) {
+                        best = &c;
+                        bestGap = gap;
+                    }
+                }
+                if (closed || !best) continue;
+                const double from = std::min(end, best->at), to = std::max(end, best->at);
+                bool covered = false;
+                for (const Seg& o : along)
+                    if (std::fabs(o.at - a.at) - (a.w + o.w) / 2 <= 2 && o.from <= from + 0.5 && o.to >= to - 0.5)
+                        covered = true;
+                if (covered) continue;
+                p.items.push_back(page::Line{QString(), vertical ? QPointF(a.at, from) : QPointF(from, a.at),
+                                             vertical ? QPointF(a.at, to) : QPointF(to, a.at), a.w, a.color});
+                along.push_back({a.at, from, to, a.w, a.color});
+            }
+        }
+    };
+    reach(horiz, vert, false);
+    reach(vert, horiz, true);
 }
 
 std::vector<PageFault> pageFaults(const Document& doc)

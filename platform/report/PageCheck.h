@@ -57,7 +57,9 @@ void shareBorders(page::Page& p);
 // Boxes laid out a hair apart along a table's line (a pixel of the old
 // screen between one row and the next) leave the line broken. Where a stroke
 // ends less than 80 twips short of the next stroke on its line, and nothing
-// else runs on there, a short line joins them.
+// else runs on there, a short line joins them. So does a line ending as
+// near short of the nearest line across it (a row's line short of the
+// table's frame).
 void joinStrokes(page::Page& p);
 
 // Every fault of every page, in page order. A fault of the same control and
