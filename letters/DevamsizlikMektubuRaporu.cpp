@@ -160,6 +160,7 @@ void DevamsizlikMektubuRaporu::pageStart()
     attendance::ResmiBasliklariDoldur(*this, QStringLiteral("Field"));
     text(u"Field41")->text = text(u"Field4")->text;
     for (int c = 4; c <= 10; ++c) text(QStringLiteral("Field%1").arg(c))->text = kolon(c);
+    text(u"Field9")->text = SayiSatiri(kolon(9));
     for (int c = 12; c <= 20; ++c) text(QStringLiteral("Field%1").arg(c))->text = QStringLiteral(": ") + kolon(c);
     const char* sag[] = {"Field11", "Field34", "Field35", "Field36"};
     const char* sol[] = {"Field37", "Field38", "Field39", "Field40"};

@@ -197,6 +197,7 @@ void EtutDevamsizlikMektubuRaporu::mektubuDoldur(int satir)
     }
     for (int c = 4; c <= 10; ++c)
         text(QStringLiteral("Field%1").arg(c))->text = sutun(c);
+    text(u"Field9")->text = SayiSatiri(sutun(9));
     for (int c = 12; c <= 14; ++c)
         text(QStringLiteral("Field%1").arg(c))->text = QStringLiteral(": ") + sutun(c);
     const auto& adres = sagaHizala_ ? kSagAdres : kSolAdres;

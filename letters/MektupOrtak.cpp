@@ -72,6 +72,12 @@ SablonOkumasi SablonOku(const QString& yol)
     return s;
 }
 
+QString SayiSatiri(const QString& sutun9)
+{
+    static const QString kBaslik = QStringLiteral("Sayı : ");
+    return sutun9.startsWith(kBaslik) ? sutun9.mid(kBaslik.size()) : sutun9;
+}
+
 QString SablonYaz(const QString& yol, const QString& metin)
 {
     const QString ad = QFileInfo(yol).fileName();

@@ -112,6 +112,10 @@ inline constexpr int kGunNumaraSutunu = 21;
 
 // The header row of the letter of a boarding number, 0 when none.
 int BaslikSatiri(const MektupTablosu& baslik, qint64 numara);
+// Column 9 as the plain letters print it after their own "Sayı  :" label:
+// the letter writers store the number with that caption already in front
+// (the preprinted letter reads it so), which printed "Sayı  : Sayı : 510".
+QString SayiSatiri(const QString& sutun9);
 // How many distinct dates (column 2) the day lines of the boarding number
 // list; empty dates of a placeholder row do not count.
 int FarkliTarihSayisi(const MektupTablosu& gunler, qint64 numara);

@@ -264,6 +264,7 @@ TEST_F(EtutMektubuRaporuTest, PagesFindTheirHeaderRowByNumberAndRepeatItOnContin
     const auto& p2 = r->pages().page(1);
     const auto& p3 = r->pages().page(2);
     EXPECT_EQ(metinler(p1, "acttxtVeli"), QStringList{"Sayın Veli Yedi,"});
+    EXPECT_EQ(metinler(p1, "Field9"), QStringList{"510 /"});   // once, after the layout's own "Sayı  :"
     EXPECT_EQ(metinler(p2, "acttxtVeli"), QStringList{"Sayın Veli Yedi,"});   // the same letter goes on
     EXPECT_TRUE(metinler(p3, "acttxtVeli").value(0).isEmpty());              // a blank parent's name
     EXPECT_EQ(metinler(p2, "Field38"), QStringList{"Adres satırı 1 / 7"});

@@ -110,6 +110,8 @@ TEST_F(MektupRaporuTest, EachLetterFillsWholePagesWithItsOwnHeader)
     EXPECT_EQ(Metinler(r->pages().page(0), "acttxtVeli"), QStringList{"Sayın Ayşe Yılmaz,"});
     EXPECT_TRUE(Metinler(r->pages().page(3), "acttxtVeli").isEmpty());
     EXPECT_EQ(Metinler(r->pages().page(0), "Field12"), QStringList{": 3"});
+    // After the layout's own "Sayı  :" the number stands once, not "Sayı : 510 / 7" again.
+    EXPECT_EQ(Metinler(r->pages().page(0), "Field9"), QStringList{"510 / 7"});
     EXPECT_EQ(Metinler(r->pages().page(3), "Field12"), QStringList{": "});
     EXPECT_EQ(Metinler(r->pages().page(1), "Field38"), QStringList{"Cumhuriyet Mah. Gül Sok. 502"});
 
