@@ -64,7 +64,7 @@ SiniflaraGoreOgrenciListesiRaporu::SiniflaraGoreOgrenciListesiRaporu(const grid:
         b.wordWrap = true;
         RaporMetni(d.field(QString::fromLatin1(k.alan), QRectF(k.sol, 0, k.alanGen, 300)), 9, false, k.hiza, true);
     }
-    // The class sits in the remarks caption's free space, right of its text.
+    // The class sits in the remarks caption's box, in the free space left of its centred text.
     RaporMetni(gh.field(QStringLiteral("Field7"), QRectF(5955, 45, 1545, 315)), 9, true);
     pageFooter().height = 135;
 }
