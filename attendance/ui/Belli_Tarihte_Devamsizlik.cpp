@@ -195,7 +195,7 @@ bool Belli_Tarihte_Devamsizlik::DonemKutusuDenetle(int i, bool enter)
     // business and is passed over here.
     const auto okulYili = [&] {
         for (int k : {0, 1}) {
-            const DonemHatasi h = DonemKutusuHatasi(msk_tarih[k]->vbText(), k == 0, ogretimYili);
+            const DonemHatasi h = DonemKutusuHatasi(msk_tarih[k]->value(), k == 0, ogretimYili);
             if (h.metin.isEmpty() || !h.baslik.isEmpty()) continue;
             sys::msgBox(h.metin, sys::vbOKOnly, sys::programTitle(), this);
             return false;

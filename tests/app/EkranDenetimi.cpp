@@ -602,9 +602,8 @@ QStringList TumSayfalariDenetle(QWidget* pencere, const QString& ekran, const Se
                 out << QString(y).replace(0, ekran.size(), ekran + QStringLiteral(" [") + sayfa + u']');
             }
     };
-    for (QTabWidget* t : pencere->findChildren<QTabWidget*>()) {
-        if (!gorunur(t))
-            continue;
+    // Every other page of a tab widget or a bare tab bar, then back.
+    const auto sayfalariGez = [&](auto* t) {
         const int ilk = t->currentIndex();
         for (int i = 0; i < t->count(); ++i) {
             if (i == ilk || !t->isTabEnabled(i) || !t->isTabVisible(i))
@@ -614,20 +613,11 @@ QStringList TumSayfalariDenetle(QWidget* pencere, const QString& ekran, const Se
             sayfada(mnemoniksiz(t->tabText(i)));
         }
         t->setCurrentIndex(ilk);
-    }
-    for (QTabBar* t : pencere->findChildren<QTabBar*>()) {
-        if (!gorunur(t) || qobject_cast<QTabWidget*>(t->parentWidget()))
-            continue;
-        const int ilk = t->currentIndex();
-        for (int i = 0; i < t->count(); ++i) {
-            if (i == ilk || !t->isTabEnabled(i) || !t->isTabVisible(i))
-                continue;
-            t->setCurrentIndex(i);
-            QApplication::processEvents();
-            sayfada(mnemoniksiz(t->tabText(i)));
-        }
-        t->setCurrentIndex(ilk);
-    }
+    };
+    for (QTabWidget* t : pencere->findChildren<QTabWidget*>())
+        if (gorunur(t)) sayfalariGez(t);
+    for (QTabBar* t : pencere->findChildren<QTabBar*>())
+        if (gorunur(t) && !qobject_cast<QTabWidget*>(t->parentWidget())) sayfalariGez(t);
     return out;
 }
 
