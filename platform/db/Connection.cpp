@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db::detail {
@@ -45,7 +46,7 @@ Stmt::~Stmt()
         return;
     }
     sqlite3_reset(s_);
-    sqlite3_clear_bindings(s_);
+    if (!whole_) sqlite3_clear_bindings(s_);
     c_->leased = false;
 }
 
@@ -55,8 +56,10 @@ Stmt& Stmt::operator=(Stmt&& o) noexcept
         this->~Stmt();
         s_ = o.s_;
         c_ = o.c_;
+        whole_ = o.whole_;
         o.s_ = nullptr;
         o.c_ = nullptr;
+        o.whole_ = false;
     }
     return *this;
 }
@@ -142,6 +145,12 @@ void bindParams(sqlite3_stmt* s, const Params& params)
     for (int i = 0; i < n; ++i) bindValue(s, i + 1, params[size_t(i)]);
 }
 
+void bindParams(Stmt& s, const Params& params)
+{
+    bindParams(s.get(), params);
+    s.boundWhole();
+}
+
 Stmt prepareBound(Connection& c, const QString& sqlIn, const Params& params, bool cache)
 {
     bool hasList = false;
@@ -171,7 +180,12 @@ Value readColumn(sqlite3_stmt* s, int col, DaoType type)
     // connections are opened without SQLite's locking (the layer is used
     // from one thread), so the column's value may be read directly.
     sqlite3_value* c = sqlite3_column_value(s, col);
-    switch (sqlite3_value_type(c)) {
+    return readValue(c, sqlite3_value_type(c), type);
+}
+
+Value readValue(sqlite3_value* c, int sqliteType, DaoType type)
+{
+    switch (sqliteType) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER: {
@@ -590,7 +604,12 @@ Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
     const int k = flags & ShimOrIgnore ? 1 : 0;
     // The text of the previous look-up again (a query per printed row or
     // per key) is compared, not hashed.
-    if (lastPlan_[k] && lastPlan_[k]->first == jetSql) return lastPlan_[k]->second;
+    if (lastPlan_[k]) {
+        const QString& last = lastPlan_[k]->first;
+        if (last.size() == jetSql.size() &&
+            std::memcmp(last.utf16(), jetSql.utf16(), size_t(last.size()) * sizeof(char16_t)) == 0)
+            return lastPlan_[k]->second;
+    }
     SqlTextMap<SqlPlan>& cache = rewrites_[k];
     if (auto it = cache.find(jetSql); it != cache.end()) {
         lastPlan_[k] = &*it;

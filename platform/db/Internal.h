@@ -21,6 +21,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace db {
 namespace err {
@@ -78,20 +79,25 @@ public:
     // A cached one, lent until the Stmt ends.
     explicit Stmt(CachedStmt* c) : s_(c->s), c_(c) { c->leased = true; }
     ~Stmt();
-    Stmt(Stmt&& o) noexcept : s_(o.s_), c_(o.c_)
+    Stmt(Stmt&& o) noexcept : s_(o.s_), c_(o.c_), whole_(o.whole_)
     {
         o.s_ = nullptr;
         o.c_ = nullptr;
+        o.whole_ = false;
     }
     Stmt& operator=(Stmt&& o) noexcept;
     Stmt(const Stmt&) = delete;
     Stmt& operator=(const Stmt&) = delete;
     sqlite3_stmt* get() const { return s_; }
     operator sqlite3_stmt*() const { return s_; }
+    // Every parameter has been bound (bindParams): the next holder binds
+    // them all again, so giving the statement back need not clear them.
+    void boundWhole() { whole_ = true; }
 
 private:
     sqlite3_stmt* s_ = nullptr;
     CachedStmt* c_ = nullptr;
+    bool whole_ = false;
 };
 
 // Maps keyed by SQL text, looked up with a view of it (no copy of the text
@@ -218,10 +224,13 @@ QString asciiLower(QStringView s);
 // Values in and out of statements.
 void bindValue(sqlite3_stmt* s, int index, const Value& v);
 void bindParams(sqlite3_stmt* s, const Params& params);
+void bindParams(Stmt& s, const Params& params);
 // Prepares sql with its parameters bound; a list parameter expands its "?"
 // into one marker per element ("IN (?)" → "IN (?,?,?)").
 Stmt prepareBound(Connection& c, const QString& sql, const Params& params, bool cache = true);
 Value readColumn(sqlite3_stmt* s, int col, DaoType type);
+// A column value already taken from the statement, of SQLite type `sqliteType`.
+Value readValue(sqlite3_value* c, int sqliteType, DaoType type);
 
 // Jet's conversion when a value is assigned to a field (raises 3421, 3163,
 // 3315, 6). The returned value is what is stored.
@@ -282,6 +291,7 @@ FieldDef toFieldDef(const FieldInfo& f);
 
 namespace db {
 class RecordsetPrivate;
+
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<detail::Connection>& conn, QStringView source,
                                                 RsType type, int options, Params params, bool readOnlyHandle);
 }  // namespace db

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <utility>
 #include <sqlite3.h>
@@ -54,6 +55,11 @@ struct QueryShape {
         return quint32(h >> 32);
     }
 
+    static bool sameText(QStringView a, const QString& b)
+    {
+        return a.size() == b.size() && std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * sizeof(char16_t)) == 0;
+    }
+
     static bool foldEquals(QStringView a, const QString& lowered)
     {
         if (a.size() != lowered.size()) return false;
@@ -99,7 +105,8 @@ struct QueryShape {
         const size_t mask = nameSlots.size() - 1;
         for (size_t at = h & mask; nameSlots[at] >= 0; at = (at + 1) & mask) {
             const NameEntry& e = names[size_t(nameSlots[at])];
-            if (e.hash == h && (name == e.name || foldEquals(name, e.lowered))) return e.ordinal;
+            // Names are short: compared here, not by Qt's out-of-line comparison.
+            if (e.hash == h && (sameText(name, e.name) || foldEquals(name, e.lowered))) return e.ordinal;
         }
         return -1;
     }
@@ -107,20 +114,55 @@ struct QueryShape {
 
 // The rows of a dynaset or snapshot, one block of values: a row is a span
 // of `width` values (one allocation for a whole result, not one a row).
+//
+// A text cell is kept as the file's UTF-8 bytes until it is first read,
+// while they fit a buffer of the block's own: a keyed look-up reads a few
+// fields of a wide row, and making a QString of every text of the row cost
+// more than the look-up. Every way to a cell goes through cell() or a row
+// span, which turn the kept bytes into the cell's text first.
 class Rows {
 public:
+    Rows() noexcept {}   // the buffer needs no clearing: only what `used_` covers is read
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+
     void clear(size_t width)
     {
         width_ = width;
         n_ = 0;
         cells_.clear();
         cells_.reserve(width);   // a keyed look-up's one row: one allocation
+        used_ = 0;
+        if (anyPending_) { std::memset(pending_, 0, sizeof pending_); anyPending_ = false; }
     }
     size_t size() const { return n_; }
     bool empty() const { return n_ == 0; }
-    std::span<Value> operator[](size_t i) { return {cells_.data() + i * width_, width_}; }
-    std::span<const Value> operator[](size_t i) const { return {cells_.data() + i * width_, width_}; }
-    Value& append() { return cells_.emplace_back(); }   // a value of the row being read
+    std::span<Value> operator[](size_t i)
+    {
+        if (anyPending_) decodeRange(i * width_, (i + 1) * width_);
+        return {cells_.data() + i * width_, width_};
+    }
+    Value& cell(size_t row, size_t col)
+    {
+        const size_t k = row * width_ + col;
+        if (anyPending_ && isPending(k)) decode(k);
+        return cells_[k];
+    }
+    void append(Value&& v) { cells_.emplace_back(std::move(v)); }   // a value of the row being read
+    // A text value of the row being read, from the statement's bytes.
+    void appendText(const char* p, int bytes)
+    {
+        const size_t k = cells_.size();
+        if (k < kCells && bytes >= 0 && bytes <= kLongestKept && room(size_t(bytes))) {
+            std::memcpy(buf_ + used_, p, size_t(bytes));
+            cells_.emplace_back(static_cast<long long>((quint64(used_) << 32) | quint32(bytes)));
+            used_ += size_t(bytes);
+            pending_[k >> 6] |= quint64(1) << (k & 63);
+            anyPending_ = true;
+            return;
+        }
+        cells_.emplace_back(QString::fromUtf8(p, bytes));
+    }
     void endRow() { ++n_; }
     void push_back(std::vector<Value>&& r)
     {
@@ -129,17 +171,61 @@ public:
     }
     void erase(size_t i)
     {
+        if (anyPending_) decodeRange(0, cells_.size());   // the kept bytes are found by cell number
         cells_.erase(cells_.begin() + qsizetype(i * width_), cells_.begin() + qsizetype((i + 1) * width_));
         --n_;
     }
 
 private:
+    // The first 256 cells (a wide row of a keyed look-up) may wait; texts of
+    // up to 4 KB, in a buffer of up to 64 KB.
+    static constexpr size_t kCells = 256;
+    static constexpr int kLongestKept = 4096;
+    static constexpr size_t kMostKept = 65536;
+    bool isPending(size_t k) const { return k < kCells && (pending_[k >> 6] >> (k & 63)) & 1; }
+    bool room(size_t bytes)
+    {
+        if (bytes <= cap_ - used_) return true;
+        size_t cap = cap_ * 2;
+        while (cap - used_ < bytes) cap *= 2;
+        if (cap > kMostKept) return false;
+        auto grown = std::make_unique<char[]>(cap);
+        std::memcpy(grown.get(), buf_, used_);
+        heap_ = std::move(grown);
+        buf_ = heap_.get();
+        cap_ = cap;
+        return true;
+    }
+    void decode(size_t k)
+    {
+        const quint64 at = quint64(cells_[k].asInt());
+        cells_[k] = Value(QString::fromUtf8(buf_ + (at >> 32), qsizetype(at & 0xffffffffu)));
+        pending_[k >> 6] &= ~(quint64(1) << (k & 63));
+    }
+    void decodeRange(size_t from, size_t to)
+    {
+        for (size_t k = from; k < to && k < kCells; ++k) if (isPending(k)) decode(k);
+    }
+
     size_t width_ = 0, n_ = 0;
     std::vector<Value> cells_;
+    bool anyPending_ = false;
+    quint64 pending_[kCells / 64] = {};
+    // The kept bytes: in the block's own buffer while they fit (with the
+    // rest, the object stays within the allocator's fast sizes, about 1 KB),
+    // then in one grown buffer.
+    size_t used_ = 0;
+    char* buf_ = inline_;
+    size_t cap_ = sizeof inline_;
+    std::unique_ptr<char[]> heap_;
+    char inline_[256];
 };
 
 class RecordsetPrivate {
 public:
+    // Provided, so that make_shared does not clear the whole object (the
+    // row block's text buffer) before the members set themselves.
+    RecordsetPrivate() noexcept {}
     std::shared_ptr<Connection> conn;
     RsType type = RsType::Dynaset;
     bool updatable = false;
@@ -322,7 +408,7 @@ public:
         // The common case first: a row of a dynaset or snapshot.
         if ((type == RsType::Dynaset || type == RsType::Snapshot) && !afterDelete && pos >= 0
             && size_t(pos) < rows.size())
-            return std::as_const(rows)[size_t(pos)][size_t(ordinal)];
+            return rows.cell(size_t(pos), size_t(ordinal));
         if (type != RsType::Table || afterDelete || bof() || eof()) return row()[size_t(ordinal)];
         tableRow(false);
         if (!loaded[size_t(ordinal)]) tableRow(true);
@@ -340,7 +426,7 @@ public:
         }
         if (bof() || eof()) throw Error(err::NoCurrentRecord);
         if (type == RsType::Table) return tableRow(true);
-        return std::as_const(rows)[size_t(pos)];
+        return rows[size_t(pos)];
     }
 
     qint64 currentRowidOf()
@@ -380,6 +466,11 @@ public:
         }
     }
 };
+
+// Opening a recordset allocates this object once (with make_shared's 16
+// bytes of counts). Blocks of up to 1032 bytes come from glibc's per-thread
+// cache; a larger one takes the allocator's slow path on every look-up.
+static_assert(sizeof(RecordsetPrivate) + 16 <= 1032, "RecordsetPrivate outgrew the allocator's fast sizes");
 
 namespace {
 
@@ -520,8 +611,12 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     const std::vector<FieldInfo>& fs = cached ? cached->fields : sh->fields;
     rows.clear(size_t(n));
     for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
-        for (int i = 0; i < n; ++i)
-            rows.append() = readColumn(s, i + first, (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo);
+        for (int i = 0; i < n; ++i) {
+            sqlite3_value* c = sqlite3_column_value(s, i + first);
+            const int t = sqlite3_value_type(c);
+            if (t == SQLITE_TEXT) rows.appendText(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
+            else rows.append(readValue(c, t, (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo));
+        }
         rows.endRow();
         if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
     }
@@ -534,7 +629,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
             f.type = DaoType::Text;
             f.size = 255;
             for (size_t k = 0; k < rows.size(); ++k) {
-                const Value& v = std::as_const(rows)[k][size_t(i)];
+                const Value& v = rows[k][size_t(i)];
                 if (v.isNull()) continue;
                 if (v.kind() == Value::Kind::Int) { f.type = DaoType::Long; f.size = 4; }
                 else if (v.kind() == Value::Kind::Real) { f.type = DaoType::Double; f.size = 8; }
@@ -547,9 +642,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
             conn->shapes.insert_or_assign(run, shape);
         }
     }
-    bool anyBase = false;
-    for (int b : baseCol()) if (b >= 0) anyBase = true;
-    if (!anyBase) updatable = false;
+    if (updatable && std::none_of(baseCol().begin(), baseCol().end(), [](int b) { return b >= 0; })) updatable = false;
 }
 
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,

@@ -5,8 +5,12 @@
 #include "platform/db/Database.h"
 
 #include <QStringList>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <limits>
 
 namespace db {
@@ -39,37 +43,49 @@ Value::Value(const QTime& t)
     if (t.isValid()) { kind_ = Kind::Date; d_ = toDateSerial(t); }
 }
 
-Value::Value(const QList<Value>& list)
-    : kind_(Kind::List), list_(std::make_shared<const QList<Value>>(list))
+struct Value::ListBox {
+    std::atomic<int> ref{1};
+    QList<Value> items;
+};
+
+void Value::retain() const { box_->ref.fetch_add(1, std::memory_order_relaxed); }
+
+void Value::release()
 {
+    if (box_->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) delete box_;
+    kind_ = Kind::Null;
+    i_ = 0;
+}
+
+Value::Value(const QList<Value>& list) : kind_(Kind::List)
+{
+    box_ = new ListBox;
+    box_->items = list;
 }
 
 Value::Value(const QStringList& list) : kind_(Kind::List)
 {
-    QList<Value> l;
-    l.reserve(list.size());
-    for (const QString& s : list) l.append(Value(s));
-    list_ = std::make_shared<const QList<Value>>(std::move(l));
+    box_ = new ListBox;
+    box_->items.reserve(list.size());
+    for (const QString& s : list) box_->items.append(Value(s));
 }
 
 Value::Value(const QList<qint64>& list) : kind_(Kind::List)
 {
-    QList<Value> l;
-    for (qint64 v : list) l.append(Value(static_cast<long long>(v)));
-    list_ = std::make_shared<const QList<Value>>(std::move(l));
+    box_ = new ListBox;
+    for (qint64 v : list) box_->items.append(Value(static_cast<long long>(v)));
 }
 
 Value::Value(const QList<int>& list) : kind_(Kind::List)
 {
-    QList<Value> l;
-    for (int v : list) l.append(Value(v));
-    list_ = std::make_shared<const QList<Value>>(std::move(l));
+    box_ = new ListBox;
+    for (int v : list) box_->items.append(Value(v));
 }
 
 const QList<Value>& Value::list() const
 {
     static const QList<Value> empty;
-    return list_ ? *list_ : empty;
+    return kind_ == Kind::List ? box_->items : empty;
 }
 
 Value Value::fromDateSerial(double serial)
@@ -349,14 +365,28 @@ void Str::fromUtf8(const char* s)
 {
     const size_t n = s ? std::strlen(s) : 0;
     if (n <= sizeof buf_ / sizeof buf_[0]) {
-        // Plain ASCII (the usual text) is widened in place.
-        unsigned high = 0;
-        for (size_t i = 0; i < n; ++i) {
+        // Plain ASCII (the usual text) is widened in place, sixteen bytes at
+        // a time where the processor has the instructions for it.
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        int high = 0;
+        for (; i + 16 <= n; i += 16) {
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            high |= _mm_movemask_epi8(b);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_ + i), _mm_unpacklo_epi8(b, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_ + i + 8), _mm_unpackhi_epi8(b, zero));
+        }
+        unsigned rest = high ? 0x80u : 0u;
+#else
+        unsigned rest = 0;
+#endif
+        for (; i < n; ++i) {
             const auto c = static_cast<unsigned char>(s[i]);
-            high |= c;
+            rest |= c;
             buf_[i] = char16_t(c);
         }
-        if (high < 0x80) {
+        if (rest < 0x80) {
             static_cast<QStringView&>(*this) = QStringView(buf_, qsizetype(n));
             return;
         }

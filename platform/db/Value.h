@@ -54,6 +54,37 @@ public:
     Value(const QList<qint64>& list);
     Value(const QList<int>& list);
 
+    // A list holds its items in a shared box of its own (lists are rare, as
+    // parameters only): the other kinds stay small and cheap to copy.
+    Value(const Value& o) : kind_(o.kind_), i_(o.i_), s_(o.s_) { if (kind_ == Kind::List) retain(); }
+    Value(Value&& o) noexcept : kind_(o.kind_), i_(o.i_), s_(std::move(o.s_))
+    {
+        if (kind_ == Kind::List) o.kind_ = Kind::Null;   // the box moves with the value
+    }
+    Value& operator=(const Value& o)
+    {
+        if (this != &o) {
+            if (o.kind_ == Kind::List) o.retain();
+            if (kind_ == Kind::List) release();
+            kind_ = o.kind_;
+            i_ = o.i_;
+            s_ = o.s_;
+        }
+        return *this;
+    }
+    Value& operator=(Value&& o) noexcept
+    {
+        if (this != &o) {
+            if (kind_ == Kind::List) release();
+            kind_ = o.kind_;
+            i_ = o.i_;
+            s_ = std::move(o.s_);
+            if (kind_ == Kind::List) o.kind_ = Kind::Null;
+        }
+        return *this;
+    }
+    ~Value() { if (kind_ == Kind::List) release(); }
+
     static Value fromDateSerial(double serial);         // a Date value
     static Value fromVariant(const QVariant& v);
 
@@ -87,13 +118,17 @@ public:
 private:
     qint64 asIntOther() const;
     QString asStringOther() const;
+    struct ListBox;
+    void retain() const;
+    void release();
     Kind kind_ = Kind::Null;
+    // Copied as i_ whatever it holds (the three share their eight bytes).
     union {
         qint64 i_ = 0;   // Int, Bool (-1/0)
         double d_;       // Real, and Date as its day serial
+        ListBox* box_;   // List
     };
     QString s_;
-    std::shared_ptr<const QList<Value>> list_;
 };
 
 // A text argument of the layer's API: takes a QString, a QStringView, a

@@ -411,3 +411,78 @@ TEST(Recordset, FieldNamesOfEveryLengthInAnyCase)
         EXPECT_EQ(d.query(iki, {2}).recordCount(), 4);
     }
 }
+
+namespace {
+// The texts of the wide fixture: empty, Null, Turkish letters, a 5,000-letter
+// note, and two-kilobyte notes that together pass 64 KB.
+Value metin(int satir, int sutun)
+{
+    if ((satir + sutun) % 7 == 0) return QString();
+    if ((satir + sutun) % 7 == 1) return {};
+    if (sutun == 3 && satir == 10) return QString(5000, u'ş');
+    if (sutun == 3 && satir >= 20) return QString(2000, QChar(u'a' + satir % 26)) + QString::number(satir);
+    return QStringLiteral("Çağla İğdır Ölçü Şen %1-%2").arg(satir).arg(sutun);
+}
+}  // namespace
+
+// A text read from the file is kept as its bytes until the field is first
+// read; every way to the rows must see the same text as was stored.
+TEST(Recordset, TextsReadTheSameByEveryWayToTheRows)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"GENIS.MDB"_qs));
+    d.schema().createTable(u"Genis"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::text(u"A"_qs, 255),
+                                         FieldDef::text(u"B"_qs, 100), FieldDef::memo(u"Notu"_qs),
+                                         FieldDef::of(u"Sayi"_qs, DaoType::Long)},
+                           {{u"PrimaryKey"_qs, {u"No"_qs}, true, true, true, false}});
+    constexpr int kSatir = 60;   // 300 values: more than are kept as bytes
+    {
+        Transaction tx(d);
+        for (int r = 0; r < kSatir; ++r)
+            d.execute(u"INSERT INTO Genis VALUES (?,?,?,?,?)"_qs, {r, metin(r, 1), metin(r, 2), metin(r, 3), r * 3}, FailOnError);
+        tx.commit();
+    }
+    const auto satiriDenetle = [](const Recordset& rs, int r, const char* yol) {
+        for (int c = 1; c <= 3; ++c) {
+            const Value beklenen = metin(r, c);
+            const Value& v = rs.fields(c).value();
+            ASSERT_EQ(v.kind(), beklenen.kind()) << yol << " satır " << r << " sütun " << c;
+            ASSERT_EQ(v.asString(), beklenen.asString()) << yol << " satır " << r << " sütun " << c;
+        }
+        ASSERT_EQ(rs.fields(u"Sayi"_qs).asInt(), r * 3) << yol;
+    };
+    for (RsType tur : {RsType::Snapshot, RsType::Dynaset}) {
+        Recordset rs = d.openRecordset(u"SELECT * FROM Genis ORDER BY No"_qs, tur);
+        ASSERT_EQ(rs.recordCount(), kSatir);
+        // Backwards, so the later rows' texts are turned first.
+        rs.moveLast();
+        for (int r = kSatir - 1; r >= 0; --r, rs.movePrevious()) satiriDenetle(rs, r, "geriye");
+        rs.requery();
+        for (int r = 0; r < kSatir; ++r, rs.moveNext()) satiriDenetle(rs, r, "yeniden");
+        // The search reads through the same cells.
+        ASSERT_TRUE(rs.findFirst([](const Recordset& x) { return x.fields(u"Notu"_qs).asString().startsWith(u'ş'); }));
+        EXPECT_EQ(rs.fields(0).asInt(), 10);
+    }
+    // Deleting a row of a dynaset moves the rows after it; editing copies the row.
+    Recordset rs = d.openRecordset(u"SELECT * FROM Genis ORDER BY No"_qs);
+    rs.move(3);
+    rs.deleteRecord();
+    rs.moveFirst();
+    for (int r = 0; r < kSatir; ++r) {
+        if (r == 3) continue;
+        satiriDenetle(rs, r, "silmeden sonra");
+        rs.moveNext();
+    }
+    // A fresh dynaset: the row is copied whole before any field was read.
+    Recordset duzelt = d.openRecordset(u"SELECT * FROM Genis ORDER BY No"_qs);
+    duzelt.move(4);
+    duzelt.edit();
+    EXPECT_EQ(duzelt.fields(u"A"_qs).asString(), metin(5, 1).asString());
+    duzelt.fields(u"B"_qs) = u"Yeni"_qs;
+    duzelt.update();
+    EXPECT_EQ(duzelt.fields(u"B"_qs).asString(), u"Yeni"_qs);
+    EXPECT_EQ(duzelt.fields(u"Notu"_qs).asString(), metin(5, 3).asString());
+    // A keyed look-up: one wide row, read field by field in any order.
+    Recordset tek = d.query(u"SELECT * FROM Genis WHERE No=?"_qs, {24});
+    for (int c = 3; c >= 1; --c) EXPECT_EQ(tek.fields(c).asString(), metin(24, c).asString()) << c;
+}

@@ -204,3 +204,32 @@ TEST(StrArgument, Utf8TextsOfEveryLengthAndPlace)
     }
     for (const std::string& s : cases) EXPECT_EQ(text(s.c_str()), QString::fromUtf8(s)) << s;
 }
+
+// A list parameter shares its items between copies; assigning over it, moving
+// it and growing a vector of values keep every copy whole.
+TEST(ValueList, CopiesMovesAndAssignmentsKeepTheItems)
+{
+    const QStringList siniflar{u"9-A"_qs, u"10-B"_qs, u"11-C"_qs};
+    Value liste(siniflar);
+    Value kopya = liste;
+    EXPECT_EQ(kopya.list().size(), 3);
+    EXPECT_TRUE(kopya == liste);
+    Value metin(u"metin"_qs);
+    metin = liste;                       // text → list
+    liste = Value(7);                    // list → number: the copies keep the items
+    EXPECT_EQ(metin.list().at(1).asString(), u"10-B"_qs);
+    EXPECT_EQ(kopya.list().at(2).asString(), u"11-C"_qs);
+    metin = metin;                       // self-assignment
+    EXPECT_EQ(metin.list().size(), 3);
+    Value tasinan = std::move(kopya);
+    EXPECT_EQ(tasinan.list().size(), 3);
+    EXPECT_TRUE(kopya.list().isEmpty());   // the moved-from value is usable and holds no list
+    std::vector<Value> degerler;
+    for (int i = 0; i < 100; ++i) degerler.push_back(i % 2 ? Value(QList<int>{i, i + 1}) : Value(QString::number(i)));
+    for (int i = 0; i < 100; ++i) {
+        if (i % 2) EXPECT_EQ(degerler[size_t(i)].list().at(1).asInt(), i + 1);
+        else EXPECT_EQ(degerler[size_t(i)].asString(), QString::number(i));
+    }
+    tasinan = Value();
+    EXPECT_EQ(metin.list().at(0).asString(), u"9-A"_qs);
+}
