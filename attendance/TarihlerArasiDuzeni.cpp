@@ -8,7 +8,8 @@
 namespace attendance {
 
 namespace {
-// The report field keying a student's band: the grid row of its first row.
+// A student's band and the report field keying it (the grid row of the
+// student's first row) share this name.
 constexpr const char* kOgrenciAlani = "Ogrenci";
 }  // namespace
 
@@ -54,7 +55,7 @@ void TarihlerArasiDuzeniniKur(rpt::Report& r, const TarihlerArasiDuzeni& d)
     };
     // One band per student, of no height: it only keeps the student's lines
     // together (TarihlerArasiOgrenciGrubu).
-    auto [ogh, ogf] = r.addGroup(QStringLiteral("Ogrenci"), QString::fromLatin1(kOgrenciAlani));
+    auto [ogh, ogf] = r.addGroup(QString::fromLatin1(kOgrenciAlani), QString::fromLatin1(kOgrenciAlani));
     ogh.height = 0;
     ogf.height = 0;
     rpt::Section& det = r.detail();
@@ -114,7 +115,7 @@ void TarihlerArasiOgrenciGrubu(rpt::Report& r, const grid::Grid& g, int satir,
     int satirlar = 0;
     for (int s = satir; s <= g.maxRows() && (s == satir || !ilkSatir(s)); ++s)
         if (s == satir || basilir(s)) ++satirlar;
-    r.groupHeader(QStringLiteral("Ogrenci"))->keepTogether = satirlar * r.detail().height;
+    r.groupHeader(QString::fromLatin1(kOgrenciAlani))->keepTogether = satirlar * r.detail().height;
 }
 
 }  // namespace attendance
