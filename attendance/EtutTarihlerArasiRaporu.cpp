@@ -52,6 +52,8 @@ void EtutTarihlerArasiRaporu::fetchData(bool& eof)
         if (g_.text(satir_, 1).trimmed() == QLatin1String("1"))
             break;
     }
+    TarihlerArasiOgrenciGrubu(*this, g_, satir_,
+                              [this](int s) { return g_.text(s, 1).trimmed() == QLatin1String("1"); });
     TarihlerArasiSatiri(*this, g_, satir_, ++sira_);
 }
 

@@ -75,6 +75,8 @@ void TarihlerArasiDevamsizlikRaporu::fetchData(bool& eof)
         if (secili_)
             break;
     }
+    // Every row of a ticked student prints.
+    TarihlerArasiOgrenciGrubu(*this, g_, satir_, [](int) { return true; });
     TarihlerArasiSatiri(*this, g_, satir_, ++sira_, !tamGun_);
 }
 

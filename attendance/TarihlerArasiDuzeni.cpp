@@ -7,6 +7,12 @@
 
 namespace attendance {
 
+namespace {
+// A student's band and the report field keying it (the grid row of the
+// student's first row) share this name.
+constexpr const char* kOgrenciAlani = "Ogrenci";
+}  // namespace
+
 void TarihlerArasiDuzeniniKur(rpt::Report& r, const TarihlerArasiDuzeni& d)
 {
     r.caption = QStringLiteral("İki Tarih Arası Devamsızlık Listesi");
@@ -47,6 +53,11 @@ void TarihlerArasiDuzeniniKur(rpt::Report& r, const TarihlerArasiDuzeni& d)
         {"Field6", d.kolon6, "s6", 8280, 8283, 1155},
         {"Field7", d.kolon7, "s7", 9450, 9450, 810},
     };
+    // One band per student, of no height: it only keeps the student's lines
+    // together (TarihlerArasiOgrenciGrubu).
+    auto [ogh, ogf] = r.addGroup(QString::fromLatin1(kOgrenciAlani), QString::fromLatin1(kOgrenciAlani));
+    ogh.height = 0;
+    ogf.height = 0;
     rpt::Section& det = r.detail();
     det.height = d.detayYuksekligi;
     for (const Kolon& k : kolonlar) {
@@ -90,6 +101,21 @@ void TarihlerArasiSatiri(rpt::Report& r, const grid::Grid& g, int satir, int sir
     r.text(u"s5")->text = h(6);
     r.text(u"s6")->text = h(7);
     r.text(u"s7")->text = yedinci ? h(8) : QString();
+}
+
+void TarihlerArasiOgrenciGrubu(rpt::Report& r, const grid::Grid& g, int satir,
+                               const std::function<bool(int)>& basilir)
+{
+    const auto ilkSatir = [&](int s) { return !g.text(s, 2).trimmed().isEmpty(); };
+    int ilk = satir;
+    while (ilk > 1 && !ilkSatir(ilk)) --ilk;
+    r.fields().setValue(QString::fromLatin1(kOgrenciAlani), ilk);
+    // The lines this student still prints, this one included; read when the
+    // student's band starts, i.e. at its first printed line.
+    int satirlar = 0;
+    for (int s = satir; s <= g.maxRows() && (s == satir || !ilkSatir(s)); ++s)
+        if (s == satir || basilir(s)) ++satirlar;
+    r.groupHeader(QString::fromLatin1(kOgrenciAlani))->keepTogether = satirlar * r.detail().height;
 }
 
 }  // namespace attendance

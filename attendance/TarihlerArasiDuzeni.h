@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace grid { class Grid; }
 namespace rpt { class Report; }
 
@@ -29,5 +31,12 @@ void TarihlerArasiSayfaNumarasi(rpt::Report& r);
 // One printed line from grid row `satir`, numbered `sira`; `yedinci` false
 // leaves the last column empty.
 void TarihlerArasiSatiri(rpt::Report& r, const grid::Grid& g, int satir, int sira, bool yedinci = true);
+// Keeps a student's lines on one page where they fit on one, so that no page
+// begins with a later line of a student (which carries neither number nor
+// name). Called from the fetch of grid row `satir`, before its line prints:
+// a student's rows start at the row carrying its boarding number (column 2);
+// `basilir` tells which rows print.
+void TarihlerArasiOgrenciGrubu(rpt::Report& r, const grid::Grid& g, int satir,
+                               const std::function<bool(int)>& basilir);
 
 }  // namespace attendance

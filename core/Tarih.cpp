@@ -156,11 +156,16 @@ bool ListeTarihiUygun(const QString& kutuMetni, bool bosOlabilir)
 
 QString TarihAraligiBasligi(const QString& bas, const QString& bit, const QString& ayirici, const QString& baslik)
 {
-    QStringList tarihler;
-    for (const QString& t : {bas, bit})
-        if (const QString v = vb::maskedValue(t); !v.isEmpty()) tarihler << v;
-    const QString aralik = tarihler.join(ayirici);
+    const QString aralik = DoluParcalar({bas, bit}, ayirici);
     return aralik.isEmpty() ? baslik : aralik + u' ' + baslik;
+}
+
+QString DoluParcalar(const QStringList& parcalar, const QString& ayirici)
+{
+    QStringList dolu;
+    for (const QString& p : parcalar)
+        if (const QString v = vb::maskedValue(p); !v.isEmpty()) dolu << v;
+    return dolu.join(ayirici);
 }
 
 bool TarihGecerlimi(const QString& s)

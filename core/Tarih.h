@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -55,6 +56,12 @@ bool ListeTarihiUygun(const QString& kutuMetni, bool bosOlabilir);
 // `ayirici`, then a blank and `baslik`. An empty box prints nothing and leaves
 // no lone separator; with both empty the title stands alone.
 QString TarihAraligiBasligi(const QString& bas, const QString& bit, const QString& ayirici, const QString& baslik);
+
+// Printed parts joined by `ayirici`, such as a record date and its number
+// ("15.12.2026 / 88"): a part that is empty, blank or only a date box's mask
+// prints nothing and leaves no lone separator; with every part empty the
+// result is "".
+QString DoluParcalar(const QStringList& parcalar, const QString& ayirici);
 
 // A compact-form (8) or display-form (10) text holding a real date in
 // 1900-2100; positions 3 and 6 of the display form are not examined.

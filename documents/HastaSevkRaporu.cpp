@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
+#include "core/Tarih.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/report/TextMeasurer.h"
@@ -385,11 +386,12 @@ void HastaSevkMemurRaporu::fetchData(bool& eof)
     yaz(9, b.kurumKayitTarihi);
     yaz(10, b.kurumKayitNo);
     yaz(11, b.kurulusAdi);
-    yaz(12, b.kurulusKayitTarihi + QStringLiteral(" / ") + b.kurulusNo);
+    // A record date or number left empty prints nothing, and no lone " / ".
+    yaz(12, core::DoluParcalar({b.kurulusKayitTarihi, b.kurulusNo}, QStringLiteral(" / ")));
     yaz(18, b.saglikKurumAdi);
-    yaz(19, b.saglikKurumTarih + QStringLiteral(" / ") + b.saglikKurumNo);
+    yaz(19, core::DoluParcalar({b.saglikKurumTarih, b.saglikKurumNo}, QStringLiteral(" / ")));
     yaz(26, b.kurulusAdi3);
-    yaz(27, b.saglikKurumTarih2 + QStringLiteral(" / ") + b.saglikKurumNo2);
+    yaz(27, core::DoluParcalar({b.saglikKurumTarih2, b.saglikKurumNo2}, QStringLiteral(" / ")));
 }
 
 void HastaSevkMemurRaporu::reportEnd()

@@ -91,7 +91,7 @@ private:
     void openPage();
     void closePage();
     void commitPage();
-    void placeFullWidth(Section& s, double extraKeep = 0);
+    void placeFullWidth(Section& s, double extraKeep = 0, double groupKeep = 0);
     void placeDetail();
     void capture(Section& s, double x0, double y0, double width, double height);
     void handleGroups();
@@ -647,7 +647,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
 }
 
 // A full-width section: group bands and the report footer.
-void Runner::placeFullWidth(Section& s, double extraKeep)
+void Runner::placeFullWidth(Section& s, double extraKeep, double groupKeep)
 {
     if (!s.visible)
         return;
@@ -671,6 +671,9 @@ void Runner::placeFullWidth(Section& s, double extraKeep)
         y_ = std::max(y_, colMaxY_);
         inColumns_ = false;
     }
+    // A group that fits on an empty page is not split over two.
+    if (groupKeep > extraKeep && h + groupKeep <= bodyBottom() - freshTop_ + 0.01)
+        extraKeep = groupKeep;
     if (!fits(y_, h + extraKeep) && !fresh_) {
         closePage();
         openPage();
@@ -819,7 +822,7 @@ void Runner::handleGroups()
         // A group header is never left alone at the bottom of a page.
         const double keep = r_.detail_->visible ? r_.detail_->height : 0;
         // Open only once placed: a page this header opens does not repeat it.
-        placeFullWidth(*g.header, keep);
+        placeFullWidth(*g.header, keep, g.header->keepTogether);
         g.open = true;
     }
 }

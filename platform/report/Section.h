@@ -33,6 +33,13 @@ public:
     // detail, footer once after the last) and repeat on continuation pages.
     QString groupField;
     bool repeat = false;
+    // Group header: the room the rest of its group (details and footer) takes,
+    // where the layout knows it before the group starts (set it in fetchData
+    // or the header's Format). A group that does not fit in what is left of
+    // the page but fits on an empty one starts on the next page instead of
+    // being split; a group taller than a page breaks as usual. 0: the header
+    // is only kept with its first detail.
+    double keepTogether = 0;
     // Detail: columns.
     int columnCount = 1;
     ColumnDirection columnDirection = ColumnDirection::DownAcross;

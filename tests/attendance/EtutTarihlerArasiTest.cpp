@@ -187,6 +187,10 @@ TEST_F(EtutTarihTest, RaporYalnizIsaretliSatirlarVeSayfaNumarasi)
         numaralar += Metinler(sayfa, "s2");
         EXPECT_EQ(Metinler(sayfa, "f7"), QStringList{QString::number(p + 1)});
         EXPECT_EQ(Metinler(sayfa, "f5"), QStringList{"2026-2027"});
+        // A student's lines stay on one page: each page begins with a line
+        // carrying the number and the name, never with a later, nameless one.
+        EXPECT_FALSE(Metinler(sayfa, "s2").value(0).isEmpty()) << "sayfa " << p + 1;
+        EXPECT_FALSE(Metinler(sayfa, "s3").value(0).trimmed().isEmpty()) << "sayfa " << p + 1;
         EXPECT_EQ(Metinler(sayfa, "f6"), QStringList{"20.10.2026"});
         EXPECT_EQ(Metinler(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"});
         EXPECT_EQ(Metinler(sayfa, "Label1"),

@@ -102,6 +102,22 @@ TEST(TarihAraligiBasligi, AnEmptyBoxPrintsNothingAndNoLoneSeparator)
             << c.bas << " " << c.bit;
 }
 
+TEST(DoluParcalar, EmptyPartsPrintNothingAndLeaveNoLoneSeparator)
+{
+    struct { QStringList parcalar; const char* sonuc; } cases[] = {
+        {{"15.12.2026", "88"}, "15.12.2026 / 88"},
+        {{"15.12.2026", ""}, "15.12.2026"},
+        {{"", "88"}, "88"},
+        {{"__.__.____", "88"}, "88"},
+        {{"__/__/____", "  "}, ""},
+        {{"", ""}, ""},
+        {{}, ""},
+        {{"1", "", "2", "3"}, "1 / 2 / 3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DoluParcalar(c.parcalar, QStringLiteral(" / ")), QString::fromUtf8(c.sonuc)) << qPrintable(c.parcalar.join('|'));
+}
+
 TEST(TarihGecerlimi, CompactAndDisplayForms)
 {
     struct { const char* metin; bool sonuc; } cases[] = {

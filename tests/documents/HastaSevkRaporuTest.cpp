@@ -136,8 +136,10 @@ TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
     EXPECT_EQ(Metinler(p, "Field3"), QStringList{"12345678901"});
     EXPECT_EQ(Metinler(p, "Field6"), QStringList{"D.P.Y."});
     EXPECT_EQ(Metinler(p, "Field7"), QStringList{"ATATÜRK ANADOLU LİSESİ"});
-    EXPECT_EQ(Metinler(p, "Field12"), QStringList{" / "});
+    // A record date and number left empty print nothing, not a lone " / ".
+    EXPECT_TRUE(Metinler(p, "Field12").isEmpty());
     EXPECT_EQ(Metinler(p, "Field19"), QStringList{"15.12.2026 / 88"});
+    EXPECT_TRUE(Metinler(p, "Field27").isEmpty());
     EXPECT_EQ(Metinler(p, "Label6"), QStringList{QStringLiteral("    6- ")});
     EXPECT_EQ(Metinler(p, "Label8"), QStringList{QStringLiteral("    8-KURUM YETKİLİSİNİN SOYADI,ADI,ÜNVANI,İMZASI")});
     // The surname is empty: first name and one blank.
@@ -166,6 +168,36 @@ TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
     const QString hata = goldens::check("AR_S_HASTAYARIMYENI.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "AR_S_HASTAYARIMYENI.pdf");
+}
+
+TEST_F(HastaSevkRaporuTest, CivilServantFormRecordBoxesJoinOnlyWhatIsFilledIn)
+{
+    struct Durum {
+        const char* tarih;
+        const char* no;
+        const char* basilan;
+    };
+    const Durum durumlar[] = {
+        {"15.12.2026", "88", "15.12.2026 / 88"},
+        {"15.12.2026", "", "15.12.2026"},
+        {"", "88", "88"},
+        {"__.__.____", "88", "88"},  // a date box holding only its mask
+        {"__.__.____", "", ""},
+        {"", "", ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.tarih) + "|" + d.no);
+        MemurFormuBilgileri b = bilgi();
+        b.kurulusKayitTarihi = b.saglikKurumTarih = b.saglikKurumTarih2 = QString::fromUtf8(d.tarih);
+        b.kurulusNo = b.saglikKurumNo = b.saglikKurumNo2 = QString::fromUtf8(d.no);
+        auto r = rpt::make<HastaSevkMemurRaporu>(liste(), b);
+        r->run();
+        ASSERT_GE(r->pages().count(), 1) << qPrintable(r->lastError());
+        const QStringList beklenen =
+            *d.basilan ? QStringList{QString::fromUtf8(d.basilan)} : QStringList{};  // an empty box prints nothing
+        for (const char* kutu : {"Field12", "Field19", "Field27"})
+            EXPECT_EQ(Metinler(r->pages().page(0), kutu), beklenen) << kutu;
+    }
 }
 
 TEST_F(HastaSevkRaporuTest, CombinedDocumentKeepsEachPagesSize)

@@ -609,6 +609,35 @@ TEST(ReportEngine, GroupHeaderIsNotLeftAloneAtThePageBottom)
     EXPECT_EQ(countItems(p2, "No"), 2);
 }
 
+TEST(ReportEngine, AGroupKeptTogetherStartsOnTheNextPageWhenItFitsThere)
+{
+    // Groups of 5 rows of 1000 under a header of 300: page 1 (12958 twips of
+    // body) holds two whole groups and the third one's header with two rows.
+    struct Durum {
+        double keep;
+        int gruplar1, satirlar1;  // group headers and rows on page 1
+    };
+    const Durum durumlar[] = {
+        {0, 3, 12},      // not asked: the group is split
+        {5000, 2, 10},   // kept whole on page 2
+        {2000, 3, 12},   // what is asked for fits: as before
+        {20000, 3, 12},  // taller than any page: breaks as usual
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.keep);
+        auto r = make<ListReport>(16, 5, 1000);
+        r->groupHeader(QStringLiteral("Grup"))->keepTogether = d.keep;
+        r->run();
+        ASSERT_GE(r->pages().count(), 2);
+        const auto& p1 = r->pages().page(0);
+        EXPECT_EQ(countItems(p1, "GrupAdi"), d.gruplar1);
+        EXPECT_EQ(countItems(p1, "No"), d.satirlar1);
+        int satirlar = 0;
+        for (int i = 0; i < r->pages().count(); ++i) satirlar += countItems(r->pages().page(i), "No");
+        EXPECT_EQ(satirlar, 16);
+    }
+}
+
 TEST(ReportEngine, HiddenSectionsStillFormat)
 {
     auto r = make<ListReport>(3, 100);
