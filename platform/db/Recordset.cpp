@@ -154,7 +154,7 @@ public:
     {
         const size_t k = cells_.size();
         if (k < kCells && bytes >= 0 && bytes <= kLongestKept && room(size_t(bytes))) {
-            std::memcpy(buf_ + used_, p, size_t(bytes));
+            copyBytes(buf_ + used_, p, size_t(bytes));
             cells_.emplace_back(static_cast<long long>((quint64(used_) << 32) | quint32(bytes)));
             used_ += size_t(bytes);
             pending_[k >> 6] |= quint64(1) << (k & 63);
@@ -183,6 +183,22 @@ private:
     static constexpr int kLongestKept = 4096;
     static constexpr size_t kMostKept = 65536;
     bool isPending(size_t k) const { return k < kCells && (pending_[k >> 6] >> (k & 63)) & 1; }
+    // Names, classes and numbers are a few bytes: copied in place (two
+    // overlapping moves of a fixed size), the library call only for longer ones.
+    static void copyBytes(char* to, const char* from, size_t n)
+    {
+        if (n >= 8 && n <= 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4 && n < 8) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n < 4) {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        } else {
+            std::memcpy(to, from, n);
+        }
+    }
     bool room(size_t bytes)
     {
         if (bytes <= cap_ - used_) return true;

@@ -377,6 +377,18 @@ void Str::fromUtf8(const char* s)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_ + i), _mm_unpacklo_epi8(b, zero));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_ + i + 8), _mm_unpackhi_epi8(b, zero));
         }
+        if (i < n && n >= 8) {
+            // The last 8 to 15 bytes as two overlapping groups of eight (names
+            // of fields are mostly that long).
+            const auto widen8 = [&](size_t at) {
+                const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + at));
+                high |= _mm_movemask_epi8(b);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(buf_ + at), _mm_unpacklo_epi8(b, zero));
+            };
+            if (n - i > 8) widen8(i);
+            widen8(n - 8);
+            i = n;
+        }
         unsigned rest = high ? 0x80u : 0u;
 #else
         unsigned rest = 0;

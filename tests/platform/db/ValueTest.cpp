@@ -233,3 +233,22 @@ TEST(ValueList, CopiesMovesAndAssignmentsKeepTheItems)
     tasinan = Value();
     EXPECT_EQ(metin.list().at(0).asString(), u"9-A"_qs);
 }
+
+// A plain "" argument is widened in place when it is ASCII, in groups of
+// sixteen and eight bytes: every length, with a Turkish letter at every place.
+TEST(StrArgument, EveryLengthAndEveryPlaceOfALetterOutsideAscii)
+{
+    for (int n = 0; n <= 40; ++n) {
+        const std::string ascii = [&] {
+            std::string t;
+            for (int i = 0; i < n; ++i) t += char('a' + i % 26);
+            return t;
+        }();
+        EXPECT_EQ(Str(ascii.c_str()).view(), QString::fromLatin1(ascii.c_str())) << n;
+        for (int at = 0; at < n; ++at) {
+            std::string t = ascii;
+            t.replace(size_t(at), 1, "ş");
+            EXPECT_EQ(Str(t.c_str()).view(), QString::fromUtf8(t.c_str())) << n << " " << at;
+        }
+    }
+}
