@@ -2,10 +2,7 @@
 
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
-#include "core/Oturum.h"
 #include "core/Tarih.h"
-#include "core/VeriDosyalari.h"
-#include "settings/SabitBilgiler.h"
 
 #include <array>
 
@@ -17,7 +14,7 @@ QString FisTarihi(const QString& yazilan)
     return core::TarihParcala(yazilan);
 }
 
-std::vector<EtutFisSatiri> EtutFisSatirlari(db::Database& v, const QString& tarih8, const QList<int>& yilinEtutleri)
+std::vector<EtutFisSatiri> EtutFisSatirlari(db::Database& v, const QString& tarih8)
 {
     struct Kayit {
         qint64 no;
@@ -37,8 +34,6 @@ std::vector<EtutFisSatiri> EtutFisSatirlari(db::Database& v, const QString& tari
 
     std::vector<EtutFisSatiri> satirlar;
     for (int e = 1; e <= kFisEtutSayisi; ++e) {
-        if (!yilinEtutleri.isEmpty() && !yilinEtutleri.contains(e) && etutler[size_t(e - 1)].empty())
-            continue;
         for (const Kayit& k : etutler[size_t(e - 1)]) {
             EtutFisSatiri s;
             s.etutNo = e;
@@ -64,15 +59,6 @@ QStringList EtutFisBasliklari()
 {
     QStringList l;
     for (int e = 1; e <= kFisEtutSayisi; ++e) l << core::EtutBasligi(e);
-    return l;
-}
-
-QList<int> EtutFisDonemleri()
-{
-    db::Database sabit = core::SabitVeritabaniAc();
-    QList<int> l;
-    for (const settings::EtutSaati& s : settings::SabitBilgilerDeposu(sabit).etutSaatleri(core::oturum().OgretimYili))
-        if (s.id >= 1 && s.id <= kFisEtutSayisi && !l.contains(s.id)) l << s.id;
     return l;
 }
 

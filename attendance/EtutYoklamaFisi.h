@@ -1,9 +1,8 @@
 #pragma once
-// The study-hall roll-call slip of one day: for each study period (1 to 5)
-// the students recorded for that date and period, in stored order, with
-// class, school number, name and note, each period closed by one empty line.
-// A period the school year does not have and no row of the day names is left
-// out. Rows of every kind print; the kind letter does not. Reading only.
+// The study-hall roll-call slip of one day: for each of the five study
+// periods the students recorded for that date and period, in stored order,
+// with class, school number, name and note, each period closed by one empty
+// line. Rows of every kind print; the kind letter does not. Reading only.
 
 #include "platform/db/Database.h"
 
@@ -44,17 +43,10 @@ QString FisTarihi(const QString& yazilan);
 // The lines of the slip for the stored date `tarih8` on the year file `v`:
 // periods 1 to 5 in order, each with its rows in stored order and one empty
 // line. A row whose student has no general row prints empty cells; rows of
-// other periods never print. `yilinEtutleri`: the period numbers the school
-// year has (EtutFisDonemleri); a period outside them prints only when the day
-// has rows of it, so that a year of four periods gets no fifth, untitled
-// table. Empty: all five periods print.
-std::vector<EtutFisSatiri> EtutFisSatirlari(db::Database& v, const QString& tarih8,
-                                            const QList<int>& yilinEtutleri = {});
+// other periods never print.
+std::vector<EtutFisSatiri> EtutFisSatirlari(db::Database& v, const QString& tarih8);
 
 // The titles of periods 1..5 of the current school year.
 QStringList EtutFisBasliklari();
-
-// The numbers (1 to 5) of the periods the current school year has, in order.
-QList<int> EtutFisDonemleri();
 
 }  // namespace attendance

@@ -61,7 +61,7 @@ std::unique_ptr<EtutYoklamaFisiRaporu> frmEtutYoklamaFisi::RaporHazirla()
         // The slip of the normal year file, whatever another screen has open.
         db::Database v = core::YilVeritabaniAc(QString());
         EtutFisiBilgisi bilgi{yazilan, txtNobOgretmen->text(), txtAciklama->text(), EtutFisBasliklari()};
-        r = rpt::make<EtutYoklamaFisiRaporu>(EtutFisSatirlari(v, tarih8, EtutFisDonemleri()), std::move(bilgi));
+        r = rpt::make<EtutYoklamaFisiRaporu>(EtutFisSatirlari(v, tarih8), std::move(bilgi));
     });
     return r;
 }

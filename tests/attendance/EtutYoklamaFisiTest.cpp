@@ -86,35 +86,6 @@ TEST_F(EtutYoklamaFisiTest, ADayWithoutRowsGivesFiveEmptyLines)
     EXPECT_EQ(EtutFisSatirlari(yil_, "20261005"), (std::vector<EtutFisSatiri>{bos(1), bos(2), bos(3), bos(4), bos(5)}));
 }
 
-TEST_F(EtutYoklamaFisiTest, OnlyTheYearsPeriodsPrintUnlessTheDayHasRowsOfAnother)
-{
-    ogrenci(3, "9-A", "Ali", "Kaya", 57);
-    etutDevam(3, "20261005", 2, "Y", " yoktu");
-    etutDevam(3, "20261006", 5, "Y", " beşinci");
-    struct Durum {
-        const char* tarih;
-        QList<int> yilinEtutleri;
-        std::vector<int> gruplar;  // the periods whose tables print
-    };
-    const Durum durumlar[] = {
-        {"20261005", {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
-        {"20261005", {1, 2, 3, 4}, {1, 2, 3, 4}},
-        {"20261005", {1, 3}, {1, 2, 3}},        // period 2 has a row of the day
-        {"20261006", {1, 2, 3, 4}, {1, 2, 3, 4, 5}},  // so has period 5
-        {"20261005", {}, {1, 2, 3, 4, 5}},      // a year without periods: all five
-    };
-    for (const Durum& d : durumlar) {
-        std::vector<int> gruplar;
-        for (const EtutFisSatiri& s : EtutFisSatirlari(yil_, d.tarih, d.yilinEtutleri))
-            if (s.bos) gruplar.push_back(s.etutNo);
-        EXPECT_EQ(gruplar, d.gruplar) << d.tarih << " " << d.yilinEtutleri.size();
-    }
-    etutBasliklari({"1. Etüt", "2. Etüt", "3. Etüt", "4. Etüt"});
-    EXPECT_EQ(EtutFisDonemleri(), (QList<int>{1, 2, 3, 4}));
-    etutBasliklari({"1. Etüt", "2. Etüt", "3. Etüt", "4. Etüt", ""});  // an untitled fifth is still a period
-    EXPECT_EQ(EtutFisDonemleri(), (QList<int>{1, 2, 3, 4, 5}));
-}
-
 TEST_F(EtutYoklamaFisiTest, SlipLayoutOnA5WithPeriodTitlesAndTheFoot)
 {
     raporOturumu();
@@ -127,16 +98,16 @@ TEST_F(EtutYoklamaFisiTest, SlipLayoutOnA5WithPeriodTitlesAndTheFoot)
     EtutFisiBilgisi bilgi{QStringLiteral("05.10.2026"), QStringLiteral("Hasan Yılmaz"),
                           QStringLiteral("Etüt sessiz geçti; iki öğrenci revire gönderildi."), EtutFisBasliklari()};
     EXPECT_EQ(bilgi.basliklar, (QStringList{"1. Etüt (Akşam)", "2. Etüt", "3. Etüt", "4. Etüt", ""}));
-    auto r = rpt::make<EtutYoklamaFisiRaporu>(EtutFisSatirlari(yil_, "20261005", EtutFisDonemleri()), bilgi);
+    auto r = rpt::make<EtutYoklamaFisiRaporu>(EtutFisSatirlari(yil_, "20261005"), bilgi);
     r->run();
     ASSERT_GE(r->pages().count(), 1) << qPrintable(r->lastError());
     const auto& p = r->pages().page(0);
     EXPECT_EQ(p.paperSize, 11);
-    // Four groups for the year's four periods: no fifth, untitled table.
+    // Five groups; the fifth period's title is empty and prints nothing.
     EXPECT_EQ(metinler(p, "fldEtutAciklama"), (QStringList{"1. Etüt (Akşam)", "2. Etüt", "3. Etüt", "4. Etüt"}));
-    EXPECT_EQ(metinler(p, "fldAdiSoyadi"), (QStringList{"", "Zeynep Ak", "Ali Kaya", "", "", "Ali Kaya", ""}));
-    EXPECT_EQ(metinler(p, "Label6").size(), 4u);
-    EXPECT_EQ(metinler(p, "Field1").size(), 7u);  // the hand's row under every line
+    EXPECT_EQ(metinler(p, "fldAdiSoyadi"), (QStringList{"", "Zeynep Ak", "Ali Kaya", "", "", "Ali Kaya", "", ""}));
+    EXPECT_EQ(metinler(p, "Label6").size(), 5u);
+    EXPECT_EQ(metinler(p, "Field1").size(), 8u);  // the hand's row under every line
     EXPECT_EQ(metinler(p, "lblYoklamaTarihi"), QStringList{"05.10.2026"});
     EXPECT_EQ(metinler(p, "fldNobOgretmen"), QStringList{"Hasan Yılmaz"});
     EXPECT_EQ(metinler(p, "fldMudurYardimcisi"), QStringList{"Ayşe Öztürk"});
