@@ -233,10 +233,18 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
         if (const QDate d = core::TarihOku(msk_tarih->vbText()); d.isValid() && d != Takvim->date())
             Takvim->setDate(d);
     });
-    connect(txt_nobetci, &QLineEdit::textChanged, this, [this] {
-        if (!yukleniyor_)
+    connect(txt_nobetci, &QLineEdit::textChanged, this, [this](const QString& ad) {
+        if (!yukleniyor_) {
             degisiklikVar_ = true;
+            if (!ad.isEmpty())
+                girisDegisti_ = true;
+        }
     });
+    // What the user types or picks into the entry is an edit too, kept until
+    // the entry is saved, loaded over or emptied.
+    connect(txt_No, &QLineEdit::textEdited, this, [this] { girisDegisti_ = true; });
+    connect(bytNobetSaati, &QLineEdit::textEdited, this, [this] { girisDegisti_ = true; });
+    connect(cmbNobetciOgretmenTipi, &QComboBox::activated, this, [this] { girisDegisti_ = true; });
     connect(Takvim, &forms::CalendarBox::dayChosen, this, &frm_nobet_yerleri_tanimlama::TakvimTiklandi);
     connect(cmb_nobet[0], &QComboBox::currentIndexChanged, this, [this] {
         if (!yukleniyor_)
@@ -324,6 +332,7 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
                                                           : QStringLiteral("Görevli Göster (F10)"));
     nobetListesiniDoldur();
     degisiklikVar_ = false;
+    girisDegisti_ = false;
 }
 
 void frm_nobet_yerleri_tanimlama::Liste2Ac(QWidget* sahip, const QDate& tarih)
@@ -392,6 +401,7 @@ void frm_nobet_yerleri_tanimlama::Etkinlestir()
         txt_Nobet_Yeri->clear();
         yukluNobetci_.reset();
         yukleniyor_ = false;
+        girisDegisti_ = false;
     }
     if (mod_ == NobetVermeModu::Liste2) {
         if (cmb_nobet[0]->currentIndex() != 1)
@@ -413,6 +423,7 @@ void frm_nobet_yerleri_tanimlama::turDegisti()
     cmb_nobet[1]->setCurrentIndex(-1);
     yukleniyor_ = false;
     alanlariBosalt();
+    girisDegisti_ = false;
 }
 
 void frm_nobet_yerleri_tanimlama::alanlariBosalt()
@@ -496,6 +507,8 @@ void frm_nobet_yerleri_tanimlama::NobetPanelindenSec(int satir)
         const int i = cmb_nobet[1]->findText(no);
         if (i != cmb_nobet[1]->currentIndex())
             cmb_nobet[1]->setCurrentIndex(i);
+        if (i >= 0)
+            girisDegisti_ = true;
     }
     frm_nobetsec->hide();
     cmd_nobetsec->show();
@@ -535,6 +548,7 @@ void frm_nobet_yerleri_tanimlama::kayitSonrasi()
     yukluNobetci_.reset();
     yukleniyor_ = false;
     degisiklikVar_ = false;
+    girisDegisti_ = false;
 }
 
 bool frm_nobet_yerleri_tanimlama::Kaydet()
@@ -569,7 +583,7 @@ void frm_nobet_yerleri_tanimlama::Sil()
 
 void frm_nobet_yerleri_tanimlama::SatirYukle(int satir)
 {
-    if (degisiklikVar_) {
+    if (hasUnsavedChanges()) {
         if (sys::msgBox(QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"), sys::vbYesNo | sys::vbInformation,
                         windowTitle(), this) == sys::vbYes) {
             // A refused save keeps the edits on screen instead of loading
@@ -609,6 +623,7 @@ void frm_nobet_yerleri_tanimlama::SatirYukle(int satir)
     const std::optional<qint32> n = NobetciNoOku(no);
     yukluNobetci_ = n ? std::optional<qint64>(*n) : std::nullopt;
     degisiklikVar_ = false;
+    girisDegisti_ = false;
 }
 
 QString frm_nobet_yerleri_tanimlama::nobetciAdiBul(qint64 no) const

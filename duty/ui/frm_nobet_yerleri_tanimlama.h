@@ -116,7 +116,11 @@ public:
     // A click on a calendar day.
     void TakvimTiklandi(const QDate& gun);
 
-    bool hasUnsavedChanges() const override { return degisiklikVar_; }
+    // The flag of the date and the name, or an entry the user made since
+    // the last load, save, delete or emptying: the roster fills clear the
+    // first but must not let a holder, staff kind or hours typed in go
+    // unasked.
+    bool hasUnsavedChanges() const override { return degisiklikVar_ || girisDegisti_; }
     bool saveChanges() override { return Kaydet(); }
     forms::SaveQuestion saveQuestion() const override;
 
@@ -143,6 +147,7 @@ private:
     QString dugum_;
     NobetVermeModu mod_;
     bool degisiklikVar_ = false;
+    bool girisDegisti_ = false;
     bool ilkGosterim_ = true;
     bool yukleniyor_ = false;
     std::optional<qint64> yukluNobetci_;

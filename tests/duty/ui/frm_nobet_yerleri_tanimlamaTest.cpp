@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -261,6 +262,70 @@ TEST_F(NobetVermeEkraniTest, KapanisSorusu)
     f2.Command3->click();
     EXPECT_FALSE(f2.isVisible());
     EXPECT_EQ(satir(), 0);
+}
+
+// Hours, staff kind or a holder entered into the fields are edits: closing
+// or loading another row asks first, also after a roster fill (the month
+// view ticked) has run since.
+TEST_F(NobetVermeEkraniTest, GirilenSaatTipVeNobetciSorulmadanKaybolmaz)
+{
+    nobet(yil_, kBugun, "G", 30, 40, 2, 6);
+    nobet(yil_, kBugun, "G", 3, 12, 1, 8);
+    const struct {
+        const char* ad;
+        std::function<void(frm_nobet_yerleri_tanimlama&)> duzenle;
+    } durumlar[] = {
+        {"hours typed",
+         [](frm_nobet_yerleri_tanimlama& f) {
+             f.bytNobetSaati->setFocus();
+             f.bytNobetSaati->selectAll();
+             QTest::keyClicks(f.bytNobetSaati, QStringLiteral("9"));
+         }},
+        {"staff kind picked",
+         [](frm_nobet_yerleri_tanimlama& f) {
+             f.cmbNobetciOgretmenTipi->setFocus();
+             QTest::keyClick(f.cmbNobetciOgretmenTipi, Qt::Key_Up);
+         }},
+        {"holder number typed",
+         [](frm_nobet_yerleri_tanimlama& f) {
+             f.txt_No->setFocus();
+             f.txt_No->selectAll();
+             QTest::keyClicks(f.txt_No, QStringLiteral("12"));
+         }},
+        {"holder looked up, then the month view",
+         [this](frm_nobet_yerleri_tanimlama& f) {
+             // Another holder than the one loaded, whichever that was.
+             numaraGir(f.txt_No->text() == u"12" ? QStringLiteral("40") : QStringLiteral("12"));
+             f.Check1->setChecked(true);
+             f.Check1->setChecked(false);
+         }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        p_.clear();
+        frm_nobet_yerleri_tanimlama& f = ac();
+        f.cmb_nobet[0]->setCurrentIndex(1);
+        f.roster().click(1, 1);
+        ASSERT_FALSE(f.hasUnsavedChanges());
+        d.duzenle(f);
+        ASSERT_TRUE(f.hasUnsavedChanges());
+        // Another row: the save question first; No loads the row.
+        p_.answerMessage(sys::vbNo);
+        f.roster().click(1, 2);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(sonMesaj(), QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"));
+        EXPECT_FALSE(f.hasUnsavedChanges());
+        d.duzenle(f);
+        // Closing asks; Cancel keeps the screen and the edit.
+        p_.answerMessage(sys::vbCancel);
+        f.Command3->click();
+        EXPECT_EQ(p_.count(), 2);
+        EXPECT_TRUE(f.isVisible());
+        p_.answerMessage(sys::vbNo);
+        f.Command3->click();
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(satir(QStringLiteral("GR_NobetSaati=9 OR GR_GorevliTuru=0")), 0);
 }
 
 TEST_F(NobetVermeEkraniTest, AyGorunumuVeTakvim)
