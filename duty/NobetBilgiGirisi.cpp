@@ -157,19 +157,36 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
     if (hazir.isEmpty())
         return sonuc;
     db::Transaction tx(v);
-    for (const Hazir& h : hazir) {
+    // Every listed row whose key changes is first set aside under a key of
+    // its own, so that a row moving onto the key another row of the same
+    // save is moving off (two holders swapped, holders shifted down a slot)
+    // finds that duty gone rather than taking it over.
+    const QString kenar = QStringLiteral("#");
+    QList<bool> kenarda(hazir.size(), false);
+    for (int i = 0; i < hazir.size(); ++i) {
+        const Hazir& h = hazir[i];
+        if (!h.yuklenen || *h.yuklenen == h.anahtar || !AnahtarVar(v, *h.yuklenen))
+            continue;
+        const NobetAnahtari& y = *h.yuklenen;
+        v.execute(QStringLiteral("UPDATE Nobet SET GR_Turu=?, GR_No=? WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? "
+                                 "AND GR_No=?"),
+                  {kenar, i, y.tarih, y.tur, y.nobetNo, y.no}, db::FailOnError);
+        kenarda[i] = true;
+    }
+    for (int i = 0; i < hazir.size(); ++i) {
+        const Hazir& h = hazir[i];
         const NobetAnahtari& a = h.anahtar;
         const db::Params degerler = {h.gorevliTuru, h.saat, a.tarih, a.tur, a.nobetNo, a.no};
         const QString guncelle = QStringLiteral(
             "UPDATE Nobet SET GR_GorevliTuru=?, GR_NobetSaati=? WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? AND GR_No=?");
-        if (h.yuklenen && !(*h.yuklenen == a) && AnahtarVar(v, *h.yuklenen)) {
+        if (kenarda[i]) {
+            const NobetAnahtari y{h.yuklenen->tarih, kenar, h.yuklenen->nobetNo, i};
             if (AnahtarVar(v, a)) {
                 // The new key is stored already: that duty takes the values
                 // and the one the row was loaded from goes.
                 v.execute(guncelle, degerler, db::FailOnError);
-                NobetAnahtarSil(v, *h.yuklenen);
+                NobetAnahtarSil(v, y);
             } else {
-                const NobetAnahtari& y = *h.yuklenen;
                 v.execute(QStringLiteral("UPDATE Nobet SET GR_Tarih=?, GR_Turu=?, GR_Nobet_No=?, GR_No=?, GR_GorevliTuru=?, "
                                          "GR_NobetSaati=? WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? AND GR_No=?"),
                           {a.tarih, a.tur, a.nobetNo, a.no, h.gorevliTuru, h.saat, y.tarih, y.tur, y.nobetNo, y.no},

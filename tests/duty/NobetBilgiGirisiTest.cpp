@@ -129,6 +129,48 @@ TEST_F(NobetBilgiGirisiTest, AChangedListedRowChangesTheDutyItCameFrom)
     EXPECT_EQ(sayi(yil_, "SELECT GR_GorevliTuru FROM Nobet"), 1);
 }
 
+// Listed rows moving onto each other's keys in one save: every duty the
+// grid shows is stored, none is merged away.
+TEST_F(NobetBilgiGirisiTest, ListedRowsTradingKeysKeepEveryDuty)
+{
+    gorevli(yil_, 14, QStringLiteral("Ece"), QStringLiteral("Işık"));
+    const struct {
+        const char* ad;
+        QList<int> eskiler;   // holders listed on slot 3 of 02.10.2026, in list order
+        QList<int> yeniler;   // the holder each row is changed to
+        const char* beklenen; // holder:hours of the stored duties, by holder
+    } durumlar[] = {
+        {"two holders swapped", {12, 13}, {13, 12}, "12:4 13:8"},
+        {"holders shifted down", {12, 13}, {13, 14}, "13:8 14:4"},
+        {"three in a ring", {12, 13, 14}, {13, 14, 12}, "12:2 13:8 14:4"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM Nobet");
+        const int saatler[] = {8, 4, 2};
+        for (int i = 0; i < d.eskiler.size(); ++i)
+            nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 3, d.eskiler[i], 1, saatler[i]);
+        const auto liste = duty::NobetListesi(yil_, {});
+        ASSERT_EQ(liste.size(), d.eskiler.size());
+        QList<duty::NobetGridSatiri> satirlar;
+        for (const auto& l : liste) {
+            const int i = d.eskiler.indexOf(int(l.anahtar.no));
+            auto s = satir("Görevli", "02.10.2026", QByteArray::number(d.yeniler[i]).constData(), "3", 1,
+                           QByteArray::number(saatler[i]).constData());
+            s.yuklenen = l.anahtar;
+            satirlar << s;
+        }
+        EXPECT_EQ(kaydet(satirlar).kaydedilen, d.eskiler.size());
+        QStringList kayitli;
+        for (db::Recordset rs = yil_.query("SELECT GR_No, GR_NobetSaati FROM Nobet WHERE GR_Turu='G' AND "
+                                            "GR_Nobet_No=3 ORDER BY GR_No");
+             !rs.eof(); rs.moveNext())
+            kayitli << QStringLiteral("%1:%2").arg(rs.fields(0).value().asInt()).arg(rs.fields(1).value().asInt());
+        EXPECT_EQ(kayitli.join(u' '), QString::fromUtf8(d.beklenen));
+        EXPECT_EQ(satirSayisi(), d.eskiler.size());
+    }
+}
+
 TEST_F(NobetBilgiGirisiTest, BadRowsAreRefusedAndTheOthersStored)
 {
     const struct {
