@@ -367,9 +367,11 @@ void Frm_Gorevli_Bilgi_Grs::Cmd_Delete_Click()
             txtGorevli_Bilgisi[0]->clear();
             GorevliAlanlariniTemizle();
             txtGorevli_Bilgisi[0]->setFocus();
+            degisti_ = false;
         }
     }
-    degisti_ = false;
+    // Declining the delete keeps the edits on screen, and so their mark:
+    // closing still asks about them.
 }
 
 bool Frm_Gorevli_Bilgi_Grs::previewKey(QKeyEvent* e)

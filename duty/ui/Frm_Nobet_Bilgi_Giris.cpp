@@ -396,14 +396,27 @@ void Frm_Nobet_Bilgi_Giris::Cmd_Sil_Click()
     }
     if (sys::msgBox(QStringLiteral("SEÇİLEN KAYDI SİLMEK İSTEDİĞİNİZE EMİN MİSİNİZ?"), sys::vbYesNo | sys::vbQuestion,
                     QStringLiteral("DİKKAT"), this)
-        == sys::vbYes) {
-        if (core::KomutCalistir(QStringLiteral("Sil"), [&] {
-                db::Database yil = core::YilVeritabaniAc(QString());
-                NobetAnahtarSil(yil, *a);
-            }))
-            listele();
+        != sys::vbYes)
+        return;  // the edits of the grid stay, still marked unsaved
+    if (!core::KomutCalistir(QStringLiteral("Sil"), [&] {
+            db::Database yil = core::YilVeritabaniAc(QString());
+            NobetAnahtarSil(yil, *a);
+        }))
+        return;
+    if (!degisti_) {
+        listele();
+        return;
     }
-    degisti_ = false;
+    // Unsaved edits in other rows are not thrown away by a listing: only the
+    // deleted duty leaves the grid.
+    grid::Grid& g = izgara();
+    dolduruluyor_ = true;
+    for (int i = g.maxRows(); i >= 1; --i)
+        if (yuklenen(i) == a)
+            g.deleteRows(i, 1);
+    if (g.maxRows() < 1)
+        bosSatir();
+    dolduruluyor_ = false;
 }
 
 void Frm_Nobet_Bilgi_Giris::SpreadSort(int sutun)

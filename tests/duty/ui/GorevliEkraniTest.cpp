@@ -222,8 +222,14 @@ TEST_F(GorevliEkraniTest, DeleteAsksAndTakesTheStaffDutiesOnly)
     f.Cmd_Delete_Click();
     EXPECT_EQ(soru_.last().text, QStringLiteral("Görevliyi silmek istediğinize emin misiniz?"));
     EXPECT_EQ(soru_.last().title, QStringLiteral("Uyarı"));
-    EXPECT_FALSE(f.degisti());
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
+    // Declined, the delete leaves the typed edit marked: closing asks.
+    EXPECT_TRUE(f.degisti());
+    f.show();
+    soru_.answerMessage(sys::vbCancel);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(soru_.last().text, QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"));
+    EXPECT_TRUE(f.isVisible());
 
     core::oturum().YazmaYetkileri[QStringLiteral("G6")] = QStringLiteral("0");
     f.Cmd_Delete_Click();

@@ -180,6 +180,41 @@ TEST_F(NobetBilgiGirisEkraniTest, DeleteRemovesTheListedDutyOfTheRow)
     EXPECT_EQ(satirSayisi(), 2);
 }
 
+// Edits typed into other rows are neither dropped by the delete of one
+// listed duty nor left unasked on close after the delete was declined.
+TEST_F(NobetBilgiGirisEkraniTest, DeleteKeepsTheEditsOfOtherRows)
+{
+    F f;
+    f.Cmd_Goster_Click();
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.maxRows(), 2);
+    const int silinecek = g.text(1, F::kTur) == QStringLiteral("Görevli") ? 1 : 2;
+    const int duzenlenen = 3 - silinecek;
+    g.setActiveCell(duzenlenen, F::kSaat);
+    HucreyeYaz(g, QStringLiteral("9"));
+    g.setEditMode(false);
+    ASSERT_TRUE(f.degisti());
+    g.setActiveCell(silinecek, F::kTur);
+
+    soru_.answerMessage(sys::vbNo);
+    f.Cmd_Sil_Click();
+    EXPECT_TRUE(f.degisti());
+    f.show();
+    soru_.answerMessage(sys::vbCancel);
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(soru_.last().text, QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"));
+    EXPECT_TRUE(f.isVisible());
+
+    soru_.answerMessage(sys::vbYes);
+    f.Cmd_Sil_Click();
+    EXPECT_EQ(satirSayisi(), 1);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, F::kSaat), QStringLiteral("9"));
+    EXPECT_TRUE(f.degisti());
+    EXPECT_TRUE(f.KayitTus_Click());
+    EXPECT_EQ(sayi(yil_, "SELECT GR_NobetSaati FROM Nobet"), 9);
+}
+
 TEST_F(NobetBilgiGirisEkraniTest, EveryWritingPathNeedsTheRosterRight)
 {
     core::oturum().YazmaYetkileri[QStringLiteral("P1")] = QStringLiteral("0");
