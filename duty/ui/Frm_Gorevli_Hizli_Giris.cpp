@@ -212,19 +212,29 @@ bool Frm_Gorevli_Hizli_Giris::KayitTus_Click()
             sonuc = HizliGorevliKaydet(yil, satirlar);
         }))
         return false;
-    if (!sonuc.reddedilen.isEmpty()) {
-        // The refused rows stay in the grid, still to be saved; the others
-        // are stored and leave it.
-        QStringList numaralar;
+    if (!sonuc.reddedilen.isEmpty() || !sonuc.atlanan.isEmpty()) {
+        // The refused rows, and those whose number is stored already or was
+        // typed twice, stay in the grid, still to be saved; the others are
+        // stored and leave it. Nothing leaves the grid unstored unsaid.
+        auto numaralar = [&](const QList<int>& satirNolari) {
+            QStringList n;
+            for (int i : satirNolari)
+                n << QStringLiteral("\"%1\"").arg(satirlar[i].sicilNo.trimmed());
+            return n.join(QStringLiteral(", "));
+        };
         for (int i = satirlar.size() - 1; i >= 0; --i)
-            if (!sonuc.reddedilen.contains(i))
+            if (!sonuc.reddedilen.contains(i) && !sonuc.atlanan.contains(i))
                 g.deleteRows(i + 1, 1);
-        for (int i : sonuc.reddedilen)
-            numaralar << QStringLiteral("\"%1\"").arg(satirlar[i].sicilNo.trimmed());
-        sys::msgBox(QStringLiteral("Görevli Numarası sayı olmayan satırlar kaydedilmedi: %1\r\n"
-                                   "Görevli Numarasını Sayı Giriniz...")
-                        .arg(numaralar.join(QStringLiteral(", "))),
-                    sys::vbOKOnly | sys::vbExclamation);
+        QStringList metin;
+        if (!sonuc.reddedilen.isEmpty())
+            metin << QStringLiteral("Görevli Numarası sayı olmayan satırlar kaydedilmedi: %1\r\n"
+                                    "Görevli Numarasını Sayı Giriniz...")
+                         .arg(numaralar(sonuc.reddedilen));
+        if (!sonuc.atlanan.isEmpty())
+            metin << QStringLiteral("Görevli Numarası kayıtlı olan ya da birden çok satıra yazılan satırlar "
+                                    "kaydedilmedi: %1\r\n%2")
+                         .arg(numaralar(sonuc.atlanan), kKayitliMetni);
+        sys::msgBox(metin.join(QStringLiteral("\r\n\r\n")), sys::vbOKOnly | sys::vbExclamation);
         g.setActiveCell(1, kNo);
         KayitTus->setEnabled(true);
         return false;

@@ -110,7 +110,7 @@ TEST_F(GorevliHizliGirisTest, EnterOnAStoredOrBadNumber)
     EXPECT_EQ(g.activeCol(), 2);
 }
 
-TEST_F(GorevliHizliGirisTest, SaveKeepsRefusedRowsAndPassesOverStoredNumbers)
+TEST_F(GorevliHizliGirisTest, SaveKeepsRefusedRowsAndRowsOfStoredNumbers)
 {
     F f;
     grid::Grid& g = f.izgara();
@@ -126,9 +126,15 @@ TEST_F(GorevliHizliGirisTest, SaveKeepsRefusedRowsAndPassesOverStoredNumbers)
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 2);
     EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=40"), QStringLiteral("Ad1"));
     EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Eski"));
-    ASSERT_EQ(g.maxRows(), 1);
-    EXPECT_EQ(g.text(1, 1), QStringLiteral("8 saat"));
-    EXPECT_EQ(g.text(1, 2), QStringLiteral("Ad3"));
+    // A number stored already, or typed twice, is not stored either: its row
+    // stays with the bad one, and the message names it.
+    EXPECT_TRUE(soru_.last().text.contains(QStringLiteral("\"12\", \"40\"")));
+    EXPECT_TRUE(soru_.last().text.contains(QStringLiteral("Girilen Numarada Görevli Kayıtlı")));
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(1, 1), QStringLiteral("12"));
+    EXPECT_EQ(g.text(2, 1), QStringLiteral("8 saat"));
+    EXPECT_EQ(g.text(2, 2), QStringLiteral("Ad3"));
+    EXPECT_EQ(g.text(3, 2), QStringLiteral("Ad4"));
     EXPECT_TRUE(f.KayitTus->isEnabled());
     // Closing asks; Yes with the row still bad keeps the screen open.
     f.show();
