@@ -343,6 +343,12 @@ void frm_nobet_yerleri_tanimlama::Liste2Ac(QWidget* sahip, const QDate& tarih)
 
 grid::Grid& frm_nobet_yerleri_tanimlama::roster() const { return *Spread2->grid(); }
 
+bool frm_nobet_yerleri_tanimlama::hasUnsavedChanges() const
+{
+    // Without a holder the entry cannot be saved: nothing to ask about.
+    return degisiklikVar_ || (girisDegisti_ && !txt_nobetci->text().trimmed().isEmpty());
+}
+
 forms::SaveQuestion frm_nobet_yerleri_tanimlama::saveQuestion() const
 {
     return {QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"), windowTitle(), sys::vbInformation};
@@ -507,8 +513,6 @@ void frm_nobet_yerleri_tanimlama::NobetPanelindenSec(int satir)
         const int i = cmb_nobet[1]->findText(no);
         if (i != cmb_nobet[1]->currentIndex())
             cmb_nobet[1]->setCurrentIndex(i);
-        if (i >= 0)
-            girisDegisti_ = true;
     }
     frm_nobetsec->hide();
     cmd_nobetsec->show();

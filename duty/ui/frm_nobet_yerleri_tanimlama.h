@@ -117,10 +117,10 @@ public:
     void TakvimTiklandi(const QDate& gun);
 
     // The flag of the date and the name, or an entry the user made since
-    // the last load, save, delete or emptying: the roster fills clear the
-    // first but must not let a holder, staff kind or hours typed in go
-    // unasked.
-    bool hasUnsavedChanges() const override { return degisiklikVar_ || girisDegisti_; }
+    // the last load, save, delete or emptying while a holder is shown: the
+    // roster fills clear the first but must not let a holder, staff kind or
+    // hours entered go unasked.
+    bool hasUnsavedChanges() const override;
     bool saveChanges() override { return Kaydet(); }
     forms::SaveQuestion saveQuestion() const override;
 

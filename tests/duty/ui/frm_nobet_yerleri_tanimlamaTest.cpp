@@ -326,6 +326,15 @@ TEST_F(NobetVermeEkraniTest, GirilenSaatTipVeNobetciSorulmadanKaybolmaz)
         EXPECT_FALSE(f.isVisible());
     }
     EXPECT_EQ(satir(QStringLiteral("GR_NobetSaati=9 OR GR_GorevliTuru=0")), 0);
+
+    // Hours alone, without a holder, are no duty to save: no question.
+    p_.clear();
+    frm_nobet_yerleri_tanimlama& f = ac();
+    durumlar[0].duzenle(f);
+    EXPECT_FALSE(f.hasUnsavedChanges());
+    f.Command3->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p_.count(), 0);
 }
 
 TEST_F(NobetVermeEkraniTest, AyGorunumuVeTakvim)
