@@ -10,6 +10,7 @@
 #include "duty/ui/NobetEkranlari.h"
 #include "platform/forms/CalendarBox.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -223,6 +224,7 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
     setTabOrder(Check1, Command3);
 
     msk_tarih->installEventFilter(this);
+    cmb_nobet[0]->installEventFilter(this);
     txt_No->installEventFilter(this);
     bytNobetSaati->installEventFilter(this);
 
@@ -728,6 +730,9 @@ bool frm_nobet_yerleri_tanimlama::eventFilter(QObject* nesne, QEvent* olay)
                 NobetciSec();
                 return true;
             }
+        } else if (nesne == cmb_nobet[0]) {
+            if (tus == Qt::Key_Return || tus == Qt::Key_Enter)
+                return forms::tusIleIlerle(cmb_nobet[0], tus, k->modifiers());
         } else if (nesne == msk_tarih) {
             if (tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Down) {
                 focusNextChild();

@@ -18,6 +18,7 @@
 #include "tests/duty/NobetVermeFixture.h"
 #include "tests/students/EkranResmi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -335,6 +336,21 @@ TEST_F(NobetVermeEkraniTest, GirilenSaatTipVeNobetciSorulmadanKaybolmaz)
     f.Command3->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(p_.count(), 0);
+}
+
+// Enter moves on from the date box through the kind list to the number box.
+TEST_F(NobetVermeEkraniTest, EnterTarihtenTureVeNumarayaGecer)
+{
+    frm_nobet_yerleri_tanimlama& f = ac();
+    QApplication::setActiveWindow(&f);
+    f.msk_tarih->setFocus();
+    QTest::keyClick(f.msk_tarih, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.cmb_nobet[0]);
+    QTest::keyClick(f.cmb_nobet[0], Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.txt_No);
+    EXPECT_EQ(f.cmb_nobet[0]->currentIndex(), 0);
 }
 
 TEST_F(NobetVermeEkraniTest, AyGorunumuVeTakvim)
