@@ -11,6 +11,7 @@
 #include "duty/NobetKaydi.h"
 #include "duty/NobetYerleri.h"
 #include "platform/forms/CalendarBox.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/VbColor.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -187,6 +189,13 @@ void AylikNobetGorunumu::changeEvent(QEvent* event)
 
 bool AylikNobetGorunumu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == msk_tarih && event->type() == QEvent::KeyPress) {
+        // Enter and Down move on from the date box; the month follows the
+        // typed date at the next load, not at once.
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)
+            return forms::tusIleIlerle(msk_tarih, k->key(), k->modifiers());
+    }
     if (watched == msk_tarih && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         const bool odak = event->type() == QEvent::FocusIn;
         QPalette p = msk_tarih->palette();

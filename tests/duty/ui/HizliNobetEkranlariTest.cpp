@@ -24,6 +24,8 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QComboBox>
+#include <memory>
+#include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -210,6 +212,27 @@ TEST_F(HizliNobetEkraniTest, AylikGorunumlerYuklerVeListeler)
     s.Spread3Doldur();
     EXPECT_EQ(s.Spread2().maxRows(), 1);
     arsivModu(false);
+}
+
+// Enter and Down in the date box of either view move on to the kind list.
+TEST_F(HizliNobetEkraniTest, AylikGorunumTarihKutusundaEnterIlerler)
+{
+    for (const bool ogrenci : {false, true})
+        for (const Qt::Key tus : {Qt::Key_Return, Qt::Key_Down}) {
+            SCOPED_TRACE(ogrenci ? "student view" : "teacher view");
+            std::unique_ptr<AylikNobetGorunumu> v;
+            if (ogrenci)
+                v = std::make_unique<frmogrencinobet>();
+            else
+                v = std::make_unique<frmogretmennobet>();
+            v->show();
+            QApplication::setActiveWindow(v.get());
+            QCoreApplication::processEvents();
+            v->msk_tarih->setFocus();
+            QTest::keyClick(v->msk_tarih, tus);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), v->cmb_nobet) << tus;
+        }
 }
 
 // A month of duties typed through the quick entry, then every view, list and
