@@ -166,13 +166,22 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     connect(vaSpread1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (yukleniyor_ || row == previous || row < 0)
             return;
-        if (KayitTus->isEnabled()) {
+        if (KayitTus->isEnabled() && previous >= 0 && previous < vaSpread1->rowCount()) {
             const int c = sys::prompter().message({QStringLiteral("Değişiklikler Kaydedilsin Mi?"),
                                                    QStringLiteral("Değişiklik Yaptınız"),
                                                    sys::vbYesNo | sys::vbQuestion, this});
-            if (c == sys::vbYes && yazmaYetkisiVar()) {
+            if (c == sys::vbYes) {
                 aktifSatir_ = previous;
-                yetkileri_yaz();
+                if (!yazmaYetkisiVar() || !yetkileri_yaz()) {
+                    // Refused or failed: the row being left stays current,
+                    // its edits on screen and still marked changed.
+                    yukleniyor_ = true;
+                    vaSpread1->setCurrentCell(previous, 0);
+                    yukleniyor_ = false;
+                    return;
+                }
+            } else {
+                geriAl(previous);
             }
         }
         aktifSatir_ = row;
@@ -271,6 +280,36 @@ void Frm_Kullanici_Sifre::satirEkle(int at)
     vaSpread1->setItem(at, 0, new QTableWidgetItem);
     vaSpread1->setItem(at, 1, new QTableWidgetItem);
     yukleniyor_ = y;
+}
+
+void Frm_Kullanici_Sifre::geriAl(int row)
+{
+    // A stored user whose edits were declined shows its stored name and
+    // keeps its stored password again, so nothing unsaved looks saved.
+    QTableWidgetItem* adItem = vaSpread1->item(row, 0);
+    QTableWidgetItem* sifreItem = vaSpread1->item(row, 1);
+    if (!adItem || !sifreItem)
+        return;
+    const QString eskiAd = adItem->data(kOldNameRole).toString();
+    if (eskiAd.isEmpty())
+        return;
+    const bool y = yukleniyor_;
+    yukleniyor_ = true;
+    adItem->setText(eskiAd);
+    sifreItem->setData(kNewPasswordRole, QVariant());
+    sifreItem->setText(sifreItem->data(kHashRole).toString().isEmpty() ? QString() : sifreMaskesi());
+    yukleniyor_ = y;
+}
+
+QString Frm_Kullanici_Sifre::silinecekAd(int row) const
+{
+    // A stored user is deleted under the name it was stored with, whatever
+    // the cell shows meanwhile; a row never saved has only its typed text.
+    const QTableWidgetItem* adItem = vaSpread1->item(row, 0);
+    if (!adItem)
+        return {};
+    const QString eskiAd = adItem->data(kOldNameRole).toString().trimmed();
+    return eskiAd.isEmpty() ? adItem->text().trimmed() : eskiAd;
 }
 
 void Frm_Kullanici_Sifre::yetkileri_oku(int row)
@@ -507,7 +546,7 @@ void Frm_Kullanici_Sifre::Command6_Click()
         return;
     if (!yazmaYetkisiVar())
         return;
-    const QString ad = vaSpread1->item(row, 0)->text().trimmed();
+    const QString ad = silinecekAd(row);
     if (!ad.isEmpty()) {
         const int c = sys::prompter().message(
             {QStringLiteral("'") + ad + QStringLiteral("' Kullanıcısını Silmek İstediğinizden Eminmisiniz ?"),
@@ -525,7 +564,7 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
         return;
     if (!yazmaYetkisiVar())
         return;
-    const QString ad = vaSpread1->item(row, 0)->text().trimmed();
+    const QString ad = silinecekAd(row);
     const int c = sys::prompter().message({QStringLiteral("< ") + ad + QStringLiteral(" > Kullanıcı tanımını silmek istiyor musunuz?"),
                                            windowTitle(), sys::vbYesNo | sys::vbExclamation, this});
     if (c != sys::vbYes)

@@ -58,6 +58,8 @@ private:
     void satiriSil(int row);
     bool yazmaYetkisiVar();
     void satirEkle(int at);
+    void geriAl(int row);
+    QString silinecekAd(int row) const;
 
     int aktifSatir_ = -1;
     bool yukleniyor_ = false;

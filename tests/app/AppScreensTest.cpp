@@ -646,3 +646,81 @@ TEST_F(AppFixture, ScreensOpenedByNameTakeAndGivePlainValues)
     EXPECT_TRUE(common::EkranAc(QStringLiteral("Kayitsiz_Ekran"), nullptr, {{QStringLiteral("sayi"), 1}}).isEmpty());
     EXPECT_EQ(c.opened, QStringList{QStringLiteral("PlaceholderScreen|Kayitsiz_Ekran")});
 }
+
+// A stored user is deleted only after a question naming the user that goes,
+// also when the name cell was emptied or retyped meanwhile.
+TEST_F(AppFixture, DeletingAUserAsksAboutTheStoredName)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    struct Case { const char* typed; bool satirSil; };
+    for (const Case& c : {Case{"", false}, Case{"Veysel", false}, Case{"", true}, Case{"Veysel", true}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.satirSil ? " Satir Sil" : " Kullanici Sil"));
+        kullaniciEkle("veli", "1", hepsi());
+        Frm_Kullanici_Sifre f;
+        const int veli = f.vaSpread1->item(0, 0)->text() == u"veli" ? 0 : 1;
+        f.vaSpread1->setCurrentCell(veli, 0);
+        f.vaSpread1->item(veli, 0)->setText(c.typed);
+        f.KayitTus->setEnabled(false);
+        const int before = prompter.count();
+        prompter.answerMessage(sys::vbNo);
+        c.satirSil ? f.Satir_Sil_Click() : f.Command6_Click();
+        ASSERT_EQ(prompter.count() - before, 1);
+        EXPECT_TRUE(prompter.last().text.contains(u"veli")) << prompter.last().text.toStdString();
+        EXPECT_EQ(store().kullaniciSatirlari("veli").size(), 94);
+        EXPECT_EQ(f.vaSpread1->rowCount(), 2);
+        prompter.answerMessage(sys::vbYes);
+        c.satirSil ? f.Satir_Sil_Click() : f.Command6_Click();
+        EXPECT_TRUE(store().kullaniciSatirlari("veli").isEmpty());
+        EXPECT_EQ(f.vaSpread1->rowCount(), 1);
+    }
+}
+
+// Leaving a user with edits: a refused save keeps the row current with its
+// edits; declined edits of a stored user give back its stored name.
+TEST_F(AppFixture, LeavingAUserAfterARefusedOrDeclinedSave)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    kullaniciEkle("veli", "1", hepsi());
+    oturumAc("ali");
+    Frm_Kullanici_Sifre f;
+    const int veli = f.vaSpread1->item(0, 0)->text() == u"veli" ? 0 : 1;
+    const int ali = 1 - veli;
+    const int d5 = rowOfKey(f.vaSpread2, "D5");
+    f.vaSpread1->setCurrentCell(veli, 0);
+    f.vaSpread1->item(veli, 0)->setText("ALİ");   // the name of another user: refused
+    f.vaSpread2->item(d5, 1)->setCheckState(Qt::Unchecked);
+    prompter.answerMessage(sys::vbYes);
+    f.vaSpread1->setCurrentCell(ali, 0);
+    EXPECT_EQ(prompter.last().text, userExistsText());
+    EXPECT_EQ(f.vaSpread1->currentRow(), veli);
+    EXPECT_EQ(f.wkul->text(), QStringLiteral("ALİ"));
+    EXPECT_EQ(f.hucre(d5, 1), QStringLiteral("0"));
+    EXPECT_TRUE(f.KayitTus->isEnabled());
+    EXPECT_EQ(store().kullaniciSatirlari("veli").size(), 94);
+
+    // Without the write right the same.
+    core::oturum().YazmaYetkileri.insert("S2", "0");
+    f.vaSpread1->item(veli, 0)->setText("Veysel");
+    prompter.answerMessage(sys::vbYes);
+    f.vaSpread1->setCurrentCell(ali, 0);
+    EXPECT_EQ(prompter.last().text, saveRefusedText());
+    EXPECT_EQ(f.vaSpread1->currentRow(), veli);
+    EXPECT_TRUE(f.KayitTus->isEnabled());
+
+    // Declined: the stored name comes back and the typed password is dropped.
+    f.setSifre(veli, "yeni");
+    prompter.answerMessage(sys::vbNo);
+    f.vaSpread1->setCurrentCell(ali, 0);
+    EXPECT_EQ(f.vaSpread1->currentRow(), ali);
+    EXPECT_EQ(f.vaSpread1->item(veli, 0)->text(), QStringLiteral("veli"));
+    EXPECT_FALSE(f.KayitTus->isEnabled());
+    core::oturum().YazmaYetkileri.insert("S2", "1");
+    f.vaSpread1->setCurrentCell(veli, 0);
+    f.vaSpread2->item(d5, 2)->setCheckState(Qt::Unchecked);
+    ASSERT_TRUE(f.KayitTus_Click());
+    const auto rows = store().kullaniciSatirlari("veli");
+    ASSERT_EQ(rows.size(), 94);
+    EXPECT_TRUE(verifyPassword(rows[0].Usr_KullaniciSifre, "1"));
+    EXPECT_TRUE(store().kullaniciSatirlari("Veysel").isEmpty());
+}
