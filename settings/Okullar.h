@@ -27,6 +27,8 @@ struct Okul {
 constexpr int kOkulNoUzunlugu = 5;
 constexpr int kOkulAdiUzunlugu = 70;
 constexpr int kOkulAlanUzunlugu = 50;
+// A department name: the width of BOLUMLER.TXTBOLUMACIKLAMA.
+constexpr int kBolumAdiUzunlugu = 255;
 
 // The entry check of the school screen: the first failing rule's message
 // and the box it names ("" when the boxes may be saved). Texts are compared

@@ -54,6 +54,8 @@ frmBolumTanimlama::frmBolumTanimlama(const QString& dugumKodu, QWidget* parent) 
         g.setHeaderText(1, QStringLiteral("Bölüm  Açıklaması"));
         g.setHeaderText(2, QString());
         g.setColWidth(1, 56.25);
+        // A longer name would only be refused by the file when saving.
+        g.setMaxLength(-1, 1, kBolumAdiUzunlugu);
         g.setColHidden(2, true);
         g.setEnterAction(grid::EnterAction::Down);
     }

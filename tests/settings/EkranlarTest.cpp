@@ -441,3 +441,26 @@ TEST_F(Ekran, AnotherYearOffersTheEditsOfTheYearShown)
     EXPECT_EQ(d.gosterilenYil(), "2027-2028");
     EXPECT_FALSE(d.hasUnsavedChanges());
 }
+
+// A department name is cut at the width of its column while typed, so the
+// save stores it instead of failing in the file.
+TEST_F(Ekran, ADepartmentNameTakesNoMoreThanItsColumnHolds)
+{
+    OkulEkle(12);
+    frmBolumTanimlama d;
+    grid::Grid& g = *d.SprOkulBolum->grid();
+    ASSERT_TRUE(g.setActiveCell(1, 1));
+    g.setEditMode(true);
+    g.setEditText(QString(300, u'a'));
+    g.setEditMode(false);
+    EXPECT_EQ(g.text(1, 1), QString(kBolumAdiUzunlugu, u'a'));
+    Yaz(d.SprOkulBolum, 2, 1, "Fen'li");
+    ASSERT_TRUE(d.BolumleriKaydet());
+    EXPECT_EQ(p_.last().text, "Kayıt İşlemi Tamamlandı.");
+    db::Database yil = core::YilVeritabaniAc();
+    BolumDeposu depo(yil);
+    const auto rows = depo.bolumler(12);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].ad, QString(kBolumAdiUzunlugu, u'a'));
+    EXPECT_EQ(rows[1].ad, "Fen'li");
+}
