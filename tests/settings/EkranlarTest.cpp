@@ -464,3 +464,91 @@ TEST_F(Ekran, ADepartmentNameTakesNoMoreThanItsColumnHolds)
     EXPECT_EQ(rows[0].ad, QString(kBolumAdiUzunlugu, u'a'));
     EXPECT_EQ(rows[1].ad, "Fen'li");
 }
+
+// A user who may open the screens of the settings but not change them: every
+// path that writes says so and leaves the files as they were.
+TEST_F(Ekran, WithoutTheWriteRightNothingChanges)
+{
+    OkulEkle(12);
+    {
+        db::Database yil = core::YilVeritabaniAc();
+        yil.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (12, 1, 'Sayısal')", {},
+                    db::FailOnError);
+        yil.execute("INSERT INTO ETUTDEVAM (LNGETUTNO) VALUES (1)", {}, db::FailOnError);
+    }
+    {
+        frm_sabit_bilgiler d;
+        d.Text1[0]->setText("Okul");
+        d.Text1[5]->setText("2");
+        ASSERT_TRUE(d.Cmd_Kaydet_Click());
+        frm_Okul_tanimlama o;
+        Frm_GenelTakvim t;
+        ASSERT_TRUE(t.CMD_KAYIT_Click());
+    }
+    const auto yazim = [] {
+        db::Database yil = core::YilVeritabaniAc();
+        const auto a = AyarServisi::yilAyarlari("2026-2027");
+        return QStringList{a ? a->Sb_OkulIsim : QString(), a ? QString::number(a->Tamgunmu) : QString(),
+                           yil.scalar("SELECT Count(*) FROM Okul").asString(),
+                           yil.scalar("SELECT TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO = 12").asString(),
+                           yil.scalar("SELECT Count(*) FROM ETUTDEVAM").asString(),
+                           yil.scalar("SELECT Takvim_Tatil FROM Sb_Takvim").asString()};
+    };
+    const QStringList once = yazim();
+    auto& o = core::oturum();
+    for (const char* k : {"S1", "S3", "T1", "T6"})
+        o.YazmaYetkileri.insert(k, "0");
+    struct Adim {
+        const char* ad;
+        std::function<void()> calis;
+    };
+    const std::vector<Adim> adimlar{
+        {"ayarlar kayıt", [] {
+             frm_sabit_bilgiler d;
+             d.Text1[0]->setText("Başka");
+             EXPECT_FALSE(d.Cmd_Kaydet_Click());
+             EXPECT_EQ(d.Text1[0]->text(), "Başka");
+         }},
+        {"yıl silme", [] { frm_sabit_bilgiler d; d.CMD_SIL_Click(); }},
+        {"devam modu", [] {
+             frm_sabit_bilgiler d;
+             d.Option2->setChecked(true);
+             d.modSecildi(true);
+             EXPECT_TRUE(d.Option1->isChecked());
+         }},
+        {"devamsızlık silme", [] {
+             frm_sabit_bilgiler d;
+             d.Chk_etutSil->setChecked(true);
+             d.Command1_Click();
+         }},
+        {"okul silme", [] { frm_Okul_tanimlama d; d.CMD_SIL_Click(); }},
+        {"okul kayıt", [] {
+             frm_Okul_tanimlama d;
+             d.txt[1]->setText("Başka");
+             EXPECT_FALSE(d.Cmd_Kaydet_Click());
+         }},
+        {"bölüm kayıt", [] {
+             frmBolumTanimlama d;
+             Yaz(d.SprOkulBolum, 1, 1, "Sözel");
+             EXPECT_FALSE(d.BolumleriKaydet());
+             EXPECT_TRUE(d.DegisiklikVar);
+         }},
+        {"takvim kayıt", [] {
+             Frm_GenelTakvim d;
+             d.vaSpread1->grid()->setActiveCell(2, 30);
+             d.tusBasildi(kTusEnter);
+             EXPECT_FALSE(d.CMD_KAYIT_Click());
+             EXPECT_TRUE(d.hasUnsavedChanges());
+         }},
+    };
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(a.ad);
+        p_.clear();
+        for (int i = 0; i < 3; ++i)
+            p_.answerMessage(sys::vbYes);
+        a.calis();
+        EXPECT_GE(p_.count(), 1);
+        EXPECT_TRUE(p_.last().text.contains(u"yetki")) << p_.last().text.toStdString();
+        EXPECT_EQ(yazim().join(u'|').toStdString(), once.join(u'|').toStdString());
+    }
+}
