@@ -496,7 +496,9 @@ void Frm_Kullanici_Sifre::Command3_Click()
         return;
     satirEkle(n);
     vaSpread1->setCurrentCell(n, 0);
-    vaSpread1->editItem(vaSpread1->item(n, 0));
+    // A refused save of the user being left keeps that user current.
+    if (vaSpread1->currentRow() == n)
+        vaSpread1->editItem(vaSpread1->item(n, 0));
 }
 
 void Frm_Kullanici_Sifre::Satir_Ekle_Click()

@@ -707,6 +707,10 @@ TEST_F(AppFixture, LeavingAUserAfterARefusedOrDeclinedSave)
     EXPECT_EQ(prompter.last().text, saveRefusedText());
     EXPECT_EQ(f.vaSpread1->currentRow(), veli);
     EXPECT_TRUE(f.KayitTus->isEnabled());
+    prompter.answerMessage(sys::vbYes);
+    f.Command3_Click();   // a new user: the same question, the same refusal
+    EXPECT_EQ(f.vaSpread1->currentRow(), veli);
+    EXPECT_EQ(f.vaSpread1->viewport()->findChildren<QLineEdit*>().size(), 0);   // no editor on the new row
 
     // Declined: the stored name comes back and the typed password is dropped.
     f.setSifre(veli, "yeni");
