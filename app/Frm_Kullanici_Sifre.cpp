@@ -178,6 +178,12 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
                     yukleniyor_ = true;
                     vaSpread1->setCurrentCell(previous, 0);
                     yukleniyor_ = false;
+                    // A mouse press selects the row it hit after this; the
+                    // selection follows the current row again once it is done.
+                    QMetaObject::invokeMethod(this, [this, previous] {
+                        if (vaSpread1->currentRow() == previous)
+                            vaSpread1->setCurrentCell(previous, 0, QItemSelectionModel::ClearAndSelect);
+                    }, Qt::QueuedConnection);
                     return;
                 }
             } else {

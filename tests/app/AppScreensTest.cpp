@@ -699,6 +699,16 @@ TEST_F(AppFixture, LeavingAUserAfterARefusedOrDeclinedSave)
     EXPECT_TRUE(f.KayitTus->isEnabled());
     EXPECT_EQ(store().kullaniciSatirlari("veli").size(), 94);
 
+    // Clicked with the mouse: the row clicked is not left selected either.
+    f.show();
+    prompter.answerMessage(sys::vbYes);
+    QTest::mouseClick(f.vaSpread1->viewport(), Qt::LeftButton, {},
+                      f.vaSpread1->visualItemRect(f.vaSpread1->item(ali, 0)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.vaSpread1->currentRow(), veli);
+    ASSERT_EQ(f.vaSpread1->selectedItems().size(), 1);
+    EXPECT_EQ(f.vaSpread1->selectedItems().first()->row(), veli);
+
     // Without the write right the same.
     core::oturum().YazmaYetkileri.insert("S2", "0");
     f.vaSpread1->item(veli, 0)->setText("Veysel");
