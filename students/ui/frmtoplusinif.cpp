@@ -70,7 +70,7 @@ frmtoplusinif::frmtoplusinif(const QString& dugum, QWidget* parent)
     placeTwips(cikis_, 7320, 6840, 1560, 540);
     setEscapeButton(cikis_);
 
-    connect(sinif_, &QComboBox::activated, this, [this] { OgrenciTablosuDoldur(); });
+    connect(sinif_, &QComboBox::activated, this, &frmtoplusinif::SinifSecildi);
     connect(command3_, &QPushButton::clicked, this, &frmtoplusinif::Command3_Click);
     connect(kaydet_, &QPushButton::clicked, this, [this] { cmd_kaydet_Click(); });
     connect(cikis_, &QPushButton::clicked, this, &QDialog::reject);
@@ -99,6 +99,7 @@ void frmtoplusinif::OgrenciTablosuDoldur()
 {
     grid::Grid& g = vaSpread2();
     g.setMaxRows(0);
+    listelenen_ = sinif_->currentIndex();
     QVector<SinifOgrencisi> l;
     core::KomutCalistir(QStringLiteral("OgrenciTablosuDoldur"), [&] {
         db::Database v = core::YilVeritabaniAc(QString());
@@ -115,6 +116,33 @@ void frmtoplusinif::OgrenciTablosuDoldur()
         g.setText(r, 6, o.sinif);
     }
 }
+
+void frmtoplusinif::SinifSecildi(int yeni)
+{
+    if (yeni == listelenen_)
+        return;
+    const QString secilen = sinif_->itemText(yeni);
+    sinif_->setCurrentIndex(listelenen_);
+    if (!forms::offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); }))
+        return;
+    // A save lists the classes again: the chosen one is found by its text.
+    const int i = sinif_->findText(secilen);
+    sinif_->setCurrentIndex(i < 0 ? 0 : i);
+    OgrenciTablosuDoldur();
+}
+
+bool frmtoplusinif::hasUnsavedChanges() const
+{
+    if (yeni_->text().trimmed().isEmpty())
+        return false;
+    const grid::Grid& g = vaSpread2();
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.text(r, kSec) == QLatin1String("1"))
+            return true;
+    return false;
+}
+
+bool frmtoplusinif::saveChanges() { return cmd_kaydet_Click(); }
 
 void frmtoplusinif::vaSpread2_Click(int sutun, int satir)
 {

@@ -22,6 +22,7 @@ public:
     QPushButton* command3() const { return command3_; }
     QLineEdit* txtsinif() const { return yeni_; }
     QPushButton* cmdKaydet() const { return kaydet_; }
+    QPushButton* cmdCikis() const { return cikis_; }
 
     void SinifKutusuDoldur();
     void OgrenciTablosuDoldur();
@@ -31,7 +32,16 @@ public:
     // or a failure, which is reported).
     bool cmd_kaydet_Click();
 
+    // Ticked students and a new class typed: a move not yet saved, offered
+    // before the screen closes or lists another class.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+
 private:
+    // A class chosen in the list: a pending move is offered first; Cancel
+    // keeps the class listed.
+    void SinifSecildi(int yeni);
+
     QString dugum_;
     QComboBox* sinif_ = nullptr;
     grid::GridView* izgara_ = nullptr;
@@ -40,6 +50,7 @@ private:
     QPushButton* kaydet_ = nullptr;
     QPushButton* cikis_ = nullptr;
     bool artan_ = true;   // the direction of the next header sort
+    int listelenen_ = 0;  // the list entry whose students the grid shows
 };
 
 }  // namespace students

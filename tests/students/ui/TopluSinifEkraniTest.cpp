@@ -8,6 +8,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/EkranKapatma.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -94,6 +95,54 @@ TEST_F(TopluSinifEkrani, WithoutTheWriteRightNothingIsWritten)
     EXPECT_TRUE(p_.records()[0].text.contains(QStringLiteral("yetkiniz yok")));
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Sinif='11-A'"), 0);
     EXPECT_EQ(f.vaSpread2().text(1, 1), "1");
+}
+
+TEST_F(TopluSinifEkrani, AMoveNotSavedIsOfferedBeforeItIsDropped)
+{
+    hak("1");
+    const QString soru = QStringLiteral("Değişiklikler kaydedilsin mi?");
+    for (const testsupport::Kapanis k : testsupport::kKapanislar) {
+        p_.clear();
+        frmtoplusinif f;
+        f.show();
+        sec(f, "9-A");
+        f.vaSpread2_Click(1, 1);
+        // Ticks alone, with no class to move to, are no pending move.
+        EXPECT_FALSE(f.hasUnsavedChanges());
+        f.txtsinif()->setText(QStringLiteral("10-B"));
+        EXPECT_TRUE(f.hasUnsavedChanges());
+        // Cancel stays; No closes and writes nothing.
+        p_.answerMessage(sys::vbCancel);
+        testsupport::EkraniKapat(f, f.cmdCikis(), k);
+        EXPECT_TRUE(f.isVisible());
+        p_.answerMessage(sys::vbNo);
+        testsupport::EkraniKapat(f, f.cmdCikis(), k);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(testsupport::SoruSayisi(p_, soru), 2);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Sinif='10-B'"), 0);
+    }
+
+    // Another class chosen with a pending move: Cancel keeps the list as it
+    // was, Yes saves the move and lists the class chosen.
+    p_.clear();
+    frmtoplusinif f;
+    sec(f, "9-A");
+    f.Command3_Click();
+    f.txtsinif()->setText(QStringLiteral("10-B"));
+    QComboBox* s = f.cmb_sinifno();
+    p_.answerMessage(sys::vbCancel);
+    s->setCurrentIndex(0);
+    emit s->activated(0);
+    EXPECT_EQ(s->currentText(), "9-A");
+    EXPECT_EQ(f.vaSpread2().maxRows(), 4);
+    EXPECT_EQ(f.vaSpread2().text(4, 1), "1");
+    p_.answerMessage(sys::vbYes);
+    s->setCurrentIndex(0);
+    emit s->activated(0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Sinif='10-B'"), 4);
+    EXPECT_EQ(s->currentIndex(), 0);
+    EXPECT_FALSE(f.hasUnsavedChanges());
+    EXPECT_EQ(testsupport::SoruSayisi(p_, soru), 2);
 }
 
 }  // namespace
