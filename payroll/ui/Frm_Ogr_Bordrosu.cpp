@@ -1,5 +1,7 @@
 #include "payroll/ui/Frm_Ogr_Bordrosu.h"
 
+#include "platform/forms/KeyFilters.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 
 #include <QGroupBox>
@@ -16,6 +18,10 @@ Frm_Ogr_Bordrosu::Frm_Ogr_Bordrosu(const QString&, QWidget* parent)
     MaskEdBox1->setMaxLength(5);
     MaskEdBox1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), MaskEdBox1));
     kutulariKur(MaskEdBox1);
+    // The rate is typed over: the box selects its text when entered, and
+    // Enter or Down moves on, Up back.
+    forms::selectAllOnFocus(MaskEdBox1);
+    forms::installEnterNavigation({MaskEdBox1});
     BilgiOku();
 }
 

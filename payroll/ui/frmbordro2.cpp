@@ -4,6 +4,8 @@
 
 #include "payroll/YeniBordro.h"
 #include "payroll/YeniBordroRaporu.h"
+#include "platform/forms/KeyFilters.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -106,6 +108,10 @@ frmbordro2::frmbordro2(const QString&, QWidget* parent) : documents::BelgeListeF
     MaskEdBox1 = kutu(" Damga Vergisi", 120, 6200, 1550, new QLineEdit, "MaskEdBox1", 1000);
     MaskEdBox1->setMaxLength(5);
     MaskEdBox1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), MaskEdBox1));
+    // The rate is typed over: the box selects its text when entered, and
+    // Enter or Down moves on, Up back.
+    forms::selectAllOnFocus(MaskEdBox1);
+    forms::installEnterNavigation({MaskEdBox1});
     MaskEdBox2 = static_cast<forms::MaskedEdit*>(
         kutu(" Diğer Kesintiler", 120, 6650, 1550, new forms::MaskedEdit(QStringLiteral("#.###")), "MaskEdBox2", 1000));
     TXT_bordro_ayi = kutu(" Bordro Ayı", 120, 7100, 1550, new QLineEdit, "TXT_bordro_ayi", 1950);

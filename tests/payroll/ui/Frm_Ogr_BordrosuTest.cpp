@@ -8,6 +8,7 @@
 #include "core/Degerler.h"
 #include "payroll/OgrenciBordrosu.h"
 #include "payroll/OgrenciBordrosuRaporu.h"
+#include "payroll/ui/frmbordro2.h"
 #include "payroll/ui/frmsinifbordrosu.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +142,46 @@ TEST_F(Frm_Ogr_BordrosuTest, BosListeTarihiBosBasilir)
         EXPECT_EQ(f->ekran().listeTarihi, QString());
         f->msk_tarih->setVbText("01.12.2026");
         EXPECT_EQ(f->ekran().listeTarihi, "01.12.2026");
+    }
+}
+
+// The stamp-duty rate box of the aid payroll and of the new-regulation
+// payroll is typed over: entering it selects the rate, Enter and Down move
+// on as Tab does, Up goes back as Shift+Tab does.
+TEST_F(Frm_Ogr_BordrosuTest, OranKutusuSecilirVeEnterIlerler)
+{
+    Frm_Ogr_Bordrosu yardim;
+    frmbordro2 yeni;
+    for (QDialog* f : {static_cast<QDialog*>(&yardim), static_cast<QDialog*>(&yeni)}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        auto* oran = f->findChild<QLineEdit*>(QStringLiteral("MaskEdBox1"));
+        ASSERT_NE(oran, nullptr);
+        f->show();
+        QApplication::setActiveWindow(f);
+        // Entered by the mouse too: a tab selects the text in any box.
+        const auto odakla = [&] {
+            f->setFocus();
+            QCoreApplication::processEvents();
+            oran->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+        };
+        const auto tusSonrasi = [&](Qt::Key tus, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            odakla();
+            QTest::keyClick(oran, tus, m);
+            QCoreApplication::processEvents();
+            return QApplication::focusWidget();
+        };
+        odakla();
+        EXPECT_EQ(oran->selectedText(), "0.006");
+        QWidget* sonraki = tusSonrasi(Qt::Key_Tab);
+        QWidget* onceki = tusSonrasi(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_NE(sonraki, oran);
+        ASSERT_NE(onceki, oran);
+        EXPECT_EQ(tusSonrasi(Qt::Key_Return), sonraki);
+        EXPECT_EQ(tusSonrasi(Qt::Key_Down), sonraki);
+        EXPECT_EQ(tusSonrasi(Qt::Key_Up), onceki);
+        EXPECT_EQ(oran->text(), "0.006");
+        f->hide();
     }
 }
 
