@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <iterator>
+
 namespace students {
 
 namespace {
@@ -209,6 +211,17 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
     cmd_tamam = new QPushButton(QStringLiteral("&TAMAM"), frm_nobetciler);
     placeTwips(cmd_tamam, 4380, 4200, 1500, 420);
     frm_nobetciler->hide();
+
+    // Enter moves from field to field: the hand-over's boxes lead to its
+    // dates, the range's first number to its last and on to the listing.
+    // The picker buttons beside them come last, still reachable by Tab.
+    {
+        QWidget* const sira[] = {Txt[0],      Txt[1],        Txt[2],      txtAldigi_Tarih, txtTeslim_Tarihi,
+                                 Spr_Malzeme, tumu2,         Cmd_Ekle,    Cmd_Sil,         w_baslangic,
+                                 w_bitis,     Command1,      Spr_Zimmet,  tumu,            KayitTus,
+                                 Cmd_Liste,   Cmd_Cikis,     Cmd_Goster,  Cmd_Bas_Goster,  Cmd_Bit_Goster};
+        for (std::size_t i = 0; i + 1 < std::size(sira); ++i) QWidget::setTabOrder(sira[i], sira[i + 1]);
+    }
 
     connect(Command1, &QPushButton::clicked, this, &Frm_Zimmet_Islemleri::SpreadYukle);
     connect(tumu, &QPushButton::clicked, this,

@@ -18,6 +18,7 @@
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -236,3 +237,29 @@ TEST_F(ZimmetEkrani, PerStudentListDeletesTheTickedLine)
     EXPECT_EQ(satirSayisi(), 3);
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet WHERE Z_Malzeme_Adi='Battaniye'"), 1);
 }
+
+namespace {
+
+// Enter moves from field to field as the user types a hand-over and a
+// range: the note leads to the dates, the first number to the last and on
+// to the listing button, never to a picker button that Enter would press.
+TEST_F(ZimmetEkrani, EnterMovesFromFieldToField)
+{
+    Frm_Zimmet_Islemleri f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    const std::pair<QWidget*, QWidget*> adimlar[] = {{f.Txt[2], f.txtAldigi_Tarih},
+                                                     {f.txtAldigi_Tarih, f.txtTeslim_Tarihi},
+                                                     {f.w_baslangic, f.w_bitis},
+                                                     {f.w_bitis, f.Command1}};
+    for (const auto& [kutu, sonraki] : adimlar) {
+        kutu->setFocus();
+        QCoreApplication::processEvents();
+        QTest::keyClick(kutu, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), sonraki) << qPrintable(kutu->objectName());
+    }
+    EXPECT_TRUE(p_.records().empty());
+}
+
+}  // namespace
