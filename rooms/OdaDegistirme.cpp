@@ -2,6 +2,7 @@
 
 #include "platform/text/TurkishText.h"
 
+#include <map>
 #include <set>
 
 namespace rooms {
@@ -233,8 +234,40 @@ void OdaDegistirme::OdasizlariYukle(OdaDegistirmeModeli& m)
     if (liste.empty()) liste.push_back(DegisenOgrenci{});
 }
 
-void OdaDegistirme::Kaydet(OdaDegistirmeModeli& m)
+QString CiftYatakKontrolu(const OdaDegistirmeModeli& m)
 {
+    // Student -> (list, row) of the row that is written last for him.
+    std::map<qint64, std::pair<Liste, int>> son;
+    for (Liste l : {kIkinciOda, kBirinciOda, kOdasizlar}) {
+        const auto& liste = m.listeler[size_t(l)];
+        for (int r = 1; r <= int(liste.size()); ++r)
+            if (liste[size_t(r - 1)].dolu) son[liste[size_t(r - 1)].konaklikNo] = {l, r};
+    }
+    std::map<QString, qint64> yataklar;  // room and bed -> student
+    for (const auto& [no, yer] : son) {
+        if (yer.first == kOdasizlar) continue;
+        const GosterilenOda& g = m.odalar[size_t(yer.first)];
+        const QString anahtar = text::turkishUpper(g.bina) + u'\x1f' + text::turkishUpper(g.kat) + u'\x1f' +
+                                text::turkishUpper(g.oda) + u'\x1f' + QString::number(yer.second);
+        const auto [it, yeni] = yataklar.emplace(anahtar, no);
+        if (yeni) continue;
+        return QStringLiteral("%1 ve %2 numaralı öğrenciler aynı yatağa yerleşecekti: Bina %3, Kat %4, Oda %5, "
+                              "Yatak %6. Odaları yeniden listeleyip yerleşimi düzeltiniz. Bilgiler kaydedilmedi.")
+            .arg(std::min(it->second, no))
+            .arg(std::max(it->second, no))
+            .arg(g.bina, g.kat, g.oda)
+            .arg(yer.second);
+    }
+    return {};
+}
+
+bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden)
+{
+    const QString cift = CiftYatakKontrolu(m);
+    if (!cift.isEmpty()) {
+        if (neden) *neden = cift;
+        return false;
+    }
     db::Transaction tx(v_);
     for (Liste l : {kIkinciOda, kBirinciOda}) {
         const GosterilenOda& g = m.odalar[size_t(l)];
@@ -260,6 +293,7 @@ void OdaDegistirme::Kaydet(OdaDegistirmeModeli& m)
             if (liste[size_t(r - 1)].dolu) liste[size_t(r - 1)].yatak = QString::number(r);
     }
     m.degisti = false;
+    return true;
 }
 
 }  // namespace rooms

@@ -88,6 +88,11 @@ public:
     bool Asagi(Liste l, int satir);
 };
 
+// The placement a save would store, the second room written first, the first
+// room after it and the no-room list last: "" when no bed goes to two
+// students, else the message that refuses the save.
+QString CiftYatakKontrolu(const OdaDegistirmeModeli& m);
+
 class OdaDegistirme {
 public:
     explicit OdaDegistirme(db::Database v) : v_(std::move(v)) {}
@@ -104,8 +109,11 @@ public:
     void OdasizlariYukle(OdaDegistirmeModeli& m);
     // Stores building, floor, room and bed (the row number) of every student
     // of both rooms, and clears the place of every student of the no-room
-    // list; lockers keep their stored values. One transaction.
-    void Kaydet(OdaDegistirmeModeli& m);
+    // list; lockers keep their stored values. One transaction. Refused
+    // (false, nothing written, `neden` says why) when the rows would give
+    // one bed to two students, as when both sides show the same room and
+    // were changed apart.
+    bool Kaydet(OdaDegistirmeModeli& m, QString* neden = nullptr);
 
 private:
     DegisenOgrenci ogrenciOku(const db::Recordset& rs);

@@ -284,7 +284,14 @@ void frmOdaDegistirme::YukariAsagi(int taraf, bool yukari)
 bool frmOdaDegistirme::DegisiklikleriKaydet()
 {
     if (!veri_ || !common::YazmaYetkisiniSor(dugum_, this)) return false;
-    const bool ok = core::KomutCalistir(QStringLiteral("DegisiklikleriKaydet"), [this] { veri_->Kaydet(model_); });
+    QString neden;
+    bool kaydedildi = false;
+    const bool ok = core::KomutCalistir(QStringLiteral("DegisiklikleriKaydet"),
+                                        [&] { kaydedildi = veri_->Kaydet(model_, &neden); });
+    if (ok && !kaydedildi) {
+        sys::msgBox(neden, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        return false;
+    }
     if (ok) {
         iptal_->setEnabled(false);
         kayit_->setEnabled(false);

@@ -186,3 +186,47 @@ TEST_F(OdaDegistirmeDb, AFailedSaveLeavesEveryPlacementAsItWas)
     EXPECT_EQ(alan("SELECT A_Ogr_Oda_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"), "101");
     EXPECT_TRUE(m.degisti);
 }
+
+TEST_F(OdaDegistirmeDb, SaveRefusesToGiveOneBedToTwoStudents)
+{
+    oda("A", "1", "101", "Y", 3, 3, 0);
+    oda("A", "1", "102", "Y", 3, 3, 0);
+    ogrenci(1, "A", "1", "101", "1", "1");
+    ogrenci(2, "A", "1", "101", "2", "2");
+    ogrenci(9, "", "", "", "", "");
+    OdaDegistirme d(v_);
+    auto yatak = [&](int no) {
+        return alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no});
+    };
+
+    // Both sides show room 101. A student dropped on bed 2 of the second side
+    // pushes student 2 to bed 3 there, while the first side still shows
+    // student 2 on bed 2 and is written last.
+    OdaDegistirmeModeli m;
+    d.OdaYukle(m, kBirinciOda, "A", "1", "101");
+    d.OdaYukle(m, kIkinciOda, "A", "1", "101");
+    d.OdasizlariYukle(m);
+    ASSERT_EQ(m.Birak(kOdasizlar, 1, kIkinciOda, 2), TasimaSonucu::Tasindi);
+    QString neden;
+    EXPECT_FALSE(d.Kaydet(m, &neden));
+    EXPECT_TRUE(neden.contains("2 ve 9 numaralı öğrenciler")) << neden.toStdString();
+    EXPECT_TRUE(neden.contains("Yatak 2")) << neden.toStdString();
+    EXPECT_TRUE(m.degisti);
+    EXPECT_EQ(yatak(1), "101/1");
+    EXPECT_EQ(yatak(2), "101/2");
+    EXPECT_EQ(yatak(9), "/");
+
+    // A room shown again on the first side after one of its students was
+    // moved from it to the second room: the first side writes him back into
+    // his old bed, where nobody else lies, so that save goes through.
+    OdaDegistirmeModeli n;
+    d.OdaYukle(n, kBirinciOda, "A", "1", "101");
+    d.OdaYukle(n, kIkinciOda, "A", "1", "102");
+    d.OdasizlariYukle(n);
+    ASSERT_EQ(n.Birak(kBirinciOda, 2, kIkinciOda, 1), TasimaSonucu::Tasindi);
+    ASSERT_EQ(n.Birak(kOdasizlar, 1, kIkinciOda, 2), TasimaSonucu::Tasindi);
+    d.OdaYukle(n, kBirinciOda, "A", "1", "101");
+    EXPECT_TRUE(d.Kaydet(n, &neden));
+    EXPECT_EQ(yatak(2), "101/2");
+    EXPECT_EQ(yatak(9), "102/2");
+}
