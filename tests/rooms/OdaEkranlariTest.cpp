@@ -199,6 +199,29 @@ TEST_F(OdaEkranlari, RoomChangeMovesByDropAndSavesInOneStep)
     EXPECT_FALSE(f.kayitDugmesi()->isEnabled());
 }
 
+TEST_F(OdaEkranlari, RoomChangeRefusesASaveThatGivesOneBedToTwoStudents)
+{
+    frmOdaDegistirme f;
+    for (int t = 0; t < 2; ++t) {
+        f.binaListesi(t)->setCurrentIndex(f.binaListesi(t)->findText("A"));
+        emit f.binaListesi(t)->activated(f.binaListesi(t)->currentIndex());
+        f.katListesi(t)->setCurrentIndex(f.katListesi(t)->findText("1"));
+        emit f.katListesi(t)->activated(f.katListesi(t)->currentIndex());
+        f.odaListesi(t)->setCurrentIndex(f.odaListesi(t)->findText("101"));
+        f.Goster(t);
+    }
+    // Emre onto bed 2 of the right-hand copy of room 101: Mehmet moves to bed
+    // 3 there, while the left-hand copy still has him on bed 2.
+    ASSERT_EQ(f.izgara(kOdasizlar).text(2, 2), "Emre");
+    EXPECT_EQ(f.Birak(kOdasizlar, 2, kIkinciOda, 2), TasimaSonucu::Tasindi);
+    EXPECT_FALSE(f.DegisiklikleriKaydet());
+    EXPECT_TRUE(p_.last().text.startsWith("2 ve 5 numaralı öğrenciler aynı yatağa")) << p_.last().text.toStdString();
+    EXPECT_EQ(p_.last().title, "Dikkat");
+    EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"), "101/2");
+    EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=5"), "/");
+}
+
 TEST_F(OdaEkranlari, RoomListAndCapacityScreens)
 {
     Lst_odalistesi l;
