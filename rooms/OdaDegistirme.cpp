@@ -234,7 +234,7 @@ void OdaDegistirme::OdasizlariYukle(OdaDegistirmeModeli& m)
     if (liste.empty()) liste.push_back(DegisenOgrenci{});
 }
 
-QString CiftYatakKontrolu(const OdaDegistirmeModeli& m)
+QString CiftYatakKontrolu(const OdaDegistirmeModeli& m, const std::vector<KalanYatak>& kalanlar)
 {
     // Student -> (list, row) of the row that is written last for him.
     std::map<qint64, std::pair<Liste, int>> son;
@@ -243,27 +243,62 @@ QString CiftYatakKontrolu(const OdaDegistirmeModeli& m)
         for (int r = 1; r <= int(liste.size()); ++r)
             if (liste[size_t(r - 1)].dolu) son[liste[size_t(r - 1)].konaklikNo] = {l, r};
     }
-    std::map<QString, qint64> yataklar;  // room and bed -> student
+    struct Yer {
+        qint64 no;
+        QString bina, kat, oda;
+        int yatak;
+    };
+    std::vector<Yer> yerler;
     for (const auto& [no, yer] : son) {
         if (yer.first == kOdasizlar) continue;
         const GosterilenOda& g = m.odalar[size_t(yer.first)];
-        const QString anahtar = text::turkishUpper(g.bina) + u'\x1f' + text::turkishUpper(g.kat) + u'\x1f' +
-                                text::turkishUpper(g.oda) + u'\x1f' + QString::number(yer.second);
-        const auto [it, yeni] = yataklar.emplace(anahtar, no);
-        if (yeni) continue;
+        yerler.push_back({no, g.bina, g.kat, g.oda, yer.second});
+    }
+    for (const KalanYatak& k : kalanlar)
+        if (!son.count(k.konaklikNo) && k.yatak >= 1) yerler.push_back({k.konaklikNo, k.bina, k.kat, k.oda, k.yatak});
+
+    std::map<QString, qint64> yataklar;  // room and bed -> student
+    for (const Yer& y : yerler) {
+        const QString anahtar = text::turkishUpper(y.bina.trimmed()) + u'\x1f' + text::turkishUpper(y.kat.trimmed()) +
+                                u'\x1f' + text::turkishUpper(y.oda.trimmed()) + u'\x1f' + QString::number(y.yatak);
+        const auto [it, yeni] = yataklar.emplace(anahtar, y.no);
+        if (yeni || it->second == y.no) continue;
         return QStringLiteral("%1 ve %2 numaralı öğrenciler aynı yatağa yerleşecekti: Bina %3, Kat %4, Oda %5, "
                               "Yatak %6. Odaları yeniden listeleyip yerleşimi düzeltiniz. Bilgiler kaydedilmedi.")
-            .arg(std::min(it->second, no))
-            .arg(std::max(it->second, no))
-            .arg(g.bina, g.kat, g.oda)
-            .arg(yer.second);
+            .arg(std::min(it->second, y.no))
+            .arg(std::max(it->second, y.no))
+            .arg(y.bina, y.kat, y.oda)
+            .arg(y.yatak);
     }
     return {};
 }
 
 bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden)
 {
-    const QString cift = CiftYatakKontrolu(m);
+    // Students of the rooms written who stand in no list (a room shown again
+    // drops the moves made into it) keep their stored beds; so do those
+    // listed as having no valid bed, whose beds the check leaves alone.
+    std::vector<KalanYatak> kalanlar;
+    {
+        std::set<qint64> sorunlu;
+        for (Liste l : {kBirinciOda, kIkinciOda})
+            for (const DegisenOgrenci& o : m.sorunlular[size_t(l)]) sorunlu.insert(o.konaklikNo);
+        db::Transaction okuma(v_, db::Transaction::Read);
+        for (Liste l : {kBirinciOda, kIkinciOda}) {
+            const GosterilenOda& g = m.odalar[size_t(l)];
+            if (m.listeler[size_t(l)].empty()) continue;
+            db::Recordset rs = v_.query(QStringLiteral("SELECT A_Ogr_Konaklik_No, A_Ogr_Yatak_No FROM OgrenciKonaklik "
+                                                       "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?"),
+                                        {g.bina, g.kat, g.oda});
+            for (; !rs.eof(); rs.moveNext()) {
+                const qint64 no = rs.fields(0).asInt();
+                bool ok = false;
+                const int yatak = Metin(rs.fields(1).value()).toInt(&ok);
+                if (ok && !sorunlu.count(no)) kalanlar.push_back({no, g.bina, g.kat, g.oda, yatak});
+            }
+        }
+    }
+    const QString cift = CiftYatakKontrolu(m, kalanlar);
     if (!cift.isEmpty()) {
         if (neden) *neden = cift;
         return false;

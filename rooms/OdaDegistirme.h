@@ -88,10 +88,18 @@ public:
     bool Asagi(Liste l, int satir);
 };
 
+// A student the save does not write who keeps his stored bed.
+struct KalanYatak {
+    qint64 konaklikNo = 0;
+    QString bina, kat, oda;
+    int yatak = 0;
+};
+
 // The placement a save would store, the second room written first, the first
-// room after it and the no-room list last: "" when no bed goes to two
-// students, else the message that refuses the save.
-QString CiftYatakKontrolu(const OdaDegistirmeModeli& m);
+// room after it and the no-room list last, beside the beds that `kalanlar`
+// keep: "" when no bed goes to two students, else the message that refuses
+// the save.
+QString CiftYatakKontrolu(const OdaDegistirmeModeli& m, const std::vector<KalanYatak>& kalanlar = {});
 
 class OdaDegistirme {
 public:

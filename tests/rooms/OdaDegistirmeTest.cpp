@@ -229,4 +229,19 @@ TEST_F(OdaDegistirmeDb, SaveRefusesToGiveOneBedToTwoStudents)
     EXPECT_TRUE(d.Kaydet(n, &neden));
     EXPECT_EQ(yatak(2), "101/2");
     EXPECT_EQ(yatak(9), "102/2");
+
+    // Student 1 is moved out of bed 1 into room 102 and student 2 takes his
+    // bed; then room 102 is shown again, which drops student 1 from every
+    // list. He is not written and keeps bed 1 of room 101 as stored, so
+    // the save must not give that bed to student 2 as well.
+    OdaDegistirmeModeli k;
+    d.OdaYukle(k, kBirinciOda, "A", "1", "101");
+    d.OdaYukle(k, kIkinciOda, "A", "1", "102");
+    ASSERT_EQ(k.Birak(kBirinciOda, 1, kIkinciOda, 3), TasimaSonucu::Tasindi);
+    ASSERT_TRUE(k.Yukari(kBirinciOda, 2));
+    d.OdaYukle(k, kIkinciOda, "A", "1", "102");
+    EXPECT_FALSE(d.Kaydet(k, &neden));
+    EXPECT_TRUE(neden.contains("1 ve 2 numaralı öğrenciler")) << neden.toStdString();
+    EXPECT_EQ(yatak(1), "101/1");
+    EXPECT_EQ(yatak(2), "101/2");
 }
