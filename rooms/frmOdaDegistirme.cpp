@@ -116,8 +116,21 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
         });
     }
     connect(kayit_, &QPushButton::clicked, this, [this] {
+        // A refused save keeps the moves pending: the lists stay as locked as
+        // they were, so that no choice of a floor or room drops them unasked.
+        bool acik[2][3];
+        for (int t = 0; t < 2; ++t) {
+            acik[t][0] = bina_[t]->isEnabled();
+            acik[t][1] = kat_[t]->isEnabled();
+            acik[t][2] = oda_[t]->isEnabled();
+        }
         listeleriAc(true);
-        DegisiklikleriKaydet();
+        if (DegisiklikleriKaydet()) return;
+        for (int t = 0; t < 2; ++t) {
+            bina_[t]->setEnabled(acik[t][0]);
+            kat_[t]->setEnabled(acik[t][1]);
+            oda_[t]->setEnabled(acik[t][2]);
+        }
     });
     connect(iptal_, &QPushButton::clicked, this, [this] {
         listeleriAc(true);

@@ -214,8 +214,15 @@ TEST_F(OdaEkranlari, RoomChangeRefusesASaveThatGivesOneBedToTwoStudents)
     // 3 there, while the left-hand copy still has him on bed 2.
     ASSERT_EQ(f.izgara(kOdasizlar).text(2, 2), "Emre");
     EXPECT_EQ(f.Birak(kOdasizlar, 2, kIkinciOda, 2), TasimaSonucu::Tasindi);
-    EXPECT_FALSE(f.DegisiklikleriKaydet());
+    ASSERT_FALSE(f.binaListesi(0)->isEnabled());
+    f.kayitDugmesi()->click();
     EXPECT_TRUE(p_.last().text.startsWith("2 ve 5 numaralı öğrenciler aynı yatağa")) << p_.last().text.toStdString();
+    // The moves stay pending, and no list is open to drop them unasked.
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_FALSE(f.binaListesi(t)->isEnabled());
+        EXPECT_FALSE(f.katListesi(t)->isEnabled());
+        EXPECT_FALSE(f.odaListesi(t)->isEnabled());
+    }
     EXPECT_EQ(p_.last().title, "Dikkat");
     EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
     EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"), "101/2");
