@@ -11,12 +11,23 @@ QString GsmNumarasiDuzenle(const QString& telefon, const VodAyarlari& a)
     if (telefon.startsWith(u'*')) return {};
     const int n = a.GsmNoHane, p = a.GsmKoduHane;
     if (telefon.isEmpty() || n <= 0 || p <= 0) return {};
+    // Without a country code made of digits the number would go abroad, to
+    // whatever country its first digits name: better none than a stranger's.
+    if (!UlkeKoduGecerli(a.UlkeKodu)) return {};
     QString rakamlar;
     for (const QChar c : telefon)
         if (c >= u'0' && c <= u'9') rakamlar += c;
     if (rakamlar.size() < n + p) return {};
     const QString son = rakamlar.right(n + p);
     return QStringLiteral("00") + a.UlkeKodu + son;
+}
+
+bool UlkeKoduGecerli(const QString& ulkeKodu)
+{
+    if (ulkeKodu.isEmpty()) return false;
+    for (const QChar c : ulkeKodu)
+        if (c < u'0' || c > u'9') return false;
+    return true;
 }
 
 QString TurkceKarakterCevir(QString& metin)

@@ -16,8 +16,12 @@ namespace sms {
 // phone field holds: only its digits count, the last GsmNoHane of them the
 // subscriber number, the GsmKoduHane before them the prefix. "" when the
 // text starts with "*" (a number that must never receive messages), when
-// either digit count is 0 or when there are too few digits.
+// either digit count is 0, when there are too few digits or when the
+// country code is not made of digits alone (an empty one included).
 QString GsmNumarasiDuzenle(const QString& telefon, const VodAyarlari& a);
+
+// A country code is one or more digits and nothing else.
+bool UlkeKoduGecerli(const QString& ulkeKodu);
 
 // Turkish letters to ASCII letters, CR LF, "'" and "~" to a blank, "\" to
 // "/"; the caller's text changes too. Returns the folded text.

@@ -19,6 +19,8 @@ namespace sms {
 
 namespace {
 
+const QString kUlkeKoduHatali =
+    QStringLiteral("Ülke Kodu alanına ülkenin telefon kodunu yalnız rakamlarla yazınız (Türkiye için 90).");
 const QString kKaydedilemedi = QStringLiteral("VOD ayarları KONAKLIK.MDB dosyasının Sabit Bilgiler tablosuna kaydedilemedi.");
 
 }  // namespace
@@ -139,6 +141,13 @@ bool frm_SMSSabitBilgiler::Command1_Click()
     if (!core::YazmaHakkiVar(dugum_)) {
         sys::msgBox(QStringLiteral("Bu programda değişiklik yapma yetkiniz yok. Lütfen Sistem yetkilisi ile görüşünüz."),
                     sys::vbOKOnly, QStringLiteral("Uyarı"), this);
+        return false;
+    }
+    // Every number is built as "00" + country code + the number's own
+    // digits: an empty code or one with a "." would send abroad.
+    if (!UlkeKoduGecerli(Txt_UlkeKodu->text())) {
+        sys::msgBox(kUlkeKoduHatali, sys::vbExclamation, QStringLiteral("Uyarı"), this);
+        Txt_UlkeKodu->setFocus();
         return false;
     }
     SabitBilgilerGirdisi g{Txt_UlkeKodu->text(), Txt_GSMNoHane->text(), Txt_GSMKoduHane->text(), Txt_SMSUser->text(),

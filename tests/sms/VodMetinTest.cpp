@@ -50,6 +50,9 @@ TEST(GsmNumarasiDuzenle, Tablo)
             << qPrintable(QString::fromUtf16(s.girdi));
     EXPECT_EQ(GsmNumarasiDuzenle(QStringLiteral("0532 123 4567"), Ayar(7, 3, QStringLiteral("49"))),
               QStringLiteral("00495321234567"));
+    // A country code that is not digits alone gives no number rather than one abroad.
+    for (const QString& kod : {QString(), QStringLiteral("9.0"), QStringLiteral(" 90")})
+        EXPECT_EQ(GsmNumarasiDuzenle(QStringLiteral("0532 123 4567"), Ayar(7, 3, kod)), QString()) << qPrintable(kod);
 }
 
 TEST(TurkceKarakterCevir, Tablo)
