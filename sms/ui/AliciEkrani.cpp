@@ -4,6 +4,7 @@
 #include "core/Degerler.h"
 #include "core/GridYardimcilari.h"
 #include "core/VeriDosyalari.h"
+#include "core/Yetki.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
@@ -364,11 +365,15 @@ void AliciEkrani::Cmd_SmsGonder_Click()
 
 void AliciEkrani::done(int sonuc)
 {
-    QString baslik = Text2->toPlainText().trimmed();
-    // A header the settings file cannot hold as typed keeps the screen open.
-    if (!common::IniyeYazilabilir({{Text2, baslik, QStringLiteral("Mesaj (başlık satırı)")}}, this))
-        return;
-    SmsBaslikYaz(baslik);
+    // The title heads every message anyone sends from this computer: only a
+    // user who may send from this screen changes it.
+    if (core::YazmaHakkiVar(dugum_)) {
+        QString baslik = Text2->toPlainText().trimmed();
+        // A header the settings file cannot hold as typed keeps the screen open.
+        if (!common::IniyeYazilabilir({{Text2, baslik, QStringLiteral("Mesaj (başlık satırı)")}}, this))
+            return;
+        SmsBaslikYaz(baslik);
+    }
     forms::Dialog::done(sonuc);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/IniKutulari.h"
 #include "core/Tarih.h"
+#include "core/Yetki.h"
 #include "platform/forms/KeyFilters.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/Clock.h"
@@ -113,7 +114,9 @@ void frmdogumgunumesaji::Command6_Click()
     tek.replace(u'\n', u' ');
     if (!common::IniyeYazilabilir({{Txt_Metin, tek, QStringLiteral("Tebrik Mesajı Metni")}}, this))
         return;
-    DogumGunuSablonuYaz(Txt_Metin->toPlainText());
+    // The edited text applies to this screen; the stored template, which
+    // every later greeting starts from, changes only under the right.
+    if (core::YazmaHakkiVar(dugum_)) DogumGunuSablonuYaz(Txt_Metin->toPlainText());
     Frm_Metin->hide();
     Frame1->setEnabled(true);
     Frame5->setEnabled(true);

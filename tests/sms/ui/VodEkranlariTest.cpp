@@ -206,6 +206,7 @@ TEST_F(VodEkranTest, OzelSmsAyarYokBildirilirListeIsaretSayacVeTeslim)
     EXPECT_TRUE(f.Cmd_SmsGonder->isEnabled());
 
     // The title is stored when the screen closes; an empty one as ".".
+    hak("M2");
     yaz(f.Text2, QStringLiteral("   "));
     f.reject();
     EXPECT_EQ(SmsBaslikOku(), QStringLiteral("."));
@@ -327,6 +328,7 @@ TEST_F(VodEkranTest, DogumGunuListesiSatirMetniVeSablon)
     EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Öğrencimiz, Can Demir'in Doğum gününü kutlar mutluluklar dileriz."));
 
     // The template editor: "&Tamam" stores one line, "İ&ptal" restores.
+    hak("M4");
     f.Cmd_Metin_Click();
     EXPECT_FALSE(f.Frame5->isEnabled());
     f.Txt_Metin->setPlainText(QStringLiteral("Nice mutlu\nyıllar!"));
@@ -348,6 +350,69 @@ TEST_F(VodEkranTest, DogumGunuListesiSatirMetniVeSablon)
     EXPECT_EQ(gonderilen_[0].gsm, QStringLiteral("00905551234511"));
     EXPECT_EQ(gonderilen_[0].mesaj, QStringLiteral("Ataturk Anadolu Lisesi-Ogrencimiz, Ayse Kaya nin Nice mutlu yillar!"));
     EXPECT_TRUE(gonderilen_[1].mesaj.contains(QLatin1String("Can Demir in Nice mutlu yillar!")));
+}
+
+TEST_F(VodEkranTest, UlkeKoduRakamDegilseKaydedilmezVeNumaraYurtDisinaGitmez)
+{
+    hak("M1");
+    frm_SMSSabitBilgiler f(QStringLiteral("M1"));
+    f.show();
+    // An emptied code and one with the "." the key filter lets through.
+    for (const QString& kod : {QString(), QStringLiteral("9.0")}) {
+        f.Txt_UlkeKodu->setText(kod);
+        EXPECT_FALSE(f.Command1_Click()) << qPrintable(kod);
+        EXPECT_TRUE(f.Command1->isEnabled());
+        EXPECT_EQ(f.focusWidget(), f.Txt_UlkeKodu);
+        EXPECT_EQ(sayi(yil_, QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler")), 0);
+    }
+    EXPECT_TRUE(soruldu(QStringLiteral("Ülke Kodu alanına")));
+    f.Txt_UlkeKodu->setText(QStringLiteral("90"));
+    EXPECT_TRUE(f.Command1_Click());
+
+    // A row stored empty by an older program or by hand: the free-text screen
+    // finds no usable number instead of sending to "0053…", a number abroad.
+    yil_.execute(QStringLiteral("UPDATE SabitBilgiler SET Ulke_Kodu=''"));
+    ogrenci(1, QStringLiteral("Ali"), QStringLiteral("Veli"), QStringLiteral("9-A"), QStringLiteral("0532 111 22 33"));
+    frm_OzelSms o(QStringLiteral("M2"), nullptr, QStringLiteral("Veli"));
+    o.Cmd_Goster_Click();
+    o.izgara().toggleCheck(1, 1);
+    yaz(o.Text1, QStringLiteral("Merhaba"));
+    o.Cmd_SmsGonder_Click();
+    EXPECT_TRUE(gonderilen_.isEmpty());
+    EXPECT_TRUE(soruldu(QStringLiteral("Geçerli mesajınız bulunmamaktadır.")));
+}
+
+TEST_F(VodEkranTest, YazmaHakkiOlmayanBaslikVeTebrikMetniniSaklamaz)
+{
+    ogrenci(1, QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("9-A"), QString());
+    {
+        frm_OzelSms f(QStringLiteral("M2"), nullptr, QStringLiteral("Veli"));
+        yaz(f.Text2, QStringLiteral("Sahte Başlık"));
+        f.reject();
+    }
+    EXPECT_EQ(SmsBaslikOku(), QStringLiteral("Atatürk Anadolu Lisesi"));
+
+    frmdogumgunumesaji d(QStringLiteral("M4"));
+    d.Com_Gun->setCurrentText(QStringLiteral("5"));
+    d.Com_Ay->setCurrentText(QStringLiteral("3"));
+    d.Cmd_Goster_Click();
+    d.Cmd_Metin_Click();
+    d.Txt_Metin->setPlainText(QStringLiteral("Başka bir metin."));
+    d.Command6_Click();
+    EXPECT_TRUE(d.Frame5->isEnabled());
+    // The edit applies on this screen but the stored template is untouched.
+    ASSERT_EQ(d.izgara().maxRows(), 1);
+    d.izgara().setActiveCell(1, 3);
+    EXPECT_TRUE(d.Text1->toPlainText().endsWith(QStringLiteral("Başka bir metin.")));
+    EXPECT_EQ(DogumGunuSablonuOku(), QString());
+
+    // With the right both are kept.
+    hak("M4");
+    d.Command6_Click();
+    EXPECT_EQ(DogumGunuSablonuOku(), QStringLiteral("Başka bir metin."));
+    yaz(d.Text2, QStringLiteral("Yurt Müdürlüğü"));
+    d.reject();
+    EXPECT_EQ(SmsBaslikOku(), QStringLiteral("Yurt Müdürlüğü"));
 }
 
 TEST_F(VodEkranTest, DevamsizlikMetinleriEvciKipiVeUzunMesajUyarisi)
