@@ -327,6 +327,8 @@ void AliciEkrani::metinDegisti(forms::LimitedTextEdit* kutu)
 
 void AliciEkrani::Cmd_SmsGonder_Click()
 {
+    // The boxes a message is built from may have changed since the search.
+    if (!aramaUygun()) return;
     // The settings in force now, not those of the screen's opening.
     ayarlariOku(false);
     grid::Grid& g = izgara();

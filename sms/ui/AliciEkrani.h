@@ -79,8 +79,8 @@ protected:
     void izgarayiKur(const QList<Kolon>& ekKolonlar, int telefonKolonu);
     // Sets the screen's caption and name; the screens do not centre themselves.
     void kimlik(const QString& ad, const QString& baslik);
-    // Checks the screen's own boxes before a search; false (after saying
-    // why) leaves the list as it was.
+    // Checks the screen's own boxes before a search and before a send;
+    // false (after saying why) leaves the list as it was and sends nothing.
     virtual bool aramaUygun() { return true; }
     // The screen's list.
     virtual QVector<VodOgrencisi> ogrencileri_yukle(db::Database& yil, const OgrenciFiltresi& f) = 0;

@@ -352,6 +352,33 @@ TEST_F(VodEkranTest, DogumGunuListesiSatirMetniVeSablon)
     EXPECT_TRUE(gonderilen_[1].mesaj.contains(QLatin1String("Can Demir in Nice mutlu yillar!")));
 }
 
+TEST_F(VodEkranTest, EvciTarihiListedenSonraBozulursaMesajGitmez)
+{
+    ayarSatiri();
+    ogrenci(1, QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("9-A"), QStringLiteral("0532 111 22 33"));
+    yil_.execute(QStringLiteral("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (1,?)"),
+                 {QString(core::GunSirasi(11, 20) - 1, u' ') + QStringLiteral("E")}, db::FailOnError);
+    core::oturum().TamGun = true;
+    frmdevamsizlikmesaji f(QStringLiteral("M3"));
+    f.chkEvci->setChecked(true);
+    f.txtTarih->setVbText(QStringLiteral("20.11.2026"));
+    f.Cmd_Goster_Click();
+    ASSERT_EQ(f.izgara().maxRows(), 1);
+    f.izgara().toggleCheck(1, 1);
+    // The date box emptied, or made impossible, after the list was loaded:
+    // no parent gets "__.__.____ tarihi itibariye".
+    for (const QString& tarih : {QString(), QStringLiteral("31.02.2026")}) {
+        f.txtTarih->setVbText(tarih);
+        f.Cmd_SmsGonder_Click();
+        EXPECT_TRUE(gonderilen_.isEmpty()) << qPrintable(gonderilen_.value(0).mesaj);
+    }
+    EXPECT_TRUE(soruldu(QStringLiteral("Evci Çıkış Tarihi geçerli bir tarih değil.")));
+    f.txtTarih->setVbText(QStringLiteral("20.11.2026"));
+    f.Cmd_SmsGonder_Click();
+    ASSERT_EQ(gonderilen_.size(), 1);
+    EXPECT_TRUE(gonderilen_[0].mesaj.contains(QLatin1String("20.11.2026 tarihi itibariye EVCI izni")));
+}
+
 TEST_F(VodEkranTest, UlkeKoduRakamDegilseKaydedilmezVeNumaraYurtDisinaGitmez)
 {
     hak("M1");
