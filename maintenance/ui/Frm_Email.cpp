@@ -11,7 +11,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +174,17 @@ void Frm_Email::Cmd_Send_Click()
                                       {Txt_Kime, kime, QStringLiteral("Kime (e-mail)")}},
                                      this))
         return;
+    // A file asked for that is not there would leave the message without it
+    // while the window reports it sent: the box is corrected first.
+    const QString ek = Txt_Dosya->text();
+    if (!ek.trimmed().isEmpty() && !QFileInfo(ek).isFile()) {
+        sys::msgBox(QStringLiteral("Eklenecek dosya bulunamadı:\r\n%1\r\n\r\nDosya Adı kutusunu düzeltiniz ya da "
+                                   "boşaltınız.")
+                        .arg(QDir::toNativeSeparators(ek)),
+                    sys::vbExclamation, windowTitle(), this);
+        Txt_Dosya->setFocus();
+        return;
+    }
     forms::fareBekle();
     const Sonuc s = SendEMail(kime, Txt_Konu->text(), Txt_Mesaj->toPlainText(), Txt_Dosya->text());
     // Stored whatever the outcome, before the window may close.

@@ -125,6 +125,34 @@ TEST_F(EPostaEkrani, RefusedRecipientIsShownThenTheWindowClosesAndTheEntryIsStor
     EXPECT_EQ(AdresDefteriAdresi(QStringLiteral("pansiyon@okul.example")), QStringLiteral("yok@okul.example"));
 }
 
+TEST_F(EPostaEkrani, AMissingAttachmentIsNamedAndNothingGoesWithoutIt)
+{
+    testsupport::LoopbackSmtpServer sunucu;
+    Ayarla(sunucu.address());
+    Frm_Email w{QString()};
+    w.show();
+    ASSERT_TRUE(w.EMail_Liste());
+    w.Txt_Kime->setText(QStringLiteral("destek@okul.example"));
+    w.Txt_Mesaj->setPlainText(QStringLiteral("Yedek ekte."));
+    const QString yok = kok.filePath(QStringLiteral("Yedek/KONAKLIK.zip"));
+    w.Txt_Dosya->setText(yok);
+
+    QTest::mouseClick(w.Cmd_Send, Qt::LeftButton);
+    EXPECT_TRUE(sunucu.messages().isEmpty());
+    ASSERT_GE(soru.count(), 1);
+    EXPECT_TRUE(soru.last().text.contains(QStringLiteral("Eklenecek dosya bulunamadı")));
+    EXPECT_TRUE(soru.last().text.contains(yok));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.focusWidget(), w.Txt_Dosya);
+    EXPECT_EQ(AdresDefteriAdresi(QStringLiteral("pansiyon@okul.example")), QString());
+
+    // An empty box sends without an attachment, as before.
+    w.Txt_Dosya->clear();
+    QTest::mouseClick(w.Cmd_Send, Qt::LeftButton);
+    EXPECT_EQ(sunucu.messages().size(), 1);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
 TEST_F(EPostaEkrani, UnreachableServerKeepsTheWindowAndTheMessage)
 {
     quint16 kapali = 0;
