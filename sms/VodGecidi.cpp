@@ -27,6 +27,10 @@ QByteArray ZarfYaz(const QString& adAlani, const QString& kullanici, const QStri
     QString mesaj = mesajlar;
     mesaj.replace(u'"', u'`');
     mesaj.replace(u'\'', u'`');
+    // "®" separates the messages on the wire: one inside a text (typed into
+    // the title, say) would make the gateway count one message more and hand
+    // every later recipient the text of the one before.
+    mesaj.replace(QChar(0x00AE), u' ');
 
     QByteArray zarf;
     QXmlStreamWriter w(&zarf);

@@ -7,7 +7,8 @@
 //   // "OK 123456", "ERROR 2" … or "Error: 28 - Timeout was reached"
 //
 // Numbers and messages come joined by U+0006; on the wire the separator is
-// "®". In the messages '"' and "'" go out as a backtick. Every value is
+// "®". In the messages '"' and "'" go out as a backtick and a "®" of their
+// own as a blank, so that the separators alone split them. Every value is
 // escaped by the XML writer, so "&" or "<" in a message or the account still
 // gives a well-formed body.
 

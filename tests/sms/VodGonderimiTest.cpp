@@ -94,6 +94,18 @@ TEST(VodGecidi, ZarfIkiNumaraIkiMesaj)
     EXPECT_TRUE(zarf.startsWith("<soap:Envelope"));
 }
 
+TEST(VodGecidi, MetindekiAyiracIsaretiMesajlariKaydirmaz)
+{
+    // A title holding "®" heads every message: the gateway must still see
+    // two messages for two numbers, each recipient's own.
+    const QString n = QStringLiteral("00905321111111") + kAyirac + QStringLiteral("00905332222222");
+    const QString m = QStringLiteral("Okul®-Ali 2 gun") + kAyirac + QStringLiteral("Okul®-Veli 5 gun");
+    const QByteArray zarf = ZarfYaz(QStringLiteral("http://tempuri.org/"), QStringLiteral("u"), QStringLiteral("p"),
+                                    QStringLiteral("MULTIPLE"), QStringLiteral("O"), n, m);
+    const QStringList mesajlar = Elemanlar(zarf).value("messages").split(QChar(0x00AE));
+    EXPECT_EQ(mesajlar, (QStringList{"Okul -Ali 2 gun", "Okul -Veli 5 gun"}));
+}
+
 TEST(VodGecidi, DegerlerKacislanirHesapYazildigiGibi)
 {
     const QByteArray zarf = ZarfYaz(QStringLiteral("http://tempuri.org/"), QStringLiteral("a&b<c'd"),
