@@ -24,7 +24,9 @@ QString GsmNumarasiDuzenle(const QString& telefon, const VodAyarlari& a)
 
 bool UlkeKoduGecerli(const QString& ulkeKodu)
 {
-    if (ulkeKodu.isEmpty()) return false;
+    // No country code starts with 0: "0090" or "090" is the dialling prefix
+    // typed in as well, and "00" comes in front of the code anyway.
+    if (ulkeKodu.isEmpty() || ulkeKodu.startsWith(u'0')) return false;
     for (const QChar c : ulkeKodu)
         if (c < u'0' || c > u'9') return false;
     return true;

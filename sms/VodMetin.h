@@ -17,10 +17,11 @@ namespace sms {
 // subscriber number, the GsmKoduHane before them the prefix. "" when the
 // text starts with "*" (a number that must never receive messages), when
 // either digit count is 0, when there are too few digits or when the
-// country code is not made of digits alone (an empty one included).
+// country code is not made of digits alone (an empty one included) or
+// starts with 0.
 QString GsmNumarasiDuzenle(const QString& telefon, const VodAyarlari& a);
 
-// A country code is one or more digits and nothing else.
+// A country code is one or more digits, the first of them not 0.
 bool UlkeKoduGecerli(const QString& ulkeKodu);
 
 // Turkish letters to ASCII letters, CR LF, "'" and "~" to a blank, "\" to

@@ -20,7 +20,8 @@ namespace sms {
 namespace {
 
 const QString kUlkeKoduHatali =
-    QStringLiteral("Ülke Kodu alanına ülkenin telefon kodunu yalnız rakamlarla yazınız (Türkiye için 90).");
+    QStringLiteral("Ülke Kodu alanına ülkenin telefon kodunu başında 0 olmadan, yalnız rakamlarla yazınız "
+                   "(Türkiye için 90).");
 const QString kKaydedilemedi = QStringLiteral("VOD ayarları KONAKLIK.MDB dosyasının Sabit Bilgiler tablosuna kaydedilemedi.");
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(GsmNumarasiDuzenle, Tablo)
     EXPECT_EQ(GsmNumarasiDuzenle(QStringLiteral("0532 123 4567"), Ayar(7, 3, QStringLiteral("49"))),
               QStringLiteral("00495321234567"));
     // A country code that is not digits alone gives no number rather than one abroad.
-    for (const QString& kod : {QString(), QStringLiteral("9.0"), QStringLiteral(" 90")})
+    for (const QString& kod : {QString(), QStringLiteral("9.0"), QStringLiteral(" 90"), QStringLiteral("0090")})
         EXPECT_EQ(GsmNumarasiDuzenle(QStringLiteral("0532 123 4567"), Ayar(7, 3, kod)), QString()) << qPrintable(kod);
 }
 

@@ -384,8 +384,9 @@ TEST_F(VodEkranTest, UlkeKoduRakamDegilseKaydedilmezVeNumaraYurtDisinaGitmez)
     hak("M1");
     frm_SMSSabitBilgiler f(QStringLiteral("M1"));
     f.show();
-    // An emptied code and one with the "." the key filter lets through.
-    for (const QString& kod : {QString(), QStringLiteral("9.0")}) {
+    // An emptied code, one with the "." the key filter lets through and one
+    // with the dialling prefix typed in.
+    for (const QString& kod : {QString(), QStringLiteral("9.0"), QStringLiteral("0090")}) {
         f.Txt_UlkeKodu->setText(kod);
         EXPECT_FALSE(f.Command1_Click()) << qPrintable(kod);
         EXPECT_TRUE(f.Command1->isEnabled());
