@@ -1,6 +1,7 @@
 #include "platform/report/ui/GridPrinting.h"
 
 #include "platform/forms/WidgetPrompter.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ui/PreviewWindow.h"
 #include "platform/report/ui/ReportPrinter.h"
 #include "platform/sys/Prompter.h"
@@ -14,10 +15,22 @@ namespace rpt {
 
 namespace {
 constexpr double kDpi = 96;  // the grid painter's pixels: 15 twips each
+
+// Printers cannot print the outermost 5 mm of the paper: a margin typed
+// smaller (0 mm) lays the pages out as if it were 5 mm, so no row, line or
+// title is lost at the paper's edge; the frame drawn round the grid
+// stands a stroke outside the margin.
+GridPrintSetup printable(GridPrintSetup setup)
+{
+    grid::PrintOptions& o = setup.options;
+    for (double* m : {&o.marginLeft, &o.marginTop, &o.marginRight, &o.marginBottom})
+        *m = std::max(*m, kUnprintableTw + 30);  // and the frame's stroke
+    return setup;
 }
+}  // namespace
 
 GridPageSource::GridPageSource(const grid::Grid& g, const GridPrintSetup& setup)
-    : g_(g), setup_(setup), pages_(grid::paginate(g, setup.units, setup.pageTw(), setup.options))
+    : g_(g), setup_(printable(setup)), pages_(grid::paginate(g, setup_.units, setup_.pageTw(), setup_.options))
 {
 }
 

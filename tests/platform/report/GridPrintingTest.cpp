@@ -1,4 +1,5 @@
 #include "platform/grid/VbColor.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ui/GridPrinting.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/report/ui/PreviewWindow.h"
@@ -105,6 +106,26 @@ TEST(GridPrinting, PagesCarryTitlesAndPageNumbers)
         }
     EXPECT_GT(titleY, 0);
     EXPECT_GT(numberY, 16838 / 2);  // at the foot of the page
+}
+
+TEST(GridPrinting, MarginsTypedBelowFiveMillimetresKeepOffThePaperEdge)
+{
+    // The user may type 0 mm into every margin box of the list's print
+    // settings: no title, row or page number may then reach the strip the
+    // printer cannot print, and every row still prints once.
+    IzgaraListesi l;
+    for (double* m : {&l.setup.options.marginLeft, &l.setup.options.marginTop, &l.setup.options.marginRight,
+                      &l.setup.options.marginBottom})
+        *m = grid::marginMmToTwips(QStringLiteral("0"));
+    l.setup.options.pageNumberAtTop = false;
+    const Document doc = gridDocument(l.g, l.setup);
+    ASSERT_GE(doc.count(), 2);
+    for (const PageFault& f : pageFaults(doc))
+        ADD_FAILURE() << f.page << ' ' << qPrintable(f.control) << ' ' << qPrintable(f.detail);
+    int rows = 0;
+    for (int i = 0; i < doc.count(); ++i)
+        for (const QString& t : pageTexts(doc.page(i))) rows += t.startsWith(QStringLiteral("Öğrenci "));
+    EXPECT_EQ(rows, 120);
 }
 
 TEST(GridPrinting, PrintDialogRangeCopiesAndQuietCancel)
