@@ -61,6 +61,14 @@ QStringList ListeAdlari(db::Database& d)
     return adlar;
 }
 
+bool ListeVar(db::Database& d, const QString& ad)
+{
+    return d.scalar(QStringLiteral("SELECT COUNT(*) FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? "
+                                   "AND Meb_Listeler_Liste_Adi = ?"),
+                    {kPersonel, ad.trimmed()})
+               .asDouble() > 0;
+}
+
 QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad)
 {
     QList<KayitliAlan> alanlar;

@@ -42,6 +42,11 @@ struct KayitliAlan {
     bool operator==(const KayitliAlan&) const = default;
 };
 
+// Whether the file holds a list of this name (letter case and the blanks
+// around it do not count, as the names compare). Another running program may
+// have stored it since this one listed the names.
+bool ListeVar(db::Database& d, const QString& ad);
+
 // The fields of a list in their order (none when the name is not stored).
 QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad);
 

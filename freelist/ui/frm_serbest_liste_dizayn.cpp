@@ -751,15 +751,26 @@ bool frm_serbest_liste_dizayn::Cmd_Kaydet_Click()
             return false;
         }
         const QString buyuk = text::turkishUpper(sonAd);
-        for (int r = 1; r < n; ++r)
-            if (text::turkishUpper(l.text(r, 1).trimmed()) == buyuk) {
-                sys::msgBox(buyuk + QStringLiteral(" Liste Adı Daha Önce Kullanılmıştı, Yeni Bir İsim Veriniz!"),
-                            sys::vbOKOnly, kDikkat, this);
-                vaSpread1->setFocus();
-                l.setActiveCell(n, 1);
-                l.setText(n, 1, QString());
-                return false;
-            }
+        bool kullanilmis = false;
+        for (int r = 1; r < n && !kullanilmis; ++r) kullanilmis = text::turkishUpper(l.text(r, 1).trimmed()) == buyuk;
+        // A list another running program stored under this name since the
+        // screen opened is not in the grid, and must not be replaced either.
+        try {
+            kullanilmis = kullanilmis || ListeVar(listeDb_, sonAd);
+        } catch (const std::exception&) {
+            sys::msgBox(QStringLiteral("SerbestListeler.mdb dosyasındaki liste adları okunamadı; \"%1\" listesi kaydedilmedi.")
+                            .arg(sonAd),
+                        sys::vbExclamation, kDikkat, this);
+            return false;
+        }
+        if (kullanilmis) {
+            sys::msgBox(buyuk + QStringLiteral(" Liste Adı Daha Önce Kullanılmıştı, Yeni Bir İsim Veriniz!"), sys::vbOKOnly,
+                        kDikkat, this);
+            vaSpread1->setFocus();
+            l.setActiveCell(n, 1);
+            l.setText(n, 1, QString());
+            return false;
+        }
     }
     if (secilen().maxRows() == 0) {
         sys::msgBox(QStringLiteral("En Azından Bir Başlık Sütunu Seçilmeliydi, Tekrar Deneyiniz!"), sys::vbOKOnly, kDikkat,

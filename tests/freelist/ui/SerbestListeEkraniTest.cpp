@@ -224,6 +224,34 @@ TEST_F(SerbestListeEkraniTest, RefusalsKeepEverythingAsItWas)
     EXPECT_EQ(ListeAdlari(d), QStringList{"İkinci"});
 }
 
+TEST_F(SerbestListeEkraniTest, ANewListNeverReplacesOneAnotherProgramStoredMeanwhile)
+{
+    // Two programs on one data root: the second stores "Sınıf Listesi" after
+    // this screen listed the names. A new list under that name (in other
+    // letter case) is refused here, and the other program's design stays.
+    frm_serbest_liste_dizayn e;
+    db::Database d = SerbestListelerAc();
+    const QList<KayitliAlan> oteki = {{QStringLiteral("Ogr_Sinif"), QStringLiteral("9"), QStringLiteral("9"),
+                                       QStringLiteral("Sınıf"), true}};
+    ListeKaydet(d, QStringLiteral("Sınıf Listesi"), oteki);
+    ASSERT_EQ(e.listeler().maxRows(), 0);
+
+    e.Cmd_Yeni_Click();
+    e.listeler().setText(1, 1, QStringLiteral("SINIF LİSTESİ "));
+    alanEkle(e, QStringLiteral("Ogr_Adi"));
+    EXPECT_FALSE(e.Cmd_Kaydet_Click());
+    EXPECT_EQ(prompter_.last().text, QStringLiteral("SINIF LİSTESİ Liste Adı Daha Önce Kullanılmıştı, Yeni Bir İsim Veriniz!"));
+    EXPECT_EQ(ListeOku(d, QStringLiteral("Sınıf Listesi")), oteki);
+    EXPECT_FALSE(e.listeler().isLocked(1, 1));
+    EXPECT_TRUE(e.hasUnsavedChanges());
+
+    // Another name stores as usual.
+    e.listeler().setText(1, 1, QStringLiteral("Adlar"));
+    EXPECT_TRUE(e.Cmd_Kaydet_Click());
+    EXPECT_EQ(ListeAdlari(d), (QStringList{"Adlar", "Sınıf Listesi"}));
+    EXPECT_EQ(ListeOku(d, QStringLiteral("Sınıf Listesi")), oteki);
+}
+
 TEST_F(SerbestListeEkraniTest, LettersInANumberBoxAreNamedAndNothingIsLost)
 {
     db::Database d = SerbestListelerAc();
