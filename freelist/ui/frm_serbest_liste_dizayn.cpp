@@ -453,6 +453,9 @@ void frm_serbest_liste_dizayn::satirDegistir(int satir, int hedef)
     s.copyRow(yedek, satir);
     s.setMaxRows(yedek - 1);
     s.setActiveCell(hedef, kSecAdi);
+    // The new order is an edit like any other: it can be saved at once, and
+    // a disabled save button would make it look saved.
+    Cmd_Kaydet->setEnabled(true);
     degisti_ = true;
 }
 

@@ -252,6 +252,28 @@ TEST_F(SerbestListeEkraniTest, ANewListNeverReplacesOneAnotherProgramStoredMeanw
     EXPECT_EQ(ListeOku(d, QStringLiteral("Sınıf Listesi")), oteki);
 }
 
+TEST_F(SerbestListeEkraniTest, AFieldMovedInAStoredListCanBeSavedAtOnce)
+{
+    frm_serbest_liste_dizayn e;
+    listeYap(e, QStringLiteral("Sıra"), {"Ogr_Adi", "Ogr_Soyadi"});
+    EXPECT_FALSE(e.Cmd_Kaydet->isEnabled());
+    for (const bool asagi : {false, true}) {
+        const int satir = asagi ? 1 : 2;
+        e.secilenTiklandi(satir, kSecAdi);
+        if (e.secilen().foreColor(satir, kSecAdi) != kIsaretRengi) e.secilenTiklandi(satir, kSecAdi);
+        ASSERT_EQ(e.secilen().foreColor(satir, kSecAdi), kIsaretRengi);
+        asagi ? e.Command6_Click() : e.Command5_Click();
+        EXPECT_TRUE(e.hasUnsavedChanges());
+        ASSERT_TRUE(e.Cmd_Kaydet->isEnabled()) << asagi;  // the new order does not look saved
+        e.Cmd_Kaydet->click();
+        EXPECT_FALSE(e.hasUnsavedChanges());
+        db::Database d = SerbestListelerAc();
+        const QList<KayitliAlan> kayitli = ListeOku(d, QStringLiteral("Sıra"));
+        ASSERT_EQ(kayitli.size(), 2);
+        EXPECT_EQ(kayitli[0].alanAdi, asagi ? QStringLiteral("Ogr_Adi") : QStringLiteral("Ogr_Soyadi"));
+    }
+}
+
 TEST_F(SerbestListeEkraniTest, LettersInANumberBoxAreNamedAndNothingIsLost)
 {
     db::Database d = SerbestListelerAc();
