@@ -213,6 +213,23 @@ TEST(ReportFrame, ExportFlow)
         ASSERT_FALSE(env.runner.calls.isEmpty());
         EXPECT_EQ(env.runner.calls.last().kind, sys::RecordingProcessRunner::Kind::OpenUrl);
     }
+    // A dot inside the chosen name is no extension: the format's is added.
+    const struct {
+        const char* caption;
+        const char* chosen;
+        const char* written;
+    } dotted[] = {{"&Pdf", "/Yemek Listesi 14.12.2026", "/Yemek Listesi 14.12.2026.pdf"},
+                  {"&Excel", "/v1.2", "/v1.2.xlsx"},
+                  {"&Excel", "/eski.XLSX", "/eski.XLSX"},
+                  {"&Word", "/mektup.rtf", "/mektup.rtf"}};
+    for (const auto& d : dotted) {
+        env.prompter.answerSaveFile(out + QString::fromUtf8(d.chosen));
+        QString path;
+        EXPECT_EQ(RaporDisaAktar(QString::fromUtf8(d.caption), r, QStringLiteral("Liste"), &path), ExportOutcome::Written);
+        EXPECT_EQ(path, out + QString::fromUtf8(d.written)) << d.chosen;
+        EXPECT_TRUE(QFileInfo::exists(path)) << d.chosen;
+    }
+
     // An existing file is replaced only after the question, whether it was
     // chosen with its extension or the extension was added to the name.
     const QString eski = out + QStringLiteral("/eski.pdf");
