@@ -21,6 +21,7 @@
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -351,6 +352,13 @@ TEST_F(SerbestListeEkraniTest, ResultColumnsSortAndExport)
     e.Cmd_Excel_Click();
     EXPECT_EQ(prompter_.last().text, dir_.file(QStringLiteral("yok/Serbest_Rapor.xlsx")) + QStringLiteral(" dosyasına yazılamadı."));
     EXPECT_EQ(calistirici_.calls.size(), 1);
+    // A date in the chosen name is no extension: the workbook still gets its own.
+    prompter_.answerSaveFile(dir_.file(QStringLiteral("Rapor 14.12.2026")));
+    e.Cmd_Excel_Click();
+    ASSERT_EQ(calistirici_.calls.size(), 2);
+    EXPECT_EQ(calistirici_.calls[1].url.toLocalFile(), dir_.file(QStringLiteral("Rapor 14.12.2026.xlsx")));
+    EXPECT_TRUE(testsupport::readBytes(dir_.file(QStringLiteral("Rapor 14.12.2026.xlsx"))).startsWith("PK"));
+    EXPECT_FALSE(QFile::exists(dir_.file(QStringLiteral("Rapor 14.12.2026"))));
 }
 
 TEST_F(SerbestListeEkraniTest, PreviewPagesPrintsARangeAndMatchesItsGoldenDump)
