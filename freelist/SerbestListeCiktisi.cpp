@@ -75,6 +75,12 @@ grid::PrintOptions YaziciSecenekleri(const YaziciAyarlari& a)
     o.border = a.cerceve;
     o.gridLines = a.izgara;
     o.includeHiddenCols = true;
+    // The screen offers the headings and the page number: a heading typed
+    // there is printed, not dropped.
+    o.header = a.ustBaslik.trimmed();
+    o.footer = a.altBaslik.trimmed();
+    o.pageNumbers = a.sayfaNo;
+    o.pageNumberAtTop = a.sayfaNoUstte;
     return o;
 }
 

@@ -39,6 +39,10 @@ struct YaziciAyarlari {
     QString sol = QStringLiteral("10"), sag = QStringLiteral("10"), ust = QStringLiteral("10"),
             alt = QStringLiteral("10");  // millimetres
     bool izgara = true, cerceve = true, siraNo = true, baslik = true;
+    // The headings typed above and below the list, and the page number
+    // ("Sayfa Numarası Eklensin", at the top or at the bottom).
+    QString ustBaslik, altBaslik;
+    bool sayfaNo = true, sayfaNoUstte = true;
 };
 // The print options they give (no shadows).
 grid::PrintOptions YaziciSecenekleri(const YaziciAyarlari& a);

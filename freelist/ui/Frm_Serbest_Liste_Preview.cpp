@@ -186,6 +186,10 @@ YaziciAyarlari Frm_Serbest_Liste_Preview::ayarlar() const
     a.cerceve = Chk_Cerceve->isChecked();
     a.siraNo = Chk_SiraNo->isChecked();
     a.baslik = Chk_Baslik->isChecked();
+    a.ustBaslik = Txt_Header->text();
+    a.altBaslik = Txt_Footer->text();
+    a.sayfaNo = Chk_Sayfa->isChecked();
+    a.sayfaNoUstte = Op_Ust->isChecked();
     return a;
 }
 

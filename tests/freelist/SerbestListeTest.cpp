@@ -386,4 +386,18 @@ TEST_F(SerbestListeTest, PrintCopyAndOptions)
     EXPECT_FALSE(o.colHeaders);
     EXPECT_TRUE(o.rowHeaders);
     EXPECT_FALSE(o.shadows);
+    EXPECT_TRUE(o.pageNumbers);  // "Sayfa Numarası Eklensin" starts ticked, "Üst" chosen
+    EXPECT_TRUE(o.pageNumberAtTop);
+    EXPECT_EQ(o.header, QString());
+
+    // The headings and the page number the screen offers reach the print.
+    a.ustBaslik = QStringLiteral(" 9-A SINIFI VELİ LİSTESİ ");
+    a.altBaslik = QStringLiteral("Belletmen");
+    a.sayfaNoUstte = false;
+    const grid::PrintOptions b = YaziciSecenekleri(a);
+    EXPECT_EQ(b.header, QStringLiteral("9-A SINIFI VELİ LİSTESİ"));
+    EXPECT_EQ(b.footer, QStringLiteral("Belletmen"));
+    EXPECT_FALSE(b.pageNumberAtTop);
+    a.sayfaNo = false;
+    EXPECT_FALSE(YaziciSecenekleri(a).pageNumbers);
 }

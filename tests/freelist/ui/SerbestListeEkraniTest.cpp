@@ -421,6 +421,17 @@ TEST_F(SerbestListeEkraniTest, PreviewPagesPrintsARangeAndMatchesItsGoldenDump)
     p.Cmd_Ok->click();
     EXPECT_FALSE(p.ayar().options.colHeaders);
     EXPECT_FALSE(p.Frm_Ayar->isVisibleTo(&p));
+    // A heading typed above the list prints on every page after TAMAM.
+    p.Cmd_Properties->trigger();
+    p.Txt_Header->setText(QStringLiteral("PANSİYON ÖĞRENCİ LİSTESİ"));
+    p.Cmd_Ok->click();
+    for (int i = 0; i < p.sayfalar().count(); ++i) {
+        QStringList metinler;
+        for (const auto& item : p.sayfalar().page(i).items)
+            if (auto t = std::get_if<rpt::page::Text>(&item)) metinler << t->lines.join(QLatin1Char(' '));
+        EXPECT_TRUE(metinler.contains(QStringLiteral("PANSİYON ÖĞRENCİ LİSTESİ"))) << i;
+        EXPECT_TRUE(metinler.contains(QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(p.sayfaSayisi()))) << i;
+    }
     p.Chk_Sayfa->setChecked(false);
     EXPECT_FALSE(p.Op_Ust->isEnabled());
     p.Txt_PageMargin[0]->setText(QStringLiteral("15"));
