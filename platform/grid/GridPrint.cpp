@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace grid {
 
@@ -202,6 +203,13 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
     const double oneHead = u.headerRowTwips(g) * k;
     const int headRows = g.headerRowCount();
     const double headH = o.colHeaders ? oneHead * headRows : 0;
+    // A column wider than the paper between the margins stands alone on its
+    // pages (paginate); it is cut to that width, so that its cells and the
+    // frame end at the right margin instead of running off the paper.
+    const double widest = page.pageTwips.isEmpty()
+                              ? std::numeric_limits<double>::max()
+                              : std::max(0.0, page.pageTwips.width() - o.marginLeft - o.marginRight - headW / k);
+    const auto colTwips = [&](int c) { return std::min(printedColTwips(g, u, c), widest); };
     CellPaintState st;
     st.printing = true;
     st.gridLines = o.gridLines ? 1 : 0;
@@ -212,7 +220,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
     QList<double> xs;
     for (int c : page.cols) {
         xs << x;
-        x += printedColTwips(g, u, c) * k;
+        x += colTwips(c) * k;
     }
     const double right = x;
     if (o.colHeaders) {
@@ -220,7 +228,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
         const double lowerY = y0 + oneHead * (headRows - 1);
         const QFont hf = painter.font(FontSpec{});
         for (int i = 0; i < page.cols.size(); ++i) {
-            const double w = printedColTwips(g, u, page.cols[i]) * k;
+            const double w = colTwips(page.cols[i]) * k;
             painter.paintCell(p, QRectF(xs[i], lowerY, w, oneHead), 0, page.cols[i], st);
             if (headRows > 1)
                 painter.paintHeaderBox(p, QRectF(xs[i], y0, w, oneHead), g.headerText(page.cols[i], -1), g.shadowColor(), hf,
@@ -236,7 +244,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
                     last = i;
                 }
             if (first < 0) continue;
-            const double x1 = xs[first], x2 = xs[last] + printedColTwips(g, u, page.cols[last]) * k;
+            const double x1 = xs[first], x2 = xs[last] + colTwips(page.cols[last]) * k;
             const double top = sp.row < 0 ? y0 : lowerY;
             const double h = oneHead * std::clamp(sp.rowSpan, 1, headRows);
             painter.paintHeaderBox(p, QRectF(x1, top, x2 - x1, h), sp.text, g.shadowColor(), hf, o.shadows);
@@ -247,7 +255,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
         const double rh = u.rowTwips(g, r) * k;
         if (o.rowHeaders) painter.paintCell(p, QRectF(x0, y, headW, rh), r, 0, st);
         for (int i = 0; i < page.cols.size(); ++i)
-            painter.paintCell(p, QRectF(xs[i], y, printedColTwips(g, u, page.cols[i]) * k, rh), r, page.cols[i], st);
+            painter.paintCell(p, QRectF(xs[i], y, colTwips(page.cols[i]) * k, rh), r, page.cols[i], st);
         y += rh;
     }
     if (o.border) {

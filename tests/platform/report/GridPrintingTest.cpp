@@ -128,6 +128,31 @@ TEST(GridPrinting, MarginsTypedBelowFiveMillimetresKeepOffThePaperEdge)
     EXPECT_EQ(rows, 120);
 }
 
+TEST(GridPrinting, AColumnWiderThanThePaperEndsAtTheRightMargin)
+{
+    // A long text field of a free list (255 characters: a column 107
+    // characters wide) beside the row numbers: wider than A4 between 10 mm
+    // margins. It prints on its own pages, cut at the right margin.
+    grid::Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setColWidth(1, 10);
+    g.setColWidth(2, 107);
+    for (int r = 1; r <= 3; ++r) {
+        g.setText(r, 1, QString::number(r));
+        g.setText(r, 2, QStringLiteral("Futbol, satranç, halk oyunları"));
+    }
+    GridPrintSetup setup;
+    setup.options.marginLeft = setup.options.marginRight = grid::marginMmToTwips(QStringLiteral("10"));
+    setup.options.marginTop = setup.options.marginBottom = grid::marginMmToTwips(QStringLiteral("10"));
+    const Document doc = gridDocument(g, setup);
+    ASSERT_EQ(doc.count(), 2);
+    for (const PageFault& f : pageFaults(doc))
+        if (f.kind == PageFaultKind::NearEdge) ADD_FAILURE() << f.page << ' ' << qPrintable(f.detail);
+    EXPECT_LE(drawnExtent(doc.page(1)).right(), 11906 - setup.options.marginRight + 15);
+    EXPECT_TRUE(pageTexts(doc.page(1)).contains(QStringLiteral("Futbol, satranç, halk oyunları")));
+}
+
 TEST(GridPrinting, PrintDialogRangeCopiesAndQuietCancel)
 {
     testsupport::ScratchDir dir;
