@@ -2,6 +2,7 @@
 
 #include "platform/forms/Hourglass.h"
 #include "platform/report/ui/PreviewWidget.h"
+#include "platform/sys/Prompter.h"
 #include "platform/text/Vb.h"
 
 #include <QAction>
@@ -151,6 +152,8 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(const grid::Grid& sonuc, QW
     connect(Cmd_PageSetup, &QPushButton::clicked, this, &Frm_Serbest_Liste_Preview::sayfaAyarlari);
     connect(Cmd_Ok, &QPushButton::clicked, this, [this] {
         Spread_Preview();
+        // Margins that leave the list no room keep the settings open.
+        if (sayfaYokUyarisi(sayfalar_.count())) return;
         Frm_Ayar->hide();
     });
     connect(Cmd_Cancel, &QPushButton::clicked, Frm_Ayar, &QWidget::hide);
@@ -213,9 +216,20 @@ void Frm_Serbest_Liste_Preview::Spread_Preview()
     sayfaKutusu();
 }
 
+bool Frm_Serbest_Liste_Preview::sayfaYokUyarisi(int sayfaSayisi)
+{
+    if (sayfaSayisi > 0) return false;
+    sys::msgBox(QStringLiteral("Yazılan sayfa boşlukları listeye kağıtta yer bırakmıyor; \"Sayfa Boşlukları\" "
+                               "kutularına daha küçük değerler yazınız."),
+                sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    return true;
+}
+
 void Frm_Serbest_Liste_Preview::yazdir()
 {
     ayar_.options = YaziciSecenekleri(ayarlar());
+    // Nothing to print is said, not passed over in silence.
+    if (sayfaYokUyarisi(rpt::gridDocument(kopya_, ayar_).count())) return;
     rpt::printGrid(kopya_, ayar_, this);
     ayar_.options.allPages = true;
     Spread_Preview();

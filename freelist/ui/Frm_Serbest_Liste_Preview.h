@@ -75,6 +75,8 @@ public:
 private:
     YaziciAyarlari ayarlar() const;
     void sayfaKutusu();
+    // Says so and answers true when the margins leave the list no page.
+    bool sayfaYokUyarisi(int sayfaSayisi);
 
     grid::Grid kopya_;
     rpt::GridPrintSetup ayar_;

@@ -438,6 +438,28 @@ TEST_F(SerbestListeEkraniTest, PreviewPagesPrintsARangeAndMatchesItsGoldenDump)
     p.Spread_Preview();
     EXPECT_DOUBLE_EQ(p.ayar().options.marginLeft, 850.5);
 
+    // Margins that leave no room (150 mm a side): TAMAM and Yazdır say so,
+    // the settings stay open and no print dialog comes.
+    const QString yerYok = QStringLiteral("Yazılan sayfa boşlukları listeye kağıtta yer bırakmıyor; \"Sayfa Boşlukları\" "
+                                          "kutularına daha küçük değerler yazınız.");
+    p.Cmd_Properties->trigger();
+    p.Txt_PageMargin[0]->setText(QStringLiteral("150"));
+    p.Txt_PageMargin[1]->setText(QStringLiteral("150"));
+    const int once = prompter_.count();
+    p.Cmd_Ok->click();
+    ASSERT_EQ(prompter_.count(), once + 1);
+    EXPECT_EQ(prompter_.last().text, yerYok);
+    EXPECT_TRUE(p.Frm_Ayar->isVisibleTo(&p));
+    p.Cmd_Print->trigger();
+    ASSERT_EQ(prompter_.count(), once + 2);
+    EXPECT_EQ(prompter_.last().text, yerYok);
+    p.Txt_PageMargin[0]->setText(QStringLiteral("15"));
+    p.Txt_PageMargin[1]->setText(QStringLiteral("10"));
+    p.Cmd_Ok->click();
+    EXPECT_FALSE(p.Frm_Ayar->isVisibleTo(&p));
+    EXPECT_EQ(p.sayfaSayisi(), 3);
+    p.sayfaGit(2);
+
     // Pages 2 to 3 into a PDF.
     sys::PrintChoice c;
     c.accepted = true;
