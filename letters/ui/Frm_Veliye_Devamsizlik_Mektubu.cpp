@@ -343,6 +343,14 @@ void Frm_Veliye_Devamsizlik_Mektubu::wduz_Click()
     frAdresHizalama->show();
 }
 
+// The window opens with the date to be typed: a focus given while it was
+// still hidden goes to the first option of its frame when it appears.
+void Frm_Veliye_Devamsizlik_Mektubu::showEvent(QShowEvent* e)
+{
+    forms::Dialog::showEvent(e);
+    wtarama_tarihi->setFocus();
+}
+
 bool Frm_Veliye_Devamsizlik_Mektubu::eventFilter(QObject* o, QEvent* e)
 {
     if (o == wtarama_tarihi->lineEdit()) {

@@ -13,6 +13,7 @@
 #include "settings/SabitBilgiler.h"
 #include "tests/students/OgrenciFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace letters;
 
@@ -139,6 +141,22 @@ TEST_F(MektupEkraniTest, ScanSaveScanAgainAndReprint)
     ASSERT_TRUE(l);
     EXPECT_EQ(f.Spr_Baslik().metin(1, 5),
               "15.03.2027 tarihli devamsızlık taramasına göre uyarı alacak öğrenciler listesi");
+}
+
+// Shown as the menu shows it, the screen waits for the date: what is typed
+// at once goes into the date box and the scan takes it.
+TEST_F(MektupEkraniTest, OpensWithTheFocusInTheDateBox)
+{
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), f.wtarama_tarihi);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "15.03.2027");
+    EXPECT_EQ(f.wtarama_tarihi->currentText(), "15.03.2027");
+    f.Command3->click();
+    EXPECT_EQ(sutun(f.ogrenciler(), 2), (QStringList{"2", "3", "4", "5", "6"}));
 }
 
 TEST_F(MektupEkraniTest, SavingIsRefusedWithoutTheRightOrAScan)
