@@ -158,7 +158,7 @@ Lst_HastaSevk::Lst_HastaSevk(QString dugum, QWidget* parent)
     // The reference is kept at every press of "Liste Al", also when no paper
     // follows; the list form prints only over a filled grid.
     connect(Cmd_Liste, &QPushButton::clicked, this, [this] {
-        if (izgara().maxRows() == 0) SevkSayisiYaz(wsayi->text());
+        if (izgara().maxRows() == 0) sayiyiSakla();
     });
     disconnect(Cmd_Cikis, &QPushButton::clicked, this, nullptr);
     connect(Cmd_Cikis, &QPushButton::clicked, this, &Lst_HastaSevk::Cmd_Cikis_Click);
@@ -309,9 +309,18 @@ std::unique_ptr<rpt::Report> Lst_HastaSevk::Rapor()
     return nullptr;
 }
 
+// The next opening offers this reference again; a file that cannot be
+// written says so rather than bringing back an older one unannounced.
+void Lst_HastaSevk::sayiyiSakla()
+{
+    if (!SevkSayisiYaz(wsayi->text()))
+        sys::msgBox(QStringLiteral("\"Sayı\" desimalno.ini dosyasına yazılamadı; bir sonraki açılışta eski sayı gelecek."),
+                    sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
+}
+
 void Lst_HastaSevk::ListeAl()
 {
-    SevkSayisiYaz(wsayi->text());
+    sayiyiSakla();
     std::unique_ptr<rpt::Report> r;
     {
         forms::Hourglass kum;

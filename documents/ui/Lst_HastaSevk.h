@@ -72,6 +72,7 @@ protected:
 
 private:
     void kagitSatirlariniHazirla();
+    void sayiyiSakla();
     HastaSevkAyarlari ayarlar() const;
 
     QString dugum_;

@@ -10,10 +10,14 @@
 #include "platform/report/Exporters.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/support/OnizlemeYakala.h"
+
+#include "core/Oturum.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +185,22 @@ TEST_F(Lst_HastaSevkTest, SettingsOnlyByExitReferenceAtEveryPrint)
     Lst_HastaSevk f;
     EXPECT_TRUE(f.chkPYAyriListele->isChecked());
     EXPECT_EQ(f.yetkilinin_adi_soyadi->text(), QStringLiteral("Hatice Demir"));
+}
+
+// A reference the program folder will not take is not kept quietly: the
+// user hears of it at the press, and the papers still print.
+TEST_F(Lst_HastaSevkTest, AReferenceThatCannotBeStoredIsReported)
+{
+    ASSERT_TRUE(QDir(core::oturum().ProgramKlasoru).mkpath(QStringLiteral("desimalno.ini")));
+    Lst_HastaSevk f;
+    f.wsayi->setText(QStringLiteral("540 / 19"));
+    f.Cmd_Liste->click();  // empty grid
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("desimalno.ini"))) << p_.last().text.toStdString();
+    f.Cmd_Goster->click();
+    isaretle(f, {1});
+    testsupport::onizlemeyiYakala([&] { f.Cmd_Liste->click(); }, QStringLiteral("sevk"), QString());
+    EXPECT_EQ(p_.count(), 2);
 }
 
 }  // namespace
