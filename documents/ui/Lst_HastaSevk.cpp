@@ -9,6 +9,7 @@
 #include "documents/HastaSevkRaporu.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ui/ReportUi.h"
@@ -127,13 +128,17 @@ Lst_HastaSevk::Lst_HastaSevk(QString dugum, QWidget* parent)
     setTabOrder(yetkili_unvan, kurum_kayit_tarihi);
     setTabOrder(kurum_kayit_tarihi, kurum_kayit_no);
     setTabOrder(kurum_kayit_no, kurulus_adi);
+    QList<QWidget*> kutular{yetkilinin_adi_soyadi, yetkili_unvan, kurum_kayit_tarihi, kurum_kayit_no};
     QWidget* onceki = kurum_kayit_no;
     for (int i = 0; i < 3; ++i)
         for (QWidget* w : {static_cast<QWidget*>(adlar[i]), static_cast<QWidget*>(tarihler[i]),
                            static_cast<QWidget*>(nolar[i])}) {
             setTabOrder(onceki, w);
             onceki = w;
+            kutular << w;
         }
+    // The details are typed one after the other: Enter and Down move on, Up back.
+    forms::installEnterNavigation(kutular);
 
     // The frame is as tall as the screen with the details shown; until the
     // option first changes the screen keeps that size.

@@ -10,6 +10,7 @@
 #include "platform/report/Exporters.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/OnizlemeYakala.h"
 
 #include "core/Oturum.h"
@@ -201,6 +202,27 @@ TEST_F(Lst_HastaSevkTest, AReferenceThatCannotBeStoredIsReported)
     isaretle(f, {1});
     testsupport::onizlemeyiYakala([&] { f.Cmd_Liste->click(); }, QStringLiteral("sevk"), QString());
     EXPECT_EQ(p_.count(), 2);
+}
+
+// The civil-servant details are typed in one go: the tick puts the cursor
+// in the first box and Enter moves from box to box, dates through their masks.
+TEST_F(Lst_HastaSevkTest, TheDetailsAreTypedWithEnterBetweenTheBoxes)
+{
+    Lst_HastaSevk f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.chkPYAyriListele->click();
+    ASSERT_EQ(QApplication::focusWidget(), f.yetkilinin_adi_soyadi);
+    testsupport::klavyeyleBas(QStringLiteral("Hatice Demir\nMudur\n01022027\n12\nMerkez\n03022027\n7\n"));
+    EXPECT_EQ(f.yetkilinin_adi_soyadi->text(), QStringLiteral("Hatice Demir"));
+    EXPECT_EQ(f.yetkili_unvan->text(), QStringLiteral("Mudur"));
+    EXPECT_EQ(f.kurum_kayit_tarihi->value(), QStringLiteral("01.02.2027"));
+    EXPECT_EQ(f.kurum_kayit_no->text(), QStringLiteral("12"));
+    EXPECT_EQ(f.kurulus_adi->text(), QStringLiteral("Merkez"));
+    EXPECT_EQ(f.kurulus_kayit_tarihi->value(), QStringLiteral("03.02.2027"));
+    EXPECT_EQ(f.kurulus_no->text(), QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), f.saglikkurum_adi);
 }
 
 }  // namespace
