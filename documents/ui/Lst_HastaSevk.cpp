@@ -11,6 +11,7 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/Placement.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Prompter.h"
@@ -192,6 +193,8 @@ void Lst_HastaSevk::chkPYAyriListele_Click(bool odakla)
     const bool acik = chkPYAyriListele->isChecked();
     Frame6->setVisible(acik);
     setClientSizeTwips(kGenislik, acik ? kisaYukseklik_ + kMemurYuksekligi : kisaYukseklik_);
+    // The taller window may not fit the screen it is shown on.
+    if (isVisible()) forms::fitIntoScreen(this);
     if (acik && odakla) yetkilinin_adi_soyadi->setFocus();
 }
 

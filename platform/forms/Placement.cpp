@@ -135,6 +135,10 @@ void fitIntoScreen(QWidget* window)
             window->setMinimumSize(0, 0);
             window->resize(want.boundedTo(room));
         }
+    } else if (wrapped && !maximised && (window->width() > room.width() || window->height() > room.height())) {
+        // Made larger by its screen after it was fitted (a part shown):
+        // its scroll area takes what the screen has no room for.
+        window->resize(window->size().boundedTo(room));
     }
     if (!maximised) {
         const QSize outer = window->size().grownBy(m);

@@ -40,6 +40,8 @@ QRect availableArea(const QWidget* window);
 // position keeps their places inside a scroll area as large as the screen
 // allows. A maximised window gets the scroll area when its controls reach
 // further than the screen. Then its position is kept inside the area.
+// Called again after a shown window has been made larger, it brings the
+// window back inside the area.
 void fitIntoScreen(QWidget* window);
 
 // Centres `window` over the main window; the main window itself (or any window

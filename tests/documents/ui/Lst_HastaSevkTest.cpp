@@ -6,6 +6,7 @@
 #include "documents/ui/Lst_HastaSevk.h"
 
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/Placement.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -223,6 +224,24 @@ TEST_F(Lst_HastaSevkTest, TheDetailsAreTypedWithEnterBetweenTheBoxes)
     EXPECT_EQ(f.kurulus_kayit_tarihi->value(), QStringLiteral("03.02.2027"));
     EXPECT_EQ(f.kurulus_no->text(), QStringLiteral("7"));
     EXPECT_EQ(QApplication::focusWidget(), f.saglikkurum_adi);
+}
+
+// Ticking the civil-servant form on an open screen keeps the window inside
+// the screen: the frame's boxes are reached by scrolling, not lost below it.
+TEST_F(Lst_HastaSevkTest, TickingTheCivilServantFormKeepsTheWindowOnTheScreen)
+{
+    Lst_HastaSevk f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QRect alan = forms::availableArea(&f);
+    const QMargins m = forms::frameAround(&f);
+    for (int i = 0; i < 3; ++i) {
+        f.chkPYAyriListele->click();
+        EXPECT_EQ(f.Frame6->isVisibleTo(&f), i % 2 == 0);
+        EXPECT_LE(f.height() + m.top() + m.bottom(), alan.height()) << i;
+        EXPECT_LE(f.width() + m.left() + m.right(), alan.width()) << i;
+    }
 }
 
 }  // namespace
