@@ -217,8 +217,28 @@ bool EvciTiklamasi(grid::Grid& g, int r, int kolon, const VarsayilanZamanlar& v)
     return false;
 }
 
+ListelenenAralik ListelenenAralikKur(const QString& basMetni, const QString& bitMetni)
+{
+    return {KutuTarihi(basMetni), KutuTarihi(bitMetni)};
+}
+
+bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QString& basMetni,
+                     const QString& bitMetni, QObject* sahip)
+{
+    if (!listelenen || (listelenen->bas == KutuTarihi(basMetni) && listelenen->bit == KutuTarihi(bitMetni)))
+        return false;
+    const auto yazi = [](const QDate& d) { return d.isValid() ? core::TarihMetni(d) : QStringLiteral("boş"); };
+    sys::prompter().message(
+        {QStringLiteral("Listedeki evci bilgileri %1 - %2 tarih aralığına aittir; \"Başlama Tarihi\" ve \"Bitiş "
+                        "Tarihi\" kutuları liste alındıktan sonra değiştirildi.\r\n\r\nKutulara bu aralığı geri "
+                        "yazınız ya da listeyi \"Öğrenci Göster\" ile yeniden alınız.")
+             .arg(yazi(listelenen->bas), yazi(listelenen->bit)),
+         QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbExclamation, sahip});
+    return true;
+}
+
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
-                         const QString& bitMetni, QObject* sahip)
+                         const QString& bitMetni, QObject* sahip, const std::optional<ListelenenAralik>& listelenen)
 {
     if (!core::DegisiklikYetkisiVarmi(dugum, sahip))
         return false;
@@ -230,6 +250,8 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
                                  QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbCritical, sahip});
         return false;
     }
+    if (AralikDegistiMi(listelenen, basMetni, bitMetni, sahip))
+        return false;
     if (sys::prompter().message({QStringLiteral("Tüm Öğrencilerin EVCİ BİLGİLERİNİ\r\n\r\nKaydetmek İstediğinize Emin "
                                                 "misiniz?"),
                                  QStringLiteral("EVCİ BİLGİLERİ KAYIT"),

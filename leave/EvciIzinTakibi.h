@@ -65,14 +65,28 @@ void EvciIzgarasiniHazirla(grid::Grid& g);
 // changed flag); a click on the tick column changes nothing else.
 bool EvciTiklamasi(grid::Grid& g, int r, int kolon, const VarsayilanZamanlar& v);
 
+// The range boxes as the list query read them. The grid's departure cells
+// are those of that range: a save or an attendance run over another range
+// would clear departures or marks that the grid never showed.
+struct ListelenenAralik {
+    QDate bas, bit;  // invalid for a box that held no valid date
+};
+ListelenenAralik ListelenenAralikKur(const QString& basMetni, const QString& bitMetni);
+// True (after a message naming both boxes and the listed range) when the
+// boxes no longer hold the range the grid was listed for.
+bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QString& basMetni,
+                     const QString& bitMetni, QObject* sahip);
+
 // The save: the write right of `dugum`, both range boxes valid dates and the
-// start not after the end (else a message and nothing stored); deletes the
+// start not after the end, and (when `listelenen` is given) the same range
+// the grid was listed for (else a message and nothing stored); deletes the
 // stored departures inside the range of the students the grid lists, then
 // writes every row that has left with a valid departure date; a return or
 // due date cell without a valid date keeps the stored value. One
 // transaction; a failure rolls back and is reported. True when stored.
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
-                         const QString& bitMetni, QObject* sahip = nullptr);
+                         const QString& bitMetni, QObject* sahip = nullptr,
+                         const std::optional<ListelenenAralik>& listelenen = std::nullopt);
 
 // The attendance run's arguments of one grid row: a row that has left with
 // a valid departure date marks from it to the return date (when "Döndü" is

@@ -201,6 +201,7 @@ void Frm_EvciIzinTakibi::OgrenciGetir()
     });
     if (tamam)
         EvciSatirlariniYaz(spread(), satirlar);
+    listelenen_ = ListelenenAralikKur(mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText());
     // The list starts unticked: the button offers ticking all.
     picSelect->setVisible(true);
     picDeselect->setVisible(false);
@@ -214,7 +215,8 @@ bool Frm_EvciIzinTakibi::EvciBilgileriKaydet()
     bool kaydedildi = false;
     core::KomutCalistir(QStringLiteral("Ogrenci Getir"), [&] {
         kaydedildi = leave::EvciBilgileriKaydet(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, spread(),
-                                                mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), this);
+                                                mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), this,
+                                                listelenen_);
     });
     if (kaydedildi)
         degisiklikVar_ = false;
@@ -256,6 +258,10 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
             // range must be a real one.
             sys::msgBox(common::kYanlisTarihMesaji + QStringLiteral("\n(\"Başlama Tarihi\" ve \"Bitiş Tarihi\")"),
                         sys::vbOKOnly | sys::vbCritical, common::kYanlisTarihBasligi, this);
+            mskIzinBaslamaTarihi->setFocus();
+            return;
+        }
+        if (!i->cikti && AralikDegistiMi(listelenen_, basMetni, bitMetni, this)) {
             mskIzinBaslamaTarihi->setFocus();
             return;
         }

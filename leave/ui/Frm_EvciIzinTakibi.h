@@ -72,6 +72,8 @@ private:
     QString dugum_;
     bool degisiklikVar_ = false;
     EvciDurumu sonDurum_ = EvciDurumu::Hepsi;
+    // The range boxes of the last list query: saves and runs refuse another.
+    std::optional<ListelenenAralik> listelenen_;
     common::ListeTarihiDenetimi* tarihDenetimi_;
 };
 

@@ -143,6 +143,58 @@ TEST_F(Frm_EvciIzinTakibiTest, HaftaSonuCiktiDonduKaydetVeDevamsizlik)
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=107"), 0);
 }
 
+TEST_F(Frm_EvciIzinTakibiTest, ListedenSonraDegisenAralikKaydedilmez)
+{
+    // 100 left last weekend too; the grid lists this week only.
+    yil_.execute("INSERT INTO EvciIzinleri (Konaklik_No, Cikti, CikisTarihi, Dondu) VALUES (100, '1', ?, '1')",
+                 {QDate(2026, 12, 4)}, db::FailOnError);
+    Frm_EvciIzinTakibi f;
+    f.panel->cmb_binano_katno[0]->setEditText("A");
+    f.panel->Cmd_Goster->click();
+    grid::Grid& g = f.spread();
+    g.click(Cikti, satir(f, 107));
+    ASSERT_TRUE(f.degisiklikVar());
+    // The start box widened to the week before, then "Kaydet" and, after the
+    // question, "Öğrenci Göster": neither may clear last weekend's departure.
+    f.mskIzinBaslamaTarihi->setVbText("01.12.2026");
+    p_.clear();
+    p_.answerMessage(sys::vbOK);
+    f.Cmd_Kaydet->click();
+    p_.answerMessage(sys::vbYes);  // save the change?
+    p_.answerMessage(sys::vbOK);
+    f.panel->Cmd_Goster->click();
+    ASSERT_EQ(p_.count(), 3);
+    EXPECT_EQ(p_.pending(), 0);
+    EXPECT_TRUE(p_.records().at(0).text.contains("08.12.2026 - 14.12.2026")) << qPrintable(p_.records().at(0).text);
+    EXPECT_EQ(p_.records().at(2).text, p_.records().at(0).text);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=100"), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=107"), 0);
+    EXPECT_TRUE(f.degisiklikVar());
+    EXPECT_EQ(g.text(satir(f, 107), Cikti), "1");  // the grid was not replaced
+    // The attendance run would clear the marks of the new range from the
+    // students who stayed: refused the same way, nothing written.
+    f.tumunuIsaretle(true);
+    p_.clear();
+    p_.answerMessage(sys::vbNo);   // save the change? no
+    p_.answerMessage(sys::vbYes);  // the run's question
+    p_.answerMessage(sys::vbOK);
+    f.Cmd_Kaydet_Devamsizlik->click();
+    EXPECT_EQ(p_.pending(), 0);
+    EXPECT_TRUE(p_.last().text.contains("Öğrenci Göster"));
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik"), 0);
+    // The listed range back in the box: the save goes through.
+    f.mskIzinBaslamaTarihi->setVbText("08.12.2026");
+    g.click(Cikti, satir(f, 107));
+    g.click(Cikti, satir(f, 107));
+    ASSERT_EQ(g.text(satir(f, 107), Cikti), "1");
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    f.Cmd_Kaydet->click();
+    EXPECT_FALSE(f.degisiklikVar());
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=100"), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=107"), 1);
+}
+
 TEST_F(Frm_EvciIzinTakibiTest, YetkisizDevamsizlikIslemeYalnizYetkiMesaji)
 {
     Frm_EvciIzinTakibi f;
