@@ -74,7 +74,9 @@ QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, cons
 
     db::Transaction tx(v, db::Transaction::Read);
     // The departures of the range, one pass: per student the fields of the
-    // latest departure, an empty date keeping what an earlier one gave.
+    // latest departure alone. An empty return or due date stays empty: a date
+    // of an earlier departure would show (and the save would store) a return
+    // that belongs to another departure.
     QString sql = QStringLiteral("SELECT Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu, DonusTarihi, DonusSaati, "
                                  "DonulecekTarih FROM EvciIzinleri WHERE 1=1");
     db::Params p;
@@ -91,18 +93,13 @@ QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, cons
     QHash<qint64, Cikis> cikislar;
     for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) {
         Cikis& c = cikislar[rs.fields(0).value().asInt()];
-        auto tarih = [&](int i, QString& hedef) {
-            const QString t = TarihYazisi(rs.fields(i).value());
-            if (!t.isEmpty())
-                hedef = t;
-        };
         c.cikti = QString::number(qint64(core::N_TVAL(rooms::Metin(rs.fields(1).value()))));
-        tarih(2, c.cikisTarihi);
+        c.cikisTarihi = TarihYazisi(rs.fields(2).value());
         c.cikisSaati = rooms::Metin(rs.fields(3).value());
         c.dondu = QString::number(qint64(core::N_TVAL(rooms::Metin(rs.fields(4).value()))));
-        tarih(5, c.donusTarihi);
+        c.donusTarihi = TarihYazisi(rs.fields(5).value());
         c.donusSaati = rooms::Metin(rs.fields(6).value());
-        tarih(7, c.donulecek);
+        c.donulecek = TarihYazisi(rs.fields(7).value());
     }
 
     for (db::Recordset rs = v.query(q.sql, q.params); !rs.eof(); rs.moveNext()) {

@@ -217,6 +217,30 @@ TEST_F(EvciKayitTest, ListeDurumlariVeSonCikis)
     EXPECT_EQ(g.text(1, BinaKat), "A\r\n2");
 }
 
+TEST_F(EvciKayitTest, SonCikisBaskaCikisinDonusunuAlmaz)
+{
+    // Two weekends in the range: back on the 6th from the first, still away
+    // from the second. The row shows the second alone, and saving it keeps
+    // the second departure open.
+    bas = "01.12.2026";
+    yil_.execute("INSERT INTO EvciIzinleri (Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu, DonusTarihi, "
+                 "DonusSaati, DonulecekTarih) VALUES (100, '1', ?, '17:00', '1', ?, '17:30', ?)",
+                 {QDate(2026, 12, 4), QDate(2026, 12, 6), QDate(2026, 12, 6)}, db::FailOnError);
+    cikis(100, kTakipCumasi);
+    EvciSecimi s;
+    s.bina = "A";
+    s.kat = "1";
+    listele(s);
+    const int r = satir(100);
+    EXPECT_EQ(g.text(r, CikisTarihi), "11.12.2026");
+    EXPECT_EQ(g.text(r, Dondu), "0");
+    EXPECT_EQ(g.text(r, DonusTarihi), "");
+    EXPECT_EQ(g.text(r, DonulecekTarih), "");
+    p_.answerMessage(sys::vbYes);
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_EQ(kayitlar(), QStringList{"100|11.12.2026|17:00|0|||"});
+}
+
 TEST_F(EvciKayitTest, YalnizListelenenlerinAraliktakiCikislariDegisir)
 {
     cikis(100, kTakipCumasi);                    // listed, inside: replaced
