@@ -202,6 +202,8 @@ void Frm_EvciIzinTakibi::OgrenciGetir()
     if (tamam)
         EvciSatirlariniYaz(spread(), satirlar);
     listelenen_ = ListelenenAralikKur(mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText());
+    listelenenBas_ = mskIzinBaslamaTarihi->value();
+    listelenenBit_ = mskIzinBitisTarihi->value();
     // The list starts unticked: the button offers ticking all.
     picSelect->setVisible(true);
     picDeselect->setVisible(false);
@@ -280,8 +282,8 @@ void Frm_EvciIzinTakibi::ListeAl()
         return;
     if (spread().maxRows() == 0)
         return;
-    auto r = rpt::make<EvciIzinListesiRaporu>(spread(), mskIzinBaslamaTarihi->value(), mskIzinBitisTarihi->value(),
-                                              msk_tarih->value(), sonDurum_);
+    auto r = rpt::make<EvciIzinListesiRaporu>(spread(), listelenenBas_, listelenenBit_, msk_tarih->value(),
+                                              sonDurum_);
     rpt::showReport(*r, this);
 }
 

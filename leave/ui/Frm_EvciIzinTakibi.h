@@ -74,6 +74,9 @@ private:
     EvciDurumu sonDurum_ = EvciDurumu::Hepsi;
     // The range boxes of the last list query: saves and runs refuse another.
     std::optional<ListelenenAralik> listelenen_;
+    // The same boxes as the list prints them, so its title names the range of
+    // the departures it shows.
+    QString listelenenBas_, listelenenBit_;
     common::ListeTarihiDenetimi* tarihDenetimi_;
 };
 

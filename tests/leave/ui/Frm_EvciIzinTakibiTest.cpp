@@ -9,6 +9,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/leave/EvciFixture.h"
+#include "tests/support/OnizlemeYakala.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>
@@ -182,6 +183,12 @@ TEST_F(Frm_EvciIzinTakibiTest, ListedenSonraDegisenAralikKaydedilmez)
     EXPECT_EQ(p_.pending(), 0);
     EXPECT_TRUE(p_.last().text.contains("Öğrenci Göster"));
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik"), 0);
+    // The list printed now is titled with the range of the departures it
+    // shows, not with the changed box.
+    p_.clear();
+    const QString sayfa = rpt::dump(testsupport::onizlemeyiYakala([&] { f.ListeAl(); }, "EvciIzin", QString()));
+    EXPECT_TRUE(sayfa.contains("08.12.2026")) << qPrintable(sayfa.left(600));
+    EXPECT_FALSE(sayfa.contains("01.12.2026"));
     // The listed range back in the box: the save goes through.
     f.mskIzinBaslamaTarihi->setVbText("08.12.2026");
     g.click(Cikti, satir(f, 107));
