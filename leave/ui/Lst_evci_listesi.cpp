@@ -146,6 +146,14 @@ bool Lst_evci_listesi::EvciIsaretlemesi(const QList<int>& satirlar)
 {
     if (!chk_isle->isChecked() || satirlar.isEmpty())
         return true;
+    if (opEvciCikmayanlar->isChecked()) {
+        // The ticked rows of this list are the students who stay: marking
+        // them would record a home leave they never took.
+        sys::msgBox(QStringLiteral("\"Evci Çıkmayanları Listele\" seçiliyken listedeki öğrenciler konaklıkta kalır; "
+                                   "devamsızlık bilgilerine evci ('E') işlenmez. Liste işaretlemeden alınacak."),
+                    sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
+        return true;
+    }
     const QString basMetni = mskIzinBaslamaTarihi->vbText(), bitMetni = mskIzinBitisTarihi->vbText();
     const QDate bas = core::TarihKontrol(basMetni) ? core::TarihOku(basMetni) : QDate();
     const QDate bit = core::TarihKontrol(bitMetni) ? core::TarihOku(bitMetni) : QDate();

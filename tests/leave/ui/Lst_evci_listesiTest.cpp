@@ -126,6 +126,14 @@ TEST_F(Lst_evci_listesiTest, SinifSirasiBaslikSiralamasiVeIsaretleme)
     EXPECT_TRUE(p_.records().last().text.contains("18.12.2026 - 20.12.2026"));
     EXPECT_TRUE(p_.records().last().text.contains(" 5 "));
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik"), 0);
+    // The list of those who stay: its ticked rows stay, so nothing is marked
+    // and the list still prints.
+    f.opEvciCikmayanlar->setChecked(true);
+    p_.answerMessage(sys::vbOK);
+    EXPECT_TRUE(f.EvciIsaretlemesi(EvciListesiSatirlari(g)));
+    EXPECT_TRUE(p_.records().last().text.contains("Evci Çıkmayanları Listele"));
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik"), 0);
+    f.opEvciCikanlar->setChecked(true);
     // Confirmed: the ticked students get the marks, the unticked one none.
     p_.answerMessage(sys::vbYes);
     EXPECT_TRUE(f.EvciIsaretlemesi(EvciListesiSatirlari(g)));
