@@ -147,7 +147,13 @@ Devamsiz_Ogr_giris::Devamsiz_Ogr_giris(QString dugum, QWidget* parent)
     connect(&g, &grid::Grid::keyDownEvent, this, &Devamsiz_Ogr_giris::tusAsagi);
     connect(&g, &grid::Grid::keyPressEvent, this, &Devamsiz_Ogr_giris::tusBasildi);
     connect(&g, &grid::Grid::leaveCell, this, &Devamsiz_Ogr_giris::hucreDegisti);
-    connect(&g, &grid::Grid::changed, this, [this](int, int) { Kayit_Tus->setEnabled(true); });
+    connect(&g, &grid::Grid::changed, this, [this](int c, int r) {
+        Kayit_Tus->setEnabled(true);
+        if (c == kKonaklik)
+            kodYazilanSatirlar_.remove(r);
+        else if (c == kSabah || c == kOglen)
+            kodYazilanSatirlar_.insert(r);
+    });
     connect(&g, &grid::Grid::editModeChanged, this, [this](int c, int r, int mod, bool) {
         if (r >= 1 && c >= 1) core::HucreRenklendir(ogrenciler(), mod == 1 ? 1 : 0, r, c, true);
     });
@@ -197,6 +203,7 @@ void Devamsiz_Ogr_giris::gridiBosalt()
     grid::Grid& g = ogrenciler();
     g.setMaxRows(0);
     g.setMaxRows(1);
+    kodYazilanSatirlar_.clear();
 }
 
 void Devamsiz_Ogr_giris::secenekGoster(int tur)
@@ -243,7 +250,7 @@ void Devamsiz_Ogr_giris::Devamsizliklari_Yukle(int satir, int tur)
         return;
     gosterilen_ = no;
     const QString gosterilenKod = tur == 2 && !tamGun ? y.oglenKodu : y.sabahKodu;
-    if (kayitliKoduGoster_ && !gosterilenKod.isEmpty()) {
+    if (kayitliKoduGoster_ && !gosterilenKod.isEmpty() && !kodYazilanSatirlar_.contains(satir)) {
         g.setText(satir, kSabah, y.sabahKodu);
         if (!tamGun) g.setText(satir, kOglen, y.oglenKodu);
     }
@@ -296,13 +303,18 @@ void Devamsiz_Ogr_giris::tusBasildi(grid::KeyPressEvent* e)
         e->ch = QChar();
         g.setText(g.activeRow(), kKonaklik, QString());
         if (g.editMode()) g.setEditText(QString());
+        kodYazilanSatirlar_.remove(g.activeRow());
         Kayit_Tus->setEnabled(true);
         return;
     }
     if (c != kSabah && c != kOglen) return;
     int tus = e->ch.unicode();
     // The filter writes the code and follows it with an Enter, which moves on.
-    if (core::DevamsizlikTusuKontrol(g, tus, 13)) Kayit_Tus->setEnabled(true);
+    const int satir = g.activeRow();
+    if (core::DevamsizlikTusuKontrol(g, tus, 13)) {
+        kodYazilanSatirlar_.insert(satir);
+        Kayit_Tus->setEnabled(true);
+    }
     e->ch = QChar();
 }
 
@@ -360,6 +372,7 @@ void Devamsiz_Ogr_giris::OgrenciSec()
     grid::Grid& g = ogrenciler();
     const int r = g.activeRow();
     g.setText(r, kKonaklik, QString::number(no));
+    kodYazilanSatirlar_.remove(r);
     OgrenciSatiriniDoldur(no, r);
     Kayit_Tus->setEnabled(true);
     core::HucreyeGit(g, r, kSabah, true);

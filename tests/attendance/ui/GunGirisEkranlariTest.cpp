@@ -419,3 +419,37 @@ TEST_F(OgrGirisEkrani, AnUnknownNumberIsEmptiedWithAMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// A code typed for a student is the user's; going back to its cell to look
+// at the student's year must not put the stored code over it, in either mode.
+TEST_F(OgrGirisEkrani, GoingBackToATypedCodeKeepsIt)
+{
+    for (const bool tamGun : {true, false}) {
+        SCOPED_TRACE(tamGun ? "whole day" : "morning and noon");
+        core::oturum().TamGun = tamGun;
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("1"));
+        enter(g);
+        ASSERT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QStringLiteral("R"));   // stored, shown
+        yaz(g, QStringLiteral("D"));
+        if (!tamGun) yaz(g, QStringLiteral(" "));
+        ASSERT_EQ(g.activeRow(), 2);
+        const QString yazilan = tamGun ? QStringLiteral("D") : QStringLiteral("d");
+        // Back to row 1's code, by the mouse or the arrows, then on again.
+        g.setActiveCell(1, Devamsiz_Ogr_giris::kSabah);
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), yazilan);
+        EXPECT_EQ(f.takvim().text(2, 6), QStringLiteral("R"));   // the year still shows what is stored
+        g.setActiveCell(2, Devamsiz_Ogr_giris::kKonaklik);
+        g.setActiveCell(1, Devamsiz_Ogr_giris::kSabah);
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), yazilan);
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, yazilan.at(0)));
+        yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=1", {diziIle(kSira, u'R')},
+                     db::FailOnError);
+    }
+}
+
+}  // namespace
