@@ -381,12 +381,8 @@ void Devamsiz_Ogr_giris::OgrenciSec()
 void Devamsiz_Ogr_giris::GirisTuruSec(int tur)
 {
     if (tur == girisTuru_) return;
-    // Loading with the stored codes shown would replace codes typed on the
-    // active row: they are offered for saving first.
-    if (!Kayit_Sor()) {
-        secenekGoster(girisTuru_);
-        return;
-    }
+    // Only the year shown changes: the load leaves the codes typed in the
+    // rows as they are, and they stay unsaved until a save or the question.
     secenekGoster(tur);
     Devamsizliklari_Yukle(ogrenciler().activeRow(), tur);
 }

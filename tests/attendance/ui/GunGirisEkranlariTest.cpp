@@ -452,4 +452,28 @@ TEST_F(OgrGirisEkrani, GoingBackToATypedCodeKeepsIt)
     }
 }
 
+// Looking at the other roll-call of the year by its option keeps the codes
+// typed and leaves them unsaved: closing then still asks.
+TEST_F(OgrGirisEkrani, TheRollCallOptionKeepsTypedCodesUnsaved)
+{
+    Devamsiz_Ogr_giris f;
+    grid::Grid& g = f.ogrenciler();
+    numara(g, QStringLiteral("1"));
+    enter(g);
+    yaz(g, QStringLiteral("D"));   // morning "d", on to the noon cell
+    ASSERT_EQ(f.GirisTuru(), 2);
+    f.Option2->click();
+    EXPECT_EQ(f.GirisTuru(), 1);
+    EXPECT_EQ(f.takvim().text(2, 6), QStringLiteral("R"));   // the morning of the year is shown
+    EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QStringLiteral("d"));
+    EXPECT_TRUE(f.Kayit_Tus->isEnabled());
+    EXPECT_EQ(p_.count(), 0);
+    // Closing asks; Yes stores what was typed.
+    p_.answerMessage(sys::vbYes);
+    f.reject();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, kKayitSorMetni.toString());
+    EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, u'd'));
+}
+
 }  // namespace
