@@ -245,12 +245,16 @@ void Devamsiz_Ogr_giris::Devamsizliklari_Yukle(int satir, int tur)
     const bool tamGun = core::oturum().TamGun;
     OgrenciYili y;
     if (!core::KomutCalistir(QStringLiteral("Devamsizliklari_Yukle"), [&] {
-            y = giris_.yukle(no, tur == 2, kayitliKoduGoster_ ? islemSirasi_ : 0);
+            y = giris_.yukle(no, tur == 2, islemSirasi_);
         }))
         return;
     gosterilen_ = no;
-    const QString gosterilenKod = tur == 2 && !tamGun ? y.oglenKodu : y.sabahKodu;
-    if (kayitliKoduGoster_ && !gosterilenKod.isEmpty() && !kodYazilanSatirlar_.contains(satir)) {
+    // The save writes the code cells of every numbered row: a row the user
+    // has typed no code into shows the student's stored codes of the date,
+    // blanks included, so that saving it changes nothing it did not show
+    // (a code of one roll-call only, a student reached without Enter, or the
+    // codes of the student the row held before its number was changed).
+    if (!kodYazilanSatirlar_.contains(satir)) {
         g.setText(satir, kSabah, y.sabahKodu);
         if (!tamGun) g.setText(satir, kOglen, y.oglenKodu);
     }
