@@ -395,9 +395,13 @@ bool Devamsiz_Ogr_giris::Kayit_Tus_Click()
 {
     grid::Grid& g = ogrenciler();
     if (g.editMode()) g.commitEdit();
+    // Only rows with codes typed are written: another row shows its stored
+    // codes (writing them back changes nothing) or, when it was never
+    // loaded, empty cells that would otherwise erase the stored codes.
     QVector<OgrenciKodSatiri> satirlar;
     for (int r = 1; r <= g.maxRows(); ++r)
-        satirlar.push_back({g.text(r, kKonaklik), g.text(r, kSabah), g.text(r, kOglen)});
+        if (kodYazilanSatirlar_.contains(r))
+            satirlar.push_back({g.text(r, kKonaklik), g.text(r, kSabah), g.text(r, kOglen)});
     bool kaydedildi = false;
     {
         forms::Hourglass kum;

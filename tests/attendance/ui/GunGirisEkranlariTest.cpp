@@ -511,6 +511,14 @@ TEST_F(OgrGirisEkrani, TheCodeCellsShowWhatTheSaveWillWrite)
         EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, u'R'));
     }
     {
+        SCOPED_TRACE("whole day: a number typed and saved at once");
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("1"));
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, u'R'));
+    }
+    {
         SCOPED_TRACE("whole day: another number typed over a listed one");
         Devamsiz_Ogr_giris f;
         grid::Grid& g = f.ogrenciler();
