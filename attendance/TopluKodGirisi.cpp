@@ -101,6 +101,9 @@ TopluKodGirisi::Sonuc TopluKodGirisi::OgrenciBul(grid::Grid& g, int satir, const
         g.setText(satir, kTsNo, QString());
         return s;
     }
+    // The number as the student's: "02" is student 2, and every later look
+    // at the row (repeats, the rows loaded, the save) reads it the same way.
+    g.setText(satir, kTsNo, QString::number(no));
     g.setText(satir, kTsAdi, core::NZ(rs.fields(0).toVariant()));
     g.setText(satir, kTsSoyadi, core::NZ(rs.fields(1).toVariant()));
     g.setText(satir, kTsOkulNo, QString::number(qint64(core::N_TVAL(rs.fields(2).toVariant()))));
@@ -114,7 +117,8 @@ TopluKodGirisi::Sonuc TopluKodGirisi::OgrenciBul(grid::Grid& g, int satir, const
     const auto duzenlenen = dizi() == DevamDeposu::Dizi::Oglen ? DevamDeposu::Duzenlenen::Oglen
                                                                : DevamDeposu::Duzenlenen::Sabah;
     depo_.yukle(numaralar, duzenlenen);
-    if (g.text(satir, kTsKod).trimmed().isEmpty()) g.setText(satir, kTsKod, depo_.dizi(no, dizi())->kod(sira()));
+    const GunDizisi* saklanan = depo_.dizi(no, dizi());
+    if (g.text(satir, kTsKod).trimmed().isEmpty() && saklanan) g.setText(satir, kTsKod, saklanan->kod(sira()));
     s.toplam = depo_.toplam(no, tamGun_, kFormSayimi);
     s.eklendi = true;
     return s;

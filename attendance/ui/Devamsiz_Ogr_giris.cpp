@@ -147,7 +147,13 @@ Devamsiz_Ogr_giris::Devamsiz_Ogr_giris(QString dugum, QWidget* parent)
     connect(&g, &grid::Grid::keyDownEvent, this, &Devamsiz_Ogr_giris::tusAsagi);
     connect(&g, &grid::Grid::keyPressEvent, this, &Devamsiz_Ogr_giris::tusBasildi);
     connect(&g, &grid::Grid::leaveCell, this, &Devamsiz_Ogr_giris::hucreDegisti);
-    connect(&g, &grid::Grid::changed, this, [this](int, int) { Kayit_Tus->setEnabled(true); });
+    connect(&g, &grid::Grid::changed, this, [this](int c, int r) {
+        Kayit_Tus->setEnabled(true);
+        if (c == kKonaklik)
+            kodYazilanSatirlar_.remove(r);
+        else if (c == kSabah || c == kOglen)
+            kodYazilanSatirlar_.insert(r);
+    });
     connect(&g, &grid::Grid::editModeChanged, this, [this](int c, int r, int mod, bool) {
         if (r >= 1 && c >= 1) core::HucreRenklendir(ogrenciler(), mod == 1 ? 1 : 0, r, c, true);
     });
@@ -197,6 +203,7 @@ void Devamsiz_Ogr_giris::gridiBosalt()
     grid::Grid& g = ogrenciler();
     g.setMaxRows(0);
     g.setMaxRows(1);
+    kodYazilanSatirlar_.clear();
 }
 
 void Devamsiz_Ogr_giris::secenekGoster(int tur)
@@ -238,12 +245,16 @@ void Devamsiz_Ogr_giris::Devamsizliklari_Yukle(int satir, int tur)
     const bool tamGun = core::oturum().TamGun;
     OgrenciYili y;
     if (!core::KomutCalistir(QStringLiteral("Devamsizliklari_Yukle"), [&] {
-            y = giris_.yukle(no, tur == 2, kayitliKoduGoster_ ? islemSirasi_ : 0);
+            y = giris_.yukle(no, tur == 2, islemSirasi_);
         }))
         return;
     gosterilen_ = no;
-    const QString gosterilenKod = tur == 2 && !tamGun ? y.oglenKodu : y.sabahKodu;
-    if (kayitliKoduGoster_ && !gosterilenKod.isEmpty()) {
+    // The save writes the code cells of every numbered row: a row the user
+    // has typed no code into shows the student's stored codes of the date,
+    // blanks included, so that saving it changes nothing it did not show
+    // (a code of one roll-call only, a student reached without Enter, or the
+    // codes of the student the row held before its number was changed).
+    if (!kodYazilanSatirlar_.contains(satir)) {
         g.setText(satir, kSabah, y.sabahKodu);
         if (!tamGun) g.setText(satir, kOglen, y.oglenKodu);
     }
@@ -296,13 +307,18 @@ void Devamsiz_Ogr_giris::tusBasildi(grid::KeyPressEvent* e)
         e->ch = QChar();
         g.setText(g.activeRow(), kKonaklik, QString());
         if (g.editMode()) g.setEditText(QString());
+        kodYazilanSatirlar_.remove(g.activeRow());
         Kayit_Tus->setEnabled(true);
         return;
     }
     if (c != kSabah && c != kOglen) return;
     int tus = e->ch.unicode();
     // The filter writes the code and follows it with an Enter, which moves on.
-    if (core::DevamsizlikTusuKontrol(g, tus, 13)) Kayit_Tus->setEnabled(true);
+    const int satir = g.activeRow();
+    if (core::DevamsizlikTusuKontrol(g, tus, 13)) {
+        kodYazilanSatirlar_.insert(satir);
+        Kayit_Tus->setEnabled(true);
+    }
     e->ch = QChar();
 }
 
@@ -360,6 +376,7 @@ void Devamsiz_Ogr_giris::OgrenciSec()
     grid::Grid& g = ogrenciler();
     const int r = g.activeRow();
     g.setText(r, kKonaklik, QString::number(no));
+    kodYazilanSatirlar_.remove(r);
     OgrenciSatiriniDoldur(no, r);
     Kayit_Tus->setEnabled(true);
     core::HucreyeGit(g, r, kSabah, true);
@@ -368,12 +385,8 @@ void Devamsiz_Ogr_giris::OgrenciSec()
 void Devamsiz_Ogr_giris::GirisTuruSec(int tur)
 {
     if (tur == girisTuru_) return;
-    // Loading with the stored codes shown would replace codes typed on the
-    // active row: they are offered for saving first.
-    if (!Kayit_Sor()) {
-        secenekGoster(girisTuru_);
-        return;
-    }
+    // Only the year shown changes: the load leaves the codes typed in the
+    // rows as they are, and they stay unsaved until a save or the question.
     secenekGoster(tur);
     Devamsizliklari_Yukle(ogrenciler().activeRow(), tur);
 }
@@ -382,9 +395,13 @@ bool Devamsiz_Ogr_giris::Kayit_Tus_Click()
 {
     grid::Grid& g = ogrenciler();
     if (g.editMode()) g.commitEdit();
+    // Only rows with codes typed are written: another row shows its stored
+    // codes (writing them back changes nothing) or, when it was never
+    // loaded, empty cells that would otherwise erase the stored codes.
     QVector<OgrenciKodSatiri> satirlar;
     for (int r = 1; r <= g.maxRows(); ++r)
-        satirlar.push_back({g.text(r, kKonaklik), g.text(r, kSabah), g.text(r, kOglen)});
+        if (kodYazilanSatirlar_.contains(r))
+            satirlar.push_back({g.text(r, kKonaklik), g.text(r, kSabah), g.text(r, kOglen)});
     bool kaydedildi = false;
     {
         forms::Hourglass kum;

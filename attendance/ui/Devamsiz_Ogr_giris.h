@@ -8,6 +8,7 @@
 #include "attendance/OgrenciBazindaGiris.h"
 #include "attendance/ui/GirisYardimcilari.h"
 #include "platform/forms/Dialog.h"
+#include <QSet>
 
 class QGroupBox;
 class QLabel;
@@ -89,6 +90,10 @@ private:
     qint64 gosterilen_ = 0;
     QDate islenenTarih_;
     bool ilkEtkinlesme_ = true;
+    // Rows whose code cells the user has typed into since their number was
+    // last entered: a load shows the stored codes of the date only in the
+    // other rows, so going back to a row never takes back what was typed.
+    QSet<int> kodYazilanSatirlar_;
 };
 
 }  // namespace attendance

@@ -419,3 +419,121 @@ TEST_F(OgrGirisEkrani, AnUnknownNumberIsEmptiedWithAMessage)
 }
 
 }  // namespace
+
+namespace {
+
+// A code typed for a student is the user's; going back to its cell to look
+// at the student's year must not put the stored code over it, in either mode.
+TEST_F(OgrGirisEkrani, GoingBackToATypedCodeKeepsIt)
+{
+    for (const bool tamGun : {true, false}) {
+        SCOPED_TRACE(tamGun ? "whole day" : "morning and noon");
+        core::oturum().TamGun = tamGun;
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("1"));
+        enter(g);
+        ASSERT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QStringLiteral("R"));   // stored, shown
+        yaz(g, QStringLiteral("D"));
+        if (!tamGun) yaz(g, QStringLiteral(" "));
+        ASSERT_EQ(g.activeRow(), 2);
+        const QString yazilan = tamGun ? QStringLiteral("D") : QStringLiteral("d");
+        // Back to row 1's code, by the mouse or the arrows, then on again.
+        g.setActiveCell(1, Devamsiz_Ogr_giris::kSabah);
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), yazilan);
+        EXPECT_EQ(f.takvim().text(2, 6), QStringLiteral("R"));   // the year still shows what is stored
+        g.setActiveCell(2, Devamsiz_Ogr_giris::kKonaklik);
+        g.setActiveCell(1, Devamsiz_Ogr_giris::kSabah);
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), yazilan);
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, yazilan.at(0)));
+        yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=1", {diziIle(kSira, u'R')},
+                     db::FailOnError);
+    }
+}
+
+// Looking at the other roll-call of the year by its option keeps the codes
+// typed and leaves them unsaved: closing then still asks.
+TEST_F(OgrGirisEkrani, TheRollCallOptionKeepsTypedCodesUnsaved)
+{
+    Devamsiz_Ogr_giris f;
+    grid::Grid& g = f.ogrenciler();
+    numara(g, QStringLiteral("1"));
+    enter(g);
+    yaz(g, QStringLiteral("D"));   // morning "d", on to the noon cell
+    ASSERT_EQ(f.GirisTuru(), 2);
+    f.Option2->click();
+    EXPECT_EQ(f.GirisTuru(), 1);
+    EXPECT_EQ(f.takvim().text(2, 6), QStringLiteral("R"));   // the morning of the year is shown
+    EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QStringLiteral("d"));
+    EXPECT_TRUE(f.Kayit_Tus->isEnabled());
+    EXPECT_EQ(p_.count(), 0);
+    // Closing asks; Yes stores what was typed.
+    p_.answerMessage(sys::vbYes);
+    f.reject();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, kKayitSorMetni.toString());
+    EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, u'd'));
+}
+
+// The save writes the code cells of every numbered row, so the cells show
+// what is stored for the date: a code stored at one roll-call only, or for
+// a student reached without Enter, is not erased by a save, and a number
+// changed in a row does not carry the former student's code over.
+TEST_F(OgrGirisEkrani, TheCodeCellsShowWhatTheSaveWillWrite)
+{
+    yil_.execute("UPDATE OgrenciDevamsizlik SET D_Oglen=? WHERE D_Ogr_Konaklik_No=3", {diziIle(kSira, u'r')},
+                 db::FailOnError);
+    const QVariant sabah3 = dizi(yil_, 3, "D_Sabah");
+    {
+        SCOPED_TRACE("morning and noon: a noon code alone");
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("3"));
+        enter(g);
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kOglen), QStringLiteral("r"));
+        yaz(g, QStringLiteral("D"));   // the morning typed; the noon left as shown
+        enter(g);
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        EXPECT_EQ(dizi(yil_, 3, "D_Oglen").toString(), diziIle(kSira, u'r'));
+        EXPECT_EQ(dizi(yil_, 3, "D_Sabah").toString().at(kSira - 1), u'd');
+        yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=3", {sabah3.toString()}, db::FailOnError);
+    }
+    core::oturum().TamGun = true;
+    {
+        SCOPED_TRACE("whole day: a number reached by the mouse");
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("1"));
+        g.setActiveCell(1, Devamsiz_Ogr_giris::kAdi);
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QStringLiteral("R"));
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, u'R'));
+    }
+    {
+        SCOPED_TRACE("whole day: a number typed and saved at once");
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("1"));
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, u'R'));
+    }
+    {
+        SCOPED_TRACE("whole day: another number typed over a listed one");
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("1"));
+        enter(g);
+        ASSERT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QStringLiteral("R"));
+        g.setActiveCell(1, Devamsiz_Ogr_giris::kKonaklik);
+        numara(g, QStringLiteral("2"));
+        enter(g);
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kAdi), QStringLiteral("Ayşe"));
+        EXPECT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QString());
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        const QVariant ikinci = dizi(yil_, 2, "D_Sabah");
+        EXPECT_TRUE(ikinci.isNull() || ikinci.toString().trimmed().isEmpty()) << ikinci.toString().toStdString();
+    }
+}
+
+}  // namespace

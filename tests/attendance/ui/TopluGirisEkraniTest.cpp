@@ -125,4 +125,32 @@ TEST_F(TopluGirisEkrani, ACodeForSeveralStudentsIsSavedUnderTheRightOfTheNode)
     EXPECT_EQ(g.activeRow(), 2);
 }
 
+// A number typed with a leading zero is the same student: looked up, shown
+// with the stored code when no code is chosen, and saved for that student.
+TEST_F(TopluGirisEkrani, ANumberTypedWithLeadingZerosIsTheSameStudent)
+{
+    core::oturum().TamGun = true;
+    Frm_Devam_Toplu_Ogr_Giris f;
+    grid::Grid& g = f.vaSpread1();
+    g.setText(1, kTsNo, "01");   // no code chosen yet: the stored one is shown
+    f.SatirEkle(1);
+    ASSERT_EQ(g.maxRows(), 2) << soru_.last().text.toStdString();
+    EXPECT_EQ(g.text(1, kTsKod), "E");
+    EXPECT_EQ(f.Label12[10]->text(), "1.0");
+    f.CmbDevKodu->setCurrentIndex(2);  // "Raporlu"
+    g.setText(2, kTsNo, "002");
+    f.SatirEkle(2);
+    ASSERT_EQ(g.maxRows(), 3);
+    EXPECT_EQ(g.text(2, kTsKod), "R");
+    // The same student again, written otherwise, is refused as a repeat.
+    g.setText(3, kTsNo, "2");
+    soru_.answerMessage(sys::vbOK);
+    f.SatirEkle(3);
+    EXPECT_EQ(soru_.last().text, "Bu Numara 2. satırda listeye eklenmiş.");
+    EXPECT_EQ(g.maxRows(), 3);
+    ASSERT_TRUE(f.Kaydet());
+    EXPECT_EQ(sabahKodu(1), "E");
+    EXPECT_EQ(sabahKodu(2), "R");
+}
+
 }  // namespace
