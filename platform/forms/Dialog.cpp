@@ -138,6 +138,25 @@ bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
     }
 }
 
+namespace {
+
+// A control of the screen that holds text still being typed (a grid cell in
+// edit mode) finishes it, so that the question below sees the edit and a
+// save stores it. Such controls offer an invokable finishEdit(); the focused
+// control or one of its parents inside the screen is the one.
+void finishFocusedEdit(QWidget* screen)
+{
+    for (QWidget* w = QApplication::focusWidget(); w && w != screen && screen->isAncestorOf(w);
+         w = w->parentWidget()) {
+        if (w->metaObject()->indexOfMethod("finishEdit()") >= 0) {
+            QMetaObject::invokeMethod(w, "finishEdit", Qt::DirectConnection);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void Dialog::reject()
 {
     // The question's own box may bring a second close request (a second
@@ -145,6 +164,7 @@ void Dialog::reject()
     if (closing_)
         return;
     closing_ = true;
+    finishFocusedEdit(this);
     const bool close = offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); });
     closing_ = false;
     if (close)

@@ -334,6 +334,11 @@ void GridView::endUpdate()
     }
 }
 
+bool GridView::finishEdit()
+{
+    return !g_->editMode() || g_->commitEdit();
+}
+
 // ---------------------------------------------------------------------------
 // painting
 

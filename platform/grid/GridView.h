@@ -59,6 +59,12 @@ public:
     void beginUpdate();
     void endUpdate();
 
+    // Ends a cell edit still being typed, as leaving the grid would. A
+    // closing screen calls it (by name: the forms layer knows no grids) so
+    // that its save question sees the text and a save stores it. False when
+    // the grid refused the text.
+    Q_INVOKABLE bool finishEdit();
+
     // Row drag: a press and move over a filled row starts it when enabled;
     // code may start it as well. Targets get dragOver/dropped on their grid.
     void setRowDragEnabled(bool on);

@@ -327,6 +327,38 @@ TEST_F(EtutGirisEkrani, ARefusedSaveKeepsThePeriodAndTheEdits)
     EXPECT_TRUE(satirlar().isEmpty());
 }
 
+TEST_F(EtutGirisEkrani, ANoteStillBeingTypedWhenTheScreenIsClosedIsAskedForAndSaved)
+{
+    satir(12, "20261005", 1, "H");
+    frmEtutDevamsizlik f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    f.findChild<grid::GridView*>(QStringLiteral("SprEtutDevamsizlik"))->setFocus();
+    g.setActiveCell(1, kEoAciklama);
+    QCoreApplication::processEvents();
+    // Typed into the note cell, neither Enter nor another cell after it: the
+    // window's close box is the next thing the teacher uses.
+    testsupport::klavyeyleBas("revir");
+    ASSERT_TRUE(g.editMode());
+    p_.answerMessage(sys::vbCancel);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Değişiklikleri Kaydetmek İstiyormusunuz ?");
+    EXPECT_EQ(g.text(1, kEoAciklama), "revir");
+    EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 eski H | | 0"});
+
+    // Typed once more, then the close box and Yes: the save holds the text.
+    g.setActiveCell(1, kEoAciklama);
+    QCoreApplication::processEvents();
+    testsupport::klavyeyleBas("x");
+    p_.answerMessage(sys::vbYes);
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(satirlar(), QStringList{"12 20261005 1 18:00 H | x| 0"});
+}
+
 TEST_F(EtutGirisEkrani, MoreThanFivePeriodsAreWarnedOfOnceAndTheSixthIsLeftAlone)
 {
     donemler(6);
