@@ -1,11 +1,13 @@
 // A screen of three linked grids (buildings, floors, rooms) placed in twips,
 // driven like a user would: click, type, sort by a header, drag a room onto
-// another floor. The grab is written to grid_demo.png for a look.
+// another floor. The grab is written to grid_demo.png for a look. Also: a
+// cell still being typed when the screen closes is part of its edits.
 
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/VbColor.h"
+#include "platform/sys/ScriptedPrompter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -347,4 +349,53 @@ TEST(GridDemoScreen, ThreeLinkedGridsClickTypeSortDragAndLook)
     // The yellow of "Yatak Sayısı" on an unselected row.
     const QRect cell = dlg.grids[2]->cellRectIn(&dlg, 1, 2);
     EXPECT_EQ(img.pixelColor(cell.right() - 3, cell.top() + 3), QColor(255, 255, 200));
+}
+
+namespace {
+
+// A screen whose only edit is a grid cell: what it holds decides whether
+// closing asks.
+class NoteScreen : public forms::Dialog {
+public:
+    GridView* view = new GridView(this);
+    QStringList saved;
+
+    NoteScreen()
+    {
+        view->grid()->setMaxCols(1);
+        view->grid()->setMaxRows(1);
+        view->setGeometry(0, 0, 300, 120);
+        markSaved();
+    }
+    bool saveChanges() override
+    {
+        saved = editState();
+        markSaved();
+        return true;
+    }
+
+protected:
+    QStringList editState() const override { return {view->grid()->text(1, 1)}; }
+};
+
+}  // namespace
+
+TEST(GridDemoScreen, ClosingFinishesTheCellBeingTypedBeforeAsking)
+{
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter use(sys::setPrompter, p);
+    NoteScreen dlg;
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.view->setFocus();
+    dlg.view->grid()->setActiveCell(1, 1);
+    typeText(QStringLiteral("revir"));
+    ASSERT_TRUE(dlg.view->grid()->editMode());
+
+    p.answerMessage(sys::vbYes);
+    dlg.close();
+    EXPECT_EQ(p.count(), 1);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.saved, QStringList{"revir"});
 }
