@@ -336,7 +336,11 @@ void GridView::endUpdate()
 
 bool GridView::finishEdit()
 {
-    return !g_->editMode() || g_->commitEdit();
+    if (!g_->editMode()) return true;
+    const bool ok = g_->commitEdit();
+    // A grid always in edit mode stays so when the screen is kept open.
+    if (g_->editModePermanent() && g_->hasFocus()) g_->beginEdit();
+    return ok;
 }
 
 // ---------------------------------------------------------------------------

@@ -399,3 +399,25 @@ TEST(GridDemoScreen, ClosingFinishesTheCellBeingTypedBeforeAsking)
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.saved, QStringList{"revir"});
 }
+
+TEST(GridDemoScreen, AGridAlwaysInEditModeStaysSoWhenTheCloseIsCancelled)
+{
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter use(sys::setPrompter, p);
+    NoteScreen dlg;
+    dlg.view->grid()->setEditModePermanent(true);
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.view->setFocus();
+    dlg.view->grid()->setActiveCell(1, 1);
+    typeText(QStringLiteral("etüt"));
+
+    p.answerMessage(sys::vbCancel);
+    dlg.close();
+    EXPECT_EQ(p.count(), 1);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.view->grid()->text(1, 1), QStringLiteral("etüt"));
+    EXPECT_TRUE(dlg.view->grid()->editMode());
+    EXPECT_TRUE(dlg.saved.isEmpty());
+}
