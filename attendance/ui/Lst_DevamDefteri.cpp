@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 namespace attendance {
 
@@ -165,9 +166,14 @@ void Lst_DevamDefteri::ogrencileri_yukle()
     grid::Grid& s = vaSpread1();
     try {
         db::Database yil = core::YilVeritabaniAc();
+        // Two class rows may read alike (an empty class and a Null one both
+        // show as empty): the students of one class text are listed once.
+        QSet<QString> okunan;
         for (int r = 1; r <= s.maxRows(); ++r) {
             if (!s.isChecked(r, 1)) continue;
             sinifSecili_ = true;
+            if (okunan.contains(s.text(r, 2))) continue;
+            okunan.insert(s.text(r, 2));
             db::Recordset rs = yil.query(
                 "SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Sinif = ?",
                 {s.text(r, 2)});

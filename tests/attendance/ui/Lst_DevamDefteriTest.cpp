@@ -135,6 +135,9 @@ TEST_F(DevamDefteriEkrani, BosVeNullSinifAyriSatirlar)
     s.click(1, 2);
     s.click(1, 1);
     EXPECT_EQ(sutun(e.vaSpread2(), 2), QStringList({"1"}));
+    // Both empty rows ticked (as "Tümü İşaretli" does): still one sheet each.
+    e.Command4->click();
+    EXPECT_EQ(sutun(e.vaSpread2(), 2), QStringList({"1", "3"}));
     EXPECT_EQ(soru_.count(), 0);
 }
 
