@@ -44,6 +44,13 @@ constexpr OgrenciTablosu kOgrenciTablolari[] = {
     {u"OgrenciDevamsizlik", u"D_Ogr_Konaklik_No"}, {u"EtutOgrencileri", u"Etud_Konaklik_No"},
     {u"ETUTDEVAM", u"LNGOGRNO"},                 {u"OgrenciZimmet", u"Z_Ogr_Konaklik_No"},
 };
+// Tables the schema upgrade adds later whose rows also belong to the
+// student of the number: the home-leave departures. Left behind by a delete
+// or a move, they would be shown as the history of the next student given
+// the number. A file made before the upgrade may lack them.
+constexpr OgrenciTablosu kEkOgrenciTablolari[] = {
+    {u"EvciIzinleri", u"Konaklik_No"},
+};
 
 // The rows the archive needs beside a student, with the key each is
 // matched by in the archive.
@@ -334,13 +341,27 @@ QString referanslariHazirla(const IkiDosya& f, std::vector<ReferansKopyasi>& lis
     return {};
 }
 
-void altiTabloyuSil(db::Database& v, qint64 no, QString* tablo = nullptr)
+// The later tables of `kEkOgrenciTablolari` that `v` holds.
+QStringList ekTablolar(db::Database& v)
 {
-    for (const OgrenciTablosu& t : kOgrenciTablolari) {
+    QStringList l;
+    for (const OgrenciTablosu& t : kEkOgrenciTablolari)
+        if (v.tableExists(QString::fromUtf16(t.ad))) l << QString::fromUtf16(t.ad);
+    return l;
+}
+
+// Deletes the rows of the number from the six tables and from those of the
+// later tables named in `ekler`.
+void altiTabloyuSil(db::Database& v, qint64 no, const QStringList& ekler, QString* tablo = nullptr)
+{
+    const auto sil = [&](const OgrenciTablosu& t) {
         if (tablo) *tablo = QString::fromUtf16(t.ad);
         v.execute(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(QString::fromUtf16(t.ad), QString::fromUtf16(t.numara)),
                   {no}, db::FailOnError);
-    }
+    };
+    for (const OgrenciTablosu& t : kOgrenciTablolari) sil(t);
+    for (const OgrenciTablosu& t : kEkOgrenciTablolari)
+        if (ekler.contains(QString::fromUtf16(t.ad), Qt::CaseInsensitive)) sil(t);
 }
 
 }  // namespace
@@ -369,6 +390,7 @@ const std::vector<NumaraTablosu>& OgrenciNumaraTablolari()
     static const std::vector<NumaraTablosu> v = [] {
         std::vector<NumaraTablosu> l;
         for (const OgrenciTablosu& t : kOgrenciTablolari) l.push_back({QString::fromUtf16(t.ad), QString::fromUtf16(t.numara)});
+        for (const OgrenciTablosu& t : kEkOgrenciTablolari) l.push_back({QString::fromUtf16(t.ad), QString::fromUtf16(t.numara)});
         return l;
     }();
     return v;
@@ -398,6 +420,9 @@ struct ArsivTasima::Ic {
         std::vector<Yer> yerler;
     };
     std::vector<Kopya> kopyalar;
+    // The later tables copied (held by both files); the rows of the others
+    // stay where they are.
+    QStringList kopyalananEkler;
     int tarihGenisligi = 0;
     int nedenGenisligi = 0;
 
@@ -443,6 +468,31 @@ struct ArsivTasima::Ic {
             k.ekle = QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %2 WHERE %5=?")
                          .arg(kHedef, ad, kolonlar.join(QStringLiteral(", ")), secilen.join(QStringLiteral(", ")), numara);
             kopyalar.push_back(std::move(k));
+        }
+        // A later table goes along only where both files hold it with every
+        // column of the source; otherwise its rows stay in the source.
+        for (const OgrenciTablosu& t : kEkOgrenciTablolari) {
+            const QString ad = QString::fromUtf16(t.ad);
+            if (!s.tableExists(ad)) continue;
+            const db::TableDef hedef = dosyalar.hedefTablosu(ad);
+            if (hedef.name.isEmpty()) continue;
+            const QStringList kolonlar = kolonAdlari(s.table(ad));
+            QStringList secilen;
+            bool tam = true;
+            for (const QString& c : kolonlar) {
+                if (!hedef.field(c)) tam = false;
+                secilen << (ayni(c, QString::fromUtf16(t.numara)) ? QStringLiteral("?") : c);
+            }
+            if (!tam) continue;
+            Kopya k;
+            k.tablo = ad;
+            for (const QString& c : kolonlar)
+                if (ayni(c, QString::fromUtf16(t.numara))) k.yerler.push_back(Yer::Numara);
+            k.ekle = QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %4 FROM %2 WHERE %5=?")
+                         .arg(kHedef, ad, kolonlar.join(QStringLiteral(", ")), secilen.join(QStringLiteral(", ")),
+                              QString::fromUtf16(t.numara));
+            kopyalar.push_back(std::move(k));
+            kopyalananEkler << ad;
         }
         const db::TableDef konaklik = dosyalar.hedefTablosu(QStringLiteral("OgrenciKonaklik"));
         if (const db::FieldInfo* f = konaklik.field(u"A_Ogr_Ayrilma_Tarihi")) tarihGenisligi = f->size;
@@ -560,7 +610,7 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
             v.execute(kopya.ekle, p, db::FailOnError);
         }
         yazilan = c.dosyalar.kaynakAdi();
-        altiTabloyuSil(v, istek.eskiNo, &tablo);
+        altiTabloyuSil(v, istek.eskiNo, c.kopyalananEkler, &tablo);
 
         // The photo is copied and verified beside its new name before the
         // rows are committed: a photo that cannot be copied stops the move.
@@ -676,7 +726,7 @@ bool kayitsil(qint64 konaklikNo, QString* hata)
     try {
         db::Database v = core::YilVeritabaniAc(bayrak(arsiv));
         db::Transaction tx(v);
-        altiTabloyuSil(v, konaklikNo, &tablo);
+        altiTabloyuSil(v, konaklikNo, ekTablolar(v), &tablo);
         tx.commit();
         return true;
     } catch (const db::Error& e) {

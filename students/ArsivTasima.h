@@ -127,8 +127,9 @@ bool ODA_Add(QString* hata = nullptr);
 
 // kayitsil: deletes the rows of the boarding number from the six tables
 // (OgrenciKonaklik, OgrenciGenel, OgrenciDevamsizlik, EtutOgrencileri,
-// ETUTDEVAM, OgrenciZimmet) of the file of the session's archive mode, in
-// one transaction. -1 does nothing. The photo file is not touched. False
+// ETUTDEVAM, OgrenciZimmet) and from the home-leave departures
+// (EvciIzinleri, where the file has it) of the file of the session's archive
+// mode, in one transaction. -1 does nothing. The photo file is not touched. False
 // with a Turkish message when the file could not be written (nothing
 // deleted then).
 bool kayitsil(qint64 konaklikNo, QString* hata = nullptr);
@@ -147,7 +148,8 @@ bool FotografAktar(qint64 eskiNo, qint64 yeniNo, const QString& eskiYil, const Q
 
 // The six tables that hang on a boarding number (OgrenciKonaklik,
 // OgrenciGenel, OgrenciDevamsizlik, EtutOgrencileri, ETUTDEVAM,
-// OgrenciZimmet), in the order the moves copy and delete them, each with
+// OgrenciZimmet), in the order the moves copy and delete them, then the
+// home-leave departures (EvciIzinleri, which older files may lack), each with
 // the column holding the number.
 struct NumaraTablosu {
     QString tablo;

@@ -6,6 +6,7 @@
 #include "platform/sys/PathResolver.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -495,6 +496,40 @@ TEST_F(ArsivTasimaTest, KayitsilAltiTabloyuSiler)
     EXPECT_EQ(satirlar(arsiv_, 13), hicbiri());
     EXPECT_EQ(satirlar(arsiv_, 12), hepsi());
     EXPECT_EQ(satirlar(yil_, 13), hepsi());
+}
+
+// The home-leave departures belong to the student of the number: a delete
+// takes them along and a move carries them under the new number. Another
+// student's departures are never touched.
+TEST_F(ArsivTasimaTest, EvciIzinleriOgrenciyleGider)
+{
+    const auto izin = [](db::Database& v, qint64 no, const char* tarih) {
+        v.execute("INSERT INTO EvciIzinleri (Konaklik_No, Cikti, CikisTarihi, CikisSaati) VALUES (?,?,?,?)",
+                  {no, "1", QDate::fromString(QLatin1String(tarih), "dd.MM.yyyy"), "16:30"}, db::FailOnError);
+    };
+    const auto izinler = [this](db::Database& v, qint64 no) {
+        return sayi(v, "SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=?", {no});
+    };
+    okul(yil_, 5, "Merkez Lisesi");
+    for (qint64 no : {12, 13, 14}) {
+        ogrenci(yil_, no);
+        izin(yil_, no, "02.10.2026");
+        izin(yil_, no, "09.10.2026");
+    }
+    izin(arsiv_, 12, "02.10.2026");
+
+    QString hata;
+    ASSERT_TRUE(kayitsil(12, &hata)) << hata.toStdString();
+    EXPECT_EQ(izinler(yil_, 12), 0);
+    EXPECT_EQ(izinler(yil_, 13), 2);
+    EXPECT_EQ(izinler(arsiv_, 12), 1);
+
+    const ArsivSonucu s = OgrenciArsivTasi(13, 513, "14.03.2027", "Nakil");
+    ASSERT_TRUE(s.tasindi) << s.mesaj.toStdString();
+    EXPECT_EQ(izinler(yil_, 13), 0);
+    EXPECT_EQ(izinler(arsiv_, 513), 2);
+    EXPECT_EQ(izinler(arsiv_, 12), 1);
+    EXPECT_EQ(izinler(yil_, 14), 2);
 }
 
 // FotografAktar: copy, move, across years and folders, a missing source,

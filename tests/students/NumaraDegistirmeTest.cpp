@@ -4,6 +4,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/sys/ScriptedPrompter.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
@@ -93,6 +94,41 @@ TEST_F(NumaraDegistirmeTest, UcYilIkiDosya)
 
     EXPECT_EQ(fotograflar(false, k26), QStringList({"00000121.JPG", "00000130.JPG"}));
     EXPECT_EQ(fotograflar(false, k25), QStringList({"00000130.JPG"}));
+}
+
+// The home-leave departures go with the new number in the years where he is
+// renumbered; a number whose departures another student left behind is
+// refused as taken, so no two histories mix.
+TEST_F(NumaraDegistirmeTest, EvciIzinleriYeniNumarayaGecer)
+{
+    const auto izin = [](db::Database& v, qint64 no, int gun) {
+        v.execute("INSERT INTO EvciIzinleri (Konaklik_No, Cikti, CikisTarihi) VALUES (?,?,?)",
+                  {no, "1", QDate(2026, 10, gun)}, db::FailOnError);
+    };
+    const auto izinler = [](db::Database& v, qint64 no) {
+        return v.scalar("SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=?", {no}).asInt();
+    };
+    izin(yil_, 120, 2);
+    izin(yil_, 120, 9);
+    izin(yil_, 121, 2);
+    izin(y25_, 120, 2);
+    izin(yil_, 140, 16);  // left by a student no longer there
+
+    const std::string once = dokum(yil_);
+    const DegistirmeSonucu red = Ogrenci_TumBilgileri_Degistir(120, {"140", "1120", "Ali", "Yılmaz"});
+    EXPECT_EQ(red.durum, DegistirmeDurumu::Reddedildi);
+    EXPECT_EQ(red.mesaj, NumaraKullaniliyorMesaji());
+    EXPECT_EQ(izinler(yil_, 120), 2);
+    EXPECT_EQ(dokum(yil_), once);
+
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Yılmaz"});
+    ASSERT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
+    EXPECT_EQ(izinler(yil_, 120), 0);
+    EXPECT_EQ(izinler(yil_, 130), 2);
+    EXPECT_EQ(izinler(y25_, 120), 0);
+    EXPECT_EQ(izinler(y25_, 130), 1);
+    EXPECT_EQ(izinler(yil_, 121), 1);
+    EXPECT_EQ(izinler(yil_, 140), 1);
 }
 
 // Nothing is written when any file that would be written refuses; each
