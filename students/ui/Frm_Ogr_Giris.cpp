@@ -840,6 +840,12 @@ bool Frm_Ogr_Giris::kaydet()
         kutuyaDon(reddedilen);
         return false;
     }
+    // The save lets the student last shown keep his own number. A picker used
+    // since (its student not shown, the leave question cancelled) has taken
+    // another number as the picked one, while the form still holds this
+    // student: without this his edits would be refused as a taken number.
+    if (const qint64 gecerli = gecerliOgrenci(); gecerli > 0)
+        core::oturum().SecilenKonaklikNo = static_cast<qint32>(gecerli);
     KayitSonucu sonuc;
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;

@@ -251,3 +251,29 @@ TEST_F(FormGezintisi, DigerEkranlarAdlariylaAcilir)
     EXPECT_TRUE(acilislar_[1].girdiler.isEmpty());
     EXPECT_EQ(ekran(f), "30 130 O'Neil");
 }
+
+// A student picked in the picker while the shown one has edits, and the
+// question cancelled: the shown student and his edits stay, and saving them
+// stores them on him, though the picker took another number.
+TEST_F(FormGezintisi, SecicidenVazgecilenKayitKaydedilir)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    tikla(f, "Cmd_Baslangic");
+    ASSERT_EQ(ekran(f), "10 110 Çelik");
+    yaz(f.kutu("w_ogr_soyadi"), QStringLiteral("Çelikkol"));
+
+    studenttest::SeciciYaniti secici(studenttest::SeciciYaniti::al(30));
+    p_.answerMessage(sys::vbCancel);
+    tikla(f, "Cmd_F10");
+    EXPECT_EQ(secici.acilan, 1);
+    EXPECT_EQ(ekran(f), "10 110 Çelikkol");
+    ASSERT_TRUE(f.dugme("Cmd_Kayit")->isEnabled());
+
+    const int kutular = p_.count();
+    EXPECT_TRUE(f.kaydet()) << qPrintable(p_.count() > kutular ? p_.last().text : QString());
+    EXPECT_EQ(p_.count(), kutular);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=10"), "Çelikkol");
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=30"), "O'Neil");
+    EXPECT_FALSE(f.dugme("Cmd_Kayit")->isEnabled());
+}
