@@ -675,6 +675,7 @@ void Frm_Ogr_Giris::kayittanYenile()
     FormDurumu::KodKoyuyor kod(durum_);
     FormaKoy(kayit_, this);
     fotografiGoster();
+    noSabit_ = noKutusu_->text();
 }
 
 qint64 Frm_Ogr_Giris::gecerliOgrenci() const { return durum_.gecerliNo(noKutusu_->text()); }
@@ -762,6 +763,21 @@ bool Frm_Ogr_Giris::gosterNo(qint64 no)
 
 void Frm_Ogr_Giris::numaraYazildi()
 {
+    // A change by no key (the box's menu, a drop, a middle-button paste)
+    // leaves a changed record as a key does: it is offered for saving with
+    // the old number back in the box, so that Yes stores the edits on the
+    // student they belong to; Cancel keeps him.
+    if (durum_.degisti() && !noSoruldu_) {
+        const QString yeni = noKutusu_->text(), eski = noSabit_;
+        {
+            const QSignalBlocker sus(noKutusu_);
+            noKutusu_->setText(eski);
+        }
+        if (!birakmaSor()) return;
+        const QSignalBlocker sus(noKutusu_);
+        noKutusu_->setText(yeni);
+    }
+    noSoruldu_ = false;
     // Another number: what the form showed belongs to no student now.
     const QString no = noKutusu_->text();
     KaydaAl(this, kayit_);
@@ -896,8 +912,11 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
             // changed one is offered for saving first.
             auto* k = static_cast<QKeyEvent*>(olay);
             const bool yazar = !k->text().isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
-            if (yazar && k->key() != Qt::Key_Escape && k->key() != Qt::Key_Tab && durum_.degisti() && !birakmaSor())
-                return true;
+            noSoruldu_ = false;
+            if (yazar && k->key() != Qt::Key_Escape && k->key() != Qt::Key_Tab && durum_.degisti()) {
+                if (!birakmaSor()) return true;
+                noSoruldu_ = true;
+            }
         }
         // The box loses the focus to another control of the form: a window
         // that closes, or another window taking the focus, is not that.

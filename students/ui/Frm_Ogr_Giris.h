@@ -102,6 +102,12 @@ private:
     bool serbestDolap_ = false;
     bool bakiliyor_ = false;
     QString bakilanMetin_;
+    // The number box's text as the form last set it (every show, clearing
+    // and save ends by setting the boxes), so that a change that came by no
+    // key can be taken back while the changed record is offered for saving;
+    // and whether the key that made the change was asked about already.
+    QString noSabit_;
+    bool noSoruldu_ = false;
 
     QTabBar* harfler_ = nullptr;
     QTabWidget* sstab_ = nullptr;

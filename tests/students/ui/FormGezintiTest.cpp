@@ -277,3 +277,47 @@ TEST_F(FormGezintisi, SecicidenVazgecilenKayitKaydedilir)
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=30"), "O'Neil");
     EXPECT_FALSE(f.dugme("Cmd_Kayit")->isEnabled());
 }
+
+// The number box changed by no key (pasted from its menu, a drop) while the
+// shown student has edits: asked first; Cancel keeps the student, his edits
+// and his number; Yes stores the edits on him, not on the pasted number.
+TEST_F(FormGezintisi, NumarayaYapistirmakDegisikligiSorar)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    tikla(f, "Cmd_Baslangic");
+    ASSERT_EQ(ekran(f), "10 110 Çelik");
+    yaz(f.kutu("w_ogr_soyadi"), QStringLiteral("Çelikkol"));
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+
+    const auto yapistir = [no](const QString& metin) {
+        no->selectAll();
+        no->insert(metin);   // as the menu's paste does: the box's own edit
+    };
+    p_.answerMessage(sys::vbCancel);
+    yapistir(QStringLiteral("30"));
+    EXPECT_EQ(testsupport::SoruSayisi(p_, kSoru), 1);
+    EXPECT_EQ(ekran(f), "10 110 Çelikkol");
+    EXPECT_EQ(f.gecerliOgrenci(), 10);
+    EXPECT_TRUE(f.dugme("Cmd_Kayit")->isEnabled());
+
+    p_.answerMessage(sys::vbYes);
+    yapistir(QStringLiteral("30"));
+    EXPECT_EQ(testsupport::SoruSayisi(p_, kSoru), 2);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=10"), "Çelikkol");
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=30"), "O'Neil");
+    EXPECT_EQ(no->text(), "30");
+    EXPECT_EQ(f.kutu("w_ogr_soyadi")->text(), "");
+
+    // A key typed after No goes on without a second question.
+    no->setFocus();
+    QTest::keyClick(no, Qt::Key_Return);
+    ASSERT_EQ(ekran(f), "30 130 O'Neil");
+    yaz(f.kutu("w_ogr_soyadi"), QStringLiteral("Neil"));
+    p_.answerMessage(sys::vbNo);
+    no->setFocus();
+    QTest::keyClick(no, Qt::Key_1);
+    EXPECT_EQ(testsupport::SoruSayisi(p_, kSoru), 3);
+    EXPECT_EQ(no->text(), "301");
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=30"), "O'Neil");
+}
