@@ -1,5 +1,6 @@
 #include "platform/report/ui/FrmBosluklar.h"
 
+#include "platform/forms/Dialog.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/report/Report.h"
 
@@ -72,6 +73,21 @@ void FrmBosluklar::fill(const Margins& m)
     txt_[1]->setText(QString::number(m.sag));
     txt_[2]->setText(QString::number(m.ust));
     txt_[3]->setText(QString::number(m.alt));
+}
+
+void FrmBosluklar::reject()
+{
+    // "&Göster" writes the file at once, so a form closed without a word
+    // would leave margins the user never saved in force for every later run.
+    const Margins typed = boxes();
+    const bool pending = !(editor_->current() == editor_->saved()) || !(typed == editor_->saved());
+    if (!forms::offerToSave(this, pending, forms::SaveQuestion{}, [&] {
+            editor_->save(typed);
+            return true;
+        }))
+        return;
+    editor_->exit();
+    QDialog::reject();
 }
 
 bool FrmBosluklar::eventFilter(QObject* o, QEvent* e)

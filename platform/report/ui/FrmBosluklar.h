@@ -24,6 +24,11 @@ public:
     QPushButton* cmdKaydet() const { return kaydet_; }
     QPushButton* cmdCikis() const { return cikis_; }
 
+    // The close box and Escape: margins shown or typed but not saved are
+    // offered for saving; No puts the saved ones back as "Çı&kış" does,
+    // Cancel keeps the form open.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void changeEvent(QEvent* e) override;

@@ -1,3 +1,4 @@
+#include "platform/ini/IniFile.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/report/ui/FrmBosluklar.h"
@@ -273,6 +274,56 @@ TEST(Preview, MarginFormButtons)
     form2.txt(1)->clear();
     QTest::keyClicks(form2.txt(1), QStringLiteral("1a2"));
     EXPECT_EQ(form2.txt(1)->text(), QStringLiteral("12"));
+}
+
+// "&Göster" writes the file at once: a form closed by its close box or by
+// Escape asks about margins that are shown or typed but not saved.
+TEST(Preview, MarginFormClosedByItsFrameAsksAboutUnsavedMargins)
+{
+    Env env;
+    Liste r(3);
+    r.run();  // stores the own margins (25 mm)
+    auto stored = [&] { return ini::readValue(marginsFile(), r.name(), u"sol"); };
+    ASSERT_EQ(stored(), QStringLiteral("25"));
+    struct Case {
+        const char* name;
+        bool show;       // "&Göster" pressed after typing
+        bool escape;     // Escape, else the close box
+        int answer;      // 0: no question expected
+        bool staysOpen;
+        const char* file;
+        int margin;      // RaporBosluklari().sol afterwards
+    };
+    const Case cases[] = {
+        {"shown, No", true, false, sys::vbNo, false, "25", 25},
+        {"shown, Cancel", true, true, sys::vbCancel, true, "12", 12},
+        {"typed only, Yes", false, true, sys::vbYes, false, "12", 12},
+        {"nothing changed", false, false, 0, false, "12", 12},
+    };
+    QString typed = QStringLiteral("12");
+    for (const Case& c : cases) {
+        env.prompter.clear();
+        FrmBosluklar form(r);
+        form.show();
+        if (c.answer != 0) {
+            form.txt(0)->setText(typed);
+            if (c.show) form.cmdGoster()->click();
+            env.prompter.answerMessage(c.answer);
+        }
+        if (c.escape) QTest::keyClick(form.txt(1), Qt::Key_Escape);
+        else form.close();
+        EXPECT_EQ(env.prompter.count(), c.answer != 0 ? 1 : 0) << c.name;
+        if (c.answer != 0 && env.prompter.count() > 0) {
+            EXPECT_EQ(env.prompter.last().text, QStringLiteral("Değişiklikler kaydedilsin mi?")) << c.name;
+        }
+        EXPECT_EQ(form.isVisible(), c.staysOpen) << c.name;
+        EXPECT_EQ(stored(), QString::fromUtf8(c.file)) << c.name;
+        EXPECT_EQ(RaporBosluklari().sol, c.margin) << c.name;
+        if (c.staysOpen) {
+            form.cmdCikis()->click();  // "Çı&kış" still undoes what was only shown
+            EXPECT_EQ(stored(), QStringLiteral("25")) << c.name;
+        }
+    }
 }
 
 TEST(Preview, SavedDocumentViewer)
