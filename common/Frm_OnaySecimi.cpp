@@ -132,6 +132,15 @@ Frm_OnaySecimi2::Frm_OnaySecimi2(QWidget* parent) : forms::Dialog(parent)
             wonay1[i]->setMaxLength(kOnaySatirUzunlugu);
             v->addWidget(wonay1[i]);
             sira << wonay1[i];
+            connect(wonay1[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+                // A text the file cannot hold goes back to the last one taken.
+                const QString hata = altiOnay().kutuDegisti(i, t);
+                if (hata.isEmpty())
+                    return;
+                sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+                wonay1[i]->setText(altiOnay().kutular[i]);
+                wonay1[i]->setFocus();
+            });
         }
         izgara->addWidget(Frm_OnaySec[b], (b - 1) % 3, (b - 1) / 3);
         connect(Frm_OnaySec[b], &OnayCercevesi::tiklandi, this, [this, b] { Frm_OnaySec_Click(b); });

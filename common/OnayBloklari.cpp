@@ -26,6 +26,13 @@ void OturumaKopyala(const OnayBayraklari& secili, int blokSayisi)
         o.OnaySecili[b] = b <= blokSayisi && secili[b];
 }
 
+// Why the settings file cannot hold a box's text as typed ("" when it can).
+QString OnayKutusuHatasi(int kutu, const QString& metin)
+{
+    return ini::IniDegeriHatasi(
+        metin, QStringLiteral("Onay - %1, %2. satır").arg(kutu / 3 + 1).arg(kutu % 3 + 1), ini::kReadLimit - 1);
+}
+
 }  // namespace
 
 QString OnaySatiri(const QString& metin)
@@ -152,8 +159,7 @@ QString BesOnay::kutuDegisti(int kutu, const QString& metin)
 {
     if (kutu < 0 || kutu >= 15)
         return {};
-    const QString hata = ini::IniDegeriHatasi(
-        metin, QStringLiteral("Onay - %1, %2. satır").arg(kutu / 3 + 1).arg(kutu % 3 + 1), ini::kReadLimit - 1);
+    const QString hata = OnayKutusuHatasi(kutu, metin);
     if (!hata.isEmpty())
         return hata;
     kutular[kutu] = metin;
@@ -260,6 +266,16 @@ void AltiOnay::hazirla()
         kutular[3] = QStringLiteral("MÜDÜR YARDIMCISI");
         kutular[4] = y.mudurYardimcisi;
     }
+}
+
+QString AltiOnay::kutuDegisti(int kutu, const QString& metin)
+{
+    if (kutu < 0 || kutu >= 18)
+        return {};
+    const QString hata = OnayKutusuHatasi(kutu, metin);
+    if (hata.isEmpty())
+        kutular[kutu] = metin;
+    return hata;
 }
 
 void AltiOnay::tikla(int blok)

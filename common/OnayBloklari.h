@@ -105,6 +105,10 @@ public:
     // (trimmed), the flags from OnaySecili, and when a block's lines are all
     // empty the defaults of blocks 1 and 2 from the current year's settings.
     void hazirla();
+    // A box's text changed: taken for the saving on close unless the
+    // settings file cannot hold it as typed (it would come back with "?" in
+    // place of the letters); the answer is then the message naming the box.
+    QString kutuDegisti(int kutu, const QString& metin);
     void tikla(int blok);
     // Loads the list's stored choice (blocks 1..6), prepares, packs and saves.
     void Sabit_Onaylari_Oku();

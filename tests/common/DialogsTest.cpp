@@ -23,6 +23,7 @@
 #include "platform/forms/Dialog.h"
 #include "platform/forms/MaskedEdit.h"
 #include <QRadioButton>
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/OturumKapsami.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,31 @@ TEST_F(Pencereler, ApprovalDialogsSaveOnClose)
     const ini::IniFile f(kok_.file("KONAKLIKONAY.INI"));
     EXPECT_EQ(f.value(u"OGRENCI LISTESIONAY", u"6_ONAY"), "1");
     EXPECT_EQ(f.value(u"OGRENCI LISTESIONAY", u"1_ONAY"), "0");
+}
+
+// The six-block dialog stores its lines when it closes, in a file that holds
+// only Turkish letters: a letter it cannot hold is refused as it is typed,
+// never stored as "?" behind the user's back.
+TEST_F(Pencereler, SixBlockDialogRefusesALetterItsFileCannotHold)
+{
+    core::oturum().YazmaYetkileri.insert("L1", "1");
+    altiOnay().dugum = "L1";
+    altiOnay().txtIniBolum = "EVCI IZIN";
+    altiOnay().wonaysayisi = 2;
+    altiOnay().Sabit_Onaylari_Oku();
+    {
+        Frm_OnaySecimi2 d;
+        d.show();
+        testsupport::klavyeyleYaz(d.wonay1[6], QStringLiteral("NÖBETÇİ"));
+        p_.answerMessage(sys::vbOK);
+        d.wonay1[6]->insert(QStringLiteral("Ə"));  // as the keyboard types it
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text,
+                  QStringLiteral("\"Onay - 3, 1. satır\" kutusundaki \"Ə\" karakteri saklanamaz. Bu karakteri kaldırınız."));
+        EXPECT_EQ(d.wonay1[6]->text(), QStringLiteral("NÖBETÇİ"));
+        d.accept();
+    }
+    EXPECT_EQ(ini::IniFile(kok_.file("KONAKLIKONAY.INI")).value(u"EVCI IZINONAY", u"31_ONAY"), QStringLiteral("NÖBETÇİ"));
 }
 
 // The list-date check shared by the list screens: Enter wants a date (or,
