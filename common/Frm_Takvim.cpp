@@ -51,7 +51,12 @@ void Frm_Takvim::iptal()
 bool Frm_Takvim::previewKey(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        onayla();
+        // Enter confirms the shown day, but on a button the user moved to it
+        // presses that button: Enter on "İ&PTAL" must not change the date.
+        if (auto* dugme = qobject_cast<QPushButton*>(focusWidget()))
+            dugme->click();
+        else
+            onayla();
         return true;
     }
     return forms::Dialog::previewKey(event);

@@ -14,6 +14,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include "platform/forms/Dialog.h"
+#include "platform/forms/CalendarBox.h"
 #include "platform/forms/MaskedEdit.h"
 #include <QRadioButton>
 #include "tests/support/KlavyeYazimi.h"
@@ -119,6 +121,31 @@ TEST_F(Pencereler, DatePickerConfirmsOrCancels)
     Frm_Takvim b("yok");
     b.iptal();
     EXPECT_FALSE(b.Tarih.isValid());
+}
+
+// Enter confirms the shown day from the calendar, but on a button it
+// presses that button.
+TEST_F(Pencereler, DatePickerEnterOnTheCancelButtonCancels)
+{
+    struct Durum {
+        const char* ad;
+        int odak;       // -1 the calendar, else the button Command1[odak]
+        bool onaylandi;
+    };
+    for (const Durum& d : {Durum{"takvim", -1, true}, Durum{"TAMAM", 0, true}, Durum{"İPTAL", 1, false}}) {
+        Frm_Takvim t("15.03.2027");
+        t.show();
+        QApplication::setActiveWindow(&t);
+        QWidget* odak = d.odak < 0 ? static_cast<QWidget*>(t.Calendar1) : t.Command1[d.odak];
+        odak->setFocus();
+        QWidget* alan = QApplication::focusWidget() ? QApplication::focusWidget() : odak;
+        QTest::keyClick(alan, Qt::Key_Return);
+        EXPECT_TRUE(t.isHidden()) << d.ad;
+        EXPECT_EQ(t.Tarih.isValid(), d.onaylandi) << d.ad;
+        if (d.onaylandi) {
+            EXPECT_EQ(t.Tarih, QDate(2027, 3, 15)) << d.ad;
+        }
+    }
 }
 
 TEST_F(Pencereler, DatePickerWithoutADateOpensOnTheProgramsToday)
