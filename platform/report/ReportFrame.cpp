@@ -130,6 +130,14 @@ ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QStri
     else if (caption == u"&Pdf") { kind = Kind::Pdf; filter = QStringLiteral("Pdf (*.pdf)"); suffix = QStringLiteral("pdf"); }
     else return ExportOutcome::NotAnExport;
 
+    // No page made yet (the run has not reached its first page, or the
+    // report found nothing to print): a file would hold nothing, yet the
+    // export would be taken for done.
+    if (report.pages().count() == 0) {
+        sys::msgBox(kNoPagesText, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"));
+        return ExportOutcome::Refused;
+    }
+
     const QString program = sys::DataRoot::path();
     QString folder = sys::documentsFolder();
     if (folder.isEmpty()) folder = program;

@@ -23,6 +23,8 @@ struct FrameHooks {
 FrameHooks& frameHooks();
 
 inline const QString kNoPrinterText = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.");
+// An export asked for before the report has a page: nothing is written.
+inline const QString kNoPagesText = QStringLiteral("Raporda aktarılacak sayfa yok.");
 // The tooltip of the close tool once the user has stopped the run.
 inline const QString kStoppedTooltip = QStringLiteral("Önizlemeden çık");
 
@@ -47,7 +49,8 @@ QString DosyaAdiDuzelt(const QString& s);
 enum class ExportOutcome { NotAnExport, Cancelled, Refused, Written, Failed };
 
 // Asks where to save (proposing the documents folder and the cleaned title),
-// writes the pages made so far and opens the file in its reader.
+// writes the pages made so far and opens the file in its reader. Without a
+// page made it says so and writes nothing (Refused).
 ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QString& exportTitle,
                              QString* writtenPath = nullptr);
 

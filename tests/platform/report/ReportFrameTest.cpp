@@ -271,6 +271,19 @@ TEST(ReportFrame, ExportFlow)
     EXPECT_EQ(env.prompter.last().text, QStringLiteral("76 Nolu hata oluştu Word veya Excel bulunamıyor"));
     EXPECT_EQ(env.prompter.last().title, QStringLiteral("Uyarı"));
 
+    // A report without a page yet: said, nothing asked, nothing written.
+    for (const char* caption : {"&Word", "&Excel", "&Pdf"}) {
+        Small bos;
+        env.prompter.clear();
+        env.runner.calls.clear();
+        env.prompter.answerSaveFile(out + QStringLiteral("/bos"));
+        EXPECT_EQ(RaporDisaAktar(QString::fromUtf8(caption), bos, QStringLiteral("x")), ExportOutcome::Refused) << caption;
+        ASSERT_EQ(env.prompter.count(), 1) << caption;
+        EXPECT_EQ(env.prompter.last().text, QStringLiteral("Raporda aktarılacak sayfa yok.")) << caption;
+        EXPECT_TRUE(env.runner.calls.isEmpty()) << caption;
+        EXPECT_TRUE(QDir(out).entryList({QStringLiteral("bos*")}, QDir::Files).isEmpty()) << caption;
+    }
+
     // A proposed path over 255 characters ends the export silently.
     env.prompter.clear();
     EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), r, QString(300, QLatin1Char('a'))), ExportOutcome::Refused);
