@@ -1,6 +1,7 @@
 #include "platform/report/ReportMargins.h"
 
 #include "platform/ini/IniOkuYaz.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/Report.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/text/AppLocale.h"
@@ -87,9 +88,21 @@ void RaporBosluklariniUygula(Report& report)
         const QSizeF paper = ps.paperSizeTw();
         auto clampTo = [](int tw, double span) { return std::clamp(double(tw), 0.0, span / 2); };
         ps.leftMargin = clampTo(MmTwip(g.sol), paper.width());
-        ps.topMargin = clampTo(MmTwip(g.ust), paper.height());
+        // Printers cannot print the outermost 5 mm of the paper. Pages are
+        // moved off a side edge where there is room, but a full page has no
+        // room above or below it: a top or bottom margin typed under 5 mm and
+        // smaller than the layout's own lays the pages out with the smaller
+        // of the layout's own margin and 5 mm (and a frame's stroke). The
+        // layout's own margins, stored on its first run, apply as they are;
+        // the form keeps showing what was typed.
+        auto vertical = [&](int mm, double own) {
+            const double typed = clampTo(MmTwip(mm), paper.height());
+            if (mm >= 5 || typed > own - 56.7) return typed;
+            return std::max(typed, std::min(own, kUnprintableTw + 30));
+        };
+        ps.topMargin = vertical(g.ust, ps.topMargin);
         ps.rightMargin = clampTo(MmTwip(g.sag), paper.width());
-        ps.bottomMargin = clampTo(MmTwip(g.alt), paper.height());
+        ps.bottomMargin = vertical(g.alt, ps.bottomMargin);
     } else {
         g = Margins{TwipMm(ps.leftMargin), TwipMm(ps.topMargin), TwipMm(ps.rightMargin), TwipMm(ps.bottomMargin)};
         writeAll(section, g);

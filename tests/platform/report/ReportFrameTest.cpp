@@ -1,4 +1,5 @@
 #include "platform/report/Exporters.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/ini/IniOkuYaz.h"
@@ -41,8 +42,11 @@ protected:
         RaporBosluklariniUygula(*this);
         leftAtRun = pageSettings().leftMargin;
     }
-    void fetchData(bool& eof) override { eof = n_++ >= 2; }
+    void fetchData(bool& eof) override { eof = n_++ >= rows; }
     int n_ = 0;
+
+public:
+    int rows = 2;
 };
 
 struct Env {
@@ -349,6 +353,34 @@ TEST(ReportFrame, MarginsFileRoundTrip)
     EXPECT_EQ(e.pageSettings().rightMargin, 1);
     EXPECT_EQ(get("Ar_Devamsızlık_Defteri", "sag"), "4");
     EXPECT_EQ(RaporBosluklari().sag, 4);
+}
+
+// Margins a user typed as 0 (or anything under 5 mm) at the top and the
+// bottom: full pages still print nothing within 5 mm of the paper's edge.
+TEST(ReportFrame, StoredMarginsUnderFiveMillimetresPrintNothingNearTheEdge)
+{
+    Env env;
+    const struct {
+        const char* ust;
+        const char* alt;
+    } cases[] = {{"0", "0"}, {"1", "2"}, {"4", "0"}, {"0", "4"}};
+    for (const auto& c : cases) {
+        RaporBosluguYaz("AR_Deneme", "sol", "10");
+        RaporBosluguYaz("AR_Deneme", "ust", QString::fromLatin1(c.ust));
+        RaporBosluguYaz("AR_Deneme", "sag", "10");
+        RaporBosluguYaz("AR_Deneme", "alt", QString::fromLatin1(c.alt));
+        Small r;
+        r.rows = 120;  // more than a page
+        r.run();
+        ASSERT_GE(r.pages().count(), 2) << c.ust << "/" << c.alt;
+        const QRectF safe = QRectF(QPointF(0, 0), r.pages().page(0).sizeTw)
+                                .adjusted(kUnprintableTw, kUnprintableTw, -kUnprintableTw, -kUnprintableTw);
+        for (int i = 0; i < r.pages().count(); ++i)
+            EXPECT_TRUE(safe.contains(drawnExtent(r.pages().page(i))))
+                << c.ust << "/" << c.alt << " page " << i + 1;
+        // The form still shows what the user stored.
+        EXPECT_EQ(RaporBosluklari().ust, QString::fromLatin1(c.ust).toInt());
+    }
 }
 
 TEST(ReportFrame, MarginEditorButtons)
