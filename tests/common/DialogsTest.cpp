@@ -112,6 +112,58 @@ TEST_F(Pencereler, StudentPickerListsPresetsAndHandsTheChoiceBack)
     EXPECT_EQ(o.SecilenSoyadi, "Şahin");
 }
 
+// The picker as a user works it: the mouse on the headers and rows, the
+// keyboard in the grid; the student handed back is the one on the row the
+// user pressed, whatever the order the list was sorted into.
+TEST_F(Pencereler, StudentPickerByMouseAndKeyboardHandsBackTheRowShown)
+{
+    {
+        db::Database yil = core::YilVeritabaniAc();
+        const std::tuple<int, int, QString, QString> ogr[] = {
+            {3, 30, "Can", "Yılmaz"}, {4, 40, "Deniz", "Aksoy"}, {8, 80, "Çiğdem", "Bulut"}, {6, 60, "Ali", "Öztürk"}};
+        for (const auto& [no, okul, ad, soyad] : ogr)
+            yil.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES (?, ?, ?, ?)",
+                        {no, okul, ad, soyad}, db::FailOnError);
+    }
+    auto& o = core::oturum();
+    auto gorunen = [](Frm_Ogr_Lst_Formu& d, int satir) { return d.vaSpread1->grid()->text(satir, 4); };
+    {
+        Frm_Ogr_Lst_Formu d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        grid::GridView* v = d.vaSpread1;
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->cellRect(0, 4).center());  // by surname
+        ASSERT_EQ(gorunen(d, 1), "Aksoy");
+        EXPECT_EQ(gorunen(d, 2), "Bulut");
+        EXPECT_EQ(gorunen(d, 4), "Yılmaz");
+        // A double click is a click and then the second press.
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->cellRect(3, 3).center());
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->cellRect(3, 3).center());
+        EXPECT_TRUE(d.isHidden());
+        EXPECT_EQ(o.SecimSonucu, "Tamam");
+        EXPECT_EQ(o.SecilenSoyadi, gorunen(d, 3));
+        EXPECT_EQ(o.SecilenSoyadi, "Öztürk");
+        EXPECT_EQ(o.SecilenKonaklikNo, 6);
+        EXPECT_EQ(o.SecilenOkulNo, 60);
+    }
+    {
+        Frm_Ogr_Lst_Formu d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        d.Op[1]->click();  // by first name
+        testsupport::klavyeyleYaz(d.Baslangic, "C");
+        QTest::mouseClick(d.Cmd_Goster, Qt::LeftButton);
+        ASSERT_EQ(d.vaSpread1->grid()->maxRows(), 3);  // Can, Çiğdem, Deniz
+        EXPECT_EQ(d.vaSpread1->grid()->text(2, 3), "Çiğdem");
+        d.vaSpread1->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(d.isHidden());
+        EXPECT_EQ(o.SecilenAdi, "Çiğdem");
+        EXPECT_EQ(o.SecilenKonaklikNo, 8);
+    }
+}
+
 TEST_F(Pencereler, DatePickerConfirmsOrCancels)
 {
     Frm_Takvim d("15.03.2027");
