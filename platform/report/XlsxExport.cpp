@@ -3,12 +3,17 @@
 #include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace rpt {
@@ -55,13 +60,11 @@ struct FormatKey {
     }
 };
 
-}  // namespace
-
-QString writeXlsx(const Document& doc, const QString& path)
+QString writeWorkbook(const Document& doc, const QString& path)
 {
     lxw_workbook_options opts{};
     opts.constant_memory = LXW_FALSE;
-    lxw_workbook* wb = workbook_new_opt(path.toUtf8().constData(), &opts);
+    lxw_workbook* wb = workbook_new_opt(QFile::encodeName(path).constData(), &opts);
     if (!wb)
         return QStringLiteral("çalışma kitabı açılamadı");
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Rapor");
@@ -188,8 +191,29 @@ QString writeXlsx(const Document& doc, const QString& path)
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         return QString::fromUtf8(lxw_strerror(err));
-    sys::applyOwnerOnly(path);
     return {};
+}
+
+}  // namespace
+
+QString writeXlsx(const Document& doc, const QString& path)
+{
+    // The workbook is made whole in an owner-only file beside the target
+    // and only then takes its name, as the PDF and Word files do: a failed
+    // export leaves no broken or readable-by-all workbook, and a file being
+    // replaced stays as it was until the new one is complete.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("dosya yazılamaz");
+    const QString temp = sys::createOwnerOnlyTempFile(path);
+    if (temp.isEmpty())
+        return QStringLiteral("çalışma kitabı açılamadı");
+    QString err = writeWorkbook(doc, temp);
+    if (err.isEmpty() && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        err = QString::fromLocal8Bit(std::strerror(errno));
+    if (!err.isEmpty())
+        QFile::remove(temp);
+    return err;
 }
 
 }  // namespace rpt

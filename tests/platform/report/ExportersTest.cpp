@@ -13,6 +13,8 @@
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -151,6 +153,35 @@ TEST(Exporters, XlsxCellsAndNumbers)
     EXPECT_FALSE(zipEntry(path, "xl/media/image1.png").isEmpty());
 
     EXPECT_FALSE(writeXlsx(r->pages(), dir.file("yok/rapor.xlsx")).isEmpty());
+}
+
+// A workbook whose writing fails half-way (here the file size limit of the
+// process, as a full disk would) leaves no broken file: a file it was to
+// replace keeps its content, and nothing else is left in the folder.
+TEST(Exporters, FailedWorkbookLeavesTheOldFileWhole)
+{
+    auto r = make<Sample>();
+    r->run();
+    testsupport::ScratchDir dir;
+    const QString path = dir.file("rapor.xlsx");
+    testsupport::writeBytes(path, "eski");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 2048;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString err = writeXlsx(r->pages(), path);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_EQ(testsupport::readBytes(path), QByteArray("eski"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapor.xlsx")});
+    // Written whole once there is room.
+    EXPECT_EQ(writeXlsx(r->pages(), path), QString());
+    EXPECT_TRUE(testsupport::readBytes(path).startsWith("PK"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rapor.xlsx")});
 }
 
 TEST(Exporters, PdfPagesFontsAndText)
