@@ -137,6 +137,12 @@ ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QStri
         sys::msgBox(kNoPagesText, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"));
         return ExportOutcome::Refused;
     }
+    // While the run goes on the file would lack the pages still to come, and
+    // nothing would tell. A run the user stopped exports what it made.
+    if (report.isRunning()) {
+        sys::msgBox(kStillRunningText, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"));
+        return ExportOutcome::Refused;
+    }
 
     const QString program = sys::DataRoot::path();
     QString folder = sys::documentsFolder();

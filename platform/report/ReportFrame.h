@@ -25,6 +25,9 @@ FrameHooks& frameHooks();
 inline const QString kNoPrinterText = QStringLiteral("Bilgisayarınızda tanımlı bir YAZICI bulunamadı.");
 // An export asked for before the report has a page: nothing is written.
 inline const QString kNoPagesText = QStringLiteral("Raporda aktarılacak sayfa yok.");
+// An export asked for while the pages are still being made: nothing is written.
+inline const QString kStillRunningText =
+    QStringLiteral("Rapor henüz hazırlanıyor. Sayfaların tamamı hazırlandığında yeniden deneyiniz.");
 // The tooltip of the close tool once the user has stopped the run.
 inline const QString kStoppedTooltip = QStringLiteral("Önizlemeden çık");
 
@@ -49,8 +52,9 @@ QString DosyaAdiDuzelt(const QString& s);
 enum class ExportOutcome { NotAnExport, Cancelled, Refused, Written, Failed };
 
 // Asks where to save (proposing the documents folder and the cleaned title),
-// writes the pages made so far and opens the file in its reader. Without a
-// page made it says so and writes nothing (Refused).
+// writes the pages and opens the file in its reader. Without a page made, or
+// while the run still goes on, it says so and writes nothing (Refused); a
+// run the user stopped exports the pages it made.
 ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QString& exportTitle,
                              QString* writtenPath = nullptr);
 

@@ -288,6 +288,30 @@ TEST(ReportFrame, ExportFlow)
         EXPECT_TRUE(QDir(out).entryList({QStringLiteral("bos*")}, QDir::Files).isEmpty()) << caption;
     }
 
+    // A run still going on: said, nothing written; once the user stopped it,
+    // the pages made are exported.
+    {
+        Small lang;
+        lang.rows = 400;
+        lang.begin();
+        while (lang.pages().count() < 2 && lang.step()) {
+        }
+        ASSERT_TRUE(lang.isRunning());
+        env.prompter.clear();
+        env.runner.calls.clear();
+        EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), lang, QStringLiteral("x")), ExportOutcome::Refused);
+        ASSERT_EQ(env.prompter.count(), 1);
+        EXPECT_EQ(env.prompter.last().text,
+                  QStringLiteral("Rapor henüz hazırlanıyor. Sayfaların tamamı hazırlandığında yeniden deneyiniz."));
+        EXPECT_TRUE(env.runner.calls.isEmpty());
+        lang.stop();
+        env.prompter.clear();
+        env.prompter.answerSaveFile(out + QStringLiteral("/durdurulan"));
+        QString path;
+        EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), lang, QStringLiteral("x"), &path), ExportOutcome::Written);
+        EXPECT_TRUE(testsupport::readBytes(path).startsWith("%PDF"));
+    }
+
     // A proposed path over 255 characters ends the export silently.
     env.prompter.clear();
     EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), r, QString(300, QLatin1Char('a'))), ExportOutcome::Refused);
