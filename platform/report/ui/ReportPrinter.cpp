@@ -3,6 +3,7 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportFrame.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/Prompter.h"
 
 #include <QPageLayout>
@@ -48,6 +49,10 @@ bool printDocument(const Document& doc, const PrinterSettings& settings, QPrinte
         }
     };
     setupFor(doc.page(first));
+    // Printed into a file ("Dosyaya yazdır"): the file is the owner's alone,
+    // from its first byte on, as every file the program writes.
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (!file.isEmpty()) sys::createOwnerOnlyFile(file);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     for (int i = first; i <= last; ++i) {
@@ -62,6 +67,7 @@ bool printDocument(const Document& doc, const PrinterSettings& settings, QPrinte
         painter.restore();
     }
     painter.end();
+    if (!file.isEmpty()) sys::applyOwnerOnly(file);
     return true;
 }
 

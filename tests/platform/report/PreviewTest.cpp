@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace rpt;
 
@@ -248,6 +249,29 @@ TEST(Preview, PrintingDrawsEachPageOnItsSize)
     const QString i2 = info(dir.file("baski2.pdf"));
     EXPECT_TRUE(i2.contains(QStringLiteral("Pages:           1"))) << i2.toStdString();
     EXPECT_TRUE(i2.contains(QStringLiteral("595 x 799 pts"))) << i2.toStdString();
+}
+
+// A report printed into a file is the owner's alone, as the exports are,
+// whatever the umask; a file printed over gets the same.
+TEST(Preview, PrintedIntoAFileIsOwnerOnly)
+{
+    Env env;
+    Liste r(3);
+    r.run();
+    testsupport::ScratchDir dir;
+    const QString yeni = dir.file("yeni.pdf"), eski = dir.file("eski.pdf");
+    testsupport::writeBytes(eski, "eski");
+    QFile::setPermissions(eski, QFile::Permissions(0x6644));
+    const mode_t old = ::umask(0);
+    for (const QString& f : {yeni, eski}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(f);
+        EXPECT_TRUE(printDocument(r.pages(), PrinterSettings{}, printer));
+        EXPECT_TRUE(testsupport::readBytes(f).startsWith("%PDF")) << f.toStdString();
+        EXPECT_EQ(int(QFile::permissions(f) & 0x7777), 0x6600) << f.toStdString();
+    }
+    ::umask(old);
 }
 
 TEST(Preview, MarginFormButtons)
