@@ -171,18 +171,35 @@ QList<Kurum> DbStartupStore::kurumlar()
     return out;
 }
 
-void DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
+QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
 {
     db::Database d = open_();
     db::Transaction tx(d);
-    for (const Kurum& k : kurumlar) {
+    QList<Kurum> kaydedilen;
+    for (Kurum k : kurumlar) {
+        if (k.yeni) {
+            db::Recordset rs = d.query(u"SELECT Kurum_Adi FROM Kurumlar WHERE Kurum_Kodu = ?", {k.Kurum_Kodu});
+            const bool alinmis = !rs.eof();
+            const bool ayni = alinmis && rs.fields(u"Kurum_Adi").asString().trimmed() == k.Kurum_Adi.trimmed();
+            rs.close();
+            if (alinmis && !ayni)
+                k.Kurum_Kodu = int(d.scalar(u"SELECT MAX(Kurum_Kodu) FROM Kurumlar").asInt()) + 1;
+            if (!ayni)
+                d.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)",
+                          {k.Kurum_Kodu, k.Kurum_Adi}, db::FailOnError);
+            k.yeni = false;
+            kaydedilen << k;
+            continue;
+        }
         const qint64 n = d.execute(u"UPDATE Kurumlar SET Kurum_Adi = ? WHERE Kurum_Kodu = ?",
                                    {k.Kurum_Adi, k.Kurum_Kodu}, db::FailOnError);
         if (n == 0)
             d.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)", {k.Kurum_Kodu, k.Kurum_Adi},
                       db::FailOnError);
+        kaydedilen << k;
     }
     tx.commit();
+    return kaydedilen;
 }
 
 }  // namespace app

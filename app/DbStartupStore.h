@@ -28,7 +28,7 @@ public:
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override;
     QList<Kurum> kurumlar() override;
-    void kurumlariKaydet(const QList<Kurum>& kurumlar) override;
+    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar) override;
 
 private:
     std::function<db::Database()> open_;

@@ -147,10 +147,15 @@ bool Frm_KurumListesi::kaydet()
                           && kayit[0].Kurum_Adi == ilk[0].Kurum_Adi;
     if (!ilkKurum && !core::YazmaYetkisiniSor(QString::fromUtf16(kUsersNodeKey), this))
         return false;
+    QList<Kurum> kaydedilen;
     if (!core::KomutCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"),
-                             [&] { store().kurumlariKaydet(kayit); }))
+                             [&] { kaydedilen = store().kurumlariKaydet(kayit); }))
         return false;
-    yuklenen_ = kayit;
+    // A new row may have been stored under another code than the one shown:
+    // the list and the choice follow the stored code.
+    liste_.kaydedildi(kaydedilen);
+    gridiDoldur();
+    yuklenen_ = kaydedilen;
     return true;
 }
 

@@ -14,7 +14,7 @@ void KurumListesi::ekle()
     int next = 1;
     for (const Kurum& k : rows_)
         next = std::max(next, k.Kurum_Kodu + 1);
-    rows_.append({next, QString()});
+    rows_.append({next, QString(), true});
 }
 
 QList<Kurum> KurumListesi::kaydedilecekler() const
@@ -23,9 +23,22 @@ QList<Kurum> KurumListesi::kaydedilecekler() const
     for (const Kurum& k : rows_) {
         const QString ad = k.Kurum_Adi.trimmed().left(100);
         if (!ad.isEmpty())
-            out.append({k.Kurum_Kodu, ad});
+            out.append({k.Kurum_Kodu, ad, k.yeni});
     }
     return out;
+}
+
+void KurumListesi::kaydedildi(const QList<Kurum>& kaydedilen)
+{
+    int i = 0;
+    for (Kurum& k : rows_) {
+        if (k.Kurum_Adi.trimmed().isEmpty())
+            continue;
+        if (i >= kaydedilen.size())
+            break;
+        k.Kurum_Kodu = kaydedilen.at(i++).Kurum_Kodu;
+        k.yeni = false;
+    }
 }
 
 }  // namespace app

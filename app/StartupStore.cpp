@@ -106,16 +106,27 @@ QList<Kurum> MemoryStartupStore::kurumlar()
     return k;
 }
 
-void MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
+QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
 {
-    for (const Kurum& k : kurumlar) {
+    QList<Kurum> kaydedilen;
+    for (Kurum k : kurumlar) {
         auto it = std::find_if(institutions.begin(), institutions.end(),
                                [&](const Kurum& x) { return x.Kurum_Kodu == k.Kurum_Kodu; });
+        if (k.yeni && it != institutions.end() && it->Kurum_Adi.trimmed() != k.Kurum_Adi.trimmed()) {
+            int enBuyuk = 0;
+            for (const Kurum& x : institutions)
+                enBuyuk = std::max(enBuyuk, x.Kurum_Kodu);
+            k.Kurum_Kodu = enBuyuk + 1;
+            it = institutions.end();
+        }
+        k.yeni = false;
         if (it != institutions.end())
             it->Kurum_Adi = k.Kurum_Adi;
         else
             institutions << k;
+        kaydedilen << k;
     }
+    return kaydedilen;
 }
 
 IlkKullaniciSonucu ilkKullaniciOlustur(StartupStore& store, const QString& ad, const QString& sifre)

@@ -15,6 +15,9 @@ namespace app {
 struct Kurum {
     int Kurum_Kodu = 0;
     QString Kurum_Adi;
+    // Added in this list, not read from the table: its code is only the one
+    // proposed, and gives way when another program took that code meanwhile.
+    bool yeni = false;
 };
 
 struct KullaniciOzeti {
@@ -55,7 +58,12 @@ public:
     // Kurumlar
     virtual void kurumlarTablosunuOlustur() = 0;          // when missing
     virtual QList<Kurum> kurumlar() = 0;                  // by code
-    virtual void kurumlariKaydet(const QList<Kurum>& kurumlar) = 0;   // one transaction
+    // One transaction. A new row whose code another program stored
+    // meanwhile under another name gets the next free code, so that two
+    // institutions never share one code (and one data folder); a new row
+    // meeting its own name under its code is that stored row. Returns the
+    // rows with the codes they were stored under.
+    virtual QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar) = 0;
 };
 
 // Kept in memory; for tests and for trying windows without a database.
@@ -73,7 +81,7 @@ public:
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}
     QList<Kurum> kurumlar() override;
-    void kurumlariKaydet(const QList<Kurum>& kurumlar) override;
+    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar) override;
 
     QStringList years;
     QList<KullaniciSatiri> rows;

@@ -127,6 +127,31 @@ TEST_F(Baslangic, AddingAnInstitutionNeedsTheWriteRightOfTheUsersNode)
     EXPECT_EQ(core::oturum().KurumKodu, 1);
 }
 
+TEST_F(Baslangic, AnInstitutionAddedHereNeverTakesOverOneAddedElsewhere)
+{
+    oturumAc(true);
+    Frm_KurumListesi k;
+    k.CmdKurumEkle_Click();
+    ASSERT_EQ(k.spKurum->rowCount(), 2);
+    EXPECT_EQ(k.spKurum->item(1, 1)->text(), QStringLiteral("2"));
+    k.spKurum->item(1, 0)->setText("Yeni Yurt");
+    // Meanwhile another program stores its own new institution under code 2.
+    store().kurumlariKaydet({{2, "Şube", true}});
+    k.spKurum->setCurrentCell(1, 0);
+    k.cmdTamam_Click();
+    EXPECT_EQ(k.result(), QDialog::Accepted);
+    QStringList kayitli;
+    for (const Kurum& x : store().kurumlar())
+        kayitli << QString::number(x.Kurum_Kodu) + x.Kurum_Adi;
+    EXPECT_EQ(kayitli, (QStringList{"1Merkez", "2Şube", "3Yeni Yurt"}));
+    // The chosen institution is the one typed here, with its own folder.
+    EXPECT_EQ(core::oturum().KurumKodu, 3);
+    EXPECT_EQ(core::oturum().KurumAdi, QStringLiteral("Yeni Yurt"));
+    EXPECT_EQ(k.spKurum->item(1, 1)->text(), QStringLiteral("3"));
+    EXPECT_TRUE(QFileInfo(dir.file("3/Data")).isDir());
+    core::CalismaAlaniKapat();
+}
+
 TEST_F(Baslangic, ARowWithoutANameCannotBeChosen)
 {
     oturumAc(true);
