@@ -871,6 +871,11 @@ void Frm_Anaform::Mnu_Ders_Yili_Click(int index)
     core::KomutCalistir(QStringLiteral("Mnu_Ders_Yili_Click"), [] {
         run(hooks().sabitBilgileriOku);
         run(hooks().yilVeritabaniniKapat);
+        // Only the sign-in's year was brought up to date when the institution
+        // was chosen: files another version left in this year get the layout
+        // the screens read before any screen opens them (nothing is made
+        // for a year without files).
+        run(hooks().yilVeritabanlariniGuncelle);
     });
     durumCubugunuYenile();
 }

@@ -3,6 +3,7 @@
 // needs its right, and the sign-in window's place.
 #include "AppFixture.h"
 
+#include "app/Frm_Anaform.h"
 #include "app/Frm_KurumListesi.h"
 #include "app/Frm_Password.h"
 #include "app/PasswordHash.h"
@@ -150,6 +151,38 @@ TEST_F(Baslangic, AnInstitutionAddedHereNeverTakesOverOneAddedElsewhere)
     EXPECT_EQ(k.spKurum->item(1, 1)->text(), QStringLiteral("3"));
     EXPECT_TRUE(QFileInfo(dir.file("3/Data")).isDir());
     core::CalismaAlaniKapat();
+}
+
+TEST_F(Baslangic, SwitchingToAnOlderYearUpgradesItsFiles)
+{
+    oturumAc(true);
+    Frm_KurumListesi k;
+    k.cmdTamam_Click();
+    ASSERT_EQ(k.result(), QDialog::Accepted);
+    // Last year's files were left by an older version of the program.
+    const QString klasor = sys::makeFolder(dir.file("1/Data/2025-2026"));
+    for (const char* ad : {"KONAKLIK.MDB", "ARSIV.MDB"}) {
+        db::Database v = core::sema::VeritabaniOlustur(klasor + u'/' + QLatin1String(ad), testsupport::EskiYilSemasi());
+        v.execute(u"INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('A', '1', 'E1', 'D')");
+        v.execute(u"INSERT INTO EtudAciklama VALUES (1, 'A', '1', 'E1', 'Etüt')");
+        v.execute(u"INSERT INTO Etud VALUES (1, 10)");
+        v.close();
+    }
+    store().yilEkle("2025-2026");
+    store().yilEkle("2026-2027");
+    Frm_Anaform w;
+    w.Menude_Yillar_Olustur();
+    ASSERT_EQ(w.Mnu_Ders_Yili.size(), 2);
+    ASSERT_EQ(w.Mnu_Ders_Yili[0]->text(), QStringLiteral("2025-2026"));
+    w.Mnu_Ders_Yili_Click(0);
+    EXPECT_EQ(core::oturum().OgretimYili, QStringLiteral("2025-2026"));
+    EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+    // The screens of that year find the layout they read, the rows kept.
+    for (const char* bayrak : {"", "A"}) {
+        db::Database v = core::YilVeritabaniAc(QString::fromLatin1(bayrak));
+        EXPECT_EQ(rooms::OdaKullanimiOku(v, "A", "1", "E1").etut, 1) << bayrak;
+        EXPECT_EQ(v.scalar(u"SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='E1'").asString(), "E") << bayrak;
+    }
 }
 
 TEST_F(Baslangic, ARowWithoutANameCannotBeChosen)
