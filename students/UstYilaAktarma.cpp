@@ -13,6 +13,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
+#include "rooms/OdaTablosu.h"
 #include "students/ArsivTasima.h"
 
 #include <QDir>
@@ -168,6 +169,27 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
             return QStringLiteral("%1 yılında %2 konaklik numarası başka bir öğrencide (%3 %4) bulunuyor")
                 .arg(hedefYil, QString::number(konaklikNo), metin(g.fields(1).value()), metin(g.fields(2).value()));
         g.close();
+        // Nor is a bed the next year gave to another student since: the copy
+        // would put two students in it.
+        db::Recordset y = k.query(
+            QStringLiteral("SELECT k.A_Ogr_Bina_No, k.A_Ogr_Kat_No, k.A_Ogr_Oda_No, k.A_Ogr_Yatak_No, h.A_Ogr_Yatak_No, "
+                           "g.Ogr_Adi, g.Ogr_Soyadi FROM OgrenciKonaklik AS k, %1.OgrenciKonaklik AS h LEFT JOIN "
+                           "%1.OgrenciGenel AS g ON g.Ogr_Konaklik_No=h.A_Ogr_Konaklik_No WHERE k.A_Ogr_Konaklik_No=? "
+                           "AND h.A_Ogr_Konaklik_No<>? AND TRIM(h.A_Ogr_Bina_No)=TRIM(k.A_Ogr_Bina_No) AND "
+                           "TRIM(h.A_Ogr_Kat_No)=TRIM(k.A_Ogr_Kat_No) AND TRIM(h.A_Ogr_Oda_No)=TRIM(k.A_Ogr_Oda_No)")
+                .arg(kHedef),
+            {konaklikNo, konaklikNo});
+        for (; !y.eof(); y.moveNext()) {
+            const QString yatak = metin(y.fields(3).value());
+            bool okA = false, okB = false;
+            const qint64 a = rooms::SayiOku(yatak, &okA);
+            const qint64 b = rooms::SayiOku(metin(y.fields(4).value()), &okB);
+            if (yatak.isEmpty() || !(okA && okB ? a == b : yatak == metin(y.fields(4).value()))) continue;
+            return QStringLiteral("%1 yılında %2-%3-%4 odasının %5 numaralı yatağında başka bir öğrenci (%6 %7) kalıyor")
+                .arg(hedefYil, metin(y.fields(0).value()), metin(y.fields(1).value()), metin(y.fields(2).value()), yatak,
+                     metin(y.fields(5).value()), metin(y.fields(6).value()));
+        }
+        y.close();
         for (size_t i = 0; i < kopyalar.size(); ++i) {
             tablo = QString::fromUtf16(kAktarilanlar[i].tablo);
             k.execute(kopyalar[i].sil, {konaklikNo}, db::FailOnError);

@@ -130,3 +130,29 @@ TEST_F(TekOgrenciAktarimiTest, BaskaOgrencininNumarasiniEzmez)
 }
 
 }  // namespace studenttest
+
+namespace studenttest {
+
+// The next year may have given the student's bed to someone else since the
+// roll-over: carrying him would put two students in one bed.
+TEST_F(TekOgrenciAktarimiTest, BaskasininYataginaTasimaz)
+{
+    ogrenci(hedef(), 8, 1008, "Veli", "Kara", 1);   // A-1-101, bed 2: the bed student 7 holds this year
+    const TekAktarimSonucu s = TekOgrenciAktar("7", kSonraki, true);
+    EXPECT_EQ(s.durum, TekAktarimDurumu::Hata);
+    EXPECT_TRUE(s.mesaj.contains("Veli Kara")) << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.mesaj.contains("değiştirilmedi")) << qPrintable(s.mesaj);
+    EXPECT_EQ(uc(hedef(), 7), std::vector<qint64>({0, 0, 0}));
+
+    // The same bed written "02" is the same bed; another bed is free to take.
+    hedef().execute("UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='02' WHERE A_Ogr_Konaklik_No=8");
+    EXPECT_EQ(TekOgrenciAktar("7", kSonraki, true).durum, TekAktarimDurumu::Hata);
+    hedef().execute("UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='3' WHERE A_Ogr_Konaklik_No=8");
+    const TekAktarimSonucu t = TekOgrenciAktar("7", kSonraki, true);
+    ASSERT_EQ(t.durum, TekAktarimDurumu::Aktarildi) << qPrintable(t.mesaj);
+    EXPECT_EQ(uc(hedef(), 7), std::vector<qint64>({1, 1, 3}));
+    // Carried again over his own rows: his own bed is no clash.
+    EXPECT_EQ(TekOgrenciAktar("7", kSonraki, true).durum, TekAktarimDurumu::Aktarildi);
+}
+
+}  // namespace studenttest
