@@ -5,6 +5,7 @@
 #include "import/cozucu/AlanCozucu.h"
 #include "import/cozucu/KorumaliAlanlar.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/text/TurkishText.h"
 #include "rooms/OdaTablosu.h"
 #include "students/BosYerler.h"
 #include "students/OgrenciFotografi.h"
@@ -110,6 +111,25 @@ bool numaraKayitli(db::Database& yil, qint64 no)
 {
     return kayitli(yil, QStringLiteral("OgrenciGenel"), QStringLiteral("Ogr_Konaklik_No"), no) ||
            kayitli(yil, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
+}
+
+// A stored student with the candidate's school number, first name and
+// surname: the same pupil, brought in before. The school number alone could
+// be another school's pupil.
+bool zatenAktarilmis(db::Database& yil, const AdaySatiri& s)
+{
+    bool gecerli = false;
+    const qint64 ogrNo = rooms::SayiOku(s.ogrNo.trimmed(), &gecerli);
+    if (!gecerli) return false;
+    const auto ayni = [](const QString& a, const QString& b) {
+        return text::turkishUpper(a.trimmed()) == text::turkishUpper(b.trimmed());
+    };
+    for (db::Recordset rs = yil.query(QStringLiteral("SELECT Ogr_Adi, Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Numarasi=?"),
+                                      {ogrNo});
+         !rs.eof(); rs.moveNext())
+        if (ayni(metin(rs, QStringLiteral("Ogr_Adi")), s.adi) && ayni(metin(rs, QStringLiteral("Ogr_Soyadi")), s.soyadi))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -274,6 +294,9 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
             s.cinsiyet = oku("Ogr_Nufus_Cinsiyet");
             s.dogumTarihi = core::TarihDuzenle(oku("Ogr_Nufus_Dogum_Tarih"));
             s.alan = oku("Ogr_Dali");
+            // Numbered afresh, a student imported by an earlier run would be
+            // stored a second time under a new number: he comes unticked.
+            if (!istek.ayniNumara && zatenAktarilmis(yil, s)) s.sec = QStringLiteral("0");
             if (basarisiz) sonuc.cozulemeyenler << satirAdi(s);
             if (rs.editMode() != db::EditMode::None) rs.cancelUpdate();
             sonuc.satirlar.push_back(s);

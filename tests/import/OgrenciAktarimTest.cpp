@@ -542,3 +542,35 @@ TEST_F(OgrenciAktarimTest, UnreadableProtectedColumnsAreSkippedAndListed)
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Adres FROM OgrenciGenel WHERE Ogr_Numarasi=32"), "Düz adres");
     EXPECT_EQ(ozet(okul_->dosya()), once);
 }
+
+TEST_F(OgrenciAktarimTest, ASecondListingLeavesTheStudentsAlreadyImportedUnticked)
+{
+    odaCins("A", "1", "101", 4, 1);
+    okul_->ogrenci(12, "Ali", "Kaya", "10A", "E");
+    okul_->ogrenci(11, "Ayşe", "Demir", "9B", "K");
+    okul_->ogr.close();
+    ListeSonucu l = AdaylariListele(yil_, istek());
+    ASSERT_EQ(l.satirlar.size(), 2);
+    AktarimSonucu r = OgrencileriAktar(yil_, l.satirlar, aktarimIstegi(l), {});
+    ASSERT_TRUE(r.tamam()) << qPrintable(r.mesaj());
+
+    // Next week the school enrols one more boarder and the list is read again.
+    // Another school's pupil with number 12 is someone else: he stays ticked.
+    yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES (40,13,'Hasan','Ak')",
+                 {}, db::FailOnError);
+    importtest::OkulKlasoru ikinci(dir_.path() + QStringLiteral("/okulprogrami2"), QStringLiteral("7"));
+    ikinci.ogrenci(12, " ali ", "KAYA", "10A", "E");
+    ikinci.ogrenci(11, "Ayşe", "Demir", "9B", "K");
+    ikinci.ogrenci(13, "Can", "Ak", "9A", "E");
+    ikinci.ogr.close();
+    ListeIstegi i = istek();
+    i.klasor = ikinci.yilKlasoru;
+    l = AdaylariListele(yil_, i);
+    QStringList gorulen;
+    for (const AdaySatiri& s : l.satirlar) gorulen << s.sec + ":" + s.ogrNo;
+    EXPECT_EQ(gorulen, QStringList({"0:12", "1:13", "0:11"}));
+    r = OgrencileriAktar(yil_, l.satirlar, {ikinci.yilKlasoru, Surum::Sadeli, l.okul}, {});
+    EXPECT_TRUE(r.tamam()) << qPrintable(r.mesaj());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 4);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Numarasi=12"), 1);
+}
