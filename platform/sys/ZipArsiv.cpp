@@ -100,6 +100,9 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
     if (!password.isEmpty() && !zip_encryption_method_supported(ZIP_EM_AES_256, 1))
         return fail(QStringLiteral("Arşiv parolası bu sistemde kullanılamıyor."));
 
+    // The archive is written under a temporary name and renamed over an
+    // older one only when whole: a failed write leaves the older one.
+    const bool vardi = QFileInfo::exists(archive);
     int err = 0;
     zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) return fail(QStringLiteral("'%1' arşivi oluşturulamadı.").arg(fileName(archive)));
@@ -130,7 +133,7 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
     zip_register_progress_callback_with_state(z, 0.01, onProgress, nullptr, &state);
     if (zip_close(z) != 0) {
         zip_discard(z);
-        QFile::remove(archive);
+        if (!vardi) QFile::remove(archive);
         return fail(QStringLiteral("'%1' arşivi yazılamadı.").arg(fileName(archive)));
     }
     state.report(1.0);

@@ -522,4 +522,27 @@ TEST_F(YedeklemeTest, OldArjBackupIsUnpackedByArj)
               arjYili);
 }
 
+// A backup that fails while it is written leaves the one it was to replace:
+// the week's last good backup is not lost to a failed one.
+TEST_F(YedeklemeTest, AFailedBackupKeepsTheBackupItWasToReplace)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 3;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = istek.hedefKlasor + QStringLiteral("/KON32026-2027.ZIP");
+    const QByteArray onceki = readBytes(zip);
+    ASSERT_FALSE(onceki.isEmpty());
+
+    // A data file vanishes while the archive is being written.
+    int cagri = 0;
+    const maintenance::Sonuc al = maintenance::YedekAl(istek, [&](int) {
+        if (cagri++ == 0) QFile::remove(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    });
+    ASSERT_GT(cagri, 0);
+    EXPECT_FALSE(al.ok);
+    EXPECT_EQ(readBytes(zip), onceki);
+    EXPECT_EQ(QDir(istek.hedefKlasor).entryList(QDir::Files | QDir::Hidden), QStringList{"KON32026-2027.ZIP"});
+}
+
 }  // namespace
