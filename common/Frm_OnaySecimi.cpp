@@ -22,6 +22,21 @@ void Renk(QGroupBox* cerceve, bool secili)
     cerceve->setStyleSheet(secili ? QStringLiteral("QGroupBox{background:rgb(255,255,200);}") : QString());
 }
 
+// Every typed change of an approval line goes through the blocks' check; a
+// refused text goes back to the last one taken, so nothing unsaved stays on show.
+template <class Onay>
+void SatiriDenetle(QDialog* pencere, QLineEdit* satir, int i, Onay& (*onay)())
+{
+    QObject::connect(satir, &QLineEdit::textEdited, pencere, [pencere, satir, i, onay](const QString& t) {
+        const QString hata = onay().kutuDegisti(i, t);
+        if (hata.isEmpty())
+            return;
+        sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, pencere->windowTitle(), pencere);
+        satir->setText(onay().kutular[i]);
+        satir->setFocus();
+    });
+}
+
 }  // namespace
 
 OnayCercevesi::OnayCercevesi(const QString& baslik, QWidget* parent) : QGroupBox(baslik, parent)
@@ -58,15 +73,7 @@ Frm_OnaySecimi::Frm_OnaySecimi(QWidget* parent) : forms::Dialog(parent)
             wonay1[i]->setMaxLength(kOnaySatirUzunlugu);
             v->addWidget(wonay1[i]);
             sira << wonay1[i];
-            connect(wonay1[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-                // A refused text goes back to the stored one: nothing unsaved stays on show.
-                const QString hata = besOnay().kutuDegisti(i, t);
-                if (hata.isEmpty())
-                    return;
-                sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-                wonay1[i]->setText(besOnay().kutular[i]);
-                wonay1[i]->setFocus();
-            });
+            SatiriDenetle(this, wonay1[i], i, &besOnay);
         }
         izgara->addWidget(Frm_OnaySec[b], b <= 3 ? b - 1 : b - 4, b <= 3 ? 0 : 1);
         connect(Frm_OnaySec[b], &OnayCercevesi::tiklandi, this, [this, b] { Frm_OnaySec_Click(b); });
@@ -132,15 +139,7 @@ Frm_OnaySecimi2::Frm_OnaySecimi2(QWidget* parent) : forms::Dialog(parent)
             wonay1[i]->setMaxLength(kOnaySatirUzunlugu);
             v->addWidget(wonay1[i]);
             sira << wonay1[i];
-            connect(wonay1[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
-                // A text the file cannot hold goes back to the last one taken.
-                const QString hata = altiOnay().kutuDegisti(i, t);
-                if (hata.isEmpty())
-                    return;
-                sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-                wonay1[i]->setText(altiOnay().kutular[i]);
-                wonay1[i]->setFocus();
-            });
+            SatiriDenetle(this, wonay1[i], i, &altiOnay);
         }
         izgara->addWidget(Frm_OnaySec[b], (b - 1) % 3, (b - 1) / 3);
         connect(Frm_OnaySec[b], &OnayCercevesi::tiklandi, this, [this, b] { Frm_OnaySec_Click(b); });

@@ -201,9 +201,9 @@ void Frm_EvciIzinTakibi::OgrenciGetir()
     });
     if (tamam)
         EvciSatirlariniYaz(spread(), satirlar);
-    listelenen_ = ListelenenAralikKur(mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText());
     listelenenBas_ = mskIzinBaslamaTarihi->value();
     listelenenBit_ = mskIzinBitisTarihi->value();
+    listelenen_ = ListelenenAralikKur(listelenenBas_, listelenenBit_);
     // The list starts unticked: the button offers ticking all.
     picSelect->setVisible(true);
     picDeselect->setVisible(false);
