@@ -602,10 +602,7 @@ void frm_serbest_liste_dizayn::Cmd_Excel_Click()
     istek.owner = this;
     const sys::FileChoice secim = sys::prompter().saveFile(istek);
     if (!secim.accepted()) return;
-    // The dialog adds the extension only to a name without a dot; a date in
-    // the name ("Rapor 14.12.2026") would leave the workbook without it.
-    QString yol = secim.path;
-    if (QFileInfo(yol).suffix().compare(u"xlsx", Qt::CaseInsensitive) != 0) yol += QStringLiteral(".xlsx");
+    const QString yol = secim.pathWithSuffix(QStringLiteral("xlsx"));
     QString hata;
     {
         forms::Hourglass kum;

@@ -168,15 +168,8 @@ ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QStri
     const sys::FileChoice choice = sys::prompter().saveFile(req);
     if (!choice.accepted())
         return ExportOutcome::Cancelled;
-    QString path = choice.path;
-    // A name without the format's extension gets it, also one whose last
-    // dot only belongs to the name ("Liste 14.12.2026"): else the file would
-    // carry no extension a reader is known by.
-    const QString chosenSuffix = QFileInfo(path).suffix();
-    const bool known = chosenSuffix.compare(suffix, Qt::CaseInsensitive) == 0 ||
-                       (kind == Kind::Word && chosenSuffix.compare(u"rtf", Qt::CaseInsensitive) == 0);
-    if (!known)
-        path += QLatin1Char('.') + suffix;
+    // A Word export may also be named .rtf, which is what it writes.
+    const QString path = choice.pathWithSuffix(suffix, kind == Kind::Word ? QStringLiteral("rtf") : QString());
     if (QFileInfo::exists(path) &&
         sys::msgBox(QStringLiteral("%1 zaten var. Üzerine yazılsın mı?").arg(QDir::toNativeSeparators(path)),
                     sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, req.title) != sys::vbYes)

@@ -139,6 +139,16 @@ struct FileChoice {
     QString path;         // empty when the user cancelled
     int filterIndex = 0;  // 0-based index of the filter in use when the user chose
     bool accepted() const { return !path.isEmpty(); }
+    // The path with "." + suffix added unless it already ends in it (or in
+    // "." + alsoAccepted): the dialog adds its default suffix only to a name
+    // without a dot, and a date in the name ("Liste 14.12.2026") has one.
+    QString pathWithSuffix(const QString& suffix, const QString& alsoAccepted = {}) const
+    {
+        const auto endsIn = [this](const QString& s) {
+            return !s.isEmpty() && path.endsWith(QLatin1Char('.') + s, Qt::CaseInsensitive);
+        };
+        return endsIn(suffix) || endsIn(alsoAccepted) ? path : path + QLatin1Char('.') + suffix;
+    }
 };
 
 struct FolderRequest {
