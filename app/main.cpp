@@ -15,6 +15,7 @@
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/Prompter.h"
+#include "platform/sys/SysError.h"
 #include "platform/sys/Version.h"
 
 #include <QDir>
@@ -66,6 +67,14 @@ int main(int argc, char** argv)
         return 1;
     }
     core::oturum().ProgramKlasoru = QDir::cleanPath(kok);
+    // Before any database is opened: a restore stopped half way is finished
+    // or undone, never left as a mix of old and new files.
+    try {
+        core::YarimKalanIslemleriTamamla();
+    } catch (const sys::SysError& e) {
+        sys::prompter().message({e.text(), sys::programTitle(), sys::vbCritical, nullptr});
+        return 1;
+    }
 
     const VeriDosyalariKapanir kapanis;
     app::installProgramHooks();

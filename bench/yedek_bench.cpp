@@ -65,7 +65,7 @@ void BM_GeriYukle(benchmark::State& state)
     for (auto _ : state) {
         const auto plan = maintenance::GeriYuklemeHazirla(arsiv, nullptr);
         const maintenance::Sonuc ac = plan ? maintenance::GeriYuklemeAc(*plan) : maintenance::Sonuc{};
-        if (!ac.ok || !maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili).ok)
+        if (!ac.ok || !maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar).ok)
             state.SkipWithError("restore failed");
         // The kept copies would pile up over the iterations.
         state.PauseTiming();

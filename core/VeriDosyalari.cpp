@@ -14,6 +14,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
+#include "platform/sys/TopluYerlestirme.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,6 +66,14 @@ void veriKlasoruGerekli()
     if (kok.isEmpty() || !QFileInfo(kok).isDir())
         throw sys::SysError(sys::SysError::PathNotFound,
                             QStringLiteral("Veri klasörü bulunamadı: ") + QDir::toNativeSeparators(kok));
+    YarimKalanIslemleriTamamla();
+}
+
+QString dosyaAdlari(const QStringList& yollar)
+{
+    QStringList adlar;
+    for (const QString& y : yollar) adlar << QFileInfo(y).fileName();
+    return adlar.join(QStringLiteral(", "));
 }
 
 // A copy of the template, owner-only, followed by its upgrade. The copy is
@@ -138,6 +147,42 @@ QString yilKlasoruHazirla(const QString& ogretimYili)
 }
 
 }  // namespace
+
+void YarimKalanIslemleriTamamla()
+{
+    const QString kok = oturum().ProgramKlasoru;
+    if (kok.isEmpty()) return;
+    if (sys::placingJournalExists(kok)) {
+        const auto r = sys::recoverPlacing(kok);
+        if (r && !r->problem.isEmpty())
+            throw sys::SysError(
+                sys::SysError::PathFileAccess,
+                QStringLiteral("Yarım kalmış bir geri yükleme ne tamamlanabildi ne de geri alınabildi: '%1' dosyası "
+                               "beklenen hâlinde değil. Veri dosyaları bu durumda açılmaz; dosyaların önceki hâlleri "
+                               "yanlarında '.ONCEKI' uzantılı kopyalar olarak, yarım kalan işlemin kaydı program "
+                               "klasöründe YERLESTIRME.KAYIT dosyasında duruyor.")
+                    .arg(QDir::toNativeSeparators(r->problem)));
+        if (r && r->completed)
+            sys::msgBox(QStringLiteral("Yarım kalmış bir geri yükleme tamamlandı: %1 dosyaları yedekteki hâlleriyle "
+                                       "yerine kondu. Önceki hâlleri yanlarında '.ONCEKI' uzantılı kopyalar olarak "
+                                       "duruyor.")
+                            .arg(dosyaAdlari(r->targets)),
+                        sys::vbInformation);
+        else if (r)
+            sys::msgBox(QStringLiteral("Yarım kalmış bir geri yükleme geri alındı: %1 dosyaları geri yüklemeden önceki "
+                                       "hâllerine döndürüldü. Geri yüklemeyi yeniden yapabilirsiniz.")
+                            .arg(dosyaAdlari(r->targets)),
+                        sys::vbInformation);
+    }
+    // The settings database and the files beside it are written under
+    // temporary names in the data root too.
+    static QSet<QString> bakilan;
+    if (!bakilan.contains(kok)) {
+        bakilan.insert(kok);
+        for (const QString& ad : sys::removeStaleTempFiles(kok))
+            qInfo("Yarım kalmış bir işlemin geçici dosyası silindi: %s/%s", qUtf8Printable(kok), qUtf8Printable(ad));
+    }
+}
 
 db::Database& YilDb() { return t().yil; }
 bool YilDbAcik() { return t().yilAcik && t().yil.isOpen(); }

@@ -40,6 +40,14 @@ bool SabitDbAcik();
 void VeriDosyalariniAc(int mod, const QString& arsivBayragi = QString());
 void VeriDosyalariniKapat(int mod);
 
+// Runs before any database file of the data root is opened (every opening
+// below calls it, and the program's start): a restore that a stopped run
+// left half placed is completed, or every replaced file is put back, and
+// the user is told which; the left-over temporary files of the data root
+// go (once a process). A placing that can be neither completed nor undone
+// throws SysError naming the file: nothing is opened on a mix.
+void YarimKalanIslemleriTamamla();
+
 // Paths (existing files found without regard to letter case).
 QString SabitDbYolu();
 QString StartupSablonYolu();

@@ -188,12 +188,14 @@ QList<BakimYedegi> BakimYedekleri(const BakimDosyasi& dosya)
 
 QString YedektenYukle(const BakimDosyasi& dosya, const QString& arsivYolu)
 {
-    const QString temp = BosCalismaKlasoru();
-    if (temp.isEmpty()) return QStringLiteral("'YEDEK/TEMP' klasörü hazırlanamadı.");
-    const sys::ZipResult z = sys::unzipTo(arsivYolu, temp, {dosya.ad});
+    QString neden;
+    const auto calisma = GeriYuklemeCalismasi::Baslat(&neden);
+    if (!calisma) return neden;
+    const sys::ZipResult z = sys::unzipTo(arsivYolu, calisma->acilanKlasor(), {dosya.ad});
     if (!z.ok) return QStringLiteral("YEDEKLER GERİ ALINAMADI.");
     if (z.files.isEmpty()) return QStringLiteral("Bozuk Dosya Yedek İçerisinde Bulunamadı.");
-    const Sonuc s = GeriYuklemeYerlestir(z.files, dosya.yil.isEmpty() ? core::oturum().OgretimYili : dosya.yil);
+    const Sonuc s =
+        GeriYuklemeYerlestir(*calisma, z.files, dosya.yil.isEmpty() ? core::oturum().OgretimYili : dosya.yil);
     return s.ok ? QString() : s.mesaj;
 }
 

@@ -20,6 +20,11 @@
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ProcessRunner.h"
+#include "platform/sys/TopluYerlestirme.h"
+
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace maintenance {
 
@@ -134,6 +139,55 @@ QString BosCalismaKlasoru()
     sys::KlasorSil(temp);
     return QDir(temp).isEmpty() ? temp : QString();
 }
+
+QString GeriYuklemeSuruyorMesaji()
+{
+    return QStringLiteral("Bu kurumun yedeklerinden biri şu anda başka bir pencerede ya da programda geri "
+                          "yükleniyor. İki geri yükleme aynı anda yapılamaz; o işlem bittikten sonra yeniden "
+                          "deneyiniz.\r\nHiçbir dosya değiştirilmedi.");
+}
+
+std::shared_ptr<GeriYuklemeCalismasi> GeriYuklemeCalismasi::Baslat(QString* mesaj)
+{
+    auto red = [&](const QString& m) {
+        if (mesaj) *mesaj = m;
+        return std::shared_ptr<GeriYuklemeCalismasi>();
+    };
+    const QString yedek = VarsayilanYedekKlasoru();
+    if (yedek.isEmpty()) return red(QStringLiteral("'YEDEK' klasörü hazırlanamadı."));
+    std::shared_ptr<GeriYuklemeCalismasi> c(new GeriYuklemeCalismasi);
+    // The lock is an advisory lock on a file of the institution's backup
+    // folder: it ends with the process that holds it, however that ends.
+    const QString kilit = yedek + QStringLiteral("/GERIYUKLEME.KILIT");
+    sys::createOwnerOnlyFile(kilit);
+    c->kilit_ = ::open(QFile::encodeName(kilit).constData(), O_RDWR | O_CLOEXEC);
+    if (c->kilit_ < 0) return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası açılamadı."));
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fcntl(c->kilit_, F_OFD_SETLK, &fl) != 0) return red(GeriYuklemeSuruyorMesaji());
+    // With the lock held no other restore is at work: the working folders
+    // there are left over from stopped ones (with unpacked databases in them).
+    const QDir yedekKlasoru(yedek);
+    for (const QString& ad : yedekKlasoru.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs | QDir::Hidden))
+        QDir(yedekKlasoru.filePath(ad)).removeRecursively();
+    QTemporaryDir klasor(yedek + QStringLiteral("/GERIYUKLEME-XXXXXX"));
+    if (!klasor.isValid()) return red(QStringLiteral("'YEDEK' klasöründe geri yükleme için çalışma klasörü açılamadı."));
+    klasor.setAutoRemove(false);
+    c->klasor_ = klasor.path();
+    sys::applyOwnerOnly(c->klasor_);
+    return c;
+}
+
+GeriYuklemeCalismasi::~GeriYuklemeCalismasi()
+{
+    if (!klasor_.isEmpty()) QDir(klasor_).removeRecursively();
+    if (kilit_ >= 0) ::close(kilit_);
+}
+
+QString GeriYuklemeCalismasi::acilanKlasor() const { return sys::makeFolder(klasor_ + QStringLiteral("/AC")); }
+
+void GeriYuklemeCalismasi::acilanlariSil() const { QDir(klasor_ + QStringLiteral("/AC")).removeRecursively(); }
 
 QString TasinabilirKlasor(const QString& ayarDosyasi)
 {
@@ -342,18 +396,25 @@ std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QS
     if (parca && ad->arj)
         return red(QStringLiteral("'%1' parçalı bir ARJ yedeği; bu yedek türü geri yüklenemez.").arg(plan.arsivAdi));
 
+    QStringList parcalar;
     if (parca) {
-        const QStringList parcalar = parcalariBul(fi.path(), plan.arsivAdi);
+        parcalar = parcalariBul(fi.path(), plan.arsivAdi);
         if (parcalar.isEmpty())
             return red(QStringLiteral("'%1' yedeğinin parçaları eksik: son parça (.#) ya da aradaki bir parça bulunamadı.")
                            .arg(plan.arsivAdi));
+    }
+    // From here on to the end of the placing the restore holds the
+    // institution: a second one is told so and changes nothing.
+    QString neden;
+    plan.calisma = GeriYuklemeCalismasi::Baslat(&neden);
+    if (!plan.calisma) return red(neden);
+    if (parca) {
         for (int n = 1; n <= parcalar.size(); ++n)
             if (parcaSor && !parcaSor(n, static_cast<int>(parcalar.size()))) return red(QString());
-        const QString temp = BosCalismaKlasoru();
-        if (temp.isEmpty()) return red(QStringLiteral("'YEDEK/TEMP' klasörü hazırlanamadı."));
-        const sys::ZipResult j = sys::joinVolumes(parcalar, temp + u'/' + kCalismaArsivi);
+        const QString birlesik = plan.calisma->klasor() + u'/' + kCalismaArsivi;
+        const sys::ZipResult j = sys::joinVolumes(parcalar, birlesik);
         if (!j.ok) return red(j.error);
-        plan.arsivYolu = temp + u'/' + kCalismaArsivi;
+        plan.arsivYolu = birlesik;
     }
 
     if (plan.ad.arj) return plan;
@@ -386,16 +447,11 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
     logaYaz(QStringLiteral("YEDEK_AC.LOG"), u'(' + TarihMetni(sys::clock().now()) + QStringLiteral(") ")
                                                 + arsiv.filePath() + u'(' + TarihMetni(arsiv.lastModified()) + u')');
 
-    // A joined archive lives in the work folder: move it aside before the folder is emptied.
-    QString kaynak = plan.arsivYolu;
-    const QString yedek = VarsayilanYedekKlasoru();
-    if (arsiv.fileName() == kCalismaArsivi) {
-        kaynak = yedek + QStringLiteral("/.birlesik.zip");
-        QFile::remove(kaynak);
-        if (!yenidenAdlandir(plan.arsivYolu, kaynak)) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI."));
-    }
-    const QString temp = BosCalismaKlasoru();
-    if (temp.isEmpty()) return hata(QStringLiteral("'YEDEK/TEMP' klasörü hazırlanamadı."));
+    if (!plan.calisma) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI."));
+    const QString kaynak = plan.arsivYolu;
+    plan.calisma->acilanlariSil();
+    const QString temp = plan.calisma->acilanKlasor();
+    if (temp.isEmpty()) return hata(QStringLiteral("Geri yükleme için çalışma klasörü hazırlanamadı."));
 
     Sonuc s;
     if (plan.ad.arj) {
@@ -416,8 +472,10 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
         sys::ZipLimits sinir;
         sinir.maxEntrySize = kEnBuyukVeriDosyasi;
         const sys::ZipResult z = sys::unzipTo(kaynak, temp, plan.dosyalar, arsivParolasi, sinir);
-        if (kaynak != plan.arsivYolu) QFile::remove(kaynak);
-        if (!z.ok) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n") + z.error);
+        if (!z.ok) {
+            plan.calisma->acilanlariSil();
+            return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n") + z.error);
+        }
         s.dosyalar = z.files;
     }
     for (const QString& ad : s.dosyalar) sys::applyOwnerOnly(temp + u'/' + ad);
@@ -450,14 +508,44 @@ QString GeriYuklenecekDosyayiDenetle(const QString& yol, const QString& dosyaAdi
         .arg(dosyaAdi);
 }
 
-Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYili)
+QStringList YedekteEksikYilDosyalari(const QStringList& dosyalar, const QString& ogretimYili)
 {
+    QStringList eksik;
+    for (const QString& ad : {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("ARSIV.MDB")})
+        if (!dosyalar.contains(ad, Qt::CaseInsensitive)
+            && QFileInfo(sys::resolvePath(core::YilKlasoru(ogretimYili) + u'/' + ad)).isFile())
+            eksik << ad;
+    return eksik;
+}
+
+QString EksikYilDosyasiSorusu(const QString& arsivAdi, const QStringList& eksikler)
+{
+    return QStringLiteral("'%1' yedeğinde %2 dosyası yok.\r\n\r\nGeri yüklenirse yılın mevcut %2 dosyası olduğu gibi "
+                          "kalır ve yedekteki daha eski dosyalarla birlikte kullanılır; bir dosyada olup diğerinde "
+                          "olmayan ya da iki dosyada birden bulunan öğrenciler olabilir.\r\n\r\nYine de geri "
+                          "yüklensin mi?")
+        .arg(arsivAdi, eksikler.join(QStringLiteral(", ")));
+}
+
+Sonuc GeriYuklemeYerlestir(const GeriYuklemePlani& plan, const QStringList& dosyalar)
+{
+    if (!plan.calisma) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI."));
+    return GeriYuklemeYerlestir(*plan.calisma, dosyalar, plan.ad.ogretimYili);
+}
+
+Sonuc GeriYuklemeYerlestir(const GeriYuklemeCalismasi& calisma, const QStringList& dosyalar, const QString& ogretimYili)
+{
+    // The unpacked copies go however the placing ends.
+    struct Temizlik {
+        const GeriYuklemeCalismasi& c;
+        ~Temizlik() { c.acilanlariSil(); }
+    } temizlik{calisma};
     if (dosyalar.isEmpty()) return hata(QStringLiteral("En Az Bir Dosyanın İşaretlenmesi Gereklidir."));
-    const QString temp = sys::resolvePath(VarsayilanYedekKlasoru() + QStringLiteral("/TEMP"));
+    const QString temp = calisma.acilanKlasor();
     // Every file is checked before the first one takes its real name: a
     // backup holding a text, an empty or a damaged file changes nothing.
     for (const QString& ad : dosyalar)
-        if (!QFileInfo(sys::resolvePath(temp + u'/' + ad)).isFile())
+        if (temp.isEmpty() || !QFileInfo(sys::resolvePath(temp + u'/' + ad)).isFile())
             return hata(QStringLiteral("'%1' dosyası yerine kopyalanamadı; hiçbir dosya değiştirilmedi.").arg(ad));
     for (const QString& ad : dosyalar) {
         const QString neden = GeriYuklenecekDosyayiDenetle(sys::resolvePath(temp + u'/' + ad), ad);
@@ -467,66 +555,76 @@ Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYi
     if (!sys::makeFolder(core::YilKlasoru(ogretimYili)).size())
         return hata(QStringLiteral("'%1' yıl klasörü oluşturulamadı.").arg(ogretimYili));
 
-    struct Adim {
-        QString hedef, gecici, kopya;
-    };
-    QList<Adim> adimlar;
+    QList<sys::PlacingStep> adimlar;
     auto geriAl = [&] {
-        for (const Adim& a : adimlar) {
-            if (!a.gecici.isEmpty()) QFile::remove(a.gecici);
-            if (!a.kopya.isEmpty()) QFile::remove(a.kopya);
+        for (const sys::PlacingStep& a : adimlar) {
+            if (!a.incoming.isEmpty()) QFile::remove(a.incoming);
+            if (!a.previous.isEmpty()) QFile::remove(a.previous);
         }
     };
     const QString damga = sys::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     for (const QString& ad : dosyalar) {
-        Adim a;
-        a.hedef = GeriYuklemeHedefi(ad, ogretimYili);
-        a.gecici = yaninaKopyala(sys::resolvePath(temp + u'/' + ad), a.hedef);
-        if (a.gecici.isEmpty()) {
+        sys::PlacingStep a;
+        a.target = GeriYuklemeHedefi(ad, ogretimYili);
+        a.incoming = yaninaKopyala(sys::resolvePath(temp + u'/' + ad), a.target);
+        if (a.incoming.isEmpty()) {
             geriAl();
             return hata(QStringLiteral("'%1' dosyası yerine kopyalanamadı; hiçbir dosya değiştirilmedi.").arg(ad));
         }
-        if (QFileInfo(a.hedef).isFile()) {
+        if (QFileInfo(a.target).isFile()) {
             // A restore within the same second as the one before (the
             // maintenance after a restore) must not fail on that one's copy.
-            QString kopya = a.hedef + u'.' + damga + QStringLiteral(".ONCEKI");
+            QString kopya = a.target + u'.' + damga + QStringLiteral(".ONCEKI");
             for (int n = 2; QFileInfo::exists(kopya); ++n)
-                kopya = a.hedef + u'.' + damga + u'-' + QString::number(n) + QStringLiteral(".ONCEKI");
-            const QString gecici = yaninaKopyala(a.hedef, kopya);
+                kopya = a.target + u'.' + damga + u'-' + QString::number(n) + QStringLiteral(".ONCEKI");
+            const QString gecici = yaninaKopyala(a.target, kopya);
             if (gecici.isEmpty() || !sys::renameNoReplace(gecici, kopya)) {
                 if (!gecici.isEmpty()) QFile::remove(gecici);
                 adimlar << a;
                 geriAl();
                 return hata(QStringLiteral("'%1' dosyasının kopyası alınamadı; hiçbir dosya değiştirilmedi.")
-                                .arg(QFileInfo(a.hedef).fileName()));
+                                .arg(QFileInfo(a.target).fileName()));
             }
-            a.kopya = kopya;
+            a.previous = kopya;
         }
         adimlar << a;
     }
     // The engine keeps a closed file's connection pooled: left open, it
     // would go on reading the replaced file and fail every write on it.
-    for (const Adim& a : adimlar) {
+    for (const sys::PlacingStep& a : adimlar) {
         try {
-            db::Engine::closeFile(a.hedef);
+            db::Engine::closeFile(a.target);
         } catch (const db::Error&) {
             geriAl();
             return hata(QStringLiteral("'%1' dosyasında süren bir işlem var; hiçbir dosya değiştirilmedi. İşlem "
                                        "bitince yeniden deneyiniz.")
-                            .arg(QFileInfo(a.hedef).fileName()));
+                            .arg(QFileInfo(a.target).fileName()));
         }
     }
+    const sys::PlacingReport r = sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar);
     Sonuc s;
-    for (const Adim& a : adimlar) {
-        if (!yenidenAdlandir(a.gecici, a.hedef)) {
-            s.mesaj = QStringLiteral("'%1' dosyası yerine konamadı.").arg(QFileInfo(a.hedef).fileName());
-            QFile::remove(a.gecici);
-            continue;
-        }
-        s.dosyalar << a.hedef;
+    if (r.completed) {
+        s.ok = true;
+        for (const sys::PlacingStep& a : adimlar) s.dosyalar << a.target;
+        return s;
     }
-    sys::KlasorSil(temp);
-    s.ok = s.mesaj.isEmpty();
+    const QString ad = QFileInfo(r.problem).fileName();
+    if (!r.started) {
+        geriAl();
+        s.mesaj = ad == QLatin1String("YERLESTIRME.KILIT")
+            ? QStringLiteral("Başka bir geri yükleme şu an dosyalarını yerine koyuyor; hiçbir dosya değiştirilmedi. "
+                             "Biraz sonra yeniden deneyiniz.")
+            : QStringLiteral("Dosyalar yerine konamadı ('%1'); hiçbir dosya değiştirilmedi.").arg(ad);
+    } else if (r.restored) {
+        s.mesaj = QStringLiteral("'%1' dosyası yerine konamadı. Yerine konmuş olan dosyalar geri alındı; hiçbir dosya "
+                                 "değiştirilmedi.")
+                      .arg(ad);
+    } else {
+        s.mesaj = QStringLiteral("'%1' dosyası yerine konamadı ve önceki hâline de döndürülemedi. Program bir sonraki "
+                                 "açılışında geri yüklemeyi tamamlamayı ya da geri almayı yeniden deneyecek; o zamana "
+                                 "kadar veri dosyaları açılmaz.")
+                      .arg(ad);
+    }
     return s;
 }
 

@@ -8,9 +8,11 @@
 // takes the year from the name and refuses a name that does not follow it.
 //
 // The restore never writes into the data before everything is ready: only
-// the expected entries are unpacked, into the work folder; every file to be
-// replaced is kept beside itself as a copy; the new files are copied beside
-// their targets under temporary names and renamed into place at the end.
+// the expected entries are unpacked, into a working folder of the restore's
+// own; every file to be replaced is kept beside itself as a copy; the new
+// files are copied beside their targets under temporary names and renamed
+// into place at the end, as one step that a kill or a power cut cannot cut
+// in two (TopluYerlestirme.h). One restore of an institution runs at a time.
 //
 // Removable media: a folder (a mount point) set in linux.conf, group
 // [yedek], key tasinabilir. The volumes go into a folder of their own on it;
@@ -22,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/sys/ZipArsiv.h"
@@ -119,6 +122,36 @@ Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme = {}, c
 
 // --- restore ---------------------------------------------------------------
 
+// One restore at work. It holds the institution's restore lock for as long
+// as it lives, so that a second restore (another window, another copy of
+// the program) is refused meanwhile, and a working folder of its own
+// (owner-only, under YEDEK) for the joined volumes and the unpacked
+// databases; the folder goes with the last holder. Working folders that
+// stopped restores left go when the next restore starts.
+class GeriYuklemeCalismasi {
+public:
+    // nullptr and `mesaj` when another restore of the institution runs or
+    // the folder cannot be made.
+    static std::shared_ptr<GeriYuklemeCalismasi> Baslat(QString* mesaj);
+    ~GeriYuklemeCalismasi();
+    GeriYuklemeCalismasi(const GeriYuklemeCalismasi&) = delete;
+    GeriYuklemeCalismasi& operator=(const GeriYuklemeCalismasi&) = delete;
+
+    const QString& klasor() const { return klasor_; }
+    // Where the databases are unpacked (made when missing).
+    QString acilanKlasor() const;
+    // The unpacked copies go (they hold the users' password hashes too).
+    void acilanlariSil() const;
+
+private:
+    GeriYuklemeCalismasi() = default;
+    int kilit_ = -1;
+    QString klasor_;
+};
+
+// What a second restore is told while one runs.
+QString GeriYuklemeSuruyorMesaji();
+
 // The databases an archive may give back; anything else in it stays packed.
 const QStringList& BeklenenDosyalar();
 
@@ -127,11 +160,14 @@ struct GeriYuklemePlani {
     QString arsivAdi;   // its name as the backup wrote it
     ArsivAdi ad;
     QStringList dosyalar;  // expected entries found in it (zip); empty for ARJ
+    std::shared_ptr<GeriYuklemeCalismasi> calisma;  // the restore's lock and working folder
 };
 
-// Checks the chosen file: its name, and that it can be read. A volume
-// (".1", ".n.#") is joined from the volumes beside it into the work folder
-// first, with `parcaSor` asked before each. `mesaj` tells why not.
+// Checks the chosen file: its name, and that it can be read, and starts the
+// restore (its lock and working folder; refused while another restore of
+// the institution runs). A volume (".1", ".n.#") is joined from the volumes
+// beside it into the working folder first, with `parcaSor` asked before
+// each. `mesaj` tells why not.
 std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QString* mesaj,
                                                    const ParcaSor& parcaSor = {});
 
@@ -139,8 +175,8 @@ std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QS
 QString GeriYuklemeSorusu(const GeriYuklemePlani& plan);
 
 // Appends the log line to YEDEK_AC.LOG, then unpacks the expected entries
-// into the emptied work folder (zip by libzip, ARJ by the arj program).
-// `dosyalar`: the file names now in the work folder.
+// into the plan's working folder (zip by libzip, ARJ by the arj program).
+// `dosyalar`: the file names now unpacked there.
 Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi = QString());
 
 // Where an unpacked file goes: STARTUP.MDB to the data root, the others into
@@ -153,11 +189,23 @@ QString GeriYuklemeHedefi(const QString& dosyaAdi, const QString& ogretimYili);
 // the file.
 QString GeriYuklenecekDosyayiDenetle(const QString& yol, const QString& dosyaAdi);
 
-// Puts the chosen unpacked files (names in the work folder) into place:
+// The year files (KONAKLIK.MDB, ARSIV.MDB) that the year `ogretimYili` has
+// and the databases of a backup (`dosyalar`) lack: restored alone, the
+// backup's files would be used with the year's other, newer file.
+QStringList YedekteEksikYilDosyalari(const QStringList& dosyalar, const QString& ogretimYili);
+// The question asked before such a backup is restored, naming the files.
+QString EksikYilDosyasiSorusu(const QString& arsivAdi, const QStringList& eksikler);
+
+// Puts the chosen unpacked files (names in the working folder) into place:
 // refuses the lot when one of them is no database of ours (nothing is
 // changed then); closes every shared handle, keeps each current file as
 // "<name>.<yyyyMMdd-HHmmss>.ONCEKI" beside it, copies under temporary names
-// and renames them all at the end. Empties the work folder when done.
-Sonuc GeriYuklemeYerlestir(const QStringList& dosyalar, const QString& ogretimYili);
+// and renames them all as one step: every file is the restored one, or,
+// when a rename fails, every file is as it was. The unpacked copies go
+// however it ends.
+Sonuc GeriYuklemeYerlestir(const GeriYuklemeCalismasi& calisma, const QStringList& dosyalar,
+                           const QString& ogretimYili);
+// The same for a plan: its working folder and its year.
+Sonuc GeriYuklemeYerlestir(const GeriYuklemePlani& plan, const QStringList& dosyalar);
 
 }  // namespace maintenance

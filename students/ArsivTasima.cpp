@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
-#include <QRandomGenerator>
 #include <QSet>
 
 #include <cstdio>
@@ -143,8 +142,7 @@ QString sekizHane(qint64 no)
 // holds them. "" when no link could be made.
 QString baglantiYap(const QString& kaynak, const QString& yol)
 {
-    const QString ad =
-        yol + u'.' + QString::number(QRandomGenerator::global()->generate64() >> 16, 36) + QStringLiteral(".tmp");
+    const QString ad = sys::newTempName(yol);
     return ::link(QFile::encodeName(kaynak).constData(), QFile::encodeName(ad).constData()) == 0 ? ad : QString();
 }
 
@@ -771,7 +769,9 @@ QStringList YarimKalanFotograflariTamamla()
     const core::Oturum& o = core::oturum();
     const QString yil = o.OgretimYili.trimmed();
     if (o.KurumKodu <= 0 || !core::OgretimYiliGecerlimi(yil)) return notlar;
-    static const QRegularExpression ad(QStringLiteral("^\\.(\\d{8})\\.JPG\\.kaynak-(\\d{8})\\.[A-Za-z0-9]+\\.tmp$"),
+    // The temporary names of the program, and those older versions made.
+    static const QRegularExpression ad(
+        QStringLiteral("^\\.(\\d{8})\\.JPG\\.kaynak-(\\d{8})\\.(?:~konaklik-\\d+-\\d+~)?[A-Za-z0-9]+\\.tmp$"),
                                        QRegularExpression::CaseInsensitiveOption);
     for (const bool hedefArsiv : {true, false}) {
         const QString klasor = sys::resolvePath(core::KurumVeriKlasoru() +

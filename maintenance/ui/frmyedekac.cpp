@@ -182,16 +182,21 @@ void frmyedekac::cmdYedekAc_Click()
         sys::msgBox(ac.mesaj, sys::vbOKOnly, QString(), this);
         return;
     }
+    // The unpacked copies go with the plan however the run ends here.
     QStringList dosyalar = ac.dosyalar;
     if (chkSecili->isChecked()) {
         dosyalar = seciliAc(ac.dosyalar, plan->arsivAdi);
-        if (dosyalar.isEmpty()) {
-            sys::KlasorSil(sys::resolvePath(varsayilan_ + QStringLiteral("/TEMP")));
+        if (dosyalar.isEmpty()) return;
+    } else if (const QStringList eksik = YedekteEksikYilDosyalari(dosyalar, plan->ad.ogretimYili); !eksik.isEmpty()) {
+        // Restored alone, the backup's file would be used with the year's
+        // newer other file.
+        if (sys::msgBox(EksikYilDosyasiSorusu(plan->arsivAdi, eksik),
+                        sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, baslik, this)
+            != sys::vbYes)
             return;
-        }
     }
     forms::beklemeBasla();
-    const Sonuc yer = GeriYuklemeYerlestir(dosyalar, plan->ad.ogretimYili);
+    const Sonuc yer = GeriYuklemeYerlestir(*plan, dosyalar);
     forms::beklemeBitir();
     listele(Txt_Path->text());
     if (!yer.ok) {

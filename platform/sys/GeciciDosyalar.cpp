@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <optional>
 
 #include <cerrno>
 #include <dirent.h>
@@ -19,13 +23,56 @@ namespace sys {
 
 namespace {
 
-// The temporary file a name belongs to: itself, or the file its lock or
-// journal file stands beside.
+// The temporary file a name belongs to (capture 1): itself, or the file its
+// lock or journal file stands beside; its maker's id (2) and start time (3).
 const QRegularExpression& tempNameRule()
 {
-    static const QRegularExpression re(QStringLiteral("^(.+\\.[A-Za-z0-9]{6}\\.tmp)(\\.db)?(\\.lck|-journal)?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^(.+\\.~konaklik-(\\d{1,10})-(\\d{1,20})~[A-Za-z0-9]{6}\\.tmp)(\\.db)?(\\.lck|-journal)?$"));
     return re;
 }
+
+// The start time of a process (clock ticks after boot, field 22 of its
+// stat line) and whether it still runs (a zombie has ended); nullopt when
+// there is no such process.
+struct ProcessStart {
+    qulonglong ticks = 0;
+    bool running = false;
+};
+std::optional<ProcessStart> processStart(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray line = f.readAll();
+    // The command name in brackets may hold spaces and brackets of its own.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0) return std::nullopt;
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    if (fields.size() < 20) return std::nullopt;
+    bool ok = false;
+    const qulonglong ticks = fields.at(19).toULongLong(&ok);
+    if (!ok) return std::nullopt;
+    const char state = fields.at(0).isEmpty() ? 'X' : fields.at(0).at(0);
+    return ProcessStart{ticks, state != 'Z' && state != 'X'};
+}
+
+// "<pid>-<start>" of this process, read again after a fork.
+QString ownMark()
+{
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
+    static qint64 pid = -1;
+    static QString mark;
+    const qint64 now = ::getpid();
+    if (now != pid) {
+        const auto start = processStart(now);
+        mark = QStringLiteral("%1-%2").arg(now).arg(start ? start->ticks : 0);
+        pid = now;
+    }
+    return mark;
+}
+
+QString tempInfix() { return QStringLiteral(".~konaklik-") + ownMark() + u'~'; }
 
 bool lockedByAnyone(const QByteArray& path)
 {
@@ -139,7 +186,25 @@ void FileHold::release()
     fd_ = -1;
 }
 
+QString tempFileTemplate(const QString& path) { return path + tempInfix() + QStringLiteral("XXXXXX.tmp"); }
+
+QString newTempName(const QString& path)
+{
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tail;
+    for (int i = 0; i < 6; ++i) tail += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
+    return path + tempInfix() + tail + QStringLiteral(".tmp");
+}
+
 bool isProgramTempName(const QString& fileName) { return tempNameRule().match(fileName).hasMatch(); }
+
+bool tempMakerRunning(const QString& fileName)
+{
+    const QRegularExpressionMatch m = tempNameRule().match(fileName);
+    if (!m.hasMatch()) return false;
+    const auto start = processStart(m.captured(2).toLongLong());
+    return start && start->running && start->ticks == m.captured(3).toULongLong();
+}
 
 QStringList removeStaleTempFiles(const QString& folder)
 {
@@ -152,6 +217,9 @@ QStringList removeStaleTempFiles(const QString& folder)
     }
     QStringList removed;
     for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        // A file of a process that still runs is its own, however long
+        // that process has left it (a laptop suspended in a restore).
+        if (tempMakerRunning(it.key())) continue;
         bool inUse = false;
         for (const QString& name : it.value()) inUse = inUse || fileInUse(dir + u'/' + name, quiet);
         if (inUse) continue;

@@ -46,15 +46,35 @@ private:
     int fd_ = -1;
 };
 
-// True for the names createOwnerOnlyTempFile makes ("<name>.XXXXXX.tmp")
-// and for the files the database layer and SQLite put beside such a file
-// once it is opened as a database ("….tmp.lck", "….tmp-journal", also after
-// a ".db" ending).
+// The temporary names of the program. A name carries a marker no user
+// types and the process that made it (its id and its start time, which
+// tell it apart from a later process of the same id):
+// "<name>.~konaklik-<pid>-<start>~XXXXXX.tmp". While that process runs the
+// file is its own, whatever its age; once it has ended the file is a
+// left-over. Every temporary file the program makes beside a real one is
+// named here (createOwnerOnlyTempFile makes them).
+
+// The QTemporaryFile template for a temporary file beside `path`.
+QString tempFileTemplate(const QString& path);
+// A fresh temporary name beside `path` (not made on disk), for a file made
+// by other means (a second hard link).
+QString newTempName(const QString& path);
+
+// True for the names above and for the files the database layer and
+// SQLite put beside such a file once it is opened as a database
+// ("….tmp.lck", "….tmp-journal", also after a ".db" ending). Other names
+// ("notlar.ABC123.tmp", the temporary names of older versions) are not the
+// program's.
 bool isProgramTempName(const QString& fileName);
+
+// True when the process that made the temporary file `fileName` (a name
+// as above) is still running; false for a name without its maker.
+bool tempMakerRunning(const QString& fileName);
 
 // Removes from `folder` (not its sub-folders) the program's temporary files
 // that are left over: a temporary file goes together with its lock and
-// journal files, and only when none of them is in use. The names removed.
+// journal files, and only when its maker has ended and none of them is in
+// use. The names removed.
 QStringList removeStaleTempFiles(const QString& folder);
 
 }  // namespace sys

@@ -1,5 +1,7 @@
 #include "platform/sys/OwnerOnly.h"
 
+#include "platform/sys/GeciciDosyalar.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,7 +65,7 @@ bool createOwnerOnlyFile(const QString& path)
 
 QString createOwnerOnlyTempFile(const QString& path)
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX.tmp"));
+    QTemporaryFile file(tempFileTemplate(path));
     file.setAutoRemove(false);
     if (!file.open())
         return QString();

@@ -19,9 +19,11 @@ bool applyOwnerOnly(const QString& path);
 // as it is, content and permissions). True when the file exists afterwards.
 bool createOwnerOnlyFile(const QString& path);
 
-// A new, empty 0600 file beside `path` under a name that no other process
-// uses ("<name>.XXXXXX.tmp"), for a file that is made whole before it takes
-// its real name; "" when it could not be made.
+// A new, empty 0600 file beside `path` under a temporary name of the
+// program's own that no other process uses (GeciciDosyalar.h: it names this
+// process, so no clean-up takes the file while the process runs), for a
+// file that is made whole before it takes its real name; "" when it could
+// not be made.
 QString createOwnerOnlyTempFile(const QString& path);
 
 // Writes `bytes` as the whole new content of `path`, atomically (a temporary

@@ -110,8 +110,9 @@ protected:
         t.start();
         // Leftovers of a roll-over stopped in this year's folder, before the
         // program first opens it.
-        artiklar_ = {QStringLiteral("KONAKLIK.MDB.aB3dE9.tmp"), QStringLiteral("KONAKLIK.MDB.aB3dE9.tmp.lck"),
-                     QStringLiteral("KONAKLIK.MDB.aB3dE9.tmp-journal")};
+        artiklar_ = {QStringLiteral("KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp"),
+                     QStringLiteral("KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp.lck"),
+                     QStringLiteral("KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp-journal")};
         OgrenciFixture::SetUp();
         app::installProgramHooks();
         store_ = std::make_unique<app::DbStartupStore>([] { return core::SabitVeritabaniAc(); });

@@ -518,11 +518,14 @@ TEST_F(VeriKoku, LeftoversOfStoppedRunsGoWhenTheYearIsOpened)
     const int sessiz = sys::setTempQuietSeconds(0);
     const QString klasor = YilKlasoru(QStringLiteral("2025-2026"));
     ASSERT_TRUE(QDir().mkpath(klasor));
-    const QStringList artik = {"KONAKLIK.MDB.aB3dE9.tmp", "KONAKLIK.MDB.aB3dE9.tmp.lck", "KONAKLIK.MDB.aB3dE9.tmp-journal",
-                               "KONAKLIK.MDB.20270301-093000.ONCEKI.Qq11Ww.tmp"};
-    const QStringList kalan = {"ARSIV.MDB.Ee33Rr.tmp", "KONAKLIK.MDB.20270301-093000.ONCEKI", "notlar.tmp"};
+    // Temporary names of the program whose maker (process 0) has ended.
+    const QStringList artik = {"KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp", "KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp.lck",
+                               "KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp-journal",
+                               "KONAKLIK.MDB.20270301-093000.ONCEKI.~konaklik-0-0~Qq11Ww.tmp"};
+    const QStringList kalan = {"ARSIV.MDB.~konaklik-0-0~Ee33Rr.tmp", "KONAKLIK.MDB.20270301-093000.ONCEKI", "notlar.tmp",
+                               "notlar.ABC123.tmp", "ogrenci.listes.tmp"};
     for (const QString& ad : artik + kalan) testsupport::writeBytes(klasor + u'/' + ad, ad.toUtf8());
-    QFile acik(klasor + QStringLiteral("/ARSIV.MDB.Ee33Rr.tmp"));  // a run of another program at work
+    QFile acik(klasor + QStringLiteral("/ARSIV.MDB.~konaklik-0-0~Ee33Rr.tmp"));  // a run of another program at work
     ASSERT_TRUE(acik.open(QIODevice::ReadWrite));
 
     YilVeritabaniAc(QString(), QStringLiteral("2025-2026")).close();

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "app/DbStartupStore.h"
@@ -15,7 +17,10 @@
 #include "core/VeriDosyalari.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DosWildcard.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/sys/ScriptedPrompter.h"
+#include "platform/sys/TopluYerlestirme.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/students/OgrenciFixture.h"
 
@@ -151,7 +156,7 @@ TEST_F(YedeklemeTest, BackupThenRestorePutsEveryFileBackAndKeepsTheReplacedOnes)
     // Nothing is replaced while the files only wait in the work folder.
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QByteArray("sonra"));
 
-    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
     ASSERT_TRUE(yer.ok) << yer.mesaj.toStdString();
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), arsiv);
@@ -163,7 +168,7 @@ TEST_F(YedeklemeTest, BackupThenRestorePutsEveryFileBackAndKeepsTheReplacedOnes)
     EXPECT_EQ(readBytes(yilKlasoru + u'/' + onceki.first()), QByteArray("sonra"));
     EXPECT_EQ(adlar(kok, QStringLiteral("Startup.mdb.*.ONCEKI")).size(), 1);
     EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.tmp")).isEmpty());
-    EXPECT_TRUE(adlar(yedek + QStringLiteral("/TEMP")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(plan->calisma->klasor() + QStringLiteral("/AC"))) << "the unpacked copies go";
     EXPECT_TRUE(QString::fromUtf8(readBytes(kok + QStringLiteral("/YEDEK_AC.LOG"))).contains(zip + u'('));
 }
 
@@ -184,7 +189,7 @@ TEST_F(YedeklemeTest, SecondRestoreInTheSameSecondKeepsItsOwnCopy)
         ASSERT_TRUE(plan);
         ASSERT_TRUE(maintenance::GeriYuklemeAc(*plan).ok);
         const maintenance::Sonuc yer =
-            maintenance::GeriYuklemeYerlestir({QStringLiteral("KONAKLIK.MDB")}, plan->ad.ogretimYili);
+            maintenance::GeriYuklemeYerlestir(*plan, {QStringLiteral("KONAKLIK.MDB")});
         ASSERT_TRUE(yer.ok) << simdiki << ": " << yer.mesaj.toStdString();
         EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
     }
@@ -229,8 +234,8 @@ TEST_F(YedeklemeTest, RestoreGoesToTheYearOfTheNameAndTakesOnlyTheDatabasesAtThe
     EXPECT_EQ(plan->dosyalar, QStringList{QStringLiteral("konaklik.mdb")});
     const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
     ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
-    EXPECT_EQ(adlar(yedek + QStringLiteral("/TEMP"), QStringLiteral("*.*")), QStringList{QStringLiteral("konaklik.mdb")});
-    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili).ok);
+    EXPECT_EQ(adlar(plan->calisma->acilanKlasor(), QStringLiteral("*.*")), QStringList{QStringLiteral("konaklik.mdb")});
+    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar).ok);
 
     const QString eskiYil = core::YilKlasoru(QStringLiteral("2003-2004"));
     EXPECT_EQ(readBytes(sys::resolvePath(eskiYil + QStringLiteral("/KONAKLIK.MDB"))), eskiYilDosyasi);
@@ -273,11 +278,12 @@ TEST_F(YedeklemeTest, RefusedArchivesChangeNothing)
 
 TEST_F(YedeklemeTest, AMissingStagedFileLeavesEveryTargetAsItWas)
 {
-    const QString temp = maintenance::BosCalismaKlasoru();
-    writeBytes(temp + QStringLiteral("/KONAKLIK.MDB"), "yeni");
+    const auto calisma = maintenance::GeriYuklemeCalismasi::Baslat(nullptr);
+    ASSERT_TRUE(calisma);
+    writeBytes(calisma->acilanKlasor() + QStringLiteral("/KONAKLIK.MDB"), "yeni");
     const QByteArray once = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
     const maintenance::Sonuc s = maintenance::GeriYuklemeYerlestir(
-        {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("ARSIV.MDB")}, QStringLiteral("2026-2027"));
+        *calisma, {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("ARSIV.MDB")}, QStringLiteral("2026-2027"));
     EXPECT_FALSE(s.ok);
     EXPECT_TRUE(s.mesaj.contains(QStringLiteral("ARSIV.MDB"))) << s.mesaj.toStdString();
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), once);
@@ -318,7 +324,7 @@ TEST_F(YedeklemeTest, ARestoredFileThatIsNoDatabaseOfOursChangesNothing)
         ASSERT_TRUE(plan) << c.neden;
         const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
         ASSERT_TRUE(ac.ok) << c.neden << ": " << ac.mesaj.toStdString();
-        const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+        const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
         EXPECT_FALSE(yer.ok) << c.neden;
         EXPECT_TRUE(yer.mesaj.contains(QString::fromUtf8(c.ad))) << c.neden << ": " << yer.mesaj.toStdString();
         EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yil) << c.neden;
@@ -334,7 +340,7 @@ TEST_F(YedeklemeTest, ARestoredFileThatIsNoDatabaseOfOursChangesNothing)
     ASSERT_TRUE(plan);
     const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
     ASSERT_TRUE(ac.ok);
-    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
     ASSERT_TRUE(yer.ok) << yer.mesaj.toStdString();
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), iyiYil);
 }
@@ -350,7 +356,7 @@ TEST_F(YedeklemeTest, AnArchiveDeclaringMoreThanADatabaseCanHoldIsNotUnpacked)
     EXPECT_FALSE(ac.ok);
     EXPECT_TRUE(ac.mesaj.contains(QStringLiteral("KONAKLIK.MDB"))) << ac.mesaj.toStdString();
     EXPECT_TRUE(ac.mesaj.contains(QStringLiteral("3000000000"))) << ac.mesaj.toStdString();
-    EXPECT_TRUE(adlar(maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/TEMP")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(plan->calisma->klasor() + QStringLiteral("/AC")));
 }
 
 // The engine pools a closed file's connection: after a restore, what the
@@ -380,7 +386,7 @@ TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves
     ASSERT_TRUE(plan);
     const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
     ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
-    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili);
+    const maintenance::Sonuc yer = maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
     ASSERT_TRUE(yer.ok) << yer.mesaj.toStdString();
 
     db::Database sonraki = core::YilVeritabaniAc();
@@ -441,7 +447,7 @@ TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
     EXPECT_EQ(plan->arsivAdi, QStringLiteral("KON52026-2027.ZIP"));
     const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
     ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
-    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir({QStringLiteral("KONAKLIK.MDB")}, plan->ad.ogretimYili).ok);
+    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(*plan, {QStringLiteral("KONAKLIK.MDB")}).ok);
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
 
     // A missing middle volume is named, not joined into a broken archive.
@@ -517,7 +523,7 @@ TEST_F(YedeklemeTest, OldArjBackupIsUnpackedByArj)
     const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
     ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
     EXPECT_EQ(ac.dosyalar, QStringList{QStringLiteral("KONAKLIK.MDB")});
-    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(ac.dosyalar, plan->ad.ogretimYili).ok);
+    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar).ok);
     EXPECT_EQ(readBytes(sys::resolvePath(core::YilKlasoru(QStringLiteral("2004-2005")) + QStringLiteral("/KONAKLIK.MDB"))),
               arjYili);
 }
@@ -543,6 +549,235 @@ TEST_F(YedeklemeTest, AFailedBackupKeepsTheBackupItWasToReplace)
     EXPECT_FALSE(al.ok);
     EXPECT_EQ(readBytes(zip), onceki);
     EXPECT_EQ(QDir(istek.hedefKlasor).entryList(QDir::Files | QDir::Hidden), QStringList{"KON32026-2027.ZIP"});
+}
+
+// A restore stopped (killed, the power cut) at a rename: the journal it put on
+// the disk first lets the next opening of the program finish the placing
+// while every new file is there, or put every replaced file back — never a
+// mix of the backup's and the current files. A child process runs the real
+// restore and ends at the exact point; this process then opens the data.
+TEST_F(YedeklemeTest, ARestoreStoppedAtARenameIsFinishedOrUndoneByTheNextOpening)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 2;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = istek.hedefKlasor + QStringLiteral("/KON22026-2027.ZIP");
+    const QStringList hedefler = {yilDosyasi(QStringLiteral("KONAKLIK.MDB")), yilDosyasi(QStringLiteral("ARSIV.MDB")),
+                                  core::SabitDbYolu()};
+    QList<QByteArray> yedektekiler;
+    for (const QString& h : hedefler) yedektekiler << readBytes(h);
+    // The data move on after the backup.
+    QList<QByteArray> sonrakiler = {yilKopyasi(QStringLiteral("SONRA1")), yilKopyasi(QStringLiteral("SONRA2"))};
+    {
+        const QString yol = kok + QStringLiteral("/ayar-sonra.mdb");
+        QFile::copy(core::SabitDbYolu(), yol);
+        sonrakiler << isaretli(yol, QStringLiteral("SONRA3"));
+        QFile::remove(yol);
+    }
+
+    struct Case {
+        const char* ad;
+        int dur;             // the rename before which the restore stops
+        bool yeniKaybolur;   // a new file that waits is lost meanwhile
+        bool tamamlanir;
+    };
+    const Case cases[] = {{"stopped with the journal written, before the first rename", 0, false, true},
+                          {"stopped between the first and the second rename", 1, false, true},
+                          {"stopped before the last rename", 2, false, true},
+                          {"stopped after one rename, a waiting new file lost", 1, true, false}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < hedefler.size(); ++i) writeBytes(hedefler[i], sonrakiler[i]);
+        for (const QString& k : {yilKlasoru, kok})
+            for (const QString& ad : adlar(k, QStringLiteral("*.ONCEKI"))) QFile::remove(k + u'/' + ad);
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            sys::setPlacingHook([&](int n) {
+                if (n == c.dur) ::_exit(7);
+            });
+            const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+            const maintenance::Sonuc ac = plan ? maintenance::GeriYuklemeAc(*plan) : maintenance::Sonuc{};
+            if (ac.ok) maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
+            ::_exit(1);
+        }
+        int durum = 0;
+        ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
+        ASSERT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 7) << c.ad;
+        ASSERT_TRUE(sys::placingJournalExists(kok)) << c.ad;
+        int yeni = 0;
+        for (int i = 0; i < hedefler.size(); ++i) yeni += readBytes(hedefler[i]) == yedektekiler[i];
+        EXPECT_EQ(yeni, c.dur) << c.ad << ": the files are a mix until the next opening";
+        if (c.yeniKaybolur)
+            for (const QString& k : {yilKlasoru, kok})
+                for (const QString& ad : adlar(k, QStringLiteral("*.tmp"))) QFile::remove(k + u'/' + ad);
+
+        // The next start of the program opens its data.
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter ps{sys::setPrompter, p};
+        core::VeriDosyalariniAc(core::kIkisi);
+        EXPECT_TRUE(core::YilDbAcik() && core::SabitDbAcik()) << c.ad;
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        ASSERT_EQ(p.count(), 1) << c.ad;
+        EXPECT_EQ(p.last().icon, sys::vbInformation);
+        EXPECT_TRUE(p.last().text.contains(c.tamamlanir ? QStringLiteral("tamamlandı") : QStringLiteral("geri alındı")))
+            << p.last().text.toStdString();
+        for (const char* ad : {"KONAKLIK.MDB", "ARSIV.MDB", "Startup.mdb"})
+            EXPECT_TRUE(p.last().text.contains(QString::fromLatin1(ad))) << ad;
+        for (int i = 0; i < hedefler.size(); ++i)
+            EXPECT_EQ(readBytes(hedefler[i]), c.tamamlanir ? yedektekiler[i] : sonrakiler[i])
+                << c.ad << ": " << hedefler[i].toStdString();
+        EXPECT_FALSE(sys::placingJournalExists(kok)) << c.ad;
+        EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.tmp")).isEmpty()) << c.ad;
+        EXPECT_TRUE(adlar(kok, QStringLiteral("*.tmp")).isEmpty()) << c.ad << ": the settings' copies go too";
+        // Finished: the replaced files are kept beside them; undone: no copies stay.
+        EXPECT_EQ(adlar(yilKlasoru, QStringLiteral("*.ONCEKI")).size(), c.tamamlanir ? 2 : 0) << c.ad;
+        EXPECT_EQ(adlar(kok, QStringLiteral("*.ONCEKI")).size(), c.tamamlanir ? 1 : 0) << c.ad;
+    }
+    // The working folder of the stopped restore, with its unpacked
+    // databases, goes when the next restore starts.
+    const QDir yedek(istek.hedefKlasor);
+    EXPECT_FALSE(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs).isEmpty());
+    const auto calisma = maintenance::GeriYuklemeCalismasi::Baslat(nullptr);
+    ASSERT_TRUE(calisma);
+    EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs),
+              QStringList{QFileInfo(calisma->klasor()).fileName()});
+    EXPECT_EQ(systest::mode(calisma->klasor()), 0700);
+}
+
+// Two copies of the program restore at once: the second is told in Turkish
+// that a restore runs and changes nothing; the first ends with its own
+// backup's data, in a working folder of its own.
+TEST_F(YedeklemeTest, ASecondRestoreIsToldOneRunsAndChangesNothing)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString buYil = istek.hedefKlasor + QStringLiteral("/KON12026-2027.ZIP");
+    const QByteArray konaklik = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    // Another year's backup (the year comes from the name).
+    const QString gecenYil = istek.hedefKlasor + QStringLiteral("/KON12025-2026.ZIP");
+    ASSERT_TRUE(QFile::copy(buYil, gecenYil));
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "sonra");
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+
+    int basladi[2], devam[2];
+    ASSERT_EQ(::pipe(basladi), 0);
+    ASSERT_EQ(::pipe(devam), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int kod = 1;
+        {
+            const auto plan = maintenance::GeriYuklemeHazirla(buYil, nullptr);
+            const maintenance::Sonuc ac = plan ? maintenance::GeriYuklemeAc(*plan) : maintenance::Sonuc{};
+            char c = ac.ok ? 'y' : 'n';
+            [[maybe_unused]] ssize_t w = ::write(basladi[1], &c, 1);
+            [[maybe_unused]] ssize_t r = ::read(devam[0], &c, 1);
+            if (ac.ok && maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar).ok) kod = 0;
+        }
+        ::_exit(kod);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(basladi[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    const QDir yedek(istek.hedefKlasor);
+    const QStringList calismalar = yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs);
+    ASSERT_EQ(calismalar.size(), 1);
+    EXPECT_EQ(systest::mode(yedek.filePath(calismalar.first())), 0700);
+
+    for (const QString& zip : {gecenYil, buYil}) {
+        QString neden;
+        EXPECT_FALSE(maintenance::GeriYuklemeHazirla(zip, &neden)) << zip.toStdString();
+        EXPECT_EQ(neden, maintenance::GeriYuklemeSuruyorMesaji());
+    }
+    EXPECT_FALSE(QFileInfo::exists(core::YilKlasoru(QStringLiteral("2025-2026"))));
+    EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs), calismalar) << "its files stay untouched";
+
+    ASSERT_EQ(::write(devam[1], "x", 1), 1);
+    int durum = 0;
+    ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
+    EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
+    for (int fd : {basladi[0], basladi[1], devam[0], devam[1]}) ::close(fd);
+
+    EXPECT_FALSE(QFileInfo::exists(yedek.filePath(calismalar.first()))) << "its working folder went with it";
+
+    // Once it has ended the next restore may run.
+    QString neden;
+    const auto plan = maintenance::GeriYuklemeHazirla(gecenYil, &neden);
+    ASSERT_TRUE(plan) << neden.toStdString();
+    EXPECT_TRUE(QFileInfo(plan->calisma->klasor()).isDir());
+}
+
+// A restore left between writing its new files and renaming them (a laptop
+// suspended for hours) keeps them while another copy of the program opens
+// the year and cleans up with no quiet time at all: their maker still runs.
+TEST_F(YedeklemeTest, TheNewFilesOfARestoreAtWorkOutliveAnotherCopysCleanUp)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = istek.hedefKlasor + QStringLiteral("/KON12025-2026.ZIP");
+    ASSERT_TRUE(QFile::rename(istek.hedefKlasor + QStringLiteral("/KON12026-2027.ZIP"), zip));
+    const QByteArray yedekteki = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    // The other year holds files of its own, which this process never opened.
+    const QString gecen = core::YilKlasoru(QStringLiteral("2025-2026"));
+    ASSERT_TRUE(QDir().mkpath(gecen));
+    writeBytes(gecen + QStringLiteral("/KONAKLIK.MDB"), yilKopyasi(QStringLiteral("GECEN1")));
+    writeBytes(gecen + QStringLiteral("/ARSIV.MDB"), yilKopyasi(QStringLiteral("GECEN2")));
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+
+    int durdu[2], devam[2];
+    ASSERT_EQ(::pipe(durdu), 0);
+    ASSERT_EQ(::pipe(devam), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        sys::setPlacingHook([&](int n) {
+            if (n != 1) return;
+            char c = 'y';
+            [[maybe_unused]] ssize_t w = ::write(durdu[1], &c, 1);
+            [[maybe_unused]] ssize_t r = ::read(devam[0], &c, 1);
+        });
+        int kod = 1;
+        {
+            const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+            const maintenance::Sonuc ac = plan ? maintenance::GeriYuklemeAc(*plan) : maintenance::Sonuc{};
+            if (ac.ok && maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar).ok) kod = 0;
+        }
+        ::_exit(kod);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(durdu[0], &c, 1), 1);
+    const QStringList bekleyenler = adlar(gecen, QStringLiteral("*.tmp")) + adlar(kok, QStringLiteral("*.tmp"));
+    EXPECT_GE(bekleyenler.size(), 2);
+    {
+        const int sessiz = sys::setTempQuietSeconds(0);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter ps{sys::setPrompter, p};
+        core::YilVeritabaniAc(QString(), QStringLiteral("2025-2026")).close();
+        sys::removeStaleTempFiles(kok);
+        sys::setTempQuietSeconds(sessiz);
+        db::Engine::closeAll();
+    }
+    EXPECT_EQ(adlar(gecen, QStringLiteral("*.tmp")) + adlar(kok, QStringLiteral("*.tmp")), bekleyenler);
+
+    ASSERT_EQ(::write(devam[1], "x", 1), 1);
+    int durum = 0;
+    ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
+    EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0) << "the restore ends whole";
+    EXPECT_EQ(readBytes(gecen + QStringLiteral("/KONAKLIK.MDB")), yedekteki);
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar1);
+    for (int fd : {durdu[0], durdu[1], devam[0], devam[1]}) ::close(fd);
 }
 
 }  // namespace

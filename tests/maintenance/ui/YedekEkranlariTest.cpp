@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <zip.h>
 
 #include "maintenance/Yedekleme.h"
 #include "maintenance/ui/BakimEkranlari.h"
@@ -300,6 +301,61 @@ TEST_F(YedekEkraniTest, SingleFilesAreChosenAfterThePasswordAndOnlyTheyAreReplac
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), QByteArray("simdiki arsiv"));
     EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar);
     EXPECT_EQ(sys::dosList(core::YilKlasoru(), QStringLiteral("KONAKLIK.MDB.*.ONCEKI")).size(), 1);
+}
+
+// A backup that lacks one of the year's files (its archive) would be put
+// over the year with the current archive kept: the restore asks first,
+// naming the file, with "Hayır" preselected; No changes nothing.
+TEST_F(YedekEkraniTest, ABackupWithoutTheArchiveAsksFirstNamingIt)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 5;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = istek.hedefKlasor + QStringLiteral("/KON52026-2027.ZIP");
+    {
+        int err = 0;
+        zip_t* z = zip_open(QFile::encodeName(zip).constData(), 0, &err);
+        ASSERT_NE(z, nullptr);
+        const zip_int64_t i = zip_name_locate(z, "ARSIV.MDB", ZIP_FL_NOCASE);
+        ASSERT_GE(i, 0);
+        ASSERT_EQ(zip_delete(z, zip_uint64_t(i)), 0);
+        ASSERT_EQ(zip_close(z), 0);
+    }
+    const QByteArray yedekteki = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "simdiki");
+    writeBytes(yilDosyasi(QStringLiteral("ARSIV.MDB")), "simdiki arsiv");
+
+    maintenance::frmyedekac f(QStringLiteral("O2"));
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    p_.clear();
+    p_.answerMessage(sys::vbYes);  // the restore itself
+    f.cmdYedekAl_Click(5);
+    ASSERT_EQ(p_.count(), 2);
+    const auto& soru = p_.last();
+    EXPECT_TRUE(soru.text.contains(QStringLiteral("ARSIV.MDB"))) << soru.text.toStdString();
+    EXPECT_TRUE(soru.text.contains(QStringLiteral("KON52026-2027.ZIP"))) << soru.text.toStdString();
+    EXPECT_EQ(soru.buttons, sys::vbYesNo);
+    EXPECT_EQ(soru.defaultButton, 2) << "Hayır is preselected";
+    EXPECT_EQ(soru.answer, sys::vbNo);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QByteArray("simdiki"));
+    EXPECT_TRUE(sys::dosList(core::YilKlasoru(), QStringLiteral("*.ONCEKI")).isEmpty());
+
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    p_.answerMessage(sys::vbYes);
+    f.cmdYedekAl_Click(5);
+    EXPECT_EQ(p_.last().text, QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR."));
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yedekteki);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), QByteArray("simdiki arsiv"));
+
+    // A backup holding both year files asks nothing more.
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    f.cmdYedekAl_Click(5);
+    EXPECT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.last().text, QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR."));
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/sys/OwnerOnly.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 
 namespace {
@@ -25,20 +28,30 @@ TEST(GeciciDosyalar, OnlyTheProgramsOwnTemporaryNamesAreRecognised)
 {
     struct Case { const char* name; bool ours; };
     const Case cases[] = {
-        {"KONAKLIK.MDB.aB3dE9.tmp", true},
-        {"KONAKLIK.MDB.aB3dE9.tmp.lck", true},
-        {"KONAKLIK.MDB.aB3dE9.tmp-journal", true},
-        {"Startup.mdx.QwErTy.tmp.db-journal", true},
-        {"KONAKLIK.MDB.20270301-093000.ONCEKI.XyZ123.tmp", true},
+        {"KONAKLIK.MDB.~konaklik-123-4567~aB3dE9.tmp", true},
+        {"KONAKLIK.MDB.~konaklik-123-4567~aB3dE9.tmp.lck", true},
+        {"KONAKLIK.MDB.~konaklik-123-4567~aB3dE9.tmp-journal", true},
+        {"Startup.mdx.~konaklik-1-2~QwErTy.tmp.db-journal", true},
+        {"KONAKLIK.MDB.20270301-093000.ONCEKI.~konaklik-9-9~XyZ123.tmp", true},
         {"KONAKLIK.MDB", false},
         {"KONAKLIK.MDB.lck", false},
         {"KONAKLIK.MDB-journal", false},
         {"notlar.tmp", false},
-        {"KONAKLIK.MDB.aB3dE.tmp", false},
-        {"KONAKLIK.MDB.aB3dE9.tmp.bak", false},
+        // A user's files that only look like temporary files.
+        {"notlar.ABC123.tmp", false},
+        {"ogrenci.listes.tmp", false},
+        {"KONAKLIK.MDB.aB3dE9.tmp", false},
+        {"KONAKLIK.MDB.~konaklik-123~aB3dE9.tmp", false},
+        {"KONAKLIK.MDB.~konaklik-1-2~aB3dE.tmp", false},
+        {"KONAKLIK.MDB.~konaklik-1-2~aB3dE9.tmp.bak", false},
         {"KONAKLIK.MDB.20270301-093000.ONCEKI", false},
     };
     for (const Case& c : cases) EXPECT_EQ(sys::isProgramTempName(QString::fromUtf8(c.name)), c.ours) << c.name;
+    // What the program makes is its own.
+    const QString made = QFileInfo(sys::tempFileTemplate(QStringLiteral("/x/KONAKLIK.MDB"))).fileName()
+                             .replace(QStringLiteral("XXXXXX"), QStringLiteral("Ab12Cd"));
+    EXPECT_TRUE(sys::isProgramTempName(made)) << made.toStdString();
+    EXPECT_TRUE(sys::isProgramTempName(QFileInfo(sys::newTempName(QStringLiteral("/x/.00000041.JPG"))).fileName()));
 }
 
 // Left-over temporary files go with their lock and journal files; a file
@@ -48,19 +61,22 @@ TEST(GeciciDosyalar, StaleTemporaryFilesGoAndFilesInUseStay)
 {
     QTemporaryDir dir;
     const auto p = [&](const char* name) { return dir.path() + u'/' + QString::fromUtf8(name); };
-    const char* stale[] = {"KONAKLIK.MDB.aB3dE9.tmp", "KONAKLIK.MDB.aB3dE9.tmp.lck", "KONAKLIK.MDB.aB3dE9.tmp-journal",
-                           "ARSIV.MDB.Qq11Ww.tmp", "STARTUP.MDB.Zz22Xx.tmp-journal"};
-    const char* open[] = {"ARSIV.MDB.Ee33Rr.tmp", "ARSIV.MDB.Ee33Rr.tmp.lck"};
-    const char* held[] = {"KONAKLIK.MDB.Hh44Jj.tmp"};
-    const char* others[] = {"KONAKLIK.MDB", "KONAKLIK.MDB.lck", "notlar.tmp", "KONAKLIK.MDB.20270301-093000.ONCEKI"};
+    // Process 0 never makes a file: these makers have ended.
+    const char* stale[] = {"KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp", "KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp.lck",
+                           "KONAKLIK.MDB.~konaklik-0-0~aB3dE9.tmp-journal", "ARSIV.MDB.~konaklik-0-0~Qq11Ww.tmp",
+                           "STARTUP.MDB.~konaklik-0-0~Zz22Xx.tmp-journal"};
+    const char* open[] = {"ARSIV.MDB.~konaklik-0-0~Ee33Rr.tmp", "ARSIV.MDB.~konaklik-0-0~Ee33Rr.tmp.lck"};
+    const char* held[] = {"KONAKLIK.MDB.~konaklik-0-0~Hh44Jj.tmp"};
+    const char* others[] = {"KONAKLIK.MDB", "KONAKLIK.MDB.lck", "notlar.tmp", "KONAKLIK.MDB.20270301-093000.ONCEKI",
+                            "notlar.ABC123.tmp", "ogrenci.listes.tmp", "KONAKLIK.MDB.aB3dE9.tmp"};
     for (const char* name : stale) writeBytes(p(name), name);
     for (const char* name : others) writeBytes(p(name), name);
     for (const char* name : open) writeBytes(p(name), name);
     for (const char* name : held) writeBytes(p(name), name);
 
-    QFile kept(p("ARSIV.MDB.Ee33Rr.tmp.lck"));  // a sidecar another run has open
+    QFile kept(p("ARSIV.MDB.~konaklik-0-0~Ee33Rr.tmp.lck"));  // a sidecar another run has open
     ASSERT_TRUE(kept.open(QIODevice::ReadWrite));
-    sys::FileHold hold(p("KONAKLIK.MDB.Hh44Jj.tmp"));
+    sys::FileHold hold(p("KONAKLIK.MDB.~konaklik-0-0~Hh44Jj.tmp"));
     ASSERT_TRUE(hold.held());
 
     {
@@ -82,7 +98,7 @@ TEST(GeciciDosyalar, StaleTemporaryFilesGoAndFilesInUseStay)
     kept.close();
     hold.release();
     EXPECT_EQ(sys::removeStaleTempFiles(dir.path()).size(), 3);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 7);
 }
 
 // A hold is seen from a process of its own too, and ends with the process.
@@ -111,6 +127,47 @@ TEST(GeciciDosyalar, AHoldIsSeenByOtherProcessesAndEndsWithItsProcess)
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_FALSE(sys::fileInUse(file, 0)) << "a process that ended holds nothing";
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+}
+
+// A temporary file is its maker's for as long as the maker runs, however
+// old it is (a restore left on a suspended laptop between writing a copy and
+// renaming it): a clean-up of another process with no quiet time at all
+// leaves it. Once the maker has ended it is a left-over.
+TEST(GeciciDosyalar, AFileOfARunningMakerStaysWhateverItsAge)
+{
+    QTemporaryDir dir;
+    QuietTime q(0);
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(fromChild), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const QString made = sys::createOwnerOnlyTempFile(dir.path() + QStringLiteral("/KONAKLIK.MDB"));
+        const QByteArray name = QFile::encodeName(QFileInfo(made).fileName()) + '\n';
+        [[maybe_unused]] ssize_t w = ::write(fromChild[1], name.constData(), size_t(name.size()));
+        char c;
+        [[maybe_unused]] ssize_t r = ::read(toChild[0], &c, 1);  // until the parent has looked
+        ::_exit(0);
+    }
+    char buffer[512] = {};
+    ASSERT_GT(::read(fromChild[0], buffer, sizeof buffer - 1), 0);
+    const QString name = QString::fromUtf8(buffer).trimmed();
+    const QString path = dir.path() + u'/' + name;
+    ASSERT_TRUE(sys::isProgramTempName(name)) << name.toStdString();
+    // An hour old, closed, unlocked: only its maker keeps it.
+    const struct timeval old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), old), 0);
+    EXPECT_TRUE(sys::tempMakerRunning(name));
+    EXPECT_EQ(sys::removeStaleTempFiles(dir.path()), QStringList());
+    EXPECT_TRUE(QFile::exists(path));
+
+    ASSERT_EQ(::write(toChild[1], "x", 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_FALSE(sys::tempMakerRunning(name));
+    EXPECT_EQ(sys::removeStaleTempFiles(dir.path()), QStringList{name});
+    EXPECT_FALSE(QFile::exists(path));
     for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
 }
 
