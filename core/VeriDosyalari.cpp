@@ -7,6 +7,7 @@
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"
+#include "core/YilAktarimKaydi.h"
 #include "platform/sys/DirEntries.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/GeciciDosyalar.h"
@@ -134,6 +135,9 @@ QString yilKlasoruHazirla(const QString& ogretimYili)
     const QString klasor = sys::makeFolder(YilKlasoru(ogretimYili));
     if (klasor.isEmpty())
         throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Klasör oluşturulamadı: ") + YilKlasoru(ogretimYili));
+    // A roll-over stopped after it counted as done is finished before any
+    // file of the year is opened (its temporary file is the new year file).
+    YilAktariminiBitir(ogretimYili);
     // A roll-over, move or restore stopped midway leaves its temporary
     // files; they go when the folder is first opened here, unless a run
     // of some process is still at them.
@@ -339,6 +343,8 @@ void SabitBilgileriOku()
 {
     Oturum& o = oturum();
     KorunanAdim(QStringLiteral("SabitBilgileriOku"), HataSonrasi::Devam, [&] {
+        // The settings of a year whose roll-over was stopped are its new ones.
+        YilAktariminiBitir(o.OgretimYili);
         db::Database v = SabitDbAcik() ? SabitDb() : SabitVeritabaniAc();
         db::Recordset rs = v.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {o.OgretimYili});
         if (rs.eof()) {

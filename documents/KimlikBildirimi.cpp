@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
 #include <utility>
 
@@ -441,7 +442,7 @@ bool KimlikBelgesiniTasi(const KimlikBelgesiYeri& eski, const KimlikBelgesiYeri&
     const QString hedef = BarinanDosyasi(yeni);
     if (!QFile::exists(kaynak) || QFileInfo(kaynak) == QFileInfo(hedef)) return true;
     const bool tasindi = sys::makeOwnerOnlyFolder(QFileInfo(hedef).absolutePath())
-                         && (!QFile::exists(hedef) || QFile::remove(hedef)) && QFile::rename(kaynak, hedef)
+                         && std::rename(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) == 0
                          && sys::applyOwnerOnly(hedef);
     if (!tasindi && hata) *hata = kaynak;
     return tasindi;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <unistd.h>
 #include <sqlite3.h>
 
 #include "core/Klasorler.h"
@@ -11,6 +12,7 @@
 #include "maintenance/Yedekleme.h"
 #include "platform/db/Internal.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ZipArsiv.h"
@@ -29,6 +31,8 @@ public:
             db_ = nullptr;
             return;
         }
+        // A file another program is writing for a moment is waited for.
+        sqlite3_busy_timeout(db_, 5000);
         // The indexes use the program's own collation: without it SQLite
         // could neither check nor rebuild them.
         db::detail::registerFunctions(db_);
@@ -147,8 +151,10 @@ OnarimSonucu DosyayiOnar(const QString& yol)
         return s;
     }
     const QString bozuk = yol + u'.' + damga() + QStringLiteral(".BOZUK");
-    if (!sys::renameNoReplace(yol, bozuk)
-        || std::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(yol).constData()) != 0) {
+    // The damaged file keeps a second name first and the repaired one then
+    // replaces it in one step: at no moment is the name without a file.
+    if (::link(QFile::encodeName(yol).constData(), QFile::encodeName(bozuk).constData()) != 0
+        || !sys::placeTempFile(yeni, yol).isEmpty()) {
         QFile::remove(yeni);
         s.mesaj = QStringLiteral("'%1' dosyasının onarılmış hali yerine konamadı.").arg(ad);
         return s;

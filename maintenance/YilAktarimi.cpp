@@ -2,6 +2,7 @@
 
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "core/YilAktarimKaydi.h"
 #include "platform/db/Database.h"
 #include "platform/sys/DirEntries.h"
 #include "platform/sys/OwnerOnly.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace maintenance {
 
@@ -29,6 +31,7 @@ std::function<void(const QString&)>& kanca()
 
 void adim(const QString& ad)
 {
+    core::KesmeNoktasi(QStringLiteral("YilAktarimi.") + ad);
     if (kanca()) kanca()(ad);
 }
 
@@ -299,41 +302,101 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
         }
         db::Engine::closeFile(gecici);
 
-        // 2. Settings row and the new file together: the rename happens inside
-        // the settings transaction, so either both change or neither does.
+        // 2. Settings row and the new file together. The record of the last
+        // step, once on the disk, makes the roll-over count as done: a kill
+        // before it leaves the old state, a kill after it is finished by the
+        // next opening of the year. A failure while this process still runs
+        // puts the old state back.
         adimAdi = QStringLiteral("ayarlar");
         adim(adimAdi);
         if (hedefVar) s.yedek = students::YilDosyasiYedekle(hedefYolu);
-        db::Database a = core::SabitVeritabaniAc();
+        core::YilAktarimKaydi kayit;
+        kayit.yil = hedefYil;
+        kayit.gecici = gecici;
+        QList<std::pair<QString, db::Value>> eskiSatir;
         {
-            db::Transaction tx(a);
-            QStringList kolonlar;
-            for (const db::FieldInfo& f : a.schema().table(QStringLiteral("SabitBilgiler")).fields)
-                if (f.name.compare(QLatin1String("Sb_Yil"), Qt::CaseInsensitive) != 0) kolonlar << f.name;
-            const QString liste = kolonlar.join(QStringLiteral(", "));
-            a.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {hedefYil}, db::FailOnError);
-            a.execute(QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil%1) SELECT ?%1 FROM SabitBilgiler WHERE Sb_Yil=?")
-                          .arg(liste.isEmpty() ? QString() : QStringLiteral(", ") + liste),
-                      {hedefYil, buYil}, db::FailOnError);
-            adimAdi = QStringLiteral("ad");
+            db::Database a = core::SabitVeritabaniAc();
+            db::Transaction tx(a, db::Transaction::Read);
+            const auto satirOku = [&](const QString& yil) {
+                QList<std::pair<QString, db::Value>> satir;
+                db::Recordset rs = a.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil});
+                if (rs.eof()) return satir;
+                for (int i = 0; i < rs.fieldCount(); ++i) satir.append({rs.fields(i).name(), rs.fields(i).value()});
+                return satir;
+            };
+            kayit.sabitSatiri = satirOku(buYil);
+            eskiSatir = satirOku(hedefYil);
+        }
+        for (auto& [kolon, deger] : kayit.sabitSatiri)
+            if (kolon.compare(QLatin1String("Sb_Yil"), Qt::CaseInsensitive) == 0) deger = db::Value(hedefYil);
+        if (kayit.sabitSatiri.isEmpty())
+            throw sys::SysError(0, QStringLiteral("%1 yılının sabit bilgileri okunamadı").arg(buYil));
+        // The replaced file keeps a second name until the end, so that a
+        // failure after the rename puts back exactly its bytes.
+        QString eskiAd;
+        if (hedefVar) {
+            db::Engine::closeFile(hedefYolu);
+            eskiAd = sys::createOwnerOnlyTempFile(hedefYolu);
+            if (!eskiAd.isEmpty()
+                && (!QFile::remove(eskiAd)
+                    || ::link(QFile::encodeName(hedefYolu).constData(), QFile::encodeName(eskiAd).constData()) != 0))
+                eskiAd.clear();
+            if (eskiAd.isEmpty())
+                throw sys::SysError(0, QStringLiteral("%1 dosyasının eski hâli saklanamadı").arg(hedefYolu));
+        }
+        const auto eskiAdiBirak = [&] {
+            if (!eskiAd.isEmpty()) QFile::remove(eskiAd);
+            eskiAd.clear();
+        };
+        if (!core::YilAktarimKaydiYaz(kayit)) {
+            eskiAdiBirak();
+            throw sys::SysError(0, QStringLiteral("%1 kaydı yazılamadı").arg(core::YilAktarimKaydiYolu(hedefYil)));
+        }
+        try {
+            adimAdi = QStringLiteral("kayit");
             adim(adimAdi);
-            if (hedefVar) db::Engine::closeFile(hedefYolu);
-            if (!yerineKoy(gecici, hedefYolu))
-                throw sys::SysError(0, QStringLiteral("%1 dosyası yerine konamadı").arg(hedefYolu));
+            core::YilAktariminiBitir(hedefYil, [&](const QString& ad) {
+                adimAdi = ad;
+                adim(ad);
+            });
             gecici.clear();
+            eskiAdiBirak();
+        } catch (...) {
+            // Back to the old state: the record first (from here on nothing
+            // is finished later), then the settings row and the file.
+            QFile::remove(core::YilAktarimKaydiYolu(hedefYil));
             try {
+                db::Database a = core::SabitVeritabaniAc();
+                db::Transaction tx(a);
+                a.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {hedefYil}, db::FailOnError);
+                if (!eskiSatir.isEmpty()) {
+                    QStringList kolonlar, yerler;
+                    db::Params p;
+                    for (const auto& [kolon, deger] : eskiSatir) {
+                        kolonlar << kolon;
+                        yerler << QStringLiteral("?");
+                        p.push_back(deger);
+                    }
+                    a.execute(QStringLiteral("INSERT INTO SabitBilgiler (%1) VALUES (%2)")
+                                  .arg(kolonlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
+                              p, db::FailOnError);
+                }
                 tx.commit();
-            } catch (...) {
-                // The settings stayed as they were: the file goes back too.
+            } catch (const std::exception& e) {
+                qWarning("Yıl aktarımı geri alınamadı (ayarlar): %s", e.what());
+            }
+            if (!QFileInfo::exists(gecici)) {
+                // The new file had taken its name: the old one goes back.
+                db::Engine::closeFile(hedefYolu);
                 if (hedefVar) {
-                    const QString geri = sys::createOwnerOnlyTempFile(hedefYolu);
-                    if (!geri.isEmpty() && sys::copyFileContent(s.yedek, geri)) yerineKoy(geri, hedefYolu);
+                    if (yerineKoy(eskiAd, hedefYolu)) eskiAd.clear();
                 } else {
                     QFile::remove(hedefYolu);
                 }
-                db::Engine::closeFile(hedefYolu);
-                throw;
+                gecici.clear();
             }
+            eskiAdiBirak();
+            throw;
         }
         sys::applyOwnerOnly(hedefYolu);
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QUrl>
 
 #include <cmath>
 
@@ -91,6 +92,20 @@ QString SunucuAyarlanmamisMetni(QStringView anahtar)
 {
     return QStringLiteral("VOD sunucusunun adresi ayarlanmamış.\r\nVeri klasöründeki linux.conf dosyasının [vod] "
                           "bölümüne \"%1=\" satırını yazınız.")
+        .arg(anahtar);
+}
+
+bool GuvenliAdresMi(const QString& adres)
+{
+    const QUrl u(adres.trimmed(), QUrl::StrictMode);
+    return u.isValid() && u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !u.host().isEmpty();
+}
+
+QString GuvensizAdresMetni(QStringView anahtar)
+{
+    return QStringLiteral("VOD sunucusunun adresi güvenli değil.\r\nVeri klasöründeki linux.conf dosyasının [vod] "
+                          "bölümündeki \"%1=\" satırı https:// ile başlamalıdır: kullanıcı adı ve şifre yalnızca "
+                          "sertifikası doğrulanan şifreli bağlantıyla gönderilir. Hiçbir şey gönderilmedi.")
         .arg(anahtar);
 }
 

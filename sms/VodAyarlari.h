@@ -82,6 +82,14 @@ struct VodSunucusu {
 // its account page (hesapSayfasi).
 QString SunucuAyarlanmamisMetni(QStringView anahtar);
 
+// The account's user and password go only over https with a checked
+// certificate (as e-mail goes only over verified TLS): true for an https
+// address with a host.
+bool GuvenliAdresMi(const QString& adres);
+// What the user is told when the linux.conf setting `anahtar` is not such an
+// address; nothing has been sent then.
+QString GuvensizAdresMetni(QStringView anahtar);
+
 // Reads group [vod] of the file; defaults for what it does not hold.
 VodSunucusu VodSunucusunuOku(const QString& ayarDosyasi);
 // The same from <data root>/linux.conf.

@@ -88,6 +88,9 @@ QString SmsWsGonder(http::HttpClient& istemci, const VodSunucusu& sunucu, const 
                     const QString& sifre, const QString& metod, const QString& mesajTuru, const QString& numaralar,
                     const QString& mesajlar)
 {
+    // The envelope carries the account: it goes nowhere but over verified TLS.
+    if (!GuvenliAdresMi(sunucu.servisAdresi()) || !istemci.verifyPeer())
+        return HataYaniti(-1, GuvensizAdresMetni(u"adres"));
     const QByteArray zarf = ZarfYaz(sunucu.adAlani, kullanici, sifre, metod, mesajTuru, numaralar, mesajlar);
     return SoapCagir(istemci, sunucu.servisAdresi(), sunucu.adAlani + QStringLiteral("ReceiveSMS"), zarf);
 }

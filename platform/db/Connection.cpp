@@ -511,6 +511,10 @@ void Connection::openPhysical()
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
+    if (struct stat st {}; ::stat(QFile::encodeName(path_).constData(), &st) == 0) {
+        fileDevice_ = quint64(st.st_dev);
+        fileInode_ = quint64(st.st_ino);
+    }
     registerFunctions(db);
     sqlite3_update_hook(db, &Connection::updateHook, this);
     db_ = db;
@@ -543,6 +547,37 @@ void Connection::openPhysical()
             exec(QStringLiteral("REINDEX; UPDATE __jet_meta SET value='%1' WHERE key='collation_version'").arg(kCollationVersion));
         }
     }
+}
+
+namespace {
+
+bool statPath(const QString& path, struct stat& st)
+{
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+}  // namespace
+
+void Connection::reopenIfReplaced(const struct stat* known)
+{
+    if (!db_ || depth_ > 0) return;
+    struct stat st {};
+    if (!known) {
+        if (!statPath(path_, st)) return;   // gone: the statement says so
+        known = &st;
+    }
+    if (quint64(known->st_dev) == fileDevice_ && quint64(known->st_ino) == fileInode_) return;
+    qCWarning(lcDb, "Dosya başka bir program tarafından değiştirildi, yeniden açılıyor: %s", qUtf8Printable(path_));
+    closePhysical();
+    ++replacements_;
+}
+
+Error Connection::replacedError() const
+{
+    return Error(err::ReplacedElsewhere,
+                 QStringLiteral("%1 dosyasındaki veriler başka bir program tarafından geri yüklendi ya da "
+                                "değiştirildi; değişiklik kaydedilmedi. Bu ekranı kapatıp yeniden açınız.")
+                     .arg(QDir::toNativeSeparators(path_)));
 }
 
 sqlite3* Connection::handle()
@@ -630,6 +665,11 @@ Error Connection::makeError(int rc, const QString& sql) const
     // The open file was deleted or its folder removed (the data root taken
     // away while the program runs): say what is gone, not "read-only".
     if (code == SQLITE_READONLY_DBMOVED) {
+        // Another file under the name: replaced by another program.
+        if (QFileInfo(path_).isFile()) {
+            Error e = replacedError();
+            return Error(e.number(), e.description(), code, sql);
+        }
         const QString folder = QFileInfo(path_).absolutePath();
         const QString desc = QFileInfo(folder).isDir()
             ? errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(path_))

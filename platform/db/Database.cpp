@@ -22,6 +22,7 @@ public:
     QString path;
     bool readOnly = false;
     bool open = false;
+    quint64 replacements = 0;   // of the connection when this handle was opened
     FileLock lock;
     std::vector<std::pair<QString, std::unique_ptr<FileLock>>> attached;
     qint64 lastAffected = 0;
@@ -155,7 +156,11 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
     // resolved name of a path is remembered while its file is there.
     static QHash<QString, QString> resolved;
     QString canonical = resolved.value(pathIn);
-    if (canonical.isEmpty() || !QFileInfo::exists(canonical)) {
+    // The one look at the file also tells whether it is still the file the
+    // pooled connection has open.
+    struct stat st {};
+    bool known = !canonical.isEmpty() && ::stat(QFile::encodeName(canonical).constData(), &st) == 0;
+    if (!known) {
         const QString path = sys::resolvePath(pathIn);
         const QFileInfo fi(path);
         if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
@@ -164,6 +169,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
         canonical = fi.canonicalFilePath();
         if (resolved.size() > 1000) resolved.clear();
         resolved.insert(pathIn, canonical);
+        known = ::stat(QFile::encodeName(canonical).constData(), &st) == 0;
     }
 
     warnIfNetworkFile(canonical);
@@ -173,7 +179,9 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
     d->lock.acquire(canonical, options.exclusive);
     try {
         d->conn = connectionFor(canonical);
+        d->conn->reopenIfReplaced(known ? &st : nullptr);
         d->conn->handle();
+        d->replacements = d->conn->replacements();
     } catch (const Error& e) {
         d->lock.release();
         if (e.number() == err::FileNotFound || e.number() == err::UnrecognizedFormat) throw damagedFile(pathIn);
@@ -204,6 +212,7 @@ Database Database::create(const QString& pathIn)
         configureSqlite();
         sqlite3* raw = nullptr;
         int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc == SQLITE_OK) sqlite3_busy_timeout(raw, 5000);
         if (rc == SQLITE_OK) rc = sqlite3_exec(raw, "PRAGMA user_version=0", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
         if (rc != SQLITE_OK) {
@@ -244,6 +253,13 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
     Connection& c = *p.conn;
     const Rewritten r = c.rewrite(jetSql, (flags & FailOnError) ? 0 : ShimOrIgnore);
     if (p.readOnly && r.kind != StmtKind::Select) throw Error(err::ReadOnly, errorText(err::ReadOnly), 0, jetSql.toString());
+    if (r.kind != StmtKind::Select) {
+        // A write of its own is a transaction's start: the file is looked at.
+        if (c.depth() == 0) c.reopenIfReplaced();
+        // A handle opened before the file was replaced writes no more: what
+        // its screen shows came from the old file.
+        if (p.replacements != c.replacements()) throw c.replacedError();
+    }
     c.ensureWorkspace();
     if (r.kind == StmtKind::CreateTable || r.kind == StmtKind::DropTable || r.kind == StmtKind::CreateIndex
         || r.kind == StmtKind::DropIndex || r.kind == StmtKind::Other) {
@@ -269,7 +285,9 @@ qint64 Database::recordsAffected() const { return d ? d->lastAffected : 0; }
 Recordset Database::openRecordset(const Str& source, RsType type, int options, Params params)
 {
     DatabasePrivate& p = req(d);
-    return Recordset(makeRecordset(p.conn, source, type, options, std::move(params), p.readOnly));
+    auto rs = makeRecordset(p.conn, source, type, options, std::move(params), p.readOnly);
+    if (p.replacements != p.conn->replacements()) refuseWritesOfRecordset(*rs);
+    return Recordset(std::move(rs));
 }
 
 Value Database::scalar(const Str& sql, const Params& params)
@@ -324,6 +342,7 @@ void Database::backupTo(const QString& target)
         sqlite3_close(dst);
         throw Error(jetNumberFor(rc, {}), QStringLiteral("Yedek dosyası açılamadı: %1").arg(target), rc);
     }
+    sqlite3_busy_timeout(dst, 5000);
     sqlite3_backup* b = sqlite3_backup_init(dst, "main", p.conn->handle(), "main");
     if (!b) {
         const QString msg = QString::fromUtf8(sqlite3_errmsg(dst));
@@ -368,6 +387,9 @@ Transaction::Transaction(const Database& database, Mode mode)
 {
     conn_ = database.connection();
     if (!conn_) throw Error(err::Generic, QStringLiteral("Veritabanı açık değil."));
+    // A file replaced by another program since the last look: the new one is
+    // opened (a handle from before is refused its writes, see execute).
+    conn_->reopenIfReplaced();
     conn_->ensureWorkspace();
     conn_->begin(mode == Write);
     depth_ = conn_->depth();

@@ -15,6 +15,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -131,6 +132,18 @@ public:
     bool physicallyOpen() const { return db_ != nullptr; }
     void closePhysical();                   // finalizes the cache, closes the file
 
+    // Another program may put a new file under the name (a restore renames
+    // its file over ours); SQLite would go on with the old one, which no
+    // longer has a name. Outside a transaction, a connection whose file is
+    // not the one under its name any more is closed, so that its next use
+    // opens the new file, and replacements() counts up. `known`: a stat of
+    // the path just made by the caller (nullptr: made here). One stat: done
+    // at opening and at the start of a transaction, never per row.
+    void reopenIfReplaced(const struct stat* known = nullptr);
+    quint64 replacements() const { return replacements_; }
+    // What a write through a handle opened before the replacement is told.
+    Error replacedError() const;
+
     Stmt prepare(const QString& sql, bool cache = true);
     void exec(const QString& sql);          // one statement or a script, no rows
     [[noreturn]] void raise(int rc, const QString& sql = {}) const;
@@ -188,6 +201,8 @@ private:
 
     QString path_;
     sqlite3* db_ = nullptr;
+    quint64 fileDevice_ = 0, fileInode_ = 0;   // of the file opened
+    quint64 replacements_ = 0;
     SqlTextMap<std::unique_ptr<CachedStmt>> cache_;
     quint64 stmtGeneration_ = 1;   // raised whenever cached statements are finalized
     QHash<QString, std::shared_ptr<const TableMeta>> tables_;   // lowered name → meta
@@ -294,4 +309,11 @@ class RecordsetPrivate;
 
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<detail::Connection>& conn, QStringView source,
                                                 RsType type, int options, Params params, bool readOnlyHandle);
+// A recordset of a handle opened before its file was replaced by another
+// program: adding, editing and deleting give the connection's replacedError.
+void refuseWritesOfRecordset(RecordsetPrivate& r);
+
+namespace err {
+constexpr int ReplacedElsewhere = 3197;   // the file was replaced by another program (a restore)
+}
 }  // namespace db

@@ -6,10 +6,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -23,6 +26,9 @@ namespace {
 constexpr off_t kOpenLockOffset = 0x40000000;   // the shared/exclusive "open" byte
 constexpr off_t kSlotSize = 256;
 constexpr int kSlots = 512;
+// How long an open waits for a sidecar another program is just opening or
+// closing: as long as SQLite waits for a busy file.
+constexpr int kBusyWaitMs = 5000;
 
 LockOwner& ownerSettings()
 {
@@ -138,30 +144,35 @@ void FileLock::acquire(const QString& dbPath, bool exclusive)
     release();
     const QByteArray p = QFile::encodeName(sidecarPath(dbPath));
     int fd = -1;
-    for (int attempt = 0;; ++attempt) {
+    // A holder that shows no owner line is in the middle of opening or
+    // closing (between its lock and its line, or locking the whole sidecar
+    // to remove it): that takes a moment, and is waited for as SQLite waits
+    // on a busy file. A holder with its line holds the file for real.
+    QDeadlineTimer deadline(kBusyWaitMs);
+    int staleRemoved = 0;
+    for (int pause = 2000;; pause = std::min(pause * 2, 50000)) {
         bool writable = true;
         fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) { fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC); writable = false; }
         if (fd < 0) return;   // a read-only folder: no owner emulation possible, the open goes on
         if (!setLock(fd, exclusive ? F_WRLCK : F_RDLCK, kOpenLockOffset, 1)) {
-            // The last holder may be closing (it locks the whole sidecar for
-            // a moment before removing it): look again a little later.
-            if (attempt < 3 && (!sameFile(fd, p) || attempt == 0)) {
-                ::close(fd);
-                if (attempt == 0) ::usleep(20000);
-                continue;
-            }
-            if (writable && attempt < 3 && heldOnlyByDeadProcesses(fd) && sameFile(fd, p)) {
+            if (writable && staleRemoved < 3 && heldOnlyByDeadProcesses(fd) && sameFile(fd, p)) {
                 // Left by a killed program: a fresh sidecar replaces it.
+                ++staleRemoved;
                 ::unlink(p.constData());
                 ::close(fd);
+                continue;
+            }
+            if ((!sameFile(fd, p) || lockedLines(fd).isEmpty()) && !deadline.hasExpired()) {
+                ::close(fd);
+                ::usleep(useconds_t(pause));
                 continue;
             }
             ::close(fd);
             throw Error(err::OpenedExclusively, lockedDescription(dbPath, false));
         }
         // Someone removed or replaced the sidecar meanwhile: lock the one there is now.
-        if (writable && attempt < 3 && !sameFile(fd, p)) { ::close(fd); continue; }
+        if (writable && !sameFile(fd, p) && !deadline.hasExpired()) { ::close(fd); continue; }
         if (writable) path_ = p;
         break;
     }
@@ -214,11 +225,24 @@ QString FileLock::lockedDescription(const QString& dbPath, bool record)
         // screen reads it.
         QString head = QStringLiteral("Kayıt kilitli, güncelleme yapılamadı. Dosyayı tutan bilgisayar:");
         head = head.leftJustified(61, u' ', true);
-        const QString who = host.isEmpty() ? QStringLiteral("?") : host;
-        return head + who.leftJustified(20, u' ', true) + QStringLiteral(" (kullanıcı '%1' bilgisayar '%2')").arg(user, host);
+        const QString who = host.isEmpty() ? QStringLiteral("bilinmiyor") : host;
+        QString text = head + who.leftJustified(20, u' ', true);
+        // Only what is known is said: no empty quotes.
+        if (!user.isEmpty() && !host.isEmpty())
+            text += QStringLiteral(" (kullanıcı '%1' bilgisayar '%2')").arg(user, host);
+        else if (!user.isEmpty())
+            text += QStringLiteral(" (kullanıcı '%1')").arg(user);
+        return text;
     }
-    if (user.isEmpty() && host.isEmpty()) user = QStringLiteral("?");
-    return QStringLiteral("Veritabanı '%1' kullanıcısı tarafından '%2' bilgisayarında açık; şu an kullanılamıyor.").arg(user, host);
+    const QString file = QFileInfo(dbPath).fileName();
+    if (!user.isEmpty() && !host.isEmpty())
+        return QStringLiteral("Veritabanı '%1' kullanıcısı tarafından '%2' bilgisayarında açık; şu an kullanılamıyor (%3).")
+            .arg(user, host, file);
+    if (!user.isEmpty())
+        return QStringLiteral("Veritabanı '%1' kullanıcısı tarafından açık; şu an kullanılamıyor (%2).").arg(user, file);
+    if (!host.isEmpty())
+        return QStringLiteral("Veritabanı '%1' bilgisayarında açık; şu an kullanılamıyor (%2).").arg(host, file);
+    return QStringLiteral("Veritabanı başka bir program tarafından açık; şu an kullanılamıyor (%1).").arg(file);
 }
 
 }  // namespace db::detail

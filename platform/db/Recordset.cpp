@@ -247,6 +247,7 @@ public:
     bool updatable = false;
     bool appendOnly = false;
     bool open = true;
+    bool staleFile = false;   // of a handle from before its file was replaced
     QString baseTable;
     std::shared_ptr<const QueryShape> shape;   // set by every way of opening
     const std::vector<FieldInfo>& fields() const { return shape->fields; }
@@ -661,6 +662,8 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     if (updatable && std::none_of(baseCol().begin(), baseCol().end(), [](int b) { return b >= 0; })) updatable = false;
 }
 
+void refuseWritesOfRecordset(RecordsetPrivate& r) { r.staleFile = true; }
+
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
                                                 int options, Params params, bool readOnlyHandle)
 {
@@ -1042,6 +1045,7 @@ const FieldInfo& Recordset::fieldInfo(int ordinal) const { return fields(ordinal
 void Recordset::addNew()
 {
     RecordsetPrivate& p = req(d);
+    if (p.staleFile) throw p.conn->replacedError();
     if (!p.updatable) throw Error(err::ReadOnly);
     p.buffer.assign(p.fields().size(), Value());
     for (size_t i = 0; i < p.fields().size(); ++i) {
@@ -1057,6 +1061,7 @@ void Recordset::addNew()
 void Recordset::edit()
 {
     RecordsetPrivate& p = req(d);
+    if (p.staleFile) throw p.conn->replacedError();
     if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
     p.dropEdit();
     const std::span<const Value> r = p.row();
@@ -1148,6 +1153,7 @@ void Recordset::cancelUpdate()
 void Recordset::deleteRecord()
 {
     RecordsetPrivate& p = req(d);
+    if (p.staleFile) throw p.conn->replacedError();
     if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
     p.dropEdit();
     if (p.afterDelete) throw Error(err::RecordDeleted);

@@ -1,6 +1,8 @@
 #include "platform/grid/GridXlsx.h"
 
 #include "platform/grid/Grid.h"
+#include "platform/sys/FileReplace.h"
+#include "platform/sys/OwnerOnly.h"
 
 #include <QFile>
 #include <xlsxwriter.h>
@@ -20,7 +22,8 @@ bool xlsxFail(QString* error, const QString& text)
 bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QString* error)
 {
     // Written beside the target and renamed over it, so a failed export leaves no half file.
-    const QString tmp = path + QStringLiteral(".yaziliyor");
+    const QString tmp = sys::createOwnerOnlyTempFile(path);
+    if (tmp.isEmpty()) return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
     const QByteArray tmpName = QFile::encodeName(tmp);
     lxw_workbook* wb = workbook_new(tmpName.constData());
     if (!wb) return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
@@ -50,10 +53,8 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
         QFile::remove(tmp);
         return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(rc))));
     }
-    QFile::remove(path);
-    if (!QFile::rename(tmp, path)) {
-        QFile::remove(tmp);
-        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    if (const QString why = sys::placeTempFile(tmp, path); !why.isEmpty()) {
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, why));
     }
     return true;
 }

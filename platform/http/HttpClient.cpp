@@ -4,6 +4,9 @@
 
 #include "platform/http/CurlOrtak.h"
 
+#include <QFile>
+#include <QMutex>
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -84,6 +87,8 @@ Response HttpClient::request(bool post, const QString& url, const QByteArray& bo
         curl_easy_setopt(c, CURLOPT_TIMEOUT, long(limits_.totalSeconds));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, verifyPeer_ ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, verifyPeer_ ? 2L : 0L);
+    const QByteArray caFile = QFile::encodeName(httpTrustedCertificates());
+    if (!caFile.isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &appendBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.body);
     if (headerList) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headerList.get());
@@ -107,6 +112,23 @@ Response HttpClient::request(bool post, const QString& url, const QByteArray& bo
     char* type = nullptr;
     if (curl_easy_getinfo(c, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) r.contentType = type;
     return r;
+}
+
+namespace {
+QMutex trustMutex;
+QString trusted;
+}  // namespace
+
+void setHttpTrustedCertificates(const QString& pemFile)
+{
+    QMutexLocker lock(&trustMutex);
+    trusted = pemFile;
+}
+
+QString httpTrustedCertificates()
+{
+    QMutexLocker lock(&trustMutex);
+    return trusted;
 }
 
 }  // namespace http

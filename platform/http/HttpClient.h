@@ -81,4 +81,10 @@ private:
     const std::atomic<bool>* cancel_ = nullptr;
 };
 
+// The certificates an https server's certificate must chain to, as a PEM
+// file; empty (the default) for the system's store. A test's loopback server
+// names its throw-away certificate here.
+void setHttpTrustedCertificates(const QString& pemFile);
+QString httpTrustedCertificates();
+
 }  // namespace http

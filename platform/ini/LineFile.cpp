@@ -2,11 +2,12 @@
 
 #include "platform/ini/PathResolver.h"
 
+#include "platform/sys/FileReplace.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/text/Cp1254.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ini {
 
@@ -93,19 +94,10 @@ bool writeFileAtomically(const QString& givenPath, const QByteArray& bytes)
     if (givenPath.isEmpty()) return false;
     const QString path = resolvePath(givenPath);
     const QFileInfo info(path);
-    const bool existed = info.exists();
     // A write-protected file stays as it is, although the folder would let a
     // rename replace it.
-    if (existed && (!info.isFile() || !info.isWritable())) return false;
-    QSaveFile f(path);
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (!existed) f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    if (info.exists() && (!info.isFile() || !info.isWritable())) return false;
+    return sys::replaceFileContent(path, bytes).isEmpty();
 }
 
 }  // namespace ini

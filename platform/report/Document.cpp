@@ -1,4 +1,5 @@
 #include "platform/report/Document.h"
+#include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
@@ -275,11 +276,7 @@ bool Document::save(const QString& path) const
         QFile::remove(tmp);
         return false;
     }
-    if (std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
-        QFile::remove(tmp);
-        return false;
-    }
-    return true;
+    return sys::placeTempFile(tmp, path).isEmpty();
 }
 
 bool Document::load(const QString& path, Document& out)

@@ -1,5 +1,6 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/PagePainter.h"
+#include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 
 #include <QFile>
@@ -65,9 +66,7 @@ QString writePdf(const Document& doc, const QString& path, const ExportInfo& inf
         f.cancelWriting();
         return err;
     }
-    if (!f.commit())
-        return f.errorString();
-    return {};
+    return sys::commitSaveFile(f);
 }
 
 int fileErrorNumber(const QString& path)

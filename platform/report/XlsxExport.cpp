@@ -1,5 +1,6 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/PagePainter.h"
+#include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
@@ -209,9 +210,9 @@ QString writeXlsx(const Document& doc, const QString& path)
     if (temp.isEmpty())
         return QStringLiteral("çalışma kitabı açılamadı");
     QString err = writeWorkbook(doc, temp);
-    if (err.isEmpty() && std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
-        err = QString::fromLocal8Bit(std::strerror(errno));
-    if (!err.isEmpty())
+    if (err.isEmpty())
+        err = sys::placeTempFile(temp, path);
+    else
         QFile::remove(temp);
     return err;
 }

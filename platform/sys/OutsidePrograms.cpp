@@ -1,10 +1,11 @@
 #include "platform/sys/OutsidePrograms.h"
 
+#include "platform/sys/OwnerOnly.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -158,14 +159,7 @@ bool OutsidePrograms::writeTemplateIfMissing() const
         text += QStringLiteral("; %1\n[%2]\n;program=%3\n;arguments=%4\n\n")
                     .arg(QString::fromUtf8(e.description), QString::fromLatin1(e.key), program, arguments);
     }
-    QSaveFile file(configFile_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    if (!file.commit())
-        return false;
-    QFile::setPermissions(configFile_, QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    return writeOwnerOnlyFile(configFile_, text.toUtf8()).isEmpty();
 }
 
 }  // namespace sys

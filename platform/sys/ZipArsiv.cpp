@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include "platform/sys/DosWildcard.h"
+#include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SystemInfo.h"
@@ -69,9 +70,11 @@ bool writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target)
     }
     ok = ok && done == size && out.flush();
     out.close();
-    if (ok) ok = std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) == 0;
-    if (!ok) QFile::remove(tmp);
-    return ok;
+    if (!ok) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return placeTempFile(tmp, target).isEmpty();
 }
 
 }  // namespace
@@ -292,8 +295,8 @@ ZipResult joinVolumes(const QStringList& volumes, const QString& target)
     }
     const bool ok = out.flush();
     out.close();
-    if (!ok || std::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(tmp);
+    if (!ok) QFile::remove(tmp);
+    if (!ok || !placeTempFile(tmp, target).isEmpty()) {
         return fail(QStringLiteral("'%1' dosyası yazılamadı.").arg(fileName(target)));
     }
     ZipResult r;

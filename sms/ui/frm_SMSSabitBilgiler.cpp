@@ -177,6 +177,11 @@ void frm_SMSSabitBilgiler::Command3_Click()
         sys::msgBox(SunucuAyarlanmamisMetni(u"hesapSayfasi"), sys::vbExclamation, sys::programTitle(), this);
         return;
     }
+    // The page's address carries the account.
+    if (!GuvenliAdresMi(sunucu.hesapSayfasi)) {
+        sys::msgBox(GuvensizAdresMetni(u"hesapSayfasi"), sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
     sys::processRunner().openUrl(QUrl(sunucu.hesapSayfasiAdresi(ayarlar_)));
 }
 

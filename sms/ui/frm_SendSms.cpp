@@ -176,6 +176,10 @@ void frm_SendSms::Cmd_SendSMS_Click()
         sys::msgBox(SunucuAyarlanmamisMetni(u"adres"), sys::vbExclamation, sys::programTitle(), this);
         return;
     }
+    if (!GuvenliAdresMi(sunucu_.adres)) {
+        sys::msgBox(GuvensizAdresMetni(u"adres"), sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
     Frame1->hide();
     Frame2->hide();
     Cmd_SendSMS->setEnabled(false);

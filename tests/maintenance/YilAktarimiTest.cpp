@@ -8,8 +8,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace maintenance;
 
@@ -282,7 +288,8 @@ TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
     const QByteArray once = ozet(hedefYolu());
     const QStringList dosyalar = sonrakiKlasoru();
     for (const QString& bozuk : {QStringLiteral("kopya"), QStringLiteral("temizlik"), QStringLiteral("ayarlar"),
-                                 QStringLiteral("ad")}) {
+                                 QStringLiteral("kayit"), QStringLiteral("sabit"), QStringLiteral("ad"),
+                                 QStringLiteral("son")}) {
         YilAktarimiKancasi([bozuk](const QString& adim) {
             if (adim == bozuk) throw db::Error(3051, QStringLiteral("deneme"));
         });
@@ -293,6 +300,80 @@ TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
         EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar") << qPrintable(bozuk);
         EXPECT_EQ(sonrakiKlasoru(), dosyalar) << qPrintable(bozuk);
         EXPECT_TRUE(fotograflar(false, kSonraki).isEmpty());
+    }
+}
+
+// A roll-over killed at each of its last steps (the process ends there as a
+// kill would end it), then the next opening of the new year: the year is
+// either as it was or wholly the new one, never a new file without its
+// settings or the reverse.
+TEST_F(YilAktarimiTest, DurdurulanAktarimAcilistaYaEskiYaTamYeni)
+{
+    const std::vector<YilAktarimSatiri> l = liste();
+    eskiHedef();
+    const QString hedefYol = hedefYolu();
+    const QByteArray eskiDosya = testsupport::readBytes(hedefYol);
+    const QString kayit = core::YilKlasoru(kSonraki) + QStringLiteral("/YilAktarimi.kayit");
+    struct Durum {
+        const char* adim;
+        bool hedefVar;
+        bool yeni;   // the new year after the opening; else the old state
+    };
+    // Before the record; the record written, nothing done; the settings
+    // done, the file not yet renamed; a year that had no file.
+    const Durum durumlar[] = {
+        {"ayarlar", true, false}, {"kayit", true, true}, {"ad", true, true}, {"kayit", false, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(std::string(d.adim) + (d.hedefVar ? " (hedef var)" : " (hedef yok)"));
+        // The next year as the case wants it, and nothing of this program open.
+        hedef_.close();
+        yil_.close();
+        arsiv_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        for (const QString& ad : QDir(core::YilKlasoru(kSonraki)).entryList(QDir::Files))
+            QFile::remove(core::YilKlasoru(kSonraki) + u'/' + ad);
+        {
+            db::Database a = core::SabitVeritabaniAc();
+            a.execute("DELETE FROM SabitBilgiler WHERE Sb_Yil=?", {kSonraki}, db::FailOnError);
+            if (d.hedefVar)
+                a.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim) VALUES (?,?)", {kSonraki, "Eski Ayar"},
+                          db::FailOnError);
+        }
+        if (d.hedefVar) testsupport::writeBytes(hedefYol, eskiDosya);
+        db::Engine::closeAll();
+
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::setenv("KONAKLIK_KESME_NOKTASI", (std::string("YilAktarimi.") + d.adim).c_str(), 1);
+            YilAktarimiYap(l, kSonraki, 4, d.hedefVar);
+            ::_exit(0);   // the point was not reached
+        }
+        int durum = 0;
+        ASSERT_EQ(waitpid(pid, &durum, 0), pid);
+        ASSERT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 86) << "stopped at the point";
+
+        // The program's opening of that year.
+        db::Database y = core::YilVeritabaniAc(QString(), kSonraki);
+        const qint64 tasinan = sayi(y, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (1,4)");
+        const qint64 eski = sayi(y, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=50");
+        y.close();
+        const QString okul = sabitOkul(kSonraki);
+        if (d.yeni) {
+            EXPECT_EQ(tasinan, 2);
+            EXPECT_EQ(eski, 0);
+            EXPECT_EQ(okul, "Atatürk Lisesi");
+        } else {
+            EXPECT_EQ(tasinan, 0);
+            EXPECT_EQ(eski, d.hedefVar ? 1 : 0);
+            EXPECT_EQ(okul, d.hedefVar ? "Eski Ayar" : "");
+        }
+        EXPECT_FALSE(QFileInfo::exists(kayit));
+        // Nothing is left to finish: a second opening changes nothing.
+        db::Engine::closeAll();
+        EXPECT_EQ(sabitOkul(kSonraki), okul);
     }
 }
 

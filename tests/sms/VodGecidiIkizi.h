@@ -5,6 +5,7 @@
 // limit, a dropped connection) and "OK <n>" once the queue is empty. It
 // records every request raw and stops by itself after a bounded time.
 
+#include "platform/http/HttpClient.h"
 #include "sms/VodAyarlari.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -34,9 +35,15 @@ public:
                   return testsupport::CannedReply::ok(SoapYaniti("OK " + QByteArray::number(++d->sayac)),
                                                       "text/xml; charset=utf-8");
               },
-              omurMs)
+              omurMs, testsupport::throwAwayCertificate().certificate, testsupport::throwAwayCertificate().key)
     {
+        // The gateway is reached over https only; the client trusts the
+        // double's throw-away certificate and nothing else of the kind.
+        http::setHttpTrustedCertificates(testsupport::throwAwayCertificate().certificate);
     }
+    ~VodGecidiIkizi() { http::setHttpTrustedCertificates(QString()); }
+    VodGecidiIkizi(const VodGecidiIkizi&) = delete;
+    VodGecidiIkizi& operator=(const VodGecidiIkizi&) = delete;
 
     void ekle(const testsupport::CannedReply& r)
     {

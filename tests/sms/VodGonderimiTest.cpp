@@ -4,6 +4,7 @@
 
 #include "platform/http/HttpClient.h"
 #include "tests/sms/VodGecidiIkizi.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QElapsedTimer>
@@ -177,6 +178,44 @@ TEST(VodGecidi, BasliklarSiraliYanitlarIkizden)
     EXPECT_EQ(r.header("POST"), "/// HTTP/1.1");
     EXPECT_EQ(r.header("Content-Type"), "text/xml; charset=utf-8");
     EXPECT_FALSE(r.headerBlock.toLower().contains("expect:"));
+}
+
+TEST(VodGecidi, HesapYalnizcaDogrulanmisTlsIleGider)
+{
+    // A plain server that would take the account if it were sent.
+    testsupport::LoopbackHttpServer duz;
+    const QString hp = QStringLiteral("127.0.0.1:%1/").arg(duz.port());
+    smstest::VodGecidiIkizi ikiz;
+    struct Satir {
+        QString adres;
+        bool dogrula;
+    };
+    const Satir satirlar[] = {
+        {QStringLiteral("http://") + hp, true},
+        {QStringLiteral("HTTP://") + hp, true},
+        {QStringLiteral("  http://") + hp, true},
+        {QStringLiteral("ftp://") + hp, true},
+        {hp, true},
+        {QStringLiteral("https://"), true},
+        {ikiz.sunucu().adres, false},   // https, but its certificate not checked
+    };
+    for (const Satir& r : satirlar) {
+        VodSunucusu sunucu = ikiz.sunucu();
+        sunucu.adres = r.adres;
+        http::HttpClient istemci;
+        istemci.setVerifyPeer(r.dogrula);
+        const QString y = SmsWsGonder(istemci, sunucu, QStringLiteral("okulhesabi"), QStringLiteral("gizlisifre"),
+                                      QStringLiteral("SEND"), QStringLiteral("O"), QStringLiteral("1"),
+                                      QStringLiteral("x"));
+        EXPECT_TRUE(y.startsWith(QLatin1String("Error: -1 - "))) << qPrintable(r.adres) << qPrintable(y);
+        EXPECT_TRUE(y.contains(QLatin1String("linux.conf")) && y.contains(QLatin1String("\"adres=\"")))
+            << qPrintable(y);
+        EXPECT_TRUE(YanitiYorumla(y).mesajKutusu);
+    }
+    EXPECT_TRUE(duz.requests().isEmpty());
+    EXPECT_TRUE(ikiz.istekler().isEmpty());
+    EXPECT_TRUE(GuvenliAdresMi(ikiz.sunucu().adres));
+    EXPECT_TRUE(GuvensizAdresMetni(u"hesapSayfasi").contains(QLatin1String("\"hesapSayfasi=\"")));
 }
 
 TEST(VodGecidi, ZamanAsimiHataYanitiVerir)

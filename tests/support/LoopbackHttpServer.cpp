@@ -5,15 +5,40 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace testsupport {
+
+const ThrowAwayCertificate& throwAwayCertificate()
+{
+    static ThrowAwayCertificate made = [] {
+        ThrowAwayCertificate c;
+        static QTemporaryDir dir;
+        const QString cert = dir.filePath(QStringLiteral("loopback-cert.pem"));
+        const QString key = dir.filePath(QStringLiteral("loopback-key.pem"));
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                       "subjectAltName=IP:127.0.0.1"});
+        if (openssl.waitForFinished(20000) && openssl.exitCode() == 0 && QFile::exists(cert)) {
+            c.certificate = cert;
+            c.key = key;
+        } else {
+            qWarning("Loopback server: no certificate (is the openssl tool installed?)");
+        }
+        return c;
+    }();
+    return made;
+}
 
 namespace {
 

@@ -46,6 +46,14 @@ struct RecordedRequest {
     QList<QByteArray> headerNames() const;
 };
 
+// A self-signed certificate for 127.0.0.1 and its key (PEM files), made once
+// a process with the openssl tool; empty names when that is not possible.
+struct ThrowAwayCertificate {
+    QString certificate;
+    QString key;
+};
+const ThrowAwayCertificate& throwAwayCertificate();
+
 class LoopbackHttpServer {
 public:
     // Answers every request from a function instead of the queue, several

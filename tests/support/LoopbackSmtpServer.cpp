@@ -1,6 +1,7 @@
 #include "tests/support/LoopbackSmtpServer.h"
 
 #include "platform/http/SmtpSender.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -29,36 +30,6 @@ QByteArray mimePartBody(const QByteArray& message, const QByteArray& marker)
 }
 
 namespace {
-
-// A self-signed certificate for 127.0.0.1 and its key, made once a process
-// with the openssl tool; empty names when that is not possible.
-struct ThrowAwayCertificate {
-    QTemporaryDir dir;
-    QString certificate;
-    QString key;
-};
-
-const ThrowAwayCertificate& throwAwayCertificate()
-{
-    static ThrowAwayCertificate made = [] {
-        ThrowAwayCertificate c;
-        const QString cert = c.dir.filePath(QStringLiteral("smtp-cert.pem"));
-        const QString key = c.dir.filePath(QStringLiteral("smtp-key.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                       "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
-                       "subjectAltName=IP:127.0.0.1"});
-        if (openssl.waitForFinished(20000) && openssl.exitCode() == 0 && QFile::exists(cert)) {
-            c.certificate = cert;
-            c.key = key;
-        } else {
-            qWarning("LoopbackSmtpServer: no certificate (is the openssl tool installed?)");
-        }
-        return c;
-    }();
-    return made;
-}
 
 // Hands out every connection as a TLS-capable socket, plain until STARTTLS.
 class Listener : public QTcpServer {

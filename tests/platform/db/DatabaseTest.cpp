@@ -13,6 +13,7 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <functional>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -516,4 +517,147 @@ TEST(Database, ACachedStatementIsLentToOneHolderAndOutlivesTheCache)
     detail::Stmt other = c.prepare(u"SELECT 2"_qs);
     EXPECT_NE(again.get(), nullptr);
     EXPECT_NE(other.get(), again.get());
+}
+
+// Another program restores the year: it renames a new file over the one this
+// program has open. Reads then come from the new file; a write through a
+// handle opened before is refused with a Turkish word on what happened
+// (that handle's screen shows the old data); a handle opened afterwards
+// writes into the new file.
+TEST(Replaced, AFileRenamedOverTheOpenOneIsSeenAtItsNextUse)
+{
+    testsupport::ScratchDir dir;
+    Database eski = dbtest::studentDb(dir);
+    const QString path = eski.path();
+    auto ad = [](Database& d) {
+        Transaction tx(d, Transaction::Read);
+        return d.scalar(u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"_qs).asString();
+    };
+    EXPECT_EQ(ad(eski), u"Zeynep"_qs);
+    {
+        Database yeni = dbtest::studentDb(dir, u"GERI.MDB"_qs);
+        yeni.execute(u"UPDATE OgrenciGenel SET Ogr_Adi='Geri Yüklenen' WHERE Ogr_Konaklik_No=1"_qs, {}, FailOnError);
+        const QString yeniYol = yeni.path();
+        yeni.close();
+        Engine::closeFile(yeniYol);
+        ASSERT_EQ(::rename(QFile::encodeName(yeniYol).constData(), QFile::encodeName(path).constData()), 0);
+    }
+
+    EXPECT_EQ(ad(eski), u"Geri Yüklenen"_qs);
+    const auto reddedildi = [&](const std::function<void()>& yaz) {
+        try {
+            yaz();
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), 3197);
+            EXPECT_TRUE(e.description().contains(u"başka bir program tarafından geri yüklendi"_qs)) << e.what();
+            EXPECT_TRUE(e.description().contains(u"yeniden açınız"_qs)) << e.what();
+            EXPECT_TRUE(e.description().contains(u"KONAKLIK.MDB"_qs)) << e.what();
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(reddedildi([&] {
+        Transaction tx(eski);
+        eski.execute(u"UPDATE OgrenciGenel SET Ogr_Sinif='12-A' WHERE Ogr_Konaklik_No=1"_qs, {}, FailOnError);
+        tx.commit();
+    }));
+    EXPECT_TRUE(reddedildi([&] {
+        eski.execute(u"UPDATE OgrenciGenel SET Ogr_Sinif='12-A' WHERE Ogr_Konaklik_No=1"_qs, {}, FailOnError);
+    }));
+
+    Database sonra = Database::open(path);
+    {
+        Transaction tx(sonra);
+        sonra.execute(u"UPDATE OgrenciGenel SET Ogr_Sinif='12-B' WHERE Ogr_Konaklik_No=1"_qs, {}, FailOnError);
+        tx.commit();
+    }
+    sonra.close();
+    eski.close();
+    Engine::closeAll();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=1", -1, &s, nullptr);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "12-B");
+    sqlite3_finalize(s);
+    sqlite3_close(raw);
+}
+
+// Several programs starting together: one of them opening or closing the
+// file's lock sidecar holds it for a moment without its owner line. That is
+// waited for, not reported; and a report never shows empty quotes.
+TEST(Lock, AHolderBetweenItsLockAndItsLineIsWaitedFor)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    Engine::closeAll();
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Locks the whole sidecar, as a holder does while it takes it away.
+        const int fd = ::open(QFile::encodeName(path + u".lck"_qs).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        if (fd < 0 || fcntl(fd, F_OFD_SETLK, &fl) != 0) _exit(1);
+        if (::write(ready[1], "x", 1) != 1) _exit(1);
+        ::usleep(300 * 1000);
+        _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(errorOf([&] { Database::open(path).close(); }), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(Lock, TheHoldersMessageSaysOnlyWhatIsKnown)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    Engine::closeAll();
+    struct Case { QString host, user; };
+    const Case cases[] = {{u"OKUL-PC"_qs, u"veli"_qs}, {u"OKUL-PC"_qs, QString()}, {QString(), u"veli"_qs}, {QString(), QString()}};
+    for (const Case& k : cases) {
+        const QByteArray p = QFile::encodeName(path + u".lck"_qs);
+        const int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = 0x40000000;
+        fl.l_len = 1;
+        ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+        fl.l_start = 0;
+        fl.l_len = 256;
+        ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &fl), 0);
+        const QByteArray line =
+            (QStringList{k.host, QString(), k.user, QString::number(::getpid()), u"Konaklik"_qs}.join(u'\t') + u'\n').toUtf8();
+        ASSERT_EQ(::pwrite(fd, line.constData(), size_t(line.size()), 0), ssize_t(line.size()));
+        for (const bool record : {false, true}) {
+            const QString text = detail::FileLock::lockedDescription(path, record);
+            EXPECT_FALSE(text.contains(u"''"_qs)) << qPrintable(text);
+            EXPECT_FALSE(text.contains(u"'?'"_qs)) << qPrintable(text);
+            if (!k.user.isEmpty()) EXPECT_TRUE(text.contains(k.user)) << qPrintable(text);
+            if (!k.host.isEmpty()) EXPECT_TRUE(text.contains(k.host)) << qPrintable(text);
+        }
+        try {
+            OpenOptions ex;
+            ex.exclusive = true;
+            Database::open(path, ex);
+            ADD_FAILURE() << "held";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.number(), 3356);
+            EXPECT_FALSE(e.description().contains(u"''"_qs)) << e.what();
+            EXPECT_TRUE(e.description().contains(u"KONAKLIK.MDB"_qs)) << e.what();
+        }
+        ::close(fd);
+        QFile::remove(path + u".lck"_qs);
+    }
 }
