@@ -1,9 +1,15 @@
 // Report engine speed: a 1,000-row, three-column list with page header and
 // footer and a group every 20 rows, run to the page model, then written as
-// PDF, RTF and XLSX, and one page painted as the preview does.
+// PDF, RTF and XLSX, and one page painted as the preview does. Two pairs run
+// alternately in one process, so a busy machine slows both sides alike: the
+// line joining of a table page of 10 and of 40 rows (at most 4.4 × for four
+// times the strokes), and 250 pages of bordered rows through the engine to
+// PDF against the same boxes and texts drawn bare into a QPdfWriter (at most
+// 1.5 ×).
 
 #include "bench/BenchMain.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 
@@ -11,8 +17,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 using namespace rpt;
 
@@ -248,6 +256,164 @@ void BM_Photo64Run(benchmark::State& st)
     for (auto _ : st) r.run();
 }
 BENCHMARK(BM_Photo64Run)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// ---- Pairs.
+
+// The thread's own processor time, in ms: on a shared machine the time the
+// thread waits for a processor would swamp what either side costs.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// A page of a day-column register as the engine leaves it before joining:
+// `rows` rows of a name and 31 day cells, each a bordered box, the rows a
+// hair apart (a pixel of the old screen), inside a frame the cells stop a
+// hair short of.
+page::Page dayTable(int rows)
+{
+    page::Page p;
+    p.sizeTw = QSizeF(16838, 11906);
+    const double left = 600, top = 600, pitch = 255;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 32; ++c) {
+            page::Text t;
+            t.name = QStringLiteral("Gun%1").arg(c);
+            const double x = c == 0 ? left + 20 : left + 2020 + (c - 1) * 300;
+            t.box = QRectF(x, top + 20 + r * pitch, c == 0 ? 2000 : 300, 240);
+            t.lines = {c == 0 ? QStringLiteral("Ayşe Çağlar") : QStringLiteral("D")};
+            t.borders.setAll(true);
+            p.items.push_back(t);
+        }
+    page::Rect frame;
+    frame.box = QRectF(left, top, 2040 + 31 * 300, rows * pitch + 40);
+    p.items.push_back(frame);
+    shareBorders(p);
+    return p;
+}
+
+void BM_JoinStrokes_Pair(benchmark::State& st)
+{
+    const page::Page small = dayTable(10), big = dayTable(40);
+    double ts = 0, tb = 0;
+    qint64 n = 0;
+    // Copied afresh each round into pages that keep their room, as the
+    // engine's pages have room from being filled: what is measured is the
+    // joining, not the allocator handing out fresh memory.
+    page::Page a, b;
+    for (auto _ : st) {
+        a = small;
+        b = big;
+        const auto t0 = cpuMs();
+        joinStrokes(a);
+        const auto t1 = cpuMs();
+        joinStrokes(b);
+        const auto t2 = cpuMs();
+        ts += t1 - t0;
+        tb += t2 - t1;
+        ++n;
+    }
+    st.counters["rows10_ms"] = ts / double(n);
+    st.counters["rows40_ms"] = tb / double(n);
+    st.counters["ratio"] = tb / ts;
+}
+BENCHMARK(BM_JoinStrokes_Pair)->Unit(benchmark::kMillisecond);
+
+// Three bordered cells a row, 40 rows a page.
+class Bordered : public Report {
+public:
+    explicit Bordered(int rows) : Report(QStringLiteral("AR_Cizgili")), rows_(rows)
+    {
+        pageSettings().paperSize = PaperA4;
+        pageSettings().leftMargin = pageSettings().rightMargin = 720;
+        pageSettings().topMargin = pageSettings().bottomMargin = 720;
+        detail().height = 380;
+        const double xs[] = {0, 1200, 7200}, ws[] = {1200, 6000, 3600};
+        for (int i = 0; i < 3; ++i) {
+            auto& f = detail().field(QStringLiteral("H%1").arg(i), {xs[i], 0, ws[i], 380});
+            f.dataField = QStringLiteral("H%1").arg(i);
+            f.borders.setAll(true);
+        }
+    }
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void fetchData(bool& eof) override
+    {
+        if (i_ >= rows_) return;
+        fields().setValue(QStringLiteral("H0"), i_ + 1);
+        fields().setValue(QStringLiteral("H1"), QStringLiteral("Gülşen Işık %1").arg(i_));
+        fields().setValue(QStringLiteral("H2"), QStringLiteral("Oda %1").arg(i_ / 4 + 1));
+        ++i_;
+        eof = false;
+    }
+
+private:
+    int rows_, i_ = 0;
+};
+
+void BM_BorderedPdf_Pair(benchmark::State& st)
+{
+    Bordered r(250 * 40);
+    r.run();
+    // What the bare side draws: the same boxes and texts, page by page.
+    struct Cell {
+        QRectF box;
+        QString text;
+    };
+    std::vector<std::vector<Cell>> cells;
+    for (int i = 0; i < r.pages().count(); ++i) {
+        cells.emplace_back();
+        for (const page::Item& item : r.pages().page(i).items)
+            if (auto t = std::get_if<page::Text>(&item)) cells.back().push_back({t->box, t->lines.join(u' ')});
+    }
+    const QPageSize a4(QPageSize::A4);
+    double te = 0, tb = 0;
+    qint64 n = 0;
+    for (auto _ : st) {
+        const auto t0 = cpuMs();
+        {
+            QByteArray out;
+            QBuffer buf(&out);
+            buf.open(QIODevice::WriteOnly);
+            r.run();
+            writePdf(r.pages(), &buf);
+        }
+        const auto t1 = cpuMs();
+        {
+            QByteArray out;
+            QBuffer buf(&out);
+            buf.open(QIODevice::WriteOnly);
+            QPdfWriter w(&buf);
+            w.setResolution(1440);
+            w.setPageMargins(QMarginsF(0, 0, 0, 0));
+            w.setPageSize(a4);
+            QPainter p(&w);
+            QFont f(QStringLiteral("Arial"));
+            f.setPointSizeF(10);
+            p.setFont(f);
+            p.setPen(QPen(Qt::black, 10));
+            for (size_t i = 0; i < cells.size(); ++i) {
+                if (i > 0) w.newPage();
+                for (const Cell& c : cells[i]) {
+                    p.drawRect(c.box);
+                    p.drawText(c.box.adjusted(60, 0, -60, 0), Qt::AlignLeft | Qt::AlignVCenter, c.text);
+                }
+            }
+        }
+        const auto t2 = cpuMs();
+        te += t1 - t0;
+        tb += t2 - t1;
+        ++n;
+    }
+    st.counters["pages"] = r.pages().count();
+    st.counters["engine_ms"] = te / double(n);
+    st.counters["bare_ms"] = tb / double(n);
+    st.counters["ratio"] = te / tb;
+}
+BENCHMARK(BM_BorderedPdf_Pair)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -244,6 +244,16 @@ void YilMdb_YeniAlanEkle(const QString& yolVerilen)
             bolumleriNumarala(v);
         yeniTablo(v, AlanlarTablosu());
         ALAN_EKLE_KONAKLIK(v, yol);
+        // Last, when every table it names is there. Made directly, not
+        // through IndeksOlustur: a write refused for another process's lock
+        // must reach the stage, which runs again under the write lock.
+        for (const EkIndeks& e : YilEkIndeksleri())
+            if (TabloVarmi(v, e.tablo) && !IndeksVarmi(v, e.tablo, e.indeks.ad)) {
+                db::IndexDef d;
+                d.name = e.indeks.ad;
+                d.fields = e.indeks.kolonlar;
+                v.schema().createIndex(e.tablo, d);
+            }
     });
 }
 

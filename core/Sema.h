@@ -65,6 +65,12 @@ struct EkKolon {
     Kolon kolon;
 };
 
+// An index that an upgrade adds to a table when it is missing.
+struct EkIndeks {
+    QString tablo;
+    Indeks indeks;
+};
+
 // A Null fill of an upgrade: UPDATE <tablo> SET <kolon>=<deger> WHERE <kolon> IS NULL.
 struct NullDoldurma {
     QString tablo;
@@ -128,6 +134,12 @@ const YeniTablo& AlanlarTablosu();
 // Second stage: home-leave columns, boarding type, EvciIzinleri and its index.
 const std::vector<EkKolon>& YilEkKolonlari3();
 const Tablo& EvciIzinleriTablosu();
+// Indexes of the year tables whose rows are read, counted or deleted by a
+// student's number (a student's items and study-hall seat), added when
+// missing at the end of the first stage. Without them every such query
+// reads the whole table, and a screen that asks once a student grows with
+// the square of the school.
+const std::vector<EkIndeks>& YilEkIndeksleri();
 // The study-hall seat table (conversion of the old study-hall tables).
 const Tablo& EtutOgrencileriTablosu();
 // The holiday calendar, made at run time by the calendar screen.

@@ -394,6 +394,22 @@ const Tablo& EvciIzinleriTablosu()
     return t;
 }
 
+const std::vector<EkIndeks>& YilEkIndeksleri()
+{
+    // One column each: the rows of one number come in the order they were
+    // written, as they did when the whole table was read.
+    static const std::vector<EkIndeks> v = {
+        // The items screen counts each student's items; the student form
+        // lists them and removes one by its date; the archive, the year
+        // transfer and renumbering move them with the student.
+        {"OgrenciZimmet", DZ("Z_Ogrenci", {"Z_Ogr_Konaklik_No"})},
+        // The student's study-hall seat, read, moved and deleted with him
+        // (the key begins with the hall).
+        {"EtutOgrencileri", DZ("Etud_Ogrenci", {"Etud_Konaklik_No"})},
+    };
+    return v;
+}
+
 const Tablo& EtutOgrencileriTablosu()
 {
     static const Tablo t{"EtutOgrencileri",
@@ -435,6 +451,9 @@ Veritabani YilGuncelSema()
     v.tablolar.push_back(AlanlarTablosu().tablo());
     ekle(YilEkKolonlari3());
     v.tablolar.push_back(EvciIzinleriTablosu());
+    for (const EkIndeks& e : YilEkIndeksleri())
+        for (Tablo& t : v.tablolar)
+            if (t.ad.compare(e.tablo, Qt::CaseInsensitive) == 0) t.indeksler.push_back(e.indeks);
     return v;
 }
 

@@ -69,9 +69,11 @@ db::Database ZimmetDosyasiniAc()
 
 QVector<ZimmetOgrencisi> ZimmetOgrencileriniOku(db::Database& v, const QString& baslangic, const QString& bitis)
 {
+    // The items counted in one pass over them, not once a student.
     QString sql = QStringLiteral(
-        "SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi, (SELECT Count(Z_Ogr_Konaklik_No) FROM OgrenciZimmet "
-        "WHERE Z_Ogr_Konaklik_No=Ogr_Konaklik_No) AS Zimmet FROM OgrenciGenel WHERE 1=1");
+        "SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi, Z.Zimmet FROM OgrenciGenel LEFT JOIN "
+        "(SELECT Z_Ogr_Konaklik_No, Count(*) AS Zimmet FROM OgrenciZimmet GROUP BY Z_Ogr_Konaklik_No) AS Z "
+        "ON Z.Z_Ogr_Konaklik_No=Ogr_Konaklik_No WHERE 1=1");
     db::Params p;
     const double bas = core::N_TVAL(baslangic), bit = core::N_TVAL(bitis);
     if (bas != 0) {

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 namespace rpt {
 
@@ -563,14 +565,168 @@ void shareBorders(page::Page& p)
     share(horiz);
 }
 
+namespace {
+
+// A stroke as joinStrokes sees it: on the line `at` (the x of an upright
+// stroke, the y of a level one), running from..to along it.
+struct Seg {
+    double at, from, to, w;
+    QColor color;
+};
+
+// Strokes of one line and width, each kind looked up by binary search: a
+// join only ever looks at strokes on its own line, ending within a hair of
+// its end, so a page costs about as much per stroke however many it has.
+class Lines {
+public:
+    struct Group {
+        double at, w;
+        size_t begin, end;  // its members in from/to/index below
+    };
+
+    // Groups segs[0, n) by line and width; in each, the members in order of
+    // where they begin (page order among equal ones), with the farthest end
+    // reached by any member up to there. Gathered by a hash of the line, so
+    // only the lines are sorted, not the strokes.
+    Lines(const std::vector<Seg>& segs, size_t n)
+    {
+        struct Key {
+            double at, w;
+            bool operator==(const Key& o) const { return at == o.at && w == o.w; }
+        };
+        struct Hash {
+            size_t operator()(const Key& k) const
+            {
+                // -0 and 0 are one line.
+                return std::hash<double>()(k.at == 0 ? 0.0 : k.at) * 31 + std::hash<double>()(k.w == 0 ? 0.0 : k.w);
+            }
+        };
+        std::unordered_map<Key, size_t, Hash> ids;
+        std::vector<size_t> of(n), count;
+        for (size_t i = 0; i < n; ++i) {
+            const auto [it, isNew] = ids.try_emplace(Key{segs[i].at, segs[i].w}, groups_.size());
+            if (isNew) {
+                groups_.push_back({segs[i].at, segs[i].w, 0, 0});
+                count.push_back(0);
+            }
+            of[i] = it->second;
+            ++count[it->second];
+            maxW_ = std::max(maxW_, segs[i].w);
+        }
+        std::vector<size_t> order(groups_.size());
+        for (size_t g = 0; g < order.size(); ++g) order[g] = g;
+        std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+            const Group &a = groups_[x], &b = groups_[y];
+            return a.at != b.at ? a.at < b.at : a.w < b.w;
+        });
+        size_t at = 0;
+        for (size_t g : order) {
+            groups_[g].begin = groups_[g].end = at;
+            at += count[g];
+        }
+        index_.resize(n);
+        for (size_t i = 0; i < n; ++i) index_[groups_[of[i]].end++] = i;
+        std::vector<Group> sorted;
+        sorted.reserve(order.size());
+        for (size_t g : order) sorted.push_back(groups_[g]);
+        groups_ = std::move(sorted);
+        from_.resize(n);
+        reach_.resize(n);
+        for (const Group& g : groups_) {
+            const auto b = index_.begin() + ptrdiff_t(g.begin), e = index_.begin() + ptrdiff_t(g.end);
+            auto byFrom = [&](size_t x, size_t y) { return segs[x].from < segs[y].from; };
+            if (!std::is_sorted(b, e, byFrom)) std::stable_sort(b, e, byFrom);
+            for (size_t k = g.begin; k < g.end; ++k) {
+                const Seg& s = segs[index_[k]];
+                from_[k] = s.from;
+                reach_[k] = k == g.begin ? s.to : std::max(reach_[k - 1], s.to);
+            }
+        }
+    }
+
+    double maxW() const { return maxW_; }
+
+    // Every group whose line lies within `within` of `at`.
+    template <class F>
+    void near(double at, double within, F&& f) const
+    {
+        auto it = std::lower_bound(groups_.begin(), groups_.end(), at - within,
+                                   [](const Group& g, double v) { return g.at < v; });
+        for (; it != groups_.end() && it->at <= at + within; ++it) f(*it);
+    }
+
+    // The first member (in page order among the nearest) beginning past t,
+    // as its index in segs; npos when none.
+    size_t firstPast(const Group& g, double t) const
+    {
+        const auto b = from_.begin() + ptrdiff_t(g.begin), e = from_.begin() + ptrdiff_t(g.end);
+        const auto it = std::upper_bound(b, e, t);
+        return it == e ? npos : index_[size_t(it - from_.begin())];
+    }
+
+    // Whether a member begins at or before x and ends at or after y.
+    bool covers(const Group& g, double x, double y) const
+    {
+        const auto b = from_.begin() + ptrdiff_t(g.begin), e = from_.begin() + ptrdiff_t(g.end);
+        const auto it = std::upper_bound(b, e, x);
+        return it != b && reach_[size_t(it - from_.begin()) - 1] >= y;
+    }
+
+    // Whether a member runs (within half a twip) through the point `at` of
+    // its length.
+    bool passes(const Group& g, double at) const
+    {
+        const auto b = from_.begin() + ptrdiff_t(g.begin), e = from_.begin() + ptrdiff_t(g.end);
+        const auto it = std::partition_point(b, e, [&](double from) { return !(at < from - 0.5); });
+        return it != b && !(at > reach_[size_t(it - from_.begin()) - 1] + 0.5);
+    }
+
+    static constexpr size_t npos = size_t(-1);
+
+private:
+    std::vector<Group> groups_;
+    std::vector<size_t> index_;
+    std::vector<double> from_, reach_;
+    double maxW_ = 0;
+};
+
+// The short lines a join adds, by line and width, in order of where they
+// begin. Each is shorter than kDouble, so only those beginning less than
+// that before a gap can run over it.
+class Bridges {
+public:
+    void add(double at, double w, double from, double to)
+    {
+        lines_[{at, w}].emplace(from, to);
+        maxW_ = std::max(maxW_, w);
+    }
+    double maxW() const { return maxW_; }
+
+    // Whether a bridge on a line that `on` accepts (given its line and width)
+    // begins at or before x and ends at or after y.
+    template <class F>
+    bool covers(double at, double within, F&& on, double x, double y) const
+    {
+        for (auto it = lines_.lower_bound({at - within, -HUGE_VAL}); it != lines_.end() && it->first.first <= at + within;
+             ++it) {
+            if (!on(it->first.first, it->first.second)) continue;
+            for (auto b = it->second.lower_bound(y - kDouble - 1); b != it->second.end() && !(b->first > x); ++b)
+                if (b->second >= y) return true;
+        }
+        return false;
+    }
+
+private:
+    std::map<std::pair<double, double>, std::multimap<double, double>> lines_;
+    double maxW_ = 0;
+};
+
+}  // namespace
+
 void joinStrokes(page::Page& p)
 {
     // Strokes on one line (at most a hair off it) whose ends are less than
     // this apart were meant to meet.
-    struct Seg {
-        double at, from, to, w;
-        QColor color;
-    };
     std::vector<Seg> vert, horiz;
     auto add = [](std::vector<Seg>& v, double at, double a, double b, double w, const QColor& c) {
         v.push_back({at, std::min(a, b), std::max(a, b), w, c});
@@ -592,33 +748,42 @@ void joinStrokes(page::Page& p)
             if (r->width > 0) box(r->box, r->width, true, true, true, true);
         }
     }
+    // The lines added, in order; onto the page at the end, in one move.
+    std::vector<page::Line> added;
     auto join = [&](std::vector<Seg>& segs, bool vertical) {
         std::sort(segs.begin(), segs.end(), [](const Seg& a, const Seg& b) { return a.from < b.from; });
         const size_t drawn = segs.size();
+        const Lines lines(segs, drawn);
+        Bridges bridges;
         for (size_t i = 0; i < drawn; ++i) {
             const Seg a = segs[i];
-            // The nearest stroke on a's line that begins past its end.
+            auto online = [&](double at, double w) { return std::fabs(at - a.at) - (a.w + w) / 2 <= 2; };
+            const double within = 3 + (a.w + std::max(lines.maxW(), bridges.maxW())) / 2;
+            // The nearest stroke on a's line that begins past its end (the
+            // first in page order of those beginning there).
             size_t nj = drawn;
-            for (size_t j = 0; j < drawn; ++j) {
-                const Seg& b = segs[j];
-                if (j == i || std::fabs(b.at - a.at) - (a.w + b.w) / 2 > 2) continue;
-                if (b.from > a.to + 2 && b.from - a.to < kDouble && (nj == drawn || b.from < segs[nj].from)) nj = j;
-            }
+            lines.near(a.at, within, [&](const Lines::Group& g) {
+                if (!online(g.at, g.w)) return;
+                const size_t j = lines.firstPast(g, a.to + 2);
+                if (j != Lines::npos && segs[j].from - a.to < kDouble && j < nj) nj = j;
+            });
             if (nj == drawn) continue;
             const Seg next = segs[nj];  // segs grows below
             // Something on the line runs over the gap already.
-            bool covered = false;
-            for (const Seg& c : segs)
-                if (std::fabs(c.at - a.at) - (a.w + c.w) / 2 <= 2 && c.from <= a.to + 0.5 && c.to >= next.from - 0.5)
-                    covered = true;
+            const double x = a.to + 0.5, y = next.from - 0.5;
+            bool covered = bridges.covers(a.at, within, online, x, y);
+            if (!covered)
+                lines.near(a.at, within, [&](const Lines::Group& g) {
+                    if (!covered && online(g.at, g.w) && lines.covers(g, x, y)) covered = true;
+                });
             if (covered) continue;
             const double at = (a.at + next.at) / 2;
             const double w = std::min(a.w, next.w);
-            page::Line bridge{QString(), vertical ? QPointF(at, a.to) : QPointF(a.to, at),
-                              vertical ? QPointF(at, next.from) : QPointF(next.from, at), w, a.color};
-            p.items.push_back(bridge);
+            added.push_back({QString(), vertical ? QPointF(at, a.to) : QPointF(a.to, at),
+                             vertical ? QPointF(at, next.from) : QPointF(next.from, at), w, a.color});
             // Two strokes ending at one point need one bridge.
             segs.push_back({at, a.to, next.from, w, a.color});
+            bridges.add(at, w, a.to, next.from);
         }
     };
     join(vert, true);
@@ -627,37 +792,60 @@ void joinStrokes(page::Page& p)
     // short of the table's frame) runs on to it.
     auto reach = [&](std::vector<Seg>& along, const std::vector<Seg>& across, bool vertical) {
         const size_t drawn = along.size();
+        const Lines lines(along, drawn), crossing(across, across.size());
+        Bridges runOn;
         for (size_t i = 0; i < drawn; ++i) {
             const Seg a = along[i];
+            auto online = [&](double at, double w) { return std::fabs(at - a.at) - (a.w + w) / 2 <= 2; };
+            const double within = 3 + (a.w + std::max(lines.maxW(), runOn.maxW())) / 2;
             for (const bool forward : {true, false}) {
                 const double end = forward ? a.to : a.from;
-                const Seg* best = nullptr;
-                double bestGap = kDouble;
+                bool found = false, tied = false;
+                double bestAt = 0, bestGap = kDouble, tieGap = -1;
                 bool closed = false;  // a line across at the end already
-                for (const Seg& c : across) {
-                    if (a.at < c.from - 0.5 || a.at > c.to + 0.5) continue;
+                crossing.near(end, kDouble + 3 + (a.w + crossing.maxW()) / 2, [&](const Lines::Group& c) {
+                    if (!crossing.passes(c, a.at)) return;
                     const double gap = forward ? c.at - end : end - c.at;
                     if (std::fabs(gap) <= 2 + (a.w + c.w) / 2) closed = true;
                     else if (gap > 0 && gap < bestGap) {
-                        best = &c;
+                        found = true;
+                        bestAt = c.at;
                         bestGap = gap;
+                    } else if (gap > 0 && gap == bestGap && c.at != bestAt)
+                        tieGap = gap;
+                });
+                if (closed || !found) continue;
+                tied = tieGap == bestGap;
+                if (tied) {
+                    // Two lines across at one distance: the first drawn wins.
+                    for (const Seg& c : across) {
+                        if (a.at < c.from - 0.5 || a.at > c.to + 0.5) continue;
+                        const double gap = forward ? c.at - end : end - c.at;
+                        if (gap == bestGap) {
+                            bestAt = c.at;
+                            break;
+                        }
                     }
                 }
-                if (closed || !best) continue;
-                const double from = std::min(end, best->at), to = std::max(end, best->at);
-                bool covered = false;
-                for (const Seg& o : along)
-                    if (std::fabs(o.at - a.at) - (a.w + o.w) / 2 <= 2 && o.from <= from + 0.5 && o.to >= to - 0.5)
-                        covered = true;
+                const double from = std::min(end, bestAt), to = std::max(end, bestAt);
+                const double x = from + 0.5, y = to - 0.5;
+                bool covered = runOn.covers(a.at, within, online, x, y);
+                if (!covered)
+                    lines.near(a.at, within, [&](const Lines::Group& g) {
+                        if (!covered && online(g.at, g.w) && lines.covers(g, x, y)) covered = true;
+                    });
                 if (covered) continue;
-                p.items.push_back(page::Line{QString(), vertical ? QPointF(a.at, from) : QPointF(from, a.at),
-                                             vertical ? QPointF(a.at, to) : QPointF(to, a.at), a.w, a.color});
+                added.push_back({QString(), vertical ? QPointF(a.at, from) : QPointF(from, a.at),
+                                 vertical ? QPointF(a.at, to) : QPointF(to, a.at), a.w, a.color});
                 along.push_back({a.at, from, to, a.w, a.color});
+                runOn.add(a.at, a.w, from, to);
             }
         }
     };
     reach(horiz, vert, false);
     reach(vert, horiz, true);
+    p.items.reserve(p.items.size() + added.size());
+    for (page::Line& l : added) p.items.push_back(std::move(l));
 }
 
 std::vector<PageFault> pageFaults(const Document& doc)

@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace core;
 using namespace core::sema;
@@ -224,4 +225,44 @@ TEST_F(Donusum, AStepFailingHalfWayLeavesTheFileExactlyAsItWas)
     EXPECT_TRUE(IliskiVarmi(v, EskiIliskiAdi()));
     EXPECT_TRUE(IndeksVarmi(v, "OgrenciKonaklik", EskiIliskiAdi()));
     EXPECT_FALSE(AlanBoyutuUygunmu(v, "OgrenciGenel", "Ogr_Bolumu", 50));
+}
+
+TEST_F(Donusum, TablesReadByAStudentsNumberGetTheirIndexesAndKeepTheirRows)
+{
+    const QString dosya = klasor_ + "/KONAKLIK.MDB";
+    {
+        db::Database v = db::Database::open(dosya);
+        for (auto [no, ad, tarih] : {std::tuple{1, "Yorgan", "2009-09-14"}, {1, "Yastık", "2009-09-15"}, {2, "Yorgan", "2009-09-14"}})
+            v.execute(u"INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, Z_Ogr_Aldigi_Tarih) "
+                      u"VALUES (?, ?, 1, ?)",
+                      {no, QString::fromUtf8(ad), QDate::fromString(tarih, Qt::ISODate)}, db::FailOnError);
+        for (const EkIndeks& e : YilEkIndeksleri())
+            if (TabloVarmi(v, e.tablo)) EXPECT_FALSE(IndeksVarmi(v, e.tablo, e.indeks.ad)) << e.indeks.ad.toStdString();
+    }
+    db::Engine::closeAll();
+    YilMdb_YeniAlanEkle(dosya);
+
+    db::Database v = db::Database::open(dosya);
+    for (const EkIndeks& e : YilEkIndeksleri()) EXPECT_TRUE(IndeksVarmi(v, e.tablo, e.indeks.ad)) << e.indeks.ad.toStdString();
+    QStringList zimmet;
+    for (db::Recordset rs = v.query(u"SELECT * FROM OgrenciZimmet ORDER BY Z_Ogr_Konaklik_No, Z_Ogr_Aldigi_Tarih");
+         !rs.eof(); rs.moveNext())
+        zimmet << QStringLiteral("%1 %2").arg(rs.fields(u"Z_Ogr_Konaklik_No").asInt()).arg(rs.fields(u"Z_Malzeme_Adi").asString());
+    EXPECT_EQ(zimmet, (QStringList{"1 Yorgan", QStringLiteral("1 Yastık"), "2 Yorgan"}));
+    EXPECT_EQ(v.scalar(u"SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=12").asInt(), 1);
+    v.close();
+    db::Engine::closeAll();
+
+    // A student's items are found through the index, not by reading them all.
+    sqlite3* h = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(dosya).constData(), &h), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(h, "EXPLAIN QUERY PLAN SELECT COUNT(*) FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=1", -1, &s,
+                                 nullptr),
+              SQLITE_OK);
+    QString plan;
+    while (sqlite3_step(s) == SQLITE_ROW) plan += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 3)));
+    sqlite3_finalize(s);
+    sqlite3_close(h);
+    EXPECT_TRUE(plan.contains(QStringLiteral("INDEX"))) << plan.toStdString();
 }
