@@ -7,6 +7,8 @@
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
+#include <algorithm>
+
 namespace attendance {
 
 namespace {
@@ -125,10 +127,12 @@ ToplamDevamsizlikRaporu::ToplamDevamsizlikRaporu(const grid::Grid& liste, QStrin
         s.text(u"PHSINIF")->text = fields().value(QStringLiteral("MCol1")).toString();
     };
 
-    // Each room (or floor) on its own pages, in the order of the grid.
+    // Each room (or floor) on its own pages, in the order of the grid. The
+    // page header names the room on every page the room goes on to.
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("MCol1"));
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;
+    gh.repeat = true;
     gf.height = 0;
 
     rpt::Section& d = detail();
@@ -186,9 +190,11 @@ ToplamDevamsizlikDetayRaporu::ToplamDevamsizlikDetayRaporu(const grid::Grid& det
     printWidth = kDetayGenislik;
     BaslikKur(*this, true, tarih);
 
-    // A grey band per student, keyed on the running student number.
+    // A grey band per student, keyed on the running student number; it
+    // prints again over the student's lines on a page they go on to.
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Group"));
     gh.height = 300;
+    gh.repeat = true;
     gh.backColor = QColor(224, 224, 224);
     gf.height = 0;
     for (const Kolon& k : kKolonlar)
@@ -234,6 +240,10 @@ void ToplamDevamsizlikDetayRaporu::fetchData(bool& eof)
         pageHeader().text(u"PHSINIF")->text = detay_.text(satir_, 1);
         for (const Kolon& k : kKolonlar)
             if (k.kolon != 0) band.text(BantAlani(k))->text = detay_.text(satir_, k.kolon);
+        // His lines stay on one page with his band where they fit.
+        int gunler = 0;
+        while (satir_ + gunler < detay_.maxRows() && gunSatiri(satir_ + gunler + 1)) ++gunler;
+        band.keepTogether = std::max(1, gunler) * detail().height;
         // The student's first day prints under its band; without one the
         // band stands over an empty line.
         if (satir_ < detay_.maxRows() && gunSatiri(satir_ + 1))

@@ -69,8 +69,10 @@ void UyariListesiRaporu::fetchData(bool& eof)
     eof = false;
     ++satir_;
     text(u"Fld_Ogr1")->text = QString::number(satir_);
+    // The page takes as many rows as it holds: a break forced every 34 rows
+    // left a third of the first page empty and sent the rest of a short list
+    // to a page of its own.
     for (int c = 2; c <= 7; ++c) text(QStringLiteral("Fld_Ogr%1").arg(c))->text = ogrenciler_.metin(satir_, c).trimmed();
-    detail().newPage = satir_ % 34 == 0 ? rpt::NewPage::Before : rpt::NewPage::None;
 }
 
 void UyariListesiRaporu::reportEnd()
