@@ -22,22 +22,22 @@ struct Kolon {
     double detaySol, detayGen;  // detailed list
 };
 // Home leave prints before the total. The detailed list's columns meet
-// edge to edge and end 11610 twips from the left (its print width), so that
-// the grey band ends with the table and the table stays inside the
-// printable part of a Letter page. "Ö.ÖZRSZ", "CEZA" and "FAAL" need wider
+// edge to edge and end 11310 twips from the left (its print width), so that
+// the grey band ends with the table and the table stays inside what both
+// Letter and A4 paper hold (200 mm across). "Ö.ÖZRSZ", "CEZA" and "FAAL" need wider
 // columns in our fonts than they had: the summary list's columns after them
 // move right, the detailed list takes the room from the lateness column.
 const Kolon kKolonlar[] = {
-    {"S.N.", 0, 0, 405, 0, 420},          {"ÖĞ.NO", 2, 405, 795, 420, 795},
-    {"ADI SOYADI", 3, 1200, 2415, 1215, 2685}, {"Ö.ÖZRSZ", 4, 3621, 825, 3900, 825},
-    {"Ö.ÖZRLÜ", 5, 4446, 874, 4725, 885}, {"DVSZ", 6, 5320, 543, 5610, 540},
-    {"RAP.", 7, 5863, 472, 6150, 480},    {"İZN.", 8, 6335, 497, 6630, 495},
-    {"GEÇ", 9, 6832, 510, 7125, 555},     {"NÖB.", 10, 7342, 615, 7680, 570},
-    {"CEZA", 11, 7957, 525, 8250, 525},   {"SEVK", 12, 8482, 544, 8775, 555},
-    {"FAAL", 13, 9022, 540, 9330, 495},   {"MAZR", 14, 9562, 570, 9825, 570},
-    {"EVCİ", 17, 10130, 664, 10395, 675}, {"TOP", 15, 10807, 510, 11070, 540},
+    {"S.N.", 0, 0, 405, 0, 420},  {"ÖĞ.NO", 2, 405, 795, 420, 795},
+    {"ADI SOYADI", 3, 1200, 2415, 1215, 2385},  {"Ö.ÖZRSZ", 4, 3621, 825, 3600, 825},
+    {"Ö.ÖZRLÜ", 5, 4446, 874, 4425, 885},  {"DVSZ", 6, 5320, 543, 5310, 540},
+    {"RAP.", 7, 5863, 472, 5850, 480},  {"İZN.", 8, 6335, 497, 6330, 495},
+    {"GEÇ", 9, 6832, 510, 6825, 555},  {"NÖB.", 10, 7342, 615, 7380, 570},
+    {"CEZA", 11, 7957, 525, 7950, 525},  {"SEVK", 12, 8482, 544, 8475, 555},
+    {"FAAL", 13, 9022, 540, 9030, 495},  {"MAZR", 14, 9562, 570, 9525, 570},
+    {"EVCİ", 17, 10130, 664, 10095, 675},  {"TOP", 15, 10807, 510, 10770, 540},
 };
-constexpr double kDetayGenislik = 11610;
+constexpr double kDetayGenislik = 11310;
 
 bool solaYasli(const Kolon& k)
 {

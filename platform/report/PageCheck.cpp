@@ -49,6 +49,10 @@ constexpr double kStep = 30;
 // Glyph boxes of two texts overlapping by more than this part of a line's
 // height put one text over the other.
 constexpr double kOver = 0.1;
+// A page's drawing this near the strip on one side (half a millimetre) with
+// this much more room on the other (a centimetre) is lopsided.
+constexpr double kHug = 0.5 * 1440 / 25.4;
+constexpr double kLopsided = 10 * 1440 / 25.4;
 
 struct Ink {
     QRectF r;       // the letters of one printed line (cap height to baseline)
@@ -311,7 +315,13 @@ private:
         // A Letter page keeps inside what A4 paper holds as well: past its
         // right or bottom side is said as such.
         const bool letter = p.paperSize == PaperLetter;
+        // What lies farthest left and right, for the balance of the sides.
+        QRectF all;
+        QString leftmost, rightmost;
         eachDrawn(p, [&](const QString& name, const QRectF& r) {
+            if (all.isNull() || r.left() < all.left()) leftmost = name;
+            if (all.isNull() || r.right() > all.right()) rightmost = name;
+            all = all.isNull() ? r : all.united(r);
             const double l = r.left() + 0.5, t = r.top() + 0.5, rr = r.right() - 0.5, b = r.bottom() - 0.5;
             const QString a4 = QStringLiteral("drawn %1 past the %2 side of what A4 paper holds (a Letter page)");
             if (l < safe.left()) {
@@ -328,6 +338,16 @@ private:
                            : QStringLiteral("drawn %1 from the bottom edge").arg(mm(p.sizeTw.height() - r.bottom())));
             }
         });
+    // A page set against the strip's line on one side while the other side
+        // keeps a wide margin hugs that edge (a layout without a margin moved
+        // only as far as the strip): it belongs in the middle.
+        if (all.isNull()) return;
+        const double roomL = all.left() - safe.left(), roomR = safe.right() - all.right();
+        if (roomL >= 0 && roomR >= 0 && std::min(roomL, roomR) < kHug && std::fabs(roomL - roomR) > kLopsided)
+            add(roomL < roomR ? leftmost : rightmost, PageFaultKind::NearEdge,
+                QStringLiteral("drawn against the %1 edge's strip with %2 more room on the %3 side")
+                    .arg(roomL < roomR ? QStringLiteral("left") : QStringLiteral("right"), mm(std::fabs(roomL - roomR)),
+                         roomL < roomR ? QStringLiteral("right") : QStringLiteral("left")));
     }
 
     // A page whose first detail line belongs to a group (a student and his

@@ -104,9 +104,15 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
         // A border's stroke reaches half its width past the box: a box at
         // the strip's line draws into it.
         {"a frame on the strip's line",
-         {metin("Kart", {kUnprintableTw, 2000, 3000, 2000}, "", cerceve())}, false, PageFaultKind::NearEdge, "Kart"},
+         {metin("Kart", {kUnprintableTw, 2000, 11906 - 2 * kUnprintableTw, 2000}, "", cerceve())}, false,
+         PageFaultKind::NearEdge, "Kart"},
         {"a frame a stroke inside the strip's line",
-         {metin("Kart", {kUnprintableTw + 5, 2000, 3000, 2000}, "", cerceve())}, true, {}, ""},
+         {metin("Kart", {kUnprintableTw + 5, 2000, 11906 - 2 * kUnprintableTw - 10, 2000}, "", cerceve())}, true, {},
+         ""},
+        // Moved off the edge only as far as the strip, the right side wide.
+        {"a page against the left strip",
+         {metin("Mektup", {kUnprintableTw + 6, 2000, 9000, 2000}, "", cerceve())}, false, PageFaultKind::NearEdge,
+         "Mektup"},
         {"two borders a hair apart",
          {metin("Sol", {2000, 2000, 1000, 285}, "", cerceve()), metin("Sag", {3025, 2000, 1000, 285}, "", cerceve())},
          false, PageFaultKind::DoubleLine, "Sol"},
