@@ -1,6 +1,7 @@
 #include "letters/UyariListesiRaporu.h"
 
 #include "attendance/RaporYardimcilari.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -56,6 +57,8 @@ void UyariListesiRaporu::reportStart()
     pageSettings().leftMargin = 600;
     pageSettings().rightMargin = 0;
     rpt::RaporBosluklariniUygula(*this);
+    // The rows run down to what A4 paper holds of the Letter page.
+    pageSettings().bottomMargin = pageSettings().paperHeight() - rpt::pageBodyBottom(pageSettings());
     satir_ = 0;
     for (int i = 1; i <= 5; ++i) text(QStringLiteral("Field%1").arg(i))->text = baslik_.metin(1, i);
 }

@@ -529,6 +529,20 @@ QRectF printableArea(const page::Page& p)
     return safe;
 }
 
+double pageBodyBottom(const PageSettings& ps)
+{
+    QSizeF paper = ps.paperSizeTw();
+    if (!paper.isValid() || paper.isEmpty()) paper = PageSettings::codeSizeTw(PaperA4);
+    double bottom = paper.height() - std::clamp(ps.bottomMargin, 0.0, paper.height() / 2);
+    if (ps.paperSize == PaperLetter) {
+        page::Page held;
+        held.sizeTw = paper;
+        held.paperSize = PaperLetter;
+        bottom = std::min(bottom, printableArea(held).bottom() - 10);
+    }
+    return bottom;
+}
+
 void keepOffEdges(page::Page& p)
 {
     // Most pages keep every box well inside the paper: then nothing drawn

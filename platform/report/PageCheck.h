@@ -7,6 +7,7 @@
 // on the page model, so it covers preview, printer and PDF alike.
 
 #include "platform/report/Document.h"
+#include "platform/report/PageSettings.h"
 
 #include <QString>
 
@@ -43,6 +44,11 @@ constexpr double kUnprintableTw = 5.0 / 25.4 * 1440.0;
 // the top-left corner, unscaled): it keeps to what both papers hold, 205 ×
 // 269 mm (269 × 200 mm landscape) from the top-left corner.
 QRectF printableArea(const page::Page& p);
+
+// Where the body of a page set up so ends: above its bottom margin, and on a
+// Letter page no lower than what A4 paper holds (a stroke's width above it).
+// Layouts that count the rows a page holds count from here.
+double pageBodyBottom(const PageSettings& ps);
 
 // What the page draws, as one rectangle (null when nothing is drawn).
 QRectF drawnExtent(const page::Page& p);

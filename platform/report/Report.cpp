@@ -199,15 +199,6 @@ void Runner::freezeGeometry()
     if (left_ + printW_ > paper_.width() + 0.5)
         qCDebug(lcReport) << r_.name() << "print width and margins exceed the paper; drawn unscaled and clipped";
     pageBottom_ = paper_.height() - bottom_;
-    // A Letter page is printed on A4 paper as often: its body ends where
-    // what both papers hold ends (a stroke's width above it), whatever its
-    // bottom margin.
-    if (ps.paperSize == PaperLetter) {
-        page::Page held;
-        held.sizeTw = paper_;
-        held.paperSize = PaperLetter;
-        pageBottom_ = std::min(pageBottom_, printableArea(held).bottom() - 10);
-    }
 }
 
 // The room the page footer takes at the bottom of the page: its height as it
@@ -640,9 +631,11 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 if (item.font.pt < t.font.pt) item.smallerThan = t.font.pt;
                 item.lineHeight = TextMeasurer::lineHeight(item.font);
                 item.lines = linesOf(t, txt, h, in, item.font);
-                if (!whole && t.kind() == ControlKind::Field) {
-                    // A value (a layout's own captions are widened in the
-                    // layout instead): at the smallest size allowed, cut.
+                const bool ownBreaks = t.kind() == ControlKind::Label &&
+                                       (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r')));
+                if (!whole && !ownBreaks) {
+                    // At the smallest size allowed, cut (a heading broken by
+                    // hand stays whole: its layout is mended instead).
                     FontSpec least = t.font;
                     least.pt = std::ceil(t.font.pt * 0.85 * 2 - 0.02) / 2;
                     const QStringList shrunk = linesOf(t, txt, h, in, least);
