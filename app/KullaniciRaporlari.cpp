@@ -130,8 +130,10 @@ AR_KullanimHaritasi::AR_KullanimHaritasi(QList<HakSatiri> satirlar, QString suru
     yazi(ph.field(QStringLiteral("Field1"), QRectF(10000, 700, 600, 270)), 9, false).pageNumber = true;
     ph.line(QStringLiteral("Line1"), QPointF(500, 1020), QPointF(10700, 1020));
 
+    // Rows as high as their field: the whole map (every menu of the program)
+    // ends on its second page, not with one line on a third.
     rpt::Section& d = detail();
-    d.height = 260;
+    d.height = 255;
     yazi(d.field(QStringLiteral("Fld_ProgramAdi"), QRectF(500, 0, 10000, 255)), 9, false);
 
     rpt::Section& pf = pageFooter();

@@ -104,9 +104,11 @@ DevamsizlikDefteriRaporu::DevamsizlikDefteriRaporu(const grid::Grid& g, DefterSe
         .dataField = QStringLiteral("BinaKatOda");
 
     // One page per room: the group key changes only while grouping is on.
+    // The page header names the room on every page the room goes on to.
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader2"), QStringLiteral("BinaKatOda"));
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;
+    gh.repeat = true;
     gf.height = 0;
 
     rpt::Section& d = detail();

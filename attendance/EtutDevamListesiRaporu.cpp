@@ -65,6 +65,28 @@ EtutDevamListesiRaporu::EtutDevamListesiRaporu(const grid::Grid& liste)
         }
     }
     pageFooter().height = 120;
+    // A student's lines stay together on a page where they fit; a student
+    // longer than a page is named again on the first line of the page he
+    // goes on to (the band itself prints nothing: the line names him).
+    auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Ogrenci"));
+    gh.height = 0;
+    gh.repeat = true;
+    gf.height = 0;
+    d.onBeforePrint = [this](rpt::Section&) {
+        if (pageNumber() == sayfa_) return;
+        sayfa_ = pageNumber();
+        if (satir_ == ilk_) return;
+        for (int c = 1; c <= 5; ++c) {
+            rpt::TextControl* f = text(QStringLiteral("Field%1").arg(c));
+            f->text = g_.text(ilk_, c);
+            f->borders.top = true;
+        }
+    };
+}
+
+void EtutDevamListesiRaporu::initialize()
+{
+    fields().add(QStringLiteral("Ogrenci"));
 }
 
 void EtutDevamListesiRaporu::reportStart()
@@ -72,6 +94,8 @@ void EtutDevamListesiRaporu::reportStart()
     EtutListeSayfasi(pageSettings(), rpt::Portrait);
     rpt::RaporBosluklariniUygula(*this);
     satir_ = 0;
+    ilk_ = 0;
+    sayfa_ = 0;
 }
 
 void EtutDevamListesiRaporu::fetchData(bool& eof)
@@ -82,14 +106,24 @@ void EtutDevamListesiRaporu::fetchData(bool& eof)
         return;
     for (int c = 1; c <= 12; ++c)
         text(QStringLiteral("Field%1").arg(c))->text = g_.text(satir_, c);
+    // A student's first line carries his name; the lines under it are his.
+    const auto ilkSatir = [this](int s) { return !g_.text(s, 3).trimmed().isEmpty(); };
+    const bool ilk = ilkSatir(satir_) || satir_ == 1;
+    if (ilk) {
+        ilk_ = satir_;
+        // The room his lines take, read as his band starts.
+        int satirlar = 1;
+        while (satir_ + satirlar <= g_.maxRows() && !ilkSatir(satir_ + satirlar)) ++satirlar;
+        groupHeader(QStringLiteral("GroupHeader1"))->keepTogether = satirlar * detail().height;
+    }
+    fields().setValue(QStringLiteral("Ogrenci"), ilk_);
     // The student columns: ruled above on a student's first line, below on
-    // the last line of a page and of the list.
-    const bool ilk = !g_.text(satir_, 3).trimmed().isEmpty();
-    const bool kapanis = satir_ == g_.maxRows() || satir_ % kSayfaSatiri == 0;
+    // his last line (and the list's).
+    const bool son = satir_ == g_.maxRows() || ilkSatir(satir_ + 1);
     for (int c = 1; c <= 5; ++c) {
         rpt::TextControl* f = text(QStringLiteral("Field%1").arg(c));
         f->borders.top = ilk;
-        f->borders.bottom = kapanis;
+        f->borders.bottom = son;
     }
 }
 

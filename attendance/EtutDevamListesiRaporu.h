@@ -1,8 +1,9 @@
 #pragma once
 // "Act_EtutDevamListesi": the study-hall absence list as the list screen
 // filled it, one detail line per list line, 42 lines a page. The five student
-// columns are drawn as one ruled block over a student's lines, closed below
-// at the end of each page and at the end of the list.
+// columns are drawn as one ruled block over a student's lines. A student's
+// lines stay on one page where they fit; a longer student is named again on
+// the page he goes on to.
 
 #include "platform/report/Report.h"
 
@@ -23,6 +24,7 @@ public:
     explicit EtutDevamListesiRaporu(const grid::Grid& liste);
 
 protected:
+    void initialize() override;
     void reportStart() override;
     void fetchData(bool& eof) override;
     void reportEnd() override;
@@ -31,6 +33,8 @@ protected:
 private:
     const grid::Grid& g_;
     int satir_ = 0;
+    int ilk_ = 0;    // the current student's first line
+    int sayfa_ = 0;  // the page of the last line printed
 };
 
 }  // namespace attendance

@@ -18,18 +18,19 @@ struct Kolon {
 // Count columns print in the order absent .. home leave, then the total.
 // The headings were sized for another platform's fonts: "ÖNCEKİ ÖZÜRSZ" and
 // the short count headings ("CEZA", "FAAL", "MAZR" ...) need wider columns in
-// ours, and the columns after each move right by as much, into the room the
-// page has to the right of the table.
+// ours, and the columns after each move right by as much. The name column
+// gives up 300 twips so that the table (198.9 mm) stays inside what both
+// Letter and A4 paper hold.
 const Kolon kKolonlar[] = {
     {0, 402, "S.N.", "MCol1a"},          {405, 795, "ÖĞ.NO", "MCol2"},
-    {1200, 2415, "ADI SOYADI", "MCol3"}, {3615, 555, "SINIFI", "SINIFI"},
-    {4185, 840, "ÖNCEKİ ÖZÜRSZ", "MCol4"}, {5040, 780, "ÖNCEKİ ÖZÜRLÜ", "MCol5"},
-    {5835, 530, "DVSZ", "MCol6"},        {6380, 470, "RAP.", "MCol7"},
-    {6865, 450, "İZN.", "MCol8"},        {7330, 450, "GEÇ", "MCol9"},
-    {7795, 525, "NÖB.", "MCol10"},       {8335, 525, "CEZA", "MCol11"},
-    {8875, 525, "SEVK", "MCol12"},       {9415, 495, "FAAL", "MCol13"},
-    {9925, 555, "MAZR", "MCol14"},       {10495, 555, "EVCİ", "MCol17"},
-    {11065, 510, "TOP", "MCol15"},
+    {1200, 2115, "ADI SOYADI", "MCol3"}, {3315, 555, "SINIFI", "SINIFI"},
+    {3885, 840, "ÖNCEKİ ÖZÜRSZ", "MCol4"}, {4740, 780, "ÖNCEKİ ÖZÜRLÜ", "MCol5"},
+    {5535, 530, "DVSZ", "MCol6"},        {6080, 470, "RAP.", "MCol7"},
+    {6565, 450, "İZN.", "MCol8"},        {7030, 450, "GEÇ", "MCol9"},
+    {7495, 525, "NÖB.", "MCol10"},       {8035, 525, "CEZA", "MCol11"},
+    {8575, 525, "SEVK", "MCol12"},       {9115, 495, "FAAL", "MCol13"},
+    {9625, 555, "MAZR", "MCol14"},       {10195, 555, "EVCİ", "MCol17"},
+    {10765, 510, "TOP", "MCol15"},
 };
 
 }  // namespace

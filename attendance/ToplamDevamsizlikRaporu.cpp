@@ -7,6 +7,8 @@
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
+#include <algorithm>
+
 namespace attendance {
 
 namespace {
@@ -20,22 +22,22 @@ struct Kolon {
     double detaySol, detayGen;  // detailed list
 };
 // Home leave prints before the total. The detailed list's columns meet
-// edge to edge and end 11610 twips from the left (its print width), so that
-// the grey band ends with the table and the table stays inside the
-// printable part of a Letter page. "Ö.ÖZRSZ", "CEZA" and "FAAL" need wider
+// edge to edge and end 11310 twips from the left (its print width), so that
+// the grey band ends with the table and the table stays inside what both
+// Letter and A4 paper hold (200 mm across). "Ö.ÖZRSZ", "CEZA" and "FAAL" need wider
 // columns in our fonts than they had: the summary list's columns after them
 // move right, the detailed list takes the room from the lateness column.
 const Kolon kKolonlar[] = {
-    {"S.N.", 0, 0, 405, 0, 420},          {"ÖĞ.NO", 2, 405, 795, 420, 795},
-    {"ADI SOYADI", 3, 1200, 2415, 1215, 2685}, {"Ö.ÖZRSZ", 4, 3621, 825, 3900, 825},
-    {"Ö.ÖZRLÜ", 5, 4446, 874, 4725, 885}, {"DVSZ", 6, 5320, 543, 5610, 540},
-    {"RAP.", 7, 5863, 472, 6150, 480},    {"İZN.", 8, 6335, 497, 6630, 495},
-    {"GEÇ", 9, 6832, 510, 7125, 555},     {"NÖB.", 10, 7342, 615, 7680, 570},
-    {"CEZA", 11, 7957, 525, 8250, 525},   {"SEVK", 12, 8482, 544, 8775, 555},
-    {"FAAL", 13, 9022, 540, 9330, 495},   {"MAZR", 14, 9562, 570, 9825, 570},
-    {"EVCİ", 17, 10130, 664, 10395, 675}, {"TOP", 15, 10807, 510, 11070, 540},
+    {"S.N.", 0, 0, 405, 0, 420},  {"ÖĞ.NO", 2, 405, 795, 420, 795},
+    {"ADI SOYADI", 3, 1200, 2415, 1215, 2385},  {"Ö.ÖZRSZ", 4, 3621, 825, 3600, 825},
+    {"Ö.ÖZRLÜ", 5, 4446, 874, 4425, 885},  {"DVSZ", 6, 5320, 543, 5310, 540},
+    {"RAP.", 7, 5863, 472, 5850, 480},  {"İZN.", 8, 6335, 497, 6330, 495},
+    {"GEÇ", 9, 6832, 510, 6825, 555},  {"NÖB.", 10, 7342, 615, 7380, 570},
+    {"CEZA", 11, 7957, 525, 7950, 525},  {"SEVK", 12, 8482, 544, 8475, 555},
+    {"FAAL", 13, 9022, 540, 9030, 495},  {"MAZR", 14, 9562, 570, 9525, 570},
+    {"EVCİ", 17, 10130, 664, 10095, 675},  {"TOP", 15, 10807, 510, 10770, 540},
 };
-constexpr double kDetayGenislik = 11610;
+constexpr double kDetayGenislik = 11310;
 
 bool solaYasli(const Kolon& k)
 {
@@ -125,10 +127,12 @@ ToplamDevamsizlikRaporu::ToplamDevamsizlikRaporu(const grid::Grid& liste, QStrin
         s.text(u"PHSINIF")->text = fields().value(QStringLiteral("MCol1")).toString();
     };
 
-    // Each room (or floor) on its own pages, in the order of the grid.
+    // Each room (or floor) on its own pages, in the order of the grid. The
+    // page header names the room on every page the room goes on to.
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("MCol1"));
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;
+    gh.repeat = true;
     gf.height = 0;
 
     rpt::Section& d = detail();
@@ -186,9 +190,11 @@ ToplamDevamsizlikDetayRaporu::ToplamDevamsizlikDetayRaporu(const grid::Grid& det
     printWidth = kDetayGenislik;
     BaslikKur(*this, true, tarih);
 
-    // A grey band per student, keyed on the running student number.
+    // A grey band per student, keyed on the running student number; it
+    // prints again over the student's lines on a page they go on to.
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Group"));
     gh.height = 300;
+    gh.repeat = true;
     gh.backColor = QColor(224, 224, 224);
     gf.height = 0;
     for (const Kolon& k : kKolonlar)
@@ -234,6 +240,10 @@ void ToplamDevamsizlikDetayRaporu::fetchData(bool& eof)
         pageHeader().text(u"PHSINIF")->text = detay_.text(satir_, 1);
         for (const Kolon& k : kKolonlar)
             if (k.kolon != 0) band.text(BantAlani(k))->text = detay_.text(satir_, k.kolon);
+        // His lines stay on one page with his band where they fit.
+        int gunler = 0;
+        while (satir_ + gunler < detay_.maxRows() && gunSatiri(satir_ + gunler + 1)) ++gunler;
+        band.keepTogether = std::max(1, gunler) * detail().height;
         // The student's first day prints under its band; without one the
         // band stands over an empty line.
         if (satir_ < detay_.maxRows() && gunSatiri(satir_ + 1))

@@ -326,17 +326,16 @@ void HastaSevkMemurRaporu::reportStart()
     p.rightMargin = 0;
     p.paperSize = rpt::PaperA5;
     rpt::RaporBosluklariniUygula(*this);
-    // A caption wider than its box goes on over as many lines as it needs
-    // (a caption broken by hand is never wrapped when it prints, so it is
-    // broken here), each line indented like the first; in a box whose value
-    // stands under the caption it stays one line in a smaller letter.
-    const QString girinti = QStringLiteral("  ");
+    // Each box: its title on the top line, its value on a line of its own
+    // below it, both inside the box's lines (the report keeps its usual
+    // inset from them). A title wider than its box goes on over as many
+    // lines as it needs (a title broken by hand is never wrapped when it
+    // prints, so it is broken here); in a box with a value it stays one
+    // line in a smaller letter, so that the value keeps its own line.
     for (int n = 1; n <= kKutuSayisi; ++n) {
         rpt::TextControl* t = text(QStringLiteral("Label%1").arg(n));
         const QString baslik = QStringLiteral("%1-%2").arg(n).arg(QString::fromUtf8(kKutular[n - 1].baslik));
-        auto icGenislik = [&] {
-            return t->width() - 2 * kKenarPayi - rpt::TextMeasurer::width(t->font, girinti);
-        };
+        auto icGenislik = [&] { return t->width() - 2 * kKenarPayi; };
         QStringList satirlar{baslik};
         if (std::find(std::begin(kDegerliKutular), std::end(kDegerliKutular), n) != std::end(kDegerliKutular)) {
             while (t->font.pt > 6 && rpt::TextMeasurer::width(t->font, baslik) > icGenislik())
@@ -344,22 +343,20 @@ void HastaSevkMemurRaporu::reportStart()
         } else if (rpt::TextMeasurer::width(t->font, baslik) > icGenislik()) {
             satirlar = rpt::TextMeasurer::breakLines(t->font, baslik, icGenislik());
         }
-        t->text = QStringLiteral(" \n") + girinti + satirlar.join(u'\n' + girinti);
+        t->text = satirlar.join(u'\n');
     }
-    // Values stand in the lower part of their boxes, inset by 5 twips; the
-    // three institution columns print their name and registration at the
-    // same heights.
-    auto yerlestir = [&](int n, double oran) {
+    // A value takes its box's width (the report insets it from the box's
+    // lines as it does every text) and stands in the middle of what the
+    // title leaves below it.
+    for (int n : kDegerliKutular) {
         const QRectF k = kutuYeri(n);
+        const rpt::TextControl* b = text(QStringLiteral("Label%1").arg(n));
         rpt::TextControl* f = text(QStringLiteral("Field%1").arg(n));
-        f->setLeft(k.left() + 5);
-        f->setWidth(k.width() - 10);
-        f->setTop(k.top() + k.height() * oran);
-    };
-    for (int n = 1; n <= 12; ++n) yerlestir(n, n == 8 ? 0.35 : 0.5);
-    for (int n : {18, 19, 26, 27}) yerlestir(n, 0.6);
-    text(u"Field11")->setTop(text(u"Field18")->top());
-    text(u"Field12")->setTop(text(u"Field19")->top());
+        const double baslikAlti = rpt::TextMeasurer::lineHeight(b->font);
+        f->setLeft(k.left());
+        f->setWidth(k.width());
+        f->setTop(k.top() + baslikAlti + std::max(0.0, (k.height() - baslikAlti - f->height()) / 2));
+    }
     imlec_ = 0;
 }
 

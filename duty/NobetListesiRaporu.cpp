@@ -5,6 +5,7 @@
 #include "duty/NobetListesi.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/sys/Clock.h"
 
@@ -120,6 +121,8 @@ void NobetListesiRaporu::reportStart()
     pageSettings().rightMargin = 200;
     rpt::RaporAraclariniAyarla(*this);
     rpt::RaporBosluklariniUygula(*this);
+    // The rows end where what A4 paper holds of the Letter page ends.
+    pageSettings().bottomMargin = pageSettings().paperHeight() - rpt::pageBodyBottom(pageSettings());
     text(u"fldTarih")->text = core::TarihMetni(sys::clock().today());
 }
 

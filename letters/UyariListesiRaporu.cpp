@@ -1,6 +1,7 @@
 #include "letters/UyariListesiRaporu.h"
 
 #include "attendance/RaporYardimcilari.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -56,6 +57,8 @@ void UyariListesiRaporu::reportStart()
     pageSettings().leftMargin = 600;
     pageSettings().rightMargin = 0;
     rpt::RaporBosluklariniUygula(*this);
+    // The rows run down to what A4 paper holds of the Letter page.
+    pageSettings().bottomMargin = pageSettings().paperHeight() - rpt::pageBodyBottom(pageSettings());
     satir_ = 0;
     for (int i = 1; i <= 5; ++i) text(QStringLiteral("Field%1").arg(i))->text = baslik_.metin(1, i);
 }
@@ -69,8 +72,10 @@ void UyariListesiRaporu::fetchData(bool& eof)
     eof = false;
     ++satir_;
     text(u"Fld_Ogr1")->text = QString::number(satir_);
+    // The page takes as many rows as it holds: a break forced every 34 rows
+    // left a third of the first page empty and sent the rest of a short list
+    // to a page of its own.
     for (int c = 2; c <= 7; ++c) text(QStringLiteral("Fld_Ogr%1").arg(c))->text = ogrenciler_.metin(satir_, c).trimmed();
-    detail().newPage = satir_ % 34 == 0 ? rpt::NewPage::Before : rpt::NewPage::None;
 }
 
 void UyariListesiRaporu::reportEnd()

@@ -3,6 +3,8 @@
 #include "platform/grid/VbColor.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,9 +66,25 @@ void GridPainter::paintHeaderBox(QPainter& p, const QRectF& rect, const QString&
         p.drawLine(QPointF(rx, rect.top()), QPointF(rx, by));
         p.drawLine(QPointF(rect.left(), by), QPointF(rx, by));
     }
-    p.setFont(f);
+    // A heading breaks between its words; a word wider than its column is
+    // set smaller until it fits, never cut at the column's sides.
+    const QRectF inner = rect.adjusted(2, 1, -2, -1);
+    const QString shown = displayLines(text);
+    QFont hf = f;
+    if (inner.width() > 0) {
+        static const QRegularExpression kBlanks(QStringLiteral("\\s+"));
+        auto widest = [&](const QFont& font) {
+            const QFontMetricsF fm(font, p.device());
+            double w = 0;
+            for (const QString& word : shown.split(kBlanks, Qt::SkipEmptyParts))
+                w = std::max(w, fm.horizontalAdvance(word));
+            return w;
+        };
+        while (hf.pointSizeF() > 4 && widest(hf) > inner.width()) hf.setPointSizeF(hf.pointSizeF() - 0.5);
+    }
+    p.setFont(hf);
     p.setPen(Qt::black);
-    p.drawText(rect.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, displayLines(text));
+    p.drawText(inner, Qt::AlignCenter | Qt::TextWordWrap, shown);
     p.restore();
 }
 

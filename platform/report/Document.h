@@ -57,6 +57,10 @@ struct Text {
     // What the box could not hold: lines left out for lack of height, a word
     // broken between its letters for lack of width. Not printed; for checks.
     bool cut = false, split = false;
+    // A line cut after its last letter that fits, for lack of width (the
+    // last resort for a value longer than a box that cannot grow, at its
+    // smallest size). Not printed; for checks.
+    bool narrowed = false;
     // The layout's size, where the text was set smaller than it so as to show
     // whole (the last resort for a value longer than its box); 0 where it
     // prints at the layout's size. Not printed; for checks.
@@ -107,6 +111,15 @@ struct Page {
     int paperSize = 9;
     int orientation = 1;
     std::vector<Item> items;
+    // The layout's groups of rows (a keyed group: a student and his lines)
+    // as they fell on this page, numbered in the order the groups started:
+    // the group of the page's first detail line (0: none), and the groups
+    // whose header the page shows (where the group starts, or repeated). Not
+    // printed; for checks: a page that begins with lines of a group it does
+    // not name is misread.
+    int firstRowGroup = 0;
+    QString firstRowHeader;  // that group's header band
+    std::vector<int> groupsShown;
 };
 
 using PagePtr = std::shared_ptr<const Page>;

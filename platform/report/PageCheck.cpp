@@ -1,6 +1,7 @@
 #include "platform/report/PageCheck.h"
 
 #include "platform/report/PagePainter.h"
+#include "platform/report/PageSettings.h"
 #include "platform/report/TextMeasurer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -30,6 +31,7 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::DoubleLine: return QStringLiteral("double line");
     case PageFaultKind::Broken: return QStringLiteral("lines not meeting");
     case PageFaultKind::SetSmaller: return QStringLiteral("text set smaller");
+    case PageFaultKind::Ungrouped: return QStringLiteral("lines of a group not named on the page");
     }
     return {};
 }
@@ -46,6 +48,13 @@ constexpr double kDouble = 80;
 // A line that goes on less than this aside (half a millimetre) was meant to
 // go on straight; farther aside, two lines were meant.
 constexpr double kStep = 30;
+// Glyph boxes of two texts overlapping by more than this part of a line's
+// height put one text over the other.
+constexpr double kOver = 0.1;
+// A page's drawing this near the strip on one side (half a millimetre) with
+// this much more room on the other (a centimetre) is lopsided.
+constexpr double kHug = 0.5 * 1440 / 25.4;
+constexpr double kLopsided = 10 * 1440 / 25.4;
 
 struct Ink {
     QRectF r;       // the letters of one printed line (cap height to baseline)
@@ -214,7 +223,10 @@ void eachDrawn(const page::Page& p, F&& f)
     }
     for (const page::Item& item : p.items) {
         if (auto t = std::get_if<page::Text>(&item)) {
-            if (t->borders.any() || (t->back.isValid() && t->back.alpha() != 0)) f(t->name, t->box);
+            // A border's stroke reaches half its width past the box.
+            const double h = t->borders.any() ? t->borders.width / 2 : 0;
+            if (t->borders.any() || (t->back.isValid() && t->back.alpha() != 0))
+                f(t->name, t->box.adjusted(-h, -h, h, h));
         } else if (auto l = std::get_if<page::Line>(&item)) {
             const double h = std::max(1.0, l->width) / 2;
             f(l->name, QRectF(l->a, l->b).normalized().adjusted(-h, -h, h, h));
@@ -253,6 +265,7 @@ public:
         through(p, ink, strokes);
         touching(p, ink);
         doubled(strokes);
+        grouped(p);
     }
 
 private:
@@ -278,7 +291,10 @@ private:
                 break;
             }
         }
-        if (t.cut) {
+        if (t.narrowed) {
+            add(t.name, PageFaultKind::Cut,
+                QStringLiteral("%1: cut at a letter, the box is %2 wide").arg(shown(t.lines.join(u' ')), mm(room)));
+        } else if (t.cut) {
             add(t.name, PageFaultKind::Cut,
                 QStringLiteral("%1: lines left out, the box is %2 high").arg(shown(t.lines.join(u' ')), mm(high)));
         } else if (t.split && !stacked(t.lines)) {
@@ -297,19 +313,54 @@ private:
 
     void edges(const page::Page& p)
     {
-        const QRectF safe = QRectF(QPointF(0, 0), p.sizeTw).adjusted(kUnprintableTw, kUnprintableTw, -kUnprintableTw,
-                                                                    -kUnprintableTw);
+        const QRectF safe = printableArea(p);
+        // A Letter page keeps inside what A4 paper holds as well: past its
+        // right or bottom side is said as such.
+        const bool letter = p.paperSize == PaperLetter;
+        // What lies farthest left and right, for the balance of the sides.
+        QRectF all;
+        QString leftmost, rightmost;
         eachDrawn(p, [&](const QString& name, const QRectF& r) {
+            if (all.isNull() || r.left() < all.left()) leftmost = name;
+            if (all.isNull() || r.right() > all.right()) rightmost = name;
+            all = all.isNull() ? r : all.united(r);
             const double l = r.left() + 0.5, t = r.top() + 0.5, rr = r.right() - 0.5, b = r.bottom() - 0.5;
-            QString where;
-            double d = 0;
-            if (l < safe.left()) { where = QStringLiteral("left"); d = r.left(); }
-            else if (rr > safe.right()) { where = QStringLiteral("right"); d = p.sizeTw.width() - r.right(); }
-            else if (t < safe.top()) { where = QStringLiteral("top"); d = r.top(); }
-            else if (b > safe.bottom()) { where = QStringLiteral("bottom"); d = p.sizeTw.height() - r.bottom(); }
-            if (!where.isEmpty())
-                add(name, PageFaultKind::NearEdge, QStringLiteral("drawn %1 from the %2 edge").arg(mm(d), where));
+            const QString a4 = QStringLiteral("drawn %1 past the %2 side of what A4 paper holds (a Letter page)");
+            if (l < safe.left()) {
+                add(name, PageFaultKind::NearEdge, QStringLiteral("drawn %1 from the left edge").arg(mm(r.left())));
+            } else if (rr > safe.right()) {
+                add(name, PageFaultKind::NearEdge,
+                    letter ? a4.arg(mm(r.right() - safe.right()), QStringLiteral("right"))
+                           : QStringLiteral("drawn %1 from the right edge").arg(mm(p.sizeTw.width() - r.right())));
+            } else if (t < safe.top()) {
+                add(name, PageFaultKind::NearEdge, QStringLiteral("drawn %1 from the top edge").arg(mm(r.top())));
+            } else if (b > safe.bottom()) {
+                add(name, PageFaultKind::NearEdge,
+                    letter ? a4.arg(mm(r.bottom() - safe.bottom()), QStringLiteral("bottom"))
+                           : QStringLiteral("drawn %1 from the bottom edge").arg(mm(p.sizeTw.height() - r.bottom())));
+            }
         });
+    // A page set against the strip's line on one side while the other side
+        // keeps a wide margin hugs that edge (a layout without a margin moved
+        // only as far as the strip): it belongs in the middle.
+        if (all.isNull()) return;
+        const double roomL = all.left() - safe.left(), roomR = safe.right() - all.right();
+        if (roomL >= 0 && roomR >= 0 && std::min(roomL, roomR) < kHug && std::fabs(roomL - roomR) > kLopsided)
+            add(roomL < roomR ? leftmost : rightmost, PageFaultKind::NearEdge,
+                QStringLiteral("drawn against the %1 edge's strip with %2 more room on the %3 side")
+                    .arg(roomL < roomR ? QStringLiteral("left") : QStringLiteral("right"), mm(std::fabs(roomL - roomR)),
+                         roomL < roomR ? QStringLiteral("right") : QStringLiteral("left")));
+    }
+
+    // A page whose first detail line belongs to a group (a student and his
+    // lines) must name that group: its header printed on the page, where the
+    // group starts or repeated.
+    void grouped(const page::Page& p)
+    {
+        if (p.firstRowGroup == 0) return;
+        if (std::find(p.groupsShown.begin(), p.groupsShown.end(), p.firstRowGroup) != p.groupsShown.end()) return;
+        add(p.firstRowHeader, PageFaultKind::Ungrouped,
+            QStringLiteral("the page begins with lines of a group named only on an earlier page"));
     }
 
     void through(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
@@ -335,29 +386,46 @@ private:
 
     void touching(const page::Page& p, const std::vector<Ink>& ink)
     {
-        for (size_t i = 0; i < ink.size(); ++i)
-            for (size_t j = i + 1; j < ink.size(); ++j) {
-                const Ink& a = ink[i];
-                const Ink& b = ink[j];
+        // Lines of text are taken top to bottom; a line is compared only with
+        // those whose glyph boxes reach down into its own (the texts of its
+        // row), never with the whole page.
+        std::vector<const Ink*> order;
+        order.reserve(ink.size());
+        for (const Ink& k : ink) order.push_back(&k);
+        std::sort(order.begin(), order.end(), [](const Ink* x, const Ink* y) { return x->cell.top() < y->cell.top(); });
+        for (size_t i = 0; i < order.size(); ++i)
+            for (size_t j = i + 1; j < order.size() && order[j]->cell.top() < order[i]->cell.bottom(); ++j) {
+                // Reported against the text laid out first.
+                const Ink& a = order[i]->item < order[j]->item ? *order[i] : *order[j];
+                const Ink& b = order[i]->item < order[j]->item ? *order[j] : *order[i];
                 if (a.item == b.item) continue;
-                // Closer than a quarter of the larger font's size (a word
-                // space is about a quarter), two texts read as one.
-                const auto& fa = std::get<page::Text>(p.items[size_t(a.item)]).font;
-                const auto& fb = std::get<page::Text>(p.items[size_t(b.item)]).font;
-                const double near = std::max(kClear, 20 * std::max(fa.pt, fb.pt) / 4);
-                const QRectF ra = a.r.adjusted(-near, 0, near, 0);
-                if (!ra.intersects(b.r)) continue;
-                // Side by side on one line, or one over the other.
-                const double across = std::min(a.r.bottom(), b.r.bottom()) - std::max(a.r.top(), b.r.top());
-                if (across < 0.3 * std::min(a.r.height(), b.r.height())) continue;
                 const auto& ta = std::get<page::Text>(p.items[size_t(a.item)]);
                 const auto& tb = std::get<page::Text>(p.items[size_t(b.item)]);
+                if (!nearOrOver(ta, tb, a, b)) continue;
                 // A colon set beside its caption or value belongs to it.
                 if (punctuation(ta.lines) || punctuation(tb.lines)) continue;
                 if (wide_.contains(&ta) || wide_.contains(&tb)) continue;
                 add(ta.name, PageFaultKind::Touching,
                     QStringLiteral("%1 and %2 (%3)").arg(shown(ta.lines.join(u' ')), shown(tb.lines.join(u' ')), tb.name));
             }
+    }
+
+    static bool nearOrOver(const page::Text& ta, const page::Text& tb, const Ink& a, const Ink& b)
+    {
+        // Side by side on one line: closer than a quarter of the larger
+        // font's size (a word space is about a quarter), two texts read as
+        // one.
+        const double near = std::max(kClear, 20 * std::max(ta.font.pt, tb.font.pt) / 4);
+        if (a.r.adjusted(-near, 0, near, 0).intersects(b.r)) {
+            const double across = std::min(a.r.bottom(), b.r.bottom()) - std::max(a.r.top(), b.r.top());
+            if (across >= 0.3 * std::min(a.r.height(), b.r.height())) return true;
+        }
+        // One over the other: where their glyph boxes (ascent to descent)
+        // overlap, the accents and descenders of one line run into the
+        // letters of the other.
+        const double wide = std::min(a.cell.right(), b.cell.right()) - std::max(a.cell.left(), b.cell.left());
+        const double high = std::min(a.cell.bottom(), b.cell.bottom()) - std::max(a.cell.top(), b.cell.top());
+        return wide > 0 && high > kOver * std::min(a.cell.height(), b.cell.height());
     }
 
     void doubled(const std::vector<Stroke>& strokes)
@@ -451,6 +519,32 @@ QRectF drawnExtent(const page::Page& p)
     return all;
 }
 
+QRectF printableArea(const page::Page& p)
+{
+    QRectF safe = QRectF(QPointF(0, 0), p.sizeTw).adjusted(kUnprintableTw, kUnprintableTw, -kUnprintableTw,
+                                                            -kUnprintableTw);
+    if (p.paperSize == PaperLetter) {
+        const bool across = p.sizeTw.width() > p.sizeTw.height();
+        safe.setRight(std::min(safe.right(), (across ? 269 : 205) * kMm));
+        safe.setBottom(std::min(safe.bottom(), (across ? 200 : 269) * kMm));
+    }
+    return safe;
+}
+
+double pageBodyBottom(const PageSettings& ps)
+{
+    QSizeF paper = ps.paperSizeTw();
+    if (!paper.isValid() || paper.isEmpty()) paper = PageSettings::codeSizeTw(PaperA4);
+    double bottom = paper.height() - std::clamp(ps.bottomMargin, 0.0, paper.height() / 2);
+    if (ps.paperSize == PaperLetter) {
+        page::Page held;
+        held.sizeTw = paper;
+        held.paperSize = PaperLetter;
+        bottom = std::min(bottom, printableArea(held).bottom() - 10);
+    }
+    return bottom;
+}
+
 void keepOffEdges(page::Page& p)
 {
     // Most pages keep every box well inside the paper: then nothing drawn
@@ -465,26 +559,31 @@ void keepOffEdges(page::Page& p)
                 r = QRectF(it.a, it.b).normalized().adjusted(-h, -h, h, h);
             } else if constexpr (std::is_same_v<T, page::Rect>) {
                 r = it.box.adjusted(-it.width / 2, -it.width / 2, it.width / 2, it.width / 2);
+            } else if constexpr (std::is_same_v<T, page::Text>) {
+                const double h = it.borders.any() ? it.borders.width / 2 : 0;
+                r = it.box.adjusted(-h, -h, h, h);
             } else {
                 r = it.box;
             }
             boxes = boxes.isNull() ? r : boxes.united(r);
         }, item);
-    const QRectF safe = QRectF(QPointF(0, 0), p.sizeTw).adjusted(kUnprintableTw, kUnprintableTw, -kUnprintableTw,
-                                                                -kUnprintableTw);
+    const QRectF safe = printableArea(p);
     if (boxes.isNull() || safe.contains(boxes)) return;
     const QRectF drawn = drawnExtent(p);
     if (drawn.isNull()) return;
-    // A shift towards the side with room, never pushing the other side into
-    // its strip; a little over the strip, so nothing lies on its line.
-    const double edge = kUnprintableTw + 1;
-    auto shift = [&](double lo, double hi, double span) {
-        if (lo < edge && hi + (edge - lo) <= span - edge) return edge - lo;
-        if (hi > span - edge && lo - (hi - (span - edge)) >= edge) return (span - edge) - hi;
-        return 0.0;
-    };
-    const double dx = shift(drawn.left(), drawn.right(), p.sizeTw.width());
-    const double dy = shift(drawn.top(), drawn.bottom(), p.sizeTw.height());
+    // A little inside the area, so nothing lies on its line.
+    const QRectF area = safe.adjusted(1, 1, -1, -1);
+    double dx = 0, dy = 0;
+    // Across: centred between the sides, so a layout without a left margin
+    // does not hug the left edge while the right one stays wide.
+    if ((drawn.left() < area.left() || drawn.right() > area.right()) && drawn.width() <= area.width())
+        dx = area.center().x() - drawn.center().x();
+    // Down: as far as it must, towards the side with room, never pushing
+    // the other side into its strip.
+    if (drawn.top() < area.top() && drawn.bottom() + (area.top() - drawn.top()) <= area.bottom())
+        dy = area.top() - drawn.top();
+    else if (drawn.bottom() > area.bottom() && drawn.top() - (drawn.bottom() - area.bottom()) >= area.top())
+        dy = area.bottom() - drawn.bottom();
     if (dx == 0 && dy == 0) return;
     const QPointF d(dx, dy);
     for (page::Item& item : p.items)

@@ -7,6 +7,7 @@
 // on the page model, so it covers preview, printer and PDF alike.
 
 #include "platform/report/Document.h"
+#include "platform/report/PageSettings.h"
 
 #include <QString>
 
@@ -23,6 +24,7 @@ enum class PageFaultKind {
     DoubleLine,    // two parallel strokes drawn a hair apart
     Broken,        // a line that should run on stops a hair short of the next, or steps aside
     SetSmaller,    // a text set smaller than its layout's size to show whole
+    Ungrouped,     // a page begins with lines of a group it does not name
 };
 
 struct PageFault {
@@ -37,13 +39,25 @@ QString pageFaultKindName(PageFaultKind k);
 // The strip along every edge of the paper where nothing may be drawn: 5 mm.
 constexpr double kUnprintableTw = 5.0 / 25.4 * 1440.0;
 
+// Where a page may draw: the paper less the unprintable strip. A Letter page
+// is printed on A4 paper as often (a Turkish school loads A4, placed from
+// the top-left corner, unscaled): it keeps to what both papers hold, 205 ×
+// 269 mm (269 × 200 mm landscape) from the top-left corner.
+QRectF printableArea(const page::Page& p);
+
+// Where the body of a page set up so ends: above its bottom margin, and on a
+// Letter page no lower than what A4 paper holds (a stroke's width above it).
+// Layouts that count the rows a page holds count from here.
+double pageBodyBottom(const PageSettings& ps);
+
 // What the page draws, as one rectangle (null when nothing is drawn).
 QRectF drawnExtent(const page::Page& p);
 
-// Moves what the page draws out of the unprintable strip along an edge, as
-// far as the room at the opposite edge allows. Layouts set up for margins of
-// 0 (or a user's smaller margins) then print whole; pages are laid out, and
-// break, as before.
+// Moves what the page draws into its printable area where the page has room:
+// across, the drawing is centred between the sides (a layout set up for a
+// left margin of 0 does not hug the left edge); down, it moves as far as it
+// must. Layouts set up for margins of 0 (or a user's smaller margins) then
+// print whole; pages are laid out, and break, as before.
 void keepOffEdges(page::Page& p);
 
 // Boxes laid out a hair apart (a pixel of the old screen, one row below the

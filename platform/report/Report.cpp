@@ -22,6 +22,11 @@ struct Report::Group {
     std::unique_ptr<Section> header, footer;
     QString lastKey;
     bool open = false;
+    // The group's number on the pages (keyed groups, in the order they
+    // start), and whether its first line is still to be placed where its
+    // header printed nothing.
+    int serial = 0;
+    bool namedByFirstRow = false;
 };
 
 QString cstr(const QVariant& v)
@@ -87,11 +92,14 @@ private:
     static Insets insetsOf(const TextControl& t, const std::vector<Edge>& edges);
     static QStringList linesOf(const TextControl& t, const QString& txt, double height, const Insets& in,
                                const FontSpec& font);
-    static FontSpec fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in);
+    static FontSpec fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in,
+                               bool* whole = nullptr);
+    static bool cutToRoom(QStringList& lines, const FontSpec& font, double room);
     void openPage();
     void closePage();
     void commitPage();
-    void placeFullWidth(Section& s, double extraKeep = 0, double groupKeep = 0);
+    bool placeFullWidth(Section& s, double extraKeep = 0, double groupKeep = 0);
+    void noteRow();
     void placeDetail();
     void capture(Section& s, double x0, double y0, double width, double height);
     void handleGroups();
@@ -116,6 +124,8 @@ private:
     int col_ = 0;
     double colTop_ = 0, colY_ = 0, rowH_ = 0, colMaxY_ = 0;
     int records_ = 0;
+    int groupSerial_ = 0;
+    bool rowOnPage_ = false;  // a detail line is on the page (any column)
     std::vector<std::pair<TextControl*, Acc>> sums_;
     mutable QHash<const TextControl*, double> grown_;
     bool hasPageCount_ = false;
@@ -128,6 +138,7 @@ void Runner::begin()
         r.pages_.clear();
     pageNumber = 0;
     records_ = 0;
+    groupSerial_ = 0;
     page_.reset();
     pageOpen_ = false;
     pageFull_ = false;
@@ -137,6 +148,8 @@ void Runner::begin()
     for (auto& g : r.groups_) {
         g->open = false;
         g->lastKey.clear();
+        g->serial = 0;
+        g->namedByFirstRow = false;
     }
     r.fields_.clearValues();
     state = RunState::Running;
@@ -379,8 +392,9 @@ QStringList Runner::linesOf(const TextControl& t, const QString& txt, double hei
 // letters cut at the box's bottom)
 // is set up to 15 % smaller, in half points, when that makes it fit. Letters
 // stacked one per line on purpose stay as they are.
-FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in)
+FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in, bool* whole)
 {
+    if (whole) *whole = true;
     if (txt.isEmpty() || t.canGrow) return t.font;
     const double room = (t.angle == 90 ? height : t.width()) - in.left - in.right;
     const double tall = t.angle == 90 ? t.width() : height;
@@ -403,7 +417,31 @@ FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double hei
     FontSpec f = t.font;
     for (f.pt = std::floor(t.font.pt * 2 - 1) / 2; f.pt >= t.font.pt * 0.85 - 0.01; f.pt -= 0.5)
         if (fits(f, stacked)) return f;
+    if (whole) *whole = false;
     return t.font;
+}
+
+// The last resort for a value longer than a box that cannot grow, at the
+// smallest size allowed: each line too wide is cut after the last letter
+// that fits, so nothing of it lies outside the box (where a clip would hide
+// it on paper but a copy from the PDF would still find it). True when a
+// line was cut.
+bool Runner::cutToRoom(QStringList& lines, const FontSpec& font, double room)
+{
+    bool cut = false;
+    for (QString& l : lines) {
+        if (TextMeasurer::width(font, l) <= room + 0.5) continue;
+        qsizetype lo = 0, hi = l.size();  // lo letters fit, hi do not
+        while (hi - lo > 1) {
+            const qsizetype mid = (lo + hi) / 2;
+            (TextMeasurer::width(font, l.left(mid)) <= room + 0.5 ? lo : hi) = mid;
+        }
+        // Not in the middle of a letter and its accent.
+        while (lo > 0 && l[lo].isMark()) --lo;
+        l.truncate(lo);
+        cut = true;
+    }
+    return cut;
 }
 
 void Runner::openPage()
@@ -441,9 +479,11 @@ void Runner::openPage()
         if (g->open && g->header->repeat && pageNumber > 1) {
             format(*g->header);
             placeTop(*g->header);
+            if (g->serial && g->header->visible) page_->groupsShown.push_back(g->serial);
         }
     freshTop_ = y_;
     detailOnPage_ = false;
+    rowOnPage_ = false;
 }
 
 void Runner::closePage()
@@ -586,10 +626,29 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 const Insets in = insetsOf(t, edges);
                 item.padLeft = in.left;
                 item.padRight = in.right;
-                item.font = fittedFont(t, txt, h, in);
+                bool whole = true;
+                item.font = fittedFont(t, txt, h, in, &whole);
                 if (item.font.pt < t.font.pt) item.smallerThan = t.font.pt;
                 item.lineHeight = TextMeasurer::lineHeight(item.font);
                 item.lines = linesOf(t, txt, h, in, item.font);
+                const bool ownBreaks = t.kind() == ControlKind::Label &&
+                                       (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r')));
+                if (!whole && !ownBreaks) {
+                    // At the smallest size allowed, cut (a heading broken by
+                    // hand stays whole: its layout is mended instead).
+                    FontSpec least = t.font;
+                    least.pt = std::ceil(t.font.pt * 0.85 * 2 - 0.02) / 2;
+                    const QStringList shrunk = linesOf(t, txt, h, in, least);
+                    QStringList cutLines = shrunk;
+                    const double room = (t.angle == 90 ? h : t.width()) - in.left - in.right;
+                    if (cutToRoom(cutLines, least, room)) {
+                        item.font = least;
+                        item.smallerThan = least.pt < t.font.pt ? t.font.pt : 0;
+                        item.lineHeight = TextMeasurer::lineHeight(least);
+                        item.lines = cutLines;
+                        item.narrowed = true;
+                    }
+                }
                 item.split = brokeAWord(txt, item.lines);
                 const int fit = TextMeasurer::linesThatFit(item.font, boxH);
                 if (item.lines.size() > fit) {
@@ -647,10 +706,10 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
 }
 
 // A full-width section: group bands and the report footer.
-void Runner::placeFullWidth(Section& s, double extraKeep, double groupKeep)
+bool Runner::placeFullWidth(Section& s, double extraKeep, double groupKeep)
 {
     if (!s.visible)
-        return;
+        return false;
     const double h = grow(s);
     const bool before = s.newPage == NewPage::Before || s.newPage == NewPage::BeforeAfter;
     // An empty band of height 0 needs no room: it never opens a page of its
@@ -663,7 +722,7 @@ void Runner::placeFullWidth(Section& s, double extraKeep, double groupKeep)
     if (!pageOpen_ && empty && !before) {
         if (s.onBeforePrint) s.onBeforePrint(s);
         if (s.onAfterPrint) s.onAfterPrint(s);
-        return;
+        return false;
     }
     if (!pageOpen_)
         openPage();
@@ -690,6 +749,28 @@ void Runner::placeFullWidth(Section& s, double extraKeep, double groupKeep)
     if (!empty) fresh_ = false;
     if (s.newPage == NewPage::After || s.newPage == NewPage::BeforeAfter)
         pageFull_ = true;
+    return h > 0;
+}
+
+// The page's first detail line: which group it belongs to, and the group
+// named by its first line where its header printed nothing.
+void Runner::noteRow()
+{
+    const Report::Group* inner = nullptr;
+    for (auto& g : r_.groups_)
+        if (g->open && g->serial) inner = g.get();
+    if (!rowOnPage_) {
+        rowOnPage_ = true;
+        if (inner) {
+            page_->firstRowGroup = inner->serial;
+            page_->firstRowHeader = inner->header->name();
+        }
+    }
+    for (auto& g : r_.groups_)
+        if (g->open && g->namedByFirstRow) {
+            g->namedByFirstRow = false;
+            page_->groupsShown.push_back(g->serial);
+        }
 }
 
 void Runner::placeDetail()
@@ -718,6 +799,7 @@ void Runner::placeDetail()
         const bool tooTall = !fits(y_, h);
         if (tooTall)
             qCDebug(lcReport) << r_.name() << "detail taller than the page body; clipped";
+        noteRow();
         if (d.onBeforePrint) d.onBeforePrint(d);
         countDetail();
         const size_t before = page_->items.size();
@@ -752,6 +834,7 @@ void Runner::placeDetail()
                 nextColumn();
             if (!fits(colY_, h) && colY_ > colTop_)
                 nextColumn();
+            noteRow();
             if (d.onBeforePrint) d.onBeforePrint(d);
             countDetail();
             capture(d, left_ + col_ * (colW + d.columnSpacing), colY_, colW, h);
@@ -770,6 +853,7 @@ void Runner::placeDetail()
                 nextRow();
             if (!fits(colY_, h) && colY_ > colTop_)
                 newPage();
+            noteRow();
             if (d.onBeforePrint) d.onBeforePrint(d);
             countDetail();
             capture(d, left_ + col_ * (colW + d.columnSpacing), colY_, colW, h);
@@ -822,8 +906,14 @@ void Runner::handleGroups()
         // A group header is never left alone at the bottom of a page.
         const double keep = r_.detail_->visible ? r_.detail_->height : 0;
         // Open only once placed: a page this header opens does not repeat it.
-        placeFullWidth(*g.header, keep, g.header->keepTogether);
+        const bool shown = placeFullWidth(*g.header, keep, g.header->keepTogether);
         g.open = true;
+        g.serial = g.header->groupField.isEmpty() ? 0 : ++groupSerial_;
+        g.namedByFirstRow = false;
+        if (g.serial) {
+            if (shown && pageOpen_) page_->groupsShown.push_back(g.serial);
+            else g.namedByFirstRow = true;  // its first line names it
+        }
     }
 }
 

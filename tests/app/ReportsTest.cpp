@@ -30,7 +30,8 @@ TEST(Reports, UsageMapPrintsEveryRowAndIsSaved)
     auto r = rpt::make<AR_KullanimHaritasi>(bosHakSatirlari(), "3.7.2", path);
     r->run();
     ASSERT_TRUE(r->lastError().isEmpty()) << r->lastError().toStdString();
-    ASSERT_GT(r->pages().count(), 0);
+    // The whole map on two pages: no third page for its last line.
+    ASSERT_EQ(r->pages().count(), 2);
     // 113 rows; the blank group row leaves an empty line and no text.
     const QStringList lines = fieldTexts(r->pages(), "Fld_ProgramAdi");
     ASSERT_EQ(lines.size(), 112);

@@ -239,21 +239,44 @@ TEST_F(EtutListesiTest, ListeRaporuKirkIkiSatirVeBlokCizgileri)
     ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
     const QList<rpt::Borders> ilk = Cizgiler(r->pages().page(0), "Field3");
     const QList<rpt::Borders> ikinci = Cizgiler(r->pages().page(1), "Field3");
-    ASSERT_EQ(ilk.size(), 42);
-    ASSERT_EQ(ikinci.size(), 1);
+    // The second student's three lines stay together on page 2, under his
+    // name: no page begins with lines of a student it does not name.
+    ASSERT_EQ(ilk.size(), 40);
+    ASSERT_EQ(ikinci.size(), 3);
     EXPECT_TRUE(ilk[0].top);
     EXPECT_FALSE(ilk[1].top);
     EXPECT_FALSE(ilk[1].bottom);
-    EXPECT_TRUE(ilk[40].top);        // line 41: the second student
-    EXPECT_TRUE(ilk[41].bottom);     // line 42 closes the page
-    EXPECT_FALSE(ikinci[0].top);     // the student goes on
-    EXPECT_TRUE(ikinci[0].bottom);   // the last line closes the list
+    EXPECT_TRUE(ilk[39].bottom);     // the first student's last line closes his block
+    EXPECT_TRUE(ikinci[0].top);      // the second student starts page 2
+    EXPECT_EQ(Metinler(r->pages().page(1), "Field3").value(0), "Can Er");
+    EXPECT_TRUE(ikinci[2].bottom);   // the last line closes the list
     EXPECT_TRUE(Cizgiler(r->pages().page(0), "Field7")[5].bottom);  // other columns: every line
     EXPECT_EQ(Metinler(r->pages().page(0), "Label1"), QStringList{"ETÜT DEVAMSIZLIK LİSTESİ"});
     EXPECT_EQ(r->pages().page(0).paperSize, 9);
     const QString hata = goldens::check("Act_EtutDevamListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(*r, QStringLiteral("Act_EtutDevamListesi"));
+
+    // A student longer than a page is named again on the page he goes on to.
+    grid::Grid uzun;
+    EtutListeGridiniHazirla(uzun);
+    uzun.setMaxRows(50);
+    for (int s = 1; s <= 50; ++s) {
+        if (s == 1) {
+            uzun.setText(s, 1, QStringLiteral("9-A"));
+            uzun.setText(s, 3, QStringLiteral("Ali Kaya"));
+        }
+        uzun.setText(s, 6, QStringLiteral("%1.10.2026").arg(1 + s % 28, 2, 10, QLatin1Char('0')));
+        uzun.setText(s, 7, QStringLiteral("Y"));
+    }
+    auto u = rpt::make<EtutDevamListesiRaporu>(uzun);
+    u->run();
+    ASSERT_EQ(u->pages().count(), 2);
+    EXPECT_EQ(Metinler(u->pages().page(1), "Field3").value(0), "Ali Kaya");
+    EXPECT_EQ(Metinler(u->pages().page(1), "Field1").value(0), "9-A");
+    EXPECT_TRUE(Cizgiler(u->pages().page(1), "Field3").value(0).top);
+    const QString uzunHata = goldens::layoutFaults(QStringLiteral("Act_EtutDevamListesi"), u->pages());
+    EXPECT_TRUE(uzunHata.isEmpty()) << qPrintable(uzunHata);
 }
 
 TEST_F(EtutListesiTest, AylikRaporOgrenciBasinaSayfa)

@@ -140,22 +140,26 @@ TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
     EXPECT_TRUE(Metinler(p, "Field12").isEmpty());
     EXPECT_EQ(Metinler(p, "Field19"), QStringList{"15.12.2026 / 88"});
     EXPECT_TRUE(Metinler(p, "Field27").isEmpty());
-    EXPECT_EQ(Metinler(p, "Label6"), QStringList{QStringLiteral("    6- ")});
-    EXPECT_EQ(Metinler(p, "Label8"), QStringList{QStringLiteral("    8-KURUM YETKİLİSİNİN SOYADI,ADI,ÜNVANI,İMZASI")});
+    EXPECT_EQ(Metinler(p, "Label6"), QStringList{QStringLiteral("6- ")});
+    EXPECT_EQ(Metinler(p, "Label8"), QStringList{QStringLiteral("8-KURUM YETKİLİSİNİN SOYADI,ADI,ÜNVANI,İMZASI")});
     // The surname is empty: first name and one blank.
     EXPECT_EQ(Metinler(r->pages().page(1), "Field2"), QStringList{"Zeynep "});
-    // Value fields sit in the lower part of their boxes, inset by 5 twips;
-    // the first two values of the three institution columns share heights.
-    EXPECT_DOUBLE_EQ(r->text(u"Field1")->left(), 0.13 * 567 + 5);
-    EXPECT_DOUBLE_EQ(r->text(u"Field1")->width(), 13.47 * 567 - 10);
-    EXPECT_DOUBLE_EQ(r->text(u"Field1")->top(), (0.58 + 0.99 / 2) * 567);
-    EXPECT_DOUBLE_EQ(r->text(u"Field8")->top(), (5.29 + 2.20 * 0.35) * 567);
+    // Each box: its title on the top line, its value on a line of its own
+    // below it, as wide as the box (the report insets both from its lines);
+    // the three institution columns print their values at one height.
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 19, 26, 27}) {
+        const rpt::TextControl* baslik = r->text(QStringLiteral("Label%1").arg(n));
+        const rpt::TextControl* deger = r->text(QStringLiteral("Field%1").arg(n));
+        EXPECT_DOUBLE_EQ(deger->left(), baslik->left()) << n;
+        EXPECT_DOUBLE_EQ(deger->width(), baslik->width()) << n;
+        EXPECT_GE(deger->top(), baslik->top() + rpt::TextMeasurer::lineHeight(baslik->font)) << n;
+        EXPECT_LE(deger->top() + deger->height(), baslik->top() + baslik->height()) << n;
+    }
     EXPECT_DOUBLE_EQ(r->text(u"Field11")->top(), r->text(u"Field18")->top());
     EXPECT_DOUBLE_EQ(r->text(u"Field12")->top(), r->text(u"Field27")->top());
     // Every caption stands whole inside its box: a long one goes on over
     // the lines it needs, each as wide as the box allows.
-    EXPECT_EQ(Metinler(p, "Label16"),
-              QStringList{QStringLiteral("    16-MUAYENE EDENİN   SOYADI,ADI,İMZASI,TARİH")});
+    EXPECT_EQ(Metinler(p, "Label16"), QStringList{QStringLiteral("16-MUAYENE EDENİN SOYADI,ADI,İMZASI,TARİH")});
     for (const auto& oge : p.items) {
         const auto* t = std::get_if<rpt::page::Text>(&oge);
         static const QRegularExpression kutuBasligi(QStringLiteral("^Label([1-9]|[12][0-9]|3[0-3])$"));

@@ -177,7 +177,12 @@ TEST_F(OgrenciListesiTest, YoklamaListesiBosKolonlarVeOdaKesilir)
     r->run();
     ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
     EXPECT_EQ(metinler(r->pages(), "OKULNO"), (QStringList{"15", "47", "61", "77", "88"}));
-    EXPECT_EQ(metinler(r->pages(), "ODANO").at(1), "Çatı Katı Büyük Yatak");
+    // A room name longer than its column is set smaller and then cut at a
+    // letter inside the column: nothing of it lies over the bed number.
+    const QString oda = metinler(r->pages(), "ODANO").at(1);
+    EXPECT_TRUE(QStringLiteral("Çatı Katı Büyük Yatak").startsWith(oda)) << qPrintable(oda);
+    EXPECT_GE(oda.size(), 4);
+    EXPECT_LT(oda.size(), 21);
     EXPECT_EQ(metinler(r->pages(), "ETUT2"), QStringList(5, QString()));
     EXPECT_EQ(metinler(r->pages(), "YATYOKLAMASI"), QStringList(5, QString()));
     EXPECT_EQ(metinler(r->pages(), "OKUL"), QStringList{"Merkez Anadolu Lisesi"});

@@ -7,6 +7,7 @@
 
 #include "core/Oturum.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportMargins.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
@@ -165,22 +166,30 @@ TEST_F(MektupRaporuTest, TheListPrintsEveryRowThirtyThreeOnTheFirstPage)
     baslik.yaz(1, 5, QStringLiteral("15.03.2027 tarihli devamsızlık taramasına göre uyarı alacak öğrenciler listesi"));
     auto r = rpt::make<UyariListesiRaporu>(liste, baslik);
     r->run();
-    ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
-    EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr1").size(), 33);
-    EXPECT_EQ(Metinler(r->pages().page(1), "Fld_Ogr1"), QStringList{"34"});
+    // 34 rows: one page; no page cut short by a fixed count of rows.
+    ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
+    EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr1").size(), 34);
     EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr2")[1], "102");   // unticked rows print too
     EXPECT_EQ(Metinler(r->pages().page(0), "Fld_Ogr4")[0], "9-A");
-    EXPECT_EQ(Metinler(r->pages().page(1), "Field5"), QStringList{baslik.metin(1, 5)});
     const QString hata = goldens::check("AR_S_UyariAlacakOgrenciler.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(r->pages(), QStringLiteral("AR_S_UyariAlacakOgrenciler"));
 
-    // 33 rows fit on one page.
-    MektupTablosu kisa(8);
-    for (int i = 1; i <= 33; ++i) kisa.yaz(kisa.satirEkle(), 2, QString::number(i));
-    auto k = rpt::make<UyariListesiRaporu>(kisa, baslik);
+    // A long list fills each page down to its foot (what A4 paper holds of
+    // the Letter page) before it goes on.
+    MektupTablosu uzun(8);
+    for (int i = 1; i <= 90; ++i) uzun.yaz(uzun.satirEkle(), 2, QString::number(i));
+    auto k = rpt::make<UyariListesiRaporu>(uzun, baslik);
     k->run();
-    EXPECT_EQ(k->pages().count(), 1);
+    ASSERT_EQ(k->pages().count(), 3);
+    const rpt::page::Page& p1 = k->pages().page(0);
+    double alt = 0;
+    for (const rpt::page::Item& i : p1.items)
+        if (auto t = std::get_if<rpt::page::Text>(&i); t && t->name == u"Fld_Ogr1") alt = std::max(alt, t->box.bottom());
+    EXPECT_GT(alt + 300, rpt::printableArea(p1).bottom() - 10);  // another row would not fit
+    EXPECT_EQ(Metinler(k->pages().page(1), "Field5"), QStringList{baslik.metin(1, 5)});
+    const QString uzunHata = goldens::layoutFaults(QStringLiteral("AR_S_UyariAlacakOgrenciler"), k->pages());
+    EXPECT_TRUE(uzunHata.isEmpty()) << qPrintable(uzunHata);
 }
 
 }  // namespace

@@ -60,14 +60,18 @@ struct Known {
     rpt::PageFaultKind kind;
 };
 const Known kKnown[] = {
-    // Value columns clip a value longer than the column, as every list does:
-    // the room column holds a room number (the fixture names a room
-    // "Çatı Katı Büyük Yatak").
-    {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::TooWide},
-    // A free list's columns are as wide as its designer made them: the
-    // test's list gives "Konaklik Numarası" a column narrower than its first
-    // word (the header row grows to any number of lines, a word cannot).
-    {u"Frm_Serbest_Liste_Preview", u"", rpt::PageFaultKind::TooWide},
+    // A value longer than its column in a row that cannot grow is set
+    // smaller and, as the last resort, cut at a letter inside its box: the
+    // room column holds a room number (the fixture names a room "Çatı Katı
+    // Büyük Yatak").
+    {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::Cut},
+    {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::SetSmaller},
+    // A form laid out over the whole Letter page (272 mm from its top line
+    // to its foot note): A4 paper holds 264 mm of it from the top-left
+    // corner. Not yet fitted; its approval line and foot note reach 0.6 and
+    // 1.8 mm past what A4 holds.
+    {u"Act_OgrenciBilgiFormu", u"ONAY2", rpt::PageFaultKind::NearEdge},
+    {u"Act_OgrenciBilgiFormu", u"fldAltBaslik", rpt::PageFaultKind::NearEdge},
     // A layout's captions print at their own size; a value longer than its
     // column is set smaller, as a last resort. The fixtures' school name and
     // parent's address are such values.

@@ -230,3 +230,32 @@ TEST(GridPrinting, PreviewShowsTheGridPagesAndFollowsThePrinterSetUp)
     EXPECT_GT(report.pages().page(0).sizeTw.width(), report.pages().page(0).sizeTw.height());
     EXPECT_EQ(prompter.count(), 2);
 }
+
+TEST(GridPrinting, AHeadingNarrowerThanItsWordsIsSetSmallerNeverCut)
+{
+    // Column widths in characters, as the free list designer gives them.
+    struct Durum {
+        const char* ad;
+        double genislik;
+        QString baslik;
+    };
+    const Durum durumlar[] = {
+        {"fits on one line", 30, QStringLiteral("Konaklık Numarası")},
+        {"breaks between its words", 12, QStringLiteral("Konaklık Numarası")},
+        {"a word wider than the column", 5, QStringLiteral("Konaklık Numarası")},
+    };
+    for (const Durum& d : durumlar) {
+        IzgaraListesi l;
+        l.g.setMaxRows(3);
+        l.g.setHeaderText(3, d.baslik);
+        l.g.setColWidth(3, d.genislik);
+        const Document doc = gridDocument(l.g, l.setup);
+        ASSERT_EQ(doc.count(), 1) << d.ad;
+        // Every word of the heading prints whole.
+        const QString metin = pageTexts(doc.page(0)).join(QLatin1Char(' '));
+        for (const QString& kelime : d.baslik.split(QLatin1Char(' ')))
+            EXPECT_TRUE(metin.split(QLatin1Char(' ')).contains(kelime)) << d.ad << ": " << qPrintable(metin);
+        for (const PageFault& f : pageFaults(doc))
+            ADD_FAILURE() << d.ad << ": " << qPrintable(f.control + ' ' + pageFaultKindName(f.kind) + ": " + f.detail);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "platform/report/PageCheck.h"
 #include "platform/report/Report.h"
+#include "platform/report/TextMeasurer.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,8 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
     auto split = metin(QStringLiteral("Bolunmus"), {2000, 2000, 900, 600}, QStringLiteral("ÖZÜRS"));
     split.lines << QStringLiteral("ÜZ");
     split.split = true;
+    auto narrowed = metin(QStringLiteral("OdaNo"), {2000, 2000, 500, 285}, QStringLiteral("Çatı"));
+    narrowed.narrowed = true;
     auto stacked = metin(QStringLiteral("Dikey"), {2000, 2000, 210, 1400}, QStringLiteral("İ"));
     stacked.lines << QStringLiteral("Z") << QStringLiteral("İ") << QStringLiteral("N");
     stacked.split = true;
@@ -89,6 +92,27 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
          {metin("Tarih", {2000, 2000, 1150, 285}, "Teslim Tarihi"),
           metin("Eden", {2000 + 1150, 2000, 1984, 285}, "Teslim Eden")},
          false, PageFaultKind::Touching, "Tarih"},
+        // A box's title and its value one over the other: the glyph boxes
+        // overlap by a third of a line, the letters' cap boxes hardly.
+        {"a title over its value",
+         {metin("Baslik", {2000, 2000, 3000, 230}, "1-KURUMU"), metin("Deger", {2000, 2000 + 160, 3000, 230}, "Okul")},
+         false, PageFaultKind::Touching, "Baslik"},
+        {"a title with its value on the line below",
+         {metin("Baslik", {2000, 2000, 3000, 230}, "1-KURUMU"), metin("Deger", {2000, 2000 + 230, 3000, 230}, "Okul")},
+         true, {}, ""},
+        {"a value cut at a letter", {narrowed}, false, PageFaultKind::Cut, "OdaNo"},
+        // A border's stroke reaches half its width past the box: a box at
+        // the strip's line draws into it.
+        {"a frame on the strip's line",
+         {metin("Kart", {kUnprintableTw, 2000, 11906 - 2 * kUnprintableTw, 2000}, "", cerceve())}, false,
+         PageFaultKind::NearEdge, "Kart"},
+        {"a frame a stroke inside the strip's line",
+         {metin("Kart", {kUnprintableTw + 5, 2000, 11906 - 2 * kUnprintableTw - 10, 2000}, "", cerceve())}, true, {},
+         ""},
+        // Moved off the edge only as far as the strip, the right side wide.
+        {"a page against the left strip",
+         {metin("Mektup", {kUnprintableTw + 6, 2000, 9000, 2000}, "", cerceve())}, false, PageFaultKind::NearEdge,
+         "Mektup"},
         {"two borders a hair apart",
          {metin("Sol", {2000, 2000, 1000, 285}, "", cerceve()), metin("Sag", {3025, 2000, 1000, 285}, "", cerceve())},
          false, PageFaultKind::DoubleLine, "Sol"},
@@ -224,18 +248,23 @@ TEST(PageCheck, EngineKeepsOffTheEdgeAndDrawsOneBorderBetweenNeighbours)
     EXPECT_EQ(f.front().kind, PageFaultKind::Cut);
 }
 
-TEST(PageCheck, PagesMoveOffTheEdgeStripWhereTheOtherSideHasRoom)
+TEST(PageCheck, PagesMoveOffTheEdgeStripWhereThePageHasRoom)
 {
     struct Durum {
         const char* ad;
         QRectF kutu;     // a bordered box on an A4 page
         QPointF beklenen;  // where its top-left corner ends up
     };
-    const double k = kUnprintableTw + 1;
+    // Down, as far as the strip and the border's half stroke ask; across,
+    // centred between the paper's sides (not left hugging the strip while
+    // the other side stays wide).
+    const double k = kUnprintableTw + 1 + 5;
+    const double orta = (11906 - 5000) / 2.0;
     const Durum durumlar[] = {
         {"clear of the strip: left as it is", {400, 400, 5000, 300}, {400, 400}},
-        {"at the top-left corner: moved in", {0, 0, 5000, 300}, {k, k}},
-        {"at the right edge: moved left", {6906, 2000, 5000, 300}, {11906 - k - 5000, 2000}},
+        {"at the top-left corner: moved in and centred", {0, 0, 5000, 300}, {orta, k}},
+        {"at the right edge: centred", {6906, 2000, 5000, 300}, {orta, 2000}},
+        {"a stroke's half inside the strip: centred", {kUnprintableTw, 2000, 5000, 300}, {orta, 2000}},
         {"as wide as the paper: no room to move", {0, 2000, 11906, 300}, {0, 2000}},
     };
     for (const Durum& d : durumlar) {
@@ -312,5 +341,164 @@ TEST(PageCheck, BrokenLinesAreJoinedWhereTheyWereMeantToMeet)
         doc.append(std::make_shared<page::Page>(p));
         for (const PageFault& f : pageFaults(doc))
             ADD_FAILURE() << d.ad << ": " << qPrintable(f.control + ' ' + f.detail);
+    }
+}
+
+TEST(PageCheck, LetterPagesKeepToWhatA4PaperHolds)
+{
+    struct Durum {
+        const char* ad;
+        bool yatay;      // landscape
+        QRectF kutu;     // a bordered box
+        bool letterTemiz, a4Temiz;
+    };
+    const double mm = 1440 / 25.4;
+    const Durum durumlar[] = {
+        {"portrait, inside 205 mm", false, {10 * mm, 10 * mm, 190 * mm, 20 * mm}, true, true},
+        {"portrait, to 207 mm", false, {10 * mm, 10 * mm, 197 * mm, 20 * mm}, false, false},
+        {"portrait, down to 272 mm", false, {10 * mm, 250 * mm, 100 * mm, 22 * mm}, false, true},
+        {"portrait, down to 268 mm", false, {10 * mm, 250 * mm, 100 * mm, 18 * mm}, true, true},
+        {"landscape, down to 203 mm", true, {10 * mm, 10 * mm, 100 * mm, 193 * mm}, false, true},
+        {"landscape, across to 280 mm", true, {10 * mm, 10 * mm, 270 * mm, 100 * mm}, false, true},
+        {"landscape, across to 268 mm", true, {10 * mm, 10 * mm, 258 * mm, 100 * mm}, true, true},
+    };
+    for (const Durum& d : durumlar)
+        for (const int kagit : {int(PaperLetter), int(PaperA4)}) {
+            auto p = std::make_shared<page::Page>();
+            p->paperSize = kagit;
+            p->orientation = d.yatay ? 2 : 1;
+            const QSizeF boy = PageSettings::codeSizeTw(kagit);
+            p->sizeTw = d.yatay ? boy.transposed() : boy;
+            p->items.emplace_back(metin(QStringLiteral("Cerceve"), d.kutu, QString(), cerceve()));
+            Document doc;
+            doc.append(p);
+            const std::vector<PageFault> f = pageFaults(doc);
+            const bool temiz = kagit == PaperA4 ? d.a4Temiz : d.letterTemiz;
+            EXPECT_EQ(f.empty(), temiz) << d.ad << (kagit == PaperA4 ? " (A4)" : " (Letter)")
+                                        << (f.empty() ? "" : qPrintable(" " + f.front().detail));
+            // The engine moves a page into that area where it has room.
+            page::Page tasinan = *p;
+            keepOffEdges(tasinan);
+            const QRectF b = std::get<page::Text>(tasinan.items.front()).box.adjusted(-5, -5, 5, 5);
+            if (b.width() <= printableArea(*p).width() && b.height() <= printableArea(*p).height())
+                EXPECT_TRUE(printableArea(*p).contains(b)) << d.ad;
+        }
+}
+
+TEST(PageCheck, APageNamesTheGroupItsFirstLinesBelongTo)
+{
+    struct Durum {
+        const char* ad;
+        int ilkSatirGrubu;
+        std::vector<int> gosterilen;
+        bool temiz;
+    };
+    const Durum durumlar[] = {
+        {"no grouped lines", 0, {}, true},
+        {"the group starts on the page", 3, {3, 4}, true},
+        {"its header repeated on the page", 3, {3}, true},
+        {"the lines of a group named on an earlier page", 3, {4}, false},
+    };
+    for (const Durum& d : durumlar) {
+        auto p = std::make_shared<page::Page>();
+        p->sizeTw = QSizeF(11906, 16838);
+        p->firstRowGroup = d.ilkSatirGrubu;
+        p->firstRowHeader = QStringLiteral("OgrenciBandi");
+        p->groupsShown = d.gosterilen;
+        Document doc;
+        doc.append(p);
+        const std::vector<PageFault> f = pageFaults(doc);
+        ASSERT_EQ(f.empty(), d.temiz) << d.ad;
+        if (!d.temiz) {
+            EXPECT_EQ(f.front().kind, PageFaultKind::Ungrouped) << d.ad;
+            EXPECT_EQ(f.front().control, QStringLiteral("OgrenciBandi")) << d.ad;
+        }
+    }
+}
+
+namespace {
+
+// One row: a value in a fixed box of the given width, on paper of the given
+// code with no bottom margin and rows to fill more than a page.
+class DarKutuRaporu : public Report {
+public:
+    DarKutuRaporu(double genislik, bool sarar, int kagit, int satir)
+        : Report(QStringLiteral("DarKutuRaporu")), satir_(satir)
+    {
+        pageSettings().paperSize = kagit;
+        pageSettings().leftMargin = pageSettings().topMargin = 600;
+        pageSettings().rightMargin = pageSettings().bottomMargin = 0;
+        detail().height = 300;
+        auto& f = detail().field(QStringLiteral("Oda"), {0, 0, genislik, 285});
+        f.borders.setAll(true);
+        f.wordWrap = sarar;
+        f.font = FontSpec{QStringLiteral("Arial"), 8};
+    }
+    QString deger;
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void fetchData(bool& eof) override
+    {
+        if (i_++ >= satir_) return;
+        text(u"Oda")->text = deger;
+        eof = false;
+    }
+
+private:
+    int satir_, i_ = 0;
+};
+
+}  // namespace
+
+TEST(PageCheck, AValueLongerThanAFixedBoxIsCutAtALetterWithNothingOutside)
+{
+    struct Durum {
+        const char* ad;
+        double genislik;
+        bool sarar;
+        QString deger;
+        bool kesik;  // cut at a letter
+    };
+    const Durum durumlar[] = {
+        {"fits", 2500, false, QStringLiteral("Çatı Katı"), false},
+        {"a little too wide: set smaller", 1000, false, QStringLiteral("Çatı Katı"), false},
+        {"far too wide: cut", 700, false, QStringLiteral("Çatı Katı Büyük Yatak"), true},
+        {"wrapping, a word too long: broken between letters", 500, true, QStringLiteral("ÇatıKatıBüyükYatak"), false},
+    };
+    for (const Durum& d : durumlar) {
+        auto r = make<DarKutuRaporu>(d.genislik, d.sarar, int(PaperA4), 1);
+        r->deger = d.deger;
+        r->run();
+        ASSERT_EQ(r->pages().count(), 1) << d.ad;
+        const page::Text* t = nullptr;
+        for (const page::Item& i : r->pages().page(0).items)
+            if (auto x = std::get_if<page::Text>(&i); x && x->name == u"Oda") t = x;
+        ASSERT_NE(t, nullptr) << d.ad;
+        EXPECT_EQ(t->narrowed, d.kesik) << d.ad;
+        // No line of it runs past the room inside its box.
+        for (const QString& l : t->lines)
+            EXPECT_LE(TextMeasurer::width(t->font, l), t->box.width() - t->padLeft - t->padRight + 0.5) << d.ad;
+        if (d.kesik) {
+            EXPECT_TRUE(d.deger.startsWith(t->lines.value(0))) << d.ad;
+            EXPECT_LT(t->lines.value(0).size(), d.deger.size()) << d.ad;
+        }
+    }
+}
+
+TEST(PageCheck, ALetterPageEndsItsBodyWhereA4PaperEnds)
+{
+    // No bottom margin: on A4 the rows run to the strip; on Letter they end
+    // where what both papers hold ends, and the pages carry no fault.
+    for (const int kagit : {int(PaperA4), int(PaperLetter)}) {
+        auto r = make<DarKutuRaporu>(2000, false, kagit, 80);
+        r->deger = QStringLiteral("Oda");
+        r->run();
+        ASSERT_GE(r->pages().count(), 2);
+        for (const PageFault& f : pageFaults(r->pages()))
+            ADD_FAILURE() << kagit << ": " << qPrintable(f.control + ": " + f.detail);
+        const page::Page& p = r->pages().page(0);
+        EXPECT_TRUE(printableArea(p).contains(drawnExtent(p))) << kagit;
+        if (kagit == PaperLetter) EXPECT_LE(drawnExtent(p).bottom(), 269 / 25.4 * 1440);
     }
 }

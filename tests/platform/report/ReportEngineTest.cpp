@@ -1,3 +1,4 @@
+#include "platform/report/PageCheck.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -5,6 +6,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace rpt;
 
@@ -613,25 +616,37 @@ TEST(ReportEngine, AGroupKeptTogetherStartsOnTheNextPageWhenItFitsThere)
 {
     // Groups of 5 rows of 1000 under a header of 300: page 1 (12958 twips of
     // body) holds two whole groups and the third one's header with two rows.
+    // A page that goes on with a split group's rows without its header is
+    // misread: the page check says so, unless the header repeats there.
     struct Durum {
         double keep;
+        bool repeat;
         int gruplar1, satirlar1;  // group headers and rows on page 1
+        bool adsiz;               // page 2 begins with rows of a group it does not name
     };
     const Durum durumlar[] = {
-        {0, 3, 12},      // not asked: the group is split
-        {5000, 2, 10},   // kept whole on page 2
-        {2000, 3, 12},   // what is asked for fits: as before
-        {20000, 3, 12},  // taller than any page: breaks as usual
+        {0, false, 3, 12, true},       // not asked: the group is split
+        {5000, false, 2, 10, false},   // kept whole on page 2
+        {2000, false, 3, 12, true},    // what is asked for fits: as before
+        {20000, false, 3, 12, true},   // taller than any page: breaks as usual
+        {0, true, 3, 12, false},       // split, its header repeated on page 2
     };
     for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.keep);
+        SCOPED_TRACE(QStringLiteral("keep %1 repeat %2").arg(d.keep).arg(d.repeat).toStdString());
         auto r = make<ListReport>(16, 5, 1000);
         r->groupHeader(QStringLiteral("Grup"))->keepTogether = d.keep;
+        r->groupHeader(QStringLiteral("Grup"))->repeat = d.repeat;
         r->run();
+        const std::vector<PageFault> f = pageFaults(r->pages());
+        const bool adsiz = std::any_of(f.begin(), f.end(), [](const PageFault& x) {
+            return x.kind == PageFaultKind::Ungrouped && x.page == 2;
+        });
+        EXPECT_EQ(adsiz, d.adsiz);
         ASSERT_GE(r->pages().count(), 2);
         const auto& p1 = r->pages().page(0);
         EXPECT_EQ(countItems(p1, "GrupAdi"), d.gruplar1);
         EXPECT_EQ(countItems(p1, "No"), d.satirlar1);
+        if (d.repeat) EXPECT_EQ(countItems(r->pages().page(1), "GrupAdi"), 2);  // the third again, the fourth
         int satirlar = 0;
         for (int i = 0; i < r->pages().count(); ++i) satirlar += countItems(r->pages().page(i), "No");
         EXPECT_EQ(satirlar, 16);
