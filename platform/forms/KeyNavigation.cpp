@@ -1,9 +1,18 @@
 #include "platform/forms/KeyNavigation.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,6 +30,99 @@ namespace {
 struct FocusChainAccess : QWidget {
     using QWidget::focusNextPrevChild;
 };
+
+// A control the user types into or ticks: what Enter moves between. A line
+// inside a drop-down list counts as the list.
+bool isBox(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w) && qobject_cast<const QComboBox*>(w->parentWidget()))
+        return false;
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QCheckBox*>(w)
+        || qobject_cast<const QRadioButton*>(w);
+}
+
+bool takesFocus(const QWidget* w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// The page of a tab control that holds `w` (the innermost one), or nullptr.
+QWidget* tabPageOf(QWidget* w, QTabWidget** tabs)
+{
+    for (QWidget* child = w; child && !child->isWindow(); child = child->parentWidget()) {
+        QWidget* stack = child->parentWidget();
+        auto* t = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (t && t->indexOf(child) >= 0) {
+            *tabs = t;
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The first box of `page` in the window's focus order (the page must be shown).
+QWidget* firstBoxOf(QWidget* page)
+{
+    QWidget* w = page->nextInFocusChain();
+    for (int guard = 0; w && w != page && guard < 100000; ++guard, w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && isBox(w) && takesFocus(w))
+            return w;
+    return nullptr;
+}
+
+// Whether `page` holds a box the user could move to once it is shown.
+bool hasBox(const QWidget* page)
+{
+    const QList<QWidget*> all = page->findChildren<QWidget*>();
+    for (const QWidget* w : all)
+        if (isBox(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page))
+            return true;
+    return false;
+}
+
+// On a tab page Enter goes from box to box of the page (buttons and lists
+// on it are passed), and leaves the page only from its last box, for the
+// first box of the next page that has one (a page that holds no box, a grid
+// only, is passed). Coming to a tab control from outside, Enter goes to the
+// first box of the page on show, not onto the tab strip. Everywhere else, and
+// after the last page, the focus moves as Tab would. `from` is where the
+// focus is before the move.
+void moveOnByEnter(QWidget* from, bool next)
+{
+    QTabWidget* tabs = nullptr;
+    QWidget* page = next ? tabPageOf(from, &tabs) : nullptr;
+    if (!page) {
+        moveFocus(from, next);
+        // Coming to a tab control, Enter goes into the page on show.
+        QWidget* now = QApplication::focusWidget();
+        auto* onto = next && now ? qobject_cast<QTabWidget*>(now->parentWidget()) : nullptr;
+        if (onto && now == static_cast<QWidget*>(onto->tabBar()) && onto->currentWidget())
+            if (QWidget* box = firstBoxOf(onto->currentWidget()))
+                box->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The chain runs from the window through its controls back to the
+    // window: what follows `from` up to there comes after it.
+    QWidget* window = from->window();
+    for (QWidget* w = from->nextInFocusChain(); w && w != window && w != from; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && isBox(w) && takesFocus(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    for (int i = tabs->indexOf(page) + 1; i < tabs->count(); ++i) {
+        QWidget* p = tabs->widget(i);
+        if (!tabs->isTabEnabled(i) || !hasBox(p))
+            continue;
+        tabs->setCurrentIndex(i);
+        if (QWidget* box = firstBoxOf(p)) {
+            box->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    moveFocus(from, next);
+}
 
 }  // namespace
 
@@ -67,7 +169,7 @@ bool tusIleIlerle(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers)
         QWidget* from = QApplication::focusWidget();
         if (!from || from->window() != guard->window())
             from = guard;
-        moveFocus(from, step > 0);
+        moveOnByEnter(from, step > 0);
     });
     return true;
 }
@@ -146,6 +248,23 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The control that gets the focus inside a scroll area (a window too tall
+// for the screen, a scrolled panel) is scrolled into view, whichever way it
+// got there: Tab, Enter, a refusal that puts the focus back, a command that
+// starts a new record.
+void keepInView(QWidget* now)
+{
+    if (!now)
+        return;
+    for (QWidget* p = now->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now, 8, 8);
+}
+
+}  // namespace
+
 void installButtonEnter(QCoreApplication& app)
 {
     static QPointer<ButtonEnter> filter;
@@ -153,6 +272,8 @@ void installButtonEnter(QCoreApplication& app)
         return;
     filter = new ButtonEnter(&app);
     app.installEventFilter(filter);
+    if (auto* gui = qobject_cast<QApplication*>(&app))
+        QObject::connect(gui, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { keepInView(now); });
 }
 
 }  // namespace forms

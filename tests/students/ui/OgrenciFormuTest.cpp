@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -558,21 +559,74 @@ TEST_F(OgrenciFormu, LeavingAChangedRecordByExitAsksAndYesSaves)
     EXPECT_EQ(p_.count(), 0);
 }
 
-TEST_F(OgrenciFormu, EnterInTheLastBoxOfAPageShowsTheNextPage)
+// Every tab walked with Enter from its first box: every box of the tab is
+// reached once, top to bottom (a column, then the next one to its right; a
+// line of ticks left to right), the tab stays until its last box, and Enter
+// there shows the next tab with the focus in its first box (the items tab,
+// a list only, is passed). What is typed after each Enter lands in the box
+// the user sees.
+TEST_F(OgrenciFormu, EnterWalksEveryTabTopToBottomAndLeavesItFromItsLastBox)
 {
     Frm_Ogr_Giris f;
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const std::tuple<const char*, int, int> durumlar[] = {
-        {"txtSaglik(11)", 1, 2}, {"w_ogr_kayit_tarih", 2, 3}, {"txtNufus(16)", 3, 5}, {"txtVeli_Bilgisi(15)", 4, 5},
-        {"txtAnne_Bilgisi(13)", 5, 6}, {"txtBaba_Bilgisi(13)", 6, 7}, {"w_ogr_gittigi_sayi", 7, 8}};
-    for (const auto& [ad, sayfa, sonraki] : durumlar) {
-        f.sekmeler()->setCurrentIndex(sayfa);
-        f.kutu(ad)->setFocus();
-        enter(f.kutu(ad));
+    struct Sekme {
+        int sayfa;
+        const char* ilk;
+        const char* son;
+        int sonraki;          // -1: the last tab
+        const char* sonrakiIlk;
+    };
+    const Sekme sekmeler[] = {
+        {0, "Cmb_OgrenciTuru", "txtEvciTelNo", 1, "txtSaglik(0)"},
+        {1, "txtSaglik(0)", "txtSaglik(11)", 2, "txtOgr_Adres(0)"},
+        {2, "txtOgr_Adres(0)", "cmbDPYHakKazanmaSekli", 3, "txtNufus(0)"},
+        {3, "txtNufus(0)", "txtNufus(15)", 4, "txtVeli_Bilgisi(0)"},
+        {4, "txtVeli_Bilgisi(0)", "txtVeli_Bilgisi(7)", 5, "txtAnne_Bilgisi(0)"},
+        {5, "txtAnne_Bilgisi(0)", "cmbAnneSag", 6, "txtBaba_Bilgisi(0)"},
+        {6, "txtBaba_Bilgisi(0)", "cmbMaddiDurum", 7, "cmb_geldigiokul"},
+        {7, "cmb_geldigiokul", "w_ogr_gittigi_sayi", 9, "txtDusunceler"},
+    };
+    const auto kutuMu = [](QWidget* w) {
+        return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+               qobject_cast<QRadioButton*>(w) || qobject_cast<QPlainTextEdit*>(w);
+    };
+    for (const Sekme& s : sekmeler) {
+        SCOPED_TRACE(f.sekmeler()->tabText(s.sayfa).toStdString());
+        QWidget* sayfa = f.sekmeler()->widget(s.sayfa);
+        f.sekmeler()->setCurrentIndex(s.sayfa);
+        QWidget* ilk = f.findChild<QWidget*>(QString::fromLatin1(s.ilk));
+        ASSERT_NE(ilk, nullptr);
+        ilk->setFocus();
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.sekmeler()->currentIndex(), sonraki) << ad;
+        // The boxes of the tab, as the user sees them.
+        QSet<QWidget*> kutular;
+        for (QWidget* w : KayitKontrolleri(&f))
+            if (sayfa->isAncestorOf(w) && kutuMu(w) && w->isVisible() && w->isEnabled())
+                kutular.insert(w);
+        QList<QWidget*> gezilen{QApplication::focusWidget()};
+        for (int i = 0; i < 60 && f.sekmeler()->currentIndex() == s.sayfa; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (f.sekmeler()->currentIndex() == s.sayfa)
+                gezilen << QApplication::focusWidget();
+        }
+        ASSERT_EQ(f.sekmeler()->currentIndex(), s.sonraki);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(s.sonrakiIlk));
+        EXPECT_EQ(gezilen.last()->objectName(), QString::fromLatin1(s.son));
+        EXPECT_EQ(QSet<QWidget*>(gezilen.begin(), gezilen.end()), kutular) << "every box once";
+        EXPECT_EQ(gezilen.size(), kutular.size()) << "no box twice";
+        // Never back up or to the left: down a column (or to the next line of
+        // a group), right along a line, or up only into a column to the right.
+        for (int i = 1; i < gezilen.size(); ++i) {
+            const QPoint a = gezilen[i - 1]->mapTo(sayfa, QPoint(0, 0));
+            const QPoint b = gezilen[i]->mapTo(sayfa, QPoint(0, 0));
+            const bool asagi = b.y() > a.y();
+            const bool saga = b.x() > a.x();
+            EXPECT_TRUE(asagi || saga) << gezilen[i - 1]->objectName().toStdString() << " -> "
+                                       << gezilen[i]->objectName().toStdString();
+        }
     }
     // A key on the tab of the items page goes on to the remarks.
     f.sekmeler()->setCurrentIndex(8);
