@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -192,6 +193,21 @@ void installEnterNavigation(std::initializer_list<QWidget*> fields)
 
 namespace {
 
+// A closed pick list with nothing chosen whose first item is the empty
+// entry: Down chooses the first real item, as it would from the empty
+// entry (without this the first Down only "chooses" the blank line, and the
+// list looks as if the arrows did nothing). True when it chose.
+bool chooseFromNone(QComboBox* list)
+{
+    if (!list || list->isEditable() || list->currentIndex() != -1 || list->count() < 2
+        || !list->itemText(0).trimmed().isEmpty() || list->view()->isVisible())
+        return false;
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    emit list->textActivated(list->itemText(1));
+    return true;
+}
+
 class EnterOnly : public QObject {
 public:
     using QObject::QObject;
@@ -202,6 +218,8 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Down && !(key->modifiers() & ~Qt::KeypadModifier))
+            return chooseFromNone(qobject_cast<QComboBox*>(watched));
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         // Where the screen names a default button the key stays its own.
@@ -254,13 +272,28 @@ namespace {
 // for the screen, a scrolled panel) is scrolled into view, whichever way it
 // got there: Tab, Enter, a refusal that puts the focus back, a command that
 // starts a new record.
+void scrollTo(QWidget* now)
+{
+    for (QWidget* p = now->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(now)) {
+            // The whole box, not only its text cursor (which is all that
+            // ensureWidgetVisible looks at in a text box).
+            const QRect r(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
+            area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+        }
+}
+
 void keepInView(QWidget* now)
 {
     if (!now)
         return;
-    for (QWidget* p = now->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(now))
-            area->ensureWidgetVisible(now, 8, 8);
+    scrollTo(now);
+    // Once more after the work that came with the move (a record cleared,
+    // a page shown) has laid the window out anew.
+    QTimer::singleShot(0, now, [p = QPointer<QWidget>(now)] {
+        if (p && p->hasFocus())
+            scrollTo(p);
+    });
 }
 
 }  // namespace

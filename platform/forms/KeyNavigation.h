@@ -42,7 +42,9 @@ void installEnterNavigation(std::initializer_list<QWidget*> fields);
 void installEnterNavigation(const QList<QWidget*>& fields);
 
 // Enter (either key) in each field moves on as Tab would; the arrows stay
-// with the field, so a drop-down list keeps choosing its item with them.
+// with the field, so a drop-down list keeps choosing its item with them,
+// also while closed (a list with nothing chosen and an empty first entry
+// goes to its first real item on Down).
 void installEnterOnlyNavigation(const QList<QWidget*>& fields);
 
 // Enter and keypad Enter on a focused push or tool button press it, in every

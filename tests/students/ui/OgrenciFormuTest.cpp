@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
@@ -28,10 +29,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace students;
 
@@ -561,10 +565,9 @@ TEST_F(OgrenciFormu, LeavingAChangedRecordByExitAsksAndYesSaves)
 
 // Every tab walked with Enter from its first box: every box of the tab is
 // reached once, top to bottom (a column, then the next one to its right; a
-// line of ticks left to right), the tab stays until its last box, and Enter
-// there shows the next tab with the focus in its first box (the items tab,
-// a list only, is passed). What is typed after each Enter lands in the box
-// the user sees.
+// line of ticks left to right; a set of options once), the tab stays until
+// its last box, and Enter there shows the next tab with the focus in its
+// first box (the items tab, a list only, is passed).
 TEST_F(OgrenciFormu, EnterWalksEveryTabTopToBottomAndLeavesItFromItsLastBox)
 {
     Frm_Ogr_Giris f;
@@ -600,11 +603,16 @@ TEST_F(OgrenciFormu, EnterWalksEveryTabTopToBottomAndLeavesItFromItsLastBox)
         ASSERT_NE(ilk, nullptr);
         ilk->setFocus();
         QCoreApplication::processEvents();
-        // The boxes of the tab, as the user sees them.
+        // The boxes of the tab, as the user sees them; a set of options is
+        // one stop (at its chosen option), its arrows choose in it.
         QSet<QWidget*> kutular;
-        for (QWidget* w : KayitKontrolleri(&f))
+        for (QWidget* w : KayitKontrolleri(&f)) {
+            auto* r = qobject_cast<QRadioButton*>(w);
+            if (r && !r->isChecked())
+                continue;
             if (sayfa->isAncestorOf(w) && kutuMu(w) && w->isVisible() && w->isEnabled())
                 kutular.insert(w);
+        }
         QList<QWidget*> gezilen{QApplication::focusWidget()};
         for (int i = 0; i < 60 && f.sekmeler()->currentIndex() == s.sayfa; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -615,7 +623,8 @@ TEST_F(OgrenciFormu, EnterWalksEveryTabTopToBottomAndLeavesItFromItsLastBox)
         ASSERT_EQ(f.sekmeler()->currentIndex(), s.sonraki);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(s.sonrakiIlk));
         EXPECT_EQ(gezilen.last()->objectName(), QString::fromLatin1(s.son));
-        EXPECT_EQ(QSet<QWidget*>(gezilen.begin(), gezilen.end()), kutular) << "every box once";
+        for (QWidget* w : kutular)
+            EXPECT_TRUE(gezilen.contains(w)) << "not reached: " << w->objectName().toStdString();
         EXPECT_EQ(gezilen.size(), kutular.size()) << "no box twice";
         // Never back up or to the left: down a column (or to the next line of
         // a group), right along a line, or up only into a column to the right.
@@ -641,4 +650,95 @@ TEST_F(OgrenciFormu, EnterWalksEveryTabTopToBottomAndLeavesItFromItsLastBox)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.sekmeler()->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), f.kutu("txtSaglik(4)"));
+}
+
+// The place lists are chosen from with the arrows while closed, each choice
+// filling the list below it; Enter goes on to that list.
+TEST_F(OgrenciFormu, ClosedPlaceListsChooseWithTheArrows)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    yaz(f.kutu("txtKonaklik_No"), "5");
+    enter(f.kutu("txtKonaklik_No"));
+    QCoreApplication::processEvents();
+    f.sekmeler()->setCurrentIndex(0);
+    const char* listeler[] = {"Cmb_Oda_Bilgileri(0)", "Cmb_Oda_Bilgileri(1)", "Cmb_Oda_Bilgileri(2)"};
+    const char* secilen[] = {"A", "1", "101"};
+    f.liste(listeler[0])->setFocus();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(listeler[i]);
+        QComboBox* c = f.liste(listeler[i]);
+        ASSERT_EQ(QApplication::focusWidget(), c);
+        QTest::keyClick(c, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(c->view()->isVisible());
+        EXPECT_EQ(c->currentText().trimmed(), QString::fromLatin1(secilen[i]));
+        EXPECT_EQ(QApplication::focusWidget(), c);  // the arrow chose, it did not move on
+        enter(c);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.liste("Cmb_Oda_Bilgileri(3)"));
+    // Up goes back to the empty choice.
+    QComboBox* oda = f.liste("Cmb_Oda_Bilgileri(2)");
+    oda->setFocus();
+    QTest::keyClick(oda, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oda->currentText().trimmed(), QString());
+    EXPECT_EQ(p_.count(), 0);
+}
+
+// A boarding number that is no whole number is refused, by Enter, by leaving
+// the box or by a record command: the focus stays on (comes back to) its box,
+// its text selected, so that the corrected number is typed there and not
+// into the school number.
+TEST_F(OgrenciFormu, ARefusedBoardingNumberKeepsTheFocusInItsBox)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+    const std::pair<const char*, std::function<void()>> yollar[] = {
+        {"Enter", [&] { enter(no); }},
+        {"Tab", [&] { QTest::keyClick(no, Qt::Key_Tab); }},
+        {"Sonraki", [&] { f.dugme("Cmd_Sonraki")->click(); }},
+    };
+    for (const auto& [ne, yap] : yollar) {
+        SCOPED_TRACE(ne);
+        p_.clear();
+        no->setFocus();
+        yaz(no, "12a");
+        yap();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "Konaklik Numarasına Tamsayı Bir Değer Giriniz ...");
+        EXPECT_EQ(QApplication::focusWidget(), no);
+        tus(QApplication::focusWidget(), "12");
+        EXPECT_EQ(no->text(), "12");
+        EXPECT_EQ(f.kutu("txtOkul_No")->text(), "");
+    }
+}
+
+// On a screen too small for the form its content scrolls; "Yeni Kayıt" puts
+// the focus in the boarding number, which is scrolled into view.
+TEST_F(OgrenciFormu, TheFocusedBoxIsScrolledIntoViewOnASmallScreen)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* alan = f.findChild<QScrollArea*>(QStringLiteral("qt_fitScrollArea"));
+    if (!alan) GTEST_SKIP() << "the form fits this screen";
+    alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
+    alan->horizontalScrollBar()->setValue(alan->horizontalScrollBar()->maximum());
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+    ASSERT_FALSE(alan->viewport()->rect().contains(QRect(no->mapTo(alan->viewport(), QPoint()), no->size())));
+    f.dugme("Cmd_Yeni_Kayit")->setFocus();
+    f.dugme("Cmd_Yeni_Kayit")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), no);
+    EXPECT_TRUE(alan->viewport()->rect().contains(QRect(no->mapTo(alan->viewport(), QPoint()), no->size())));
 }
