@@ -147,6 +147,10 @@ Frm_Gorevli_Bilgi_Grs::Frm_Gorevli_Bilgi_Grs(const QString& dugum, QWidget* sahi
     resize(860, 500);
 
     forms::installEnterNavigation(sira);
+    // Tab and Enter follow the boxes as they stand, the place list between
+    // the duty and the address included.
+    for (int i = 1; i < sira.size(); ++i)
+        setTabOrder(sira[i - 1], sira[i]);
     // The number box is typed over whole; the place list drops down as it is
     // entered (eventFilter: the key preview already sees every event).
     forms::selectAllOnFocus(txtGorevli_Bilgisi[0]);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace forms {
@@ -32,6 +33,19 @@ bool OpeningKeyGuard::eventFilter(QObject* watched, QEvent* event)
     if (!active_ || !watched->isWidgetType())
         return false;
     const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowActivate) && static_cast<QWidget*>(watched)->isWindow()
+        && watched != opener_) {
+        // The screen coming up may put a key filter of its own on the
+        // application (a key preview), and the last filter put on is asked
+        // first: this one goes back in front once the screen stands.
+        QTimer::singleShot(0, this, [this] {
+            if (active_ && qApp) {
+                qApp->removeEventFilter(this);
+                qApp->installEventFilter(this);
+            }
+        });
+        return false;
+    }
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
     const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (!key && !mouse)

@@ -324,6 +324,7 @@ TEST_F(AppFixture, TheEnterThatOpensAMenuScreenNeverReachesIt)
             a.acildi = true;
             if (tusla) {
                 QApplication::setActiveWindow(m);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(m));
                 for (QEvent::Type tur : {QEvent::KeyPress, QEvent::KeyRelease}) {
                     QWidget* odak = QApplication::focusWidget();
                     QKeyEvent k(tur, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), tur == QEvent::KeyPress);
@@ -367,7 +368,7 @@ TEST_F(AppFixture, TheEnterThatOpensAMenuScreenNeverReachesIt)
         if (!tusla.mesajlar.isEmpty()) {
             // A message the screen brings however it is opened is not the key's.
             const Acilis tiklama = ac(n, false);
-            EXPECT_EQ(tusla.mesajlar, tiklama.mesajlar);
+            EXPECT_EQ(tusla.mesajlar, tiklama.mesajlar) << tusla.mesajlar.join(u'|').toStdString();
         }
     }
     EXPECT_GE(acilan, 90);

@@ -464,7 +464,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         testsupport::klavyeyleBas(QStringLiteral("Ahmet\nYıldız\nBelletmen\n"));
         f->Cmb_Gorev_Yeri->hidePopup();  // the place list drops down as it is entered
         QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), f->Cmb_Gorev_Yeri);
+        EXPECT_EQ(QApplication::focusWidget(), f->Cmb_Gorev_Yeri) << odak();
         QTest::mouseClick(f->KayitTus, Qt::LeftButton);
         QCoreApplication::processEvents();
         ASSERT_EQ(prompter.count(), 1);
@@ -524,7 +524,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
     // the kind, Enter, the note, Enter.
     menudenAc(ana, QStringLiteral("D12"), QStringLiteral("frmEtutDevamsizlik"), [&](QWidget* w) {
         auto* f = static_cast<attendance::frmEtutDevamsizlik*>(w);
-        EXPECT_EQ(QApplication::focusWidget(), f->mskIslemTarihi);
+        EXPECT_EQ(QApplication::focusWidget(), f->mskIslemTarihi) << odak();
         EXPECT_EQ(f->mskIslemTarihi->text(), QStringLiteral("13.12.2026"));
         testsupport::klavyeyleBas(QStringLiteral("\n"));
         EXPECT_EQ(QApplication::focusWidget(), f->cmbEtut);

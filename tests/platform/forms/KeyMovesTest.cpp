@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "platform/forms/Dialog.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/OpeningKey.h"
 #include "tests/platform/forms/FormsTestSupport.h"
@@ -240,4 +241,44 @@ TEST(KeyMoves, TheKeyThatOpensAWindowNeverReachesIt)
         send(box, QEvent::KeyPress, Qt::Key_Return, true);
         EXPECT_EQ(box->presses, r.pressesSeen + 1);
     }
+}
+
+namespace keymoves {
+
+// A screen that previews every key (its filter is put on the application
+// when it is shown, after the guard's) and counts the Enters it sees.
+class PreviewingScreen : public forms::Dialog {
+public:
+    int enters = 0;
+    PreviewingScreen() { setKeyPreview(true); }
+
+protected:
+    bool previewKey(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Return)
+            ++enters;
+        return false;
+    }
+};
+
+}  // namespace keymoves
+
+TEST(KeyMoves, TheOpeningKeyIsKeptFromAScreenThatPreviewsKeys)
+{
+    QWidget opener;
+    opener.setLayout(new QVBoxLayout);
+    auto* menu = named<QLineEdit>(&opener, "menu");
+    QKeyEvent opening(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    forms::OpeningKeyGuard guard(&opening, menu);
+    keymoves::PreviewingScreen screen;
+    auto* box = new QLineEdit;
+    (new QVBoxLayout(&screen))->addWidget(box);
+    ASSERT_TRUE(keymoves::showActive(screen));
+    box->setFocus();
+    settle();
+    send(box, QEvent::KeyPress, Qt::Key_Return, true);
+    send(box, QEvent::KeyRelease, Qt::Key_Return);
+    EXPECT_EQ(screen.enters, 0);
+    send(box, QEvent::KeyPress, Qt::Key_Return);
+    EXPECT_EQ(screen.enters, 1);
 }
