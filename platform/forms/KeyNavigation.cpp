@@ -83,7 +83,7 @@ bool hasBox(const QWidget* page)
     return false;
 }
 
-// On a tab page Enter goes from box to box of the page (buttons and lists
+// On a tab page Enter goes from box to box of the page (buttons and grids
 // on it are passed), and leaves the page only from its last box, for the
 // first box of the next page that has one (a page that holds no box, a grid
 // only, is passed). Coming to a tab control from outside, Enter goes to the
