@@ -11,6 +11,7 @@
 #include "app/ShortcutLabel.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "platform/forms/OpeningKey.h"
 #include "platform/forms/Placement.h"
 #include "platform/ini/LineFile.h"
 #include "platform/report/ui/ReportUi.h"
@@ -516,6 +517,8 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                // The screen the node opens never sees the Enter that opened it.
+                const forms::OpeningKeyGuard opening(k, this);
                 Treeview1_Click(i);
                 return true;
             }
@@ -987,6 +990,7 @@ void Frm_Anaform::keyPressEvent(QKeyEvent* event)
                                      windowTitle(), sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, this})
             != sys::vbYes)
             return;
+        const forms::OpeningKeyGuard opening(event, this);
         ScreenRegistry::instance().open({nullptr, QStringLiteral("Frm_OgrDevamsizlikSil"), QString(),
                                          QStringLiteral("Devamsızlık Silme"), QString()});
         return;

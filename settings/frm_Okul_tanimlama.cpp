@@ -98,8 +98,17 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
     setEscapeButton(Cmd_Cikis);
     for (QWidget* w : {static_cast<QWidget*>(txt[0]), static_cast<QWidget*>(Cmb_Tur),
                        static_cast<QWidget*>(Cmb_Tur->lineEdit()), static_cast<QWidget*>(txt[1]),
-                       static_cast<QWidget*>(txtIl), static_cast<QWidget*>(txtIlce)})
+                       static_cast<QWidget*>(txtIl), static_cast<QWidget*>(txtIlce),
+                       static_cast<QWidget*>(txtEPosta), static_cast<QWidget*>(txtTelefon)})
         w->installEventFilter(this);
+    // Tab follows the boxes as they are read, top to bottom, then the list
+    // and the buttons.
+    {
+        const QList<QWidget*> sira{txt[0], Cmb_Tur, txt[1], txtIl, txtIlce, txtEPosta, txtTelefon, sp1,
+                                   Cmd_Yeni_Kayit, Cmd_Kaydet, CMD_SIL, Cmd_Cikis};
+        for (int i = 1; i < sira.size(); ++i)
+            setTabOrder(sira[i - 1], sira[i]);
+    }
 
     connect(Cmd_Yeni_Kayit, &QPushButton::clicked, this, [this] {
         if (!baskaKayitaGecilebilir())
@@ -262,13 +271,18 @@ bool frm_Okul_tanimlama::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(event)->key();
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            // Enter moves forward through the boxes as they are read, never
+            // back up; from the last box it goes to "Kayıt", where the next
+            // Enter saves.
             QWidget* sonraki = nullptr;
             if (watched == txt[0]) sonraki = Cmb_Tur;
             // The editable list takes its keys itself, its edit line gets them from it.
             else if (watched == Cmb_Tur || watched == Cmb_Tur->lineEdit()) sonraki = txt[1];
             else if (watched == txt[1]) sonraki = txtIl;
             else if (watched == txtIl) sonraki = txtIlce;
-            else if (watched == txtIlce) sonraki = Cmb_Tur;
+            else if (watched == txtIlce) sonraki = txtEPosta;
+            else if (watched == txtEPosta) sonraki = txtTelefon;
+            else if (watched == txtTelefon) sonraki = Cmd_Kaydet;
             if (sonraki) {
                 sonraki->setFocus();
                 return true;

@@ -147,16 +147,25 @@ Frm_Gorevli_Bilgi_Grs::Frm_Gorevli_Bilgi_Grs(const QString& dugum, QWidget* sahi
     resize(860, 500);
 
     forms::installEnterNavigation(sira);
+    // Tab and Enter follow the boxes as they stand, the place list between
+    // the duty and the address included.
+    for (int i = 1; i < sira.size(); ++i)
+        setTabOrder(sira[i - 1], sira[i]);
     // The number box is typed over whole; the place list drops down as it is
     // entered (eventFilter: the key preview already sees every event).
     forms::selectAllOnFocus(txtGorevli_Bilgisi[0]);
     for (int i = 0; i < 13; ++i)
         connect(txtGorevli_Bilgisi[i], &QLineEdit::textChanged, this, [this, i] {
             degisti_ = true;
-            // A new number never leaves the previous person's data on the screen.
-            if (i == 0 && !gosteriliyor_)
+            // A new number never leaves the shown person's data on the screen.
+            // A number typed for a person being entered belongs to him: what
+            // was typed before it stays.
+            if (i == 0 && !gosteriliyor_ && yukluNo_)
                 GorevliAlanlariniTemizle();
         });
+    for (int i = 1; i < 13; ++i)
+        connect(txtGorevli_Bilgisi[i], &QLineEdit::textEdited, this, [this] { duzenlendi_ = true; });
+    connect(Cmb_Gorev_Yeri, &QComboBox::activated, this, [this] { duzenlendi_ = true; });
     connect(Cmb_Gorev_Yeri, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             txtGorevli_Bilgisi[4]->setText(QString::number(Cmb_Gorev_Yeri->itemData(i).toLongLong()));
@@ -176,6 +185,8 @@ Frm_Gorevli_Bilgi_Grs::Frm_Gorevli_Bilgi_Grs(const QString& dugum, QWidget* sahi
 
     yerListesiniDoldur();
     degisti_ = false;
+    // The screen opens on the number, the one box a save cannot do without.
+    txtGorevli_Bilgisi[0]->setFocus();
 }
 
 grid::Grid& Frm_Gorevli_Bilgi_Grs::nobetListesi() const { return *Spr_Nobet_Goster->grid(); }
@@ -206,6 +217,8 @@ void Frm_Gorevli_Bilgi_Grs::GorevliAlanlariniTemizle()
         txtGorevli_Bilgisi[i]->clear();
     Cmb_Gorev_Yeri->setCurrentIndex(-1);
     nobetListesi().setMaxRows(0);
+    yukluNo_.reset();
+    duzenlendi_ = false;
 }
 
 bool Frm_Gorevli_Bilgi_Grs::GorevliBilgisiCagir(GorevliGezinti gezinti)
@@ -246,6 +259,8 @@ void Frm_Gorevli_Bilgi_Grs::goster(const GorevliKaydi& k)
     }
     nobetleriDoldur(k.sicilNo);
     degisti_ = false;
+    duzenlendi_ = false;
+    yukluNo_ = k.sicilNo;
 }
 
 void Frm_Gorevli_Bilgi_Grs::nobetleriDoldur(qint64 sicilNo)
@@ -276,14 +291,45 @@ void Frm_Gorevli_Bilgi_Grs::NobetListesiniSirala(int sutun)
     g.sort(grid::Block{1, 1, g.maxRows(), 2}, anahtarlar);
 }
 
-void Frm_Gorevli_Bilgi_Grs::NumaraGirildi()
+bool Frm_Gorevli_Bilgi_Grs::NumaraGirildi()
 {
     const QString t = txtGorevli_Bilgisi[0]->text().trimmed();
     if (!t.isEmpty() && !SicilNoOku(t)) {
         sys::msgBox(kSayiGirinizMetni, sys::vbOKOnly);
-        return;
+        numarayaDon();
+        return false;
+    }
+    // The look-up shows the stored person over the boxes: edits typed there
+    // are offered for saving first (Cancel stays with them).
+    if (duzenlendi_) {
+        bool kaydedildi = false;
+        if (!forms::offerToSave(this, true, saveQuestion(), [&] { return kaydedildi = KayitTus_Click(); }))
+            return false;
+        if (kaydedildi)
+            return true;
     }
     GorevliBilgisiCagir(GorevliGezinti::Numara);
+    return true;
+}
+
+void Frm_Gorevli_Bilgi_Grs::numarayaDon()
+{
+    forms::kutuyaGit(txtGorevli_Bilgisi[0]);
+    txtGorevli_Bilgisi[0]->selectAll();
+}
+
+bool Frm_Gorevli_Bilgi_Grs::numaraDegisecek()
+{
+    // A number typed over the shown person's edits would drop them: the
+    // closing question first. Yes saves them (the screen is then empty for
+    // the number), No drops them, Cancel keeps them and the number.
+    if (!yukluNo_ || !duzenlendi_)
+        return true;
+    if (!forms::offerToSave(this, true, saveQuestion(), [this] { return KayitTus_Click(); }))
+        return false;
+    if (yukluNo_)
+        GorevliAlanlariniTemizle();
+    return true;
 }
 
 void Frm_Gorevli_Bilgi_Grs::Cmd_Goster_Click()
@@ -316,6 +362,7 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
     const std::optional<qint64> no = SicilNoOku(txtGorevli_Bilgisi[0]->text());
     if (!no) {
         sys::msgBox(kNumaraHataliMetni.toString(), sys::vbOKOnly);
+        numarayaDon();
         return false;
     }
     GorevliKaydi k;
@@ -341,6 +388,7 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
         return false;
     if (sonuc == GorevliKayitSonucu::YerYok) {
         sys::msgBox(kYerKayitliDegilMetni.toString(), sys::vbOKOnly);
+        forms::kutuyaGit(Cmb_Gorev_Yeri);
         return false;
     }
     GorevliAlanlariniTemizle();
@@ -348,6 +396,7 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
     txtGorevli_Bilgisi[0]->clear();
     gosteriliyor_ = false;
     degisti_ = false;
+    txtGorevli_Bilgisi[0]->setFocus();
     return true;
 }
 
@@ -383,7 +432,13 @@ bool Frm_Gorevli_Bilgi_Grs::previewKey(QKeyEvent* e)
         return true;
     }
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-        NumaraGirildi();   // then the navigation moves on
+        return !NumaraGirildi();   // then the navigation moves on, unless refused
+    const bool yazar = (!e->text().isEmpty() && e->text().at(0).isPrint()
+                        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Paste)
+        || e->matches(QKeySequence::Cut);
+    if (yazar && !numaraDegisecek())
+        return true;
     return false;
 }
 

@@ -39,8 +39,9 @@ public:
 
     // Finds a person (Numara: the box) and shows him; true when one was shown.
     bool GorevliBilgisiCagir(GorevliGezinti gezinti);
-    // Enter in the number box.
-    void NumaraGirildi();
+    // Enter in the number box; false when refused or the user stayed with
+    // his edits (the focus then stays in the box).
+    bool NumaraGirildi();
     // "Görevli &Göster (F10)": the picker, then the pick (or the box again).
     void Cmd_Goster_Click();
     // The picker step, for tests: what the picker answered.
@@ -66,10 +67,18 @@ private:
     void yerListesiniDoldur();
     void goster(const GorevliKaydi& k);
     void nobetleriDoldur(qint64 sicilNo);
+    void numarayaDon();
+    // Before a key changes the number: false when the user stays with the
+    // edits of the person shown.
+    bool numaraDegisecek();
 
     QString dugum_;
     bool degisti_ = false;
     bool gosteriliyor_ = false;   // the number box is being filled by a show
+    // The person shown (none while one is being entered), and whether the
+    // user has changed his boxes since he was shown (or the screen emptied).
+    std::optional<qint64> yukluNo_;
+    bool duzenlendi_ = false;
 };
 
 }  // namespace duty

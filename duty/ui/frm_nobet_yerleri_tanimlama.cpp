@@ -444,7 +444,10 @@ void frm_nobet_yerleri_tanimlama::alanlariBosalt()
 
 void frm_nobet_yerleri_tanimlama::nobetDegisti()
 {
-    alanlariBosalt();
+    // Another slot changes the slot's place and time only: the holder the
+    // user entered already (number and name) stays for the new slot.
+    txt_Nobet_Yeri->clear();
+    txt_Nobet_Zamani->clear();
     const int i = cmb_nobet[1]->currentIndex();
     if (i < 0)
         return;

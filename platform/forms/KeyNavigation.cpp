@@ -1,9 +1,19 @@
 #include "platform/forms/KeyNavigation.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,6 +31,99 @@ namespace {
 struct FocusChainAccess : QWidget {
     using QWidget::focusNextPrevChild;
 };
+
+// A control the user types into or ticks: what Enter moves between. A line
+// inside a drop-down list counts as the list.
+bool isBox(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w) && qobject_cast<const QComboBox*>(w->parentWidget()))
+        return false;
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+        || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QCheckBox*>(w)
+        || qobject_cast<const QRadioButton*>(w);
+}
+
+bool takesFocus(const QWidget* w)
+{
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+// The page of a tab control that holds `w` (the innermost one), or nullptr.
+QWidget* tabPageOf(QWidget* w, QTabWidget** tabs)
+{
+    for (QWidget* child = w; child && !child->isWindow(); child = child->parentWidget()) {
+        QWidget* stack = child->parentWidget();
+        auto* t = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (t && t->indexOf(child) >= 0) {
+            *tabs = t;
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The first box of `page` in the window's focus order (the page must be shown).
+QWidget* firstBoxOf(QWidget* page)
+{
+    QWidget* w = page->nextInFocusChain();
+    for (int guard = 0; w && w != page && guard < 100000; ++guard, w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && isBox(w) && takesFocus(w))
+            return w;
+    return nullptr;
+}
+
+// Whether `page` holds a box the user could move to once it is shown.
+bool hasBox(const QWidget* page)
+{
+    const QList<QWidget*> all = page->findChildren<QWidget*>();
+    for (const QWidget* w : all)
+        if (isBox(w) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(page))
+            return true;
+    return false;
+}
+
+// On a tab page Enter goes from box to box of the page (buttons and grids
+// on it are passed), and leaves the page only from its last box, for the
+// first box of the next page that has one (a page that holds no box, a grid
+// only, is passed). Coming to a tab control from outside, Enter goes to the
+// first box of the page on show, not onto the tab strip. Everywhere else, and
+// after the last page, the focus moves as Tab would. `from` is where the
+// focus is before the move.
+void moveOnByEnter(QWidget* from, bool next)
+{
+    QTabWidget* tabs = nullptr;
+    QWidget* page = next ? tabPageOf(from, &tabs) : nullptr;
+    if (!page) {
+        moveFocus(from, next);
+        // Coming to a tab control, Enter goes into the page on show.
+        QWidget* now = QApplication::focusWidget();
+        auto* onto = next && now ? qobject_cast<QTabWidget*>(now->parentWidget()) : nullptr;
+        if (onto && now == static_cast<QWidget*>(onto->tabBar()) && onto->currentWidget())
+            if (QWidget* box = firstBoxOf(onto->currentWidget()))
+                box->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    // The chain runs from the window through its controls back to the
+    // window: what follows `from` up to there comes after it.
+    QWidget* window = from->window();
+    for (QWidget* w = from->nextInFocusChain(); w && w != window && w != from; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && isBox(w) && takesFocus(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    for (int i = tabs->indexOf(page) + 1; i < tabs->count(); ++i) {
+        QWidget* p = tabs->widget(i);
+        if (!tabs->isTabEnabled(i) || !hasBox(p))
+            continue;
+        tabs->setCurrentIndex(i);
+        if (QWidget* box = firstBoxOf(p)) {
+            box->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    moveFocus(from, next);
+}
 
 }  // namespace
 
@@ -67,7 +170,7 @@ bool tusIleIlerle(QWidget* field, int qtKey, Qt::KeyboardModifiers modifiers)
         QWidget* from = QApplication::focusWidget();
         if (!from || from->window() != guard->window())
             from = guard;
-        moveFocus(from, step > 0);
+        moveOnByEnter(from, step > 0);
     });
     return true;
 }
@@ -90,6 +193,21 @@ void installEnterNavigation(std::initializer_list<QWidget*> fields)
 
 namespace {
 
+// A closed pick list with nothing chosen whose first item is the empty
+// entry: Down chooses the first real item, as it would from the empty
+// entry (without this the first Down only "chooses" the blank line, and the
+// list looks as if the arrows did nothing). True when it chose.
+bool chooseFromNone(QComboBox* list)
+{
+    if (!list || list->isEditable() || list->currentIndex() != -1 || list->count() < 2
+        || !list->itemText(0).trimmed().isEmpty() || list->view()->isVisible())
+        return false;
+    list->setCurrentIndex(1);
+    emit list->activated(1);
+    emit list->textActivated(list->itemText(1));
+    return true;
+}
+
 class EnterOnly : public QObject {
 public:
     using QObject::QObject;
@@ -100,6 +218,8 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Down && !(key->modifiers() & ~Qt::KeypadModifier))
+            return chooseFromNone(qobject_cast<QComboBox*>(watched));
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier))
             return false;
         // Where the screen names a default button the key stays its own.
@@ -146,6 +266,38 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The control that gets the focus inside a scroll area (a window too tall
+// for the screen, a scrolled panel) is scrolled into view, whichever way it
+// got there: Tab, Enter, a refusal that puts the focus back, a command that
+// starts a new record.
+void scrollTo(QWidget* now)
+{
+    for (QWidget* p = now->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(now)) {
+            // The whole box, not only its text cursor (which is all that
+            // ensureWidgetVisible looks at in a text box).
+            const QRect r(now->mapTo(area->widget(), QPoint(0, 0)), now->size());
+            area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+        }
+}
+
+void keepInView(QWidget* now)
+{
+    if (!now)
+        return;
+    scrollTo(now);
+    // Once more after the work that came with the move (a record cleared,
+    // a page shown) has laid the window out anew.
+    QTimer::singleShot(0, now, [p = QPointer<QWidget>(now)] {
+        if (p && p->hasFocus())
+            scrollTo(p);
+    });
+}
+
+}  // namespace
+
 void installButtonEnter(QCoreApplication& app)
 {
     static QPointer<ButtonEnter> filter;
@@ -153,6 +305,8 @@ void installButtonEnter(QCoreApplication& app)
         return;
     filter = new ButtonEnter(&app);
     app.installEventFilter(filter);
+    if (auto* gui = qobject_cast<QApplication*>(&app))
+        QObject::connect(gui, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { keepInView(now); });
 }
 
 }  // namespace forms

@@ -3,6 +3,8 @@
 // next field in tab order, Up to the previous one. The key itself is not
 // swallowed, so the field still handles it (a drop-down list changes its item
 // on Down) before the focus moves; the move is queued for that reason.
+// On a tab control the move keeps to the page: Enter (or Down) leaves a page
+// only from its last box, for the first box of the next page that has one.
 
 #include <QList>
 #include <Qt>
@@ -40,12 +42,15 @@ void installEnterNavigation(std::initializer_list<QWidget*> fields);
 void installEnterNavigation(const QList<QWidget*>& fields);
 
 // Enter (either key) in each field moves on as Tab would; the arrows stay
-// with the field, so a drop-down list keeps choosing its item with them.
+// with the field, so a drop-down list keeps choosing its item with them,
+// also while closed (a list with nothing chosen and an empty first entry
+// goes to its first real item on Down).
 void installEnterOnlyNavigation(const QList<QWidget*>& fields);
 
 // Enter and keypad Enter on a focused push or tool button press it, in every
 // window of the program (screens, the sign-in, message boxes, the main
-// window), as Space does. Installed once on the application object.
+// window), as Space does. Installed once on the application object; it also
+// scrolls whatever gets the focus inside a scroll area into view.
 void installButtonEnter(QCoreApplication& app);
 
 }  // namespace forms

@@ -39,6 +39,7 @@ void FormGezinti::gezin(GezinmeModu mod)
     rooms::SayiOku(kutu, &gecerli);
     if (!gecerli) {
         sys::msgBox(KonaklikTamsayiMesaji(), sys::vbOKOnly);
+        form_->numarayaDon();
         return;
     }
     if (!form_->birakmaSor()) return;

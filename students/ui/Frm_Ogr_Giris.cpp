@@ -594,16 +594,12 @@ void Frm_Ogr_Giris::kur()
                                                     qobject_cast<QRadioButton*>(w)))
             alanlar << w;
     forms::installEnterNavigation(alanlar);
-    // The lists move on with Enter only: their arrows choose the item.
+    // The lists, every one of them, move on with Enter only: their arrows
+    // choose the item, open or closed.
     QList<QWidget*> listeler;
-    for (const char* ad : {"cmb_dershane", "Cmb_EvciCikis", "Cmb_EvciDonus", "Cmb_OgrenciTuru", "Cmb_Okul",
-                           "Cmb_Oda_Bilgileri(0)", "Cmb_Oda_Bilgileri(1)", "Cmb_Oda_Bilgileri(2)",
-                           "Cmb_Oda_Bilgileri(3)", "Cmb_Oda_Bilgileri(4)", "cmbAnneSag", "cmbBabaSag", "cmbMaddiDurum",
-                           "w_ogr_bolumu", "w_ogr_alani", "w_ogr_nakildurumu", "w_ogr_yabancidil", "w_ogr_egitsel_kol",
-                           "w_ogr_secmeli_ders", "wogr_postakodu", "w_ogr_nufus_Dini", "w_ogr_nufus_kangrubu",
-                           "wveli_evpostakodu", "wveli_ispostakodu", "wanne_evpostakodu", "wanne_ispostakodu",
-                           "wbaba_evpostakodu", "wbaba_ispostakodu"})
-        listeler << liste(QString::fromLatin1(ad));
+    for (QWidget* w : KayitKontrolleri(this))
+        if (qobject_cast<QComboBox*>(w))
+            listeler << w;
     forms::installEnterOnlyNavigation(listeler);
     for (QWidget* w : alanlar)
         if (w->property("virgulNokta").toBool()) {
@@ -615,26 +611,11 @@ void Frm_Ogr_Giris::kur()
                 e->setCursorPosition(imlec);
             });
         }
-    // Enter in the last box of a page goes on to the next page.
-    const std::pair<const char*, int> sayfaSonlari[] = {
-        {"txtSaglik(11)", 2}, {"w_ogr_kayit_tarih", 3}, {"txtNufus(16)", 5}, {"txtVeli_Bilgisi(15)", 5},
-        {"txtAnne_Bilgisi(13)", 6}, {"txtBaba_Bilgisi(13)", 7}, {"w_ogr_gittigi_sayi", 8}};
-    for (const auto& [ad, sayfa] : sayfaSonlari) {
-        QLineEdit* e = kutu(QString::fromLatin1(ad));
-        e->setProperty("enterSayfasi", sayfa);
-        e->installEventFilter(filtre_);
-    }
+    // Enter leaves a page only from its last box, for the next page's first
+    // one (the shared Enter navigation does so on every tab control); within
+    // a page it follows the boxes top to bottom, column by column, which is
+    // the order they are made in.
     resize(1000, 720);
-}
-
-void Frm_Ogr_Giris::sayfayaGec(int sayfa)
-{
-    sstab_->setCurrentIndex(sayfa);
-    for (QWidget* w : KayitKontrolleri(this))
-        if (sstab_->widget(sayfa)->isAncestorOf(w) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
-            w->setFocus();
-            return;
-        }
 }
 
 void Frm_Ogr_Giris::yukle()
@@ -806,12 +787,32 @@ bool Frm_Ogr_Giris::numaraBak()
     bakilanMetin_ = metin;
     qint64 no = 0;
     bool gitti = true;
-    if (!NumaraKutusuOku(metin, no))
+    if (!NumaraKutusuOku(metin, no)) {
         sys::msgBox(KonaklikTamsayiMesaji(), sys::vbOKOnly);
-    else
+        numarayaDon();
+        gitti = false;
+    } else {
         gitti = gosterNo(no);
+    }
     bakiliyor_ = false;
     return gitti;
+}
+
+void Frm_Ogr_Giris::numarayaDon()
+{
+    // The refused number is corrected where it was typed: the focus goes
+    // back to its box, also when the refusal came as the box was left (the
+    // control the user went to had the focus by then).
+    // (Queued then: the focus is not moved back while it is still moving.)
+    const auto don = [k = noKutusu_] {
+        if (k->isVisible())
+            k->setFocus(Qt::OtherFocusReason);
+        k->selectAll();
+    };
+    if (noKutusu_->hasFocus())
+        don();
+    else
+        QTimer::singleShot(0, noKutusu_, don);
 }
 
 void Frm_Ogr_Giris::okulNoEnter()
@@ -961,11 +962,6 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
             } else if (e->property("tarihKutusu").toBool()) {
                 tarihDuzelt(e);
             }
-        }
-        if (enter && e->property("enterSayfasi").isValid()) {
-            // After the field movement, which is queued too.
-            const int sayfa = e->property("enterSayfasi").toInt();
-            QTimer::singleShot(0, this, [this, sayfa] { sayfayaGec(sayfa); });
         }
     }
     return false;

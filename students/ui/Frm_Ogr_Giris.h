@@ -59,6 +59,8 @@ public:
     bool birakmaSor();
     // A user edit made by a command of the form: marks the record changed.
     void degisiklikYapildi();
+    // After a refused boarding number: the focus back in its box.
+    void numarayaDon();
 
     QTabWidget* sekmeler() const { return sstab_; }
     QTabBar* harfSeridi() const { return harfler_; }
@@ -87,10 +89,9 @@ private:
     void yukle();
     void isaretiGoster();
     void numaraYazildi();
-    bool numaraBak();   // false when the user stayed with the edited record
+    bool numaraBak();   // false when refused, or the user stayed with the edited record
     void okulNoEnter();
     void fotografiGoster();
-    void sayfayaGec(int sayfa);
     void zimmetiDoldur(qint64 no);
     void tarihDuzelt(QLineEdit* kutu);
     void ayrilmaTarihiDenetle();

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,6 +290,88 @@ TEST_F(AppFixture, EveryLeafOpensItsScreenOrPlaceholder)
     EXPECT_EQ(leaves, 96);
     // O7 left the year for the transfer program even though it is missing.
     EXPECT_EQ(testsupport::readBytes(dir.file("EgitimYili.INI")), QByteArray("2026-2027\r\n"));
+}
+
+// Every screen of the menus opened as the clerk opens it, with Enter on its
+// node. The keyboard goes on sending that Enter once the screen is up (a
+// repeat while the key is held, then its release, to whatever has the focus
+// there): the screen sees none of it. No message comes that opening the
+// screen by a click would not bring, and the screen holds no edits.
+TEST_F(AppFixture, TheEnterThatOpensAMenuScreenNeverReachesIt)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    registerScreens(ScreenRegistry::instance());
+    Frm_Anaform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // What opening the node brings, with the key or with a click.
+    struct Acilis {
+        bool acildi = false;
+        QStringList mesajlar;
+        bool degisiklik = false;
+    };
+    const auto ac = [&](const MenuNode& n, bool tusla) {
+        Acilis a;
+        const int once = prompter.count();
+        QTimer t;
+        t.setInterval(2);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible() || a.acildi)
+                return;
+            a.acildi = true;
+            if (tusla) {
+                QApplication::setActiveWindow(m);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(m));
+                for (QEvent::Type tur : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QWidget* odak = QApplication::focusWidget();
+                    QKeyEvent k(tur, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), tur == QEvent::KeyPress);
+                    QApplication::sendEvent(odak && odak->window() == m ? odak : m, &k);
+                    for (int i = 0; i < 3; ++i)
+                        QCoreApplication::processEvents();
+                }
+            }
+            for (int i = once; i < prompter.count(); ++i)
+                a.mesajlar << prompter.records().at(i).text;
+            if (auto* d = qobject_cast<forms::Dialog*>(m))
+                a.degisiklik = d->hasUnsavedChanges();
+            m->done(QDialog::Rejected);  // closing questions are not this test's
+
+        });
+        t.start();
+        QTreeWidget* agac = w.Treeview1[n.tree];
+        EXPECT_TRUE(w.selectNode(n.keyText()));
+        if (tusla) {
+            agac->setFocus();
+            QTest::keyPress(agac, Qt::Key_Return);
+        } else {
+            w.Treeview1_Click(n.tree);
+        }
+        return a;
+    };
+    int acilan = 0;
+    for (const MenuNode& n : menuNodes()) {
+        if (n.isGroup())
+            continue;
+        const DispatchRow* row = findDispatchRow(n.key);
+        if (!row || (row->kind != DispatchKind::Screen && row->kind != DispatchKind::Backup
+                     && row->kind != DispatchKind::Restore))
+            continue;
+        SCOPED_TRACE(n.keyText().toStdString());
+        prompter.clear();
+        const Acilis tusla = ac(n, true);
+        ASSERT_TRUE(tusla.acildi);
+        ++acilan;
+        EXPECT_FALSE(tusla.degisiklik) << "the key made an edit";
+        if (!tusla.mesajlar.isEmpty()) {
+            // A message the screen brings however it is opened is not the key's.
+            const Acilis tiklama = ac(n, false);
+            EXPECT_EQ(tusla.mesajlar, tiklama.mesajlar) << tusla.mesajlar.join(u'|').toStdString();
+        }
+    }
+    EXPECT_GE(acilan, 90);
 }
 
 TEST_F(AppFixture, ShortcutsSurviveARestartAndOpenTheirNode)

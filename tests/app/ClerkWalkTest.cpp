@@ -25,6 +25,7 @@
 #include "leave/ui/EvciSecimPaneli.h"
 #include "leave/ui/Frm_EvciIzinTakibi.h"
 #include "core/VeriDosyalari.h"
+#include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "rooms/Frm_Yeni_Oda.h"
@@ -169,6 +170,17 @@ protected:
                 prompter.clear();
                 QPointer<QWidget> p(m);
                 etkin(m);
+                // The Enter that opened the screen is still down: the
+                // keyboard repeats it, then releases it, to whatever has
+                // the focus there now. The screen must not take either.
+                for (QEvent::Type tur : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QWidget* odak = QApplication::focusWidget();
+                    QKeyEvent k(tur, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), tur == QEvent::KeyPress);
+                    QApplication::sendEvent(odak ? odak : m, &k);
+                    QCoreApplication::processEvents();
+                }
+                EXPECT_EQ(prompter.count(), 0) << "the opening Enter reached the screen: "
+                                               << (prompter.count() ? prompter.last().text.toStdString() : "");
                 sigar(m, ekran);
                 adim(m);
                 icinde = false;
@@ -195,7 +207,9 @@ protected:
         ASSERT_NE(agac, nullptr);
         QApplication::setActiveWindow(&ana);
         agac->setFocus();
-        QTest::keyClick(agac, Qt::Key_Return);
+        // Pressed: the screen opens while the key is down (its release
+        // reaches the screen, see above).
+        QTest::keyPress(agac, Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_TRUE(calisti) << "the screen did not open";
     }
@@ -311,7 +325,8 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
     }
 
     // The schools whose students board: "Yeni Kayıt", then Enter from the
-    // number through the kind, the name and the province.
+    // number through the kind, the name, the province and district, the
+    // e-mail and the phone, always forward, to "Kayıt", where Enter saves.
     menudenAc(ana, QStringLiteral("T1"), QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
         auto* f = static_cast<settings::frm_Okul_tanimlama*>(w);
         QTest::mouseClick(f->Cmd_Yeni_Kayit, Qt::LeftButton);
@@ -319,7 +334,13 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(QApplication::focusWidget(), f->txt[0]);
         testsupport::klavyeyleBas(QStringLiteral("12\nLise\nATATÜRK LİSESİ\nSamsun\nAtakum"));
         EXPECT_EQ(QApplication::focusWidget(), f->txtIlce);
-        QTest::mouseClick(f->Cmd_Kaydet, Qt::LeftButton);
+        testsupport::klavyeyleBas(QStringLiteral("\nataturk@meb.k12.tr\n3624441234\n"));
+        EXPECT_EQ(f->Cmb_Tur->currentText(), QStringLiteral("Lise"));
+        EXPECT_EQ(f->txtEPosta->text(), QStringLiteral("ataturk@meb.k12.tr"));
+        EXPECT_EQ(f->txtTelefon->text(), QStringLiteral("3624441234"));
+        EXPECT_EQ(QApplication::focusWidget(), f->Cmd_Kaydet);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_FALSE(f->hasUnsavedChanges());
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
         escape(w);
         EXPECT_FALSE(w->isVisible());
@@ -381,10 +402,29 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
                 EXPECT_EQ(f->liste("Cmb_EvciCikis")->currentText(), QStringLiteral("Cuma"));
                 EXPECT_EQ(f->liste("Cmb_EvciDonus")->currentText(), QStringLiteral("Pazar"));
             }
-            QLineEdit* dogum = f->kutu("txtNufus(4)");
-            f->sekmeler()->setCurrentWidget(dogum->parentWidget());
-            testsupport::klavyeyleYaz(dogum, QLatin1String(o.dogum));
-            testsupport::klavyeyleBas(QStringLiteral("\n"));
+            // The registry tab, from its first box down with Enter: the card
+            // series, the identity number, the parents' names, the birth
+            // place and date each land in their own box on this tab, and the
+            // tab is left for the guardian's only from its last box.
+            QLineEdit* seri = f->kutu("txtNufus(0)");
+            f->sekmeler()->setCurrentWidget(seri->parentWidget());
+            seri->setFocus();  // the tab clicked, then its first box
+            QCoreApplication::processEvents();
+            testsupport::klavyeyleBas(QStringLiteral("A12\n%1\nHasan\nFatma\nSamsun\n%2\n")
+                                          .arg(QStringLiteral("1234567890") + QLatin1String(o.no), QLatin1String(o.dogum)));
+            EXPECT_EQ(f->kutu("txtNufus(0)")->text(), QStringLiteral("A12"));
+            EXPECT_EQ(f->kutu("txtNufus(16)")->text(), QStringLiteral("1234567890") + QLatin1String(o.no));
+            EXPECT_EQ(f->kutu("txtNufus(1)")->text(), QStringLiteral("Hasan"));
+            EXPECT_EQ(f->kutu("txtNufus(2)")->text(), QStringLiteral("Fatma"));
+            EXPECT_EQ(f->kutu("txtNufus(3)")->text(), QStringLiteral("Samsun"));
+            EXPECT_EQ(f->kutu("txtNufus(4)")->text(), QLatin1String(o.dogum));
+            EXPECT_EQ(odak(), "w_ogr_nufus_medeni_halib");
+            QWidget* nufus = seri->parentWidget();
+            for (int i = 0; i < 20 && f->sekmeler()->currentWidget() == nufus; ++i)
+                testsupport::klavyeyleBas(QStringLiteral("\n"));
+            EXPECT_EQ(odak(), "txtVeli_Bilgisi(0)");
+            for (int i = 0; i <= 13; ++i)
+                EXPECT_EQ(f->kutu(QStringLiteral("txtAnne_Bilgisi(%1)").arg(i))->text(), QString()) << i;
             EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
             QTest::mouseClick(f->dugme("Cmd_Kayit"), Qt::LeftButton);
             QCoreApplication::processEvents();
@@ -402,6 +442,46 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Evci='1'").asInt(), 1);
         v.close();
     }
+
+    // Items handed to students: opened with Enter, the screen waits in the
+    // number of the person handing over, with nothing said yet.
+    menudenAc(ana, QStringLiteral("G5"), QStringLiteral("Frm_Zimmet_Islemleri"), [&](QWidget* w) {
+        EXPECT_EQ(odak(), "Txt0");
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+
+    // The staff: opened with Enter, on the number. The name typed before the
+    // number: "Kaydet" refuses and puts the focus on the number, which is
+    // typed there, and what was typed first stays (no duty place is set up
+    // in this day, so the entry is left unsaved).
+    menudenAc(ana, QStringLiteral("G6"), QStringLiteral("Frm_Gorevli_Bilgi_Grs"), [&](QWidget* w) {
+        auto* f = static_cast<duty::Frm_Gorevli_Bilgi_Grs*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtGorevli_Bilgisi[0]);
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        f->txtGorevli_Bilgisi[1]->setFocus();  // the name box clicked
+        testsupport::klavyeyleBas(QStringLiteral("Ahmet\nYıldız\nBelletmen\n"));
+        f->Cmb_Gorev_Yeri->hidePopup();  // the place list drops down as it is entered
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), f->Cmb_Gorev_Yeri) << odak();
+        QTest::mouseClick(f->KayitTus, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(prompter.count(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), f->txtGorevli_Bilgisi[0]);
+        testsupport::klavyeyleBas(QStringLiteral("7"));
+        EXPECT_EQ(f->txtGorevli_Bilgisi[0]->text(), QStringLiteral("7"));
+        EXPECT_EQ(f->txtGorevli_Bilgisi[1]->text(), QStringLiteral("Ahmet"));
+        EXPECT_EQ(f->txtGorevli_Bilgisi[2]->text(), QStringLiteral("Yıldız"));
+        EXPECT_EQ(f->txtGorevli_Bilgisi[3]->text(), QStringLiteral("Belletmen"));
+        EXPECT_EQ(f->txtGorevli_Bilgisi[5]->text(), QString());
+        EXPECT_EQ(prompter.count(), 1);
+        prompter.clear();
+        prompter.answerMessage(sys::vbNo);
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+        prompter.clear();
+    });
 
     // The day's roll-call, by day: Enter from the range boxes to "Göster",
     // Enter lists; the codes are typed into the grid, each moving down.
@@ -444,7 +524,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
     // the kind, Enter, the note, Enter.
     menudenAc(ana, QStringLiteral("D12"), QStringLiteral("frmEtutDevamsizlik"), [&](QWidget* w) {
         auto* f = static_cast<attendance::frmEtutDevamsizlik*>(w);
-        EXPECT_EQ(QApplication::focusWidget(), f->mskIslemTarihi);
+        EXPECT_EQ(QApplication::focusWidget(), f->mskIslemTarihi) << odak();
         EXPECT_EQ(f->mskIslemTarihi->text(), QStringLiteral("13.12.2026"));
         testsupport::klavyeyleBas(QStringLiteral("\n"));
         EXPECT_EQ(QApplication::focusWidget(), f->cmbEtut);

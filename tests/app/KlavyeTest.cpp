@@ -177,6 +177,17 @@ TEST_F(Klavye, KeysOnlyDriveTheSignInTheStudentFormAndTheSchoolsScreen)
              EXPECT_EQ(f->txtIl->text(), QStringLiteral("Samsun"));
              EXPECT_EQ(QApplication::focusWidget(), f->txtIlce);
          }},
+        {"schools: Enter only forward, through the e-mail and the phone to \"Kayıt\", where Enter saves", okulAc,
+         "\n14\nLise\nSamsun Lisesi\nSamsun\nAtakum\nokul@meb.gov.tr\n4441234\n\n",
+         [this](QWidget* w) {
+             auto* f = static_cast<settings::frm_Okul_tanimlama*>(w);
+             EXPECT_EQ(f->Cmb_Tur->currentText(), QStringLiteral("Lise"));
+             EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+             EXPECT_EQ(alan(yil_, "SELECT Okul_Ilce FROM Okul WHERE Okul_No=14"), QStringLiteral("Atakum"));
+             EXPECT_EQ(alan(yil_, "SELECT E_Posta FROM Okul WHERE Okul_No=14"), QStringLiteral("okul@meb.gov.tr"));
+             EXPECT_EQ(alan(yil_, "SELECT Telefon FROM Okul WHERE Okul_No=14"), QStringLiteral("4441234"));
+             EXPECT_EQ(alan(yil_, "SELECT Okul_Turu FROM Okul WHERE Okul_No=14"), QStringLiteral("Lise"));
+         }},
         {"schools: Enter on the focused save button saves", okulAc, "\n",
          [this](QWidget*) {
              EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");

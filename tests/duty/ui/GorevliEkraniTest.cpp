@@ -347,5 +347,116 @@ TEST_F(GorevliEkraniTest, NumberBoxTypedOverWholeAndPlaceListDropsDownOnEntry)
     f.Cmb_Gorev_Yeri->hidePopup();
 }
 
+// The keys only, as the clerk types: the screen opens on the number; a save
+// refused for the number puts the focus back there, and the number typed
+// then joins what was typed before it; a number typed over the edits of a
+// person shown asks the closing question first (Cancel keeps everything,
+// No drops the edits, Yes saves them).
+TEST_F(GorevliEkraniTest, KeysLandInTheBoxTheRefusalOrTheQuestionNames)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    QLineEdit* no = f.txtGorevli_Bilgisi[0];
+    EXPECT_EQ(QApplication::focusWidget(), no);
+    const auto bas = [](const char* tuslar) {
+        for (const char* c = tuslar; *c; ++c) {
+            QCoreApplication::processEvents();  // what the focus-in queued (the number selected)
+            QWidget* odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr);
+            if (*c == '\n')
+                QTest::keyClick(odak, Qt::Key_Return);
+            else
+                QTest::keyClick(odak, *c);
+            QCoreApplication::processEvents();
+        }
+    };
+
+    // The name typed first, then "Kaydet": refused for the number.
+    f.txtGorevli_Bilgisi[1]->setFocus();
+    bas("Deniz\nKaya\n");
+    EXPECT_EQ(QApplication::focusWidget(), f.txtGorevli_Bilgisi[3]);
+    f.Cmb_Gorev_Yeri->setCurrentIndex(0);
+    f.KayitTus->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(soru_.last().text, duty::kNumaraHataliMetni.toString());
+    EXPECT_EQ(QApplication::focusWidget(), no);
+    const int sorular = soru_.count();
+    bas("45");
+    EXPECT_EQ(soru_.count(), sorular);
+    EXPECT_EQ(kutu(f, 0), QStringLiteral("45"));
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Deniz"));
+    EXPECT_EQ(kutu(f, 2), QStringLiteral("Kaya"));
+    f.KayitTus->click();
+    EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=45"), QStringLiteral("Deniz"));
+    EXPECT_EQ(QApplication::focusWidget(), no);
+
+    // A number that is no number: the focus stays for the correction.
+    bas("4x\n");
+    EXPECT_EQ(soru_.last().text, QStringLiteral("Görevli Numarasını Sayı Giriniz..."));
+    EXPECT_EQ(QApplication::focusWidget(), no);
+
+    // Person 12 shown by Enter, his duty changed, then a number typed over.
+    no->selectAll();
+    bas("12\n");
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Ayşe"));
+    f.txtGorevli_Bilgisi[3]->setFocus();
+    f.txtGorevli_Bilgisi[3]->selectAll();
+    bas("Fizik");
+    no->setFocus();
+    no->selectAll();
+    const struct {
+        int cevap;
+        const char* numara;
+        const char* gorevi;      // on the screen afterwards
+        const char* kayitli;     // stored for 12
+    } cevaplar[] = {
+        {sys::vbCancel, "12", "Fizik", "Matematik"},
+        {sys::vbNo, "3", "", "Matematik"},
+    };
+    for (const auto& c : cevaplar) {
+        SCOPED_TRACE(c.cevap);
+        const int once = soru_.count();
+        soru_.answerMessage(c.cevap);
+        bas("3");
+        ASSERT_EQ(soru_.count(), once + 1);
+        EXPECT_EQ(soru_.last().text, QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"));
+        EXPECT_EQ(kutu(f, 0), QString::fromLatin1(c.numara));
+        EXPECT_EQ(kutu(f, 3), QString::fromUtf8(c.gorevi));
+        EXPECT_EQ(alan(yil_, "SELECT G_Gorevi FROM Gorevli WHERE G_Sicil_No=12"), QString::fromUtf8(c.kayitli));
+        no->selectAll();
+    }
+    // Yes saves the edits under the number shown, then takes the key.
+    no->setText(QString());
+    bas("12\n");
+    f.txtGorevli_Bilgisi[3]->setFocus();
+    f.txtGorevli_Bilgisi[3]->selectAll();
+    bas("Fizik");
+    no->setFocus();
+    no->selectAll();
+    soru_.answerMessage(sys::vbYes);
+    bas("3");
+    EXPECT_EQ(alan(yil_, "SELECT G_Gorevi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Fizik"));
+    EXPECT_EQ(kutu(f, 0), QStringLiteral("3"));
+    // Enter on the number of a person whose boxes were changed asks too.
+    bas("0");
+    EXPECT_EQ(kutu(f, 0), QStringLiteral("30"));
+    bas("\n");
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Mehmet"));
+    f.txtGorevli_Bilgisi[1]->setFocus();
+    bas("x");
+    no->setFocus();
+    const int once = soru_.count();
+    soru_.answerMessage(sys::vbCancel);
+    bas("\n");
+    EXPECT_EQ(soru_.count(), once + 1);
+    EXPECT_EQ(QApplication::focusWidget(), no);
+    EXPECT_TRUE(kutu(f, 1).endsWith(QLatin1Char('x')));
+    soru_.answerMessage(sys::vbNo);
+    f.reject();
+}
+
 }  // namespace
 }  // namespace dutytest

@@ -124,14 +124,16 @@ TEST_F(NobetVermeEkraniTest, NobetSecimiNumaraVeKayit)
     f.cmb_nobet[0]->setCurrentIndex(1);
     numaraGir(QStringLiteral("12"));
     EXPECT_EQ(f.txt_nobetci->text(), QStringLiteral("Ayşe Yılmaz"));
-    // Choosing a slot after the holder empties the holder again.
+    // Choosing the slot (with "...") after the holder keeps the holder: only
+    // the slot's place and time change, also when another slot is picked.
+    nobetSec(QStringLiteral("3"));
+    EXPECT_EQ(f.txt_No->text(), QStringLiteral("12"));
     nobetSec(QStringLiteral("30"));
     EXPECT_EQ(f.cmb_nobet[1]->currentText(), QStringLiteral("30"));
     EXPECT_EQ(f.txt_Nobet_Yeri->text(), QStringLiteral("Etüt Salonu"));
     EXPECT_EQ(f.txt_Nobet_Zamani->text(), QStringLiteral("16-24"));
-    EXPECT_TRUE(f.txt_No->text().isEmpty());
-    EXPECT_TRUE(f.txt_nobetci->text().isEmpty());
-    numaraGir(QStringLiteral("12"));
+    EXPECT_EQ(f.txt_No->text(), QStringLiteral("12"));
+    EXPECT_EQ(f.txt_nobetci->text(), QStringLiteral("Ayşe Yılmaz"));
     f.cmbNobetciOgretmenTipi->setCurrentIndex(1);
     f.bytNobetSaati->setText(QStringLiteral("8"));
 

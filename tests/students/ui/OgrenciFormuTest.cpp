@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
@@ -28,9 +29,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 using namespace students;
 
@@ -558,21 +563,79 @@ TEST_F(OgrenciFormu, LeavingAChangedRecordByExitAsksAndYesSaves)
     EXPECT_EQ(p_.count(), 0);
 }
 
-TEST_F(OgrenciFormu, EnterInTheLastBoxOfAPageShowsTheNextPage)
+// Every tab walked with Enter from its first box: every box of the tab is
+// reached once, top to bottom (a column, then the next one to its right; a
+// line of ticks left to right; a set of options once), the tab stays until
+// its last box, and Enter there shows the next tab with the focus in its
+// first box (the items tab, a list only, is passed).
+TEST_F(OgrenciFormu, EnterWalksEveryTabTopToBottomAndLeavesItFromItsLastBox)
 {
     Frm_Ogr_Giris f;
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const std::tuple<const char*, int, int> durumlar[] = {
-        {"txtSaglik(11)", 1, 2}, {"w_ogr_kayit_tarih", 2, 3}, {"txtNufus(16)", 3, 5}, {"txtVeli_Bilgisi(15)", 4, 5},
-        {"txtAnne_Bilgisi(13)", 5, 6}, {"txtBaba_Bilgisi(13)", 6, 7}, {"w_ogr_gittigi_sayi", 7, 8}};
-    for (const auto& [ad, sayfa, sonraki] : durumlar) {
-        f.sekmeler()->setCurrentIndex(sayfa);
-        f.kutu(ad)->setFocus();
-        enter(f.kutu(ad));
+    struct Sekme {
+        int sayfa;
+        const char* ilk;
+        const char* son;
+        int sonraki;          // -1: the last tab
+        const char* sonrakiIlk;
+    };
+    const Sekme sekmeler[] = {
+        {0, "Cmb_OgrenciTuru", "txtEvciTelNo", 1, "txtSaglik(0)"},
+        {1, "txtSaglik(0)", "txtSaglik(11)", 2, "txtOgr_Adres(0)"},
+        {2, "txtOgr_Adres(0)", "cmbDPYHakKazanmaSekli", 3, "txtNufus(0)"},
+        {3, "txtNufus(0)", "txtNufus(15)", 4, "txtVeli_Bilgisi(0)"},
+        {4, "txtVeli_Bilgisi(0)", "txtVeli_Bilgisi(7)", 5, "txtAnne_Bilgisi(0)"},
+        {5, "txtAnne_Bilgisi(0)", "cmbAnneSag", 6, "txtBaba_Bilgisi(0)"},
+        {6, "txtBaba_Bilgisi(0)", "cmbMaddiDurum", 7, "cmb_geldigiokul"},
+        {7, "cmb_geldigiokul", "w_ogr_gittigi_sayi", 9, "txtDusunceler"},
+    };
+    const auto kutuMu = [](QWidget* w) {
+        return qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+               qobject_cast<QRadioButton*>(w) || qobject_cast<QPlainTextEdit*>(w);
+    };
+    for (const Sekme& s : sekmeler) {
+        SCOPED_TRACE(f.sekmeler()->tabText(s.sayfa).toStdString());
+        QWidget* sayfa = f.sekmeler()->widget(s.sayfa);
+        f.sekmeler()->setCurrentIndex(s.sayfa);
+        QWidget* ilk = f.findChild<QWidget*>(QString::fromLatin1(s.ilk));
+        ASSERT_NE(ilk, nullptr);
+        ilk->setFocus();
         QCoreApplication::processEvents();
-        EXPECT_EQ(f.sekmeler()->currentIndex(), sonraki) << ad;
+        // The boxes of the tab, as the user sees them; a set of options is
+        // one stop (at its chosen option), its arrows choose in it.
+        QSet<QWidget*> kutular;
+        for (QWidget* w : KayitKontrolleri(&f)) {
+            auto* r = qobject_cast<QRadioButton*>(w);
+            if (r && !r->isChecked())
+                continue;
+            if (sayfa->isAncestorOf(w) && kutuMu(w) && w->isVisible() && w->isEnabled())
+                kutular.insert(w);
+        }
+        QList<QWidget*> gezilen{QApplication::focusWidget()};
+        for (int i = 0; i < 60 && f.sekmeler()->currentIndex() == s.sayfa; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            if (f.sekmeler()->currentIndex() == s.sayfa)
+                gezilen << QApplication::focusWidget();
+        }
+        ASSERT_EQ(f.sekmeler()->currentIndex(), s.sonraki);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(s.sonrakiIlk));
+        EXPECT_EQ(gezilen.last()->objectName(), QString::fromLatin1(s.son));
+        for (QWidget* w : kutular)
+            EXPECT_TRUE(gezilen.contains(w)) << "not reached: " << w->objectName().toStdString();
+        EXPECT_EQ(gezilen.size(), kutular.size()) << "no box twice";
+        // Never back up or to the left: down a column (or to the next line of
+        // a group), right along a line, or up only into a column to the right.
+        for (int i = 1; i < gezilen.size(); ++i) {
+            const QPoint a = gezilen[i - 1]->mapTo(sayfa, QPoint(0, 0));
+            const QPoint b = gezilen[i]->mapTo(sayfa, QPoint(0, 0));
+            const bool asagi = b.y() > a.y();
+            const bool saga = b.x() > a.x();
+            EXPECT_TRUE(asagi || saga) << gezilen[i - 1]->objectName().toStdString() << " -> "
+                                       << gezilen[i]->objectName().toStdString();
+        }
     }
     // A key on the tab of the items page goes on to the remarks.
     f.sekmeler()->setCurrentIndex(8);
@@ -587,4 +650,95 @@ TEST_F(OgrenciFormu, EnterInTheLastBoxOfAPageShowsTheNextPage)
     QCoreApplication::processEvents();
     EXPECT_EQ(f.sekmeler()->currentIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), f.kutu("txtSaglik(4)"));
+}
+
+// The place lists are chosen from with the arrows while closed, each choice
+// filling the list below it; Enter goes on to that list.
+TEST_F(OgrenciFormu, ClosedPlaceListsChooseWithTheArrows)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    yaz(f.kutu("txtKonaklik_No"), "5");
+    enter(f.kutu("txtKonaklik_No"));
+    QCoreApplication::processEvents();
+    f.sekmeler()->setCurrentIndex(0);
+    const char* listeler[] = {"Cmb_Oda_Bilgileri(0)", "Cmb_Oda_Bilgileri(1)", "Cmb_Oda_Bilgileri(2)"};
+    const char* secilen[] = {"A", "1", "101"};
+    f.liste(listeler[0])->setFocus();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(listeler[i]);
+        QComboBox* c = f.liste(listeler[i]);
+        ASSERT_EQ(QApplication::focusWidget(), c);
+        QTest::keyClick(c, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(c->view()->isVisible());
+        EXPECT_EQ(c->currentText().trimmed(), QString::fromLatin1(secilen[i]));
+        EXPECT_EQ(QApplication::focusWidget(), c);  // the arrow chose, it did not move on
+        enter(c);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.liste("Cmb_Oda_Bilgileri(3)"));
+    // Up goes back to the empty choice.
+    QComboBox* oda = f.liste("Cmb_Oda_Bilgileri(2)");
+    oda->setFocus();
+    QTest::keyClick(oda, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oda->currentText().trimmed(), QString());
+    EXPECT_EQ(p_.count(), 0);
+}
+
+// A boarding number that is no whole number is refused, by Enter, by leaving
+// the box or by a record command: the focus stays on (comes back to) its box,
+// its text selected, so that the corrected number is typed there and not
+// into the school number.
+TEST_F(OgrenciFormu, ARefusedBoardingNumberKeepsTheFocusInItsBox)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+    const std::pair<const char*, std::function<void()>> yollar[] = {
+        {"Enter", [&] { enter(no); }},
+        {"Tab", [&] { QTest::keyClick(no, Qt::Key_Tab); }},
+        {"Sonraki", [&] { f.dugme("Cmd_Sonraki")->click(); }},
+    };
+    for (const auto& [ne, yap] : yollar) {
+        SCOPED_TRACE(ne);
+        p_.clear();
+        no->setFocus();
+        yaz(no, "12a");
+        yap();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "Konaklik Numarasına Tamsayı Bir Değer Giriniz ...");
+        EXPECT_EQ(QApplication::focusWidget(), no);
+        tus(QApplication::focusWidget(), "12");
+        EXPECT_EQ(no->text(), "12");
+        EXPECT_EQ(f.kutu("txtOkul_No")->text(), "");
+    }
+}
+
+// On a screen too small for the form its content scrolls; "Yeni Kayıt" puts
+// the focus in the boarding number, which is scrolled into view.
+TEST_F(OgrenciFormu, TheFocusedBoxIsScrolledIntoViewOnASmallScreen)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* alan = f.findChild<QScrollArea*>(QStringLiteral("qt_fitScrollArea"));
+    if (!alan) GTEST_SKIP() << "the form fits this screen";
+    alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
+    alan->horizontalScrollBar()->setValue(alan->horizontalScrollBar()->maximum());
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+    ASSERT_FALSE(alan->viewport()->rect().contains(QRect(no->mapTo(alan->viewport(), QPoint()), no->size())));
+    f.dugme("Cmd_Yeni_Kayit")->setFocus();
+    f.dugme("Cmd_Yeni_Kayit")->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), no);
+    EXPECT_TRUE(alan->viewport()->rect().contains(QRect(no->mapTo(alan->viewport(), QPoint()), no->size())));
 }

@@ -1,0 +1,90 @@
+#include "platform/forms/OpeningKey.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+OpeningKeyGuard::OpeningKeyGuard(const QKeyEvent* key, QWidget* opener)
+    : key_(key ? key->key() : 0), opener_(opener ? opener->window() : nullptr)
+{
+    if (key_ != 0 && qApp)
+        qApp->installEventFilter(this);
+    else
+        active_ = false;
+}
+
+OpeningKeyGuard::~OpeningKeyGuard()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool OpeningKeyGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!active_ || !watched->isWidgetType())
+        return false;
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowActivate) && static_cast<QWidget*>(watched)->isWindow()
+        && watched != opener_) {
+        // The screen coming up may put a key filter of its own on the
+        // application (a key preview), and the last filter put on is asked
+        // first: this one goes back in front once the screen stands.
+        QTimer::singleShot(0, this, [this] {
+            if (active_ && qApp) {
+                qApp->removeEventFilter(this);
+                qApp->installEventFilter(this);
+            }
+        });
+        return false;
+    }
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!key && !mouse)
+        return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->window() == opener_)
+        return false;
+    if (mouse) {
+        active_ = false;  // the user has gone on with the mouse
+        return false;
+    }
+    auto* k = static_cast<QKeyEvent*>(event);
+    // Both Enter keys count as one: a screen treats them alike.
+    const bool same = k->key() == key_ || (isEnter(k->key()) && isEnter(key_));
+    if (!same) {
+        if (type == QEvent::KeyPress && k->key() != 0 && !(k->key() >= Qt::Key_Shift && k->key() <= Qt::Key_ScrollLock))
+            active_ = false;  // another key: the opening key is over
+        return false;
+    }
+    if (type == QEvent::ShortcutOverride)
+        return true;
+    if (type == QEvent::KeyRelease) {
+        // A repeat comes as a release and a press of its own; only the real
+        // release ends the key.
+        if (!k->isAutoRepeat())
+            active_ = false;
+        return true;
+    }
+    // A press: the repeats while the key is held; a press that comes again
+    // without a release in between (only once: a lost release must not keep
+    // the key from the screen for good).
+    if (k->isAutoRepeat())
+        return true;
+    if (pressKept_) {
+        active_ = false;
+        return false;
+    }
+    pressKept_ = true;
+    return true;
+}
+
+}  // namespace forms
