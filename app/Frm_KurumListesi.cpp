@@ -2,11 +2,13 @@
 
 #include "app/Frm_Cikis.h"
 #include "app/Services.h"
+#include "app/Shortcuts.h"
 #include "app/Users.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "platform/forms/Dialog.h"
+#include "platform/ini/IniFile.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
@@ -21,6 +23,37 @@
 #include <QVBoxLayout>
 
 namespace app {
+
+namespace {
+
+// Where the institution used last is kept: HDDYOL.INI of the program folder,
+// beside the users' shortcuts.
+QString sonKurumDosyasi()
+{
+    const QString kok = core::oturum().ProgramKlasoru;
+    return kok.isEmpty() ? QString() : kok + u'/' + shortcutFileName();
+}
+
+}  // namespace
+
+int SonKurumKodu()
+{
+    const QString dosya = sonKurumDosyasi();
+    if (dosya.isEmpty())
+        return 0;
+    bool ok = false;
+    const int kod = ini::readValue(sys::resolvePath(dosya), kSonKurumBolumu, kSonKurumAnahtari).trimmed().toInt(&ok);
+    return ok ? kod : 0;
+}
+
+void SonKurumKoduYaz(int kod)
+{
+    const QString dosya = sonKurumDosyasi();
+    if (dosya.isEmpty() || kod <= 0 || kod == SonKurumKodu())
+        return;
+    // Only a convenience: a file that cannot be written costs the user nothing.
+    ini::writeValue(sys::resolvePath(dosya), kSonKurumBolumu, kSonKurumAnahtari, QString::number(kod));
+}
 
 Frm_KurumListesi::Frm_KurumListesi(QWidget* parent) : QDialog(parent)
 {
@@ -77,6 +110,10 @@ void Frm_KurumListesi::KurumListesiniDoldur()
         yuklenen_ = store().kurumlar();
         liste_.yukle(yuklenen_);
         gridiDoldur();
+        // The institution used last is the one offered.
+        const int son = liste_.satiri(SonKurumKodu());
+        if (son >= 0)
+            spKurum->setCurrentCell(son, 0);
         // An installation of the older single-institution layout hands its
         // data tree to institution 1.
         const QString kok = core::oturum().ProgramKlasoru;
@@ -117,7 +154,12 @@ void Frm_KurumListesi::CmdKurumEkle_Click()
     gridiOku();
     liste_.ekle();
     gridiDoldur();
-    spKurum->setCurrentCell(spKurum->rowCount() - 1, 0);
+    // The name is typed next: into the new row's name cell, not onto the
+    // button (where a blank would add another row).
+    const int yeni = spKurum->rowCount() - 1;
+    spKurum->setFocus(Qt::OtherFocusReason);
+    spKurum->setCurrentCell(yeni, 0);
+    spKurum->editItem(spKurum->item(yeni, 0));
 }
 
 bool Frm_KurumListesi::degisti()
@@ -183,6 +225,7 @@ void Frm_KurumListesi::cmdTamam_Click()
     const Kurum& secilen = liste_.satirlar().at(row);
     o.KurumKodu = secilen.Kurum_Kodu;
     o.KurumAdi = secilen.Kurum_Adi.trimmed().left(100);
+    SonKurumKoduYaz(o.KurumKodu);
     core::KomutCalistir(QStringLiteral("Frm_KurumListesi:SabitBilgileriOku"),
                         [] { run(hooks().sabitBilgileriOku); });
     klasorleriHazirla();

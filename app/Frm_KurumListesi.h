@@ -7,11 +7,20 @@
 #include "app/Institutions.h"
 
 #include <QDialog>
+#include <QStringView>
 
 class QPushButton;
 class QTableWidget;
 
 namespace app {
+
+// The code of the institution chosen last on this installation (0: none),
+// kept in HDDYOL.INI of the program folder under [KURUM] SON; the list
+// offers that row first.
+inline constexpr QStringView kSonKurumBolumu = u"KURUM";
+inline constexpr QStringView kSonKurumAnahtari = u"SON";
+int SonKurumKodu();
+void SonKurumKoduYaz(int kod);
 
 class Frm_KurumListesi : public QDialog {
     Q_OBJECT

@@ -9,6 +9,14 @@ void KurumListesi::yukle(const QList<Kurum>& stored)
         rows_.append({1, QStringLiteral("1.Kurum")});
 }
 
+int KurumListesi::satiri(int kod) const
+{
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_.at(i).Kurum_Kodu == kod)
+            return i;
+    return -1;
+}
+
 void KurumListesi::ekle()
 {
     int next = 1;

@@ -14,6 +14,8 @@ public:
     void yukle(const QList<Kurum>& stored);
     const QList<Kurum>& satirlar() const { return rows_; }
     void setAd(int row, const QString& ad) { rows_[row].Kurum_Adi = ad; }
+    // The row of an institution code, -1 when none.
+    int satiri(int kod) const;
     // "Kurum Ekle": an empty row at the end with the next code.
     void ekle();
     // The rows OK stores: non-empty names, trimmed and cut to 100 characters.

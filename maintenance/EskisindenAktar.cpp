@@ -95,7 +95,7 @@ void SabitBilgileriAktar(const QString& klasor, const QString& yil, EskiAktarimS
         const bool var = !rs.eof();
         const db::Value eskiMax = var ? rs.fields(0).value() : db::Value();
         rs.close();
-        if (var && sys::msgBox(EskiSabitSorusu(), sys::vbYesNo | sys::vbQuestion) != sys::vbYes) return;
+        if (var && sys::msgBox(EskiSabitSorusu(), sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2) != sys::vbYes) return;
         const QString ini = sys::resolvePath(klasor + QStringLiteral("/Tomra.ini"));
         auto oku = [&](const char16_t* anahtar) {
             return QFileInfo(ini).isFile()

@@ -350,7 +350,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             }
             if (sys::msgBox(QStringLiteral(" Degistirmek istediğiniz bilgiyi diğer tüm bilgilerde de degiştirmek "
                                            "istediğinize eminmisiniz."),
-                            sys::vbOKCancel | sys::vbQuestion) != sys::vbOK) {
+                            sys::vbOKCancel | sys::vbQuestion | sys::vbDefaultButton2) != sys::vbOK) {
                 m.setText(row, 1, kayitli);
                 return;
             }

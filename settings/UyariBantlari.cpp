@@ -34,6 +34,10 @@ QString BantHucreMetni(const std::optional<double>& deger)
 
 int UyariSeviyesi(const UyariBantlari& bantlar, double toplam)
 {
+    // No absence is never due a letter about absences; and so a band left
+    // empty (read as 0 to 0) holds nobody.
+    if (!(toplam > 0))
+        return 0;
     for (int k = 0; k < 4; ++k) {
         const double bas = bantlar[k].bas.value_or(0);
         const double bit = bantlar[k].bit.value_or(0);

@@ -1,7 +1,8 @@
 #pragma once
 // Warning bands: four dormitory and four study-hall bands of absence totals
 // per school year. A total T is due the warning of the first band k (tried
-// 1, 2, 3, 4) with Bas(k) <= T <= Bit(k); an empty end reads as 0.
+// 1, 2, 3, 4) with Bas(k) <= T <= Bit(k); an empty end reads as 0. A total
+// of 0 is due none.
 
 #include <QString>
 #include <array>
@@ -28,7 +29,9 @@ BantHucresi BantHucresiOku(const QString& metin, std::optional<double>& deger);
 // "" for Null.
 QString BantHucreMetni(const std::optional<double>& deger);
 
-// The warning level (1..4) of a total, 0 when no band holds it.
+// The warning level (1..4) of a total, 0 when no band holds it. A total of 0
+// has no level (no absence is due no warning), so an empty band, which reads
+// as 0 to 0, holds nobody.
 int UyariSeviyesi(const UyariBantlari& bantlar, double toplam);
 
 }  // namespace settings

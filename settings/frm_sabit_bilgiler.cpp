@@ -446,7 +446,7 @@ void frm_sabit_bilgiler::modSecildi(bool tamGun)
                          "seçeneğini işaretlediniz. Daha önce girdiğiniz tam gün\r\n"
                          "devamsızlıklarını Sabah ve Öğle ayrı devamsızlığa çevirmek\r\n"
                          "için Tamam butonunu tıklayınız.");
-    if (izin && sys::prompter().message({soru, QStringLiteral("UYARI"), sys::vbOKCancel | sys::vbExclamation, this})
+    if (izin && sys::prompter().message({soru, QStringLiteral("UYARI"), sys::vbOKCancel | sys::vbExclamation | sys::vbDefaultButton2, this})
                     == sys::vbOK) {
         frm_devamsiz_gun_duzenle d(yil_, mod_, this);
         d.exec();

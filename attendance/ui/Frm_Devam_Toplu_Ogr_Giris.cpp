@@ -234,7 +234,8 @@ void Frm_Devam_Toplu_Ogr_Giris::SatirSil()
     const int r = g.activeRow();
     if (r < 1) return;
     if (sys::msgBox(QStringLiteral("Bu satırı silmek istediğinizden emin misiniz?"),
-                    sys::vbOKCancel | sys::vbExclamation, QStringLiteral("Uyarı"), this) != sys::vbOK)
+                    sys::vbOKCancel | sys::vbExclamation | sys::vbDefaultButton2, QStringLiteral("Uyarı"), this)
+        != sys::vbOK)
         return;
     if (g.maxRows() <= 1) {
         for (int c = kTsNo; c <= kTsYuklu; ++c) g.setText(1, c, QString());

@@ -92,6 +92,8 @@ frmyedekac::frmyedekac(const QString& /*dugum*/, QWidget* parent) : forms::Dialo
     });
     connect(sifre, &SifreSatiri::acildi, this, [this] {
         acik_ = true;
+        // Backups copied in while the screen waited for the password are listed.
+        yenile();
         kilitle(false);
         vaSpread1->setFocus();
     });
@@ -122,9 +124,16 @@ void frmyedekac::kilitle(bool kilitli)
 
 void frmyedekac::listele(const QString& klasor)
 {
+    // The row chosen stays chosen when it is still there.
+    const QTableWidgetItem* secili = vaSpread1->currentRow() >= 0 ? vaSpread1->item(vaSpread1->currentRow(), 0) : nullptr;
+    const QString seciliAd = klasor == listelenen_ && secili ? secili->text() : QString();
+    listelenen_ = klasor;
     YedekleriGoster(vaSpread1, klasor);
+    if (const int r = seciliAd.isEmpty() ? -1 : AdinSatiri(vaSpread1, seciliAd); r >= 0) vaSpread1->selectRow(r);
     if (acik_) cmdYedekAc->setEnabled(vaSpread1->rowCount() > 0);
 }
+
+void frmyedekac::yenile() { listele(listelenen_); }
 
 void frmyedekac::Command1_Click()
 {
@@ -142,6 +151,9 @@ void frmyedekac::Command1_Click()
 
 void frmyedekac::cmdYedekAl_Click(int slot)
 {
+    // The folder is read again: a backup copied in while the screen was open
+    // is found.
+    yenile();
     const int satir = AdinSatiri(vaSpread1, YedekArsivAdi(slot, core::oturum().OgretimYili));
     if (satir < 0) {
         sys::msgBox(QStringLiteral("GERİYE YÜKLEMEK İSTEDİĞİNİZ YEDEK BULUNAMADI"), sys::vbExclamation,

@@ -55,9 +55,13 @@ public:
 
 private:
     void kilitle(bool kilitli);
+    // Lists the backups of `klasor`; the folder listed last is read again by
+    // yenile() whenever the list is asked for.
     void listele(const QString& klasor);
+    void yenile();
 
     QString varsayilan_;
+    QString listelenen_;  // the folder the grid shows
     bool acik_ = false;  // the password was given
     QString tasinabilir_;
     QWidget* Frame2 = nullptr;

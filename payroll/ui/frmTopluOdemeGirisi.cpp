@@ -165,7 +165,8 @@ bool frmTopluOdemeGirisi::TutarlariKaydet()
         const QString soru = QStringLiteral("İşaretli olmayan %1 öğrencinin değiştirilen tutarı kaydedilmeyecek. Yalnız "
                                             "işaretli öğrenciler kaydedilsin mi?")
                                  .arg(n);
-        if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion, kDikkat, this) != sys::vbYes) return false;
+        if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, kDikkat, this) != sys::vbYes)
+            return false;
     }
     OdemeKayitSonucu s;
     core::KomutCalistir(QStringLiteral("TutarlariKaydet"), [&] {

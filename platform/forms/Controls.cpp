@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QStackedWidget>
@@ -68,6 +69,43 @@ void setupTabs(QTabWidget* tabs, const QStringList& captions)
     tabs->setUsesScrollButtons(true);
     for (int i = 0; i < captions.size() && i < tabs->count(); ++i)
         tabs->setTabText(i, captions.at(i));
+}
+
+QWidget* firstBoxOf(QWidget* page)
+{
+    if (!page)
+        return nullptr;
+    // A scroll area around boxes is no box of its own.
+    const auto takesFocus = [page](QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page)
+               && !qobject_cast<QScrollArea*>(w);
+    };
+    // The focus chain runs through the whole window in tab order: the first
+    // box met after the page that lies inside it.
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && takesFocus(w) && !w->focusProxy())
+            return w;
+    return takesFocus(page) || page->focusProxy() ? page : nullptr;
+}
+
+void focusFirstBoxOnTabClick(QWidget* screen)
+{
+    if (!screen)
+        return;
+    static const char* const kSet = "forms_tabClickFocus";
+    const auto tabs = screen->findChildren<QTabWidget*>();
+    for (QTabWidget* t : tabs) {
+        if (t->property(kSet).toBool())
+            continue;
+        t->setProperty(kSet, true);
+        QObject::connect(t, &QTabWidget::tabBarClicked, t, [t](int index) {
+            if (index < 0 || !t->isTabEnabled(index))
+                return;
+            t->setCurrentIndex(index);
+            if (QWidget* box = firstBoxOf(t->widget(index)))
+                box->setFocus(Qt::MouseFocusReason);
+        });
+    }
 }
 
 void setupProgressBar(QProgressBar* bar, int minimum, int maximum)

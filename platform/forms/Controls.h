@@ -32,6 +32,16 @@ void setupTabStrip(QTabBar* bar, const QStringList& captions);
 // page by page (fewer captions than pages leave the rest as they are).
 void setupTabs(QTabWidget* tabs, const QStringList& captions = {});
 
+// Clicking a tab of any tab control of `screen` puts the focus in the first
+// box of its page (in tab order), so that what the user types next lands on
+// the page just chosen, not on a button left focused elsewhere. Tab controls
+// already set up are skipped; forms::Dialog does this for every screen when
+// it is shown.
+void focusFirstBoxOnTabClick(QWidget* screen);
+// The first box of a page in tab order that can take the focus now (the page
+// itself when it takes the focus and holds no such box); nullptr when none.
+QWidget* firstBoxOf(QWidget* page);
+
 // A plain progress bar from `minimum` to `maximum`, standing at the minimum,
 // with no text on it.
 void setupProgressBar(QProgressBar* bar, int minimum, int maximum);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/TextFit.h"
@@ -106,6 +107,7 @@ void Dialog::setVisible(bool visible)
 void Dialog::showEvent(QShowEvent* event)
 {
     switchOffAutoDefault();
+    focusFirstBoxOnTabClick(this);
     if (keyPreview_ && !filterInstalled_) {
         qApp->installEventFilter(this);
         filterInstalled_ = true;

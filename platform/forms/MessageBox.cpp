@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/sys/DropQuestion.h"
+
 namespace forms {
 
 MessageBox::MessageBox(const sys::MessageRequest& request, QWidget* parent)
@@ -34,8 +36,8 @@ MessageBox::MessageBox(const sys::MessageRequest& request, QWidget* parent)
         ordered_.append(b);
         answers_.insert(b, a);
     }
-    const int def = sys::defaultAnswer(style_);
-    setDefaultButton(buttonFor(def));
+    // A question that drops data preselects "Hayır" (see sys::preselectedAnswer).
+    setDefaultButton(buttonFor(sys::preselectedAnswer(request.text, style_)));
     if (const auto esc = sys::escapeAnswer(sys::styleButtons(style_)))
         setEscapeButton(buttonFor(*esc));
 
@@ -88,7 +90,8 @@ int MessageBox::ask()
     if (const int a = answer())
         return a;
     // Closed without a button (the window went away): what Escape answers.
-    return sys::escapeAnswer(sys::styleButtons(style_)).value_or(sys::defaultAnswer(style_));
+    return sys::escapeAnswer(sys::styleButtons(style_))
+        .value_or(answers_.value(QMessageBox::defaultButton(), sys::defaultAnswer(style_)));
 }
 
 void MessageBox::keyPressEvent(QKeyEvent* event)

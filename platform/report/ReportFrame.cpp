@@ -47,9 +47,8 @@ void RaporAraclariniAyarla(Report& report)
                 {26, u"Listenin boşluk ayarları"}};
     for (const auto& t : tips)
         if (Tool* tool = tb.tool(t.index)) tool->tooltip = QString::fromUtf16(t.tip);
-    // The only step that needs a printer: say once that there is none, go on.
-    if (frameHooks().printerAvailable && !frameHooks().printerAvailable())
-        sys::msgBox(kNoPrinterText, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Uyarı"));
+    // A missing printer is told when the user prints to paper, not here: a
+    // preview needs none.
     report.printer().printQuality = -2;
     report.printer().renderMode = 1;
     ++tb.revision;

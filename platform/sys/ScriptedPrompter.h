@@ -16,6 +16,7 @@
 #include <QList>
 #include <deque>
 
+#include "platform/sys/DropQuestion.h"
 #include "platform/sys/Prompter.h"
 
 namespace sys {
@@ -31,7 +32,7 @@ public:
         int style = 0;           // message boxes: the whole style value
         int buttons = 0;         // vbOKOnly ... vbRetryCancel
         int icon = 0;            // 0, vbCritical, vbQuestion, vbExclamation, vbInformation
-        int defaultButton = 1;   // 1-based
+        int defaultButton = 1;   // 1-based: the button the box preselects (see preselectedAnswer)
         QString defaultText;     // input box
         FileRequest file;        // file dialogs
         FolderRequest folder;
@@ -76,7 +77,7 @@ public:
     int message(const MessageRequest& r) override
     {
         Record rec = messageRecord(Kind::Message, r.title, r.text, r.style);
-        rec.answer = nextMessage(r.style);
+        rec.answer = nextMessage(preselectedAnswer(r.text, r.style));
         records_.append(rec);
         return rec.answer;
     }
@@ -88,7 +89,7 @@ public:
                                                 report.description),
                                    errorBoxStyle);
         rec.error = report;
-        rec.answer = nextMessage(errorBoxStyle);
+        rec.answer = nextMessage(defaultAnswer(errorBoxStyle));
         records_.append(rec);
         return rec.answer;
     }
@@ -157,15 +158,18 @@ private:
         rec.style = style;
         rec.buttons = styleButtons(style);
         rec.icon = styleIcon(style);
-        rec.defaultButton = styleDefaultButton(style);
+        const int enter = preselectedAnswer(text, style);
+        rec.defaultButton = enter == defaultAnswer(style) ? styleDefaultButton(style)
+                                                          : int(buttonAnswers(rec.buttons).indexOf(enter)) + 1;
         return rec;
     }
 
-    int nextMessage(int style)
+    // The prepared answer, else `enter`: what Enter pressed at once gives.
+    int nextMessage(int enter)
     {
         if (messages_.empty()) {
             ++unanswered_;
-            return defaultAnswer(style);
+            return enter;
         }
         int a = messages_.front();
         messages_.pop_front();

@@ -21,6 +21,7 @@
 #include "platform/text/Cp1254.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -565,6 +566,70 @@ TEST_F(AppFixture, InstitutionCodesAreKeptAndNewRowsGetTheNext)
     EXPECT_EQ(all[2].Kurum_Kodu, 4);
     EXPECT_EQ(all[2].Kurum_Adi, QStringLiteral("Yeni Yurt"));
     EXPECT_TRUE(QDir(dir.path() + "/3/Data/Fotograf/2026-2027").exists());
+}
+
+// The keys alone: after "Kurum Ekle" the name typed, blanks included, lands
+// in the new row's name cell; Enter keeps it, Enter again chooses; a row
+// renamed by keys is stored under its name; the next opening offers the
+// institution used last.
+TEST_F(AppFixture, InstitutionsAreNamedByKeysAndTheOneUsedLastIsOffered)
+{
+    store().kurumlarTablosunuOlustur();
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    const auto yaz = [](const char* tuslar) {
+        for (const char* c = tuslar; *c; ++c) {
+            QWidget* odak = QApplication::focusWidget();
+            ASSERT_NE(odak, nullptr);
+            if (*c == '\n')
+                QTest::keyClick(odak, Qt::Key_Return);
+            else
+                QTest::keyClick(odak, *c);
+            QCoreApplication::processEvents();
+        }
+    };
+    {
+        Frm_KurumListesi k;
+        k.show();
+        QApplication::setActiveWindow(&k);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
+        ASSERT_EQ(k.spKurum->rowCount(), 1);
+        EXPECT_EQ(k.spKurum->item(0, 0)->text(), QStringLiteral("1.Kurum"));
+        k.CmdKurumEkle->setFocus();
+        QTest::keyClick(k.CmdKurumEkle, Qt::Key_Space);
+        ASSERT_EQ(k.spKurum->rowCount(), 2);
+        yaz("Dogu Yurdu\n");
+        EXPECT_EQ(k.spKurum->rowCount(), 2) << "a blank added no row";
+        EXPECT_EQ(k.spKurum->item(1, 0)->text(), QStringLiteral("Dogu Yurdu"));
+        EXPECT_TRUE(k.isVisible());
+        yaz("\n");
+        EXPECT_EQ(k.result(), QDialog::Accepted);
+        EXPECT_EQ(core::oturum().KurumKodu, 2);
+        EXPECT_EQ(core::oturum().KurumAdi, QStringLiteral("Dogu Yurdu"));
+    }
+    {
+        // The next sign-in offers "Dogu Yurdu"; the first row renamed by keys.
+        Frm_KurumListesi k;
+        EXPECT_EQ(k.spKurum->currentRow(), 1);
+        k.show();
+        QApplication::setActiveWindow(&k);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
+        k.spKurum->setFocus();
+        k.spKurum->setCurrentCell(0, 0);
+        QTest::keyClick(k.spKurum, Qt::Key_F2);
+        if (auto* satir = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            satir->selectAll();
+        yaz("Merkez Yurdu\n\n");
+        EXPECT_EQ(k.result(), QDialog::Accepted);
+        EXPECT_EQ(core::oturum().KurumKodu, 1);
+    }
+    const auto all = store().kurumlar();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].Kurum_Adi, QStringLiteral("Merkez Yurdu"));
+    EXPECT_EQ(all[1].Kurum_Adi, QStringLiteral("Dogu Yurdu"));
+    Frm_KurumListesi k;
+    EXPECT_EQ(k.spKurum->currentRow(), 0);
+    EXPECT_EQ(k.spKurum->item(0, 0)->text(), QStringLiteral("Merkez Yurdu"));
 }
 
 TEST_F(AppFixture, UsageMapIsSavedAndShownByMenuList)

@@ -118,11 +118,14 @@ TEST(BantlarTest, AllBandsZeroListNobodyAndBandEdgesHold)
     ortusen[1] = {8.0, 12.0};
     EXPECT_EQ(settings::UyariSeviyesi(ortusen, 9), 1);
     EXPECT_EQ(settings::UyariSeviyesi(ortusen, 11), 2);
-    // One band beginning at 0 is a real band: totals of 0 are due it.
+    // One band beginning at 0 is a real band for the totals above 0; no
+    // absence is never due a letter about absences.
     settings::UyariBantlari sifirdan{};
     sifirdan[0] = {std::nullopt, 3.0};
     EXPECT_FALSE(BantlarTanimsiz(sifirdan));
-    EXPECT_EQ(settings::UyariSeviyesi(sifirdan, 0), 1);
+    EXPECT_EQ(settings::UyariSeviyesi(sifirdan, 0), 0);
+    EXPECT_EQ(settings::UyariSeviyesi(sifirdan, 0.5), 1);
+    EXPECT_EQ(settings::UyariSeviyesi(sifirdan, 3), 1);
 }
 
 TEST(EtutGunleriTest, ListsAbsentLeaveAndSickRowsWithTheirTitlesAndCounts)

@@ -94,6 +94,24 @@ TEST_F(EtutTaramasiTest, NewScanCountsTheYearsAbsentRowsAndListsWarnedStudentsAg
     EXPECT_EQ(s.seviyeSayilari, (std::array<int, 4>{1, 2, 0, 0}));
 }
 
+TEST_F(EtutTaramasiTest, EmptyBandsAndANilTotalListNobody)
+{
+    db::Transaction tx(yil_);
+    ogrenci(301, 1, "A", "A", "9-A");                               // never absent
+    ogrenci(302, 2, "B", "B", "9-A");
+    etut(302, "20261001", 6);
+    ogrenci(303, 3, "C", "C", "9-A", {"01112026", "", "", ""});     // warned once, no row now
+    ogrenci(304, 4, "D", "D", "9-A");
+    etut(304, "20261001", 4, QStringLiteral("I"));                  // leave rows only
+    tx.commit();
+    // Only band 1 set: the empty bands 2 to 4 take nobody.
+    EtutTaramaSonucu s = tara({}, bantlar({{5, 9}}));
+    EXPECT_EQ(numaralar(s), (QList<qint64>{302}));
+    EXPECT_EQ(s.seviyeSayilari, (std::array<int, 4>{1, 0, 0, 0}));
+    s = tara({}, bantlar({{0, 9}}));
+    EXPECT_EQ(numaralar(s), (QList<qint64>{302}));
+}
+
 TEST_F(EtutTaramasiTest, OldLettersListOnlyStudentsWarnedOnTheChosenDate)
 {
     db::Transaction tx(yil_);

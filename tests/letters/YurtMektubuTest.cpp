@@ -113,6 +113,26 @@ TEST_F(YurtTaramaTest, ListsTheFirstBandWithoutAStoredDate)
     EXPECT_EQ(s.seviyeSayilari, (std::array<int, 4>{1, 1, 1, 0}));
 }
 
+TEST_F(YurtTaramaTest, EmptyBandsAndANilTotalListNobody)
+{
+    // Only band 1 set: bands 2 to 4 read as 0 to 0 and must not take the
+    // students who were never absent.
+    ogrenci(1, "Ali", "Kaya", "9-A", gunler(0));
+    ogrenci(2, "Can", "Er", "9-A", gunler(6));
+    ogrenci(3, "Ece", "Su", "9-B", QString(), QString(), {"01112026", nullptr, nullptr, nullptr});
+    ogrenci(4, "Efe", "Ak", "9-B", gunler(3, u'I'));   // leave only: a total of 0
+    TaramaIstegi i = istek();
+    i.bantlar = bantlar({{{5, 9}, {0, 0}, {0, 0}, {0, 0}}});
+    TaramaSonucu s = YurtTaramasi(yil_, i);
+    ASSERT_EQ(s.hata, QString());
+    EXPECT_EQ(numaralar(s), (QList<qint64>{2}));
+    EXPECT_EQ(s.seviyeSayilari, (std::array<int, 4>{1, 0, 0, 0}));
+    // A first band from 0 still lists no one without an absence.
+    i.bantlar = bantlar({{{0, 9}, {0, 0}, {0, 0}, {0, 0}}});
+    s = YurtTaramasi(yil_, i);
+    EXPECT_EQ(numaralar(s), (QList<qint64>{2}));
+}
+
 TEST_F(YurtTaramaTest, EarlierWarningsBeforeTheScanDate)
 {
     ogrenci(1, "Ali", "Kaya", "9-A", gunler(12), QString(), {"01102026", nullptr, nullptr, nullptr});

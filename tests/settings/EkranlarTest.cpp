@@ -15,7 +15,10 @@
 #include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QDir>
@@ -139,6 +142,38 @@ TEST_F(Ekran, SettingsOfAYearSavedReadBackAndDeleted)
     d.Text1[0]->setText("X");
     EXPECT_FALSE(d.Cmd_Kaydet_Click());
     EXPECT_TRUE(p_.last().text.startsWith("Programda değişiklik yapma yetkiniz yok!"));
+}
+
+// After Enter from the last line the focus sits on "Kayıt": clicking a tab
+// puts it in the tab's first box, so what is typed next lands there; and
+// Enter on the delete question keeps the year's settings.
+TEST_F(Ekran, ATabClickedTakesTheFocusAndTheDeleteQuestionPreselectsNo)
+{
+    frm_sabit_bilgiler d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTabBar* sekmeler = d.SSTab1->tabBar();
+    const QWidget* sayfalar[] = {d.SP_devamsiz, d.SprEtutSaatleri, d.Sp_EtutDev};
+    for (int i : {1, 2, 0}) {
+        d.cmd_kaydet->setFocus();
+        QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(i).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.SSTab1->currentIndex(), i);
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr) << i;
+        EXPECT_TRUE(odak == sayfalar[i] || sayfalar[i]->isAncestorOf(odak)) << i << " " << qPrintable(odak->objectName());
+    }
+
+    d.Text1[0]->setText("Atatürk Anadolu Lisesi");
+    ASSERT_TRUE(d.Cmd_Kaydet_Click());
+    p_.clear();
+    d.CMD_SIL_Click();   // unanswered: Enter pressed at once
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Silme işlemine devam etmek istiyormusunuz ?");
+    EXPECT_EQ(p_.last().defaultButton, 2);
+    EXPECT_TRUE(Satir("2026-2027"));
+    EXPECT_EQ(d.Text1[0]->text(), "Atatürk Anadolu Lisesi");
 }
 
 TEST_F(Ekran, ModeSwitchCancelledKeepsTheOptions)

@@ -9,7 +9,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace rpt {
 
@@ -71,12 +70,31 @@ bool printDocument(const Document& doc, const PrinterSettings& settings, QPrinte
     return true;
 }
 
+namespace {
+bool& noPrinterSaid()
+{
+    static bool said = false;
+    return said;
+}
+}  // namespace
+
+bool sayNoPrinterOnce()
+{
+    if (noPrinterSaid())
+        return false;
+    noPrinterSaid() = true;
+    sys::msgBox(kNoPrinterText, sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"));
+    return true;
+}
+
+void forgetNoPrinterNotice() { noPrinterSaid() = false; }
+
 bool printReport(Report& report)
 {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        sys::msgBox(kNoPrinterText, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Uyarı"));
-        return false;
-    }
+    // Without a printer the user is told once in the run; the dialog still
+    // offers printing into a file.
+    const bool printerAvailable = !frameHooks().printerAvailable || frameHooks().printerAvailable();
+    if (!printerAvailable) sayNoPrinterOnce();
     const Document& doc = report.pages();
     sys::PrintRequest req;
     req.title = QStringLiteral("Yazdır");
@@ -85,6 +103,11 @@ bool printReport(Report& report)
     req.landscape = doc.count() > 0 && doc.page(0).orientation == 2;
     const sys::PrintChoice choice = sys::prompter().print(req);
     if (!choice.accepted) return false;
+    // Paper without a printer: nothing to print on (the user has been told).
+    if (!printerAvailable && choice.outputFile.isEmpty()) {
+        sayNoPrinterOnce();
+        return false;
+    }
     QPrinter printer(QPrinter::HighResolution);
     if (!choice.outputFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -20,8 +20,17 @@ int resolutionForQuality(int printQuality);
 // False when the printer could not start.
 bool printDocument(const Document& doc, const PrinterSettings& settings, QPrinter& printer, int from = 0, int to = 0);
 
-// The print tool: the no-printer message, or the print dialog (through the
-// prompter) and the job. Returns true when something was printed.
+// The print tool: the print dialog (through the prompter) and the job.
+// Returns true when something was printed. Without a printer (see the
+// frame's printerAvailable hook) the user is told so first, once in a run; the dialog still offers printing into a
+// file, and paper chosen anyway prints nothing.
 bool printReport(Report& report);
+
+// Printing to paper without a printer: says so (kNoPrinterText, as
+// information) the first time in a run of the program; a preview, a PDF and
+// the exports need no printer and say nothing. True when it was said now.
+bool sayNoPrinterOnce();
+// The next sayNoPrinterOnce() says it again (a new run).
+void forgetNoPrinterNotice();
 
 }  // namespace rpt

@@ -261,6 +261,35 @@ TEST_F(YedekEkraniTest, RestoreUsesTheChosenFoldersRowAndAsksFirst)
     resim(f, "frmyedekac");
 }
 
+// Backups copied into the folder while the screen is open are found: the
+// folder is read again when the password opens the list and when a slot is
+// asked for.
+TEST_F(YedekEkraniTest, RestoreReadsTheFolderAgainWhenTheListIsAskedFor)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    maintenance::frmyedekac f(QStringLiteral("O2"));
+    ASSERT_TRUE(f.acilabilir());
+    ASSERT_EQ(f.vaSpread1->rowCount(), 1);
+
+    istek.slot = 2;
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    EXPECT_GE(maintenance::AdinSatiri(f.vaSpread1, QStringLiteral("KON22026-2027.ZIP")), 0);
+
+    f.vaSpread1->selectRow(maintenance::AdinSatiri(f.vaSpread1, QStringLiteral("KON12026-2027.ZIP")));
+    istek.slot = 3;
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    p_.clear();
+    p_.answerMessage(sys::vbNo);
+    f.cmdYedekAl_Click(3);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("KON32026-2027.ZIP"))) << qPrintable(p_.last().text);
+    EXPECT_EQ(f.vaSpread1->rowCount(), 3);
+}
+
 TEST_F(YedekEkraniTest, SingleFilesAreChosenAfterThePasswordAndOnlyTheyAreReplaced)
 {
     maintenance::YedekIstegi istek;

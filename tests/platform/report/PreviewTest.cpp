@@ -187,20 +187,51 @@ TEST(Preview, StopThenCloseAndEscape)
     EXPECT_TRUE(w3.isVisible());
 }
 
-TEST(Preview, NoPrinterMessageOncePerOpening)
+TEST(Preview, NoPrinterIsToldOnceInARunAndOnlyWhenPrinting)
 {
     Env env;
+    forgetNoPrinterNotice();
     frameHooks().printerAvailable = [] { return false; };
     Liste r(5);
     PreviewWindow w(r);
     w.startRun();
     ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
-    r.restart();  // the set-up finds 27 tools and says nothing again
+    r.restart();
     ASSERT_TRUE(waitFor([&] { return r.state() == RunState::Done; }));
-    int n = 0;
-    for (const auto& rec : env.prompter.records()) n += rec.text == kNoPrinterText;
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(r.pages().count(), 1);  // the preview still has its pages
+    EXPECT_EQ(env.prompter.count(), 0) << "a preview needs no printer";
+    EXPECT_EQ(r.pages().count(), 1);
+
+    // Printing: told once, as information; the dialog still opens (a file
+    // can be chosen); paper chosen anyway prints nothing and is not told again.
+    sys::PrintChoice paper;
+    paper.accepted = true;
+    env.prompter.answerPrint(paper);
+    EXPECT_FALSE(printReport(r));
+    env.prompter.answerPrint(paper);
+    EXPECT_FALSE(printReport(r));
+    int notices = 0, dialogs = 0;
+    for (const auto& rec : env.prompter.records()) {
+        if (rec.text == kNoPrinterText) {
+            ++notices;
+            EXPECT_EQ(rec.icon, sys::vbInformation);
+            EXPECT_EQ(rec.buttons, sys::vbOKOnly);
+        }
+        dialogs += rec.kind == sys::ScriptedPrompter::Kind::Print;
+    }
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(env.prompter.records().first().text, kNoPrinterText) << "told before the dialog";
+
+    // Another preview in the same run says nothing either.
+    Liste r2(3);
+    PreviewWindow w2(r2);
+    w2.startRun();
+    ASSERT_TRUE(waitFor([&] { return r2.state() == RunState::Done; }));
+    env.prompter.answerPrint(paper);
+    EXPECT_FALSE(printReport(r2));
+    notices = 0;
+    for (const auto& rec : env.prompter.records()) notices += rec.text == kNoPrinterText;
+    EXPECT_EQ(notices, 1);
 }
 
 TEST(Preview, PrintingDrawsEachPageOnItsSize)

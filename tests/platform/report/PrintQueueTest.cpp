@@ -10,6 +10,7 @@
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ui/GridPrinting.h"
 #include "platform/report/ui/PreviewWindow.h"
+#include "platform/report/ui/ReportPrinter.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -293,14 +294,16 @@ TEST_F(PrintQueue, GridThroughThePreviewsPrintToolAndTheDialog)
     EXPECT_EQ(p.text.count(marker), pages);  // the title on every page
 }
 
-// Without any printer the print tool says so and asks nothing else.
+// Without any printer the print tool says so, the first time in the run,
+// and then offers the print dialog (printing into a file needs no printer).
 TEST(NoPrinter, PrintToolSaysThereIsNoPrinter)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer exists here";
     testsupport::ScratchDir root;
     sys::DataRoot::setPath(root.path());
     frameHooks() = FrameHooks{};
     installReportUi();
+    frameHooks().printerAvailable = [] { return false; };
+    forgetNoPrinterNotice();
     sys::ScriptedPrompter prompter;
     sys::ScopedPrompter use(sys::setPrompter, prompter);
     Liste r(QStringLiteral("yazicisiz"));
@@ -310,10 +313,15 @@ TEST(NoPrinter, PrintToolSaysThereIsNoPrinter)
     t.start();
     while (r.state() != RunState::Done && t.elapsed() < 20000) QTest::qWait(5);
     ASSERT_EQ(r.state(), RunState::Done);
+    EXPECT_EQ(prompter.count(), 0) << "the preview says nothing";
+    w.toolAction(2)->trigger();
+    ASSERT_EQ(prompter.count(), 2);
+    EXPECT_EQ(prompter.records().at(0).text, kNoPrinterText);
+    EXPECT_EQ(prompter.records().at(0).icon, sys::vbInformation);
+    EXPECT_EQ(prompter.records().at(1).kind, sys::ScriptedPrompter::Kind::Print);
     prompter.clear();
     w.toolAction(2)->trigger();
     ASSERT_EQ(prompter.count(), 1);
-    EXPECT_EQ(prompter.last().text, kNoPrinterText);
-    EXPECT_EQ(prompter.last().kind, sys::ScriptedPrompter::Kind::Message);
+    EXPECT_EQ(prompter.last().kind, sys::ScriptedPrompter::Kind::Print);
     frameHooks() = FrameHooks{};
 }

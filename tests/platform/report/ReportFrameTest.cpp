@@ -111,13 +111,12 @@ TEST(ReportFrame, SmallToolbarAndMissingPrinter)
     EXPECT_EQ(r.toolbar()[10].caption, QStringLiteral("&Durdur"));
     EXPECT_EQ(env.prompter.count(), 0);
 
+    // Without a printer the set-up of a preview says nothing: a preview, a
+    // PDF and the exports need none (printing tells, see printReport).
     frameHooks().printerAvailable = [] { return false; };
     Small noPrinter;
     RaporAraclariniAyarla(noPrinter);
-    ASSERT_EQ(env.prompter.count(), 1);
-    EXPECT_EQ(env.prompter.last().text, kNoPrinterText);
-    EXPECT_EQ(env.prompter.last().title, QStringLiteral("Uyarı"));
-    EXPECT_EQ(env.prompter.last().icon, sys::vbCritical);
+    EXPECT_EQ(env.prompter.count(), 0);
     EXPECT_EQ(noPrinter.toolbar().count(), 27);
     EXPECT_EQ(noPrinter.printer().printQuality, -2);
 }
