@@ -2,8 +2,10 @@
 // the keyboard.
 
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/Controls.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,4 +111,74 @@ TEST(AccessKeys, LabelsGroupsAndTabsAnswerToo)
     EXPECT_TRUE(QApplication::focusWidget() == il || QApplication::focusWidget() == tabs->tabBar());
     altTus(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("s"));
     EXPECT_EQ(QApplication::focusWidget(), sube);
+}
+
+// A list a screen opens as the focus arrives in its box: Enter takes the
+// highlighted item and goes on to the next box, Tab does the same, Shift+Tab
+// goes back, Escape closes the list and stays, and the list does not open
+// again as the focus comes back from it.
+TEST(DropDownOnArrival, EnterTabAndEscapeLeaveTheList)
+{
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int item;        // the item the list holds afterwards
+        int focusIndex;  // 0 the box before, 1 the list's box, 2 the box after
+    };
+    const Row rows[] = {
+        {Qt::Key_Return, {}, 2, 2},
+        {Qt::Key_Enter, Qt::KeypadModifier, 2, 2},
+        {Qt::Key_Tab, {}, 2, 2},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 2, 0},
+        {Qt::Key_Escape, {}, 0, 1},
+    };
+    for (const Row& r : rows) {
+        QDialog d;
+        auto* once = new QLineEdit(&d);
+        auto* liste = new QComboBox(&d);
+        liste->addItems({"A", "B", "C"});
+        auto* sonra = new QLineEdit(&d);
+        once->move(0, 0);
+        liste->move(0, 40);
+        sonra->move(0, 80);
+        d.resize(200, 120);
+        int secimler = 0;
+        QObject::connect(liste, &QComboBox::activated, [&] { ++secimler; });
+        // As the screens do: the list opens whenever the focus arrives in its box.
+        struct Acici : QObject {
+            QComboBox* l = nullptr;
+            int acilis = 0;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (o == l && e->type() == QEvent::FocusIn
+                    && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+                    forms::listeyiAc(l);
+                    ++acilis;
+                }
+                return false;
+            }
+        } acici;
+        acici.l = liste;
+        liste->installEventFilter(&acici);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        once->setFocus();
+        QTest::keyClick(once, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste->view()->isVisible(); }, 1000));
+        QWidget* odak = QApplication::focusWidget();
+        QTest::keyClick(odak, Qt::Key_Down);
+        QTest::keyClick(odak, Qt::Key_Down);
+        QTest::keyClick(odak, r.key, r.mods);
+        QWidget* beklenen = r.focusIndex == 0 ? static_cast<QWidget*>(once)
+                            : r.focusIndex == 1 ? static_cast<QWidget*>(liste)
+                                                : static_cast<QWidget*>(sonra);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == beklenen; }, 1000))
+            << "key " << r.key << " focus "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        QTest::qWait(50);
+        EXPECT_FALSE(liste->view()->isVisible()) << "key " << r.key;
+        EXPECT_EQ(liste->currentIndex(), r.item) << "key " << r.key;
+        EXPECT_EQ(secimler, r.item ? 1 : 0) << "key " << r.key;
+    }
 }
