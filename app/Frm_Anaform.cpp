@@ -495,11 +495,20 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
                 AktifKategori = AktifKategori == 0 ? kCategoryCount - 1 : AktifKategori - 1;
             RenkBelirle(AktifKategori);
             return true;
+        case Qt::Key_Tab:
+            if (k->modifiers() & ~Qt::KeypadModifier)
+                break;  // Shift+Tab goes back as usual
+            [[fallthrough]];
         case Qt::Key_Right:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (Treeview1[AktifKategori]->topLevelItemCount() > 0)
+            // Into the tree of the category shown, whatever mode a screen or
+            // a button left behind: a key from the labels never leaves the
+            // tree unreachable (Tab too, instead of going to the buttons).
+            if (Treeview1[AktifKategori]->topLevelItemCount() > 0) {
+                AgacModu = false;
                 Label1_Click(AktifKategori);
+            }
             return true;
         default:
             break;

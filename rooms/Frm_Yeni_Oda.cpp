@@ -275,7 +275,8 @@ void Frm_Yeni_Oda::tiklandi(int g, int col, int row)
 
 void Frm_Yeni_Oda::tusBirakildi(int g, int vk)
 {
-    if ((vk == 38 || vk == 40) && g < 2) tiklandi(g, 1, izgara(g).activeRow());
+    // A building or floor reached by the arrows or by Enter shows its floors and rooms.
+    if ((vk == 38 || vk == 40 || vk == 13) && g < 2) tiklandi(g, 1, izgara(g).activeRow());
     grid::Grid& o = izgara(2);
     if (o.activeCol() == 2 && vk != 38 && vk != 40 && vk != 37 && vk != 39 && vk != 13 && o.activeRow() >= 1) {
         const QString yatak = o.editMode() ? o.editText() : o.text(o.activeRow(), 2);

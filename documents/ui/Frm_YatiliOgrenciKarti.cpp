@@ -5,6 +5,7 @@
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "documents/BelgeListesi.h"
+#include "documents/KayitFormu.h"
 #include "documents/YatiliOgrenciKarti.h"
 #include "documents/YatiliOgrenciKartiRaporu.h"
 #include "platform/forms/Hourglass.h"
@@ -12,6 +13,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/Prompter.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -89,6 +91,12 @@ void Frm_YatiliOgrenciKarti::Command3_Click()
 
 std::unique_ptr<rpt::Report> Frm_YatiliOgrenciKarti::Yazdir()
 {
+    // Nothing ticked: said as the other lists say it, and no blank page.
+    int sayac = 0;
+    if (SonrakiIsaretliSatir(izgara(), sayac, kart::Tik) == 0) {
+        sys::msgBox(kSeciliOgrenciYok, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"), this);
+        return nullptr;
+    }
     if (Option1->isChecked()) return rpt::make<YatiliOgrenciKartiRaporu>(izgara(), arsivBayragi_);
     return rpt::make<YatiliOgrenciKartiArkaRaporu>(izgara());
 }
@@ -96,7 +104,7 @@ std::unique_ptr<rpt::Report> Frm_YatiliOgrenciKarti::Yazdir()
 void Frm_YatiliOgrenciKarti::Command2_Click()
 {
     auto r = Yazdir();
-    rpt::showReport(*r, this);
+    if (r) rpt::showReport(*r, this);
 }
 
 }  // namespace documents

@@ -1,5 +1,7 @@
 #include "platform/forms/AppLook.h"
 
+#include "platform/forms/AccessKeys.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
@@ -90,6 +92,7 @@ void setupApplicationLook(QApplication& app)
     installWidgetPrompter();
     installDesktopBeeper();
     installButtonEnter(app);
+    installTurkishAccessKeys(app);
 }
 
 }  // namespace forms

@@ -1,6 +1,10 @@
 #include "platform/forms/Controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +17,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/Twips.h"
 #include "platform/text/TurkishText.h"
 
@@ -117,10 +122,122 @@ void setupProgressBar(QProgressBar* bar, int minimum, int maximum)
     bar->setTextVisible(false);
 }
 
+namespace {
+
+// The keys of a list opened as the focus arrives: Enter and Tab take the
+// highlighted item and go on to the next box (Shift+Tab to the one before),
+// Escape closes the list and stays on the box. A list that closed opens
+// again only once the focus has really left its box: the focus coming back
+// from the list (or from the window it was shown in) must not open it anew,
+// or no key could ever leave it.
+class AcilanListeTuslari : public QObject {
+public:
+    explicit AcilanListeTuslari(QComboBox* combo) : QObject(combo), combo_(combo)
+    {
+        setObjectName(QStringLiteral("AcilanListeTuslari"));
+        combo->installEventFilter(this);
+        QAbstractItemView* v = combo->view();
+        v->installEventFilter(this);
+        if (QWidget* kap = v->window(); kap && kap != combo->window())
+            kap->installEventFilter(this);
+    }
+    bool kapandi() const { return kapandi_; }
+    void acildi() { kapandi_ = false; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool tusOlayi = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+        if (tusOlayi && yutulecek_
+            && static_cast<QKeyEvent*>(e)->key() == yutulecek_) {
+            // The key press that follows a key already acted on.
+            if (e->type() == QEvent::KeyPress)
+                yutulecek_ = 0;
+            e->accept();
+            return true;
+        }
+        if (o == combo_) {
+            if (e->type() == QEvent::FocusOut) {
+                const auto neden = static_cast<QFocusEvent*>(e)->reason();
+                if (neden != Qt::PopupFocusReason && neden != Qt::ActiveWindowFocusReason)
+                    kapandi_ = false;
+            }
+            return false;
+        }
+        if (o != combo_->view()) {  // the list's window
+            if (e->type() == QEvent::Show)
+                acik_ = true;
+            else if (e->type() == QEvent::Hide && acik_)
+                acik_ = false, kapandi_ = true;
+        }
+        if (!tusOlayi)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int tus = k->key();
+        const bool sekme = tus == Qt::Key_Tab || tus == Qt::Key_Backtab;
+        const bool giris = tus == Qt::Key_Return || tus == Qt::Key_Enter;
+        if (!sekme && !giris)
+            return false;  // Escape and the rest: the list's own handling
+        // The list takes Enter before it is pressed (as a shortcut would):
+        // we act there, and swallow the key press that follows.
+        if (e->type() == QEvent::ShortcutOverride) {
+            yutulecek_ = tus;
+            QTimer::singleShot(0, this, [this] { yutulecek_ = 0; });
+        }
+        e->accept();
+        sec(!(tus == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier)));
+        return true;
+    }
+
+private:
+    void sec(bool ileri)
+    {
+        const int secilen = combo_->view()->currentIndex().row();
+        QPointer<QComboBox> c(combo_);
+        // The highlighted item is taken as a click on it takes it.
+        combo_->hidePopup();
+        if (c && secilen >= 0 && secilen < c->count()) {
+            c->setCurrentIndex(secilen);
+            emit c->activated(secilen);
+            emit c->textActivated(c->itemText(secilen));
+        }
+        QTimer::singleShot(0, c, [c, ileri] {
+            if (!c || c->view()->isVisible())
+                return;
+            // Wherever the closing list left the focus, unless it went on
+            // to another box of the window already.
+            QWidget* f = QApplication::focusWidget();
+            if (!f || f == c || f->window() != c->window())
+                moveFocus(c, ileri);
+        });
+    }
+
+    QComboBox* combo_;
+    int yutulecek_ = 0;
+    bool acik_ = false;
+    bool kapandi_ = false;
+};
+
+}  // namespace
+
 void listeyiAc(QComboBox* combo)
 {
-    if (combo)
-        combo->showPopup();
+    if (!combo)
+        return;
+    auto* tuslar = dynamic_cast<AcilanListeTuslari*>(
+        combo->findChild<QObject*>(QStringLiteral("AcilanListeTuslari"), Qt::FindDirectChildrenOnly));
+    if (!tuslar)
+        tuslar = new AcilanListeTuslari(combo);
+    if (tuslar->kapandi())
+        return;
+    tuslar->acildi();
+    // Once the focus has settled in the box: a list opened in the middle of
+    // the focus change is closed again by it.
+    QPointer<QComboBox> c(combo);
+    QTimer::singleShot(0, combo, [c] {
+        if (c && c->isVisible() && c->hasFocus() && !c->view()->isVisible())
+            c->showPopup();
+    });
 }
 
 int listedeBul(const QComboBox* combo, const QString& text)

@@ -46,7 +46,10 @@ QWidget* firstBoxOf(QWidget* page);
 // with no text on it.
 void setupProgressBar(QProgressBar* bar, int minimum, int maximum);
 
-// Opens a combo box's drop-down list.
+// Opens a combo box's drop-down list (as the focus arrives in the box). In
+// the open list Enter and Tab take the highlighted item and move on to the
+// next box, Shift+Tab to the one before, Escape closes it and stays; once
+// closed it opens again only after the focus has left the box.
 void listeyiAc(QComboBox* combo);
 // The index of the first item that begins with `text`, letter case ignored
 // (Turkish pairs included), searching from the top; -1 when none does.

@@ -158,6 +158,11 @@ struct Grid::Runtime {
     bool editing = false;
     int editRow = 0, editCol = 0;
     QString editText, editOrig;
+    // Where the caret of the open edit stands (-1: after the last character)
+    // and whether text is selected; the view reports its editor's before
+    // every key, without a view the model keeps them itself.
+    int caret = -1;
+    bool editSelected = false;
     bool focus = false;
     bool editorAttached = false;
     int pageRows = 10;
@@ -870,7 +875,7 @@ bool Grid::moveActive(int r, int c)
         return true;
     }
     if (r == rt->activeRow && c == rt->activeCol) {
-        if (rt->focus && rt->editModePermanent && !rt->editing) beginEdit();
+        if (rt->focus && rt->editModePermanent && !rt->editing) beginEditSelected();
         return true;
     }
     if (rt->editing) commitEdit();
@@ -884,7 +889,7 @@ bool Grid::moveActive(int r, int c)
         rt->activeCol = c;
         if (oldRow != r) emit leaveRow(oldRow, r);
         emit activeCellChanged(r, c);
-        if (rt->focus && rt->editModePermanent) beginEdit();
+        if (rt->focus && rt->editModePermanent) beginEditSelected();
     }
     if (rt->pendingMove) {
         const auto p = *rt->pendingMove;
@@ -957,8 +962,57 @@ bool Grid::beginEdit()
     rt->editRow = r;
     rt->editCol = c;
     rt->editOrig = rt->editText = editFormOf(r, c);
+    rt->caret = -1;
+    rt->editSelected = false;
     emit editModeChanged(c, r, 1, false);
     return true;
+}
+
+bool Grid::beginEditSelected()
+{
+    // A cell whose edit opens as the caret arrives (permanent edit mode)
+    // shows its text selected: what the user types replaces it.
+    if (rt->editing) return true;
+    if (!beginEdit()) return false;
+    rt->editSelected = !rt->editText.isEmpty();
+    if (rt->editSelected) emit editSelectAll();
+    return true;
+}
+
+bool Grid::editTextSelected() const { return rt->editing && rt->editSelected; }
+
+void Grid::setEditorCaret(int position, bool selection)
+{
+    rt->caret = position;
+    rt->editSelected = selection;
+}
+
+bool Grid::isEntryCell(int r, int c) const
+{
+    if (r < 1 || r > maxRows() || c < 1 || c > maxCols() || !isColVisible(c) || isLocked(r, c)) return false;
+    switch (kind(r, c)) {
+    case CellKind::Check:
+    case CellKind::Button:
+    case CellKind::Label: return false;
+    default: return true;
+    }
+}
+
+std::optional<std::pair<int, int>> Grid::nextEntryCell(int r, int c) const
+{
+    for (int rr = std::max(1, r); rr <= maxRows(); ++rr)
+        for (int cc = (rr == r ? c : 0) + 1; cc <= maxCols(); ++cc)
+            if (isEntryCell(rr, cc)) return std::make_pair(rr, cc);
+    return std::nullopt;
+}
+
+int Grid::tickColumn(int r) const
+{
+    if (r < 1 || r > maxRows()) return 0;
+    if (kind(r, rt->activeCol) == CellKind::Check && isColVisible(rt->activeCol)) return rt->activeCol;
+    for (int c = 1; c <= maxCols(); ++c)
+        if (isColVisible(c) && kind(r, c) == CellKind::Check) return c;
+    return 0;
 }
 
 QString Grid::editFormOf(int r, int c) const
@@ -978,6 +1032,8 @@ void Grid::restartEditAfterWrite(int r, int c)
     if (!rt->editing || r != rt->editRow || c != rt->editCol) return;
     const QString t = editFormOf(r, c);
     rt->editOrig = rt->editText = t;
+    rt->caret = -1;
+    rt->editSelected = false;
     emit editorTextChanged(t);
 }
 
@@ -1148,11 +1204,29 @@ KeyOutcome Grid::key(int vk, int shift, QChar ch, QChar* finalCh)
     KeyOutcome out = KeyOutcome::NotHandled;
     defaultAction(vk, shift, ch, &out);
     if (out == KeyOutcome::ToEditor && !rt->editorAttached && rt->editing) {
-        // No widget editor: the caret is at the end of the text.
-        if (vk == 8)
-            setEditText(rt->editText.left(rt->editText.size() - 1));
-        else if (!ch.isNull() && ch.unicode() >= 32)
-            setEditText(rt->editText + ch);
+        // No widget editor: the model keeps the caret and a whole-text selection.
+        const int len = int(rt->editText.size());
+        int pos = rt->caret < 0 ? len : std::min(rt->caret, len);
+        const bool all = rt->editSelected;
+        if (vk == 37 || vk == 39 || vk == 36 || vk == 35) {
+            if (vk == 36 || (vk == 37 && all)) pos = 0;
+            else if (vk == 35 || (vk == 39 && all)) pos = len;
+            else pos = std::clamp(pos + (vk == 39 ? 1 : -1), 0, len);
+            rt->editSelected = false;
+            rt->caret = pos;
+        } else if (vk == 8 || (!ch.isNull() && ch.unicode() >= 32)) {
+            QString t = rt->editText;
+            if (all) {
+                t.clear();
+                pos = 0;
+            } else if (vk == 8 && pos > 0) {
+                t.remove(--pos, 1);
+            }
+            if (vk != 8) t.insert(pos++, ch);
+            rt->editSelected = false;
+            setEditText(t);
+            rt->caret = std::min(pos, int(rt->editText.size()));
+        }
         out = KeyOutcome::Consumed;
     }
     return out;
@@ -1226,15 +1300,18 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
     const int r = rt->activeRow, c = rt->activeCol;
     *out = KeyOutcome::Consumed;
 
+    // Enter walks the entry cells in reading order: on to the next one in the
+    // row, else to the first one of a later row; past the last one it is left
+    // to the form, which moves the focus on. A grid set to go down keeps going
+    // down.
     auto enterMove = [&] {
         const int rr = rt->activeRow, cc = rt->activeCol;
         if (rt->enter == EnterAction::Down) {
             if (rr < maxRows()) moveActive(rr + 1, cc);
-        } else if (rt->enter == EnterAction::Right) {
-            if (const int n = nextVisibleCol(cc, 1))
-                moveActive(rr, n);
-            else if (rr < maxRows())
-                moveActive(rr + 1, firstVisibleCol());
+        } else if (const auto n = nextEntryCell(rr, cc)) {
+            moveActive(n->first, n->second);
+        } else {
+            *out = KeyOutcome::NotHandled;
         }
     };
     // Tab walks the cells; past the last (or before the first) one it is left
@@ -1259,6 +1336,22 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
         case 27:
             cancelEdit();
             return;
+        case 37:
+        case 39: {
+            // Inside the text Left and Right move the caret; at its edge,
+            // with nothing selected, they leave for the neighbouring cell, so
+            // that what is typed next never lands at the end of this one.
+            const int len = int(rt->editText.size());
+            const int pos = rt->caret < 0 ? len : std::min(rt->caret, len);
+            const int dir = vk == 39 ? 1 : -1;
+            const int n = nextVisibleCol(rt->editCol, dir);
+            if (!sh && !rt->editSelected && n && (dir > 0 ? pos >= len : pos <= 0)) {
+                if (commitEdit()) moveBy(0, dir);
+                return;
+            }
+            *out = KeyOutcome::ToEditor;
+            return;
+        }
         case 9:
             commitEdit();
             tabMove();
@@ -1283,7 +1376,7 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
 
     switch (vk) {
     case 13:
-        if (rt->enter == EnterAction::None) {
+        if (rt->enter == EnterAction::None && !isEntryCell(r, c)) {
             *out = KeyOutcome::NotHandled;
             return;
         }
@@ -1334,15 +1427,19 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
         return;
     }
     const CellKind k = kind(r, c);
-    if (k == CellKind::Check) {
-        if (ch == QLatin1Char(' ')) toggleCheck(r, c);
-        return;
-    }
     if (k == CellKind::Button) {
-        if (ch == QLatin1Char(' ')) pressButton(r, c);
+        if (ch == QLatin1Char(' ') && !isLocked(r, c)) pressButton(r, c);
         return;
     }
-    if (isLocked(r, c) || k == CellKind::Label) return;
+    const bool typable = k != CellKind::Check && k != CellKind::Label && !isLocked(r, c);
+    if (ch == QLatin1Char(' ') && !typable) {
+        // Space ticks the row: it acts as a click on the row's tick cell, so
+        // a screen that ticks its rows on a click (a locked tick column) and
+        // a tick cell the user may change both answer it.
+        if (const int tc = tickColumn(r)) click(tc, r);
+        return;
+    }
+    if (!typable) return;
     const bool editableCombo = layersOf(*d, r, c).get(&CellStyle::comboEditable).value_or(false);
     if (k == CellKind::Combo && !editableCombo) {  // type-ahead on the first letter
         const QStringList list = items(r, c);
@@ -1362,6 +1459,8 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
     // Typing replaces the text.
     rt->editText.clear();
     setEditText(QString(ch));
+    rt->caret = -1;
+    rt->editSelected = false;
     emit editorTextChanged(rt->editText);
 }
 
@@ -1399,7 +1498,7 @@ void Grid::focusIn()
     rt->focus = true;
     notifyContent();
     emit gotFocus();
-    if (rt->editModePermanent) beginEdit();
+    if (rt->editModePermanent) beginEditSelected();
 }
 
 void Grid::focusOut()

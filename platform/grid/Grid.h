@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QVariant>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace grid {
@@ -180,6 +182,21 @@ public:
     // Tells the model a widget editor takes caret keys and typing. Without one
     // (no view, tests) the model applies typed characters to the edit text itself.
     void setEditorAttached(bool on);
+    // The editor's caret and whether it has text selected, told by the view
+    // before each key: Left and Right leave the cell only from the text's edge.
+    void setEditorCaret(int position, bool selection);
+    // The open edit's text is selected whole (an edit opened as the caret
+    // arrived in permanent edit mode): typing replaces it.
+    bool editTextSelected() const;
+
+    // A cell the user types a value into: shown, not locked, and not a tick,
+    // button or label. Enter walks these cells.
+    bool isEntryCell(int r, int c) const;
+    // The entry cell after (r, c) in reading order, if any.
+    std::optional<std::pair<int, int>> nextEntryCell(int r, int c) const;
+    // The tick cell of row r that Space acts on: the active cell when it is
+    // a tick, else the row's first shown tick; 0 when the row has none.
+    int tickColumn(int r) const;
 
     // ---- user input (called by the view; tests call them directly) -------
     // KeyDown -> KeyPress -> default action. finalCh receives the character a
@@ -248,6 +265,7 @@ signals:
     void structureChanged();  // rows, columns, widths, heights, headers
     void activeCellChanged(int row, int col);
     void editorTextChanged(const QString& t);  // the model changed the edit text itself
+    void editSelectAll();                      // the open edit's text is to be shown selected
 
 private:
     CellData* cellAt(int r, int c);
@@ -259,6 +277,7 @@ private:
     QString normalizeForKind(int r, int c, const QString& t, bool* ok) const;
     QString userInputFor(int r, int c, const QString& typed, bool* ok) const;
     QString editFormOf(int r, int c) const;  // the text an edit of the cell starts from
+    bool beginEditSelected();
     void restartEditAfterWrite(int r, int c);
     bool moveActive(int r, int c);
     void defaultAction(int vk, int shift, QChar ch, KeyOutcome* out);

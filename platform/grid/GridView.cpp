@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -95,6 +96,9 @@ void GridView::init()
             editor_->end(false);
             settingEditorText_ = false;
         }
+    });
+    connect(g_, &Grid::editSelectAll, this, [this] {
+        if (editor_) editor_->selectAll();
     });
     connect(g_, &Grid::comboDropDown, this, &GridView::openComboPopup);
 }
@@ -470,6 +474,7 @@ void GridView::openEditor()
     settingEditorText_ = true;
     ed->setText(g_->editText());
     settingEditorText_ = false;
+    if (g_->editTextSelected()) ed->selectAll();
     ed->installEventFilter(this);
     connect(ed, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!settingEditorText_) g_->setEditText(t);
@@ -543,6 +548,7 @@ bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
     const QChar ch = keyPressChar(e->key(), e->text());
     if (vk == 16 || vk == 17 || vk == 18) return false;  // lone modifiers
     QChar finalCh;
+    if (editor_) g_->setEditorCaret(editor_->cursorPosition(), editor_->hasSelectedText());
     const KeyOutcome out = g_->key(vk, shift, ch, &finalCh);
     if (out == KeyOutcome::ToEditor) {
         if (fromEditor && editor_ && !finalCh.isNull() && finalCh != ch && finalCh.unicode() >= 32) {
@@ -557,7 +563,21 @@ bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
         }
         return !fromEditor;  // the editor types it
     }
+    if (out == KeyOutcome::NotHandled && (vk == 13) && !(e->modifiers() & ~Qt::KeypadModifier)
+        && g_->isEntryCell(g_->activeRow(), g_->activeCol()) && !windowHasDefaultButton()) {
+        // Enter past the last entry cell: the focus moves on to the next box,
+        // as Tab past the last cell does.
+        focusNextPrevChild(true);
+        return true;
+    }
     return out == KeyOutcome::Consumed;
+}
+
+bool GridView::windowHasDefaultButton() const
+{
+    const auto buttons = window()->findChildren<QPushButton*>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QPushButton* b) { return b->isDefault() && b->isVisible() && b->isEnabled(); });
 }
 
 bool GridView::event(QEvent* e)

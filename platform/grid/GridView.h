@@ -107,6 +107,7 @@ private:
     void openComboPopup(int col, int row);
     bool handleKey(QKeyEvent* e, bool fromEditor);
     bool focusStaysInside() const;
+    bool windowHasDefaultButton() const;
     QFont gridFont() const;
     int setRowHeightPx(int r) const;  // the height the grid sets, in pixels
     int dataTop() const { return headerHeightPx(); }

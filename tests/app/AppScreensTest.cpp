@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -885,4 +886,47 @@ TEST_F(AppFixture, LeavingAUserAfterARefusedOrDeclinedSave)
     ASSERT_EQ(rows.size(), 94);
     EXPECT_TRUE(verifyPassword(rows[0].Usr_KullaniciSifre, "1"));
     EXPECT_TRUE(store().kullaniciSatirlari("Veysel").isEmpty());
+}
+
+// Keys alone reach every menu node: from the category labels Right, Enter
+// or Tab enter the tree shown (also after a button left the window in tree
+// mode with the focus on the labels), the arrows walk the tree, Escape goes
+// back to the labels and Down to the next category.
+TEST_F(AppFixture, EveryMenuNodeIsReachedFromTheLabelsByKeys)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    Frm_Anaform w;
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // As a button of the window leaves it: tree mode, the focus on the labels.
+    w.AgacModu = true;
+    w.Text2->setFocus();
+    QTest::keyClick(w.Text2, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), w.Treeview1[0]);
+    EXPECT_TRUE(w.AgacModu);
+
+    int toplam = 0, erisilen = 0;
+    for (int k = 0; k < kCategoryCount; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::focusWidget(), w.Text2) << k;
+        if (k > 0) QTest::keyClick(w.Text2, Qt::Key_Down);
+        ASSERT_EQ(w.AktifKategori, k);
+        QTreeWidget* t = w.Treeview1[k];
+        int dugumler = 0;
+        for (QTreeWidgetItemIterator it(t); *it; ++it) ++dugumler;
+        toplam += dugumler;
+        if (dugumler == 0) continue;
+        QTest::keyClick(w.Text2, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), t) << k;
+        QSet<QTreeWidgetItem*> gorulen{t->currentItem()};
+        for (int i = 0; i < dugumler; ++i) {
+            QTest::keyClick(t, Qt::Key_Down);
+            gorulen.insert(t->currentItem());
+        }
+        erisilen += int(gorulen.size());
+    }
+    EXPECT_EQ(erisilen, toplam);
+    EXPECT_EQ(toplam, 108);
 }

@@ -19,6 +19,7 @@
 #include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -369,4 +370,50 @@ TEST_F(OdaEkranlari, GenderChangeRefusedBeforeAnotherBuildingStaysOnTheFloorWith
     EXPECT_EQ(f.odalar().comboIndex(1, 3), 2);
     EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_CINSIYET=2").asInt(), 1);
+}
+
+// Keys typed into the definition screen's grids go where the user means
+// them: Enter leaves a building for the next one (its floors shown) and,
+// past the last, leaves the grid, so the next number is not typed over the
+// building's name; Right at the end of a new room's number goes on to its
+// beds instead of adding to the number.
+TEST_F(OdaEkranlari, DefinitionScreenGridsTakeKeysInOrder)
+{
+    Frm_Yeni_Oda f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum[3]{};
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        for (int i = 0; i < 3; ++i)
+            if (v->grid() == &f.izgara(i)) gorunum[i] = v;
+    ASSERT_TRUE(gorunum[0] && gorunum[2]);
+    auto tus = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+    auto yaz = [](const char* s) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(s)); };
+
+    grid::Grid& bina = f.izgara(0);
+    gorunum[0]->setFocus();
+    bina.setActiveCell(1, 1);
+    QApplication::processEvents();
+    tus(Qt::Key_Return);
+    EXPECT_EQ(bina.activeRow(), 2);
+    EXPECT_EQ(f.izgara(1).maxRows(), 1);  // the floors of B
+    tus(Qt::Key_Return);
+    QWidget* odak = QApplication::focusWidget();
+    EXPECT_TRUE(odak != gorunum[0] && !gorunum[0]->isAncestorOf(odak));
+    EXPECT_EQ(bina.text(1, 1), "A");
+    EXPECT_EQ(bina.text(2, 1), "B");
+
+    // A new room row of floor 1 of B.
+    f.SatirEkle(2);
+    grid::Grid& oda = f.izgara(2);
+    const int r = oda.maxRows();
+    yaz("102");
+    tus(Qt::Key_Right);
+    yaz("4");
+    tus(Qt::Key_Return);
+    EXPECT_EQ(oda.text(r, 1), "102");
+    EXPECT_EQ(oda.text(r, 2), "4");
+    EXPECT_EQ(oda.activeCol(), 4);  // the locked count of beds in use passed over
+    EXPECT_EQ(v_.scalar("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No='B' AND ODA_Oda_No='102'").asInt(), 4);
 }

@@ -16,7 +16,9 @@
 #include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -257,4 +259,28 @@ TEST_F(YerlesimEkranlari, ArchiveModeWorksOnTheArchiveFile)
     EXPECT_EQ(a.scalar("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Konaklik_No=70").asInt(), 2);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=70").asInt(), 0);
     a.close();
+}
+
+// Numbers typed one after another into the second pane's seats each get a
+// seat of their own: Enter goes on to the next seat's number, not back over
+// the one just typed.
+TEST_F(YerlesimEkranlari, SeatNumbersTypedWithEnterFillSeatAfterSeat)
+{
+    Frm_etudyerleri f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::Grid& g = f.siralar(kSagBolme);
+    ASSERT_EQ(g.maxRows(), 6);
+    f.siraGorunumu(kSagBolme)->setFocus();
+    g.setActiveCell(3, kEsNo);
+    QApplication::processEvents();
+    for (const char* no : {"4", "5"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(no));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    EXPECT_EQ(g.text(3, kEsNo), "4");
+    EXPECT_EQ(g.text(4, kEsNo), "5");
+    EXPECT_EQ(g.activeRow(), 5);
+    EXPECT_EQ(g.activeCol(), kEsNo);
 }

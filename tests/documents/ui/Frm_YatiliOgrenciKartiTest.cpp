@@ -5,6 +5,7 @@
 
 #include "documents/ui/Frm_YatiliOgrenciKarti.h"
 
+#include "documents/KayitFormu.h"
 #include "documents/YatiliOgrenciKarti.h"
 #include "documents/YatiliOgrenciKartiRaporu.h"
 #include "platform/grid/Grid.h"
@@ -16,8 +17,10 @@
 #include "tests/documents/YilAyariYaz.h"
 #include "tests/students/OgrenciUretici.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace documentstest {
@@ -125,6 +128,43 @@ TEST_F(KartEkranTest, UretilmisYilGoruntu)
         EXPECT_TRUE(rpt::writePdf(on->pages(), klasor + "/Ar_YatiliOgrenciKimlikveIzinKarti.pdf").isEmpty());
         EXPECT_TRUE(rpt::writePdf(arka->pages(), klasor + "/Ar_YatiliOgrenciKimlikveIzinKartiArka.pdf").isEmpty());
     }
+}
+
+}  // namespace
+}  // namespace documentstest
+
+namespace documentstest {
+namespace {
+
+// Space ticks the row under the caret (the tick column is locked: the
+// screen ticks on a click), and printing with nothing ticked says so and
+// makes no layout.
+TEST_F(KartEkranTest, BosIsaretleYazdirmaUyarirBoslukSatiriIsaretler)
+{
+    ogrenciEkle(yil_, {1, "Birinci", "Öğrenci", "10-A", "", "", ""});
+    ogrenciEkle(yil_, {2, "İkinci", "Öğrenci", "10-A", "", "", ""});
+    Frm_YatiliOgrenciKarti f;
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(f.Yazdir(), nullptr);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, kSeciliOgrenciYok);
+    EXPECT_EQ(p_.last().title, "Dikkat");
+
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.vaSpread1->setFocus();
+    g.setActiveCell(2, kart::Adi);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(g.text(2, kart::Tik), "1");
+    EXPECT_EQ(g.text(1, kart::Tik), "0");
+    auto on = f.Yazdir();
+    ASSERT_NE(on, nullptr);
+    on->run();
+    EXPECT_TRUE(rpt::dump(on->pages()).contains("İkinci"));
+    EXPECT_FALSE(rpt::dump(on->pages()).contains("Birinci"));
+    EXPECT_EQ(p_.count(), 1);
 }
 
 }  // namespace

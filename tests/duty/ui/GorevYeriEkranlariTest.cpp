@@ -12,6 +12,8 @@
 #include "tests/duty/NobetFixture.h"
 #include "tests/support/EkranKapatma.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -445,6 +447,59 @@ TEST_F(GorevYeriEkranlari, PicturesWithARealisticLoad)
     zaman.show();
     zaman.izgara().click(1, 3);
     zaman.grab().save(klasor + "/nobetzamanlari.png");
+}
+
+}  // namespace
+}  // namespace dutytest
+
+namespace dutytest {
+namespace {
+
+// The add panel by keys only: each pick list opens as the focus arrives,
+// and Enter in the open list takes the highlighted item and goes on to the
+// next box, so the whole place is entered and stored without the mouse;
+// Escape closes a list and leaves the focus on its box.
+TEST_F(GorevYeriEkranlari, AddPanelPickListsAreLeftByTheKeys)
+{
+    frm_gorevyerleri_tanimlama f;
+    goster(f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    tus(f, Qt::Key_F2);
+    ASSERT_TRUE(f.Frame4->isVisible());
+    f.txtGorevYeriNo->setFocus();
+    QTest::keyClicks(f.txtGorevYeriNo, "12");
+    tus(f, Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), "Ek");
+    tus(f, Qt::Key_Return);
+    // The window gets the keys back as a list closes: a window manager gives
+    // it back its activation, the test's platform does not always.
+    auto geriEtkin = [&] {
+        QWidget* etkin = QApplication::activeWindow();
+        if ((!etkin || !etkin->isVisible()) && !QApplication::activePopupWidget()) QApplication::setActiveWindow(&f);
+    };
+    auto listeAcik = [&](int i) {
+        return QTest::qWaitFor([&] { return geriEtkin(), f.cmb_binano_katno[i]->view()->isVisible(); }, 1000);
+    };
+    ASSERT_TRUE(listeAcik(0));
+    // Escape closes the list, the focus stays, the list does not open again.
+    tus(f, Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[0]);
+    EXPECT_FALSE(f.cmb_binano_katno[0]->view()->isVisible());
+    EXPECT_TRUE(f.Frame4->isVisible());
+    f.cmb_binano_katno[0]->showPopup();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(listeAcik(i)) << i;
+        const int hedef = f.cmb_binano_katno[i]->findText(i == 0 ? "A" : i == 1 ? "2" : "201");
+        ASSERT_GE(hedef, 0) << i;
+        f.cmb_binano_katno[i]->view()->setCurrentIndex(f.cmb_binano_katno[i]->model()->index(hedef, 0));
+        tus(f, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return geriEtkin(), QApplication::focusWidget() != f.cmb_binano_katno[i]
+                                                 && !f.cmb_binano_katno[i]->view()->isVisible(); }, 1000)) << i;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), f.Cmd_D_Tamam);
+    tus(f, Qt::Key_Return);
+    EXPECT_EQ(yerler(), "5:Kapı:101 7:Bahçe:9 12:Ek:201");
 }
 
 }  // namespace

@@ -583,9 +583,9 @@ TEST(GridEvents, EditSessionEventsAndRefusedInput)
     g.typeText("Ali");  // typing replaces the text
     EXPECT_TRUE(g.editMode());
     EXPECT_EQ(editChanges, 3);
-    g.key(13, 0, QChar(13));
+    g.key(13, 0, QChar(13));  // commits, then on to the next entry cell
     EXPECT_EQ(g.text(1, 1), "Ali");
-    EXPECT_EQ(log.take(), (QStringList{"EditMode 1,1 1 same", "EditMode 1,1 0 changed", "Change 1,1"}));
+    EXPECT_EQ(log.take(), (QStringList{"EditMode 1,1 1 same", "EditMode 1,1 0 changed", "Change 1,1", "LeaveCell 1,1>2,1"}));
 
     g.setActiveCell(1, 2);
     log.take();
@@ -678,7 +678,7 @@ TEST(GridKeys, DefaultMovesSkipInvisibleColumnsAndEnterActions)
         {EnterAction::None, 2, 3, 40, 0, 3, 3},     {EnterAction::None, 3, 3, 40, 0, 3, 3},
         {EnterAction::Down, 1, 1, 13, 0, 2, 1},     {EnterAction::Down, 3, 1, 13, 0, 3, 1},
         {EnterAction::Right, 1, 3, 13, 0, 1, 5},    {EnterAction::Right, 1, 5, 13, 0, 2, 1},
-        {EnterAction::None, 1, 5, 13, 0, 1, 5},     {EnterAction::None, 2, 3, 36, CtrlKey, 1, 1},
+        {EnterAction::None, 1, 5, 13, 0, 2, 1},     {EnterAction::None, 2, 3, 36, CtrlKey, 1, 1},
         {EnterAction::None, 2, 3, 35, CtrlKey, 3, 5}, {EnterAction::None, 1, 5, 9, 0, 2, 1},
         {EnterAction::None, 2, 1, 9, ShiftKey, 1, 5},
     };

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace grid;
@@ -535,4 +536,123 @@ TEST(GridView, TheHeaderRowIsAsTallAsItsLongestCaption)
     EXPECT_LE(v.rowHeightPx(0), 1);
     // Wholly: not a pixel of the captions is drawn.
     EXPECT_EQ(v.headerHeightPx(), 0);
+}
+
+// The entry rules every entry grid shares, over the shapes the screens give
+// their grids: Enter walks the entry cells in reading order (locked, hidden
+// and tick cells passed over; the next row's first entry cell at a row's end;
+// past the last one the focus moves on), typing into a selected cell
+// replaces its value (also where every cell opens for editing as the caret
+// arrives), and Left/Right inside an edit move the caret, leaving the cell
+// only from the edge of its text, so nothing typed lands at the end of the
+// cell before. Keys: "\n" Enter, ">" Right, "<" Left, "#" F2.
+TEST(GridView, EntryRulesOverTheShapesOfTheEntryGrids)
+{
+    struct Case {
+        const char* ne;
+        std::function<void(Grid&)> shape;
+        int r0, c0;
+        const char* keys;
+        QStringList cells;  // "r,c=text" after the keys
+        int r1, c1;         // the active cell after the keys; 0,0: the focus left the grid
+    };
+    auto seats = [](Grid& g) {  // number, two locked names, a hidden column, a tick
+        g.setKind(-1, 1, CellKind::Integer);
+        g.setLocked(-1, 2, true);
+        g.setLocked(-1, 3, true);
+        g.setColHidden(4, true);
+        g.setKind(-1, 5, CellKind::Check);
+        for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, QString());
+    };
+    auto bands = [](Grid& g) {  // a locked caption column, two value columns, Enter to the right
+        g.setLocked(-1, 1, true);
+        g.setColHidden(4, true);
+        g.setColHidden(5, true);
+        g.setEnterAction(EnterAction::Right);
+    };
+    auto rollCall = [](Grid& g) {  // locked names, one-letter codes, always editing
+        g.setLocked(-1, 1, true);
+        g.setMaxLength(-1, 2, 3);
+        g.setColHidden(3, true);
+        g.setColHidden(4, true);
+        g.setColHidden(5, true);
+        g.setEditModePermanent(true);
+    };
+    auto plain = [](Grid&) {};
+    const Case cases[] = {
+        {"seat numbers typed one after another", seats, 1, 1, "101\n102\n", {"1,1=101", "2,1=102"}, 3, 1},
+        {"Enter at the last entry cell moves the focus on", seats, 3, 1, "7\n", {"3,1=7"}, 0, 0},
+        {"a row of value cells wraps past the locked caption", bands, 1, 2, "3\n5\n8", {"1,2=3", "1,3=5", "2,2=8"}, 2, 2},
+        {"typing over a filled cell replaces it", bands, 2, 3, "9\n", {"2,3=9"}, 3, 2},
+        {"Right at the end of the typed number leaves the cell", plain, 1, 1, "102>4", {"1,1=102", "1,2=4"}, 1, 2},
+        {"Right and Left inside the text move the caret", plain, 1, 1, "#<<>9", {"1,1=1,91"}, 1, 1},
+        {"Left at the start of the text leaves the cell", plain, 1, 2, "#<<<<6", {"1,2=1,2", "1,1=6"}, 1, 1},
+        {"an always-open cell takes the typed code in place of its text", rollCall, 1, 2, "Y", {"1,2=Y"}, 1, 2},
+        {"an always-open cell: Right at once leaves the text whole", rollCall, 1, 2, ">", {"1,2=1,2"}, 1, 2},
+    };
+    for (const Case& k : cases) {
+        Fixture f(3, 5);
+        QLineEdit after(&f.window);  // the box after the grid
+        after.setGeometry(10, 290, 50, 8);
+        after.show();
+        k.shape(*f.g);
+        f.g->setActiveCell(k.r0, k.c0);
+        QApplication::processEvents();
+        for (const char* p = k.keys; *p; ++p) {
+            switch (*p) {
+            case '\n': f.key(Qt::Key_Return); break;
+            case '>': f.key(Qt::Key_Right); break;
+            case '<': f.key(Qt::Key_Left); break;
+            case '#': f.key(Qt::Key_F2); break;
+            default: f.type(QString(QChar(*p))); break;
+            }
+        }
+        if (f.g->editMode()) f.g->commitEdit();
+        for (const QString& c : k.cells) {
+            const int r = c.section(',', 0, 0).toInt(), col = c.section(',', 1).section('=', 0, 0).toInt();
+            EXPECT_EQ(f.g->text(r, col), c.section('=', 1)) << k.ne << ": cell " << r << "," << col;
+        }
+        if (k.r1 == 0) {
+            EXPECT_EQ(QApplication::focusWidget(), &after) << k.ne;
+        } else {
+            EXPECT_EQ(std::make_pair(f.g->activeRow(), f.g->activeCol()), std::make_pair(k.r1, k.c1)) << k.ne;
+        }
+    }
+}
+
+TEST(GridView, SpaceTicksTheRowsTickCell)
+{
+    // A list whose every cell is locked and whose screen ticks a row on a
+    // click, and a grid with a tick the user may change: Space on any cell
+    // of the row ticks it, as a click on the tick would; in a cell that
+    // takes text it types a space.
+    for (const bool lockedList : {true, false}) {
+        Fixture f(3, 4);
+        f.g->setKind(-1, 1, CellKind::Check);
+        for (int r = 1; r <= 3; ++r) f.g->setText(r, 1, "0");
+        if (lockedList) {
+            f.g->setLocked(-1, -1, true);
+            QObject::connect(f.g, &Grid::clicked, [&f](ClickEvent* e) {
+                if (e->row >= 1) f.g->setText(e->row, 1, f.g->isChecked(e->row, 1) ? "0" : "1");
+            });
+        } else {
+            f.g->setLocked(-1, 3, true);
+        }
+        f.g->setActiveCell(2, 3);
+        f.key(Qt::Key_Space);
+        EXPECT_EQ(f.g->text(2, 1), "1") << lockedList;
+        EXPECT_EQ(f.g->activeRow(), 2);
+        f.key(Qt::Key_Space);
+        EXPECT_EQ(f.g->text(2, 1), "0") << lockedList;
+        f.key(Qt::Key_Down);
+        f.key(Qt::Key_Space);
+        EXPECT_EQ(f.g->text(3, 1), "1") << lockedList;
+        if (!lockedList) {
+            f.g->setActiveCell(1, 2);
+            f.type("a b");
+            f.key(Qt::Key_Return);
+            EXPECT_EQ(f.g->text(1, 2), "a b");
+            EXPECT_EQ(f.g->text(1, 1), "0");
+        }
+    }
 }

@@ -1,0 +1,179 @@
+#include "platform/forms/AccessKeys.h"
+
+#include "platform/text/TurkishText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTabBar>
+
+namespace forms {
+
+QChar accessLetter(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;  // "&&" is a plain ampersand
+            continue;
+        }
+        return text::turkishUpper(caption.at(i + 1));
+    }
+    return {};
+}
+
+QList<QChar> turkishAccessLetters(int qtKey, const QString& text)
+{
+    const QChar typed = text.size() == 1 ? text.at(0) : QChar();
+    switch (qtKey) {
+    case Qt::Key_I:
+        // The dotless ı is the toolkit's own I; the dotted i is İ.
+        if (typed == QChar(0x0131) || typed == QLatin1Char('I'))
+            return {};
+        return {QChar(0x0130)};
+    case 0x0130: return {QChar(0x0130)};
+    case Qt::Key_S:
+    case 0x015E: return {QChar(0x015E)};
+    case Qt::Key_G:
+    case 0x011E: return {QChar(0x011E)};
+    case Qt::Key_U:
+    case Qt::Key_Udiaeresis: return {QChar(0x00DC)};
+    case Qt::Key_O:
+    case Qt::Key_Odiaeresis: return {QChar(0x00D6)};
+    case Qt::Key_C:
+    case Qt::Key_Ccedilla: return {QChar(0x00C7)};
+    default: return {};
+    }
+}
+
+namespace {
+
+struct Target {
+    QWidget* widget = nullptr;  // what takes the focus
+    QAbstractButton* press = nullptr;
+    QGroupBox* toggle = nullptr;
+    QTabBar* tabs = nullptr;
+    int tab = -1;
+};
+
+bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+QWidget* firstFocusableIn(QWidget* box)
+{
+    for (QWidget* w = box->nextInFocusChain(); w && w != box; w = w->nextInFocusChain()) {
+        if (!box->isAncestorOf(w))
+            break;
+        if (usable(w) && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+    return nullptr;
+}
+
+QList<Target> targets(QWidget* window, QChar letter)
+{
+    QList<Target> out;
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!usable(w) || w->window() != window)
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (accessLetter(b->text()) == letter)
+                out.append(Target{b, b});
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (usable(l->buddy()) && accessLetter(l->text()) == letter)
+                out.append(Target{l->buddy(), qobject_cast<QAbstractButton*>(l->buddy())});
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            if (accessLetter(g->title()) == letter) {
+                Target t{g->isCheckable() ? static_cast<QWidget*>(g) : firstFocusableIn(g)};
+                if (g->isCheckable())
+                    t.toggle = g;
+                if (t.widget)
+                    out.append(t);
+            }
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabEnabled(i) && bar->isTabVisible(i) && accessLetter(bar->tabText(i)) == letter)
+                    out.append(Target{bar, nullptr, nullptr, bar, i});
+        }
+    }
+    return out;
+}
+
+class TurkishAccessKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        const auto mods = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        if (mods != Qt::AltModifier)
+            return false;
+        const QList<QChar> letters = turkishAccessLetters(k->key(), k->text());
+        if (letters.isEmpty())
+            return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
+            return false;
+        for (QChar letter : letters)
+            if (fireAccessKey(window, letter))
+                return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+bool fireAccessKey(QWidget* window, QChar letter)
+{
+    if (!window || letter.isNull())
+        return false;
+    const QList<Target> found = targets(window, letter);
+    if (found.isEmpty())
+        return false;
+    if (found.size() > 1) {
+        // As the toolkit does with an ambiguous access key: the focus walks
+        // the candidates, nothing is pressed.
+        QWidget* now = QApplication::focusWidget();
+        int at = -1;
+        for (int i = 0; i < found.size(); ++i)
+            if (found[i].widget == now)
+                at = i;
+        const Target& t = found[(at + 1) % found.size()];
+        if (t.tabs)
+            t.tabs->setCurrentIndex(t.tab);
+        t.widget->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    const Target& t = found.first();
+    QPointer<QWidget> w(t.widget);
+    if (t.tabs) {
+        t.tabs->setCurrentIndex(t.tab);
+        return true;
+    }
+    if (w->focusPolicy() != Qt::NoFocus)
+        w->setFocus(Qt::ShortcutFocusReason);
+    if (t.toggle)
+        t.toggle->setChecked(!t.toggle->isChecked());
+    else if (t.press)
+        t.press->click();
+    return true;
+}
+
+void installTurkishAccessKeys(QCoreApplication& app)
+{
+    static QPointer<TurkishAccessKeyFilter> filter;
+    if (filter)
+        return;
+    filter = new TurkishAccessKeyFilter(&app);
+    app.installEventFilter(filter);
+}
+
+}  // namespace forms

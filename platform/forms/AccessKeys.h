@@ -1,0 +1,37 @@
+#pragma once
+// Access keys ("&" in a caption) on the Turkish capitals İ, Ş, Ğ, Ü, Ö and
+// Ç. The toolkit matches an access key by the key code of the keyboard: the
+// "i" key of a Turkish keyboard gives the code of I, so "&İptal" never fires,
+// and on a keyboard without Ş or Ç those captions cannot be reached at all.
+// An application-wide filter takes the Alt+letter that no shortcut took and
+// fires the caption whose access letter it stands for: the letter itself,
+// or its plain Latin base (Alt+S for Ş, Alt+I for İ, …), whatever the layout.
+
+#include <QChar>
+#include <QList>
+
+class QCoreApplication;
+class QWidget;
+
+namespace forms {
+
+// The access letter of a caption: the character after a single "&",
+// upper-cased by the Turkish rules; a null character when there is none.
+QChar accessLetter(const QString& caption);
+
+// The Turkish capitals an Alt+key stands for, given the key code and the
+// text of the key event: for "i" İ, for "ı" nothing (the toolkit's own I),
+// for "s"/"ş" Ş, and so on; empty for other keys.
+QList<QChar> turkishAccessLetters(int qtKey, const QString& text);
+
+// Fires the access key `letter` in `window` as the toolkit does: a button is
+// focused and pressed, a label's buddy focused (pressed when a button), a
+// group box's first box focused (a checkable one toggled), a tab shown.
+// Several with the same letter: the focus goes to the next of them, nothing
+// is pressed. False when the window has no visible, enabled one.
+bool fireAccessKey(QWidget* window, QChar letter);
+
+// Installs the filter on the application once.
+void installTurkishAccessKeys(QCoreApplication& app);
+
+}  // namespace forms

@@ -1,0 +1,184 @@
+// Access keys on the Turkish capitals reach what the user means whatever
+// the keyboard.
+
+#include "platform/forms/AccessKeys.h"
+#include "platform/forms/Controls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Alt with a key as a keyboard gives it: the key code and the typed text.
+void altTus(QWidget* w, int key, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(key), text, Qt::AltModifier);
+}
+
+}  // namespace
+
+TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    struct Row {
+        const char* caption;
+        int key;
+        const char* text;  // UTF-8
+        bool fires;
+    };
+    const Row rows[] = {
+        {"&İptal", Qt::Key_I, "i", true},            // the i key of a Turkish keyboard gives the code of I
+        {"&İşaretli Öğrenciler", Qt::Key_I, "i", true},
+        {"&İptal", Qt::Key_I, "ı", false},           // ı is another letter
+        {"&Şifre", 0x015E, "ş", true},
+        {"&Şifre", Qt::Key_S, "s", true},             // no Ş on the keyboard
+        {"&Ğ Blok", 0x011E, "ğ", true},
+        {"&Ğ Blok", Qt::Key_G, "g", true},
+        {"&Ünvan", Qt::Key_Udiaeresis, "ü", true},
+        {"&Ünvan", Qt::Key_U, "u", true},
+        {"&Öğrenci", Qt::Key_Odiaeresis, "ö", true},
+        {"&Öğrenci", Qt::Key_O, "o", true},
+        {"&Çıkış", Qt::Key_Ccedilla, "ç", true},
+        {"&Çıkış", Qt::Key_C, "c", true},
+        {"&Çıkış", Qt::Key_S, "s", false},
+    };
+    for (const Row& r : rows) {
+        const QString caption = QString::fromUtf8(r.caption);
+        QDialog d;
+        auto* box = new QLineEdit(&d);
+        auto* other = new QPushButton(QStringLiteral("&Kaydet"), &d);
+        auto* target = new QPushButton(caption, &d);
+        box->move(0, 0);
+        other->move(0, 40);
+        target->move(0, 80);
+        int pressed = 0, otherPressed = 0;
+        QObject::connect(target, &QPushButton::clicked, [&] { ++pressed; });
+        QObject::connect(other, &QPushButton::clicked, [&] { ++otherPressed; });
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        box->setFocus();
+        altTus(box, r.key, QString::fromUtf8(r.text));
+        if (r.fires)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 1000)) << r.caption << " " << r.text;
+        else
+            QTest::qWait(150);  // a match of the toolkit presses after a moment
+        EXPECT_EQ(pressed, r.fires ? 1 : 0) << r.caption << " " << r.text;
+        EXPECT_EQ(otherPressed, 0) << r.caption;
+        if (r.fires)
+            EXPECT_EQ(box->text(), QString()) << r.caption;  // nothing typed into the box
+    }
+}
+
+TEST(AccessKeys, LabelsGroupsAndTabsAnswerToo)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog d;
+    auto* tabs = new QTabWidget(&d);
+    tabs->addTab(new QWidget, QStringLiteral("&Genel"));
+    auto* sayfa = new QWidget;
+    tabs->addTab(sayfa, QStringLiteral("&İzinler"));
+    auto* etiket = new QLabel(QStringLiteral("&İl"), sayfa);
+    auto* il = new QLineEdit(sayfa);
+    etiket->setBuddy(il);
+    il->move(40, 0);
+    auto* grup = new QGroupBox(QStringLiteral("&Şube"), &d);
+    grup->setGeometry(0, 150, 200, 60);
+    auto* sube = new QLineEdit(grup);
+    sube->move(10, 20);
+    auto* kutu = new QLineEdit(&d);
+    kutu->move(0, 220);
+    tabs->setGeometry(0, 0, 300, 140);
+    d.resize(320, 260);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    kutu->setFocus();
+
+    altTus(kutu, Qt::Key_I, QStringLiteral("i"));  // the tab first: the label is on a hidden page
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    altTus(QApplication::focusWidget(), Qt::Key_I, QStringLiteral("i"));
+    QApplication::processEvents();
+    // Now both the tab and the label answer İ: the focus walks them.
+    EXPECT_TRUE(QApplication::focusWidget() == il || QApplication::focusWidget() == tabs->tabBar());
+    altTus(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("s"));
+    EXPECT_EQ(QApplication::focusWidget(), sube);
+}
+
+// A list a screen opens as the focus arrives in its box: Enter takes the
+// highlighted item and goes on to the next box, Tab does the same, Shift+Tab
+// goes back, Escape closes the list and stays, and the list does not open
+// again as the focus comes back from it.
+TEST(DropDownOnArrival, EnterTabAndEscapeLeaveTheList)
+{
+    struct Row {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int item;        // the item the list holds afterwards
+        int focusIndex;  // 0 the box before, 1 the list's box, 2 the box after
+    };
+    const Row rows[] = {
+        {Qt::Key_Return, {}, 2, 2},
+        {Qt::Key_Enter, Qt::KeypadModifier, 2, 2},
+        {Qt::Key_Tab, {}, 2, 2},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 2, 0},
+        {Qt::Key_Escape, {}, 0, 1},
+    };
+    for (const Row& r : rows) {
+        QDialog d;
+        auto* once = new QLineEdit(&d);
+        auto* liste = new QComboBox(&d);
+        liste->addItems({"A", "B", "C"});
+        auto* sonra = new QLineEdit(&d);
+        once->move(0, 0);
+        liste->move(0, 40);
+        sonra->move(0, 80);
+        d.resize(200, 120);
+        int secimler = 0;
+        QObject::connect(liste, &QComboBox::activated, [&] { ++secimler; });
+        // As the screens do: the list opens whenever the focus arrives in its box.
+        struct Acici : QObject {
+            QComboBox* l = nullptr;
+            int acilis = 0;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (o == l && e->type() == QEvent::FocusIn
+                    && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+                    forms::listeyiAc(l);
+                    ++acilis;
+                }
+                return false;
+            }
+        } acici;
+        acici.l = liste;
+        liste->installEventFilter(&acici);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        once->setFocus();
+        QTest::keyClick(once, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste->view()->isVisible(); }, 1000));
+        QWidget* odak = QApplication::focusWidget();
+        QTest::keyClick(odak, Qt::Key_Down);
+        QTest::keyClick(odak, Qt::Key_Down);
+        QTest::keyClick(odak, r.key, r.mods);
+        QWidget* beklenen = r.focusIndex == 0 ? static_cast<QWidget*>(once)
+                            : r.focusIndex == 1 ? static_cast<QWidget*>(liste)
+                                                : static_cast<QWidget*>(sonra);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == beklenen; }, 1000))
+            << "key " << r.key << " focus "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        QTest::qWait(50);
+        EXPECT_FALSE(liste->view()->isVisible()) << "key " << r.key;
+        EXPECT_EQ(liste->currentIndex(), r.item) << "key " << r.key;
+        EXPECT_EQ(secimler, r.item ? 1 : 0) << "key " << r.key;
+    }
+}
