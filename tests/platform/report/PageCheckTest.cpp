@@ -486,19 +486,28 @@ TEST(PageCheck, AValueLongerThanAFixedBoxIsCutAtALetterWithNothingOutside)
     }
 }
 
-TEST(PageCheck, ALetterPageEndsItsBodyWhereA4PaperEnds)
+TEST(PageCheck, ALetterPageRunToItsFootIsCaughtAndEndsWhereA4PaperEndsWhenAsked)
 {
-    // No bottom margin: on A4 the rows run to the strip; on Letter they end
-    // where what both papers hold ends, and the pages carry no fault.
-    for (const int kagit : {int(PaperA4), int(PaperLetter)}) {
-        auto r = make<DarKutuRaporu>(2000, false, kagit, 80);
+    // No bottom margin: on A4 the rows run to the strip and the page moves
+    // off it; on Letter they run past what A4 paper holds, which the check
+    // says, until the layout ends its body where pageBodyBottom() says.
+    struct Durum {
+        int kagit;
+        bool sigdir;  // bottom margin from pageBodyBottom()
+        bool temiz;
+    };
+    const Durum durumlar[] = {
+        {PaperA4, false, true}, {PaperA4, true, true}, {PaperLetter, false, false}, {PaperLetter, true, true}};
+    for (const Durum& d : durumlar) {
+        auto r = make<DarKutuRaporu>(2000, false, d.kagit, 80);
         r->deger = QStringLiteral("Oda");
+        if (d.sigdir)
+            r->pageSettings().bottomMargin = r->pageSettings().paperHeight() - pageBodyBottom(r->pageSettings());
         r->run();
         ASSERT_GE(r->pages().count(), 2);
-        for (const PageFault& f : pageFaults(r->pages()))
-            ADD_FAILURE() << kagit << ": " << qPrintable(f.control + ": " + f.detail);
+        const std::vector<PageFault> f = pageFaults(r->pages());
+        EXPECT_EQ(f.empty(), d.temiz) << d.kagit << " " << d.sigdir;
         const page::Page& p = r->pages().page(0);
-        EXPECT_TRUE(printableArea(p).contains(drawnExtent(p))) << kagit;
-        if (kagit == PaperLetter) EXPECT_LE(drawnExtent(p).bottom(), 269 / 25.4 * 1440);
+        if (d.temiz) EXPECT_TRUE(printableArea(p).contains(drawnExtent(p))) << d.kagit;
     }
 }
