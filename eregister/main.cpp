@@ -10,6 +10,8 @@
 #include "eregister/screens/notlar/NotlarEkrani.h"
 #include "eregister/screens/ogrenciler/OgrenciEkrani.h"
 #include "eregister/screens/siniflar/SinifEkrani.h"
+#include "platform/forms/AppLook.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/WidgetPrompter.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/OwnerOnly.h"
@@ -27,7 +29,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (!korumaKaydi.isEmpty()) qWarning("%s", qUtf8Printable(korumaKaydi));
     QApplication::setApplicationName(QStringLiteral("Kayitgecir"));
-    // The screens' message boxes go through the shared prompter, titled by the tool.
+    // Qt's own texts in Turkish whatever the machine's language; the screens'
+    // message boxes go through the shared prompter, titled by the tool.
+    forms::installTurkishTranslator(app);
     forms::installWidgetPrompter();
     sys::programTitle() = QStringLiteral("Kayitgecir");
 
@@ -58,6 +62,8 @@ int main(int argc, char** argv)
                         [](AnaPencere& w) { return new eregister::DevamsizlikAktarEkrani(w); });
     pencere.ekranKaydet(menu::DevamsizlikMektup,
                         [](AnaPencere& w) { return new eregister::DevamsizlikMektubuEkrani(w); });
+    // A box asked for without a window of its own belongs to the main window.
+    forms::setMainWindow(&pencere);
     pencere.show();
     return app.exec();
 }

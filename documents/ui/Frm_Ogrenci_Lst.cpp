@@ -4,6 +4,7 @@
 #include "documents/OgrenciBelgesiRaporu.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
 
@@ -41,10 +42,16 @@ Frm_Ogrenci_Lst::Frm_Ogrenci_Lst(QString, QWidget* parent) : BelgeListeFormu(Aya
     for (QLabel* l : Frame11->findChildren<QLabel*>())
         l->setText(QStringLiteral("Öğrenci No"));
     Frame5->setTitle(QString());
-    setClientSizeTwips(11880, 11350);
+    // The system's window is 11,350 twips tall, more than a 1366×768 screen
+    // shows under a caption and a task bar (10,410): the list gives 1,000
+    // twips, so that the document's frames below it show whole.
+    setClientSizeTwips(11880, 10350);
+    placeTwips(Frame5, 60, 1750, 11760, 5400);
+    placeTwips(vaSpread2, 120, 280, 11520, 4250);
+    placeTwips(Command3, 120, 4650, 2900, 500);
 
     Frame1 = new QGroupBox(this);
-    placeTwips(Frame1, 60, 8200, 11760, 3100);
+    placeTwips(Frame1, 60, 7200, 11760, 3100);
     auto etiket = [this](QWidget* ata, const QString& metin, double l, double t, double w) {
         auto* e = new QLabel(metin, ata);
         placeTwips(e, l, t, w, 300);

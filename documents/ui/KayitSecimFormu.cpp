@@ -35,8 +35,8 @@ KayitSecimFormu::KayitSecimFormu(KayitFormuTuru tur, QString dugum, QWidget* par
     opA4 = new QRadioButton(QStringLiteral("A4 "), Frame5);
     opDarForm = new QRadioButton(QStringLiteral("Dar Form"), Frame5);
     op2560 = new QRadioButton(QStringLiteral("2560 Sayılı Tebliğler Dergisine Göre"), Frame5);
-    // The layout options share Frame5 and so form one group (none chosen
-    // until the first click on the envelope); the header options have theirs.
+    // The layout options share Frame5 and so form one group; the header
+    // options have theirs.
     Cmd_Liste = new QPushButton(QStringLiteral("Liste Al"), Frame5);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), Frame5);
     if (zarf) {
@@ -45,12 +45,18 @@ KayitSecimFormu::KayitSecimFormu(KayitFormuTuru tur, QString dugum, QWidget* par
         // The tick-all button as wide as its caption; the layout options and
         // the header frame moved right with it.
         placeTwips(Command3, 165, 6810, 2100, 825);
-        placeTwips(Shape1, 2340, 6630, 4065, 1005);
+        // The four options one under the other without touching, inside the
+        // rectangle's lines (the system's 210-twip steps overlap by a pixel
+        // or two at our 15 twips a pixel); the rectangle a little taller.
+        placeTwips(Shape1, 2340, 6615, 4065, 1110);
         placeTwips(opA4, 2430, 6660, 1875, 240);
-        placeTwips(opDarForm, 2430, 6870, 1875, 240);
-        placeTwips(op2560, 2430, 7095, 3825, 240);
+        placeTwips(opDarForm, 2430, 6915, 1875, 240);
+        placeTwips(op2560, 2430, 7170, 3825, 240);
         optYurtKarti = new QRadioButton(QStringLiteral("Yurt Kartı"), Frame5);
-        placeTwips(optYurtKarti, 2430, 7320, 3825, 240);
+        placeTwips(optYurtKarti, 2430, 7425, 3825, 240);
+        // "A4 " is what "Liste Al" prints when no layout is chosen: it shows
+        // chosen from the start.
+        opA4->setChecked(true);
         Frame1 = new QGroupBox(QStringLiteral("Başlık İçin"), Frame5);
         placeTwips(Frame1, 6480, 6600, 1695, 1035);
         Option1 = new QRadioButton(QStringLiteral("Valilik"), Frame1);

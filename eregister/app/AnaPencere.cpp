@@ -9,6 +9,7 @@
 #include "eregister/web/GirisPenceresi.h"
 #include "eregister/web/KurumSayfasi.h"
 #include "eregister/web/Tarayici.h"
+#include "platform/forms/MessageBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,7 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QOpenGLWidget>
+#include <QWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,9 +47,19 @@ AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
 {
     setObjectName(QStringLiteral("frmAnaForm"));
     setWindowTitle(QStringLiteral("Kayitgecir Aktarım Programı (Ver. 2.0.0)"));
-    uyari = [this](const QString& m) { QMessageBox::warning(this, QString(), m); };
-    bilgi = [this](const QString& m) { QMessageBox::information(this, QString(), m); };
+    uyari = [this](const QString& m) { mesajGoster(m, sys::vbExclamation); };
+    bilgi = [this](const QString& m) { mesajGoster(m, sys::vbInformation); };
     girisSor = [this](const QString& son) { return GirisPenceresi::Sor(this, son, true); };
+
+    // The browser's view draws through OpenGL, which the window's own surface
+    // must then support; a window made without it is made anew when the view
+    // first draws, and a window made anew is mapped again on top of what
+    // stood over it (the first message at start, hidden behind the window
+    // where no window manager raises it). A hidden OpenGL child has the
+    // window made with that surface from the start.
+    auto* yuzey = new QOpenGLWidget(this);
+    yuzey->setObjectName(QStringLiteral("tarayiciYuzeyi"));
+    yuzey->hide();
 
     auto* merkez = new QWidget(this);
     auto* dikey = new QVBoxLayout(merkez);
@@ -211,7 +223,38 @@ void AnaPencere::showEvent(QShowEvent* olay)
 {
     QMainWindow::showEvent(olay);
     kapaniyor_ = false;
-    if (!ilkEtkinlestirmeYapildi_) QTimer::singleShot(0, this, [this] { ilkEtkinlestirme(); });
+    if (ilkEtkinlestirmeYapildi_) return;
+    // The first activation may end in a message: it starts once the window
+    // is on the screen, so that the message opens over it, never before it.
+    QWindow* pencere = windowHandle();
+    if (pencere && !pencere->isExposed()) {
+        if (!gosterimBekleniyor_) {
+            gosterimBekleniyor_ = true;
+            pencere->installEventFilter(this);
+        }
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { ilkEtkinlestirme(); });
+}
+
+bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay)
+{
+    if (gosterimBekleniyor_ && nesne == windowHandle() && olay->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        gosterimBekleniyor_ = false;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { ilkEtkinlestirme(); });
+    }
+    return QMainWindow::eventFilter(nesne, olay);
+}
+
+void AnaPencere::mesajGoster(const QString& metin, int stil)
+{
+    // Every box belongs to this window, which is shown first, so that the box
+    // stays in front of it also where no window manager raises it.
+    if (!isVisible() && !kapaniyor_) show();
+    forms::MessageBox kutu({metin, sys::programTitle(), stil, this}, this);
+    kutu.ask();
 }
 
 void AnaPencere::ilkEtkinlestirme()

@@ -86,18 +86,22 @@ public:
 
     // The sign-in dialog; tests put their own answers here.
     std::function<std::optional<GirisBilgileri>(const QString&)> girisSor;
-    // Message boxes (warning and information); tests record them instead.
+    // Message boxes (warning and information) over this window, with Turkish
+    // buttons; tests record them instead.
     std::function<void(const QString&)> uyari;
     std::function<void(const QString&)> bilgi;
 
 protected:
     void showEvent(QShowEvent* olay) override;
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
 
 private:
     void MenuleriOlustur();
     void beklemeDurumu(bool bekliyor);
     void beklemeyiBitir();
+    // A message box over this window (shown first when it is not).
+    void mesajGoster(const QString& metin, int stil);
 
     Secenekler secenekler_;
     SayfaSabitleri sabitler_;
@@ -114,6 +118,7 @@ private:
     QComboBox* dersYiliCombo_ = nullptr;
     QWidget* beklemeSeridi_ = nullptr;
     bool ilkEtkinlestirmeYapildi_ = false;
+    bool gosterimBekleniyor_ = false;   // the first activation waits for the window on screen
     int beklemeler_ = 0;      // waits running (nested ones count)
     bool kapaniyor_ = false;  // closed: whatever was waiting stops quietly
     QString dersYili_;

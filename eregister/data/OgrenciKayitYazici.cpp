@@ -215,22 +215,23 @@ OgrenciKayitSonucu OgrencileriYaz(const OgrenciKayitIstegi& istek)
     return sonuc;
 }
 
-OgrenciKayitSonucu OgrenciBilgileriniKaydet(const OgrenciKayitIstegi& istek)
+OgrenciKayitSonucu OgrenciBilgileriniKaydet(const OgrenciKayitIstegi& istek, QObject* sahip)
 {
     const OgrenciKayitSonucu s = OgrencileriYaz(istek);
     switch (s.durum) {
     case OgrenciKayitDurumu::Kaydedildi:
-        sys::msgBox(QStringLiteral("Öğrenci bilgileri başarıyla kaydedildi."), sys::vbInformation);
+        sys::msgBox(QStringLiteral("Öğrenci bilgileri başarıyla kaydedildi."), sys::vbInformation, sys::programTitle(),
+                    sahip);
         break;
     case OgrenciKayitDurumu::Hata:
         sys::prompter().message({QStringLiteral("Hata Oluştu! Aktarım yapılamıyor. Lütfen daha sonra tekrar "
                                                 "deneyiniz."),
-                                 QString(), sys::vbCritical, nullptr});
+                                 QString(), sys::vbCritical, sahip});
         break;
     case OgrenciKayitDurumu::KullaniciAdiGecersiz:
         sys::msgBox(QStringLiteral("eOkul Kullanıcı Adı günlük klasörünün adı olamaz: boş olmamalı, \"/\", \"\\\" "
                                    "ya da \"..\" içermemelidir."),
-                    sys::vbExclamation);
+                    sys::vbExclamation, sys::programTitle(), sahip);
         break;
     default: break;
     }

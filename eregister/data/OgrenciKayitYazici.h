@@ -12,6 +12,7 @@
 // all.
 
 #include <QDate>
+#include <QObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,7 +58,8 @@ struct OgrenciKayitSonucu {
 // The whole save without messages.
 OgrenciKayitSonucu OgrencileriYaz(const OgrenciKayitIstegi& istek);
 
-// The save with the screen's messages: success, failure, refused user name.
-OgrenciKayitSonucu OgrenciBilgileriniKaydet(const OgrenciKayitIstegi& istek);
+// The save with the screen's messages (over `sahip`, the screen): success,
+// failure, refused user name.
+OgrenciKayitSonucu OgrenciBilgileriniKaydet(const OgrenciKayitIstegi& istek, QObject* sahip = nullptr);
 
 }  // namespace eregister

@@ -90,9 +90,14 @@ SabitListesi SabitListesiniAl(http::HttpClient& istemci, const QString& adres, c
         return l;
     }
     const http::Response r = istemci.get(adres);
-    if (!r.ok() || r.status != 200) {
-        l.hata = QStringLiteral("Sayfa sabitleri alınamadı (") +
-                 (r.ok() ? QStringLiteral("HTTP %1").arg(r.status) : r.errorText) + QStringLiteral(").");
+    if (!r.ok()) {
+        // A cancel the user asked for is said nothing about.
+        const QString neden = http::failureMessage(r.error);
+        if (!neden.isEmpty()) l.hata = QStringLiteral("Sayfa sabitleri alınamadı: ") + neden + u'.';
+        return l;
+    }
+    if (r.status != 200) {
+        l.hata = QStringLiteral("Sayfa sabitleri alınamadı: sunucu sayfayı vermedi (HTTP %1).").arg(r.status);
         return l;
     }
     l.metin = r.text();

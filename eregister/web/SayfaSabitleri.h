@@ -72,7 +72,7 @@ private:
 struct SabitListesi {
     bool alindi = false;
     QString metin;
-    QString hata;   // Turkish, for the one message at start
+    QString hata;   // Turkish, for the one message at start; "" after a cancel
 };
 SabitListesi SabitListesiniAl(http::HttpClient& istemci, const QString& adres, const QString& dosya);
 

@@ -40,7 +40,10 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
 {
     setObjectName(QStringLiteral("frm_serbest_liste_dizayn"));
     setWindowTitle(QStringLiteral("Çok Amaçlı Raporlama"));
-    setClientSizeTwips(15240, 10700);
+    // The system's window is 10,700 twips tall; with a caption and a task bar
+    // a 1366×768 screen shows 10,410: the upper lists give 320 twips, so that
+    // the command row stays whole without scrolling.
+    setClientSizeTwips(15240, 10380);
     setCentring(Centring::OverMainWindow);
 
     auto dugme = [this](QWidget* ata, const QString& metin, double l, double t, double w, double h) {
@@ -57,17 +60,17 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
 
     // The stored lists, the result and its sort keys.
     Frame1[0] = new QGroupBox(QStringLiteral(" Mevcut Listeler "), this);
-    placeTwips(Frame1[0], 60, 0, 15120, 5250);
-    vaSpread1 = izgara(Frame1[0], QStringLiteral("vaSpread1"), 120, 280, 2700, 4850);
-    vaSpread4 = izgara(Frame1[0], QStringLiteral("vaSpread4"), 2900, 280, 12100, 3850);
+    placeTwips(Frame1[0], 60, 0, 15120, 4930);
+    vaSpread1 = izgara(Frame1[0], QStringLiteral("vaSpread1"), 120, 280, 2700, 4530);
+    vaSpread4 = izgara(Frame1[0], QStringLiteral("vaSpread4"), 2900, 280, 12100, 3530);
     auto* Label3 = new QLabel(QStringLiteral("Sıralama Alanları :"), Frame1[0]);
-    placeTwips(Label3, 2900, 4230, 1700, 300);
+    placeTwips(Label3, 2900, 3910, 1700, 300);
     for (int i = 0; i < 3; ++i) {
         Cmb_Siralama[i] = new QComboBox(Frame1[0]);
         Cmb_Siralama[i]->setObjectName(QStringLiteral("Cmb_Siralama%1").arg(i + 1));
-        placeTwips(Cmb_Siralama[i], 4600 + i * 2900, 4190, 1500, 330);
+        placeTwips(Cmb_Siralama[i], 4600 + i * 2900, 3870, 1500, 330);
         auto* cerceve = new QGroupBox(Frame1[0]);
-        placeTwips(cerceve, 6120 + i * 2900, 4120, 1300, 480);
+        placeTwips(cerceve, 6120 + i * 2900, 3800, 1300, 480);
         Option1[2 * i] = new QRadioButton(QStringLiteral("Artan"), cerceve);
         Option1[2 * i + 1] = new QRadioButton(QStringLiteral("Azalan"), cerceve);
         placeTwips(Option1[2 * i], 40, 20, 1240, 220);
@@ -77,16 +80,16 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
         for (QRadioButton* o : {Option1[2 * i], Option1[2 * i + 1]})
             connect(o, &QRadioButton::clicked, this, [this] { Combo_Sirala(); });
     }
-    Cmd_Excel = dugme(Frame1[0], QStringLiteral("Excel"), 13650, 4150, 1350, 450);
+    Cmd_Excel = dugme(Frame1[0], QStringLiteral("Excel"), 13650, 3830, 1350, 450);
     Cmd_Excel->setToolTip(QStringLiteral("MS Excel dosyası olarak kaydet."));
     Label2 = new QLabel(QStringLiteral("** Tablo üzerinde değişiklik için; tablo üzerine Sağ Fare tuşu ile tıklayınız.\n"
                                        "** Sütun bilgilerini sıralamak için; sütun başlığına Çift tıklayınız."),
                         Frame1[0]);
-    placeTwips(Label2, 2900, 4650, 12100, 520);
+    placeTwips(Label2, 2900, 4330, 12100, 520);
 
     // The catalogue, the list's fields and the six buttons between them.
     Frame1[1] = new QGroupBox(this);
-    placeTwips(Frame1[1], 60, 5300, 15120, 4400);
+    placeTwips(Frame1[1], 60, 4980, 15120, 4400);
     vaSpread2 = izgara(Frame1[1], QStringLiteral("vaSpread2"), 120, 280, 4300, 4000);
     Command1 = dugme(Frame1[1], QStringLiteral(">>"), 4520, 700, 650, 450);
     Command3 = dugme(Frame1[1], QStringLiteral(">"), 4520, 1250, 650, 450);
@@ -103,7 +106,7 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
 
     // The command row.
     auto* Frame2 = new QGroupBox(this);
-    placeTwips(Frame2, 60, 9720, 15120, 900);
+    placeTwips(Frame2, 60, 9400, 15120, 900);
     cmdGoster = dugme(Frame2, QStringLiteral("Liste Al"), 120, 250, 1350, 500);
     cmdYazdir = dugme(Frame2, QStringLiteral("Döküm Al"), 1530, 250, 1350, 500);
     Cmd_Goster = dugme(Frame2, QStringLiteral("Liste Aç"), 3200, 250, 1350, 500);

@@ -117,16 +117,19 @@ void fitIntoScreen(QWidget* window)
             window->resize(window->size().boundedTo(room));
         }
     } else if (!laidOut && !wrapped) {
-        // How far the controls reach.
-        QSize content = window->size();
+        // How far the controls reach: the window scrolls only for them, never
+        // for empty room below or beside them.
+        QSize reach(0, 0);
         for (const QWidget* w : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (w->isWindow() || (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
                 continue;
-            content = content.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
+            reach = reach.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
         }
-        if (content.width() > std::min(shown.width(), room.width()) || content.height() > std::min(shown.height(), room.height())) {
+        const QSize content = reach.expandedTo(window->size().boundedTo(room));
+        if (reach.width() > room.width() || reach.height() > room.height()
+            || content.width() > shown.width() || content.height() > shown.height()) {
             const QSize before = window->size();
-            scrollContent(window, maximised ? content : content.expandedTo(before));
+            scrollContent(window, content);
             // The window keeps its size where the screen allows, with room for the scroll bars.
             const int bar = 18;
             QSize want = before;
@@ -134,6 +137,9 @@ void fitIntoScreen(QWidget* window)
             if (before.width() > room.width()) want.setHeight(before.height() + bar);
             window->setMinimumSize(0, 0);
             window->resize(want.boundedTo(room));
+        } else if (!maximised && (window->width() > room.width() || window->height() > room.height())) {
+            // Larger than the screen only by room its controls leave empty.
+            window->resize(window->size().boundedTo(room));
         }
     } else if (wrapped && !maximised && (window->width() > room.width() || window->height() > room.height())) {
         // Made larger by its screen after it was fitted (a part shown):

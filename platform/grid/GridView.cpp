@@ -1,5 +1,7 @@
 #include "platform/grid/GridView.h"
 
+#include "platform/grid/ColumnFit.h"
+
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/VbColor.h"
 #include "platform/grid/VirtualKeys.h"
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 
@@ -428,6 +431,39 @@ void GridView::paintEvent(QPaintEvent*)
         p.restore();
         gp.paintCell(p, QRectF(0, 0, rhw, hh), 0, 0, {});
     }
+}
+
+void GridView::showEvent(QShowEvent* e)
+{
+    QAbstractScrollArea::showEvent(e);
+    if (columnsFitted_)
+        return;
+    columnsFitted_ = true;
+    // Column widths were planned in characters of another platform's font:
+    // columns meant to show whole (the grid would scroll sideways for less
+    // than its narrowest or its last column, once a vertical scroll bar
+    // shows) may need a little more than the grid's width with ours. The
+    // widest column gives that room back, so that no heading is cut and
+    // nothing scrolls sideways for a few pixels.
+    const Grid& g = *grid();
+    int widest = 0, widestPx = 0, narrowest = 0, last = 0, shown = 0, total = rowHeaderWidthPx();
+    for (int c = 1; c <= g.maxCols(); ++c) {
+        const int w = colWidthPx(c);
+        if (w <= 0)
+            continue;
+        total += w;
+        ++shown;
+        last = w;
+        narrowest = narrowest == 0 ? w : std::min(narrowest, w);
+        if (w > widestPx) {
+            widestPx = w;
+            widest = c;
+        }
+    }
+    const int room = width() - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int over = total - room;
+    if (shown > 1 && over > 0 && (over < narrowest || over < last))
+        fitColumnsToView(*this, widest);
 }
 
 void GridView::resizeEvent(QResizeEvent* e)

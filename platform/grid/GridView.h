@@ -81,6 +81,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
@@ -115,6 +116,7 @@ private:
 
     Grid* g_ = nullptr;
     bool ownsGrid_ = false;
+    bool columnsFitted_ = false;   // the first show fitted columns meant to show whole
     bool rowDrag_ = false;
     int updateLock_ = 0;
 

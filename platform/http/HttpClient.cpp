@@ -20,6 +20,50 @@ using curl::EasyDeleter;
 using curl::initialiseOnce;
 using curl::ListDeleter;
 
+// How often a request that may be cancelled looks at its flag while nothing
+// arrives: libcurl's own progress calls come only once a second then.
+constexpr int kCancelLookMilliseconds = 50;
+
+struct MultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+
+bool raised(const std::atomic<bool>* flag) { return flag && flag->load(); }
+
+// Runs the transfer on a multi handle so that a raised flag ends it within
+// kCancelLookMilliseconds, in every phase (looking up the name, connecting,
+// waiting for the reply).
+CURLcode performCancellable(CURL* c, const std::atomic<bool>* cancel)
+{
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), c) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode code = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int left = 0;
+            code = CURLE_RECV_ERROR;
+            while (CURLMsg* m = curl_multi_info_read(multi.get(), &left))
+                if (m->msg == CURLMSG_DONE && m->easy_handle == c) code = m->data.result;
+            break;
+        }
+        if (raised(cancel)) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, kCancelLookMilliseconds, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), c);
+    return code;
+}
+
 size_t appendBody(char* data, size_t size, size_t count, void* target)
 {
     static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
@@ -40,6 +84,32 @@ Response failure(CURLcode code)
 }
 
 }  // namespace
+
+QString failureMessage(int curlCode)
+{
+    switch (CURLcode(curlCode)) {
+    case CURLE_OK:
+    case CURLE_ABORTED_BY_CALLBACK: return {};
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return QStringLiteral("sunucu bulunamadı (ağ bağlantısını ve adresi denetleyin)");
+    case CURLE_COULDNT_CONNECT: return QStringLiteral("sunucuya bağlanılamadı");
+    case CURLE_OPERATION_TIMEDOUT: return QStringLiteral("sunucu zamanında yanıt vermedi");
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS: return QStringLiteral("sunucunun güvenlik sertifikası doğrulanamadı");
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE: return QStringLiteral("sunucuyla bağlantı yarıda kesildi");
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return QStringLiteral("adres geçersiz");
+    default: return QStringLiteral("sunucuyla iletişim kurulamadı");
+    }
+}
 
 QString Response::text() const
 {
@@ -97,6 +167,10 @@ Response HttpClient::request(bool post, const QString& url, const QByteArray& bo
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &cancelWhenRaised);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel_));
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+        // A name still being looked up when the request ends is left to its
+        // resolver thread instead of being waited for (up to the system's
+        // resolver time-out, seconds without a network).
+        curl_easy_setopt(c, CURLOPT_QUICK_EXIT, 1L);
     }
     if (post) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
@@ -106,7 +180,7 @@ Response HttpClient::request(bool post, const QString& url, const QByteArray& bo
         curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     }
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = cancel_ ? performCancellable(c, cancel_) : curl_easy_perform(c);
     if (code != CURLE_OK) return failure(code);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.status);
     char* type = nullptr;

@@ -10,7 +10,8 @@
 // server's certificate and host name unless a test turns that off. The reply
 // body is handed back whatever the HTTP status; only a transport failure
 // (no connection, time-out, a dropped connection, a refused certificate)
-// counts as an error, reported as libcurl's code and its own text.
+// counts as an error, reported as libcurl's code and its own text (and in
+// Turkish words for the user by failureMessage()).
 //
 // The class is the seam of everything that talks to a server: code that
 // needs a reply takes an HttpClient&, and tests pass one whose request()
@@ -29,7 +30,8 @@ using Headers = QList<QPair<QByteArray, QByteArray>>;
 
 struct Response {
     int error = 0;             // libcurl's result code; 0 when the exchange completed
-    QString errorText;         // curl_easy_strerror of the code ("" when 0)
+    QString errorText;         // curl_easy_strerror of the code ("" when 0), for logs:
+                               // the user is told failureMessage(error)
     long status = 0;           // HTTP status of the reply (0 when none came)
     QByteArray contentType;    // the reply's Content-Type header value
     QByteArray body;           // the whole reply body, whatever the status
@@ -39,6 +41,13 @@ struct Response {
     // none is declared).
     QString text() const;
 };
+
+// What to tell the user of a failed exchange, in Turkish and without
+// libcurl's own (English) words: "sunucu bulunamadı", "sunucuya bağlanılamadı",
+// "sunucu zamanında yanıt vermedi", a refused certificate, a dropped
+// connection. Empty when the exchange completed, and when it was cancelled:
+// a cancel the user asked for needs no message.
+QString failureMessage(int curlCode);
 
 struct Limits {
     int connectSeconds = 15;
@@ -62,7 +71,8 @@ public:
     void setVerifyPeer(bool verify) { verifyPeer_ = verify; }
     bool verifyPeer() const { return verifyPeer_; }
     // A flag that another thread may raise to end a running request early:
-    // it then fails with CURLE_ABORTED_BY_CALLBACK within about a second.
+    // it then fails with CURLE_ABORTED_BY_CALLBACK within a twentieth of a
+    // second, also while the server's name is still being looked up.
     // The flag must outlive the client's requests; nullptr for none.
     void setCancelFlag(const std::atomic<bool>* flag) { cancel_ = flag; }
 

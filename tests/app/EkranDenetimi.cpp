@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -202,6 +204,46 @@ QRect murekkep(QWidget* c)
     const int ust = br.top() + fm.ascent() + iz.top();
     const int alt = br.top() + br.height() - fm.height() + fm.ascent() + iz.bottom();
     return QRect(QPoint(br.left(), ust), QPoint(br.right(), alt));
+}
+
+// What a control draws: its text's ink, and an option's circle or a check
+// box's box beside it.
+QRect gorunenIz(QWidget* c)
+{
+    QRect r = murekkep(c);
+    if (auto* b = qobject_cast<QAbstractButton*>(c); b && (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        r |= b->style()->subElementRect(qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, b);
+    }
+    return r;
+}
+
+// A rectangle drawn around other controls (a frame of the Box kind placed
+// beside them, not holding them): its lines must not run through what a
+// control draws, as a frame's line cuts a caption it crosses.
+void cizgiler(QStringList& out, const QString& ekran, QFrame* f)
+{
+    if (QByteArray(f->metaObject()->className()) != "QFrame" || f->frameShape() != QFrame::Box || !f->parentWidget())
+        return;
+    const QRect k = f->geometry();
+    for (QObject* o : f->parentWidget()->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (!c || c == f || c->isWindow() || !gorunur(c) || c->objectName().startsWith(QLatin1String("qt_")) || zemin(c))
+            continue;
+        if (!k.intersects(c->geometry()))
+            continue;
+        const QRect r = gorunenIz(c).translated(c->pos());
+        const auto yatay = [&](int y) { return r.top() <= y && y <= r.bottom() && std::min(r.right(), k.right()) - std::max(r.left(), k.left()) > 0; };
+        const auto dikey = [&](int x) { return r.left() <= x && x <= r.right() && std::min(r.bottom(), k.bottom()) - std::max(r.top(), k.top()) > 0; };
+        if (yatay(k.top()) || yatay(k.bottom()) || dikey(k.left()) || dikey(k.right())) {
+            QString ne;
+            if (auto* d = qobject_cast<QAbstractButton*>(c)) ne = mnemoniksiz(d->text());
+            else if (auto* l = qobject_cast<QLabel*>(c)) ne = l->text();
+            out << bul(ekran, c, ne, QStringLiteral("has the line of %1 running through it").arg(KontrolAdi(f)));
+        }
+    }
 }
 
 void grupKutusu(QStringList& out, const QString& ekran, QGroupBox* g)
@@ -428,16 +470,23 @@ void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
             const QRect r = a->geometry() & b->geometry();
             if (r.width() <= 2 || r.height() <= 2) {
                 // Edges may touch, but the text of one must not run onto the other.
+                const auto yazili = [](QWidget* w) {
+                    return qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w);
+                };
                 for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-                    if (!qobject_cast<QLabel*>(x) && !qobject_cast<QCheckBox*>(x) && !qobject_cast<QRadioButton*>(x))
+                    if (!yazili(x))
                         continue;
-                    // Onto a box, a list or a button: a control that paints its whole area.
-                    if (qobject_cast<QLabel*>(y) || qobject_cast<QCheckBox*>(y) || qobject_cast<QRadioButton*>(y) || zemin(y))
+                    if (zemin(y) && !yazili(y))
                         continue;
-                    const QRect m = murekkep(x).translated(x->pos()) & y->geometry();
-                    if (m.width() > 0 && m.height() > 0)
+                    // Onto a box, a list or a button: a control that paints its
+                    // whole area; onto a caption or an option: what that one draws.
+                    const QRect hedef = yazili(y) ? gorunenIz(y).translated(y->pos()) : y->geometry();
+                    const QRect m = gorunenIz(x).translated(x->pos()) & hedef;
+                    if (m.width() > 0 && m.height() > 0) {
                         out << bul(ekran, x, qobject_cast<QLabel*>(x) ? static_cast<QLabel*>(x)->text() : mnemoniksiz(static_cast<QAbstractButton*>(x)->text()),
-                                   QStringLiteral("runs onto %1 by %2 px").arg(KontrolAdi(y)).arg(m.width()));
+                                   QStringLiteral("runs onto %1 by %2×%3 px").arg(KontrolAdi(y)).arg(m.width()).arg(m.height()));
+                        break;
+                    }
                 }
                 continue;
             }
@@ -454,25 +503,74 @@ void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
         }
 }
 
-// A grid that scrolls sideways for less than its narrowest column: its
-// columns were meant to be shown whole and the last one is cut. (One wide
-// column, as a notes grid has, scrolls by design.)
+// A grid that scrolls sideways for less than its narrowest column, or for
+// part of its last one: its columns were meant to be shown whole and the last
+// one (and its heading) is cut. (One wide column, as a notes grid has,
+// scrolls by design.) A grid whose rows may outgrow it is judged with its
+// vertical scroll bar shown, as it is once a school's year fills it.
 void yanaKayma(QStringList& out, const QString& ekran, grid::GridView* v)
 {
-    if (!v->horizontalScrollBar()->isVisible())
-        return;
     const grid::Grid* g = v->grid();
-    int toplam = v->rowHeaderWidthPx(), enDar = 0, sayi = 0;
+    int toplam = v->rowHeaderWidthPx(), enDar = 0, sayi = 0, son = 0;
     for (int c = 1; c <= g->maxCols(); ++c)
         if (const int w = v->colWidthPx(c); w > 0) {
             toplam += w;
             enDar = enDar == 0 ? w : std::min(enDar, w);
+            son = w;
             ++sayi;
         }
-    const int eksik = toplam - v->viewport()->width();
-    if (sayi > 1 && eksik > 0 && eksik < enDar)
+    int gorunen = v->viewport()->width();
+    if (!v->verticalScrollBar()->isVisible() && v->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        gorunen -= v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+    const int eksik = toplam - gorunen;
+    if (sayi > 1 && eksik > 0 && (eksik < enDar || eksik < son))
         out << bul(ekran, v, QString(), QStringLiteral("scrolls sideways for %1 px: its columns need %2, it shows %3")
-                                            .arg(eksik).arg(toplam).arg(v->viewport()->width()));
+                                            .arg(eksik).arg(toplam).arg(gorunen));
+}
+
+// A control placed by position that reaches out of the control holding it
+// is cut there (a frame's lower part, a box's last line).
+void tasma(QStringList& out, const QString& ekran, QWidget* w)
+{
+    QWidget* ata = w->parentWidget();
+    if (!ata || w->isWindow() || ata->layout() || bilesik(ata) || w->objectName().startsWith(QLatin1String("qt_"))
+        || ata->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QStackedWidget*>(ata))
+        return;
+    const QRect r = w->geometry();
+    const QRect a = ata->rect();
+    const int asagi = r.bottom() - a.bottom(), saga = r.right() - a.right();
+    if (asagi > 2 || saga > 2) {
+        QString ne;
+        if (auto* d = qobject_cast<QAbstractButton*>(w)) ne = mnemoniksiz(d->text());
+        else if (auto* l = qobject_cast<QLabel*>(w)) ne = l->text();
+        else if (auto* k = qobject_cast<QGroupBox*>(w)) ne = mnemoniksiz(k->title());
+        out << bul(ekran, w, ne, QStringLiteral("reaches %1 px below and %2 px beyond %3, which cuts it")
+                                     .arg(std::max(0, asagi)).arg(std::max(0, saga)).arg(KontrolAdi(ata)));
+    }
+}
+
+// The scroll area a window gets when it is larger than the screen: it
+// scrolls only for controls that the screen cannot show. Every screen is as
+// tall at 1024×768 as at 1366×768, so none needs to scroll down; at 1366×768
+// none needs to scroll sideways either.
+void pencereKaydirmasi(QStringList& out, const QString& ekran, QWidget* pencere, const Secenekler& s)
+{
+    auto* alan = pencere->findChild<QScrollArea*>(QStringLiteral("qt_fitScrollArea"), Qt::FindDirectChildrenOnly);
+    if (!alan || !alan->widget())
+        return;
+    QSize erisim(0, 0);
+    for (QWidget* c : alan->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && gorunur(c))
+            erisim = erisim.expandedTo(QSize(c->geometry().right() + 1, c->geometry().bottom() + 1));
+    const QSize gorunen = alan->viewport()->size();
+    const bool asagi = alan->verticalScrollBar()->isVisible(), yana = alan->horizontalScrollBar()->isVisible();
+    if ((asagi && erisim.height() <= gorunen.height() + alan->horizontalScrollBar()->height())
+        || (yana && erisim.width() <= gorunen.width() + alan->verticalScrollBar()->width()))
+        out << QStringLiteral("%1: the window scrolls needlessly: its controls reach %2×%3, it shows %4×%5")
+                   .arg(ekran).arg(erisim.width()).arg(erisim.height()).arg(gorunen.width()).arg(gorunen.height());
+    else if (asagi || (yana && s.kullanilabilir.width() >= 1366))
+        out << QStringLiteral("%1: the window scrolls to show its controls: they reach %2×%3, it shows %4×%5")
+                   .arg(ekran).arg(erisim.width()).arg(erisim.height()).arg(gorunen.width()).arg(gorunen.height());
 }
 
 bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
@@ -544,12 +642,17 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
             basliklar(out, ekran, h);
         if (auto* g = qobject_cast<QGroupBox*>(w))
             grupKutusu(out, ekran, g);
+        else if (auto* f = qobject_cast<QFrame*>(w))
+            cizgiler(out, ekran, f);
         ustUsteBinme(out, ekran, w);
         if (auto* v = qobject_cast<grid::GridView*>(w))
             yanaKayma(out, ekran, v);
+        if (w != pencere)
+            tasma(out, ekran, w);
     }
 
     if (!s.kullanilabilir.isEmpty()) {
+        pencereKaydirmasi(out, ekran, pencere, s);
         const QRect alan = s.kullanilabilir;
         const bool buyuk = pencere->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
         const QSize dis = pencere->size() + QSize(2 * kKenar, kBaslikCubugu + kKenar);

@@ -35,6 +35,11 @@ const QSet<QString> kBasliksiz = {};
 // Findings still open, by screen, control and text (EkranDenetimi::Anahtar).
 // Each is a screen-specific place where our fonts need more room than the
 // screen's placement gives and no shared mend reaches; the list only shrinks.
+// Option sets that open with none chosen on purpose: the duty list's sort
+// options, while the list stands in the roster's own order, which none of
+// them names.
+const QSet<QString> kSecimsizAcilan = {QStringLiteral("Frm_nobet_Lst > Frm_nobet_Lst: Sıralama")};
+
 const QSet<QString> kBilinen = {
 #include "EveryScreenKnown.inc"
 };
@@ -212,8 +217,9 @@ TEST_F(EveryScreen, EveryScreenShowsItsTextsWholeAndFitsTheScreen)
     EXPECT_TRUE(yeni.isEmpty()) << yeni.size() << " findings:\n" << satirlar(yeni).toStdString();
 }
 
-// Every window of every screen: each option shown is clicked twice (the
-// second click on the chosen option). The option stays chosen unless the
+// Every window of every screen: each set of options shown opens with one
+// chosen, and each option shown is clicked twice (the second click on the
+// chosen option). The option stays chosen unless the
 // screen asked first, it is the only one chosen in its container, and no
 // container whose set had a choice is left with none: a set in a frame
 // nested in another set's frame is a set of its own.
@@ -245,6 +251,19 @@ TEST_F(EveryScreen, EveryOptionSetKeepsItsChoice)
         QList<QPointer<QRadioButton>> hepsi;
         for (QRadioButton* r : w->findChildren<QRadioButton*>())
             hepsi << r;
+        // Each set shown opens with one choice: the one the screen acts on
+        // when the user picks none.
+        QList<QWidget*> kumeler;
+        for (QRadioButton* r : w->findChildren<QRadioButton*>())
+            if (r->isVisibleTo(w) && !kumeler.contains(r->parentWidget()))
+                kumeler << r->parentWidget();
+        for (QWidget* k : kumeler) {
+            int gorunen = 0;
+            for (QRadioButton* r : k->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+                gorunen += r->isVisibleTo(w);
+            if (gorunen > 1 && secili(k) == 0 && !kSecimsizAcilan.contains(ad + QStringLiteral(": ") + kumeAdi(k)))
+                bulgular << ad + QStringLiteral(": the set \"") + kumeAdi(k) + QStringLiteral("\" opens with none chosen");
+        }
         for (const QPointer<QRadioButton>& r : hepsi) {
             for (int tik = 0; tik < 2; ++tik) {
                 if (!r || !bakilan || !r->isVisibleTo(w) || !r->isEnabled())

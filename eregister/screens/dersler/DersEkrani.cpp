@@ -228,19 +228,19 @@ void DersEkrani::Kaydet()
                                d.text(r, DersAdi),  d.text(r, Saat),     d.text(r, Ogretmen),
                                d.text(r, Secmeli) == u"1"};
     if (satirlar.isEmpty()) {
-        sys::msgBox(QStringLiteral("Kaydedilecek ders yok."), sys::vbExclamation);
+        sys::msgBox(QStringLiteral("Kaydedilecek ders yok."), sys::vbExclamation, sys::programTitle(), this);
         return;
     }
     const YazmaSonucu s = SinifDersleriniYaz(w_.aracKlasoru(), w_.DersYili(), !w_.OkulKodu().isEmpty(), satirlar);
     switch (s.durum) {
     case YazmaDurumu::VeritabaniAcilamadi: return;
-    case YazmaDurumu::Hata: sys::msgBox(s.hata, sys::vbCritical); return;
+    case YazmaDurumu::Hata: sys::msgBox(s.hata, sys::vbCritical, sys::programTitle(), this); return;
     case YazmaDurumu::Kaydedildi: break;
     }
     QString mesaj = QStringLiteral("Ders bilgileri başarıyla kaydedildi.");
     if (!s.yazilmayanlar.isEmpty())
         mesaj += QStringLiteral("\n\nDers kodu bulunamadığı için kaydedilmeyen dersler:\n") + s.yazilmayanlar.join(u'\n');
-    sys::msgBox(mesaj, sys::vbInformation);
+    sys::msgBox(mesaj, sys::vbInformation, sys::programTitle(), this);
 }
 
 }  // namespace eregister

@@ -382,14 +382,14 @@ void OgrenciEkrani::OgrenciBilgileriniAl()
     if (!devam()) return;
     if (!adimVar || isaretliOgrenciler(false).isEmpty()) {
         sys::msgBox(QStringLiteral("Bilgileri alınacak öğrenci ya da alınacak bilgi seçilmedi."), sys::vbExclamation,
-                    QStringLiteral("UYARI"));
+                    QStringLiteral("UYARI"), this);
     } else if (!tamam) {
         sys::msgBox(QStringLiteral("Aktarım yarıda kaldı: öğrenci sayfalarına bağlanılamadı. Alınabilen bilgiler "
                                    "tabloda duruyor."),
-                    sys::vbExclamation, QStringLiteral("UYARI"));
+                    sys::vbExclamation, QStringLiteral("UYARI"), this);
     } else {
         sys::msgBox(QStringLiteral("Aktarım tamamlandı. Lütfen kaydetmeyi unutmayınız."), sys::vbInformation,
-                    QStringLiteral("UYARI"));
+                    QStringLiteral("UYARI"), this);
     }
 }
 
@@ -399,7 +399,7 @@ void OgrenciEkrani::Kaydet()
     // Only ticked students are stored: with none, a save would store nothing
     // and still say it had.
     if (g.maxRows() > 0 && isaretliOgrenciler(false).isEmpty()) {
-        sys::msgBox(QStringLiteral("Kaydedilecek işaretli öğrenci yok."), sys::vbExclamation);
+        sys::msgBox(QStringLiteral("Kaydedilecek işaretli öğrenci yok."), sys::vbExclamation, sys::programTitle(), this);
         return;
     }
     OgrenciKayitIstegi istek;
@@ -412,7 +412,7 @@ void OgrenciEkrani::Kaydet()
         for (int c = 1; c <= ogrenci_sutun::SutunSayisi; ++c) satir << g.text(r, c);
         istek.satirlar << satir;
     }
-    OgrenciBilgileriniKaydet(istek);
+    OgrenciBilgileriniKaydet(istek, this);
 }
 
 }  // namespace eregister

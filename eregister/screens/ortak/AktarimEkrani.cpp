@@ -28,7 +28,7 @@ AktarimEkrani::AktarimEkrani(AnaPencere& pencere, const QString& ad, const QStri
 void AktarimEkrani::HataGoster(int numara, const QString& tanim)
 {
     sys::prompter().message({QStringLiteral("HATA OLUŞTU!\nHata Tanımı: (%1) %2").arg(numara).arg(tanim), QString(),
-                             sys::vbCritical, nullptr});
+                             sys::vbCritical, this});
 }
 
 QPushButton* AktarimEkrani::komut(const char* ad, const QString& baslik, bool kapatir)

@@ -35,7 +35,7 @@ public:
     AktarimEkrani(AnaPencere& pencere, const QString& ad, const QString& baslik);
 
     // The error box of the screens: "HATA OLUŞTU!", then "Hata Tanımı: (n) text".
-    static void HataGoster(int numara, const QString& tanim);
+    void HataGoster(int numara, const QString& tanim);
 
 protected:
     // A command button; its object name and caption. It is off while the

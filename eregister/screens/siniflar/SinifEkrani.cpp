@@ -75,20 +75,20 @@ void SinifEkrani::Kaydet()
         satirlar << SinifSatiri{g.text(r, Metin), g.text(r, Kod), g.text(r, Ogretmen), g.text(r, MudurYardimcisi),
                                 g.text(r, Seviye)};
     if (satirlar.isEmpty()) {
-        sys::msgBox(QStringLiteral("Kaydedilecek sınıf yok."), sys::vbExclamation);
+        sys::msgBox(QStringLiteral("Kaydedilecek sınıf yok."), sys::vbExclamation, sys::programTitle(), this);
         return;
     }
     const YazmaSonucu s = SiniflariYaz(w_.aracKlasoru(), w_.DersYili(), satirlar);
     switch (s.durum) {
     case YazmaDurumu::VeritabaniAcilamadi: return;
-    case YazmaDurumu::Hata: sys::msgBox(s.hata, sys::vbCritical); return;
+    case YazmaDurumu::Hata: sys::msgBox(s.hata, sys::vbCritical, sys::programTitle(), this); return;
     case YazmaDurumu::Kaydedildi: break;
     }
     QString mesaj = QStringLiteral("Sınıf bilgileri başarıyla kaydedildi.");
     if (!s.yazilmayanlar.isEmpty())
         mesaj += QStringLiteral("\n\nSınıf kodu çıkarılamadığı için kaydedilmeyen sınıflar:\n") +
                  s.yazilmayanlar.join(u'\n');
-    sys::msgBox(mesaj, sys::vbInformation);
+    sys::msgBox(mesaj, sys::vbInformation, sys::programTitle(), this);
 }
 
 }  // namespace eregister

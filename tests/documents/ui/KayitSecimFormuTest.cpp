@@ -66,7 +66,9 @@ TEST_F(KayitSecimFormuTest, IkiEkranAyniCerceveKendiSecenekleriyle)
         // The normal year file whatever the mode; 103 has no school row.
         EXPECT_EQ(numaralar(f), (QStringList{"90", "100", "101", "102", "103", "104", "105", "107"}));
         EXPECT_EQ(f.izgara().maxCols(), zarf ? kZarfKolonSayisi : kKutukKolonSayisi);
-        EXPECT_EQ(f.opA4->isChecked(), !zarf);
+        // "A4 " chosen at opening on both (on the envelope it is what is printed
+        // when nothing else is chosen).
+        EXPECT_TRUE(f.opA4->isChecked());
         EXPECT_FALSE(f.opDarForm->isChecked());
         EXPECT_FALSE(f.op2560->isChecked());
         EXPECT_EQ(f.optYurtKarti != nullptr, zarf);
@@ -118,7 +120,7 @@ TEST_F(KayitSecimFormuTest, ListeAlSecenegeGoreRaporuSecer)
     KayitSecimFormu f(KayitFormuTuru::KayitZarfi, "L26");
     f.Command3_Click();
     EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretsiz");
-    auto r = f.SeciliRapor();  // no choice: the envelope
+    auto r = f.SeciliRapor();  // "A4 ", as chosen at opening: the envelope
     ASSERT_NE(dynamic_cast<KayitZarifRaporu*>(r.get()), nullptr);
     r->run();
     EXPECT_EQ(r->pages().count(), 8);

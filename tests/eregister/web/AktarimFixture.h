@@ -10,6 +10,7 @@
 #include "eregister/web/Tarayici.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
+#include "tests/eregister/web/SahipliSorular.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,12 @@ protected:
         site_ = nullptr;
         delete klasor_;
         klasor_ = nullptr;
+    }
+    void TearDown() override
+    {
+        // Every box a screen put up belongs to a window of the tool, so that
+        // it opens in front of it also where no window manager raises it.
+        EXPECT_TRUE(sahipli_.sahipsizler.isEmpty()) << sahipli_.sahipsizler.join(u'\n').toStdString();
     }
     void SetUp() override
     {
@@ -108,7 +115,8 @@ protected:
     }
 
     sys::ScriptedPrompter mesajlar_;
-    sys::ScopedPrompter mesajKapsami_{sys::setPrompter, mesajlar_};
+    testsupport::SahipliSorular sahipli_{mesajlar_};
+    sys::ScopedPrompter mesajKapsami_{sys::setPrompter, sahipli_};
 
     static inline testsupport::TestSitesi* site_ = nullptr;
     static inline testsupport::ScratchDir* klasor_ = nullptr;

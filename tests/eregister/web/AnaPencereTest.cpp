@@ -3,10 +3,19 @@
 #include "eregister/data/OkulVeriKlasoru.h"
 #include "eregister/web/EokulOturumu.h"
 #include "eregister/web/Tarayici.h"
+#include "platform/forms/MessageBox.h"
 #include "tests/eregister/site/TestSitesi.h"
+#include "tests/support/SessizSunucu.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,4 +199,87 @@ TEST_F(AnaPencereTesti, PreSchoolHidesItsEntriesAfterASignInAttempt)
     // The year the site has chosen (an earlier test of the suite may have switched it).
     EXPECT_TRUE(DersYiliGecerli(pencere_->DersYili())) << pencere_->DersYili().toStdString();
     EXPECT_TRUE(yil->currentText().startsWith(pencere_->DersYili()));
+}
+
+// A fresh data root sets no page constants: the one warning at start opens
+// over the main window, which is on the screen first, as a box of that
+// window with Turkish buttons (also under a locale without Turkish).
+TEST(AnaPencereBaslangici, TheFirstWarningBelongsToTheShownWindow)
+{
+    testsupport::ScratchDir dir;
+    AnaPencere::Secenekler s;
+    s.aracKlasoru = dir.path();
+    s.surumDenetimi = false;
+    AnaPencere pencere(s);
+    struct Gorulen {
+        QString metin;
+        QWidget* ebeveyn = nullptr;
+        bool pencereGorunur = false;
+        bool pencereEkranda = false;
+        QStringList dugmeler;
+    };
+    QList<Gorulen> kutular;
+    QTimer bakici;
+    QObject::connect(&bakici, &QTimer::timeout, [&] {
+        auto* kutu = qobject_cast<forms::MessageBox*>(QApplication::activeModalWidget());
+        if (!kutu) return;
+        kutular << Gorulen{kutu->text(), kutu->parentWidget(), pencere.isVisible(),
+                           pencere.windowHandle() && pencere.windowHandle()->isExposed(), kutu->buttonTexts()};
+        kutu->done(0);
+    });
+    bakici.start(5);
+    const QLocale onceki;
+    QLocale::setDefault(QLocale::c());
+    // The first activation starts by itself once the window is on the screen.
+    pencere.show();
+    QElapsedTimer t;
+    t.start();
+    while (kutular.isEmpty() && t.elapsed() < 3000) QTest::qWait(10);
+    QLocale::setDefault(onceki);
+    ASSERT_EQ(kutular.size(), 1);
+    EXPECT_EQ(kutular[0].metin, QStringLiteral("Sayfa sabitleri adresi ayarlanmamış."));
+    EXPECT_EQ(kutular[0].ebeveyn, &pencere);
+    EXPECT_TRUE(kutular[0].pencereGorunur);
+    EXPECT_TRUE(kutular[0].pencereEkranda);
+    EXPECT_EQ(kutular[0].dugmeler, QStringList{QStringLiteral("Tamam")});
+}
+
+// The constants service never answers: "İptal" ends the wait at once and
+// says nothing; "Kapat" ends it as fast and closes the window.
+TEST(AnaPencereBaslangici, CancelAndCloseEndTheWaitForTheConstantsAtOnce)
+{
+    testsupport::SessizSunucu sessiz;
+    ASSERT_TRUE(sessiz.hazir());
+    for (const bool kapat : {false, true}) {
+        SCOPED_TRACE(kapat ? "Kapat" : "İptal");
+        testsupport::ScratchDir dir;
+        AnaPencere::Secenekler s;
+        s.aracKlasoru = dir.path();
+        s.surumDenetimi = false;
+        s.ayarlar.sabitlerAdresi = sessiz.adres(QStringLiteral("/Services/e-okul/eokulconstant1.asp"));
+        s.ayarlar.beklemeSiniriSn = 20;
+        AnaPencere pencere(s);
+        QStringList uyarilar;
+        pencere.uyari = [&](const QString& m) { uyarilar << m; };
+        pencere.bilgi = [&](const QString& m) { uyarilar << m; };
+        pencere.show();
+        QElapsedTimer t;
+        t.start();
+        qint64 basildi = -1;
+        QTimer::singleShot(300, &pencere, [&] {
+            EXPECT_TRUE(pencere.bekliyor());
+            basildi = t.elapsed();
+            if (kapat)
+                pencere.menuEylemi(menu::Kapat)->trigger();
+            else
+                QTest::mouseClick(pencere.findChild<QPushButton*>(QStringLiteral("beklemeIptalCmd")), Qt::LeftButton);
+        });
+        pencere.ilkEtkinlestirme();
+        const qint64 bitti = t.elapsed();
+        ASSERT_GE(basildi, 0);
+        EXPECT_LT(bitti - basildi, 500);
+        EXPECT_FALSE(pencere.bekliyor());
+        EXPECT_TRUE(uyarilar.isEmpty()) << uyarilar.join(u'\n').toStdString();
+        EXPECT_EQ(pencere.isVisible(), !kapat);
+    }
 }

@@ -25,6 +25,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
+#include "tests/eregister/web/SahipliSorular.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -162,6 +163,8 @@ class KayitgecirGezintisi : public ::testing::Test {
 protected:
     void TearDown() override
     {
+        // Every box of the walk belongs to a window of the tool.
+        EXPECT_TRUE(sahipli_.sahipsizler.isEmpty()) << sahipli_.sahipsizler.join(u'\n').toStdString();
         pencere_.reset();
         db::Engine::closeAll();
     }
@@ -225,7 +228,8 @@ protected:
     QStringList uyarilar_;
     int gorulen_ = 0;
     sys::ScriptedPrompter p_;
-    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    testsupport::SahipliSorular sahipli_{p_};
+    sys::ScopedPrompter use_{sys::setPrompter, sahipli_};
 };
 
 TEST_F(KayitgecirGezintisi, GirisSiniflarDerslerOgrencilerNotlarDevamsizlikVeMektuplar)

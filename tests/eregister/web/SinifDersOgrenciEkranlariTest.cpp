@@ -16,6 +16,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
+#include "tests/eregister/web/SahipliSorular.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -79,6 +80,9 @@ protected:
     }
     void TearDown() override
     {
+        // Every box a screen put up belongs to a window of the tool, so that
+        // it opens in front of it also where no window manager raises it.
+        EXPECT_TRUE(sahipli_.sahipsizler.isEmpty()) << sahipli_.sahipsizler.join(u'\n').toStdString();
         pencere_.reset();
         db::Engine::closeAll();
     }
@@ -133,7 +137,8 @@ protected:
     std::unique_ptr<AnaPencere> pencere_;
     QStringList uyarilar_;
     sys::ScriptedPrompter p_;
-    sys::ScopedPrompter use_{sys::setPrompter, p_};
+    testsupport::SahipliSorular sahipli_{p_};
+    sys::ScopedPrompter use_{sys::setPrompter, sahipli_};
 };
 
 TEST_F(SinifDersOgrenciEkranlari, ClassesReadCodedAndSaved)

@@ -53,6 +53,39 @@ TEST(ScreenFit, ATallScreenScrollsItsControlsAndEveryOneCanBeReached)
     EXPECT_TRUE(d.rect().contains(shown));
 }
 
+// A window planned taller than the screen whose controls end above the
+// screen's bottom is made shorter, without a scroll bar; one whose controls
+// reach below scrolls only as far as they reach.
+TEST(ScreenFit, AWindowScrollsOnlyForItsControlsNeverForEmptyRoom)
+{
+    const int tepe = forms::AssumedFrame.top() + forms::AssumedFrame.bottom();
+    const int yer = area().height() - tepe;   // the tallest client area the screen shows
+    struct Durum {
+        int alt;      // where the lowest control ends
+        bool kaydirir;
+    } durumlar[] = {{yer - 50, false}, {yer + 40, true}};
+    for (const Durum& k : durumlar) {
+        SCOPED_TRACE(k.alt);
+        forms::Dialog d;
+        d.resize(area().width() / 2, yer + 120);
+        auto* son = new QPushButton(QStringLiteral("Çıkış"), &d);
+        son->setGeometry(10, k.alt - 24, 80, 24);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area().contains(outer(d)));
+        auto* kaydirma = d.findChild<QScrollArea*>();
+        EXPECT_EQ(kaydirma != nullptr, k.kaydirir);
+        if (!kaydirma) {
+            EXPECT_TRUE(d.rect().contains(son->geometry()));
+            continue;
+        }
+        // As far as the controls reach, not as far as the planned window.
+        EXPECT_EQ(kaydirma->widget()->minimumHeight(), k.alt);
+        kaydirma->ensureWidgetVisible(son);
+        EXPECT_TRUE(d.rect().contains(QRect(son->mapTo(&d, QPoint()), son->size())));
+    }
+}
+
 TEST(ScreenFit, ALaidOutScreenTallerThanTheScreenScrollsToo)
 {
     forms::Dialog d;

@@ -137,24 +137,70 @@ TEST(HttpClient, HttpsRefusesAnUntrustedCertificateUnlessTurnedOff)
     EXPECT_EQ(r.body, "gizli");
 }
 
+// A raised flag ends a request within half a second of being raised, while
+// it waits for a reply or for a TLS handshake alike (libcurl by itself looks
+// at the flag only once a second while nothing arrives).
 TEST(HttpClient, ARaisedCancelFlagEndsARequestThatGetsNoAnswer)
 {
     testsupport::SessizSunucu sessiz;
     ASSERT_TRUE(sessiz.hazir());
-    std::atomic<bool> iptal{false};
+    for (const char* sema : {"http", "https"}) {
+        SCOPED_TRACE(sema);
+        std::atomic<bool> iptal{false};
+        http::HttpClient client;
+        client.setLimits({20, 20});
+        client.setCancelFlag(&iptal);
+        QElapsedTimer t;
+        t.start();
+        std::atomic<qint64> kaldirildi{-1};
+        std::thread kaldiran([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            kaldirildi = t.elapsed();
+            iptal = true;
+        });
+        const http::Response r = client.get(sessiz.adres(QStringLiteral("/x"), QString::fromLatin1(sema)));
+        const qint64 bitti = t.elapsed();
+        kaldiran.join();
+        EXPECT_LT(bitti - kaldirildi, 500);
+        EXPECT_EQ(r.error, int(CURLE_ABORTED_BY_CALLBACK));
+        EXPECT_TRUE(http::failureMessage(r.error).isEmpty());
+        // Raised before the request: nothing is sent at all.
+        EXPECT_EQ(client.get(sessiz.adres(QStringLiteral("/y"))).error, int(CURLE_ABORTED_BY_CALLBACK));
+    }
+}
+
+// The user hears of every failure in Turkish words of his own, never in
+// libcurl's English.
+TEST(HttpClient, FailuresAreToldInTurkish)
+{
+    LoopbackHttpServer server;
+    server.enqueue(CannedReply::closed());
+    testsupport::SessizSunucu sessiz;
     http::HttpClient client;
-    client.setLimits({20, 20});
-    client.setCancelFlag(&iptal);
-    std::thread kaldiran([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        iptal = true;
-    });
-    QElapsedTimer t;
-    t.start();
-    const http::Response r = client.get(sessiz.adres(QStringLiteral("/x")));
-    kaldiran.join();
-    EXPECT_LT(t.elapsed(), 3000);
-    EXPECT_EQ(r.error, int(CURLE_ABORTED_BY_CALLBACK));
-    // Raised before the request: nothing is sent at all.
-    EXPECT_EQ(client.get(sessiz.adres(QStringLiteral("/y"))).error, int(CURLE_ABORTED_BY_CALLBACK));
+    http::Limits l;
+    l.connectMilliseconds = l.totalMilliseconds = 300;
+    client.setLimits(l);
+    struct Case {
+        const char* what;
+        QString url;
+        int code;
+        QString message;
+    } cases[] = {
+        {"dropped", server.url("/x"), CURLE_GOT_NOTHING, QStringLiteral("sunucuyla bağlantı yarıda kesildi")},
+        {"late", sessiz.adres(QStringLiteral("/y")), CURLE_OPERATION_TIMEDOUT, QStringLiteral("sunucu zamanında yanıt vermedi")},
+        {"refused", QStringLiteral("http://127.0.0.1:1/x"), CURLE_COULDNT_CONNECT,
+         QStringLiteral("sunucuya bağlanılamadı")},
+        {"no scheme", QStringLiteral("file:///etc/passwd"), CURLE_UNSUPPORTED_PROTOCOL, QStringLiteral("adres geçersiz")},
+    };
+    for (const Case& c : cases) {
+        const http::Response r = client.get(c.url);
+        EXPECT_EQ(r.error, c.code) << c.what;
+        EXPECT_EQ(http::failureMessage(r.error), c.message) << c.what;
+    }
+    // The codes no loopback exchange can give.
+    EXPECT_EQ(http::failureMessage(CURLE_COULDNT_RESOLVE_HOST),
+              QStringLiteral("sunucu bulunamadı (ağ bağlantısını ve adresi denetleyin)"));
+    EXPECT_EQ(http::failureMessage(CURLE_PEER_FAILED_VERIFICATION),
+              QStringLiteral("sunucunun güvenlik sertifikası doğrulanamadı"));
+    EXPECT_EQ(http::failureMessage(CURLE_OK), QString());
 }
