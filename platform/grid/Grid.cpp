@@ -156,13 +156,9 @@ struct Grid::Runtime {
     EnterAction enter = EnterAction::None;
     bool editModePermanent = false;
     bool editing = false;
+    bool editSelected = false;  // the open edit has text selected (see caret below)
     int editRow = 0, editCol = 0;
     QString editText, editOrig;
-    // Where the caret of the open edit stands (-1: after the last character)
-    // and whether text is selected; the view reports its editor's before
-    // every key, without a view the model keeps them itself.
-    int caret = -1;
-    bool editSelected = false;
     bool focus = false;
     bool editorAttached = false;
     int pageRows = 10;
@@ -171,6 +167,11 @@ struct Grid::Runtime {
     bool dirtyContent = false, dirtyStructure = false;
     bool inLeaveCell = false;
     std::optional<std::pair<int, int>> pendingMove;
+    // Where the caret of the open edit stands (-1: after the last character);
+    // the view reports its editor's caret and selection before every key,
+    // without a view the model keeps them itself. Kept last, in the room the
+    // struct's alignment leaves, so that a grid costs no more memory.
+    int caret = -1;
 };
 
 Grid::Grid(QObject* parent) : QObject(parent), d(std::make_unique<GridData>()), rt(std::make_unique<Runtime>()) {}
