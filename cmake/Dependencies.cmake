@@ -5,9 +5,8 @@ find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport Test)
 find_package(Qt6 REQUIRED COMPONENTS Multimedia MultimediaWidgets)
 # Loopback servers of the tests that talk HTTP.
 find_package(Qt6 REQUIRED COMPONENTS Network)
-# The browser of the e-register tool (eregister_web links it, nothing else);
-# its main window links OpenGLWidgets to be made with the surface the browser needs.
-find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets OpenGLWidgets)
+# The browser of the e-register tool (eregister_web links it, nothing else).
+find_package(Qt6 REQUIRED COMPONENTS WebEngineWidgets)
 set(CMAKE_AUTOMOC ON)
 set(CMAKE_AUTORCC ON)
 

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QOpenGLWidget>
 #include <QWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -50,16 +49,6 @@ AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
     uyari = [this](const QString& m) { mesajGoster(m, sys::vbExclamation); };
     bilgi = [this](const QString& m) { mesajGoster(m, sys::vbInformation); };
     girisSor = [this](const QString& son) { return GirisPenceresi::Sor(this, son, true); };
-
-    // The browser's view draws through OpenGL, which the window's own surface
-    // must then support; a window made without it is made anew when the view
-    // first draws, and a window made anew is mapped again on top of what
-    // stood over it (the first message at start, hidden behind the window
-    // where no window manager raises it). A hidden OpenGL child has the
-    // window made with that surface from the start.
-    auto* yuzey = new QOpenGLWidget(this);
-    yuzey->setObjectName(QStringLiteral("tarayiciYuzeyi"));
-    yuzey->hide();
 
     auto* merkez = new QWidget(this);
     auto* dikey = new QVBoxLayout(merkez);
@@ -235,6 +224,33 @@ void AnaPencere::showEvent(QShowEvent* olay)
         return;
     }
     QTimer::singleShot(0, this, [this] { ilkEtkinlestirme(); });
+}
+
+bool AnaPencere::event(QEvent* olay)
+{
+    const bool sonuc = QMainWindow::event(olay);
+    // The browser's view makes the window anew when it first draws (its
+    // surface changes), and a window made anew is mapped again on top of
+    // what stood over it: the box asked over it (the first message at start)
+    // and the open screens are brought back in front, also where no window
+    // manager raises them.
+    if (olay->type() == QEvent::WinIdChange && isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            // A first activation waiting for the window on screen waits for the new one.
+            if (gosterimBekleniyor_ && windowHandle()) {
+                if (windowHandle()->isExposed()) {
+                    gosterimBekleniyor_ = false;
+                    ilkEtkinlestirme();
+                    return;
+                }
+                windowHandle()->installEventFilter(this);
+            }
+            for (QWidget* ekran : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (ekran->isWindow() && ekran->isVisible()) ekran->raise();
+            if (QWidget* kutu = QApplication::activeModalWidget()) kutu->raise();
+        });
+    }
+    return sonuc;
 }
 
 bool AnaPencere::eventFilter(QObject* nesne, QEvent* olay)

@@ -93,6 +93,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* olay) override;
+    bool event(QEvent* olay) override;
     bool eventFilter(QObject* nesne, QEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
 
