@@ -271,8 +271,9 @@ double cpuMs()
 // A page of a day-column register as the engine leaves it before joining:
 // `rows` rows of a name and 31 day cells, each a bordered box, the rows a
 // hair apart (a pixel of the old screen), inside a frame the cells stop a
-// hair short of.
-page::Page dayTable(int rows)
+// hair short of. Unless `shared` is false, the boxes already share the
+// strokes that lie side by side.
+page::Page dayTable(int rows, bool shared = true)
 {
     page::Page p;
     p.sizeTw = QSizeF(16838, 11906);
@@ -290,9 +291,36 @@ page::Page dayTable(int rows)
     page::Rect frame;
     frame.box = QRectF(left, top, 2040 + 31 * 300, rows * pitch + 40);
     p.items.push_back(frame);
-    shareBorders(p);
+    if (shared) shareBorders(p);
     return p;
 }
+
+// Every row's line and every column's meets as many boxes as the table has
+// columns or rows: sharing the borders of four times the rows should cost
+// about four times as much.
+void BM_ShareBorders_Pair(benchmark::State& st)
+{
+    const page::Page small = dayTable(10, false), big = dayTable(40, false);
+    double ts = 0, tb = 0;
+    qint64 n = 0;
+    page::Page a, b;
+    for (auto _ : st) {
+        a = small;
+        b = big;
+        const auto t0 = cpuMs();
+        shareBorders(a);
+        const auto t1 = cpuMs();
+        shareBorders(b);
+        const auto t2 = cpuMs();
+        ts += t1 - t0;
+        tb += t2 - t1;
+        ++n;
+    }
+    st.counters["rows10_ms"] = ts / double(n);
+    st.counters["rows40_ms"] = tb / double(n);
+    st.counters["ratio"] = tb / ts;
+}
+BENCHMARK(BM_ShareBorders_Pair)->Unit(benchmark::kMillisecond);
 
 void BM_JoinStrokes_Pair(benchmark::State& st)
 {

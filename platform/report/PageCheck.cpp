@@ -598,15 +598,99 @@ void keepOffEdges(page::Page& p)
         }, item);
 }
 
+namespace {
+
+// A side of a box, a line or a frame's side, as shareBorders sees it: on the
+// line `at` (the x of an upright side, the y of a level one), running
+// from..to along it.
+struct Side {
+    double at, from, to;
+    int item;   // its text item, or -1 for a line or frame (always drawn)
+    char side;  // 'l', 't', 'r', 'b'
+};
+
+// The sides of one direction by line, each line's in order of where they
+// begin, with the farthest end among those still drawn over any run of them
+// (a tree of maxima, per line). A side asks only the few lines a hair off its
+// own, and of each only the farthest end of what begins before a point: so a
+// page costs about as much per side however many sides share a line.
+class Beside {
+public:
+    explicit Beside(const std::vector<Side>& sides) : slot_(sides.size()), from_(sides.size())
+    {
+        std::vector<size_t> order(sides.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return sides[a].at != sides[b].at ? sides[a].at < sides[b].at : sides[a].from < sides[b].from;
+        });
+        for (size_t k = 0; k < order.size(); ++k) {
+            const Side& s = sides[order[k]];
+            if (lines_.empty() || lines_.back().at != s.at) lines_.push_back({s.at, k, k});
+            ++lines_.back().end;
+            slot_[order[k]] = {lines_.size() - 1, k};
+            from_[k] = s.from;
+        }
+        tree_.assign(2 * sides.size(), -HUGE_VAL);
+        for (size_t i = 0; i < sides.size(); ++i) set(i, sides[i].to);
+    }
+
+    struct Line {
+        double at;
+        size_t begin, end;  // its members in from_ (and, twice that, in tree_)
+    };
+
+    // Every line within `within` of `at`, and not on it (half a twip off).
+    template <class F>
+    void near(double at, double within, F&& f) const
+    {
+        auto it = std::lower_bound(lines_.begin(), lines_.end(), at - within,
+                                   [](const Line& l, double v) { return l.at < v; });
+        for (; it != lines_.end() && it->at <= at + within; ++it)
+            if (!(std::fabs(it->at - at) <= 0.5)) f(*it);
+    }
+
+    // The farthest end of a side still counted on line l that begins at or
+    // before x; -HUGE_VAL when none.
+    double reach(const Line& l, double x) const
+    {
+        const auto b = from_.begin() + ptrdiff_t(l.begin), e = from_.begin() + ptrdiff_t(l.end);
+        const size_t n = l.end - l.begin, u = size_t(std::upper_bound(b, e, x) - b);
+        const double* t = tree_.data() + 2 * l.begin;
+        double m = -HUGE_VAL;
+        for (size_t lo = n, hi = n + u; lo < hi; lo >>= 1, hi >>= 1) {
+            if (lo & 1) m = std::max(m, t[lo++]);
+            if (hi & 1) m = std::max(m, t[--hi]);
+        }
+        return m;
+    }
+
+    // Side i (in the order given) counts no longer (-HUGE_VAL), or again
+    // (its end).
+    void set(size_t i, double to)
+    {
+        const Line& l = lines_[slot_[i].line];
+        const size_t n = l.end - l.begin;
+        double* t = tree_.data() + 2 * l.begin;
+        size_t k = n + slot_[i].at - l.begin;
+        t[k] = to;
+        for (k >>= 1; k >= 1; k >>= 1) t[k] = std::max(t[2 * k], t[2 * k + 1]);
+    }
+
+private:
+    struct Slot {
+        size_t line, at;
+    };
+    std::vector<Line> lines_;
+    std::vector<Slot> slot_;
+    std::vector<double> from_, tree_;
+};
+
+}  // namespace
+
 void shareBorders(page::Page& p)
 {
     constexpr double kHair = 80;  // farther apart than this (1.4 mm), two strokes are meant
     constexpr double kEnds = 20;  // a stroke this short of a side's ends still covers it
-    struct Side {
-        double at, from, to;
-        int item;   // its text item, or -1 for a line or frame (always drawn)
-        char side;  // 'l', 't', 'r', 'b'
-    };
     std::vector<Side> vert, horiz;
     for (int i = 0; i < int(p.items.size()); ++i) {
         const page::Item& item = p.items[size_t(i)];
@@ -628,34 +712,38 @@ void shareBorders(page::Page& p)
             if (r->width > 0) box(r->box, true, true, true, true, -1);
         }
     }
-    auto share = [&](std::vector<Side>& sides) {
-        std::vector<size_t> order(sides.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sides[a].at < sides[b].at; });
-        std::vector<double> ats;
-        for (size_t i : order) ats.push_back(sides[i].at);
+    auto share = [&](const std::vector<Side>& sides) {
+        Beside beside(sides);
         std::vector<bool> gone(sides.size(), false);
+        std::vector<const Beside::Line*> near;
         for (size_t k = 0; k < sides.size(); ++k) {  // in page order: the earlier box gives way
             const Side& s = sides[k];
             if (s.item < 0) continue;
-            // The strokes beside the side, together, must run its whole length.
-            std::vector<std::pair<double, double>> spans;
-            auto it = std::lower_bound(ats.begin(), ats.end(), s.at - kHair);
-            for (size_t j = size_t(it - ats.begin()); j < ats.size() && ats[j] <= s.at + kHair; ++j) {
-                const size_t o = order[j];
-                const Side& c = sides[o];
-                if (c.to < s.from || c.from > s.to || std::fabs(c.at - s.at) <= 0.5) continue;
-                if (o == k || gone[o] || (c.item >= 0 && c.item == s.item)) continue;
-                spans.emplace_back(c.from, c.to);
-            }
-            std::sort(spans.begin(), spans.end());
+            // The box's own other side (its sides are added one after the
+            // other) is no stroke beside it.
+            size_t twin = sides.size();
+            if (k > 0 && sides[k - 1].item == s.item) twin = k - 1;
+            else if (k + 1 < sides.size() && sides[k + 1].item == s.item) twin = k + 1;
+            if (twin < sides.size() && !gone[twin]) beside.set(twin, -HUGE_VAL);
+            near.clear();
+            beside.near(s.at, kHair, [&](const Beside::Line& l) { near.push_back(&l); });
+            // Something must run beside the side; and, together, the strokes
+            // beside it must run its whole length.
+            bool any = false;
+            for (const Beside::Line* l : near)
+                if (beside.reach(*l, s.to) >= s.from) any = true;
             double reach = s.from + kEnds;
-            for (const auto& [from, to] : spans) {
-                if (from > reach) break;
-                reach = std::max(reach, to);
+            const double need = s.to - kEnds;
+            while (any && reach < need) {
+                double next = reach;
+                for (const Beside::Line* l : near) next = std::max(next, beside.reach(*l, reach));
+                if (!(next > reach)) break;
+                reach = next;
             }
-            if (spans.empty() || reach < s.to - kEnds) continue;
+            if (twin < sides.size() && !gone[twin]) beside.set(twin, sides[twin].to);
+            if (!any || reach < need) continue;
             gone[k] = true;
+            beside.set(k, -HUGE_VAL);
             Borders& b = std::get<page::Text>(p.items[size_t(s.item)]).borders;
             (s.side == 'l' ? b.left : s.side == 'r' ? b.right : s.side == 't' ? b.top : b.bottom) = false;
         }
