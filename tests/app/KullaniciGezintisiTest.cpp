@@ -366,7 +366,7 @@ TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
         const QString zip = maintenance::VarsayilanYedekKlasoru() + u'/' + maintenance::YedekArsivAdi(3, kYil);
         ASSERT_TRUE(sys::zipFolder(kaynak.path(), QStringLiteral("*.MDB"), zip).ok);
     }
-    const auto geriYukle = [&](const QString& arsivAdi) {
+    const auto geriYukle = [&](const QString& arsivAdi, bool arsivsiz = false) {
         menudenAc<maintenance::frmyedekac>(QStringLiteral("O2"), [&](maintenance::frmyedekac& f) {
             f.sifre->txtSifre->setText(bakimtest::kMudurSifresi);
             f.sifre->dene();
@@ -375,11 +375,12 @@ TEST_F(KullaniciGezintisi, ABackupPutBackThenSavedInTheSameRun)
             f.vaSpread1->selectRow(satir);
             mesajlar();
             p_.answerMessage(sys::vbYes);
+            if (arsivsiz) p_.answerMessage(sys::vbYes);   // restored without an archive file, as asked
             f.cmdYedekAc_Click();
             f.cmdCikis->click();
         });
     };
-    geriYukle(maintenance::YedekArsivAdi(3, kYil));
+    geriYukle(maintenance::YedekArsivAdi(3, kYil), true);
     {
         const QStringList m = mesajlar();
         ASSERT_FALSE(m.isEmpty());

@@ -153,7 +153,7 @@ TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunni
     } durumlar[] = {
         // An empty answer is an answer: nothing is said at start.
         {"empty list", S::Bos, {}},
-        {"server error", S::SunucuHatasi, {QStringLiteral("Sayfa sabitleri alınamadı (HTTP 500).")}},
+        {"server error", S::SunucuHatasi, {QStringLiteral("Sayfa sabitleri alınamadı: sunucu sayfayı vermedi (HTTP 500).")}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -182,7 +182,7 @@ TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunni
     kapali.uyari = [this](const QString& m) { uyarilar_ << m; };
     kapali.ilkEtkinlestirme();
     ASSERT_EQ(uyarilar_.size(), 1);
-    EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı ("))) << uyarilar_.first().toStdString();
+    EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı: "))) << uyarilar_.first().toStdString();
 }
 
 // A site that never answers, whether the version text, the constants list or
@@ -256,7 +256,7 @@ TEST_F(ServisTesti, WhileTheSiteNeverAnswersTheWindowWorksAndKapatCloses)
         } else {
             EXPECT_GE(sure, d.beklemeSn * 1000 - 100);
             ASSERT_EQ(uyarilar_.size(), 1);
-            EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı ("))) << uyarilar_.first().toStdString();
+            EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı: "))) << uyarilar_.first().toStdString();
             EXPECT_TRUE(pencere.menuEylemi(menu::Baglan)->isEnabled());
         }
     }

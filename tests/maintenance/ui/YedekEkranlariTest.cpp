@@ -129,7 +129,7 @@ TEST_F(YedekEkraniTest, EnterInThePasswordBoxOnlyOpensAndAFullSlotIsReplacedOnly
     p_.answerMessage(sys::vbNo);
     f.kaydet(2);
     ASSERT_EQ(p_.count(), 1);
-    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("'KON22026-2027.ZIP' yedeği zaten var"))) << p_.last().text.toStdString();
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("'KON22026-2027.ZIP' yedeği zaten var")));
     EXPECT_EQ(p_.last().buttons, sys::vbYesNo);
     EXPECT_EQ(p_.last().defaultButton, 2);
     EXPECT_EQ(readBytes(klasor + QStringLiteral("/KON22026-2027.ZIP")), QByteArray("eski yedek"));
@@ -352,6 +352,7 @@ TEST_F(YedekEkraniTest, ABackupWithoutTheArchiveAsksFirstNamingIt)
         ASSERT_EQ(zip_close(z), 0);
     }
     const QByteArray yedekteki = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    const QByteArray arsiv = readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB")));
     writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "simdiki");
     writeBytes(yilDosyasi(QStringLiteral("ARSIV.MDB")), "simdiki arsiv");
 
@@ -374,11 +375,13 @@ TEST_F(YedekEkraniTest, ABackupWithoutTheArchiveAsksFirstNamingIt)
     p_.answerMessage(sys::vbYes);
     p_.answerMessage(sys::vbYes);
     f.cmdYedekAl_Click(5);
-    EXPECT_EQ(p_.last().text, QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR."));
+    EXPECT_EQ(p_.last().text, QStringLiteral("YEDEKLERİN GERİYE YÜKLEME İŞLEMİ SONA ERMİŞTİR.")) << p_.last().text.toStdString();
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yedekteki);
     EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("ARSIV.MDB"))), QByteArray("simdiki arsiv"));
 
     // A backup holding both year files asks nothing more.
+    // (a real archive again: a restore refuses a file that is no data file)
+    writeBytes(yilDosyasi(QStringLiteral("ARSIV.MDB")), arsiv);
     ASSERT_TRUE(maintenance::YedekAl(istek).ok);
     p_.clear();
     p_.answerMessage(sys::vbYes);
