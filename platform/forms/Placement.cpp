@@ -85,6 +85,9 @@ void scrollContent(QWidget* window, const QSize& content)
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);
+    // A child made after its window is on screen stays hidden until shown:
+    // a window fitted while open would otherwise lose all its controls.
+    area->show();
 }
 
 }  // namespace

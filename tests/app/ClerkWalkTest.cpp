@@ -223,9 +223,6 @@ protected:
 
 TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
 {
-    // The entry grids now move on with Enter and keep arrows inside a
-    // selected cell; the walk's room-grid keys still follow the old rule.
-    GTEST_SKIP() << "room grid keys of the walk to be brought to the new grid entry rule";
     app::Frm_Anaform ana;
     // First start: the sign-in asks for the first user; Enter moves from box
     // to box and signs in from the year; Enter on the institution list chooses.
@@ -312,7 +309,7 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         // Tab leaves the one-cell building and floor grids for the room grid.
         testsupport::klavyeyleBas(QStringLiteral("\t\t"));
         EXPECT_EQ(odakIzgara(), &f->izgara(2));
-        tus(Qt::Key_Right);
+        // The room grid is entered on the first room's beds.
         testsupport::klavyeyleBas(QStringLiteral("4\n"));
         tus(Qt::Key_F2);
         // Enter after the number moves on to the next entry cell, the beds.

@@ -230,9 +230,6 @@ TEST_F(Lst_HastaSevkTest, TheDetailsAreTypedWithEnterBetweenTheBoxes)
 // the screen: the frame's boxes are reached by scrolling, not lost below it.
 TEST_F(Lst_HastaSevkTest, TickingTheCivilServantFormKeepsTheWindowOnTheScreen)
 {
-    // The window now scrolls only as far as its controls reach; the frame
-    // shown by the tick is yet to be counted in that reach.
-    GTEST_SKIP() << "the ticked frame's reach in the window's scroll to be mended";
     Lst_HastaSevk f;
     f.show();
     QApplication::setActiveWindow(&f);
