@@ -188,6 +188,16 @@ QString writeInPlace(const QString& path, const QByteArray& bytes)
     return why;
 }
 
+// The temporary file takes the target's name only when everything before
+// went well; otherwise it goes, and the target keeps its old bytes.
+QString placeOrDrop(const QByteArray& t, const QString& path, QString why)
+{
+    if (why.isEmpty() && std::rename(t.constData(), QFile::encodeName(path).constData()) != 0)
+        why = errnoText(errno);
+    if (!why.isEmpty()) ::unlink(t.constData());
+    return why;
+}
+
 QString replaceContent(const QString& givenPath, const QByteArray& bytes, bool ownerOnly, bool inPlaceFallback)
 {
     if (givenPath.isEmpty()) return errnoText(ENOENT);
@@ -217,13 +227,7 @@ QString replaceContent(const QString& givenPath, const QByteArray& bytes, bool o
             why = errnoText(errno);
         if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
     }
-    if (why.isEmpty() && std::rename(t.constData(), QFile::encodeName(path).constData()) != 0)
-        why = errnoText(errno);
-    if (!why.isEmpty()) {
-        ::unlink(t.constData());
-        return why;
-    }
-    return {};
+    return placeOrDrop(t, path, why);
 }
 
 }  // namespace
@@ -249,13 +253,7 @@ QString placeTempFile(const QString& temp, const QString& path)
         if (::fsync(fd) != 0) why = errnoText(errno);
         if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
     }
-    if (why.isEmpty() && std::rename(t.constData(), QFile::encodeName(path).constData()) != 0)
-        why = errnoText(errno);
-    if (!why.isEmpty()) {
-        ::unlink(t.constData());
-        return why;
-    }
-    return {};
+    return placeOrDrop(t, path, why);
 }
 
 QString commitSaveFile(QSaveFile& file)
