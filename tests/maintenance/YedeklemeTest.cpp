@@ -1,3 +1,4 @@
+#include "platform/sys/OwnerOnly.h"
 #include "maintenance/Yedekleme.h"
 
 #include <gtest/gtest.h>
@@ -730,7 +731,7 @@ TEST_F(YedeklemeTest, TheNewFilesOfARestoreAtWorkOutliveAnotherCopysCleanUp)
     const QByteArray yedekteki = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
     // The other year holds files of its own, which this process never opened.
     const QString gecen = core::YilKlasoru(QStringLiteral("2025-2026"));
-    ASSERT_TRUE(QDir().mkpath(gecen));
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(gecen));
     writeBytes(gecen + QStringLiteral("/KONAKLIK.MDB"), yilKopyasi(QStringLiteral("GECEN1")));
     writeBytes(gecen + QStringLiteral("/ARSIV.MDB"), yilKopyasi(QStringLiteral("GECEN2")));
     core::CalismaAlaniKapat();

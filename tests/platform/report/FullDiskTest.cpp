@@ -156,7 +156,7 @@ TEST(FullDisk, FullFileSystemLeavesTheOldFile)
     Kaynak();   // made while there is room
     testsupport::ScratchDir dir;
     const QString mnt = dir.file(QStringLiteral("dolu"));
-    ASSERT_TRUE(QDir().mkpath(mnt));
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(mnt));
     if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=256k,mode=0700") != 0)
         GTEST_SKIP() << "no tmpfs mount allowed here: " << std::strerror(errno);
     const QString filler = mnt + QStringLiteral("/.dolgu");
