@@ -195,7 +195,7 @@ QList<BakimYedegi> BakimYedekleri(const BakimDosyasi& dosya)
 QString YedektenYukle(const BakimDosyasi& dosya, const QString& arsivYolu)
 {
     QString neden;
-    const auto calisma = GeriYuklemeCalismasi::Baslat(&neden);
+    const auto calisma = YedekCalismasi::Baslat(YedekIsi::GeriYukleme, &neden);
     if (!calisma) return neden;
     const sys::ZipResult z = sys::unzipTo(arsivYolu, calisma->acilanKlasor(), {dosya.ad});
     if (!z.ok) return QStringLiteral("YEDEKLER GERİ ALINAMADI.");

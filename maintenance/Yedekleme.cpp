@@ -23,6 +23,7 @@
 #include "platform/sys/TopluYerlestirme.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -130,64 +131,114 @@ int GununSlotu(const QDate& gun) { return gun.dayOfWeek(); }
 
 QString VarsayilanYedekKlasoru() { return sys::makeFolder(core::KurumVeriKlasoru() + QStringLiteral("/YEDEK")); }
 
-QString BosCalismaKlasoru()
+QString YedekIsiSuruyorMesaji(YedekIsi suren, YedekIsi istenen)
 {
-    const QString yedek = VarsayilanYedekKlasoru();
-    if (yedek.isEmpty()) return {};
-    const QString temp = sys::makeFolder(yedek + QStringLiteral("/TEMP"));
-    if (temp.isEmpty()) return {};
-    sys::KlasorSil(temp);
-    return QDir(temp).isEmpty() ? temp : QString();
+    const bool geriYukleme = suren == YedekIsi::GeriYukleme;
+    QString neden = QStringLiteral("Yedek alınırken geri yükleme yapılamaz");
+    if (geriYukleme)
+        neden = istenen == YedekIsi::GeriYukleme ? QStringLiteral("İki geri yükleme aynı anda yapılamaz")
+                                                 : QStringLiteral("Geri yükleme sürerken yedek alınamaz");
+    return QStringLiteral("Başka bir bilgisayarda ya da pencerede bu kurumun %1 işlemi sürüyor. %2; o işlem bittikten "
+                          "sonra yeniden deneyiniz.\r\nHiçbir dosya değiştirilmedi.")
+        .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma"), neden);
 }
 
-QString GeriYuklemeSuruyorMesaji()
+namespace {
+
+// The institution's lock file carries two advisory locks, each on a byte of
+// its own; they end with the process that holds them, however that ends.
+// The work: a restore holds it alone, a backup shares it with backups.
+constexpr off_t kIsBayti = 0;
+// The working folders: every holder of one shares it; whoever gets it alone
+// for a moment knows that the folders there have no live maker.
+constexpr off_t kKlasorBayti = 1;
+
+bool kilitle(int fd, short tur, off_t bayt, bool bekle)
 {
-    return QStringLiteral("Bu kurumun yedeklerinden biri şu anda başka bir pencerede ya da programda geri "
-                          "yükleniyor. İki geri yükleme aynı anda yapılamaz; o işlem bittikten sonra yeniden "
-                          "deneyiniz.\r\nHiçbir dosya değiştirilmedi.");
+    struct flock fl {};
+    fl.l_type = tur;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = bayt;
+    fl.l_len = 1;
+    int r;
+    do r = ::fcntl(fd, bekle ? F_OFD_SETLKW : F_OFD_SETLK, &fl);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
 }
 
-std::shared_ptr<GeriYuklemeCalismasi> GeriYuklemeCalismasi::Baslat(QString* mesaj)
+// The kind of lock another holder has on `bayt` that keeps `tur` out
+// (F_UNLCK: none any more).
+short engel(int fd, short tur, off_t bayt)
 {
+    struct flock fl {};
+    fl.l_type = tur;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = bayt;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 ? fl.l_type : F_WRLCK;
+}
+
+// Names only this code gives its working folders (QTemporaryDir's six
+// letters or digits), never a folder a user put into YEDEK.
+bool calismaKlasoruAdi(const QString& ad)
+{
+    static const QRegularExpression re(QStringLiteral("^(GERIYUKLEME|YEDEKLEME)-[A-Za-z0-9]{6}$"));
+    return re.match(ad).hasMatch();
+}
+
+}  // namespace
+
+std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mesaj, bool* suruyor)
+{
+    if (suruyor) *suruyor = false;
     auto red = [&](const QString& m) {
         if (mesaj) *mesaj = m;
-        return std::shared_ptr<GeriYuklemeCalismasi>();
+        return std::shared_ptr<YedekCalismasi>();
     };
     const QString yedek = VarsayilanYedekKlasoru();
     if (yedek.isEmpty()) return red(QStringLiteral("'YEDEK' klasörü hazırlanamadı."));
-    std::shared_ptr<GeriYuklemeCalismasi> c(new GeriYuklemeCalismasi);
-    // The lock is an advisory lock on a file of the institution's backup
-    // folder: it ends with the process that holds it, however that ends.
+    std::shared_ptr<YedekCalismasi> c(new YedekCalismasi);
     const QString kilit = yedek + QStringLiteral("/GERIYUKLEME.KILIT");
     sys::createOwnerOnlyFile(kilit);
     c->kilit_ = ::open(QFile::encodeName(kilit).constData(), O_RDWR | O_CLOEXEC);
     if (c->kilit_ < 0) return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası açılamadı."));
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    if (::fcntl(c->kilit_, F_OFD_SETLK, &fl) != 0) return red(GeriYuklemeSuruyorMesaji());
-    // With the lock held no other restore is at work: the working folders
-    // there are left over from stopped ones (with unpacked databases in them).
+
+    const bool geriYukleme = is == YedekIsi::GeriYukleme;
+    const short tur = geriYukleme ? F_WRLCK : F_RDLCK;
+    for (int deneme = 0; !kilitle(c->kilit_, tur, kIsBayti, false); ++deneme) {
+        const short suren = engel(c->kilit_, tur, kIsBayti);
+        if (suren == F_UNLCK && deneme < 3) continue;  // the holder has just ended
+        if (suruyor) *suruyor = true;
+        return red(YedekIsiSuruyorMesaji(suren == F_RDLCK ? YedekIsi::Yedekleme : YedekIsi::GeriYukleme, is));
+    }
+    // Alone with the folders: those there are left over from stopped works
+    // (a restore's hold unpacked databases with the users' password hashes).
     const QDir yedekKlasoru(yedek);
-    for (const QString& ad : yedekKlasoru.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs | QDir::Hidden))
-        QDir(yedekKlasoru.filePath(ad)).removeRecursively();
-    QTemporaryDir klasor(yedek + QStringLiteral("/GERIYUKLEME-XXXXXX"));
-    if (!klasor.isValid()) return red(QStringLiteral("'YEDEK' klasöründe geri yükleme için çalışma klasörü açılamadı."));
+    if (kilitle(c->kilit_, F_WRLCK, kKlasorBayti, false))
+        for (const QString& ad : yedekKlasoru.entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot))
+            if (calismaKlasoruAdi(ad)) QDir(yedekKlasoru.filePath(ad)).removeRecursively();
+    // Shared from here on (a cleaning one is waited for: it holds it briefly).
+    if (!kilitle(c->kilit_, F_RDLCK, kKlasorBayti, true))
+        return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası kilitlenemedi."));
+    QTemporaryDir klasor(yedek + (geriYukleme ? QStringLiteral("/GERIYUKLEME-XXXXXX") : QStringLiteral("/YEDEKLEME-XXXXXX")));
+    if (!klasor.isValid())
+        return red(QStringLiteral("'YEDEK' klasöründe %1 için çalışma klasörü açılamadı.")
+                       .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma")));
     klasor.setAutoRemove(false);
     c->klasor_ = klasor.path();
     sys::applyOwnerOnly(c->klasor_);
     return c;
 }
 
-GeriYuklemeCalismasi::~GeriYuklemeCalismasi()
+YedekCalismasi::~YedekCalismasi()
 {
     if (!klasor_.isEmpty()) QDir(klasor_).removeRecursively();
     if (kilit_ >= 0) ::close(kilit_);
 }
 
-QString GeriYuklemeCalismasi::acilanKlasor() const { return sys::makeFolder(klasor_ + QStringLiteral("/AC")); }
+QString YedekCalismasi::acilanKlasor() const { return sys::makeFolder(klasor_ + QStringLiteral("/AC")); }
 
-void GeriYuklemeCalismasi::acilanlariSil() const { QDir(klasor_ + QStringLiteral("/AC")).removeRecursively(); }
+void YedekCalismasi::acilanlariSil() const { QDir(klasor_ + QStringLiteral("/AC")).removeRecursively(); }
 
 QString TasinabilirKlasor(const QString& ayarDosyasi)
 {
@@ -291,6 +342,12 @@ QString YedekDegistirmeSorusu(const QString& varOlan)
 
 Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const ParcaSor& parcaSor)
 {
+    // A restore placing its files meanwhile would leave half of them packed:
+    // the backup holds the institution (shared with other backups) to its
+    // end, and works in a folder of its own.
+    Sonuc red;
+    const auto calisma = YedekCalismasi::Baslat(YedekIsi::Yedekleme, &red.mesaj, &red.suruyor);
+    if (!calisma) return red;
     const core::Oturum& o = core::oturum();
     core::VeriDosyalariniKapat(core::kIkisi);
 
@@ -299,10 +356,8 @@ Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const 
         return hata(QStringLiteral("'%1' yıl klasörü bulunamadı.").arg(o.OgretimYili));
     const QString arsivAdi = YedekArsivAdi(istek.slot, o.OgretimYili);
     const bool tasinabilir = !istek.tasinabilir.isEmpty();
-    const QString hedef = tasinabilir ? BosCalismaKlasoru() : sys::makeFolder(istek.hedefKlasor);
-    if (hedef.isEmpty())
-        return hata(QStringLiteral("'%1' klasörü hazırlanamadı.")
-                        .arg(tasinabilir ? QStringLiteral("YEDEK/TEMP") : istek.hedefKlasor));
+    const QString hedef = tasinabilir ? calisma->klasor() : sys::makeFolder(istek.hedefKlasor);
+    if (hedef.isEmpty()) return hata(QStringLiteral("'%1' klasörü hazırlanamadı.").arg(istek.hedefKlasor));
 
     logaYaz(QStringLiteral("YEDEK_AL.LOG"), u'(' + TarihMetni(sys::clock().now()) + QStringLiteral(") ")
                                                 + arsivAdi);
@@ -361,7 +416,6 @@ Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const 
         if (p->no > toplam || (p->no < toplam && p->son) || (p->no == toplam && !p->son))
             sys::DosyaSil(medya + u'/' + ad);
     }
-    sys::KlasorSil(hedef);
     s.ok = true;
     return s;
 }
@@ -406,7 +460,7 @@ std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QS
     // From here on to the end of the placing the restore holds the
     // institution: a second one is told so and changes nothing.
     QString neden;
-    plan.calisma = GeriYuklemeCalismasi::Baslat(&neden);
+    plan.calisma = YedekCalismasi::Baslat(YedekIsi::GeriYukleme, &neden);
     if (!plan.calisma) return red(neden);
     if (parca) {
         for (int n = 1; n <= parcalar.size(); ++n)
@@ -533,11 +587,11 @@ Sonuc GeriYuklemeYerlestir(const GeriYuklemePlani& plan, const QStringList& dosy
     return GeriYuklemeYerlestir(*plan.calisma, dosyalar, plan.ad.ogretimYili);
 }
 
-Sonuc GeriYuklemeYerlestir(const GeriYuklemeCalismasi& calisma, const QStringList& dosyalar, const QString& ogretimYili)
+Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dosyalar, const QString& ogretimYili)
 {
     // The unpacked copies go however the placing ends.
     struct Temizlik {
-        const GeriYuklemeCalismasi& c;
+        const YedekCalismasi& c;
         ~Temizlik() { c.acilanlariSil(); }
     } temizlik{calisma};
     if (dosyalar.isEmpty()) return hata(QStringLiteral("En Az Bir Dosyanın İşaretlenmesi Gereklidir."));

@@ -12,7 +12,9 @@
 // own; every file to be replaced is kept beside itself as a copy; the new
 // files are copied beside their targets under temporary names and renamed
 // into place at the end, as one step that a kill or a power cut cannot cut
-// in two (TopluYerlestirme.h). One restore of an institution runs at a time.
+// in two (TopluYerlestirme.h). One restore of an institution runs at a time,
+// and no backup of it meanwhile: a backup would pack half-replaced files.
+// Backups may run side by side; each works in a folder of its own.
 //
 // Removable media: a folder (a mount point) set in linux.conf, group
 // [yedek], key tasinabilir. The volumes go into a folder of their own on it;
@@ -50,8 +52,6 @@ int GununSlotu(const QDate& gun);
 // <institution data folder>/YEDEK, made (0700) when missing; "" when it
 // could not be made.
 QString VarsayilanYedekKlasoru();
-// Its sub-folder TEMP, made when missing and emptied; "" on failure.
-QString BosCalismaKlasoru();
 
 // The removable-media mount from <data root>/linux.conf; "" when unset.
 QString TasinabilirKlasor(const QString& ayarDosyasi = QString());
@@ -85,6 +85,7 @@ struct Sonuc {
     bool iptal = false;
     QString mesaj;  // Turkish; for a failure what went wrong, naming the file
     QStringList dosyalar;
+    bool suruyor = false;  // refused before anything was done: other work runs
 };
 
 // Renames a backup in its folder (the name cell of the backup grid). The new
@@ -115,42 +116,51 @@ using ParcaSor = std::function<bool(int n, int toplam)>;
 
 // Closes the shared database handles, appends the log line to YEDEK_AL.LOG,
 // copies the settings database into the year folder and packs the year
-// folder. For removable media the archive is made in the work folder and
-// its volumes written, one per question, named archive.n (the last with
-// ".#" appended). `dosyalar`: the archive or the volumes written.
+// folder. For removable media the archive is made in the backup's own
+// working folder and its volumes written, one per question, named
+// archive.n (the last with ".#" appended). Refused, with nothing done, while
+// a restore of the institution runs (`suruyor`). `dosyalar`: the archive or
+// the volumes written.
 Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme = {}, const ParcaSor& parcaSor = {});
 
-// --- restore ---------------------------------------------------------------
+// --- one backup or restore at work -------------------------------------------
 
-// One restore at work. It holds the institution's restore lock for as long
-// as it lives, so that a second restore (another window, another copy of
-// the program) is refused meanwhile, and a working folder of its own
-// (owner-only, under YEDEK) for the joined volumes and the unpacked
-// databases; the folder goes with the last holder. Working folders that
-// stopped restores left go when the next restore starts.
-class GeriYuklemeCalismasi {
+enum class YedekIsi { Yedekleme, GeriYukleme };
+
+// One backup or restore at work. It holds the institution's lock for as
+// long as it lives: a restore alone, backups side by side (another window,
+// another copy of the program, another computer on the same data root is
+// refused meanwhile). And it has a working folder of its own (owner-only,
+// under YEDEK) for the joined volumes and the unpacked databases of a
+// restore, or the archive and its volumes of a backup to removable media;
+// the folder goes with the last holder. Working folders that stopped ones
+// left go when one starts while no other is at work.
+class YedekCalismasi {
 public:
-    // nullptr and `mesaj` when another restore of the institution runs or
-    // the folder cannot be made.
-    static std::shared_ptr<GeriYuklemeCalismasi> Baslat(QString* mesaj);
-    ~GeriYuklemeCalismasi();
-    GeriYuklemeCalismasi(const GeriYuklemeCalismasi&) = delete;
-    GeriYuklemeCalismasi& operator=(const GeriYuklemeCalismasi&) = delete;
+    // nullptr and `mesaj` when the work may not start now (the message
+    // names the work that runs) or the folder cannot be made.
+    // `suruyor` tells the first from the second.
+    static std::shared_ptr<YedekCalismasi> Baslat(YedekIsi is, QString* mesaj, bool* suruyor = nullptr);
+    ~YedekCalismasi();
+    YedekCalismasi(const YedekCalismasi&) = delete;
+    YedekCalismasi& operator=(const YedekCalismasi&) = delete;
 
     const QString& klasor() const { return klasor_; }
-    // Where the databases are unpacked (made when missing).
+    // Where a restore unpacks the databases (made when missing).
     QString acilanKlasor() const;
     // The unpacked copies go (they hold the users' password hashes too).
     void acilanlariSil() const;
 
 private:
-    GeriYuklemeCalismasi() = default;
+    YedekCalismasi() = default;
     int kilit_ = -1;
     QString klasor_;
 };
 
-// What a second restore is told while one runs.
-QString GeriYuklemeSuruyorMesaji();
+// What `istenen` is told while `suren` runs (another window, another copy).
+QString YedekIsiSuruyorMesaji(YedekIsi suren, YedekIsi istenen);
+
+// --- restore ---------------------------------------------------------------
 
 // The databases an archive may give back; anything else in it stays packed.
 const QStringList& BeklenenDosyalar();
@@ -160,12 +170,12 @@ struct GeriYuklemePlani {
     QString arsivAdi;   // its name as the backup wrote it
     ArsivAdi ad;
     QStringList dosyalar;  // expected entries found in it (zip); empty for ARJ
-    std::shared_ptr<GeriYuklemeCalismasi> calisma;  // the restore's lock and working folder
+    std::shared_ptr<YedekCalismasi> calisma;  // the restore's lock and working folder
 };
 
 // Checks the chosen file: its name, and that it can be read, and starts the
-// restore (its lock and working folder; refused while another restore of
-// the institution runs). A volume (".1", ".n.#") is joined from the volumes
+// restore (its lock and working folder; refused while another restore or a
+// backup of the institution runs). A volume (".1", ".n.#") is joined from the volumes
 // beside it into the working folder first, with `parcaSor` asked before
 // each. `mesaj` tells why not.
 std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QString* mesaj,
@@ -203,7 +213,7 @@ QString EksikYilDosyasiSorusu(const QString& arsivAdi, const QStringList& eksikl
 // and renames them all as one step: every file is the restored one, or,
 // when a rename fails, every file is as it was. The unpacked copies go
 // however it ends.
-Sonuc GeriYuklemeYerlestir(const GeriYuklemeCalismasi& calisma, const QStringList& dosyalar,
+Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dosyalar,
                            const QString& ogretimYili);
 // The same for a plan: its working folder and its year.
 Sonuc GeriYuklemeYerlestir(const GeriYuklemePlani& plan, const QStringList& dosyalar);

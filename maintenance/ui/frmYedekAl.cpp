@@ -143,6 +143,8 @@ void frmYedekAl::kaydet(int slot)
     cmdCikis->setEnabled(true);
     forms::beklemeBitir();
     if (!s.ok && !s.mesaj.isEmpty()) sys::msgBox(s.mesaj, sys::vbOKOnly, sys::programTitle(), this);
+    // A backup refused before it began has not ended either.
+    if (s.suruyor) return;
     sys::msgBox(QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."), sys::vbOKOnly, QString(), this);
 }
 

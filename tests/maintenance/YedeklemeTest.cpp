@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -29,6 +30,59 @@ namespace {
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
+
+// Another copy of the program: a child process that runs a real backup or
+// restore and, where the work calls `dur`, stops until the test lets it go
+// on. `is` gives whether the work ended well (the exit code 0).
+class BaskaKopya {
+public:
+    using Dur = std::function<void()>;
+    explicit BaskaKopya(const std::function<bool(const Dur& dur)>& is)
+    {
+        if (::pipe(durdu_) != 0 || ::pipe(devam_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(durdu_[0]);
+            ::close(devam_[1]);
+            const bool ok = is([this] {
+                char c = 'd';
+                [[maybe_unused]] ssize_t w = ::write(durdu_[1], &c, 1);
+                [[maybe_unused]] ssize_t r = ::read(devam_[0], &c, 1);
+            });
+            ::_exit(ok ? 0 : 1);
+        }
+        // The parent keeps only its own ends: a child that ends ends the wait.
+        ::close(durdu_[1]);
+        ::close(devam_[0]);
+    }
+    ~BaskaKopya()
+    {
+        if (pid_ > 0) bitir();
+        ::close(durdu_[0]);
+        ::close(devam_[1]);
+    }
+    // True once the child stopped at `dur`; false when it ended first.
+    bool durdu()
+    {
+        char c = 0;
+        return pid_ > 0 && ::read(durdu_[0], &c, 1) == 1;
+    }
+    // Lets it go on and gives its exit code (-1: it did not exit).
+    int bitir()
+    {
+        if (pid_ <= 0) return -1;
+        [[maybe_unused]] ssize_t w = ::write(devam_[1], "x", 1);
+        int durum = 0;
+        const pid_t p = ::waitpid(pid_, &durum, 0);
+        pid_ = -1;
+        return p > 0 && WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int durdu_[2] = {-1, -1};
+    int devam_[2] = {-1, -1};
+};
 
 class YedeklemeTest : public studenttest::OgrenciFixture {
 protected:
@@ -279,7 +333,7 @@ TEST_F(YedeklemeTest, RefusedArchivesChangeNothing)
 
 TEST_F(YedeklemeTest, AMissingStagedFileLeavesEveryTargetAsItWas)
 {
-    const auto calisma = maintenance::GeriYuklemeCalismasi::Baslat(nullptr);
+    const auto calisma = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::GeriYukleme, nullptr);
     ASSERT_TRUE(calisma);
     writeBytes(calisma->acilanKlasor() + QStringLiteral("/KONAKLIK.MDB"), "yeni");
     const QByteArray once = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
@@ -439,17 +493,20 @@ TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
     EXPECT_TRUE(al.dosyalar.last().endsWith(QStringLiteral(".ZIP.%1.#").arg(toplam)));
     EXPECT_EQ(readBytes(medya.path() + QStringLiteral("/BASKA.DOC")), QByteArray("kullanicinin dosyasi"));
     EXPECT_EQ(adlar(klasor, QStringLiteral("KON5*")).size(), toplam) << "stale volumes of the slot are gone";
-    EXPECT_TRUE(adlar(maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/TEMP")).isEmpty());
+    EXPECT_TRUE(QDir(maintenance::VarsayilanYedekKlasoru()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        << "the backup's working folder went with it";
 
     writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), "sonra");
     QString neden;
-    const auto plan = maintenance::GeriYuklemeHazirla(klasor + QStringLiteral("/KON52026-2027.ZIP.1"), &neden);
-    ASSERT_TRUE(plan) << neden.toStdString();
-    EXPECT_EQ(plan->arsivAdi, QStringLiteral("KON52026-2027.ZIP"));
-    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
-    ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
-    ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(*plan, {QStringLiteral("KONAKLIK.MDB")}).ok);
-    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
+    {
+        const auto plan = maintenance::GeriYuklemeHazirla(klasor + QStringLiteral("/KON52026-2027.ZIP.1"), &neden);
+        ASSERT_TRUE(plan) << neden.toStdString();
+        EXPECT_EQ(plan->arsivAdi, QStringLiteral("KON52026-2027.ZIP"));
+        const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+        ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
+        ASSERT_TRUE(maintenance::GeriYuklemeYerlestir(*plan, {QStringLiteral("KONAKLIK.MDB")}).ok);
+        EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), konaklik);
+    }
 
     // A missing middle volume is named, not joined into a broken archive.
     QFile::remove(klasor + QStringLiteral("/KON52026-2027.ZIP.1"));
@@ -549,7 +606,8 @@ TEST_F(YedeklemeTest, AFailedBackupKeepsTheBackupItWasToReplace)
     ASSERT_GT(cagri, 0);
     EXPECT_FALSE(al.ok);
     EXPECT_EQ(readBytes(zip), onceki);
-    EXPECT_EQ(QDir(istek.hedefKlasor).entryList(QDir::Files | QDir::Hidden), QStringList{"KON32026-2027.ZIP"});
+    EXPECT_EQ(QDir(istek.hedefKlasor).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"GERIYUKLEME.KILIT", "KON32026-2027.ZIP"}));
 }
 
 // A restore stopped (killed, the power cut) at a rename: the journal it put on
@@ -643,7 +701,7 @@ TEST_F(YedeklemeTest, ARestoreStoppedAtARenameIsFinishedOrUndoneByTheNextOpening
     // databases, goes when the next restore starts.
     const QDir yedek(istek.hedefKlasor);
     EXPECT_FALSE(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs).isEmpty());
-    const auto calisma = maintenance::GeriYuklemeCalismasi::Baslat(nullptr);
+    const auto calisma = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::GeriYukleme, nullptr);
     ASSERT_TRUE(calisma);
     EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs),
               QStringList{QFileInfo(calisma->klasor()).fileName()});
@@ -696,7 +754,7 @@ TEST_F(YedeklemeTest, ASecondRestoreIsToldOneRunsAndChangesNothing)
     for (const QString& zip : {gecenYil, buYil}) {
         QString neden;
         EXPECT_FALSE(maintenance::GeriYuklemeHazirla(zip, &neden)) << zip.toStdString();
-        EXPECT_EQ(neden, maintenance::GeriYuklemeSuruyorMesaji());
+        EXPECT_EQ(neden, maintenance::YedekIsiSuruyorMesaji(maintenance::YedekIsi::GeriYukleme, maintenance::YedekIsi::GeriYukleme));
     }
     EXPECT_FALSE(QFileInfo::exists(core::YilKlasoru(QStringLiteral("2025-2026"))));
     EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs), calismalar) << "its files stay untouched";
@@ -779,6 +837,139 @@ TEST_F(YedeklemeTest, TheNewFilesOfARestoreAtWorkOutliveAnotherCopysCleanUp)
     EXPECT_EQ(readBytes(gecen + QStringLiteral("/KONAKLIK.MDB")), yedekteki);
     EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar1);
     for (int fd : {durdu[0], durdu[1], devam[0], devam[1]}) ::close(fd);
+}
+
+// A backup taken while a restore places its files would pack some restored
+// and some replaced year files. While another copy of the program restores
+// (here stopped between two renames), a backup to either target is refused
+// in Turkish, naming the restore, and writes nothing anywhere.
+TEST_F(YedeklemeTest, ABackupWhileARestoreRunsIsRefusedAndWritesNothing)
+{
+    QTemporaryDir medya;
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = istek.hedefKlasor + QStringLiteral("/KON12026-2027.ZIP");
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), yilKopyasi(QStringLiteral("SONRA")));
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+
+    BaskaKopya geriYukleme([&](const BaskaKopya::Dur& dur) {
+        sys::setPlacingHook([&](int n) {
+            if (n == 1) dur();
+        });
+        const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+        const maintenance::Sonuc ac = plan ? maintenance::GeriYuklemeAc(*plan) : maintenance::Sonuc{};
+        return ac.ok && maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar).ok;
+    });
+    ASSERT_TRUE(geriYukleme.durdu());
+    const auto yedektekiler = [&] {
+        return QDir(istek.hedefKlasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList yedekOnce = yedektekiler();
+    const QStringList yilOnce = adlar(yilKlasoru);
+    const QByteArray ayarKopyasi = readBytes(yilDosyasi(QStringLiteral("STARTUP.MDB")));
+    const QByteArray log = readBytes(kok + QStringLiteral("/YEDEK_AL.LOG"));
+    for (const bool tasinabilir : {false, true}) {
+        maintenance::YedekIstegi ikinci;
+        ikinci.slot = 4;
+        ikinci.hedefKlasor = istek.hedefKlasor;
+        if (tasinabilir) ikinci.tasinabilir = medya.path();
+        const maintenance::Sonuc s = maintenance::YedekAl(ikinci, {}, [](int, int) { return true; });
+        EXPECT_FALSE(s.ok) << tasinabilir;
+        EXPECT_TRUE(s.suruyor) << tasinabilir;
+        EXPECT_EQ(s.mesaj, maintenance::YedekIsiSuruyorMesaji(maintenance::YedekIsi::GeriYukleme,
+                                                               maintenance::YedekIsi::Yedekleme));
+        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("geri yükleme işlemi sürüyor"))) << s.mesaj.toStdString();
+    }
+    EXPECT_EQ(yedektekiler(), yedekOnce);
+    EXPECT_TRUE(QDir(medya.path()).isEmpty());
+    EXPECT_EQ(adlar(yilKlasoru), yilOnce);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("STARTUP.MDB"))), ayarKopyasi);
+    EXPECT_EQ(readBytes(kok + QStringLiteral("/YEDEK_AL.LOG")), log);
+
+    EXPECT_EQ(geriYukleme.bitir(), 0) << "the restore ends whole";
+    // Once it has ended a backup is taken, and no working folder stays.
+    EXPECT_TRUE(maintenance::YedekAl(istek).ok);
+    EXPECT_TRUE(QDir(istek.hedefKlasor).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// Two copies of the program back up to removable media at once (two duty
+// teachers on two computers sharing the data root): each works in a folder
+// of its own that the other leaves alone, and both archives come back whole.
+// Meanwhile a restore is refused in Turkish, naming the backup. A stopped
+// backup's folder goes with the next one that finds no other at work.
+TEST_F(YedeklemeTest, BackupsRunSideBySideInFoldersOfTheirOwnAndKeepARestoreOut)
+{
+    QTemporaryDir medya;
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = yedek;
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = yedek + QStringLiteral("/KON12026-2027.ZIP");
+    const QByteArray konaklik = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    const auto calismalar = [&] { return QDir(yedek).entryList(QDir::Dirs | QDir::NoDotAndDotDot); };
+    istek.tasinabilir = medya.path();
+    istek.parcaBoyu = 4000;
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+
+    BaskaKopya birinci([&](const BaskaKopya::Dur& dur) {
+        maintenance::YedekIstegi i = istek;
+        i.slot = 2;
+        return maintenance::YedekAl(i, {}, [&](int n, int) {
+                   if (n == 2) dur();
+                   return true;
+               }).ok;
+    });
+    ASSERT_TRUE(birinci.durdu());
+    const QStringList birincininKlasoru = calismalar();
+    ASSERT_EQ(birincininKlasoru.size(), 1);
+    EXPECT_EQ(systest::mode(yedek + u'/' + birincininKlasoru.first()), 0700);
+
+    QString neden;
+    EXPECT_FALSE(maintenance::GeriYuklemeHazirla(zip, &neden));
+    EXPECT_EQ(neden, maintenance::YedekIsiSuruyorMesaji(maintenance::YedekIsi::Yedekleme,
+                                                        maintenance::YedekIsi::GeriYukleme));
+    EXPECT_TRUE(neden.contains(QStringLiteral("yedek alma işlemi sürüyor"))) << neden.toStdString();
+
+    maintenance::YedekIstegi ikinci = istek;
+    ikinci.slot = 3;
+    int ikisiBirden = 0;
+    const maintenance::Sonuc s = maintenance::YedekAl(ikinci, {}, [&](int, int) {
+        ikisiBirden = static_cast<int>(calismalar().size());
+        return true;
+    });
+    ASSERT_TRUE(s.ok) << s.mesaj.toStdString();
+    EXPECT_EQ(ikisiBirden, 2) << "each in a folder of its own";
+    EXPECT_EQ(calismalar(), birincininKlasoru) << "the running one's folder stays";
+    EXPECT_EQ(birinci.bitir(), 0) << "the first ends whole";
+    EXPECT_TRUE(calismalar().isEmpty());
+
+    for (const int slot : {2, 3}) {
+        const auto plan = maintenance::GeriYuklemeHazirla(
+            medya.path() + QStringLiteral("/KONAKLIK-YEDEK/") + maintenance::YedekArsivAdi(slot, QStringLiteral("2026-2027"))
+                + QStringLiteral(".1"),
+            &neden);
+        ASSERT_TRUE(plan) << slot << ": " << neden.toStdString();
+        const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+        ASSERT_TRUE(ac.ok) << slot << ": " << ac.mesaj.toStdString();
+        EXPECT_EQ(readBytes(plan->calisma->acilanKlasor() + QStringLiteral("/KONAKLIK.MDB")), konaklik) << slot;
+    }
+
+    // A backup killed while it waits for the next volume leaves its folder;
+    // the next one alone removes it, and no folder of another name.
+    ASSERT_TRUE(QDir(yedek).mkdir(QStringLiteral("YEDEKLEME-Eylul-2026")));
+    BaskaKopya durdurulan([&](const BaskaKopya::Dur&) {
+        return maintenance::YedekAl(istek, {}, [](int, int) -> bool { ::_exit(9); }).ok;
+    });
+    EXPECT_EQ(durdurulan.bitir(), 9);
+    EXPECT_EQ(calismalar().size(), 2);
+    istek.tasinabilir.clear();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    EXPECT_EQ(calismalar(), QStringList{QStringLiteral("YEDEKLEME-Eylul-2026")});
 }
 
 }  // namespace
