@@ -95,6 +95,32 @@ TEST_F(YedekEkraniTest, BackupScreenStaysLockedUntilTheOwnPasswordThenPacksTheSl
     resim(f, "frmYedekAl");
 }
 
+// While a restore runs (held here by this process; another copy of the
+// program is refused the same way) a slot button says so in Turkish and
+// nothing more: no word of a backup having ended, no archive, and the screen
+// stays usable for the backup once the restore has ended.
+TEST_F(YedekEkraniTest, ABackupWhileARestoreRunsIsToldSoAndNothingElse)
+{
+    const QString arsiv = maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/KON22026-2027.ZIP");
+    maintenance::frmYedekAl f(QStringLiteral("O1"));
+    ac(f.sifre, QStringLiteral("Gizli.1"));
+    {
+        const auto geriYukleme = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::GeriYukleme, nullptr);
+        ASSERT_TRUE(geriYukleme);
+        p_.clear();
+        f.kaydet(2);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, maintenance::YedekIsiSuruyorMesaji(maintenance::YedekIsi::GeriYukleme,
+                                                                      maintenance::YedekIsi::Yedekleme));
+        EXPECT_FALSE(QFile::exists(arsiv));
+        EXPECT_TRUE(f.cmdYedekAl[1]->isEnabledTo(&f));
+    }
+    p_.clear();
+    f.kaydet(2);
+    EXPECT_EQ(p_.last().text, QStringLiteral("BİLGİLERİN YEDEKLENMESİ SONA ERMİŞTİR."));
+    EXPECT_TRUE(QFile::exists(arsiv));
+}
+
 // Enter in the password box opens the screen and nothing more: neither the
 // key nor its repeats while it is held press the slot button the focus goes
 // to. Replacing a slot that holds a backup is asked first, No preselected.
