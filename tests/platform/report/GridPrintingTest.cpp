@@ -1,4 +1,5 @@
 #include "platform/grid/VbColor.h"
+#include "platform/report/Exporters.h"
 #include "platform/report/PageCheck.h"
 #include "platform/report/ui/GridPrinting.h"
 #include "platform/report/ui/PreviewWidget.h"
@@ -142,6 +143,9 @@ TEST(GridPrinting, AHeadingLongerThanThePageWrapsBesideThePageNumber)
         l.setup.options.pageNumberAtTop = ustte;
         const Document doc = gridDocument(l.g, l.setup);
         ASSERT_GE(doc.count(), 2);
+        // KONAKLIK_LAYOUT_PDF=<folder> keeps the pages to be looked at.
+        if (const QString pdf = qEnvironmentVariable("KONAKLIK_LAYOUT_PDF"); !pdf.isEmpty())
+            writePdf(doc, pdf + (ustte ? QStringLiteral("/UzunBaslik_ustte.pdf") : QStringLiteral("/UzunBaslik_altta.pdf")));
         for (const PageFault& f : pageFaults(doc))
             ADD_FAILURE() << ustte << ' ' << f.page << ' ' << qPrintable(f.control) << ' ' << qPrintable(f.detail);
         int rows = 0;
