@@ -132,7 +132,12 @@ DevamDefteriRaporu::DevamDefteriRaporu(db::Database yil, std::vector<DefterOgren
     for (int i = 0; i < 10; ++i) {
         const QString ad = QStringLiteral("lbl_%1").arg(QLatin1String(kToplamAlanlari[i]));
         const QString baslik = QString::fromUtf8(o.toplamBasliklari[i]);
-        kolonBasligi(ad, o.toplamSol[i], o.toplamBaslikGen, baslik);
+        // On the wide sheet a heading's box spans its column, so that its
+        // lines are the column's lines; a box narrower than the column would
+        // draw a second line beside each (the 210-twip labels of the layout
+        // stood between ruled lines, without borders of their own).
+        const double sonraki = i < 9 ? o.toplamSol[i + 1] : o.dusSol;
+        kolonBasligi(ad, o.toplamSol[i], a4 ? o.toplamBaslikGen : sonraki - o.toplamSol[i], baslik);
         rpt::TextControl* t = ph.text(ad);
         QString harfler = baslik;
         harfler.remove(QLatin1Char(' '));

@@ -212,12 +212,20 @@ void TopluIzgarasiniKur(grid::Grid& g)
 
 QString KesikTarih(const QString& saklanan)
 {
+    // No date stored prints nothing, not its separators ("..").
+    if (saklanan.trimmed().isEmpty()) return {};
     return saklanan.right(2) + QLatin1Char('.') + saklanan.mid(4, 2) + QLatin1Char('.') + saklanan.left(4);
+}
+
+QString IkiParca(const QString& ilk, const QString& ikinci, const QString& ayirici)
+{
+    if (ikinci.trimmed().isEmpty()) return ilk.trimmed().isEmpty() ? QString() : ilk;
+    return ilk.trimmed().isEmpty() ? ikinci : ilk + ayirici + ikinci;
 }
 
 QString DogumSatiri(const QString& yer, const QString& saklananTarih)
 {
-    return yer + QLatin1Char(' ') + KesikTarih(saklananTarih);
+    return IkiParca(yer, KesikTarih(saklananTarih), QStringLiteral(" "));
 }
 
 QString CiftBosluklariSil(QString metin)
@@ -277,7 +285,7 @@ bool BarinanBilgileriniDoldur(db::Database& v, qint64 no, grid::Grid& g)
         {5, 2, Metin(rs, "Ogr_Nufus_Uyrugu")},
         {6, 2, QStringLiteral("Öğrenci")},
         {8, 2, Metin(rs, "Ogr_Adres")},
-        {2, 4, Metin(rs, "Ogr_Nufus_Ili") + QStringLiteral(" - ") + Metin(rs, "Ogr_Nufus_Ilce")},
+        {2, 4, IkiParca(Metin(rs, "Ogr_Nufus_Ili"), Metin(rs, "Ogr_Nufus_Ilce"), QStringLiteral(" - "))},
         {4, 4, Metin(rs, "Ogr_Nufus_Cuzdan_Seri_No")},
         {3, 4, Metin(rs, "Ogr_Nufus_Mahalle_Koy")},
         {7, 4, Metin(rs, "Ogr_Adres")},
@@ -333,11 +341,11 @@ int TopluListeyiDoldur(db::Database& v, grid::Grid& g)
                                 Metin(rs, "Ogr_Telefon"),
                                 core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_Mernis_No")).toVariant()),
                                 dogumTarihi,
-                                Ham(rs, "Ogr_Nufus_Dogum_Yeri") + QLatin1Char(' ') + dogumTarihi,
+                                IkiParca(Ham(rs, "Ogr_Nufus_Dogum_Yeri"), dogumTarihi, QStringLiteral(" ")),
                                 Ham(rs, "Ogr_Nufus_Uyrugu"),
                                 QStringLiteral("Öğrenci"),
                                 CiftBosluklariSil(Metin(rs, "Ogr_Adres")),
-                                Ham(rs, "Ogr_Nufus_Ili") + QStringLiteral(" - ") + Ham(rs, "Ogr_Nufus_Ilce"),
+                                IkiParca(Ham(rs, "Ogr_Nufus_Ili"), Ham(rs, "Ogr_Nufus_Ilce"), QStringLiteral(" - ")),
                                 Ham(rs, "Ogr_Nufus_Cuzdan_Seri_No"),
                                 Ham(rs, "Ogr_Nufus_Mahalle_Koy"),
                                 Ham(rs, "Ogr_Adres"),

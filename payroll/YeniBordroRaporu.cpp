@@ -114,9 +114,12 @@ YeniBordroRaporu::YeniBordroRaporu(const grid::Grid& g, const grid::Grid& toplam
         QStringLiteral("Bütçe Yılı          :");
     RaporMetni(ph.field(QStringLiteral("Field1"), QRectF(12472, 1276, 2126, 283)), 10, false);
 
-    // A keyless group: its headings print once, before the first line.
+    // A keyless group: its headings print before the first line, and again
+    // at the top of every page the table runs on to, so that no page shows
+    // columns of amounts without their headings.
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"));
     gh.height = 870;
+    gh.repeat = true;
     for (const Kutu& k : kBasliklar) {
         rpt::TextControl& t = Kenar(
             RaporMetni(gh.label(QString::fromLatin1(k.ad), QRectF(k.sol, k.ust, k.gen, k.yuk)), k.pt, k.kalin,

@@ -103,9 +103,11 @@ Ar_bilgikontrol::Ar_bilgikontrol(TestSatirlari satirlar)
 
     pageHeader().height = 1428;
     SayfaBasligi(*this, kBaslik, 10320, 60, 12, 600, 8940);
+    // The six panes of the frame meet: each reaches the next one's left, so
+    // that one line, not two a few millimetres apart, stands between columns.
     const Kolon kolonlar[] = {
-        {"Sıra", "fld_sr", 75, 495},        {"No", "fld_no", 675, 495},          {"Sınıf", "fld_snf", 1290, 510},
-        {"Adı", "fld_ad", 1890, 1755},      {"Soyadı", "fld_soyad", 3750, 1725}, {"&Belirlenen Hatalar", "fld_hata", 5640, 4530},
+        {"Sıra", "fld_sr", 75, 600},        {"No", "fld_no", 675, 615},          {"Sınıf", "fld_snf", 1290, 600},
+        {"Adı", "fld_ad", 1890, 1860},      {"Soyadı", "fld_soyad", 3750, 1890}, {"&Belirlenen Hatalar", "fld_hata", 5640, 4530},
     };
     detail().height = 288;
     KolonlariKur(*this, kolonlar, 6, 1008, 420, 288, 8);

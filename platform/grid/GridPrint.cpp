@@ -76,7 +76,50 @@ double titleLineTwips(const Grid& g)
     return QFontMetricsF(f).height();
 }
 
-int lineCount(const QString& s) { return s.isEmpty() ? 0 : int(GridPainter::displayLines(s).count(QLatin1Char('\n'))) + 1; }
+QFont twipFont(QFont f)
+{
+    f.setPixelSize(std::max(1, int(std::lround(f.pointSizeF() * 20))));  // one pixel a twip
+    return f;
+}
+
+// What a title may take across, in twips: the page between the margins, less
+// the page number's room on either side where the number shares its line
+// (the title stays centred and clear of it).
+double titleWidthTw(const Grid& g, const PrintOptions& o, double pageWidthTw, bool numberBeside)
+{
+    if (pageWidthTw <= 0) return std::numeric_limits<double>::max();  // no page: lines as typed
+    double w = pageWidthTw - o.marginLeft - o.marginRight;
+    if (numberBeside) {
+        const QFontMetricsF fm(twipFont(titleFont(g, false)));
+        w -= 2 * (fm.horizontalAdvance(QStringLiteral("Sayfa 999 / 999")) + 120);
+    }
+    return std::max(w, 1.0);
+}
+
+// A title's printed lines: its own lines, each broken between words where it
+// is wider than the room (a user's long heading never runs past the margins
+// or under the page number). A hair is kept for the printer's font metrics.
+QStringList titleLines(const Grid& g, const QString& s, double widthTw)
+{
+    QStringList out;
+    if (s.isEmpty()) return out;
+    const QFontMetricsF fm(twipFont(titleFont(g, true)));
+    const double room = widthTw * 0.97;
+    for (const QString& line : GridPainter::displayLines(s).split(QLatin1Char('\n'))) {
+        QString cur;
+        for (const QString& w : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString next = cur.isEmpty() ? w : cur + QLatin1Char(' ') + w;
+            if (!cur.isEmpty() && fm.horizontalAdvance(next) > room) {
+                out << cur;
+                cur = w;
+            } else {
+                cur = next;
+            }
+        }
+        out << cur;
+    }
+    return out;
+}
 
 // The heights of the title bands above and below the grid, in twips.
 struct TitleBands {
@@ -86,11 +129,13 @@ struct TitleBands {
     double bottom() const { return bottomLines ? bottomLines * line + line / 2 : 0; }
 };
 
-TitleBands titleBands(const Grid& g, const PrintOptions& o)
+TitleBands titleBands(const Grid& g, const PrintOptions& o, double pageWidthTw)
 {
     TitleBands b;
-    b.topLines = std::max(lineCount(o.header), o.pageNumbers && o.pageNumberAtTop ? 1 : 0);
-    b.bottomLines = std::max(lineCount(o.footer), o.pageNumbers && !o.pageNumberAtTop ? 1 : 0);
+    const bool top = o.pageNumbers && o.pageNumberAtTop, bottom = o.pageNumbers && !o.pageNumberAtTop;
+    b.topLines = std::max(int(titleLines(g, o.header, titleWidthTw(g, o, pageWidthTw, top)).size()), top ? 1 : 0);
+    b.bottomLines =
+        std::max(int(titleLines(g, o.footer, titleWidthTw(g, o, pageWidthTw, bottom)).size()), bottom ? 1 : 0);
     if (b.topLines || b.bottomLines) b.line = titleLineTwips(g);
     return b;
 }
@@ -106,7 +151,7 @@ QList<PageSpec> paginate(const Grid& g, const GridUnits& u, const QSizeF& pageTw
 {
     QList<PageSpec> pages;
     const double width = pageTwips.width() - o.marginLeft - o.marginRight;
-    const TitleBands titles = titleBands(g, o);
+    const TitleBands titles = titleBands(g, o, pageTwips.width());
     const double height = pageTwips.height() - o.marginTop - o.marginBottom - titles.top() - titles.bottom();
     const double headW = o.rowHeaders ? u.colTwips(g, 0) : 0;
     const double headH = o.colHeaders ? u.headerRowTwips(g) * g.headerRowCount() : 0;
@@ -171,15 +216,22 @@ void paintTitles(QPainter& p, const Grid& g, const PageSpec& page, const PrintOp
     const double width = (page.pageTwips.width() - o.marginLeft - o.marginRight) * k;
     const double top = o.marginTop * k;
     const double bottom = (page.pageTwips.height() - o.marginBottom) * k;
-    const int topLines = std::max(lineCount(o.header), 1), bottomLines = std::max(lineCount(o.footer), 1);
+    const double pageW = page.pageTwips.width();
+    const bool numberTop = o.pageNumbers && o.pageNumberAtTop, numberBottom = o.pageNumbers && !o.pageNumberAtTop;
+    const QStringList head = titleLines(g, o.header, titleWidthTw(g, o, pageW, numberTop));
+    const QStringList foot = titleLines(g, o.footer, titleWidthTw(g, o, pageW, numberBottom));
+    const int topLines = std::max(int(head.size()), 1), bottomLines = std::max(int(foot.size()), 1);
     const QRectF topBox(left, top, width, topLines * lineTw * k);
     const QRectF bottomBox(left, bottom - bottomLines * lineTw * k, width, bottomLines * lineTw * k);
     p.save();
     p.setPen(Qt::black);
     p.setFont(titleFont(g, true));
-    if (!o.header.isEmpty()) p.drawText(topBox, Qt::AlignHCenter | Qt::AlignTop, GridPainter::displayLines(o.header));
-    if (!o.footer.isEmpty())
-        p.drawText(bottomBox, Qt::AlignHCenter | Qt::AlignBottom, GridPainter::displayLines(o.footer));
+    // One line at a time, each centred on its own line of the band.
+    for (int i = 0; i < head.size(); ++i)
+        p.drawText(QRectF(left, top + i * lineTw * k, width, lineTw * k), Qt::AlignHCenter | Qt::AlignTop, head[i]);
+    for (int i = 0; i < foot.size(); ++i)
+        p.drawText(QRectF(left, bottomBox.top() + i * lineTw * k, width, lineTw * k), Qt::AlignHCenter | Qt::AlignTop,
+                   foot[i]);
     if (o.pageNumbers) {
         p.setFont(titleFont(g, false));
         if (o.pageNumberAtTop)
@@ -197,7 +249,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
 {
     GridPainter painter(g);
     const double k = devicePerTwip;
-    const TitleBands titles = titleBands(g, o);
+    const TitleBands titles = titleBands(g, o, page.pageTwips.width());
     const double x0 = o.marginLeft * k, y0 = (o.marginTop + titles.top()) * k;
     const double headW = o.rowHeaders ? u.colTwips(g, 0) * k : 0;
     const double oneHead = u.headerRowTwips(g) * k;

@@ -32,6 +32,8 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::Broken: return QStringLiteral("lines not meeting");
     case PageFaultKind::SetSmaller: return QStringLiteral("text set smaller");
     case PageFaultKind::Ungrouped: return QStringLiteral("lines of a group not named on the page");
+    case PageFaultKind::Unfilled: return QStringLiteral("date printed without its numbers");
+    case PageFaultKind::Sliver: return QStringLiteral("empty strip between two lines");
     }
     return {};
 }
@@ -1040,6 +1042,126 @@ std::vector<PageFault> pageFaults(const Document& doc)
     std::vector<PageFault> out;
     Checker c(out);
     for (int i = 0; i < doc.count(); ++i) c.page(doc.page(i), i + 1);
+    const std::vector<PageFault> unfilled = unfilledTexts(doc);
+    out.insert(out.end(), unfilled.begin(), unfilled.end());
+    const std::vector<PageFault> slivers = emptySlivers(doc);
+    out.insert(out.end(), slivers.begin(), slivers.end());
+    std::stable_sort(out.begin(), out.end(), [](const PageFault& a, const PageFault& b) { return a.page < b.page; });
+    return out;
+}
+
+namespace {
+
+// Only separators of a date ('.', '/', '-', '_'), with a dot among them, in
+// runs of at most two (a line to write on runs longer), or an empty mask.
+bool unfilledDate(const QString& s)
+{
+    static const QString masks[] = {QStringLiteral("__.__.____"), QStringLiteral("__/__/____")};
+    const QString core = s.trimmed();
+    for (const QString& m : masks)
+        if (core == m) return true;
+    int marks = 0, run = 0;
+    bool dot = false;
+    QChar last;
+    for (QChar c : core) {
+        if (c.isSpace()) {
+            last = QChar();
+            run = 0;
+            continue;
+        }
+        if (c != u'.' && c != u'/' && c != u'-' && c != u'_') return false;
+        run = c == last ? run + 1 : 1;
+        if (run > 2) return false;
+        last = c;
+        dot = dot || c == u'.';
+        ++marks;
+    }
+    return dot && marks >= 2;
+}
+
+}  // namespace
+
+std::vector<PageFault> emptySlivers(const Document& doc)
+{
+    // Farther apart than a double line the check knows (kDouble), nearer
+    // than the narrowest column a text stands in.
+    constexpr double kFrom = kDouble, kTo = 150, kAlong = 200;
+    std::vector<PageFault> out;
+    QSet<QString> seen;
+    for (int n = 0; n < doc.count(); ++n) {
+        const page::Page& p = doc.page(n);
+        std::vector<Ink> ink;
+        std::vector<Stroke> strokes;
+        for (int i = 0; i < int(p.items.size()); ++i) {
+            if (auto t = std::get_if<page::Text>(&p.items[size_t(i)])) inkOf(*t, i, ink);
+            strokesOf(p.items[size_t(i)], i, strokes);
+        }
+        struct Axis {
+            double at, from, to, w;
+            const Stroke* s;
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool vertical = pass == 0;
+            std::vector<Axis> set;
+            for (const Stroke& s : strokes) {
+                if (vertical && std::fabs(s.a.x() - s.b.x()) < 0.5)
+                    set.push_back({s.a.x(), std::min(s.a.y(), s.b.y()), std::max(s.a.y(), s.b.y()), s.w, &s});
+                else if (!vertical && std::fabs(s.a.y() - s.b.y()) < 0.5)
+                    set.push_back({s.a.y(), std::min(s.a.x(), s.b.x()), std::max(s.a.x(), s.b.x()), s.w, &s});
+            }
+            std::sort(set.begin(), set.end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
+            for (size_t i = 0; i < set.size(); ++i)
+                for (size_t j = i + 1; j < set.size() && set[j].at - set[i].at < kTo; ++j) {
+                    const Axis& a = set[i];
+                    const Axis& b = set[j];
+                    if (b.at - a.at <= kFrom || seen.contains(a.s->owner)) continue;
+                    // Two boxes of one row side by side: their sides run
+                    // the same length (a frame inside a cell does not).
+                    if (std::fabs(a.from - b.from) > 20 || std::fabs(a.to - b.to) > 20) continue;
+                    const double from = std::max(a.from, b.from), to = std::min(a.to, b.to);
+                    if (to - from < kAlong) continue;
+                    // A line between them, or letters, make two columns of it.
+                    const QRectF strip = vertical ? QRectF(QPointF(a.at + 1, from), QPointF(b.at - 1, to))
+                                                  : QRectF(QPointF(from, a.at + 1), QPointF(to, b.at - 1));
+                    // A frame set inside a box (a photo's frame in its
+                    // cell) keeps its inset on purpose: only a strip outside
+                    // both boxes is a gap between neighbours.
+                    const QPointF mid = strip.center();
+                    auto encloses = [&](const Stroke* st) {
+                        const page::Item& it = p.items[size_t(st->item)];
+                        if (auto t = std::get_if<page::Text>(&it)) return t->box.contains(mid);
+                        if (auto r = std::get_if<page::Rect>(&it)) return r->box.contains(mid);
+                        return false;
+                    };
+                    if (encloses(a.s) || encloses(b.s)) continue;
+                    bool filled = false;
+                    for (const Ink& k : ink)
+                        if (k.r.intersects(strip)) { filled = true; break; }
+                    for (size_t m = i + 1; !filled && m < j; ++m)
+                        filled = set[m].at > a.at + 1 && set[m].to > from && set[m].from < to;
+                    if (filled) continue;
+                    seen.insert(a.s->owner);
+                    out.push_back({n + 1, a.s->owner, PageFaultKind::Sliver,
+                                   QStringLiteral("beside %1, %2 apart with nothing between").arg(b.s->owner, mm(b.at - a.at))});
+                }
+        }
+    }
+    return out;
+}
+
+std::vector<PageFault> unfilledTexts(const Document& doc)
+{
+    std::vector<PageFault> out;
+    QSet<QString> seen;
+    for (int i = 0; i < doc.count(); ++i)
+        for (const page::Item& item : doc.page(i).items)
+            if (auto t = std::get_if<page::Text>(&item); t && !seen.contains(t->name)) {
+                const QString s = t->lines.join(QLatin1Char(' '));
+                if (!unfilledDate(s)) continue;
+                seen.insert(t->name);
+                out.push_back({i + 1, t->name, PageFaultKind::Unfilled,
+                               QStringLiteral("%1: the separators of a date with its numbers missing").arg(shown(s))});
+            }
     return out;
 }
 

@@ -25,6 +25,8 @@ enum class PageFaultKind {
     Broken,        // a line that should run on stops a hair short of the next, or steps aside
     SetSmaller,    // a text set smaller than its layout's size to show whole
     Ungrouped,     // a page begins with lines of a group it does not name
+    Unfilled,      // a date's separators printed without its numbers ("..", "__.__.____")
+    Sliver,        // two lines a little more than a hair apart with nothing between: a double line
 };
 
 struct PageFault {
@@ -79,6 +81,19 @@ void joinStrokes(page::Page& p);
 // Every fault of every page, in page order. A fault of the same control and
 // kind is reported once per document (on the first page it occurs).
 std::vector<PageFault> pageFaults(const Document& doc);
+
+// Texts that print a date's separators with its numbers missing: a blank
+// stored date cut into day, month and year by position ("..", " .."), or
+// an empty mask ("__.__.____"). A reader takes them for a smudge or a form
+// left half filled. Lines of dots or underscores to write on by hand
+// ("..../..../........") are meant and pass. pageFaults() reports these too.
+std::vector<PageFault> unfilledTexts(const Document& doc);
+
+// Two parallel lines of the same length 1.4 to 2.6 mm apart (longer than
+// 3.5 mm) with nothing printed between them and outside the boxes they
+// belong to: a heading's box narrower than its column beside the next. The eye reads a double line (nearer, they are
+// one line or a double line of their own kind). pageFaults() reports these too.
+std::vector<PageFault> emptySlivers(const Document& doc);
 
 // The texts set smaller than their layout's size so as to show whole, once
 // per control, in page order. Not a fault of the page (a long value still

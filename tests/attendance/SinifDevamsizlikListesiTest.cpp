@@ -217,7 +217,7 @@ TEST_F(SinifDevamsizlikRaporuTest, PrintsOneLinePerStudentWithRunningNumbersOnEv
 
     grid::Grid ogrenciler, liste;
     listeler(ogrenciler, liste, 50);
-    auto r = rpt::make<attendance::SinifDevamsizlikListesiRaporu>(liste, ogrenciler, QStringLiteral("31.02.2026"));
+    auto r = rpt::make<attendance::SinifDevamsizlikListesiRaporu>(liste, ogrenciler, QStringLiteral("27.02.2026"));
     r->run();
     ASSERT_GE(r->pages().count(), 2) << qPrintable(r->lastError());
     EXPECT_EQ(r->pages().page(0).paperSize, 1);
@@ -225,7 +225,7 @@ TEST_F(SinifDevamsizlikRaporuTest, PrintsOneLinePerStudentWithRunningNumbersOnEv
     for (int p = 0; p < r->pages().count(); ++p) {
         const auto& sayfa = r->pages().page(p);
         EXPECT_EQ(metinler(sayfa, "Label1"), QStringList{"DEVAMSIZLIK LİSTESİ"});
-        EXPECT_EQ(metinler(sayfa, "PHTARIH"), QStringList{"31.02.2026"});
+        EXPECT_EQ(metinler(sayfa, "PHTARIH"), QStringList{"27.02.2026"});
         EXPECT_EQ(metinler(sayfa, "H_MCol17"), QStringList{"EVCİ"});
         // Only the first chosen block, only its first line.
         EXPECT_EQ(metinler(sayfa, "Onay1"), QStringList{"Belletmen Öğretmen"});

@@ -31,8 +31,8 @@ TEST(KimlikTarihleri, StoredDatesAreCutByPositionWithoutAnyCheck)
         QString saklanan, beklenen;
     } tarihler[] = {
         {"20250908", "08.09.2025"},
-        {"", ".."},
-        {"        ", "  .  .    "},
+        {"", ""},          // nothing stored prints nothing, not ".."
+        {"        ", ""},
         {"2025", "25..2025"},
         {"20251399", "99.13.2025"},  // not checked
     };
@@ -43,12 +43,18 @@ TEST(KimlikTarihleri, StoredDatesAreCutByPositionWithoutAnyCheck)
         QString yer, tarih, beklenen;
     } dogumlar[] = {
         {"ANTAKYA", "20100315", "ANTAKYA 15.03.2010"},
-        {"", "", " .."},
-        {"REYHANLI", "", "REYHANLI .."},
-        {"", "20091231", " 31.12.2009"},
+        {"", "", ""},
+        {"REYHANLI", "", "REYHANLI"},
+        {"", "20091231", "31.12.2009"},
     };
     for (const auto& d : dogumlar)
         EXPECT_EQ(DogumSatiri(d.yer, d.tarih), d.beklenen) << qPrintable(d.yer);
+    // The province and district: an empty part leaves its " - " out.
+    const struct {
+        QString il, ilce, beklenen;
+    } iller[] = {{"HATAY", "KIRIKHAN", "HATAY - KIRIKHAN"}, {"", "", ""}, {"HATAY", "", "HATAY"}, {"", "KIRIKHAN", "KIRIKHAN"}};
+    for (const auto& i : iller)
+        EXPECT_EQ(IkiParca(i.il, i.ilce, QStringLiteral(" - ")), i.beklenen) << qPrintable(i.il + '/' + i.ilce);
 }
 
 TEST(KimlikMetinleri, DoubleBlanksAndListItems)
@@ -141,10 +147,12 @@ TEST_F(KimlikBildirimiTest, ResidentGridFromTheYearFileKeepsTypedCells)
     EXPECT_EQ(g.text(9, 4), "");
     EXPECT_EQ(g.text(9, 2), "15.09.2026");
 
-    // An empty birth place and date give a blank and two dots.
+    // An empty birth place and dates print nothing: no dots of a date, no
+    // " - " between an empty province and district.
     ASSERT_TRUE(BarinanBilgileriniDoldur(yil_, 3, g));
-    EXPECT_EQ(g.text(4, 2), " ..");
-    EXPECT_EQ(g.text(7, 2), "..");
+    EXPECT_EQ(g.text(4, 2), "");
+    EXPECT_EQ(g.text(7, 2), "");
+    EXPECT_EQ(g.text(2, 4), "");
     EXPECT_EQ(g.text(9, 4), "");  // no school number, no school name
 
     BarinanHucreleriniTemizle(g);

@@ -79,6 +79,8 @@ TEST_F(YeniBordroRaporuTest, TickedRowsTotalsAndSentences)
     EXPECT_EQ(Metinler(d.page(0), "Baslik1"), QStringList{"Cumhuriyet Anadolu Lisesi"});
     EXPECT_EQ(Metinler(d.page(0), "TXT_brdayi"), QStringList{"Kasım 2026"});
     EXPECT_EQ(Metinler(d.page(0), "Label28"), QStringList{});  // below its band: never printed
+    // The page the table runs on to shows its headings again.
+    for (int p = 0; p < d.count(); ++p) EXPECT_EQ(Metinler(d.page(p), "Label1"), QStringList{"S.N."}) << p;
 
     const QString tahakkuk = core::ParaMetni(core::N_TVAL(t.value(1, kYTahakkuk)));
     EXPECT_EQ(hepsi(d, "FLD_7"), QStringList{tahakkuk});

@@ -1,4 +1,5 @@
 #include "platform/grid/VbColor.h"
+#include "platform/report/Exporters.h"
 #include "platform/report/PageCheck.h"
 #include "platform/report/ui/GridPrinting.h"
 #include "platform/report/ui/PreviewWidget.h"
@@ -126,6 +127,32 @@ TEST(GridPrinting, MarginsTypedBelowFiveMillimetresKeepOffThePaperEdge)
     for (int i = 0; i < doc.count(); ++i)
         for (const QString& t : pageTexts(doc.page(i))) rows += t.startsWith(QStringLiteral("Öğrenci "));
     EXPECT_EQ(rows, 120);
+}
+
+TEST(GridPrinting, AHeadingLongerThanThePageWrapsBesideThePageNumber)
+{
+    // A user's heading and foot line longer than the page's width: they
+    // break between words into lines of their own, between the margins and
+    // clear of the page number, and the grid starts below them.
+    const QString uzun = QStringLiteral("ŞEHİT ÖĞRETMEN PANSİYONU 2026-2027 EĞİTİM ÖĞRETİM YILI BİRİNCİ DÖNEM "
+                                        "ÖĞRENCİ LİSTESİ ODA VE YATAK NUMARALARI İLE VELİ TELEFONLARI");
+    for (const bool ustte : {true, false}) {
+        IzgaraListesi l;
+        l.setup.options.header = uzun;
+        l.setup.options.footer = uzun;
+        l.setup.options.pageNumberAtTop = ustte;
+        const Document doc = gridDocument(l.g, l.setup);
+        ASSERT_GE(doc.count(), 2);
+        // KONAKLIK_LAYOUT_PDF=<folder> keeps the pages to be looked at.
+        if (const QString pdf = qEnvironmentVariable("KONAKLIK_LAYOUT_PDF"); !pdf.isEmpty())
+            writePdf(doc, pdf + (ustte ? QStringLiteral("/UzunBaslik_ustte.pdf") : QStringLiteral("/UzunBaslik_altta.pdf")));
+        for (const PageFault& f : pageFaults(doc))
+            ADD_FAILURE() << ustte << ' ' << f.page << ' ' << qPrintable(f.control) << ' ' << qPrintable(f.detail);
+        int rows = 0;
+        for (int i = 0; i < doc.count(); ++i)
+            for (const QString& t : pageTexts(doc.page(i))) rows += t.startsWith(QStringLiteral("Öğrenci "));
+        EXPECT_EQ(rows, 120) << ustte;
+    }
 }
 
 TEST(GridPrinting, AColumnWiderThanThePaperEndsAtTheRightMargin)

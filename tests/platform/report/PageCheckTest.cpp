@@ -141,6 +141,18 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
         {"a row's line short of the table's frame",
          {page::Line{"Satir", {2060, 2300}, {4940, 2300}, 10}, page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 15}},
          false, PageFaultKind::Broken, "Satir"},
+        // A heading's box 210 twips wide in a column 300 wide: its right
+        // border and the next heading's left stand 1.6 mm apart, empty between.
+        {"a heading's box narrower than its column",
+         {metin("Baslik", {2000, 2000, 210, 1500}, "", cerceve()), metin("Sonraki", {2300, 2000, 210, 1500}, "", cerceve())},
+         false, PageFaultKind::Sliver, "Baslik"},
+        {"a photo's frame set 2 mm inside its cell",
+         {page::Rect{"Hucre", {2000, 2000, 1400, 1500}, 10}, page::Rect{"Foto", {2120, 2120, 1160, 1260}, 10}}, true,
+         {}, ""},
+        {"a narrow column with its letters",
+         {metin("Baslik", {2000, 2000, 300, 1500}, "", cerceve()), metin("Harf", {2340, 2000, 70, 1500}, "I"),
+          metin("Sonraki", {2440, 2000, 300, 1500}, "", cerceve())},
+         true, {}, ""},
         {"two tables apart on purpose",
          {page::Line{"Sol", {2000, 2000}, {2900, 2000}, 10}, page::Line{"Sag", {3000, 2000}, {4000, 2000}, 10}},
          true, {}, ""},
@@ -413,6 +425,34 @@ TEST(PageCheck, APageNamesTheGroupItsFirstLinesBelongTo)
             EXPECT_EQ(f.front().kind, PageFaultKind::Ungrouped) << d.ad;
             EXPECT_EQ(f.front().control, QStringLiteral("OgrenciBandi")) << d.ad;
         }
+    }
+}
+
+TEST(PageCheck, ADateWithoutItsNumbersIsFoundAndALineToWriteOnPasses)
+{
+    const struct {
+        const char* yazi;
+        bool hata;
+    } durumlar[] = {
+        {"..", true},                     // a blank stored date cut by position
+        {" ..", true},                    // a place, a blank, that date
+        {"  .  .    ", true},             // a date of blanks cut so
+        {"__.__.____", true},             // an empty mask
+        {"15.03.2010", false},
+        {"..../..../........", false},    // a date to write by hand
+        {"___ / ___ / ________", false},
+        {"..........................", false},
+        {":", false},
+        {"//", false},
+        {" - ", false},
+        {"S.N.", false},
+    };
+    for (const auto& d : durumlar) {
+        const std::vector<PageFault> f = pageFaults(belge({metin("Tarih", {2000, 2000, 3000, 285}, d.yazi)}));
+        const bool bulundu = std::any_of(f.begin(), f.end(), [](const PageFault& x) {
+            return x.kind == PageFaultKind::Unfilled && x.control == QStringLiteral("Tarih") && x.page == 1;
+        });
+        EXPECT_EQ(bulundu, d.hata) << d.yazi;
     }
 }
 
