@@ -69,27 +69,51 @@ db::Database ZimmetDosyasiniAc()
 
 QVector<ZimmetOgrencisi> ZimmetOgrencileriniOku(db::Database& v, const QString& baslangic, const QString& bitis)
 {
-    // The items counted in one pass over them, not once a student.
-    QString sql = QStringLiteral(
-        "SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi, Z.Zimmet FROM OgrenciGenel LEFT JOIN "
-        "(SELECT Z_Ogr_Konaklik_No, Count(*) AS Zimmet FROM OgrenciZimmet GROUP BY Z_Ogr_Konaklik_No) AS Z "
-        "ON Z.Z_Ogr_Konaklik_No=Ogr_Konaklik_No WHERE 1=1");
+    // Two ordered passes read row by row, merged as they come: the numbers
+    // that hold items (grouped straight from the index on the item table),
+    // then the students. A join of the grouped counts had the database build
+    // an index of them on every opening, and a result read whole holds every
+    // row in memory at once; both cost more a row the larger the school.
     db::Params p;
     const double bas = core::N_TVAL(baslangic), bit = core::N_TVAL(bitis);
-    if (bas != 0) {
-        sql += QStringLiteral(" AND Ogr_Konaklik_No >= ?");
-        p.push_back(bas);
-    }
-    if (bit != 0) {
-        sql += QStringLiteral(" AND Ogr_Konaklik_No <= ?");
-        p.push_back(bit);
-    }
-    sql += QStringLiteral(" ORDER BY Ogr_Konaklik_No");
+    if (bas != 0) p.push_back(bas);
+    if (bit != 0) p.push_back(bit);
+    const auto aralik = [&](const QString& alan) {
+        QString k;
+        if (bas != 0) k += QStringLiteral(" AND %1 >= ?").arg(alan);
+        if (bit != 0) k += QStringLiteral(" AND %1 <= ?").arg(alan);
+        return k;
+    };
+    db::Transaction okuma(v, db::Transaction::Read);
+    std::vector<qint64> zimmetli;
+    for (db::Recordset rs = v.openRecordset(
+             QStringLiteral("SELECT Z_Ogr_Konaklik_No FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No IS NOT NULL%1 "
+                            "GROUP BY Z_Ogr_Konaklik_No ORDER BY Z_Ogr_Konaklik_No")
+                 .arg(aralik(QStringLiteral("Z_Ogr_Konaklik_No"))),
+             db::RsType::ForwardOnly, 0, p);
+         !rs.eof(); rs.moveNext())
+        zimmetli.push_back(rs.fields(0).asInt());
     QVector<ZimmetOgrencisi> sonuc;
-    for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext())
-        sonuc.append({rooms::Metin(rs.fields("Ogr_Konaklik_No").value()), rooms::Metin(rs.fields("Ogr_Adi").value()),
-                      rooms::Metin(rs.fields("Ogr_Soyadi").value()), rooms::Metin(rs.fields("Ogr_Numarasi").value()),
-                      rs.fields("Zimmet").asInt() > 0});
+    // The list made once at its size, not copied as it grows.
+    sonuc.reserve(qsizetype(v.query(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE 1=1%1")
+                                        .arg(aralik(QStringLiteral("Ogr_Konaklik_No"))),
+                                    p)
+                                .fields(0)
+                                .asInt()));
+    auto z = zimmetli.cbegin();
+    for (db::Recordset rs = v.openRecordset(
+             QStringLiteral("SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi FROM OgrenciGenel WHERE 1=1%1 "
+                            "ORDER BY Ogr_Konaklik_No")
+                 .arg(aralik(QStringLiteral("Ogr_Konaklik_No"))),
+             db::RsType::ForwardOnly, 0, p);
+         !rs.eof(); rs.moveNext()) {
+        const db::Value& no = rs.fields(0).value();
+        const qint64 n = no.asInt();
+        while (z != zimmetli.cend() && *z < n) ++z;
+        sonuc.append({rooms::Metin(no), rooms::Metin(rs.fields(1).value()), rooms::Metin(rs.fields(2).value()),
+                      rooms::Metin(rs.fields(3).value()), z != zimmetli.cend() && *z == n});
+    }
+    okuma.commit();  // ended without a rollback, which would drop the file's cached table layouts
     return sonuc;
 }
 

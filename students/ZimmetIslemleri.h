@@ -41,6 +41,10 @@ struct ZimmetOgrencisi {
     QString konaklikNo, adi, soyadi, okulNo;
     bool zimmetVar = false;
 };
+}  // namespace students
+// Moved as bytes when the list grows (its members are).
+Q_DECLARE_TYPEINFO(students::ZimmetOgrencisi, Q_RELOCATABLE_TYPE);
+namespace students {
 // Students of the boarding-number range, by boarding number. An empty, zero
 // or non-numeric bound sets no limit.
 QVector<ZimmetOgrencisi> ZimmetOgrencileriniOku(db::Database& v, const QString& baslangic, const QString& bitis);

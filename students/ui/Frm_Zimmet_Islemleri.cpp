@@ -303,6 +303,8 @@ grid::Grid& Frm_Zimmet_Islemleri::malzemeler() const { return *Spr_Malzeme->grid
 void Frm_Zimmet_Islemleri::SpreadYukle()
 {
     grid::Grid& g = ogrenciler();
+    // One repaint for the whole list, not one a cell.
+    g.beginUpdate();
     g.setMaxRows(0);
     core::KomutCalistir(QStringLiteral("Spread Yukle"), [&] {
         forms::Hourglass kum;
@@ -318,11 +320,13 @@ void Frm_Zimmet_Islemleri::SpreadYukle()
             g.setText(r, kZimmet, o.zimmetVar ? QStringLiteral("1") : QStringLiteral("0"));
         }
     });
+    g.endUpdate();
 }
 
 void Frm_Zimmet_Islemleri::MalzemeYukle()
 {
     grid::Grid& g = malzemeler();
+    g.beginUpdate();
     g.setMaxRows(0);
     core::KomutCalistir(QStringLiteral("Malzeme Yukle"), [&] {
         db::Database v = ZimmetDosyasiniAc();
@@ -333,6 +337,7 @@ void Frm_Zimmet_Islemleri::MalzemeYukle()
             g.setText(r, kMalzemeAdi, adlar[r - 1]);
         }
     });
+    g.endUpdate();
 }
 
 void Frm_Zimmet_Islemleri::GorevliGetir()

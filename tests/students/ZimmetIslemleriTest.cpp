@@ -222,6 +222,25 @@ TEST_F(ZimmetIslemleriTest, StudentListRangeAndItemMark)
     EXPECT_EQ((QStringList{hepsi[1].adi, hepsi[1].soyadi, hepsi[1].okulNo}), (QStringList{"Ayşe", "Işık", "12"}));
     EXPECT_EQ((QVector<bool>{hepsi[0].zimmetVar, hepsi[1].zimmetVar, hepsi[2].zimmetVar}),
               (QVector<bool>{false, true, false}));
+
+    // Item rows of numbers no student has, around and between the students,
+    // mark nobody; a range marks the same students as the whole list.
+    for (int no : {100, 104, 1000})
+        yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi) VALUES (?, 'Yastık')", {no},
+                     db::FailOnError);
+    yil_.execute("INSERT INTO OgrenciZimmet (Z_Malzeme_Adi) VALUES ('Numarasız')", {}, db::FailOnError);
+    kaydet(giris({"103"}, {{"Yastık", "1"}}));
+    const struct {
+        const char* bas;
+        const char* bit;
+        QStringList isaretli;
+    } araliklar[] = {{"", "", {"102", "103"}}, {"102", "103", {"102", "103"}}, {"103", "", {"103"}}};
+    for (const auto& a : araliklar) {
+        QStringList isaretli;
+        for (const ZimmetOgrencisi& o : ZimmetOgrencileriniOku(yil_, a.bas, a.bit))
+            if (o.zimmetVar) isaretli << o.konaklikNo;
+        EXPECT_EQ(isaretli, a.isaretli) << a.bas << "-" << a.bit;
+    }
 }
 
 TEST_F(ZimmetIslemleriTest, StaffListAndLookup)
