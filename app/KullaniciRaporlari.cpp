@@ -16,6 +16,17 @@ rpt::TextControl& yazi(rpt::TextControl& t, double pt, bool bold, rpt::HAlign al
     return t;
 }
 
+// The room the rows after a group row at `i` need with it on its page: the
+// group rows that follow it and the first program row they lead to. A group
+// row is never left alone at a page's foot.
+double keptWithGroupRow(const QList<HakSatiri>& rows, qsizetype i, double rowHeight)
+{
+    if (rows.at(i).node) return 0;
+    qsizetype j = i + 1;
+    while (j < rows.size() && !rows.at(j).node) ++j;
+    return j < rows.size() ? double(j - i) * rowHeight : 0;
+}
+
 }  // namespace
 
 QList<HakSatiri> bosHakSatirlari()
@@ -82,6 +93,7 @@ void AR_Kullanici::fetchData(bool& eof)
         return;
     }
     eof = false;
+    detail().keepWithNext = keptWithGroupRow(satirlar_, sayac_, detail().height);
     const HakSatiri& s = satirlar_.at(sayac_++);
     auto* okuma = find<rpt::CheckBoxControl>(u"Chk_Okuma");
     auto* yazma = find<rpt::CheckBoxControl>(u"Chk_Yazma");
@@ -162,6 +174,7 @@ void AR_KullanimHaritasi::fetchData(bool& eof)
         return;
     }
     eof = false;
+    detail().keepWithNext = keptWithGroupRow(satirlar_, sayac_, detail().height);
     const HakSatiri& s = satirlar_.at(sayac_++);
     rpt::TextControl* f = text(u"Fld_ProgramAdi");
     if (s.node) {

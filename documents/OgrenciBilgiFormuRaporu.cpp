@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "documents/OgrenciBilgiFormu.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -26,44 +27,44 @@ constexpr auto C = rpt::HAlign::Center;
 
 // The page header: captions and the school's fields, framed as on the form.
 const Kutu kBaslikKutulari[] = {
-    {"Label3", "KONAKLIKLI OKULUN", 135, 1425, 10710, 345, true, C},
-    {"Label23", "YATILI ÖĞRENCİ SAYISI", 10860, 1425, 2640, 345, true, C},
-    {"Label8", " ADI :", 135, 1785, 1005, 480, true, L},
-    {"OKULADI", nullptr, 1140, 1785, 6975, 480, false, L},
-    {"Label9", " İLİ :", 135, 2250, 1005, 480, true, L},
-    {"OKULIL", nullptr, 1140, 2250, 6975, 480, false, L},
-    {"Label10", " İLÇESİ :", 135, 2745, 1005, 435, true, L},
-    {"OKULILCE", nullptr, 1140, 2745, 6975, 435, false, L},
-    {"fldEposta", nullptr, 120, 3195, 4185, 480, false, L},
-    {"fldTelefon", nullptr, 4305, 3195, 3810, 480, false, L},
-    {"Label11", "Konaklığın Fiziki Kapasitesi", 8130, 1785, 1065, 945, true, C},
-    {"Label13", " KIZ", 9210, 1785, 810, 465, true, L},
-    {"FIZIKIKAPASITEKIZ", nullptr, 10035, 1785, 810, 465, false, C},
-    {"Label14", " ERKEK", 9210, 2265, 810, 465, true, L},
-    {"FIZIKIKAPASITEERKEK", nullptr, 10035, 2265, 810, 465, false, C},
-    {"Label12", "Kullanılan Yatak Sayısı", 8130, 2745, 1065, 930, true, C},
-    {"Label15", " KIZ", 9210, 2745, 810, 465, true, L},
-    {"KULYATAKKIZ", nullptr, 10035, 2745, 810, 465, false, C},
-    {"Label16", " ERKEK", 9210, 3225, 810, 450, true, L},
-    {"KULYATAKERKEK", nullptr, 10035, 3225, 810, 450, false, C},
-    {"Label17", "Parasız Yatılı Öğrenci Sayısı", 10860, 1785, 1005, 945, true, C},
-    {"Label19", " KIZ", 11865, 1785, 810, 465, true, L},
-    {"DPYKIZ", nullptr, 12690, 1785, 810, 465, false, C},
-    {"Label20", " ERKEK", 11865, 2265, 810, 465, true, L},
-    {"DPYERKEK", nullptr, 12690, 2265, 810, 465, false, C},
-    {"Label18", "Paralı Yatılı Öğrenci Sayısı", 10860, 2745, 1005, 930, true, C},
-    {"Label21", " KIZ", 11865, 2745, 810, 465, true, L},
-    {"ParaliYatiliKiz", nullptr, 12690, 2745, 810, 465, false, C},
-    {"Label22", " ERKEK", 11865, 3225, 810, 450, true, L},
-    {"ParaliYatiliErkek", nullptr, 12690, 3225, 810, 450, false, C},
-    {"Label4", "Sıra No", 135, 3690, 858, 420, true, C},
-    {"Label5", "ADI-SOYADI", 990, 3690, 2970, 420, true, C},
-    {"Label6", "BABA ADI", 3960, 3690, 1470, 420, true, C},
-    {"Label7", "DOĞUM YERİ VE YILI", 5415, 3690, 1665, 420, true, C},
-    {"Label24", "BÖLÜMÜ", 7065, 3690, 2130, 420, true, C},
-    {"Label25", "SINIFI", 9210, 3690, 810, 420, true, C},
-    {"Label26", "Cinsiyeti (E/K)", 10035, 3690, 810, 420, true, C},
-    {"Label27", "AÇIKLAMALAR", 10860, 3690, 2643, 420, true, C},
+    {"Label3", "KONAKLIKLI OKULUN", 135, 990, 10710, 345, true, C},
+    {"Label23", "YATILI ÖĞRENCİ SAYISI", 10860, 990, 2640, 345, true, C},
+    {"Label8", " ADI :", 135, 1350, 1005, 480, true, L},
+    {"OKULADI", nullptr, 1140, 1350, 6975, 480, false, L},
+    {"Label9", " İLİ :", 135, 1815, 1005, 480, true, L},
+    {"OKULIL", nullptr, 1140, 1815, 6975, 480, false, L},
+    {"Label10", " İLÇESİ :", 135, 2310, 1005, 435, true, L},
+    {"OKULILCE", nullptr, 1140, 2310, 6975, 435, false, L},
+    {"fldEposta", nullptr, 135, 2760, 4170, 480, false, L},
+    {"fldTelefon", nullptr, 4305, 2760, 3810, 480, false, L},
+    {"Label11", "Konaklığın Fiziki Kapasitesi", 8130, 1350, 1080, 945, true, C},
+    {"Label13", " KIZ", 9210, 1350, 810, 465, true, L},
+    {"FIZIKIKAPASITEKIZ", nullptr, 10035, 1350, 810, 465, false, C},
+    {"Label14", " ERKEK", 9210, 1830, 810, 465, true, L},
+    {"FIZIKIKAPASITEERKEK", nullptr, 10035, 1830, 810, 465, false, C},
+    {"Label12", "Kullanılan Yatak Sayısı", 8130, 2310, 1080, 930, true, C},
+    {"Label15", " KIZ", 9210, 2310, 810, 465, true, L},
+    {"KULYATAKKIZ", nullptr, 10035, 2310, 810, 465, false, C},
+    {"Label16", " ERKEK", 9210, 2790, 810, 450, true, L},
+    {"KULYATAKERKEK", nullptr, 10035, 2790, 810, 450, false, C},
+    {"Label17", "Parasız Yatılı Öğrenci Sayısı", 10860, 1350, 1005, 945, true, C},
+    {"Label19", " KIZ", 11865, 1350, 810, 465, true, L},
+    {"DPYKIZ", nullptr, 12690, 1350, 810, 465, false, C},
+    {"Label20", " ERKEK", 11865, 1830, 810, 465, true, L},
+    {"DPYERKEK", nullptr, 12690, 1830, 810, 465, false, C},
+    {"Label18", "Paralı Yatılı Öğrenci Sayısı", 10860, 2310, 1005, 930, true, C},
+    {"Label21", " KIZ", 11865, 2310, 810, 465, true, L},
+    {"ParaliYatiliKiz", nullptr, 12690, 2310, 810, 465, false, C},
+    {"Label22", " ERKEK", 11865, 2790, 810, 450, true, L},
+    {"ParaliYatiliErkek", nullptr, 12690, 2790, 810, 450, false, C},
+    {"Label4", "Sıra No", 135, 3255, 858, 420, true, C},
+    {"Label5", "ADI-SOYADI", 990, 3255, 2970, 420, true, C},
+    {"Label6", "BABA ADI", 3960, 3255, 1470, 420, true, C},
+    {"Label7", "DOĞUM YERİ VE YILI", 5430, 3255, 1665, 420, true, C},
+    {"Label24", "BÖLÜMÜ", 7095, 3255, 2115, 420, true, C},
+    {"Label25", "SINIFI", 9210, 3255, 810, 420, true, C},
+    {"Label26", "Cinsiyeti (E/K)", 10035, 3255, 810, 420, true, C},
+    {"Label27", "AÇIKLAMALAR", 10860, 3255, 2643, 420, true, C},
 };
 
 const Kutu kSatirKutulari[] = {
@@ -72,7 +73,7 @@ const Kutu kSatirKutulari[] = {
     {"BABAADI", nullptr, 3960, 0, 1470, 290, false, L},
     {"DOGUMYERIYILI", nullptr, 5430, 0, 1665, 290, false, L},
     {"BOLUMU", nullptr, 7095, 0, 2130, 290, false, L},
-    {"SINIFI", nullptr, 9225, 0, 810, 290, false, C},
+    {"SINIFI", nullptr, 9210, 0, 825, 290, false, C},
     {"CINSIYETI", nullptr, 10035, 0, 810, 290, false, C},
     {"ACIKLAMALAR", nullptr, 10860, 0, 2640, 290, false, L},
 };
@@ -107,7 +108,7 @@ OgrenciBilgiFormuRaporu::OgrenciBilgiFormuRaporu(const grid::Grid& okullar, cons
     printWidth = 13605;
 
     rpt::Section& ph = pageHeader();
-    ph.height = 4125;
+    ph.height = 3690;
     RaporMetni(ph.field(QStringLiteral("BASLIK1"), QRectF(135, 135, 13395, 375)), 12, true, C);
     RaporMetni(ph.field(QStringLiteral("BASLIK2"), QRectF(135, 495, 13395, 375)), 12, true, C);
     for (const Kutu& k : kBaslikKutulari) Kur(ph, k, 9);
@@ -117,20 +118,23 @@ OgrenciBilgiFormuRaporu::OgrenciBilgiFormuRaporu(const grid::Grid& okullar, cons
     for (const Kutu& k : kSatirKutulari) Kur(d, k, 8);
 
     rpt::Section& pf = pageFooter();
-    pf.height = 1545;
-    rpt::TextControl& notKutusu = RaporMetni(pf.field(QStringLiteral("fldAltBaslik"), QRectF(120, 105, 9060, 1245)), 7.5,
+    pf.height = 1310;
+    rpt::TextControl& notKutusu = RaporMetni(pf.field(QStringLiteral("fldAltBaslik"), QRectF(120, 60, 9060, 1245)), 7.5,
                                           false);
     notKutusu.wordWrap = true;
-    RaporMetni(pf.label(QStringLiteral("Label28"), QRectF(9435, 165, 4020, 270)), 8, true, C).text =
+    RaporMetni(pf.label(QStringLiteral("Label28"), QRectF(9435, 120, 4020, 270)), 8, true, C).text =
         QStringLiteral("Onaylayanın adı soyadı, Ünvanı");
     for (int s = 1; s <= 3; ++s)
-        RaporMetni(pf.field(QStringLiteral("ONAY%1").arg(s), QRectF(9435, 405 + 270 * (s - 1), 4020, 285)), 9, false);
+        RaporMetni(pf.field(QStringLiteral("ONAY%1").arg(s), QRectF(9435, 360 + 270 * (s - 1), 4020, 285)), 9, false);
 }
 
 void OgrenciBilgiFormuRaporu::reportStart()
 {
     rpt::RaporAraclariniAyarla(*this);
     rpt::RaporBosluklariniUygula(*this);
+    // The form fills the Letter page as far as A4 paper holds it: its notes
+    // and approval block end there.
+    pageSettings().bottomMargin = pageSettings().paperHeight() - rpt::pageBodyBottom(pageSettings());
     text(u"BASLIK1")->text = baslik1_;
     text(u"BASLIK2")->text = baslik2_;
     text(u"fldAltBaslik")->text = notlar_.join(u'\r');

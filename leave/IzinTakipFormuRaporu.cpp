@@ -85,6 +85,8 @@ const ArkaKolon kArkaKolonlar[] = {
 };
 const double kArkaSatirUstleri[15] = {1140, 1560, 1980, 2400, 2820, 3240, 3660, 4080,
                                       4500, 4920, 5340, 5745, 6150, 6525, 6930};
+// The bottom line of the back side's tables (their frame's).
+constexpr double kArkaTabloAlti = 450 + 6945;
 // The right table repeats the left one this far to the right.
 constexpr double kSagTabloKaymasi = 5130;
 
@@ -235,10 +237,14 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
             b.wordWrap = true;
             // "İzin Tarihi" stands above its two sub-columns, the others fill their cell.
             if (c != 2) b.borders.setAll(true);
-            for (int s = 0; s < 15; ++s)
+            // The last row runs down to the table's frame: ended short of
+            // it, its line and the frame's would print as a double line.
+            for (int s = 0; s < 15; ++s) {
+                const double yuk = s == 14 ? kArkaTabloAlti - kArkaSatirUstleri[s] : 405;
                 RaporMetni(d.label(on + QStringLiteral("Hucre%1_%2").arg(s + 1).arg(c),
-                                   QRectF(k.sol + dx, kArkaSatirUstleri[s], k.gen, s == 14 ? 375 : 405)),
+                                   QRectF(k.sol + dx, kArkaSatirUstleri[s], k.gen, yuk)),
                            8, false, rpt::HAlign::Center, true);
+            }
         }
         const struct {
             const char* metin;
@@ -253,7 +259,7 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
                        true, rpt::HAlign::Center)
                 .text = QString::fromUtf8(s.metin);
         d.line(on + QStringLiteral("GidisDonusAlti"), QPointF(1020 + dx, 915), QPointF(3144 + dx, 915));
-        d.line(on + QStringLiteral("GidisDonusArasi"), QPointF(2115 + dx, 870), QPointF(2115 + dx, 7335));
+        d.line(on + QStringLiteral("GidisDonusArasi"), QPointF(2115 + dx, 870), QPointF(2115 + dx, kArkaTabloAlti));
         // The heading row starts at the table's top line: one line, not two.
         // It ends on the first row's top line, so the two meet.
         rpt::ShapeControl& izin = Cerceve(d, on + QStringLiteral("IzinTarihiCerceve"), QRectF(1035 + dx, 450, 2202, 690));

@@ -267,6 +267,7 @@ public:
         through(p, ink, strokes);
         touching(p, ink);
         doubled(strokes);
+        shortOfFrame(p, ink, strokes);
         grouped(p);
     }
 
@@ -363,6 +364,51 @@ private:
         if (std::find(p.groupsShown.begin(), p.groupsShown.end(), p.firstRowGroup) != p.groupsShown.end()) return;
         add(p.firstRowHeader, PageFaultKind::Ungrouped,
             QStringLiteral("the page begins with lines of a group named only on an earlier page"));
+    }
+
+    // A table's last row ending a little (up to 2 mm) short of the frame
+    // around it: its line and the frame's side run side by side inside the
+    // frame with nothing between them, a double line to the eye, though
+    // farther apart than the hair a double stroke is counted by.
+    void shortOfFrame(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
+    {
+        constexpr double kApart = 2 * kMm;
+        for (const Stroke& f : strokes) {
+            if (f.item < 0 || !std::holds_alternative<page::Rect>(p.items[size_t(f.item)])) continue;
+            const bool level = std::fabs(f.a.y() - f.b.y()) < 0.5;
+            if (!level && std::fabs(f.a.x() - f.b.x()) >= 0.5) continue;
+            const double at = level ? f.a.y() : f.a.x();
+            const double from = level ? std::min(f.a.x(), f.b.x()) : std::min(f.a.y(), f.b.y());
+            const double to = level ? std::max(f.a.x(), f.b.x()) : std::max(f.a.y(), f.b.y());
+            // Only a row's or a line's stroke inside the frame: a box set
+            // beside it, or a frame within it (a tick box), is a box of its own.
+            const QRectF inside = std::get<page::Rect>(p.items[size_t(f.item)]).box.adjusted(-1, -1, 1, 1);
+            for (const Stroke& s : strokes) {
+                if (s.item == f.item || !inside.contains(s.a) || !inside.contains(s.b) ||
+                    std::holds_alternative<page::Rect>(p.items[size_t(s.item)]))
+                    continue;
+                const bool sLevel = std::fabs(s.a.y() - s.b.y()) < 0.5;
+                if (sLevel != level || (!sLevel && std::fabs(s.a.x() - s.b.x()) >= 0.5)) continue;
+                const double sAt = sLevel ? s.a.y() : s.a.x();
+                // Nearer than kDouble, the double-stroke rule has it.
+                const double gap = std::fabs(sAt - at) - (s.w + f.w) / 2;
+                if (std::fabs(sAt - at) < kDouble || gap > kApart) continue;
+                const double sFrom = sLevel ? std::min(s.a.x(), s.b.x()) : std::min(s.a.y(), s.b.y());
+                const double sTo = sLevel ? std::max(s.a.x(), s.b.x()) : std::max(s.a.y(), s.b.y());
+                const double shared = std::min(to, sTo) - std::max(from, sFrom);
+                if (shared < 100 || shared < 0.5 * (sTo - sFrom)) continue;
+                // Something printed between them: two lines meant.
+                const double lo = std::min(at, sAt), hi = std::max(at, sAt);
+                const QRectF between = level ? QRectF(QPointF(std::max(from, sFrom), lo), QPointF(std::min(to, sTo), hi))
+                                             : QRectF(QPointF(lo, std::max(from, sFrom)), QPointF(hi, std::min(to, sTo)));
+                bool filled = false;
+                for (const Ink& k : ink)
+                    if (k.r.intersects(between)) filled = true;
+                if (filled) continue;
+                add(s.owner, PageFaultKind::DoubleLine,
+                    QStringLiteral("ends %1 short of the side of %2, a double line").arg(mm(gap), f.owner));
+            }
+        }
     }
 
     void through(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)

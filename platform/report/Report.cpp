@@ -792,7 +792,11 @@ void Runner::placeDetail()
         // A detail taller than any page body stays below the group header that
         // introduces it (it is clipped wherever it goes).
         const bool neverFits = h > bodyBottom() - freshTop_ + 0.01;
-        if (!fits(y_, h) && !fresh_ && !(neverFits && !detailOnPage_)) {
+        // A heading row is not left alone at the page's foot.
+        const double keep = d.keepWithNext > 0 && h + d.keepWithNext <= bodyBottom() - freshTop_ + 0.01
+                                ? d.keepWithNext
+                                : 0;
+        if (!fits(y_, h + keep) && !fresh_ && !(neverFits && !detailOnPage_)) {
             closePage();
             openPage();
         }

@@ -40,6 +40,11 @@ public:
     // being split; a group taller than a page breaks as usual. 0: the header
     // is only kept with its first detail.
     double keepTogether = 0;
+    // Detail: the room the rows after this one need beside it on its page,
+    // set for each record (a heading row over the rows it names). A row that
+    // would end its page without them starts the next page instead, where
+    // they all fit on an empty one. 0: the row goes wherever it fits.
+    double keepWithNext = 0;
     // Detail: columns.
     int columnCount = 1;
     ColumnDirection columnDirection = ColumnDirection::DownAcross;

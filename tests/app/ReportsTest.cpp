@@ -1,6 +1,7 @@
 #include "app/KullaniciRaporlari.h"
 #include "platform/report/Document.h"
 #include "platform/sys/DataRoot.h"
+#include "platform/text/TurkishText.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/support/TestSupport.h"
 
@@ -80,4 +81,31 @@ TEST(Reports, UserRightsReportPrintsNoPassword)
             }
     EXPECT_EQ(ticks, 2 * 94);
     EXPECT_EQ(checked, 1);
+}
+
+// A group row (the name of a menu) always stands above the first of its
+// programs: no page of either rights list ends with one.
+TEST(Reports, NoPageEndsWithAGroupRow)
+{
+    testsupport::ScratchDir dir;
+    sys::DataRoot::setPath(dir.path());
+    const QList<HakSatiri> rows = bosHakSatirlari();
+    QSet<QString> groups;
+    for (const HakSatiri& h : rows)
+        if (!h.node && !h.caption.trimmed().isEmpty()) groups.insert(text::turkishUpper(h.caption));
+    ASSERT_FALSE(groups.isEmpty());
+    std::vector<std::unique_ptr<rpt::Report>> reports;
+    reports.push_back(rpt::make<AR_Kullanici>("Ayşe", rows));
+    reports.push_back(rpt::make<AR_KullanimHaritasi>(rows, "3.7.2", QString()));
+    for (const auto& r : reports) {
+        r->run();
+        ASSERT_GT(r->pages().count(), 1) << qPrintable(r->name());
+        for (int p = 0; p + 1 < r->pages().count(); ++p) {
+            QString last;
+            for (const auto& item : r->pages().page(p).items)
+                if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == "Fld_ProgramAdi")
+                    last = t->lines.join(u' ');
+            EXPECT_FALSE(groups.contains(last)) << qPrintable(r->name()) << " page " << p + 1 << ": " << qPrintable(last);
+        }
+    }
 }

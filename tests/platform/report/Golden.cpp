@@ -66,12 +66,6 @@ const Known kKnown[] = {
     // Büyük Yatak").
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::Cut},
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::SetSmaller},
-    // A form laid out over the whole Letter page (272 mm from its top line
-    // to its foot note): A4 paper holds 264 mm of it from the top-left
-    // corner. Not yet fitted; its approval line and foot note reach 0.6 and
-    // 1.8 mm past what A4 holds.
-    {u"Act_OgrenciBilgiFormu", u"ONAY2", rpt::PageFaultKind::NearEdge},
-    {u"Act_OgrenciBilgiFormu", u"fldAltBaslik", rpt::PageFaultKind::NearEdge},
     // A layout's captions print at their own size; a value longer than its
     // column is set smaller, as a last resort. The fixtures' school name and
     // parent's address are such values.
@@ -86,7 +80,6 @@ const Known kKnown[] = {
     // Not yet aligned; every other layout's lines meet.
     {u"Act_KayitZarif2560", u"*", rpt::PageFaultKind::Broken},
     {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::Broken},
-    {u"Act_OgrenciBilgiFormu", u"*", rpt::PageFaultKind::Broken},
     {u"Act_YurtKarti", u"*", rpt::PageFaultKind::Broken},
     {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
 };

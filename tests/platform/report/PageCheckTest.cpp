@@ -153,6 +153,14 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
          {metin("Baslik", {2000, 2000, 300, 1500}, "", cerceve()), metin("Harf", {2340, 2000, 70, 1500}, "I"),
           metin("Sonraki", {2440, 2000, 300, 1500}, "", cerceve())},
          true, {}, ""},
+        // The last row ending 1.6 mm above the table's frame: its line and
+        // the frame's bottom side print as a double line.
+        {"the last row short of the table's frame",
+         {page::Line{"Satir", {2000, 2910}, {5000, 2910}, 10}, page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 15}},
+         false, PageFaultKind::DoubleLine, "Satir"},
+        {"a line well inside a frame",
+         {page::Line{"Satir", {2000, 2850}, {5000, 2850}, 10}, page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 15}},
+         true, {}, ""},
         {"two tables apart on purpose",
          {page::Line{"Sol", {2000, 2000}, {2900, 2000}, 10}, page::Line{"Sag", {3000, 2000}, {4000, 2000}, 10}},
          true, {}, ""},

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace rpt;
 
@@ -650,6 +651,37 @@ TEST(ReportEngine, AGroupKeptTogetherStartsOnTheNextPageWhenItFitsThere)
         int satirlar = 0;
         for (int i = 0; i < r->pages().count(); ++i) satirlar += countItems(r->pages().page(i), "No");
         EXPECT_EQ(satirlar, 16);
+    }
+}
+
+// A heading row (a detail row that names the rows below it) is kept with
+// the rows it asks room for: it never ends a page alone, unless they could
+// not fit on an empty page either.
+TEST(ReportEngine, AHeadingRowIsNotLeftAloneAtThePagesFoot)
+{
+    auto duz = make<ListReport>(40, 100, 1000);
+    duz->run();
+    const int ilk = countItems(duz->pages().page(0), "No");
+    ASSERT_LT(ilk, 40);
+    struct Durum {
+        std::map<int, double> tut;  // row number → room kept for the rows after it
+        int satirlar1;              // rows on page 1
+    };
+    const std::vector<Durum> durumlar = {
+        {{{ilk, 1000}}, ilk - 1},                    // the page's last row leads the next
+        {{{ilk - 1, 2000}, {ilk, 1000}}, ilk - 2},   // two headings over one row
+        {{{ilk - 1, 1000}}, ilk},                    // its row fits below it
+        {{{ilk, 1e6}}, ilk},                         // more than a page: it goes where it fits
+    };
+    for (const Durum& d : durumlar) {
+        auto r = make<ListReport>(40, 100, 1000);
+        ListReport* rp = r.get();
+        r->detail().onFormat = [rp, &d](Section& s) {
+            const auto it = d.tut.find(rp->fields().value(QStringLiteral("No")).toInt());
+            s.keepWithNext = it == d.tut.end() ? 0 : it->second;
+        };
+        r->run();
+        EXPECT_EQ(countItems(r->pages().page(0), "No"), d.satirlar1) << d.tut.begin()->first;
     }
 }
 
