@@ -73,7 +73,10 @@ FontKey keyOf(const FontSpec& f)
 }
 
 // Metrics per font; the engine runs in one thread, the lock only guards
-// against a stray second user.
+// against a stray second user. Fonts are one by their family in any letter
+// case; a second table by the family as spelled finds them without building
+// a lower-cased name on every look-up (texts, lines and cells measure the
+// same few fonts over and over).
 QMutex gLock;
 QHash<FontKey, QFontMetricsF*>& metricsCache()
 {
@@ -81,15 +84,28 @@ QHash<FontKey, QFontMetricsF*>& metricsCache()
     return cache;
 }
 
+QHash<FontKey, QFontMetricsF*>& spelledCache()
+{
+    static QHash<FontKey, QFontMetricsF*> cache;
+    return cache;
+}
+
 const QFontMetricsF& metrics(const FontSpec& f)
 {
+    const FontKey spelled{f.family, int(std::lround(f.pt * 2)),
+                          (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
+    auto& aliases = spelledCache();
+    if (auto it = aliases.constFind(spelled); it != aliases.constEnd())
+        return **it;
     const FontKey k = keyOf(f);
     auto& cache = metricsCache();
     auto it = cache.constFind(k);
-    if (it != cache.constEnd())
-        return **it;
-    auto* fm = new QFontMetricsF(qfontFor(f));
-    cache.insert(k, fm);
+    QFontMetricsF* fm = it != cache.constEnd() ? *it : nullptr;
+    if (!fm) {
+        fm = new QFontMetricsF(qfontFor(f));
+        cache.insert(k, fm);
+    }
+    aliases.insert(spelled, fm);
     return *fm;
 }
 
@@ -110,13 +126,42 @@ double advance(const QFontMetricsF& fm, QStringView s)
     return x;
 }
 
+// Widths of lines by font and text: a line is measured once, whether its
+// layout, its fitting, the painter's alignment or the checks ask for it
+// (shaping a line costs far more than finding it here).
+struct WidthKey {
+    const QFontMetricsF* font;
+    QString text;
+    bool operator==(const WidthKey&) const = default;
+};
+size_t qHash(const WidthKey& k, size_t seed = 0) { return qHashMulti(seed, quintptr(k.font), k.text); }
+
+QHash<WidthKey, double>& widthCache()
+{
+    static QHash<WidthKey, double> cache;
+    return cache;
+}
+
+double cachedAdvance(const QFontMetricsF& fm, const QString& s)
+{
+    auto& cache = widthCache();
+    WidthKey key{&fm, s};
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    const double w = advance(fm, s);
+    if (cache.size() > 100000)
+        cache.clear();
+    cache.insert(std::move(key), w);
+    return w;
+}
+
 void wrapParagraph(const QFontMetricsF& fm, const QString& para, double width, QStringList& out)
 {
     if (para.isEmpty()) {
         out << QString();
         return;
     }
-    if (advance(fm, para) <= width + 0.01) {
+    if (cachedAdvance(fm, para) <= width + 0.01) {
         out << para;
         return;
     }
@@ -158,7 +203,7 @@ void wrapParagraph(const QFontMetricsF& fm, const QString& para, double width, Q
 }
 
 struct LinesKey {
-    FontKey font;
+    const QFontMetricsF* font;  // one per font (see metrics())
     qint64 width;
     bool wrap;
     QString text;
@@ -166,7 +211,7 @@ struct LinesKey {
 };
 size_t qHash(const LinesKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.font, k.width, k.wrap, k.text);
+    return qHashMulti(seed, quintptr(k.font), k.width, k.wrap, k.text);
 }
 
 }  // namespace
@@ -192,19 +237,19 @@ int TextMeasurer::linesThatFit(const FontSpec& f, double height)
 double TextMeasurer::width(const FontSpec& f, const QString& s)
 {
     QMutexLocker lock(&gLock);
-    return advance(metrics(f), s);
+    return cachedAdvance(metrics(f), s);
 }
 
 QStringList TextMeasurer::breakLines(const FontSpec& f, const QString& text, double width, bool wordWrap)
 {
     QMutexLocker lock(&gLock);
     static QHash<LinesKey, QStringList> cache;
-    LinesKey key{keyOf(f), qint64(std::lround(width * 10)), wordWrap, text};
+    const QFontMetricsF& fm = metrics(f);
+    LinesKey key{&fm, qint64(std::lround(width * 10)), wordWrap, text};
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
 
-    const QFontMetricsF& fm = metrics(f);
     QStringList out;
     qsizetype start = 0;
     const qsizetype n = text.size();
