@@ -15,8 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
-#include <unordered_map>
+#include <optional>
 
 namespace rpt {
 
@@ -630,8 +631,16 @@ public:
             slot_[order[k]] = {lines_.size() - 1, k};
             from_[k] = s.from;
         }
+        // Each line's tree built from its leaves up, once.
         tree_.assign(2 * sides.size(), -HUGE_VAL);
-        for (size_t i = 0; i < sides.size(); ++i) set(i, sides[i].to);
+        for (size_t k = 0; k < order.size(); ++k) {
+            const Line& l = lines_[slot_[order[k]].line];
+            tree_[2 * l.begin + (l.end - l.begin) + (k - l.begin)] = sides[order[k]].to;
+        }
+        for (const Line& l : lines_) {
+            double* t = tree_.data() + 2 * l.begin;
+            for (size_t k = l.end - l.begin; k-- > 1;) t[k] = std::max(t[2 * k], t[2 * k + 1]);
+        }
     }
 
     struct Line {
@@ -777,28 +786,38 @@ public:
     // only the lines are sorted, not the strokes.
     Lines(const std::vector<Seg>& segs, size_t n)
     {
-        struct Key {
-            double at, w;
-            bool operator==(const Key& o) const { return at == o.at && w == o.w; }
+        // An open-addressed table of the lines met so far: one allocation,
+        // not one per line.
+        auto bits = [](double v) {
+            quint64 b;
+            v = v == 0 ? 0.0 : v;  // -0 and 0 are one line
+            std::memcpy(&b, &v, sizeof b);
+            return b;
         };
-        struct Hash {
-            size_t operator()(const Key& k) const
-            {
-                // -0 and 0 are one line.
-                return std::hash<double>()(k.at == 0 ? 0.0 : k.at) * 31 + std::hash<double>()(k.w == 0 ? 0.0 : k.w);
-            }
-        };
-        std::unordered_map<Key, size_t, Hash> ids;
+        size_t buckets = 16;
+        while (buckets < 2 * n) buckets *= 2;
+        std::vector<quint32> table(buckets, 0);  // a group's number + 1; 0 = free
         std::vector<size_t> of(n), count;
         for (size_t i = 0; i < n; ++i) {
-            const auto [it, isNew] = ids.try_emplace(Key{segs[i].at, segs[i].w}, groups_.size());
-            if (isNew) {
-                groups_.push_back({segs[i].at, segs[i].w, 0, 0});
+            const double at = segs[i].at, w = segs[i].w;
+            // Mixed from the top: the low bits of a round number are zero.
+            quint64 h = bits(at) ^ (bits(w) >> 7);
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdull;
+            h ^= h >> 33;
+            h *= 0xc4ceb9fe1a85ec53ull;
+            h ^= h >> 33;
+            size_t slot = size_t(h) & (buckets - 1);
+            while (table[slot] && !(groups_[table[slot] - 1].at == at && groups_[table[slot] - 1].w == w))
+                slot = (slot + 1) & (buckets - 1);
+            if (!table[slot]) {
+                table[slot] = quint32(groups_.size() + 1);
+                groups_.push_back({at, w, 0, 0});
                 count.push_back(0);
             }
-            of[i] = it->second;
-            ++count[it->second];
-            maxW_ = std::max(maxW_, segs[i].w);
+            of[i] = table[slot] - 1;
+            ++count[of[i]];
+            maxW_ = std::max(maxW_, w);
         }
         std::vector<size_t> order(groups_.size());
         for (size_t g = 0; g < order.size(); ++g) order[g] = g;
@@ -977,9 +996,17 @@ void joinStrokes(page::Page& p)
     join(horiz, false);
     // A line ending a hair short of the nearest line across it (a row's line
     // short of the table's frame) runs on to it.
+    // The upright strokes stay as they are while the level ones run on:
+    // their lines serve as the crossing ones first and then as their own.
+    std::optional<Lines> upright;
     auto reach = [&](std::vector<Seg>& along, const std::vector<Seg>& across, bool vertical) {
         const size_t drawn = along.size();
-        const Lines lines(along, drawn), crossing(across, across.size());
+        if (!upright) upright.emplace(vert, vert.size());
+        std::optional<Lines> level;
+        if (!vertical) level.emplace(along, drawn);
+        else level.emplace(across, across.size());
+        const Lines& lines = vertical ? *upright : *level;
+        const Lines& crossing = vertical ? *level : *upright;
         Bridges runOn;
         for (size_t i = 0; i < drawn; ++i) {
             const Seg a = along[i];

@@ -72,25 +72,50 @@ FontKey keyOf(const FontSpec& f)
     return {f.family.toLower(), int(std::lround(f.pt * 2)), (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
 }
 
+// The line height and ascent are kept beside the metrics: asking the
+// metrics looks up the font engine every time.
+struct Measured {
+    explicit Measured(const QFont& font) : fm(font), height(fm.height()), ascent(fm.ascent()) {}
+    QFontMetricsF fm;
+    double height, ascent;
+};
+
 // Metrics per font; the engine runs in one thread, the lock only guards
 // against a stray second user. Fonts are one by their family in any letter
 // case; a second table by the family as spelled finds them without building
 // a lower-cased name on every look-up (texts, lines and cells measure the
 // same few fonts over and over).
 QMutex gLock;
-QHash<FontKey, QFontMetricsF*>& metricsCache()
+QHash<FontKey, Measured*>& metricsCache()
 {
-    static QHash<FontKey, QFontMetricsF*> cache;
+    static QHash<FontKey, Measured*> cache;
     return cache;
 }
 
-QHash<FontKey, QFontMetricsF*>& spelledCache()
+QHash<FontKey, Measured*>& spelledCache()
 {
-    static QHash<FontKey, QFontMetricsF*> cache;
+    static QHash<FontKey, Measured*> cache;
     return cache;
 }
 
-const QFontMetricsF& metrics(const FontSpec& f)
+const Measured& spelledOrNew(const FontSpec& f);
+
+const Measured& measured(const FontSpec& f)
+{
+    // The font asked for last, most often asked for again (a text's height,
+    // its ascent and its lines one after the other).
+    static FontSpec lastSpec;
+    static const Measured* last = nullptr;
+    if (last && f.pt == lastSpec.pt && f.bold == lastSpec.bold && f.italic == lastSpec.italic &&
+        f.underline == lastSpec.underline && f.family == lastSpec.family)
+        return *last;
+    const Measured& m = spelledOrNew(f);
+    lastSpec = f;
+    last = &m;
+    return m;
+}
+
+const Measured& spelledOrNew(const FontSpec& f)
 {
     const FontKey spelled{f.family, int(std::lround(f.pt * 2)),
                           (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
@@ -100,14 +125,16 @@ const QFontMetricsF& metrics(const FontSpec& f)
     const FontKey k = keyOf(f);
     auto& cache = metricsCache();
     auto it = cache.constFind(k);
-    QFontMetricsF* fm = it != cache.constEnd() ? *it : nullptr;
-    if (!fm) {
-        fm = new QFontMetricsF(qfontFor(f));
-        cache.insert(k, fm);
+    Measured* m = it != cache.constEnd() ? *it : nullptr;
+    if (!m) {
+        m = new Measured(qfontFor(f));
+        cache.insert(k, m);
     }
-    aliases.insert(spelled, fm);
-    return *fm;
+    aliases.insert(spelled, m);
+    return *m;
 }
+
+const QFontMetricsF& metrics(const FontSpec& f) { return measured(f).fm; }
 
 double advance(const QFontMetricsF& fm, QStringView s)
 {
@@ -219,19 +246,20 @@ size_t qHash(const LinesKey& k, size_t seed = 0)
 double TextMeasurer::lineHeight(const FontSpec& f)
 {
     QMutexLocker lock(&gLock);
-    return metrics(f).height();
+    return measured(f).height;
 }
 
 double TextMeasurer::ascent(const FontSpec& f)
 {
     QMutexLocker lock(&gLock);
-    return metrics(f).ascent();
+    return measured(f).ascent;
 }
 
 int TextMeasurer::linesThatFit(const FontSpec& f, double height)
 {
-    const double lh = lineHeight(f);
-    return std::max(1, int(std::floor((height - ascent(f)) / lh + 0.01)) + 1);
+    QMutexLocker lock(&gLock);
+    const Measured& m = measured(f);
+    return std::max(1, int(std::floor((height - m.ascent) / m.height + 0.01)) + 1);
 }
 
 double TextMeasurer::width(const FontSpec& f, const QString& s)
