@@ -730,12 +730,13 @@ void shareBorders(page::Page& p)
             if (s.item < 0) continue;
             // The box's own other side (its sides are added one after the
             // other) is no stroke beside it.
+            near.clear();
+            beside.near(s.at, kHair, [&](const Beside::Line& l) { near.push_back(&l); });
+            if (near.empty()) continue;  // nothing beside it (most sides)
             size_t twin = sides.size();
             if (k > 0 && sides[k - 1].item == s.item) twin = k - 1;
             else if (k + 1 < sides.size() && sides[k + 1].item == s.item) twin = k + 1;
             if (twin < sides.size() && !gone[twin]) beside.set(twin, -HUGE_VAL);
-            near.clear();
-            beside.near(s.at, kHair, [&](const Beside::Line& l) { near.push_back(&l); });
             // Something must run beside the side; and, together, the strokes
             // beside it must run its whole length.
             bool any = false;
@@ -934,15 +935,18 @@ void joinStrokes(page::Page& p)
     // Strokes on one line (at most a hair off it) whose ends are less than
     // this apart were meant to meet.
     std::vector<Seg> vert, horiz;
+    vert.reserve(2 * p.items.size());
+    horiz.reserve(2 * p.items.size());
     auto add = [](std::vector<Seg>& v, double at, double a, double b, double w, const QColor& c) {
         v.push_back({at, std::min(a, b), std::max(a, b), w, c});
     };
+    const QColor black(Qt::black);
     for (const page::Item& item : p.items) {
         auto box = [&](const QRectF& b, double w, bool l, bool t, bool r, bool bo) {
-            if (l) add(vert, b.left(), b.top(), b.bottom(), w, Qt::black);
-            if (r) add(vert, b.right(), b.top(), b.bottom(), w, Qt::black);
-            if (t) add(horiz, b.top(), b.left(), b.right(), w, Qt::black);
-            if (bo) add(horiz, b.bottom(), b.left(), b.right(), w, Qt::black);
+            if (l) add(vert, b.left(), b.top(), b.bottom(), w, black);
+            if (r) add(vert, b.right(), b.top(), b.bottom(), w, black);
+            if (t) add(horiz, b.top(), b.left(), b.right(), w, black);
+            if (bo) add(horiz, b.bottom(), b.left(), b.right(), w, black);
         };
         if (auto t = std::get_if<page::Text>(&item)) {
             const Borders& d = t->borders;
