@@ -137,6 +137,7 @@ private:
     std::vector<std::pair<TextControl*, Acc>> sums_;
     mutable QHash<const TextControl*, double> grown_;
     bool hasPageCount_ = false;
+    size_t lastItems_ = 0;  // items of the page committed last
 };
 
 void Runner::begin()
@@ -253,7 +254,7 @@ double Runner::measure(Section& s, bool keep) const
     bool edgesMade = false;
     for (auto& c : s.controls_) {
         auto* t = asText(c.get());
-        if (t && keep) grown_.remove(t);
+        if (t && keep && !grown_.isEmpty()) grown_.remove(t);
         if (!c->visible || (c->top() >= s.height && s.height > 0))
             continue;
         if (!t || !(t->canGrow || t->canShrink)) {
@@ -471,6 +472,9 @@ void Runner::openPage()
 {
     Report& r = r_;
     auto p = std::make_shared<page::Page>();
+    // Room for as many items as the last page held: pages of a run are
+    // alike, and the items are not moved again and again as the page fills.
+    p->items.reserve(lastItems_);
     p->sizeTw = paper_;
     p->paperSize = r.pageSettings_.paperSize;
     p->orientation = r.pageSettings_.orientation == Landscape ? 2 : 1;
@@ -536,6 +540,7 @@ void Runner::commitPage()
     joinStrokes(*page_);
     // Printers cannot print the outermost 5 mm of the paper.
     keepOffEdges(*page_);
+    lastItems_ = page_->items.size();
     r_.pages_.append(page_);
     page_.reset();
     Q_EMIT r_.pageAdded(r_.pages_.count());
@@ -631,7 +636,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             if (txt.contains(u"{PageCount}")) hasPageCount_ = true;
             page::Text item;
             item.name = t.name;
-            const double h = grown_.value(&t, t.height());
+            const double h = grown_.isEmpty() ? t.height() : grown_.value(&t, t.height());
             item.box = QRectF(o + t.rect.topLeft(), QSizeF(t.width(), h));
             item.font = t.font;
             item.align = t.align;
