@@ -74,12 +74,22 @@ struct Metrics {
     double ascent, descent, cap;
 };
 
+struct MetricsKey {
+    QString family;
+    double pt;
+    int flags;
+    bool operator==(const MetricsKey&) const = default;
+};
+size_t qHash(const MetricsKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.pt, k.flags); }
+
 Metrics metricsOf(const FontSpec& f)
 {
-    // Pages are checked as they are made: a font's metrics are looked up once.
+    // Pages are checked as they are made: a font's metrics are looked up
+    // once, by a key that costs no text to build (every text of a page near
+    // the paper's edge asks).
     static QMutex lock;
-    static QHash<QString, Metrics> cache;
-    const QString key = QStringLiteral("%1/%2/%3%4%5").arg(f.family).arg(f.pt).arg(f.bold).arg(f.italic).arg(f.underline);
+    static QHash<MetricsKey, Metrics> cache;
+    const MetricsKey key{f.family, f.pt, (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
     QMutexLocker guard(&lock);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     const QFontMetricsF fm(qfontFor(f));
@@ -108,7 +118,9 @@ void inkOf(const page::Text& t, int index, std::vector<Ink>& out)
         qsizetype lead = 0;
         while (lead < line.size() && line[lead].isSpace()) ++lead;
         const double before = lead ? TextMeasurer::width(t.font, line.left(lead)) : 0;
-        const double inked = TextMeasurer::width(t.font, line.left(lead) + core);
+        const double inked = lead ? TextMeasurer::width(t.font, line.left(lead) + core)
+                             : core.size() == line.size() ? full
+                                                          : TextMeasurer::width(t.font, core);
         double x = t.padLeft;
         if (t.align == HAlign::Center) x += (boxW - full) / 2;
         else if (t.align == HAlign::Right) x += boxW - full;
