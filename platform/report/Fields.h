@@ -26,16 +26,21 @@ public:
     // Idempotent: an existing field is returned as it is.
     Field& add(const QString& name)
     {
+        if (auto it = spelled_.constFind(name); it != spelled_.constEnd())
+            return *items_[size_t(*it)];
         const QString k = name.toLower();
         auto it = index_.constFind(k);
-        if (it != index_.constEnd())
-            return *items_[size_t(*it)];
-        index_.insert(k, int(items_.size()));
-        items_.push_back(std::make_unique<Field>(name));
-        return *items_.back();
+        if (it == index_.constEnd()) {
+            it = index_.insert(k, int(items_.size()));
+            items_.push_back(std::make_unique<Field>(name));
+        }
+        spelled_.insert(name, *it);
+        return *items_[size_t(*it)];
     }
     Field* find(const QString& name) const
     {
+        if (auto it = spelled_.constFind(name); it != spelled_.constEnd())
+            return items_[size_t(*it)].get();
         auto it = index_.constFind(name.toLower());
         return it == index_.constEnd() ? nullptr : items_[size_t(*it)].get();
     }
@@ -55,7 +60,10 @@ public:
 
 private:
     std::vector<std::unique_ptr<Field>> items_;
-    QHash<QString, int> index_;
+    QHash<QString, int> index_;  // by the name in lower case
+    // By each spelling met so far: every bound control and every row asks
+    // for the same few names, and need not lower-case them each time.
+    QHash<QString, int> spelled_;
 };
 
 }  // namespace rpt

@@ -15,8 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
-#include <unordered_map>
+#include <optional>
 
 namespace rpt {
 
@@ -75,12 +76,22 @@ struct Metrics {
     double ascent, descent, cap;
 };
 
+struct MetricsKey {
+    QString family;
+    double pt;
+    int flags;
+    bool operator==(const MetricsKey&) const = default;
+};
+size_t qHash(const MetricsKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.pt, k.flags); }
+
 Metrics metricsOf(const FontSpec& f)
 {
-    // Pages are checked as they are made: a font's metrics are looked up once.
+    // Pages are checked as they are made: a font's metrics are looked up
+    // once, by a key that costs no text to build (every text of a page near
+    // the paper's edge asks).
     static QMutex lock;
-    static QHash<QString, Metrics> cache;
-    const QString key = QStringLiteral("%1/%2/%3%4%5").arg(f.family).arg(f.pt).arg(f.bold).arg(f.italic).arg(f.underline);
+    static QHash<MetricsKey, Metrics> cache;
+    const MetricsKey key{f.family, f.pt, (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
     QMutexLocker guard(&lock);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     const QFontMetricsF fm(qfontFor(f));
@@ -109,7 +120,9 @@ void inkOf(const page::Text& t, int index, std::vector<Ink>& out)
         qsizetype lead = 0;
         while (lead < line.size() && line[lead].isSpace()) ++lead;
         const double before = lead ? TextMeasurer::width(t.font, line.left(lead)) : 0;
-        const double inked = TextMeasurer::width(t.font, line.left(lead) + core);
+        const double inked = lead ? TextMeasurer::width(t.font, line.left(lead) + core)
+                             : core.size() == line.size() ? full
+                                                          : TextMeasurer::width(t.font, core);
         double x = t.padLeft;
         if (t.align == HAlign::Center) x += (boxW - full) / 2;
         else if (t.align == HAlign::Right) x += boxW - full;
@@ -678,8 +691,16 @@ public:
             slot_[order[k]] = {lines_.size() - 1, k};
             from_[k] = s.from;
         }
+        // Each line's tree built from its leaves up, once.
         tree_.assign(2 * sides.size(), -HUGE_VAL);
-        for (size_t i = 0; i < sides.size(); ++i) set(i, sides[i].to);
+        for (size_t k = 0; k < order.size(); ++k) {
+            const Line& l = lines_[slot_[order[k]].line];
+            tree_[2 * l.begin + (l.end - l.begin) + (k - l.begin)] = sides[order[k]].to;
+        }
+        for (const Line& l : lines_) {
+            double* t = tree_.data() + 2 * l.begin;
+            for (size_t k = l.end - l.begin; k-- > 1;) t[k] = std::max(t[2 * k], t[2 * k + 1]);
+        }
     }
 
     struct Line {
@@ -769,12 +790,13 @@ void shareBorders(page::Page& p)
             if (s.item < 0) continue;
             // The box's own other side (its sides are added one after the
             // other) is no stroke beside it.
+            near.clear();
+            beside.near(s.at, kHair, [&](const Beside::Line& l) { near.push_back(&l); });
+            if (near.empty()) continue;  // nothing beside it (most sides)
             size_t twin = sides.size();
             if (k > 0 && sides[k - 1].item == s.item) twin = k - 1;
             else if (k + 1 < sides.size() && sides[k + 1].item == s.item) twin = k + 1;
             if (twin < sides.size() && !gone[twin]) beside.set(twin, -HUGE_VAL);
-            near.clear();
-            beside.near(s.at, kHair, [&](const Beside::Line& l) { near.push_back(&l); });
             // Something must run beside the side; and, together, the strokes
             // beside it must run its whole length.
             bool any = false;
@@ -825,28 +847,38 @@ public:
     // only the lines are sorted, not the strokes.
     Lines(const std::vector<Seg>& segs, size_t n)
     {
-        struct Key {
-            double at, w;
-            bool operator==(const Key& o) const { return at == o.at && w == o.w; }
+        // An open-addressed table of the lines met so far: one allocation,
+        // not one per line.
+        auto bits = [](double v) {
+            quint64 b;
+            v = v == 0 ? 0.0 : v;  // -0 and 0 are one line
+            std::memcpy(&b, &v, sizeof b);
+            return b;
         };
-        struct Hash {
-            size_t operator()(const Key& k) const
-            {
-                // -0 and 0 are one line.
-                return std::hash<double>()(k.at == 0 ? 0.0 : k.at) * 31 + std::hash<double>()(k.w == 0 ? 0.0 : k.w);
-            }
-        };
-        std::unordered_map<Key, size_t, Hash> ids;
+        size_t buckets = 16;
+        while (buckets < 2 * n) buckets *= 2;
+        std::vector<quint32> table(buckets, 0);  // a group's number + 1; 0 = free
         std::vector<size_t> of(n), count;
         for (size_t i = 0; i < n; ++i) {
-            const auto [it, isNew] = ids.try_emplace(Key{segs[i].at, segs[i].w}, groups_.size());
-            if (isNew) {
-                groups_.push_back({segs[i].at, segs[i].w, 0, 0});
+            const double at = segs[i].at, w = segs[i].w;
+            // Mixed from the top: the low bits of a round number are zero.
+            quint64 h = bits(at) ^ (bits(w) >> 7);
+            h ^= h >> 33;
+            h *= 0xff51afd7ed558ccdull;
+            h ^= h >> 33;
+            h *= 0xc4ceb9fe1a85ec53ull;
+            h ^= h >> 33;
+            size_t slot = size_t(h) & (buckets - 1);
+            while (table[slot] && !(groups_[table[slot] - 1].at == at && groups_[table[slot] - 1].w == w))
+                slot = (slot + 1) & (buckets - 1);
+            if (!table[slot]) {
+                table[slot] = quint32(groups_.size() + 1);
+                groups_.push_back({at, w, 0, 0});
                 count.push_back(0);
             }
-            of[i] = it->second;
-            ++count[it->second];
-            maxW_ = std::max(maxW_, segs[i].w);
+            of[i] = table[slot] - 1;
+            ++count[of[i]];
+            maxW_ = std::max(maxW_, w);
         }
         std::vector<size_t> order(groups_.size());
         for (size_t g = 0; g < order.size(); ++g) order[g] = g;
@@ -963,15 +995,18 @@ void joinStrokes(page::Page& p)
     // Strokes on one line (at most a hair off it) whose ends are less than
     // this apart were meant to meet.
     std::vector<Seg> vert, horiz;
+    vert.reserve(2 * p.items.size());
+    horiz.reserve(2 * p.items.size());
     auto add = [](std::vector<Seg>& v, double at, double a, double b, double w, const QColor& c) {
         v.push_back({at, std::min(a, b), std::max(a, b), w, c});
     };
+    const QColor black(Qt::black);
     for (const page::Item& item : p.items) {
         auto box = [&](const QRectF& b, double w, bool l, bool t, bool r, bool bo) {
-            if (l) add(vert, b.left(), b.top(), b.bottom(), w, Qt::black);
-            if (r) add(vert, b.right(), b.top(), b.bottom(), w, Qt::black);
-            if (t) add(horiz, b.top(), b.left(), b.right(), w, Qt::black);
-            if (bo) add(horiz, b.bottom(), b.left(), b.right(), w, Qt::black);
+            if (l) add(vert, b.left(), b.top(), b.bottom(), w, black);
+            if (r) add(vert, b.right(), b.top(), b.bottom(), w, black);
+            if (t) add(horiz, b.top(), b.left(), b.right(), w, black);
+            if (bo) add(horiz, b.bottom(), b.left(), b.right(), w, black);
         };
         if (auto t = std::get_if<page::Text>(&item)) {
             const Borders& d = t->borders;
@@ -1025,9 +1060,17 @@ void joinStrokes(page::Page& p)
     join(horiz, false);
     // A line ending a hair short of the nearest line across it (a row's line
     // short of the table's frame) runs on to it.
+    // The upright strokes stay as they are while the level ones run on:
+    // their lines serve as the crossing ones first and then as their own.
+    std::optional<Lines> upright;
     auto reach = [&](std::vector<Seg>& along, const std::vector<Seg>& across, bool vertical) {
         const size_t drawn = along.size();
-        const Lines lines(along, drawn), crossing(across, across.size());
+        if (!upright) upright.emplace(vert, vert.size());
+        std::optional<Lines> level;
+        if (!vertical) level.emplace(along, drawn);
+        else level.emplace(across, across.size());
+        const Lines& lines = vertical ? *upright : *level;
+        const Lines& crossing = vertical ? *level : *upright;
         Bridges runOn;
         for (size_t i = 0; i < drawn; ++i) {
             const Seg a = along[i];

@@ -36,6 +36,31 @@ void drawTextLine(QPainter& p, const QString& line, double x, double baseline)
     }
 }
 
+// The painter's font for a layout's font, with its ascent: texts of a page
+// share a handful of fonts, and building a QFont and its metrics for every
+// text would cost more than drawing it.
+struct PaintFont {
+    QFont font;
+    double ascent = 0, height = 0;
+};
+
+const PaintFont& paintFont(const FontSpec& spec)
+{
+    static QMutex lock;
+    static QHash<QString, PaintFont*> cache;  // never freed: a few fonts for the program's life
+    const QString key = QString::number(spec.pt, 'g', 17) + QLatin1Char(spec.bold ? 'b' : '-') +
+                        QLatin1Char(spec.italic ? 'i' : '-') + QLatin1Char(spec.underline ? 'u' : '-') + spec.family;
+    QMutexLocker guard(&lock);
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return **it;
+    auto* pf = new PaintFont;
+    pf->font = qfontFor(spec);
+    const QFontMetricsF fm(pf->font);
+    pf->ascent = fm.ascent();
+    pf->height = fm.height();
+    cache.insert(key, pf);
+    return *pf;
+}
+
 void drawText(QPainter& p, const page::Text& t)
 {
     if (t.back.isValid() && t.back.alpha() != 0)
@@ -59,11 +84,11 @@ void drawText(QPainter& p, const page::Text& t)
         }
     }
     if (!t.lines.isEmpty()) {
-        const QFont f = qfontFor(t.font);
+        const PaintFont& pf = paintFont(t.font);
+        const QFont& f = pf.font;
         if (p.font() != f) p.setFont(f);
         if (p.pen().color() != t.fore || p.pen().style() != Qt::SolidLine) p.setPen(t.fore);
-        const QFontMetricsF fm(f);
-        const double lh = t.lineHeight > 0 ? t.lineHeight : fm.height();
+        const double lh = t.lineHeight > 0 ? t.lineHeight : pf.height;
         const double boxW = (t.angle == 90 ? t.box.height() : t.box.width()) - t.padLeft - t.padRight;
         const double boxH = t.angle == 90 ? t.box.width() : t.box.height();
         // Widths are needed for alignment and to see whether a clip is needed;
@@ -91,7 +116,7 @@ void drawText(QPainter& p, const page::Text& t)
             double x = origin.x() + t.padLeft;
             if (t.align == HAlign::Center) x += (boxW - widths[i]) / 2;
             else if (t.align == HAlign::Right) x += boxW - widths[i];
-            drawTextLine(p, t.lines[i], x, y + fm.ascent());
+            drawTextLine(p, t.lines[i], x, y + pf.ascent);
             y += lh;
         }
         if (t.angle == 90) p.restore();

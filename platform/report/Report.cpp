@@ -55,6 +55,14 @@ QString cstr(const QVariant& v)
 // ---------------------------------------------------------------------------
 // The run: one pass over the data, placing section instances onto pages.
 
+// Labels and fields, and only they, are text controls: their kind says so
+// without a dynamic cast on every control of every section instance.
+static TextControl* asText(Control* c)
+{
+    const ControlKind k = c->kind();
+    return k == ControlKind::Label || k == ControlKind::Field ? static_cast<TextControl*>(c) : nullptr;
+}
+
 class Runner {
 public:
     explicit Runner(Report& r) : r_(r) {}
@@ -93,7 +101,7 @@ private:
     static QStringList linesOf(const TextControl& t, const QString& txt, double height, const Insets& in,
                                const FontSpec& font);
     static FontSpec fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in,
-                               bool* whole = nullptr);
+                               bool* whole = nullptr, QStringList* lines = nullptr);
     static bool cutToRoom(QStringList& lines, const FontSpec& font, double room);
     void openPage();
     void closePage();
@@ -129,6 +137,7 @@ private:
     std::vector<std::pair<TextControl*, Acc>> sums_;
     mutable QHash<const TextControl*, double> grown_;
     bool hasPageCount_ = false;
+    size_t lastItems_ = 0;  // items of the page committed last
 };
 
 void Runner::begin()
@@ -162,7 +171,7 @@ void Runner::begin()
     sums_.clear();
     auto scan = [&](Section& s) {
         for (auto& c : s.controls_)
-            if (auto* t = dynamic_cast<TextControl*>(c.get()); t && t->summaryType != SummaryType::None)
+            if (auto* t = asText(c.get()); t && t->summaryType != SummaryType::None)
                 sums_.push_back({t, Acc{}});
     };
     scan(*r.reportHeader_);
@@ -210,7 +219,7 @@ double Runner::footerNeed() const
     double h = std::max(0.0, pf.height);
     if (pf.visible)
         for (auto& c : pf.controls_)
-            if (auto* t = dynamic_cast<TextControl*>(c.get()); t && t->visible && t->canGrow) {
+            if (auto* t = asText(c.get()); t && t->visible && t->canGrow) {
                 h = std::max(h, measure(pf, false));
                 break;
             }
@@ -224,7 +233,7 @@ void Runner::format(Section& s)
     // Bound controls take their field's value now, so Format and BeforePrint
     // read it, and a text they set prints in its place.
     for (auto& c : s.controls_)
-        if (auto* t = dynamic_cast<TextControl*>(c.get());
+        if (auto* t = asText(c.get());
             t && !t->dataField.isEmpty() && t->summaryType == SummaryType::None && !t->pageNumber)
             t->text = cstr(r_.fields_.value(t->dataField));
     if (s.onFormat)
@@ -244,8 +253,8 @@ double Runner::measure(Section& s, bool keep) const
     std::vector<Edge> edges;
     bool edgesMade = false;
     for (auto& c : s.controls_) {
-        auto* t = dynamic_cast<TextControl*>(c.get());
-        if (t && keep) grown_.remove(t);
+        auto* t = asText(c.get());
+        if (t && keep && !grown_.isEmpty()) grown_.remove(t);
         if (!c->visible || (c->top() >= s.height && s.height > 0))
             continue;
         if (!t || !(t->canGrow || t->canShrink)) {
@@ -392,18 +401,25 @@ QStringList Runner::linesOf(const TextControl& t, const QString& txt, double hei
 // letters cut at the box's bottom)
 // is set up to 15 % smaller, in half points, when that makes it fit. Letters
 // stacked one per line on purpose stay as they are.
-FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in, bool* whole)
+// With `lines`, the lines of the text in the font returned (as linesOf
+// breaks them), so that they need not be broken a second time.
+FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double height, const Insets& in, bool* whole,
+                            QStringList* lines)
 {
     if (whole) *whole = true;
-    if (txt.isEmpty() || t.canGrow) return t.font;
+    if (txt.isEmpty() || t.canGrow) {
+        if (lines) *lines = linesOf(t, txt, height, in, t.font);
+        return t.font;
+    }
     const double room = (t.angle == 90 ? height : t.width()) - in.left - in.right;
     const double tall = t.angle == 90 ? t.width() : height;
     // Wrapped lines fit the width by their making, all but a single letter
     // wider than the box: only those, and unwrapped lines, are measured.
     const bool wraps = t.wordWrap && !(t.kind() == ControlKind::Label &&
                                        (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r'))));
-    auto fits = [&](const FontSpec& f, bool& stacked) {
-        const QStringList lines = linesOf(t, txt, height, in, f);
+    QStringList first;  // the lines in the layout's font
+    auto fits = [&](const FontSpec& f, bool& stacked, QStringList& lines) {
+        lines = linesOf(t, txt, height, in, f);
         stacked = lines.size() > 1;
         for (const QString& l : lines) {
             if (l.trimmed().size() > 1) stacked = false;
@@ -413,11 +429,19 @@ FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double hei
         return need <= tall + 0.5 && !brokeAWord(txt, lines);
     };
     bool stacked = false;
-    if (fits(t.font, stacked) || stacked) return t.font;
+    if (fits(t.font, stacked, first) || stacked) {
+        if (lines) *lines = std::move(first);
+        return t.font;
+    }
     FontSpec f = t.font;
+    QStringList smaller;
     for (f.pt = std::floor(t.font.pt * 2 - 1) / 2; f.pt >= t.font.pt * 0.85 - 0.01; f.pt -= 0.5)
-        if (fits(f, stacked)) return f;
+        if (fits(f, stacked, smaller)) {
+            if (lines) *lines = std::move(smaller);
+            return f;
+        }
     if (whole) *whole = false;
+    if (lines) *lines = std::move(first);
     return t.font;
 }
 
@@ -448,6 +472,9 @@ void Runner::openPage()
 {
     Report& r = r_;
     auto p = std::make_shared<page::Page>();
+    // Room for as many items as the last page held: pages of a run are
+    // alike, and the items are not moved again and again as the page fills.
+    p->items.reserve(lastItems_);
     p->sizeTw = paper_;
     p->paperSize = r.pageSettings_.paperSize;
     p->orientation = r.pageSettings_.orientation == Landscape ? 2 : 1;
@@ -513,6 +540,7 @@ void Runner::commitPage()
     joinStrokes(*page_);
     // Printers cannot print the outermost 5 mm of the paper.
     keepOffEdges(*page_);
+    lastItems_ = page_->items.size();
     r_.pages_.append(page_);
     page_.reset();
     Q_EMIT r_.pageAdded(r_.pages_.count());
@@ -608,7 +636,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             if (txt.contains(u"{PageCount}")) hasPageCount_ = true;
             page::Text item;
             item.name = t.name;
-            const double h = grown_.value(&t, t.height());
+            const double h = grown_.isEmpty() ? t.height() : grown_.value(&t, t.height());
             item.box = QRectF(o + t.rect.topLeft(), QSizeF(t.width(), h));
             item.font = t.font;
             item.align = t.align;
@@ -627,10 +655,9 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 item.padLeft = in.left;
                 item.padRight = in.right;
                 bool whole = true;
-                item.font = fittedFont(t, txt, h, in, &whole);
+                item.font = fittedFont(t, txt, h, in, &whole, &item.lines);
                 if (item.font.pt < t.font.pt) item.smallerThan = t.font.pt;
                 item.lineHeight = TextMeasurer::lineHeight(item.font);
-                item.lines = linesOf(t, txt, h, in, item.font);
                 const bool ownBreaks = t.kind() == ControlKind::Label &&
                                        (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r')));
                 if (!whole && !ownBreaks) {

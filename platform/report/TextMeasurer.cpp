@@ -72,26 +72,69 @@ FontKey keyOf(const FontSpec& f)
     return {f.family.toLower(), int(std::lround(f.pt * 2)), (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
 }
 
+// The line height and ascent are kept beside the metrics: asking the
+// metrics looks up the font engine every time.
+struct Measured {
+    explicit Measured(const QFont& font) : fm(font), height(fm.height()), ascent(fm.ascent()) {}
+    QFontMetricsF fm;
+    double height, ascent;
+};
+
 // Metrics per font; the engine runs in one thread, the lock only guards
-// against a stray second user.
+// against a stray second user. Fonts are one by their family in any letter
+// case; a second table by the family as spelled finds them without building
+// a lower-cased name on every look-up (texts, lines and cells measure the
+// same few fonts over and over).
 QMutex gLock;
-QHash<FontKey, QFontMetricsF*>& metricsCache()
+QHash<FontKey, Measured*>& metricsCache()
 {
-    static QHash<FontKey, QFontMetricsF*> cache;
+    static QHash<FontKey, Measured*> cache;
     return cache;
 }
 
-const QFontMetricsF& metrics(const FontSpec& f)
+QHash<FontKey, Measured*>& spelledCache()
 {
+    static QHash<FontKey, Measured*> cache;
+    return cache;
+}
+
+const Measured& spelledOrNew(const FontSpec& f);
+
+const Measured& measured(const FontSpec& f)
+{
+    // The font asked for last, most often asked for again (a text's height,
+    // its ascent and its lines one after the other).
+    static FontSpec lastSpec;
+    static const Measured* last = nullptr;
+    if (last && f.pt == lastSpec.pt && f.bold == lastSpec.bold && f.italic == lastSpec.italic &&
+        f.underline == lastSpec.underline && f.family == lastSpec.family)
+        return *last;
+    const Measured& m = spelledOrNew(f);
+    lastSpec = f;
+    last = &m;
+    return m;
+}
+
+const Measured& spelledOrNew(const FontSpec& f)
+{
+    const FontKey spelled{f.family, int(std::lround(f.pt * 2)),
+                          (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
+    auto& aliases = spelledCache();
+    if (auto it = aliases.constFind(spelled); it != aliases.constEnd())
+        return **it;
     const FontKey k = keyOf(f);
     auto& cache = metricsCache();
     auto it = cache.constFind(k);
-    if (it != cache.constEnd())
-        return **it;
-    auto* fm = new QFontMetricsF(qfontFor(f));
-    cache.insert(k, fm);
-    return *fm;
+    Measured* m = it != cache.constEnd() ? *it : nullptr;
+    if (!m) {
+        m = new Measured(qfontFor(f));
+        cache.insert(k, m);
+    }
+    aliases.insert(spelled, m);
+    return *m;
 }
+
+const QFontMetricsF& metrics(const FontSpec& f) { return measured(f).fm; }
 
 double advance(const QFontMetricsF& fm, QStringView s)
 {
@@ -110,13 +153,42 @@ double advance(const QFontMetricsF& fm, QStringView s)
     return x;
 }
 
+// Widths of lines by font and text: a line is measured once, whether its
+// layout, its fitting, the painter's alignment or the checks ask for it
+// (shaping a line costs far more than finding it here).
+struct WidthKey {
+    const QFontMetricsF* font;
+    QString text;
+    bool operator==(const WidthKey&) const = default;
+};
+size_t qHash(const WidthKey& k, size_t seed = 0) { return qHashMulti(seed, quintptr(k.font), k.text); }
+
+QHash<WidthKey, double>& widthCache()
+{
+    static QHash<WidthKey, double> cache;
+    return cache;
+}
+
+double cachedAdvance(const QFontMetricsF& fm, const QString& s)
+{
+    auto& cache = widthCache();
+    WidthKey key{&fm, s};
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+    const double w = advance(fm, s);
+    if (cache.size() > 100000)
+        cache.clear();
+    cache.insert(std::move(key), w);
+    return w;
+}
+
 void wrapParagraph(const QFontMetricsF& fm, const QString& para, double width, QStringList& out)
 {
     if (para.isEmpty()) {
         out << QString();
         return;
     }
-    if (advance(fm, para) <= width + 0.01) {
+    if (cachedAdvance(fm, para) <= width + 0.01) {
         out << para;
         return;
     }
@@ -158,7 +230,7 @@ void wrapParagraph(const QFontMetricsF& fm, const QString& para, double width, Q
 }
 
 struct LinesKey {
-    FontKey font;
+    const QFontMetricsF* font;  // one per font (see metrics())
     qint64 width;
     bool wrap;
     QString text;
@@ -166,7 +238,7 @@ struct LinesKey {
 };
 size_t qHash(const LinesKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.font, k.width, k.wrap, k.text);
+    return qHashMulti(seed, quintptr(k.font), k.width, k.wrap, k.text);
 }
 
 }  // namespace
@@ -174,37 +246,38 @@ size_t qHash(const LinesKey& k, size_t seed = 0)
 double TextMeasurer::lineHeight(const FontSpec& f)
 {
     QMutexLocker lock(&gLock);
-    return metrics(f).height();
+    return measured(f).height;
 }
 
 double TextMeasurer::ascent(const FontSpec& f)
 {
     QMutexLocker lock(&gLock);
-    return metrics(f).ascent();
+    return measured(f).ascent;
 }
 
 int TextMeasurer::linesThatFit(const FontSpec& f, double height)
 {
-    const double lh = lineHeight(f);
-    return std::max(1, int(std::floor((height - ascent(f)) / lh + 0.01)) + 1);
+    QMutexLocker lock(&gLock);
+    const Measured& m = measured(f);
+    return std::max(1, int(std::floor((height - m.ascent) / m.height + 0.01)) + 1);
 }
 
 double TextMeasurer::width(const FontSpec& f, const QString& s)
 {
     QMutexLocker lock(&gLock);
-    return advance(metrics(f), s);
+    return cachedAdvance(metrics(f), s);
 }
 
 QStringList TextMeasurer::breakLines(const FontSpec& f, const QString& text, double width, bool wordWrap)
 {
     QMutexLocker lock(&gLock);
     static QHash<LinesKey, QStringList> cache;
-    LinesKey key{keyOf(f), qint64(std::lround(width * 10)), wordWrap, text};
+    const QFontMetricsF& fm = metrics(f);
+    LinesKey key{&fm, qint64(std::lround(width * 10)), wordWrap, text};
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
 
-    const QFontMetricsF& fm = metrics(f);
     QStringList out;
     qsizetype start = 0;
     const qsizetype n = text.size();
