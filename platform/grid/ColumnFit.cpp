@@ -32,65 +32,61 @@ int enUzunKelime(const QFontMetrics& fm, const QString& metin)
 // cell, less its arrow), as the painter draws it.
 constexpr int kHucreHavasi = 4;
 
-// Widths of texts in the fonts a column uses, each text measured once.
+// Widths of texts in one font, each text measured once.
 class Olcu {
 public:
-    int genislik(const QFont& f, const QString& metin)
+    explicit Olcu(const QFont& f) : fm_(f) {}
+    int genislik(const QString& metin)
     {
-        Yazi* y = nullptr;
-        for (Yazi& a : yazilar_)
-            if (a.font == f) {
-                y = &a;
-                break;
-            }
-        if (!y) {
-            yazilar_.push_back({f, QFontMetrics(f), {}});
-            y = &yazilar_.back();
-        }
-        const auto it = y->olculen.constFind(metin);
-        if (it != y->olculen.constEnd())
+        const auto it = olculen_.constFind(metin);
+        if (it != olculen_.constEnd())
             return *it;
-        const int w = y->fm.horizontalAdvance(metin);
-        y->olculen.insert(metin, w);
+        const int w = fm_.horizontalAdvance(metin);
+        olculen_.insert(metin, w);
         return w;
     }
 
 private:
-    struct Yazi {
-        QFont font;
-        QFontMetrics fm;
-        QHash<QString, int> olculen;
-    };
-    std::vector<Yazi> yazilar_;
+    QFontMetrics fm_;
+    QHash<QString, int> olculen_;
 };
 
-int sutunIhtiyaci(const GridView& v, int c, Olcu& olcu)
+// What column `c` needs, in the column's font (a cell's own font is not
+// looked up: the work stays a few steps a cell). With `sinir` > 0 the count
+// stops as soon as the need passes it.
+int sutunIhtiyaci(const GridView& v, int c, int sinir = 0)
 {
     const Grid& g = *v.grid();
     const GridPainter boya(g);
     int gerek = enUzunKelime(QFontMetrics(boya.cellFont(0, c)), g.headerText(c)) + kHucreBoslugu;
     const int ok = std::min(v.rowHeightPx(-1) - 2, 14) + 2;
-    // The column's own pick list, also while it has no rows.
     CellStyle sutun = g.style(Scope::all());
     sutun.mergeFrom(g.style(Scope::column(c)));
-    const auto secenekler = [&](const QFont& f, const QStringList& l) {
-        for (const QString& s : l)
-            gerek = std::max(gerek, olcu.genislik(f, s.trimmed()) + kHucreHavasi + ok);
-    };
-    if (sutun.kind.value_or(CellKind::Text) == CellKind::Combo && sutun.items)
-        secenekler(boya.cellFont(1, c), *sutun.items);
+    const CellKind tur = sutun.kind.value_or(CellKind::Text);
+    if (tur == CellKind::Check || tur == CellKind::Button || sutun.password.value_or(false))
+        return gerek;
+    const QFont font = boya.cellFont(1, c);
+    Olcu olcu(font);
+    // The column's own pick list, also while it has no rows.
+    if (tur == CellKind::Combo && sutun.items)
+        for (const QString& s : *sutun.items)
+            gerek = std::max(gerek, olcu.genislik(s.trimmed()) + kHucreHavasi + ok);
+    // A text too short to need more than the column needs so far, even in
+    // its widest letters, is not measured: most cells are not.
+    const int harf = QFontMetrics(font).maxWidth();
     for (int r = 1; r <= g.maxRows(); ++r) {
-        const CellStyle st = g.effectiveStyle(r, c);
-        const CellKind k = st.kind.value_or(CellKind::Text);
-        if (k == CellKind::Check || k == CellKind::Button || st.password.value_or(false))
+        if (sinir > 0 && gerek > sinir)
+            break;
+        const QString t = g.text(r, c);
+        if (t.isEmpty() || t.size() * harf + kHucreHavasi + ok <= std::max(gerek, sinir))
             continue;
-        const QFont f = boya.cellFont(r, c);
-        if (k == CellKind::Combo && st.items && !(sutun.items && st.items->constData() == sutun.items->constData()))
-            secenekler(f, *st.items);
-        const QString t = g.text(r, c).trimmed();
-        if (t.isEmpty() || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r')))
+        const QString k = t.trimmed();
+        if (k.isEmpty() || k.contains(QLatin1Char('\n')) || k.contains(QLatin1Char('\r')))
             continue;
-        gerek = std::max(gerek, olcu.genislik(f, t) + kHucreHavasi + (k == CellKind::Combo ? ok : 0));
+        const CellKind tk = tur == CellKind::Text ? CellKind::Text : g.kind(r, c);
+        if (tk == CellKind::Check || tk == CellKind::Button)
+            continue;
+        gerek = std::max(gerek, olcu.genislik(k) + kHucreHavasi + (tk == CellKind::Combo ? ok : 0));
     }
     return gerek;
 }
@@ -99,8 +95,7 @@ int sutunIhtiyaci(const GridView& v, int c, Olcu& olcu)
 
 int columnNeedPx(const GridView& v, int c)
 {
-    Olcu olcu;
-    return sutunIhtiyaci(v, c, olcu);
+    return sutunIhtiyaci(v, c);
 }
 
 int growColumnsToContents(GridView& v)
@@ -113,31 +108,45 @@ int growColumnsToContents(GridView& v)
     const int genislik = v.width() - 2 * v.frameWidth()
                          - v.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &v);
     int bos = genislik - toplam;
-    // What each shown column needs, and what a column only shown, never
-    // typed into, can spare: its width beyond its contents and its whole
-    // header on one line (its header wraps no further).
-    Olcu olcu;
+    // Whether a column is cut at all stops counting at its width; the whole
+    // need is counted only when one is.
     std::vector<int> gerek(size_t(n) + 1, 0), artan(size_t(n) + 1, 0);
+    std::vector<bool> kesik(size_t(n) + 1, false);
     bool eksikVar = false;
-    const CellStyle hepsi = g.style(Scope::all());
-    for (int c = 1; c <= n; ++c) {
-        const int w = v.colWidthPx(c);
-        if (w <= 0)
-            continue;
-        gerek[c] = sutunIhtiyaci(v, c, olcu);
-        eksikVar = eksikVar || gerek[c] > w;
-        CellStyle sutun = hepsi;
-        sutun.mergeFrom(g.style(Scope::column(c)));
-        if (sutun.locked.value_or(false) && gerek[c] < w) {
+    for (int c = 1; c <= n; ++c)
+        if (const int w = v.colWidthPx(c); w > 0) {
+            kesik[c] = sutunIhtiyaci(v, c, w) > w;
+            eksikVar = eksikVar || kesik[c];
+        }
+    if (!eksikVar)
+        return 0;
+    // What each cut column needs; when the free room does not cover it,
+    // what a column only shown, never typed into, can spare: its width beyond
+    // its contents and its whole header on one line (its header wraps no
+    // further).
+    int eksikToplam = 0;
+    for (int c = 1; c <= n; ++c)
+        if (kesik[c]) {
+            gerek[c] = sutunIhtiyaci(v, c);
+            eksikToplam += gerek[c] - v.colWidthPx(c);
+        }
+    if (eksikToplam > bos) {
+        const CellStyle hepsi = g.style(Scope::all());
+        for (int c = 1; c <= n; ++c) {
+            const int w = v.colWidthPx(c);
+            if (w <= 0 || kesik[c])
+                continue;
+            CellStyle sutun = hepsi;
+            sutun.mergeFrom(g.style(Scope::column(c)));
+            if (!sutun.locked.value_or(false))
+                continue;
             const QFontMetrics fm(GridPainter(g).cellFont(0, c));
             int baslik = 0;
             for (const QString& satir : GridPainter::displayLines(g.headerText(c)).split(QLatin1Char('\n')))
                 baslik = std::max(baslik, fm.horizontalAdvance(satir.trimmed()) + kHucreBoslugu);
-            artan[c] = std::max(0, w - std::max(gerek[c], baslik));
+            artan[c] = std::max(0, w - std::max(sutunIhtiyaci(v, c), baslik));
         }
     }
-    if (!eksikVar)
-        return 0;
     const auto genislet = [&](int c, int px) {
         const int once = v.colWidthPx(c);
         g.setColWidth(c, (once + px + (px >= 0 ? 0.4 : -0.4)) / v.charWidthPx());

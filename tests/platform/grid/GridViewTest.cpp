@@ -136,10 +136,11 @@ TEST(GridView, ColumnsGrowToTheirPickListAndContentsWithinTheView)
                   d.hepsiSigar)
             << v.colWidthPx(1) << ' ' << v.colWidthPx(2);
         EXPECT_EQ(columnNeedPx(v, 1) <= v.colWidthPx(1) && columnNeedPx(v, 2) <= v.colWidthPx(2), d.hepsiSigar);
-        if (d.kilitliVerir)
+        if (d.kilitliVerir) {
             EXPECT_GE(v.colWidthPx(3), fm.horizontalAdvance(QStringLiteral("Açıklama")) + 4);
-        else
+        } else {
             EXPECT_EQ(v.colWidthPx(3), ucuncu);
+        }
         EXPECT_LE(toplam(), v.width() - kenar);  // nothing scrolls sideways
     }
 }
