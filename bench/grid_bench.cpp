@@ -1,5 +1,5 @@
-// Grid speed: typed-setter fills, a two-key sort and a full repaint of a
-// visible grid.
+// Grid speed: typed-setter fills, a two-key sort, a full repaint of a
+// visible grid and the first show of a filled one.
 
 #include "bench/BenchMain.h"
 #include "platform/grid/Grid.h"
@@ -97,6 +97,25 @@ void BM_FillShownView(benchmark::State& st)
     }
 }
 BENCHMARK(BM_FillShownView)->Unit(benchmark::kMillisecond);
+
+// A filled grid shown for the first time: its columns are fitted then.
+void BM_ShowFilledView(benchmark::State& st)
+{
+    for (auto _ : st) {
+        st.PauseTiming();
+        auto* view = new GridView;
+        layout(*view->grid(), 1000);
+        fill(*view->grid(), 1000);
+        view->resize(1000, 700);
+        st.ResumeTiming();
+        view->show();
+        benchmark::DoNotOptimize(view->colWidthPx(2));
+        st.PauseTiming();
+        delete view;
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowFilledView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridView.h"
 #include "platform/text/TurkishText.h"
 
@@ -64,7 +65,11 @@ Frm_Ogr_Lst_Formu::Frm_Ogr_Lst_Formu(QWidget* parent) : forms::Dialog(parent)
     }
     kutu->addWidget(vaSpread1, 1);
     auto* toplam = new QHBoxLayout;
-    toplam->addWidget(new QLabel(QStringLiteral("Toplam Öğrenci Sayısı :"), this));
+    auto* toplamBasligi = new QLabel(QStringLiteral("Toplam Öğrenci Sayısı :"), this);
+    // The dots of the capital Ö reach above the line's box: a pixel of margin
+    // keeps them inside the caption the layout gives.
+    toplamBasligi->setMargin(1);
+    toplam->addWidget(toplamBasligi);
     wtopogr = new QLabel(this);
     toplam->addWidget(wtopogr);
     toplam->addStretch();
@@ -186,6 +191,8 @@ void Frm_Ogr_Lst_Formu::tabloyuDoldur()
         g.setText(r, 4, s.soyadi);
     }
     g.endUpdate();
+    // A longer name than the list held before widens its column.
+    grid::growColumnsToContents(*vaSpread1);
     if (!satirlar_.isEmpty())
         g.setActiveCell(1, 1);
 }

@@ -5,6 +5,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
@@ -172,6 +173,8 @@ void frm_Okul_tanimlama::OkullariListele()
         for (int c = 1; c <= 7; ++c)
             g.setText(r, c, h[c - 1]);
     }
+    // A school saved with a longer address or e-mail widens its column.
+    grid::growColumnsToContents(*sp1);
 }
 
 void frm_Okul_tanimlama::OkulTurleriniDoldur()

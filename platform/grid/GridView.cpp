@@ -439,6 +439,9 @@ void GridView::showEvent(QShowEvent* e)
     if (columnsFitted_)
         return;
     columnsFitted_ = true;
+    // A column cut short of its header's words, what it holds or a choice of
+    // its pick list grows into the room right of the last column.
+    growColumnsToContents(*this);
     // Column widths were planned in characters of another platform's font:
     // columns meant to show whole (the grid would scroll sideways for less
     // than its narrowest or its last column, once a vertical scroll bar

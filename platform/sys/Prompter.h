@@ -16,6 +16,7 @@
 #include <QtGlobal>
 #include <optional>
 
+#include "platform/sys/DropQuestion.h"
 #include "platform/sys/Seam.h"
 
 namespace sys {
@@ -239,16 +240,17 @@ public:
     }
 };
 
-// Answers every question as if the user pressed Enter at once (the default
-// button; cancel for the dialogs) and says so on the debug output. In place
-// until the program or a test installs a prompter of its own, so that a
-// program without windows never blocks on a question.
+// Answers every question as if the user pressed Enter at once (the button
+// the box preselects: "Hayır" to a question that drops data; cancel for the
+// dialogs) and says so on the debug output. In place until the program or a
+// test installs a prompter of its own, so that a program without windows
+// never blocks on a question, nor deletes or overwrites what nobody agreed to.
 class DefaultAnswerPrompter final : public Prompter {
 public:
     int message(const MessageRequest& r) override
     {
         qWarning("Unanswered message box \"%s\": %s", qUtf8Printable(r.title), qUtf8Printable(r.text));
-        return defaultAnswer(r.style);
+        return preselectedAnswer(r.text, r.style);
     }
     std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
     FileChoice openFile(const FileRequest& r) override { return {QString(), r.filterIndex}; }

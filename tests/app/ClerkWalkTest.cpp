@@ -28,6 +28,7 @@
 #include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
+#include "platform/grid/ColumnFit.h"
 #include "rooms/Frm_Yeni_Oda.h"
 #include "settings/frm_Okul_tanimlama.h"
 #include "settings/frm_sabit_bilgiler.h"
@@ -315,12 +316,26 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         // Enter after the number moves on to the next entry cell, the beds.
         testsupport::klavyeyleBas(QStringLiteral("2\n"));
         testsupport::klavyeyleBas(QStringLiteral("6\n"));
+        // A study hall: number, seats, lockers and area by Enter; leaving the
+        // area opens the kind's list, where its first letter and Enter choose.
+        tus(Qt::Key_F2);
+        testsupport::klavyeyleBas(QStringLiteral("ETÜT1\n40\n0\n80\n"));
+        testsupport::klavyeyleBas(QStringLiteral("E\n"));
+        const grid::Grid& odalar = f->izgara(2);
+        ASSERT_EQ(odalar.maxRows(), 3);
+        EXPECT_EQ(odalar.text(3, 1), QStringLiteral("ETÜT1"));
+        EXPECT_EQ(odalar.text(3, 2), QStringLiteral("40"));
+        EXPECT_EQ(odalar.text(3, 4), QStringLiteral("0"));
+        EXPECT_EQ(odalar.text(3, 7), QStringLiteral("ETÜT SALONU"));
+        EXPECT_EQ(odalar.text(2, 2), QStringLiteral("6"));  // the room above kept its beds
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
         escape(w);
     });
     {
         db::Database v = core::YilVeritabaniAc(QString());
-        EXPECT_EQ(v.scalar("SELECT Sum(ODA_Yatak_Sayisi) FROM Oda WHERE ODA_Bina_No='A'").asInt(), 10);
+        EXPECT_EQ(v.scalar("SELECT Sum(ODA_Yatak_Sayisi) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Turu='Y'").asInt(), 10);
+        EXPECT_EQ(v.scalar("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='ETÜT1'").asString(), QStringLiteral("E"));
+        EXPECT_EQ(v.scalar("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No='ETÜT1'").asInt(), 40);
         v.close();
     }
 
@@ -341,6 +356,16 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(QApplication::focusWidget(), f->Cmd_Kaydet);
         testsupport::klavyeyleBas(QStringLiteral("\n"));
         EXPECT_FALSE(f->hasUnsavedChanges());
+        // The list shows the saved school's e-mail in its column, whole.
+        const grid::Grid& okullar = *f->sp1->grid();
+        int satir = 0;
+        for (int r = 1; r <= okullar.maxRows(); ++r)
+            if (okullar.text(r, 1) == u"12")
+                satir = r;
+        ASSERT_GT(satir, 0);
+        EXPECT_EQ(okullar.text(satir, 6), QStringLiteral("ataturk@meb.k12.tr"));
+        EXPECT_EQ(okullar.text(satir, 7), QStringLiteral("3624441234"));
+        EXPECT_GE(f->sp1->colWidthPx(6), grid::columnNeedPx(*f->sp1, 6));
         EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
         escape(w);
         EXPECT_FALSE(w->isVisible());

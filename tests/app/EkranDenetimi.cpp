@@ -417,11 +417,33 @@ void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Sec
     }
     if (!s.hucreler)
         return;
-    // What the first rows hold, one finding per column.
+    // What the first rows hold and what the column's pick list offers (a
+    // choice is shown in the cell once taken, whatever rows the fixture has),
+    // one finding per column.
+    const int ok = std::min(v->rowHeightPx(-1), 14) + 2;
     for (int c = 1; c <= g->maxCols(); ++c) {
         const int w = v->colWidthPx(c);
         if (w <= 0)
             continue;
+        grid::CellStyle sutun = g->style(grid::Scope::all());
+        sutun.mergeFrom(g->style(grid::Scope::column(c)));
+        QStringList secenekler;
+        if (sutun.kind.value_or(grid::CellKind::Text) == grid::CellKind::Combo && sutun.items)
+            secenekler = *sutun.items;
+        for (int r = 1; r <= std::min(g->maxRows(), 40); ++r)
+            if (const grid::CellStyle st = g->effectiveStyle(r, c); st.kind == grid::CellKind::Combo && st.items)
+                for (const QString& s : *st.items)
+                    if (!secenekler.contains(s))
+                        secenekler << s;
+        const QFontMetrics sfm(boya.cellFont(1, c));
+        for (const QString& s : secenekler) {
+            const int gerek = sfm.horizontalAdvance(s.trimmed()) + 4 + ok;
+            if (gerek > w + 1) {
+                out << bul(ekran, v, s.trimmed(), QStringLiteral("column %1 (\"%2\") cuts a choice of its pick list: needs %3 px, has %4")
+                                                      .arg(c).arg(tekSatir(g->headerText(c))).arg(gerek).arg(w));
+                break;
+            }
+        }
         for (int r = 1; r <= std::min(g->maxRows(), 40); ++r) {
             const grid::CellStyle st = g->effectiveStyle(r, c);
             const grid::CellKind k = st.kind.value_or(grid::CellKind::Text);

@@ -12,6 +12,7 @@
 #include "app/MenuTree.h"
 #include "app/PasswordHash.h"
 #include "app/Users.h"
+#include "common/Frm_Ogr_Lst_Formu.h"
 #include "core/VeriDosyalari.h"
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportUi.h"
@@ -121,12 +122,20 @@ protected:
         core::oturum().ArsivTuru = arsiv.isEmpty() ? QStringLiteral("N") : arsiv;
         db::Database v = core::YilVeritabaniAc(arsiv);
         studenttest::ReferanslariUret(v);
+        // Values as long as a school's record and a student's names get (the
+        // names in capitals, as school registers keep them), so that a column
+        // too narrow for them shows here.
+        v.execute("UPDATE Okul SET Okul_Turu = 'Anadolu Lisesi', Okul_Il = 'Kahramanmaraş', Okul_Ilce = 'Dulkadiroğlu', "
+                  "E_Posta = 'ataturkanadolulisesi@meb.k12.tr', Telefon = '0344 221 45 67'",
+                  {}, db::FailOnError);
         studenttest::UretimSecenekleri s;
         s.sayi = 6;
         s.ilkNo = ilk;
         s.devamsizlik = 2;
         QString hata;
         EXPECT_EQ(studenttest::OgrencileriUret(v, s, &hata).size(), 6) << hata.toStdString();
+        v.execute("UPDATE OgrenciGenel SET Ogr_Adi = 'MUHAMMED ABDÜLKADİR', Ogr_Soyadi = 'KARAMUSTAFAOĞLU' "
+                  "WHERE Ogr_Konaklik_No = ?", {ilk + 1}, db::FailOnError);
         v.close();
     }
 
@@ -173,6 +182,14 @@ protected:
             if (!b.acilanlar.contains(c.screen))
                 acilmayanlar << c.screen + QStringLiteral(": ") + (prompter.count() > soru ? prompter.records().last().text : QString());
         }
+        // The student picker, which screens open with a key (F10), on its own.
+        b.ekran = QStringLiteral("Frm_Ogr_Lst_Formu");
+        {
+            common::Frm_Ogr_Lst_Formu secici(&ana);
+            secici.exec();
+        }
+        if (!b.acilanlar.contains(b.ekran))
+            acilmayanlar << b.ekran;
         return b.bulgular;
     }
 };

@@ -110,6 +110,12 @@ const Soru kKoruyanlar[] = {
      sys::vbYesNoCancel | sys::vbQuestion | sys::vbDefaultButton3},
 };
 
+// No prompter installed for a scope: the process's own answers apply.
+struct KimseYok {
+    sys::Prompter* once = sys::setPrompter(nullptr);
+    ~KimseYok() { sys::setPrompter(once); }
+};
+
 }  // namespace
 
 TEST(DropQuestion, EveryQuestionThatDropsDataPreselectsNo)
@@ -123,6 +129,13 @@ TEST(DropQuestion, EveryQuestionThatDropsDataPreselectsNo)
         EXPECT_EQ(sys::msgBox(s.metin, s.stil, QStringLiteral("Dikkat")), beklenen) << s.yer;
         EXPECT_EQ(p.last().defaultButton, 2) << s.yer;
     }
+    // Nobody to ask (a run without windows, a test that installed no
+    // prompter): the answer Enter gives keeps the data too.
+    const KimseYok kimseYok;
+    for (const Soru& s : kSilenler) {
+        const int beklenen = sys::styleButtons(s.stil) == sys::vbOKCancel ? sys::vbCancel : sys::vbNo;
+        EXPECT_EQ(sys::msgBox(s.metin, s.stil, QStringLiteral("Dikkat")), beklenen) << s.yer;
+    }
 }
 
 TEST(DropQuestion, QuestionsThatKeepOrSaveKeepTheirPreselection)
@@ -134,6 +147,9 @@ TEST(DropQuestion, QuestionsThatKeepOrSaveKeepTheirPreselection)
         EXPECT_EQ(sys::msgBox(s.metin, s.stil, QStringLiteral("Dikkat")), sys::defaultAnswer(s.stil)) << s.yer;
         EXPECT_EQ(p.last().defaultButton, sys::styleDefaultButton(s.stil)) << s.yer;
     }
+    const KimseYok kimseYok;
+    for (const Soru& s : kKoruyanlar)
+        EXPECT_EQ(sys::msgBox(s.metin, s.stil, QStringLiteral("Dikkat")), sys::defaultAnswer(s.stil)) << s.yer;
 }
 
 // Enter in the real box answers "Hayır" to a delete question.

@@ -87,6 +87,64 @@ TEST(GridView, AGivingColumnNarrowsSoThatEveryColumnFitsTheView)
     EXPECT_GE(v.colWidthPx(2), fm.horizontalAdvance(QStringLiteral("Sınıf")) + 4);
 }
 
+// A column cut short of a choice of its pick list (no row needs to hold it)
+// or of a text it holds grows into the room right of the last column, then
+// from what a locked column spares beyond its contents and its header; an
+// entry column keeps its planned width, and nothing comes to scroll sideways.
+TEST(GridView, ColumnsGrowToTheirPickListAndContentsWithinTheView)
+{
+    struct Durum {
+        const char* ad;
+        int bosYer;         // room right of the planned columns
+        bool kilitliVerir;  // column 3 is locked (shown only) and wide
+        bool hepsiSigar;    // columns 1 and 2 then show all they need
+    } durumlar[] = {
+        {"free room", 300, false, true},
+        {"a locked column gives", 2, true, true},
+        {"an entry column keeps its width", 2, false, false},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GridView v;
+        Grid& g = *v.grid();
+        g.setMaxCols(3);
+        g.setMaxRows(2);
+        g.setHeaderText(1, QStringLiteral("Türü"));
+        g.setColWidth(1, 6);
+        g.setKind(-1, 1, CellKind::Combo);
+        g.setItems(-1, 1, {QStringLiteral("  "), QStringLiteral("YATAKHANE"), QStringLiteral("ETÜT SALONU")});
+        g.setHeaderText(2, QStringLiteral("E posta"));
+        g.setColWidth(2, 8);
+        g.setText(2, 2, QStringLiteral("ataturkanadolulisesi@meb.k12.tr"));
+        g.setHeaderText(3, QStringLiteral("Açıklama"));
+        g.setColWidth(3, 40);
+        if (d.kilitliVerir)
+            g.setLocked(-1, 3, true);
+        const auto toplam = [&] {
+            int t = v.rowHeaderWidthPx();
+            for (int c = 1; c <= 3; ++c) t += v.colWidthPx(c);
+            return t;
+        };
+        const int kenar = 2 * v.frameWidth() + v.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &v);
+        v.resize(toplam() + kenar + d.bosYer, 200);
+        const int ucuncu = v.colWidthPx(3);
+        v.show();
+        QApplication::processEvents();
+        const QFontMetrics fm(GridPainter(g).cellFont(1, 1));
+        EXPECT_EQ(v.colWidthPx(1) >= fm.horizontalAdvance(QStringLiteral("ETÜT SALONU")) + 4
+                      && v.colWidthPx(2) >= fm.horizontalAdvance(QStringLiteral("ataturkanadolulisesi@meb.k12.tr")) + 4,
+                  d.hepsiSigar)
+            << v.colWidthPx(1) << ' ' << v.colWidthPx(2);
+        EXPECT_EQ(columnNeedPx(v, 1) <= v.colWidthPx(1) && columnNeedPx(v, 2) <= v.colWidthPx(2), d.hepsiSigar);
+        if (d.kilitliVerir) {
+            EXPECT_GE(v.colWidthPx(3), fm.horizontalAdvance(QStringLiteral("Açıklama")) + 4);
+        } else {
+            EXPECT_EQ(v.colWidthPx(3), ucuncu);
+        }
+        EXPECT_LE(toplam(), v.width() - kenar);  // nothing scrolls sideways
+    }
+}
+
 TEST(GridView, TypingEditsThroughTheEditorAndEnterCommits)
 {
     Fixture f;
