@@ -36,6 +36,23 @@ constexpr int kHucreHavasi = 4;
 class Olcu {
 public:
     explicit Olcu(const QFont& f) : fm_(f) {}
+    // A bound on a text's width from its letters' own advances, a few steps
+    // a letter: shaping only ever takes a little off (kerning, ligatures), so
+    // with a margin a text under it need not be shaped and measured. Letters
+    // past the Turkish alphabet's block count as the font's widest.
+    int ustSinir(const QString& metin)
+    {
+        if (harfler_.empty()) {
+            harfler_.resize(0x180);
+            for (char16_t h = 0; h < 0x180; ++h)
+                harfler_[h] = fm_.horizontalAdvance(QChar(h));
+            enGenis_ = fm_.maxWidth();
+        }
+        int w = 0;
+        for (const QChar h : metin)
+            w += h.unicode() < 0x180 ? harfler_[h.unicode()] : enGenis_;
+        return w + w / 16 + 2;
+    }
     int genislik(const QString& metin)
     {
         const auto it = olculen_.constFind(metin);
@@ -49,6 +66,8 @@ public:
 private:
     QFontMetrics fm_;
     QHash<QString, int> olculen_;
+    std::vector<int> harfler_;
+    int enGenis_ = 0;
 };
 
 // What column `c` needs, in the column's font (a cell's own font is not
@@ -78,7 +97,8 @@ int sutunIhtiyaci(const GridView& v, int c, int sinir = 0)
         if (sinir > 0 && gerek > sinir)
             break;
         const QString t = g.text(r, c);
-        if (t.isEmpty() || t.size() * harf + kHucreHavasi + ok <= std::max(gerek, sinir))
+        const int esik = std::max(gerek, sinir) - kHucreHavasi - ok;
+        if (t.isEmpty() || t.size() * harf <= esik || olcu.ustSinir(t) <= esik)
             continue;
         const QString k = t.trimmed();
         if (k.isEmpty() || k.contains(QLatin1Char('\n')) || k.contains(QLatin1Char('\r')))
