@@ -70,11 +70,35 @@ AR_Kullanici::AR_Kullanici(QString kullanici, QList<HakSatiri> satirlar)
     yazi(d.field(QStringLiteral("Fld_ProgramAdi"), QRectF(1000, 0, 5700, 255)), 9, false);
     d.checkBox(QStringLiteral("Chk_Okuma"), QRectF(7150, 20, 250, 220));
     d.checkBox(QStringLiteral("Chk_Yazma"), QRectF(8150, 20, 250, 220));
+
+    // A menu's programs that run on to the next page are headed there by
+    // their menu's name: the band takes no room where the heading row itself
+    // prints, only on the page the programs continue to.
+    auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Grup"));
+    gh.height = 0;
+    gh.repeat = true;
+    gf.height = 0;
+    yazi(gh.field(QStringLiteral("Fld_Grup"), QRectF(1000, 0, 5700, 255)), 9, false);
+    gh.onFormat = [this](rpt::Section& s) {
+        rpt::TextControl* f = text(u"Fld_Grup");
+        const bool devam = !grupYeni_ && !grupBasligi_.isEmpty();
+        grupYeni_ = false;
+        s.height = devam ? detail().height : 0;
+        f->visible = devam;
+        f->text = devam ? grupBasligi_ + QStringLiteral(" (devamı)") : QString();
+    };
+}
+
+void AR_Kullanici::initialize()
+{
+    fields().add(QStringLiteral("Grup"));
 }
 
 void AR_Kullanici::reportStart()
 {
     sayac_ = 0;
+    grupBasligi_.clear();
+    grupYeni_ = false;
     rpt::PageSettings& p = pageSettings();
     p.paperSize = rpt::PaperLetter;
     p.topMargin = 500;
@@ -95,6 +119,11 @@ void AR_Kullanici::fetchData(bool& eof)
     eof = false;
     detail().keepWithNext = keptWithGroupRow(satirlar_, sayac_, detail().height);
     const HakSatiri& s = satirlar_.at(sayac_++);
+    if (!s.node || sayac_ == 1) {
+        grupBasligi_ = s.node ? QString() : text::turkishUpper(s.caption);
+        grupYeni_ = true;
+        fields().setValue(QStringLiteral("Grup"), sayac_);
+    }
     auto* okuma = find<rpt::CheckBoxControl>(u"Chk_Okuma");
     auto* yazma = find<rpt::CheckBoxControl>(u"Chk_Yazma");
     if (s.node) {

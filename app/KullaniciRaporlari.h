@@ -25,6 +25,7 @@ public:
     AR_Kullanici(QString kullanici, QList<HakSatiri> satirlar);
 
 protected:
+    void initialize() override;
     void reportStart() override;
     void fetchData(bool& eof) override;
     void reportEnd() override;
@@ -35,6 +36,10 @@ private:
     QString kullanici_;
     QList<HakSatiri> satirlar_;
     int sayac_ = 0;
+    // The menu heading the rows being placed come under, named again at the
+    // top of a page they go on to.
+    QString grupBasligi_;
+    bool grupYeni_ = false;
 };
 
 class AR_KullanimHaritasi : public rpt::Report {

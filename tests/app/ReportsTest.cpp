@@ -109,3 +109,35 @@ TEST(Reports, NoPageEndsWithAGroupRow)
         }
     }
 }
+
+// A menu's programs that go on to the next page are headed there by their
+// menu, so no page of the rights list begins with programs it does not name.
+TEST(Reports, APageOfTheRightsListNamesTheMenuItsFirstProgramsComeUnder)
+{
+    testsupport::ScratchDir dir;
+    sys::DataRoot::setPath(dir.path());
+    const QList<HakSatiri> rows = bosHakSatirlari();
+    QSet<QString> groups;
+    for (const HakSatiri& h : rows)
+        if (!h.node && !h.caption.trimmed().isEmpty()) groups.insert(text::turkishUpper(h.caption));
+    auto r = rpt::make<AR_Kullanici>("Ayşe", rows);
+    r->run();
+    ASSERT_GT(r->pages().count(), 1);
+    int devam = 0;
+    for (int p = 1; p < r->pages().count(); ++p) {
+        QString first;
+        for (const auto& item : r->pages().page(p).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item);
+                t && (t->name == "Fld_ProgramAdi" || t->name == "Fld_Grup") && !t->lines.join(u' ').isEmpty()) {
+                first = t->lines.join(u' ');
+                break;
+            }
+        QString grup = first;
+        if (grup.endsWith(QStringLiteral(" (devamı)"))) {
+            grup.chop(9);
+            ++devam;
+        }
+        EXPECT_TRUE(groups.contains(grup)) << "page " << p + 1 << " begins with " << qPrintable(first);
+    }
+    EXPECT_GT(devam, 0) << "the fixture's list runs a menu on to the next page";
+}
