@@ -83,6 +83,15 @@ TEST(Reports, UserRightsReportPrintsNoPassword)
     EXPECT_EQ(checked, 1);
 }
 
+// The menu headings of the rights list, as its rows print them.
+QSet<QString> menuHeadings(const QList<HakSatiri>& rows)
+{
+    QSet<QString> groups;
+    for (const HakSatiri& h : rows)
+        if (!h.node && !h.caption.trimmed().isEmpty()) groups.insert(text::turkishUpper(h.caption));
+    return groups;
+}
+
 // A group row (the name of a menu) always stands above the first of its
 // programs: no page of either rights list ends with one.
 TEST(Reports, NoPageEndsWithAGroupRow)
@@ -90,9 +99,7 @@ TEST(Reports, NoPageEndsWithAGroupRow)
     testsupport::ScratchDir dir;
     sys::DataRoot::setPath(dir.path());
     const QList<HakSatiri> rows = bosHakSatirlari();
-    QSet<QString> groups;
-    for (const HakSatiri& h : rows)
-        if (!h.node && !h.caption.trimmed().isEmpty()) groups.insert(text::turkishUpper(h.caption));
+    const QSet<QString> groups = menuHeadings(rows);
     ASSERT_FALSE(groups.isEmpty());
     std::vector<std::unique_ptr<rpt::Report>> reports;
     reports.push_back(rpt::make<AR_Kullanici>("Ayşe", rows));
@@ -117,9 +124,7 @@ TEST(Reports, APageOfTheRightsListNamesTheMenuItsFirstProgramsComeUnder)
     testsupport::ScratchDir dir;
     sys::DataRoot::setPath(dir.path());
     const QList<HakSatiri> rows = bosHakSatirlari();
-    QSet<QString> groups;
-    for (const HakSatiri& h : rows)
-        if (!h.node && !h.caption.trimmed().isEmpty()) groups.insert(text::turkishUpper(h.caption));
+    const QSet<QString> groups = menuHeadings(rows);
     auto r = rpt::make<AR_Kullanici>("Ayşe", rows);
     r->run();
     ASSERT_GT(r->pages().count(), 1);
