@@ -84,7 +84,7 @@ TEST(Reports, UserRightsReportPrintsNoPassword)
 }
 
 // The menu headings of the rights list, as its rows print them.
-QSet<QString> menuHeadings(const QList<HakSatiri>& rows)
+static QSet<QString> menuHeadings(const QList<HakSatiri>& rows)
 {
     QSet<QString> groups;
     for (const HakSatiri& h : rows)
