@@ -55,7 +55,9 @@ void EtutSiralariniHazirla(grid::Grid& g, bool sag)
     g.setMaxCols(kSiraSutunSayisi);
     g.setMaxRows(0);
     const char* basliklar[] = {"Konaklik No", "Ad", "Soyad", "Açıklama", "bos", "Etut No", "", "Snf Bşk"};
-    const double genislik[] = {9, 10, 11, 8, 4, 4, 4, 6};
+    // The number and the check column as narrow as their captions allow: the
+    // names get the room the grid has beside its buttons.
+    const double genislik[] = {7.5, 10, 11, 8, 4, 4, 4, 3.5};
     for (int c = 1; c <= kSiraSutunSayisi; ++c) {
         g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
         g.setColWidth(c, genislik[c - 1]);

@@ -20,28 +20,37 @@ namespace rooms {
 Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog(parent), dugum_(std::move(dugum))
 {
     setWindowTitle(kEtutBasligi);
-    setClientSizeTwips(12720, 9360);
+    // Two panes side by side, each a room list over a seat grid with its
+    // buttons beside it; the seat grid takes what the pane leaves, so that a
+    // long name and surname show whole, and the window still fits a 1024
+    // pixels wide screen.
+    const double bolme = 7320;   // a pane's width
+    const double ara = 120;      // between the panes and at the frame's sides
+    const double dugmeGenisligi = 1560;
+    const double siraGenisligi = bolme - 60 - dugmeGenisligi;
+    const double cerceve = 2 * bolme + 3 * ara;
+    setClientSizeTwips(cerceve + 240, 9360);
     core::KomutCalistir(QStringLiteral("Getir"), [this] {
         veri_ = std::make_unique<EtutYerleri>(core::YilVeritabaniAc(core::oturum().ArsivTuru), dugum_);
     });
 
     auto* ust = new QGroupBox(this);
     ust->setObjectName(QStringLiteral("Frame1"));
-    placeTwips(ust, 120, 60, 12480, 6660);
+    placeTwips(ust, 120, 60, cerceve, 6660);
     const char* listeAdlari[] = {"Spr_Etut_Bilgi", "Spr_Etut_Bilgi1"};
     const char* siraAdlari[] = {"spr_etud", "spr_etud1"};
     for (int b = 0; b < 2; ++b) {
-        const double sol = 120 + b * 6240;
+        const double sol = ara + b * (bolme + ara);
         liste_[b] = veri_ ? new grid::GridView(&veri_->odaListesi(b), ust) : new grid::GridView(ust);
         liste_[b]->setObjectName(QString::fromUtf8(listeAdlari[b]));
-        placeTwips(liste_[b], sol, 180, 6000, 2640);
+        placeTwips(liste_[b], sol, 180, bolme, 2640);
         spr_[b] = veri_ ? new grid::GridView(&veri_->siralar(b), ust) : new grid::GridView(ust);
         spr_[b]->setObjectName(QString::fromUtf8(siraAdlari[b]));
-        placeTwips(spr_[b], sol, 2940, 4380, 3240);
+        placeTwips(spr_[b], sol, 2940, siraGenisligi, 3240);
         ayri_[b] = new QLabel(ust);
         ayri_[b]->setWordWrap(true);
         ayri_[b]->setStyleSheet(QStringLiteral("color: #A00000;"));
-        placeTwips(ayri_[b], sol, 6200, 6000, 420);
+        placeTwips(ayri_[b], sol, 6200, bolme, 420);
         spr_[b]->setRowDragEnabled(true);
         // Index 1 of the button arrays serves the left pane, index 0 the right one.
         const int indis = b == kSolBolme ? 1 : 0;
@@ -51,16 +60,16 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
         asagi->setObjectName(QStringLiteral("Cmd_Asagi(%1)").arg(indis));
         auto* ekle = new QPushButton(QStringLiteral("  Öğr.   Ekle F10"), ust);
         ekle->setObjectName(b == kSolBolme ? QStringLiteral("Cmd_F10") : QStringLiteral("Cmd_F101"));
-        placeTwips(yukari, sol + 4440, 2940, 1560, 600);
-        placeTwips(asagi, sol + 4440, 3600, 1560, 600);
-        placeTwips(ekle, sol + 4440, 4260, 1560, 600);
+        placeTwips(yukari, sol + siraGenisligi + 60, 2940, dugmeGenisligi, 600);
+        placeTwips(asagi, sol + siraGenisligi + 60, 3600, dugmeGenisligi, 600);
+        placeTwips(ekle, sol + siraGenisligi + 60, 4260, dugmeGenisligi, 600);
         connect(yukari, &QPushButton::clicked, this, [this, b] { YukariAsagi(b, true); });
         connect(asagi, &QPushButton::clicked, this, [this, b] { YukariAsagi(b, false); });
         connect(ekle, &QPushButton::clicked, this, [this, b] { TopluEkle(b); });
     }
     auto* alt = new QGroupBox(this);
     alt->setObjectName(QStringLiteral("Frame2"));
-    placeTwips(alt, 120, 6780, 12480, 2520);
+    placeTwips(alt, 120, 6780, cerceve, 2520);
     auto* etiket = new QLabel(QStringLiteral(" Etüt Açıklaması"), alt);
     placeTwips(etiket, 120, 180, 1500, 255);
     txtEtut_Aciklama_ = new QLineEdit(alt);
@@ -88,7 +97,7 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
     }
     auto* yardim = new QPlainTextEdit(alt);
     yardim->setReadOnly(true);
-    placeTwips(yardim, 120, 1120, 12240, 1300);
+    placeTwips(yardim, 120, 1120, cerceve - 240, 1300);
     // One paragraph, wrapped to the box (its line breaks were made for another font).
     yardim->setPlainText(QStringLiteral(
         "Soldaki Tablo etüd bilgilerini , sağdaki ise etüddeki öğrencileri gösterir. Bir etüde yeni bir öğrenci "
