@@ -295,12 +295,14 @@ page::Page dayTable(int rows, bool shared = true)
     return p;
 }
 
-// Every row's line and every column's meets as many boxes as the table has
-// columns or rows: sharing the borders of four times the rows should cost
-// about four times as much.
-void BM_ShareBorders_Pair(benchmark::State& st)
+// One step of the page engine on a day table of 10 and of 40 rows,
+// alternately. The tables are copied afresh each round into pages that keep
+// their room, as the engine's pages have room from being filled: what is
+// measured is the step, not the allocator handing out fresh memory.
+template <class Step>
+void rowsPair(benchmark::State& st, bool shared, Step step)
 {
-    const page::Page small = dayTable(10, false), big = dayTable(40, false);
+    const page::Page small = dayTable(10, shared), big = dayTable(40, shared);
     double ts = 0, tb = 0;
     qint64 n = 0;
     page::Page a, b;
@@ -308,9 +310,9 @@ void BM_ShareBorders_Pair(benchmark::State& st)
         a = small;
         b = big;
         const auto t0 = cpuMs();
-        shareBorders(a);
+        step(a);
         const auto t1 = cpuMs();
-        shareBorders(b);
+        step(b);
         const auto t2 = cpuMs();
         ts += t1 - t0;
         tb += t2 - t1;
@@ -320,32 +322,19 @@ void BM_ShareBorders_Pair(benchmark::State& st)
     st.counters["rows40_ms"] = tb / double(n);
     st.counters["ratio"] = tb / ts;
 }
+
+// Every row's line and every column's meets as many boxes as the table has
+// columns or rows: sharing the borders of four times the rows should cost
+// about four times as much.
+void BM_ShareBorders_Pair(benchmark::State& st)
+{
+    rowsPair(st, false, [](page::Page& p) { shareBorders(p); });
+}
 BENCHMARK(BM_ShareBorders_Pair)->Unit(benchmark::kMillisecond);
 
 void BM_JoinStrokes_Pair(benchmark::State& st)
 {
-    const page::Page small = dayTable(10), big = dayTable(40);
-    double ts = 0, tb = 0;
-    qint64 n = 0;
-    // Copied afresh each round into pages that keep their room, as the
-    // engine's pages have room from being filled: what is measured is the
-    // joining, not the allocator handing out fresh memory.
-    page::Page a, b;
-    for (auto _ : st) {
-        a = small;
-        b = big;
-        const auto t0 = cpuMs();
-        joinStrokes(a);
-        const auto t1 = cpuMs();
-        joinStrokes(b);
-        const auto t2 = cpuMs();
-        ts += t1 - t0;
-        tb += t2 - t1;
-        ++n;
-    }
-    st.counters["rows10_ms"] = ts / double(n);
-    st.counters["rows40_ms"] = tb / double(n);
-    st.counters["ratio"] = tb / ts;
+    rowsPair(st, true, [](page::Page& p) { joinStrokes(p); });
 }
 BENCHMARK(BM_JoinStrokes_Pair)->Unit(benchmark::kMillisecond);
 

@@ -44,16 +44,16 @@ struct PaintFont {
     double ascent = 0, height = 0;
 };
 
-const PaintFont& paintFont(const FontSpec& spec)
+const PaintFont& paintFont(const FontSpec& f)
 {
     static QMutex lock;
     static QHash<QString, PaintFont*> cache;  // never freed: a few fonts for the program's life
-    const QString key = QString::number(spec.pt, 'g', 17) + QLatin1Char(spec.bold ? 'b' : '-') +
-                        QLatin1Char(spec.italic ? 'i' : '-') + QLatin1Char(spec.underline ? 'u' : '-') + spec.family;
+    const QString key = QString::number(f.pt, 'g', 17) + QLatin1Char(f.bold ? 'b' : '-') +
+                        QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-') + f.family;
     QMutexLocker guard(&lock);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return **it;
     auto* pf = new PaintFont;
-    pf->font = qfontFor(spec);
+    pf->font = qfontFor(f);
     const QFontMetricsF fm(pf->font);
     pf->ascent = fm.ascent();
     pf->height = fm.height();
