@@ -1,0 +1,57 @@
+#pragma once
+// The program's one advisory-lock wrapper: open-file-description locks
+// (F_OFD_*) on single bytes of a lock file. Such a lock belongs to the open
+// file, not the process, so two handles in one process exclude each other as
+// two programs do, closing another descriptor of the same file drops nothing,
+// and the lock ends with the process however that ends. Every lock the
+// program takes on a file goes through here.
+
+#include <QString>
+#include <sys/types.h>
+
+namespace sys {
+
+class ByteLock {
+public:
+    enum class Kind { Shared, Exclusive };
+
+    ByteLock() = default;
+    ~ByteLock();
+    ByteLock(const ByteLock&) = delete;
+    ByteLock& operator=(const ByteLock&) = delete;
+    ByteLock(ByteLock&& other) noexcept;
+    ByteLock& operator=(ByteLock&& other) noexcept;
+
+    // Opens (making it owner-only when missing, unless `create` is false)
+    // the lock file `path`; never through a symlink. False when it could not
+    // be opened; errno tells why.
+    bool open(const QString& path, bool create = true);
+    // Takes over a descriptor opened elsewhere (read and write access).
+    void adopt(int fd);
+    bool isOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+    // Takes the lock on `length` bytes from `start` (0: to the end of any
+    // file). `waitMs` 0 tries once, < 0 waits as long as it takes, else
+    // retries every 50 ms up to that long. True when it is held.
+    bool lock(Kind kind, off_t start = 0, off_t length = 1, int waitMs = 0);
+    // Drops this handle's lock on those bytes.
+    void unlock(off_t start = 0, off_t length = 1);
+    // Whether another handle holds a lock on those bytes that keeps `kind`
+    // out (true when that cannot be told).
+    bool blockedByOther(Kind kind, off_t start = 0, off_t length = 1) const;
+    // Closes the file: every lock of this handle ends.
+    void close();
+
+private:
+    int fd_ = -1;
+};
+
+// Waits until `fd`'s content (and its size) is on the disk. False, with
+// errno set, when the disk refused it.
+bool syncFile(int fd);
+// Waits until the names in `folder` (a rename, a new or removed file) are on
+// the disk. False when it could not be done.
+bool syncFolder(const QString& folder);
+
+}  // namespace sys
