@@ -9,6 +9,8 @@ PACKAGES=(
   g++ cmake ninja-build pkgconf ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-multimedia-dev
   libsqlite3-dev libsodium-dev libzip-dev libxlsxwriter-dev libcurl4-openssl-dev
+  # SHA-256 of whole files (the restore's placing journal)
+  libssl-dev
   # the binary workbooks of the Excel import
   libfreexl-dev
   # the e-register tool's browser; its browser process comes in a package
