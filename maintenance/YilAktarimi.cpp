@@ -363,8 +363,9 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
                 m += QStringLiteral(" Dosyanın aktarımdan önceki hâli %1 adıyla duruyor").arg(QDir::toNativeSeparators(eskiAd)) +
                      (s.yedek.isEmpty() ? QStringLiteral(".")
                                         : QStringLiteral(", bir kopyası da %1 dosyasında.").arg(QDir::toNativeSeparators(s.yedek)));
-            m += QStringLiteral(" %1 yılının sabit bilgileri değiştirilmedi. Program bir sonraki açılışında aktarımı "
-                                "tamamlamayı ya da geri almayı yeniden deneyecek; o zamana kadar veri dosyaları açılmaz.")
+            m += QStringLiteral(" %1 yılının sabit bilgileri değiştirilmedi. Program veri dosyalarını bir sonraki "
+                                "açışında aktarımı tamamlamayı ya da geri almayı yeniden deneyecek; bu olmadan veri "
+                                "dosyaları açılmaz.")
                      .arg(hedefYil);
             return bitir(YilAktarimDurumu::Hata, m);
         }

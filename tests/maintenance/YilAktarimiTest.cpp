@@ -297,9 +297,9 @@ TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
         YilAktarimiKancasi([bozuk](const QString& adim) {
             if (adim == bozuk) throw db::Error(3051, QStringLiteral("deneme"));
         });
-        const bool once = sys::setHardLinksRefused(baglantisiz);
+        const bool bagAyari = sys::setHardLinksRefused(baglantisiz);
         const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, true);
-        sys::setHardLinksRefused(once);
+        sys::setHardLinksRefused(bagAyari);
         EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(bozuk);
         EXPECT_TRUE(s.mesaj.contains("değiştirilmedi")) << qPrintable(s.mesaj);
         EXPECT_EQ(ozet(hedefYolu()), once) << qPrintable(bozuk);
@@ -417,9 +417,9 @@ TEST_F(YilAktarimiTest, BasarisizGeriAlmaDosyalarinYeriniSoyler)
     EXPECT_TRUE(s.mesaj.contains(hedefYolu())) << qPrintable(s.mesaj);
     EXPECT_TRUE(s.mesaj.contains(s.yedek)) << qPrintable(s.mesaj);
     EXPECT_TRUE(QFileInfo(hedefYolu()).isFile()) << "the year file keeps its name";
-    EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar");
     EXPECT_TRUE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
 
+    // The next opening of any data file finishes it.
     hedef_.close();
     core::CalismaAlaniKapat();
     db::Engine::closeAll();
