@@ -282,3 +282,33 @@ TEST_F(YarimKalanIslem, AReadOnlyDataRootWithARecordOpensNothing)
     oturum_.reset();
     ::umount2(mnt.constData(), MNT_DETACH);
 }
+
+// The roll-over record older versions kept in the year's folder is no longer
+// acted on (its names were trusted whole): the year is not opened on it
+// unless the clerk sets it aside, which renames it and changes nothing else.
+TEST_F(YarimKalanIslem, AnOlderRollOverRecordIsOnlySetAside)
+{
+    baslat();
+    const QString eski = yol(kYilKlasoru + QStringLiteral("/YilAktarimi.kayit"));
+    writeBytes(eski, R"({"yil": "2026-2027", "gecici": "ARSIV.MDB", "satir": [{"a": "Sb_Yil", "t": "s", "v": "2026-2027"}]})");
+    const QMap<QString, QByteArray> once = agac(kok_);
+
+    core::VeriDosyalariniAc(core::kYilVeritabani);
+    EXPECT_FALSE(core::YilDbAcik());
+    kapat();
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.records().at(0).defaultButton, 2);
+    EXPECT_TRUE(p_.records().at(0).text.contains(eski));
+    EXPECT_TRUE(p_.last().text.contains(eski));
+    EXPECT_EQ(agac(kok_), once);
+
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    core::VeriDosyalariniAc(core::kYilVeritabani);
+    EXPECT_TRUE(core::YilDbAcik());
+    kapat();
+    EXPECT_FALSE(QFileInfo::exists(eski));
+    EXPECT_EQ(QDir(yol(kYilKlasoru)).entryList({QStringLiteral("YilAktarimi.kayit.*.KENARDA")}, QDir::Files).size(), 1);
+    EXPECT_EQ(readBytes(yilDosyasi()), once.value(kYilKlasoru + QStringLiteral("/KONAKLIK.MDB")));
+    EXPECT_EQ(readBytes(yol(kYilKlasoru + QStringLiteral("/ARSIV.MDB"))), once.value(kYilKlasoru + QStringLiteral("/ARSIV.MDB")));
+}
