@@ -1,6 +1,5 @@
 #include "platform/sys/TopluYerlestirme.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +14,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
+
+#include <openssl/evp.h>
 
 #include "platform/sys/ByteLock.h"
 #include "platform/sys/GeciciDosyalar.h"
@@ -73,13 +75,11 @@ QByteArray contentHash(const QString& path)
 {
     const int fd = ::open(enc(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return {};
-    QFile f;
-    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return {};
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return {};
     const QString key = QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
                             .arg(st.st_dev)
                             .arg(st.st_ino)
@@ -89,11 +89,32 @@ QByteArray contentHash(const QString& path)
                             .arg(st.st_ctim.tv_sec)
                             .arg(st.st_ctim.tv_nsec);
     static QHash<QString, QByteArray> seen;
-    if (const auto it = seen.constFind(key); it != seen.cend()) return *it;
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f)) return {};
+    if (const auto it = seen.constFind(key); it != seen.cend()) {
+        ::close(fd);
+        return *it;
+    }
+    // The restore hashes every file it places and every copy it keeps:
+    // the library's SHA-256 uses the processor's own instructions.
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
+    static thread_local std::vector<char> buffer(1 << 20);
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = EVP_DigestUpdate(ctx, buffer.data(), size_t(n)) == 1;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    ok = ok && EVP_DigestFinal_ex(ctx, digest, &length) == 1;
+    EVP_MD_CTX_free(ctx);
+    ::close(fd);
+    if (!ok) return {};
     if (seen.size() > 64) seen.clear();
-    return seen[key] = h.result().toHex();
+    return seen[key] = QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
 }
 
 // lstat: true with `st` filled when the name exists (whatever it is).
