@@ -14,6 +14,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)        # PkgConfig::SQLITE3
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)       # PkgConfig::SODIUM
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)          # PkgConfig::LIBZIP
+pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)    # PkgConfig::LIBCRYPTO (SHA-256 of whole files)
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)  # PkgConfig::XLSXWRITER
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)           # PkgConfig::CURL
 pkg_check_modules(FREEXL REQUIRED IMPORTED_TARGET freexl)          # PkgConfig::FREEXL

@@ -8,6 +8,7 @@
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"
 #include "core/YilAktarimKaydi.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/DirEntries.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/GeciciDosyalar.h"
@@ -20,7 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <sys/stat.h>
 
 namespace core {
 
@@ -77,6 +81,13 @@ QString dosyaAdlari(const QStringList& yollar)
     return adlar.join(QStringLiteral(", "));
 }
 
+QString dosyaYollari(const QStringList& yollar)
+{
+    QStringList l;
+    for (const QString& y : yollar) l << QDir::toNativeSeparators(y);
+    return l.isEmpty() ? QStringLiteral("Kayıttaki") : l.join(QStringLiteral(", "));
+}
+
 // A copy of the template, owner-only, followed by its upgrade. The copy is
 // made under a name of its own beside the target and takes the real name
 // only once it is complete, so a failed upgrade never leaves a half-made
@@ -127,6 +138,67 @@ void sabitGuncelle(const QString& yol)
     SabitMdb_Guncelle(yol);
 }
 
+// The dated copies the placings left beside the files (".ONCEKI"): in the
+// data root and in every year folder, plain files only.
+QStringList oncekiKopyalar(const QString& kok)
+{
+    QStringList out;
+    const auto ekle = [&](const QString& klasor) {
+        for (const QString& ad : QDir(klasor).entryList({QStringLiteral("*.ONCEKI")}, QDir::Files | QDir::NoSymLinks, QDir::Name))
+            out << QDir::toNativeSeparators(klasor + u'/' + ad);
+    };
+    ekle(kok);
+    static const QRegularExpression kod(QStringLiteral("^\\d{1,9}$"));
+    for (const QString& k : QDir(kok).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+        if (!kod.match(k).hasMatch()) continue;
+        const QString veri = sys::resolvePath(kok + u'/' + k + QStringLiteral("/Data"));
+        if (!QFileInfo(veri).isDir() || QFileInfo(veri).isSymLink()) continue;
+        for (const QString& y : QDir(veri).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
+            if (OgretimYiliGecerlimi(y)) ekle(veri + u'/' + y);
+    }
+    return out;
+}
+
+// A record that cannot be acted on: the clerk may set it aside (under a
+// dated name, nothing else changes) and use the files as they are; else
+// nothing is opened. `kenaraKoy` does the setting aside ("" when it failed).
+void kayitKenaraSor(const QString& kayit, const QString& neden, const std::function<QString(const QString&)>& kenaraKoy)
+{
+    const QString kok = oturum().ProgramKlasoru;
+    const QStringList kopyalar = oncekiKopyalar(kok);
+    QString soru = neden + QStringLiteral("\r\n\r\nKayıt tarihli bir adla kenara konup veri dosyaları oldukları gibi "
+                                          "açılsın mı? Bu durumda yarım kalan işlem tamamlanmaz ve geri alınmaz.");
+    soru += kopyalar.isEmpty()
+        ? QStringLiteral("\r\n\r\nDosyaların '.ONCEKI' uzantılı önceki hâllerinden hiçbiri bulunamadı.")
+        : QStringLiteral("\r\n\r\nDosyaların önceki hâlleri şu kopyalarda duruyor:\r\n") + kopyalar.join(QStringLiteral("\r\n"));
+    const auto reddet = [&] {
+        return sys::SysError(sys::SysError::PathFileAccess,
+                             neden + QStringLiteral(" Veri dosyaları bu durumda açılmaz; kayıt %1 dosyasında duruyor.")
+                                         .arg(QDir::toNativeSeparators(kayit)));
+    };
+    if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2) != sys::vbYes) throw reddet();
+    const QString yeni = kenaraKoy(sys::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    if (yeni.isEmpty()) throw reddet();
+    qInfo("Yarım kalmış işlemin kaydı kenara kondu: %s", qUtf8Printable(yeni));
+}
+
+// The record of a roll-over kept by older versions in the year's folder is
+// no longer acted on: it is shown to the clerk, who may set it aside.
+void eskiYilAktarimKaydi(const QString& ogretimYili)
+{
+    const QString kayit = EskiYilAktarimKaydiYolu(ogretimYili);
+    struct stat st {};
+    if (kayit.isEmpty() || ::lstat(QFile::encodeName(kayit).constData(), &st) != 0) return;
+    kayitKenaraSor(kayit,
+                   QStringLiteral("%1 yılı için yarım kalmış bir yıl aktarımının kaydı (%2) bulundu; bu kayıt "
+                                  "programın önceki bir sürümüne ait olduğu için işlenemez.")
+                       .arg(ogretimYili, QDir::toNativeSeparators(kayit)),
+                   [&](const QString& damga) {
+                       const QString yeni = kayit + u'.' + damga + QStringLiteral(".KENARDA");
+                       return sys::renameNoReplace(kayit, yeni) ? yeni : QString();
+                   });
+}
+
 QString yilKlasoruHazirla(const QString& ogretimYili)
 {
     veriKlasoruGerekli();
@@ -135,9 +207,8 @@ QString yilKlasoruHazirla(const QString& ogretimYili)
     const QString klasor = sys::makeFolder(YilKlasoru(ogretimYili));
     if (klasor.isEmpty())
         throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Klasör oluşturulamadı: ") + YilKlasoru(ogretimYili));
-    // A roll-over stopped after it counted as done is finished before any
-    // file of the year is opened (its temporary file is the new year file).
-    YilAktariminiBitir(ogretimYili);
+    // A roll-over an older version left half done is shown to the clerk.
+    eskiYilAktarimKaydi(ogretimYili);
     // A roll-over, move or restore stopped midway leaves its temporary
     // files; they go when the folder is first opened here, unless a run
     // of some process is still at them.
@@ -152,30 +223,74 @@ QString yilKlasoruHazirla(const QString& ogretimYili)
 
 }  // namespace
 
+sys::PlacingRules YerlestirmeKurallari()
+{
+    sys::PlacingRules k;
+    // The database files the program replaces as one: the settings database
+    // in the data root, a year's two files in <code>/Data/<year>/.
+    k.targetAllowed = [](const QString& yol) {
+        const QStringList p = yol.split(u'/');
+        const auto ad = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
+        if (p.size() == 1) return ad(p[0], "Startup.mdb");
+        static const QRegularExpression kod(QStringLiteral("^\\d{1,9}$"));
+        return p.size() == 4 && kod.match(p[0]).hasMatch() && ad(p[1], "Data") && OgretimYiliGecerlimi(p[2])
+            && (ad(p[3], "KONAKLIK.MDB") || ad(p[3], "ARSIV.MDB"));
+    };
+    k.noteAllowed = YilAktarimNotuGecerli;
+    k.afterPlaced = YilAktarimNotunuUygula;
+    return k;
+}
+
 void YarimKalanIslemleriTamamla()
 {
     const QString kok = oturum().ProgramKlasoru;
     if (kok.isEmpty()) return;
     if (sys::placingJournalExists(kok)) {
-        const auto r = sys::recoverPlacing(kok);
-        if (r && !r->problem.isEmpty())
+        const QString kayit = kok + u'/' + sys::placingJournalName();
+        const auto r = sys::recoverPlacing(kok, YerlestirmeKurallari());
+        const bool aktarim = r && !r->note.isEmpty();
+        const QString islem = aktarim ? QStringLiteral("yıl aktarımı") : QStringLiteral("geri yükleme");
+        const QString hedefler = r ? dosyaYollari(r->targets) : QString();
+        if (r && r->noAccess)
             throw sys::SysError(
                 sys::SysError::PathFileAccess,
-                QStringLiteral("Yarım kalmış bir geri yükleme ne tamamlanabildi ne de geri alınabildi: '%1' dosyası "
-                               "beklenen hâlinde değil. Veri dosyaları bu durumda açılmaz; dosyaların önceki hâlleri "
-                               "yanlarında '.ONCEKI' uzantılı kopyalar olarak, yarım kalan işlemin kaydı program "
-                               "klasöründe YERLESTIRME.KAYIT dosyasında duruyor.")
-                    .arg(QDir::toNativeSeparators(r->problem)));
-        if (r && r->completed)
-            sys::msgBox(QStringLiteral("Yarım kalmış bir geri yükleme tamamlandı: %1 dosyaları yedekteki hâlleriyle "
-                                       "yerine kondu. Önceki hâlleri yanlarında '.ONCEKI' uzantılı kopyalar olarak "
-                                       "duruyor.")
-                            .arg(dosyaAdlari(r->targets)),
+                QStringLiteral("Yarım kalmış bir %1 var, ancak veri klasörüne yazılamıyor ('%2'): işlem ne "
+                               "tamamlanabilir ne de geri alınabilir. %3 dosyaları karışık hâlde olabileceği için "
+                               "açılmaz. Klasöre yazılabildiğinde program işlemi tamamlayacak ya da geri alacaktır; "
+                               "kayıt %4 dosyasında duruyor.")
+                    .arg(islem, QDir::toNativeSeparators(r->problem), hedefler, QDir::toNativeSeparators(kayit)));
+        if (r && r->refused)
+            kayitKenaraSor(kayit,
+                           QStringLiteral("Yarım kalmış bir işlemin kaydı (%1) geçersiz: '%2' programın kendi "
+                                          "dosyalarından biri değil ya da beklenen türde değil. Kayda göre hiçbir "
+                                          "dosya değiştirilmedi.")
+                               .arg(QDir::toNativeSeparators(kayit), QDir::toNativeSeparators(r->problem)),
+                           [&](const QString& damga) { return sys::setPlacingJournalAside(kok, damga); });
+        else if (r && !r->problem.isEmpty())
+            kayitKenaraSor(kayit,
+                           QStringLiteral("Yarım kalmış bir %1 ne tamamlanabildi ne de geri alınabildi: '%2' "
+                                          "dosyası beklenen hâlinde değil.%3")
+                               .arg(islem, QDir::toNativeSeparators(r->problem),
+                                    r->afterProblem.isEmpty() ? QString() : QStringLiteral(" (") + r->afterProblem + u')'),
+                           [&](const QString& damga) { return sys::setPlacingJournalAside(kok, damga); });
+        else if (r && r->completed)
+            sys::msgBox(aktarim ? QStringLiteral("Yarım kalmış bir yıl aktarımı tamamlandı: %1 yerine kondu ve yılın sabit "
+                                                 "bilgileri yazıldı.")
+                                      .arg(dosyaAdlari(r->targets))
+                                : QStringLiteral("Yarım kalmış bir geri yükleme tamamlandı: %1 dosyaları yedekteki "
+                                                 "hâlleriyle yerine kondu. Önceki hâlleri yanlarında '.ONCEKI' uzantılı "
+                                                 "kopyalar olarak duruyor.")
+                                      .arg(dosyaAdlari(r->targets)),
                         sys::vbInformation);
         else if (r)
-            sys::msgBox(QStringLiteral("Yarım kalmış bir geri yükleme geri alındı: %1 dosyaları geri yüklemeden önceki "
-                                       "hâllerine döndürüldü. Geri yüklemeyi yeniden yapabilirsiniz.")
-                            .arg(dosyaAdlari(r->targets)),
+            sys::msgBox(aktarim ? QStringLiteral("Yarım kalmış bir yıl aktarımı geri alındı: %1 aktarımdan önceki hâline "
+                                                 "döndürüldü, sabit bilgiler değiştirilmedi. Aktarımı yeniden "
+                                                 "yapabilirsiniz.%2")
+                                      .arg(dosyaAdlari(r->targets),
+                                           r->afterProblem.isEmpty() ? QString() : QStringLiteral(" (") + r->afterProblem + u')')
+                                : QStringLiteral("Yarım kalmış bir geri yükleme geri alındı: %1 dosyaları geri yüklemeden "
+                                                 "önceki hâllerine döndürüldü. Geri yüklemeyi yeniden yapabilirsiniz.")
+                                      .arg(dosyaAdlari(r->targets)),
                         sys::vbInformation);
     }
     // The settings database and the files beside it are written under
@@ -336,15 +451,17 @@ bool YilDosyalariniGuncelle()
 
 bool YilKlasoruVarmi(const QString& ogretimYili)
 {
-    return QFileInfo::exists(sys::resolvePath(YilKlasoru(ogretimYili)));
+    // A folder without a year file (one a stopped roll-over had just made)
+    // holds no year.
+    const QString klasor = sys::resolvePath(YilKlasoru(ogretimYili));
+    return QFileInfo(sys::resolvePath(klasor + QStringLiteral("/KONAKLIK.MDB"))).isFile()
+        || QFileInfo(sys::resolvePath(klasor + QStringLiteral("/ARSIV.MDB"))).isFile();
 }
 
 void SabitBilgileriOku()
 {
     Oturum& o = oturum();
     KorunanAdim(QStringLiteral("SabitBilgileriOku"), HataSonrasi::Devam, [&] {
-        // The settings of a year whose roll-over was stopped are its new ones.
-        YilAktariminiBitir(o.OgretimYili);
         db::Database v = SabitDbAcik() ? SabitDb() : SabitVeritabaniAc();
         db::Recordset rs = v.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {o.OgretimYili});
         if (rs.eof()) {

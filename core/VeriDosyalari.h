@@ -15,6 +15,7 @@
 //    the handles it opened itself.
 
 #include "platform/db/Database.h"
+#include "platform/sys/TopluYerlestirme.h"
 
 #include <QString>
 
@@ -41,12 +42,20 @@ void VeriDosyalariniAc(int mod, const QString& arsivBayragi = QString());
 void VeriDosyalariniKapat(int mod);
 
 // Runs before any database file of the data root is opened (every opening
-// below calls it, and the program's start): a restore that a stopped run
-// left half placed is completed, or every replaced file is put back, and
-// the user is told which; the left-over temporary files of the data root
-// go (once a process). A placing that can be neither completed nor undone
-// throws SysError naming the file: nothing is opened on a mix.
+// below calls it, and the program's start): a restore or a roll-over that a
+// stopped run left half placed is completed, or every replaced file is put
+// back, and the user is told which; the left-over temporary files of the
+// data root go (once a process). A record that fails a check, or whose
+// placing can be neither completed nor undone, is acted on only if the
+// clerk agrees to set it aside (the question preselects "Hayır", names the
+// record, the file and the ".ONCEKI" copies); else, and when the data root
+// cannot be written, it throws SysError naming the files: nothing is
+// opened on a mix.
 void YarimKalanIslemleriTamamla();
+
+// What the program's placing journal may name and the work its notes stand
+// for: every placing and every recovery of one goes by these.
+sys::PlacingRules YerlestirmeKurallari();
 
 // Paths (existing files found without regard to letter case).
 QString SabitDbYolu();
@@ -75,7 +84,7 @@ bool YilDosyasiniGuncelle(const QString& arsivBayragi);
 // the first still lets the second be done. False when one could not be.
 bool YilDosyalariniGuncelle();
 
-// True when <root>/<code>/Data/<year> exists.
+// True when <root>/<code>/Data/<year> holds the year's KONAKLIK.MDB or ARSIV.MDB.
 bool YilKlasoruVarmi(const QString& ogretimYili);
 
 // Copies the settings row of OgretimYili into the sign-in state; a year

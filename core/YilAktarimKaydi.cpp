@@ -4,26 +4,16 @@
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
-#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
-#include "platform/sys/SysError.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
-
-#include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace core {
 
 namespace {
+
+const QString kTur = QStringLiteral("yilAktarimi");
 
 QJsonObject degerYaz(const QString& kolon, const db::Value& v)
 {
@@ -51,112 +41,65 @@ db::Value degerOku(const QJsonObject& o)
     return db::Value();
 }
 
-[[noreturn]] void kayitBozuk(const QString& yol)
+// A column name goes into the statement: only plain names.
+bool duzAd(const QString& kolon)
 {
-    throw sys::SysError(sys::SysError::PathFileAccess,
-                        QStringLiteral("Yarım kalmış yıl aktarımının kaydı (%1) okunamadı.")
-                            .arg(QDir::toNativeSeparators(yol)));
-}
-
-bool diskeYaz(const QString& yol)
-{
-    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool tamam = ::fsync(fd) == 0;
-    ::close(fd);
-    return tamam;
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,63}$"));
+    return re.match(kolon).hasMatch();
 }
 
 }  // namespace
 
-QString YilAktarimKaydiYolu(const QString& ogretimYili)
+QJsonObject YilAktarimNotu(const QString& ogretimYili, const QList<std::pair<QString, db::Value>>& sabitSatiri)
 {
-    if (!OgretimYiliGecerlimi(ogretimYili)) return {};
-    // The folder in whatever letter case it has on the disk; the record
-    // itself is always written under this one spelling.
-    return sys::resolvePath(YilKlasoru(ogretimYili)) + QStringLiteral("/YilAktarimi.kayit");
-}
-
-bool YilAktarimKaydiYaz(const YilAktarimKaydi& kayit)
-{
-    const QString yol = YilAktarimKaydiYolu(kayit.yil);
-    if (yol.isEmpty() || !diskeYaz(kayit.gecici)) return false;
     QJsonArray satir;
-    for (const auto& [kolon, deger] : kayit.sabitSatiri) satir.append(degerYaz(kolon, deger));
-    const QJsonObject o{{"yil", kayit.yil}, {"gecici", QFileInfo(kayit.gecici).fileName()}, {"satir", satir}};
-    return sys::writeOwnerOnlyFile(yol, QJsonDocument(o).toJson()).isEmpty();
+    for (const auto& [kolon, deger] : sabitSatiri) satir.append(degerYaz(kolon, deger));
+    return {{"tur", kTur}, {"yil", ogretimYili}, {"satir", satir}};
 }
 
-bool YilAktariminiBitir(const QString& ogretimYili, const std::function<void(const QString&)>& adim)
+bool YilAktarimNotuGecerli(const QJsonObject& not_)
 {
-    const QString yol = YilAktarimKaydiYolu(ogretimYili);
-    if (yol.isEmpty() || !QFileInfo::exists(yol)) return false;
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) kayitBozuk(yol);
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
-    f.close();
-    const QString gecici = o.value("gecici").toString();
-    const QJsonArray satir = o.value("satir").toArray();
-    if (o.value("yil").toString() != ogretimYili || gecici.isEmpty() || gecici.contains(u'/') || satir.isEmpty())
-        kayitBozuk(yol);
-    const auto bildir = [&](const char* ad) {
-        if (adim) adim(QString::fromLatin1(ad));
-    };
-
-    // 1. The settings row, replaced whole.
-    bildir("sabit");
-    {
-        QStringList kolonlar, yerler;
-        db::Params degerler;
-        for (const QJsonValue& v : satir) {
-            const QJsonObject k = v.toObject();
-            const QString kolon = k.value("a").toString();
-            // A column name goes into the statement: only plain names.
-            if (kolon.isEmpty() || kolon.contains(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")))) kayitBozuk(yol);
-            if (kolon.compare(QLatin1String("Sb_Yil"), Qt::CaseInsensitive) == 0) continue;
-            kolonlar << kolon;
-            yerler << QStringLiteral("?");
-            degerler.push_back(degerOku(k));
-        }
-        db::Database a = SabitVeritabaniAc();
-        db::Transaction tx(a);
-        a.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {ogretimYili}, db::FailOnError);
-        db::Params p{db::Value(ogretimYili)};
-        for (const db::Value& d : degerler) p.push_back(d);
-        a.execute(QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil%1) VALUES (?%2)")
-                      .arg(kolonlar.isEmpty() ? QString() : QStringLiteral(", ") + kolonlar.join(QStringLiteral(", ")),
-                           kolonlar.isEmpty() ? QString() : QStringLiteral(", ") + yerler.join(QStringLiteral(", "))),
-                  p, db::FailOnError);
-        tx.commit();
-    }
-
-    // 2. The file takes its name (already done when the temporary file is gone).
-    bildir("ad");
-    const QString hedef = YilDbYolu(QString(), ogretimYili);
-    const QString geciciYol = QFileInfo(yol).absolutePath() + u'/' + gecici;
-    if (QFileInfo::exists(geciciYol)) {
-        db::Engine::closeFile(hedef);
-        // The temporary file stays when the rename fails: the record still
-        // needs it.
-        if (std::rename(QFile::encodeName(geciciYol).constData(), QFile::encodeName(hedef).constData()) != 0)
-            throw sys::SysError(sys::SysError::PathFileAccess,
-                                QStringLiteral("%1 dosyası yerine konamadı.").arg(QDir::toNativeSeparators(hedef)));
-        diskeYaz(QFileInfo(hedef).absolutePath());
-        sys::applyOwnerOnly(hedef);
-    } else if (!QFileInfo(hedef).isFile()) {
-        kayitBozuk(yol);
-    }
-
-    // 3. Done.
-    bildir("son");
-    QFile::remove(yol);
+    if (not_.value("tur").toString() != kTur || !OgretimYiliGecerlimi(not_.value("yil").toString())) return false;
+    const QJsonArray satir = not_.value("satir").toArray();
+    if (satir.isEmpty()) return false;
+    for (const QJsonValue& v : satir)
+        if (!v.isObject() || !duzAd(v.toObject().value("a").toString())) return false;
     return true;
 }
 
-void KesmeNoktasi(const QString& adim)
+QString YilAktarimNotunuUygula(const QJsonObject& not_)
 {
-    const QString nokta = qEnvironmentVariable("KONAKLIK_KESME_NOKTASI");
-    if (!nokta.isEmpty() && nokta == adim) ::_exit(86);
+    if (!YilAktarimNotuGecerli(not_)) return QStringLiteral("yıl aktarımının kaydı okunamadı");
+    const QString yil = not_.value("yil").toString();
+    QStringList kolonlar, yerler;
+    db::Params degerler{db::Value(yil)};
+    for (const QJsonValue& v : not_.value("satir").toArray()) {
+        const QJsonObject k = v.toObject();
+        const QString kolon = k.value("a").toString();
+        if (kolon.compare(QLatin1String("Sb_Yil"), Qt::CaseInsensitive) == 0) continue;
+        kolonlar << QStringLiteral(", ") + kolon;
+        yerler << QStringLiteral(", ?");
+        degerler.push_back(degerOku(k));
+    }
+    try {
+        db::Database a = SabitVeritabaniAc();
+        db::Transaction tx(a);
+        a.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}, db::FailOnError);
+        a.execute(QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil%1) VALUES (?%2)").arg(kolonlar.join(QString()), yerler.join(QString())),
+                  degerler, db::FailOnError);
+        tx.commit();
+        return {};
+    } catch (const db::Error& e) {
+        return QStringLiteral("%1 yılının sabit bilgileri Startup.mdb dosyasına yazılamadı: %2").arg(yil, e.description());
+    } catch (const std::exception&) {
+        return QStringLiteral("%1 yılının sabit bilgileri Startup.mdb dosyasına yazılamadı").arg(yil);
+    }
+}
+
+QString EskiYilAktarimKaydiYolu(const QString& ogretimYili)
+{
+    if (!OgretimYiliGecerlimi(ogretimYili)) return {};
+    return sys::resolvePath(YilKlasoru(ogretimYili)) + QStringLiteral("/YilAktarimi.kayit");
 }
 
 }  // namespace core

@@ -15,6 +15,7 @@
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/sys/TopluYerlestirme.h"
 #include "platform/sys/ZipArsiv.h"
 
 namespace maintenance {
@@ -151,10 +152,10 @@ OnarimSonucu DosyayiOnar(const QString& yol)
         return s;
     }
     const QString bozuk = yol + u'.' + damga() + QStringLiteral(".BOZUK");
-    // The damaged file keeps a second name first and the repaired one then
-    // replaces it in one step: at no moment is the name without a file.
-    if (::link(QFile::encodeName(yol).constData(), QFile::encodeName(bozuk).constData()) != 0
-        || !sys::placeTempFile(yeni, yol).isEmpty()) {
+    // The damaged file keeps a second name first (a complete copy where the
+    // file system has no hard links) and the repaired one then replaces it
+    // in one step: at no moment is the name without a file.
+    if (!sys::linkOrCopy(yol, bozuk) || !sys::placeTempFile(yeni, yol).isEmpty()) {
         QFile::remove(yeni);
         s.mesaj = QStringLiteral("'%1' dosyasının onarılmış hali yerine konamadı.").arg(ad);
         return s;

@@ -655,7 +655,8 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
                             .arg(QFileInfo(a.target).fileName()));
         }
     }
-    const sys::PlacingReport r = sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar);
+    const sys::PlacingReport r =
+        sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar, core::YerlestirmeKurallari());
     Sonuc s;
     if (r.completed) {
         s.ok = true;

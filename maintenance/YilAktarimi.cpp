@@ -5,9 +5,11 @@
 #include "core/YilAktarimKaydi.h"
 #include "platform/db/Database.h"
 #include "platform/sys/DirEntries.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
+#include "platform/sys/TopluYerlestirme.h"
 #include "students/UstYilaAktarma.h"
 
 #include <QDate>
@@ -16,8 +18,6 @@
 #include <QFileInfo>
 #include <QSet>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace maintenance {
 
@@ -31,7 +31,6 @@ std::function<void(const QString&)>& kanca()
 
 void adim(const QString& ad)
 {
-    core::KesmeNoktasi(QStringLiteral("YilAktarimi.") + ad);
     if (kanca()) kanca()(ad);
 }
 
@@ -47,12 +46,6 @@ int yilSayisi(const QString& s)
 
 // Whether the row goes into the new year.
 bool aktarilir(const YilAktarimSatiri& s, int maxYil) { return s.secili && SecilebilirMi(s.kaldigiYil, maxYil); }
-
-// Gives `gecici` the name `hedef`, replacing a file of that name.
-bool yerineKoy(const QString& gecici, const QString& hedef)
-{
-    return std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(hedef).constData()) == 0;
-}
 
 // The names in a folder, for many look-ups: each folder is read once, not
 // once per photo (resolving a missing name reads the whole folder, and the
@@ -302,101 +295,79 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
         }
         db::Engine::closeFile(gecici);
 
-        // 2. Settings row and the new file together. The record of the last
-        // step, once on the disk, makes the roll-over count as done: a kill
-        // before it leaves the old state, a kill after it is finished by the
-        // next opening of the year. A failure while this process still runs
-        // puts the old state back.
+        // 2. The new file and the settings row as one placing: the journal,
+        // once on the disk, makes the roll-over count as done (a kill before
+        // it leaves the old state, a kill after it is finished by the next
+        // start of the program, whatever year it opens); the settings row is
+        // written once the file has its name, and a failure while this
+        // process still runs puts the old file back.
         adimAdi = QStringLiteral("ayarlar");
         adim(adimAdi);
         if (hedefVar) s.yedek = students::YilDosyasiYedekle(hedefYolu);
-        core::YilAktarimKaydi kayit;
-        kayit.yil = hedefYil;
-        kayit.gecici = gecici;
-        QList<std::pair<QString, db::Value>> eskiSatir;
+        QList<std::pair<QString, db::Value>> sabitSatiri;
         {
             db::Database a = core::SabitVeritabaniAc();
             db::Transaction tx(a, db::Transaction::Read);
-            const auto satirOku = [&](const QString& yil) {
-                QList<std::pair<QString, db::Value>> satir;
-                db::Recordset rs = a.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil});
-                if (rs.eof()) return satir;
-                for (int i = 0; i < rs.fieldCount(); ++i) satir.append({rs.fields(i).name(), rs.fields(i).value()});
-                return satir;
-            };
-            kayit.sabitSatiri = satirOku(buYil);
-            eskiSatir = satirOku(hedefYil);
+            db::Recordset rs = a.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {buYil});
+            if (!rs.eof())
+                for (int i = 0; i < rs.fieldCount(); ++i) sabitSatiri.append({rs.fields(i).name(), rs.fields(i).value()});
         }
-        for (auto& [kolon, deger] : kayit.sabitSatiri)
+        for (auto& [kolon, deger] : sabitSatiri)
             if (kolon.compare(QLatin1String("Sb_Yil"), Qt::CaseInsensitive) == 0) deger = db::Value(hedefYil);
-        if (kayit.sabitSatiri.isEmpty())
+        if (sabitSatiri.isEmpty())
             throw sys::SysError(0, QStringLiteral("%1 yılının sabit bilgileri okunamadı").arg(buYil));
-        // The replaced file keeps a second name until the end, so that a
-        // failure after the rename puts back exactly its bytes.
-        QString eskiAd;
+        // The replaced file keeps a second name (a copy where the file
+        // system has no hard links) until the end, so that a failure after
+        // the rename puts back exactly its bytes.
+        sys::PlacingStep yerlestir{hedefYolu, gecici, QString()};
         if (hedefVar) {
             db::Engine::closeFile(hedefYolu);
-            eskiAd = sys::createOwnerOnlyTempFile(hedefYolu);
-            if (!eskiAd.isEmpty()
-                && (!QFile::remove(eskiAd)
-                    || ::link(QFile::encodeName(hedefYolu).constData(), QFile::encodeName(eskiAd).constData()) != 0))
-                eskiAd.clear();
-            if (eskiAd.isEmpty())
+            yerlestir.previous = sys::newTempName(hedefYolu);
+            if (!sys::linkOrCopy(hedefYolu, yerlestir.previous)) {
+                yerlestir.previous.clear();
                 throw sys::SysError(0, QStringLiteral("%1 dosyasının eski hâli saklanamadı").arg(hedefYolu));
+            }
         }
+        const QString eskiAd = yerlestir.previous;
         const auto eskiAdiBirak = [&] {
             if (!eskiAd.isEmpty()) QFile::remove(eskiAd);
-            eskiAd.clear();
         };
-        if (!core::YilAktarimKaydiYaz(kayit)) {
-            eskiAdiBirak();
-            throw sys::SysError(0, QStringLiteral("%1 kaydı yazılamadı").arg(core::YilAktarimKaydiYolu(hedefYil)));
-        }
-        try {
-            adimAdi = QStringLiteral("kayit");
+        // The placing's steps as the roll-over's: the journal written, the
+        // file given its name, the settings row about to be written.
+        const auto yerlestirmeAdimi = [&](int n) {
+            adimAdi = n == 0 ? QStringLiteral("kayit") : n > 0 ? QStringLiteral("ad") : QStringLiteral("sabit");
             adim(adimAdi);
-            core::YilAktariminiBitir(hedefYil, [&](const QString& ad) {
-                adimAdi = ad;
-                adim(ad);
-            });
+        };
+        const sys::PlacingReport r =
+            sys::placeAllOrNone(core::oturum().ProgramKlasoru, {yerlestir}, core::YerlestirmeKurallari(),
+                                core::YilAktarimNotu(hedefYil, sabitSatiri), yerlestirmeAdimi);
+        if (r.completed) {
             gecici.clear();
             eskiAdiBirak();
-        } catch (...) {
-            // Back to the old state: the record first (from here on nothing
-            // is finished later), then the settings row and the file.
-            QFile::remove(core::YilAktarimKaydiYolu(hedefYil));
-            try {
-                db::Database a = core::SabitVeritabaniAc();
-                db::Transaction tx(a);
-                a.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {hedefYil}, db::FailOnError);
-                if (!eskiSatir.isEmpty()) {
-                    QStringList kolonlar, yerler;
-                    db::Params p;
-                    for (const auto& [kolon, deger] : eskiSatir) {
-                        kolonlar << kolon;
-                        yerler << QStringLiteral("?");
-                        p.push_back(deger);
-                    }
-                    a.execute(QStringLiteral("INSERT INTO SabitBilgiler (%1) VALUES (%2)")
-                                  .arg(kolonlar.join(QStringLiteral(", ")), yerler.join(QStringLiteral(", "))),
-                              p, db::FailOnError);
-                }
-                tx.commit();
-            } catch (const std::exception& e) {
-                qWarning("Yıl aktarımı geri alınamadı (ayarlar): %s", e.what());
-            }
-            if (!QFileInfo::exists(gecici)) {
-                // The new file had taken its name: the old one goes back.
-                db::Engine::closeFile(hedefYolu);
-                if (hedefVar) {
-                    if (yerineKoy(eskiAd, hedefYolu)) eskiAd.clear();
-                } else {
-                    QFile::remove(hedefYolu);
-                }
-                gecici.clear();
-            }
+        } else if (!r.started || r.restored) {
+            // Nothing changed: the placing took nothing or put everything back.
             eskiAdiBirak();
-            throw;
+            if (!r.afterProblem.isEmpty()) throw sys::SysError(0, r.afterProblem);
+            throw sys::SysError(0, QStringLiteral("%1 yerine konamadı").arg(QDir::toNativeSeparators(r.problem)));
+        } else {
+            // Neither done nor undone: every file stays for the next start,
+            // which finishes the placing; the message says where each is.
+            gecici.clear();
+            qWarning("Yıl aktarımı (%s): yerleştirme ne tamamlandı ne geri alındı: %s", qUtf8Printable(adimAdi),
+                     qUtf8Printable(r.problem));
+            s.aktarilan = 0;
+            QString m = QStringLiteral("Aktarma işlemi tamamlanamadı ve geri de alınamadı: %1 dosyası ne yeni ne de "
+                                       "önceki hâlinde bırakılabildi.")
+                            .arg(QDir::toNativeSeparators(r.problem));
+            if (!eskiAd.isEmpty())
+                m += QStringLiteral(" Dosyanın aktarımdan önceki hâli %1 adıyla duruyor").arg(QDir::toNativeSeparators(eskiAd)) +
+                     (s.yedek.isEmpty() ? QStringLiteral(".")
+                                        : QStringLiteral(", bir kopyası da %1 dosyasında.").arg(QDir::toNativeSeparators(s.yedek)));
+            m += QStringLiteral(" %1 yılının sabit bilgileri değiştirilmedi. Program veri dosyalarını bir sonraki "
+                                "açışında aktarımı tamamlamayı ya da geri almayı yeniden deneyecek; bu olmadan veri "
+                                "dosyaları açılmaz.")
+                     .arg(hedefYil);
+            return bitir(YilAktarimDurumu::Hata, m);
         }
         sys::applyOwnerOnly(hedefYolu);
     } catch (const std::exception& e) {

@@ -87,8 +87,11 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
                                 int maxYil, bool varolaniDegistir);
 
 // For tests: called with the name of each step before it runs ("kopya",
-// "temizlik", "ayarlar", "ad", "fotograf"); a throw there makes that step
-// fail. An empty function removes the hook.
+// "temizlik", "ayarlar", then within the placing "kayit" once its journal
+// is on the disk, "ad" once the file has its name, "sabit" before the
+// settings row is written, and "fotograf"); a throw there makes that step
+// fail. A test that forks stops the child at a step from here, as a kill
+// would. An empty function removes the hook.
 void YilAktarimiKancasi(std::function<void(const QString& adim)> kanca);
 
 }  // namespace maintenance

@@ -3,15 +3,27 @@
 // its target first (and a copy of the target kept beside it); then they all
 // take their targets' names. Renames happen one after the other, so a kill
 // or a power cut between two of them would leave some targets new and the
-// others old. A journal naming every file (and the identity of each, its
-// inode) is put on the disk before the first rename and removed after the
-// last: whoever finds it later completes the placing while every new file
-// is still there, or else puts every replaced file back from its copy —
-// never a mix.
+// others old. A journal naming every file (and the identity of each: its
+// inode, its size and the SHA-256 of its content) is put on the disk before
+// the first rename and removed after the last: whoever finds it later
+// completes the placing while every new file is there, or else puts every
+// replaced file back from its copy — never a mix.
+//
+// A journal is read as outside input: it may have been written by hand or
+// come with a data root copied from elsewhere. It is acted on only when
+// every name in it is one the caller's rules allow (relative to the journal's
+// folder, no "..", the new file and the copy beside their target under the
+// program's own names) and every file and folder it names is, by lstat, a
+// plain file or folder (never a symlink). Otherwise nothing is touched.
+//
+// A placing may carry a note: work that belongs to it and is done, under
+// the same lock, once every target has its new content and before the
+// journal goes (the run that finishes a stopped placing does it too).
 //
 // The journal and the lock that lets one placing at a time run live in one
 // folder (the data root): "YERLESTIRME.KAYIT" and "YERLESTIRME.KILIT".
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,22 +38,43 @@ struct PlacingStep {
     QString previous;  // a complete copy of the target as it is now, beside it; "" when there is no target
 };
 
+// What the caller allows a journal to hold.
+struct PlacingRules {
+    // Whether the journal may name `relativePath` ('/'-separated, relative
+    // to the journal's folder, already free of "." and "..") as a target.
+    std::function<bool(const QString& relativePath)> targetAllowed;
+    // The work a note stands for, repeatable; "" when it was done, else
+    // why not (every target is put back then). A journal with a note and
+    // no such work is not acted on.
+    std::function<QString(const QJsonObject& note)> afterPlaced;
+    // Whether a note read from a journal is one the work above takes.
+    std::function<bool(const QJsonObject& note)> noteAllowed;
+};
+
 struct PlacingReport {
     bool completed = false;  // every target has its new content
     bool restored = false;   // every target has its old content again
     bool started = false;    // the journal was written (else nothing was touched)
-    QStringList targets;     // the targets of the placing
+    bool refused = false;    // the journal fails a check: nothing was touched
+    bool noAccess = false;   // the lock or the files could not be written (a read-only folder): nothing was touched
+    QStringList targets;     // the targets of the placing (as far as the journal could be read)
+    QJsonObject note;        // the note of the placing
     // Why the placing failed: the target whose rename failed (every target
-    // was put back then), or a file that could be neither placed nor put
-    // back (the journal stays for the next run), or a placing that could
-    // not start. "" when completed.
+    // was put back then), a file that could be neither placed nor put back
+    // (the journal stays for the next run), the file that fails a check, or
+    // a placing that could not start. "" when completed.
     QString problem;
+    QString afterProblem;    // why the note's work failed
     bool ok() const { return completed; }
 };
 
-// Places the steps as one (see above). Waits a few seconds for a placing of
-// another process to end; first finishes one a stopped run left.
-PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingStep>& steps);
+// Places the steps as one (see above), with `note` when it is not empty.
+// Waits a few seconds for a placing of another process to end; first
+// finishes one a stopped run left. `onStep` (may be empty) is called as the
+// hook below is; an exception from it fails the placing at that point (it
+// is put back) and is not passed on.
+PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingStep>& steps, const PlacingRules& rules,
+                             const QJsonObject& note = {}, const std::function<void(int)>& onStep = {});
 
 // True when `journalFolder` holds a journal: a placing at work or one that
 // was stopped. One look-up, cheap enough for every opening of a file.
@@ -51,10 +84,28 @@ bool placingJournalExists(const QString& journalFolder);
 // when every new file is there, else puts every replaced file back.
 // nullopt when there is no journal or its placing is still at work in a
 // running process. A report with a problem leaves the journal in place.
-std::optional<PlacingReport> recoverPlacing(const QString& journalFolder);
+std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const PlacingRules& rules);
+
+// Sets the journal aside under a name of its own ("YERLESTIRME.KAYIT.<stamp>.KENARDA",
+// the stamp as the caller gives it) while no placing is at work, so that
+// the files are used as they are. The new name ("" when it could not be done).
+QString setPlacingJournalAside(const QString& journalFolder, const QString& stamp);
+
+// The file name of the journal.
+QString placingJournalName();
 
 // Tests: called with n before the rename of step n (0-based, the journal is
-// on the disk by then) and with the number of steps after the last rename.
+// on the disk by then), with the number of steps after the last rename and
+// with -1 before a note's work.
 void setPlacingHook(std::function<void(int)> hook);
+
+// Tests: makes the next hard links fail as they fail on a file system
+// without them (FAT, exFAT); the previous setting is returned.
+bool setHardLinksRefused(bool refused);
+
+// A second name `link` for `file`, or, where the file system has no hard
+// links, a complete copy under that name, on the disk. False when neither
+// could be made; `link` must not exist.
+bool linkOrCopy(const QString& file, const QString& link);
 
 }  // namespace sys

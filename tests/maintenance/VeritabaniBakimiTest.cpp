@@ -1,4 +1,5 @@
 #include "maintenance/VeritabaniBakimi.h"
+#include "platform/sys/TopluYerlestirme.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,29 @@ TEST_F(BakimTest, DamagedFileIsRebuiltFromWhatCanBeReadAndTheOriginalKept)
     EXPECT_TRUE(yok.mesaj.contains(QStringLiteral("DENEME.MDB")));
     EXPECT_EQ(readBytes(yol), QByteArray("bu bir veritabani degil"));
     (void)once;
+}
+
+// On a file system without hard links (a FAT or exFAT stick) the damaged
+// file is kept as a complete copy before the repaired one takes its name.
+TEST_F(BakimTest, DamagedFileIsRebuiltWhereTheFileSystemHasNoHardLinks)
+{
+    const QString yol = core::oturum().ProgramKlasoru + QStringLiteral("/DENEME.MDB");
+    sql(yol, "PRAGMA page_size=1024; CREATE TABLE A (x INTEGER PRIMARY KEY, y TEXT);"
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
+             "INSERT INTO A SELECT i, printf('satir %05d', i) FROM n; CREATE INDEX ix ON A(y);");
+    QByteArray bayt = readBytes(yol);
+    for (int i = bayt.size() - 6 * 1024; i < bayt.size() - 2 * 1024; ++i) bayt[i] = static_cast<char>(0xA5);
+    writeBytes(yol, bayt);
+
+    const bool once = sys::setHardLinksRefused(true);
+    const maintenance::OnarimSonucu o = maintenance::DosyayiOnar(yol);
+    sys::setHardLinksRefused(once);
+    ASSERT_TRUE(o.tamam) << o.mesaj.toStdString();
+    const QStringList bozuk = sys::dosList(core::oturum().ProgramKlasoru, QStringLiteral("DENEME.MDB.*.BOZUK"));
+    ASSERT_EQ(bozuk.size(), 1);
+    EXPECT_EQ(readBytes(core::oturum().ProgramKlasoru + u'/' + bozuk.first()), bayt);
+    EXPECT_NE(readBytes(yol), bayt);
+    EXPECT_TRUE(maintenance::DosyaSaglam(yol));
 }
 
 TEST_F(BakimTest, FilesComeSettingsFirstThenYearsOldestFirst)

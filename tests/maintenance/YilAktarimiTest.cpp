@@ -3,6 +3,7 @@
 
 #include "core/VeriDosyalari.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/TopluYerlestirme.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -287,13 +288,18 @@ TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
     eskiHedef();
     const QByteArray once = ozet(hedefYolu());
     const QStringList dosyalar = sonrakiKlasoru();
+    // Also on a file system without hard links (a FAT stick): the replaced
+    // file's second name is a copy then.
+    for (const bool baglantisiz : {false, true})
     for (const QString& bozuk : {QStringLiteral("kopya"), QStringLiteral("temizlik"), QStringLiteral("ayarlar"),
-                                 QStringLiteral("kayit"), QStringLiteral("sabit"), QStringLiteral("ad"),
-                                 QStringLiteral("son")}) {
+                                 QStringLiteral("kayit"), QStringLiteral("ad"), QStringLiteral("sabit")}) {
+        SCOPED_TRACE(baglantisiz ? "no hard links" : "hard links");
         YilAktarimiKancasi([bozuk](const QString& adim) {
             if (adim == bozuk) throw db::Error(3051, QStringLiteral("deneme"));
         });
+        const bool bagAyari = sys::setHardLinksRefused(baglantisiz);
         const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, true);
+        sys::setHardLinksRefused(bagAyari);
         EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(bozuk);
         EXPECT_TRUE(s.mesaj.contains("değiştirilmedi")) << qPrintable(s.mesaj);
         EXPECT_EQ(ozet(hedefYolu()), once) << qPrintable(bozuk);
@@ -313,16 +319,16 @@ TEST_F(YilAktarimiTest, DurdurulanAktarimAcilistaYaEskiYaTamYeni)
     eskiHedef();
     const QString hedefYol = hedefYolu();
     const QByteArray eskiDosya = testsupport::readBytes(hedefYol);
-    const QString kayit = core::YilKlasoru(kSonraki) + QStringLiteral("/YilAktarimi.kayit");
     struct Durum {
         const char* adim;
         bool hedefVar;
         bool yeni;   // the new year after the opening; else the old state
     };
-    // Before the record; the record written, nothing done; the settings
-    // done, the file not yet renamed; a year that had no file.
+    // Before the record; the record written, nothing done; the file
+    // renamed, the settings not yet written; a year that had no file.
     const Durum durumlar[] = {
-        {"ayarlar", true, false}, {"kayit", true, true}, {"ad", true, true}, {"kayit", false, true},
+        {"ayarlar", true, false}, {"kayit", true, true}, {"ad", true, true}, {"sabit", true, true},
+        {"kayit", false, true},   {"sabit", false, true}, {"temizlik", false, false},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(std::string(d.adim) + (d.hedefVar ? " (hedef var)" : " (hedef yok)"));
@@ -347,7 +353,9 @@ TEST_F(YilAktarimiTest, DurdurulanAktarimAcilistaYaEskiYaTamYeni)
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            ::setenv("KONAKLIK_KESME_NOKTASI", (std::string("YilAktarimi.") + d.adim).c_str(), 1);
+            YilAktarimiKancasi([&](const QString& adim) {
+                if (adim == QLatin1String(d.adim)) ::_exit(86);
+            });
             YilAktarimiYap(l, kSonraki, 4, d.hedefVar);
             ::_exit(0);   // the point was not reached
         }
@@ -355,7 +363,13 @@ TEST_F(YilAktarimiTest, DurdurulanAktarimAcilistaYaEskiYaTamYeni)
         ASSERT_EQ(waitpid(pid, &durum, 0), pid);
         ASSERT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 86) << "stopped at the point";
 
-        // The program's opening of that year.
+        // The program's next start opens the current year: the stopped
+        // roll-over is finished or undone all the same, and a next year
+        // without its file is not listed as there.
+        core::YilVeritabaniAc(QString(), kYil).close();
+        db::Engine::closeAll();
+        EXPECT_EQ(core::YilKlasoruVarmi(kSonraki), d.yeni || d.hedefVar);
+        EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
         db::Database y = core::YilVeritabaniAc(QString(), kSonraki);
         const qint64 tasinan = sayi(y, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (1,4)");
         const qint64 eski = sayi(y, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=50");
@@ -370,11 +384,49 @@ TEST_F(YilAktarimiTest, DurdurulanAktarimAcilistaYaEskiYaTamYeni)
             EXPECT_EQ(eski, d.hedefVar ? 1 : 0);
             EXPECT_EQ(okul, d.hedefVar ? "Eski Ayar" : "");
         }
-        EXPECT_FALSE(QFileInfo::exists(kayit));
+        EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
         // Nothing is left to finish: a second opening changes nothing.
         db::Engine::closeAll();
         EXPECT_EQ(sabitOkul(kSonraki), okul);
     }
+}
+
+}  // namespace studenttest
+
+namespace studenttest {
+
+// An undo that cannot be done (the replaced file's second name is lost
+// while the settings row is being written): the last name of the year file
+// is never given up, the message says exactly where the files are, and the
+// next start of the program finishes the roll-over.
+TEST_F(YilAktarimiTest, BasarisizGeriAlmaDosyalarinYeriniSoyler)
+{
+    const std::vector<YilAktarimSatiri> l = liste();
+    eskiHedef();
+    const QString klasor = core::YilKlasoru(kSonraki);
+    YilAktarimiKancasi([&](const QString& adim) {
+        if (adim != QLatin1String("sabit")) return;
+        for (const QString& ad : QDir(klasor).entryList({QStringLiteral("KONAKLIK.MDB.*.tmp")}, QDir::Files))
+            QFile::remove(klasor + u'/' + ad);
+        throw db::Error(3051, QStringLiteral("deneme"));
+    });
+    const YilAktarimSonucu s = YilAktarimiYap(l, kSonraki, 4, true);
+    YilAktarimiKancasi({});
+    EXPECT_EQ(s.durum, YilAktarimDurumu::Hata);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("geri de alınamadı"))) << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.mesaj.contains(hedefYolu())) << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.mesaj.contains(s.yedek)) << qPrintable(s.mesaj);
+    EXPECT_TRUE(QFileInfo(hedefYolu()).isFile()) << "the year file keeps its name";
+    EXPECT_TRUE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
+
+    // The next opening of any data file finishes it.
+    hedef_.close();
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    core::YilVeritabaniAc(QString(), kYil).close();
+    EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
+    EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
+    EXPECT_EQ(sayi(hedef(), "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (1,4)"), 2);
 }
 
 }  // namespace studenttest

@@ -169,11 +169,15 @@ TEST_F(Veri, SettingsRowRoundTripAndPeriodNumbers)
 TEST_F(Veri, YearListHasTwentyOneYearsMarkedByTheirFolder)
 {
     ASSERT_TRUE(QDir().mkpath(kok_.path() + "/1/Data/2016-2017"));
+    testsupport::writeBytes(kok_.path() + "/1/Data/2016-2017/KONAKLIK.MDB", "yil");
+    // A folder without a year file (a stopped roll-over had just made it) holds no year.
+    ASSERT_TRUE(QDir().mkpath(kok_.path() + "/1/Data/2017-2018"));
     const YilListesi l = YillariListele(QDate(2024, 3, 1), "2024-2025");
     ASSERT_EQ(l.ogeler.size(), 21);
     EXPECT_EQ(l.ogeler.first(), "2014-2015 YOK");
     EXPECT_EQ(l.ogeler.last(), "2034-2035 YOK");
     EXPECT_EQ(l.ogeler[2], "2016-2017 VAR");
+    EXPECT_EQ(l.ogeler[3], "2017-2018 YOK");
     EXPECT_EQ(l.ogeler[l.secili].left(9), "2024-2025");
     EXPECT_EQ(YillariListele(QDate(2024, 3, 1), "1990-1991").secili, 0);
 }

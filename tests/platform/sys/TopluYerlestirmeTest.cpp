@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,13 +28,31 @@ namespace {
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
+// The names a test placing may replace: "<X>.MDB" in the folder or in its
+// "yil" sub-folder.
+sys::PlacingRules kurallar()
+{
+    sys::PlacingRules k;
+    k.targetAllowed = [](const QString& yol) {
+        const QStringList p = yol.split(u'/');
+        return p.last().endsWith(QLatin1String(".MDB")) && (p.size() == 1 || (p.size() == 2 && p[0] == u"yil"));
+    };
+    return k;
+}
+
 // Three targets, two of them there already, each with its new file and the
 // copy of what it holds, as a restore prepares them.
 struct Hazirlik {
-    QTemporaryDir dir;
+    // The folder: a fresh scratch folder, or the one given.
+    struct Klasor {
+        QTemporaryDir tmp;
+        QString yol;
+        QString path() const { return yol.isEmpty() ? tmp.path() : yol; }
+    } dir;
     QList<sys::PlacingStep> steps;
-    Hazirlik()
+    explicit Hazirlik(const QString& klasor = {})
     {
+        dir.yol = klasor;
         for (const char* ad : {"A.MDB", "B.MDB", "C.MDB"}) {
             sys::PlacingStep s;
             s.target = dir.path() + u'/' + QString::fromLatin1(ad);
@@ -30,7 +60,7 @@ struct Hazirlik {
             writeBytes(s.incoming, QByteArray("yeni ") + ad);
             if (qstrcmp(ad, "C.MDB") != 0) {
                 writeBytes(s.target, QByteArray("eski ") + ad);
-                s.previous = s.target + QStringLiteral(".ONCEKI");
+                s.previous = s.target + QStringLiteral(".20261215-101010.ONCEKI");
                 writeBytes(s.previous, QByteArray("eski ") + ad);
             }
             steps << s;
@@ -48,11 +78,12 @@ struct Hazirlik {
 TEST(TopluYerlestirme, AllTargetsTakeTheirNewFilesAndTheCopiesStay)
 {
     Hazirlik h;
-    const sys::PlacingReport r = sys::placeAllOrNone(h.dir.path(), h.steps);
+    const sys::PlacingReport r = sys::placeAllOrNone(h.dir.path(), h.steps, kurallar());
     ASSERT_TRUE(r.completed) << r.problem.toStdString();
     for (const char* ad : {"A.MDB", "B.MDB", "C.MDB"})
         EXPECT_EQ(readBytes(h.dir.path() + u'/' + QString::fromLatin1(ad)), QByteArray("yeni ") + ad);
-    EXPECT_EQ(h.files(), QStringList({"A.MDB", "A.MDB.ONCEKI", "B.MDB", "B.MDB.ONCEKI", "C.MDB"}));
+    EXPECT_EQ(h.files(), QStringList({"A.MDB", "A.MDB.20261215-101010.ONCEKI", "B.MDB", "B.MDB.20261215-101010.ONCEKI",
+                                      "C.MDB"}));
 }
 
 // A rename that fails half way (the new file of the last step is gone) puts
@@ -63,7 +94,7 @@ TEST(TopluYerlestirme, ARenameThatFailsPutsEveryTargetBack)
     sys::setPlacingHook([&](int n) {
         if (n == 2) QFile::remove(h.steps[2].incoming);
     });
-    const sys::PlacingReport r = sys::placeAllOrNone(h.dir.path(), h.steps);
+    const sys::PlacingReport r = sys::placeAllOrNone(h.dir.path(), h.steps, kurallar());
     EXPECT_FALSE(r.completed);
     EXPECT_TRUE(r.started);
     EXPECT_TRUE(r.restored);
@@ -92,12 +123,12 @@ TEST(TopluYerlestirme, AJournalAtWorkIsLeftAloneAndAHopelessOneStays)
             [[maybe_unused]] ssize_t r = ::read(devam[0], &c, 1);
             if (c == 'k') ::_exit(7);  // killed at the rename
         });
-        ::_exit(sys::placeAllOrNone(h.dir.path(), h.steps).completed ? 0 : 1);
+        ::_exit(sys::placeAllOrNone(h.dir.path(), h.steps, kurallar()).completed ? 0 : 1);
     }
     char c = 0;
     ASSERT_EQ(::read(durdu[0], &c, 1), 1);
     EXPECT_TRUE(sys::placingJournalExists(h.dir.path()));
-    EXPECT_FALSE(sys::recoverPlacing(h.dir.path())) << "a placing at work is not taken over";
+    EXPECT_FALSE(sys::recoverPlacing(h.dir.path(), kurallar())) << "a placing at work is not taken over";
     EXPECT_EQ(readBytes(h.steps[0].target), QByteArray("yeni A.MDB"));
     EXPECT_EQ(readBytes(h.steps[1].target), QByteArray("eski B.MDB"));
 
@@ -111,7 +142,7 @@ TEST(TopluYerlestirme, AJournalAtWorkIsLeftAloneAndAHopelessOneStays)
     // replaced target: neither way leads to a whole state.
     QFile::remove(h.steps[1].incoming);
     QFile::remove(h.steps[0].previous);
-    const auto r = sys::recoverPlacing(h.dir.path());
+    const auto r = sys::recoverPlacing(h.dir.path(), kurallar());
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->completed || r->restored);
     EXPECT_EQ(r->problem, h.steps[0].target);
@@ -119,3 +150,260 @@ TEST(TopluYerlestirme, AJournalAtWorkIsLeftAloneAndAHopelessOneStays)
 }
 
 }  // namespace
+
+namespace {
+
+// A journal step as a hand (or a copied data root) may have written it: the
+// identities are those of the files the names reach, so that only the
+// checks on the names and on the files themselves stand in the way.
+QJsonObject kimlik(const QString& yol)
+{
+    struct stat st {};
+    if (yol.isEmpty() || ::stat(QFile::encodeName(yol).constData(), &st) != 0) return {{"ino", "0"}, {"size", "-1"}};
+    return {{"ino", QString::number(st.st_ino)},
+            {"size", QString::number(st.st_size)},
+            {"sha256", QString::fromLatin1(QCryptographicHash::hash(readBytes(yol), QCryptographicHash::Sha256).toHex())}};
+}
+
+QJsonObject elYazisiAdim(const QString& kok, const QString& target, const QString& incoming, const QString& previous)
+{
+    const auto tam = [&](const QString& y) { return y.isEmpty() ? y : y.startsWith(u'/') ? y : kok + u'/' + y; };
+    return {{"target", target},
+            {"incoming", incoming},
+            {"previous", previous},
+            {"incomingId", kimlik(tam(incoming))},
+            {"oldId", kimlik(tam(target))},
+            {"previousId", kimlik(tam(previous))}};
+}
+
+// Every name under `kok` with what it is: the bytes of a file, the target of
+// a symlink.
+QMap<QString, QByteArray> agac(const QString& kok)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(kok, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString y = it.next();
+        const QFileInfo fi(y);
+        out.insert(QDir(kok).relativeFilePath(y), fi.isSymLink() ? "-> " + fi.symLinkTarget().toUtf8()
+                                                   : fi.isDir()   ? QByteArray("<dir>")
+                                                                  : readBytes(y));
+    }
+    return out;
+}
+
+}  // namespace
+
+// A journal is outside input. One that names anything but the program's own
+// files in its folder — an outside or climbing path, a name the rules do not
+// allow, another database as the "new" file, a symlink anywhere on the way —
+// is not acted on: nothing is renamed or deleted, and the report names the
+// journal's offending file.
+TEST(TopluYerlestirme, AJournalNamingWhatIsNotTheProgramsOwnIsNotActedOn)
+{
+    QTemporaryDir tmp;
+    const QString kok = tmp.path() + QStringLiteral("/kok");
+    const QString dis = tmp.path() + QStringLiteral("/dis");
+    const QString gecici = QStringLiteral("A.MDB.~konaklik-123-456~abcdef.tmp");
+    struct Case {
+        const char* ad;
+        std::function<QJsonArray()> hazirla;  // makes the files, gives the steps
+        QString kotu;                         // the file the report names ("" : the journal)
+    };
+    const auto temp = [&](const QString& hedef) { return hedef + QStringLiteral(".~konaklik-123-456~abcdef.tmp"); };
+    const Case cases[] = {
+        {"an absolute target", [&] {
+             writeBytes(kok + u'/' + gecici, "saldiri");
+             return QJsonArray{elYazisiAdim(kok, dis + QStringLiteral("/DIS.MDB"), gecici, QString())};
+         }, dis + QStringLiteral("/DIS.MDB")},
+        {"a target that climbs out", [&] {
+             writeBytes(kok + u'/' + gecici, "saldiri");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("../dis/DIS.MDB"), gecici, QString())};
+         }, QStringLiteral("../dis/DIS.MDB")},
+        {"a target the rules do not allow", [&] {
+             writeBytes(kok + QStringLiteral("/notlar.txt"), "notlar");
+             writeBytes(kok + u'/' + temp(QStringLiteral("notlar.txt")), "saldiri");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("notlar.txt"), temp(QStringLiteral("notlar.txt")), QString())};
+         }, kok + QStringLiteral("/notlar.txt")},
+        {"another database as the new file", [&] {
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), QStringLiteral("B.MDB"), QString())};
+         }, kok + QStringLiteral("/B.MDB")},
+        {"a new file that is a symlink", [&] {
+             EXPECT_TRUE(QFile::link(dis + QStringLiteral("/DIS.MDB"), kok + u'/' + gecici));
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), gecici, QString())};
+         }, kok + u'/' + gecici},
+        {"a target that is a symlink", [&] {
+             EXPECT_TRUE(QFile::link(dis + QStringLiteral("/DIS.MDB"), kok + QStringLiteral("/C.MDB")));
+             writeBytes(kok + u'/' + temp(QStringLiteral("C.MDB")), "saldiri");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("C.MDB"), temp(QStringLiteral("C.MDB")), QString())};
+         }, kok + QStringLiteral("/C.MDB")},
+        {"a copy under a name of no copy", [&] {
+             writeBytes(kok + u'/' + gecici, "yeni");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), gecici, QStringLiteral("B.MDB"))};
+         }, kok + QStringLiteral("/B.MDB")},
+        {"a folder on the way that is a symlink", [&] {
+             EXPECT_TRUE(QFile::link(dis, kok + QStringLiteral("/yil")));
+             writeBytes(dis + u'/' + temp(QStringLiteral("DIS.MDB")), "saldiri");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("yil/DIS.MDB"), QStringLiteral("yil/") + temp(QStringLiteral("DIS.MDB")), QString())};
+         }, kok + QStringLiteral("/yil/DIS.MDB")},
+        {"a new file in another folder", [&] {
+             QDir().mkpath(kok + QStringLiteral("/yil"));
+             writeBytes(kok + QStringLiteral("/yil/") + gecici, "yeni");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), QStringLiteral("yil/") + gecici, QString())};
+         }, kok + QStringLiteral("/yil/") + gecici},
+        {"a journal that is not one", [&] { return QJsonArray(); }, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ad);
+        QDir(kok).removeRecursively();
+        QDir(dis).removeRecursively();
+        QDir().mkpath(kok);
+        QDir().mkpath(dis);
+        writeBytes(kok + QStringLiteral("/A.MDB"), "eski A");
+        writeBytes(kok + QStringLiteral("/B.MDB"), "eski B");
+        writeBytes(dis + QStringLiteral("/DIS.MDB"), "disaridaki");
+        const QJsonArray steps = c.hazirla();
+        writeBytes(kok + QStringLiteral("/YERLESTIRME.KAYIT"),
+                   steps.isEmpty() ? QByteArray("{\"version\": 2, \"steps\": [")
+                                   : QJsonDocument(QJsonObject{{"version", 2}, {"steps", steps}}).toJson());
+        const QMap<QString, QByteArray> kokOnce = agac(kok), disOnce = agac(dis);
+
+        const auto r = sys::recoverPlacing(kok, kurallar());
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->refused);
+        EXPECT_FALSE(r->completed || r->restored);
+        EXPECT_EQ(r->problem, c.kotu.isEmpty() ? kok + QStringLiteral("/YERLESTIRME.KAYIT") : c.kotu);
+        QMap<QString, QByteArray> kokSonra = agac(kok);
+        kokSonra.remove(QStringLiteral("YERLESTIRME.KILIT"));
+        EXPECT_EQ(kokSonra, kokOnce);
+        EXPECT_EQ(agac(dis), disOnce);
+        // Nor is it by a placing that meets it first.
+        const sys::PlacingReport p = sys::placeAllOrNone(kok, {}, kurallar());
+        EXPECT_FALSE(p.started);
+        EXPECT_TRUE(p.refused);
+        EXPECT_TRUE(sys::placingJournalExists(kok));
+    }
+
+    // The journal itself a symlink (to a journal that would pass).
+    QDir(kok).removeRecursively();
+    QDir().mkpath(kok);
+    writeBytes(kok + QStringLiteral("/A.MDB"), "eski A");
+    writeBytes(kok + u'/' + gecici, "yeni A");
+    writeBytes(dis + QStringLiteral("/kayit"),
+               QJsonDocument(QJsonObject{{"version", 2}, {"steps", QJsonArray{elYazisiAdim(kok, "A.MDB", gecici, {})}}}).toJson());
+    ASSERT_TRUE(QFile::link(dis + QStringLiteral("/kayit"), kok + QStringLiteral("/YERLESTIRME.KAYIT")));
+    const auto r = sys::recoverPlacing(kok, kurallar());
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->refused);
+    EXPECT_EQ(readBytes(kok + QStringLiteral("/A.MDB")), "eski A");
+
+    // Set aside, under a dated name, it lets the files be used as they are.
+    const QString kenarda = sys::setPlacingJournalAside(kok, QStringLiteral("20261215-101010"));
+    EXPECT_EQ(kenarda, kok + QStringLiteral("/YERLESTIRME.KAYIT.20261215-101010.KENARDA"));
+    EXPECT_FALSE(sys::placingJournalExists(kok));
+    EXPECT_FALSE(sys::recoverPlacing(kok, kurallar()));
+    EXPECT_EQ(readBytes(kok + QStringLiteral("/A.MDB")), "eski A");
+}
+
+namespace {
+
+// A placing stopped (as a kill would stop it) before the rename of step `dur`.
+void durdurulmusYerlestirme(Hazirlik& h, int dur)
+{
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        sys::setPlacingHook([&](int n) {
+            if (n == dur) ::_exit(7);
+        });
+        ::_exit(sys::placeAllOrNone(h.dir.path(), h.steps, kurallar()).completed ? 0 : 1);
+    }
+    int durum = 0;
+    ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
+    ASSERT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 7);
+}
+
+}  // namespace
+
+// The data root of a stopped placing copied file by file (cp -r, or brought
+// back from a file-level backup): every inode is new, yet every file is
+// whole. The copy's journal is finished by content: completed while every
+// new file is there, else put back from the copies.
+TEST(TopluYerlestirme, ACopiedTreeIsFinishedByContent)
+{
+    for (const bool yeniKaybolur : {false, true}) {
+        SCOPED_TRACE(yeniKaybolur ? "a waiting new file lost" : "every new file there");
+        Hazirlik h;
+        durdurulmusYerlestirme(h, 1);
+        QTemporaryDir kopya;
+        ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), h.dir.path() + QStringLiteral("/."),
+                                                                 kopya.path()}),
+                  0);
+        if (yeniKaybolur) QFile::remove(kopya.path() + u'/' + QFileInfo(h.steps[2].incoming).fileName());
+        const auto r = sys::recoverPlacing(kopya.path(), kurallar());
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(r->problem.isEmpty()) << r->problem.toStdString();
+        EXPECT_EQ(r->completed, !yeniKaybolur);
+        EXPECT_EQ(r->restored, yeniKaybolur);
+        for (const char* ad : {"A.MDB", "B.MDB"})
+            EXPECT_EQ(readBytes(kopya.path() + u'/' + QString::fromLatin1(ad)),
+                      QByteArray(yeniKaybolur ? "eski " : "yeni ") + ad);
+        EXPECT_EQ(QFileInfo::exists(kopya.path() + QStringLiteral("/C.MDB")), !yeniKaybolur);
+        EXPECT_FALSE(sys::placingJournalExists(kopya.path()));
+    }
+}
+
+// A stopped placing in a folder that has become read-only can be neither
+// finished nor undone: it says so and touches nothing (a lock it cannot
+// take is not a placing at work); once the folder can be written again it
+// is finished.
+TEST(TopluYerlestirme, AReadOnlyFolderIsNeitherFinishedNorUndone)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
+    QTemporaryDir tmp;
+    const QByteArray mnt = QFile::encodeName(tmp.path());
+    if (::mount("tmpfs", mnt.constData(), "tmpfs", 0, "size=1m,mode=0700") != 0)
+        GTEST_SKIP() << "no tmpfs mount allowed here: " << std::strerror(errno);
+    {
+        Hazirlik h(tmp.path());
+        durdurulmusYerlestirme(h, 1);
+        const QMap<QString, QByteArray> once = agac(tmp.path());
+        ASSERT_EQ(::mount(nullptr, mnt.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        const auto r = sys::recoverPlacing(tmp.path(), kurallar());
+        ASSERT_TRUE(r) << "not taken for a placing at work";
+        EXPECT_TRUE(r->noAccess);
+        EXPECT_FALSE(r->completed || r->restored);
+        EXPECT_EQ(r->targets.size(), 3);
+        EXPECT_EQ(agac(tmp.path()), once);
+
+        ASSERT_EQ(::mount(nullptr, mnt.constData(), nullptr, MS_REMOUNT, nullptr), 0);
+        const auto s = sys::recoverPlacing(tmp.path(), kurallar());
+        ASSERT_TRUE(s);
+        EXPECT_TRUE(s->completed);
+        EXPECT_EQ(readBytes(h.steps[2].target), "yeni C.MDB");
+    }
+    ::umount2(mnt.constData(), MNT_DETACH);
+}
+
+// Where the file system has no hard links (FAT, exFAT), the second name is a
+// complete copy on the disk.
+TEST(TopluYerlestirme, ASecondNameIsACopyWhereLinksAreRefused)
+{
+    QTemporaryDir d;
+    const QString dosya = d.filePath(QStringLiteral("KONAKLIK.MDB"));
+    writeBytes(dosya, QByteArray(200000, 'k'));
+    for (const bool reddedilir : {false, true}) {
+        const bool once = sys::setHardLinksRefused(reddedilir);
+        const QString ikinci = d.filePath(reddedilir ? QStringLiteral("kopya") : QStringLiteral("bag"));
+        EXPECT_TRUE(sys::linkOrCopy(dosya, ikinci));
+        EXPECT_FALSE(sys::linkOrCopy(dosya, ikinci)) << "an existing name is never replaced";
+        sys::setHardLinksRefused(once);
+        EXPECT_EQ(readBytes(ikinci), readBytes(dosya));
+        EXPECT_EQ(QFileInfo(ikinci).isSymLink(), false);
+        struct stat a {}, b {};
+        ASSERT_EQ(::stat(QFile::encodeName(dosya).constData(), &a), 0);
+        ASSERT_EQ(::stat(QFile::encodeName(ikinci).constData(), &b), 0);
+        EXPECT_EQ(a.st_ino == b.st_ino, !reddedilir);
+        EXPECT_EQ(b.st_mode & 0777, reddedilir ? 0600u : (a.st_mode & 0777));
+    }
+}
