@@ -1,8 +1,11 @@
 // Every save that replaces a file, on a disk that runs out of room while it
-// writes: the save reports the failure, the old file keeps its bytes and no
-// temporary file is left. Once by a write limit put on this process (the
-// kernel stops the write part-way, as a full disk does), once on a small
-// file system that is really full (needs the right to mount one).
+// writes: the save reports the failure, the old file keeps its bytes, a
+// first save leaves no file at all, and no temporary file is left. Once by a
+// write limit put on this process (the kernel stops the write part-way, as a
+// full disk does), once on a small file system that is really full, once on
+// one that has no file entry left (as a quota would: the file could still be
+// written over in place, and must not be), and with names a save must not
+// write through or trip over (needs the right to mount one).
 
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridXlsx.h"
@@ -13,6 +16,7 @@
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/ZipArsiv.h"
+#include "tests/support/DoluDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -24,8 +28,8 @@
 
 #include <csignal>
 #include <functional>
-#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,22 +78,28 @@ struct Save {
     const char* name;
     const char* file;
     std::function<bool(const QString&)> write;   // true when the save says it succeeded
+    bool anyName = true;   // writes a name of any allowed length (its own temporary names)
 };
+
+// A log line is added where the log stands: with no new file possible it
+// may still go into an existing log (whole or not at all).
+bool Appends(const Save& s) { return QString::fromLatin1(s.name) == QLatin1String("log line"); }
 
 std::vector<Save> Saves()
 {
     return {
         {"line file", "emailsmtp.ini", [](const QString& p) { return ini::writeText(p, LongText()); }},
+        {"log line", "YEDEK_AC.LOG", [](const QString& p) { return ini::appendLine(p, LongText()); }},
         {"ini value", "linux.conf",
          [](const QString& p) { return ini::writeValue(p, u"Ayarlar", u"Uzun", QString(3000, u'x')); }},
         {"owner-only file", "00000012.JPG",
          [](const QString& p) { return sys::writeOwnerOnlyFile(p, QByteArray(5000, 'j')).isEmpty(); }},
-        {"pdf", "rapor.pdf", [](const QString& p) { return rpt::writePdf(Pages(), p).isEmpty(); }},
+        {"pdf", "rapor.pdf", [](const QString& p) { return rpt::writePdf(Pages(), p).isEmpty(); }, false},
         {"word", "rapor.doc", [](const QString& p) { return rpt::writeRtf(Pages(), p).isEmpty(); }},
         {"excel report", "rapor.xlsx", [](const QString& p) { return rpt::writeXlsx(Pages(), p).isEmpty(); }},
-        {"page document", "sayfalar.rpd", [](const QString& p) { return Pages().save(p); }},
+        {"page document", "sayfalar.rpd", [](const QString& p) { return Pages().save(p); }, false},
         {"backup archive", "YEDEK.ZIP",
-         [](const QString& p) { return sys::zipFolder(Kaynak().path(), QStringLiteral("GERI.MDB"), p).ok; }},
+         [](const QString& p) { return sys::zipFolder(Kaynak().path(), QStringLiteral("GERI.MDB"), p).ok; }, false},
         {"restored file", "GERI.MDB",
          [](const QString& p) {
              return sys::unzipTo(Kaynak().filePath(QStringLiteral("yedek.zip")), QFileInfo(p).path()).ok;
@@ -108,24 +118,48 @@ std::vector<Save> Saves()
 
 const QByteArray kOld = "[Ayarlar]\r\nSunucu=smtp.okul.k12.tr\r\nSifre=gizli\r\n";
 
-// The save on a disk without room: it fails and leaves the folder as it was.
+ino_t Inode(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The save on a disk without room: it fails and leaves the folder as it was,
+// the old file with its bytes (not written over in place either) and, for a
+// first save, no file at all.
 void CheckRefused(const Save& s, const QString& folder, const std::function<void()>& fill,
-                  const std::function<void()>& unfill)
+                  const std::function<void()>& unfill, bool onlyFirst = false)
 {
     const QString path = folder + u'/' + QString::fromLatin1(s.file);
-    testsupport::writeBytes(path, kOld);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    fill();
-    const bool ok = s.write(path);
-    unfill();
-    EXPECT_FALSE(ok) << s.name;
-    EXPECT_EQ(testsupport::readBytes(path), kOld) << s.name;
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), before) << s.name;
-    // With room again the same save goes through.
-    EXPECT_TRUE(s.write(path)) << s.name;
-    EXPECT_NE(testsupport::readBytes(path), kOld) << s.name;
-    QFile::remove(path);
+    for (const bool first : {true, false}) {
+        if (!first && onlyFirst) continue;
+        const std::string name = std::string(s.name) + (first ? " (first save)" : "");
+        if (!first) {
+            testsupport::writeBytes(path, kOld);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const ino_t inode = Inode(path);
+        const QStringList before = Entries(folder);
+        fill();
+        const bool ok = s.write(path);
+        unfill();
+        EXPECT_FALSE(ok) << name;
+        EXPECT_EQ(Entries(folder), before) << name;
+        if (!first) {
+            EXPECT_EQ(testsupport::readBytes(path), kOld) << name;
+            EXPECT_EQ(Inode(path), inode) << name;
+        }
+        // With room again the same save goes through.
+        EXPECT_TRUE(s.write(path)) << name;
+        EXPECT_TRUE(QFileInfo(path).isFile()) << name;
+        EXPECT_NE(testsupport::readBytes(path), kOld) << name;
+        QFile::remove(path);
+    }
 }
 
 }  // namespace
@@ -152,24 +186,70 @@ TEST(FullDisk, WriteStoppedPartWayLeavesTheOldFile)
 
 TEST(FullDisk, FullFileSystemLeavesTheOldFile)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
     Kaynak();   // made while there is room
     testsupport::ScratchDir dir;
-    const QString mnt = dir.file(QStringLiteral("dolu"));
-    ASSERT_TRUE(sys::makeOwnerOnlyFolder(mnt));
-    if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", 0, "size=256k,mode=0700") != 0)
-        GTEST_SKIP() << "no tmpfs mount allowed here: " << std::strerror(errno);
-    const QString filler = mnt + QStringLiteral("/.dolgu");
+    const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")));
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    for (const Save& s : Saves())
+        CheckRefused(s, disk.yol(), [&] { disk.doldur(); }, [&] { disk.bosalt(); });
+}
+
+// No file entry left, as under a quota: a file could still be written over
+// where it stands, where a stop half way would leave it half written. Every
+// save refuses instead.
+TEST(FullDisk, NoNewFileMeansNoWriteInPlace)
+{
+    Kaynak();   // made while there is room
+    testsupport::ScratchDir dir;
+    const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")), "size=4m,nr_inodes=64,mode=0700");
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    for (const Save& s : Saves())
+        CheckRefused(s, disk.yol(), [&] { disk.girisleriDoldur(); }, [&] { disk.bosalt(); }, Appends(s));
+}
+
+// A name so long that the temporary infix would not fit: the saves that
+// make their own temporary names still go through one (the file gets a new
+// inode: it was not written over in place) and leave no temporary file.
+TEST(FullDisk, ALongNameIsStillSavedThroughATemporaryFile)
+{
+    Kaynak();
+    testsupport::ScratchDir dir;
     for (const Save& s : Saves()) {
-        CheckRefused(
-            s, mnt,
-            [&] {
-                QFile f(filler);
-                if (!f.open(QIODevice::WriteOnly)) return;
-                const QByteArray block(4096, 'd');
-                while (f.write(block) == block.size() && f.flush()) {}
-            },
-            [&] { QFile::remove(filler); });
+        if (!s.anyName) continue;
+        const QString ext = QFileInfo(QString::fromLatin1(s.file)).suffix();
+        const QString path = dir.file(QString(250 - ext.size(), u'a') + u'.' + ext);
+        if (QString::fromLatin1(s.name) == QLatin1String("restored file")) continue;  // the archive names it
+        testsupport::writeBytes(path, kOld);
+        const ino_t inode = Inode(path);
+        ASSERT_NE(inode, ino_t(0));
+        EXPECT_TRUE(s.write(path)) << s.name;
+        EXPECT_NE(testsupport::readBytes(path), kOld) << s.name;
+        if (!Appends(s)) {
+            EXPECT_NE(Inode(path), inode) << s.name;
+        }
+        EXPECT_EQ(Entries(dir.path()), QStringList{QFileInfo(path).fileName()}) << s.name;
+        QFile::remove(path);
     }
-    ::umount2(QFile::encodeName(mnt).constData(), MNT_DETACH);
+}
+
+// A save never writes through a link: the file the link points to (here
+// out of the folder) keeps its bytes, and the link stays a link.
+TEST(FullDisk, ALinkIsRefusedNotFollowed)
+{
+    Kaynak();
+    testsupport::ScratchDir dir;
+    testsupport::ScratchDir outside;
+    for (const Save& s : Saves()) {
+        const QString target = outside.file(QString::fromLatin1(s.file));
+        const QString path = dir.file(QString::fromLatin1(s.file));
+        testsupport::writeBytes(target, kOld);
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+        EXPECT_FALSE(s.write(path)) << s.name;
+        EXPECT_EQ(testsupport::readBytes(target), kOld) << s.name;
+        EXPECT_TRUE(QFileInfo(path).isSymLink()) << s.name;
+        EXPECT_EQ(Entries(dir.path()), QStringList{QFileInfo(path).fileName()}) << s.name;
+        EXPECT_EQ(Entries(outside.path()), QStringList{QFileInfo(target).fileName()}) << s.name;
+        QFile::remove(path);
+        QFile::remove(target);
+    }
 }
