@@ -1046,4 +1046,26 @@ TEST_F(YedeklemeTest, ARestoreOnAFullDiskLeavesNoEmptyLog)
     EXPECT_EQ(log.count('\n'), 1);
 }
 
+// A backup onto a full disk says so in Turkish, naming the archive and the
+// cause, and leaves nothing there.
+TEST_F(YedeklemeTest, ABackupOntoAFullDiskNamesTheArchiveAndTheCause)
+{
+    testsupport::ScratchDir dir;
+    const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")));
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = disk.yol() + QStringLiteral("/YEDEK");
+    ASSERT_TRUE(QDir().mkpath(istek.hedefKlasor));
+    disk.doldur();
+    const maintenance::Sonuc s = maintenance::YedekAl(istek);
+    const QStringList kalan = QDir(istek.hedefKlasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    disk.bosalt();
+    EXPECT_FALSE(s.ok);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("'KON12026-2027.ZIP' arşivi"))) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("diskte yer kalmadı"))) << s.mesaj.toStdString();
+    EXPECT_FALSE(s.mesaj.contains(QLatin1String("No space"))) << s.mesaj.toStdString();
+    EXPECT_TRUE(kalan.isEmpty()) << kalan.join(u' ').toStdString();
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/report/Document.h"
 #include "platform/report/Exporters.h"
 #include "platform/sys/FileReplace.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/ZipArsiv.h"
 #include "tests/support/DoluDisk.h"
@@ -252,4 +253,104 @@ TEST(FullDisk, ALinkIsRefusedNotFollowed)
         QFile::remove(path);
         QFile::remove(target);
     }
+}
+
+namespace {
+
+// What each writer tells on a full disk, for the message the user sees.
+struct Told {
+    const char* name;
+    const char* file;
+    std::function<QString(const QString&)> write;   // the failure text ("" when it succeeded)
+};
+
+std::vector<Told> Tellers()
+{
+    return {
+        {"owner-only file", "00000012.JPG",
+         [](const QString& p) { return sys::writeOwnerOnlyFile(p, QByteArray(5000, 'j')); }},
+        {"pdf", "rapor.pdf", [](const QString& p) { return rpt::writePdf(Pages(), p); }},
+        {"word", "rapor.doc", [](const QString& p) { return rpt::writeRtf(Pages(), p); }},
+        {"excel report", "rapor.xlsx", [](const QString& p) { return rpt::writeXlsx(Pages(), p); }},
+        {"backup archive", "YEDEK.ZIP",
+         [](const QString& p) { return sys::zipFolder(Kaynak().path(), QStringLiteral("GERI.MDB"), p).error; }},
+        {"backup volumes", "YEDEK.ZIP",
+         [](const QString& p) {
+             return sys::splitVolumes(Kaynak().filePath(QStringLiteral("yedek.zip")), p, 8000).error;
+         }},
+        {"restored file", "GERI.MDB",
+         [](const QString& p) {
+             // Past the check of the free space, to the write that fails.
+             sys::ZipLimits roomy;
+             roomy.freeSpace = qint64(1) << 30;
+             return sys::unzipTo(Kaynak().filePath(QStringLiteral("yedek.zip")), QFileInfo(p).path(), {}, {}, roomy)
+                 .error;
+         }},
+        {"joined volumes", "TEMP.ZIP",
+         [](const QString& p) { return sys::joinVolumes({Kaynak().filePath(QStringLiteral("yedek.zip"))}, p).error; }},
+        {"excel grid", "liste.xlsx",
+         [](const QString& p) {
+             grid::Grid g;
+             g.setMaxCols(3);
+             g.setMaxRows(300);
+             for (int r = 1; r <= 300; ++r)
+                 for (int c = 1; c <= 3; ++c) g.setText(r, c, QStringLiteral("Hücre %1/%2 İğdır").arg(r).arg(c));
+             QString error;
+             grid::exportXlsx(g, p, QStringLiteral("Liste"), &error);
+             return error;
+         }},
+    };
+}
+
+// The failure is told with its cause in Turkish; the system's and the
+// libraries' own texts never reach the user. Where the text is a whole
+// message (archives, the grid export) it names the file too.
+void CheckTold(const QString& folder, const std::function<void()>& fill, const std::function<void()>& unfill,
+               const QString& cause)
+{
+    QDir().mkpath(folder);
+    for (const Told& t : Tellers()) {
+        const QString path = folder + u'/' + QString::fromLatin1(t.file);
+        fill();
+        const QString text = t.write(path);
+        unfill();
+        EXPECT_TRUE(text.contains(cause)) << t.name << ": " << text.toStdString();
+        for (const char* raw : {"No space", "ZIP_", "File too large", "Error", "error"})
+            EXPECT_FALSE(text.contains(QLatin1String(raw))) << t.name << ": " << text.toStdString();
+        const QString name = QString::fromLatin1(t.name);
+        if (name.contains(QLatin1String("backup")) || name.contains(QLatin1String("grid"))
+            || name.contains(QLatin1String("restored")) || name.contains(QLatin1String("joined"))) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(t.file))) << t.name << ": " << text.toStdString();
+        }
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+}
+
+}  // namespace
+
+TEST(FullDisk, FailuresAreToldInTurkishWithTheirCause)
+{
+    Kaynak();
+    {
+        testsupport::ScratchDir dir;
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        CheckTold(
+            dir.file(QStringLiteral("sinirli")),
+            [&] {
+                rlimit small = old;
+                small.rlim_cur = 1024;
+                ::setrlimit(RLIMIT_FSIZE, &small);
+            },
+            [&] { ::setrlimit(RLIMIT_FSIZE, &old); }, sys::hataNedeni(EFBIG));
+        std::signal(SIGXFSZ, oldSignal);
+    }
+    testsupport::ScratchDir dir;
+    const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")));
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    const QString folder = disk.yol() + QStringLiteral("/klasor");
+    QDir().mkpath(folder);
+    CheckTold(folder, [&] { disk.doldur(); }, [&] { disk.bosalt(); }, sys::hataNedeni(ENOSPC));
 }
