@@ -291,7 +291,7 @@ QString appendOwnerOnly(const QString& path, const QByteArray& bytes)
     struct stat st {};
     const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
     QString why;
-    if (!writeAll(fd, bytes.constData(), bytes.size()) || !syncFile(fd)) why = errnoText(errno);
+    if (!writeAll(fd, bytes.constData(), bytes.size())) why = errnoText(errno);
     if (!why.isEmpty() && !made && before >= 0 && ::fstat(fd, &st) == 0 && st.st_size <= before + bytes.size()) {
         // The part that got in goes again (unless another writer has added
         // lines after it since).

@@ -36,9 +36,10 @@ QString createOwnerOnlyTempFolder(const QString& path);
 // folder at `path` is refused. "" on success, else why not (HataNedeni.h).
 QString writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
 
-// Appends `bytes` to `path` (a line of a log), made 0600 when missing, and
-// waits until they are on the disk. A failed append (a full disk) takes back
-// what got in, and a file it made goes again: no empty or cut file stays.
+// Appends `bytes` to `path` (a line of a log), made 0600 when missing; it
+// does not wait for the disk (a log line is not worth a flush). A failed
+// append (a full disk) takes back what got in, and a file it made goes
+// again: no empty or cut file stays.
 // A symbolic link or folder at `path` is refused. "" or why not.
 QString appendOwnerOnly(const QString& path, const QByteArray& bytes);
 

@@ -31,6 +31,7 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -231,6 +232,44 @@ TEST(FullDisk, ALongNameIsStillSavedThroughATemporaryFile)
         EXPECT_EQ(Entries(dir.path()), QStringList{QFileInfo(path).fileName()}) << s.name;
         QFile::remove(path);
     }
+}
+
+// Where the folder lets no new file be made (no write right), a file the
+// user may write is still saved, in place, for the line and INI files whose
+// permissions are the user's; the owner-only writer refuses. Run as a user
+// without root's rights, in a child process.
+TEST(FullDisk, AFolderWithoutWriteRightIsWrittenInPlace)
+{
+    testsupport::ScratchDir dir;
+    const QString folder = dir.file(QStringLiteral("kilitli"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString ini = folder + QStringLiteral("/linux.conf");
+    const QString own = folder + QStringLiteral("/00000012.JPG");
+    testsupport::writeBytes(ini, kOld);
+    testsupport::writeBytes(own, kOld);
+    const ino_t inode = Inode(ini);
+    const uid_t nobody = 65534;
+    if (::geteuid() == 0) {
+        for (const QString& p : {dir.path(), folder, ini, own})
+            ASSERT_EQ(::chown(QFile::encodeName(p).constData(), nobody, nobody), 0);
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) ::_exit(2);
+        const bool inPlace = ini::writeValue(ini, u"Ayarlar", u"Yeni", u"1");
+        const bool ownerOnly = sys::writeOwnerOnlyFile(own, "yeni").isEmpty();
+        ::_exit(inPlace && !ownerOnly ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(testsupport::readBytes(ini).contains("Yeni=1"));
+    EXPECT_EQ(Inode(ini), inode);
+    EXPECT_EQ(testsupport::readBytes(own), kOld);
+    EXPECT_EQ(Entries(folder), (QStringList{QStringLiteral("00000012.JPG"), QStringLiteral("linux.conf")}));
 }
 
 // A save never writes through a link: the file the link points to (here
