@@ -2,9 +2,11 @@
 
 #include "core/MetinSifrele.h"
 #include "core/Oturum.h"
+#include "platform/ini/IniFile.h"
 #include "platform/ini/IniOkuYaz.h"
 #include "platform/ini/LineFile.h"
 #include "platform/sys/OwnerOnly.h"
+#include "platform/sys/PathResolver.h"
 #include "platform/text/Cp1254.h"
 
 #include <QDir>
@@ -100,18 +102,25 @@ QString EPostaAyarlariniDenetle(const EPostaAyarlari& a, int& eksikAlan)
 
 QString EPostaAyarlariniYaz(const EPostaAyarlari& a, const QString& dosya)
 {
-    const auto yaz = [&](const char* anahtar, const QString& deger) {
-        ini::IniOkuYaz(QStringLiteral("WRITE"), dosya, kEPostaBolumu, QString::fromLatin1(anahtar), deger);
-    };
-    // Nothing of the account may stand readable, even for a moment.
-    if (!sys::createOwnerOnlyFile(dosya) || !sys::applyOwnerOnly(dosya))
+    // Nothing of the account may stand readable, even for a moment: an old
+    // file is made owner-only before the write (which keeps its
+    // permissions), a new one is born owner-only.
+    const QString yol = sys::resolvePath(dosya);
+    if (QFileInfo::exists(yol) && !sys::applyOwnerOnly(yol))
         return QStringLiteral("%1 dosyası yazılamadı.").arg(QFileInfo(dosya).fileName());
+    // Every value in one write: a refused save leaves the file as it was
+    // (no file at all, when there was none), never half of the account.
+    ini::IniFile ayar(dosya);
+    const auto yaz = [&](const char* anahtar, const QString& deger) {
+        ayar.setValue(kEPostaBolumu, QString::fromLatin1(anahtar), deger);
+    };
     yaz("SMTP", a.smtp);
     yaz("AdSoyad", a.adSoyad);
     yaz("E-Mail", a.eMail);
     yaz("UserName", Gizle(a.kullanici.trimmed()));
     yaz("UserPass", Gizle(a.sifre.trimmed()));
-    sys::applyOwnerOnly(dosya);
+    if (!ayar.save()) return QStringLiteral("%1 dosyası yazılamadı.").arg(QFileInfo(dosya).fileName());
+    sys::applyOwnerOnly(yol);
     const EPostaAyarlari geri = EPostaAyarlariniOku(dosya);
     if (geri.smtp != a.smtp.trimmed() || geri.eMail != a.eMail.trimmed() || geri.sifre != a.sifre.trimmed())
         return QStringLiteral("%1 dosyası yazılamadı.").arg(QFileInfo(dosya).fileName());

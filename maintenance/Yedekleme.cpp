@@ -17,12 +17,13 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/GeciciDosyalar.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ProcessRunner.h"
 #include "platform/sys/TopluYerlestirme.h"
 
-#include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,13 +53,12 @@ Sonuc tamam()
     return s;
 }
 
-// One line appended to a log of the data root (made owner-only when missing).
+// One line appended to a log of the data root (made owner-only when
+// missing); on a full disk the line is not written and no empty log stays.
 void logaYaz(const QString& dosya, const QString& satir)
 {
     const QString yol = sys::creationPath(core::oturum().ProgramKlasoru + u'/' + dosya);
-    sys::createOwnerOnlyFile(yol);
-    QFile f(yol);
-    if (f.open(QIODevice::Append | QIODevice::Text)) f.write((satir + u'\n').toUtf8());
+    sys::appendOwnerOnly(yol, (satir + u'\n').toUtf8());
 }
 
 bool yenidenAdlandir(const QString& from, const QString& to)
@@ -66,13 +66,16 @@ bool yenidenAdlandir(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// The bytes of `kaynak` in a new owner-only file beside `hedef`; its name, or "".
+// The bytes of `kaynak` in a new owner-only file beside `hedef`; its name,
+// or "" with errno telling why.
 QString yaninaKopyala(const QString& kaynak, const QString& hedef)
 {
     const QString gecici = sys::createOwnerOnlyTempFile(hedef);
     if (gecici.isEmpty()) return {};
     if (!sys::copyFileContent(kaynak, gecici)) {
+        const int e = errno;
         QFile::remove(gecici);
+        errno = e;
         return {};
     }
     return gecici;
@@ -178,12 +181,16 @@ short engel(int fd, short tur, off_t bayt)
     return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 ? fl.l_type : F_WRLCK;
 }
 
-// Names only this code gives its working folders (QTemporaryDir's six
-// letters or digits), never a folder a user put into YEDEK.
+const QString kGeriYuklemeKlasoru = QStringLiteral("GERIYUKLEME");
+const QString kYedeklemeKlasoru = QStringLiteral("YEDEKLEME");
+
+// The working folders carry the program's temporary name (a marker no user
+// types and the process that made it): a folder a user put into YEDEK
+// ("YEDEKLEME-OCAK24") never takes this form.
 bool calismaKlasoruAdi(const QString& ad)
 {
-    static const QRegularExpression re(QStringLiteral("^(GERIYUKLEME|YEDEKLEME)-[A-Za-z0-9]{6}$"));
-    return re.match(ad).hasMatch();
+    return sys::isProgramTempName(ad)
+        && (ad.startsWith(kGeriYuklemeKlasoru + QStringLiteral(".~")) || ad.startsWith(kYedeklemeKlasoru + QStringLiteral(".~")));
 }
 
 }  // namespace
@@ -213,20 +220,22 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     }
     // Alone with the folders: those there are left over from stopped works
     // (a restore's hold unpacked databases with the users' password hashes).
+    // Only those whose maker has ended go, and never through a link.
     const QDir yedekKlasoru(yedek);
     if (kilitle(c->kilit_, F_WRLCK, kKlasorBayti, false))
-        for (const QString& ad : yedekKlasoru.entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot))
-            if (calismaKlasoruAdi(ad)) QDir(yedekKlasoru.filePath(ad)).removeRecursively();
+        for (const QString& ad : yedekKlasoru.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (calismaKlasoruAdi(ad) && sys::removeStaleTempFolder(yedek, ad) == sys::StaleFolder::Refused)
+                qWarning("'YEDEK/%s' yarım kalmış bir çalışma klasörü adı taşıyor, ama klasör değil ya da silinemedi; "
+                         "olduğu gibi bırakıldı.",
+                         qUtf8Printable(ad));
     // Shared from here on (a cleaning one is waited for: it holds it briefly).
     if (!kilitle(c->kilit_, F_RDLCK, kKlasorBayti, true))
         return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası kilitlenemedi."));
-    QTemporaryDir klasor(yedek + (geriYukleme ? QStringLiteral("/GERIYUKLEME-XXXXXX") : QStringLiteral("/YEDEKLEME-XXXXXX")));
-    if (!klasor.isValid())
-        return red(QStringLiteral("'YEDEK' klasöründe %1 için çalışma klasörü açılamadı.")
-                       .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma")));
-    klasor.setAutoRemove(false);
-    c->klasor_ = klasor.path();
-    sys::applyOwnerOnly(c->klasor_);
+    c->klasor_ = sys::createOwnerOnlyTempFolder(yedek + u'/' + (geriYukleme ? kGeriYuklemeKlasoru : kYedeklemeKlasoru));
+    if (c->klasor_.isEmpty())
+        return red(QStringLiteral("'YEDEK' klasöründe %1 için çalışma klasörü açılamadı: %2.")
+                       .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma"),
+                            sys::hataNedeni(errno)));
     return c;
 }
 
@@ -368,8 +377,9 @@ Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const 
     if (QFileInfo(sabit).isFile()) {
         const QString gecici = yaninaKopyala(sabit, ayarKopyasi);
         if (gecici.isEmpty() || !yenidenAdlandir(gecici, ayarKopyasi)) {
+            const int e = errno;
             if (!gecici.isEmpty()) QFile::remove(gecici);
-            return hata(QStringLiteral("'STARTUP.MDB' dosyası yıl klasörüne kopyalanamadı."));
+            return hata(QStringLiteral("'STARTUP.MDB' dosyası yıl klasörüne kopyalanamadı: %1.").arg(sys::hataNedeni(e)));
         }
     }
 
@@ -404,8 +414,11 @@ Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const 
         const QString yol = medya + u'/' + ad;
         const QString gecici = yaninaKopyala(parcalar.files.at(n - 1), yol);
         if (gecici.isEmpty() || !yenidenAdlandir(gecici, yol)) {
+            const int e = errno;
             if (!gecici.isEmpty()) QFile::remove(gecici);
-            return hata(QStringLiteral("%1 Nolu Yedek Disketini Yazarken Hata Oluştu !\r\n'%2' yazılamadı.").arg(n).arg(yol));
+            return hata(QStringLiteral("%1 Nolu Yedek Disketini Yazarken Hata Oluştu !\r\n'%2' yazılamadı: %3.")
+                            .arg(n)
+                            .arg(yol, sys::hataNedeni(e)));
         }
         s.dosyalar << yol;
     }

@@ -2,9 +2,12 @@
 
 #include "platform/grid/Grid.h"
 #include "platform/sys/FileReplace.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 
 #include <QFile>
+
+#include <cerrno>
 #include <xlsxwriter.h>
 
 namespace grid {
@@ -22,11 +25,18 @@ bool xlsxFail(QString* error, const QString& text)
 bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QString* error)
 {
     // Written beside the target and renamed over it, so a failed export leaves no half file.
+    if (const QString why = sys::replaceRefusal(path); !why.isEmpty())
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, why));
     const QString tmp = sys::createOwnerOnlyTempFile(path);
-    if (tmp.isEmpty()) return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    if (tmp.isEmpty())
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, sys::hataNedeni(errno)));
     const QByteArray tmpName = QFile::encodeName(tmp);
     lxw_workbook* wb = workbook_new(tmpName.constData());
-    if (!wb) return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1").arg(path));
+    if (!wb) {
+        const int e = errno ? errno : ENOMEM;
+        QFile::remove(tmp);
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, sys::hataNedeni(e)));
+    }
     const QByteArray sheet = sheetName.toUtf8();
     if (workbook_validate_sheet_name(wb, sheet.constData()) != LXW_NO_ERROR) {
         workbook_close(wb);
@@ -48,10 +58,14 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
             worksheet_write_string(ws, row, col, t.toUtf8().constData(), nullptr);
         }
     }
+    // The library names its failures by its own codes ("ZIP_ERRNO"); the
+    // system's error number behind them says what went wrong.
+    errno = 0;
     const lxw_error rc = workbook_close(wb);
     if (rc != LXW_NO_ERROR) {
+        const int e = rc == LXW_ERROR_MEMORY_MALLOC_FAILED ? ENOMEM : errno ? errno : EIO;
         QFile::remove(tmp);
-        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(rc))));
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, sys::hataNedeni(e)));
     }
     if (const QString why = sys::placeTempFile(tmp, path); !why.isEmpty()) {
         return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, why));

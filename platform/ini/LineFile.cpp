@@ -71,12 +71,7 @@ bool writeText(const QString& path, QStringView text)
 
 bool appendLine(const QString& path, QStringView line)
 {
-    QFile f(resolvePath(path));
-    const bool existed = f.exists();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    if (!existed) f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray bytes = text::toCp1254(line) + "\r\n";
-    return f.write(bytes) == bytes.size() && f.flush();
+    return sys::appendOwnerOnly(resolvePath(path), text::toCp1254(line) + "\r\n").isEmpty();
 }
 
 QStringList namesBeforeEquals(const QString& path)

@@ -1,6 +1,7 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/PagePainter.h"
 #include "platform/sys/FileReplace.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace rpt {
 
@@ -53,9 +56,12 @@ QString writePdf(const Document& doc, QIODevice* device, const ExportInfo& info)
 
 QString writePdf(const Document& doc, const QString& path, const ExportInfo& info)
 {
+    // QSaveFile would write through a link to wherever it points.
+    if (const QString why = sys::replaceRefusal(path); !why.isEmpty()) return why;
     QSaveFile f(path);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly))
-        return f.errorString();
+        return sys::hataNedeni(errno ? errno : EACCES);
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QString err;
     {

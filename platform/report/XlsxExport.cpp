@@ -1,6 +1,7 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/PagePainter.h"
 #include "platform/sys/FileReplace.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 
 #include <QBuffer>
@@ -67,7 +68,7 @@ QString writeWorkbook(const Document& doc, const QString& path)
     opts.constant_memory = LXW_FALSE;
     lxw_workbook* wb = workbook_new_opt(QFile::encodeName(path).constData(), &opts);
     if (!wb)
-        return QStringLiteral("çalışma kitabı açılamadı");
+        return sys::hataNedeni(errno ? errno : ENOMEM);
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Rapor");
 
     // Columns: clusters of the left edges of all texts, over the whole document.
@@ -189,9 +190,12 @@ QString writeWorkbook(const Document& doc, const QString& path)
             worksheet_set_paper(ws, uint8_t(p0.paperSize));
         if (p0.orientation == 2) worksheet_set_landscape(ws);
     }
+    // The library names its failures by its own codes ("ZIP_ERRNO"); the
+    // system's error number behind them says what went wrong.
+    errno = 0;
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
-        return QString::fromUtf8(lxw_strerror(err));
+        return sys::hataNedeni(err == LXW_ERROR_MEMORY_MALLOC_FAILED ? ENOMEM : errno ? errno : EIO);
     return {};
 }
 
@@ -204,11 +208,12 @@ QString writeXlsx(const Document& doc, const QString& path)
     // export leaves no broken or readable-by-all workbook, and a file being
     // replaced stays as it was until the new one is complete.
     const QFileInfo target(path);
+    if (const QString why = sys::replaceRefusal(path); !why.isEmpty()) return why;
     if (target.exists() && !target.isWritable())
-        return QStringLiteral("dosya yazılamaz");
+        return sys::hataNedeni(EACCES);
     const QString temp = sys::createOwnerOnlyTempFile(path);
     if (temp.isEmpty())
-        return QStringLiteral("çalışma kitabı açılamadı");
+        return sys::hataNedeni(errno);
     QString err = writeWorkbook(doc, temp);
     if (err.isEmpty())
         err = sys::placeTempFile(temp, path);

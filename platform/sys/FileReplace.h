@@ -12,11 +12,22 @@ class QSaveFile;
 
 namespace sys {
 
+// Every function here refuses a `path` that is a symbolic link (the write
+// would land wherever it points, out of the data root too) or a folder, and
+// tells why not in the Turkish words of HataNedeni.h.
+
 // For a file whose permissions are the user's: an existing file keeps its
-// permissions (a new one is 0600), and where the folder allows no temporary
-// file a writable file is written in place, its new size reserved before the
-// first byte changes so that a full disk still leaves it whole. "" or why not.
+// permissions (a new one is 0600). Only where the folder lets no new file be
+// made (no write right, a read-only mount) is a writable file written in
+// place, its new size reserved before the first byte changes so that a full
+// disk still leaves it whole; every other failure to make the temporary file
+// (a full disk or quota, too many open files) leaves the file as it is.
+// "" or why not.
 QString replaceFileContent(const QString& path, const QByteArray& bytes);
+
+// Why the entry at `path` may not be replaced by the functions here (a
+// symbolic link, a folder); "" when it may (a file, or nothing there).
+QString replaceRefusal(const QString& path);
 
 // Gives a temporary file that a library has written (a workbook, a zip) the
 // name `path`, replacing the old file, once its bytes are on the disk. On

@@ -11,11 +11,14 @@
 #include <optional>
 
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/sys/ByteLock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/PathResolver.h"
 
@@ -74,19 +77,28 @@ QString ownMark()
 
 QString tempInfix() { return QStringLiteral(".~konaklik-") + ownMark() + u'~'; }
 
+// `path` followed by `tail`, its last part cut short where the whole name
+// would be longer than a file name may be (255 bytes): a long name of the
+// user's still gets a temporary file of its own beside it.
+QString withTail(const QString& path, const QString& tail)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    QString name = path.mid(slash + 1);
+    const qsizetype room = NAME_MAX - QFile::encodeName(tail).size();
+    while (name.size() > 1 && QFile::encodeName(name).size() > room)
+        name.chop(name.size() >= 2 && name.at(name.size() - 1).isLowSurrogate() ? 2 : 1);
+    return path.left(slash + 1) + name + tail;
+}
+
 bool lockedByAnyone(const QByteArray& path)
 {
-    int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = 0;
-    fl.l_len = 0;  // the whole file, and any byte beyond its end
-    const bool locked = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
-    ::close(fd);
-    return locked;
+    ByteLock probe;
+    probe.adopt(fd);
+    // The whole file, and any byte beyond its end.
+    return probe.blockedByOther(ByteLock::Kind::Exclusive, 0, 0);
 }
 
 // Whether a descriptor of some process refers to the file (device, inode).
@@ -115,6 +127,37 @@ bool openAnywhere(dev_t dev, ino_t ino)
     }
     ::closedir(proc);
     return found;
+}
+
+// Removes the entry `name` of the folder open as `parentFd`, a folder with
+// everything in it, never through a link: each level is opened without
+// following one, and a link inside is removed as a link.
+bool removeTreeAt(int parentFd, const char* name)
+{
+    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return false;
+    }
+    QList<QByteArray> entries;
+    while (const dirent* e = ::readdir(dir))
+        if (::strcmp(e->d_name, ".") != 0 && ::strcmp(e->d_name, "..") != 0) entries << QByteArray(e->d_name);
+    bool ok = true;
+    for (const QByteArray& e : std::as_const(entries)) {
+        struct stat st {};
+        if (::fstatat(fd, e.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = false;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode))
+            ok = removeTreeAt(fd, e.constData()) && ok;
+        else
+            ok = ::unlinkat(fd, e.constData(), 0) == 0 && ok;
+    }
+    ::closedir(dir);
+    return ok && ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
 }
 
 int& quietSetting()
@@ -152,48 +195,23 @@ bool fileInUse(const QString& path, int quietSeconds)
 
 FileHold::FileHold(const QString& path)
 {
-    const QByteArray p = QFile::encodeName(path);
-    const int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) return;
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
-        ::close(fd);
-        return;
-    }
-    fd_ = fd;
+    // The whole file, and any byte beyond its end.
+    if (lock_.open(path, false) && !lock_.lock(ByteLock::Kind::Exclusive, 0, 0)) lock_.close();
 }
 
-FileHold::~FileHold() { release(); }
+void FileHold::release() { lock_.close(); }
 
-FileHold::FileHold(FileHold&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-
-FileHold& FileHold::operator=(FileHold&& other) noexcept
+QString tempFileTemplate(const QString& path)
 {
-    if (this != &other) {
-        release();
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
+    return withTail(path, tempInfix() + QStringLiteral("XXXXXX.tmp"));
 }
-
-void FileHold::release()
-{
-    if (fd_ < 0) return;
-    ::close(fd_);  // drops the lock of this description
-    fd_ = -1;
-}
-
-QString tempFileTemplate(const QString& path) { return path + tempInfix() + QStringLiteral("XXXXXX.tmp"); }
 
 QString newTempName(const QString& path)
 {
     static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString tail;
-    for (int i = 0; i < 6; ++i) tail += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
-    return path + tempInfix() + tail + QStringLiteral(".tmp");
+    QString random;
+    for (int i = 0; i < 6; ++i) random += QLatin1Char(kChars[QRandomGenerator::global()->bounded(62)]);
+    return withTail(path, tempInfix() + random + QStringLiteral(".tmp"));
 }
 
 bool isProgramTempName(const QString& fileName) { return tempNameRule().match(fileName).hasMatch(); }
@@ -233,6 +251,24 @@ QStringList removeStaleTempFiles(const QString& folder)
     }
     removed.sort();
     return removed;
+}
+
+StaleFolder removeStaleTempFolder(const QString& folder, const QString& name)
+{
+    const QRegularExpressionMatch m = tempNameRule().match(name);
+    // A work folder has the bare temporary name (no lock or journal ending).
+    if (!m.hasMatch() || m.capturedLength(4) > 0 || m.capturedLength(5) > 0 || name.contains(u'/'))
+        return StaleFolder::Kept;
+    if (tempMakerRunning(name)) return StaleFolder::Kept;
+    const int parent = ::open(QFile::encodeName(resolvePath(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0) return StaleFolder::Refused;
+    const QByteArray n = QFile::encodeName(name);
+    struct stat st {};
+    bool removed = false;
+    if (::fstatat(parent, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+        removed = removeTreeAt(parent, n.constData());
+    ::close(parent);
+    return removed ? StaleFolder::Removed : StaleFolder::Refused;
 }
 
 }  // namespace sys

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/sys/ByteLock.h"
+
 namespace sys {
 
 // Seconds a temporary file must have stood unchanged before it counts as
@@ -33,26 +35,23 @@ class FileHold {
 public:
     FileHold() = default;
     explicit FileHold(const QString& path);
-    ~FileHold();
-    FileHold(FileHold&& other) noexcept;
-    FileHold& operator=(FileHold&& other) noexcept;
-    FileHold(const FileHold&) = delete;
-    FileHold& operator=(const FileHold&) = delete;
 
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return lock_.isOpen(); }
     void release();
 
 private:
-    int fd_ = -1;
+    ByteLock lock_;
 };
 
 // The temporary names of the program. A name carries a marker no user
 // types and the process that made it (its id and its start time, which
 // tell it apart from a later process of the same id):
-// "<name>.~konaklik-<pid>-<start>~XXXXXX.tmp". While that process runs the
-// file is its own, whatever its age; once it has ended the file is a
-// left-over. Every temporary file the program makes beside a real one is
-// named here (createOwnerOnlyTempFile makes them).
+// "<name>.~konaklik-<pid>-<start>~XXXXXX.tmp" (a name too long for that is
+// cut short in front of the marker). While that process runs the file is
+// its own, whatever its age; once it has ended the file is a left-over.
+// Every temporary file and work folder the program makes beside a real one
+// is named here (createOwnerOnlyTempFile and createOwnerOnlyTempFolder make
+// them).
 
 // The QTemporaryFile template for a temporary file beside `path`.
 QString tempFileTemplate(const QString& path);
@@ -76,5 +75,19 @@ bool tempMakerRunning(const QString& fileName);
 // journal files, and only when its maker has ended and none of them is in
 // use. The names removed.
 QStringList removeStaleTempFiles(const QString& folder);
+
+// What became of a sub-folder offered to removeStaleTempFolder().
+enum class StaleFolder {
+    Kept,     // not a temporary name of the program, or its maker still runs
+    Removed,  // gone, with everything in it
+    Refused,  // a left-over name, but a symbolic link or no folder, or it
+              // could not be removed whole: left alone
+};
+
+// Removes the entry `name` of `folder` with everything in it when it is a
+// work folder the program made (a temporary name as above) whose maker has
+// ended. Checked without following links: a link of that name is refused,
+// and a link inside goes as a link, never what it points to.
+StaleFolder removeStaleTempFolder(const QString& folder, const QString& name);
 
 }  // namespace sys

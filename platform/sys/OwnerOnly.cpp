@@ -1,13 +1,14 @@
 #include "platform/sys/OwnerOnly.h"
 
+#include "platform/sys/ByteLock.h"
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/GeciciDosyalar.h"
+#include "platform/sys/HataNedeni.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -66,37 +67,94 @@ bool createOwnerOnlyFile(const QString& path)
     return true;
 }
 
+namespace {
+
+// A descriptor closed at the end of its scope, errno kept as it was.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd < 0) return;
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+    }
+};
+
+// Every byte written (a short write is continued, an interrupted one
+// retried); errno tells why not.
+bool writeAll(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// A fresh temporary name beside `path`, made by `make` (false with errno
+// EEXIST: taken, try another); "" with errno set when it cannot be made.
+template <typename Make>
+QString makeTempName(const QString& path, Make make)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = newTempName(path);
+        if (make(QFile::encodeName(name))) return name;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+}  // namespace
+
 QString createOwnerOnlyTempFile(const QString& path)
 {
-    QTemporaryFile file(tempFileTemplate(path));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return QString();
-    const QString name = file.fileName();
-    file.close();
-    // QTemporaryFile makes its files 0600 whatever the umask; said again so
-    // the rule does not rest on that.
-    QFile::setPermissions(name, kFile);
-    return name;
+    return makeTempName(path, [](const QByteArray& name) {
+        Fd f{::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+        if (f.fd < 0) return false;
+        ::fchmod(f.fd, 0600);  // whatever the umask
+        return true;
+    });
+}
+
+QString createOwnerOnlyTempFolder(const QString& path)
+{
+    return makeTempName(path, [](const QByteArray& name) {
+        if (::mkdir(name.constData(), 0700) != 0) return false;
+        ::chmod(name.constData(), 0700);  // whatever the umask
+        return true;
+    });
 }
 
 bool copyFileContent(const QString& source, const QString& target, bool wait)
 {
-    QFile in(source);
-    QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    Fd in{::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC)};
+    if (in.fd < 0) return false;
+    Fd out{::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC)};
+    if (out.fd < 0) return false;
     char buffer[64 * 1024];
     for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0)
+        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
             return false;
-        if (n == 0)
-            break;
-        if (out.write(buffer, n) != n)
-            return false;
+        }
+        if (n == 0) break;
+        if (!writeAll(out.fd, buffer, n)) return false;
     }
-    return out.flush() && (!wait || ::fsync(out.handle()) == 0);
+    if (wait && !syncFile(out.fd)) return false;
+    const int fd = out.fd;
+    out.fd = -1;
+    return ::close(fd) == 0;
 }
 
 bool syncFileSystem(const QString& path)
@@ -128,45 +186,13 @@ bool renameNoReplace(const QString& from, const QString& to)
 
 namespace {
 
-QString errnoText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
-
-// Every byte written (a short write is continued, an interrupted one
-// retried); errno tells why not.
-bool writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-// The file a write to `path` lands in: a symbolic link is followed, so the
-// link stays a link.
-QString writeTarget(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.canonicalFilePath();
-        if (!target.isEmpty()) return target;
-    }
-    return path;
-}
+QString errnoText(int e) { return hataNedeni(e ? e : EIO); }
 
 // The old content is kept by growing the file to its new size first: once
 // the blocks are reserved, writing into them cannot run out of room.
 QString writeInPlace(const QString& path, const QByteArray& bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errnoText(errno);
     struct stat st {};
     QString why;
@@ -181,7 +207,7 @@ QString writeInPlace(const QString& path, const QByteArray& bytes)
     }
     if (why.isEmpty()) {
         if (::lseek(fd, 0, SEEK_SET) != 0 || !writeAll(fd, bytes.constData(), bytes.size())
-            || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0)
+            || ::ftruncate(fd, off_t(bytes.size())) != 0 || !syncFile(fd))
             why = errnoText(errno);
     }
     if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
@@ -198,32 +224,49 @@ QString placeOrDrop(const QByteArray& t, const QString& path, QString why)
     return why;
 }
 
-QString replaceContent(const QString& givenPath, const QByteArray& bytes, bool ownerOnly, bool inPlaceFallback)
+// Why the file at `path` may not be replaced: a symbolic link (a write
+// would land wherever it points, out of the data root too) or a folder.
+// "" for a file or no entry at all; `st` gets what is there.
+QString refusal(const QString& path, struct stat& st, bool& exists)
 {
-    if (givenPath.isEmpty()) return errnoText(ENOENT);
-    const QString path = writeTarget(givenPath);
+    exists = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    if (!exists) return {};
+    if (S_ISLNK(st.st_mode)) return errnoText(ELOOP);
+    if (S_ISDIR(st.st_mode)) return errnoText(EISDIR);
+    return {};
+}
+
+QString replaceContent(const QString& path, const QByteArray& bytes, bool ownerOnly, bool inPlaceFallback)
+{
+    if (path.isEmpty()) return errnoText(ENOENT);
+    struct stat old {};
+    bool exists = false;
+    if (const QString why = refusal(path, old, exists); !why.isEmpty()) return why;
     const QString temp = createOwnerOnlyTempFile(path);
     if (temp.isEmpty()) {
         const int e = errno;
-        if (inPlaceFallback && QFileInfo(path).isFile()) return writeInPlace(path, bytes);
-        return errnoText(e ? e : EACCES);
+        // Only where the folder lets no new file be made at all may the file
+        // itself be written over; any other failure (a full disk or quota,
+        // too many open files) leaves it as it is, for a stop half way
+        // through an in-place write would leave it half written.
+        if (inPlaceFallback && exists && S_ISREG(old.st_mode) && (e == EACCES || e == EPERM || e == EROFS))
+            return writeInPlace(path, bytes);
+        return errnoText(e);
     }
     const QByteArray t = QFile::encodeName(temp);
     QString why;
-    const int fd = ::open(t.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = ::open(t.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         why = errnoText(errno);
     } else {
         // Every write, the flush to the disk and the close are checked: a
         // full disk often shows only at the flush or the close, and then the
         // temporary file must not take the name.
-        struct stat old {};
         if (!writeAll(fd, bytes.constData(), bytes.size()))
             why = errnoText(errno);
-        else if (!ownerOnly && ::stat(QFile::encodeName(path).constData(), &old) == 0
-                 && ::fchmod(fd, old.st_mode & 07777) != 0)
+        else if (!ownerOnly && exists && ::fchmod(fd, old.st_mode & 07777) != 0)
             why = errnoText(errno);
-        else if (::fsync(fd) != 0)
+        else if (!syncFile(fd))
             why = errnoText(errno);
         if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
     }
@@ -231,6 +274,33 @@ QString replaceContent(const QString& givenPath, const QByteArray& bytes, bool o
 }
 
 }  // namespace
+
+QString appendOwnerOnly(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty()) return errnoText(ENOENT);
+    if (const QString why = replaceRefusal(path); !why.isEmpty()) return why;
+    const QByteArray p = QFile::encodeName(path);
+    bool made = false;
+    int fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        made = fd >= 0;
+        if (made) ::fchmod(fd, 0600);
+    }
+    if (fd < 0) return errnoText(errno);
+    struct stat st {};
+    const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    QString why;
+    if (!writeAll(fd, bytes.constData(), bytes.size())) why = errnoText(errno);
+    if (!why.isEmpty() && !made && before >= 0 && ::fstat(fd, &st) == 0 && st.st_size <= before + bytes.size()) {
+        // The part that got in goes again (unless another writer has added
+        // lines after it since).
+        if (::ftruncate(fd, before) != 0) {}
+    }
+    if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
+    if (!why.isEmpty() && made) ::unlink(p.constData());
+    return why;
+}
 
 QString writeOwnerOnlyFile(const QString& path, const QByteArray& bytes)
 {
@@ -242,16 +312,25 @@ QString replaceFileContent(const QString& path, const QByteArray& bytes)
     return replaceContent(path, bytes, false, true);
 }
 
+QString replaceRefusal(const QString& path)
+{
+    struct stat st {};
+    bool exists = false;
+    return refusal(path, st, exists);
+}
+
 QString placeTempFile(const QString& temp, const QString& path)
 {
     const QByteArray t = QFile::encodeName(temp);
-    QString why;
-    const int fd = ::open(t.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        why = errnoText(errno);
-    } else {
-        if (::fsync(fd) != 0) why = errnoText(errno);
-        if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
+    QString why = replaceRefusal(path);
+    if (why.isEmpty()) {
+        const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            why = errnoText(errno);
+        } else {
+            if (!syncFile(fd)) why = errnoText(errno);
+            if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
+        }
     }
     return placeOrDrop(t, path, why);
 }
@@ -260,18 +339,21 @@ QString commitSaveFile(QSaveFile& file)
 {
     // QSaveFile buffers small writes and, at commit, loses the error of
     // writing the buffer out: the flush and the wait for the disk are done
-    // here, where their failure can still stop the rename.
-    QString why;
-    if (!file.flush())
-        why = file.errorString();
-    else if (file.handle() >= 0 && ::fsync(file.handle()) != 0)
+    // here, where their failure can still stop the rename. QSaveFile writes
+    // through a link to where it points: a link is refused here as well.
+    QString why = replaceRefusal(file.fileName());
+    errno = 0;
+    if (why.isEmpty() && !file.flush())
+        why = errnoText(errno);
+    else if (why.isEmpty() && file.handle() >= 0 && !syncFile(file.handle()))
         why = errnoText(errno);
     if (!why.isEmpty()) {
         file.cancelWriting();
         file.commit();   // ends the cancelled write: the temporary file goes, the old file stays
         return why;
     }
-    if (!file.commit()) return file.errorString().isEmpty() ? errnoText(EIO) : file.errorString();
+    errno = 0;
+    if (!file.commit()) return errnoText(errno);
     return {};
 }
 

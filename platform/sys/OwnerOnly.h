@@ -23,12 +23,25 @@ bool createOwnerOnlyFile(const QString& path);
 // program's own that no other process uses (GeciciDosyalar.h: it names this
 // process, so no clean-up takes the file while the process runs), for a
 // file that is made whole before it takes its real name; "" when it could
-// not be made.
+// not be made (errno tells why).
 QString createOwnerOnlyTempFile(const QString& path);
 
+// A new, empty 0700 folder beside `path` under a temporary name of the same
+// kind, for a work folder that removeStaleTempFolder (GeciciDosyalar.h)
+// takes once its maker has ended; "" (errno set) when it could not be made.
+QString createOwnerOnlyTempFolder(const QString& path);
+
 // Writes `bytes` as the whole new content of `path`, atomically (a temporary
-// file beside it, renamed over it) and owner-only. "" on success, else why not.
+// file beside it, renamed over it) and owner-only. A symbolic link or a
+// folder at `path` is refused. "" on success, else why not (HataNedeni.h).
 QString writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
+
+// Appends `bytes` to `path` (a line of a log), made 0600 when missing; it
+// does not wait for the disk (a log line is not worth a flush). A failed
+// append (a full disk) takes back what got in, and a file it made goes
+// again: no empty or cut file stays.
+// A symbolic link or folder at `path` is refused. "" or why not.
+QString appendOwnerOnly(const QString& path, const QByteArray& bytes);
 
 // Copies the bytes of `source` over the existing file `target` (its
 // permissions stay) and waits until they are on the disk. False when either

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 #include <zip.h>
 
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/FileReplace.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SystemInfo.h"
@@ -24,6 +26,15 @@ ZipResult fail(const QString& error)
 }
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// The cause of a failure libzip reports (its own codes are never shown).
+QString zipCause(const zip_error_t* e)
+{
+    if (e && zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0)
+        return hataNedeni(zip_error_code_system(e));
+    if (e && zip_error_code_zip(e) == ZIP_ER_MEMORY) return hataNedeni(ENOMEM);
+    return hataNedeni(errno ? errno : EIO);
+}
 
 struct ProgressState {
     const ZipProgress* progress = nullptr;
@@ -48,33 +59,42 @@ void onProgress(zip_t*, double fraction, void* state)
 
 // Writes `bytes` of an open entry into `target` under a temporary name,
 // renamed over the old file at the end (a failed write leaves the old one).
-bool writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target)
+// "" or why not: the cause of a disk failure, or `damaged` for an entry
+// that does not unpack to what its header says.
+QString writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target, const QString& damaged)
 {
+    if (const QString why = replaceRefusal(target); !why.isEmpty()) return why;
     const QString tmp = createOwnerOnlyTempFile(target);
-    if (tmp.isEmpty()) return false;
+    if (tmp.isEmpty()) return hataNedeni(errno);
     QFile out(tmp);
+    errno = 0;
     bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    QString why = ok ? QString() : hataNedeni(errno ? errno : EIO);
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     zip_uint64_t done = 0;
     while (ok) {
         const zip_int64_t n = zip_fread(entry, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
-        if (n < 0) ok = false;
+        if (n < 0) why = damaged;
         if (n <= 0) break;
         // An entry that inflates to more than its header says is not written on.
         if (done + static_cast<zip_uint64_t>(n) > size) {
-            ok = false;
+            why = damaged;
             break;
         }
-        ok = out.write(buffer.constData(), n) == n;
+        errno = 0;
+        if (out.write(buffer.constData(), n) != n) why = hataNedeni(errno ? errno : EIO);
         done += static_cast<zip_uint64_t>(n);
+        ok = why.isEmpty();
     }
-    ok = ok && done == size && out.flush();
+    if (why.isEmpty() && done != size) why = damaged;
+    errno = 0;
+    if (why.isEmpty() && !out.flush()) why = hataNedeni(errno ? errno : EIO);
     out.close();
-    if (!ok) {
+    if (!why.isEmpty()) {
         QFile::remove(tmp);
-        return false;
+        return why;
     }
-    return placeTempFile(tmp, target).isEmpty();
+    return placeTempFile(tmp, target);
 }
 
 }  // namespace
@@ -105,10 +125,19 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
 
     // The archive is written under a temporary name and renamed over an
     // older one only when whole: a failed write leaves the older one.
+    if (const QString why = replaceRefusal(archive); !why.isEmpty())
+        return fail(QStringLiteral("'%1' arşivi oluşturulamadı: %2.").arg(fileName(archive), why));
     const bool vardi = QFileInfo::exists(archive);
     int err = 0;
+    errno = 0;
     zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!z) return fail(QStringLiteral("'%1' arşivi oluşturulamadı.").arg(fileName(archive)));
+    if (!z) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, err);
+        const QString why = zipCause(&ze);
+        zip_error_fini(&ze);
+        return fail(QStringLiteral("'%1' arşivi oluşturulamadı: %2.").arg(fileName(archive), why));
+    }
 
     ZipResult r;
     for (const QString& name : names) {
@@ -134,10 +163,12 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
 
     ProgressState state{&progress, -1};
     zip_register_progress_callback_with_state(z, 0.01, onProgress, nullptr, &state);
+    errno = 0;
     if (zip_close(z) != 0) {
+        const QString why = zipCause(zip_get_error(z));
         zip_discard(z);
         if (!vardi) QFile::remove(archive);
-        return fail(QStringLiteral("'%1' arşivi yazılamadı.").arg(fileName(archive)));
+        return fail(QStringLiteral("'%1' arşivi yazılamadı: %2.").arg(fileName(archive), why));
     }
     state.report(1.0);
     applyOwnerOnly(archive);
@@ -237,11 +268,11 @@ ZipResult unzipTo(const QString& archive, const QString& folder, const QStringLi
                              : QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
             return r;
         }
-        const bool ok = writeEntry(entry, st.size, target);
+        const QString why = writeEntry(entry, st.size, target, QStringLiteral("arşivdeki kayıt bozuk"));
         zip_fclose(entry);
-        if (!ok) {
+        if (!why.isEmpty()) {
             zip_discard(z);
-            r.error = QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
+            r.error = QStringLiteral("'%1' arşivinden '%2' çıkarılamadı: %3.").arg(fileName(archive), name, why);
             return r;
         }
         r.files << name;
@@ -264,7 +295,7 @@ ZipResult splitVolumes(const QString& file, const QString& prefix, qint64 volume
         const QString name = prefix + QLatin1Char('.') + QString::number(++n);
         const QString why = writeOwnerOnlyFile(name, part);
         if (!why.isEmpty()) {
-            r.error = QStringLiteral("'%1' parçası yazılamadı.").arg(fileName(name));
+            r.error = QStringLiteral("'%1' parçası yazılamadı: %2.").arg(fileName(name), why);
             return r;
         }
         r.files << name;
@@ -276,29 +307,49 @@ ZipResult splitVolumes(const QString& file, const QString& prefix, qint64 volume
 ZipResult joinVolumes(const QStringList& volumes, const QString& target)
 {
     if (volumes.isEmpty()) return fail(QStringLiteral("Birleştirilecek parça yok."));
+    if (const QString why = replaceRefusal(target); !why.isEmpty())
+        return fail(QStringLiteral("'%1' dosyası yazılamadı: %2.").arg(fileName(target), why));
     const QString tmp = createOwnerOnlyTempFile(target);
+    if (tmp.isEmpty()) return fail(dosyaYazilamadi(target, errno));
     QFile out(tmp);
-    if (tmp.isEmpty() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return fail(QStringLiteral("'%1' dosyası yazılamadı.").arg(fileName(target)));
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int e = errno;
+        QFile::remove(tmp);
+        return fail(dosyaYazilamadi(target, e));
+    }
     for (const QString& v : volumes) {
         QFile in(v);
+        errno = 0;
         bool ok = in.open(QIODevice::ReadOnly);
+        QString why = ok ? QString() : QStringLiteral("'%1' parçası okunamadı: %2.").arg(fileName(v), hataNedeni(errno));
         while (ok && !in.atEnd()) {
+            errno = 0;
             const QByteArray chunk = in.read(1 << 20);
-            ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+            if (chunk.isEmpty()) {
+                why = QStringLiteral("'%1' parçası okunamadı: %2.").arg(fileName(v), hataNedeni(errno ? errno : EIO));
+            } else {
+                errno = 0;
+                if (out.write(chunk) != chunk.size()) why = dosyaYazilamadi(target, errno ? errno : EIO);
+            }
+            ok = why.isEmpty();
         }
         if (!ok) {
             out.close();
             QFile::remove(tmp);
-            return fail(QStringLiteral("'%1' parçası okunamadı.").arg(fileName(v)));
+            return fail(why);
         }
     }
+    errno = 0;
     const bool ok = out.flush();
+    const int e = errno ? errno : EIO;
     out.close();
-    if (!ok) QFile::remove(tmp);
-    if (!ok || !placeTempFile(tmp, target).isEmpty()) {
-        return fail(QStringLiteral("'%1' dosyası yazılamadı.").arg(fileName(target)));
+    if (!ok) {
+        QFile::remove(tmp);
+        return fail(dosyaYazilamadi(target, e));
     }
+    if (const QString why = placeTempFile(tmp, target); !why.isEmpty())
+        return fail(QStringLiteral("'%1' dosyası yazılamadı: %2.").arg(fileName(target), why));
     ZipResult r;
     r.ok = true;
     r.files << target;

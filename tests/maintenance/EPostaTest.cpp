@@ -1,8 +1,12 @@
 #include "maintenance/EPosta.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/DoluDisk.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -113,6 +117,33 @@ TEST(EPostaIletisi, AttachmentOnlyWhenTheFileExistsAndNoPasswordWithoutAUser)
     EXPECT_TRUE(GonderilebilirMi(QStringLiteral("@")));
     EXPECT_FALSE(GonderilebilirMi(QStringLiteral("mudur.okul.example")));
     EXPECT_FALSE(GonderilebilirMi(QString()));
+}
+
+// On a full disk the settings are refused: a first save leaves no (empty)
+// file behind, a later one leaves the stored account as it was.
+TEST(EPostaAyarlari, ARefusedSaveOnAFullDiskLeavesNoFileAndTheOldOne)
+{
+    testsupport::ScratchDir dir;
+    const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")));
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    const QString dosya = disk.yol() + QStringLiteral("/emailsmtp.ini");
+    disk.doldur();
+    const QString ilk = EPostaAyarlariniYaz(Ayarlar(), dosya);
+    const QStringList kalan = QDir(disk.yol()).entryList(QDir::Files);
+    disk.bosalt();
+    EXPECT_FALSE(ilk.isEmpty());
+    EXPECT_TRUE(ilk.contains(QStringLiteral("emailsmtp.ini"))) << ilk.toStdString();
+    EXPECT_TRUE(kalan.isEmpty()) << kalan.join(u' ').toStdString();
+
+    ASSERT_EQ(EPostaAyarlariniYaz(Ayarlar(), dosya), QString());
+    const QByteArray kayitli = testsupport::readBytes(dosya);
+    EPostaAyarlari yeni = Ayarlar();
+    yeni.smtp = QString(3000, u's');
+    disk.doldur();
+    EXPECT_FALSE(EPostaAyarlariniYaz(yeni, dosya).isEmpty());
+    disk.bosalt();
+    EXPECT_EQ(testsupport::readBytes(dosya), kayitli);
+    EXPECT_EQ(EPostaAyarlariniOku(dosya).smtp, Ayarlar().smtp);
 }
 
 }  // namespace

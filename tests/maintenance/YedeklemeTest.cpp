@@ -24,6 +24,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/sys/TopluYerlestirme.h"
 #include "tests/platform/sys/SysTestHelpers.h"
+#include "tests/support/DoluDisk.h"
 #include "tests/students/OgrenciFixture.h"
 
 namespace {
@@ -700,10 +701,10 @@ TEST_F(YedeklemeTest, ARestoreStoppedAtARenameIsFinishedOrUndoneByTheNextOpening
     // The working folder of the stopped restore, with its unpacked
     // databases, goes when the next restore starts.
     const QDir yedek(istek.hedefKlasor);
-    EXPECT_FALSE(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs).isEmpty());
+    EXPECT_FALSE(yedek.entryList({QStringLiteral("GERIYUKLEME.~konaklik-*")}, QDir::Dirs).isEmpty());
     const auto calisma = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::GeriYukleme, nullptr);
     ASSERT_TRUE(calisma);
-    EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs),
+    EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME.~konaklik-*")}, QDir::Dirs),
               QStringList{QFileInfo(calisma->klasor()).fileName()});
     EXPECT_EQ(systest::mode(calisma->klasor()), 0700);
 }
@@ -747,7 +748,7 @@ TEST_F(YedeklemeTest, ASecondRestoreIsToldOneRunsAndChangesNothing)
     ASSERT_EQ(::read(basladi[0], &c, 1), 1);
     ASSERT_EQ(c, 'y');
     const QDir yedek(istek.hedefKlasor);
-    const QStringList calismalar = yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs);
+    const QStringList calismalar = yedek.entryList({QStringLiteral("GERIYUKLEME.~konaklik-*")}, QDir::Dirs);
     ASSERT_EQ(calismalar.size(), 1);
     EXPECT_EQ(systest::mode(yedek.filePath(calismalar.first())), 0700);
 
@@ -757,7 +758,7 @@ TEST_F(YedeklemeTest, ASecondRestoreIsToldOneRunsAndChangesNothing)
         EXPECT_EQ(neden, maintenance::YedekIsiSuruyorMesaji(maintenance::YedekIsi::GeriYukleme, maintenance::YedekIsi::GeriYukleme));
     }
     EXPECT_FALSE(QFileInfo::exists(core::YilKlasoru(QStringLiteral("2025-2026"))));
-    EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME-*")}, QDir::Dirs), calismalar) << "its files stay untouched";
+    EXPECT_EQ(yedek.entryList({QStringLiteral("GERIYUKLEME.~konaklik-*")}, QDir::Dirs), calismalar) << "its files stay untouched";
 
     ASSERT_EQ(::write(devam[1], "x", 1), 1);
     int durum = 0;
@@ -970,6 +971,101 @@ TEST_F(YedeklemeTest, BackupsRunSideBySideInFoldersOfTheirOwnAndKeepARestoreOut)
     istek.tasinabilir.clear();
     ASSERT_TRUE(maintenance::YedekAl(istek).ok);
     EXPECT_EQ(calismalar(), QStringList{QStringLiteral("YEDEKLEME-Eylul-2026")});
+}
+
+// A user's own folders in YEDEK whose names look like work folders
+// ("YEDEKLEME-OCAK24" holding old backups) stay beside a stopped backup's
+// and a stopped restore's work folders, which go; a link named like a
+// stopped work folder is left alone, with what it points to.
+TEST_F(YedeklemeTest, AUsersFoldersBesideAStoppedWorkFolderStay)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    const QStringList kullanicinin = {QStringLiteral("GERIYUKLEME-EYLUL1"), QStringLiteral("YEDEKLEME-OCAK24"),
+                                      QStringLiteral("YEDEKLEME-Eylul-2026")};
+    for (const QString& ad : kullanicinin) {
+        ASSERT_TRUE(QDir(yedek).mkdir(ad));
+        writeBytes(yedek + u'/' + ad + QStringLiteral("/KON12025-2026.ZIP"), "eski yedek");
+    }
+    // The work folder of a backup killed at work, and one of a restore
+    // stopped long ago (its maker's id is no running process), with what a
+    // restore unpacks.
+    BaskaKopya durdurulan([&](const BaskaKopya::Dur&) {
+        const auto c = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::Yedekleme, nullptr);
+        if (c) writeBytes(c->klasor() + QStringLiteral("/TEMP.ZIP"), "yarım");
+        ::_exit(c ? 9 : 1);
+        return false;
+    });
+    ASSERT_EQ(durdurulan.bitir(), 9);
+    const QString eskiGeriYukleme = QStringLiteral("GERIYUKLEME.~konaklik-999998-7~Qw12Er.tmp");
+    ASSERT_FALSE(sys::tempMakerRunning(eskiGeriYukleme));
+    systest::makeTree(yedek, {eskiGeriYukleme + QStringLiteral("/AC/KONAKLIK.MDB")});
+    const auto calismaKlasorleri = [&] {
+        return QDir(yedek).entryList({QStringLiteral("*.~konaklik-*")}, QDir::AllEntries | QDir::System);
+    };
+    ASSERT_EQ(calismaKlasorleri().size(), 2);
+    // A link with a stopped work folder's name, to a folder outside.
+    QTemporaryDir disari;
+    writeBytes(disari.filePath(QStringLiteral("baska.txt")), "başkasının");
+    const QString bag = QStringLiteral("GERIYUKLEME.~konaklik-999999-1~AbCdEf.tmp");
+    ASSERT_FALSE(sys::tempMakerRunning(bag));
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(yedek + u'/' + bag).constData()), 0);
+
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = yedek;
+    const maintenance::Sonuc s = maintenance::YedekAl(istek);
+    ASSERT_TRUE(s.ok) << s.mesaj.toStdString();
+    for (const QString& ad : kullanicinin)
+        EXPECT_EQ(readBytes(yedek + u'/' + ad + QStringLiteral("/KON12025-2026.ZIP")), "eski yedek") << ad.toStdString();
+    EXPECT_EQ(readBytes(disari.filePath(QStringLiteral("baska.txt"))), "başkasının");
+    EXPECT_TRUE(QFileInfo(yedek + u'/' + bag).isSymLink());
+    EXPECT_EQ(calismaKlasorleri(), QStringList{bag});
+}
+
+// A restore started on a full disk: its log line is not written, and no
+// empty log stays; with room again the line is there.
+TEST_F(YedeklemeTest, ARestoreOnAFullDiskLeavesNoEmptyLog)
+{
+    testsupport::ScratchDir dir;
+    const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")));
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    const QString onceki = core::oturum().ProgramKlasoru;
+    core::oturum().ProgramKlasoru = disk.yol();
+    maintenance::GeriYuklemePlani plan;
+    plan.arsivYolu = dir.file(QStringLiteral("KON12026-2027.ZIP"));
+    writeBytes(plan.arsivYolu, "yedek");
+    disk.doldur();
+    EXPECT_FALSE(maintenance::GeriYuklemeAc(plan).ok);
+    const QStringList kalan = QDir(disk.yol()).entryList(QDir::Files);
+    disk.bosalt();
+    EXPECT_FALSE(maintenance::GeriYuklemeAc(plan).ok);
+    const QByteArray log = readBytes(disk.yol() + QStringLiteral("/YEDEK_AC.LOG"));
+    core::oturum().ProgramKlasoru = onceki;
+    EXPECT_TRUE(kalan.isEmpty()) << kalan.join(u' ').toStdString();
+    EXPECT_TRUE(log.contains("KON12026-2027.ZIP")) << log.constData();
+    EXPECT_EQ(log.count('\n'), 1);
+}
+
+// A backup onto a full disk says so in Turkish, naming the archive and the
+// cause, and leaves nothing there.
+TEST_F(YedeklemeTest, ABackupOntoAFullDiskNamesTheArchiveAndTheCause)
+{
+    testsupport::ScratchDir dir;
+    const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")));
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = disk.yol() + QStringLiteral("/YEDEK");
+    ASSERT_TRUE(QDir().mkpath(istek.hedefKlasor));
+    disk.doldur();
+    const maintenance::Sonuc s = maintenance::YedekAl(istek);
+    const QStringList kalan = QDir(istek.hedefKlasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    disk.bosalt();
+    EXPECT_FALSE(s.ok);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("'KON12026-2027.ZIP' arşivi"))) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("diskte yer kalmadı"))) << s.mesaj.toStdString();
+    EXPECT_FALSE(s.mesaj.contains(QLatin1String("No space"))) << s.mesaj.toStdString();
+    EXPECT_TRUE(kalan.isEmpty()) << kalan.join(u' ').toStdString();
 }
 
 }  // namespace

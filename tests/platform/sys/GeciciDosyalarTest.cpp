@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cstring>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,6 +170,82 @@ TEST(GeciciDosyalar, AFileOfARunningMakerStaysWhateverItsAge)
     EXPECT_EQ(sys::removeStaleTempFiles(dir.path()), QStringList{name});
     EXPECT_FALSE(QFile::exists(path));
     for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+// A work folder goes with everything in it only when it bears the
+// program's temporary name and its maker has ended; a running maker's
+// folder, a user's folder of a look-alike name and a link of a stopped
+// maker's name stay, and a link inside goes as a link, never what it
+// points to.
+TEST(GeciciDosyalar, AStoppedMakersWorkFolderGoesAndNothingElse)
+{
+    QTemporaryDir dir;
+    QTemporaryDir disari;
+    writeBytes(disari.filePath(QStringLiteral("baska.txt")), "başkasının");
+    const QString kok = dir.path();
+    // Made by a process that has ended.
+    QString durmus;
+    {
+        int yol[2];
+        ASSERT_EQ(::pipe(yol), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const QByteArray ad = QFile::encodeName(sys::createOwnerOnlyTempFolder(kok + QStringLiteral("/YEDEKLEME")));
+            [[maybe_unused]] ssize_t w = ::write(yol[1], ad.constData(), size_t(ad.size()));
+            ::_exit(0);
+        }
+        ::close(yol[1]);
+        char b[4096];
+        const ssize_t n = ::read(yol[0], b, sizeof b);
+        ::close(yol[0]);
+        ::waitpid(pid, nullptr, 0);
+        ASSERT_GT(n, 0);
+        durmus = QFileInfo(QFile::decodeName(QByteArray(b, int(n)))).fileName();
+    }
+    systest::makeTree(kok + u'/' + durmus, {QStringLiteral("AC/KONAKLIK.MDB"), QStringLiteral("TEMP.ZIP")});
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(),
+                        QFile::encodeName(kok + u'/' + durmus + QStringLiteral("/AC/bag")).constData()),
+              0);
+    const QString suren = QFileInfo(sys::createOwnerOnlyTempFolder(kok + QStringLiteral("/GERIYUKLEME"))).fileName();
+    ASSERT_FALSE(suren.isEmpty());
+    EXPECT_EQ(systest::mode(kok + u'/' + suren), 0700);
+    const QString bag = QStringLiteral("GERIYUKLEME.~konaklik-999999-1~AbCdEf.tmp");
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(kok + u'/' + bag).constData()), 0);
+    systest::makeTree(kok, {QStringLiteral("YEDEKLEME-OCAK24/KON12025-2026.ZIP"),
+                            QStringLiteral("GERIYUKLEME-EYLUL1/KON12025-2026.ZIP")});
+
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, QStringLiteral("YEDEKLEME-OCAK24")), sys::StaleFolder::Kept);
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, QStringLiteral("GERIYUKLEME-EYLUL1")), sys::StaleFolder::Kept);
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, suren), sys::StaleFolder::Kept);
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, bag), sys::StaleFolder::Refused);
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, durmus), sys::StaleFolder::Removed);
+
+    QStringList kalan = QDir(kok).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QStringList beklenen{bag, suren, QStringLiteral("GERIYUKLEME-EYLUL1"), QStringLiteral("YEDEKLEME-OCAK24")};
+    kalan.sort();
+    beklenen.sort();
+    EXPECT_EQ(kalan, beklenen);
+    EXPECT_TRUE(QFileInfo(kok + u'/' + bag).isSymLink());
+    EXPECT_EQ(QDir(disari.path()).entryList(QDir::Files), QStringList{QStringLiteral("baska.txt")});
+}
+
+// A name too long for the temporary infix still gets a temporary name of the
+// program's own beside it, a valid file name.
+TEST(GeciciDosyalar, ALongNameGetsAShortenedTemporaryName)
+{
+    QTemporaryDir dir;
+    const QString uzun = dir.filePath(QString(120, QChar(u'ş')) + QStringLiteral(".ini"));  // 244 bytes
+    const QString gecici = sys::createOwnerOnlyTempFile(uzun);
+    ASSERT_FALSE(gecici.isEmpty()) << std::strerror(errno);
+    EXPECT_TRUE(sys::isProgramTempName(QFileInfo(gecici).fileName()));
+    EXPECT_LE(QFile::encodeName(QFileInfo(gecici).fileName()).size(), 255);
+    EXPECT_EQ(QFileInfo(gecici).path(), dir.path());
+    EXPECT_EQ(systest::mode(gecici), 0600);
 }
 
 }  // namespace
