@@ -3,6 +3,7 @@
 #include "core/Degerler.h"
 #include "core/Guncelleme.h"
 #include "core/Hata.h"
+#include "core/KullanimKilidi.h"
 #include "core/Oturum.h"
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
@@ -68,6 +69,7 @@ void veriKlasoruGerekli()
         throw sys::SysError(sys::SysError::PathNotFound,
                             QStringLiteral("Veri klasörü bulunamadı: ") + QDir::toNativeSeparators(kok));
     YarimKalanIslemleriTamamla();
+    KullanimKilitleriniTut();
 }
 
 QString dosyaAdlari(const QStringList& yollar)
@@ -441,6 +443,7 @@ void CalismaAlaniKapat()
 {
     VeriDosyalariniKapat(kIkisi);
     db::Engine::closeAll();
+    KullanimKilitleriniBirak();
 }
 
 void HataYorumla(qint64 numara, const QString& satir, const QString& aciklama)
