@@ -320,7 +320,8 @@ TEST_F(VeriKoku, AFailedSettingsUpgradeKeepsTheCopyOutOfTheRealName)
     ASSERT_EQ(p_.count(), 1);
     EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")));
     EXPECT_TRUE(p_.last().text.contains(QStringLiteral("Startup.mdb şablondan oluşturulamadı"))) << p_.last().text.toStdString();
-    EXPECT_EQ(QDir(kok_.path()).entryList(QDir::Files), QStringList{"Startup.mdx"});
+    // Beside the template only the lock of the copy that works on the data root.
+    EXPECT_EQ(QDir(kok_.path()).entryList(QDir::Files), (QStringList{"KULLANIM.KILIT", "Startup.mdx"}));
 }
 
 TEST_F(VeriKoku, UpToDateFilesAreOnlyReadByTheirUpgrades)

@@ -419,7 +419,9 @@ TEST_F(YedeklemeTest, AnArchiveDeclaringMoreThanADatabaseCanHoldIsNotUnpacked)
 
 // The engine pools a closed file's connection: after a restore, what the
 // program reads next is the restored file, and saves go into it, without a
-// restart; a handle a screen kept open through the restore too.
+// restart. A handle a screen kept open through the restore reads the
+// restored file too, but its saves are refused: what the screen shows came
+// from the file before.
 TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves)
 {
     const auto okullar = [](db::Database& v) {
@@ -451,10 +453,16 @@ TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves
     EXPECT_EQ(okullar(sonraki), QStringList{QStringLiteral("YEDEKTEKİ OKUL")});
     EXPECT_EQ(okullar(ekran), QStringList{QStringLiteral("YEDEKTEKİ OKUL")});
     EXPECT_NO_THROW(okul(sonraki, 3, QStringLiteral("GERİ YÜKLEMEDEN SONRA")));
-    EXPECT_NO_THROW(okul(ekran, 4, QStringLiteral("AÇIK EKRANDAN")));
+    try {
+        okul(ekran, 4, QStringLiteral("AÇIK EKRANDAN"));
+        ADD_FAILURE() << "a handle from before the restore saved into the restored file";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), 3197);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("KONAKLIK.MDB"))) << e.what();
+    }
     core::VeriDosyalariniAc(core::kYilVeritabani);
     ASSERT_TRUE(core::YilDbAcik());
-    EXPECT_EQ(okullar(core::YilDb()).size(), 3);
+    EXPECT_EQ(okullar(core::YilDb()).size(), 2);
     ekran.close();
     sonraki.close();
     core::VeriDosyalariniKapat(core::kIkisi);
@@ -462,8 +470,7 @@ TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves
     // What was saved is in the file on disk.
     db::Engine::closeAll();
     db::Database disk = db::Database::open(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
-    EXPECT_EQ(okullar(disk), (QStringList{QStringLiteral("YEDEKTEKİ OKUL"), QStringLiteral("GERİ YÜKLEMEDEN SONRA"),
-                                          QStringLiteral("AÇIK EKRANDAN")}));
+    EXPECT_EQ(okullar(disk), (QStringList{QStringLiteral("YEDEKTEKİ OKUL"), QStringLiteral("GERİ YÜKLEMEDEN SONRA")}));
 }
 
 TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
@@ -931,7 +938,9 @@ TEST_F(YedeklemeTest, ARestoreRunsOnlyWhileNoOtherCopyHasTheFilesOpen)
             return false;
         });
         ASSERT_TRUE(kopya.durdu());
-        if (c.ne == Ne::DurdurulanKayit) ASSERT_EQ(::kill(kopya.pid(), SIGSTOP), 0);
+        if (c.ne == Ne::DurdurulanKayit) {
+            ASSERT_EQ(::kill(kopya.pid(), SIGSTOP), 0);
+        }
         const QByteArray yilOnce = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
         const QByteArray ayarOnce = readBytes(core::SabitDbYolu());
         {
@@ -949,7 +958,9 @@ TEST_F(YedeklemeTest, ARestoreRunsOnlyWhileNoOtherCopyHasTheFilesOpen)
         EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yilOnce);
         EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarOnce);
         EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.ONCEKI")).isEmpty());
-        if (c.ne == Ne::DurdurulanKayit) ASSERT_EQ(::kill(kopya.pid(), SIGCONT), 0);
+        if (c.ne == Ne::DurdurulanKayit) {
+            ASSERT_EQ(::kill(kopya.pid(), SIGCONT), 0);
+        }
         EXPECT_EQ(kopya.bitir(), 0) << "the other copy's save is stored";
         EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), sinif);
     }

@@ -392,6 +392,7 @@ TEST_F(YilAktarimiTest, DurdurulanAktarimAcilistaYaEskiYaTamYeni)
                           db::FailOnError);
         }
         if (d.hedefVar) testsupport::writeBytes(hedefYol, eskiDosya);
+        core::CalismaAlaniKapat();
         db::Engine::closeAll();
 
         const pid_t pid = fork();
