@@ -7,7 +7,6 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <unistd.h>
 
 namespace core {
 
@@ -17,14 +16,15 @@ const QString kKilitAdi = QStringLiteral("KULLANIM.KILIT");
 
 struct Kilitler {
     db::UsageLock kok, kurum;
-    // What the holds were taken for: the process, the data root, the institution.
-    qint64 pid = 0;
+    // What the holds were taken for: the data root and the institution.
     QString kokKlasoru;
     int kurumKodu = -1;
     bool tamam = false;   // both taken (the institution's when there is one)
     bool kullaniciVar = false;
     QString kullanici;    // named in the lock lines
     int yalniz = 0;       // YalnizKullanim alive in this process
+    // A copy of the process (fork) holds nothing of what it saw held.
+    bool bizim() const { return kok.held(); }
 };
 
 Kilitler& k()
@@ -82,7 +82,6 @@ void KullanimKilitleriniTut()
     Kilitler& x = k();
     const Oturum& o = oturum();
     if (o.ProgramKlasoru.isEmpty()) return;
-    const qint64 pid = ::getpid();
     // The signed-in user is named in every lock line the program writes
     // from now on, and in those it holds.
     const bool kullaniciDegisti = !x.kullaniciVar || x.kullanici != o.KullaniciAdi;
@@ -93,12 +92,12 @@ void KullanimKilitleriniTut()
         x.kullanici = o.KullaniciAdi;
         x.kullaniciVar = true;
     }
-    if (x.pid == pid && x.yalniz > 0) return;   // this process's own work holds them alone
-    if (!kullaniciDegisti && x.tamam && x.pid == pid && x.kurumKodu == o.KurumKodu && x.kokKlasoru == o.ProgramKlasoru)
+    const bool bizim = x.bizim();
+    if (bizim && x.yalniz > 0) return;   // this process's own work holds them alone
+    if (!kullaniciDegisti && bizim && x.tamam && x.kurumKodu == o.KurumKodu && x.kokKlasoru == o.ProgramKlasoru)
         return;
-    if (x.pid != pid) x.yalniz = 0;   // a copy of the process (fork): the holds it saw are not its own
+    if (!bizim) x.yalniz = 0;
     x.tamam = false;
-    x.pid = pid;
     x.kokKlasoru = o.ProgramKlasoru;
     x.kurumKodu = o.KurumKodu;
     paylasarakTut(x.kok, KokKullanimKilidi(), true);
@@ -120,11 +119,10 @@ void KullanimKilitleriniTut()
 void KullanimKilitleriniBirak()
 {
     Kilitler& x = k();
-    if (x.pid == ::getpid() && x.yalniz > 0) return;   // a work of this process holds them alone
+    if (x.bizim() && x.yalniz > 0) return;   // a work of this process holds them alone
     x.kok.release();
     x.kurum.release();
     x.tamam = false;
-    x.pid = 0;
     x.yalniz = 0;
 }
 
@@ -164,7 +162,7 @@ std::unique_ptr<YalnizKullanim> YalnizKullanimAl(bool kokDahil, const QString& i
 YalnizKullanim::~YalnizKullanim()
 {
     Kilitler& x = k();
-    if (x.pid != ::getpid() || x.yalniz <= 0) return;
+    if (!x.bizim() || x.yalniz <= 0) return;
     if (--x.yalniz > 0) return;
     x.kok.backToShared();
     x.kurum.backToShared();

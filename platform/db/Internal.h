@@ -276,6 +276,9 @@ QString columnSql(const FieldDef& f);
 // Registers TRNOCASE, the Jet functions and LIKE on a new connection.
 void registerFunctions(sqlite3* db);
 
+// This process's id (one look-up per process and per fork).
+pid_t currentPid();
+
 // Sidecar lock (<file>.lck) held by each open handle, and the lock of a
 // UsageLock: an open byte every holder locks (shared, or exclusive for one
 // that must be alone) and a slot with the holder's owner line.
@@ -295,7 +298,7 @@ public:
     void release();
     bool held() const { return lock_.isOpen(); }
     // Not inherited from the process this one was copied from (fork).
-    bool ownedHere() const { return held() && pid_ == ::getpid(); }
+    bool ownedHere() const { return held() && pid_ == currentPid(); }
 
     // Turns this handle's shared hold into an exclusive one: false, with the
     // hold as it was, while another holds the file (one just opening or

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,25 @@ bool sameFile(int fd, const QByteArray& path)
     if (::fstat(fd, &a) != 0 || ::lstat(path.constData(), &b) != 0) return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+}  // namespace
+
+// This process's id, without a system call per open and close: a copy of
+// the process (fork) learns its own at once.
+namespace {
+pid_t& pidOfThisProcess()
+{
+    static pid_t pid = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { pidOfThisProcess() = ::getpid(); });
+        return ::getpid();
+    }();
+    return pid;
+}
+}  // namespace
+
+pid_t currentPid() { return pidOfThisProcess(); }
+
+namespace {
 
 bool processAlive(qint64 pid)
 {
@@ -140,7 +160,7 @@ void FileLock::release()
     // The last holder takes the sidecar away: nobody else holds any part of
     // it. A copy of the process (fork) shares the description with its
     // parent: closing its descriptor leaves the parent's hold as it is.
-    if (pid_ == ::getpid() && !path_.isEmpty() && lock_.lock(Kind::Exclusive, 0, 0) && sameFile(lock_.fd(), path_))
+    if (pid_ == currentPid() && !path_.isEmpty() && lock_.lock(Kind::Exclusive, 0, 0) && sameFile(lock_.fd(), path_))
         ::unlink(path_.constData());
     lock_.close();   // drops every lock of this description
     path_.clear();
@@ -195,7 +215,7 @@ bool FileLock::take(const QByteArray& p, bool exclusive)
         }
         break;
     }
-    pid_ = ::getpid();
+    pid_ = currentPid();
     if (!writable) return true;
     path_ = p;
     for (int i = 0; i < kSlots; ++i) {
@@ -212,7 +232,7 @@ void FileLock::writeOwnerLine()
     if (slot_ < 0) return;
     const OwnerSettings& s = ownerSettings();
     const LockOwner& o = s.owner;
-    QString line = QStringList{hostName(), osUser(), o.programUser, QString::number(::getpid()),
+    QString line = QStringList{hostName(), osUser(), o.programUser, QString::number(currentPid()),
                                o.program.isEmpty() ? QCoreApplication::applicationName() : o.program}
                        .join(u'\t');
     line.replace(u'\n', u' ');
