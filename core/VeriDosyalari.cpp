@@ -3,6 +3,7 @@
 #include "core/Degerler.h"
 #include "core/Guncelleme.h"
 #include "core/Hata.h"
+#include "core/KullanimKilidi.h"
 #include "core/Oturum.h"
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
@@ -72,6 +73,7 @@ void veriKlasoruGerekli()
         throw sys::SysError(sys::SysError::PathNotFound,
                             QStringLiteral("Veri klasörü bulunamadı: ") + QDir::toNativeSeparators(kok));
     YarimKalanIslemleriTamamla();
+    KullanimKilitleriniTut();
 }
 
 QString dosyaAdlari(const QStringList& yollar)
@@ -558,6 +560,7 @@ void CalismaAlaniKapat()
 {
     VeriDosyalariniKapat(kIkisi);
     db::Engine::closeAll();
+    KullanimKilitleriniBirak();
 }
 
 void HataYorumla(qint64 numara, const QString& satir, const QString& aciklama)

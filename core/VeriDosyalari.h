@@ -4,7 +4,9 @@
 // KONAKLIK.MDB and the archive ARSIV.MDB in <root>/<code>/Data/<year>/.
 // Missing folders and files are made on opening: the templates Startup.mdx
 // and KONAKLIK.mdx are written by the schema code when missing, copied, and
-// the copy is upgraded at once.
+// the copy is upgraded at once. Every opening takes the data's use locks
+// (KullanimKilidi.h): it is refused (3356) while another copy's restore or
+// roll-over holds them alone.
 //
 // Two ways to reach a database:
 //  - YilVeritabaniAc / SabitVeritabaniAc hand back a handle to exactly the
@@ -106,7 +108,9 @@ QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti = false);
 QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& arsivBayragi);
 QString OgrenciFotografYolu2(qint64 konaklikNo);
 
-// Closes every database of the program and clears the open flags.
+// Closes every database of the program and clears the open flags; the
+// copy then holds none of the data's use locks (KullanimKilidi.h) until it
+// opens a file again.
 void CalismaAlaniKapat();
 
 }  // namespace core

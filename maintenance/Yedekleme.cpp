@@ -11,6 +11,7 @@
 
 #include "app/DbStartupStore.h"
 #include "app/Users.h"
+#include "core/KullanimKilidi.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "maintenance/VeritabaniBakimi.h"
@@ -25,8 +26,6 @@
 #include "platform/sys/TopluYerlestirme.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace maintenance {
 
@@ -156,29 +155,16 @@ constexpr off_t kIsBayti = 0;
 // for a moment knows that the folders there have no live maker.
 constexpr off_t kKlasorBayti = 1;
 
-bool kilitle(int fd, short tur, off_t bayt, bool bekle)
-{
-    struct flock fl {};
-    fl.l_type = tur;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = bayt;
-    fl.l_len = 1;
-    int r;
-    do r = ::fcntl(fd, bekle ? F_OFD_SETLKW : F_OFD_SETLK, &fl);
-    while (r != 0 && errno == EINTR);
-    return r == 0;
-}
+using Tur = sys::ByteLock::Kind;
 
 // The kind of lock another holder has on `bayt` that keeps `tur` out
-// (F_UNLCK: none any more).
-short engel(int fd, short tur, off_t bayt)
+// (nullopt: none any more).
+std::optional<Tur> engel(const sys::ByteLock& kilit, Tur tur, off_t bayt)
 {
-    struct flock fl {};
-    fl.l_type = tur;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = bayt;
-    fl.l_len = 1;
-    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 ? fl.l_type : F_WRLCK;
+    sys::ByteLock::Holder h;
+    if (kilit.otherHolder(tur, bayt, 1, &h)) return h.kind;
+    if (kilit.blockedByOther(tur, bayt, 1)) return Tur::Exclusive;   // cannot be told: taken as a restore
+    return std::nullopt;
 }
 
 const QString kGeriYuklemeKlasoru = QStringLiteral("GERIYUKLEME");
@@ -206,30 +192,28 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     if (yedek.isEmpty()) return red(QStringLiteral("'YEDEK' klasörü hazırlanamadı."));
     std::shared_ptr<YedekCalismasi> c(new YedekCalismasi);
     const QString kilit = yedek + QStringLiteral("/GERIYUKLEME.KILIT");
-    sys::createOwnerOnlyFile(kilit);
-    c->kilit_ = ::open(QFile::encodeName(kilit).constData(), O_RDWR | O_CLOEXEC);
-    if (c->kilit_ < 0) return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası açılamadı."));
+    if (!c->kilit_.open(kilit)) return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası açılamadı."));
 
     const bool geriYukleme = is == YedekIsi::GeriYukleme;
-    const short tur = geriYukleme ? F_WRLCK : F_RDLCK;
-    for (int deneme = 0; !kilitle(c->kilit_, tur, kIsBayti, false); ++deneme) {
-        const short suren = engel(c->kilit_, tur, kIsBayti);
-        if (suren == F_UNLCK && deneme < 3) continue;  // the holder has just ended
+    const Tur tur = geriYukleme ? Tur::Exclusive : Tur::Shared;
+    for (int deneme = 0; !c->kilit_.lock(tur, kIsBayti); ++deneme) {
+        const std::optional<Tur> suren = engel(c->kilit_, tur, kIsBayti);
+        if (!suren && deneme < 3) continue;  // the holder has just ended
         if (suruyor) *suruyor = true;
-        return red(YedekIsiSuruyorMesaji(suren == F_RDLCK ? YedekIsi::Yedekleme : YedekIsi::GeriYukleme, is));
+        return red(YedekIsiSuruyorMesaji(suren == Tur::Shared ? YedekIsi::Yedekleme : YedekIsi::GeriYukleme, is));
     }
     // Alone with the folders: those there are left over from stopped works
     // (a restore's hold unpacked databases with the users' password hashes).
     // Only those whose maker has ended go, and never through a link.
     const QDir yedekKlasoru(yedek);
-    if (kilitle(c->kilit_, F_WRLCK, kKlasorBayti, false))
+    if (c->kilit_.lock(Tur::Exclusive, kKlasorBayti))
         for (const QString& ad : yedekKlasoru.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             if (calismaKlasoruAdi(ad) && sys::removeStaleTempFolder(yedek, ad) == sys::StaleFolder::Refused)
                 qWarning("'YEDEK/%s' yarım kalmış bir çalışma klasörü adı taşıyor, ama klasör değil ya da silinemedi; "
                          "olduğu gibi bırakıldı.",
                          qUtf8Printable(ad));
     // Shared from here on (a cleaning one is waited for: it holds it briefly).
-    if (!kilitle(c->kilit_, F_RDLCK, kKlasorBayti, true))
+    if (!c->kilit_.lock(Tur::Shared, kKlasorBayti, 1, -1))
         return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası kilitlenemedi."));
     c->klasor_ = sys::createOwnerOnlyTempFolder(yedek + u'/' + (geriYukleme ? kGeriYuklemeKlasoru : kYedeklemeKlasoru));
     if (c->klasor_.isEmpty())
@@ -242,7 +226,6 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
 YedekCalismasi::~YedekCalismasi()
 {
     if (!klasor_.isEmpty()) QDir(klasor_).removeRecursively();
-    if (kilit_ >= 0) ::close(kilit_);
 }
 
 QString YedekCalismasi::acilanKlasor() const { return sys::makeFolder(klasor_ + QStringLiteral("/AC")); }
@@ -619,8 +602,40 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
         if (!neden.isEmpty()) return hata(neden);
     }
     core::VeriDosyalariniKapat(core::kIkisi);
+    // Only while no other copy of the program has the files open: what its
+    // screens show and its saves in flight belong to the files as they are.
+    // Held to the end of the placing.
+    QString neden;
+    const auto yalniz = core::YalnizKullanimAl(dosyalar.contains(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive),
+                                               QStringLiteral("Geri yükleme"), &neden);
+    if (!yalniz) return hata(neden + QStringLiteral("\r\nHiçbir dosya değiştirilmedi."));
     if (!sys::makeFolder(core::YilKlasoru(ogretimYili)).size())
         return hata(QStringLiteral("'%1' yıl klasörü oluşturulamadı.").arg(ogretimYili));
+
+    // The engine keeps a closed file's connection pooled: left open, it
+    // would go on reading the replaced file and fail every write on it.
+    // Closed before the copies are kept, and a journal that a stopped write
+    // left is rolled back into its file first (by opening it), so that the
+    // copies are whole databases and no restored file meets the journal of
+    // the one it replaces.
+    for (const QString& ad : dosyalar) {
+        const QString hedef = GeriYuklemeHedefi(ad, ogretimYili);
+        try {
+            db::Engine::closeFile(hedef);
+            if (QFileInfo::exists(hedef + QStringLiteral("-journal"))) {
+                try {
+                    db::Database::open(hedef).close();
+                } catch (const db::Error&) {
+                    // a damaged file is kept as it is
+                }
+                db::Engine::closeFile(hedef);
+            }
+        } catch (const db::Error&) {
+            return hata(QStringLiteral("'%1' dosyasında süren bir işlem var; hiçbir dosya değiştirilmedi. İşlem "
+                                       "bitince yeniden deneyiniz.")
+                            .arg(QFileInfo(hedef).fileName()));
+        }
+    }
 
     QList<sys::PlacingStep> adimlar;
     auto geriAl = [&] {
@@ -655,18 +670,6 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
             a.previous = kopya;
         }
         adimlar << a;
-    }
-    // The engine keeps a closed file's connection pooled: left open, it
-    // would go on reading the replaced file and fail every write on it.
-    for (const sys::PlacingStep& a : adimlar) {
-        try {
-            db::Engine::closeFile(a.target);
-        } catch (const db::Error&) {
-            geriAl();
-            return hata(QStringLiteral("'%1' dosyasında süren bir işlem var; hiçbir dosya değiştirilmedi. İşlem "
-                                       "bitince yeniden deneyiniz.")
-                            .arg(QFileInfo(a.target).fileName()));
-        }
     }
     const sys::PlacingReport r =
         sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar, core::YerlestirmeKurallari());

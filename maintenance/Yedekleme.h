@@ -14,6 +14,7 @@
 // into place at the end, as one step that a kill or a power cut cannot cut
 // in two (TopluYerlestirme.h). One restore of an institution runs at a time,
 // and no backup of it meanwhile: a backup would pack half-replaced files.
+// Nothing is replaced while another copy of the program has the files open.
 // Backups may run side by side; each works in a folder of its own.
 //
 // Removable media: a folder (a mount point) set in linux.conf, group
@@ -29,6 +30,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sys/ByteLock.h"
 #include "platform/sys/ZipArsiv.h"
 
 namespace maintenance {
@@ -153,7 +155,7 @@ public:
 
 private:
     YedekCalismasi() = default;
-    int kilit_ = -1;
+    sys::ByteLock kilit_;
     QString klasor_;
 };
 
@@ -207,8 +209,11 @@ QStringList YedekteEksikYilDosyalari(const QStringList& dosyalar, const QString&
 QString EksikYilDosyasiSorusu(const QString& arsivAdi, const QStringList& eksikler);
 
 // Puts the chosen unpacked files (names in the working folder) into place:
-// refuses the lot when one of them is no database of ours (nothing is
-// changed then); closes every shared handle, keeps each current file as
+// refuses the lot when one of them is no database of ours, or while another
+// copy of the program has the institution's files open (or, for
+// STARTUP.MDB, any file of the data root), naming its computer and user
+// (nothing is changed then); holds them alone to the end (KullanimKilidi.h),
+// closes every shared handle, keeps each current file as
 // "<name>.<yyyyMMdd-HHmmss>.ONCEKI" beside it, copies under temporary names
 // and renames them all as one step: every file is the restored one, or,
 // when a rename fails, every file is as it was. The unpacked copies go

@@ -1,5 +1,6 @@
 #include "maintenance/YilAktarimi.h"
 
+#include "core/KullanimKilidi.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "core/YilAktarimKaydi.h"
@@ -220,6 +221,11 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
                          QStringLiteral("%1 dosyası %2 bilgisayarında kullanılıyor; aktarım yapılmadı.")
                              .arg(QDir::toNativeSeparators(hedefYolu), tutan));
     }
+    // The institution's files alone to the end: no other copy of the
+    // program has them open while the new year's file takes its name.
+    QString tutanlar;
+    const auto yalniz = core::YalnizKullanimAl(false, QStringLiteral("Yıl aktarımı"), &tutanlar);
+    if (!yalniz) return bitir(YilAktarimDurumu::Reddedildi, tutanlar + QStringLiteral("\r\nAktarım yapılmadı."));
 
     // The settings row of the current year must exist: the new year's row is its copy.
     try {

@@ -13,6 +13,9 @@
 // replaced is first kept as a timestamped copy. Photos are only added to
 // the next year's photo folder, never deleted there.
 //
+// It runs only while no other copy of the program has the institution's
+// files open (KullanimKilidi.h); otherwise it is refused, naming them.
+//
 // A student who is not carried (not ticked, or at the maximum stay) is left
 // out whole: his boarding row, his general row and his items.
 //

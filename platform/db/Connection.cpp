@@ -495,6 +495,11 @@ void Connection::openPhysical()
     if (emptyOrForeign(path_)) throw damagedFile(path_);
     sqlite3* db = nullptr;
     const QByteArray p = QFile::encodeName(path_);
+    // Which file this is, looked at before SQLite opens it: were it
+    // replaced in between, the next look sees a change, and writes of what
+    // was read before are refused rather than let through.
+    struct stat before {};
+    const bool known = ::stat(p.constData(), &before) == 0;
     int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) {
         if (db) sqlite3_close(db);
@@ -511,9 +516,17 @@ void Connection::openPhysical()
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
-    if (struct stat st {}; ::stat(QFile::encodeName(path_).constData(), &st) == 0) {
-        fileDevice_ = quint64(st.st_dev);
-        fileInode_ = quint64(st.st_ino);
+    if (known) {
+        // Another file under the name than the one opened last (renamed
+        // over it, also while the connection was closed): what handles,
+        // recordsets and statements of the earlier file hold is not this
+        // file's.
+        if (fileInode_ != 0 && (quint64(before.st_dev) != fileDevice_ || quint64(before.st_ino) != fileInode_)) {
+            qCWarning(lcDb, "Dosya başka bir program tarafından değiştirildi: %s", qUtf8Printable(path_));
+            ++replacements_;
+        }
+        fileDevice_ = quint64(before.st_dev);
+        fileInode_ = quint64(before.st_ino);
     }
     registerFunctions(db);
     sqlite3_update_hook(db, &Connection::updateHook, this);
@@ -567,9 +580,13 @@ void Connection::reopenIfReplaced(const struct stat* known)
         known = &st;
     }
     if (quint64(known->st_dev) == fileDevice_ && quint64(known->st_ino) == fileInode_) return;
-    qCWarning(lcDb, "Dosya başka bir program tarafından değiştirildi, yeniden açılıyor: %s", qUtf8Printable(path_));
-    closePhysical();
-    ++replacements_;
+    closePhysical();   // the next use opens the new file, and counts the replacement
+}
+
+void Connection::refuseIfReplacedSince(quint64 stamp)
+{
+    handle();
+    if (stamp != replacements_) throw replacedError();
 }
 
 Error Connection::replacedError() const

@@ -239,6 +239,8 @@ void Database::close()
     g().handles.remove(d.get());
 }
 
+quint64 Database::fileStamp() const { return d ? d->replacements : 0; }
+
 std::shared_ptr<detail::Connection> Database::connection() const { return d && d->open ? d->conn : nullptr; }
 
 Schema Database::schema() const
@@ -258,7 +260,7 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
         if (c.depth() == 0) c.reopenIfReplaced();
         // A handle opened before the file was replaced writes no more: what
         // its screen shows came from the old file.
-        if (p.replacements != c.replacements()) throw c.replacedError();
+        c.refuseIfReplacedSince(p.replacements);
     }
     c.ensureWorkspace();
     if (r.kind == StmtKind::CreateTable || r.kind == StmtKind::DropTable || r.kind == StmtKind::CreateIndex
@@ -285,9 +287,7 @@ qint64 Database::recordsAffected() const { return d ? d->lastAffected : 0; }
 Recordset Database::openRecordset(const Str& source, RsType type, int options, Params params)
 {
     DatabasePrivate& p = req(d);
-    auto rs = makeRecordset(p.conn, source, type, options, std::move(params), p.readOnly);
-    if (p.replacements != p.conn->replacements()) refuseWritesOfRecordset(*rs);
-    return Recordset(std::move(rs));
+    return Recordset(makeRecordset(p.conn, source, type, options, std::move(params), p.readOnly, p.replacements));
 }
 
 Value Database::scalar(const Str& sql, const Params& params)

@@ -15,13 +15,17 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Value.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
 namespace db {
 
 class DatabasePrivate;
-namespace detail { class Connection; }
+namespace detail {
+class Connection;
+class FileLock;
+}  // namespace detail
 
 enum ExecFlag { FailOnError = 128 };   // DAO's dbFailOnError: all-or-nothing, errors raise
 
@@ -91,6 +95,7 @@ public:
 
 private:
     friend class Schema;
+    quint64 fileStamp() const;   // the connection's replacements() at this handle's opening
     std::shared_ptr<DatabasePrivate> d;
 };
 
@@ -121,6 +126,53 @@ private:
 struct LockOwner {
     QString programUser;        // KullaniciAdi
     QString program = QStringLiteral("Konaklik");
+};
+
+// A lock on a set of files that several programs use together (an
+// institution's data), with the owner lines of the database files' own
+// locks: who holds it, on which computer. Every program that works on the
+// files holds it shared; one that replaces them must hold it alone, which it
+// gets only while no other program holds it at all. The lock file is made
+// owner-only when missing, never through a symlink, and goes with its last
+// holder. A hold belongs to the process that took it: a copy of the process
+// (fork) holds nothing of it.
+class UsageLock {
+public:
+    struct Holder {
+        QString computer;
+        QString user;       // the program's signed-in user, else the system's
+        qint64 pid = 0;
+        QString program;
+    };
+
+    UsageLock();
+    ~UsageLock();
+    UsageLock(const UsageLock&) = delete;
+    UsageLock& operator=(const UsageLock&) = delete;
+
+    // Holds `lockFile` shared (nothing more to do when it already does).
+    // False while another program holds it alone; `holders` names them. True
+    // without a hold when the lock file cannot be opened at all (a read-only
+    // folder: nothing there can be replaced either).
+    bool holdShared(const QString& lockFile, QList<Holder>* holders = nullptr);
+    // Holds it alone (this object's shared hold becomes that): false, with
+    // nothing changed, while any other program or handle holds it; `others`
+    // names them (empty when the lock file could not be opened).
+    bool holdAlone(const QString& lockFile, QList<Holder>* others = nullptr);
+    // From alone back to shared.
+    void backToShared();
+    void release();
+    bool held() const;
+    bool alone() const { return alone_; }
+    const QString& path() const { return path_; }
+
+    // The live holders of a lock file.
+    static QList<Holder> holders(const QString& lockFile);
+
+private:
+    std::unique_ptr<detail::FileLock> lock_;
+    QString path_;
+    bool alone_ = false;
 };
 
 // The process-wide engine: connection pool, locale, workspace transactions.

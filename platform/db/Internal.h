@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Value.h"
+#include "platform/sys/ByteLock.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -136,11 +138,19 @@ public:
     // its file over ours); SQLite would go on with the old one, which no
     // longer has a name. Outside a transaction, a connection whose file is
     // not the one under its name any more is closed, so that its next use
-    // opens the new file, and replacements() counts up. `known`: a stat of
-    // the path just made by the caller (nullptr: made here). One stat: done
-    // at opening and at the start of a transaction, never per row.
+    // opens the new file. `known`: a stat of the path just made by the
+    // caller (nullptr: made here). One stat: done at opening and at the
+    // start of a transaction, never per row.
     void reopenIfReplaced(const struct stat* known = nullptr);
+    // How many times the file opened was another one than the one opened
+    // before (whether the connection saw it go or was closed meanwhile).
+    // Handles, recordsets and statements keep the count of their opening.
     quint64 replacements() const { return replacements_; }
+    // At a write: opens the file when the connection is closed, and refuses
+    // the write (replacedError) when the file is not the one of `stamp`.
+    // One compare; a connection still open on a file renamed away is
+    // refused by SQLite itself at the write.
+    void refuseIfReplacedSince(quint64 stamp);
     // What a write through a handle opened before the replacement is told.
     Error replacedError() const;
 
@@ -266,7 +276,12 @@ QString columnSql(const FieldDef& f);
 // Registers TRNOCASE, the Jet functions and LIKE on a new connection.
 void registerFunctions(sqlite3* db);
 
-// Sidecar lock (<file>.lck) held by each open handle.
+// This process's id (one look-up per process and per fork).
+pid_t currentPid();
+
+// Sidecar lock (<file>.lck) held by each open handle, and the lock of a
+// UsageLock: an open byte every holder locks (shared, or exclusive for one
+// that must be alone) and a slot with the holder's owner line.
 class FileLock {
 public:
     FileLock() = default;
@@ -275,17 +290,37 @@ public:
     FileLock& operator=(const FileLock&) = delete;
     // Raises 3356 when the file is held in a conflicting way.
     void acquire(const QString& dbPath, bool exclusive);
+    // The same on the lock file itself: false when it is held in a
+    // conflicting way (after waiting for a holder that is just opening or
+    // closing it). True, holding nothing, when the lock file cannot be
+    // opened at all (a read-only folder).
+    bool take(const QByteArray& lockFile, bool exclusive);
     void release();
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return lock_.isOpen(); }
+    // Not inherited from the process this one was copied from (fork).
+    bool ownedHere() const { return held() && pid_ == currentPid(); }
+
+    // Turns this handle's shared hold into an exclusive one: false, with the
+    // hold as it was, while another holds the file (one just opening or
+    // closing it is waited for). makeShared turns it back.
+    bool makeExclusive();
+    void makeShared();
+    // The owner line again, after the program's user changed.
+    bool ownerLineCurrent() const;
+    void writeOwnerLine();
 
     // Live owner lines of a file's sidecar (tab-separated: host, OS user,
     // program user, pid, program).
     static QStringList holders(const QString& dbPath);
+    static QStringList linesOfFile(const QByteArray& lockFile);
     static QString lockedDescription(const QString& dbPath, bool record);
 
 private:
-    int fd_ = -1;
+    sys::ByteLock lock_;
     QByteArray path_;   // the sidecar, removed by the last holder
+    pid_t pid_ = 0;
+    int slot_ = -1;
+    quint64 ownerGeneration_ = 0;
 };
 
 // Workspace-wide transaction depth (Engine::beginTrans).
@@ -307,11 +342,12 @@ FieldDef toFieldDef(const FieldInfo& f);
 namespace db {
 class RecordsetPrivate;
 
+// `fileStamp`: the connection's replacements() when the handle was opened.
+// Adding, editing and deleting through the recordset are refused (the
+// connection's replacedError) once its file is another one.
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<detail::Connection>& conn, QStringView source,
-                                                RsType type, int options, Params params, bool readOnlyHandle);
-// A recordset of a handle opened before its file was replaced by another
-// program: adding, editing and deleting give the connection's replacedError.
-void refuseWritesOfRecordset(RecordsetPrivate& r);
+                                                RsType type, int options, Params params, bool readOnlyHandle,
+                                                quint64 fileStamp);
 
 namespace err {
 constexpr int ReplacedElsewhere = 3197;   // the file was replaced by another program (a restore)

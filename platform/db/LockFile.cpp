@@ -1,27 +1,32 @@
 // Lock-owner emulation. SQLite's own locks carry no owner, so every open
-// handle also holds an open-file-description lock on "<file>.lck" and writes
-// one owner line there (host, OS user, program user, pid, program) into a
-// slot it keeps locked. A line whose slot lock is not held is stale.
+// handle also holds a lock on "<file>.lck" and writes one owner line there
+// (host, OS user, program user, pid, program) into a slot it keeps locked.
+// A line whose slot lock is not held is stale. The same kind of lock file,
+// under a name of its own, stands for a set of files that several programs
+// use together (UsageLock).
 
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace db::detail {
 
 namespace {
+
+using Kind = sys::ByteLock::Kind;
 
 constexpr off_t kOpenLockOffset = 0x40000000;   // the shared/exclusive "open" byte
 constexpr off_t kSlotSize = 256;
@@ -30,40 +35,20 @@ constexpr int kSlots = 512;
 // closing: as long as SQLite waits for a busy file.
 constexpr int kBusyWaitMs = 5000;
 
-LockOwner& ownerSettings()
+struct OwnerSettings {
+    LockOwner owner;
+    quint64 generation = 1;   // raised by every change, so held lines can be written again
+};
+
+OwnerSettings& ownerSettings()
 {
-    static LockOwner o;
+    static OwnerSettings o;
     return o;
 }
 
 QString sidecarPath(const QString& dbPath) { return dbPath + QStringLiteral(".lck"); }
 
-bool setLock(int fd, short type, off_t start, off_t len)
-{
-    struct flock fl {};
-    fl.l_type = type;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = start;
-    fl.l_len = len;
-    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
-}
-
-bool isLockedByOther(int fd, off_t start, off_t len)
-{
-    struct flock fl {};
-    fl.l_type = F_WRLCK;
-    fl.l_whence = SEEK_SET;
-    fl.l_start = start;
-    fl.l_len = len;
-    if (fcntl(fd, F_OFD_GETLK, &fl) != 0) return false;
-    return fl.l_type != F_UNLCK;
-}
-
-QString hostName()
-{
-    QString h = QSysInfo::machineHostName();
-    return h;
-}
+QString hostName() { return QSysInfo::machineHostName(); }
 
 QString osUser()
 {
@@ -72,22 +57,33 @@ QString osUser()
     return u;
 }
 
-}  // namespace
-
-void setLockOwnerSettings(const LockOwner& o) { ownerSettings() = o; }
-
-FileLock::~FileLock() { release(); }
-
-namespace {
-
 // Whether fd still is the file at path (a sidecar removed and made anew
 // between our open and our lock is another file).
 bool sameFile(int fd, const QByteArray& path)
 {
     struct stat a {}, b {};
-    if (::fstat(fd, &a) != 0 || ::stat(path.constData(), &b) != 0) return false;
+    if (::fstat(fd, &a) != 0 || ::lstat(path.constData(), &b) != 0) return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
+
+}  // namespace
+
+// This process's id, without a system call per open and close: a copy of
+// the process (fork) learns its own at once.
+namespace {
+pid_t& pidOfThisProcess()
+{
+    static pid_t pid = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { pidOfThisProcess() = ::getpid(); });
+        return ::getpid();
+    }();
+    return pid;
+}
+}  // namespace
+
+pid_t currentPid() { return pidOfThisProcess(); }
+
+namespace {
 
 bool processAlive(qint64 pid)
 {
@@ -95,15 +91,26 @@ bool processAlive(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// A slot another handle holds: its owner locks exactly that slot. A lock
+// over the whole file is a holder taking the sidecar away as it leaves; it
+// owns none of the lines it covers, and the lines of holders gone before
+// must not pass for live ones meanwhile.
+bool slotHeldByOther(const sys::ByteLock& lock, int slot)
+{
+    sys::ByteLock::Holder h;
+    const off_t start = off_t(slot) * kSlotSize;
+    return lock.otherHolder(Kind::Exclusive, start, kSlotSize, &h) && h.start == start && h.length == kSlotSize;
+}
+
 // Owner lines of the slots some other description holds locked.
-QStringList lockedLines(int fd)
+QStringList lockedLines(const sys::ByteLock& lock)
 {
     QStringList out;
     for (int i = 0; i < kSlots; ++i) {
         char buf[kSlotSize];
-        const ssize_t n = ::pread(fd, buf, sizeof buf, off_t(i) * kSlotSize);
+        const ssize_t n = ::pread(lock.fd(), buf, sizeof buf, off_t(i) * kSlotSize);
         if (n <= 0) break;
-        if (!isLockedByOther(fd, off_t(i) * kSlotSize, kSlotSize)) continue;
+        if (!slotHeldByOther(lock, i)) continue;
         const QString line = QString::fromUtf8(buf, int(n)).section(u'\n', 0, 0);
         if (!line.isEmpty()) out << line;
     }
@@ -113,9 +120,9 @@ QStringList lockedLines(int fd)
 // A lock whose every holder is a process of this machine that no longer
 // runs (killed, its descriptor kept alive by a leftover child or a stuck
 // mount) is stale. A holder without an owner line is taken as live.
-bool heldOnlyByDeadProcesses(int fd)
+bool heldOnlyByDeadProcesses(const sys::ByteLock& lock)
 {
-    const QStringList lines = lockedLines(fd);
+    const QStringList lines = lockedLines(lock);
     if (lines.isEmpty()) return false;
     const QString host = hostName();
     for (const QString& l : lines) {
@@ -129,78 +136,134 @@ bool heldOnlyByDeadProcesses(int fd)
 
 }  // namespace
 
+QStringList FileLock::linesOfFile(const QByteArray& lockFile)
+{
+    const int fd = ::open(lockFile.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return {};
+    sys::ByteLock lock;
+    lock.adopt(fd);
+    return lockedLines(lock);
+}
+
+void setLockOwnerSettings(const LockOwner& o)
+{
+    OwnerSettings& s = ownerSettings();
+    s.owner = o;
+    ++s.generation;
+}
+
+FileLock::~FileLock() { release(); }
+
 void FileLock::release()
 {
-    if (fd_ < 0) return;
-    // The last holder takes the sidecar away: nobody else holds any part of it.
-    if (!path_.isEmpty() && setLock(fd_, F_WRLCK, 0, 0) && sameFile(fd_, path_)) ::unlink(path_.constData());
-    ::close(fd_);   // drops every OFD lock of this description
-    fd_ = -1;
+    if (!lock_.isOpen()) return;
+    // The last holder takes the sidecar away: nobody else holds any part of
+    // it. A copy of the process (fork) shares the description with its
+    // parent: closing its descriptor leaves the parent's hold as it is.
+    if (pid_ == currentPid() && !path_.isEmpty() && lock_.lock(Kind::Exclusive, 0, 0) && sameFile(lock_.fd(), path_))
+        ::unlink(path_.constData());
+    lock_.close();   // drops every lock of this description
     path_.clear();
+    slot_ = -1;
 }
 
 void FileLock::acquire(const QString& dbPath, bool exclusive)
 {
+    if (!take(QFile::encodeName(sidecarPath(dbPath)), exclusive))
+        throw Error(err::OpenedExclusively, lockedDescription(dbPath, false));
+}
+
+bool FileLock::take(const QByteArray& p, bool exclusive)
+{
     release();
-    const QByteArray p = QFile::encodeName(sidecarPath(dbPath));
-    int fd = -1;
     // A holder that shows no owner line is in the middle of opening or
     // closing (between its lock and its line, or locking the whole sidecar
     // to remove it): that takes a moment, and is waited for as SQLite waits
     // on a busy file. A holder with its line holds the file for real.
     QDeadlineTimer deadline(kBusyWaitMs);
     int staleRemoved = 0;
+    bool writable = true;
     for (int pause = 2000;; pause = std::min(pause * 2, 50000)) {
-        bool writable = true;
-        fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) { fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC); writable = false; }
-        if (fd < 0) return;   // a read-only folder: no owner emulation possible, the open goes on
-        if (!setLock(fd, exclusive ? F_WRLCK : F_RDLCK, kOpenLockOffset, 1)) {
-            if (writable && staleRemoved < 3 && heldOnlyByDeadProcesses(fd) && sameFile(fd, p)) {
+        writable = true;
+        int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) {
+            fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            writable = false;
+        }
+        if (fd < 0) return true;   // a read-only folder: no owner emulation possible, the open goes on
+        lock_.adopt(fd);
+        if (!lock_.lock(exclusive ? Kind::Exclusive : Kind::Shared, kOpenLockOffset, 1)) {
+            if (writable && staleRemoved < 3 && heldOnlyByDeadProcesses(lock_) && sameFile(fd, p)) {
                 // Left by a killed program: a fresh sidecar replaces it.
                 ++staleRemoved;
                 ::unlink(p.constData());
-                ::close(fd);
+                lock_.close();
                 continue;
             }
-            if ((!sameFile(fd, p) || lockedLines(fd).isEmpty()) && !deadline.hasExpired()) {
-                ::close(fd);
+            if ((!sameFile(fd, p) || lockedLines(lock_).isEmpty()) && !deadline.hasExpired()) {
+                lock_.close();
                 ::usleep(useconds_t(pause));
                 continue;
             }
-            ::close(fd);
-            throw Error(err::OpenedExclusively, lockedDescription(dbPath, false));
+            lock_.close();
+            return false;
         }
         // Someone removed or replaced the sidecar meanwhile: lock the one there is now.
-        if (writable && !sameFile(fd, p) && !deadline.hasExpired()) { ::close(fd); continue; }
-        if (writable) path_ = p;
+        if (writable && !sameFile(fd, p) && !deadline.hasExpired()) {
+            lock_.close();
+            continue;
+        }
         break;
     }
+    pid_ = currentPid();
+    if (!writable) return true;
+    path_ = p;
     for (int i = 0; i < kSlots; ++i) {
-        if (!setLock(fd, F_WRLCK, off_t(i) * kSlotSize, kSlotSize)) continue;
-        const LockOwner& o = ownerSettings();
-        QString line = QStringList{hostName(), osUser(), o.programUser, QString::number(::getpid()),
-                                   o.program.isEmpty() ? QCoreApplication::applicationName() : o.program}
-                           .join(u'\t');
-        line.replace(u'\n', u' ');
-        QByteArray bytes = line.toUtf8().left(kSlotSize - 1);
-        bytes.append('\n');
-        bytes.append(QByteArray(kSlotSize - bytes.size(), ' '));
-        [[maybe_unused]] const ssize_t w = ::pwrite(fd, bytes.constData(), size_t(bytes.size()), off_t(i) * kSlotSize);
+        if (!lock_.lock(Kind::Exclusive, off_t(i) * kSlotSize, kSlotSize)) continue;
+        slot_ = i;
+        writeOwnerLine();
         break;
     }
-    fd_ = fd;
+    return true;
 }
 
-QStringList FileLock::holders(const QString& dbPath)
+void FileLock::writeOwnerLine()
 {
-    const QByteArray p = QFile::encodeName(sidecarPath(dbPath));
-    const int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    const QStringList out = lockedLines(fd);
-    ::close(fd);
-    return out;
+    if (slot_ < 0) return;
+    const OwnerSettings& s = ownerSettings();
+    const LockOwner& o = s.owner;
+    QString line = QStringList{hostName(), osUser(), o.programUser, QString::number(currentPid()),
+                               o.program.isEmpty() ? QCoreApplication::applicationName() : o.program}
+                       .join(u'\t');
+    line.replace(u'\n', u' ');
+    QByteArray bytes = line.toUtf8().left(kSlotSize - 1);
+    bytes.append('\n');
+    bytes.append(QByteArray(kSlotSize - bytes.size(), ' '));
+    [[maybe_unused]] const ssize_t w =
+        ::pwrite(lock_.fd(), bytes.constData(), size_t(bytes.size()), off_t(slot_) * kSlotSize);
+    ownerGeneration_ = s.generation;
 }
+
+bool FileLock::ownerLineCurrent() const { return slot_ < 0 || ownerGeneration_ == ownerSettings().generation; }
+
+bool FileLock::makeExclusive()
+{
+    if (!lock_.isOpen()) return false;
+    QDeadlineTimer deadline(kBusyWaitMs);
+    for (int pause = 2000;; pause = std::min(pause * 2, 50000)) {
+        if (lock_.lock(Kind::Exclusive, kOpenLockOffset, 1)) return true;
+        // Only a holder just opening or closing is waited for.
+        if (!lockedLines(lock_).isEmpty() || deadline.hasExpired()) return false;
+        ::usleep(useconds_t(pause));
+    }
+}
+
+void FileLock::makeShared()
+{
+    if (lock_.isOpen()) lock_.lock(Kind::Shared, kOpenLockOffset, 1);
+}
+
+QStringList FileLock::holders(const QString& dbPath) { return linesOfFile(QFile::encodeName(sidecarPath(dbPath))); }
 
 QString FileLock::lockedDescription(const QString& dbPath, bool record)
 {
@@ -246,3 +309,74 @@ QString FileLock::lockedDescription(const QString& dbPath, bool record)
 }
 
 }  // namespace db::detail
+
+namespace db {
+
+using detail::FileLock;
+
+UsageLock::UsageLock() : lock_(std::make_unique<FileLock>()) {}
+UsageLock::~UsageLock() = default;
+
+bool UsageLock::holdShared(const QString& lockFile, QList<Holder>* holders)
+{
+    if (lock_->held() && lock_->ownedHere() && lockFile == path_) {
+        if (alone_) return true;
+        // Who holds it changed (a user signed in): the line says so.
+        if (!lock_->ownerLineCurrent()) lock_->writeOwnerLine();
+        return true;
+    }
+    release();
+    if (!lock_->take(QFile::encodeName(lockFile), false)) {
+        if (holders) *holders = UsageLock::holders(lockFile);
+        return false;
+    }
+    if (lock_->held()) path_ = lockFile;
+    return true;
+}
+
+bool UsageLock::holdAlone(const QString& lockFile, QList<Holder>* others)
+{
+    if (others) others->clear();
+    if (!holdShared(lockFile, others)) return false;
+    if (!lock_->held()) return false;   // the lock file could not be opened: nothing can be told
+    if (alone_) return true;
+    if (!lock_->makeExclusive()) {
+        if (others) *others = UsageLock::holders(lockFile);
+        return false;
+    }
+    alone_ = true;
+    return true;
+}
+
+void UsageLock::backToShared()
+{
+    if (!alone_) return;
+    alone_ = false;
+    if (lock_->ownedHere()) lock_->makeShared();
+}
+
+void UsageLock::release()
+{
+    lock_->release();
+    path_.clear();
+    alone_ = false;
+}
+
+bool UsageLock::held() const { return lock_->held() && lock_->ownedHere(); }
+
+QList<UsageLock::Holder> UsageLock::holders(const QString& lockFile)
+{
+    QList<Holder> out;
+    for (const QString& l : FileLock::linesOfFile(QFile::encodeName(lockFile))) {
+        const QStringList f = l.split(u'\t');
+        Holder h;
+        h.computer = f.value(0);
+        h.user = f.value(2).isEmpty() ? f.value(1) : f.value(2);
+        h.pid = f.value(3).toLongLong();
+        h.program = f.value(4);
+        out << h;
+    }
+    return out;
+}
+
+}  // namespace db

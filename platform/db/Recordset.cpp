@@ -247,7 +247,7 @@ public:
     bool updatable = false;
     bool appendOnly = false;
     bool open = true;
-    bool staleFile = false;   // of a handle from before its file was replaced
+    quint64 fileStamp = 0;    // the connection's replacements() at the handle's opening
     QString baseTable;
     std::shared_ptr<const QueryShape> shape;   // set by every way of opening
     const std::vector<FieldInfo>& fields() const { return shape->fields; }
@@ -662,13 +662,12 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     if (updatable && std::none_of(baseCol().begin(), baseCol().end(), [](int b) { return b >= 0; })) updatable = false;
 }
 
-void refuseWritesOfRecordset(RecordsetPrivate& r) { r.staleFile = true; }
-
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
-                                                int options, Params params, bool readOnlyHandle)
+                                                int options, Params params, bool readOnlyHandle, quint64 fileStamp)
 {
     auto d = std::make_shared<RecordsetPrivate>();
     d->conn = conn;
+    d->fileStamp = fileStamp;
     d->type = type;
     d->params = std::move(params);
     conn->ensureWorkspace();
@@ -1045,7 +1044,7 @@ const FieldInfo& Recordset::fieldInfo(int ordinal) const { return fields(ordinal
 void Recordset::addNew()
 {
     RecordsetPrivate& p = req(d);
-    if (p.staleFile) throw p.conn->replacedError();
+    if (p.fileStamp != p.conn->replacements()) throw p.conn->replacedError();
     if (!p.updatable) throw Error(err::ReadOnly);
     p.buffer.assign(p.fields().size(), Value());
     for (size_t i = 0; i < p.fields().size(); ++i) {
@@ -1061,7 +1060,7 @@ void Recordset::addNew()
 void Recordset::edit()
 {
     RecordsetPrivate& p = req(d);
-    if (p.staleFile) throw p.conn->replacedError();
+    if (p.fileStamp != p.conn->replacements()) throw p.conn->replacedError();
     if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
     p.dropEdit();
     const std::span<const Value> r = p.row();
@@ -1077,6 +1076,9 @@ void Recordset::update()
     if (p.mode == EditMode::None) throw Error(err::UpdateWithoutEdit);
     Connection& c = *p.conn;
     c.ensureWorkspace();
+    // The rows and row ids held came from the file of the recordset's
+    // opening: never written into another file under the name.
+    c.refuseIfReplacedSince(p.fileStamp);
     auto meta = c.table(p.baseTable);
     if (!meta) throw Error(err::TableNotFound);
     std::vector<const Value*> vals;
@@ -1153,13 +1155,14 @@ void Recordset::cancelUpdate()
 void Recordset::deleteRecord()
 {
     RecordsetPrivate& p = req(d);
-    if (p.staleFile) throw p.conn->replacedError();
+    if (p.fileStamp != p.conn->replacements()) throw p.conn->replacedError();
     if (!p.updatable || p.appendOnly) throw Error(err::ReadOnly);
     p.dropEdit();
     if (p.afterDelete) throw Error(err::RecordDeleted);
     if (p.bof() || p.eof()) throw Error(err::NoCurrentRecord);
     Connection& c = *p.conn;
     c.ensureWorkspace();
+    c.refuseIfReplacedSince(p.fileStamp);
     const qint64 rowid = p.currentRowidOf();
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(p.baseTable));
     Stmt s = c.prepare(sql);

@@ -428,9 +428,17 @@ void renameInRelations(Connection& c, const QString& table, const QString& oldNa
 
 // ---------------------------------------------------------------- Schema
 
-Schema::Schema(const Database& db) : conn_(db.connection())
+Schema::Schema(const Database& db) : conn_(db.connection()), stamp_(db.fileStamp()), guarded_(true)
 {
     if (!conn_) throw Error(err::Generic, QStringLiteral("Veritabanı açık değil."));
+}
+
+// A change through a handle opened before its file was replaced is refused,
+// as its other writes are.
+Connection& Schema::writable() const
+{
+    if (guarded_) conn_->refuseIfReplacedSince(stamp_);
+    return *conn_;
 }
 
 Schema::Schema(std::shared_ptr<detail::Connection> conn) : conn_(std::move(conn))
@@ -474,7 +482,7 @@ FieldInfo Schema::field(const Str& table, const Str& field) const
 
 void Schema::createTable(const QString& name, const std::vector<FieldDef>& fieldsIn, const std::vector<IndexDef>& indexes)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     if (c.table(name)) throw Error(err::TableExists, errorText(err::TableExists) + QStringLiteral(" (%1)").arg(name));
     std::vector<FieldDef> fields;
     QSet<QString> seen;
@@ -512,7 +520,7 @@ void Schema::createTable(const QString& name, const std::vector<FieldDef>& field
 
 void Schema::dropTable(const Str& name)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, name);
     Atomic tx(c);
     // The relations go with the table: the tables that referred to it lose
@@ -536,7 +544,7 @@ void Schema::dropTable(const Str& name)
 
 void Schema::addField(const Str& table, const FieldDef& fieldIn)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, table);
     if (t->fieldIndex(fieldIn.name) >= 0) throw Error(err::FieldExists, errorText(err::FieldExists) + QStringLiteral(" (%1)").arg(fieldIn.name));
     FieldDef f = normalised(fieldIn);
@@ -572,7 +580,7 @@ void Schema::addField(const Str& table, const FieldDef& fieldIn)
 
 void Schema::dropField(const Str& table, const Str& field)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, table);
     const int k = t->fieldIndex(field);
     if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
@@ -589,7 +597,7 @@ void Schema::dropField(const Str& table, const Str& field)
 
 void Schema::renameField(const Str& table, const Str& field, const QString& newName)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, table);
     const int k = t->fieldIndex(field);
     if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
@@ -610,7 +618,7 @@ void Schema::renameField(const Str& table, const Str& field, const QString& newN
 
 void Schema::alterField(const Str& table, const Str& field, const FieldDef& def)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, table);
     const int k = t->fieldIndex(field);
     if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
@@ -637,7 +645,7 @@ void Schema::alterField(const Str& table, const Str& field, const FieldDef& def)
 
 void Schema::moveField(const Str& table, const Str& field, int ordinal)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, table);
     const int k = t->fieldIndex(field);
     if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(field));
@@ -652,7 +660,7 @@ void Schema::moveField(const Str& table, const Str& field, int ordinal)
 
 void Schema::createIndex(const Str& table, const IndexDef& ixIn)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, table);
     if (ixIn.name.isEmpty() || ixIn.fields.isEmpty()) throw Error(err::ItemNotFound);
     if (t->indexIndex(ixIn.name) >= 0) throw Error(err::IndexExists, errorText(err::IndexExists) + QStringLiteral(" (%1)").arg(ixIn.name));
@@ -690,7 +698,7 @@ void Schema::createIndex(const Str& table, const IndexDef& ixIn)
 
 void Schema::dropIndex(const Str& table, const Str& index)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     auto t = requireTable(c, table);
     const int k = t->indexIndex(index);
     if (k < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(index));
@@ -712,7 +720,7 @@ void Schema::dropIndex(const Str& table, const Str& index)
 
 void Schema::createRelation(const RelationDef& relIn)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     if (relationExists(relIn.name)) throw Error(err::IndexExists, QStringLiteral("İlişki zaten var (%1).").arg(relIn.name));
     auto primary = requireTable(c, relIn.table);
     auto foreign = requireTable(c, relIn.foreignTable);
@@ -756,7 +764,7 @@ void Schema::createRelation(const RelationDef& relIn)
 
 void Schema::dropRelation(const QString& name)
 {
-    Connection& c = *conn_;
+    Connection& c = writable();
     std::vector<RelationDef> rels = readRelations(c);
     auto it = std::find_if(rels.begin(), rels.end(), [&](const RelationDef& r) { return r.name == name; });
     if (it == rels.end()) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(name));

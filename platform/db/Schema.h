@@ -110,7 +110,11 @@ public:
     std::vector<RelationDef> relations() const;
 
 private:
+    detail::Connection& writable() const;
+
     std::shared_ptr<detail::Connection> conn_;
+    quint64 stamp_ = 0;      // of the handle it was made from
+    bool guarded_ = false;   // made from a handle (not the layer's own use)
 };
 
 }  // namespace db

@@ -93,6 +93,15 @@ bool ByteLock::blockedByOther(Kind kind, off_t start, off_t length) const
     return fl.l_type != F_UNLCK;
 }
 
+bool ByteLock::otherHolder(Kind kind, off_t start, off_t length, Holder* holder) const
+{
+    if (fd_ < 0) return false;
+    struct flock fl = lockOf(typeOf(kind), start, length);
+    if (::fcntl(fd_, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return false;
+    if (holder) *holder = {fl.l_type == F_RDLCK ? Kind::Shared : Kind::Exclusive, fl.l_start, fl.l_len};
+    return true;
+}
+
 void ByteLock::close()
 {
     if (fd_ < 0) return;

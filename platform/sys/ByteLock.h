@@ -40,6 +40,15 @@ public:
     // Whether another handle holds a lock on those bytes that keeps `kind`
     // out (true when that cannot be told).
     bool blockedByOther(Kind kind, off_t start = 0, off_t length = 1) const;
+    // The lock of another handle that keeps `kind` out of those bytes: its
+    // kind and the bytes it covers (length 0: to the end of any file). False
+    // when there is none or that cannot be told.
+    struct Holder {
+        Kind kind = Kind::Exclusive;
+        off_t start = 0;
+        off_t length = 0;
+    };
+    bool otherHolder(Kind kind, off_t start, off_t length, Holder* holder) const;
     // Closes the file: every lock of this handle ends.
     void close();
 

@@ -320,7 +320,8 @@ TEST_F(VeriKoku, AFailedSettingsUpgradeKeepsTheCopyOutOfTheRealName)
     ASSERT_EQ(p_.count(), 1);
     EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("Veri Dosyalarınız açılırken hata oluştu!")));
     EXPECT_TRUE(p_.last().text.contains(QStringLiteral("Startup.mdb şablondan oluşturulamadı"))) << p_.last().text.toStdString();
-    EXPECT_EQ(QDir(kok_.path()).entryList(QDir::Files), QStringList{"Startup.mdx"});
+    // Beside the template only the lock of the copy that works on the data root.
+    EXPECT_EQ(QDir(kok_.path()).entryList(QDir::Files), (QStringList{"KULLANIM.KILIT", "Startup.mdx"}));
 }
 
 TEST_F(VeriKoku, UpToDateFilesAreOnlyReadByTheirUpgrades)
@@ -507,6 +508,48 @@ TEST_F(VeriKoku, ProcessesStartingTogetherOnAFreshRootShowNoBox)
             EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0) << "tur " << tur;
         }
         EXPECT_EQ(QDir(kok.path()).entryList({"*.tmp*"}, QDir::Files), QStringList{});
+    }
+}
+
+// Twenty copies of the program start at the same moment on a data root in
+// use, each opening, upgrading and closing its files as a start and an end
+// do, three times over: none may see a box (a file "open on a computer" or
+// the data "held by a restore" included).
+TEST_F(VeriKoku, TwentyCopiesStartingTogetherShowNoBox)
+{
+    VeriDosyalariniAc(kIkisi, "N");
+    ASSERT_TRUE(SabitDbAcik() && YilDbAcik());
+    CalismaAlaniKapat();
+    int kapi[2];
+    ASSERT_EQ(pipe(kapi), 0);
+    std::vector<pid_t> kopyalar;
+    for (int i = 0; i < 20; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(kapi[1]);
+            char c;
+            while (::read(kapi[0], &c, 1) > 0) {}
+            bool hepsi = true;
+            for (int tur = 0; tur < 3; ++tur) {
+                VeriDosyalariniAc(kIkisi, "N");
+                hepsi = hepsi && SabitDbAcik() && YilDbAcik();
+                hepsi = SabitMdb_YeniAlanEkle(SabitDbYolu()) && YilDosyalariniGuncelle() && hepsi;
+                SabitBilgileriOku();
+                CalismaAlaniKapat();
+            }
+            for (int k = 0; k < p_.count(); ++k)
+                std::fprintf(stderr, "kutu: %s\n", qUtf8Printable(p_.records()[k].text));
+            ::_exit(hepsi && p_.count() == 0 ? 0 : 1);
+        }
+        kopyalar.push_back(pid);
+    }
+    ::close(kapi[0]);
+    ::close(kapi[1]);  // all start now
+    for (pid_t pid : kopyalar) {
+        int durum = 0;
+        ASSERT_EQ(waitpid(pid, &durum, 0), pid);
+        EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0);
     }
 }
 

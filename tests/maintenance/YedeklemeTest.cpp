@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +70,7 @@ public:
         char c = 0;
         return pid_ > 0 && ::read(durdu_[0], &c, 1) == 1;
     }
+    pid_t pid() const { return pid_; }
     // Lets it go on and gives its exit code (-1: it did not exit).
     int bitir()
     {
@@ -417,7 +420,9 @@ TEST_F(YedeklemeTest, AnArchiveDeclaringMoreThanADatabaseCanHoldIsNotUnpacked)
 
 // The engine pools a closed file's connection: after a restore, what the
 // program reads next is the restored file, and saves go into it, without a
-// restart; a handle a screen kept open through the restore too.
+// restart. A handle a screen kept open through the restore reads the
+// restored file too, but its saves are refused: what the screen shows came
+// from the file before.
 TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves)
 {
     const auto okullar = [](db::Database& v) {
@@ -449,10 +454,16 @@ TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves
     EXPECT_EQ(okullar(sonraki), QStringList{QStringLiteral("YEDEKTEKİ OKUL")});
     EXPECT_EQ(okullar(ekran), QStringList{QStringLiteral("YEDEKTEKİ OKUL")});
     EXPECT_NO_THROW(okul(sonraki, 3, QStringLiteral("GERİ YÜKLEMEDEN SONRA")));
-    EXPECT_NO_THROW(okul(ekran, 4, QStringLiteral("AÇIK EKRANDAN")));
+    try {
+        okul(ekran, 4, QStringLiteral("AÇIK EKRANDAN"));
+        ADD_FAILURE() << "a handle from before the restore saved into the restored file";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.number(), 3197);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("KONAKLIK.MDB"))) << e.what();
+    }
     core::VeriDosyalariniAc(core::kYilVeritabani);
     ASSERT_TRUE(core::YilDbAcik());
-    EXPECT_EQ(okullar(core::YilDb()).size(), 3);
+    EXPECT_EQ(okullar(core::YilDb()).size(), 2);
     ekran.close();
     sonraki.close();
     core::VeriDosyalariniKapat(core::kIkisi);
@@ -460,8 +471,7 @@ TEST_F(YedeklemeTest, AfterARestoreTheRunningProgramReadsTheRestoredFileAndSaves
     // What was saved is in the file on disk.
     db::Engine::closeAll();
     db::Database disk = db::Database::open(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
-    EXPECT_EQ(okullar(disk), (QStringList{QStringLiteral("YEDEKTEKİ OKUL"), QStringLiteral("GERİ YÜKLEMEDEN SONRA"),
-                                          QStringLiteral("AÇIK EKRANDAN")}));
+    EXPECT_EQ(okullar(disk), (QStringList{QStringLiteral("YEDEKTEKİ OKUL"), QStringLiteral("GERİ YÜKLEMEDEN SONRA")}));
 }
 
 TEST_F(YedeklemeTest, RemovableMediaGetsVolumesInAFolderOfItsOwnAndTheyJoinBack)
@@ -777,8 +787,9 @@ TEST_F(YedeklemeTest, ASecondRestoreIsToldOneRunsAndChangesNothing)
 }
 
 // A restore left between writing its new files and renaming them (a laptop
-// suspended for hours) keeps them while another copy of the program opens
-// the year and cleans up with no quiet time at all: their maker still runs.
+// suspended for hours) keeps them while another copy of the program cleans
+// up with no quiet time at all: their maker still runs. That copy may not
+// open the year meanwhile: the restore holds the files alone.
 TEST_F(YedeklemeTest, TheNewFilesOfARestoreAtWorkOutliveAnotherCopysCleanUp)
 {
     maintenance::YedekIstegi istek;
@@ -824,7 +835,14 @@ TEST_F(YedeklemeTest, TheNewFilesOfARestoreAtWorkOutliveAnotherCopysCleanUp)
         const int sessiz = sys::setTempQuietSeconds(0);
         sys::ScriptedPrompter p;
         sys::ScopedPrompter ps{sys::setPrompter, p};
-        core::YilVeritabaniAc(QString(), QStringLiteral("2025-2026")).close();
+        try {
+            core::YilVeritabaniAc(QString(), QStringLiteral("2025-2026")).close();
+            ADD_FAILURE() << "the year was opened while a restore put its files in place";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.number(), 3356);
+            EXPECT_TRUE(e.description().contains(QSysInfo::machineHostName())) << e.what();
+        }
+        sys::removeStaleTempFiles(gecen);
         sys::removeStaleTempFiles(kok);
         sys::setTempQuietSeconds(sessiz);
         db::Engine::closeAll();
@@ -838,6 +856,184 @@ TEST_F(YedeklemeTest, TheNewFilesOfARestoreAtWorkOutliveAnotherCopysCleanUp)
     EXPECT_EQ(readBytes(gecen + QStringLiteral("/KONAKLIK.MDB")), yedekteki);
     EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarlar1);
     for (int fd : {durdu[0], durdu[1], devam[0], devam[1]}) ::close(fd);
+}
+
+// Another copy of the program has the institution's files open: its screen
+// shows student 60 and saves later, it holds a recordset, or its save was
+// stopped half way (SIGSTOP, as a suspended laptop stops). A restore then is
+// refused in Turkish, naming that copy's computer and user, and replaces
+// nothing; the other copy's save lands in the year file. Once no other copy
+// has the files open the restore runs, and the copy it keeps of the year
+// file holds that save.
+TEST_F(YedeklemeTest, ARestoreRunsOnlyWhileNoOtherCopyHasTheFilesOpen)
+{
+    {
+        db::Database y = core::YilVeritabaniAc();
+        y.execute(QStringLiteral("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Soyadi, Ogr_Adi, Ogr_Numarasi, Ogr_Sinif) "
+                                 "VALUES (60, 'Kaya', 'Ali', 60, '9A')"),
+                  {}, db::FailOnError);
+    }
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = istek.hedefKlasor + QStringLiteral("/KON12026-2027.ZIP");
+    const QString guncelle = QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif=? WHERE Ogr_Konaklik_No=60");
+    const auto sinifi = [](const QString& yol) {
+        db::Database y = db::Database::open(yol);
+        const QString s = y.scalar(QStringLiteral("SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=60")).asString();
+        y.close();
+        db::Engine::closeFile(yol);
+        return s;
+    };
+
+    enum class Ne { Ekran, KayitKumesi, DurdurulanKayit };
+    struct Case {
+        const char* ad;
+        Ne ne;
+    };
+    const Case cases[] = {{"a screen shows student 60 and saves later", Ne::Ekran},
+                          {"a recordset held open", Ne::KayitKumesi},
+                          {"a save stopped in flight", Ne::DurdurulanKayit}};
+    int tur = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ad);
+        const QString sinif = QStringLiteral("KAYIT%1").arg(++tur);
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        BaskaKopya kopya([&](const BaskaKopya::Dur& dur) {
+            try {
+                core::oturum().KullaniciAdi = QStringLiteral("NÖBETÇİ");
+                db::Database y = core::YilVeritabaniAc();
+                switch (c.ne) {
+                case Ne::Ekran: {
+                    const QString ad =
+                        y.scalar(QStringLiteral("SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=60")).asString();
+                    y.close();
+                    dur();
+                    db::Database k = core::YilVeritabaniAc();
+                    db::Transaction tx(k);
+                    if (ad != QStringLiteral("Ali") || k.execute(guncelle, {sinif}, db::FailOnError) != 1) return false;
+                    tx.commit();
+                    return true;
+                }
+                case Ne::KayitKumesi: {
+                    db::Recordset rs =
+                        y.openRecordset(QStringLiteral("SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=60"));
+                    dur();
+                    rs.edit();
+                    rs.fields(QStringLiteral("Ogr_Sinif")).setValue(sinif);
+                    rs.update();
+                    return true;
+                }
+                case Ne::DurdurulanKayit: {
+                    db::Transaction tx(y);
+                    y.execute(guncelle, {sinif}, db::FailOnError);
+                    dur();
+                    tx.commit();
+                    return true;
+                }
+                }
+            } catch (const std::exception&) {
+            }
+            return false;
+        });
+        ASSERT_TRUE(kopya.durdu());
+        if (c.ne == Ne::DurdurulanKayit) {
+            ASSERT_EQ(::kill(kopya.pid(), SIGSTOP), 0);
+        }
+        const QByteArray yilOnce = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+        const QByteArray ayarOnce = readBytes(core::SabitDbYolu());
+        {
+            QString neden;
+            const auto plan = maintenance::GeriYuklemeHazirla(zip, &neden);
+            ASSERT_TRUE(plan) << neden.toStdString();
+            const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+            ASSERT_TRUE(ac.ok) << ac.mesaj.toStdString();
+            const maintenance::Sonuc s = maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
+            EXPECT_FALSE(s.ok);
+            for (const QString& parca : {QSysInfo::machineHostName(), QStringLiteral("NÖBETÇİ"),
+                                         QStringLiteral("Geri yükleme yalnızca"), QStringLiteral("Hiçbir dosya değiştirilmedi")})
+                EXPECT_TRUE(s.mesaj.contains(parca)) << s.mesaj.toStdString();
+        }
+        EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yilOnce);
+        EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarOnce);
+        EXPECT_TRUE(adlar(yilKlasoru, QStringLiteral("*.ONCEKI")).isEmpty());
+        if (c.ne == Ne::DurdurulanKayit) {
+            ASSERT_EQ(::kill(kopya.pid(), SIGCONT), 0);
+        }
+        EXPECT_EQ(kopya.bitir(), 0) << "the other copy's save is stored";
+        EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), sinif);
+    }
+
+    // No other copy left: the restore runs, and keeps the saved file beside.
+    QString neden;
+    const auto plan = maintenance::GeriYuklemeHazirla(zip, &neden);
+    ASSERT_TRUE(plan) << neden.toStdString();
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    ASSERT_TRUE(ac.ok);
+    const maintenance::Sonuc s = maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
+    ASSERT_TRUE(s.ok) << s.mesaj.toStdString();
+    EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QStringLiteral("9A"));
+    const QStringList kopyalar = adlar(yilKlasoru, QStringLiteral("KONAKLIK.MDB.*.ONCEKI"));
+    ASSERT_EQ(kopyalar.size(), 1);
+    EXPECT_EQ(sinifi(yilKlasoru + u'/' + kopyalar.first()), QStringLiteral("KAYIT3"));
+}
+
+// A copy of the program at work on another institution of the same data
+// root has the settings database open: a restore that puts STARTUP.MDB back
+// is refused naming it, and changes nothing; one of the year files alone
+// runs.
+TEST_F(YedeklemeTest, ARestoreOfTheSettingsWaitsForCopiesOfEveryInstitution)
+{
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = istek.hedefKlasor + QStringLiteral("/KON12026-2027.ZIP");
+    writeBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")), yilKopyasi(QStringLiteral("SONRA")));
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+
+    BaskaKopya kopya([&](const BaskaKopya::Dur& dur) {
+        try {
+            core::oturum().KurumKodu = 2;
+            core::oturum().KullaniciAdi = QStringLiteral("İKİNCİ");
+            core::SabitVeritabaniAc().scalar(QStringLiteral("SELECT COUNT(*) FROM Kullanicilar"));
+            dur();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
+    ASSERT_TRUE(kopya.durdu());
+    const QByteArray ayarOnce = readBytes(core::SabitDbYolu());
+    const QByteArray yilOnce = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    {
+        const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+        ASSERT_TRUE(plan);
+        const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+        ASSERT_TRUE(ac.ok);
+        ASSERT_TRUE(ac.dosyalar.contains(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive));
+        const maintenance::Sonuc s = maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
+        EXPECT_FALSE(s.ok);
+        for (const QString& parca : {QStringLiteral("Startup.mdb"), QStringLiteral("İKİNCİ"), QSysInfo::machineHostName()})
+            EXPECT_TRUE(s.mesaj.contains(parca)) << s.mesaj.toStdString();
+    }
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarOnce);
+    EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yilOnce);
+    {
+        const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+        ASSERT_TRUE(plan);
+        const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+        ASSERT_TRUE(ac.ok);
+        const maintenance::Sonuc s =
+            maintenance::GeriYuklemeYerlestir(*plan, {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("ARSIV.MDB")});
+        EXPECT_TRUE(s.ok) << s.mesaj.toStdString();
+    }
+    EXPECT_NE(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), yilOnce);
+    EXPECT_EQ(readBytes(core::SabitDbYolu()), ayarOnce);
+    EXPECT_EQ(kopya.bitir(), 0);
 }
 
 // A backup taken while a restore places its files would pack some restored

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,55 @@ TEST_F(YilAktarimiTest, VarOlanHedefOnaysizKalirOnaylaYedeklenir)
     EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
 }
 
+// Another copy of the program has the institution's files open (here its
+// year, as a screen holds it): the roll-over is refused naming that copy's
+// computer and user, and writes nothing. Once that copy has ended it runs.
+TEST_F(YilAktarimiTest, BaskaKopyaDosyalariAcikTutarkenAktarimYapilmaz)
+{
+    eskiHedef();
+    const QByteArray once = ozet(hedefYolu());
+    const QStringList dosyalar = sonrakiKlasoru();
+    yil_.close();
+    arsiv_.close();
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    int basladi[2], devam[2];
+    ASSERT_EQ(::pipe(basladi), 0);
+    ASSERT_EQ(::pipe(devam), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        core::oturum().KullaniciAdi = QStringLiteral("BELLETMEN");
+        char c = 'n';
+        try {
+            core::YilVeritabaniAc().scalar("SELECT COUNT(*) FROM OgrenciGenel");
+            c = 'y';
+        } catch (const std::exception&) {
+        }
+        [[maybe_unused]] ssize_t w = ::write(basladi[1], &c, 1);
+        [[maybe_unused]] ssize_t r = ::read(devam[0], &c, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(basladi[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, true);
+    EXPECT_EQ(s.durum, YilAktarimDurumu::Reddedildi);
+    for (const QString& parca : {QSysInfo::machineHostName(), QStringLiteral("BELLETMEN"), QStringLiteral("Aktarım yapılmadı")})
+        EXPECT_TRUE(s.mesaj.contains(parca)) << qPrintable(s.mesaj);
+    EXPECT_EQ(ozet(hedefYolu()), once);
+    EXPECT_EQ(sonrakiKlasoru(), dosyalar);
+    EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar");
+
+    ASSERT_EQ(::write(devam[1], "x", 1), 1);
+    int durum = 0;
+    ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
+    for (int fd : {basladi[0], basladi[1], devam[0], devam[1]}) ::close(fd);
+    const YilAktarimSonucu sonra = YilAktarimiYap(liste(), kSonraki, 4, true);
+    EXPECT_EQ(sonra.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(sonra.mesaj);
+    EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
+}
+
 TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
 {
     eskiHedef();
@@ -348,6 +398,7 @@ TEST_F(YilAktarimiTest, DurdurulanAktarimAcilistaYaEskiYaTamYeni)
                           db::FailOnError);
         }
         if (d.hedefVar) testsupport::writeBytes(hedefYol, eskiDosya);
+        core::CalismaAlaniKapat();
         db::Engine::closeAll();
 
         const pid_t pid = fork();

@@ -584,37 +584,205 @@ TEST(Replaced, AFileRenamedOverTheOpenOneIsSeenAtItsNextUse)
     sqlite3_close(raw);
 }
 
+// A restore puts a file under the name whose rows lie in another order, so
+// the row ids read from the earlier file point at other students there.
+// Every write of a recordset, handle or schema opened before is refused at
+// the write itself: whether the connection saw the file go or had been
+// closed meanwhile (a backup or an archive move in this program), whether
+// the edit began before or after. The new file keeps every row as it came.
+TEST(Replaced, WritesOfWhatWasOpenedBeforeNeverReachTheNewFile)
+{
+    using Yaz = std::function<void(Database&, Recordset&)>;
+    struct Case {
+        const char* ad;
+        RsType tur;
+        bool editOnce;   // the edit began before the file was replaced
+        Yaz yaz;
+    };
+    const auto sinif = [](Recordset& rs) { rs.fields(u"Ogr_Sinif"_qs).setValue(Value(u"12-A"_qs)); };
+    const Case cases[] = {
+        {"edit and update", RsType::Dynaset, false, [&](Database&, Recordset& rs) { rs.edit(); sinif(rs); rs.update(); }},
+        {"update of an edit begun before", RsType::Dynaset, true, [&](Database&, Recordset& rs) { sinif(rs); rs.update(); }},
+        {"table-type edit", RsType::Table, false, [&](Database&, Recordset& rs) { rs.edit(); sinif(rs); rs.update(); }},
+        {"delete", RsType::Dynaset, false, [](Database&, Recordset& rs) { rs.deleteRecord(); }},
+        {"add", RsType::Dynaset, false, [](Database&, Recordset& rs) {
+             rs.addNew();
+             rs.fields(u"Ogr_Konaklik_No"_qs).setValue(Value(7));
+             rs.update();
+         }},
+        {"statement of the handle", RsType::Dynaset, false, [](Database& d, Recordset&) {
+             d.execute(u"UPDATE OgrenciGenel SET Ogr_Sinif='12-A' WHERE Ogr_Konaklik_No=1"_qs, {}, FailOnError);
+         }},
+        {"schema of the handle", RsType::Dynaset, false, [](Database& d, Recordset&) {
+             d.schema().addField(u"OgrenciGenel"_qs, FieldDef::text(u"Ogr_Ek"_qs, 10));
+         }},
+    };
+    // Number, name and class of every row, in row id order.
+    const auto satirlar = [](const QString& yol) {
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(QFile::encodeName(yol).constData(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT rowid, Ogr_Konaklik_No, Ogr_Adi, Ogr_Sinif FROM OgrenciGenel ORDER BY rowid", -1, &s,
+                           nullptr);
+        QStringList out;
+        while (s && sqlite3_step(s) == SQLITE_ROW) {
+            QStringList r;
+            for (int i = 0; i < 4; ++i) r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
+            out << r.join(u'|');
+        }
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+        return out;
+    };
+    for (const Case& c : cases) {
+        for (const bool kapatildi : {false, true}) {
+            SCOPED_TRACE(std::string(c.ad) + (kapatildi ? ", connection closed meanwhile" : ", connection open"));
+            testsupport::ScratchDir dir;
+            Database eski = dbtest::studentDb(dir);
+            const QString path = eski.path();
+            Recordset rs = c.tur == RsType::Table ? eski.openRecordset(u"OgrenciGenel"_qs, RsType::Table)
+                                                  : eski.openRecordset(u"SELECT * FROM OgrenciGenel ORDER BY Ogr_Konaklik_No"_qs);
+            if (c.tur == RsType::Table) {
+                rs.setIndex(u"PrimaryKey"_qs);
+                ASSERT_TRUE(rs.seek(u"="_qs, {Value(1)}));
+            }
+            ASSERT_EQ(rs.fields(u"Ogr_Konaklik_No"_qs).asInt(), 1);
+            if (c.editOnce) rs.edit();
+
+            // The backup's file: the same students, stored last to first.
+            QString yeniYol;
+            {
+                Database yeni = dbtest::studentDb(dir, u"GERI.MDB"_qs);
+                std::vector<Params> ters;
+                for (Recordset r = yeni.query(u"SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi "
+                                              "FROM OgrenciGenel ORDER BY Ogr_Konaklik_No DESC"_qs);
+                     !r.eof(); r.moveNext()) {
+                    Params p;
+                    for (int i = 0; i < r.fieldCount(); ++i) p.push_back(r.fields(i).value());
+                    ters.push_back(p);
+                }
+                Transaction tx(yeni);
+                yeni.execute(u"DELETE FROM OgrenciGenel"_qs, {}, FailOnError);
+                for (const Params& p : ters)
+                    yeni.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                                 "Ogr_Numarasi) VALUES (?,?,?,?,?)"_qs, p, FailOnError);
+                tx.commit();
+                yeniYol = yeni.path();
+            }
+            Engine::closeFile(yeniYol);
+            const QStringList geriYuklenen = satirlar(yeniYol);
+            ASSERT_TRUE(geriYuklenen.first().startsWith(u"1|6|Can|"_qs)) << geriYuklenen.first().toStdString();
+            if (kapatildi) Engine::closeFile(path);
+            ASSERT_EQ(::rename(QFile::encodeName(yeniYol).constData(), QFile::encodeName(path).constData()), 0);
+
+            const int hata = errorOf([&] {
+                Transaction tx(eski);
+                c.yaz(eski, rs);
+                tx.commit();
+            });
+            EXPECT_EQ(hata, 3197);
+            // Without a transaction of its own too.
+            EXPECT_EQ(errorOf([&] { c.yaz(eski, rs); }), 3197);
+            rs.close();
+            eski.close();
+            Engine::closeAll();
+            EXPECT_EQ(satirlar(path), geriYuklenen);
+        }
+    }
+}
+
 // Several programs starting together: one of them opening or closing the
 // file's lock sidecar holds it for a moment without its owner line. That is
 // waited for, not reported; and a report never shows empty quotes.
 TEST(Lock, AHolderBetweenItsLockAndItsLineIsWaitedFor)
 {
+    // The sidecar may still hold the lines of holders gone before: a holder
+    // taking it away locks them too, and they are no live holders for that.
+    for (const bool eskiSatirlar : {false, true}) {
+        SCOPED_TRACE(eskiSatirlar ? "lines of earlier holders in the sidecar" : "a fresh sidecar");
+        testsupport::ScratchDir dir;
+        const QString path = dbtest::studentDb(dir).path();
+        Engine::closeAll();
+        if (eskiSatirlar) {
+            QFile lck(path + u".lck"_qs);
+            ASSERT_TRUE(lck.open(QIODevice::WriteOnly));
+            for (const char* pid : {"1", "2"}) {
+                QByteArray line = (QStringList{QSysInfo::machineHostName(), u"os"_qs, u"veli"_qs,
+                                               QString::fromLatin1(pid), u"Konaklik"_qs}.join(u'\t') + u'\n').toUtf8();
+                lck.write(line.leftJustified(256, ' '));
+            }
+        }
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            // Locks the whole sidecar, as a holder does while it takes it away.
+            const int fd = ::open(QFile::encodeName(path + u".lck"_qs).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            if (fd < 0 || fcntl(fd, F_OFD_SETLK, &fl) != 0) _exit(1);
+            if (::write(ready[1], "x", 1) != 1) _exit(1);
+            ::usleep(300 * 1000);
+            _exit(0);
+        }
+        ASSERT_GT(child, 0);
+        char c = 0;
+        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_EQ(errorOf([&] { Database::open(path).close(); }), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
+// Twenty programs starting at once open and close the same file over and
+// over, as a start does with the settings database. Whoever closes it last
+// locks the whole sidecar for a moment to take it away, over the owner lines
+// of holders gone before: a program opening then waits, and is never told
+// that the file is open on a computer.
+TEST(Lock, ProgramsStartingTogetherAreNeverToldTheFileIsHeld)
+{
     testsupport::ScratchDir dir;
     const QString path = dbtest::studentDb(dir).path();
     Engine::closeAll();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        // Locks the whole sidecar, as a holder does while it takes it away.
-        const int fd = ::open(QFile::encodeName(path + u".lck"_qs).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        struct flock fl {};
-        fl.l_type = F_WRLCK;
-        fl.l_whence = SEEK_SET;
-        if (fd < 0 || fcntl(fd, F_OFD_SETLK, &fl) != 0) _exit(1);
-        if (::write(ready[1], "x", 1) != 1) _exit(1);
-        ::usleep(300 * 1000);
-        _exit(0);
+    int kapi[2];
+    ASSERT_EQ(::pipe(kapi), 0);
+    std::vector<pid_t> kopyalar;
+    for (int i = 0; i < 20; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(kapi[1]);
+            char c;
+            while (::read(kapi[0], &c, 1) > 0) {}
+            int reddedilen = 0;
+            for (int k = 0; k < 150; ++k) {
+                const int hata = errorOf([&] {
+                    Database d = Database::open(path);
+                    d.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs);
+                    d.close();
+                });
+                if (hata != 0) {
+                    std::fprintf(stderr, "%d\n", hata);
+                    ++reddedilen;
+                }
+            }
+            _exit(reddedilen == 0 ? 0 : 1);
+        }
+        kopyalar.push_back(pid);
     }
-    ASSERT_GT(child, 0);
-    char c = 0;
-    ASSERT_EQ(::read(ready[0], &c, 1), 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
-    EXPECT_EQ(errorOf([&] { Database::open(path).close(); }), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ::close(kapi[0]);
+    ::close(kapi[1]);   // all start now
+    int reddedilen = 0;
+    for (const pid_t pid : kopyalar) {
+        int durum = 0;
+        ASSERT_EQ(waitpid(pid, &durum, 0), pid);
+        reddedilen += WIFEXITED(durum) && WEXITSTATUS(durum) == 0 ? 0 : 1;
+    }
+    EXPECT_EQ(reddedilen, 0);
 }
 
 TEST(Lock, TheHoldersMessageSaysOnlyWhatIsKnown)
