@@ -17,6 +17,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -592,8 +593,13 @@ bool Frm_Kullanici_Sifre::eventFilter(QObject* watched, QEvent* event)
             Satir_Sil_Click();
             return true;
         }
+        // Enter on the last row adds a row; the Enter that ends the typing
+        // of a cell (a new user's password) only ends it, and an empty last
+        // row gets no empty row after it.
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            && vaSpread1->currentRow() == vaSpread1->rowCount() - 1) {
+            && vaSpread1->currentRow() == vaSpread1->rowCount() - 1 && QApplication::focusWidget() == vaSpread1
+            && vaSpread1->item(vaSpread1->currentRow(), 0)
+            && !vaSpread1->item(vaSpread1->currentRow(), 0)->text().trimmed().isEmpty()) {
             satirEkle(vaSpread1->rowCount());
             return true;
         }

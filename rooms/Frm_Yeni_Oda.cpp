@@ -131,6 +131,9 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
     connect(katSil, &QPushButton::clicked, this, [this] { BinaKatOdaSil(1); });
     connect(odaSil, &QPushButton::clicked, this, [this] { BinaKatOdaSil(2); });
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+    // Escape where no grid takes it (it steps back a grid from the floors and
+    // rooms) closes the screen, with its question when an edit is open.
+    setEscapeButton(cikis);
 
     core::KomutCalistir(QStringLiteral("BinalariDoldur"), [this] {
         veri_ = std::make_unique<OdaTanimlama>(core::YilVeritabaniAc());

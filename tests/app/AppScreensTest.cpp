@@ -596,8 +596,11 @@ TEST_F(AppFixture, InstitutionsAreNamedByKeysAndTheOneUsedLastIsOffered)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
         ASSERT_EQ(k.spKurum->rowCount(), 1);
         EXPECT_EQ(k.spKurum->item(0, 0)->text(), QStringLiteral("1.Kurum"));
-        k.CmdKurumEkle->setFocus();
-        QTest::keyClick(k.CmdKurumEkle, Qt::Key_Space);
+        // Tab leaves the list for its buttons; "Kurum &Ekle" answers Alt+E.
+        k.spKurum->setFocus();
+        QTest::keyClick(k.spKurum, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), k.CmdKurumEkle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
         ASSERT_EQ(k.spKurum->rowCount(), 2);
         yaz("Dogu Yurdu\n");
         EXPECT_EQ(k.spKurum->rowCount(), 2) << "a blank added no row";
