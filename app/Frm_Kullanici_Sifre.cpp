@@ -137,6 +137,7 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     vaSpread2->verticalHeader()->setDefaultSectionSize(20);
     vaSpread2->setMinimumWidth(470);
     vaSpread2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vaSpread2->installEventFilter(this);
     k2->addWidget(vaSpread2);
     auto* tog = new QHBoxLayout;
     Command1 = makeButton("Command1", QStringLiteral("&Okuma İşaretli"));
@@ -583,6 +584,19 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
 
 bool Frm_Kullanici_Sifre::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == vaSpread2 && event->type() == QEvent::KeyPress) {
+        // Space ticks: on a tick cell that cell, on a node's caption its
+        // read tick.
+        auto* k = static_cast<QKeyEvent*>(event);
+        const int row = vaSpread2->currentRow();
+        const int col = vaSpread2->currentColumn();
+        if (k->key() == Qt::Key_Space && !(k->modifiers() & ~Qt::KeypadModifier) && row >= 0 && col >= 0 && col <= 2) {
+            QTableWidgetItem* tick = vaSpread2->item(row, col == 0 ? 1 : col);
+            if (tick && (tick->flags() & Qt::ItemIsUserCheckable) && (tick->flags() & Qt::ItemIsEnabled))
+                tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
+    }
     if (watched == vaSpread1 && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Insert) {
