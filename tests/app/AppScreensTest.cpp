@@ -602,7 +602,7 @@ TEST_F(AppFixture, InstitutionsAreNamedByKeysAndTheOneUsedLastIsOffered)
         QTest::keyClick(k.spKurum, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), k.CmdKurumEkle);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
-        ASSERT_EQ(k.spKurum->rowCount(), 2);
+        QTRY_COMPARE(k.spKurum->rowCount(), 2);
         yaz("Dogu Yurdu\n");
         EXPECT_EQ(k.spKurum->rowCount(), 2) << "a blank added no row";
         EXPECT_EQ(k.spKurum->item(1, 0)->text(), QStringLiteral("Dogu Yurdu"));
@@ -921,7 +921,7 @@ TEST_F(AppFixture, UsersScreenByKeysANewUsersPasswordAndItsRights)
     f.Command3_Click();
     ASSERT_EQ(f.vaSpread1->rowCount(), 2);
     const int yeni = f.vaSpread1->currentRow();
-    f.vaSpread1->editItem(f.vaSpread1->item(yeni, 0));
+    ASSERT_NE(QApplication::focusWidget(), f.vaSpread1) << "the new row's name is typed at once";
     QTest::keyClicks(QApplication::focusWidget(), "veli");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     f.vaSpread1->setCurrentCell(yeni, 1);

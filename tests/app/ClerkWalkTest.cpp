@@ -747,13 +747,14 @@ void tablaGitKontrol(QWidget* hedef)
     ASSERT_EQ(QApplication::focusWidget(), hedef);
 }
 
-// Alt with a letter, to whatever has the focus.
+// Alt with a letter, to whatever has the focus; the button it presses shows
+// itself down for a moment first.
 void alt(Qt::Key k)
 {
     QWidget* odak = QApplication::focusWidget();
     ASSERT_NE(odak, nullptr);
     QTest::keyClick(odak, k, Qt::AltModifier);
-    QCoreApplication::processEvents();
+    QTest::qWait(250);
 }
 
 }  // namespace
