@@ -26,8 +26,11 @@ Frm_Cikis::Frm_Cikis(QWidget* parent) : QDialog(parent)
     h->addWidget(Cmd_Cikis);
     h->addWidget(Cmd_Vazgec);
     v->addLayout(h);
-    Cmd_Cikis->setDefault(true);
-    Cmd_Cikis->setFocus();
+    // An Escape or an Enter pressed by habit keeps the program open: "HAYIR"
+    // is the one Enter presses.
+    Cmd_Cikis->setAutoDefault(false);
+    Cmd_Vazgec->setDefault(true);
+    Cmd_Vazgec->setFocus();
     connect(Cmd_Cikis, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cmd_Vazgec, &QPushButton::clicked, this, &QDialog::reject);
 }

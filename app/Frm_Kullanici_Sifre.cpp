@@ -17,6 +17,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -136,6 +137,7 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     vaSpread2->verticalHeader()->setDefaultSectionSize(20);
     vaSpread2->setMinimumWidth(470);
     vaSpread2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vaSpread2->installEventFilter(this);
     k2->addWidget(vaSpread2);
     auto* tog = new QHBoxLayout;
     Command1 = makeButton("Command1", QStringLiteral("&Okuma İşaretli"));
@@ -582,6 +584,19 @@ void Frm_Kullanici_Sifre::Satir_Sil_Click()
 
 bool Frm_Kullanici_Sifre::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == vaSpread2 && event->type() == QEvent::KeyPress) {
+        // Space ticks: on a tick cell that cell, on a node's caption its
+        // read tick.
+        auto* k = static_cast<QKeyEvent*>(event);
+        const int row = vaSpread2->currentRow();
+        const int col = vaSpread2->currentColumn();
+        if (k->key() == Qt::Key_Space && !(k->modifiers() & ~Qt::KeypadModifier) && row >= 0 && col >= 0 && col <= 2) {
+            QTableWidgetItem* tick = vaSpread2->item(row, col == 0 ? 1 : col);
+            if (tick && (tick->flags() & Qt::ItemIsUserCheckable) && (tick->flags() & Qt::ItemIsEnabled))
+                tick->setCheckState(tick->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
+    }
     if (watched == vaSpread1 && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Insert) {
@@ -592,8 +607,13 @@ bool Frm_Kullanici_Sifre::eventFilter(QObject* watched, QEvent* event)
             Satir_Sil_Click();
             return true;
         }
+        // Enter on the last row adds a row; the Enter that ends the typing
+        // of a cell (a new user's password) only ends it, and an empty last
+        // row gets no empty row after it.
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            && vaSpread1->currentRow() == vaSpread1->rowCount() - 1) {
+            && vaSpread1->currentRow() == vaSpread1->rowCount() - 1 && QApplication::focusWidget() == vaSpread1
+            && vaSpread1->item(vaSpread1->currentRow(), 0)
+            && !vaSpread1->item(vaSpread1->currentRow(), 0)->text().trimmed().isEmpty()) {
             satirEkle(vaSpread1->rowCount());
             return true;
         }

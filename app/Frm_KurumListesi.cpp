@@ -67,9 +67,11 @@ Frm_KurumListesi::Frm_KurumListesi(QWidget* parent) : QDialog(parent)
     spKurum->setSelectionBehavior(QAbstractItemView::SelectRows);
     spKurum->setSelectionMode(QAbstractItemView::SingleSelection);
     spKurum->setMinimumSize(420, 200);
+    // Tab leaves the list for the buttons (the arrows move inside it).
+    spKurum->setTabKeyNavigation(false);
     v->addWidget(spKurum);
     auto* h = new QHBoxLayout;
-    CmdKurumEkle = new QPushButton(QStringLiteral("Kurum Ekle"), this);
+    CmdKurumEkle = new QPushButton(QStringLiteral("Kurum &Ekle"), this);
     cmdTamam = new QPushButton(QStringLiteral("&Tamam"), this);
     cmdIptal = new QPushButton(QStringLiteral("Çı&kış"), this);
     CmdKurumEkle->setObjectName(QStringLiteral("CmdKurumEkle"));

@@ -52,10 +52,10 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
     // The building buttons as wide as "Bina Ekle(F2)".
     auto* binaEkle = dugme(frame2, QStringLiteral("Bina &Ekle(F2)"), 1440, 360, 1400, 960);
     auto* binaSil = dugme(frame2, QStringLiteral("Bina &Sil(F3)"), 1440, 1365, 1400, 960);
-    auto* katEkle = dugme(frame3, QStringLiteral("Kat &Ekle(F2)"), 1455, 360, 1035, 960);
-    auto* katSil = dugme(frame3, QStringLiteral("Kat &Sil(F3)"), 1455, 1395, 1035, 960);
-    auto* odaEkle = dugme(frame1, QStringLiteral("Oda &Ekle(F2)"), 9780, 3330, 1110, 1035);
-    auto* odaSil = dugme(frame1, QStringLiteral("Oda &Sil(F3)"), 9780, 4440, 1110, 1035);
+    auto* katEkle = dugme(frame3, QStringLiteral("Kat Ek&le(F2)"), 1455, 360, 1035, 960);
+    auto* katSil = dugme(frame3, QStringLiteral("Kat S&il(F3)"), 1455, 1395, 1035, 960);
+    auto* odaEkle = dugme(frame1, QStringLiteral("&Oda Ekle(F2)"), 9780, 3330, 1110, 1035);
+    auto* odaSil = dugme(frame1, QStringLiteral("O&da Sil(F3)"), 9780, 4440, 1110, 1035);
     auto* cikis = dugme(frame1, QStringLiteral("Çı&kış"), 9780, 6855, 1170, 1005);
     for (auto* b : {binaSil, katSil, odaSil}) b->setToolTip(QStringLiteral("Seçili Satırı Sil"));
     auto* bilgi = new QLabel(QStringLiteral("Oda Türü, \"YATAKHANE\", \"ETÜT SALONU\", \"DİĞER\" olmak üzere 3 Tanedir."),
@@ -131,6 +131,9 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
     connect(katSil, &QPushButton::clicked, this, [this] { BinaKatOdaSil(1); });
     connect(odaSil, &QPushButton::clicked, this, [this] { BinaKatOdaSil(2); });
     connect(cikis, &QPushButton::clicked, this, &QDialog::reject);
+    // Escape where no grid takes it (it steps back a grid from the floors and
+    // rooms) closes the screen, with its question when an edit is open.
+    setEscapeButton(cikis);
 
     core::KomutCalistir(QStringLiteral("BinalariDoldur"), [this] {
         veri_ = std::make_unique<OdaTanimlama>(core::YilVeritabaniAc());

@@ -35,7 +35,7 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
             *kutular[i] = new QComboBox(frame[t]);
             placeTwips(*kutular[i], 120 + i * 1500, 450, 1400, 315);
         }
-        auto* goster = new QPushButton(QStringLiteral("&Göster"), frame[t]);
+        auto* goster = new QPushButton(t == 0 ? QStringLiteral("&Göster") : QStringLiteral("Gös&ter"), frame[t]);
         placeTwips(goster, 4650, 400, 1050, 400);
         connect(goster, &QPushButton::clicked, this, [this, t] { Goster(t); });
         bilgi_[t] = new QLabel(frame[t]);

@@ -102,6 +102,14 @@ QString IsaretDugmesi::baslik() const
 
 QString TamamlandiMetni() { return QStringLiteral("Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir."); }
 
+QString ArsiveGonderSorusu(int sayi)
+{
+    return QStringLiteral("İşaretli %1 öğrenci arşive gönderilecek ve bu yılın öğrencilerinden çıkarılacak.\r\n"
+                          "Devam edilsin mi?").arg(sayi);
+}
+
+QString IsaretliOgrenciYokMetni() { return QStringLiteral("Arşive gönderilecek öğrenci işaretlenmemiş."); }
+
 TopluSonuc TopluArsiveGonder(const QVector<TopluGonderilecek>& satirlar, const TopluCalistirma& c)
 {
     TopluSonuc sonuc;

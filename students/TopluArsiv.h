@@ -110,6 +110,12 @@ struct TopluCalistirma {
 // The message of a run that moved every ticked row.
 QString TamamlandiMetni();
 
+// The question asked before a run: the students leave the year file, so it
+// names how many go.
+QString ArsiveGonderSorusu(int sayi);
+// Said instead of a run when no student is ticked.
+QString IsaretliOgrenciYokMetni();
+
 // The run over the ticked rows, in the order given. Only from the year file
 // (not in archive mode). Shows the per-row messages (the number the archive
 // holds; a failure box titled `baslik`); the closing message is the caller's

@@ -26,8 +26,8 @@ namespace attendance {
 
 namespace {
 
-const QString kSinifIsaretli = QStringLiteral("Tüm Sınıflar İş&aretli");
-const QString kSinifIsaretsiz = QStringLiteral("Tüm Sınıflar İş&aretsiz");
+const QString kSinifIsaretli = QStringLiteral("Tüm &Sınıflar İşaretli");
+const QString kSinifIsaretsiz = QStringLiteral("Tüm &Sınıflar İşaretsiz");
 const QString kOgrenciIsaretli = QStringLiteral("Tüm Öğrenciler İş&aretli");
 const QString kOgrenciIsaretsiz = QStringLiteral("Tüm Öğrenciler İş&aretsiz");
 const QString kIsaret = QStringLiteral("1");

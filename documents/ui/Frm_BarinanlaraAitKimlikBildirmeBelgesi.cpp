@@ -70,7 +70,7 @@ Frm_BarinanlaraAitKimlikBildirmeBelgesi::Frm_BarinanlaraAitKimlikBildirmeBelgesi
                     {chameleonButton2, "&YAZDIR", 5100, 1000},
                     {chameleonButton3, "&KAYDET", 6160, 1000},
                     {chameleonButton4, "&NÜFUS BİLGİLERİNDEN GETİR", 7220, 3200},
-                    {chameleonButton5, "&YAZDIR(Form-4)", 10480, 1700}};
+                    {chameleonButton5, "YAZDIR(&Form-4)", 10480, 1700}};
     for (const auto& d : dugmeler) {
         d.dugme = new QPushButton(QString::fromUtf8(d.yazi), this);
         placeTwips(d.dugme, d.sol, 90, d.gen, 375);

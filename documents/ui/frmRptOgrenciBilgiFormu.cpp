@@ -27,8 +27,10 @@ namespace {
 IsaretAyarlari Isaretler(const QString& grup)
 {
     IsaretAyarlari a;
-    a.isaretleYazisi = QStringLiteral("Tüm %1 İş&aretli").arg(grup);
-    a.kaldirYazisi = QStringLiteral("Tüm %1 İş&aretsiz").arg(grup);
+    // The two tick-all buttons share the window: the schools' answers Alt+T.
+    const bool okullar = grup == u"Okullar";
+    a.isaretleYazisi = (okullar ? QStringLiteral("&Tüm %1 İşaretli") : QStringLiteral("Tüm %1 İş&aretli")).arg(grup);
+    a.kaldirYazisi = (okullar ? QStringLiteral("&Tüm %1 İşaretsiz") : QStringLiteral("Tüm %1 İş&aretsiz")).arg(grup);
     a.ilkBasisKaldirir = false;
     a.isaretsizDeger = QStringLiteral("0");
     a.bosIzgaradaYaziDegisir = true;

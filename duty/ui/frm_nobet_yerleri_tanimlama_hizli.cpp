@@ -17,8 +17,8 @@
 namespace duty {
 
 namespace {
-const QString kIsaretsiz = QStringLiteral("Tüm Öğrenciler İş&aretsiz");
-const QString kIsaretli = QStringLiteral("Tüm Öğrenciler İş&aretli");
+const QString kIsaretsiz = QStringLiteral("&Tüm Öğrenciler İşaretsiz");
+const QString kIsaretli = QStringLiteral("&Tüm Öğrenciler İşaretli");
 }  // namespace
 
 frm_nobet_yerleri_tanimlama_hizli::frm_nobet_yerleri_tanimlama_hizli(QString dugum, QWidget* parent)

@@ -61,7 +61,7 @@ ogrenci_aktarim::ogrenci_aktarim(QWidget* parent, QString dugum) : forms::Dialog
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     placeTwips(text1_, 180, 660, 5400, 315);
-    auto* gozat = new QPushButton(QStringLiteral("&Klasör Seç..."), this);
+    auto* gozat = new QPushButton(QStringLiteral("Klasör &Seç..."), this);
     gozat->setObjectName(QStringLiteral("Dir1"));
     placeTwips(gozat, 5640, 645, 1140, 345);
     check1_ = new QCheckBox(QStringLiteral("Win. Sadeli'ten Aktarım"), this);

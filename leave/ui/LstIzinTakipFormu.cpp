@@ -47,7 +47,7 @@ LstIzinTakipFormu::LstIzinTakipFormu(const QString& /*dugum*/, QWidget* parent) 
     placeTwips(Text1, 120, ust, 5200, 1620);
     Command1 = new QPushButton(QStringLiteral("Ö&nyüz listele"), this);
     placeTwips(Command1, 5500, ust, 2400, 460);
-    liste_al = new QPushButton(QStringLiteral("&Arka Yüz Listele"), this);
+    liste_al = new QPushButton(QStringLiteral("A&rka Yüz Listele"), this);
     placeTwips(liste_al, 8000, ust, 2400, 460);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     placeTwips(Cmd_Cikis, 12200, ust, 2050, 460);

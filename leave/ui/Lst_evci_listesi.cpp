@@ -107,7 +107,7 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
 
     liste_al = new QPushButton(QStringLiteral("&Evci Listesi Al"), this);
     placeTwips(liste_al, 10050, ust, 2050, 420);
-    Command1 = new QPushButton(QStringLiteral("&Kapak Listesi Al"), this);
+    Command1 = new QPushButton(QStringLiteral("Ka&pak Listesi Al"), this);
     placeTwips(Command1, 10050, ust + 500, 2050, 420);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     placeTwips(Cmd_Cikis, 12200, ust, 2050, 420);

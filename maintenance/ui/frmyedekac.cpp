@@ -66,7 +66,7 @@ frmyedekac::frmyedekac(const QString& /*dugum*/, QWidget* parent) : forms::Dialo
 
     auto* alt = new QHBoxLayout;
     alt->addStretch();
-    cmdYedekAc = new QPushButton(QStringLiteral("Yedeği Geri &Al"), this);
+    cmdYedekAc = new QPushButton(QStringLiteral("Yedeği &Geri Al"), this);
     cmdCikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     alt->addWidget(cmdYedekAc);
     alt->addWidget(cmdCikis);

@@ -22,8 +22,8 @@ const QString kDikkat = QStringLiteral("Dikkat");
 documents::IsaretAyarlari Ayarlar()
 {
     documents::IsaretAyarlari a;
-    a.isaretleYazisi = QStringLiteral("Tüm Öğrenciler İş&aretli");
-    a.kaldirYazisi = QStringLiteral("Tüm Öğrenciler İş&aretsiz");
+    a.isaretleYazisi = QStringLiteral("&Tüm Öğrenciler İşaretli");
+    a.kaldirYazisi = QStringLiteral("&Tüm Öğrenciler İşaretsiz");
     a.ilkBasisKaldirir = false;
     a.isaretsizDeger = QStringLiteral("0");
     a.satirTiklamasi = documents::SatirTiklamasi::Yok;  // the tick cell toggles itself
@@ -139,7 +139,8 @@ void frmTopluOdemeGirisi::Command1_Click()
         return;
     }
     const QString soru = OdemeCesitleri().value(cesit_).metin + QStringLiteral(", İşaretli  Öğrencilere Aktarılsın mı?");
-    if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion, kDikkat, this) != sys::vbYes) return;
+    // The amount goes over what the ticked rows hold: Enter by habit keeps them.
+    if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, kDikkat, this) != sys::vbYes) return;
     TutariAktar(izgara(), txtTutar->text());
 }
 

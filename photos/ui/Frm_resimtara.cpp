@@ -28,6 +28,8 @@ public:
     explicit SecimAlani(Frm_resimtara* ekran, QWidget* parent) : QWidget(parent), ekran_(ekran)
     {
         setObjectName(QStringLiteral("Picture2"));
+        // The part to keep can be drawn with the keys too (see secimTusu).
+        setFocusPolicy(Qt::StrongFocus);
     }
     void resimKoy(const QImage& r)
     {
@@ -65,6 +67,13 @@ protected:
         if (e->buttons() & Qt::LeftButton) ekran_->secimSurdur(e->position());
     }
     void mouseReleaseEvent(QMouseEvent*) override { ekran_->secimBitir(); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (ekran_->secimTusu(e->key(), e->modifiers()))
+            e->accept();
+        else
+            QWidget::keyPressEvent(e);
+    }
 
 private:
     Frm_resimtara* ekran_;
@@ -248,12 +257,15 @@ void Frm_resimtara::ResimCagir()
     if (yol.isEmpty()) return;
     secim1_ = QPointF(0, 0);
     secim2_ = QPointF(1, 1);
+    secimVar_ = false;
     resimYuklu_ = false;
     surguleriSifirla(Slider1->isEnabled());
     parlaklik_ = kontrast_ = 0;
     Resim_Oranla(yol);
     Picture3->clear();
     resimYuklu_ = true;
+    // The picture takes the keys: the arrows draw the part to keep.
+    if (Picture2->isEnabled()) Picture2->setFocus(Qt::OtherFocusReason);
 }
 
 bool Frm_resimtara::Resim_Oranla(const QString& yol)
@@ -325,8 +337,51 @@ void Frm_resimtara::secimSurdur(QPointF p)
     if (!secimSuruyor_) return;
     const QSize s = Picture2->size();
     secim2_ = QPointF(std::clamp(p.x(), 0.0, double(s.width())), std::clamp(p.y(), 0.0, double(s.height())));
+    secimVar_ = true;
     alan_->cizgiKoy(QRectF(secim1_, secim2_).normalized());
     if (Check1->isChecked()) Resim_Kes();
+}
+
+bool Frm_resimtara::secimTusu(int tus, Qt::KeyboardModifiers tuslar)
+{
+    if (!resimYuklu_ || !Picture2->isEnabled()) return false;
+    const QSizeF s = Picture2->size();
+    if (tus == Qt::Key_Return || tus == Qt::Key_Enter) {
+        if (!secimVar_) return false;
+        secimBitir();
+        return true;
+    }
+    double dx = 0, dy = 0;
+    switch (tus) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    default: return false;
+    }
+    // The first arrow draws the middle half of the picture; then the arrows
+    // move the part, Shift with them moves its lower right corner (its size),
+    // Ctrl takes single pixels instead of steps of five.
+    if (!secimVar_) {
+        secim1_ = QPointF(s.width() / 4, s.height() / 4);
+        secim2_ = QPointF(s.width() * 3 / 4, s.height() * 3 / 4);
+        secimVar_ = true;
+    }
+    const double adim = (tuslar & Qt::ControlModifier) ? 1 : 5;
+    dx *= adim;
+    dy *= adim;
+    QRectF r = QRectF(secim1_, secim2_).normalized();
+    if (tuslar & Qt::ShiftModifier) {
+        r.setRight(std::clamp(r.right() + dx, r.left() + 1, s.width()));
+        r.setBottom(std::clamp(r.bottom() + dy, r.top() + 1, s.height()));
+    } else {
+        r.translate(std::clamp(dx, -r.left(), s.width() - r.right()), std::clamp(dy, -r.top(), s.height() - r.bottom()));
+    }
+    secim1_ = r.topLeft();
+    secim2_ = r.bottomRight();
+    alan_->cizgiKoy(r);
+    if (Check1->isChecked()) Resim_Kes();
+    return true;
 }
 
 void Frm_resimtara::secimBitir()

@@ -57,6 +57,10 @@ public:
     void secimBasla(QPointF p);
     void secimSurdur(QPointF p);
     void secimBitir();
+    // A key on the picture: the arrows draw and move the part to keep (with
+    // Shift they size it), Enter takes it as the mouse's release does. False
+    // for other keys and while no picture is shown.
+    bool secimTusu(int tus, Qt::KeyboardModifiers tuslar);
 
     const FotografTarama& resimler() const { return resim_; }
     QPointF secim1() const { return secim1_; }
@@ -73,6 +77,7 @@ private:
     FotografTarama resim_;
     QPointF secim1_{0, 0}, secim2_{1, 1};
     bool secimSuruyor_ = false;
+    bool secimVar_ = false;   // a part is drawn on the picture shown
     bool resimYuklu_ = false;
     bool surguKuruluyor_ = false;
     int parlaklik_ = 0, kontrast_ = 0;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QShortcutEvent>
 #include <QTabBar>
 
 namespace forms {
@@ -110,22 +111,52 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Shortcut) {
+            // The toolkit presses a button by its access key without moving
+            // the focus: the box being typed into (a grid cell) would not
+            // have finished its text when the button acts. The focus goes to
+            // the button first, as it does on a click.
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous() && usable(button)
+                && (button->focusPolicy() & Qt::TabFocus) && !button->hasFocus())
+                button->setFocus(Qt::ShortcutFocusReason);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         auto* k = static_cast<QKeyEvent*>(event);
         const auto mods = k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
         if (mods != Qt::AltModifier)
             return false;
-        const QList<QChar> letters = turkishAccessLetters(k->key(), k->text());
-        if (letters.isEmpty())
-            return false;
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
             return false;
-        for (QChar letter : letters)
+        for (QChar letter : accessLettersOf(k->key(), k->text()))
             if (fireAccessKey(window, letter))
                 return true;
-        return false;
+        // Alt with a letter is a command, never typing: a text box or a grid
+        // cell that has the focus does not get the letter when no control of
+        // the window answers it (its button greyed, say).
+        return typesCharacter(k->text());
+    }
+
+private:
+    // The access letters an Alt+key can stand for: the Turkish capitals it
+    // reaches, then the plain letter (or digit) of the key. The toolkit
+    // fires the plain letter itself while the window's controls hold the
+    // key; a key press that reaches a box with Alt held is one it did not
+    // fire, and the filter tries it again here.
+    static QList<QChar> accessLettersOf(int qtKey, const QString& text)
+    {
+        QList<QChar> letters = turkishAccessLetters(qtKey, text);
+        if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+            letters.append(QChar(qtKey));
+        return letters;
+    }
+
+    static bool typesCharacter(const QString& text)
+    {
+        return !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace();
     }
 };
 

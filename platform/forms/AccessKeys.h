@@ -6,6 +6,10 @@
 // An application-wide filter takes the Alt+letter that no shortcut took and
 // fires the caption whose access letter it stands for: the letter itself,
 // or its plain Latin base (Alt+S for Ş, Alt+I for İ, …), whatever the layout.
+// It does so from every box of the window, a text box or a grid cell too;
+// and an Alt+letter that no control answers types nothing there. A button
+// pressed by its key takes the focus first, as on a click, so that the box
+// left behind has finished its text when the button acts.
 
 #include <QChar>
 #include <QList>

@@ -582,13 +582,28 @@ void GridView::openComboPopup(int col, int row)
 
 bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
 {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        // Ctrl+Tab leaves the grid from any cell, for the next (or, with
+        // Shift, the previous) control of the window; what is being typed
+        // is finished as the grid loses the focus.
+        if (e->modifiers() & Qt::ControlModifier) {
+            leaveGrid(!back);
+            return true;
+        }
+    }
     const int vk = vkFromQt(e->key(), e->modifiers(), e->text());
     const int shift = shiftFromQt(e->modifiers());
-    const QChar ch = keyPressChar(e->key(), e->text());
+    // Alt with a letter is a command of the window (an access key), never a
+    // character for the cell: the grid's key-down still sees it.
+    const bool command = (e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier);
+    const QChar ch = command ? QChar() : keyPressChar(e->key(), e->text());
     if (vk == 16 || vk == 17 || vk == 18) return false;  // lone modifiers
     QChar finalCh;
     if (editor_) g_->setEditorCaret(editor_->cursorPosition(), editor_->hasSelectedText());
     const KeyOutcome out = g_->key(vk, shift, ch, &finalCh);
+    if (out == KeyOutcome::ToEditor && command && !e->text().isEmpty() && e->text().at(0).isPrint())
+        return true;
     if (out == KeyOutcome::ToEditor) {
         if (fromEditor && editor_ && !finalCh.isNull() && finalCh != ch && finalCh.unicode() >= 32) {
             editor_->insert(QString(finalCh));  // a KeyPress handler changed the character
@@ -602,6 +617,12 @@ bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
         }
         return !fromEditor;  // the editor types it
     }
+    if (out == KeyOutcome::NotHandled && vk == 9) {
+        // Tab past the last cell (Shift+Tab before the first): the focus
+        // moves on from the grid itself, wherever the key was typed.
+        leaveGrid(!(e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier)));
+        return true;
+    }
     if (out == KeyOutcome::NotHandled && (vk == 13) && !(e->modifiers() & ~Qt::KeypadModifier)
         && g_->isEntryCell(g_->activeRow(), g_->activeCol()) && !windowHasDefaultButton()) {
         // Enter past the last entry cell: the focus moves on to the next box,
@@ -610,6 +631,25 @@ bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
         return true;
     }
     return out == KeyOutcome::Consumed;
+}
+
+void GridView::leaveGrid(bool next)
+{
+    // The walk starts from the grid's own place in the focus order, not from
+    // a cell editor made after every other control of the window, and passes
+    // the grid's own parts.
+    QWidget* w = this;
+    for (int guard = 0; guard < 100000; ++guard) {
+        w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == this)
+            return;
+        if (isAncestorOf(w) || w->window() != window() || w->focusProxy())
+            continue;
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
 }
 
 bool GridView::windowHasDefaultButton() const

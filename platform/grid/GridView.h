@@ -109,6 +109,8 @@ private:
     bool handleKey(QKeyEvent* e, bool fromEditor);
     bool focusStaysInside() const;
     bool windowHasDefaultButton() const;
+    // Moves the focus from the grid to the next (previous) control of the window.
+    void leaveGrid(bool next);
     QFont gridFont() const;
     int setRowHeightPx(int r) const;  // the height the grid sets, in pixels
     int dataTop() const { return headerHeightPx(); }

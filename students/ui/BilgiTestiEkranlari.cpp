@@ -311,14 +311,14 @@ Frm_Ogr_Bilgilerinin_Test_Edilmesi::Frm_Ogr_Bilgilerinin_Test_Edilmesi(const QSt
     alanlar_ = new grid::GridView(frame1);
     placeTwips(alanlar_, 120, 240, 3640, 6180);
     AlanListesiKur(Spread2(), KontrolAlanlari(), 18.87);
-    command4_ = new QPushButton(QStringLiteral("Tümü İş&aretli"), this);
+    command4_ = new QPushButton(QStringLiteral("&Tümü İşaretli"), this);
     placeTwips(command4_, 120, 6720, 3880, 420);
 
     auto* frame3 = new QGroupBox(QStringLiteral("  Sıralama Türü  "), this);
     placeTwips(frame3, 4080, 60, 8640, 1680);
     auto* frame2 = new QGroupBox(QStringLiteral("Öğrencinin "), frame3);
     placeTwips(frame2, 120, 300, 3360, 1320);  // below the outer frame's line
-    const char* secenekler[5] = {"&Kons. No", "&Okul No", "&Adı", "Soya&dı", "Sını&fı"};
+    const char* secenekler[5] = {"Ko&ns. No", "&Okul No", "&Adı", "Soya&dı", "Sını&fı"};
     for (int i = 0; i < 5; ++i) {
         sira_[i] = new QRadioButton(QString::fromUtf8(secenekler[i]), frame2);
         placeTwips(sira_[i], 120 + (i / 3) * 1620, 240 + (i % 3) * 330, 1500, 300);
@@ -378,7 +378,7 @@ void Frm_Ogr_Bilgilerinin_Test_Edilmesi::Command4_Click()
 {
     hepsiIsaretli_ = !hepsiIsaretli_;
     TumunuIsaretle(Spread2(), hepsiIsaretli_);
-    command4_->setText(hepsiIsaretli_ ? QStringLiteral("Tümü İş&aretsiz") : QStringLiteral("Tümü İş&aretli"));
+    command4_->setText(hepsiIsaretli_ ? QStringLiteral("&Tümü İşaretsiz") : QStringLiteral("&Tümü İşaretli"));
 }
 
 void Frm_Ogr_Bilgilerinin_Test_Edilmesi::Command3_Click()

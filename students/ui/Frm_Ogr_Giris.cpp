@@ -533,8 +533,8 @@ void Frm_Ogr_Giris::kur()
 
     // --- navigation row
     auto* gezinti = new QHBoxLayout;
-    const char* gez[4][2] = {{"Cmd_Baslangic", "¦¦<  &Başlangıç"}, {"Cmd_Onceki", "<< Ön&ceki"},
-                             {"Cmd_Sonraki", " Son&raki >>"}, {"Cmd_Bitis", "&Bitiş     >¦¦"}};
+    const char* gez[4][2] = {{"Cmd_Baslangic", "¦¦<  &Başlangıç"}, {"Cmd_Onceki", "<< Ö&nceki"},
+                             {"Cmd_Sonraki", " Sonrak&i >>"}, {"Cmd_Bitis", "Bi&tiş     >¦¦"}};
     for (const auto& d : gez) {
         auto* b = new QPushButton(QString::fromUtf8(d[1]));
         b->setObjectName(QString::fromLatin1(d[0]));
@@ -547,7 +547,7 @@ void Frm_Ogr_Giris::kur()
     auto* komutlar = new QVBoxLayout;
     govde->addLayout(komutlar);
     const char* komut[10][2] = {
-        {"CmdArsiv", "A&rşive Gönder"}, {"Cmd_Arsiv_Geri_Al", "A&rşivden Geri Al"},
+        {"CmdArsiv", "A&rşive Gönder"}, {"Cmd_Arsiv_Geri_Al", "Arşivden &Geri Al"},
         {"Cmd_Ad_Soyad_Degistir", "Numara, Ad, Soyad Değiştirme"}, {"Cmd_Arama", "&Öğrenci Arama"},
         {"Cmd_Aktar", "Üst Yıla Aktar"}, {"Cmd_Yeni_Kayit", "Y&eni Kayıt"}, {"Cmd_Sil", "&Sil"},
         {"Cmd_Devamsiz", "&Devamsız"}, {"Cmd_Kayit", "K&ayıt"}, {"cmdCikis", "Çı&kış"}};

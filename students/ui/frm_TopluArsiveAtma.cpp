@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
+#include "core/Yetki.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/ProgressBox.h"
@@ -228,6 +229,16 @@ void frm_TopluArsiveAtma::KayitTus_Click()
         if (g.isChecked(r, kSec))
             secilen.push_back({r, g.text(r, kKonaklik), g.text(r, kArsiv),
                                (g.text(r, kAdi).trimmed() + u' ' + g.text(r, kSoyadi).trimmed()).trimmed()});
+    if (!core::DegisiklikYetkisiVarmi(dugum_, this)) return;
+    if (secilen.isEmpty()) {
+        sys::msgBox(IsaretliOgrenciYokMetni(), sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        return;
+    }
+    // The students leave the year file: nothing moves before the clerk says so.
+    if (sys::msgBox(ArsiveGonderSorusu(int(secilen.size())),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, windowTitle(), this)
+        != sys::vbYes)
+        return;
 
     TopluCalistirma c;
     c.dugum = dugum_;

@@ -52,7 +52,7 @@ frmtoplusinif::frmtoplusinif(const QString& dugum, QWidget* parent)
     g.setMaxRows(0);
     connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) { vaSpread2_Click(e->col, e->row); });
 
-    command3_ = new QPushButton(QStringLiteral("Tüm Öğrenciler İş&aretli"), this);
+    command3_ = new QPushButton(QStringLiteral("&Tüm Öğrenciler İşaretli"), this);
     placeTwips(command3_, 120, 5520, 2880, 420);
     auto* bilgi = new QLabel(QStringLiteral("Sınıfını değiştirmek istediğiniz öğrencileri seçtikten sonra,aşağıdaki yere "
                                             "yeni sınıf ismini yazarak kayıt butonuna basınız."),
@@ -161,11 +161,11 @@ void frmtoplusinif::vaSpread2_Click(int sutun, int satir)
 
 void frmtoplusinif::Command3_Click()
 {
-    const bool isaretle = command3_->text() == QStringLiteral("Tüm Öğrenciler İş&aretli");
+    const bool isaretle = command3_->text() == QStringLiteral("&Tüm Öğrenciler İşaretli");
     grid::Grid& g = vaSpread2();
     for (int r = 1; r <= g.maxRows(); ++r)
         g.setText(r, kSec, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
-    command3_->setText(isaretle ? QStringLiteral("Tüm Öğrenciler İş&aretsiz") : QStringLiteral("Tüm Öğrenciler İş&aretli"));
+    command3_->setText(isaretle ? QStringLiteral("&Tüm Öğrenciler İşaretsiz") : QStringLiteral("&Tüm Öğrenciler İşaretli"));
 }
 
 bool frmtoplusinif::cmd_kaydet_Click()

@@ -3,6 +3,7 @@
 #include "app/DispatchTable.h"
 #include "app/Frm_Anaform.h"
 #include "app/Frm_Klasor_Sec.h"
+#include "app/Frm_Cikis.h"
 #include "app/Frm_KurumListesi.h"
 #include "app/Frm_Kullanici_Sifre.h"
 #include "app/Frm_Password.h"
@@ -596,9 +597,12 @@ TEST_F(AppFixture, InstitutionsAreNamedByKeysAndTheOneUsedLastIsOffered)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
         ASSERT_EQ(k.spKurum->rowCount(), 1);
         EXPECT_EQ(k.spKurum->item(0, 0)->text(), QStringLiteral("1.Kurum"));
-        k.CmdKurumEkle->setFocus();
-        QTest::keyClick(k.CmdKurumEkle, Qt::Key_Space);
-        ASSERT_EQ(k.spKurum->rowCount(), 2);
+        // Tab leaves the list for its buttons; "Kurum &Ekle" answers Alt+E.
+        k.spKurum->setFocus();
+        QTest::keyClick(k.spKurum, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), k.CmdKurumEkle);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(k.spKurum->rowCount(), 2);
         yaz("Dogu Yurdu\n");
         EXPECT_EQ(k.spKurum->rowCount(), 2) << "a blank added no row";
         EXPECT_EQ(k.spKurum->item(1, 0)->text(), QStringLiteral("Dogu Yurdu"));
@@ -886,6 +890,60 @@ TEST_F(AppFixture, LeavingAUserAfterARefusedOrDeclinedSave)
     ASSERT_EQ(rows.size(), 94);
     EXPECT_TRUE(verifyPassword(rows[0].Usr_KullaniciSifre, "1"));
     EXPECT_TRUE(store().kullaniciSatirlari("Veysel").isEmpty());
+}
+
+// The exit question keeps the program open on an Enter pressed by habit
+// (after an Escape on the main window's section list): "HAYIR" is preselected.
+TEST_F(AppFixture, TheExitQuestionPreselectsNo)
+{
+    Frm_Cikis c;
+    c.show();
+    QApplication::setActiveWindow(&c);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+    EXPECT_TRUE(c.Cmd_Vazgec->isDefault());
+    EXPECT_FALSE(c.Cmd_Cikis->isDefault());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &c, Qt::Key_Return);
+    EXPECT_EQ(c.result(), QDialog::Rejected);
+    EXPECT_FALSE(c.isVisible());
+}
+
+// The users screen by keys: Enter after a new user's password ends the
+// typing and adds no empty row; Space ticks a right, on its tick cell and
+// on its caption (the read tick).
+TEST_F(AppFixture, UsersScreenByKeysANewUsersPasswordAndItsRights)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    Frm_Kullanici_Sifre f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Command3_Click();
+    ASSERT_EQ(f.vaSpread1->rowCount(), 2);
+    const int yeni = f.vaSpread1->currentRow();
+    ASSERT_NE(QApplication::focusWidget(), f.vaSpread1) << "the new row's name is typed at once";
+    QTest::keyClicks(QApplication::focusWidget(), "veli");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    f.vaSpread1->setCurrentCell(yeni, 1);
+    f.vaSpread1->editItem(f.vaSpread1->item(yeni, 1));
+    ASSERT_NE(QApplication::focusWidget(), f.vaSpread1);
+    QTest::keyClicks(QApplication::focusWidget(), "gizli");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.vaSpread1->rowCount(), 2) << "no empty row after the password";
+    EXPECT_EQ(f.vaSpread1->item(yeni, 0)->text(), QStringLiteral("veli"));
+
+    const int d4 = rowOfKey(f.vaSpread2, "D4");
+    f.vaSpread2->setFocus();
+    for (int col : {1, 2, 0}) {
+        SCOPED_TRACE(col);
+        f.vaSpread2->setCurrentCell(d4, col);
+        const int tick = col == 0 ? 1 : col;
+        const QString once = f.hucre(d4, tick);
+        QTest::keyClick(f.vaSpread2, Qt::Key_Space);
+        EXPECT_NE(f.hucre(d4, tick), once);
+    }
+    prompter.answerMessage(sys::vbNo);
 }
 
 // Keys alone reach every menu node: from the category labels Right, Enter

@@ -19,6 +19,8 @@
 #include "maintenance/ui/YedekIzgarasi.h"
 #include "maintenance/ui/frmYedekAl.h"
 #include "maintenance/ui/frmyedekac.h"
+#include "payroll/TopluOdeme.h"
+#include "payroll/ui/frmTopluOdemeGirisi.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/report/ui/PreviewWindow.h"
 #include "platform/sys/ProcessRunner.h"
@@ -33,6 +35,7 @@
 #include "settings/frm_Okul_tanimlama.h"
 #include "settings/frm_sabit_bilgiler.h"
 #include "students/ui/Frm_Ogr_Giris.h"
+#include "students/ui/frm_TopluArsiveAtma.h"
 #include "tests/support/KlavyeYazimi.h"
 
 #include <QAbstractButton>
@@ -705,4 +708,133 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(v.scalar("SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=1").asString(), QStringLiteral("Ali"));
         v.close();
     }
+}
+
+namespace {
+
+// The first start as the walk above makes it (the first user, the first
+// institution), and a few students typed into the year file meanwhile.
+void ilkGirisVeOgrenciler(app::Frm_Anaform& ana, int sayi)
+{
+    ModalDriver d;
+    d.expect(QStringLiteral("Frm_Password"), [&](QWidget* w) {
+        etkin(w);
+        testsupport::klavyeyleBas(QStringLiteral("memur\ngizli\ngizli\n\n"));
+    });
+    d.expect(QStringLiteral("Frm_KurumListesi"), [&](QWidget* w) {
+        etkin(w);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+    });
+    ASSERT_TRUE(ana.baslat()) << qPrintable(d.seen.join(u' '));
+    ana.showMaximized();
+    QCoreApplication::processEvents();
+    db::Database v = core::YilVeritabaniAc(QString());
+    for (int no = 1; no <= sayi; ++no) {
+        v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi) VALUES (?,?,?,?)",
+                  {no, 100 + no, QStringLiteral("Öğrenci%1").arg(no), QStringLiteral("Soyadı%1").arg(no)},
+                  db::FailOnError);
+        v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Harclik) VALUES (?,100)", {no},
+                  db::FailOnError);
+    }
+    v.close();
+}
+
+// Tab, as often as it takes (at most 30 times), to `hedef`.
+void tablaGitKontrol(QWidget* hedef)
+{
+    for (int i = 0; i < 30 && QApplication::focusWidget() != hedef; ++i)
+        tus(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), hedef);
+}
+
+// Alt with a letter, to whatever has the focus; the button it presses shows
+// itself down for a moment first.
+void alt(Qt::Key k)
+{
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    QTest::keyClick(odak, k, Qt::AltModifier);
+    QTest::qWait(250);
+}
+
+}  // namespace
+
+// The bulk archive by keys: the range typed, "&Göster" and "Tümü İş&aretli"
+// by their keys, Tab to the send button and Enter. The question names how
+// many go and an Enter by habit ("Hayır") moves nobody; "Evet" moves them,
+// and the list shows who is left, with no ticks.
+TEST_F(ClerkWalk, ABulkArchiveByKeys)
+{
+    app::Frm_Anaform ana;
+    ASSERT_NO_FATAL_FAILURE(ilkGirisVeOgrenciler(ana, 5));
+    menudenAc(ana, QStringLiteral("O11"), QStringLiteral("frm_TopluArsiveAtma"), [&](QWidget* w) {
+        auto* f = static_cast<students::frm_TopluArsiveAtma*>(w);
+        ASSERT_NO_FATAL_FAILURE(tablaGitKontrol(f->baslangic()));
+        testsupport::klavyeyleBas(QStringLiteral("2"));
+        ASSERT_NO_FATAL_FAILURE(tablaGitKontrol(f->bitis()));
+        testsupport::klavyeyleBas(QStringLiteral("4"));
+        alt(Qt::Key_G);
+        ASSERT_EQ(f->liste().maxRows(), 3);
+        alt(Qt::Key_A);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_TRUE(f->liste().isChecked(r, 1)) << r;
+        EXPECT_EQ(f->baslangic()->text(), QStringLiteral("2")) << "nothing typed by the access keys";
+        ASSERT_NO_FATAL_FAILURE(tablaGitKontrol(f->gonderDugmesi()));
+        prompter.clear();
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        ASSERT_EQ(prompter.count(), 1);
+        EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("3 öğrenci"))) << prompter.last().text.toStdString();
+        EXPECT_EQ(f->liste().maxRows(), 3);
+        prompter.clear();
+        prompter.answerMessage(sys::vbYes);
+        tus(Qt::Key_Return);
+        EXPECT_EQ(prompter.count(), 2) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        EXPECT_EQ(f->liste().maxRows(), 0);
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    db::Database v = core::YilVeritabaniAc(QString());
+    EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik").asInt(), 2);
+    v.close();
+}
+
+// A bulk payment by keys: the amount typed, "&Tüm Öğrenciler İşaretli" by
+// Alt+T, Tab to the transfer button and Enter: "Hayır" is preselected and
+// keeps the amounts; "Evet" writes them; "K&ayıt" by Alt+A saves.
+TEST_F(ClerkWalk, ABulkPaymentByKeys)
+{
+    app::Frm_Anaform ana;
+    ASSERT_NO_FATAL_FAILURE(ilkGirisVeOgrenciler(ana, 3));
+    menudenAc(ana, QStringLiteral("P9"), QStringLiteral("frmTopluOdemeGirisi"), [&](QWidget* w) {
+        auto* f = static_cast<payroll::frmTopluOdemeGirisi*>(w);
+        grid::Grid& g = f->izgara();
+        ASSERT_EQ(g.maxRows(), 3);
+        ASSERT_NO_FATAL_FAILURE(tablaGitKontrol(f->txtTutar));
+        testsupport::klavyeyleBas(QStringLiteral("250"));
+        alt(Qt::Key_T);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(g.value(r, payroll::kOdemeSec), QStringLiteral("1")) << r;
+        EXPECT_EQ(f->txtTutar->text(), QStringLiteral("250"));
+        ASSERT_NO_FATAL_FAILURE(tablaGitKontrol(f->Command1));
+        prompter.clear();
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        ASSERT_EQ(prompter.count(), 1);
+        EXPECT_EQ(prompter.last().defaultButton, 2);
+        EXPECT_EQ(g.value(1, payroll::kOdemeTutar), QStringLiteral("100"));
+        prompter.answerMessage(sys::vbYes);
+        tus(Qt::Key_Return);
+        for (int r = 1; r <= 3; ++r)
+            EXPECT_EQ(g.value(r, payroll::kOdemeTutar), QStringLiteral("250")) << r;
+        prompter.clear();
+        prompter.answerMessage(sys::vbYes);
+        alt(Qt::Key_A);
+        ASSERT_GE(prompter.count(), 1);
+        EXPECT_EQ(prompter.records().first().text, QStringLiteral("Yaptığınız değişiklikler kayıt edilsin mi?"));
+        EXPECT_FALSE(f->hasUnsavedChanges());
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    db::Database v = core::YilVeritabaniAc(QString());
+    EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Harclik=250").asInt(), 3);
+    v.close();
 }

@@ -1,5 +1,6 @@
 #include "EkranDenetimi.h"
 
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/TextFit.h"
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -603,6 +605,51 @@ bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
     return false;
 }
 
+// The key an access letter is pressed with: the Turkish capitals share the
+// key of their Latin base (Alt+S reaches "Ş" too, Alt+I "İ").
+QChar erisimTusu(QChar harf)
+{
+    switch (harf.unicode()) {
+    case 0x015E: return QLatin1Char('S');
+    case 0x00C7: return QLatin1Char('C');
+    case 0x011E: return QLatin1Char('G');
+    case 0x00DC: return QLatin1Char('U');
+    case 0x00D6: return QLatin1Char('O');
+    case 0x0130: return QLatin1Char('I');
+    default: return harf;
+    }
+}
+
+// Two controls shown in one window on one access key: the key then only
+// walks the focus between them, and Enter after it presses whichever it
+// stopped on. A disabled control counts: it comes back on.
+void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
+{
+    QMap<QChar, QStringList> tuslar;
+    const auto ekle = [&](const QWidget* w, const QString& metin) {
+        const QChar harf = forms::accessLetter(metin);
+        if (!harf.isNull())
+            tuslar[erisimTusu(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
+    };
+    for (QWidget* w : pencere->findChildren<QWidget*>()) {
+        if (w->window() != pencere || !gorunur(w))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            ekle(b, b->text());
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            ekle(l, l->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            ekle(g, g->title());
+        else if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabVisible(i))
+                    ekle(t, t->tabText(i));
+    }
+    for (auto it = tuslar.cbegin(); it != tuslar.cend(); ++it)
+        if (it.value().size() > 1)
+            out << QStringLiteral("%1: Alt+%2 is the access key of %3").arg(ekran, it.key(), it.value().join(QStringLiteral(", ")));
+}
+
 }  // namespace
 
 QString Anahtar(const QString& bulgu)
@@ -672,6 +719,9 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
         if (w != pencere)
             tasma(out, ekran, w);
     }
+
+    if (s.erisimTuslari)
+        erisimTuslari(out, ekran, pencere);
 
     if (!s.kullanilabilir.isEmpty()) {
         pencereKaydirmasi(out, ekran, pencere, s);

@@ -1,8 +1,8 @@
 #pragma once
 // Looks at an open window the way a user does: is every caption whole in its
-// own font, does any control lie over a sibling, has every grid column that
-// shows a header a caption, does the window fit the screen's available area
-// and can every control be reached. Each finding is one line naming the
+// own font, does any control lie over a sibling, do two controls share an
+// access key, has every grid column that shows a header a caption, does the
+// window fit the screen's available area and can every control be reached. Each finding is one line naming the
 // screen, the control and its text.
 
 #include <QRect>
@@ -21,6 +21,8 @@ struct Secenekler {
     QSet<QString> basliksizSutunlar;
     // Also the data cells of grids (first rows): is what they hold whole?
     bool hucreler = true;
+    // Also: no two controls shown in the window share an access key.
+    bool erisimTuslari = true;
 };
 
 // Every finding for the window as it is shown now (tabs as they stand).

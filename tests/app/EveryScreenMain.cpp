@@ -2,6 +2,7 @@
 // --ekran=1366x768 (the default) or --ekran=1024x768. The screen's available
 // area leaves out a task bar 40 pixels tall.
 
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/KeyNavigation.h"
 
 #include <QApplication>
@@ -34,8 +35,10 @@ int main(int argc, char** argv)
     f.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ayar.toUtf8());
     QApplication app(argc, argv);
-    // As in the program: Enter on a focused button presses it.
+    // As in the program: Enter on a focused button presses it, and an
+    // Alt+letter is an access key from every box of a window.
     forms::installButtonEnter(app);
+    forms::installTurkishAccessKeys(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -14,11 +14,21 @@
 #include "app/Users.h"
 #include "common/Frm_Ogr_Lst_Formu.h"
 #include "core/VeriDosyalari.h"
+#include "platform/forms/AccessKeys.h"
+#include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportUi.h"
 #include "tests/students/OgrenciUretici.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
 #include <QGroupBox>
 #include <QPointer>
 #include <QRadioButton>
@@ -334,6 +344,115 @@ TEST_F(EveryScreen, EveryOptionSetKeepsItsChoice)
     EXPECT_GE(pencereler, l.size() - 5);
     EXPECT_GT(secenekler, 100);
     EXPECT_TRUE(bulgular.isEmpty()) << satirlar(bulgular).toStdString();
+}
+
+// Every window of every screen: in each box the user types into (a line, a
+// text area, a grid), Alt with a letter that no control of the window holds
+// as its access key types nothing: an access key is a command, never a
+// character, also when its control is greyed or missing.
+TEST_F(EveryScreen, AnAltLetterTypesNothingInAnyBox)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int kutular = 0;
+    QString ekran;
+    QPointer<QWidget> bakilan;
+    bool bakiliyor = false;
+    // The window's access letters (the letters tried below have no Turkish
+    // capital that a key would also reach).
+    const auto kullanilan = [](QWidget* w) {
+        QString harfler;
+        const auto ekle = [&](const QString& metin) {
+            const QChar h = forms::accessLetter(metin);
+            if (!h.isNull())
+                harfler += h;
+        };
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) ekle(b->text());
+        for (QLabel* l : w->findChildren<QLabel*>()) ekle(l->text());
+        for (QGroupBox* g : w->findChildren<QGroupBox*>()) ekle(g->title());
+        for (QTabBar* t : w->findChildren<QTabBar*>())
+            for (int i = 0; i < t->count(); ++i) ekle(t->tabText(i));
+        return harfler;
+    };
+    const auto metni = [](QWidget* k) -> QString {
+        if (auto* l = qobject_cast<QLineEdit*>(k)) return l->text();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(k)) return p->toPlainText();
+        if (auto* t = qobject_cast<QTextEdit*>(k)) return t->toPlainText();
+        if (auto* v = qobject_cast<grid::GridView*>(k)) {
+            grid::Grid* g = v->grid();
+            return g->editMode() ? QStringLiteral("<typing>") : g->text(g->activeRow(), g->activeCol());
+        }
+        return {};
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        const QString harfler = kullanilan(w);
+        QChar harf;
+        for (QChar h : QStringLiteral("QWXJZ"))
+            if (!harfler.contains(h)) {
+                harf = h;
+                break;
+            }
+        if (harf.isNull())
+            return;
+        QList<QPointer<QWidget>> hepsi;
+        for (QWidget* k : w->findChildren<QWidget*>()) {
+            const bool yazilir = (qobject_cast<QLineEdit*>(k) && !static_cast<QLineEdit*>(k)->isReadOnly())
+                                 || (qobject_cast<QPlainTextEdit*>(k) && !static_cast<QPlainTextEdit*>(k)->isReadOnly())
+                                 || (qobject_cast<QTextEdit*>(k) && !static_cast<QTextEdit*>(k)->isReadOnly())
+                                 || qobject_cast<grid::GridView*>(k);
+            if (yazilir && k->window() == w && k->isVisible() && k->isEnabled() && (k->focusPolicy() & Qt::ClickFocus))
+                hepsi << k;
+        }
+        for (const QPointer<QWidget>& k : hepsi) {
+            if (!k || !bakilan || !k->isVisible() || !k->isEnabled() || QApplication::activeModalWidget() != w)
+                continue;
+            k->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QWidget* odak = QApplication::focusWidget();
+            if (!odak || (odak != k && !k->isAncestorOf(odak)))
+                continue;
+            ++kutular;
+            const QString once = metni(k);
+            QTest::keyClick(odak, Qt::Key(harf.unicode()), Qt::AltModifier);
+            QApplication::processEvents();
+            if (k && metni(k) != once)
+                bulgular << ad + QStringLiteral(": Alt+") + harf + QStringLiteral(" typed into ")
+                                + ekrandenetimi::KontrolAdi(k) + QStringLiteral(" (\"") + metni(k) + QStringLiteral("\")");
+        }
+    };
+    QTimer bakici, kapatici;
+    QObject::connect(&bakici, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (bakiliyor || !w || !w->isVisible())
+            return;
+        bakiliyor = true;
+        bakilan = w;
+        QApplication::setActiveWindow(w);
+        bak(w, ekran + QStringLiteral(" > ") + w->objectName());
+        bakiliyor = false;
+        if (auto* d = qobject_cast<QDialog*>(bakilan.data()))
+            d->done(QDialog::Rejected);
+        else if (bakilan)
+            bakilan->close();
+    });
+    // Windows a key opened meanwhile (a question) are answered by closing.
+    QObject::connect(&kapatici, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (bakiliyor && w && w != bakilan) {
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->done(QDialog::Rejected);
+            else
+                w->close();
+        }
+    });
+    bakici.start(5);
+    kapatici.start(5);
+    for (const ScreenContext& c : ekranlar(&ana)) {
+        ekran = c.screen;
+        ScreenRegistry::instance().open(c);
+    }
+    EXPECT_GT(kutular, 100);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " boxes:\n" << satirlar(bulgular).toStdString();
 }
 
 TEST_F(EveryScreen, TheReportPreviewFitsTheScreen)

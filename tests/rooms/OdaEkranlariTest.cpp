@@ -283,6 +283,32 @@ TEST_F(OdaEkranlari, NewBuildingGetsItsPlaceholderRoomAndADuplicateKeyIsRefused)
     EXPECT_EQ(bina.maxRows(), 2);
 }
 
+// Escape steps back from the rooms to the floors and the buildings, and
+// from the buildings it closes the screen.
+TEST_F(OdaEkranlari, DefinitionScreenStepsBackAndClosesOnEscape)
+{
+    Frm_Yeni_Oda f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum[3] = {};
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        for (int g = 0; g < 3; ++g)
+            if (v->grid() == &f.izgara(g)) gorunum[g] = v;
+    ASSERT_TRUE(gorunum[0] && gorunum[1] && gorunum[2]);
+    gorunum[2]->setFocus();
+    for (int g : {1, 0}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(gorunum[g]->hasFocus() || gorunum[g]->isAncestorOf(QApplication::focusWidget())) << g;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p_.count(), 0);
+}
+
 TEST_F(OdaEkranlari, GenderChangeAsksBeforeAnotherBuildingAndSavesUnderTheOldFloor)
 {
     Frm_OdaCinsiyetAtama f;

@@ -1,3 +1,4 @@
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/KeyNavigation.h"
 
 #include <QApplication>
@@ -7,8 +8,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    // As in the program: Enter on a focused button presses it.
+    // As in the program: Enter on a focused button presses it, and an
+    // Alt+letter is an access key from every box of a window.
     forms::installButtonEnter(app);
+    forms::installTurkishAccessKeys(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -130,11 +130,11 @@ TEST_F(SinifDevamEkraniTest, OpensOnTheClassesOfTheYearFile)
 
     // The toggle's state is its caption; the student grid is not reloaded.
     f.cmdSinifTumuSecim->click();
-    EXPECT_EQ(f.cmdSinifTumuSecim->text(), "Tüm Sınıflar İş&aretsiz");
+    EXPECT_EQ(f.cmdSinifTumuSecim->text(), "Tüm &Sınıflar İşaretsiz");
     EXPECT_EQ(sutun(f.siniflar(), 1), QStringList({"1", "1", "1"}));
     EXPECT_EQ(f.ogrenciler().maxRows(), 0);
     f.cmdSinifTumuSecim->click();
-    EXPECT_EQ(f.cmdSinifTumuSecim->text(), "Tüm Sınıflar İş&aretli");
+    EXPECT_EQ(f.cmdSinifTumuSecim->text(), "Tüm &Sınıflar İşaretli");
     EXPECT_EQ(sutun(f.siniflar(), 1), QStringList({"0", "0", "0"}));
 
     // "&Göster" without a ticked class empties the students, silently.

@@ -68,9 +68,9 @@ TEST_F(BilgiFormuEkranTest, BosTabloBosListelerleAcilir)
     frmRptOgrenciBilgiFormu f;
     EXPECT_EQ(f.okullar().maxRows(), 0);
     EXPECT_EQ(f.ogrenciler().maxRows(), 0);
-    EXPECT_EQ(f.cmdOkulSecim->text(), "Tüm Okullar İş&aretli");
+    EXPECT_EQ(f.cmdOkulSecim->text(), "&Tüm Okullar İşaretli");
     f.cmdOkulSecim_Click();  // the caption switches also over an empty grid
-    EXPECT_EQ(f.cmdOkulSecim->text(), "Tüm Okullar İş&aretsiz");
+    EXPECT_EQ(f.cmdOkulSecim->text(), "&Tüm Okullar İşaretsiz");
     EXPECT_EQ(f.ListeHazirla(), nullptr);  // nothing ticked: nothing happens, no message
     EXPECT_EQ(p_.count(), 0);
     EXPECT_EQ(AltBaslikSatirlari(f.altBaslik()), VarsayilanAltBaslik());

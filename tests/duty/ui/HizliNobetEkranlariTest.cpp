@@ -101,13 +101,13 @@ TEST_F(HizliNobetEkraniTest, GetirEkleKaydetVeDugmeler)
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), 2);
 
     // Tick all: the caption names the next click; an empty grid is left alone.
-    EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretsiz");
+    EXPECT_EQ(f.Command3->text(), "&Tüm Öğrenciler İşaretsiz");
     f.Command3->click();
     EXPECT_EQ(g.text(1, Sec), "0");
-    EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretli");
+    EXPECT_EQ(f.Command3->text(), "&Tüm Öğrenciler İşaretli");
     f.Command3->click();
     EXPECT_EQ(g.text(2, Sec), "1");
-    EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretsiz");
+    EXPECT_EQ(f.Command3->text(), "&Tüm Öğrenciler İşaretsiz");
     auto liste = f.ListeHazirla();
     liste->run();
     EXPECT_EQ(liste->pages().count(), 1);

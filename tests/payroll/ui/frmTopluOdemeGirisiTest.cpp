@@ -14,6 +14,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +67,7 @@ TEST_F(frmTopluOdemeGirisiTest, AktarKaydetVeCesitDegisimi)
     EXPECT_EQ(f.lbl_Tutar->text(), "Harçlık");
     ASSERT_EQ(g.maxRows(), 8);
     EXPECT_EQ(kolon(g, kOdemeSec), QStringList(8, "0"));
-    EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretli");
+    EXPECT_EQ(f.Command3->text(), "&Tüm Öğrenciler İşaretli");
 
     // A click in a tick cell ticks the row; a heading sorts ascending, then descending.
     g.click(kOdemeSec, satir(g, 100));
@@ -91,6 +92,8 @@ TEST_F(frmTopluOdemeGirisiTest, AktarKaydetVeCesitDegisimi)
     f.Command1->click();
     EXPECT_EQ(p_.last().text, "Harçlık, İşaretli  Öğrencilere Aktarılsın mı?");
     EXPECT_EQ(p_.last().title, "Dikkat");
+    // It writes over the amounts the rows hold: Enter by habit keeps them.
+    EXPECT_EQ(p_.last().defaultButton, 2);
     EXPECT_EQ(g.value(satir(g, 100), kOdemeTutar), "100");
     p_.answerMessage(sys::vbYes);
     f.Command1->click();
@@ -128,7 +131,7 @@ TEST_F(frmTopluOdemeGirisiTest, AktarKaydetVeCesitDegisimi)
     // Tick all, then another kind: fresh list, the caption stays.
     f.Command3->click();
     EXPECT_EQ(kolon(g, kOdemeSec), QStringList(8, "1"));
-    EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretsiz");
+    EXPECT_EQ(f.Command3->text(), "&Tüm Öğrenciler İşaretsiz");
     g.setText(satir(g, 101), kOdemeTutar, "100");  // the unticked edit undone
     const int soruSayisi = p_.count();
     f.cmb_OdemeCesidi->setCurrentIndex(2);
@@ -138,9 +141,9 @@ TEST_F(frmTopluOdemeGirisiTest, AktarKaydetVeCesitDegisimi)
     EXPECT_EQ(g.headerText(kOdemeTutar), "Burs");
     EXPECT_EQ(kolon(g, kOdemeSec), QStringList(8, "0"));
     EXPECT_EQ(kolon(g, kOdemeTutar), QStringList(8, "7"));
-    EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretsiz");
+    EXPECT_EQ(f.Command3->text(), "&Tüm Öğrenciler İşaretsiz");
     f.Command3->click();
-    EXPECT_EQ(f.Command3->text(), "Tüm Öğrenciler İş&aretli");
+    EXPECT_EQ(f.Command3->text(), "&Tüm Öğrenciler İşaretli");
 
     f.show();
     const QString klasor = qEnvironmentVariable("KONAKLIK_PAYROLL_PNG");
@@ -182,3 +185,25 @@ TEST_F(frmTopluOdemeGirisiTest, YazmaYetkisiOlmadanKayitYok)
 }
 
 }  // namespace
+
+// Each button on a key of its own: Alt+A is "K&ayıt" alone (the save's
+// question comes, no row is ticked), Alt+T ticks every student.
+TEST_F(frmTopluOdemeGirisiTest, AltAIsTheSaveAloneAndAltTTicksAll)
+{
+    frmTopluOdemeGirisi f;
+    grid::Grid& g = f.izgara();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.txtTutar->setFocus();
+    p_.answerMessage(sys::vbNo);
+    QTest::keyClick(f.txtTutar, Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p_.count() == 1; }, 1000));
+    EXPECT_EQ(p_.last().text, "Yaptığınız değişiklikler kayıt edilsin mi?");
+    EXPECT_EQ(kolon(g, kOdemeSec), QStringList(8, "0"));
+    EXPECT_EQ(f.txtTutar->text(), "");
+    f.txtTutar->setFocus();
+    QTest::keyClick(f.txtTutar, Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kolon(g, kOdemeSec) == QStringList(8, "1"); }, 1000));
+    EXPECT_EQ(p_.count(), 1);
+}

@@ -3,6 +3,7 @@
 
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/KeyFilters.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +11,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <functional>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,8 +78,7 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
             QTest::qWait(150);  // a match of the toolkit presses after a moment
         EXPECT_EQ(pressed, r.fires ? 1 : 0) << r.caption << " " << r.text;
         EXPECT_EQ(otherPressed, 0) << r.caption;
-        if (r.fires)
-            EXPECT_EQ(box->text(), QString()) << r.caption;  // nothing typed into the box
+        EXPECT_EQ(box->text(), QString()) << r.caption;  // nothing typed into the box
     }
 }
 
@@ -111,6 +115,78 @@ TEST(AccessKeys, LabelsGroupsAndTabsAnswerToo)
     EXPECT_TRUE(QApplication::focusWidget() == il || QApplication::focusWidget() == tabs->tabBar());
     altTus(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("s"));
     EXPECT_EQ(QApplication::focusWidget(), sube);
+}
+
+// From every kind of box a user types into, Alt with a letter presses the
+// button that holds it and types nothing; a letter whose button is greyed,
+// or that no control holds, types nothing either.
+TEST(AccessKeys, FromEveryBoxAnAltLetterPressesAndNeverTypes)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    struct Kutu {
+        const char* name;
+        std::function<QWidget*(QWidget*)> make;
+        std::function<QString(QWidget*)> text;
+    };
+    const Kutu kutular[] = {
+        {"line", [](QWidget* p) -> QWidget* { return new QLineEdit(p); },
+         [](QWidget* w) { return static_cast<QLineEdit*>(w)->text(); }},
+        {"text area", [](QWidget* p) -> QWidget* { return new forms::LimitedTextEdit(p); },
+         [](QWidget* w) { return static_cast<QPlainTextEdit*>(w)->toPlainText(); }},
+        {"rich text", [](QWidget* p) -> QWidget* { return new QTextEdit(p); },
+         [](QWidget* w) { return static_cast<QTextEdit*>(w)->toPlainText(); }},
+        {"editable list", [](QWidget* p) -> QWidget* {
+             auto* c = new QComboBox(p);
+             c->setEditable(true);
+             return c;
+         },
+         [](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); }},
+        {"number", [](QWidget* p) -> QWidget* { return new QSpinBox(p); },
+         [](QWidget* w) { return static_cast<QSpinBox*>(w)->text(); }},
+    };
+    struct Tus {
+        int key;
+        const char* text;
+        const char* pressed;  // the button pressed, "" for none
+    };
+    const Tus tuslar[] = {
+        {Qt::Key_G, "g", "&Göster"},
+        {Qt::Key_I, "i", "&İptal"},
+        {Qt::Key_V, "v", ""},   // "&Vazgeç" is greyed
+        {Qt::Key_Q, "q", ""},   // no control holds Q
+    };
+    for (const Kutu& k : kutular) {
+        for (const Tus& t : tuslar) {
+            SCOPED_TRACE(std::string(k.name) + " Alt+" + t.text);
+            QDialog d;
+            QWidget* kutu = k.make(&d);
+            kutu->setGeometry(0, 0, 150, 60);
+            QString basilan;
+            int y = 70;
+            for (const char* b : {"&Göster", "&İptal", "&Vazgeç"}) {
+                auto* dugme = new QPushButton(QString::fromUtf8(b), &d);
+                dugme->move(0, y);
+                y += 35;
+                dugme->setEnabled(QByteArray(b) != "&Vazgeç");
+                QObject::connect(dugme, &QPushButton::clicked, [&basilan, b] { basilan = QString::fromUtf8(b); });
+            }
+            d.resize(200, y);
+            d.show();
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            kutu->setFocus();
+            const QString once = k.text(kutu);
+            altTus(QApplication::focusWidget(), t.key, QString::fromUtf8(t.text));
+            const QString beklenen = QString::fromUtf8(t.pressed);
+            if (!beklenen.isEmpty()) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return basilan == beklenen; }, 1000)) << basilan.toStdString();
+            } else {
+                QTest::qWait(150);  // a match of the toolkit presses after a moment
+            }
+            EXPECT_EQ(basilan, beklenen);
+            EXPECT_EQ(k.text(kutu), once);
+        }
+    }
 }
 
 // A list a screen opens as the focus arrives in its box: Enter takes the

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -712,5 +713,87 @@ TEST(GridView, SpaceTicksTheRowsTickCell)
             EXPECT_EQ(f.g->text(1, 2), "a b");
             EXPECT_EQ(f.g->text(1, 1), "0");
         }
+    }
+}
+
+// Tab past the last cell (Shift+Tab before the first) and Ctrl+Tab from any
+// cell leave the grid for the control around it in the window's Tab order,
+// also while a cell is being typed into, and what was typed stays.
+TEST(GridView, TabAtTheEndsAndCtrlTabAnywhereLeaveTheGrid)
+{
+    struct Case {
+        const char* name;
+        int row, col;
+        bool typing;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        bool forward;
+    };
+    const Case cases[] = {
+        {"Tab from the last cell", 2, 2, false, Qt::Key_Tab, {}, true},
+        {"Tab from the last cell, typing", 2, 2, true, Qt::Key_Tab, {}, true},
+        {"Shift+Tab from the first cell, typing", 1, 1, true, Qt::Key_Backtab, Qt::ShiftModifier, false},
+        {"Ctrl+Tab from a middle cell", 1, 2, false, Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Tab from a middle cell, typing", 2, 1, true, Qt::Key_Tab, Qt::ControlModifier, true},
+        {"Ctrl+Shift+Tab from a middle cell, typing", 1, 2, true, Qt::Key_Backtab,
+         Qt::ControlModifier | Qt::ShiftModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(2, 2);
+        auto* before = new QLineEdit(&f.window);
+        auto* after = new QLineEdit(&f.window);
+        before->setGeometry(10, 295, 100, 20);
+        after->setGeometry(120, 295, 100, 20);
+        before->show();
+        after->show();
+        QWidget::setTabOrder(before, f.view);
+        QWidget::setTabOrder(f.view, after);
+        f.view->setFocus();
+        f.g->setActiveCell(c.row, c.col);
+        QApplication::processEvents();
+        if (c.typing) {
+            f.type("x");
+            ASSERT_TRUE(f.g->editMode());
+        }
+        f.key(c.key, c.mods);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), c.forward ? static_cast<QWidget*>(after) : before);
+        EXPECT_FALSE(f.g->editMode());
+        if (c.typing) {
+            EXPECT_EQ(f.g->text(c.row, c.col), QStringLiteral("x"));
+        }
+    }
+}
+
+// Alt with a letter is a command of the window, never a character for a
+// cell: from a cell, still or being typed into, it presses the button that
+// holds the letter and types nothing; a letter nobody holds types nothing.
+// What was typed into the cell is stored before the button acts.
+TEST(GridView, AnAltLetterPressesTheWindowsButtonAndTypesNothing)
+{
+    for (bool typing : {false, true}) {
+        SCOPED_TRACE(typing ? "typing" : "still");
+        Fixture f(2, 2);
+        auto* goster = new QPushButton(QStringLiteral("&Göster"), &f.window);
+        goster->move(300, 295);
+        goster->show();
+        int basildi = 0;
+        QObject::connect(goster, &QPushButton::clicked, [&] { ++basildi; });
+        f.view->setFocus();
+        f.g->setActiveCell(1, 1);
+        QApplication::processEvents();
+        if (typing)
+            f.type("x");
+        const QString once = typing ? QStringLiteral("x") : f.g->text(1, 1);
+        f.key(Qt::Key_Q, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(f.g->editMode(), typing);
+        EXPECT_EQ(typing ? f.g->editText() : f.g->text(1, 1), once);
+        f.key(Qt::Key_G, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return basildi == 1; }, 1000));
+        // The button took the focus before it acted: the typed cell is finished.
+        EXPECT_FALSE(f.g->editMode());
+        EXPECT_EQ(f.g->text(1, 1), once);
     }
 }

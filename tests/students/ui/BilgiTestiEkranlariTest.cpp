@@ -109,9 +109,9 @@ TEST_F(BilgiTestiEkranlari, ChosenFieldTestFollowsTheStartKey)
     EXPECT_TRUE(f.sira(TestSirasi::KonsNo)->isChecked());
     EXPECT_TRUE(f.listeSatirlari().isEmpty());
     f.Command4_Click();
-    EXPECT_EQ(f.command4()->text(), "Tümü İş&aretsiz");
+    EXPECT_EQ(f.command4()->text(), "&Tümü İşaretsiz");
     f.Command4_Click();
-    EXPECT_EQ(f.command4()->text(), "Tümü İş&aretli");
+    EXPECT_EQ(f.command4()->text(), "&Tümü İşaretli");
     f.Command3_Click();
     EXPECT_EQ(mesajlar(), QStringList({"Dikkat: Kontrol Edilecek Bilgi seçmelisiniz."}));
     f.Command4_Click();

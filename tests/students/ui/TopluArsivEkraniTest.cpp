@@ -146,8 +146,20 @@ TEST_F(TopluArsivEkrani, SurnameRangeTickAllUntickOneSendAndTheListIsRefreshed)
     for (qint64 no : {1, 3}) ASSERT_TRUE(documents::IzgaraDosyasiYaz(grid::Grid(), documents::BarinanDosyasi(yil, no)));
 
     f.ayrilmaNedeni()->setText("Nakil");
+    // First the question, naming how many go, with "Hayır" preselected: "Hayır" moves nothing.
+    p_.clear();
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
-    ASSERT_FALSE(p_.records().isEmpty());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().first().text, ArsiveGonderSorusu(2));
+    EXPECT_TRUE(p_.records().first().text.contains(u"2 öğrenci"));
+    EXPECT_EQ(p_.records().first().buttons, sys::vbYesNo);
+    EXPECT_EQ(p_.records().first().defaultButton, 2);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No IN (1,3)"), 2);
+    EXPECT_EQ(soyadlar(f), (QStringList{"Akın", "Bora", "Can"}));
+    p_.clear();
+    p_.answerMessage(sys::vbYes);
+    QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
+    ASSERT_EQ(p_.count(), 2);
     EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
     EXPECT_EQ(soyadlar(f), QStringList{"Bora"});
     EXPECT_FALSE(f.liste().isChecked(1, 1));
@@ -194,6 +206,19 @@ TEST_F(TopluArsivEkrani, ClosingAsksNothingAndTheRunNeedsTheWriteRight)
         EXPECT_EQ(p_.count(), 0);
     }
     EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No<500"), 0);
+}
+
+TEST_F(TopluArsivEkrani, NothingTickedSaysSoAndMovesNothing)
+{
+    frm_TopluArsiveAtma f;
+    f.Cmd_Goster_Click();
+    ASSERT_EQ(f.liste().maxRows(), 5);
+    p_.answerMessage(sys::vbYes);
+    f.KayitTus_Click();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().first().text, IsaretliOgrenciYokMetni());
+    EXPECT_EQ(p_.records().first().buttons, sys::vbOKOnly);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciKonaklik"), 5);
 }
 
 namespace {
@@ -260,8 +285,10 @@ TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveH
     QTest::keyClicks(f.ayrilmaTarihi(), "20062027");
     f.ayrilmaNedeni()->insert(QStringLiteral("Okul değişikliği"));
     resim(f, QStringLiteral("tur_1_isaretli"));
+    p_.answerMessage(sys::vbYes);
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
-    ASSERT_EQ(p_.count(), 1);
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.records().first().text, ArsiveGonderSorusu(int(beklenen.size()) - 2));
     EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
     ASSERT_EQ(g.maxRows(), 2);
     EXPECT_EQ((QSet<qint64>{g.text(1, 2).toLongLong(), g.text(2, 2).toLongLong()}), (QSet<qint64>{kalan1, kalan2}));
@@ -307,8 +334,9 @@ TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveH
     // Send again from the refreshed list: the two left out go as well.
     p_.clear();
     QTest::mouseClick(f.isaretDugmesi(), Qt::LeftButton);
+    p_.answerMessage(sys::vbYes);
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
-    ASSERT_EQ(p_.count(), 1);
+    ASSERT_EQ(p_.count(), 2);
     EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
     EXPECT_EQ(g.maxRows(), 0);
     EXPECT_EQ(say(arsiv_, "OgrenciKonaklik", "A_Ogr_Konaklik_No", kalan1), 1);
@@ -324,9 +352,10 @@ TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveH
     g.setText(1, 6, QString::number(kalan1));
     g.setText(1, 1, "1");
     p_.clear();
+    p_.answerMessage(sys::vbYes);
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
-    ASSERT_EQ(p_.count(), 2);
-    EXPECT_EQ(p_.records().first().text, students::ArsivdeNumaraVarMesaji());
+    ASSERT_EQ(p_.count(), 3);
+    EXPECT_EQ(p_.records().at(1).text, students::ArsivdeNumaraVarMesaji());
     EXPECT_TRUE(p_.records().last().text.startsWith(
         "Arşive gönderilen öğrenci sayısı: 0\r\nGönderilemeyen öğrenci sayısı: 1"));
     EXPECT_EQ(g.maxRows(), 2);

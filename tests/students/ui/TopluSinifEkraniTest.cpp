@@ -75,10 +75,10 @@ TEST_F(TopluSinifEkrani, MovesTheTickedStudentsAndRefills)
 
     sec(f, "9-A");
     f.Command3_Click();
-    EXPECT_EQ(f.command3()->text(), "Tüm Öğrenciler İş&aretsiz");
+    EXPECT_EQ(f.command3()->text(), "&Tüm Öğrenciler İşaretsiz");
     f.Command3_Click();
     EXPECT_EQ(g.text(1, 1), "0");
-    EXPECT_EQ(f.command3()->text(), "Tüm Öğrenciler İş&aretli");
+    EXPECT_EQ(f.command3()->text(), "&Tüm Öğrenciler İşaretli");
     EXPECT_TRUE(f.cmd_kaydet_Click());   // nothing ticked: nothing written
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Sinif='10-A'"), 1);
 }
