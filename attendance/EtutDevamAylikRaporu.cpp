@@ -93,6 +93,13 @@ EtutDevamAylikRaporu::EtutDevamAylikRaporu(const grid::Grid& sp1, db::Database d
 
     gf.height = 540;
     gf.line(QStringLiteral("Line1"), QPointF(kSol, 0), QPointF(kGunSol + 16 * kGun, 0));
+    // The line under a table ends at that table's right side: the half
+    // its header printed, not the next one's (set when its key comes in,
+    // before this footer prints).
+    g1.onFormat = [this](rpt::Section&) { tabloIlkYari_ = ilkYari_; };
+    gf.onFormat = [this](rpt::Section&) {
+        if (auto* cizgi = find<rpt::LineControl>(u"Line1")) cizgi->p2.setX(TabloSonu(tabloIlkYari_));
+    };
 
     rpt::Section& pf = pageFooter();
     pf.height = 750;
@@ -131,7 +138,11 @@ void EtutDevamAylikRaporu::YariyiAyarla(bool ilkYari)
     const double son = ilkYari ? kGun : kAciklamaGen;
     text(u"gun16")->rect.setWidth(son);
     text(u"txtAck")->rect.setWidth(son + 5);
-    if (auto* cizgi = find<rpt::LineControl>(u"Line1")) cizgi->p2.setX(kGunSol + 15 * kGun + son);
+}
+
+double EtutDevamAylikRaporu::TabloSonu(bool ilkYari)
+{
+    return kGunSol + 15 * kGun + (ilkYari ? kGun : kAciklamaGen);
 }
 
 void EtutDevamAylikRaporu::OgrenciBasligi(int r)

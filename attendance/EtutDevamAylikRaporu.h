@@ -33,6 +33,8 @@ private:
     db::Database dosya_;
     int satir_ = 0;
     bool ilkYari_ = false;  // the half being printed
+    bool tabloIlkYari_ = false;  // the half of the table whose header printed last
+    static double TabloSonu(bool ilkYari);
 };
 
 }  // namespace attendance

@@ -57,6 +57,9 @@ EtutDevamListesiRaporu::EtutDevamListesiRaporu(const grid::Grid& liste)
                                          false, i == 2 || i == 11 ? rpt::HAlign::Left : rpt::HAlign::Center);
         f.borders.left = true;
         if (i >= 5) f.borders.bottom = true;
+        // A student's columns are closed at the page's foot when his lines
+        // go on overleaf.
+        else f.closesAtPageFoot = true;
         if (i == 11) {
             // The ten counts take two small lines in the column's width.
             f.borders.right = true;

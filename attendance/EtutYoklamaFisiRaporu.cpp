@@ -45,7 +45,11 @@ EtutYoklamaFisiRaporu::EtutYoklamaFisiRaporu(std::vector<EtutFisSatiri> satirlar
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Etut"));
     gh.height = 615;
     gf.height = 0;
-    RaporMetni(gh.field(QStringLiteral("fldEtutAciklama"), QRectF(15, 15, 7545, 285)), 9, true);
+    // A period running over a page is named again, with its column heads,
+    // on the page it goes on to; its heading keeps two of its lines.
+    gh.repeat = true;
+    gh.keepWithRows = 2;
+    RaporMetni(gh.field(QStringLiteral("fldEtutAciklama"), QRectF(15, 15, 7545, 285)), 9, true).marksContinued = true;
     rpt::Section& d = detail();
     d.height = 465;
     for (int c = 0; c < 4; ++c) {

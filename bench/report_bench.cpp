@@ -9,7 +9,7 @@
 
 #include "bench/BenchMain.h"
 #include "platform/report/Exporters.h"
-#include "platform/report/PageCheck.h"
+#include "platform/report/PageSteps.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 

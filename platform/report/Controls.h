@@ -61,7 +61,19 @@ public:
     SummaryRunning summaryRunning = SummaryRunning::None;
     SummaryFunc summaryFunc = SummaryFunc::Sum;
     QString summaryGroup;  // group name for group totals; empty = innermost
+    // In a group header with `repeat`: on a page the group goes on to, the
+    // text prints with kContinuedMark after it (a period's title over the
+    // rest of its rows).
+    bool marksContinued = false;
+    // In the detail: a column's box (ruled at its sides, its bottom only on
+    // the last line of its block). On the last line a page holds, the box is
+    // closed at its bottom as well, so a block running over the page leaves
+    // no column open at the page's foot.
+    bool closesAtPageFoot = false;
 };
+
+// What a repeated group title says after itself on a page its group goes on to.
+inline const QString kContinuedMark = QStringLiteral(" (devamı)");
 
 class LineControl : public Control {
 public:

@@ -111,6 +111,9 @@ struct Page {
     int paperSize = 9;
     int orientation = 1;
     std::vector<Item> items;
+    // Drawn where the user's own margins put it (not centred across). Not
+    // printed; for checks.
+    bool userMargins = false;
     // The layout's groups of rows (a keyed group: a student and his lines)
     // as they fell on this page, numbered in the order the groups started:
     // the group of the page's first detail line (0: none), and the groups
@@ -120,6 +123,14 @@ struct Page {
     int firstRowGroup = 0;
     QString firstRowHeader;  // that group's header band
     std::vector<int> groupsShown;
+    // The groups whose header starts them on this page (not repeated), and
+    // the group of the page's last detail line with the number of its lines
+    // here: a group's heading at a page's foot with fewer than two of its
+    // lines, the rest going on overleaf, is read apart from its lines.
+    std::vector<int> groupsStarted;
+    int lastRowGroup = 0;
+    int lastRowGroupRows = 0;
+    QString lastRowHeader;
 };
 
 using PagePtr = std::shared_ptr<const Page>;

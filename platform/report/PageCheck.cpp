@@ -1,6 +1,7 @@
 #include "platform/report/PageCheck.h"
 
 #include "platform/report/PagePainter.h"
+#include "platform/report/PageSteps.h"
 #include "platform/report/PageSettings.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numeric>
 #include <optional>
 
 namespace rpt {
@@ -35,6 +37,9 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::Ungrouped: return QStringLiteral("lines of a group not named on the page");
     case PageFaultKind::Unfilled: return QStringLiteral("date printed without its numbers");
     case PageFaultKind::Sliver: return QStringLiteral("empty strip between two lines");
+    case PageFaultKind::HeadAlone: return QStringLiteral("group heading with too few of its lines");
+    case PageFaultKind::OpenFrame: return QStringLiteral("frame left open");
+    case PageFaultKind::PastFrame: return QStringLiteral("line past its frame");
     }
     return {};
 }
@@ -54,10 +59,6 @@ constexpr double kStep = 30;
 // Glyph boxes of two texts overlapping by more than this part of a line's
 // height put one text over the other.
 constexpr double kOver = 0.1;
-// A page's drawing this near the strip on one side (half a millimetre) with
-// this much more room on the other (a centimetre) is lopsided.
-constexpr double kHug = 0.5 * 1440 / 25.4;
-constexpr double kLopsided = 10 * 1440 / 25.4;
 
 struct Ink {
     QRectF r;       // the letters of one printed line (cap height to baseline)
@@ -281,6 +282,7 @@ public:
         touching(p, ink);
         doubled(strokes);
         shortOfFrame(p, ink, strokes);
+        framesClosed(p, strokes);
         grouped(p);
     }
 
@@ -356,14 +358,14 @@ private:
                            : QStringLiteral("drawn %1 from the bottom edge").arg(mm(p.sizeTw.height() - r.bottom())));
             }
         });
-    // A page set against the strip's line on one side while the other side
-        // keeps a wide margin hugs that edge (a layout without a margin moved
-        // only as far as the strip): it belongs in the middle.
-        if (all.isNull()) return;
+        // A page with much more room on one side than on the other looks
+        // set aside (a layout whose margins do not match its width): it
+        // belongs in the middle, unless the user's own margins put it there.
+        if (all.isNull() || p.userMargins) return;
         const double roomL = all.left() - safe.left(), roomR = safe.right() - all.right();
-        if (roomL >= 0 && roomR >= 0 && std::min(roomL, roomR) < kHug && std::fabs(roomL - roomR) > kLopsided)
+        if (lopsided(all, safe))
             add(roomL < roomR ? leftmost : rightmost, PageFaultKind::NearEdge,
-                QStringLiteral("drawn against the %1 edge's strip with %2 more room on the %3 side")
+                QStringLiteral("drawn towards the %1 edge with %2 more room on the %3 side")
                     .arg(roomL < roomR ? QStringLiteral("left") : QStringLiteral("right"), mm(std::fabs(roomL - roomR)),
                          roomL < roomR ? QStringLiteral("right") : QStringLiteral("left")));
     }
@@ -421,6 +423,96 @@ private:
                 add(s.owner, PageFaultKind::DoubleLine,
                     QStringLiteral("ends %1 short of the side of %2, a double line").arg(mm(gap), f.owner));
             }
+        }
+    }
+
+    // A table's frame is closed: the side of a box ends on a line across
+    // it (its own bottom or top, the next row's, or a line of the page) or
+    // runs on in a side below or above it; a page break leaves no column
+    // open at the page's foot. And no line runs a little past the last line
+    // across it (a grid a millimetre wider than its frame).
+    void framesClosed(const page::Page& p, const std::vector<Stroke>& strokes)
+    {
+        // Ends this near (beyond the half widths) meet.
+        constexpr double kMeet = 20;
+        // Farther past than this, a line runs on on purpose.
+        constexpr double kPast = 2 * kMm;
+        struct Axis {
+            double at, from, to, w;
+            const Stroke* s;
+        };
+        std::vector<Axis> vert, horiz;
+        for (const Stroke& s : strokes) {
+            if (std::fabs(s.a.x() - s.b.x()) < 0.5)
+                vert.push_back({s.a.x(), std::min(s.a.y(), s.b.y()), std::max(s.a.y(), s.b.y()), s.w, &s});
+            else if (std::fabs(s.a.y() - s.b.y()) < 0.5)
+                horiz.push_back({s.a.y(), std::min(s.a.x(), s.b.x()), std::max(s.a.x(), s.b.x()), s.w, &s});
+        }
+        auto byAt = [](const Axis& x, const Axis& y) { return x.at < y.at; };
+        std::sort(vert.begin(), vert.end(), byAt);
+        std::sort(horiz.begin(), horiz.end(), byAt);
+        // The strokes of `set` on lines within `within` of `at`.
+        auto around = [](const std::vector<Axis>& set, double at, double within) {
+            const auto lo = std::lower_bound(set.begin(), set.end(), at - within,
+                                             [](const Axis& x, double v) { return x.at < v; });
+            auto hi = lo;
+            while (hi != set.end() && hi->at <= at + within) ++hi;
+            return std::make_pair(lo, hi);
+        };
+        const double widest = std::max(1.0, std::accumulate(strokes.begin(), strokes.end(), 0.0,
+                                                            [](double m, const Stroke& s) { return std::max(m, s.w); }));
+        const double near = kMeet + widest;
+        // Whether a stroke of `across` passes the point (x along, y at) of a
+        // stroke `a` of the other direction, or one of `along` continues it.
+        auto closed = [&](const Axis& a, double end, const std::vector<Axis>& across, const std::vector<Axis>& along) {
+            const auto [cb, ce] = around(across, end, near);
+            for (auto c = cb; c != ce; ++c)
+                if (std::fabs(c->at - end) <= kMeet + (a.w + c->w) / 2 && c->from - near <= a.at && a.at <= c->to + near)
+                    return true;
+            const auto [lb, le] = around(along, a.at, near);
+            for (auto l = lb; l != le; ++l) {
+                if (l->s == a.s || std::fabs(l->at - a.at) > kMeet + (a.w + l->w) / 2) continue;
+                const bool below = std::fabs(l->from - end) <= near && l->to > end + near;
+                const bool above = std::fabs(l->to - end) <= near && l->from < end - near;
+                const bool through = l->from < end - near && l->to > end + near;
+                if (below || above || through) return true;
+            }
+            return false;
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto& along = pass == 0 ? vert : horiz;
+            const auto& across = pass == 0 ? horiz : vert;
+            for (const Axis& a : along) {
+                // The upright sides of boxes make the columns that must
+                // close (rows ruled only above and below are open on purpose).
+                if (pass != 0 || a.s->item < 0 || !std::holds_alternative<page::Text>(p.items[size_t(a.s->item)]))
+                    continue;
+                for (const double end : {a.from, a.to})
+                    if (!closed(a, end, across, along)) {
+                        add(a.s->owner, PageFaultKind::OpenFrame,
+                            QStringLiteral("its side ends %1 from the top with no line across it").arg(mm(end)));
+                        break;
+                    }
+            }
+            // A line that runs past the last line across it by a hair to
+            // 2 mm, where nothing meets its end.
+            for (const Axis& a : along)
+                for (const bool forward : {true, false}) {
+                    const double end = forward ? a.to : a.from;
+                    if (closed(a, end, across, along)) continue;
+                    double last = -1;
+                    const auto [cb, ce] = around(across, forward ? end - kPast : end + kPast, kPast);
+                    for (auto c = cb; c != ce; ++c) {
+                        if (c->s == a.s || a.at < c->from - 0.5 || a.at > c->to + 0.5) continue;
+                        const double past = forward ? end - c->at : c->at - end;
+                        if (past >= 0 && (last < 0 || past < last)) last = past;
+                    }
+                    if (last < 0) continue;
+                    const double beyond = last - (a.w + 10) / 2;
+                    if (beyond > kMeet && last <= kPast)
+                        add(a.s->owner, PageFaultKind::PastFrame,
+                            QStringLiteral("runs %1 past the last line across it").arg(mm(last)));
+                }
         }
     }
 
@@ -575,8 +667,48 @@ private:
 
 QRectF drawnExtent(const page::Page& p)
 {
-    QRectF all;
-    eachDrawn(p, [&](const QString&, const QRectF& r) { all = all.isNull() ? r : all.united(r); });
+    // Every page asks: what is drawn as a box (lines, frames, borders) first;
+    // letters, pictures and formatted text stay inside their box, so only
+    // those whose box reaches out of that are measured.
+    auto unite = [](QRectF& all, const QRectF& r) { all = all.isNull() ? r : all.united(r); };
+    QRectF solid;
+    std::vector<size_t> inside;
+    for (size_t i = 0; i < p.items.size(); ++i) {
+        const page::Item& item = p.items[i];
+        if (auto t = std::get_if<page::Text>(&item)) {
+            const double h = t->borders.any() ? t->borders.width / 2 : 0;
+            if (t->borders.any() || (t->back.isValid() && t->back.alpha() != 0)) unite(solid, t->box.adjusted(-h, -h, h, h));
+            else inside.push_back(i);
+        } else if (auto l = std::get_if<page::Line>(&item)) {
+            const double h = std::max(1.0, l->width) / 2;
+            unite(solid, QRectF(l->a, l->b).normalized().adjusted(-h, -h, h, h));
+        } else if (auto r = std::get_if<page::Rect>(&item)) {
+            const double h = r->width / 2;
+            if (r->width > 0 || (r->fill.isValid() && r->fill.alpha() != 0)) unite(solid, r->box.adjusted(-h, -h, h, h));
+        } else if (auto c = std::get_if<page::Check>(&item)) {
+            unite(solid, c->box);
+        } else {
+            inside.push_back(i);
+        }
+    }
+    QRectF all = solid;
+    std::vector<Ink> ink;
+    for (const size_t i : inside) {
+        const page::Item& item = p.items[i];
+        if (auto t = std::get_if<page::Text>(&item)) {
+            if (!solid.isNull() && solid.contains(t->box)) continue;
+            ink.clear();
+            inkOf(*t, int(i), ink);
+            for (const Ink& k : ink)
+                if (const QRectF r = k.cell.intersected(t->box); !r.isEmpty()) unite(all, r);
+        } else if (auto im = std::get_if<page::Image>(&item)) {
+            if (!solid.isNull() && solid.contains(im->box)) continue;
+            if (const QRectF r = imageExtent(*im); !r.isEmpty()) unite(all, r);
+        } else if (auto rt = std::get_if<page::Rich>(&item)) {
+            if (!solid.isNull() && solid.contains(rt->box)) continue;
+            if (const QRectF r = richExtent(*rt); !r.isEmpty()) unite(all, r);
+        }
+    }
     return all;
 }
 
@@ -606,526 +738,6 @@ double pageBodyBottom(const PageSettings& ps)
     return bottom;
 }
 
-void keepOffEdges(page::Page& p)
-{
-    // Most pages keep every box well inside the paper: then nothing drawn
-    // can reach the strip, and the letters need not be measured.
-    QRectF boxes;
-    for (const page::Item& item : p.items)
-        std::visit([&](const auto& it) {
-            using T = std::decay_t<decltype(it)>;
-            QRectF r;
-            if constexpr (std::is_same_v<T, page::Line>) {
-                const double h = std::max(1.0, it.width) / 2;
-                r = QRectF(it.a, it.b).normalized().adjusted(-h, -h, h, h);
-            } else if constexpr (std::is_same_v<T, page::Rect>) {
-                r = it.box.adjusted(-it.width / 2, -it.width / 2, it.width / 2, it.width / 2);
-            } else if constexpr (std::is_same_v<T, page::Text>) {
-                const double h = it.borders.any() ? it.borders.width / 2 : 0;
-                r = it.box.adjusted(-h, -h, h, h);
-            } else {
-                r = it.box;
-            }
-            boxes = boxes.isNull() ? r : boxes.united(r);
-        }, item);
-    const QRectF safe = printableArea(p);
-    if (boxes.isNull() || safe.contains(boxes)) return;
-    const QRectF drawn = drawnExtent(p);
-    if (drawn.isNull()) return;
-    // A little inside the area, so nothing lies on its line.
-    const QRectF area = safe.adjusted(1, 1, -1, -1);
-    double dx = 0, dy = 0;
-    // Across: centred between the sides, so a layout without a left margin
-    // does not hug the left edge while the right one stays wide.
-    if ((drawn.left() < area.left() || drawn.right() > area.right()) && drawn.width() <= area.width())
-        dx = area.center().x() - drawn.center().x();
-    // Down: as far as it must, towards the side with room, never pushing
-    // the other side into its strip.
-    if (drawn.top() < area.top() && drawn.bottom() + (area.top() - drawn.top()) <= area.bottom())
-        dy = area.top() - drawn.top();
-    else if (drawn.bottom() > area.bottom() && drawn.top() - (drawn.bottom() - area.bottom()) >= area.top())
-        dy = area.bottom() - drawn.bottom();
-    if (dx == 0 && dy == 0) return;
-    const QPointF d(dx, dy);
-    for (page::Item& item : p.items)
-        std::visit([&](auto& it) {
-            using T = std::decay_t<decltype(it)>;
-            if constexpr (std::is_same_v<T, page::Line>) {
-                it.a += d;
-                it.b += d;
-            } else {
-                it.box.translate(d);
-            }
-        }, item);
-}
-
-namespace {
-
-// A side of a box, a line or a frame's side, as shareBorders sees it: on the
-// line `at` (the x of an upright side, the y of a level one), running
-// from..to along it.
-struct Side {
-    double at, from, to;
-    int item;   // its text item, or -1 for a line or frame (always drawn)
-    char side;  // 'l', 't', 'r', 'b'
-};
-
-// The sides of one direction by line, each line's in order of where they
-// begin, with the farthest end among those still drawn over any run of them
-// (a tree of maxima, per line). A side asks only the few lines a hair off its
-// own, and of each only the farthest end of what begins before a point: so a
-// page costs about as much per side however many sides share a line.
-class Beside {
-public:
-    explicit Beside(const std::vector<Side>& sides) : slot_(sides.size()), from_(sides.size())
-    {
-        std::vector<size_t> order(sides.size());
-        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return sides[a].at != sides[b].at ? sides[a].at < sides[b].at : sides[a].from < sides[b].from;
-        });
-        for (size_t k = 0; k < order.size(); ++k) {
-            const Side& s = sides[order[k]];
-            if (lines_.empty() || lines_.back().at != s.at) lines_.push_back({s.at, k, k});
-            ++lines_.back().end;
-            slot_[order[k]] = {lines_.size() - 1, k};
-            from_[k] = s.from;
-        }
-        // Each line's tree built from its leaves up, once.
-        tree_.assign(2 * sides.size(), -HUGE_VAL);
-        for (size_t k = 0; k < order.size(); ++k) {
-            const Line& l = lines_[slot_[order[k]].line];
-            tree_[2 * l.begin + (l.end - l.begin) + (k - l.begin)] = sides[order[k]].to;
-        }
-        for (const Line& l : lines_) {
-            double* t = tree_.data() + 2 * l.begin;
-            for (size_t k = l.end - l.begin; k-- > 1;) t[k] = std::max(t[2 * k], t[2 * k + 1]);
-        }
-    }
-
-    struct Line {
-        double at;
-        size_t begin, end;  // its members in from_ (and, twice that, in tree_)
-    };
-
-    // Every line within `within` of `at`, and not on it (half a twip off).
-    template <class F>
-    void near(double at, double within, F&& f) const
-    {
-        auto it = std::lower_bound(lines_.begin(), lines_.end(), at - within,
-                                   [](const Line& l, double v) { return l.at < v; });
-        for (; it != lines_.end() && it->at <= at + within; ++it)
-            if (!(std::fabs(it->at - at) <= 0.5)) f(*it);
-    }
-
-    // The farthest end of a side still counted on line l that begins at or
-    // before x; -HUGE_VAL when none.
-    double reach(const Line& l, double x) const
-    {
-        const auto b = from_.begin() + ptrdiff_t(l.begin), e = from_.begin() + ptrdiff_t(l.end);
-        const size_t n = l.end - l.begin, u = size_t(std::upper_bound(b, e, x) - b);
-        const double* t = tree_.data() + 2 * l.begin;
-        double m = -HUGE_VAL;
-        for (size_t lo = n, hi = n + u; lo < hi; lo >>= 1, hi >>= 1) {
-            if (lo & 1) m = std::max(m, t[lo++]);
-            if (hi & 1) m = std::max(m, t[--hi]);
-        }
-        return m;
-    }
-
-    // Side i (in the order given) counts no longer (-HUGE_VAL), or again
-    // (its end).
-    void set(size_t i, double to)
-    {
-        const Line& l = lines_[slot_[i].line];
-        const size_t n = l.end - l.begin;
-        double* t = tree_.data() + 2 * l.begin;
-        size_t k = n + slot_[i].at - l.begin;
-        t[k] = to;
-        for (k >>= 1; k >= 1; k >>= 1) t[k] = std::max(t[2 * k], t[2 * k + 1]);
-    }
-
-private:
-    struct Slot {
-        size_t line, at;
-    };
-    std::vector<Line> lines_;
-    std::vector<Slot> slot_;
-    std::vector<double> from_, tree_;
-};
-
-}  // namespace
-
-void shareBorders(page::Page& p)
-{
-    constexpr double kHair = 80;  // farther apart than this (1.4 mm), two strokes are meant
-    constexpr double kEnds = 20;  // a stroke this short of a side's ends still covers it
-    std::vector<Side> vert, horiz;
-    for (int i = 0; i < int(p.items.size()); ++i) {
-        const page::Item& item = p.items[size_t(i)];
-        auto box = [&](const QRectF& b, bool l, bool t, bool r, bool bo, int owner) {
-            if (l) vert.push_back({b.left(), b.top(), b.bottom(), owner, 'l'});
-            if (r) vert.push_back({b.right(), b.top(), b.bottom(), owner, 'r'});
-            if (t) horiz.push_back({b.top(), b.left(), b.right(), owner, 't'});
-            if (bo) horiz.push_back({b.bottom(), b.left(), b.right(), owner, 'b'});
-        };
-        if (auto t = std::get_if<page::Text>(&item)) {
-            const Borders& d = t->borders;
-            if (d.any()) box(t->box, d.left, d.top, d.right, d.bottom, i);
-        } else if (auto l = std::get_if<page::Line>(&item)) {
-            if (std::fabs(l->a.x() - l->b.x()) < 0.5)
-                vert.push_back({l->a.x(), std::min(l->a.y(), l->b.y()), std::max(l->a.y(), l->b.y()), -1, 'l'});
-            else if (std::fabs(l->a.y() - l->b.y()) < 0.5)
-                horiz.push_back({l->a.y(), std::min(l->a.x(), l->b.x()), std::max(l->a.x(), l->b.x()), -1, 't'});
-        } else if (auto r = std::get_if<page::Rect>(&item)) {
-            if (r->width > 0) box(r->box, true, true, true, true, -1);
-        }
-    }
-    auto share = [&](const std::vector<Side>& sides) {
-        Beside beside(sides);
-        std::vector<bool> gone(sides.size(), false);
-        std::vector<const Beside::Line*> near;
-        for (size_t k = 0; k < sides.size(); ++k) {  // in page order: the earlier box gives way
-            const Side& s = sides[k];
-            if (s.item < 0) continue;
-            // The box's own other side (its sides are added one after the
-            // other) is no stroke beside it.
-            near.clear();
-            beside.near(s.at, kHair, [&](const Beside::Line& l) { near.push_back(&l); });
-            if (near.empty()) continue;  // nothing beside it (most sides)
-            size_t twin = sides.size();
-            if (k > 0 && sides[k - 1].item == s.item) twin = k - 1;
-            else if (k + 1 < sides.size() && sides[k + 1].item == s.item) twin = k + 1;
-            if (twin < sides.size() && !gone[twin]) beside.set(twin, -HUGE_VAL);
-            // Something must run beside the side; and, together, the strokes
-            // beside it must run its whole length.
-            bool any = false;
-            for (const Beside::Line* l : near)
-                if (beside.reach(*l, s.to) >= s.from) any = true;
-            double reach = s.from + kEnds;
-            const double need = s.to - kEnds;
-            while (any && reach < need) {
-                double next = reach;
-                for (const Beside::Line* l : near) next = std::max(next, beside.reach(*l, reach));
-                if (!(next > reach)) break;
-                reach = next;
-            }
-            if (twin < sides.size() && !gone[twin]) beside.set(twin, sides[twin].to);
-            if (!any || reach < need) continue;
-            gone[k] = true;
-            beside.set(k, -HUGE_VAL);
-            Borders& b = std::get<page::Text>(p.items[size_t(s.item)]).borders;
-            (s.side == 'l' ? b.left : s.side == 'r' ? b.right : s.side == 't' ? b.top : b.bottom) = false;
-        }
-    };
-    share(vert);
-    share(horiz);
-}
-
-namespace {
-
-// A stroke as joinStrokes sees it: on the line `at` (the x of an upright
-// stroke, the y of a level one), running from..to along it.
-struct Seg {
-    double at, from, to, w;
-    QColor color;
-};
-
-// Strokes of one line and width, each kind looked up by binary search: a
-// join only ever looks at strokes on its own line, ending within a hair of
-// its end, so a page costs about as much per stroke however many it has.
-class Lines {
-public:
-    struct Group {
-        double at, w;
-        size_t begin, end;  // its members in from/to/index below
-    };
-
-    // Groups segs[0, n) by line and width; in each, the members in order of
-    // where they begin (page order among equal ones), with the farthest end
-    // reached by any member up to there. Gathered by a hash of the line, so
-    // only the lines are sorted, not the strokes.
-    Lines(const std::vector<Seg>& segs, size_t n)
-    {
-        // An open-addressed table of the lines met so far: one allocation,
-        // not one per line.
-        auto bits = [](double v) {
-            quint64 b;
-            v = v == 0 ? 0.0 : v;  // -0 and 0 are one line
-            std::memcpy(&b, &v, sizeof b);
-            return b;
-        };
-        size_t buckets = 16;
-        while (buckets < 2 * n) buckets *= 2;
-        std::vector<quint32> table(buckets, 0);  // a group's number + 1; 0 = free
-        std::vector<size_t> of(n), count;
-        for (size_t i = 0; i < n; ++i) {
-            const double at = segs[i].at, w = segs[i].w;
-            // Mixed from the top: the low bits of a round number are zero.
-            quint64 h = bits(at) ^ (bits(w) >> 7);
-            h ^= h >> 33;
-            h *= 0xff51afd7ed558ccdull;
-            h ^= h >> 33;
-            h *= 0xc4ceb9fe1a85ec53ull;
-            h ^= h >> 33;
-            size_t slot = size_t(h) & (buckets - 1);
-            while (table[slot] && !(groups_[table[slot] - 1].at == at && groups_[table[slot] - 1].w == w))
-                slot = (slot + 1) & (buckets - 1);
-            if (!table[slot]) {
-                table[slot] = quint32(groups_.size() + 1);
-                groups_.push_back({at, w, 0, 0});
-                count.push_back(0);
-            }
-            of[i] = table[slot] - 1;
-            ++count[of[i]];
-            maxW_ = std::max(maxW_, w);
-        }
-        std::vector<size_t> order(groups_.size());
-        for (size_t g = 0; g < order.size(); ++g) order[g] = g;
-        std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
-            const Group &a = groups_[x], &b = groups_[y];
-            return a.at != b.at ? a.at < b.at : a.w < b.w;
-        });
-        size_t at = 0;
-        for (size_t g : order) {
-            groups_[g].begin = groups_[g].end = at;
-            at += count[g];
-        }
-        index_.resize(n);
-        for (size_t i = 0; i < n; ++i) index_[groups_[of[i]].end++] = i;
-        std::vector<Group> sorted;
-        sorted.reserve(order.size());
-        for (size_t g : order) sorted.push_back(groups_[g]);
-        groups_ = std::move(sorted);
-        from_.resize(n);
-        reach_.resize(n);
-        for (const Group& g : groups_) {
-            const auto b = index_.begin() + ptrdiff_t(g.begin), e = index_.begin() + ptrdiff_t(g.end);
-            auto byFrom = [&](size_t x, size_t y) { return segs[x].from < segs[y].from; };
-            if (!std::is_sorted(b, e, byFrom)) std::stable_sort(b, e, byFrom);
-            for (size_t k = g.begin; k < g.end; ++k) {
-                const Seg& s = segs[index_[k]];
-                from_[k] = s.from;
-                reach_[k] = k == g.begin ? s.to : std::max(reach_[k - 1], s.to);
-            }
-        }
-    }
-
-    double maxW() const { return maxW_; }
-
-    // Every group whose line lies within `within` of `at`.
-    template <class F>
-    void near(double at, double within, F&& f) const
-    {
-        auto it = std::lower_bound(groups_.begin(), groups_.end(), at - within,
-                                   [](const Group& g, double v) { return g.at < v; });
-        for (; it != groups_.end() && it->at <= at + within; ++it) f(*it);
-    }
-
-    // The first member (in page order among the nearest) beginning past t,
-    // as its index in segs; npos when none.
-    size_t firstPast(const Group& g, double t) const
-    {
-        const auto b = from_.begin() + ptrdiff_t(g.begin), e = from_.begin() + ptrdiff_t(g.end);
-        const auto it = std::upper_bound(b, e, t);
-        return it == e ? npos : index_[size_t(it - from_.begin())];
-    }
-
-    // Whether a member begins at or before x and ends at or after y.
-    bool covers(const Group& g, double x, double y) const
-    {
-        const auto b = from_.begin() + ptrdiff_t(g.begin), e = from_.begin() + ptrdiff_t(g.end);
-        const auto it = std::upper_bound(b, e, x);
-        return it != b && reach_[size_t(it - from_.begin()) - 1] >= y;
-    }
-
-    // Whether a member runs (within half a twip) through the point `at` of
-    // its length.
-    bool passes(const Group& g, double at) const
-    {
-        const auto b = from_.begin() + ptrdiff_t(g.begin), e = from_.begin() + ptrdiff_t(g.end);
-        const auto it = std::partition_point(b, e, [&](double from) { return !(at < from - 0.5); });
-        return it != b && !(at > reach_[size_t(it - from_.begin()) - 1] + 0.5);
-    }
-
-    static constexpr size_t npos = size_t(-1);
-
-private:
-    std::vector<Group> groups_;
-    std::vector<size_t> index_;
-    std::vector<double> from_, reach_;
-    double maxW_ = 0;
-};
-
-// The short lines a join adds, by line and width, in order of where they
-// begin. Each is shorter than kDouble, so only those beginning less than
-// that before a gap can run over it.
-class Bridges {
-public:
-    void add(double at, double w, double from, double to)
-    {
-        lines_[{at, w}].emplace(from, to);
-        maxW_ = std::max(maxW_, w);
-    }
-    double maxW() const { return maxW_; }
-
-    // Whether a bridge on a line that `on` accepts (given its line and width)
-    // begins at or before x and ends at or after y.
-    template <class F>
-    bool covers(double at, double within, F&& on, double x, double y) const
-    {
-        for (auto it = lines_.lower_bound({at - within, -HUGE_VAL}); it != lines_.end() && it->first.first <= at + within;
-             ++it) {
-            if (!on(it->first.first, it->first.second)) continue;
-            for (auto b = it->second.lower_bound(y - kDouble - 1); b != it->second.end() && !(b->first > x); ++b)
-                if (b->second >= y) return true;
-        }
-        return false;
-    }
-
-private:
-    std::map<std::pair<double, double>, std::multimap<double, double>> lines_;
-    double maxW_ = 0;
-};
-
-}  // namespace
-
-void joinStrokes(page::Page& p)
-{
-    // Strokes on one line (at most a hair off it) whose ends are less than
-    // this apart were meant to meet.
-    std::vector<Seg> vert, horiz;
-    vert.reserve(2 * p.items.size());
-    horiz.reserve(2 * p.items.size());
-    auto add = [](std::vector<Seg>& v, double at, double a, double b, double w, const QColor& c) {
-        v.push_back({at, std::min(a, b), std::max(a, b), w, c});
-    };
-    const QColor black(Qt::black);
-    for (const page::Item& item : p.items) {
-        auto box = [&](const QRectF& b, double w, bool l, bool t, bool r, bool bo) {
-            if (l) add(vert, b.left(), b.top(), b.bottom(), w, black);
-            if (r) add(vert, b.right(), b.top(), b.bottom(), w, black);
-            if (t) add(horiz, b.top(), b.left(), b.right(), w, black);
-            if (bo) add(horiz, b.bottom(), b.left(), b.right(), w, black);
-        };
-        if (auto t = std::get_if<page::Text>(&item)) {
-            const Borders& d = t->borders;
-            if (d.any()) box(t->box, d.width, d.left, d.top, d.right, d.bottom);
-        } else if (auto l = std::get_if<page::Line>(&item)) {
-            if (std::fabs(l->a.x() - l->b.x()) < 0.5) add(vert, l->a.x(), l->a.y(), l->b.y(), l->width, l->color);
-            else if (std::fabs(l->a.y() - l->b.y()) < 0.5) add(horiz, l->a.y(), l->a.x(), l->b.x(), l->width, l->color);
-        } else if (auto r = std::get_if<page::Rect>(&item)) {
-            if (r->width > 0) box(r->box, r->width, true, true, true, true);
-        }
-    }
-    // The lines added, in order; onto the page at the end, in one move.
-    std::vector<page::Line> added;
-    auto join = [&](std::vector<Seg>& segs, bool vertical) {
-        std::sort(segs.begin(), segs.end(), [](const Seg& a, const Seg& b) { return a.from < b.from; });
-        const size_t drawn = segs.size();
-        const Lines lines(segs, drawn);
-        Bridges bridges;
-        for (size_t i = 0; i < drawn; ++i) {
-            const Seg a = segs[i];
-            auto online = [&](double at, double w) { return std::fabs(at - a.at) - (a.w + w) / 2 <= 2; };
-            const double within = 3 + (a.w + std::max(lines.maxW(), bridges.maxW())) / 2;
-            // The nearest stroke on a's line that begins past its end (the
-            // first in page order of those beginning there).
-            size_t nj = drawn;
-            lines.near(a.at, within, [&](const Lines::Group& g) {
-                if (!online(g.at, g.w)) return;
-                const size_t j = lines.firstPast(g, a.to + 2);
-                if (j != Lines::npos && segs[j].from - a.to < kDouble && j < nj) nj = j;
-            });
-            if (nj == drawn) continue;
-            const Seg next = segs[nj];  // segs grows below
-            // Something on the line runs over the gap already.
-            const double x = a.to + 0.5, y = next.from - 0.5;
-            bool covered = bridges.covers(a.at, within, online, x, y);
-            if (!covered)
-                lines.near(a.at, within, [&](const Lines::Group& g) {
-                    if (!covered && online(g.at, g.w) && lines.covers(g, x, y)) covered = true;
-                });
-            if (covered) continue;
-            const double at = (a.at + next.at) / 2;
-            const double w = std::min(a.w, next.w);
-            added.push_back({QString(), vertical ? QPointF(at, a.to) : QPointF(a.to, at),
-                             vertical ? QPointF(at, next.from) : QPointF(next.from, at), w, a.color});
-            // Two strokes ending at one point need one bridge.
-            segs.push_back({at, a.to, next.from, w, a.color});
-            bridges.add(at, w, a.to, next.from);
-        }
-    };
-    join(vert, true);
-    join(horiz, false);
-    // A line ending a hair short of the nearest line across it (a row's line
-    // short of the table's frame) runs on to it.
-    // The upright strokes stay as they are while the level ones run on:
-    // their lines serve as the crossing ones first and then as their own.
-    std::optional<Lines> upright;
-    auto reach = [&](std::vector<Seg>& along, const std::vector<Seg>& across, bool vertical) {
-        const size_t drawn = along.size();
-        if (!upright) upright.emplace(vert, vert.size());
-        std::optional<Lines> level;
-        if (!vertical) level.emplace(along, drawn);
-        else level.emplace(across, across.size());
-        const Lines& lines = vertical ? *upright : *level;
-        const Lines& crossing = vertical ? *level : *upright;
-        Bridges runOn;
-        for (size_t i = 0; i < drawn; ++i) {
-            const Seg a = along[i];
-            auto online = [&](double at, double w) { return std::fabs(at - a.at) - (a.w + w) / 2 <= 2; };
-            const double within = 3 + (a.w + std::max(lines.maxW(), runOn.maxW())) / 2;
-            for (const bool forward : {true, false}) {
-                const double end = forward ? a.to : a.from;
-                bool found = false, tied = false;
-                double bestAt = 0, bestGap = kDouble, tieGap = -1;
-                bool closed = false;  // a line across at the end already
-                crossing.near(end, kDouble + 3 + (a.w + crossing.maxW()) / 2, [&](const Lines::Group& c) {
-                    if (!crossing.passes(c, a.at)) return;
-                    const double gap = forward ? c.at - end : end - c.at;
-                    if (std::fabs(gap) <= 2 + (a.w + c.w) / 2) closed = true;
-                    else if (gap > 0 && gap < bestGap) {
-                        found = true;
-                        bestAt = c.at;
-                        bestGap = gap;
-                    } else if (gap > 0 && gap == bestGap && c.at != bestAt)
-                        tieGap = gap;
-                });
-                if (closed || !found) continue;
-                tied = tieGap == bestGap;
-                if (tied) {
-                    // Two lines across at one distance: the first drawn wins.
-                    for (const Seg& c : across) {
-                        if (a.at < c.from - 0.5 || a.at > c.to + 0.5) continue;
-                        const double gap = forward ? c.at - end : end - c.at;
-                        if (gap == bestGap) {
-                            bestAt = c.at;
-                            break;
-                        }
-                    }
-                }
-                const double from = std::min(end, bestAt), to = std::max(end, bestAt);
-                const double x = from + 0.5, y = to - 0.5;
-                bool covered = runOn.covers(a.at, within, online, x, y);
-                if (!covered)
-                    lines.near(a.at, within, [&](const Lines::Group& g) {
-                        if (!covered && online(g.at, g.w) && lines.covers(g, x, y)) covered = true;
-                    });
-                if (covered) continue;
-                added.push_back({QString(), vertical ? QPointF(a.at, from) : QPointF(from, a.at),
-                                 vertical ? QPointF(a.at, to) : QPointF(to, a.at), a.w, a.color});
-                along.push_back({a.at, from, to, a.w, a.color});
-                runOn.add(a.at, a.w, from, to);
-            }
-        }
-    };
-    reach(horiz, vert, false);
-    reach(vert, horiz, true);
-    p.items.reserve(p.items.size() + added.size());
-    for (page::Line& l : added) p.items.push_back(std::move(l));
-}
-
 std::vector<PageFault> pageFaults(const Document& doc)
 {
     std::vector<PageFault> out;
@@ -1135,6 +747,8 @@ std::vector<PageFault> pageFaults(const Document& doc)
     out.insert(out.end(), unfilled.begin(), unfilled.end());
     const std::vector<PageFault> slivers = emptySlivers(doc);
     out.insert(out.end(), slivers.begin(), slivers.end());
+    const std::vector<PageFault> alone = headsAlone(doc);
+    out.insert(out.end(), alone.begin(), alone.end());
     std::stable_sort(out.begin(), out.end(), [](const PageFault& a, const PageFault& b) { return a.page < b.page; });
     return out;
 }
@@ -1234,6 +848,26 @@ std::vector<PageFault> emptySlivers(const Document& doc)
                                    QStringLiteral("beside %1, %2 apart with nothing between").arg(b.s->owner, mm(b.at - a.at))});
                 }
         }
+    }
+    return out;
+}
+
+std::vector<PageFault> headsAlone(const Document& doc)
+{
+    // A heading is kept with at least this many of its lines.
+    constexpr int kLinesWithHeading = 2;
+    std::vector<PageFault> out;
+    QSet<QString> seen;
+    for (int i = 0; i + 1 < doc.count(); ++i) {
+        const page::Page& p = doc.page(i);
+        const int g = p.lastRowGroup;
+        if (g == 0 || p.lastRowGroupRows >= kLinesWithHeading || doc.page(i + 1).firstRowGroup != g) continue;
+        if (std::find(p.groupsStarted.begin(), p.groupsStarted.end(), g) == p.groupsStarted.end()) continue;
+        if (seen.contains(p.lastRowHeader)) continue;
+        seen.insert(p.lastRowHeader);
+        out.push_back({i + 1, p.lastRowHeader, PageFaultKind::HeadAlone,
+                       QStringLiteral("the group starts at the page's foot with %1 of its lines, the rest overleaf")
+                           .arg(p.lastRowGroupRows)});
     }
     return out;
 }

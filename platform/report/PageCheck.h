@@ -27,6 +27,9 @@ enum class PageFaultKind {
     Ungrouped,     // a page begins with lines of a group it does not name
     Unfilled,      // a date's separators printed without its numbers ("..", "__.__.____")
     Sliver,        // two lines a little more than a hair apart with nothing between: a double line
+    HeadAlone,     // a group's heading ends its page with fewer than two of its lines, the rest overleaf
+    OpenFrame,     // a box's side ends with no line across its end: the frame is left open
+    PastFrame,     // a line runs a little (up to 2 mm) past the last line across it: past its frame
 };
 
 struct PageFault {
@@ -55,29 +58,6 @@ double pageBodyBottom(const PageSettings& ps);
 // What the page draws, as one rectangle (null when nothing is drawn).
 QRectF drawnExtent(const page::Page& p);
 
-// Moves what the page draws into its printable area where the page has room:
-// across, the drawing is centred between the sides (a layout set up for a
-// left margin of 0 does not hug the left edge); down, it moves as far as it
-// must. Layouts set up for margins of 0 (or a user's smaller margins) then
-// print whole; pages are laid out, and break, as before.
-void keepOffEdges(page::Page& p);
-
-// Boxes laid out a hair apart (a pixel of the old screen, one row below the
-// next) would print two strokes side by side. Where another stroke runs just
-// beside a side of a text's box (at most 80 twips off) along the side's whole
-// length, the box leaves that side out: the stroke is its border. Sides are
-// taken in page order and a side left out covers no other, so of two
-// neighbours one stroke always remains; lines and frames are always drawn.
-void shareBorders(page::Page& p);
-
-// Boxes laid out a hair apart along a table's line (a pixel of the old
-// screen between one row and the next) leave the line broken. Where a stroke
-// ends less than 80 twips short of the next stroke on its line, and nothing
-// else runs on there, a short line joins them. So does a line ending as
-// near short of the nearest line across it (a row's line short of the
-// table's frame).
-void joinStrokes(page::Page& p);
-
 // Every fault of every page, in page order. A fault of the same control and
 // kind is reported once per document (on the first page it occurs).
 std::vector<PageFault> pageFaults(const Document& doc);
@@ -94,6 +74,12 @@ std::vector<PageFault> unfilledTexts(const Document& doc);
 // belong to: a heading's box narrower than its column beside the next. The eye reads a double line (nearer, they are
 // one line or a double line of their own kind). pageFaults() reports these too.
 std::vector<PageFault> emptySlivers(const Document& doc);
+
+// A group whose heading (its title and column heads) starts at a page's foot
+// with fewer than two of its lines there while the rest go on overleaf: the
+// reader finds the heading apart from the lines it names. pageFaults()
+// reports these too.
+std::vector<PageFault> headsAlone(const Document& doc);
 
 // The texts set smaller than their layout's size so as to show whole, once
 // per control, in page order. Not a fault of the page (a long value still

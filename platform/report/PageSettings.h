@@ -14,6 +14,10 @@ public:
     int paperSize = PaperA4;
     int orientation = Portrait;  // 1 portrait, 2 landscape; anything else reads as portrait
     double leftMargin = 1440, topMargin = 1440, rightMargin = 1440, bottomMargin = 1440;
+    // The margins are the user's own (stored in the margin form, other than
+    // the layout's): the pages are drawn where they put them. Otherwise a
+    // page whose drawing is lopsided across is centred on the paper.
+    bool userMargins = false;
 
     // Setting a width or height makes the paper custom. A custom size is used
     // as given; orientation swaps only the coded sizes.

@@ -1,6 +1,6 @@
 #include "platform/report/PageSource.h"
 
-#include "platform/report/PageCheck.h"
+#include "platform/report/PageSteps.h"
 #include "platform/report/PageSettings.h"
 #include "platform/report/TextMeasurer.h"
 

@@ -1,6 +1,6 @@
 #include "platform/report/Report.h"
 
-#include "platform/report/PageCheck.h"
+#include "platform/report/PageSteps.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -138,6 +138,10 @@ private:
     mutable QHash<const TextControl*, double> grown_;
     bool hasPageCount_ = false;
     size_t lastItems_ = 0;  // items of the page committed last
+    // The items of the page's last detail line, for the columns it closes
+    // at the page's foot.
+    size_t lastDetailFrom_ = 0, lastDetailTo_ = 0;
+    void closeColumnsAtFoot();
 };
 
 void Runner::begin()
@@ -468,6 +472,33 @@ bool Runner::cutToRoom(QStringList& lines, const FontSpec& font, double room)
     return cut;
 }
 
+namespace {
+
+// While a group header repeats on a page its group goes on to, its texts
+// marked so say that the group continues.
+class ContinuedTitles {
+public:
+    explicit ContinuedTitles(Section& s)
+    {
+        for (int i = 0; i < s.count(); ++i)
+            if (auto* t = dynamic_cast<TextControl*>(s.at(i)); t && t->marksContinued && !t->text.isEmpty()) {
+                marked_.emplace_back(t, t->text);
+                t->text += kContinuedMark;
+            }
+    }
+    ~ContinuedTitles()
+    {
+        for (auto& [t, text] : marked_) t->text = text;
+    }
+    ContinuedTitles(const ContinuedTitles&) = delete;
+    ContinuedTitles& operator=(const ContinuedTitles&) = delete;
+
+private:
+    std::vector<std::pair<TextControl*, QString>> marked_;
+};
+
+}  // namespace
+
 void Runner::openPage()
 {
     Report& r = r_;
@@ -478,6 +509,7 @@ void Runner::openPage()
     p->sizeTw = paper_;
     p->paperSize = r.pageSettings_.paperSize;
     p->orientation = r.pageSettings_.orientation == Landscape ? 2 : 1;
+    p->userMargins = r.pageSettings_.userMargins;
     page_ = p;
     pageOpen_ = true;
     pageFull_ = false;
@@ -505,12 +537,21 @@ void Runner::openPage()
     for (auto& g : r.groups_)
         if (g->open && g->header->repeat && pageNumber > 1) {
             format(*g->header);
+            const ContinuedTitles continued(*g->header);
             placeTop(*g->header);
             if (g->serial && g->header->visible) page_->groupsShown.push_back(g->serial);
         }
     freshTop_ = y_;
     detailOnPage_ = false;
     rowOnPage_ = false;
+    lastDetailFrom_ = lastDetailTo_ = 0;
+}
+
+void Runner::closeColumnsAtFoot()
+{
+    for (size_t i = lastDetailFrom_; i < lastDetailTo_ && i < page_->items.size(); ++i)
+        if (auto* t = std::get_if<page::Text>(&page_->items[i]))
+            if (const TextControl* c = r_.detail_->text(t->name); c && c->closesAtPageFoot) t->borders.bottom = true;
 }
 
 void Runner::closePage()
@@ -518,6 +559,7 @@ void Runner::closePage()
     if (!pageOpen_)
         return;
     Report& r = r_;
+    closeColumnsAtFoot();
     Section& pf = *r.pageFooter_;
     format(pf);
     if (pf.visible) {
@@ -539,7 +581,7 @@ void Runner::commitPage()
     shareBorders(*page_);
     joinStrokes(*page_);
     // Printers cannot print the outermost 5 mm of the paper.
-    keepOffEdges(*page_);
+    keepOffEdges(*page_, r_.pageSettings_.userMargins ? Across::AsPlaced : Across::CentredWhenLopsided);
     lastItems_ = page_->items.size();
     r_.pages_.append(page_);
     page_.reset();
@@ -793,6 +835,13 @@ void Runner::noteRow()
             page_->firstRowHeader = inner->header->name();
         }
     }
+    if (inner && inner->serial == page_->lastRowGroup) {
+        ++page_->lastRowGroupRows;
+    } else {
+        page_->lastRowGroup = inner ? inner->serial : 0;
+        page_->lastRowGroupRows = 1;
+        page_->lastRowHeader = inner ? inner->header->name() : QString();
+    }
     for (auto& g : r_.groups_)
         if (g->open && g->namedByFirstRow) {
             g->namedByFirstRow = false;
@@ -836,6 +885,8 @@ void Runner::placeDetail()
         const size_t before = page_->items.size();
         capture(d, left_, y_, printW_, h);
         if (tooTall) clipAtBodyBottom(before);
+        lastDetailFrom_ = before;
+        lastDetailTo_ = page_->items.size();
         detailOnPage_ = true;
         if (d.onAfterPrint) d.onAfterPrint(d);
         y_ = tooTall ? bodyBottom() : y_ + h;
@@ -934,16 +985,21 @@ void Runner::handleGroups()
             if (t->summaryGroup.isEmpty() || t->summaryGroup.compare(g.name, Qt::CaseInsensitive) == 0)
                 acc.group = 0;
         format(*g.header);
-        // A group header is never left alone at the bottom of a page.
-        const double keep = r_.detail_->visible ? r_.detail_->height : 0;
+        // A group header is never left alone at the bottom of a page: it
+        // keeps the rows it asks for below it.
+        const double keep = r_.detail_->visible ? std::max(1, g.header->keepWithRows) * r_.detail_->height : 0;
         // Open only once placed: a page this header opens does not repeat it.
         const bool shown = placeFullWidth(*g.header, keep, g.header->keepTogether);
         g.open = true;
         g.serial = g.header->groupField.isEmpty() ? 0 : ++groupSerial_;
         g.namedByFirstRow = false;
         if (g.serial) {
-            if (shown && pageOpen_) page_->groupsShown.push_back(g.serial);
-            else g.namedByFirstRow = true;  // its first line names it
+            if (shown && pageOpen_) {
+                page_->groupsShown.push_back(g.serial);
+                page_->groupsStarted.push_back(g.serial);
+            } else {
+                g.namedByFirstRow = true;  // its first line names it
+            }
         }
     }
 }

@@ -83,7 +83,12 @@ void RaporBosluklariniUygula(Report& report)
     g.sag = storedValue(section, QStringLiteral("sag"));
     g.alt = storedValue(section, QStringLiteral("alt"));
     PageSettings& ps = report.pageSettings();
+    const Margins own{TwipMm(ps.leftMargin), TwipMm(ps.topMargin), TwipMm(ps.rightMargin), TwipMm(ps.bottomMargin)};
+    ps.userMargins = false;
     if (g.sol != 0 || g.ust != 0) {
+        // The layout's own margins are stored on its first run: only others
+        // are the user's.
+        ps.userMargins = !(g == own);
         // Hand-edited values cannot push the body off the paper.
         const QSizeF paper = ps.paperSizeTw();
         auto clampTo = [](int tw, double span) { return std::clamp(double(tw), 0.0, span / 2); };
@@ -104,7 +109,7 @@ void RaporBosluklariniUygula(Report& report)
         ps.rightMargin = clampTo(MmTwip(g.sag), paper.width());
         ps.bottomMargin = vertical(g.alt, ps.bottomMargin);
     } else {
-        g = Margins{TwipMm(ps.leftMargin), TwipMm(ps.topMargin), TwipMm(ps.rightMargin), TwipMm(ps.bottomMargin)};
+        g = own;
         writeAll(section, g);
         if (storedValue(section, QStringLiteral("sol")) != g.sol || storedValue(section, QStringLiteral("ust")) != g.ust)
             qCDebug(lcReport) << "margins of" << section << "could not be stored in" << marginsFile();

@@ -40,6 +40,10 @@ public:
     // being split; a group taller than a page breaks as usual. 0: the header
     // is only kept with its first detail.
     double keepTogether = 0;
+    // Group header: how many of its group's first rows (detail heights) it
+    // is kept with at least; where they do not fit below it, the group
+    // starts on the next page. 1: the header is only kept with one row.
+    int keepWithRows = 1;
     // Detail: the room the rows after this one need beside it on its page,
     // set for each record (a heading row over the rows it names). A row that
     // would end its page without them starts the next page instead, where

@@ -275,6 +275,9 @@ TEST_F(EtutListesiTest, ListeRaporuKirkIkiSatirVeBlokCizgileri)
     EXPECT_EQ(Metinler(u->pages().page(1), "Field3").value(0), "Ali Kaya");
     EXPECT_EQ(Metinler(u->pages().page(1), "Field1").value(0), "9-A");
     EXPECT_TRUE(Cizgiler(u->pages().page(1), "Field3").value(0).top);
+    // His columns are closed at page 1's foot, not left open.
+    for (const char* alan : {"Field1", "Field3", "Field5"})
+        EXPECT_TRUE(Cizgiler(u->pages().page(0), alan).constLast().bottom) << alan;
     const QString uzunHata = goldens::layoutFaults(QStringLiteral("Act_EtutDevamListesi"), u->pages());
     EXPECT_TRUE(uzunHata.isEmpty()) << qPrintable(uzunHata);
 }

@@ -119,4 +119,47 @@ TEST_F(EtutYoklamaFisiTest, SlipLayoutOnA5WithPeriodTitlesAndTheFoot)
     }
 }
 
+// A full study hall: 60 lines over five pages. Every page that goes on with
+// a period's lines names the period ("… (devamı)") over its column heads,
+// and no period's heading ends a page with fewer than two of its lines.
+TEST_F(EtutYoklamaFisiTest, APeriodRunningOverPagesIsNamedOnEachWithItsColumnHeads)
+{
+    raporOturumu();
+    etutBasliklari({"1. Etüt (Akşam)", "2. Etüt", "3. Etüt", "4. Etüt", "5. Etüt"});
+    const QStringList adlar = {"Zeynep", "Ali", "Can", "Elif", "Mehmet", "Ayşe", "Ömer", "Gül", "İsmail", "Şule", "Ümit"};
+    for (int i = 0; i < 55; ++i) {
+        const int etut = 1 + i / 11;
+        ogrenci(100 + i, "10-B", adlar[i % 11], QStringLiteral("Öztürk %1").arg(i), 400 + i);
+        etutDevam(100 + i, "20261005", etut, "Y", " yoktu");
+    }
+    const std::vector<EtutFisSatiri> satirlar = EtutFisSatirlari(yil_, "20261005");
+    ASSERT_EQ(satirlar.size(), 60u);
+    EtutFisiBilgisi bilgi{QStringLiteral("05.10.2026"), QStringLiteral("Hasan Yılmaz"), QStringLiteral("Sessiz."),
+                          EtutFisBasliklari()};
+    auto r = rpt::make<EtutYoklamaFisiRaporu>(satirlar, bilgi);
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    int satir = 0;
+    for (int i = 0; i < r->pages().count(); ++i) {
+        const auto& p = r->pages().page(i);
+        const QStringList basliklar = metinler(p, "fldEtutAciklama");
+        const QStringList adlarSayfada = metinler(p, "fldAdiSoyadi");
+        ASSERT_FALSE(basliklar.isEmpty()) << "page " << i + 1;
+        // A period that began on an earlier page is named first, marked as going on.
+        const int ilkEtut = satirlar[size_t(satir)].etutNo;
+        const bool devam = satir > 0 && satirlar[size_t(satir - 1)].etutNo == ilkEtut;
+        const QString ilkBaslik = bilgi.basliklar.value(ilkEtut - 1);
+        EXPECT_EQ(basliklar.front(), devam ? ilkBaslik + QStringLiteral(" (devamı)") : ilkBaslik) << "page " << i + 1;
+        EXPECT_EQ(metinler(p, "Label8").size(), basliklar.size()) << "column heads under every title";
+        satir += int(adlarSayfada.size());
+    }
+    EXPECT_EQ(satir, 60);
+    const QString hata = goldens::layoutFaults(QStringLiteral("Act_YoklamaFisi"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
+        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + "/Act_YoklamaFisi_60.pdf"),
+                  "");
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // pixel apart.
 
 #include "platform/report/PageCheck.h"
+#include "platform/report/PageSteps.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -34,6 +35,21 @@ Borders cerceve()
 {
     Borders b;
     b.setAll(true);
+    return b;
+}
+
+// A column's box: ruled at its sides only.
+Borders yanlar()
+{
+    Borders b;
+    b.left = b.right = true;
+    return b;
+}
+
+Borders ustVeYanlar()
+{
+    Borders b = yanlar();
+    b.top = true;
     return b;
 }
 
@@ -161,6 +177,22 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
         {"a line well inside a frame",
          {page::Line{"Satir", {2000, 2850}, {5000, 2850}, 10}, page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 15}},
          true, {}, ""},
+        {"a column open at its foot",
+         {metin("Sinif", {2000, 2000, 600, 285}, "", yanlar()), page::Line{"Ust", {2000, 2000}, {2600, 2000}, 10}},
+         false, PageFaultKind::OpenFrame, "Sinif"},
+        {"a column closed at its foot by a line across",
+         {metin("Sinif", {2000, 2000, 600, 285}, "", yanlar()), page::Line{"Ust", {2000, 2000}, {2600, 2000}, 10},
+          page::Line{"Alt", {2000, 2285}, {2600, 2285}, 10}},
+         true, {}, ""},
+        {"a column going on in the box below it",
+         {metin("Ust", {2000, 2000, 600, 285}, "", ustVeYanlar()), metin("Alt", {2000, 2285, 600, 285}, "", cerceve())},
+         true, {}, ""},
+        {"a grid a millimetre past its frame",
+         {page::Line{"Izgara", {2000, 2300}, {5057, 2300}, 10}, page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 10}},
+         false, PageFaultKind::PastFrame, "Izgara"},
+        {"a line run on well past the frame",
+         {page::Line{"Cizgi", {2000, 2300}, {5400, 2300}, 10}, page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 10}},
+         true, {}, ""},
         {"two tables apart on purpose",
          {page::Line{"Sol", {2000, 2000}, {2900, 2000}, 10}, page::Line{"Sag", {3000, 2000}, {4000, 2000}, 10}},
          true, {}, ""},
@@ -268,102 +300,6 @@ TEST(PageCheck, EngineKeepsOffTheEdgeAndDrawsOneBorderBetweenNeighbours)
     EXPECT_EQ(f.front().kind, PageFaultKind::Cut);
 }
 
-TEST(PageCheck, PagesMoveOffTheEdgeStripWhereThePageHasRoom)
-{
-    struct Durum {
-        const char* ad;
-        QRectF kutu;     // a bordered box on an A4 page
-        QPointF beklenen;  // where its top-left corner ends up
-    };
-    // Down, as far as the strip and the border's half stroke ask; across,
-    // centred between the paper's sides (not left hugging the strip while
-    // the other side stays wide).
-    const double k = kUnprintableTw + 1 + 5;
-    const double orta = (11906 - 5000) / 2.0;
-    const Durum durumlar[] = {
-        {"clear of the strip: left as it is", {400, 400, 5000, 300}, {400, 400}},
-        {"at the top-left corner: moved in and centred", {0, 0, 5000, 300}, {orta, k}},
-        {"at the right edge: centred", {6906, 2000, 5000, 300}, {orta, 2000}},
-        {"a stroke's half inside the strip: centred", {kUnprintableTw, 2000, 5000, 300}, {orta, 2000}},
-        {"as wide as the paper: no room to move", {0, 2000, 11906, 300}, {0, 2000}},
-    };
-    for (const Durum& d : durumlar) {
-        page::Page p;
-        p.sizeTw = QSizeF(11906, 16838);
-        p.items.emplace_back(metin(QStringLiteral("Kutu"), d.kutu, QString(), cerceve()));
-        keepOffEdges(p);
-        const QRectF b = std::get<page::Text>(p.items.front()).box;
-        EXPECT_NEAR(b.left(), d.beklenen.x(), 0.01) << d.ad;
-        EXPECT_NEAR(b.top(), d.beklenen.y(), 0.01) << d.ad;
-    }
-}
-
-TEST(PageCheck, BoxesAHairApartShareOneStroke)
-{
-    struct Durum {
-        const char* ad;
-        QRectF a, b;
-    };
-    const Durum durumlar[] = {
-        {"side by side", {2000, 2000, 1000, 285}, {3015, 2000, 1000, 285}},
-        {"one row under the other", {2000, 2000, 1000, 285}, {2000, 2300, 1000, 285}},
-        {"a tall box beside two short ones", {2000, 2000, 1000, 600}, {3015, 2000, 1000, 300}},
-    };
-    for (const Durum& d : durumlar) {
-        page::Page p;
-        p.sizeTw = QSizeF(11906, 16838);
-        p.items.emplace_back(metin(QStringLiteral("A"), d.a, QString(), cerceve()));
-        p.items.emplace_back(metin(QStringLiteral("B"), d.b, QString(), cerceve()));
-        if (d.b.height() < d.a.height())
-            p.items.emplace_back(metin(QStringLiteral("C"), d.b.translated(0, d.b.height()), QString(), cerceve()));
-        Document doc;
-        doc.append(std::make_shared<page::Page>(p));
-        ASSERT_FALSE(pageFaults(doc).empty()) << d.ad;  // as laid out: two strokes
-        shareBorders(p);
-        joinStrokes(p);  // as the engine does: the sides left run on
-        Document mended;
-        mended.append(std::make_shared<page::Page>(p));
-        for (const PageFault& f : pageFaults(mended))
-            ADD_FAILURE() << d.ad << ": " << qPrintable(f.control + ' ' + f.detail);
-    }
-}
-
-TEST(PageCheck, BrokenLinesAreJoinedWhereTheyWereMeantToMeet)
-{
-    struct Durum {
-        const char* ad;
-        std::vector<page::Item> items;
-        int kopru;  // the joining lines expected
-    };
-    const std::vector<Durum> durumlar = {
-        {"rows a pixel apart", {metin("Ust", {2000, 2000, 1000, 270}, "", cerceve()),
-                                metin("Alt", {2000, 2285, 1000, 270}, "", cerceve())}, 2},
-        {"header and body columns a hair aside",
-         {page::Line{"Baslik", {2000, 2000}, {2000, 2300}, 10}, page::Line{"Govde", {2006, 2320}, {2006, 2600}, 10}}, 1},
-        {"two lines ending at one point, one gap",
-         {page::Line{"A", {2000, 2000}, {2980, 2000}, 10}, page::Line{"B", {1500, 2000}, {2980, 2000}, 10},
-          page::Line{"C", {3000, 2000}, {4000, 2000}, 10}}, 1},
-        {"a row's line short of the frame at both ends",
-         {page::Line{"Satir", {2060, 2300}, {4940, 2300}, 10}, page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 15}}, 2},
-        {"a row's line on the frame", {page::Line{"Satir", {2000, 2300}, {5000, 2300}, 10},
-                                       page::Rect{"Cerceve", {2000, 2000, 3000, 1000}, 15}}, 0},
-        {"apart on purpose", {page::Line{"A", {2000, 2000}, {2900, 2000}, 10},
-                              page::Line{"B", {3000, 2000}, {4000, 2000}, 10}}, 0},
-    };
-    for (const Durum& d : durumlar) {
-        page::Page p;
-        p.sizeTw = QSizeF(11906, 16838);
-        p.items = d.items;
-        shareBorders(p);  // as the engine does
-        joinStrokes(p);
-        EXPECT_EQ(int(p.items.size() - d.items.size()), d.kopru) << d.ad;
-        Document doc;
-        doc.append(std::make_shared<page::Page>(p));
-        for (const PageFault& f : pageFaults(doc))
-            ADD_FAILURE() << d.ad << ": " << qPrintable(f.control + ' ' + f.detail);
-    }
-}
-
 TEST(PageCheck, LetterPagesKeepToWhatA4PaperHolds)
 {
     struct Durum {
@@ -389,6 +325,8 @@ TEST(PageCheck, LetterPagesKeepToWhatA4PaperHolds)
             p->orientation = d.yatay ? 2 : 1;
             const QSizeF boy = PageSettings::codeSizeTw(kagit);
             p->sizeTw = d.yatay ? boy.transposed() : boy;
+            // Set where the user's margins put it: only the paper's bounds are judged.
+            p->userMargins = true;
             p->items.emplace_back(metin(QStringLiteral("Cerceve"), d.kutu, QString(), cerceve()));
             Document doc;
             doc.append(p);

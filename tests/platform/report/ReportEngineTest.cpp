@@ -343,6 +343,8 @@ TEST(ReportEngine, Columns)
         r->detail().columnCount = cols;
         r->detail().columnDirection = dir;
         r->pageSettings().leftMargin = r->pageSettings().rightMargin = 1000;  // print width 9906
+        // Measured where the margins put the columns, not centred across.
+        r->pageSettings().userMargins = true;
         if (newColEvery > 0)
             r->detail().onFormat = [r = r.get(), newColEvery](Section& s) {
                 s.newColumn = r->fields().value(QStringLiteral("No")).toInt() % newColEvery == 1;
@@ -682,6 +684,73 @@ TEST(ReportEngine, AHeadingRowIsNotLeftAloneAtThePagesFoot)
         };
         r->run();
         EXPECT_EQ(countItems(r->pages().page(0), "No"), d.satirlar1) << d.tut.begin()->first;
+    }
+}
+
+// A group's heading keeps at least two of its rows below it, else it starts
+// the next page; on a page its group goes on to it is repeated, its title
+// marked as going on. Tried at row heights that put a heading at every
+// distance from the page's foot.
+TEST(ReportEngine, AGroupHeadingKeepsTwoRowsAndIsRepeatedAsGoingOn)
+{
+    int yalniz = 0;  // runs with a heading left with one row, when not asked
+    for (double h = 900; h <= 1400; h += 50) {
+        for (const int tut : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("rows of %1, kept with %2").arg(h).arg(tut).toStdString());
+            auto r = make<ListReport>(30, 7, h);
+            Section& gh = *r->groupHeader(QStringLiteral("Grup"));
+            gh.repeat = true;
+            gh.keepWithRows = tut;
+            r->text(u"GrupAdi")->marksContinued = true;
+            r->run();
+            const Document& d = r->pages();
+            const std::vector<PageFault> f = pageFaults(d);
+            const bool tekSatir = std::any_of(f.begin(), f.end(), [](const PageFault& x) {
+                return x.kind == PageFaultKind::HeadAlone;
+            });
+            if (tut == 2) EXPECT_FALSE(tekSatir);
+            yalniz += tekSatir;
+            EXPECT_FALSE(std::any_of(f.begin(), f.end(), [](const PageFault& x) {
+                return x.kind == PageFaultKind::Ungrouped;
+            }));
+            int satir = 0;
+            for (int i = 0; i < d.count(); ++i) {
+                const page::Text* ilkBaslik = findText(d.page(i), QStringLiteral("GrupAdi"));
+                ASSERT_NE(ilkBaslik, nullptr);
+                // A group begun on an earlier page is named first, as going on.
+                const bool devam = satir % 7 != 0;
+                const QString grup = QStringLiteral("Grup %1").arg(satir / 7 + 1);
+                EXPECT_EQ(ilkBaslik->lines.join(u' '), devam ? grup + kContinuedMark : grup) << "page " << i + 1;
+                satir += countItems(d.page(i), QStringLiteral("No"));
+            }
+            EXPECT_EQ(satir, 30);
+        }
+    }
+    EXPECT_GT(yalniz, 0) << "no height left a heading with one row: the table tries nothing";
+}
+
+// A block of rows ruled at its sides, its bottom ruled on its last row only:
+// the page's last row closes the columns where the block goes on overleaf.
+TEST(ReportEngine, ColumnsRunningOverThePageAreClosedAtItsFoot)
+{
+    for (const bool kapat : {false, true}) {
+        auto r = make<ListReport>(60, 100, 285);
+        Section& gh = *r->groupHeader(QStringLiteral("Grup"));
+        gh.repeat = true;
+        r->text(u"GrupAdi")->borders.setAll(true);
+        Section& gf = *r->groupFooter(QStringLiteral("Grup"));
+        gf.height = 100;
+        gf.line(QStringLiteral("Kapanis"), {0, 0}, {7000, 0});
+        TextControl& no = *r->text(u"No");
+        no.borders.left = no.borders.right = true;
+        no.closesAtPageFoot = kapat;
+        r->run();
+        ASSERT_GE(r->pages().count(), 2);
+        const std::vector<PageFault> f = pageFaults(r->pages());
+        const bool acik = std::any_of(f.begin(), f.end(), [](const PageFault& x) {
+            return x.kind == PageFaultKind::OpenFrame && x.control == QStringLiteral("No");
+        });
+        EXPECT_EQ(acik, !kapat) << (f.empty() ? "" : qPrintable(f.front().detail));
     }
 }
 
