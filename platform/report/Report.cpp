@@ -166,6 +166,8 @@ void Runner::begin()
     r.dataInitialize();
     r.reportStart();
     freezeGeometry();
+    if (!r.pages_.committed() || r.pages_.title.isEmpty())
+        r.pages_.title = r.caption;
 
     // Summaries: every summary control of every section.
     sums_.clear();

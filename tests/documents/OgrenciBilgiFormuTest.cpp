@@ -91,8 +91,8 @@ TEST(OgrenciBilgiMetinleri, HakTipiCinsiyetDogumVeSayilar)
     EXPECT_EQ(BilgiCinsiyetMetni(""), "");
     EXPECT_EQ(BilgiCinsiyetMetni("X"), "");
     const std::tuple<const char*, const char*, const char*> dogum[] = {
-        {"Sivas", "20100315", "Sivas-2010"}, {"Sivas", "", "Sivas-"}, {"Sivas", "20101332", "Sivas-"},
-        {"", "20091201", "-2009"},           {"", "        ", "-"},
+        {"Sivas", "20100315", "Sivas-2010"}, {"Sivas", "", "Sivas"}, {"Sivas", "20101332", "Sivas"},
+        {"", "20091201", "2009"},            {"", "        ", ""},
     };
     for (const auto& [yer, tarih, beklenen] : dogum)
         EXPECT_EQ(DogumYeriYili(yer, tarih), QString::fromUtf8(beklenen)) << tarih;

@@ -104,6 +104,12 @@ QString layoutFaults(const QString& layout, const rpt::Document& pages)
         rpt::writePdf(pages, pdf + QLatin1Char('/') + layout + QStringLiteral(".pdf"));
     }
     QStringList lines;
+    // The preview shows the document's Turkish name: never the layout's
+    // internal name or a report tool's.
+    const QString& title = pages.title;
+    if (title.trimmed().isEmpty() || title.contains(layout, Qt::CaseInsensitive) || title.contains(u'_') ||
+        title.contains(QStringLiteral("ActiveReport"), Qt::CaseInsensitive))
+        lines << QStringLiteral("%1: the preview's title \"%2\" is not the document's name").arg(layout, title);
     std::vector<rpt::PageFault> faults = rpt::pageFaults(pages);
     for (const rpt::PageFault& f : rpt::smallerTexts(pages)) faults.push_back(f);
     for (const rpt::PageFault& f : faults)
