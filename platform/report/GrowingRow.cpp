@@ -20,7 +20,12 @@ constexpr double kReachesFoot = 1;  // how near the foot a control counts as rea
 struct RowShape {
     double height = 0;
     std::vector<std::pair<Control*, double>> cells;  // controls down to the foot, with their heights
-    std::vector<std::pair<LineControl*, bool>> rules; // vertical rules down to the foot; true: p2 is the foot end
+    struct Rule {
+        LineControl* line;
+        bool p2;       // the end at the foot: p2, else p1
+        double foot;   // where that end lies as designed
+    };
+    std::vector<Rule> rules;  // vertical rules down to the foot
     std::vector<TextControl*> growing;
     int maxLines = 2;
 };
@@ -39,14 +44,26 @@ void letRowGrow(Section& row, const QStringList& fields, int maxLines)
     auto shape = std::make_shared<RowShape>();
     shape->height = row.height;
     shape->maxLines = std::max(1, maxLines);
+    // The row's foot: where its lowest cell or rule ends (the band may
+    // reach a little below it).
+    double foot = 0;
+    for (int i = 0; i < row.count(); ++i) {
+        const Control* c = row.at(i);
+        if (c->kind() == ControlKind::Line) {
+            const auto* l = static_cast<const LineControl*>(c);
+            foot = std::max({foot, l->p1.y(), l->p2.y()});
+        } else if (c->kind() != ControlKind::PageBreak) {
+            foot = std::max(foot, c->rect.bottom());
+        }
+    }
     for (int i = 0; i < row.count(); ++i) {
         Control* c = row.at(i);
         if (c->kind() == ControlKind::Line) {
             auto* l = static_cast<LineControl*>(c);
             if (std::abs(l->p1.x() - l->p2.x()) >= 1) continue;
-            if (l->p2.y() >= row.height - kReachesFoot) shape->rules.push_back({l, true});
-            else if (l->p1.y() >= row.height - kReachesFoot) shape->rules.push_back({l, false});
-        } else if (c->rect.bottom() >= row.height - kReachesFoot) {
+            if (l->p2.y() >= foot - kReachesFoot) shape->rules.push_back({l, true, l->p2.y()});
+            else if (l->p1.y() >= foot - kReachesFoot) shape->rules.push_back({l, false, l->p1.y()});
+        } else if (c->kind() != ControlKind::PageBreak && c->rect.bottom() >= foot - kReachesFoot) {
             shape->cells.push_back({c, c->height()});
         }
     }
@@ -63,7 +80,7 @@ void letRowGrow(Section& row, const QStringList& fields, int maxLines)
             if (t->visible)
                 extra = std::max(extra, (linesNeeded(*t, shape->maxLines) - 1) * TextMeasurer::lineHeight(t->font));
         for (auto& [c, h] : shape->cells) c->setHeight(h + extra);
-        for (auto& [l, p2] : shape->rules) (p2 ? l->p2 : l->p1).setY(shape->height + extra);
+        for (const RowShape::Rule& r : shape->rules) (r.p2 ? r.line->p2 : r.line->p1).setY(r.foot + extra);
         s.height = shape->height + extra;
     };
 }

@@ -259,6 +259,7 @@ TEST_F(OgrenciBilgiFormuTest, RaporAltinSayfa)
     for (int r = 1; r <= 3; ++r) okullar.setText(r, bilgiokul::Tik, "1");
     BilgiOgrencileriniTopla(yil_, okullar, ogr, false);
     for (int r = 1; r <= ogr.maxRows(); ++r) ogr.setText(r, bilgiogr::Tik, r == 3 ? "0" : "1");
+    ogr.setText(1, bilgiogr::Bolumu, QStringLiteral("Elektrik-Elektronik Teknolojisi Alanı"));
     core::Oturum& o = core::oturum();
     o.OnayBloklari[1] = {QStringLiteral("Ahmet YILMAZ"), QStringLiteral("Okul Müdürü"), QString()};
     o.OnayOrtala = true;
@@ -266,6 +267,9 @@ TEST_F(OgrenciBilgiFormuTest, RaporAltinSayfa)
                                                 QString(), VarsayilanAltBaslik());
     r->run();
     ASSERT_EQ(r->pages().count(), 2);
+    // A department longer than its column prints whole on two lines.
+    EXPECT_TRUE(rpt::dump(r->pages()).contains(QStringLiteral("\"Elektrik-Elektronik\" \"Teknolojisi Alanı\"")))
+        << "the whole department, broken between its words";
     EXPECT_EQ(r->text(u"ONAY1")->align, rpt::HAlign::Center);
     const QString hata = goldens::check("Act_OgrenciBilgiFormu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);

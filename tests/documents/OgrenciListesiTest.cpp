@@ -145,7 +145,8 @@ TEST_F(OgrenciListesiTest, TurListesiIsaretliSatirlarIzgaraSirasiyla)
     ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
     EXPECT_EQ(metinler(r->pages(), "SIRANO"), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(metinler(r->pages(), "ADISOYADI"), (QStringList{"Ali Öztürk", "Mehmet Çelik", "Ayşe Yılmaz", "Can Demir"}));
-    EXPECT_EQ(metinler(r->pages(), "BOLUMU").at(1), "Elektrik-Elektronik T");  // 21 characters
+    // A department longer than its column prints whole on two lines.
+    EXPECT_EQ(metinler(r->pages(), "BOLUMU").at(1), "Elektrik-Elektronik Teknolojisi Alanı");
     EXPECT_EQ(metinler(r->pages(), "ACIKLAMA").first(), "Burslu");
     EXPECT_EQ(metinler(r->pages(), "Cinsiyet").at(2), "KADIN");
     EXPECT_EQ(metinler(r->pages(), "txtOnay31"), QStringList{"Onaylayan"});
