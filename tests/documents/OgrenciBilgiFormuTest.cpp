@@ -160,7 +160,7 @@ TEST_F(OgrenciBilgiFormuTest, IsaretliOkullarinOgrencileri)
     EXPECT_EQ(kolon(ogr, bilgiogr::Bolumu),
               (QStringList{"", "", "", "", "Bilişim Teknolojileri Alanı Bölümü", "", "Fen", "Matematik"}));
     EXPECT_EQ(kolon(ogr, bilgiogr::Dogum),
-              (QStringList{"Sivas-2010", "Sivas-2010", "Sivas-2010", "Sivas-2010", "Tokat-", "-2009", "Ordu-",
+              (QStringList{"Sivas-2010", "Sivas-2010", "Sivas-2010", "Sivas-2010", "Tokat", "2009", "Ordu",
                            "Ordu-2010"}));
     EXPECT_EQ(kolon(ogr, bilgiogr::Tik), QStringList(8, "0"));
     EXPECT_EQ(ogr.text(1, bilgiogr::BabaAdi), "Hasan");

@@ -216,7 +216,7 @@ TEST_F(NobetListesiRaporuTest, OgrenciListesiIsaretliSatirlariBasar)
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fldSayfa"), (QStringList{"1", "2", "3"}).mid(0, r->pages().count()));
     // A long school name prints whole, its row grown by a line; no name is
     // cut by a count of letters.
-    EXPECT_TRUE(SayfaMetinleri(r->pages(), "fld4").contains("Cumhuriyet Mesleki ve Teknik Anadolu Lisesi Ek Binası"));
+    EXPECT_TRUE(SayfaMetinleri(r->pages(), "fld4").contains("Cumhuriyet Mesleki ve Teknik Anadolu|Lisesi Ek Binası"));
     EXPECT_FALSE(SayfaMetinleri(r->pages(), "fld4").contains("Cumhuriyet Mesleki ve Teknik Anado"));
 
     // A second run reads the grid from its first row again.

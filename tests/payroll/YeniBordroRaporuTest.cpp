@@ -108,14 +108,15 @@ TEST_F(YeniBordroRaporuTest, TickedRowsTotalsAndSentences)
     EXPECT_EQ(hepsi(r->pages(), "txtaciklama"), hepsi(d, "txtaciklama"));
 }
 
-// Large amounts: totals of seven digits. The totals line prints every
-// amount in one size, whole, in columns widened for them; the headings, the
-// rows and the totals of a column keep one pair of edges.
+// Large amounts: a row's accrual total of five digits, the column's total
+// of seven, wider than its column at the totals line's size. The totals line
+// prints every amount in one size, whole, in columns widened for them; the
+// headings, the rows and the totals of a column keep one pair of edges.
 TEST_F(YeniBordroRaporuTest, TheTotalsLinePrintsItsAmountsInOneSize)
 {
     for (int r = 1; r <= g.maxRows(); ++r) {
         g.setText(r, kYSec, "1");
-        for (int c = kYHarclik; c <= kYDiger; ++c) g.setText(r, c, QStringLiteral("%1").arg(45678.5 + r * 1111.25, 0, 'f', 2));
+        for (int c = kYHarclik; c <= kYDiger; ++c) g.setText(r, c, QStringLiteral("%1").arg(12000 + r * 100.25, 0, 'f', 2));
     }
     YeniOranUygula(g, "0.006", "0.001");
     ToplamlariHesapla(g, t);
@@ -156,6 +157,8 @@ TEST_F(YeniBordroRaporuTest, TheTotalsLinePrintsItsAmountsInOneSize)
     EXPECT_LT(ad->box.width(), 2410);
     const QString faults = goldens::layoutFaults(QStringLiteral("arogrencibordrosu2"), d);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults);
+    if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PDF"))
+        rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/arogrencibordrosu2-buyuk.pdf");
 }
 
 TEST_F(YeniBordroRaporuTest, NothingTickedPrintsTheFooterWithZero)

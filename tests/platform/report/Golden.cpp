@@ -60,10 +60,10 @@ struct Known {
     rpt::PageFaultKind kind;
 };
 const Known kKnown[] = {
-    // A value longer than its column in a row that cannot grow is set
-    // smaller and, as the last resort, cut at a letter inside its box: the
-    // room column holds a room number (the fixture names a room "Çatı Katı
-    // Büyük Yatak").
+    // A value longer than its column takes a second line in its grown row;
+    // what two lines cannot hold is set smaller and, as the last resort, cut
+    // inside its box: the room column holds a room number (the fixture names
+    // a room "Çatı Katı Büyük Yatakhane 3").
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::Cut},
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::SetSmaller},
     // A layout's captions print at their own size; a value longer than its
