@@ -124,10 +124,12 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     auto* k2 = new QVBoxLayout(kutu2);
     vaSpread2 = new QTableWidget(0, 4, kutu2);
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
-    vaSpread2->setHorizontalHeaderLabels({QStringLiteral("Program Adı"), QStringLiteral("Oku- ma"),
-                                          QStringLiteral("Yaz- ma"), QStringLiteral("Kod")});
+    // The tick columns are headed by whole words: a heading breaks only
+    // between words, never inside one.
+    vaSpread2->setHorizontalHeaderLabels({QStringLiteral("Program Adı"), QStringLiteral("Okuma"),
+                                          QStringLiteral("Yazma"), QStringLiteral("Kod")});
     vaSpread2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // The tick columns are as wide as their captions ("Oku- ma", "Yaz- ma").
+    // The tick columns are as wide as their captions.
     for (int c : {1, 2}) {
         const QString baslik = vaSpread2->horizontalHeaderItem(c)->text();
         const int kenar = vaSpread2->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, vaSpread2->horizontalHeader());

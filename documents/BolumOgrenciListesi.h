@@ -79,10 +79,8 @@ QList<BolumOgrencisi> BolumOgrencileri(db::Database& v, qint64 okulNo, const QLi
                                        bool parasiz);
 
 // The printed words of a row: gender and boarding type through the student
-// code mapping (an empty or unknown code prints empty); the department cut
-// to 28 characters.
+// code mapping (an empty or unknown code prints empty).
 QString BolumCinsiyetYazisi(const QString& kod);
 QString BolumTurYazisi(const QString& kod);
-inline constexpr int kBolumAdiUzunlugu = 28;
 
 }  // namespace documents

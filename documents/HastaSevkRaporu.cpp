@@ -126,8 +126,7 @@ HastaSevkRaporu::HastaSevkRaporu(QList<QStringList> satirlar, bool yarim)
     : rpt::Report(yarim ? QStringLiteral("AR_HastaSevkYarim") : QStringLiteral("AR_HastaSevk")),
       satirlar_(std::move(satirlar)), yarim_(yarim)
 {
-    caption = yarim ? QStringLiteral("Konaklik - AR_HastaSevkYarim (ActiveReport)")
-                    : QStringLiteral("AR_HastaSevk (ActiveReport)");
+    caption = QStringLiteral("Öğrenci Hasta Sevk Kağıdı");
     pageSettings().paperSize = yarim ? rpt::PaperA5 : rpt::PaperA4;
     emptyReport = rpt::EmptyReport::NoPages;
     const KagitYerleri y = yarim ? yarimSayfa() : tamSayfa();
@@ -407,7 +406,7 @@ void HastaSevkMemurRaporu::toolbarClick(rpt::Tool& tool)
 
 HastaSevkBirlesikRaporu::HastaSevkBirlesikRaporu() : rpt::Report(QStringLiteral("Act_HastaSevkBirlesik"))
 {
-    caption = QStringLiteral("Konaklik - Act_HastaSevkBirlesik (ActiveReport)");
+    caption = QStringLiteral("Öğrenci Hasta Sevk Kağıdı");
     pageSettings().paperSize = rpt::PaperA4;
     detail().height = 0;
     pageFooter().height = 360;

@@ -10,6 +10,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/text/JoinPresent.h"
 #include "rooms/OdaTablosu.h"
 
 namespace documents {
@@ -65,14 +66,6 @@ constexpr VeriSatiri kSatirlar[] = {
 };
 
 const char* const kTurAlanlari[4] = {"txtbagimsiz", "txtap", "txtyaylak", "txtkislak"};
-
-// Two texts with " / " between them, or the one that is not empty.
-QString Birlikte(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return a + b;
-    return a + QStringLiteral(" / ") + b;
-}
 
 }  // namespace
 
@@ -256,12 +249,12 @@ void JandarmaRaporu::SayfayiDoldur()
             m("Ogr_Baba_Adi"),
             m("Ogr_Nufus_Dogum_Yeri") + QLatin1Char(' ') + core::TarihDuzenle(ham("Ogr_Nufus_Dogum_Tarih")),
             // A boarding student's occupation is being a student.
-            Birlikte(m("Ogr_Nufus_Uyrugu"), QStringLiteral("ÖĞRENCİ")),
+            text::joinPresent({m("Ogr_Nufus_Uyrugu"), QStringLiteral("ÖĞRENCİ")}, u" / "),
             m("Ogr_Nufus_Ili") + QLatin1Char(' ') + m("Ogr_Nufus_Ilce"),
             m("Ogr_Nufus_Mahalle_Koy"),
             core::TarihDuzenle(ham("Ogr_Nufus_Veris_Tarihi")) + QLatin1Char(' ') + m("Ogr_Nufus_Kayit_No"),
             m("Okul_Adi"),
-            Birlikte(m("Ogr_Sinif"), m("Ogr_Numarasi")),
+            text::joinPresent({m("Ogr_Sinif"), m("Ogr_Numarasi")}, u" / "),
             m("Ogr_Veli_Yakinlik"),
             m("Ogr_Veli_Ev_Adresi"),
         };

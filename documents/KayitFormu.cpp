@@ -8,6 +8,7 @@
 #include "documents/SatirBolme.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
+#include "platform/text/JoinPresent.h"
 
 #include <QHash>
 
@@ -112,6 +113,9 @@ void KutukSatirlari(db::Database& v, const KayitSatiri& ekle)
         const Kayit k{rs};
         QStringList s = IlkKolonlar(k);
         const QString dogum = k("Ogr_Nufus_Dogum_Yeri") + QLatin1Char(' ') + k.tarih("Ogr_Nufus_Dogum_Tarih");
+        // The school number 0 is no number: "9-A", never "9-A - 0".
+        const qint64 no = k.sayi("Ogr_Numarasi");
+        const QString numara = no == 0 ? QString() : QString::number(no);
         const QString okul = k("Okul_Adi");
         s << k("Ogr_Soyadi") << k("Ogr_Adi") << k("Ogr_Nufus_Baba_Adi") << k("Ogr_Nufus_Ana_Adi") << dogum  // 9-13
           << k("Ogr_Nufus_Ili") << k("Ogr_Nufus_Ilce") << k("Ogr_Nufus_Mahalle_Koy") << k("Ogr_Nufus_Cilt")  // 14-17
@@ -119,7 +123,7 @@ void KutukSatirlari(db::Database& v, const KayitSatiri& ekle)
           << k("Ogr_Nufus_Verilis_Nedeni") << k("Ogr_Nufus_Kayit_No") << k.tarih("Ogr_Nufus_Veris_Tarihi")  // 21-23
           << k.kimlikNo() << KanGrubuMetni(k("Ogr_Nufus_Kan_grubu")) << k.tarih("Ogr_Kayit_Tarih")     // 24-26
           << k("Ogr_Veli_Ev_Adresi") << k("Ogr_Veli_Ev_Telefon") << okul << k("Ogr_Bolumu")                 // 27-30
-          << k("Ogr_Sinif") + QStringLiteral(" - ") + QString::number(k.sayi("Ogr_Numarasi"))                // 31
+          << text::joinPresent({k("Ogr_Sinif"), numara}, u" - ")                                          // 31
           << QString::number(k.sayi("Ogr_Kayit_Tarih")) << okul                                            // 32-33
           << k("Basari_Don_1") << k("Basari_Don_2") << k("OdulCeza_Don_1") << k("OdulCeza_Don_2")           // 34-37
           << k("Ogr_Turu") << k("Ogr_Turu") << k("Ogr_Bolumu") << k("Ogr_Nufus_Cuzdan_Seri_No");          // 38-41

@@ -10,6 +10,7 @@
 #include "platform/ini/LineFile.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/text/JoinPresent.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -217,15 +218,9 @@ QString KesikTarih(const QString& saklanan)
     return saklanan.right(2) + QLatin1Char('.') + saklanan.mid(4, 2) + QLatin1Char('.') + saklanan.left(4);
 }
 
-QString IkiParca(const QString& ilk, const QString& ikinci, const QString& ayirici)
-{
-    if (ikinci.trimmed().isEmpty()) return ilk.trimmed().isEmpty() ? QString() : ilk;
-    return ilk.trimmed().isEmpty() ? ikinci : ilk + ayirici + ikinci;
-}
-
 QString DogumSatiri(const QString& yer, const QString& saklananTarih)
 {
-    return IkiParca(yer, KesikTarih(saklananTarih), QStringLiteral(" "));
+    return text::joinPresent({yer, KesikTarih(saklananTarih)}, u" ");
 }
 
 QString CiftBosluklariSil(QString metin)
@@ -285,7 +280,7 @@ bool BarinanBilgileriniDoldur(db::Database& v, qint64 no, grid::Grid& g)
         {5, 2, Metin(rs, "Ogr_Nufus_Uyrugu")},
         {6, 2, QStringLiteral("Öğrenci")},
         {8, 2, Metin(rs, "Ogr_Adres")},
-        {2, 4, IkiParca(Metin(rs, "Ogr_Nufus_Ili"), Metin(rs, "Ogr_Nufus_Ilce"), QStringLiteral(" - "))},
+        {2, 4, text::joinPresent({Metin(rs, "Ogr_Nufus_Ili"), Metin(rs, "Ogr_Nufus_Ilce")}, u" - ")},
         {4, 4, Metin(rs, "Ogr_Nufus_Cuzdan_Seri_No")},
         {3, 4, Metin(rs, "Ogr_Nufus_Mahalle_Koy")},
         {7, 4, Metin(rs, "Ogr_Adres")},
@@ -341,11 +336,11 @@ int TopluListeyiDoldur(db::Database& v, grid::Grid& g)
                                 Metin(rs, "Ogr_Telefon"),
                                 core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_Mernis_No")).toVariant()),
                                 dogumTarihi,
-                                IkiParca(Ham(rs, "Ogr_Nufus_Dogum_Yeri"), dogumTarihi, QStringLiteral(" ")),
+                                text::joinPresent({Ham(rs, "Ogr_Nufus_Dogum_Yeri"), dogumTarihi}, u" "),
                                 Ham(rs, "Ogr_Nufus_Uyrugu"),
                                 QStringLiteral("Öğrenci"),
                                 CiftBosluklariSil(Metin(rs, "Ogr_Adres")),
-                                IkiParca(Ham(rs, "Ogr_Nufus_Ili"), Ham(rs, "Ogr_Nufus_Ilce"), QStringLiteral(" - ")),
+                                text::joinPresent({Ham(rs, "Ogr_Nufus_Ili"), Ham(rs, "Ogr_Nufus_Ilce")}, u" - "),
                                 Ham(rs, "Ogr_Nufus_Cuzdan_Seri_No"),
                                 Ham(rs, "Ogr_Nufus_Mahalle_Koy"),
                                 Ham(rs, "Ogr_Adres"),

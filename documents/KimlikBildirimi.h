@@ -42,9 +42,6 @@ void TopluIzgarasiniKur(grid::Grid& g);  // 19 columns, no rows
 // any check: the last two characters, the two from position 5, the first
 // four. No date stored (blanks only) gives "", never a date's separators.
 QString KesikTarih(const QString& saklanan);
-// Two values with the separator between them; a part that is empty is left
-// out with its separator (an empty province and district print nothing).
-QString IkiParca(const QString& ilk, const QString& ikinci, const QString& ayirici);
 // The birth line: the place, a blank, the stored date cut as above.
 QString DogumSatiri(const QString& yer, const QString& saklananTarih);
 // Every pair of blanks deleted, scanning from the left (three leave one).

@@ -6,6 +6,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/text/JoinPresent.h"
 
 #include <limits>
 
@@ -296,6 +297,7 @@ void Form4(rpt::Section& s, bool toplu)
 KimlikBildirimiRaporu::KimlikBildirimiRaporu(QString ad, const KimlikKaynagi& k, bool form4, bool toplu)
     : rpt::Report(std::move(ad)), k_(k), form4_(form4), toplu_(toplu)
 {
+    caption = QStringLiteral("Barınanlara Ait Kimlik Bildirme Belgesi");
     pageSettings().paperSize = rpt::PaperA4;
     pageSettings().orientation = rpt::Portrait;
     pageSettings().topMargin = 300;
@@ -383,7 +385,7 @@ void KimlikBildirimiRaporu::tekBarinaniYaz()
     } else {
         yaz(QStringLiteral("txtUyrugu"), h(2, 5));
         yaz(QStringLiteral("txtBarNufus"), h(4, 4));
-        yaz(QStringLiteral("txtBarPasaport"), h(4, 5) + QStringLiteral(" - ") + h(4, 6));
+        yaz(QStringLiteral("txtBarPasaport"), text::joinPresent({h(4, 5), h(4, 6)}, u" - "));
         yaz(QStringLiteral("txtBarIkametgah"), h(4, 7));
     }
 }

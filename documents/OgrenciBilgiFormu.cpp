@@ -8,6 +8,7 @@
 #include "platform/grid/GridFile.h"
 #include "platform/ini/LineFile.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/text/JoinPresent.h"
 #include "settings/SabitBilgiler.h"
 #include "students/FormListeleri.h"
 
@@ -136,7 +137,7 @@ QString BilgiCinsiyetMetni(const QString& kod)
 
 QString DogumYeriYili(const QString& yer, const QString& tarih)
 {
-    return yer + u'-' + core::TarihDuzenle(tarih).right(4);
+    return text::joinPresent({yer, core::TarihDuzenle(tarih).right(4)}, u"-");
 }
 
 QString SifirsizSayi(const QString& s)

@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "documents/OgrenciBilgiFormu.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
@@ -89,8 +90,6 @@ void Kur(rpt::Section& s, const Kutu& k, double pt)
     }
 }
 
-constexpr int kBolumUzunlugu = 21;
-
 }  // namespace
 
 OgrenciBilgiFormuRaporu::OgrenciBilgiFormuRaporu(const grid::Grid& okullar, const grid::Grid& ogrenciler,
@@ -116,6 +115,8 @@ OgrenciBilgiFormuRaporu::OgrenciBilgiFormuRaporu(const grid::Grid& okullar, cons
     rpt::Section& d = detail();
     d.height = 290;
     for (const Kutu& k : kSatirKutulari) Kur(d, k, 8);
+    // A long department takes a second line; its row grows.
+    rpt::letRowGrow(d, {QStringLiteral("BOLUMU")});
 
     rpt::Section& pf = pageFooter();
     pf.height = 1310;
@@ -174,7 +175,7 @@ void OgrenciBilgiFormuRaporu::fetchData(bool& eof)
     text(u"ADISOYADI")->text = ogrenciler_.text(r, AdiSoyadi);
     text(u"BABAADI")->text = ogrenciler_.text(r, BabaAdi);
     text(u"DOGUMYERIYILI")->text = ogrenciler_.text(r, Dogum);
-    text(u"BOLUMU")->text = ogrenciler_.text(r, Bolumu).left(kBolumUzunlugu);
+    text(u"BOLUMU")->text = ogrenciler_.text(r, Bolumu);
     text(u"SINIFI")->text = ogrenciler_.text(r, Sinifi);
     text(u"CINSIYETI")->text = ogrenciler_.text(r, Cinsiyeti);
     text(u"ACIKLAMALAR")->text = ogrenciler_.text(r, Aciklama);

@@ -4,6 +4,7 @@
 #include "documents/BelgeListesi.h"
 #include "documents/OgrenciListesi.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -14,15 +15,16 @@ using attendance::RaporMetni;
 namespace {
 
 // A column of the list: caption and field share their left edge and width;
-// `kolon` is the grid column printed (0: the running number, -1: empty),
-// `kes` a length the text is cut to (0: whole).
+// `kolon` is the grid column printed (0: the running number, -1: empty);
+// `uzun`: a value wider than the column takes a second line and its row
+// grows.
 struct ListeKolonu {
     const char* baslikAdi;
     const char* baslik;
     const char* alanAdi;
     double sol, gen;
     int kolon;
-    int kes = 0;
+    bool uzun = false;
 };
 
 const ListeKolonu kTurKolonlari[] = {
@@ -33,7 +35,7 @@ const ListeKolonu kTurKolonlari[] = {
     {"Label12", "OKUL NO", "OKULNO", 4599, 675, ogrenciliste::OkulNo},
     {"Label4", "OKUL ADI", "OKULADI", 5274, 2820, ogrenciliste::OkulAdi},
     {"Label9", "SINIFI", "SINIFI", 8094, 705, ogrenciliste::Sinifi},
-    {"Label13", "BÖLÜMÜ", "BOLUMU", 8799, 2205, ogrenciliste::Bolumu, kListeBolumUzunlugu},
+    {"Label13", "BÖLÜMÜ", "BOLUMU", 8799, 2205, ogrenciliste::Bolumu, true},
     {"Label14", "Yatak No", "YATAKNO", 11004, 645, ogrenciliste::YatakNo},
     {"Label15", "Oda No", "ODANO", 11649, 585, ogrenciliste::OdaNo},
     {"Label7", "Açıklama", "ACIKLAMA", 12234, 1350, ogrenciliste::YatiliDurumu},
@@ -47,7 +49,7 @@ const ListeKolonu kCinsiyetKolonlari[] = {
     {"Label16", "Cinsiyet", "Cinsiyet", 3699, 900, cinsiyetliste::Cinsiyet},
     {"Label12", "Bina No", "BINA", 4620, 1000, cinsiyetliste::BinaNo},
     {"Label9", "Kat No", "KAT", 5620, 500, cinsiyetliste::KatNo},
-    {"Label15", "Oda No", "ODANO", 6120, 500, cinsiyetliste::OdaNo, kListeOdaUzunlugu},
+    {"Label15", "Oda No", "ODANO", 6120, 500, cinsiyetliste::OdaNo, true},
     {"Label14", "Yatak No", "YATAKNO", 6620, 500, cinsiyetliste::YatakNo},
     {"Label13", "1. Etüt", "ETUT1", 7120, 500, -1},
     {"Label17", "2. Etüt", "ETUT2", 7620, 500, -1},
@@ -64,6 +66,7 @@ void kolonlariKur(rpt::Report& r, const ListeKolonu (&kolonlar)[N], double basli
     rpt::Section& ph = r.pageHeader();
     rpt::Section& d = r.detail();
     d.height = satirYuksekligi;
+    QStringList uzunlar;
     for (const ListeKolonu& k : kolonlar) {
         rpt::TextControl& b =
             RaporMetni(ph.label(QString::fromUtf8(k.baslikAdi), QRectF(k.sol, baslikUstu, k.gen, baslikYuksekligi)), 8,
@@ -72,7 +75,9 @@ void kolonlariKur(rpt::Report& r, const ListeKolonu (&kolonlar)[N], double basli
         b.wordWrap = true;
         RaporMetni(d.label(QString::fromUtf8(k.alanAdi), QRectF(k.sol, 0, k.gen, alanYuksekligi)), 8, false,
                    k.kolon == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
+        if (k.uzun) uzunlar << QString::fromUtf8(k.alanAdi);
     }
+    rpt::letRowGrow(d, uzunlar);
 }
 
 // The next ticked row printed into the columns' fields; false at the end.
@@ -88,7 +93,7 @@ bool isaretliSatiriYaz(rpt::Report& r, const grid::Grid& g, const ListeKolonu (&
         if (k.kolon == 0)
             t = QString::number(siraSayaci);
         else if (k.kolon > 0)
-            t = k.kes > 0 ? g.text(satir, k.kolon).left(k.kes) : g.text(satir, k.kolon);
+            t = g.text(satir, k.kolon);
         r.text(QString::fromUtf8(k.alanAdi))->text = t;
     }
     ++siraSayaci;

@@ -56,8 +56,4 @@ private:
     QString okulIsmi_, tarih_;
 };
 
-// Cut lengths of the printed department and room.
-inline constexpr int kListeBolumUzunlugu = 21;
-inline constexpr int kListeOdaUzunlugu = 21;
-
 }  // namespace documents

@@ -1,6 +1,7 @@
 #include "documents/OkulBolumOgrenciListesiRaporu.h"
 
 #include "attendance/RaporYardimcilari.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/text/Vb.h"
@@ -57,6 +58,8 @@ OkulBolumOgrenciListesiRaporu::OkulBolumOgrenciListesiRaporu(const QList<BolumOg
         RaporMetni(d.label(QString::fromUtf8(k.alanAdi), QRectF(k.sol, 0, k.gen, 285)), 9, false, rpt::HAlign::Left,
                    true);
     }
+    // A long department takes a second line; its row grows.
+    rpt::letRowGrow(d, {QStringLiteral("BOLUMU")});
 
     rpt::Section& pf = pageFooter();
     pf.height = 1920;
@@ -91,7 +94,7 @@ void OkulBolumOgrenciListesiRaporu::fetchData(bool& eof)
     const BolumOgrencisi& o = satirlar_.at(SiraSayaci - 1);
     text(u"SIRANO")->text = QString::number(SiraSayaci);
     text(u"ADISOYADI")->text = o.adi + u' ' + o.soyadi;
-    text(u"BOLUMU")->text = o.bolum.left(kBolumAdiUzunlugu);
+    text(u"BOLUMU")->text = o.bolum;
     text(u"SINIFI")->text = o.sinif;
     text(u"CINSIYETI")->text = BolumCinsiyetYazisi(o.cinsiyet);
     text(u"ACIKLAMA")->text = BolumTurYazisi(o.turu);

@@ -7,6 +7,7 @@
 #include "platform/report/ReportMargins.h"
 #include "platform/report/TextMeasurer.h"
 #include "platform/sys/Clock.h"
+#include "platform/text/JoinPresent.h"
 
 #include <algorithm>
 
@@ -147,7 +148,7 @@ void AylikBelletmenListesiRaporu::reportStart()
     text(u"txt_tarih")->text = core::TarihMetni(sys::clock().today());
     text(u"txt_baslik2")->text =
         satirlar_.empty() ? QString()
-                          : satirlar_.front().uzunTarih + QStringLiteral(" - ") + satirlar_.back().uzunTarih
+                          : text::joinPresent({satirlar_.front().uzunTarih, satirlar_.back().uzunTarih}, u" - ")
                                 + QStringLiteral(" TARİHLERİ ARASI NÖBETÇİ BELLETMEN LİSTESİ");
 }
 

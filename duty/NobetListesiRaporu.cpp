@@ -5,6 +5,7 @@
 #include "duty/NobetListesi.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/PageCheck.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/sys/Clock.h"
@@ -17,42 +18,42 @@ using namespace nobetliste;
 namespace {
 
 // A printed column: header, place and the grid column it shows (0: the
-// row's number); `kirp`: the text trimmed; `sinir`: at most that many
-// characters.
+// row's number); `kirp`: the text trimmed; `uzun`: a value wider than the
+// column takes a second line and its row grows.
 struct BasilanKolon {
     const char* baslik;
     double sol, gen;
     int kolon;
     bool kirp;
-    int sinir;
+    bool uzun;
 };
 
 // The duty column holds a duty's number, hours and place, which need more
-// room in our fonts than the layout gave it; the school's name, cut to 34
-// characters, and the surname give it.
+// room in our fonts than the layout gave it; the school's name and the
+// surname give it (a school's long name takes a second line).
 const BasilanKolon kOgrenciKolonlari[] = {
-    {"Sıra No", 45, 420, 0, false, 0},
-    {"KonaNo", 465, 945, Numara, false, 0},
-    {"OkulNo", 1425, 855, OkulNo, false, 0},
-    {"Okul Adı", 2295, 3450, Okul, false, 34},
-    {"Nöbetcinin Adı", 5760, 1710, Adi, false, 0},
-    {"Nöbetçinin Soyadı", 7485, 1785, Soyadi, true, 0},
-    {"Nöbet Tarihi", 9282, 1134, Tarih, false, 0},
-    {"No, Zaman, Yer", 10422, 2532, Yer, true, 0},
-    {"Bina No", 12960, 705, Bina, true, 0},
-    {"Kat No", 13665, 570, Kat, true, 0},
-    {"Sınıfı", 14250, 570, Sinif, true, 0},
+    {"Sıra No", 45, 420, 0, false, false},
+    {"KonaNo", 465, 945, Numara, false, false},
+    {"OkulNo", 1425, 855, OkulNo, false, false},
+    {"Okul Adı", 2295, 3450, Okul, false, true},
+    {"Nöbetcinin Adı", 5760, 1710, Adi, false, false},
+    {"Nöbetçinin Soyadı", 7485, 1785, Soyadi, true, false},
+    {"Nöbet Tarihi", 9282, 1134, Tarih, false, false},
+    {"No, Zaman, Yer", 10422, 2532, Yer, true, false},
+    {"Bina No", 12960, 705, Bina, true, false},
+    {"Kat No", 13665, 570, Kat, true, false},
+    {"Sınıfı", 14250, 570, Sinif, true, false},
 };
 
 const BasilanKolon kGorevliKolonlari[] = {
-    {"Sıra No", 1843, 425, 0, false, 0},
-    {"Gövli No", 2268, 992, Numara, false, 0},
-    {"Görevli Adı", 3260, 1701, Adi, false, 0},
-    {"Görevli Soyadı", 4961, 2267, Soyadi, true, 0},
-    {"Nöbet Tarihi", 7228, 1276, Tarih, false, 0},
-    {"No, Zaman, Yer", 8504, 3118, Yer, true, 0},
-    {"Bina No", 11622, 709, Bina, true, 0},
-    {"Kat No", 12331, 567, Kat, true, 0},
+    {"Sıra No", 1843, 425, 0, false, false},
+    {"Gövli No", 2268, 992, Numara, false, false},
+    {"Görevli Adı", 3260, 1701, Adi, false, false},
+    {"Görevli Soyadı", 4961, 2267, Soyadi, true, false},
+    {"Nöbet Tarihi", 7228, 1276, Tarih, false, false},
+    {"No, Zaman, Yer", 8504, 3118, Yer, true, false},
+    {"Bina No", 11622, 709, Bina, true, false},
+    {"Kat No", 12331, 567, Kat, true, false},
 };
 
 std::pair<const BasilanKolon*, const BasilanKolon*> kolonlar(bool gorevli)
@@ -96,6 +97,7 @@ NobetListesiRaporu::NobetListesiRaporu(const grid::Grid& g, bool gorevli)
     d.height = gorevli ? 300 : 285;
     const double alanYuksek = gorevli ? 283 : 285;
     const auto [ilk, son] = kolonlar(gorevli);
+    QStringList uzunlar;
     int i = 0;
     for (const BasilanKolon* k = ilk; k != son; ++k, ++i) {
         rpt::TextControl& b = RaporMetni(ph.label(QStringLiteral("lbl%1").arg(i + 1),
@@ -105,7 +107,9 @@ NobetListesiRaporu::NobetListesiRaporu(const grid::Grid& g, bool gorevli)
         b.wordWrap = true;
         RaporMetni(d.field(alanAdi(i), QRectF(k->sol, 0, k->gen, alanYuksek)), 8.5, false,
                    k->kolon == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
+        if (k->uzun) uzunlar << alanAdi(i);
     }
+    rpt::letRowGrow(d, uzunlar);
     pageFooter().height = gorevli ? 990 : 0;
 }
 
@@ -141,8 +145,6 @@ void NobetListesiRaporu::fetchData(bool& eof)
         QString t = k->kolon == 0 ? QString::number(r) : g_.text(r, k->kolon);
         if (k->kirp)
             t = t.trimmed();
-        if (k->sinir > 0)
-            t = t.left(k->sinir);
         text(alanAdi(i))->text = t;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/OrtakAramalar.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Grid.h"
+#include "platform/text/JoinPresent.h"
 
 namespace leave {
 
@@ -164,7 +165,7 @@ QString DilekceMetniDoldur(const QString& metin, const QString& sinif, const QSt
 QString SehirSatiri(const QString& ilce, const QString& sehir)
 {
     const QString ilceMetni = ilce.isEmpty() ? QString() : ilce.left(1) + core::TurkceKucukHarf(ilce.mid(1));
-    return ilceMetni + QStringLiteral(" / ") + core::TurkceBuyukHarf(sehir);
+    return text::joinPresent({ilceMetni, core::TurkceBuyukHarf(sehir)}, u" / ");
 }
 
 QString SiklikIsareti(bool secili, bool herHafta)

@@ -66,7 +66,8 @@ QString DilekceMetniDoldur(const QString& metin, const QString& sinif, const QSt
                            const QString& numara, const QString& tarih);
 
 // "<District> / <CITY>": the district's first character as stored, the
-// rest lowered the Turkish way; the city upper-cased the Turkish way.
+// rest lowered the Turkish way; the city upper-cased the Turkish way. A
+// missing part is left out with the " / ".
 QString SehirSatiri(const QString& ilce, const QString& sehir);
 
 // The mark of a leave-frequency box: "( X )" ticked, else "(   )" for

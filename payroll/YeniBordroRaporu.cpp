@@ -9,6 +9,11 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/report/TextMeasurer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace payroll {
 
@@ -83,6 +88,31 @@ rpt::TextControl& Kenar(rpt::TextControl& t, const char* kenar)
     return t;
 }
 
+// The table's column edges as designed, left to right: the heading cells,
+// the row cells and the totals line start and end on them. Columns 3 to 13
+// hold money; column 1 the name.
+constexpr double kKenarlar[] = {0,    425,  2835,  3825,  4815,  5805,  6795,  7785,
+                                8775, 9765, 10620, 11475, 12135, 13035, 14027, 14736};
+constexpr int kKolonSayisi = int(std::size(kKenarlar)) - 1;
+constexpr int kAdKolonu = 1, kIlkParaKolonu = 3, kSonParaKolonu = 13;
+constexpr double kToplamPuntosu = 7;
+// What a ruled cell keeps from its borders, and a hair more.
+constexpr double kHucreKenari = 2 * 30 + 4;
+// A name column narrower than this, or than its longest name, is not given away.
+constexpr double kEnDarAdKolonu = 1200;
+constexpr double kKenarYakinligi = 20;  // an edge this near a column edge lies on it
+
+// A designed x on the table as widened: on a column edge it moves with the
+// edge; inside a column it keeps its distance from the column's left edge.
+double YeniX(double x, const double (&yeni)[kKolonSayisi + 1])
+{
+    for (int i = 0; i <= kKolonSayisi; ++i)
+        if (std::abs(x - kKenarlar[i]) <= kKenarYakinligi) return yeni[i] + (x - kKenarlar[i]);
+    for (int i = kKolonSayisi - 1; i >= 0; --i)
+        if (x > kKenarlar[i]) return yeni[i] + (x - kKenarlar[i]);
+    return x;
+}
+
 // A money cell as printed: empty stays empty.
 QString Para(const QString& deger)
 {
@@ -151,10 +181,14 @@ YeniBordroRaporu::YeniBordroRaporu(const grid::Grid& g, const grid::Grid& toplam
         .text = QStringLiteral("TOPLAM");
     for (int i = 1; i <= 11; ++i) {
         const SatirAlani& a = kSatirAlanlari[i + 2];
-        Kenar(RaporMetni(rf.field(QStringLiteral("FLD_%1").arg(i), QRectF(a.sol, 0, a.gen, 285)), 7, false,
-                         rpt::HAlign::Right),
+        Kenar(RaporMetni(rf.field(QStringLiteral("FLD_%1").arg(i), QRectF(a.sol, 0, a.gen, 285)), kToplamPuntosu,
+                         false, rpt::HAlign::Right),
               i == 11 ? "LRB" : "LB");
     }
+    for (rpt::Section* s : {&gh, &d})
+        for (int i = 0; i < s->count(); ++i) tablo_.push_back({s->at(i), s->at(i)->rect});
+    for (int i = 0; i < rf.count(); ++i)
+        if (rf.at(i)->top() == 0) tablo_.push_back({rf.at(i), rf.at(i)->rect});
     RaporMetni(rf.field(QStringLiteral("txtaciklama"), QRectF(0, 425, 14740, 284)), 10, false);
     RaporMetni(rf.field(QStringLiteral("txtaciklama1"), QRectF(0, 709, 14740, 283)), 10, false);
     struct Etiket {
@@ -221,6 +255,57 @@ void YeniBordroRaporu::reportStart()
     }
     text(u"txtSira")->text.clear();
     text(u"txttoplam")->text.clear();
+    KolonlariToplamlaraGoreAc();
+}
+
+// The totals line prints its amounts in one size: a money column whose
+// total needs more room than it has is widened by what it lacks, the name
+// column giving the room as far as its longest name allows. Where that is
+// not enough, the whole line is set smaller alike, never one amount alone.
+void YeniBordroRaporu::KolonlariToplamlaraGoreAc()
+{
+    for (auto& [c, r] : tablo_) c->rect = r;
+    double gen[kKolonSayisi];
+    for (int i = 0; i < kKolonSayisi; ++i) gen[i] = kKenarlar[i + 1] - kKenarlar[i];
+    rpt::FontSpec yazi = text(u"FLD_1")->font;
+    yazi.pt = kToplamPuntosu;
+    auto gereken = [&](int kolon, const rpt::FontSpec& f) {
+        const QString t = text(QStringLiteral("FLD_%1").arg(kolon - kIlkParaKolonu + 1))->text;
+        return t.isEmpty() ? 0.0 : rpt::TextMeasurer::width(f, t) + kHucreKenari;
+    };
+    double eksik = 0;
+    double eksikler[kKolonSayisi] = {};
+    for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k) {
+        eksikler[k] = std::max(0.0, gereken(k, yazi) - gen[k]);
+        eksik += eksikler[k];
+    }
+    if (eksik > 0) {
+        const rpt::FontSpec adYazisi = text(u"txtadisoyadi")->font;
+        double enUzunAd = kEnDarAdKolonu;
+        for (int sayac = 0, r; (r = documents::SonrakiIsaretliSatir(g_, sayac)) != 0;)
+            enUzunAd = std::max(enUzunAd, rpt::TextMeasurer::width(adYazisi, g_.text(r, kYAdiSoyadi)) + kHucreKenari);
+        const double verilen = std::clamp(gen[kAdKolonu] - enUzunAd, 0.0, eksik);
+        gen[kAdKolonu] -= verilen;
+        for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k) gen[k] += eksikler[k] * verilen / eksik;
+        double yeni[kKolonSayisi + 1];
+        yeni[0] = kKenarlar[0];
+        for (int i = 0; i < kKolonSayisi; ++i) yeni[i + 1] = yeni[i] + gen[i];
+        for (auto& [c, r] : tablo_) {
+            const double sol = YeniX(r.left(), yeni), sag = YeniX(r.right(), yeni);
+            c->rect = QRectF(sol, r.top(), sag - sol, r.height());
+        }
+    }
+    // One size for the whole line: the largest at which every total fits.
+    rpt::FontSpec f = yazi;
+    f.pt = kToplamPuntosu;
+    auto sigar = [&](const rpt::FontSpec& s) {
+        for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k)
+            if (gereken(k, s) > gen[k] + 0.01) return false;
+        return true;
+    };
+    while (!sigar(f) && f.pt - 0.5 >= kToplamPuntosu * 0.85 - 0.01) f.pt -= 0.5;
+    for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k)
+        text(QStringLiteral("FLD_%1").arg(k - kIlkParaKolonu + 1))->font.pt = f.pt;
 }
 
 void YeniBordroRaporu::fetchData(bool& eof)

@@ -8,6 +8,11 @@
 
 #include "platform/report/Report.h"
 
+#include <QRectF>
+
+#include <utility>
+#include <vector>
+
 namespace grid { class Grid; }
 
 namespace payroll {
@@ -36,12 +41,17 @@ protected:
     void toolbarClick(rpt::Tool& tool) override;
 
 private:
+    void KolonlariToplamlaraGoreAc();
+
     const grid::Grid& g_;
     const grid::Grid& toplam_;
     YeniBordroEkrani ekran_;
     int satir_ = 0;
     int adet_ = 0;
     double tahakkuk_ = 0;
+    // The table's controls (headings, row cells, the totals line) where the
+    // layout places them; each run widens the money columns from there.
+    std::vector<std::pair<rpt::Control*, QRectF>> tablo_;
 };
 
 }  // namespace payroll

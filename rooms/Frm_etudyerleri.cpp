@@ -58,7 +58,7 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
         yukari->setObjectName(QStringLiteral("Cmd_Yukari(%1)").arg(indis));
         auto* asagi = new QPushButton(QStringLiteral("▼"), ust);
         asagi->setObjectName(QStringLiteral("Cmd_Asagi(%1)").arg(indis));
-        auto* ekle = new QPushButton(QStringLiteral("  Öğr.   Ekle F10"), ust);
+        auto* ekle = new QPushButton(QStringLiteral("Öğr. Ekle F10"), ust);
         ekle->setObjectName(b == kSolBolme ? QStringLiteral("Cmd_F10") : QStringLiteral("Cmd_F101"));
         placeTwips(yukari, sol + siraGenisligi + 60, 2940, dugmeGenisligi, 600);
         placeTwips(asagi, sol + siraGenisligi + 60, 3600, dugmeGenisligi, 600);

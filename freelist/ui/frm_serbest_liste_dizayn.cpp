@@ -23,6 +23,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <cmath>
 
 namespace freelist {
 
@@ -135,7 +138,12 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
     l.setMaxCols(1);
     l.setMaxRows(0);
     l.setHeaderText(1, QStringLiteral("Listeler"));
-    l.setColWidth(1, 24);
+    // The one column fills what the grid leaves beside its row numbers and a
+    // vertical scroll bar, never more: the list of lists never scrolls
+    // sideways (a longer name shows its end when its cell is entered).
+    const int sutunYeri = vaSpread1->width() - 2 * vaSpread1->frameWidth() - vaSpread1->rowHeaderWidthPx() -
+                          vaSpread1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vaSpread1) - 1;
+    l.setColWidth(1, std::floor(sutunYeri / vaSpread1->charWidthPx() * 10) / 10);
     l.setMaxLength(-1, 1, kListeAdiUzunlugu);
     grid::Grid& k = katalog();
     k.setMaxCols(4);

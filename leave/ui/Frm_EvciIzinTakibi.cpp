@@ -10,15 +10,20 @@
 #include "leave/ui/EvciSecimPaneli.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 
 #include <QGroupBox>
+#include <QMargins>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace leave {
 
@@ -26,6 +31,7 @@ using namespace evci;
 
 namespace {
 
+constexpr double kGenislik = 16200;  // the window's inside as designed, in twips
 
 }  // namespace
 
@@ -33,7 +39,16 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
 {
     setObjectName(QStringLiteral("Frm_EvciIzinTakibi"));
     setWindowTitle(QStringLiteral("EVCİ ÖĞRENCİ İZİN TAKİBİ"));
-    setClientSizeTwips(16200, 10200);
+    // As wide as designed where the screen allows it, else as wide as the
+    // screen: the student grid narrows (its columns scroll inside it) and no
+    // control of the window lies out of sight.
+    const QRect alan = forms::availableArea(this);
+    const QMargins cerceve = forms::frameAround(this);
+    const double genislik =
+        alan.isEmpty() ? kGenislik
+                       : std::min(kGenislik, forms::pixelsToTwips(alan.width() - cerceve.left() - cerceve.right(),
+                                                                  forms::dpiX(this)));
+    setClientSizeTwips(genislik, 10200);
 
     EvciPaneliAyarlari a;
     a.siralamaTuru = false;
@@ -46,38 +61,38 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     a.basEtiketi = QStringLiteral(" Baş. Konaklik No");
     a.bitEtiketi = QStringLiteral(" Bit. Konaklik No");
     panel = new EvciSecimPaneli(a, this);
-    placeTwips(panel, 120, 60, 15960, 8460);
+    placeTwips(panel, 120, 60, genislik - 240, 8460);
     EvciIzgarasiniHazirla(spread());
 
     // The state, the dates, the leave-time grid and its hint lie in the free
-    // room at the top of the panel: they are placed on it, in its coordinates.
-    const double dx = 120, dy = 60;
+    // room at the top of the panel, beside the building boxes and above the
+    // show button: they are placed on it, in its coordinates.
     auto etiket = [this](const QString& metin, double l, double t, double w) {
         auto* e = new QLabel(metin, panel);
         placeTwips(e, l, t, w, 300);
         return e;
     };
     auto* durumlar = new QGroupBox(QStringLiteral("Evci Durumu"), panel);
-    placeTwips(durumlar, 7560 - dx, 60 - dy, 2500, 1260);
+    placeTwips(durumlar, 2520, 0, 2700, 1200);
     const char* durumAdlari[3] = {"Hepsi", "Evci Çıkanlar", "Evci Çıkmayanlar"};
     for (int i = 0; i < 3; ++i) {
         Opt_Durum[i] = new QRadioButton(QString::fromUtf8(durumAdlari[i]), durumlar);
-        placeTwips(Opt_Durum[i], 120, 260 + i * 320, 2300, 300);
+        placeTwips(Opt_Durum[i], 120, 240 + i * 290, 2500, 290);
     }
     Opt_Durum[0]->setChecked(true);
     const char* tarihAdlari[3] = {" Başlama Tarihi", " Bitiş Tarihi", " Liste Tarihi"};
     forms::DateBox** kutular[3] = {&mskIzinBaslamaTarihi, &mskIzinBitisTarihi, &msk_tarih};
     for (int i = 0; i < 3; ++i) {
-        etiket(QString::fromUtf8(tarihAdlari[i]), 7560 - dx, 1440 + i * 400 - dy, 1400);
+        etiket(QString::fromUtf8(tarihAdlari[i]), 5320, 60 + i * 400, 1400);
         *kutular[i] = new forms::DateBox(panel);
-        placeTwips(*kutular[i], 8960 - dx, 1400 + i * 400 - dy, 1200, 330);
+        placeTwips(*kutular[i], 6720, 40 + i * 400, 1200, 330);
     }
 
     tarihDenetimi_ = new common::ListeTarihiDenetimi(msk_tarih, true);
 
     SPR_TARIH = new grid::GridView(panel);
     SPR_TARIH->setObjectName(QStringLiteral("SPR_TARIH"));
-    placeTwips(SPR_TARIH, 10300 - dx, 60 - dy, 5780, 1420);
+    placeTwips(SPR_TARIH, 8040, 0, 5780, 1420);
     grid::Grid& v = *SPR_TARIH->grid();
     v.setMaxCols(5);
     v.setMaxRows(2);
@@ -95,9 +110,9 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     v.setText(2, 1, QStringLiteral("SAAT "));
     auto* ipucu = etiket(QStringLiteral("Öğrencinin \"Çıktı\" veya \"Döndü\" işaretine tıklandığında tarih ve saat "
                                         "kendiliğinden dolar."),
-                         10300 - dx, 1560 - dy, 5780);
+                         8040, 1500, 5780);
     ipucu->setWordWrap(true);
-    placeTwips(ipucu, 10300 - dx, 1560 - dy, 5780, 560);
+    placeTwips(ipucu, 8040, 1500, 5780, 560);
 
     picSelect = new QPushButton(QStringLiteral("Tümünü Seç"), this);
     picDeselect = new QPushButton(QStringLiteral("Seçimi Kaldır"), this);
@@ -113,7 +128,7 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     liste_al = new QPushButton(QStringLiteral("&Liste Al"), this);
     placeTwips(liste_al, 9900, 8640, 1500, 420);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    placeTwips(Cmd_Cikis, 14580, 8640, 1500, 420);
+    placeTwips(Cmd_Cikis, genislik - 1620, 8640, 1500, 420);
     Cmd_Kaydet_Devamsizlik = new QPushButton(
         QStringLiteral("Öğrenci Devamsızlık Bilgilerine Çıkış ve Dönüş Tarih Aralıklarına Evci İşle"), this);
     placeTwips(Cmd_Kaydet_Devamsizlik, 120, 9180, 8080, 460);

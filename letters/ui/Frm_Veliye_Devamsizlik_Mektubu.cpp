@@ -73,13 +73,16 @@ Frm_Veliye_Devamsizlik_Mektubu::Frm_Veliye_Devamsizlik_Mektubu(QString dugum, QW
     sira_Soyad = new QRadioButton(QStringLiteral("Öğrenci Soyadı"), sira);
     sira_sinif = new QRadioButton(QStringLiteral("Öğrenci Sınıf"), sira);
     QRadioButton* siralar[4] = {sira_no, Sira_ad, sira_Soyad, sira_sinif};
-    for (int i = 0; i < 4; ++i) placeTwips(siralar[i], 120, 240 + i * 270, 2000, 270);
-    Label16 = etiket(sira, QStringLiteral(" Başlangıç"), this, 2160, 240, 1560);
+    // The options and the range boxes beside them keep a gap between them:
+    // the longest option ("Konaklik Numarası") never runs into the label of
+    // the range ("Numara").
+    for (int i = 0; i < 4; ++i) placeTwips(siralar[i], 120, 240 + i * 270, 2120, 270);
+    Label16 = etiket(sira, QStringLiteral(" Başlangıç"), this, 2360, 240, 1360);
     w_baslangic = new QComboBox(sira);
-    placeTwips(w_baslangic, 2160, 480, 1560, 315);
-    Label14 = etiket(sira, QStringLiteral(" Bitiş"), this, 2160, 840, 1560);
+    placeTwips(w_baslangic, 2360, 480, 1360, 315);
+    Label14 = etiket(sira, QStringLiteral(" Bitiş"), this, 2360, 840, 1360);
     w_bitis = new QComboBox(sira);
-    placeTwips(w_bitis, 2160, 1080, 1560, 315);
+    placeTwips(w_bitis, 2360, 1080, 1360, 315);
     for (QComboBox* c : {w_baslangic, w_bitis}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);

@@ -152,6 +152,10 @@ public:
     void commit() { committed_ = true; }
     bool committed() const { return committed_; }
 
+    // The document's name as its reader knows it, in Turkish: the preview's
+    // title and the PDF's (a run sets it from its layout's caption).
+    QString title;
+
     // Saved page documents (a zip of document.json and the pictures); false on failure.
     bool save(const QString& path) const;
     static bool load(const QString& path, Document& out);

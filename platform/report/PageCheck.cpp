@@ -77,22 +77,14 @@ struct Metrics {
     double ascent, descent, cap;
 };
 
-struct MetricsKey {
-    QString family;
-    double pt;
-    int flags;
-    bool operator==(const MetricsKey&) const = default;
-};
-size_t qHash(const MetricsKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.pt, k.flags); }
-
 Metrics metricsOf(const FontSpec& f)
 {
     // Pages are checked as they are made: a font's metrics are looked up
     // once, by a key that costs no text to build (every text of a page near
     // the paper's edge asks).
     static QMutex lock;
-    static QHash<MetricsKey, Metrics> cache;
-    const MetricsKey key{f.family, f.pt, (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
+    static QHash<FontKey, Metrics> cache;
+    const FontKey key = fontKey(f);
     QMutexLocker guard(&lock);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     const QFontMetricsF fm(qfontFor(f));

@@ -47,9 +47,8 @@ struct PaintFont {
 const PaintFont& paintFont(const FontSpec& f)
 {
     static QMutex lock;
-    static QHash<QString, PaintFont*> cache;  // never freed: a few fonts for the program's life
-    const QString key = QString::number(f.pt, 'g', 17) + QLatin1Char(f.bold ? 'b' : '-') +
-                        QLatin1Char(f.italic ? 'i' : '-') + QLatin1Char(f.underline ? 'u' : '-') + f.family;
+    static QHash<FontKey, PaintFont*> cache;  // never freed: a few fonts for the program's life
+    const FontKey key = fontKey(f);
     QMutexLocker guard(&lock);
     if (auto it = cache.constFind(key); it != cache.constEnd()) return **it;
     auto* pf = new PaintFont;

@@ -170,6 +170,8 @@ void Runner::begin()
     r.dataInitialize();
     r.reportStart();
     freezeGeometry();
+    if (!r.pages_.committed() || r.pages_.title.isEmpty())
+        r.pages_.title = r.caption;
 
     // Summaries: every summary control of every section.
     sums_.clear();
@@ -645,6 +647,28 @@ QString Runner::summaryText(const TextControl& t) const
     return QString();
 }
 
+// A label's caption as printed: the access-key marker of a caption shared
+// with a screen ("&Belirlenen Hatalar") is not printed; "&&" prints one "&",
+// and an "&" before a blank or a sign is text ("Ali & Veli").
+static QString withoutAccessKey(const QString& caption)
+{
+    if (!caption.contains(u'&')) return caption;
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            if (caption[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+                continue;
+            }
+            if (caption[i + 1].isLetterOrNumber()) continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
 void Runner::capture(Section& s, double x0, double y0, double width, double height)
 {
     page::Page& p = *page_;
@@ -674,6 +698,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             QString txt;
             if (t.summaryType != SummaryType::None) txt = summaryText(t);
             else if (t.pageNumber) txt = QString::number(pageNumber);
+            else if (t.kind() == ControlKind::Label) txt = withoutAccessKey(t.text);
             else txt = t.text;
             if (txt.contains(u"{PageCount}")) hasPageCount_ = true;
             page::Text item;

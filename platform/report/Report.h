@@ -44,7 +44,7 @@ public:
     ~Report() override;
 
     const QString& name() const { return name_; }
-    QString caption;  // preview title; the name when empty
+    QString caption;  // the document's Turkish name: the preview's title
     QString tag;
     int zoom = 100;  // percent; −1 fits the width
     bool maximized = false;
@@ -54,7 +54,9 @@ public:
     EmptyReport emptyReport = EmptyReport::PageSections;
     double printWidth = 0;  // design width; 0 = paper width less the margins
 
-    QString windowTitle() const { return caption.isEmpty() ? name_ : caption; }
+    // The caption; a layout without one is shown as "Rapor", never by its
+    // internal name.
+    QString windowTitle() const { return caption.isEmpty() ? QStringLiteral("Rapor") : caption; }
 
     PageSettings& pageSettings() { return pageSettings_; }
     PrinterSettings& printer() { return printer_; }

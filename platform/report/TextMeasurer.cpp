@@ -20,10 +20,21 @@ QString mapFontFamily(const QString& family)
     return QStringLiteral("Liberation Sans");
 }
 
+namespace {
+int twentiethsOf(double pt) { return std::max(1, int(std::lround(pt * 20.0))); }
+}  // namespace
+
+FontKey fontKey(const FontSpec& f)
+{
+    return {f.family, twentiethsOf(f.pt), (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
+}
+
+size_t qHash(const FontKey& k, size_t seed) { return qHashMulti(seed, k.family, k.twentieths, k.style); }
+
 QFont qfontFor(const FontSpec& f)
 {
     QFont q(mapFontFamily(f.family));
-    q.setPixelSize(std::max(1, int(std::lround(f.pt * 20.0))));
+    q.setPixelSize(twentiethsOf(f.pt));
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
@@ -59,17 +70,12 @@ namespace {
 
 constexpr double kTabStop = 720.0;
 
-struct FontKey {
-    QString family;
-    int halfPoints;
-    int flags;
-    bool operator==(const FontKey&) const = default;
-};
-size_t qHash(const FontKey& k, size_t seed = 0) { return qHashMulti(seed, k.family, k.halfPoints, k.flags); }
-
+// The same font whatever the letter case of its family.
 FontKey keyOf(const FontSpec& f)
 {
-    return {f.family.toLower(), int(std::lround(f.pt * 2)), (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
+    FontKey k = fontKey(f);
+    k.family = k.family.toLower();
+    return k;
 }
 
 // The line height and ascent are kept beside the metrics: asking the
@@ -117,8 +123,7 @@ const Measured& measured(const FontSpec& f)
 
 const Measured& spelledOrNew(const FontSpec& f)
 {
-    const FontKey spelled{f.family, int(std::lround(f.pt * 2)),
-                          (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0)};
+    const FontKey spelled = fontKey(f);
     auto& aliases = spelledCache();
     if (auto it = aliases.constFind(spelled); it != aliases.constEnd())
         return **it;

@@ -17,6 +17,20 @@ QString mapFontFamily(const QString& family);
 // The QFont a renderer and the measurer use for a font of a layout.
 QFont qfontFor(const FontSpec& f);
 
+// What tells one font of a layout from another, for every table that keeps
+// something per font (metrics, the painter's fonts, the page check's
+// heights): the family as spelled, the size in twentieths of a point (the
+// pixel size qfontFor builds the font at, so two sizes share an entry only
+// where they build the same font) and the style.
+struct FontKey {
+    QString family;
+    int twentieths = 0;
+    int style = 0;
+    bool operator==(const FontKey&) const = default;
+};
+FontKey fontKey(const FontSpec& f);
+size_t qHash(const FontKey& k, size_t seed = 0);
+
 // The families the layouts' fonts map to that the font database lacks, or
 // resolves to another family: pages would be laid out with a substitute.
 QStringList missingReportFonts();

@@ -101,6 +101,19 @@ bool zemin(const QWidget* w)
            || QByteArray(w->metaObject()->className()) == "QWidget";
 }
 
+// A caption set by hand for another font: a word broken with a hyphen and
+// a blank ("Oku- ma"; a caption breaks only between words) or blanks run
+// together to push its words apart ("Öğr.    Ekle").
+void elleDizilmis(QStringList& out, const QString& ekran, const QWidget* w, const QString& metin)
+{
+    static const QRegularExpression bolunmus(QStringLiteral("\\p{L}-[ \\t]+\\p{Ll}"));
+    static const QRegularExpression aralik(QStringLiteral("\\S {2,}\\S"));
+    if (metin.contains(bolunmus))
+        out << bul(ekran, w, metin, QStringLiteral("breaks a word by hand; a caption breaks only between words"));
+    else if (metin.contains(aralik))
+        out << bul(ekran, w, metin, QStringLiteral("pushes its words apart with blanks"));
+}
+
 void etiket(QStringList& out, const QString& ekran, const QLabel* l)
 {
     const QString t = l->text();
@@ -130,6 +143,7 @@ void etiket(QStringList& out, const QString& ekran, const QLabel* l)
     const QString neden = sigmiyor(l->font(), kutu, bayrak, metin, l->contentsRect());
     if (!neden.isEmpty())
         out << bul(ekran, l, metin, neden);
+    elleDizilmis(out, ekran, l, metin.trimmed());
 }
 
 void dugme(QStringList& out, const QString& ekran, QAbstractButton* b)
@@ -165,6 +179,7 @@ void dugme(QStringList& out, const QString& ekran, QAbstractButton* b)
     const QString neden = sigmiyor(b->font(), kutu, bayrak, metin);
     if (!neden.isEmpty())
         out << bul(ekran, b, metin, neden);
+    elleDizilmis(out, ekran, b, metin.trimmed());
 }
 
 // Where a control's text leaves ink, in its own coordinates: a label's or a
@@ -327,6 +342,7 @@ void basliklar(QStringList& out, const QString& ekran, QHeaderView* h)
         if (gerekEn > h->sectionSize(i) + 1 || gerekBoy > h->height() + 1)
             out << bul(ekran, h, metin, QStringLiteral("column %1 header needs %2×%3 px, has %4×%5")
                                             .arg(i + 1).arg(gerekEn).arg(gerekBoy).arg(h->sectionSize(i)).arg(h->height()));
+        elleDizilmis(out, ekran, h, metin.trimmed());
     }
 }
 
@@ -388,6 +404,7 @@ void izgara(QStringList& out, const QString& ekran, grid::GridView* v, const Sec
                     const QString neden = sigmiyor(boya.cellFont(0, c), kutu, Qt::AlignCenter | Qt::TextWordWrap, gosterilen);
                     if (!neden.isEmpty())
                         out << bul(ekran, v, tekSatir(gosterilen), QStringLiteral("column %1 header: %2").arg(c).arg(neden));
+                    elleDizilmis(out, ekran, v, tekSatir(gosterilen).trimmed());
                 }
             }
             if (satirlar > 1) {

@@ -161,7 +161,8 @@ TEST_F(BolumOgrenciListesiTest, RaporSiraNumarasiKelimelerVeOnaylar)
     EXPECT_EQ(metinler(r->pages(), "CINSIYETI"), (QStringList{"KIZ", "ERKEK", "", "ERKEK"}));
     EXPECT_EQ(metinler(r->pages(), "ACIKLAMA"),
               (QStringList{"Parasız Yatılı", "Paralı Yatılı", "Paralı Yatılı", "Parasız Yatılı"}));
-    EXPECT_EQ(metinler(r->pages(), "BOLUMU").last(), "Elektrik-Elektronik Teknoloj");  // 28 characters
+    // A department longer than its column prints whole on two lines.
+    EXPECT_EQ(metinler(r->pages(), "BOLUMU").last(), "Elektrik-Elektronik Teknolojisi|Alanı");
     EXPECT_EQ(metinler(r->pages(), "OKULADI"), QStringList{"Merkez Anadolu Lisesi"});
     EXPECT_EQ(metinler(r->pages(), "LISTETARIH"), QStringList{"14.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "txtOnay22"), QStringList{"Mehmet Çınar"});

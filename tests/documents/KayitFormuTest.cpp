@@ -101,7 +101,7 @@ TEST_F(KayitFormuTest, KutukDefteriHerOgrenciyiBirKezNumaraSirasiylaListeler)
     for (const Hucre& h : beklenen) EXPECT_EQ(ali.at(h.kolon - 1), h.deger) << "kolon " << h.kolon;
     const QStringList ayse = satir(g, 2);
     EXPECT_EQ(ayse.at(28), "");          // no school row: empty school name
-    EXPECT_EQ(ayse.at(30), " - 0");      // no class, no school number
+    EXPECT_EQ(ayse.at(30), "");          // no class, no school number: no separator either
     EXPECT_EQ(ayse.at(31), "0");
     EXPECT_EQ(ayse.at(12), " ");         // no birth place nor date
 }

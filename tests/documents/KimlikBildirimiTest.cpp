@@ -6,6 +6,7 @@
 #include "platform/ini/LineFile.h"
 #include "platform/report/Exporters.h"
 #include "platform/sys/OwnerOnly.h"
+#include "platform/text/JoinPresent.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/documents/KimlikVerisi.h"
 #include "tests/documents/SayfaMetinleri.h"
@@ -54,7 +55,7 @@ TEST(KimlikTarihleri, StoredDatesAreCutByPositionWithoutAnyCheck)
         QString il, ilce, beklenen;
     } iller[] = {{"HATAY", "KIRIKHAN", "HATAY - KIRIKHAN"}, {"", "", ""}, {"HATAY", "", "HATAY"}, {"", "KIRIKHAN", "KIRIKHAN"}};
     for (const auto& i : iller)
-        EXPECT_EQ(IkiParca(i.il, i.ilce, QStringLiteral(" - ")), i.beklenen) << qPrintable(i.il + '/' + i.ilce);
+        EXPECT_EQ(text::joinPresent({i.il, i.ilce}, u" - "), i.beklenen) << qPrintable(i.il + '/' + i.ilce);
 }
 
 TEST(KimlikMetinleri, DoubleBlanksAndListItems)
@@ -312,7 +313,7 @@ TEST_F(KimlikBildirimiTest, SingleStandardFormPrintsTheScreen)
     EXPECT_EQ(Alan(*r, 0, "txtYatOkulKon"), "X");
     EXPECT_EQ(Alan(*r, 0, "txtResOgrYurt"), "");
     EXPECT_EQ(Alan(*r, 0, "txtMevkiSempt"), "OKUL CİVARI");
-    EXPECT_EQ(Alan(*r, 0, "txtBarPasaport"), "01.02.2025 - ");  // an empty number keeps the separator
+    EXPECT_EQ(Alan(*r, 0, "txtBarPasaport"), "01.02.2025");  // an empty number takes the separator along
     EXPECT_EQ(Alan(*r, 0, "txtTarih"), "15.09.2026");
     EXPECT_EQ(Alan(*r, 0, "Onay22"), "Okul Müdürü");
     EXPECT_EQ(Alan(*r, 0, "Field20"), "ÖĞRENCİ");

@@ -91,8 +91,8 @@ TEST(OgrenciBilgiMetinleri, HakTipiCinsiyetDogumVeSayilar)
     EXPECT_EQ(BilgiCinsiyetMetni(""), "");
     EXPECT_EQ(BilgiCinsiyetMetni("X"), "");
     const std::tuple<const char*, const char*, const char*> dogum[] = {
-        {"Sivas", "20100315", "Sivas-2010"}, {"Sivas", "", "Sivas-"}, {"Sivas", "20101332", "Sivas-"},
-        {"", "20091201", "-2009"},           {"", "        ", "-"},
+        {"Sivas", "20100315", "Sivas-2010"}, {"Sivas", "", "Sivas"}, {"Sivas", "20101332", "Sivas"},
+        {"", "20091201", "2009"},            {"", "        ", ""},
     };
     for (const auto& [yer, tarih, beklenen] : dogum)
         EXPECT_EQ(DogumYeriYili(yer, tarih), QString::fromUtf8(beklenen)) << tarih;
@@ -160,7 +160,7 @@ TEST_F(OgrenciBilgiFormuTest, IsaretliOkullarinOgrencileri)
     EXPECT_EQ(kolon(ogr, bilgiogr::Bolumu),
               (QStringList{"", "", "", "", "Bilişim Teknolojileri Alanı Bölümü", "", "Fen", "Matematik"}));
     EXPECT_EQ(kolon(ogr, bilgiogr::Dogum),
-              (QStringList{"Sivas-2010", "Sivas-2010", "Sivas-2010", "Sivas-2010", "Tokat-", "-2009", "Ordu-",
+              (QStringList{"Sivas-2010", "Sivas-2010", "Sivas-2010", "Sivas-2010", "Tokat", "2009", "Ordu",
                            "Ordu-2010"}));
     EXPECT_EQ(kolon(ogr, bilgiogr::Tik), QStringList(8, "0"));
     EXPECT_EQ(ogr.text(1, bilgiogr::BabaAdi), "Hasan");
@@ -259,6 +259,7 @@ TEST_F(OgrenciBilgiFormuTest, RaporAltinSayfa)
     for (int r = 1; r <= 3; ++r) okullar.setText(r, bilgiokul::Tik, "1");
     BilgiOgrencileriniTopla(yil_, okullar, ogr, false);
     for (int r = 1; r <= ogr.maxRows(); ++r) ogr.setText(r, bilgiogr::Tik, r == 3 ? "0" : "1");
+    ogr.setText(1, bilgiogr::Bolumu, QStringLiteral("Elektrik-Elektronik Teknolojisi Alanı"));
     core::Oturum& o = core::oturum();
     o.OnayBloklari[1] = {QStringLiteral("Ahmet YILMAZ"), QStringLiteral("Okul Müdürü"), QString()};
     o.OnayOrtala = true;
@@ -266,6 +267,9 @@ TEST_F(OgrenciBilgiFormuTest, RaporAltinSayfa)
                                                 QString(), VarsayilanAltBaslik());
     r->run();
     ASSERT_EQ(r->pages().count(), 2);
+    // A department longer than its column prints whole on two lines.
+    EXPECT_TRUE(rpt::dump(r->pages()).contains(QStringLiteral("\"Elektrik-Elektronik\" \"Teknolojisi Alanı\"")))
+        << "the whole department, broken between its words";
     EXPECT_EQ(r->text(u"ONAY1")->align, rpt::HAlign::Center);
     const QString hata = goldens::check("Act_OgrenciBilgiFormu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);

@@ -145,7 +145,8 @@ TEST_F(OgrenciListesiTest, TurListesiIsaretliSatirlarIzgaraSirasiyla)
     ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
     EXPECT_EQ(metinler(r->pages(), "SIRANO"), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(metinler(r->pages(), "ADISOYADI"), (QStringList{"Ali Öztürk", "Mehmet Çelik", "Ayşe Yılmaz", "Can Demir"}));
-    EXPECT_EQ(metinler(r->pages(), "BOLUMU").at(1), "Elektrik-Elektronik T");  // 21 characters
+    // A department longer than its column prints whole on two lines.
+    EXPECT_EQ(metinler(r->pages(), "BOLUMU").at(1), "Elektrik-Elektronik Teknolojisi|Alanı");
     EXPECT_EQ(metinler(r->pages(), "ACIKLAMA").first(), "Burslu");
     EXPECT_EQ(metinler(r->pages(), "Cinsiyet").at(2), "KADIN");
     EXPECT_EQ(metinler(r->pages(), "txtOnay31"), QStringList{"Onaylayan"});
@@ -177,10 +178,11 @@ TEST_F(OgrenciListesiTest, YoklamaListesiBosKolonlarVeOdaKesilir)
     r->run();
     ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
     EXPECT_EQ(metinler(r->pages(), "OKULNO"), (QStringList{"15", "47", "61", "77", "88"}));
-    // A room name longer than its column is set smaller and then cut at a
-    // letter inside the column: nothing of it lies over the bed number.
-    const QString oda = metinler(r->pages(), "ODANO").at(1);
-    EXPECT_TRUE(QStringLiteral("Çatı Katı Büyük Yatak").startsWith(oda)) << qPrintable(oda);
+    // A room name longer than its column takes a second line in its grown
+    // row; what two lines cannot hold is left out inside the column: nothing
+    // of it lies over the bed number.
+    const QString oda = QString(metinler(r->pages(), "ODANO").at(1)).replace(u'|', u' ');
+    EXPECT_TRUE(QStringLiteral("Çatı Katı Büyük Yatakhane 3").startsWith(oda)) << qPrintable(oda);
     EXPECT_GE(oda.size(), 4);
     EXPECT_LT(oda.size(), 21);
     EXPECT_EQ(metinler(r->pages(), "ETUT2"), QStringList(5, QString()));

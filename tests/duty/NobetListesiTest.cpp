@@ -214,10 +214,10 @@ TEST_F(NobetListesiRaporuTest, OgrenciListesiIsaretliSatirlariBasar)
     EXPECT_EQ(SayfaMetinleri(r->pages(), "lblBaslik").first(), "ÖĞRENCİ NÖBET LİSTESİ");
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fldTarih").first(), "02.11.2026");
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fldSayfa"), (QStringList{"1", "2", "3"}).mid(0, r->pages().count()));
-    // The school name is cut to 34 characters.
-    for (const QString& okul : SayfaMetinleri(r->pages(), "fld4"))
-        EXPECT_LE(okul.size(), 34);
-    EXPECT_TRUE(SayfaMetinleri(r->pages(), "fld4").contains("Cumhuriyet Mesleki ve Teknik Anado"));
+    // A long school name prints whole, its row grown by a line; no name is
+    // cut by a count of letters.
+    EXPECT_TRUE(SayfaMetinleri(r->pages(), "fld4").contains("Cumhuriyet Mesleki ve Teknik Anadolu|Lisesi Ek Binası"));
+    EXPECT_FALSE(SayfaMetinleri(r->pages(), "fld4").contains("Cumhuriyet Mesleki ve Teknik Anado"));
 
     // A second run reads the grid from its first row again.
     const int sayfalar = r->pages().count();

@@ -98,7 +98,9 @@ TEST(DilekceMetni, IlceVeSehir)
         {"İSKENDERUN", "hatay", "İskenderun / HATAY"},
         {"ÇİFTLİKKÖY", "yalova", "Çiftlikköy / YALOVA"},
         {"iğdır", "izmir", "iğdır / İZMİR"},
-        {"", "Van", " / VAN"},
+        {"", "Van", "VAN"},
+        {"MERKEZ", "", "Merkez"},
+        {"", "", ""},
     };
     for (const Durum& d : durumlar)
         EXPECT_EQ(SehirSatiri(QString::fromUtf8(d.ilce), QString::fromUtf8(d.sehir)), QString::fromUtf8(d.beklenen))

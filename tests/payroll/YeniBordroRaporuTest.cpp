@@ -11,6 +11,7 @@
 #include "payroll/YeniBordro.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/TextMeasurer.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/documents/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
@@ -105,6 +106,59 @@ TEST_F(YeniBordroRaporuTest, TickedRowsTotalsAndSentences)
     r->restart();
     EXPECT_EQ(hepsi(r->pages(), "txtSira").size(), 20);
     EXPECT_EQ(hepsi(r->pages(), "txtaciklama"), hepsi(d, "txtaciklama"));
+}
+
+// Large amounts: a row's accrual total of five digits, the column's total
+// of seven, wider than its column at the totals line's size. The totals line
+// prints every amount in one size, whole, in columns widened for them; the
+// headings, the rows and the totals of a column keep one pair of edges.
+TEST_F(YeniBordroRaporuTest, TheTotalsLinePrintsItsAmountsInOneSize)
+{
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        g.setText(r, kYSec, "1");
+        for (int c = kYHarclik; c <= kYDiger; ++c) g.setText(r, c, QStringLiteral("%1").arg(12000 + r * 100.25, 0, 'f', 2));
+    }
+    YeniOranUygula(g, "0.006", "0.001");
+    ToplamlariHesapla(g, t);
+    auto r = rpt::make<YeniBordroRaporu>(g, t, ekran());
+    r->run();
+    const rpt::Document& d = r->pages();
+    ASSERT_GE(d.count(), 2) << qPrintable(r->lastError());
+    const rpt::page::Page& son = d.page(d.count() - 1);
+    auto kutu = [](const rpt::page::Page& p, const QString& ad) -> const rpt::page::Text* {
+        for (const auto& item : p.items)
+            if (auto t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) return t;
+        return nullptr;
+    };
+    double boy = 0;
+    const char* satirAlanlari[] = {"txtharclik", "txtogrenimharci", "txtburs", "txtbeslenmegideri", "txtkitapkirtasiye",
+                                   "txtdiger", "txttahakkuk", "txtdamga", "txtdiger2", "txtkesintiler", "txtodenecek"};
+    for (int i = 1; i <= 11; ++i) {
+        const rpt::page::Text* t = kutu(son, QStringLiteral("FLD_%1").arg(i));
+        ASSERT_TRUE(t) << i;
+        ASSERT_FALSE(t->lines.isEmpty()) << i;
+        if (boy == 0) boy = t->font.pt;
+        EXPECT_EQ(t->font.pt, boy) << "FLD_" << i << " " << t->lines.join(' ').toStdString();
+        EXPECT_EQ(t->smallerThan, 0) << i;
+        EXPECT_FALSE(t->narrowed || t->cut) << i;
+        EXPECT_LE(rpt::TextMeasurer::width(t->font, t->lines.first()), t->box.width() - t->padLeft - t->padRight + 0.5)
+            << i;
+        const rpt::page::Text* hucre = kutu(d.page(0), QString::fromLatin1(satirAlanlari[i - 1]));
+        ASSERT_TRUE(hucre) << i;
+        EXPECT_NEAR(hucre->box.left(), t->box.left(), 0.5) << i;
+        EXPECT_NEAR(hucre->box.right(), t->box.right(), 0.5) << i;
+    }
+    EXPECT_EQ(boy, 7) << "at the layout's size";
+    // The headings over the amounts stand on the same edges.
+    EXPECT_NEAR(kutu(d.page(0), "Label3")->box.left(), kutu(d.page(0), "txtharclik")->box.left(), 0.5);
+    EXPECT_NEAR(kutu(d.page(0), "Label26")->box.right(), kutu(d.page(0), "txtodenecek")->box.right(), 0.5);
+    // The name column gave the room and still holds its longest name.
+    const rpt::page::Text* ad = kutu(d.page(0), "txtadisoyadi");
+    EXPECT_LT(ad->box.width(), 2410);
+    const QString faults = goldens::layoutFaults(QStringLiteral("arogrencibordrosu2"), d);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults);
+    if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PDF"))
+        rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/arogrencibordrosu2-buyuk.pdf");
 }
 
 TEST_F(YeniBordroRaporuTest, NothingTickedPrintsTheFooterWithZero)

@@ -70,31 +70,14 @@ bool printDocument(const Document& doc, const PrinterSettings& settings, QPrinte
     return true;
 }
 
-namespace {
-bool& noPrinterSaid()
-{
-    static bool said = false;
-    return said;
-}
-}  // namespace
-
-bool sayNoPrinterOnce()
-{
-    if (noPrinterSaid())
-        return false;
-    noPrinterSaid() = true;
-    sys::msgBox(kNoPrinterText, sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"));
-    return true;
-}
-
-void forgetNoPrinterNotice() { noPrinterSaid() = false; }
+void sayNoPrinter() { sys::msgBox(kNoPrinterText, sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı")); }
 
 bool printReport(Report& report)
 {
-    // Without a printer the user is told once in the run; the dialog still
-    // offers printing into a file.
+    // Without a printer every print tells the user so, once, before its
+    // dialog; the dialog still offers printing into a file.
     const bool printerAvailable = !frameHooks().printerAvailable || frameHooks().printerAvailable();
-    if (!printerAvailable) sayNoPrinterOnce();
+    if (!printerAvailable) sayNoPrinter();
     const Document& doc = report.pages();
     sys::PrintRequest req;
     req.title = QStringLiteral("Yazdır");
@@ -103,11 +86,9 @@ bool printReport(Report& report)
     req.landscape = doc.count() > 0 && doc.page(0).orientation == 2;
     const sys::PrintChoice choice = sys::prompter().print(req);
     if (!choice.accepted) return false;
-    // Paper without a printer: nothing to print on (the user has been told).
-    if (!printerAvailable && choice.outputFile.isEmpty()) {
-        sayNoPrinterOnce();
-        return false;
-    }
+    // Paper without a printer: nothing to print on (this print has told the
+    // user so before its dialog).
+    if (!printerAvailable && choice.outputFile.isEmpty()) return false;
     QPrinter printer(QPrinter::HighResolution);
     if (!choice.outputFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);

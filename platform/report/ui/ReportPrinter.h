@@ -22,15 +22,13 @@ bool printDocument(const Document& doc, const PrinterSettings& settings, QPrinte
 
 // The print tool: the print dialog (through the prompter) and the job.
 // Returns true when something was printed. Without a printer (see the
-// frame's printerAvailable hook) the user is told so first, once in a run; the dialog still offers printing into a
-// file, and paper chosen anyway prints nothing.
+// frame's printerAvailable hook) every print tells the user so first, once
+// for that print; the dialog still offers printing into a file, and paper
+// chosen anyway prints nothing. A preview, a PDF and the exports need no
+// printer and say nothing.
 bool printReport(Report& report);
 
-// Printing to paper without a printer: says so (kNoPrinterText, as
-// information) the first time in a run of the program; a preview, a PDF and
-// the exports need no printer and say nothing. True when it was said now.
-bool sayNoPrinterOnce();
-// The next sayNoPrinterOnce() says it again (a new run).
-void forgetNoPrinterNotice();
+// Says there is no printer (kNoPrinterText, as information).
+void sayNoPrinter();
 
 }  // namespace rpt

@@ -60,10 +60,10 @@ struct Known {
     rpt::PageFaultKind kind;
 };
 const Known kKnown[] = {
-    // A value longer than its column in a row that cannot grow is set
-    // smaller and, as the last resort, cut at a letter inside its box: the
-    // room column holds a room number (the fixture names a room "Çatı Katı
-    // Büyük Yatak").
+    // A value longer than its column takes a second line in its grown row;
+    // what two lines cannot hold is set smaller and, as the last resort, cut
+    // inside its box: the room column holds a room number (the fixture names
+    // a room "Çatı Katı Büyük Yatakhane 3").
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::Cut},
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::SetSmaller},
     // A layout's captions print at their own size; a value longer than its
@@ -104,6 +104,12 @@ QString layoutFaults(const QString& layout, const rpt::Document& pages)
         rpt::writePdf(pages, pdf + QLatin1Char('/') + layout + QStringLiteral(".pdf"));
     }
     QStringList lines;
+    // The preview shows the document's Turkish name: never the layout's
+    // internal name or a report tool's.
+    const QString& title = pages.title;
+    if (title.trimmed().isEmpty() || title.contains(layout, Qt::CaseInsensitive) || title.contains(u'_') ||
+        title.contains(QStringLiteral("ActiveReport"), Qt::CaseInsensitive))
+        lines << QStringLiteral("%1: the preview's title \"%2\" is not the document's name").arg(layout, title);
     std::vector<rpt::PageFault> faults = rpt::pageFaults(pages);
     for (const rpt::PageFault& f : rpt::smallerTexts(pages)) faults.push_back(f);
     for (const rpt::PageFault& f : faults)

@@ -187,10 +187,9 @@ TEST(Preview, StopThenCloseAndEscape)
     EXPECT_TRUE(w3.isVisible());
 }
 
-TEST(Preview, NoPrinterIsToldOnceInARunAndOnlyWhenPrinting)
+TEST(Preview, NoPrinterIsToldOnceForEveryPrintAndOnlyWhenPrinting)
 {
     Env env;
-    forgetNoPrinterNotice();
     frameHooks().printerAvailable = [] { return false; };
     Liste r(5);
     PreviewWindow w(r);
@@ -201,37 +200,37 @@ TEST(Preview, NoPrinterIsToldOnceInARunAndOnlyWhenPrinting)
     EXPECT_EQ(env.prompter.count(), 0) << "a preview needs no printer";
     EXPECT_EQ(r.pages().count(), 1);
 
-    // Printing: told once, as information; the dialog still opens (a file
-    // can be chosen); paper chosen anyway prints nothing and is not told again.
+    // Each print is told once, as information, before its dialog; the
+    // dialog still opens (a file can be chosen); paper chosen anyway prints
+    // nothing and is not told a second time in the same print.
     sys::PrintChoice paper;
     paper.accepted = true;
     env.prompter.answerPrint(paper);
     EXPECT_FALSE(printReport(r));
     env.prompter.answerPrint(paper);
     EXPECT_FALSE(printReport(r));
-    int notices = 0, dialogs = 0;
+    QStringList kinds;  // N: the notice, P: the print dialog
     for (const auto& rec : env.prompter.records()) {
         if (rec.text == kNoPrinterText) {
-            ++notices;
+            kinds << QStringLiteral("N");
             EXPECT_EQ(rec.icon, sys::vbInformation);
             EXPECT_EQ(rec.buttons, sys::vbOKOnly);
+        } else if (rec.kind == sys::ScriptedPrompter::Kind::Print) {
+            kinds << QStringLiteral("P");
         }
-        dialogs += rec.kind == sys::ScriptedPrompter::Kind::Print;
     }
-    EXPECT_EQ(notices, 1);
-    EXPECT_EQ(dialogs, 2);
-    EXPECT_EQ(env.prompter.records().first().text, kNoPrinterText) << "told before the dialog";
+    EXPECT_EQ(kinds.join(QString()), QStringLiteral("NPNP"));
 
-    // Another preview in the same run says nothing either.
+    // A print from another preview is told as well.
     Liste r2(3);
     PreviewWindow w2(r2);
     w2.startRun();
     ASSERT_TRUE(waitFor([&] { return r2.state() == RunState::Done; }));
     env.prompter.answerPrint(paper);
     EXPECT_FALSE(printReport(r2));
-    notices = 0;
+    int notices = 0;
     for (const auto& rec : env.prompter.records()) notices += rec.text == kNoPrinterText;
-    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(notices, 3);
 }
 
 TEST(Preview, PrintingDrawsEachPageOnItsSize)

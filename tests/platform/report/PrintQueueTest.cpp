@@ -294,8 +294,8 @@ TEST_F(PrintQueue, GridThroughThePreviewsPrintToolAndTheDialog)
     EXPECT_EQ(p.text.count(marker), pages);  // the title on every page
 }
 
-// Without any printer the print tool says so, the first time in the run,
-// and then offers the print dialog (printing into a file needs no printer).
+// Without any printer the print tool says so, on every print, and then
+// offers the print dialog (printing into a file needs no printer).
 TEST(NoPrinter, PrintToolSaysThereIsNoPrinter)
 {
     testsupport::ScratchDir root;
@@ -303,7 +303,6 @@ TEST(NoPrinter, PrintToolSaysThereIsNoPrinter)
     frameHooks() = FrameHooks{};
     installReportUi();
     frameHooks().printerAvailable = [] { return false; };
-    forgetNoPrinterNotice();
     sys::ScriptedPrompter prompter;
     sys::ScopedPrompter use(sys::setPrompter, prompter);
     Liste r(QStringLiteral("yazicisiz"));
@@ -321,7 +320,8 @@ TEST(NoPrinter, PrintToolSaysThereIsNoPrinter)
     EXPECT_EQ(prompter.records().at(1).kind, sys::ScriptedPrompter::Kind::Print);
     prompter.clear();
     w.toolAction(2)->trigger();
-    ASSERT_EQ(prompter.count(), 1);
+    ASSERT_EQ(prompter.count(), 2) << "the second print is told too";
+    EXPECT_EQ(prompter.records().at(0).text, kNoPrinterText);
     EXPECT_EQ(prompter.last().kind, sys::ScriptedPrompter::Kind::Print);
     frameHooks() = FrameHooks{};
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
 #include <map>
 
@@ -398,6 +400,34 @@ TEST(ReportEngine, TextRules)
     const QString notice = reportFontsNotice({QStringLiteral("Liberation Serif"), QStringLiteral("Liberation Mono")});
     EXPECT_TRUE(notice.startsWith(QStringLiteral("Raporların yazı tipi bulunamadı: Liberation Serif, Liberation Mono.")))
         << notice.toStdString();
+}
+
+// Sizes a quarter point apart build different fonts: each measures as its own
+// font does, whichever of them was measured first (the neighbours of each
+// size are asked for first, in both orders, so a table keyed coarser than
+// the font gives one of them the other's metrics).
+TEST(ReportEngine, MetricsFollowTheExactSize)
+{
+    const QString s = QStringLiteral("Elektrik-Elektronik Teknolojisi ALANI");
+    const struct {
+        double first, then;
+        bool bold;
+    } rows[] = {{8.25, 8.5, false}, {9.5, 9.25, false}, {7.75, 8, true}, {10.25, 10.5, true}};
+    for (const auto& r : rows) {
+        for (double pt : {r.first, r.then}) {
+            FontSpec f{QStringLiteral("Arial"), pt};
+            f.bold = r.bold;
+            const QFontMetricsF fm(qfontFor(f));
+            EXPECT_NEAR(TextMeasurer::width(f, s), fm.horizontalAdvance(s), 0.01) << pt;
+            EXPECT_NEAR(TextMeasurer::lineHeight(f), fm.height(), 0.01) << pt;
+            EXPECT_NEAR(TextMeasurer::ascent(f), fm.ascent(), 0.01) << pt;
+        }
+        FontSpec a{QStringLiteral("Arial"), r.first}, b{QStringLiteral("Arial"), r.then};
+        a.bold = b.bold = r.bold;
+        EXPECT_FALSE(fontKey(a) == fontKey(b)) << r.first;
+    }
+    // A size that builds the same font shares its key.
+    EXPECT_EQ(fontKey(FontSpec{QStringLiteral("Arial"), 8.5}), fontKey(FontSpec{QStringLiteral("Arial"), 8.501}));
 }
 
 TEST(ReportEngine, CanGrowRotatedAndControlsBelowTheSection)

@@ -1,0 +1,141 @@
+// Values and captions as they reach the page: a long value takes a second
+// line in a row that grows with it, and a caption's access-key marker is
+// not printed.
+
+#include "platform/report/GrowingRow.h"
+#include "platform/report/PageCheck.h"
+#include "platform/report/Report.h"
+#include "platform/report/TextMeasurer.h"
+
+#include <gtest/gtest.h>
+
+using namespace rpt;
+
+namespace {
+
+// A framed table: number, department and class cells closed by a rule on
+// the right; the rows' departments come from the list.
+class Table : public Report {
+public:
+    explicit Table(QStringList departments) : Report(QStringLiteral("Table")), rows_(std::move(departments))
+    {
+        caption = QStringLiteral("Bölüm Listesi");
+        pageSettings().paperSize = PaperA4;
+        pageHeader().height = 400;
+        pageHeader().label(QStringLiteral("Baslik"), {0, 0, 4000, 300}).text = QStringLiteral("&Belirlenen Hatalar");
+        pageHeader().label(QStringLiteral("Ve"), {4000, 0, 3000, 300}).text = QStringLiteral("Ali & Veli && Oğulları");
+        pageHeader().field(QStringLiteral("Alan"), {7000, 0, 3000, 300}).text = QStringLiteral("A&B");
+        Section& d = detail();
+        d.height = 285;
+        const struct {
+            const char* name;
+            double left, width;
+        } cells[] = {{"NO", 0, 600}, {"BOLUMU", 600, 2100}, {"SINIFI", 2700, 800}};
+        for (const auto& c : cells) {
+            TextControl& t = d.field(QString::fromLatin1(c.name), {c.left, 0, c.width, 285});
+            t.font = FontSpec{QStringLiteral("Arial"), 9};
+            t.wordWrap = false;
+            t.borders.setAll(true);
+        }
+        // The table's right side is a rule, not the last cell's border.
+        d.text(u"SINIFI")->borders.right = false;
+        d.line(QStringLiteral("Sag"), {3500, 0}, {3500, 285});
+        letRowGrow(d, {QStringLiteral("BOLUMU")});
+    }
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void fetchData(bool& eof) override
+    {
+        if (i_ >= rows_.size()) return;
+        text(u"NO")->text = QString::number(i_ + 1);
+        text(u"BOLUMU")->text = rows_[i_];
+        text(u"SINIFI")->text = QStringLiteral("10-A");
+        ++i_;
+        eof = false;
+    }
+
+private:
+    QStringList rows_;
+    qsizetype i_ = 0;
+};
+
+std::vector<const page::Text*> texts(const page::Page& p, const QString& name)
+{
+    std::vector<const page::Text*> out;
+    for (const auto& item : p.items)
+        if (auto t = std::get_if<page::Text>(&item); t && t->name == name) out.push_back(t);
+    return out;
+}
+
+}  // namespace
+
+TEST(PrintedValues, ALongValueTakesASecondLineAndItsRowGrows)
+{
+    const QString kisa = QStringLiteral("Bilişim");
+    const QString uzun = QStringLiteral("Elektrik-Elektronik Teknolojisi");
+    const QString cokUzun = QStringLiteral("Elektrik-Elektronik Teknolojisi Alanı Endüstriyel Otomasyon Teknolojileri "
+                                           "Dalı Yüksek Gerilim Tesisleri");
+    auto r = make<Table>(QStringList{kisa, uzun, kisa, cokUzun, kisa});
+    r->run();
+    ASSERT_EQ(r->pages().count(), 1);
+    const page::Page& p = r->pages().page(0);
+    const auto bolum = texts(p, QStringLiteral("BOLUMU")), no = texts(p, QStringLiteral("NO")),
+               sinif = texts(p, QStringLiteral("SINIFI"));
+    ASSERT_EQ(bolum.size(), 5u);
+    const double lh = TextMeasurer::lineHeight(bolum[0]->font);
+    // A value that fits prints whole on one line in the designed row.
+    EXPECT_EQ(bolum[0]->lines, QStringList{kisa});
+    EXPECT_EQ(bolum[0]->box.height(), 285);
+    // A longer one prints whole on two lines; its row grows by a line and
+    // every cell of the row reaches the grown foot.
+    EXPECT_EQ(bolum[1]->lines.join(u' '), uzun);
+    EXPECT_EQ(bolum[1]->lines.size(), 2);
+    EXPECT_EQ(bolum[1]->font.pt, 9) << "whole at its own size";
+    EXPECT_NEAR(bolum[1]->box.height(), 285 + lh, 0.01);
+    EXPECT_EQ(no[1]->box.height(), bolum[1]->box.height());
+    EXPECT_EQ(sinif[1]->box.height(), bolum[1]->box.height());
+    // The next row starts below the grown one and has the designed height.
+    EXPECT_NEAR(bolum[2]->box.top(), bolum[1]->box.bottom(), 0.01);
+    EXPECT_EQ(bolum[2]->box.height(), 285);
+    // The rule at the row's end follows it.
+    std::vector<const page::Line*> rules;
+    for (const auto& item : p.items)
+        if (auto l = std::get_if<page::Line>(&item); l && l->name == u"Sag") rules.push_back(l);
+    ASSERT_EQ(rules.size(), 5u);
+    EXPECT_NEAR(std::max(rules[1]->a.y(), rules[1]->b.y()), bolum[1]->box.bottom(), 0.01);
+    // What two lines cannot hold stays inside its box, its first words whole.
+    EXPECT_LE(bolum[3]->lines.size(), 2);
+    EXPECT_TRUE(cokUzun.startsWith(bolum[3]->lines.first())) << bolum[3]->lines.join(u'|').toStdString();
+    for (const QString& l : bolum[3]->lines)
+        EXPECT_LE(TextMeasurer::width(bolum[3]->font, l), bolum[3]->box.width() - bolum[3]->padLeft - bolum[3]->padRight + 0.5);
+    // Nothing of the grown rows is reported by the page check but the value
+    // two lines cannot hold.
+    for (const PageFault& f : pageFaults(r->pages()))
+        EXPECT_EQ(f.control, QStringLiteral("BOLUMU")) << f.detail.toStdString();
+}
+
+TEST(PrintedValues, ACaptionPrintsWithoutItsAccessKeyMarker)
+{
+    auto r = make<Table>(QStringList{QStringLiteral("Bilişim")});
+    r->run();
+    const page::Page& p = r->pages().page(0);
+    const struct {
+        const char* name;
+        const char16_t* printed;
+    } rows[] = {
+        {"Baslik", u"Belirlenen Hatalar"},     // the marker of a caption shared with a screen
+        {"Ve", u"Ali & Veli & Oğulları"},      // an "&" before a blank is text; "&&" is one "&"
+        {"Alan", u"A&B"},                      // a field's value prints as it is
+    };
+    for (const auto& row : rows) {
+        const auto t = texts(p, QString::fromLatin1(row.name));
+        ASSERT_EQ(t.size(), 1u) << row.name;
+        EXPECT_EQ(t[0]->lines.join(u' '), QString::fromUtf16(row.printed)) << row.name;
+    }
+    // The document carries its Turkish name for the preview's title.
+    EXPECT_EQ(r->pages().title, QStringLiteral("Bölüm Listesi"));
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Bölüm Listesi"));
+    r->caption.clear();
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Rapor")) << "never the layout's internal name";
+}
