@@ -157,6 +157,13 @@ Sayim DevamsizliklariSay(const QList<ToplamOgrenci>& ogrenciler, int ilk, int so
     std::array<QString, core::kGunSayisi + 1> tarihler;
     for (int k = 1; k <= core::kGunSayisi; ++k)
         tarihler[k] = SiradanGunAyYil(k, ogretimYili).metin();
+    // A school's year holds a few hundred thousand counted days: the list is
+    // sized once for the most the slots can give, so that its growth never
+    // copies it nor leaves the heap to be trimmed and faulted in again.
+    qsizetype enFazla = 0;
+    for (const ToplamOgrenci& o : ogrenciler)
+        enFazla += std::max<qsizetype>(0, std::min<qsizetype>(ust, o.dizi.size()) - alt + 1);
+    s.gunler.reserve(enFazla);
     for (int n = 0; n < ogrenciler.size(); ++n) {
         const ToplamOgrenci& o = ogrenciler.at(n);
         std::array<double, 10> sayac{};

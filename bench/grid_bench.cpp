@@ -101,11 +101,12 @@ BENCHMARK(BM_FillShownView)->Unit(benchmark::kMillisecond);
 // A filled grid shown for the first time: its columns are fitted then.
 void BM_ShowFilledView(benchmark::State& st)
 {
+    const int rows = int(st.range(0));
     for (auto _ : st) {
         st.PauseTiming();
         auto* view = new GridView;
-        layout(*view->grid(), 1000);
-        fill(*view->grid(), 1000);
+        layout(*view->grid(), rows);
+        fill(*view->grid(), rows);
         view->resize(1000, 700);
         st.ResumeTiming();
         view->show();
@@ -115,7 +116,7 @@ void BM_ShowFilledView(benchmark::State& st)
         st.ResumeTiming();
     }
 }
-BENCHMARK(BM_ShowFilledView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShowFilledView)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

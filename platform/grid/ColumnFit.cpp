@@ -1,5 +1,6 @@
 #include "platform/grid/ColumnFit.h"
 
+#include "platform/grid/GridData.h"
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 
@@ -7,7 +8,12 @@
 #include <QRegularExpression>
 #include <QStyle>
 
+#include <QFontMetricsF>
 #include <QHash>
+
+#include <array>
+#include <cmath>
+#include <memory>
 
 #include <algorithm>
 #include <vector>
@@ -32,83 +38,339 @@ int enUzunKelime(const QFontMetrics& fm, const QString& metin)
 // cell, less its arrow), as the painter draws it.
 constexpr int kHucreHavasi = 4;
 
-// Widths of texts in one font, each text measured once.
+// What the letters of one font take, kept for the run: each letter's own
+// advance and what each pair of neighbours adds to it when the text is
+// shaped (kerning), measured the first time a text holds the pair. Together
+// they bound a text's width from above without shaping it: shaping changes
+// a letter's advance only by its right neighbour, so the sum of the advances
+// and of each pair's widening (never its narrowing) is never below what the
+// painter draws.
+class HarfOlcusu {
+public:
+    static HarfOlcusu& of(const QFont& f)
+    {
+        static QHash<QString, std::shared_ptr<HarfOlcusu>> hepsi;
+        std::shared_ptr<HarfOlcusu>& h = hepsi[f.key()];
+        if (!h)
+            h = std::make_shared<HarfOlcusu>(f);
+        return *h;
+    }
+
+    explicit HarfOlcusu(const QFont& f) : fm_(f)
+    {
+        sira_.fill(-1);
+        const auto ekle = [this](char16_t h) {
+            sira_[h] = qint16(harf_.size());
+            harf_.push_back(h);
+            avans_[h] = birim(fm_.horizontalAdvance(QChar(h)));
+        };
+        for (char16_t h = 0x20; h < 0x7F; ++h)
+            ekle(h);
+        for (char16_t h = 0xA0; h <= 0xFF; ++h)
+            ekle(h);
+        for (const char16_t h : {u'Ğ', u'ğ', u'İ', u'ı', u'Ş', u'ş'})
+            ekle(h);
+        cift_.assign(harf_.size() * harf_.size(), kOlculmedi);
+        // The widest glyph of the font bounds every letter of it.
+        enGenis_ = fm_.maxWidth();
+        for (const char16_t h : harf_)
+            enGenis_ = std::max(enGenis_, avans_[h] / qreal(kBirim));
+    }
+
+    // The widest letter's advance: a text of n letters is never wider than n
+    // of them.
+    qreal enGenisHarf() const { return enGenis_; }
+
+    // The same for a number's text: its digits, the sign and the two marks,
+    // each with the most a neighbour among them widens it.
+    qreal enGenisRakam(QChar nokta, QChar ayrac)
+    {
+        const QString harfler = QStringLiteral("0123456789-") + nokta + ayrac;
+        int en = 0;
+        for (const QChar a : harfler) {
+            int genisleyen = 0;
+            for (const QChar b : harfler) {
+                const int w = genisleme(a.unicode(), b.unicode());
+                if (w < 0)
+                    return enGenis_;
+                genisleyen = std::max(genisleyen, w);
+            }
+            en = std::max(en, avans_[a.unicode()] + genisleyen);
+        }
+        return en / qreal(kBirim);
+    }
+
+    // A bound never below the text's shaped width, in pixels rounded as
+    // QFontMetrics rounds a width; -1 when it holds a letter the table does
+    // not keep (the text is then measured).
+    int ustSinir(QStringView t)
+    {
+        int w = 0;
+        char16_t once = 0;
+        for (const QChar h : t) {
+            const char16_t u = h.unicode();
+            if (u >= sira_.size() || sira_[u] < 0)
+                return -1;
+            w += avans_[u];
+            if (once) {
+                const int g = genisleme(once, u);
+                if (g < 0)
+                    return -1;
+                w += g;
+            }
+            once = u;
+        }
+        return (w + kBirim / 2) / kBirim;
+    }
+
+    // The shaped width of a text, as the painter lays it out.
+    qreal genislik(const QString& t) const { return fm_.horizontalAdvance(t); }
+
+private:
+    // Widths are kept in 64ths of a pixel, the unit the text engine lays
+    // out in, rounded up.
+    static constexpr int kBirim = 64;
+    static int birim(qreal px) { return int(std::ceil(px * kBirim - 1e-6)); }
+    static constexpr quint8 kOlculmedi = 0xFF, kCokGenis = 0xFE;
+
+    // What a pair's shaping adds to its letters' advances, in 64ths (never
+    // less than 0); -1 when it adds too much to keep (the text is measured).
+    int genisleme(char16_t a, char16_t b)
+    {
+        const size_t i = size_t(sira_[a]), j = size_t(sira_[b]);
+        quint8& c = cift_[i * harf_.size() + j];
+        if (c == kOlculmedi) {
+            const QChar iki[2] = {QChar(a), QChar(b)};
+            const int w = birim(fm_.horizontalAdvance(QString(iki, 2))) - avans_[a] - avans_[b];
+            c = quint8(std::clamp(w, 0, int(kCokGenis)));
+        }
+        return c == kCokGenis ? -1 : c;
+    }
+
+    QFontMetricsF fm_;
+    std::array<qint16, 0x180> sira_{};
+    std::array<int, 0x180> avans_{};
+    std::vector<char16_t> harf_;
+    std::vector<quint8> cift_;
+    qreal enGenis_ = 0;
+};
+
+// Widths of texts in one font in whole pixels (as QFontMetrics gives them),
+// each distinct text shaped once.
 class Olcu {
 public:
-    explicit Olcu(const QFont& f) : fm_(f) {}
-    // A bound on a text's width from its letters' own advances, a few steps
-    // a letter: shaping only ever takes a little off (kerning, ligatures), so
-    // with a margin a text under it need not be shaped and measured. Letters
-    // past the Turkish alphabet's block count as the font's widest.
-    int ustSinir(const QString& metin)
+    explicit Olcu(const QFont& f) : harf_(HarfOlcusu::of(f)) {}
+    qreal enGenisHarf() const { return harf_.enGenisHarf(); }
+    qreal enGenisRakam(QChar nokta, QChar ayrac) { return harf_.enGenisRakam(nokta, ayrac); }
+    // Never below genislik(t); -1 when the text holds a letter the font's
+    // table does not keep.
+    int ustSinir(QStringView t) { return harf_.ustSinir(t); }
+    int genislik(const QString& t)
     {
-        if (harfler_.empty()) {
-            harfler_.resize(0x180);
-            for (char16_t h = 0; h < 0x180; ++h)
-                harfler_[h] = fm_.horizontalAdvance(QChar(h));
-            enGenis_ = fm_.maxWidth();
-        }
-        int w = 0;
-        for (const QChar h : metin)
-            w += h.unicode() < 0x180 ? harfler_[h.unicode()] : enGenis_;
-        return w + w / 16 + 2;
-    }
-    int genislik(const QString& metin)
-    {
-        const auto it = olculen_.constFind(metin);
+        const auto it = olculen_.constFind(t);
         if (it != olculen_.constEnd())
             return *it;
-        const int w = fm_.horizontalAdvance(metin);
-        olculen_.insert(metin, w);
+        const int w = qRound(harf_.genislik(t));
+        olculen_.insert(t, w);
         return w;
     }
 
 private:
-    QFontMetrics fm_;
+    HarfOlcusu& harf_;
     QHash<QString, int> olculen_;
-    std::vector<int> harfler_;
-    int enGenis_ = 0;
 };
 
-// What column `c` needs, in the column's font (a cell's own font is not
-// looked up: the work stays a few steps a cell). With `sinir` > 0 the count
-// stops as soon as the need passes it.
-int sutunIhtiyaci(const GridView& v, int c, int sinir = 0)
+// How many letters a float cell shows at most, from its stored text alone:
+// a sign, the whole digits (one more where rounding carries), their group
+// marks, the decimal mark and the decimals. -1 when the stored text is not
+// a plain decimal number (its shown text is then read).
+int ondalikUzunlugu(const QString& t, int ondalik, bool binlik)
+{
+    int tam = 0;
+    bool nokta = false;
+    for (const QChar h : t) {
+        if (h == QLatin1Char('.') && !nokta)
+            nokta = true;
+        else if (h.unicode() >= '0' && h.unicode() <= '9')
+            tam += nokta ? 0 : 1;
+        else if (h != QLatin1Char('-') || tam > 0 || nokta)
+            return -1;
+    }
+    ++tam;
+    return 1 + tam + (binlik ? tam / 3 : 0) + (ondalik > 0 ? 1 + ondalik : 0);
+}
+
+// What the columns of a grid need, in each column's font (a cell's own font
+// is not looked up: the work stays a few steps a cell). A column with a
+// `taban` below 0 is not counted; a need at or under its `taban` is not
+// counted exactly (the result is then at most `taban`).
+//
+// Each column's longest texts by letter count are measured first, so that
+// its need is near its end from the start. Then every cell is looked at
+// row by row, in the order the texts lie in memory: a text of n letters is
+// never wider than n of the font's widest letter, so most cells are passed
+// on their letter count alone; of the rest, a text within the need by its
+// letters' advances is not shaped, and each distinct text is shaped once.
+std::vector<int> sutunIhtiyaclari(const GridView& v, const std::vector<int>& taban)
 {
     const Grid& g = *v.grid();
     const GridPainter boya(g);
-    int gerek = enUzunKelime(QFontMetrics(boya.cellFont(0, c)), g.headerText(c)) + kHucreBoslugu;
+    const GridData& d = g.data();
+    const int nc = g.maxCols(), n = g.maxRows();
     const int ok = std::min(v.rowHeightPx(-1) - 2, 14) + 2;
-    CellStyle sutun = g.style(Scope::all());
-    sutun.mergeFrom(g.style(Scope::column(c)));
-    const CellKind tur = sutun.kind.value_or(CellKind::Text);
-    if (tur == CellKind::Check || tur == CellKind::Button || sutun.password.value_or(false))
-        return gerek;
-    const QFont font = boya.cellFont(1, c);
-    Olcu olcu(font);
-    // The column's own pick list, also while it has no rows.
-    if (tur == CellKind::Combo && sutun.items)
-        for (const QString& s : *sutun.items)
-            gerek = std::max(gerek, olcu.genislik(s.trimmed()) + kHucreHavasi + ok);
-    // A text too short to need more than the column needs so far, even in
-    // its widest letters, is not measured: most cells are not.
-    const int harf = QFontMetrics(font).maxWidth();
-    for (int r = 1; r <= g.maxRows(); ++r) {
-        if (sinir > 0 && gerek > sinir)
-            break;
-        const QString t = g.text(r, c);
-        const int esik = std::max(gerek, sinir) - kHucreHavasi - ok;
-        if (t.isEmpty() || t.size() * harf <= esik || olcu.ustSinir(t) <= esik)
+    const CellStyle hepsi = g.style(Scope::all());
+
+    struct Sutun {
+        int gerek = 0, taban = 0;
+        bool sayilir = false;  // its cells are looked at
+        CellKind tur = CellKind::Text;
+        bool oldugu = true;    // a stored text shows as it stands
+        int ondalik = 2;
+        bool binlik = false;
+        QStringList secenekler;
+        std::unique_ptr<Olcu> olcu;
+        qreal harf = 0, rakam = 0;
+        int enUzun = 0;
+        std::vector<int> enUzunlar;  // rows of the longest texts
+        QStringView onceki;          // the last stored text looked at, within the need
+    };
+    std::vector<Sutun> sutunlar(size_t(nc) + 1);
+    std::vector<int> sayilanlar;
+    for (int c = 1; c <= nc; ++c) {
+        if (size_t(c) >= taban.size() || taban[size_t(c)] < 0)
             continue;
-        const QString k = t.trimmed();
-        if (k.isEmpty() || k.contains(QLatin1Char('\n')) || k.contains(QLatin1Char('\r')))
+        Sutun& s = sutunlar[size_t(c)];
+        s.taban = taban[size_t(c)];
+        s.gerek = enUzunKelime(QFontMetrics(boya.cellFont(0, c)), g.headerText(c)) + kHucreBoslugu;
+        CellStyle st = hepsi;
+        st.mergeFrom(g.style(Scope::column(c)));
+        s.tur = st.kind.value_or(CellKind::Text);
+        if (s.tur == CellKind::Check || s.tur == CellKind::Button || st.password.value_or(false))
             continue;
-        const CellKind tk = tur == CellKind::Text ? CellKind::Text : g.kind(r, c);
-        if (tk == CellKind::Check || tk == CellKind::Button)
-            continue;
-        gerek = std::max(gerek, olcu.genislik(k) + kHucreHavasi + (tk == CellKind::Combo ? ok : 0));
+        s.sayilir = true;
+        sayilanlar.push_back(c);
+        s.olcu = std::make_unique<Olcu>(boya.cellFont(1, c));
+        // The column's own pick list, also while it has no rows.
+        s.secenekler = st.items.value_or(QStringList());
+        if (s.tur == CellKind::Combo)
+            for (const QString& t : s.secenekler)
+                s.gerek = std::max(s.gerek, s.olcu->genislik(t.trimmed()) + kHucreHavasi + ok);
+        s.ondalik = st.decimals.value_or(2);
+        s.binlik = st.thousands.value_or(false);
+        s.oldugu = s.tur != CellKind::Float && s.tur != CellKind::Combo;
+        s.harf = s.olcu->enGenisHarf();
+        // A float cell shows digits and marks only.
+        s.rakam = s.tur == CellKind::Float ? s.olcu->enGenisRakam(g.decimalPoint(), g.groupSeparator()) : s.harf;
     }
-    return gerek;
+
+    // How many letters a cell shows (at most), read from the stored cell
+    // where the column's style alone decides what it shows.
+    const auto uzunluk = [&](const Sutun& s, const RowData& satir, const CellData& h, int r, int c) {
+        int u = -1;
+        if (!satir.style && !h.style) {
+            if (s.oldugu || h.text.isEmpty())
+                u = int(h.text.size());
+            else if (s.tur == CellKind::Float)
+                u = ondalikUzunlugu(h.text, s.ondalik, s.binlik);
+            else if (h.comboIndex >= 0 && h.comboIndex < s.secenekler.size())
+                u = int(s.secenekler.at(h.comboIndex).size());
+            else
+                u = int(h.text.size());
+        }
+        return u >= 0 ? u : int(g.text(r, c).size());
+    };
+    // One cell: measured only when it may need more than the column so far.
+    const auto bak = [&](Sutun& s, int r, int c, int u) {
+        const int esik = std::max(s.gerek, s.taban) - kHucreHavasi;
+        if (u * s.harf <= esik - ok)
+            return;
+        const RowData& satir = d.rows[size_t(r) - 1];
+        const CellData& h = satir.cells[size_t(c) - 1];
+        const bool kendi = satir.style || h.style;
+        const CellKind tk = kendi ? g.kind(r, c) : s.tur;
+        if (tk == CellKind::Check || tk == CellKind::Button)
+            return;
+        const int hava = tk == CellKind::Combo ? ok : 0;
+        if (u * (kendi ? s.harf : s.rakam) <= esik - hava)
+            return;
+        // The stored text where it is what the cell shows: no copy made.
+        QString gosterilen;
+        QStringView t = h.text;
+        if (kendi || !s.oldugu) {
+            gosterilen = g.text(r, c);
+            t = gosterilen;
+        }
+        // Rows often repeat the row above.
+        const bool saklanan = gosterilen.isNull() && hava == 0;
+        if (saklanan && t.size() == s.onceki.size() && t == s.onceki)
+            return;
+        // Its letters' advances bound it; blanks at its ends only add to that.
+        const int sinir = s.olcu->ustSinir(t);
+        if (sinir >= 0 && sinir <= esik - hava) {
+            if (saklanan)
+                s.onceki = t;
+            return;
+        }
+        const QString k = t.trimmed().toString();
+        if (k.isEmpty() || k.contains(QLatin1Char('\n')) || k.contains(QLatin1Char('\r')))
+            return;
+        s.gerek = std::max(s.gerek, s.olcu->genislik(k) + kHucreHavasi + hava);
+        if (saklanan)
+            s.onceki = t;
+    };
+
+    if (!sayilanlar.empty() && n > 0) {
+        // The letter counts, and the rows of each column's longest texts.
+        constexpr size_t kEnUzunSayisi = 4;
+        for (int r = 1; r <= n; ++r) {
+            const RowData& satir = d.rows[size_t(r) - 1];
+            for (const int c : sayilanlar) {
+                Sutun& s = sutunlar[size_t(c)];
+                const int u = uzunluk(s, satir, satir.cells[size_t(c) - 1], r, c);
+                if (u > s.enUzun) {
+                    s.enUzun = u;
+                    s.enUzunlar.assign(1, r);
+                } else if (u == s.enUzun && u > 0 && s.enUzunlar.size() < kEnUzunSayisi) {
+                    s.enUzunlar.push_back(r);
+                }
+            }
+        }
+        for (const int c : sayilanlar) {
+            Sutun& s = sutunlar[size_t(c)];
+            for (const int r : s.enUzunlar)
+                bak(s, r, c, s.enUzun);
+        }
+        // Every cell, unless even the longest text of its column is within
+        // the column's need by its letter count.
+        std::vector<int> kalan;
+        for (const int c : sayilanlar) {
+            const Sutun& s = sutunlar[size_t(c)];
+            if (s.enUzun * s.harf > std::max(s.gerek, s.taban) - kHucreHavasi - ok)
+                kalan.push_back(c);
+        }
+        if (!kalan.empty())
+            for (int r = 1; r <= n; ++r) {
+                const RowData& satir = d.rows[size_t(r) - 1];
+                for (const int c : kalan) {
+                    Sutun& s = sutunlar[size_t(c)];
+                    bak(s, r, c, uzunluk(s, satir, satir.cells[size_t(c) - 1], r, c));
+                }
+            }
+    }
+    std::vector<int> sonuc(size_t(nc) + 1, 0);
+    for (int c = 1; c <= nc; ++c)
+        sonuc[size_t(c)] = sutunlar[size_t(c)].gerek;
+    return sonuc;
+}
+
+// What column `c` needs (see sutunIhtiyaclari).
+int sutunIhtiyaci(const GridView& v, int c, int taban = 0)
+{
+    std::vector<int> t(size_t(std::max(0, c)) + 1, -1);
+    if (c >= 1)
+        t[size_t(c)] = taban;
+    const std::vector<int> s = sutunIhtiyaclari(v, t);
+    return c >= 1 && size_t(c) < s.size() ? s[size_t(c)] : 0;
 }
 
 }  // namespace
@@ -128,43 +390,46 @@ int growColumnsToContents(GridView& v)
     const int genislik = v.width() - 2 * v.frameWidth()
                          - v.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &v);
     int bos = genislik - toplam;
-    // Whether a column is cut at all stops counting at its width; the whole
-    // need is counted only when one is.
-    std::vector<int> gerek(size_t(n) + 1, 0), artan(size_t(n) + 1, 0);
-    std::vector<bool> kesik(size_t(n) + 1, false);
-    bool eksikVar = false;
+    // What each cut column needs (a need within a column's width is not
+    // counted exactly: it does not matter here).
+    std::vector<int> taban(size_t(n) + 1, -1), artan(size_t(n) + 1, 0);
     for (int c = 1; c <= n; ++c)
-        if (const int w = v.colWidthPx(c); w > 0) {
-            kesik[c] = sutunIhtiyaci(v, c, w) > w;
-            eksikVar = eksikVar || kesik[c];
-        }
-    if (!eksikVar)
-        return 0;
-    // What each cut column needs; when the free room does not cover it,
-    // what a column only shown, never typed into, can spare: its width beyond
-    // its contents and its whole header on one line (its header wraps no
-    // further).
+        if (const int w = v.colWidthPx(c); w > 0)
+            taban[size_t(c)] = w;
+    const std::vector<int> gerek = sutunIhtiyaclari(v, taban);
+    std::vector<bool> kesik(size_t(n) + 1, false);
     int eksikToplam = 0;
     for (int c = 1; c <= n; ++c)
-        if (kesik[c]) {
-            gerek[c] = sutunIhtiyaci(v, c);
-            eksikToplam += gerek[c] - v.colWidthPx(c);
+        if (taban[size_t(c)] > 0 && gerek[size_t(c)] > taban[size_t(c)]) {
+            kesik[size_t(c)] = true;
+            eksikToplam += gerek[size_t(c)] - taban[size_t(c)];
         }
+    if (eksikToplam == 0)
+        return 0;
+    // When the free room does not cover them, what a column only shown,
+    // never typed into, can spare: its width beyond its contents and its
+    // whole header on one line (its header wraps no further).
     if (eksikToplam > bos) {
         const CellStyle hepsi = g.style(Scope::all());
+        std::vector<int> veren(size_t(n) + 1, -1);
+        bool var = false;
         for (int c = 1; c <= n; ++c) {
-            const int w = v.colWidthPx(c);
-            if (w <= 0 || kesik[c])
-                continue;
             CellStyle sutun = hepsi;
             sutun.mergeFrom(g.style(Scope::column(c)));
-            if (!sutun.locked.value_or(false))
+            if (taban[size_t(c)] > 0 && !kesik[size_t(c)] && sutun.locked.value_or(false)) {
+                veren[size_t(c)] = 0;
+                var = true;
+            }
+        }
+        const std::vector<int> icerik = var ? sutunIhtiyaclari(v, veren) : std::vector<int>();
+        for (int c = 1; c <= n && var; ++c) {
+            if (veren[size_t(c)] < 0)
                 continue;
             const QFontMetrics fm(GridPainter(g).cellFont(0, c));
             int baslik = 0;
             for (const QString& satir : GridPainter::displayLines(g.headerText(c)).split(QLatin1Char('\n')))
                 baslik = std::max(baslik, fm.horizontalAdvance(satir.trimmed()) + kHucreBoslugu);
-            artan[c] = std::max(0, w - std::max(sutunIhtiyaci(v, c), baslik));
+            artan[size_t(c)] = std::max(0, v.colWidthPx(c) - std::max(icerik[size_t(c)], baslik));
         }
     }
     const auto genislet = [&](int c, int px) {
@@ -175,7 +440,7 @@ int growColumnsToContents(GridView& v)
     int buyume = 0;
     for (int c = 1; c <= n; ++c) {
         const int w = v.colWidthPx(c);
-        int eksik = w > 0 ? gerek[c] - w : 0;
+        int eksik = w > 0 && kesik[c] ? gerek[c] - w : 0;
         if (eksik <= 0)
             continue;
         // The free room first, then what the shown-only columns spare.

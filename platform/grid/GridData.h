@@ -1,6 +1,7 @@
 #pragma once
-// The stored state of a grid (what a grid file keeps). Used by Grid and the
-// file format only; everything else goes through Grid.
+// The stored state of a grid (what a grid file keeps). Used by Grid, the
+// file format and the column fit (which reads a column's stored texts in one
+// pass); everything else goes through Grid.
 
 #include "platform/grid/GridTypes.h"
 

@@ -72,10 +72,12 @@ void GridView::init()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     g_->setEditorAttached(true);
     connect(g_, &Grid::contentChanged, this, [this] {
+        contentsChangedByCode();
         if (!updateLock_) viewport()->update();
     });
     connect(g_, &Grid::structureChanged, this, [this] {
         layoutDirty_ = true;
+        contentsChangedByCode();
         if (updateLock_) return;
         updateScrollBars();
         placeEditor();
@@ -439,6 +441,38 @@ void GridView::showEvent(QShowEvent* e)
     if (columnsFitted_)
         return;
     columnsFitted_ = true;
+    fitColumns();
+}
+
+void GridView::contentsChangedByCode()
+{
+    // Rows a screen loads after the first show are fitted too, once the
+    // writes of the fill are done (one fit for a fill of any size).
+    if (!columnsFitted_ || fitting_)
+        return;
+    if (!isVisible()) {
+        columnsFitted_ = false;  // the next show fits
+        return;
+    }
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitPending_ = false;
+            if (!isVisible())
+                columnsFitted_ = false;
+            else if (!updateLock_ && !g_->updatesSuspended())
+                fitColumns();
+            // A fill still under way is fitted when it ends: its end tells the view.
+        },
+        Qt::QueuedConnection);
+}
+
+void GridView::fitColumns()
+{
+    fitting_ = true;
     // A column cut short of its header's words, what it holds or a choice of
     // its pick list grows into the room right of the last column.
     growColumnsToContents(*this);
@@ -467,6 +501,7 @@ void GridView::showEvent(QShowEvent* e)
     const int over = total - room;
     if (shown > 1 && over > 0 && (over < narrowest || over < last))
         fitColumnsToView(*this, widest);
+    fitting_ = false;
 }
 
 void GridView::resizeEvent(QResizeEvent* e)

@@ -100,6 +100,8 @@ protected:
 
 private:
     void init();
+    void fitColumns();
+    void contentsChangedByCode();
     void ensureLayout() const;
     void updateScrollBars();
     void openEditor();
@@ -118,7 +120,9 @@ private:
 
     Grid* g_ = nullptr;
     bool ownsGrid_ = false;
-    bool columnsFitted_ = false;   // the first show fitted columns meant to show whole
+    bool columnsFitted_ = false;   // shown and fitted since the rows last changed
+    bool fitting_ = false;         // the fit's own width changes start no other fit
+    bool fitPending_ = false;      // a fit is queued for the writes of a fill
     bool rowDrag_ = false;
     int updateLock_ = 0;
 

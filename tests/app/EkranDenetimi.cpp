@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -685,6 +687,29 @@ QString Anahtar(const QString& bulgu)
     else if (kalan.startsWith(QLatin1String("the window")))
         kalan = QStringLiteral("the window");
     return ekran + QStringLiteral(": ") + kalan;
+}
+
+void ListeKomutlariniBas(QWidget* pencere)
+{
+    const QLocale tr(QLocale::Turkish, QLocale::Turkey);
+    QList<QPointer<QAbstractButton>> komutlar;
+    for (QAbstractButton* b : pencere->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QRadioButton*>(b))
+            continue;
+        QString yazi = b->text();
+        yazi.remove(QLatin1Char('&'));
+        yazi = tr.toLower(yazi.simplified());
+        const bool listeler = yazi.contains(QStringLiteral("göster")) || yazi.contains(QStringLiteral("listele"))
+                              || (yazi.startsWith(QStringLiteral("tüm")) && yazi.endsWith(QStringLiteral("işaretli")));
+        if (listeler && !yazi.contains(QStringLiteral("(f10)")))
+            komutlar << b;
+    }
+    for (const QPointer<QAbstractButton>& b : komutlar) {
+        if (!b || !pencere->isVisible() || !b->isVisibleTo(pencere) || !b->isEnabled())
+            continue;
+        b->click();
+        QApplication::processEvents();
+    }
 }
 
 QString KontrolAdi(const QWidget* w)

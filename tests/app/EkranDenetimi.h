@@ -32,6 +32,12 @@ QStringList Denetle(QWidget* pencere, const QString& ekran, const Secenekler& s)
 // pages, each once. The tab controls are left on their first page.
 QStringList TumSayfalariDenetle(QWidget* pencere, const QString& ekran, const Secenekler& s);
 
+// Presses the window's list commands, each once, in their order in the
+// window: the buttons and boxes that load its lists ("…Göster", "…Listele",
+// "Tüm … İşaretli"), not those that print ("Liste Al") or open the student
+// picker ("(F10)"). A window a command opens is left to whoever watches.
+void ListeKomutlariniBas(QWidget* pencere);
+
 // The name a finding uses for a control: its object name, else its class
 // and its parent's name.
 QString KontrolAdi(const QWidget* w);

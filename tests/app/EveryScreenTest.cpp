@@ -85,6 +85,30 @@ struct Bakici : QObject {
             const bool ilk = !acilanlar.contains(ekran);
             const QString tam = ilk ? ekran : ekran + QStringLiteral(" > ") + ad;
             acilanlar << tam;
+            // A list screen is looked at with its lists loaded: rows a list
+            // command loads after the first show must show whole too.
+            // A window a command opens is closed by a second watcher: this
+            // one does not fire again while it runs.
+            if (ilk) {
+                const QPointer<QWidget> ekranPenceresi(w);
+                QTimer kapatici;
+                kapatici.setInterval(5);
+                QObject::connect(&kapatici, &QTimer::timeout, [&] {
+                    QWidget* acilan = QApplication::activeModalWidget();
+                    if (!acilan || acilan == ekranPenceresi)
+                        return;
+                    if (auto* d = qobject_cast<QDialog*>(acilan))
+                        d->done(QDialog::Rejected);
+                    else
+                        acilan->close();
+                });
+                kapatici.start();
+                ekrandenetimi::ListeKomutlariniBas(w);
+                kapatici.stop();
+                if (!ekranPenceresi || !ekranPenceresi->isVisible())
+                    return;
+                QApplication::processEvents();
+            }
             const QString klasor = qEnvironmentVariable("KONAKLIK_SHOTS");
             if (!klasor.isEmpty()) {
                 QString dosya = tam;

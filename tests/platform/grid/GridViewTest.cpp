@@ -146,6 +146,111 @@ TEST(GridView, ColumnsGrowToTheirPickListAndContentsWithinTheView)
     }
 }
 
+// What a column needs is what its widest text takes as the painter lays it
+// out, whatever its letters: narrow ones, wide ones, pairs the font kerns,
+// Turkish letters, digits of a float column, blanks at the ends, texts of
+// one letter count and many rows repeating one text.
+TEST(GridView, AColumnNeedsWhatItsWidestTextTakesShaped)
+{
+    const QString dar = QString(60, u'i');
+    const struct Durum {
+        const char* ad;
+        CellKind tur;
+        QStringList metinler;
+    } durumlar[] = {
+        {"narrow letters", CellKind::Text, {dar, QStringLiteral("WWWWWWWWWW"), QStringLiteral("kısa")}},
+        {"narrow letters longest by count", CellKind::Text, {QString(90, u'l'), QStringLiteral("MMMMMMMMMMMMMMMMMMMM")}},
+        {"kerned pairs", CellKind::Text, {QStringLiteral("AVAVAVAVAVAV"), QStringLiteral("To Ta Te Yo LT"), QStringLiteral("ffffff")}},
+        {"Turkish letters", CellKind::Text, {QStringLiteral("ĞÜŞİÖÇ ğüşıöç"), QStringLiteral("KARAMUSTAFAOĞLU"), QStringLiteral("ıııııııııııı")}},
+        {"letters past the table", CellKind::Text, {QStringLiteral("“Kesin” — toplam…"), QStringLiteral("abc")}},
+        {"blanks at the ends", CellKind::Text, {QStringLiteral("   geniş metin   "), QStringLiteral("orta")}},
+        {"equal letter counts", CellKind::Text, {QStringLiteral("iiiiiiii"), QStringLiteral("WWWWWWWW"), QStringLiteral("llllllll")}},
+        {"float column", CellKind::Float, {QStringLiteral("11111111.11"), QStringLiteral("99999999.99"), QStringLiteral("-1")}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        GridView v;
+        Grid& g = *v.grid();
+        g.setMaxCols(1);
+        g.setHeaderText(1, QStringLiteral("A"));
+        g.setColWidth(1, 3);
+        g.setKind(-1, 1, d.tur);
+        g.setMaxRows(int(d.metinler.size()) * 50);
+        for (int r = 1; r <= g.maxRows(); ++r)  // each text on many rows, in turn and repeated
+            g.setText(r, 1, d.metinler.at((r - 1) / 25 % d.metinler.size()));
+        const QFontMetrics fm(GridPainter(g).cellFont(1, 1));
+        int beklenen = 0;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            beklenen = std::max(beklenen, fm.horizontalAdvance(g.text(r, 1).trimmed()) + 4);
+        EXPECT_EQ(columnNeedPx(v, 1), beklenen);
+    }
+}
+
+// A column whose texts take just more than its width grows when shown,
+// also when it holds only narrow letters, which whole-pixel letter widths
+// would count short.
+TEST(GridView, AColumnOfNarrowLettersIsSeenCut)
+{
+    GridView v;
+    Grid& g = *v.grid();
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setHeaderText(1, QStringLiteral("A"));
+    g.setHeaderText(2, QStringLiteral("B"));
+    const QString dar = QString(60, u'i') + QString(30, u'l');
+    g.setText(2, 1, dar);
+    const QFontMetrics fm(GridPainter(g).cellFont(1, 1));
+    const int gerek = fm.horizontalAdvance(dar) + 4;
+    g.setColWidth(1, (gerek - 3) / v.charWidthPx());
+    ASSERT_LT(v.colWidthPx(1), gerek);
+    v.resize(v.colWidthPx(1) + 400, 200);
+    v.show();
+    QApplication::processEvents();
+    EXPECT_GE(v.colWidthPx(1), gerek);
+}
+
+// Rows a screen loads after the grid is shown are fitted as well: once the
+// fill is done, a column cut by them grows, whether the fill suspended
+// repaints or not.
+TEST(GridView, RowsLoadedAfterTheFirstShowAreFitted)
+{
+    for (const bool askida : {false, true}) {
+        SCOPED_TRACE(askida ? "suspended" : "cell by cell");
+        GridView v;
+        Grid& g = *v.grid();
+        g.setMaxCols(2);
+        g.setHeaderText(1, QStringLiteral("E posta"));
+        g.setColWidth(1, 8);
+        g.setHeaderText(2, QStringLiteral("Telefon"));
+        g.setColWidth(2, 8);
+        v.resize(600, 200);
+        v.show();
+        QApplication::processEvents();
+        const int once = v.colWidthPx(1);
+        const QString uzun = QStringLiteral("ataturkanadolulisesi@meb.k12.tr");
+        if (askida)
+            v.beginUpdate();
+        g.setMaxRows(40);
+        for (int r = 1; r <= 40; ++r) {
+            g.setText(r, 1, r == 37 ? uzun : QStringLiteral("a@b.tr"));
+            g.setText(r, 2, QStringLiteral("0344"));
+        }
+        if (askida)
+            v.endUpdate();
+        QApplication::processEvents();
+        const QFontMetrics fm(GridPainter(g).cellFont(1, 1));
+        EXPECT_GT(v.colWidthPx(1), once);
+        EXPECT_GE(v.colWidthPx(1), fm.horizontalAdvance(uzun) + 4);
+        EXPECT_EQ(g.colWidth(2), 8);  // a column that shows its texts keeps its width
+        // A grid hidden when it is filled is fitted when it shows again.
+        v.hide();
+        g.setText(1, 2, QStringLiteral("0344 221 45 67 dahili 1234"));
+        v.show();
+        QApplication::processEvents();
+        EXPECT_GE(v.colWidthPx(2), fm.horizontalAdvance(QStringLiteral("0344 221 45 67 dahili 1234")) + 4);
+    }
+}
+
 TEST(GridView, TypingEditsThroughTheEditorAndEnterCommits)
 {
     Fixture f;
