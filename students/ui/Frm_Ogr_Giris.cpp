@@ -99,6 +99,9 @@ Frm_Ogr_Giris::Frm_Ogr_Giris(QWidget* parent, QString dugum) : forms::Dialog(par
     new FormGezinti(this);
     KomutPanelleriniKur(this);
     yukle();
+    // Typing starts in the boarding number, never on the tab bar (the
+    // first control of the window in tab order).
+    noKutusu_->setFocus();
 }
 
 Frm_Ogr_Giris::~Frm_Ogr_Giris() = default;
