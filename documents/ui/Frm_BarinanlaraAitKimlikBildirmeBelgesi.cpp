@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -170,6 +171,9 @@ Frm_BarinanlaraAitKimlikBildirmeBelgesi::Frm_BarinanlaraAitKimlikBildirmeBelgesi
             adresKutulari().at(satir - 2)->setFocus();
     });
     Text1->setFocus();
+    QTimer::singleShot(0, Text1, [k = Text1] {
+        if (k->isVisible()) k->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 bool Frm_BarinanlaraAitKimlikBildirmeBelgesi::eventFilter(QObject* watched, QEvent* event)

@@ -1079,8 +1079,9 @@ TEST_F(AppFixture, AScreenOpenedByEnterNeverWaitsOnItsTabBar)
             if (!f || qobject_cast<QTabBar*>(f))
                 sekmede << n.keyText() + u' ' + m->objectName();
         });
-        if (n.keyText() == u"G1")
+        if (n.keyText() == u"G1") {
             EXPECT_TRUE(odak.endsWith(QStringLiteral(" txtKonaklik_No"))) << qPrintable(odak);
+        }
     }
     EXPECT_TRUE(sekmede.isEmpty()) << qPrintable(sekmede.join(u", "));
 }
@@ -1099,7 +1100,10 @@ TEST_F(AppFixture, TheFirstStartWritesACommentedSettingsTemplateAndNeverOverwrit
         EXPECT_FALSE(w.baslat());
     }
     ASSERT_TRUE(QFileInfo::exists(yol));
-    EXPECT_EQ(QFileInfo(yol).permissions() & 0x0777, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QFileDevice::Permissions izin = QFileInfo(yol).permissions();
+    EXPECT_TRUE(izin.testFlag(QFileDevice::ReadOwner) && izin.testFlag(QFileDevice::WriteOwner));
+    EXPECT_FALSE(izin & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+                         | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
     const QString sablon = QString::fromUtf8(testsupport::readBytes(yol));
     // Nothing is set: no key line without its ';'.
     for (const QString& satir : sablon.split(u'\n'))

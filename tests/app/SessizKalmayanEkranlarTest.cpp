@@ -41,8 +41,8 @@ protected:
         yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) "
                      "VALUES (?,?,?,?,?)",
                      {no, 100 + no, QStringLiteral("Ad%1").arg(no), QStringLiteral("Soyad"), sinif}, db::FailOnError);
-        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No) "
-                     "VALUES (?, 'A', '1', '101')",
+        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                     "A_Ogr_Okul_No) VALUES (?, 'A', '1', '101', 1)",
                      {no}, db::FailOnError);
         yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
                      {no, QString(374, u' '), QString(374, u' ')}, db::FailOnError);
@@ -65,7 +65,7 @@ protected:
     sys::ScopedPrompter use_{sys::setPrompter, p_};
 };
 
-struct Satir {
+struct SessizSatir {
     const char* ne;
     std::function<std::unique_ptr<QDialog>()> ac;
     std::function<void(QDialog&)> bas;  // the button pressed
@@ -73,29 +73,30 @@ struct Satir {
 };
 
 template <class T>
-T& ekran(QDialog& d)
+T& sessizEkran(QDialog& d)
 {
     return static_cast<T&>(d);
 }
 
 TEST_F(SessizKalmayanEkranlar, EveryEmptyResultAndEveryBulkChangeIsSaid)
 {
+    okul(yil_, 1, QStringLiteral("Atatürk Lisesi"));
     ogrenci(1, QStringLiteral("9-A"));
     ogrenci(2, QStringLiteral("9-A"));
     bantlar();
-    const Satir satirlar[] = {
+    const SessizSatir satirlar[] = {
         {"aid payroll: nobody marked for aid", [] { return std::make_unique<payroll::Frm_Ogr_Bordrosu>(QStringLiteral("L6")); },
-         [](QDialog& d) { ekran<payroll::Frm_Ogr_Bordrosu>(d).Cmd_Goster->click(); },
+         [](QDialog& d) { sessizEkran<payroll::Frm_Ogr_Bordrosu>(d).Cmd_Goster->click(); },
          QStringLiteral("\"Yardım\" işaretli")},
         {"aid payroll: \"Liste Al\" with nobody listed",
          [] { return std::make_unique<payroll::Frm_Ogr_Bordrosu>(QStringLiteral("L6")); },
-         [](QDialog& d) { ekran<payroll::Frm_Ogr_Bordrosu>(d).Cmd_Liste->click(); }, QStringLiteral("Listede öğrenci yok")},
+         [](QDialog& d) { sessizEkran<payroll::Frm_Ogr_Bordrosu>(d).Cmd_Liste->click(); }, QStringLiteral("Listede öğrenci yok")},
         {"payroll by the new rules: nobody with an amount",
          [] { return std::make_unique<payroll::frmbordro2>(QStringLiteral("L32")); },
-         [](QDialog& d) { ekran<payroll::frmbordro2>(d).Cmd_Goster->click(); }, QStringLiteral("giderlerinden biri")},
+         [](QDialog& d) { sessizEkran<payroll::frmbordro2>(d).Cmd_Goster->click(); }, QStringLiteral("giderlerinden biri")},
         {"message to parents: no parent has a number",
          [] { return std::make_unique<sms::frm_OzelSms>(QStringLiteral("M2"), nullptr, QStringLiteral("Veli")); },
-         [](QDialog& d) { ekran<sms::frm_OzelSms>(d).Cmd_Goster_Click(); },
+         [](QDialog& d) { sessizEkran<sms::frm_OzelSms>(d).Cmd_Goster_Click(); },
          QStringLiteral("Listelenen 2 öğrencinin hiçbirinde \"Veli GSM\" bilgisi girilmemiş")},
         {"message to parents: the tick of a student without a number",
          [] {
@@ -103,37 +104,38 @@ TEST_F(SessizKalmayanEkranlar, EveryEmptyResultAndEveryBulkChangeIsSaid)
              f->Cmd_Goster_Click();
              return f;
          },
-         [](QDialog& d) { ekran<sms::frm_OzelSms>(d).izgara().toggleCheck(1, 1); },
+         [](QDialog& d) { sessizEkran<sms::frm_OzelSms>(d).izgara().toggleCheck(1, 1); },
          QStringLiteral("Ad1 Soyad için \"Veli GSM\" bilgisi girilmemiş")},
         {"dormitory letters: a scan that finds nobody",
          [] { return std::make_unique<letters::Frm_Veliye_Devamsizlik_Mektubu>(); },
-         [](QDialog& d) { ekran<letters::Frm_Veliye_Devamsizlik_Mektubu>(d).Command3_Click(); },
+         [](QDialog& d) { sessizEkran<letters::Frm_Veliye_Devamsizlik_Mektubu>(d).Command3_Click(); },
          letters::kTaramaBosMetni.toString()},
         {"dormitory letters: \"Yazdır\" with nobody scanned",
          [] { return std::make_unique<letters::Frm_Veliye_Devamsizlik_Mektubu>(); },
-         [](QDialog& d) { ekran<letters::Frm_Veliye_Devamsizlik_Mektubu>(d).Command5->click(); },
+         [](QDialog& d) { sessizEkran<letters::Frm_Veliye_Devamsizlik_Mektubu>(d).Command5->click(); },
          letters::kYazdirilacakYokMetni.toString()},
         {"study-hall letters: a scan that finds nobody",
          [] { return std::make_unique<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(); },
-         [](QDialog& d) { ekran<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(d).Command3_Click(); },
+         [](QDialog& d) { sessizEkran<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(d).Command3_Click(); },
          letters::kTaramaBosMetni.toString()},
         {"study-hall letters: \"Yazdır\" with nobody scanned",
          [] { return std::make_unique<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(); },
-         [](QDialog& d) { ekran<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(d).Command5->click(); },
+         [](QDialog& d) { sessizEkran<letters::Frm_Veliye_Etut_Devamsizlik_Mektubu>(d).Command5->click(); },
          letters::kYazdirilacakYokMetni.toString()},
         {"class move: how many moved",
          [] {
              auto f = std::make_unique<students::frmtoplusinif>();
-             f->cmb_sinifno()->setCurrentText(QStringLiteral("9-A"));
+             f->cmb_sinifno()->setCurrentIndex(f->cmb_sinifno()->findText(QStringLiteral("9-A")));
              f->OgrenciTablosuDoldur();
+             EXPECT_EQ(f->vaSpread2().maxRows(), 2) << qPrintable(f->cmb_sinifno()->currentText());
              f->Command3_Click();
              f->txtsinif()->setText(QStringLiteral("10-A"));
              return f;
          },
-         [](QDialog& d) { ekran<students::frmtoplusinif>(d).cmdKaydet()->click(); },
+         [](QDialog& d) { sessizEkran<students::frmtoplusinif>(d).cmdKaydet()->click(); },
          QStringLiteral("2 öğrencinin sınıfı \"10-A\" olarak değiştirildi.")},
     };
-    for (const Satir& s : satirlar) {
+    for (const SessizSatir& s : satirlar) {
         SCOPED_TRACE(s.ne);
         std::unique_ptr<QDialog> d = s.ac();
         p_.clear();

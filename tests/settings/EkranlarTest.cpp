@@ -560,6 +560,7 @@ TEST_F(Ekran, WithoutTheWriteRightNothingChanges)
         {"okul silme", [] { frm_Okul_tanimlama d; d.CMD_SIL_Click(); }},
         {"okul kayıt", [] {
              frm_Okul_tanimlama d;
+             d.sp1->grid()->click(1, 1);  // the stored school shown
              d.txt[1]->setText("Başka");
              EXPECT_FALSE(d.Cmd_Kaydet_Click());
          }},

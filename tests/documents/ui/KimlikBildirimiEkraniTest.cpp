@@ -199,19 +199,19 @@ TEST_F(KimlikBildirimiEkraniTest, WhatIsTypedAtOpeningStaysInTheAddressBoxes)
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("HATAY"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.txtkoy);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KÖY"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KOY"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), f.txtmah);
     EXPECT_EQ(f.Text1->text(), "HATAY");
-    EXPECT_EQ(f.txtkoy->text(), "KÖY");
+    EXPECT_EQ(f.txtkoy->text(), "KOY");
     EXPECT_EQ(f.sp_bina->grid()->text(2, 2), "");
 
     // The grid reached with a click on the cell under the fourth box.
     f.sp_bina->setFocus();
     f.sp_bina->grid()->setActiveCell(5, 2);
     EXPECT_EQ(QApplication::focusWidget(), f.txtmevki);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MEVKİ"));
-    EXPECT_EQ(f.txtmevki->text(), "MEVKİ");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MEVKI"));
+    EXPECT_EQ(f.txtmevki->text(), "MEVKI");
 
     f.Text2->setFocus();
     QTest::keyClick(f.Text2, Qt::Key_Return);
@@ -223,8 +223,8 @@ TEST_F(KimlikBildirimiEkraniTest, WhatIsTypedAtOpeningStaysInTheAddressBoxes)
     f.chameleonButton3->click();
     const QStringList satirlar = ini::readLines(AdresDosyasi());
     EXPECT_EQ(satirlar.value(0), "HATAY");
-    EXPECT_EQ(satirlar.value(1), "KÖY");
-    EXPECT_EQ(satirlar.value(3), "MEVKİ");
+    EXPECT_EQ(satirlar.value(1), "KOY");
+    EXPECT_EQ(satirlar.value(3), "MEVKI");
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         }
         EXPECT_EQ(pressed, r.fires ? 1 : 0) << r.caption << " " << r.text;
         EXPECT_EQ(otherPressed, 0) << r.caption;
-        if (r.fires)
+        if (r.fires) {
             EXPECT_EQ(box->text(), QString()) << r.caption;  // nothing typed into the box
+        }
     }
 }
 
