@@ -10,6 +10,7 @@
 #include "app/Services.h"
 #include "app/ShortcutLabel.h"
 #include "core/Hata.h"
+#include "core/LinuxConf.h"
 #include "core/Oturum.h"
 #include "platform/forms/OpeningKey.h"
 #include "platform/forms/Placement.h"
@@ -369,6 +370,8 @@ bool Frm_Anaform::baslat()
 {
     core::Oturum& o = core::oturum();
     o.ArsivTuru = QStringLiteral("N");
+    // A fresh data root gets its settings file as a commented template.
+    core::LinuxConfSablonunuYaz(o.ProgramKlasoru);
     IlkGiris = false;
     FareKategorisi = -1;
     tarihSaatiGoster();
@@ -607,13 +610,36 @@ void Frm_Anaform::Treeview1_Click(int index)
         calistir(*row, item->text(0));
         yenile = true;
     });
-    if (!yenile)
+    if (yenile) {
+        QApplication::restoreOverrideCursor();
+        core::KomutCalistir(QStringLiteral("Treeview1_Click:SabitBilgileriOku"), [] { run(hooks().sabitBilgileriOku); });
+        Menude_Yillar_Olustur();
+        durumCubugunuYenile();
+    }
+    klavyeyiGeriAl(key);
+}
+
+void Frm_Anaform::klavyeyiGeriAl(const QString& key)
+{
+    if (!isVisible())
         return;
-    QApplication::restoreOverrideCursor();
-    core::KomutCalistir(QStringLiteral("Treeview1_Click:SabitBilgileriOku"), [] { run(hooks().sabitBilgileriOku); });
-    Menude_Yillar_Olustur();
-    durumCubugunuYenile();
-    Treeview1[index]->setFocus();
+    // When a screen closes (and so much more after a last question of its
+    // own), the window manager may give the activation to no window at all:
+    // the keys would then go nowhere until a click. The main window takes
+    // it back itself, with the node that opened the screen current.
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    const MenuNode* n = key.isEmpty() ? nullptr : findMenuNode(key);
+    if (n && selectNode(n->keyText())) {
+        // Into the node's tree, the category marker beside it, as Enter on
+        // its label does.
+        AgacModu = false;
+        Label1_Click(n->tree);
+    } else {
+        Text2->setFocus();
+    }
 }
 
 void Frm_Anaform::calistir(const DispatchRow& row, const QString& caption)
@@ -641,11 +667,19 @@ void Frm_Anaform::calistir(const DispatchRow& row, const QString& caption)
         break;
     }
     case DispatchKind::Kayitgecir: {
-        const bool var = sys::OutsidePrograms().available(sys::OutsideProgram::Kayitgecir);
-        if (baslatmaKontrolu(o.ProgramKlasoru + QStringLiteral("/Sadeli"),
-                             {QStringLiteral("Kayitgecir.Exe"), QStringLiteral("OGRENCI.MDB"),
-                              QStringLiteral("STARTUP.MDB")}, var))
-            disProgram(int(sys::OutsideProgram::Kayitgecir), {}, true);
+        // The second program makes its own databases under Sadeli/ when it
+        // starts: a fresh data root without them is no reason to refuse it.
+        const sys::OutsidePrograms programlar;
+        if (!programlar.available(sys::OutsideProgram::Kayitgecir)) {
+            sys::prompter().message(
+                {QStringLiteral("Kayitgecir programı bulunamadı.\r\n\r\nProgram, Konaklik programının yanındaki "
+                                "\"Kayitgecir\" dosyası olarak ya da veri klasöründeki %1 dosyasının [%2] bölümünde "
+                                "\"program\" ile belirtilen yerde aranır.")
+                     .arg(programlar.configFile(), sys::OutsidePrograms::key(sys::OutsideProgram::Kayitgecir)),
+                 QStringLiteral("Açıklama"), sys::vbExclamation, this});
+            break;
+        }
+        disProgram(int(sys::OutsideProgram::Kayitgecir), {}, true);
         break;
     }
     case DispatchKind::VodLogViewer: {
@@ -946,14 +980,14 @@ void Frm_Anaform::Mnu_Kullanici_degistir_Click()
 void Frm_Anaform::Img_Yedekle_Click()
 {
     ScreenRegistry::instance().open({this, QStringLiteral("frmYedekAl"), QString(), QStringLiteral("Yedek Alma İşlemi"), QString()});
-    Text2->setFocus();
+    klavyeyiGeriAl(QString());
     QApplication::restoreOverrideCursor();
 }
 
 void Frm_Anaform::Mnu_Yedeleri_Geriye_Yukle_Click()
 {
     ScreenRegistry::instance().open({this, QStringLiteral("frmyedekac"), QString(), QStringLiteral("Yedek Açma İşlemi"), QString()});
-    Text2->setFocus();
+    klavyeyiGeriAl(QString());
     QApplication::restoreOverrideCursor();
 }
 

@@ -98,6 +98,9 @@ private:
     void ilkEtkinlesme();
     bool girisYap();
     void calistir(const DispatchRow& row, const QString& caption);
+    // After a screen closed: the main window active, the focus on the menu
+    // node `key` (on the category labels without a node).
+    void klavyeyiGeriAl(const QString& key);
     void programiBitir();
     bool s2YazmaVarmi();
     void disProgram(int which, const QStringList& args, bool wait);

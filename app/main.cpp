@@ -11,6 +11,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AppLook.h"
+#include "platform/forms/Dialog.h"
 #include "platform/forms/GuardedApplication.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/DataRoot.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv)
     app::registerScreens(app::ScreenRegistry::instance());
 
     app::Frm_Anaform anaform;
+    // Logging out with screens open asks their questions first.
+    forms::installSessionEndQuestion(application);
     QObject::connect(&application, &QCoreApplication::aboutToQuit, [] { veriDosyalariniKapat(); });
     // The start runs outside the event loop, so the guard of the handlers
     // does not cover it: a failure there is shown and ends the program.

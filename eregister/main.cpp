@@ -1,3 +1,4 @@
+#include "core/LinuxConf.h"
 #include "eregister/app/AnaPencere.h"
 #include "eregister/app/Baslangic.h"
 #include "eregister/app/Menuler.h"
@@ -18,6 +19,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -41,7 +43,11 @@ int main(int argc, char** argv)
     s.anaokulu = eregister::AnaokuluModuMu(argumanlar);
     s.aracKlasoru = eregister::AracKlasoru(argumanlar, ortam);
     sys::makeOwnerOnlyFolder(s.aracKlasoru);
-    s.ayarlar = eregister::EokulAyarlariniOku(sys::DataRoot::choose(argumanlar, ortam) + QStringLiteral("/linux.conf"));
+    const QString kok = sys::DataRoot::choose(argumanlar, ortam);
+    // A data root without the settings file gets it as a commented template.
+    if (QFileInfo(kok).isDir())
+        core::LinuxConfSablonunuYaz(kok);
+    s.ayarlar = eregister::EokulAyarlariniOku(kok + QStringLiteral("/linux.conf"));
 
     // The version check, the page constants and the login page follow when
     // the window shows, without holding it.

@@ -673,7 +673,8 @@ QString AktarimSonucu::mesaj() const
 {
     if (!hata.isEmpty()) return hata;
     if (durduruldu) return {};
-    if (tamam()) return QStringLiteral("Bilgi Aktarımı Tamamlandı.");
+    // Done says how many: a count of 0 is no success to be taken on trust.
+    if (tamam()) return QStringLiteral("Bilgi Aktarımı Tamamlandı.\n%1 öğrenci aktarıldı.").arg(yazilan.size());
     QStringList m{QStringLiteral("%1 öğrenci aktarıldı.").arg(yazilan.size())};
     if (!reddedilen.isEmpty()) m << QStringLiteral("Aşağıdaki öğrenciler aktarılamadı:") << reddedilen;
     if (!korumaliAtlanan.isEmpty())

@@ -39,6 +39,10 @@ inline constexpr QStringView kOzelMektupSablonu = u"OZEL_MEKTUP.TXT";
 // cut to them when it is put into the box.
 inline constexpr int kMektupMetniUzunlugu = 640;
 
+// Said when a scan finds nobody, and when "Yazdır" finds no scanned student.
+inline constexpr QStringView kTaramaBosMetni = u"Taramada uyarı sınırlarına ulaşan öğrenci bulunamadı: mektup yazılacak öğrenci yok.";
+inline constexpr QStringView kYazdirilacakYokMetni = u"Yazdırılacak öğrenci yok: önce \"Tarama Yap\" ile tarama yapınız.";
+
 // The standard texts written when a template is missing (and by "Standart
 // Metni Yükle"): the dormitory letter, the study-hall letter, the special
 // letter. One paragraph each.

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include <optional>
 
@@ -352,9 +353,19 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 m.setText(row, 1, kayitli);
                 return;
             }
-            if (sys::msgBox(QStringLiteral(" Degistirmek istediğiniz bilgiyi diğer tüm bilgilerde de degiştirmek "
-                                           "istediğinize eminmisiniz."),
-                            sys::vbOKCancel | sys::vbQuestion | sys::vbDefaultButton2) != sys::vbOK) {
+            // The question is about the students placed under the old key:
+            // with nobody there, the rename changes this row only and asks
+            // nothing (the room "1" a new floor is stored as, renamed to
+            // the first room typed).
+            const Seviye seviye = Seviye(g);
+            const SilmeKontrolu kullanim =
+                g == 0   ? veri_->KullanimKontrol(seviye, kayitli, QString(), QString())
+                : g == 1 ? veri_->KullanimKontrol(seviye, bina, kayitli, QString())
+                         : veri_->KullanimKontrol(seviye, odaBina_, m.text(row, 9), kayitli);
+            if (kullanim.kullanimda
+                && sys::msgBox(QStringLiteral(" Degistirmek istediğiniz bilgiyi diğer tüm bilgilerde de degiştirmek "
+                                              "istediğinize eminmisiniz."),
+                               sys::vbOKCancel | sys::vbQuestion | sys::vbDefaultButton2) != sys::vbOK) {
                 m.setText(row, 1, kayitli);
                 return;
             }
@@ -402,6 +413,19 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 katOdaDoldur(key, 2, anahtar(1, 1));
             } else {
                 katOdaDoldur(bina, 2, key);
+                // The new floor is stored as its room "1": the clerk goes on
+                // in that room's number, its text selected, so that the room
+                // number typed next replaces it (once the Enter that stored
+                // the floor has done its own moves).
+                QTimer::singleShot(0, this, [this] {
+                    grid::Grid& o = izgara(2);
+                    if (o.maxRows() < 1) return;
+                    g_[2]->setFocus();
+                    o.setActiveCell(1, 1);
+                    o.setEditMode(true);
+                    o.setEditorCaret(-1, true);
+                    emit o.editSelectAll();
+                });
             }
             return;
         }

@@ -135,12 +135,11 @@ frm_Okul_tanimlama::frm_Okul_tanimlama(const QString& dugumKodu, QWidget* parent
     resize(900, 560);
 
     OkullariListele();
-    if (sp1->grid()->maxRows() > 0) {
-        OkulGetir(sp1->grid()->text(1, 1).toLongLong());
-        txt[0]->setEnabled(false);
-        sp1->grid()->setActiveCell(1, 1);
-    }
-    markSaved();
+    // The screen opens ready for a new school, its number box focused and
+    // empty: what is typed first never lands in a stored school. A stored
+    // one is shown by a click in the list.
+    OkulTurleriniDoldur();
+    OkulAlanlariTemizle();
 }
 
 QStringList frm_Okul_tanimlama::editState() const
@@ -215,7 +214,7 @@ void frm_Okul_tanimlama::OkulAlanlariTemizle()
     txt[0]->setFocus();
 }
 
-bool frm_Okul_tanimlama::Cmd_Kaydet_Click()
+bool frm_Okul_tanimlama::Cmd_Kaydet_Click(bool degisiklikSorulsun)
 {
     const OkulKontrolSonucu k =
         OkulBilgisiKontrol(txt[0]->text(), Cmb_Tur->currentText(), txt[1]->text(), txtIl->text(), txtIlce->text());
@@ -227,6 +226,13 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click()
         return false;
     }
     if (!common::YazmaYetkisiniSor(dugum_, this))
+        return false;
+    // A stored school is written over only after a question, "Hayır"
+    // preselected: Enter alone never changes it.
+    if (degisiklikSorulsun && !yeniKayitModu() && hasUnsavedChanges()
+        && sys::prompter().message({QStringLiteral("%1 No'lu okulun kayıtlı bilgileri değiştirilsin mi?").arg(txt[0]->text()),
+                                    windowTitle(), sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, this})
+               != sys::vbYes)
         return false;
     Okul o{txt[0]->text().toLongLong(), txt[1]->text(), Cmb_Tur->currentText(), txtIl->text(),
            txtIlce->text(),             txtEPosta->text(), txtTelefon->text()};

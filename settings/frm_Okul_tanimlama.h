@@ -36,11 +36,13 @@ public:
     void OkulGetir(qint64 no);
     void OkulTurleriniDoldur();
     void OkulAlanlariTemizle();
-    bool Cmd_Kaydet_Click();
+    // A change of a stored school is asked about first, unless the save was
+    // already agreed to (the question before the screen closes or moves on).
+    bool Cmd_Kaydet_Click(bool degisiklikSorulsun = true);
     void CMD_SIL_Click();
     bool yeniKayitModu() const;
 
-    bool saveChanges() override { return Cmd_Kaydet_Click(); }
+    bool saveChanges() override { return Cmd_Kaydet_Click(false); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -58,6 +58,9 @@ grid::GridView* BantIzgarasi(QWidget* parent, const QString& ad)
     g.setAlignment(-1, 2, grid::Align::Right);
     g.setAlignment(-1, 3, grid::Align::Right);
     g.setEnterAction(grid::EnterAction::Right);
+    // The first column only names the warning: the cursor starts on the
+    // first number, so that a digit typed after a click on the tab is kept.
+    g.setActiveCell(1, 2);
     return v;
 }
 
@@ -119,7 +122,9 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(const QString& dugumKodu, QWidget* parent
         g.setColWidth(3, 10);
         g.setMaxLength(-1, 2, 50);
         g.setMaxLength(-1, 3, 8);
-        g.setEnterAction(grid::EnterAction::Down);
+        // A period is typed as its name, then its hour: Enter goes from the
+        // name to the hour and on to the next period's name.
+        g.setEnterAction(grid::EnterAction::Right);
     }
     SSTab1->addTab(SP_devamsiz, QStringLiteral("Devamsızlık Sınırlamaları"));
     SSTab1->addTab(SprEtutSaatleri, QStringLiteral("Etüt Saatleri"));
@@ -241,6 +246,8 @@ void frm_sabit_bilgiler::bantlariGoster(grid::GridView* izgara, const UyariBantl
         g.setText(k + 1, 2, BantHucreMetni(b[k].bas));
         g.setText(k + 1, 3, BantHucreMetni(b[k].bit));
     }
+    if (g.activeCol() < 2)
+        g.setActiveCell(g.activeRow() >= 1 && g.activeRow() <= g.maxRows() ? g.activeRow() : 1, 2);
 }
 
 bool frm_sabit_bilgiler::bantlariOku(grid::GridView* izgara, UyariBantlari& b, const QString& ad)

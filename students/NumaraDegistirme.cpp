@@ -318,6 +318,12 @@ DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yen
     if (!s.mesaj.isEmpty()) {
         const int simge = s.durum == DegistirmeDurumu::Degisti ? sys::vbExclamation : sys::vbCritical;
         sys::msgBox(s.mesaj, sys::vbOKOnly | simge, sys::programTitle(), b.sahip);
+    } else if (s.durum == DegistirmeDurumu::Degisti) {
+        // Done says what was changed, and in how many year files.
+        sys::msgBox(QStringLiteral("Öğrencinin bilgileri %1 yıl dosyasında değiştirildi: %2.")
+                        .arg(s.degisenYillar.size())
+                        .arg(s.degisenYillar.join(QStringLiteral(", "))),
+                    sys::vbOKOnly | sys::vbInformation, sys::programTitle(), b.sahip);
     }
     return s;
 }

@@ -212,7 +212,7 @@ void BelgeListeFormu::ogrencileri_yukle()
                         a_.sorguSiralamasi};
     const ListeSorgusu q = BelgeListeSorgusu(kosul(), s);
     forms::Hourglass kum;
-    core::KomutCalistir(QStringLiteral("ogrencileri_yukle"), [&] {
+    okundu_ = core::KomutCalistir(QStringLiteral("ogrencileri_yukle"), [&] {
         db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
         for (db::Recordset rs = dosya.query(q.sql, q.params); !rs.eof(); rs.moveNext()) {
             const QStringList kolonlar = a_.satirDoldur ? a_.satirDoldur(rs, false) : QStringList();
@@ -254,6 +254,15 @@ void BelgeListeFormu::Cmd_Goster_Click()
     if (!listelenebilir())
         return;
     ogrencileri_yukle();
+    if (okundu_ && izgara().maxRows() == 0) {
+        // An empty list says why, instead of looking like a button that
+        // did nothing.
+        QString m = QStringLiteral("Seçilen ölçütlere uyan öğrenci bulunamadı.");
+        if (!a_.bosListeNedeni.isEmpty())
+            m += QStringLiteral("\r\n\r\n") + a_.bosListeNedeni;
+        sys::msgBox(m, sys::vbOKOnly | sys::vbInformation, sys::programTitle(), this);
+        return;
+    }
     if (a_.gosterSonraSiralar)
         if (const int c = seciliSiralamaKolonu())
             Spread_Sort(c);
@@ -267,8 +276,12 @@ void BelgeListeFormu::Command3_Click()
 
 void BelgeListeFormu::Cmd_Liste_Click()
 {
-    if (izgara().maxRows() == 0)
+    if (izgara().maxRows() == 0) {
+        sys::msgBox(QStringLiteral("Listede öğrenci yok: önce \"%1\" ile öğrencileri listeleyiniz.")
+                        .arg(Cmd_Goster->text().remove(u'&')),
+                    sys::vbOKOnly | sys::vbInformation, sys::programTitle(), this);
         return;
+    }
     ListeAl();
 }
 

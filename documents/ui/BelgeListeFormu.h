@@ -76,6 +76,9 @@ struct BelgeListeAyarlari {
     // true: a record for which satirDoldur gives no texts gets no row (a
     // screen whose rows need more than the query's condition).
     bool bosKayitAtlanir = false;
+    // Why a listing may find nobody on this screen (the students it lists
+    // must be marked for something); said when it does.
+    QString bosListeNedeni;
 };
 
 class BelgeListeFormu : public forms::Dialog {
@@ -149,6 +152,7 @@ private:
     QWidget* yerEtiketleri_[3] = {};
     std::unique_ptr<IsaretIzgarasi> isaret_;
     bool dolduruluyor_ = false;
+    bool okundu_ = true;  // the last listing read its file
 };
 
 }  // namespace documents

@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -157,7 +159,46 @@ Frm_BarinanlaraAitKimlikBildirmeBelgesi::Frm_BarinanlaraAitKimlikBildirmeBelgesi
     sys::makeOwnerOnlyFolder(KimlikKlasoru());
     kayitliAdresler_ = adresler();
     durumuKaydet();
-    sp_bina->setFocus();
+    // The address boxes are column 2 of the building grid: the first one is
+    // where typing starts, and Enter goes from box to box as it would from
+    // cell to cell, so that what is typed stays in the box it was typed in.
+    for (QLineEdit* k : adresKutulari())
+        k->installEventFilter(this);
+    connect(sp_bina->grid(), &grid::Grid::activeCellChanged, this, [this](int satir, int kolon) {
+        // The cells under the boxes are never typed into: the keys that
+        // reach such a cell go to its box.
+        if (kolon == 2 && satir >= 2 && satir <= 9 && sp_bina->hasFocus())
+            adresKutulari().at(satir - 2)->setFocus();
+    });
+    Text1->setFocus();
+    QTimer::singleShot(0, Text1, [k = Text1] {
+        if (k->isVisible()) k->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool Frm_BarinanlaraAitKimlikBildirmeBelgesi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const QList<QLineEdit*> kutular = adresKutulari();
+        const int i = kutular.indexOf(qobject_cast<QLineEdit*>(watched));
+        const bool duz = !(k->modifiers() & ~Qt::KeypadModifier);
+        if (i >= 0 && duz && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)) {
+            if (i + 1 < kutular.size()) {
+                kutular.at(i + 1)->setFocus();
+            } else {
+                // After the last box, the next entry column of the grid.
+                sp_bina->grid()->setActiveCell(2, 3);
+                sp_bina->setFocus();
+            }
+            return true;
+        }
+        if (i > 0 && duz && k->key() == Qt::Key_Up) {
+            kutular.at(i - 1)->setFocus();
+            return true;
+        }
+    }
+    return forms::Dialog::eventFilter(watched, event);
 }
 
 void Frm_BarinanlaraAitKimlikBildirmeBelgesi::ustuneYerlestir()

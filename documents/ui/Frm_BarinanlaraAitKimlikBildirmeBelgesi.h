@@ -72,6 +72,9 @@ public:
     bool hasUnsavedChanges() const override;
     bool saveChanges() override { return Kaydet(); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QList<QLineEdit*> adresKutulari() const;
     QStringList izgaraDurumu() const;

@@ -293,7 +293,10 @@ bool Frm_Ogrenci_Kayit_Excel::kaydet(bool sor)
     degisti_ = !s.tamam();
     if (!s.hata.isEmpty()) {
         sys::msgBox(s.hata, sys::vbOKOnly | sys::vbCritical, sys::programTitle(), this);
-    } else if (!s.tamam()) {
+    } else if (s.tamam()) {
+        sys::msgBox(QStringLiteral("%1 öğrenci kaydedildi.").arg(s.kaydedilen.size()), sys::vbOKOnly | sys::vbInformation,
+                    sys::programTitle(), this);
+    } else {
         QString mesaj = s.mesaj();
         if (!s.kaydedilen.isEmpty())
             mesaj = QStringLiteral("%1 öğrenci kaydedildi.\n\n").arg(s.kaydedilen.size()) + mesaj;

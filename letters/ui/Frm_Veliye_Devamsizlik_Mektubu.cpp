@@ -420,6 +420,8 @@ void Frm_Veliye_Devamsizlik_Mektubu::Command3_Click()
         if (s.seviyeSayilari[size_t(k - 1)]) sn.setText(k, 4, QString::number(s.seviyeSayilari[size_t(k - 1)]));
     if (!i.eskiMektup) sonTaramaTarihi_ = i.tarih;
     TumuIsaretsiz();
+    if (s.satirlar.empty())
+        sys::msgBox(kTaramaBosMetni.toString(), sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"), this);
 }
 
 void Frm_Veliye_Devamsizlik_Mektubu::Kayit_Tus_Click()
@@ -525,6 +527,10 @@ std::unique_ptr<rpt::Report> Frm_Veliye_Devamsizlik_Mektubu::YazdirmayaHazirla()
 
 void Frm_Veliye_Devamsizlik_Mektubu::Command5_Click()
 {
+    if (ogrenciler().maxRows() == 0) {
+        sys::msgBox(kYazdirilacakYokMetni.toString(), sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"), this);
+        return;
+    }
     if (std::unique_ptr<rpt::Report> r = YazdirmayaHazirla()) rpt::showReport(*r, this);
 }
 

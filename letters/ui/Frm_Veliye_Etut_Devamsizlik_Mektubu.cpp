@@ -392,6 +392,8 @@ void Frm_Veliye_Etut_Devamsizlik_Mektubu::Command3_Click()
     }
     if (!sonuc.mesaj.isEmpty())
         sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
+    else if (sonuc.tarandi && sonuc.satirlar.empty())
+        sys::msgBox(kTaramaBosMetni.toString(), sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"), this);
 }
 
 void Frm_Veliye_Etut_Devamsizlik_Mektubu::Command4_Click()
@@ -486,6 +488,10 @@ std::unique_ptr<EtutDevamsizlikMektubuRaporu> Frm_Veliye_Etut_Devamsizlik_Mektub
 
 void Frm_Veliye_Etut_Devamsizlik_Mektubu::Command5_Click()
 {
+    if (ogrenciler().maxRows() == 0) {
+        sys::msgBox(kYazdirilacakYokMetni.toString(), sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"), this);
+        return;
+    }
     auto r = MektuplariHazirla();
     if (r)
         rpt::showReport(*r, this);

@@ -37,6 +37,7 @@ BordroFormu::BordroFormu(const QString& baslik, documents::BelgeListeAyarlari a,
                             {QStringLiteral("adi"), 0},         {QStringLiteral("soyadi"), 0},
                             {QString(), 0}};
               a.kosul = {QStringLiteral(" AND A_Ogr_Yardim=?"), {QStringLiteral("1")}};
+              a.bosListeNedeni = QStringLiteral("Bordroya yalnız öğrenci kaydında \"Yardım\" işaretli öğrenciler girer.");
               a.numaraArama = false;
               a.adKolonu = kAdiSoyadi;
               a.soyadKolonu = kSoyadi;

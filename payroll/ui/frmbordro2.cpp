@@ -50,6 +50,8 @@ documents::BelgeListeAyarlari Ayarlar(const frmbordro2* f)
     a.numaraArama = false;
     a.aralikDenetimi = true;
     a.bosKayitAtlanir = true;
+    a.bosListeNedeni = QStringLiteral("Bordroya yalnız harçlık, öğrenim harcı, burs, beslenme, kitap kırtasiye "
+                                      "veya diğer giderlerinden biri girilmiş öğrenciler girer.");
     a.adKolonu = kYAdiSoyadi;
     a.soyadKolonu = kYSoyadi;
     // Rows are filled only once the screen stands, so its rate boxes exist.

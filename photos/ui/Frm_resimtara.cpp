@@ -450,6 +450,7 @@ void Frm_resimtara::NumaraGirildi()
     }
     Text1->setText(SekizHane(o.no));
     Text1->setEnabled(false);
+    sys::msgBox(QStringLiteral("%1 numaralı öğrencinin fotoğrafı kaydedildi.").arg(o.no), sys::vbOKOnly | sys::vbInformation);
 }
 
 bool Frm_resimtara::eventFilter(QObject* o, QEvent* e)

@@ -1,6 +1,9 @@
 #include "platform/forms/Dialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QSessionManager>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -158,6 +161,50 @@ void finishFocusedEdit(QWidget* screen)
 }
 
 }  // namespace
+
+bool offerToSaveOpenScreens()
+{
+    // The screens shown, a screen opened over another one before it.
+    QList<Dialog*> ekranlar;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<Dialog*>(w); d && d->isVisible())
+            ekranlar << d;
+    const auto derinlik = [](const QWidget* w) {
+        int n = 0;
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            n += p->isWindow();
+        return n;
+    };
+    std::stable_sort(ekranlar.begin(), ekranlar.end(),
+                     [&](const Dialog* a, const Dialog* b) { return derinlik(a) > derinlik(b); });
+    if (QWidget* m = QApplication::activeModalWidget()) {
+        for (qsizetype i = 0; i < ekranlar.size(); ++i)
+            if (ekranlar[i] == m) {
+                ekranlar.move(i, 0);
+                break;
+            }
+    }
+    for (Dialog* d : ekranlar) {
+        finishFocusedEdit(d);
+        if (!offerToSave(d, d->hasUnsavedChanges(), d->saveQuestion(), [d] { return d->saveChanges(); }))
+            return false;
+    }
+    return true;
+}
+
+void installSessionEndQuestion(QGuiApplication& application)
+{
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &application, [](QSessionManager& oturum) {
+        // Without leave to ask, nothing can be asked: the edits stay on
+        // screen for the program's own end.
+        if (!oturum.allowsInteraction())
+            return;
+        const bool devam = offerToSaveOpenScreens();
+        if (!devam)
+            oturum.cancel();
+        oturum.release();
+    });
+}
 
 void Dialog::reject()
 {

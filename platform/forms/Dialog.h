@@ -15,6 +15,7 @@
 #include "platform/sys/Prompter.h"
 
 class QAbstractButton;
+class QGuiApplication;
 class QPushButton;
 
 namespace forms {
@@ -35,6 +36,16 @@ struct SaveQuestion {
 // when it closes; screens that are not a Dialog call it from reject().
 bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
                        const std::function<bool()>& save);
+
+// Before the desktop session ends (logging out with screens open): every
+// open screen holding unsaved edits asks its closing question, the innermost
+// screen first, and the screens stay open. False when an answer was "İptal"
+// or a save failed: the session end is then to be cancelled.
+bool offerToSaveOpenScreens();
+
+// Asks offerToSaveOpenScreens() when the session manager asks the program to
+// end, and cancels the logout when the clerk does.
+void installSessionEndQuestion(QGuiApplication& application);
 
 class Dialog : public QDialog {
     Q_OBJECT

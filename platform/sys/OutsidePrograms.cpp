@@ -137,12 +137,8 @@ OutsideCommand OutsidePrograms::command(OutsideProgram which) const
     return command;
 }
 
-bool OutsidePrograms::writeTemplateIfMissing() const
+QString OutsidePrograms::templateText()
 {
-    if (configFile_.isEmpty())
-        return false;
-    if (QFileInfo::exists(configFile_))
-        return true;
     QString text;
     text += QStringLiteral(
         "; Konaklık: dış programlar (yalnız Linux).\n"
@@ -159,7 +155,16 @@ bool OutsidePrograms::writeTemplateIfMissing() const
         text += QStringLiteral("; %1\n[%2]\n;program=%3\n;arguments=%4\n\n")
                     .arg(QString::fromUtf8(e.description), QString::fromLatin1(e.key), program, arguments);
     }
-    return writeOwnerOnlyFile(configFile_, text.toUtf8()).isEmpty();
+    return text;
+}
+
+bool OutsidePrograms::writeTemplateIfMissing(const QString& text) const
+{
+    if (configFile_.isEmpty())
+        return false;
+    if (QFileInfo::exists(configFile_) || QFileInfo(configFile_).isSymLink())
+        return true;
+    return writeOwnerOnlyFile(configFile_, (text.isEmpty() ? templateText() : text).toUtf8()).isEmpty();
 }
 
 }  // namespace sys

@@ -58,9 +58,13 @@ public:
     OutsideCommand command(OutsideProgram which) const;
     bool available(OutsideProgram which) const { return command(which).available(); }
 
-    // Writes a commented template naming every program when the file is
-    // missing (0600). False when it could not be written.
-    bool writeTemplateIfMissing() const;
+    // The commented groups of every program, none set (defaults shown
+    // commented out).
+    static QString templateText();
+    // Writes `text` (by default templateText()) when the file is missing
+    // (0600); an existing file is left as it is. False when it could not be
+    // written.
+    bool writeTemplateIfMissing(const QString& text = QString()) const;
 
     const QString& configFile() const { return configFile_; }
 

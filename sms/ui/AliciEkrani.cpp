@@ -164,8 +164,14 @@ void AliciEkrani::izgarayiKur(const QList<Kolon>& ekKolonlar, int telefonKolonu)
     connect(&g, &grid::Grid::buttonClicked, this, [this](int kolon, int satir, int) {
         grid::Grid& g = izgara();
         if (kolon != 1) return;
-        if (g.text(satir, 1) != QLatin1String("0") && g.text(satir, telefonKolonu_).trimmed().isEmpty())
+        if (g.text(satir, 1) != QLatin1String("0") && g.text(satir, telefonKolonu_).trimmed().isEmpty()) {
             g.setText(satir, 1, QStringLiteral("0"));
+            // The tick is refused: the clerk is told why, or the grey send
+            // button would say nothing.
+            sys::msgBox(QStringLiteral("%1 %2 için \"%3\" bilgisi girilmemiş: bu öğrenciye mesaj gönderilemez.")
+                            .arg(g.text(satir, 4).trimmed(), g.text(satir, 5).trimmed(), g.headerText(telefonKolonu_)),
+                        sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
+        }
         secimTaramasi();
     });
     connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
@@ -267,8 +273,18 @@ void AliciEkrani::Cmd_Goster_Click()
     g.setMaxRows(int(l.size()));
     for (int r = 1; r <= l.size(); ++r) satiriYaz(r, l[r - 1]);
     g.endUpdate();
-    if (l.isEmpty())
+    if (l.isEmpty()) {
         sys::msgBox(QStringLiteral("Seçilen Sınıflarda Uygun Öğrenci Yok."), sys::vbOKOnly, QStringLiteral("Uyarı"), this);
+        return;
+    }
+    bool numaraVar = false;
+    for (int r = 1; r <= g.maxRows() && !numaraVar; ++r)
+        numaraVar = !g.text(r, telefonKolonu_).trimmed().isEmpty();
+    if (!numaraVar)
+        sys::msgBox(QStringLiteral("Listelenen %1 öğrencinin hiçbirinde \"%2\" bilgisi girilmemiş: mesaj gönderilemez.")
+                        .arg(g.maxRows())
+                        .arg(g.headerText(telefonKolonu_)),
+                    sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"), this);
 }
 
 void AliciEkrani::secimTaramasi()

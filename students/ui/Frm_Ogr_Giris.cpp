@@ -99,6 +99,12 @@ Frm_Ogr_Giris::Frm_Ogr_Giris(QWidget* parent, QString dugum) : forms::Dialog(par
     new FormGezinti(this);
     KomutPanelleriniKur(this);
     yukle();
+    // Typing starts in the boarding number, never on the letter tabs (the
+    // first control of the window in tab order), also once the window shows.
+    noKutusu_->setFocus();
+    QTimer::singleShot(0, noKutusu_, [k = noKutusu_] {
+        if (k->isVisible() && k->isEnabled()) k->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 Frm_Ogr_Giris::~Frm_Ogr_Giris() = default;

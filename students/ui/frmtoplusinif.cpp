@@ -178,11 +178,12 @@ bool frmtoplusinif::cmd_kaydet_Click()
         if (g.text(r, kSec) == QLatin1String("1"))
             numaralar << g.text(r, kKonsNo).toLongLong();
     bool yazildi = false;
+    int degisen = 0;
     {
         forms::Hourglass kum;
         yazildi = core::KomutCalistir(QStringLiteral("YeniSinifKaydet"), [&] {
             db::Database v = core::YilVeritabaniAc(QString());
-            YeniSinifKaydet(v, numaralar, yeni_->text());
+            degisen = YeniSinifKaydet(v, numaralar, yeni_->text());
         });
     }
     if (!yazildi) {
@@ -192,6 +193,8 @@ bool frmtoplusinif::cmd_kaydet_Click()
         return false;
     }
     SinifKutusuDoldur();
+    sys::msgBox(QStringLiteral("%1 öğrencinin sınıfı \"%2\" olarak değiştirildi.").arg(degisen).arg(yeni_->text().trimmed()),
+                sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
     return true;
 }
 

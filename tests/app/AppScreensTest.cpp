@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "EtkinlikAlanSorular.h"
 
 #include "app/DispatchTable.h"
 #include "app/Frm_Anaform.h"
@@ -14,6 +15,10 @@
 #include "app/ShortcutLabel.h"
 #include "app/Users.h"
 #include "common/EkranAcici.h"
+#include "maintenance/Yedekleme.h"
+#include "platform/sys/OutsidePrograms.h"
+#include "platform/sys/ProcessRunner.h"
+#include "sms/VodAyarlari.h"
 #include "tests/support/EkranKapatma.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/FolderLists.h"
@@ -33,6 +38,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -987,4 +994,253 @@ TEST_F(AppFixture, EveryMenuNodeIsReachedFromTheLabelsByKeys)
     }
     EXPECT_EQ(erisilen, toplam);
     EXPECT_EQ(toplam, 108);
+}
+
+namespace {
+
+// Opens node `n` with Enter on its tree, runs `adim` on the screen once it is
+// up (the screen is closed afterwards if still open), and says whether the
+// keyboard came back to the main window, on that node.
+::testing::AssertionResult klavyeDugumde(Frm_Anaform& w, const MenuNode& n, const std::function<void(QDialog*)>& adim)
+{
+    bool acildi = false;
+    QTimer t;
+    t.setInterval(2);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!m || !m->isVisible() || acildi)
+            return;
+        acildi = true;
+        QPointer<QDialog> p(m);
+        QApplication::setActiveWindow(m);
+        QCoreApplication::processEvents();
+        adim(m);
+        if (p && p->isVisible())
+            p->done(QDialog::Rejected);
+    });
+    t.start();
+    QApplication::setActiveWindow(&w);
+    QTreeWidget* agac = w.Treeview1[n.tree];
+    if (!w.selectNode(n.keyText()))
+        return ::testing::AssertionFailure() << "no node";
+    agac->setFocus();
+    QTest::keyClick(agac, Qt::Key_Return);
+    t.stop();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    if (!acildi)
+        return ::testing::AssertionFailure() << "nothing opened";
+    if (QApplication::activeWindow() != &w)
+        return ::testing::AssertionFailure() << "the main window is not active";
+    if (QApplication::focusWidget() != agac)
+        return ::testing::AssertionFailure()
+               << "the focus is on " << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing");
+    if (!agac->currentItem() || agac->currentItem()->data(0, Qt::UserRole).toString() != n.keyText())
+        return ::testing::AssertionFailure() << "another node is current";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// However a screen of the menus closes, also when the last window that had
+// the activation was a short-lived one that left none behind, the keys go to
+// the main window, on the node that opened the screen: Enter opens it again.
+TEST_F(AppFixture, AfterAnyScreenClosesTheKeysAreOnItsMenuNode)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    registerScreens(ScreenRegistry::instance());
+    Frm_Anaform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    int ekranlar = 0;
+    for (const MenuNode& n : menuNodes()) {
+        if (n.isGroup())
+            continue;
+        const DispatchRow* row = findDispatchRow(n.key);
+        if (!row || (row->kind != DispatchKind::Screen && row->kind != DispatchKind::Backup
+                     && row->kind != DispatchKind::Restore))
+            continue;
+        SCOPED_TRACE(n.keyText().toStdString());
+        prompter.clear();
+        EXPECT_TRUE(klavyeDugumde(w, n, [](QDialog* m) {
+            aktiflikKaybolur();
+            m->done(QDialog::Rejected);
+        }));
+        ++ekranlar;
+    }
+    EXPECT_GE(ekranlar, 90);
+}
+
+// A screen left with unsaved edits through its question ("Hayır"), the
+// question box taking the activation with it: the keys are back on the node.
+TEST_F(AppFixture, AfterTheCloseQuestionTheKeysAreOnTheMenuNode)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    registerScreens(ScreenRegistry::instance());
+    core::oturum().KurumKodu = 1;
+    Frm_Anaform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EtkinlikAlanSorular sorular(prompter);
+    sys::ScopedPrompter kullan(sys::setPrompter, sorular);
+    struct Satir {
+        const char* dugum;
+        const char* yazi;  // typed into the box the screen opens on
+    };
+    const Satir satirlar[] = {{"G6", "7"}, {"T1", "12"}};
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.dugum);
+        prompter.clear();
+        const MenuNode* n = findMenuNode(QString::fromLatin1(s.dugum));
+        ASSERT_NE(n, nullptr);
+        bool soruldu = false;
+        EXPECT_TRUE(klavyeDugumde(w, *n, [&](QDialog* m) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(s.yazi));
+            prompter.answerMessage(sys::vbNo);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            soruldu = prompter.count() > 0;
+            EXPECT_FALSE(m->isVisible());
+        }));
+        EXPECT_TRUE(soruldu) << "no close question";
+    }
+}
+
+// A screen opened with Enter has a box or a list of its own focused, never
+// its tab bar (where typing goes nowhere): the student form waits in its
+// boarding number.
+TEST_F(AppFixture, AScreenOpenedByEnterNeverWaitsOnItsTabBar)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    registerScreens(ScreenRegistry::instance());
+    Frm_Anaform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QStringList sekmede;
+    for (const MenuNode& n : menuNodes()) {
+        if (n.isGroup())
+            continue;
+        const DispatchRow* row = findDispatchRow(n.key);
+        if (!row || row->kind != DispatchKind::Screen)
+            continue;
+        SCOPED_TRACE(n.keyText().toStdString());
+        QString odak;
+        klavyeDugumde(w, n, [&](QDialog* m) {
+            QWidget* f = QApplication::focusWidget();
+            odak = f ? QString::fromLatin1(f->metaObject()->className()) + u' ' + f->objectName() : QStringLiteral("-");
+            if (!f || qobject_cast<QTabBar*>(f))
+                sekmede << n.keyText() + u' ' + m->objectName();
+        });
+        if (n.keyText() == u"G1") {
+            EXPECT_TRUE(odak.endsWith(QStringLiteral(" txtKonaklik_No"))) << qPrintable(odak);
+        }
+    }
+    EXPECT_TRUE(sekmede.isEmpty()) << qPrintable(sekmede.join(u", "));
+}
+
+// The first start writes <data root>/linux.conf as a commented template,
+// owner-only: every group and key the programs read is there, none set
+// (each, once uncommented with a value, is read back by its reader), and a
+// file already there is never written over.
+TEST_F(AppFixture, TheFirstStartWritesACommentedSettingsTemplateAndNeverOverwritesIt)
+{
+    const QString yol = dir.file("linux.conf");
+    {
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Password"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        Frm_Anaform w;
+        EXPECT_FALSE(w.baslat());
+    }
+    ASSERT_TRUE(QFileInfo::exists(yol));
+    const QFileDevice::Permissions izin = QFileInfo(yol).permissions();
+    EXPECT_TRUE(izin.testFlag(QFileDevice::ReadOwner) && izin.testFlag(QFileDevice::WriteOwner));
+    EXPECT_FALSE(izin & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+                         | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    const QString sablon = QString::fromUtf8(testsupport::readBytes(yol));
+    // Nothing is set: no key line without its ';'.
+    for (const QString& satir : sablon.split(u'\n'))
+        EXPECT_TRUE(satir.isEmpty() || satir.startsWith(u';') || satir.startsWith(u'[')) << qPrintable(satir);
+
+    // Every key uncommented with a value of its kind.
+    QString dolu;
+    for (QString satir : sablon.split(u'\n')) {
+        if (satir.startsWith(u';') && satir.contains(u'=') && !satir.contains(u' ')) {
+            const QString anahtar = satir.mid(1).section(u'=', 0, 0);
+            const bool sayi = anahtar == u"baglanti" || anahtar == u"toplam" || anahtar == u"bekleme";
+            satir = anahtar + u'=' + (sayi ? QStringLiteral("42") : QStringLiteral("https://deneme.ornek/") + anahtar);
+        }
+        dolu += satir + u'\n';
+    }
+    const QString doluYol = dir.file("dolu.conf");
+    testsupport::writeBytes(doluYol, dolu.toUtf8());
+    const sms::VodSunucusu vod = sms::VodSunucusunuOku(doluYol);
+    EXPECT_EQ(vod.adres, "https://deneme.ornek/adres");
+    EXPECT_EQ(vod.adAlani, "https://deneme.ornek/adAlani");
+    EXPECT_EQ(vod.hesapSayfasi, "https://deneme.ornek/hesapSayfasi");
+    EXPECT_EQ(vod.baglantiSn, 42);
+    EXPECT_EQ(vod.toplamSn, 42);
+    EXPECT_EQ(maintenance::TasinabilirKlasor(doluYol), "https://deneme.ornek/tasinabilir");
+    QSettings okunan(doluYol, QSettings::IniFormat);
+    for (sys::OutsideProgram p : sys::OutsidePrograms::all()) {
+        okunan.beginGroup(sys::OutsidePrograms::key(p));
+        EXPECT_EQ(okunan.value("program").toString(), "https://deneme.ornek/program") << qPrintable(sys::OutsidePrograms::key(p));
+        EXPECT_TRUE(okunan.contains("arguments")) << qPrintable(sys::OutsidePrograms::key(p));
+        okunan.endGroup();
+    }
+    // The second program's group, as Kayitgecir reads it.
+    okunan.beginGroup("eokul");
+    EXPECT_EQ(okunan.childKeys().size(), 5);
+    for (const char* k : {"site", "sabitler", "sabitDosyasi", "guncelleme"})
+        EXPECT_EQ(okunan.value(k).toString(), QStringLiteral("https://deneme.ornek/") + QLatin1String(k)) << k;
+    EXPECT_EQ(okunan.value("bekleme").toString(), "42");
+    okunan.endGroup();
+
+    // A file the school wrote stays as it is.
+    testsupport::writeBytes(yol, "[vod]\nadres=https://okul.ornek\n");
+    {
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Password"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        Frm_Anaform w;
+        EXPECT_FALSE(w.baslat());
+    }
+    EXPECT_EQ(testsupport::readBytes(yol), QByteArray("[vod]\nadres=https://okul.ornek\n"));
+}
+
+// "İnternetten Öğrenci Bilgisi Alımı" on a fresh data root starts
+// Kayitgecir, which makes its own databases; a Kayitgecir that cannot be
+// found is named as it is here, with where it is looked for.
+TEST_F(AppFixture, KayitgecirStartsOnAFreshDataRootAndAMissingOneIsNamedAsItIsHere)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    registerScreens(ScreenRegistry::instance());
+    sys::RecordingProcessRunner runner;
+    sys::ScopedProcessRunner useRunner(sys::setProcessRunner, runner);
+    Frm_Anaform w;
+    const MenuNode* n = findMenuNode(QStringLiteral("O10"));
+    ASSERT_NE(n, nullptr);
+
+    testsupport::writeBytes(dir.file("linux.conf"), "[Kayitgecir]\nprogram=/bin/true\n");
+    ASSERT_TRUE(w.selectNode(QStringLiteral("O10")));
+    w.Treeview1_Click(n->tree);
+    EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? qPrintable(prompter.last().text) : "");
+    ASSERT_EQ(runner.calls.size(), 1);
+    EXPECT_EQ(runner.calls[0].program, "/bin/true");
+    EXPECT_FALSE(QFileInfo::exists(dir.file("Sadeli")));
+
+    testsupport::writeBytes(dir.file("linux.conf"), "[Kayitgecir]\nprogram=/yok/Kayitgecir\n");
+    w.Treeview1_Click(n->tree);
+    EXPECT_EQ(runner.calls.size(), 1);
+    ASSERT_EQ(prompter.count(), 1);
+    const QString m = prompter.last().text;
+    EXPECT_TRUE(m.startsWith("Kayitgecir programı bulunamadı.")) << qPrintable(m);
+    EXPECT_TRUE(m.contains(dir.file("linux.conf"))) << qPrintable(m);
+    EXPECT_FALSE(m.contains("Exe", Qt::CaseInsensitive)) << qPrintable(m);
+    EXPECT_FALSE(m.contains("SADELI", Qt::CaseInsensitive)) << qPrintable(m);
 }

@@ -7,6 +7,7 @@
 
 #include "AppFixture.h"
 #include "EkranDenetimi.h"
+#include "EtkinlikAlanSorular.h"
 
 #include "app/Frm_Anaform.h"
 #include "app/Frm_KurumListesi.h"
@@ -838,3 +839,122 @@ TEST_F(ClerkWalk, ABulkPaymentByKeys)
     EXPECT_EQ(v.scalar("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Harclik=250").asInt(), 3);
     v.close();
 }
+
+// The schools screen on a second day, and a screen closed through its
+// question after which the clerk goes on with the keys alone: the screen
+// opens ready for a new school, what is typed there never lands in a
+// stored one, a change of a stored school asks first, and once the screen
+// is closed through its question (the question box taking the activation
+// with it) Enter on the menu opens it again.
+TEST_F(ClerkWalk, SchoolsThenAScreenClosedThroughItsQuestionAndTheKeysGoOn)
+{
+    app::Frm_Anaform ana;
+    {
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Password"), [&](QWidget* w) {
+            etkin(w);
+            testsupport::klavyeyleBas(QStringLiteral("memur\ngizli\ngizli\n\n"));
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->reject();
+        });
+        d.expect(QStringLiteral("Frm_KurumListesi"), [&](QWidget* w) {
+            etkin(w);
+            testsupport::klavyeyleBas(QStringLiteral("\n"));
+            if (w->isVisible())
+                static_cast<QDialog*>(w)->reject();
+        });
+        ASSERT_TRUE(ana.baslat());
+    }
+    ana.showMaximized();
+    QCoreApplication::processEvents();
+    const auto okulAdi = [](const char* no) {
+        db::Database v = core::YilVeritabaniAc(QString());
+        const QString a = v.scalar(QStringLiteral("SELECT Okul_Adi FROM Okul WHERE Okul_No=%1").arg(QLatin1String(no))).asString();
+        v.close();
+        return a;
+    };
+
+    // The first school, typed from the opening on.
+    menudenAc(ana, QStringLiteral("T1"), QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
+        auto* f = static_cast<settings::frm_Okul_tanimlama*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->txt[0]);
+        testsupport::klavyeyleBas(QStringLiteral("12\nLise\nATATÜRK LİSESİ\nSamsun\nAtakum\n\n\n"));
+        EXPECT_EQ(QApplication::focusWidget(), f->Cmd_Kaydet);
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        EXPECT_FALSE(f->hasUnsavedChanges());
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(okulAdi("12"), QStringLiteral("ATATÜRK LİSESİ"));
+
+    // Opened again with a school stored: the number box waits, empty; the
+    // second school goes in beside the first.
+    menudenAc(ana, QStringLiteral("T1"), QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
+        auto* f = static_cast<settings::frm_Okul_tanimlama*>(w);
+        EXPECT_EQ(QApplication::focusWidget(), f->txt[0]);
+        EXPECT_EQ(f->txt[0]->text(), QString());
+        testsupport::klavyeyleBas(QStringLiteral("14\nLise\nGAZİ LİSESİ\nSamsun\nİlkadım\n\n\n\n"));
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        // School 12 chosen in the list, its name changed: Kayıt asks, and
+        // Enter (the preselected "Hayır") keeps the stored school.
+        int satir = 0;
+        for (int r = 1; r <= f->sp1->grid()->maxRows(); ++r)
+            if (f->sp1->grid()->text(r, 1) == u"12")
+                satir = r;
+        ASSERT_GT(satir, 0);
+        f->sp1->grid()->click(1, satir);
+        f->txt[1]->setFocus();
+        f->txt[1]->selectAll();
+        testsupport::klavyeyleBas(QStringLiteral("YENİ AD"));
+        f->Cmd_Kaydet->setFocus();
+        testsupport::klavyeyleBas(QStringLiteral("\n"));
+        ASSERT_EQ(prompter.count(), 1);
+        EXPECT_EQ(prompter.last().defaultButton, 2);
+        EXPECT_TRUE(f->hasUnsavedChanges());
+        prompter.clear();
+        prompter.answerMessage(sys::vbNo);
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+        prompter.clear();
+    });
+    EXPECT_EQ(okulAdi("12"), QStringLiteral("ATATÜRK LİSESİ"));
+    EXPECT_EQ(okulAdi("14"), QStringLiteral("GAZİ LİSESİ"));
+
+    // The screen with an edit closed through its question; the box takes
+    // the activation with it. The keys are back on the menu node: Enter
+    // alone opens the screen again, and it is typed into at once.
+    EtkinlikAlanSorular sorular(prompter);
+    sys::ScopedPrompter kullan(sys::setPrompter, sorular);
+    menudenAc(ana, QStringLiteral("T1"), QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
+        testsupport::klavyeyleBas(QStringLiteral("15"));
+        prompter.answerMessage(sys::vbNo);
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(prompter.count(), 1);
+        prompter.clear();
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &ana);
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "no control has the focus";
+    bool acildi = false;
+    {
+        ModalDriver d;
+        d.expect(QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
+            acildi = true;
+            auto* f = static_cast<settings::frm_Okul_tanimlama*>(w);
+            etkin(w);
+            EXPECT_EQ(QApplication::focusWidget(), f->txt[0]);
+            testsupport::klavyeyleBas(QStringLiteral("16"));
+            EXPECT_EQ(f->txt[0]->text(), QStringLiteral("16"));
+            prompter.answerMessage(sys::vbNo);
+            escape(w);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(d.done());
+    }
+    EXPECT_TRUE(acildi) << "Enter on the menu after the close opened nothing";
+    EXPECT_EQ(okulAdi("15"), QString());
+    EXPECT_EQ(okulAdi("16"), QString());
+}
+

@@ -210,10 +210,11 @@ TEST(ListeTarihiDuzenle, GercekTarihYaDaBos)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.kutu);
         const std::optional<QString> t = ListeTarihiDuzenle(QString::fromUtf8(d.kutu));
-        if (!d.sonuc)
+        if (!d.sonuc) {
             EXPECT_FALSE(t.has_value()) << t->toStdString();
-        else
+        } else {
             EXPECT_EQ(t, std::optional<QString>(QString::fromUtf8(d.sonuc)));
+        }
     }
 }
 

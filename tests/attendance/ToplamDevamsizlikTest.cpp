@@ -59,12 +59,13 @@ TEST(ToplamDevamsizlik, SayimKurali)
         ASSERT_EQ(s.liste.size(), 1);
         ASSERT_EQ(s.liste.at(0).size(), kListeKolonSayisi);
         for (int k = 4; k <= kListeKolonSayisi; ++k) {
-            if (k == d.kolon)
+            if (k == d.kolon) {
                 EXPECT_EQ(K(s, k), d.deger);
-            else if (k == 15)
+            } else if (k == 15) {
                 EXPECT_EQ(K(s, k), d.toplam);
-            else
+            } else {
                 EXPECT_EQ(K(s, k), "") << "kolon " << k;
+            }
         }
         QStringList aciklamalar;
         for (const SayimGunu& g : s.gunler) {

@@ -237,7 +237,9 @@ TEST_F(Donusum, TablesReadByAStudentsNumberGetTheirIndexesAndKeepTheirRows)
                       u"VALUES (?, ?, 1, ?)",
                       {no, QString::fromUtf8(ad), QDate::fromString(tarih, Qt::ISODate)}, db::FailOnError);
         for (const EkIndeks& e : YilEkIndeksleri())
-            if (TabloVarmi(v, e.tablo)) EXPECT_FALSE(IndeksVarmi(v, e.tablo, e.indeks.ad)) << e.indeks.ad.toStdString();
+            if (TabloVarmi(v, e.tablo)) {
+                EXPECT_FALSE(IndeksVarmi(v, e.tablo, e.indeks.ad)) << e.indeks.ad.toStdString();
+            }
     }
     db::Engine::closeAll();
     YilMdb_YeniAlanEkle(dosya);

@@ -250,10 +250,11 @@ TEST_F(VeriKoku, PhotoWithAnyExtensionIsFoundInTheFlagsFolder)
     };
     for (const Durum& d : durumlar) {
         const QString dosya = QString::fromLatin1(d.dosya);
-        if (dosya.endsWith(u'/'))
+        if (dosya.endsWith(u'/')) {
             ASSERT_TRUE(QDir().mkpath(yol(QStringLiteral("1/Data/") + dosya)));
-        else if (!dosya.isEmpty())
+        } else if (!dosya.isEmpty()) {
             testsupport::writeBytes(yol(QStringLiteral("1/Data/") + dosya), "x");
+        }
         const QString beklenen = QString::fromLatin1(d.beklenen);
         EXPECT_EQ(OgrenciFotografYolu(d.no, true, QString::fromLatin1(d.bayrak)),
                   beklenen.isEmpty() ? QString() : yol(QStringLiteral("1/Data/") + beklenen))

@@ -249,10 +249,11 @@ TEST(IsaretIzgarasiTest, SortIsAscendingOrAlternatesOverColumns)
         i.sirala(2);
         EXPECT_EQ(sutun(g, 2), (QStringList{"9", "20", "100"}));  // as numbers
         i.sirala(3);
-        if (tur == SiralamaTuru::Artan)
+        if (tur == SiralamaTuru::Artan) {
             EXPECT_EQ(sutun(g, 3), (QStringList{"Can", "Çiğdem", "Şule"}));  // Turkish order
-        else
+        } else {
             EXPECT_EQ(sutun(g, 3), (QStringList{"Şule", "Çiğdem", "Can"}));  // second request: descending
+        }
     }
 }
 

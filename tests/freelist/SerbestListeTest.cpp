@@ -134,10 +134,11 @@ TEST_F(SerbestListeTest, ListCheckNamesTheField)
     };
     for (const Durum& d : durumlar) {
         const QString m = ListeKontrol(d.ad, d.alanlar);
-        if (d.beklenen.isEmpty())
+        if (d.beklenen.isEmpty()) {
             EXPECT_EQ(m, QString());
-        else
+        } else {
             EXPECT_TRUE(m.contains(d.beklenen)) << qPrintable(m);
+        }
     }
 }
 

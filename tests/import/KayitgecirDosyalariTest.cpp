@@ -161,7 +161,7 @@ TEST_F(KayitgecirDosyalariAktarimi, WhatTheTransferToolWroteArrivesInTheYearFile
     EXPECT_TRUE(aktarim::OdalaraDagit(yil_, satirlar).isEmpty());
     const aktarim::AktarimSonucu r = aktarim::OgrencileriAktar(yil_, satirlar, {liste.klasor, liste.surum, l.okul}, {});
     EXPECT_TRUE(r.tamam()) << qPrintable(r.mesaj());
-    EXPECT_EQ(r.mesaj(), QStringLiteral("Bilgi Aktarımı Tamamlandı."));
+    EXPECT_EQ(r.mesaj(), QStringLiteral("Bilgi Aktarımı Tamamlandı.\n3 öğrenci aktarıldı."));
 
     // --- What arrived.
     QStringList gelen;

@@ -456,7 +456,7 @@ TEST_F(OgrenciAktarimTest, BedQuestionDropsOrStops)
     r = OgrencileriAktar(yil_, t, aktarimIstegi(l), [](int) { return true; });
     EXPECT_EQ(r.yazilan, QVector<int>{2});
     EXPECT_TRUE(r.tamam());
-    EXPECT_EQ(r.mesaj(), QStringLiteral("Bilgi Aktarımı Tamamlandı."));
+    EXPECT_EQ(r.mesaj(), QStringLiteral("Bilgi Aktarımı Tamamlandı.\n1 öğrenci aktarıldı."));
 }
 
 TEST_F(OgrenciAktarimTest, GeneralRecordSchoolDepartmentsAndPhoto)

@@ -443,3 +443,60 @@ TEST_F(OdaEkranlari, DefinitionScreenGridsTakeKeysInOrder)
     EXPECT_EQ(oda.activeCol(), 4);  // the locked count of beds in use passed over
     EXPECT_EQ(v_.scalar("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No='B' AND ODA_Oda_No='102'").asInt(), 4);
 }
+
+// A new floor is stored as its room "1"; the room number the clerk types
+// next, after the Enter that stored the floor, becomes that room's number,
+// with no question (nobody is placed there) and in no other column.
+TEST_F(OdaEkranlari, AfterANewFloorTheNumberTypedNextIsItsFirstRoom)
+{
+    Frm_Yeni_Oda f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum[3]{};
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        for (int i = 0; i < 3; ++i)
+            if (v->grid() == &f.izgara(i)) gorunum[i] = v;
+    ASSERT_TRUE(gorunum[1] && gorunum[2]);
+    auto tus = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QCoreApplication::processEvents();
+    };
+    auto yaz = [](const char* s) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(s)); };
+
+    // Building A shown; its room grid entered once, so that it remembers a
+    // column other than the number.
+    gorunum[2]->setFocus();
+    f.izgara(2).setActiveCell(1, 4);
+    gorunum[1]->setFocus();
+    QCoreApplication::processEvents();
+    tus(Qt::Key_F2);
+    yaz("3");
+    tus(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    grid::Grid& oda = f.izgara(2);
+    ASSERT_EQ(oda.maxRows(), 1);
+    EXPECT_EQ(oda.text(1, 1), "1");
+    EXPECT_TRUE(QApplication::focusWidget() == gorunum[2] || gorunum[2]->isAncestorOf(QApplication::focusWidget()));
+    yaz("301");
+    tus(Qt::Key_Return);
+    EXPECT_EQ(p_.count(), 0) << (p_.count() ? qPrintable(p_.last().text) : "");
+    EXPECT_EQ(oda.text(1, 1), "301");
+    EXPECT_EQ(oda.text(1, 4), "0");
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='3'").asInt(), 1);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='3' AND ODA_Oda_No='301'").asInt(), 1);
+
+    // A room with students placed still asks before its number changes
+    // everywhere.
+    f.izgara(1).click(1, 1);
+    int satir = 0;
+    for (int r = 1; r <= oda.maxRows(); ++r)
+        if (oda.text(r, 1) == "101")
+            satir = r;
+    ASSERT_GT(satir, 0);
+    p_.answerMessage(sys::vbCancel);
+    oda.setText(satir, 1, "111");
+    emit oda.changed(1, satir);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(oda.text(satir, 1), "101");
+}

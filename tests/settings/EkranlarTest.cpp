@@ -9,6 +9,7 @@
 #include "core/Yetki.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -559,6 +560,7 @@ TEST_F(Ekran, WithoutTheWriteRightNothingChanges)
         {"okul silme", [] { frm_Okul_tanimlama d; d.CMD_SIL_Click(); }},
         {"okul kayıt", [] {
              frm_Okul_tanimlama d;
+             d.sp1->grid()->click(1, 1);  // the stored school shown
              d.txt[1]->setText("Başka");
              EXPECT_FALSE(d.Cmd_Kaydet_Click());
          }},
@@ -585,5 +587,120 @@ TEST_F(Ekran, WithoutTheWriteRightNothingChanges)
         EXPECT_GE(p_.count(), 1);
         EXPECT_TRUE(p_.last().text.contains(u"yetki")) << p_.last().text.toStdString();
         EXPECT_EQ(yazim().join(u'|').toStdString(), once.join(u'|').toStdString());
+    }
+}
+
+// With schools stored, the screen opens ready for a new one: the number box
+// focused and empty, so that what is typed first makes a new school instead
+// of landing in a stored one. A stored school shown by a click is written
+// over only after a question that preselects "Hayır"; the question before
+// closing counts as that question.
+TEST_F(Ekran, SchoolsOpenForANewSchoolAndAChangeOfAStoredOneAsksFirst)
+{
+    OkulEkle(7);
+    const auto adi = [](qint64 no) {
+        db::Database yil = core::YilVeritabaniAc();
+        const auto o = OkulDeposu(yil).okul(no);
+        return o ? o->Okul_Adi : QString();
+    };
+    {
+        frm_Okul_tanimlama d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(d.yeniKayitModu());
+        EXPECT_EQ(QApplication::focusWidget(), d.txt[0]);
+        EXPECT_EQ(d.txt[0]->text(), "");
+        EXPECT_EQ(d.txt[1]->text(), "");
+        EXPECT_FALSE(d.hasUnsavedChanges());
+        QTest::keyClicks(d.txt[0], "12");
+        d.Cmb_Tur->setEditText("Lise");
+        d.txt[1]->setText("Gazi Lisesi");
+        d.txtIl->setText("Samsun");
+        d.txtIlce->setText("İlkadım");
+        ASSERT_TRUE(d.Cmd_Kaydet_Click());
+        EXPECT_EQ(p_.count(), 0);
+        EXPECT_EQ(adi(7), "Fen Lisesi");
+        EXPECT_EQ(adi(12), "Gazi Lisesi");
+
+        // School 7 shown by a click, its name changed: Kayıt asks; Enter
+        // (the preselected answer) keeps the stored school, the edit stays.
+        int satir = 0;
+        for (int r = 1; r <= d.sp1->grid()->maxRows(); ++r)
+            if (d.sp1->grid()->text(r, 1) == "7")
+                satir = r;
+        ASSERT_GT(satir, 0);
+        d.sp1->grid()->click(1, satir);
+        ASSERT_FALSE(d.yeniKayitModu());
+        d.txt[1]->setText("Fen Lisesi Yeni");
+        p_.clear();
+        EXPECT_FALSE(d.Cmd_Kaydet_Click());
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "7 No'lu okulun kayıtlı bilgileri değiştirilsin mi?");
+        EXPECT_EQ(p_.last().buttons, sys::vbYesNo);
+        EXPECT_EQ(p_.last().defaultButton, 2);
+        EXPECT_EQ(adi(7), "Fen Lisesi");
+        EXPECT_TRUE(d.hasUnsavedChanges());
+        EXPECT_EQ(d.txt[1]->text(), "Fen Lisesi Yeni");
+        p_.answerMessage(sys::vbYes);
+        EXPECT_TRUE(d.Cmd_Kaydet_Click());
+        EXPECT_EQ(adi(7), "Fen Lisesi Yeni");
+
+        // Unchanged, Kayıt asks nothing.
+        p_.clear();
+        EXPECT_TRUE(d.Cmd_Kaydet_Click());
+        EXPECT_EQ(p_.count(), 0);
+
+        // Closing with a change: "Evet" to the closing question saves without
+        // a second question.
+        d.txt[1]->setText("Fen Lisesi Son");
+        p_.answerMessage(sys::vbYes);
+        d.close();
+        EXPECT_FALSE(d.isVisible());
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "Değişiklikler kaydedilsin mi?");
+        EXPECT_EQ(adi(7), "Fen Lisesi Son");
+    }
+}
+
+// The study-hall periods are typed name, Enter, hour, Enter, as they are
+// read: Enter goes from the name to the hour, then to the next period's
+// name. A digit typed after a click on a limits tab lands in its first
+// number, none is lost on the column of the warnings' names.
+TEST_F(Ekran, PeriodsAreTypedAcrossAndTheFirstDigitAfterATabClickIsKept)
+{
+    frm_sabit_bilgiler d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    QTabBar* sekmeler = d.SSTab1->tabBar();
+
+    QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(1).center());
+    QCoreApplication::processEvents();
+    grid::Grid& e = *d.SprEtutSaatleri->grid();
+    ASSERT_TRUE(d.SprEtutSaatleri->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == d.SprEtutSaatleri);
+    EXPECT_EQ(e.activeCol(), 2);
+    for (const char* t : {"1.ETUT", "\n", "19:00", "\n", "2.ETUT", "\n", "20:00", "\n"}) {
+        if (QByteArray(t) == "\n")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(t));
+    }
+    EXPECT_EQ(e.text(1, 2), "1.ETUT");
+    EXPECT_EQ(e.text(1, 3), "19:00");
+    EXPECT_EQ(e.text(2, 2), "2.ETUT");
+    EXPECT_EQ(e.text(2, 3), "20:00");
+    EXPECT_EQ(e.activeRow(), 3);
+    EXPECT_EQ(e.activeCol(), 2);
+
+    for (int i : {0, 2}) {
+        SCOPED_TRACE(i);
+        d.cmd_kaydet->setFocus();
+        QTest::mouseClick(sekmeler, Qt::LeftButton, {}, sekmeler->tabRect(i).center());
+        QCoreApplication::processEvents();
+        QTest::keyClicks(QApplication::focusWidget(), "57");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const grid::Grid& b = *(i == 0 ? d.SP_devamsiz : d.Sp_EtutDev)->grid();
+        EXPECT_EQ(b.text(1, 2), "57");
     }
 }

@@ -181,10 +181,11 @@ TEST_F(BosYerler, PlacementGuardCases)
         k["w_ogr_nufus_cinsiyetk"].isaret = QByteArray(d.cinsiyet) == "K";
         const QString m = YerlesimKontrol(yil_, k, d.no, d.serbest);
         const QString beklenen = QString::fromUtf8(d.beklenen);
-        if (beklenen.isEmpty())
+        if (beklenen.isEmpty()) {
             EXPECT_EQ(m, QString()) << d.ad;
-        else
+        } else {
             EXPECT_TRUE(m.contains(beklenen)) << d.ad << ": " << m.toStdString();
+        }
     }
 }
 

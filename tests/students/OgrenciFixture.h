@@ -74,10 +74,11 @@ protected:
         while (it.hasNext()) {
             const QFileInfo fi(it.nextFileInfo());
             const QString yol = hedef + QLatin1Char('/') + kaynak.relativeFilePath(fi.filePath());
-            if (fi.isDir())
+            if (fi.isDir()) {
                 ASSERT_TRUE(QDir().mkpath(yol));
-            else
+            } else {
                 ASSERT_TRUE(QFile::copy(fi.filePath(), yol)) << qPrintable(yol);
+            }
             QFile::setPermissions(yol, fi.permissions());
         }
     }

@@ -178,10 +178,11 @@ TEST_F(UstYilaAktarmaTest, AktarilmayanDurumlar)
         const UstYilSonucu s = UstYilaAktar(d.b, d.kutu0, d.kutu8);
         EXPECT_EQ(s.durum, d.durum);
         EXPECT_EQ(s.paneliKapat(), d.durum != UstYilDurumu::Bekliyor);
-        if (d.mesajda.isEmpty())
+        if (d.mesajda.isEmpty()) {
             EXPECT_EQ(p_.count(), once);
-        else
+        } else {
             EXPECT_TRUE(p_.last().text.contains(d.mesajda)) << p_.last().text.toStdString();
+        }
         if (QFileInfo::exists(sonrakiYolu())) {
             EXPECT_EQ(satirlar(sonraki(), 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
         }

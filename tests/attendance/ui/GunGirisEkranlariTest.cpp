@@ -216,10 +216,11 @@ TEST_F(GunGirisEkrani, SwitchingRollCallOrDateWithTypedCodesAsksAndSavesUnderWha
         EXPECT_EQ(p_.last().buttons, sys::vbYesNo);
         // Saved (or not) under the morning roll-call of the listed day.
         const QVariant sabah = dizi(yil_, 4, "D_Sabah");
-        if (d.kaydedilir)
+        if (d.kaydedilir) {
             EXPECT_EQ(sabah.toString(), diziIle(kSira, u'c'));
-        else
+        } else {
             EXPECT_TRUE(sabah.isNull());
+        }
         EXPECT_EQ(dizi(yil_, 4, "D_Oglen").toString().trimmed(), QString());
         // Then the new choice is listed, with nothing pending.
         EXPECT_EQ(f.yuklenen().oglen, !d.tarih);

@@ -182,3 +182,49 @@ TEST_F(KimlikBildirimiEkraniTest, AddressBoxesAndKindsLieOverTheBuildingGrid)
 }
 
 }  // namespace
+
+namespace {
+
+// What is typed as the screen opens lands in the first address box, and
+// Enter goes on to the next box instead of losing it; the cells under the
+// boxes hand the keys to their box. After the last box Enter goes on to the
+// building grid's next entry column. Save keeps every line typed.
+TEST_F(KimlikBildirimiEkraniTest, WhatIsTypedAtOpeningStaysInTheAddressBoxes)
+{
+    Frm_BarinanlaraAitKimlikBildirmeBelgesi f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(QApplication::focusWidget(), f.Text1);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("HATAY"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtkoy);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KOY"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtmah);
+    EXPECT_EQ(f.Text1->text(), "HATAY");
+    EXPECT_EQ(f.txtkoy->text(), "KOY");
+    EXPECT_EQ(f.sp_bina->grid()->text(2, 2), "");
+
+    // The grid reached with a click on the cell under the fourth box.
+    f.sp_bina->setFocus();
+    f.sp_bina->grid()->setActiveCell(5, 2);
+    EXPECT_EQ(QApplication::focusWidget(), f.txtmevki);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("MEVKI"));
+    EXPECT_EQ(f.txtmevki->text(), "MEVKI");
+
+    f.Text2->setFocus();
+    QTest::keyClick(f.Text2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), f.sp_bina);
+    EXPECT_EQ(f.sp_bina->grid()->activeRow(), 2);
+    EXPECT_EQ(f.sp_bina->grid()->activeCol(), 3);
+
+    EXPECT_TRUE(f.hasUnsavedChanges());
+    f.chameleonButton3->click();
+    const QStringList satirlar = ini::readLines(AdresDosyasi());
+    EXPECT_EQ(satirlar.value(0), "HATAY");
+    EXPECT_EQ(satirlar.value(1), "KOY");
+    EXPECT_EQ(satirlar.value(3), "MEVKI");
+}
+
+}  // namespace

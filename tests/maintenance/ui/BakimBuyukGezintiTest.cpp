@@ -262,7 +262,7 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
         }
         ASSERT_GE(p_.count(), 1);
         resim(e, "buyuk_1_aktarim_sonu");
-        EXPECT_EQ(p_.last().text, QStringLiteral("Bilgi Aktarımı Tamamlandı.")) << mesajlar();
+        EXPECT_EQ(p_.last().text, QStringLiteral("Bilgi Aktarımı Tamamlandı.\n239 öğrenci aktarıldı.")) << mesajlar();
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 101 + 239);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=1151 AND Ogr_Numarasi=8151"), 1)
             << "the stored student keeps his number";

@@ -70,7 +70,7 @@ TEST_F(BakimGezintisi, ImportRollOverBackupRestoreAndMail)
         p_.clear();
         e.Command4_Click();
         ASSERT_GE(p_.count(), 1);
-        EXPECT_EQ(p_.last().text, QStringLiteral("Bilgi Aktarımı Tamamlandı."));
+        EXPECT_EQ(p_.last().text, QStringLiteral("Bilgi Aktarımı Tamamlandı.\n4 öğrenci aktarıldı."));
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 4);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Bina_No='B'"), 2);
     }

@@ -812,8 +812,12 @@ TEST(Lock, TheHoldersMessageSaysOnlyWhatIsKnown)
             const QString text = detail::FileLock::lockedDescription(path, record);
             EXPECT_FALSE(text.contains(u"''"_qs)) << qPrintable(text);
             EXPECT_FALSE(text.contains(u"'?'"_qs)) << qPrintable(text);
-            if (!k.user.isEmpty()) EXPECT_TRUE(text.contains(k.user)) << qPrintable(text);
-            if (!k.host.isEmpty()) EXPECT_TRUE(text.contains(k.host)) << qPrintable(text);
+            if (!k.user.isEmpty()) {
+                EXPECT_TRUE(text.contains(k.user)) << qPrintable(text);
+            }
+            if (!k.host.isEmpty()) {
+                EXPECT_TRUE(text.contains(k.host)) << qPrintable(text);
+            }
         }
         try {
             OpenOptions ex;

@@ -227,8 +227,11 @@ TEST(ValueList, CopiesMovesAndAssignmentsKeepTheItems)
     std::vector<Value> degerler;
     for (int i = 0; i < 100; ++i) degerler.push_back(i % 2 ? Value(QList<int>{i, i + 1}) : Value(QString::number(i)));
     for (int i = 0; i < 100; ++i) {
-        if (i % 2) EXPECT_EQ(degerler[size_t(i)].list().at(1).asInt(), i + 1);
-        else EXPECT_EQ(degerler[size_t(i)].asString(), QString::number(i));
+        if (i % 2) {
+            EXPECT_EQ(degerler[size_t(i)].list().at(1).asInt(), i + 1);
+        } else {
+            EXPECT_EQ(degerler[size_t(i)].asString(), QString::number(i));
+        }
     }
     tasinan = Value();
     EXPECT_EQ(metin.list().at(0).asString(), u"9-A"_qs);

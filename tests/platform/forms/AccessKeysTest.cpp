@@ -72,10 +72,11 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         box->setFocus();
         altTus(box, r.key, QString::fromUtf8(r.text));
-        if (r.fires)
+        if (r.fires) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 1000)) << r.caption << " " << r.text;
-        else
+        } else {
             QTest::qWait(150);  // a match of the toolkit presses after a moment
+        }
         EXPECT_EQ(pressed, r.fires ? 1 : 0) << r.caption << " " << r.text;
         EXPECT_EQ(otherPressed, 0) << r.caption;
         EXPECT_EQ(box->text(), QString()) << r.caption;  // nothing typed into the box

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/forms/Dialog.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -136,4 +137,56 @@ TEST(DialogClose, OfferToSaveForScreensOfTheirOwn)
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(p.last().title, "Dikkat");
     EXPECT_EQ(p.last().icon, sys::vbInformation);
+}
+
+// The desktop session ending with screens open: each screen with edits asks
+// its closing question, the screen on top first, and stays open; "İptal"
+// (or a failed save) stops at once and says the session end is cancelled.
+// A screen without edits asks nothing.
+TEST(DialogClose, SessionEndAsksEveryScreenWithEditsAndMayBeCancelled)
+{
+    const struct {
+        const char* ne;
+        std::vector<int> answers;
+        bool saveWorks;
+        bool goesOn;
+        int questions;
+        int saves;
+    } cases[] = {
+        {"yes to both", {sys::vbYes, sys::vbYes}, true, true, 2, 2},
+        {"no to both", {sys::vbNo, sys::vbNo}, true, true, 2, 0},
+        {"cancel on the top screen", {sys::vbCancel}, true, false, 1, 0},
+        {"no, then cancel", {sys::vbNo, sys::vbCancel}, true, false, 2, 0},
+        {"a save that fails", {sys::vbYes}, false, false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ne);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter use(sys::setPrompter, p);
+        EditScreen alt, bos;
+        alt.setWindowTitle(QStringLiteral("Alttaki"));
+        alt.saveWorks = c.saveWorks;
+        alt.show();
+        bos.show();
+        EditScreen ust;
+        ust.setParent(&alt, Qt::Dialog);
+        ust.setWindowTitle(QStringLiteral("Üstteki"));
+        ust.saveWorks = c.saveWorks;
+        ust.show();
+        alt.edit->setText(QStringLiteral("alt"));
+        ust.edit->setText(QStringLiteral("üst"));
+        for (int a : c.answers)
+            p.answerMessage(a);
+        EXPECT_EQ(forms::offerToSaveOpenScreens(), c.goesOn);
+        ASSERT_EQ(p.count(), c.questions);
+        EXPECT_EQ(p.records().at(0).title, "Üstteki");
+        if (c.questions > 1) {
+            EXPECT_EQ(p.records().at(1).title, "Alttaki");
+        }
+        EXPECT_EQ(alt.saves + ust.saves, c.saves);
+        EXPECT_TRUE(alt.isVisible() && ust.isVisible() && bos.isVisible());
+        EXPECT_EQ(bos.saves, 0);
+        ust.hide();
+        ust.setParent(nullptr);
+    }
 }

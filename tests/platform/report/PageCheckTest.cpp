@@ -338,8 +338,9 @@ TEST(PageCheck, LetterPagesKeepToWhatA4PaperHolds)
             page::Page tasinan = *p;
             keepOffEdges(tasinan);
             const QRectF b = std::get<page::Text>(tasinan.items.front()).box.adjusted(-5, -5, 5, 5);
-            if (b.width() <= printableArea(*p).width() && b.height() <= printableArea(*p).height())
+            if (b.width() <= printableArea(*p).width() && b.height() <= printableArea(*p).height()) {
                 EXPECT_TRUE(printableArea(*p).contains(b)) << d.ad;
+            }
         }
 }
 
@@ -494,6 +495,8 @@ TEST(PageCheck, ALetterPageRunToItsFootIsCaughtAndEndsWhereA4PaperEndsWhenAsked)
         const std::vector<PageFault> f = pageFaults(r->pages());
         EXPECT_EQ(f.empty(), d.temiz) << d.kagit << " " << d.sigdir;
         const page::Page& p = r->pages().page(0);
-        if (d.temiz) EXPECT_TRUE(printableArea(p).contains(drawnExtent(p))) << d.kagit;
+        if (d.temiz) {
+            EXPECT_TRUE(printableArea(p).contains(drawnExtent(p))) << d.kagit;
+        }
     }
 }

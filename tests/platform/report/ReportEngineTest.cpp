@@ -679,7 +679,9 @@ TEST(ReportEngine, AGroupKeptTogetherStartsOnTheNextPageWhenItFitsThere)
         const auto& p1 = r->pages().page(0);
         EXPECT_EQ(countItems(p1, "GrupAdi"), d.gruplar1);
         EXPECT_EQ(countItems(p1, "No"), d.satirlar1);
-        if (d.repeat) EXPECT_EQ(countItems(r->pages().page(1), "GrupAdi"), 2);  // the third again, the fourth
+        if (d.repeat) {
+            EXPECT_EQ(countItems(r->pages().page(1), "GrupAdi"), 2);  // the third again, the fourth
+        }
         int satirlar = 0;
         for (int i = 0; i < r->pages().count(); ++i) satirlar += countItems(r->pages().page(i), "No");
         EXPECT_EQ(satirlar, 16);
