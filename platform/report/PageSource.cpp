@@ -285,6 +285,8 @@ Document recordPages(const PageSource& source)
         page::Page pg = recordPage(source.pageSizeTw(i), source.dpi(), [&](QPainter& p) { source.paintPage(i, p); });
         // Cells drawn a device pixel apart leave their lines broken.
         joinStrokes(pg);
+        // Drawn where the source's margins (the print set-up's) put it.
+        pg.userMargins = true;
         doc.append(std::make_shared<const page::Page>(std::move(pg)));
     }
     return doc;
