@@ -131,8 +131,10 @@ TEST_F(ExcelEkrani, OkuDuzeltKaydet)
                                {int(K::kOda), "1"}, {int(K::kYatak), "2"}, {int(K::kDolap), "2"}})
         g.setText(2, c, QString::fromUtf8(t));
     soru_.answerMessage(sys::vbYes);
+    soru_.answerMessage(sys::vbOK);  // how many were stored
     f.CMD_KAYIT_Click();
     EXPECT_FALSE(f.hasUnsavedChanges());
+    EXPECT_TRUE(soru_.last().text.endsWith(QStringLiteral("öğrenci kaydedildi."))) << qPrintable(soru_.last().text);
     EXPECT_EQ(alan(yil_, "SELECT A_Ogr_Evci FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=103"), QStringLiteral("1"));
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Nufus_Cinsiyet FROM OgrenciGenel WHERE Ogr_Konaklik_No=103"), QStringLiteral("K"));
     EXPECT_EQ(soru_.unanswered(), 0);

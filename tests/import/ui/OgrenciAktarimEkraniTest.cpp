@@ -100,7 +100,7 @@ TEST_F(OgrenciAktarimEkrani, ListTickImportAndStaleBoardingRow)
     p_.clear();
     e.Command4_Click();
     ASSERT_EQ(p_.count(), 1);
-    EXPECT_EQ(p_.last().text, QStringLiteral("Bilgi Aktarımı Tamamlandı.\n1 öğrenci aktarıldı."));
+    EXPECT_EQ(p_.last().text, QStringLiteral("Bilgi Aktarımı Tamamlandı.\n2 öğrenci aktarıldı."));
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 2);
     EXPECT_EQ(alan(yil_, "SELECT A_Ogr_Saglik_Aciklama FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3"), "eski");
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=3"), 0);

@@ -303,7 +303,9 @@ TEST_F(BakimBuyukGezinti, ASchoolYearAtFullSize)
                 Sure s(kiz ? "xls kaydı (80)" : "xlsx kaydı (80)");
                 f.CMD_KAYIT_Click();
             }
-            EXPECT_EQ(p_.count(), 1) << qPrintable(p_.last().text);
+            // The question, then how many were stored.
+            EXPECT_EQ(p_.count(), 2) << qPrintable(p_.last().text);
+            EXPECT_EQ(p_.last().text, QStringLiteral("80 öğrenci kaydedildi."));
             EXPECT_FALSE(f.hasUnsavedChanges());
         }
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 500);
