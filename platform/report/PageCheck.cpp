@@ -251,6 +251,24 @@ void eachDrawn(const page::Page& p, F&& f)
     }
 }
 
+// A straight stroke along one axis: where it stands across, where it runs
+// from and to along, and its width.
+struct Axis {
+    double at, from, to, w;
+    const Stroke* s;
+};
+
+// The upright and the level strokes, each as an Axis; slanted ones are left out.
+void splitByAxis(const std::vector<Stroke>& strokes, std::vector<Axis>& vert, std::vector<Axis>& horiz)
+{
+    for (const Stroke& s : strokes) {
+        if (std::fabs(s.a.x() - s.b.x()) < 0.5)
+            vert.push_back({s.a.x(), std::min(s.a.y(), s.b.y()), std::max(s.a.y(), s.b.y()), s.w, &s});
+        else if (std::fabs(s.a.y() - s.b.y()) < 0.5)
+            horiz.push_back({s.a.y(), std::min(s.a.x(), s.b.x()), std::max(s.a.x(), s.b.x()), s.w, &s});
+    }
+}
+
 class Checker {
 public:
     explicit Checker(std::vector<PageFault>& out) : out_(out) {}
@@ -429,17 +447,8 @@ private:
         constexpr double kMeet = 20;
         // Farther past than this, a line runs on on purpose.
         constexpr double kPast = 2 * kMm;
-        struct Axis {
-            double at, from, to, w;
-            const Stroke* s;
-        };
         std::vector<Axis> vert, horiz;
-        for (const Stroke& s : strokes) {
-            if (std::fabs(s.a.x() - s.b.x()) < 0.5)
-                vert.push_back({s.a.x(), std::min(s.a.y(), s.b.y()), std::max(s.a.y(), s.b.y()), s.w, &s});
-            else if (std::fabs(s.a.y() - s.b.y()) < 0.5)
-                horiz.push_back({s.a.y(), std::min(s.a.x(), s.b.x()), std::max(s.a.x(), s.b.x()), s.w, &s});
-        }
+        splitByAxis(strokes, vert, horiz);
         auto byAt = [](const Axis& x, const Axis& y) { return x.at < y.at; };
         std::sort(vert.begin(), vert.end(), byAt);
         std::sort(horiz.begin(), horiz.end(), byAt);
@@ -575,17 +584,8 @@ private:
 
     void doubled(const std::vector<Stroke>& strokes)
     {
-        struct Axis {
-            double at, from, to, w;
-            const Stroke* s;
-        };
         std::vector<Axis> vert, horiz;
-        for (const Stroke& s : strokes) {
-            if (std::fabs(s.a.x() - s.b.x()) < 0.5)
-                vert.push_back({s.a.x(), std::min(s.a.y(), s.b.y()), std::max(s.a.y(), s.b.y()), s.w, &s});
-            else if (std::fabs(s.a.y() - s.b.y()) < 0.5)
-                horiz.push_back({s.a.y(), std::min(s.a.x(), s.b.x()), std::max(s.a.x(), s.b.x()), s.w, &s});
-        }
+        splitByAxis(strokes, vert, horiz);
         // Whether strokes on the line at `at`, together, run over the gap
         // from–to.
         auto bridged = [](const std::vector<Axis>& set, double at, double from, double to) {
