@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <functional>
 
