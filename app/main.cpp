@@ -12,6 +12,8 @@
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AppLook.h"
 #include "platform/forms/Dialog.h"
+
+#include <QPushButton>
 #include "platform/forms/GuardedApplication.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/DataRoot.h"
