@@ -740,7 +740,9 @@ TEST(ReportEngine, AGroupHeadingKeepsTwoRowsAndIsRepeatedAsGoingOn)
             const bool tekSatir = std::any_of(f.begin(), f.end(), [](const PageFault& x) {
                 return x.kind == PageFaultKind::HeadAlone;
             });
-            if (tut == 2) EXPECT_FALSE(tekSatir);
+            if (tut == 2) {
+                EXPECT_FALSE(tekSatir);
+            }
             yalniz += tekSatir;
             EXPECT_FALSE(std::any_of(f.begin(), f.end(), [](const PageFault& x) {
                 return x.kind == PageFaultKind::Ungrouped;
