@@ -846,28 +846,10 @@ TEST_F(ClerkWalk, ABulkPaymentByKeys)
 // stored one, a change of a stored school asks first, and once the screen
 // is closed through its question (the question box taking the activation
 // with it) Enter on the menu opens it again.
-// Not yet passing: it stops at the sign-in of its own first start (under investigation).
-TEST_F(ClerkWalk, DISABLED_SchoolsThenAScreenClosedThroughItsQuestionAndTheKeysGoOn)
+TEST_F(ClerkWalk, SchoolsThenAScreenClosedThroughItsQuestionAndTheKeysGoOn)
 {
     app::Frm_Anaform ana;
-    {
-        ModalDriver d;
-        d.expect(QStringLiteral("Frm_Password"), [&](QWidget* w) {
-            etkin(w);
-            testsupport::klavyeyleBas(QStringLiteral("memur\ngizli\ngizli\n\n"));
-            if (w->isVisible())
-                static_cast<QDialog*>(w)->reject();
-        });
-        d.expect(QStringLiteral("Frm_KurumListesi"), [&](QWidget* w) {
-            etkin(w);
-            testsupport::klavyeyleBas(QStringLiteral("\n"));
-            if (w->isVisible())
-                static_cast<QDialog*>(w)->reject();
-        });
-        ASSERT_TRUE(ana.baslat());
-    }
-    ana.showMaximized();
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(ilkGirisVeOgrenciler(ana, 0));
     const auto okulAdi = [](const char* no) {
         db::Database v = core::YilVeritabaniAc(QString());
         const QString a = v.scalar(QStringLiteral("SELECT Okul_Adi FROM Okul WHERE Okul_No=%1").arg(QLatin1String(no))).asString();
