@@ -259,7 +259,9 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
                        true, rpt::HAlign::Center)
                 .text = QString::fromUtf8(s.metin);
         d.line(on + QStringLiteral("GidisDonusAlti"), QPointF(1020 + dx, 915), QPointF(3144 + dx, 915));
-        d.line(on + QStringLiteral("GidisDonusArasi"), QPointF(2115 + dx, 870), QPointF(2115 + dx, kArkaTabloAlti));
+        // The divider starts on the line under the heading: begun above it, a
+        // stub of it would stand alone inside the heading row.
+        d.line(on + QStringLiteral("GidisDonusArasi"), QPointF(2115 + dx, 915), QPointF(2115 + dx, kArkaTabloAlti));
         // The heading row starts at the table's top line: one line, not two.
         // It ends on the first row's top line, so the two meet.
         rpt::ShapeControl& izin = Cerceve(d, on + QStringLiteral("IzinTarihiCerceve"), QRectF(1035 + dx, 450, 2202, 690));

@@ -205,6 +205,10 @@ void Frm_Serbest_Liste_Preview::Spread_Preview()
 {
     ayar_.options = YaziciSecenekleri(ayarlar());
     sayfalar_ = rpt::gridDocument(kopya_, ayar_);
+    // What a print queue or a PDF reader names the pages: the list's own
+    // heading when the user gave one.
+    sayfalar_.title = Txt_Header->text().trimmed().isEmpty() ? QStringLiteral("Serbest Liste")
+                                                             : Txt_Header->text().trimmed();
     sayfa_ = std::clamp(sayfa_, 1, std::max(1, sayfalar_.count()));
     Spr_Preview->setMultiPage(gorunum_ == u'M');
     if (kayitliZoom_ > 0)

@@ -371,7 +371,9 @@ private:
         // A page with much more room on one side than on the other looks
         // set aside (a layout whose margins do not match its width): it
         // belongs in the middle, unless the user's own margins put it there.
-        if (all.isNull() || p.userMargins) return;
+        // Judged on a document's first page: the later pages of a run keep
+        // its place, and a last page half filled is not set aside.
+        if (all.isNull() || p.userMargins || page_ != 1) return;
         const double roomL = all.left() - safe.left(), roomR = safe.right() - all.right();
         if (lopsided(all, safe))
             add(roomL < roomR ? leftmost : rightmost, PageFaultKind::NearEdge,

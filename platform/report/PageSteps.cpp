@@ -16,7 +16,7 @@ namespace rpt {
 
 using namespace steps;
 
-void keepOffEdges(page::Page& p, Across across)
+void keepOffEdges(page::Page& p, Across across, std::optional<double>* runShift)
 {
     // Most pages keep every box well inside the paper: then nothing drawn
     // can reach the strip, and the letters need not be measured.
@@ -60,8 +60,16 @@ void keepOffEdges(page::Page& p, Across across)
         else if (drawn.bottom() > area.bottom() && drawn.top() - (drawn.bottom() - area.bottom()) >= area.top())
             dy = area.bottom() - drawn.bottom();
     }
-    if (dx == 0 && across == Across::CentredWhenLopsided && fitsAcross && lopsided(drawn, safe))
-        dx = area.center().x() - drawn.center().x();
+    if (dx == 0 && across == Across::CentredWhenLopsided && fitsAcross) {
+        if (runShift && runShift->has_value()) {
+            // As the run's first page was moved, while that keeps this page inside.
+            const double shift = **runShift;
+            if (drawn.left() + shift >= area.left() && drawn.right() + shift <= area.right()) dx = shift;
+        } else {
+            if (lopsided(drawn, safe)) dx = area.center().x() - drawn.center().x();
+            if (runShift) *runShift = dx;
+        }
+    }
     if (dx == 0 && dy == 0) return;
     const QPointF d(dx, dy);
     for (page::Item& item : p.items)

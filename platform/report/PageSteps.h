@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // The steps every finished page goes through before it is kept: boxes a hair
 // apart share one stroke, lines that were meant to meet are joined, and the
 // drawing is moved off the strip printers cannot print. They change the page;
@@ -66,6 +68,11 @@ void joinStrokes(page::Page& p);
 // (a layout's margins that do not match its width); AsPlaced keeps it where
 // the user's own margins put it.
 enum class Across { AsPlaced, CentredWhenLopsided };
-void keepOffEdges(page::Page& p, Across across = Across::AsPlaced);
+// With `runShift`, a centring across is judged once, on the first page of a
+// run (stored there, 0 when that page is not lopsided), and every later page
+// is moved by the same amount: sheets of tickets, cards or photos keep one
+// place on the paper, and a last page only half filled is not pulled into
+// the middle.
+void keepOffEdges(page::Page& p, Across across = Across::AsPlaced, std::optional<double>* runShift = nullptr);
 
 }  // namespace rpt

@@ -76,6 +76,8 @@ public:
     void stop();
 
 private:
+    // How far the run's pages are moved across (judged on its first page).
+    std::optional<double> acrossShift_;
     struct Acc {
         double page = 0, group = 0, report = 0;
     };
@@ -150,6 +152,7 @@ void Runner::begin()
     if (!r.pages_.committed())
         r.pages_.clear();
     pageNumber = 0;
+    acrossShift_.reset();
     records_ = 0;
     groupSerial_ = 0;
     page_.reset();
@@ -583,7 +586,7 @@ void Runner::commitPage()
     shareBorders(*page_);
     joinStrokes(*page_);
     // Printers cannot print the outermost 5 mm of the paper.
-    keepOffEdges(*page_, r_.pageSettings_.userMargins ? Across::AsPlaced : Across::CentredWhenLopsided);
+    keepOffEdges(*page_, r_.pageSettings_.userMargins ? Across::AsPlaced : Across::CentredWhenLopsided, &acrossShift_);
     lastItems_ = page_->items.size();
     r_.pages_.append(page_);
     page_.reset();

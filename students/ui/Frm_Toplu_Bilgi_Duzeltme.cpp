@@ -29,8 +29,8 @@ namespace students {
 namespace {
 
 constexpr int kSec = 1, kKonaklik = 2;
-const QString kTumuIsaretli = QStringLiteral("Tümü İş&aretli  ");
-const QString kTumuIsaretsiz = QStringLiteral(" Tümü İş&aretsiz");
+const QString kTumuIsaretli = QStringLiteral("&Tümü İşaretli  ");
+const QString kTumuIsaretsiz = QStringLiteral(" &Tümü İşaretsiz");
 
 db::Database yilDosyasi() { return core::YilVeritabaniAc(core::oturum().ArsivTuru); }
 

@@ -104,12 +104,14 @@ bool zemin(const QWidget* w)
 }
 
 // A caption set by hand for another font: a word broken with a hyphen and
-// a blank ("Oku- ma"; a caption breaks only between words) or blanks run
-// together to push its words apart ("Öğr.    Ekle").
+// a blank ("Oku- ma"; a caption breaks only between words) or a run of
+// blanks pushing two words apart ("Öğr.    Ekle"). Two blanks, and blanks
+// before a colon or a sign, are the system's own spacing of many captions
+// ("Adı  Soyadı", "Ad Soyad        :") and stay.
 void elleDizilmis(QStringList& out, const QString& ekran, const QWidget* w, const QString& metin)
 {
     static const QRegularExpression bolunmus(QStringLiteral("\\p{L}-[ \\t]+\\p{Ll}"));
-    static const QRegularExpression aralik(QStringLiteral("\\S {2,}\\S"));
+    static const QRegularExpression aralik(QStringLiteral("[\\p{L}.] {3,}\\p{L}"));
     if (metin.contains(bolunmus))
         out << bul(ekran, w, metin, QStringLiteral("breaks a word by hand; a caption breaks only between words"));
     else if (metin.contains(aralik))

@@ -250,7 +250,7 @@ TEST_F(BelgeListeFormuTest, EveryScreenOnTheBaseEmptiesTheGridWhenTheNumberSearc
             ASSERT_EQ(p_.count(), 1) << iska;
             EXPECT_EQ(p_.records().at(0).text, "Bu Numarada Öğrenci Yok !");
             EXPECT_EQ(f->izgara().maxRows(), 0) << iska;
-            // "Liste Al" has nobody to print: it opens nothing and asks nothing.
+            // "Liste Al" has nobody to print: it opens nothing and says why.
             bool acildi = false;
             QTimer kapat;
             kapat.setSingleShot(true);
@@ -261,9 +261,11 @@ TEST_F(BelgeListeFormuTest, EveryScreenOnTheBaseEmptiesTheGridWhenTheNumberSearc
                 }
             });
             kapat.start(0);
+            p_.answerMessage(sys::vbOK);
             f->Cmd_Liste->click();
             EXPECT_FALSE(acildi) << iska;
-            EXPECT_EQ(p_.count(), 1) << iska;
+            ASSERT_EQ(p_.count(), 2) << iska;
+            EXPECT_TRUE(p_.records().at(1).text.startsWith(QStringLiteral("Listede öğrenci yok"))) << iska;
         }
         f->Numara_Gir->setText(QString::fromLatin1(e.bulunan));
         QTest::keyClick(f->Numara_Gir, Qt::Key_Return);

@@ -93,7 +93,11 @@ TEST_F(Frm_Kacak_LstTest, MakamIniIsKeptAtListeAlAndAtClosingOnlyWithTheWriteRig
         Frm_Kacak_Lst f;
         f.TxtMakam->setText("Jandarma Komutanlığına");
         f.TxtYeri->setText("KIRIKHAN");
-        f.Cmd_Liste->click();  // empty grid: nothing printed, the boxes stored
+        soru_.answerMessage(sys::vbOK);
+        f.Cmd_Liste->click();  // empty grid: nothing printed (it says so), the boxes stored
+        ASSERT_EQ(soru_.count(), 1);
+        EXPECT_TRUE(soru_.last().text.startsWith(QStringLiteral("Listede öğrenci yok")));
+        soru_.clear();
         const auto satirlar = ini::readLineFile(MakamDosyasi());
         ASSERT_TRUE(satirlar.has_value());
         EXPECT_EQ(*satirlar, (QStringList{"Jandarma Komutanlığına", "KIRIKHAN"}));

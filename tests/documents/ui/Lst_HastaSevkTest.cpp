@@ -196,13 +196,19 @@ TEST_F(Lst_HastaSevkTest, AReferenceThatCannotBeStoredIsReported)
     ASSERT_TRUE(QDir(core::oturum().ProgramKlasoru).mkpath(QStringLiteral("desimalno.ini")));
     Lst_HastaSevk f;
     f.wsayi->setText(QStringLiteral("540 / 19"));
-    f.Cmd_Liste->click();  // empty grid
-    ASSERT_EQ(p_.count(), 1);
-    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("desimalno.ini"))) << p_.last().text.toStdString();
+    f.Cmd_Liste->click();  // empty grid: it says so, and of the reference
+    ASSERT_EQ(p_.count(), 2);
+    const auto soylendi = [&](const QString& parca) {
+        for (const auto& r : p_.records())
+            if (r.text.contains(parca)) return true;
+        return false;
+    };
+    EXPECT_TRUE(soylendi(QStringLiteral("desimalno.ini")));
+    EXPECT_TRUE(soylendi(QStringLiteral("Listede öğrenci yok")));
     f.Cmd_Goster->click();
     isaretle(f, {1});
     testsupport::onizlemeyiYakala([&] { f.Cmd_Liste->click(); }, QStringLiteral("sevk"), QString());
-    EXPECT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.count(), 3);
 }
 
 // The civil-servant details are typed in one go: the tick puts the cursor

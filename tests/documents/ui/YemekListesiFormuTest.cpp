@@ -96,10 +96,14 @@ TEST_F(YemekListesiFormuTest, UcEkraninAcilisi)
         EXPECT_EQ(f->izgara().headerText(KonaklikNo), QString::fromUtf8(d.kolon2));
         EXPECT_EQ(f->cmdOnaySecim->text(), "Onay Seç");
         EXPECT_EQ(f->izgara().maxRows(), 0);
-        // An empty grid: "Liste Al" opens nothing and says nothing.
+        // An empty grid: "Liste Al" opens nothing and says why.
         EXPECT_EQ(f->RaporHazirla(), nullptr);
+        p_.clear();
+        p_.answerMessage(sys::vbOK);
         f->Cmd_Liste->click();
-        EXPECT_EQ(p_.count(), 0);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("Listede öğrenci yok")));
+        p_.clear();
         if (d.kolonlar == 9) {
             EXPECT_EQ(f->cmdlistecinsiyet->text(), "Cinsiyet ve Sınıf Bazında Liste Al");
             // The gender column is named, not shown by its column letter.

@@ -117,7 +117,8 @@ TEST_F(FotografEkranTest, ResimCagirSecKaydet)
     EXPECT_EQ(f.txtSoyadi->text(), "Bal");
     ekranResmi(f, "Frm_resimtara");
     QTest::keyClick(f.Text1, Qt::Key_Return);
-    EXPECT_NE(p_.last().kind, sys::ScriptedPrompter::Kind::Message) << qPrintable(p_.last().text);
+    // The save is confirmed, naming the student; no error came before it.
+    EXPECT_EQ(p_.last().text, QStringLiteral("101 numaralı öğrencinin fotoğrafı kaydedildi."));
     EXPECT_EQ(f.Text1->text(), "00000101");
     EXPECT_FALSE(f.Text1->isEnabled());
     ASSERT_TRUE(QFileInfo::exists(fotograf(101)));

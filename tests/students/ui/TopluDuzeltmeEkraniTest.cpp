@@ -89,7 +89,7 @@ TEST_F(TopluDuzeltmeEkrani, OpensWithListsFilledAndEveryFieldLeavingItsColumn)
     f.Cmd_Goster_Click();
     ASSERT_EQ(f.Spr_Ogrenci().maxRows(), 5);
     f.Cmd_Isaret_Click();
-    EXPECT_EQ(f.Cmd_Isaret()->text(), " Tümü İş&aretsiz");
+    EXPECT_EQ(f.Cmd_Isaret()->text(), " &Tümü İşaretsiz");
     ASSERT_TRUE(f.KayitTus_Click());
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Yemek='1' AND Ogr_Il='Sivas'"), 5);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Evci='1' AND A_Ogr_Yatak_No IS NOT NULL"), 5);
