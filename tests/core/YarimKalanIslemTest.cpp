@@ -3,6 +3,7 @@
 #include "core/YilAktarimKaydi.h"
 
 #include "platform/db/Database.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/sys/TopluYerlestirme.h"
 #include "tests/support/OturumKapsami.h"
@@ -74,7 +75,7 @@ protected:
     void baslat(const QString& kok = {})
     {
         kok_ = kok.isEmpty() ? tmp_.path() + QStringLiteral("/kok") : kok;
-        QDir().mkpath(kok_);
+        sys::makeOwnerOnlyFolder(kok_);
         oturum_.emplace(kok_, kYil);
         core::SabitVeritabaniAc().close();
         core::YilVeritabaniAc(QString(), kYil).close();
@@ -184,7 +185,7 @@ TEST_F(YarimKalanIslem, ARecordNamingWhatIsNotTheProgramsOwnIsNotActedOn)
         SCOPED_TRACE(c.ad);
         oturum_.reset();
         QDir(tmp_.path()).removeRecursively();
-        QDir().mkpath(dis);
+        sys::makeOwnerOnlyFolder(dis);
         baslat();
         writeBytes(yilDosyasi() + QStringLiteral(".20261201-101010.ONCEKI"), "bir onceki hali");
         const QString kotu = c.hazirla();
@@ -249,7 +250,7 @@ TEST_F(YarimKalanIslem, AReadOnlyDataRootWithARecordOpensNothing)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "mounting a small file system needs root";
     const QString kok = tmp_.path() + QStringLiteral("/salt");
-    QDir().mkpath(kok);
+    sys::makeOwnerOnlyFolder(kok);
     const QByteArray mnt = QFile::encodeName(kok);
     if (::mount("tmpfs", mnt.constData(), "tmpfs", 0, "size=16m,mode=0700") != 0)
         GTEST_SKIP() << "no tmpfs mount allowed here: " << std::strerror(errno);

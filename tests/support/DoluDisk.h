@@ -50,6 +50,7 @@ public:
     // Takes every free block (one hidden file grows until the disk refuses).
     void doldur() const
     {
+        if (!bagli_) return;  // never the disk the folder lies on
         QFile f(yol_ + QStringLiteral("/.dolgu"));
         if (!f.open(QIODevice::WriteOnly)) return;
         const QByteArray blok(4096, 'd');
@@ -58,6 +59,7 @@ public:
     // Takes every free file entry (empty hidden files until none can be made).
     void girisleriDoldur() const
     {
+        if (!bagli_) return;
         const QString klasor = yol_ + QStringLiteral("/.girisler");
         QDir().mkdir(klasor);
         for (int n = 0; n < 100000; ++n) {

@@ -247,7 +247,7 @@ TEST(TopluYerlestirme, AJournalNamingWhatIsNotTheProgramsOwnIsNotActedOn)
              return QJsonArray{elYazisiAdim(kok, QStringLiteral("yil/DIS.MDB"), QStringLiteral("yil/") + temp(QStringLiteral("DIS.MDB")), QString())};
          }, kok + QStringLiteral("/yil/DIS.MDB")},
         {"a new file in another folder", [&] {
-             QDir().mkpath(kok + QStringLiteral("/yil"));
+             sys::makeOwnerOnlyFolder(kok + QStringLiteral("/yil"));
              writeBytes(kok + QStringLiteral("/yil/") + gecici, "yeni");
              return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), QStringLiteral("yil/") + gecici, QString())};
          }, kok + QStringLiteral("/yil/") + gecici},
@@ -257,8 +257,8 @@ TEST(TopluYerlestirme, AJournalNamingWhatIsNotTheProgramsOwnIsNotActedOn)
         SCOPED_TRACE(c.ad);
         QDir(kok).removeRecursively();
         QDir(dis).removeRecursively();
-        QDir().mkpath(kok);
-        QDir().mkpath(dis);
+        sys::makeOwnerOnlyFolder(kok);
+        sys::makeOwnerOnlyFolder(dis);
         writeBytes(kok + QStringLiteral("/A.MDB"), "eski A");
         writeBytes(kok + QStringLiteral("/B.MDB"), "eski B");
         writeBytes(dis + QStringLiteral("/DIS.MDB"), "disaridaki");
@@ -286,7 +286,7 @@ TEST(TopluYerlestirme, AJournalNamingWhatIsNotTheProgramsOwnIsNotActedOn)
 
     // The journal itself a symlink (to a journal that would pass).
     QDir(kok).removeRecursively();
-    QDir().mkpath(kok);
+    sys::makeOwnerOnlyFolder(kok);
     writeBytes(kok + QStringLiteral("/A.MDB"), "eski A");
     writeBytes(kok + u'/' + gecici, "yeni A");
     writeBytes(dis + QStringLiteral("/kayit"),
