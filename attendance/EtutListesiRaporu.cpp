@@ -97,6 +97,9 @@ EtutListesiRaporu::EtutListesiRaporu(const grid::Grid& g, bool resimli, db::Data
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Etut"));
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;
+    // A hall longer than a page goes on under the page header, which names
+    // the hall on every page: the group counts as named there too.
+    gh.repeat = true;
     gf.height = resimli ? 855 : 1395;
     const double imzaPt = resimli ? 9 : 8.5;
     const double baskanSol = resimli ? 1080 : 4590, ogretmenSol = resimli ? 6570 : 7785;

@@ -323,3 +323,50 @@ TEST_F(EtutListesiTest, AylikRaporOgrenciBasinaSayfa)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     PdfYaz(*r, QStringLiteral("Act_EtutDevamListesi_Aylik"));
 }
+
+// A full dormitory's study-hall year: 45 students with 1 to 9 days each,
+// so student blocks of every size meet the page feet. The list runs over
+// several pages, each page beginning with a named student whose block
+// columns are closed above and at the page's foot; the yearly sheet gives
+// a page to each student. Both pass the page check on every page.
+TEST_F(EtutListesiTest, AFullDormitoryOverManyPages)
+{
+    okul(yil_, 1, QStringLiteral("Atatürk Mesleki ve Teknik Anadolu Lisesi"));
+    const char* adlar[] = {"Zeynep", "Ali", "Can", "Elif", "Mehmet", "Ayşe", "Ömer", "Gül", "İsmail"};
+    const char* soyadlar[] = {"Öztürk", "Kaya", "Şahin", "Yıldırım", "Çelik", "Aydın", "Güneş"};
+    const char* turler[] = {"Y", "I", "R", "H", "S", "G", "N", "D"};
+    for (int i = 0; i < 45; ++i) {
+        const qint64 no = 300 + i;
+        ogrenci(no, adlar[i % 9], soyadlar[i % 7], "101");
+        const int gunler = 1 + (i * 4) % 9;
+        for (int g = 0; g < gunler; ++g) {
+            const QByteArray tarih = QStringLiteral("202610%1").arg(1 + g * 3, 2, 10, QLatin1Char('0')).toLatin1();
+            etut(no, tarih.constData(), 1 + (i + g) % 5, turler[(i + g) % 8]);
+        }
+    }
+    grid::Grid liste, sp1;
+    EtutListeGridiniHazirla(liste);
+    EtutListesiniDoldur(yil_, {}, QStringLiteral("2026-2027"), liste);
+    auto r = rpt::make<EtutDevamListesiRaporu>(liste);
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    for (int p = 0; p < r->pages().count(); ++p) {
+        EXPECT_FALSE(Metinler(r->pages().page(p), "Field3").value(0).isEmpty()) << "page " << p + 1;
+        for (const char* alan : {"Field1", "Field3", "Field5"}) {
+            const QList<rpt::Borders> c = Cizgiler(r->pages().page(p), alan);
+            ASSERT_FALSE(c.isEmpty());
+            EXPECT_TRUE(c.constFirst().top) << "page " << p + 1 << ' ' << alan;
+            EXPECT_TRUE(c.constLast().bottom) << "page " << p + 1 << ' ' << alan;
+        }
+    }
+    QString hata = goldens::layoutFaults(QStringLiteral("Act_EtutDevamListesi"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+
+    SenelikCizelgeyiKur(liste, sp1);
+    auto a = rpt::make<EtutDevamAylikRaporu>(sp1, yil_);
+    a->run();
+    ASSERT_EQ(a->pages().count(), 45) << qPrintable(a->lastError());
+    EXPECT_EQ(Metinler(a->pages().page(44), "txtKonaklikNo"), QStringList{"344"});
+    hata = goldens::layoutFaults(QStringLiteral("Act_EtutDevamListesi_Aylik"), a->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}

@@ -183,4 +183,45 @@ TEST_F(EtutSalonListesiTest, PhotoListGoldenPages)
     }
 }
 
+
+// A full study hall: the big hall's 75 students run over pages, the girls'
+// hall follows on its own pages. Every page is headed by its hall and the
+// numbering goes on over the pages of a hall; both layouts pass the page
+// check on every page.
+TEST_F(EtutSalonListesiTest, AFullHallRunsOverPagesUnderItsName)
+{
+    raporOturumu();
+    const QStringList adlar = {"Zeynep", "Ali", "Can", "Elif", "Mehmet", "Ayşe", "Ömer", "Gül", "İsmail", "Şule"};
+    for (int i = 0; i < 95; ++i) {
+        const qint64 no = 200 + i;
+        ogrenci(no, QStringLiteral("%1-%2").arg(9 + i % 4).arg(QChar(u'A' + i % 3)), adlar[i % 10],
+                QStringLiteral("Karadeniz %1").arg(i), 500 + i, {"A", QString::number(1 + i % 3), QString::number(101 + i % 20)});
+        if (i < 75) oturt({"B", "10", "E1"}, no, 10 + i, i == 7);
+        else oturt({"B", "2", "E1"}, no, 10 + i);
+    }
+    EtutSalonlariniYukle(yil_, salonlar_);
+    EtutOgrencileriniYukle(yil_, salonlar_, liste_);
+    const QString resim = fotograf("Fotograf", "ortak.jpg", 5);
+    for (bool resimli : {false, true}) {
+        SCOPED_TRACE(resimli);
+        auto r = rpt::make<EtutListesiRaporu>(liste_, resimli, yil_, QStringLiteral("05.10.2026"),
+                                              [&](qint64) { return resim; });
+        r->run();
+        ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        QStringList siralar;
+        for (int p = 0; p < r->pages().count(); ++p) {
+            const auto& sayfa = r->pages().page(p);
+            const QStringList salon = metinler(sayfa, "fldetutadi");
+            EXPECT_EQ(salon.size(), 1) << "page " << p + 1;
+            if (salon.value(0).startsWith(u"Büyük Salon")) siralar << metinler(sayfa, "fldSiraNo");
+        }
+        // Three seated before and 75 more in the big hall.
+        QStringList beklenen;
+        for (int i = 1; i <= 78; ++i) beklenen << QString::number(i);
+        EXPECT_EQ(siralar, beklenen);
+        const QString hata = goldens::layoutFaults(EtutListesiRaporu::LayoutAdi(resimli), r->pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+}
+
 }  // namespace

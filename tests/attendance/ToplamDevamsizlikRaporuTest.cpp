@@ -133,6 +133,41 @@ TEST_F(ToplamDevamsizlikRaporuTest, SummaryWithARoomChosenIsOneGroupHeadedRoom)
     EXPECT_EQ(metinler(r->pages().page(0), "MCol1a").size(), 3);
 }
 
+// A full dormitory: floors of 70, 33 and 52 students. A floor longer than a
+// page goes on to the next page under the same floor heading, numbering
+// going on; a new floor starts a page. The page check passes on every page.
+TEST_F(ToplamDevamsizlikRaporuTest, SummaryOfAFullDormitoryRunsFloorsOverPages)
+{
+    QList<std::pair<QString, QString>> ogrenciler;
+    const int katlar[] = {70, 33, 52};
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < katlar[k]; ++i) {
+            QString d(374, u' ');
+            for (int g = 0; g < i % 7; ++g) d[32 + g * 3] = QStringLiteral("DdRrGgEe").at((i + g) % 8);
+            ogrenciler.append({QString::number(k + 1), d});
+        }
+    say(ogrenciler);
+    auto r = rpt::make<ToplamDevamsizlikRaporu>(liste_, QStringLiteral("13.10.2026"), false);
+    r->run();
+    ASSERT_GE(r->pages().count(), 4) << qPrintable(r->lastError());
+    QStringList katSirasi, numaralar;
+    for (int p = 0; p < r->pages().count(); ++p) {
+        const auto& sayfa = r->pages().page(p);
+        katSirasi << metinler(sayfa, "PHSINIF");
+        EXPECT_EQ(metinler(sayfa, "Label22"), QStringList{"KAT"}) << p;
+        EXPECT_FALSE(metinler(sayfa, "MCol1a").isEmpty()) << p;
+        numaralar << metinler(sayfa, "MCol1a");
+    }
+    // Every page names its floor; a floor's pages follow one another.
+    ASSERT_EQ(katSirasi.size(), r->pages().count());
+    EXPECT_EQ(katSirasi.removeDuplicates(), r->pages().count() - 3);
+    EXPECT_EQ(katSirasi, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(numaralar.size(), 155);
+    EXPECT_EQ(numaralar.constLast(), "155");
+    const QString hata = goldens::layoutFaults(QStringLiteral("arSinifDevamLst"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 TEST_F(ToplamDevamsizlikRaporuTest, DetailedPrintsABandPerStudentAndItsDays)
 {
     // The middle student has no counted day ("Y" and "I" are not counted).
