@@ -115,6 +115,48 @@ TEST_F(DevamsizlikDefteriRaporuTest, WholeDayFortyStudentsRunTotalsOverThreePage
     pdf(r->pages(), "Ar_Devamsizlik_Defteri_yuruyen");
 }
 
+// A full floor with a page per room: rooms of 25, 7, 18 and 19 students, so
+// rooms run past a page and one fills its page to the foot. Every page names
+// its room, the numbering goes on over a room's pages and starts again in
+// the next room; the page check passes on every page.
+TEST_F(DevamsizlikDefteriRaporuTest, PagePerRoomOnAFullFloorNamesTheRoomOnEveryPage)
+{
+    core::oturum().TamGun = false;
+    grid::Grid g;
+    bosGrid(g);
+    const int odalar[] = {25, 7, 18, 19};
+    qint64 no = 0;
+    for (int o = 0; o < 4; ++o)
+        for (int i = 0; i < odalar[o]; ++i) {
+            satir(g, ++no, {"A", "2", QString::number(201 + o)});
+            QString s = dizi({});
+            if (no % 4 == 0) s[31 + int(no % 20)] = u'D';
+            if (no % 6 == 0) s[33 + int(no % 9)] = u'R';
+            devam(no, s);
+        }
+    auto r = rpt::make<DevamsizlikDefteriRaporu>(g, DefterSecimi{1, "EKİM", true, true, false}, yil_);
+    r->run();
+    ASSERT_GE(r->pages().count(), 6) << qPrintable(r->lastError());
+    QStringList odaSirasi, numaralar;
+    for (int p = 0; p < r->pages().count(); ++p) {
+        const auto& sayfa = r->pages().page(p);
+        const QStringList oda = yazilar(sayfa, "fldBinaKatOda");
+        ASSERT_EQ(oda.size(), 1) << "page " << p + 1;
+        odaSirasi << oda;
+        EXPECT_EQ(yazilar(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"}) << p;
+        numaralar << yazilar(sayfa, "Field52");
+    }
+    odaSirasi.removeDuplicates();
+    EXPECT_EQ(odaSirasi, (QStringList{"Bina: A      Kat: 2      Oda: 201", "Bina: A      Kat: 2      Oda: 202",
+                                      "Bina: A      Kat: 2      Oda: 203", "Bina: A      Kat: 2      Oda: 204"}));
+    QStringList beklenen;
+    for (int o : odalar)
+        for (int i = 1; i <= o; ++i) beklenen << QString::number(i);
+    EXPECT_EQ(numaralar, beklenen);
+    const QString hata = goldens::layoutFaults(QStringLiteral("Ar_Devamsizlik_Defteri_oda"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 TEST_F(DevamsizlikDefteriRaporuTest, HalfMonthPagePerRoomTotalsItsOwnPage)
 {
     core::oturum().TamGun = false;

@@ -212,6 +212,52 @@ TEST_F(EtutTarihTest, RaporYalnizIsaretliSatirlarVeSayfaNumarasi)
     }
 }
 
+// A full dormitory: 60 students of 1 to 6 lines each over several pages.
+// Every page begins with a named student's first line and carries its
+// header and approval lines; the page check passes on every page.
+TEST_F(EtutTarihTest, TamYurtBirkacSayfayaYayilir)
+{
+    core::Oturum& o = core::oturum();
+    for (auto& blok : o.OnayBloklari)
+        blok.fill(QString());
+    o.OnayBloklari[1] = {QStringLiteral("Belletmen Öğretmen"), QStringLiteral("Hasan Yılmaz"), QString()};
+    grid::Grid g;
+    g.setMaxCols(9);
+    int r = 0;
+    for (int n = 1; n <= 60; ++n) {
+        const int satirSayisi = 1 + (n * 5) % 6;
+        for (int k = 0; k < satirSayisi; ++k) {
+            g.setMaxRows(++r);
+            g.setText(r, 1, "1");
+            if (k == 0) {
+                g.setText(r, 2, QString::number(n));
+                g.setText(r, 3, QString::number(500 + n));
+                g.setText(r, 4, QStringLiteral("Mehmet Ali %1").arg(n));
+                g.setText(r, 5, QStringLiteral("Karadenizli"));
+            }
+            g.setText(r, 6, QStringLiteral("%1.10.2026").arg(10 + k));
+            g.setText(r, 7, QString::number(1 + (n + k) % 5));
+            g.setText(r, 8, (n + k) % 2 ? "Yok" : "İzn");
+            g.setText(r, 9, QStringLiteral("11-C"));
+        }
+    }
+    auto rapor = rpt::make<EtutTarihlerArasiRaporu>(g, QStringLiteral("01.10.2026"), QStringLiteral("31.10.2026"),
+                                                    QStringLiteral("2026-2027"), QStringLiteral("20.10.2026"));
+    rapor->run();
+    ASSERT_GE(rapor->pages().count(), 3) << qPrintable(rapor->lastError());
+    int satirlar = 0;
+    for (int p = 0; p < rapor->pages().count(); ++p) {
+        const auto& sayfa = rapor->pages().page(p);
+        EXPECT_FALSE(Metinler(sayfa, "s2").value(0).isEmpty()) << "sayfa " << p + 1;
+        EXPECT_EQ(Metinler(sayfa, "f7"), QStringList{QString::number(p + 1)});
+        EXPECT_EQ(Metinler(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"});
+        satirlar += int(Metinler(sayfa, "s1").size());
+    }
+    EXPECT_EQ(satirlar, r);
+    const QString hata = goldens::layoutFaults(QStringLiteral("ar_tarihler_arasi_etuddevamsizlik"), rapor->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 TEST(ListeTarihiMetni, SekizVeOnHane)
 {
     EXPECT_EQ(ListeTarihiMetni("25072001"), "25.07.2001");

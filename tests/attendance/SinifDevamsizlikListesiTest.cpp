@@ -269,4 +269,28 @@ TEST_F(SinifDevamsizlikRaporuTest, EmptyListPrintsHeaderAndFooterOnly)
     EXPECT_TRUE(metinler(r->pages().page(0), "MCol1a").isEmpty());
 }
 
+// A whole school of 160 students runs over at least three pages: every page
+// headed and footed, the numbering unbroken; the page check passes on
+// every page.
+TEST_F(SinifDevamsizlikRaporuTest, AWholeSchoolRunsOverPagesWithEveryPageHeaded)
+{
+    grid::Grid ogrenciler, liste;
+    listeler(ogrenciler, liste, 160);
+    auto r = rpt::make<attendance::SinifDevamsizlikListesiRaporu>(liste, ogrenciler, QStringLiteral("27.02.2026"));
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    QStringList numaralar;
+    for (int p = 0; p < r->pages().count(); ++p) {
+        const auto& sayfa = r->pages().page(p);
+        EXPECT_EQ(metinler(sayfa, "Label1"), QStringList{"DEVAMSIZLIK LİSTESİ"}) << p;
+        EXPECT_EQ(metinler(sayfa, "H_MCol17"), QStringList{"EVCİ"}) << p;
+        EXPECT_FALSE(metinler(sayfa, "MCol1a").isEmpty()) << p;
+        numaralar << metinler(sayfa, "MCol1a");
+    }
+    ASSERT_EQ(numaralar.size(), 160);
+    EXPECT_EQ(numaralar.constLast(), "160");
+    const QString hata = goldens::layoutFaults(QStringLiteral("actSinifDevamsizlikListesi"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 }  // namespace

@@ -318,6 +318,46 @@ TEST_F(YoklamaFisiTest, SlipLayoutInRoomModeHeadsBinaKatOda)
     EXPECT_EQ(metinler(p, "Field21"), QStringList{"0"});
 }
 
+// A whole boarding house, counted by class and by room: 75 lines run over
+// at least three pages, each page headed and totalled; the page check
+// passes on every page of both modes.
+TEST_F(YoklamaFisiTest, SlipOfAWholeHouseRunsOverPagesInBothModes)
+{
+    rapor_oturumu();
+    qint64 no = 0;
+    db::Transaction tx(yil_);
+    for (int k = 1; k <= 75; ++k) {
+        const QStringList yer = {k <= 40 ? "A" : "B", QString::number(1 + k % 4), QString::number(100 + k)};
+        oda(yil_, yer[0], yer[1], yer[2]);
+        for (int i = 0; i < 2 + k % 3; ++i) {
+            ogrenci(++no, QStringLiteral("%1-%2").arg(9 + k % 4).arg(k, 2, 10, QLatin1Char('0')), "0", true, yer);
+            const QChar kodlar[] = {u' ', u'D', u'e', u'R', u' ', u'N', u'F', u'i'};
+            devam(no, gunDizisi({{kSira, kodlar[(no * 7 + k) % 8]}}));
+        }
+    }
+    tx.commit();
+    for (bool sinifa : {true, false}) {
+        SCOPED_TRACE(sinifa);
+        grid::Grid g;
+        FisGridiniHazirla(g, sinifa);
+        FisSatirlariniYaz(g, YoklamaSay(yil_, {sinifa, true, 1, kSira}));
+        ASSERT_EQ(g.maxRows(), 75);
+        auto r = rpt::make<YoklamaFisiRaporu>(g, sinifa, QStringLiteral("05.10.2026"));
+        r->run();
+        ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        int satirlar = 0;
+        for (int p = 0; p < r->pages().count(); ++p) {
+            const auto& sayfa = r->pages().page(p);
+            EXPECT_EQ(metinler(sayfa, "Field19"), QStringList{"TOPLAM"}) << p;
+            EXPECT_EQ(metinler(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"}) << p;
+            satirlar += int(metinler(sayfa, "Field10").size());
+        }
+        EXPECT_EQ(satirlar, 75);
+        const QString hata = goldens::layoutFaults(QStringLiteral("ar_yoklamafisi"), r->pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+}
+
 TEST_F(YoklamaFisiTest, MealCountsFreeAndPayingBoardersAsTheRecordsStand)
 {
     struct Ogr {
