@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "duty/AylikNobet.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -78,6 +79,9 @@ AylikNobetListesiRaporu::AylikNobetListesiRaporu(const grid::Grid& g, bool ogren
         RaporMetni(d.label(QString::fromUtf8(k.alan), QRectF(k.sol, 0, k.gen, 370)), 9, false,
                    k.sutun == 0 || k.sutun == aylik::Saat ? rpt::HAlign::Center : rpt::HAlign::Left, true);
     }
+    // A holder's name with the belletmen mark, or a long slot, takes a
+    // second line in its row rather than being set smaller or cut.
+    rpt::letRowGrow(d, {QStringLiteral("adsoyad"), QStringLiteral("nobetno")});
 
     rpt::Section& rf = reportFooter();
     rf.height = ogrenci ? 1750 : 1420;

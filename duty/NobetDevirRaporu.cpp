@@ -4,6 +4,8 @@
 #include "core/Tarih.h"
 #include "duty/HizliNobet.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/sys/Clock.h"
@@ -66,6 +68,9 @@ NobetDevirRaporu::NobetDevirRaporu(const grid::Grid& g) : rpt::Report(QStringLit
     // The second hour reaches the signature column, whose line it shares.
     RaporMetni(d.label(QStringLiteral("txtsaataraligi2"), QRectF(7634, 0, 586, 283)), 9, false, rpt::HAlign::Center,
                true);
+    // A long name or place takes a second line in its row rather than being
+    // set smaller or cut.
+    rpt::letRowGrow(d, {QStringLiteral("txt_adi"), QStringLiteral("txt_yer_zaman")});
     pageFooter().height = 360;
 }
 
@@ -73,12 +78,16 @@ void NobetDevirRaporu::reportStart()
 {
     rpt::RaporAraclariniAyarla(*this);
     pageSettings().paperSize = rpt::PaperLetter;
-    pageSettings().topMargin = 200;
+    // The title keeps clear of the paper's top edge, where a printer cannot
+    // print, on a full page as on a short one.
+    pageSettings().topMargin = 300;
     pageSettings().bottomMargin = 200;
     pageSettings().leftMargin = 500;
     pageSettings().rightMargin = 200;
     pageSettings().orientation = rpt::Landscape;
     rpt::RaporBosluklariniUygula(*this);
+    // The rows end where what A4 paper holds of the Letter page ends.
+    pageSettings().bottomMargin = pageSettings().paperHeight() - rpt::pageBodyBottom(pageSettings());
     text(u"PHTARIH")->text = core::TarihMetni(sys::clock().today());
     // A run restarted from the page set-up prints the whole list again.
     sonraki_ = 1;

@@ -156,6 +156,84 @@ TEST_F(AylikGorunumTest, OgretmenListesiGunToplamVeOnaylar)
     pdfYaz(s->pages(), "arogrencinobetlistesi2");
 }
 
+// A full month of a big house: four staff and three student duties a day
+// over four slots. Both lists run over at least three pages, every page
+// headed, the numbering unbroken, the total and approval blocks once at
+// the end; the page check passes on every page.
+TEST_F(AylikGorunumTest, DoluBirAyUcSayfadanUzun)
+{
+    for (int z = 4; z <= 6; ++z) nobetZaman(yil_, z, QStringLiteral("%1-%2").arg(z * 2).arg(z * 2 + 4), 1);
+    const char* adlar[] = {"Şükrü", "Gülşen", "İbrahim", "Çiğdem"};
+    for (int i = 0; i < 4; ++i) {
+        gorevli(yil_, 201 + i, adlar[i], QStringLiteral("Karaosmanoğlu"));
+        ogrenciEkle(301 + i, adlar[i], QStringLiteral("Yıldırımgüneş"));
+    }
+    for (int gun = 1; gun <= 31; ++gun)
+        for (int z = 3; z <= 6; ++z) {
+            nobet(yil_, QDate(2026, 12, gun), "G", z, 201 + (gun + z) % 4, 1 + z % 2, z);
+            if (z > 3) nobet(yil_, QDate(2026, 12, gun), "O", z, 301 + (gun + z) % 4, 0, 2);
+        }
+    struct Durum {
+        AylikSecim secim;
+        bool ogrenciListesi;
+        int satir;
+        const char* layout;
+    };
+    for (const Durum& d : {Durum{ogretmen, false, 124, "arogretmennobetlistesi2"},
+                           Durum{ogrenci, true, 93, "arogrencinobetlistesi2"}}) {
+        SCOPED_TRACE(d.layout);
+        ASSERT_EQ(yukle("01.12.2026", d.secim), d.satir);
+        auto r = rpt::make<AylikNobetListesiRaporu>(g, d.ogrenciListesi);
+        r->run();
+        ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        QStringList sira;
+        for (int p = 0; p < r->pages().count(); ++p) {
+            const rpt::page::Page& sayfa = r->pages().page(p);
+            EXPECT_EQ(metinler(sayfa, "Label1").size(), 1) << "page " << p + 1;
+            sira << metinler(sayfa, "sira");
+        }
+        ASSERT_EQ(sira.size(), d.satir);
+        EXPECT_EQ(sira.constLast(), QString::number(d.satir));
+        const QString hata = goldens::layoutFaults(QString::fromUtf8(d.layout), r->pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+}
+
+// A long hand-over: 90 ticked rows of 100 run over at least three pages,
+// numbered by their grid rows, every page headed and numbered; the page
+// check passes on every page.
+TEST_F(AylikGorunumTest, UzunDevirListesiSayfalaraYayilir)
+{
+    sys::FakeClock saat(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+    sys::ScopedClock kullan(sys::setClock, saat);
+    grid::Grid h;
+    HizliGridiHazirla(h);
+    h.setMaxRows(100);
+    for (int r = 1; r <= 100; ++r) {
+        h.setText(r, hizli::Tarih, QStringLiteral("%1.12.2026").arg(1 + r % 28, 2, 10, QLatin1Char('0')));
+        h.setItems(r, hizli::Adi, {QStringLiteral("Öğretmen %1 Karaosmanoğlu").arg(r)});
+        h.setComboIndex(r, hizli::Adi, 0);
+        h.setItems(r, hizli::Zaman, {QStringLiteral("%1. Yemekhane 08-12").arg(r)});
+        h.setComboIndex(r, hizli::Zaman, 0);
+        h.setText(r, hizli::Saat1, "08:00");
+        h.setText(r, hizli::Saat2, "12:00");
+        h.setText(r, hizli::Sec, r % 10 == 3 ? "0" : "1");
+    }
+    auto r = rpt::make<NobetDevirRaporu>(h);
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    QStringList sira;
+    for (int p = 0; p < r->pages().count(); ++p) {
+        EXPECT_EQ(metinler(r->pages().page(p), "LBL_SAYFA"), QStringList{QString::number(p + 1)});
+        EXPECT_EQ(metinler(r->pages().page(p), "PHTARIH"), QStringList{"14.12.2026"});
+        sira << metinler(r->pages().page(p), "txt_Sira");
+    }
+    ASSERT_EQ(sira.size(), 90);
+    EXPECT_EQ(sira.constLast(), "100");
+    const QString hata = goldens::layoutFaults(QStringLiteral("arteslim"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 TEST_F(AylikGorunumTest, DevirListesiYalnizcaIsaretliSatirlar)
 {
     sys::FakeClock saat(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
