@@ -67,6 +67,9 @@ OdaListesiRaporu::OdaListesiRaporu(const grid::Grid& g, Tip tip, QString turMetn
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Oda"));
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;
+    // A room longer than a page goes on under the page header, which names
+    // the room on every page: the group counts as named there too.
+    gh.repeat = true;
     gf.height = duz ? 960 : 0;
 
     rpt::Section& d = detail();

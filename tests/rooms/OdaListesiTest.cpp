@@ -8,6 +8,7 @@
 #include "rooms/OdaListesiRaporu.h"
 #include "rooms/OdaTanimlama.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/SayfaMetinleri.h"
 #include "tests/rooms/OdaFixture.h"
 
 #include <QBuffer>
@@ -318,4 +319,72 @@ TEST_F(OdaListesiTest, LayoutPagesMatchTheirReferenceDumps)
     auto kapasite = rpt::make<BinaKapasiteRaporu>(k);
     kapasite->run();
     EXPECT_TRUE(goldens::check("Act_Bina_Kapasite.txt", kapasite->pages()).isEmpty()) << qPrintable(goldens::check("Act_Bina_Kapasite.txt", kapasite->pages()));
+}
+
+// A full building: bunk rooms of 16, 4, 24, 20 and 30 students and study
+// halls of 60 and 34 seats, in the three layouts. A room longer than a page goes on to the
+// next page under its own title; every page names one room, the rooms in
+// order, and the page check passes on every page.
+TEST_F(OdaListesiTest, FullRoomsRunOverPagesUnderTheirTitles)
+{
+    const QString fotoYolu = dir_.file("ortak.jpg");
+    {
+        QImage foto(140, 160, QImage::Format_RGB32);
+        foto.fill(QColor(180, 200, 230));
+        ASSERT_TRUE(foto.save(fotoYolu, "JPEG"));
+    }
+    const struct {
+        const char* oda;
+        int kisi;
+    } odalar[] = {{"101", 16}, {"102", 4}, {"103", 24}, {"104", 20}, {"105", 30}};
+    oda("A", "2", "E1", "E", 60, 0, 0, "Büyük Etüt Salonu");
+    oda("A", "2", "E2", "E", 40, 0, 0, "Küçük Etüt Salonu");
+    qint64 no = 0;
+    for (const auto& o : odalar) {
+        oda("A", "1", o.oda, "Y", o.kisi, o.kisi);
+        for (int y = 1; y <= o.kisi; ++y) {
+            ++no;
+            ogrenci(no, "A", "1", o.oda, y, y, "E", QStringLiteral("Mehmet Ali %1").arg(no));
+            etut("A", "2", no <= 60 ? "E1" : "E2", no, int(no <= 60 ? no : no - 60));
+        }
+    }
+    struct Durum {
+        bool yatakhane;
+        QList<int> kisiler;  // rooms in print order
+    };
+    for (const Durum& d : {Durum{true, {16, 4, 24, 20, 30}}, Durum{false, {60, 34}}}) {
+        OdaListesi l(v_);
+        grid::Grid g;
+        ListeGridiniHazirla(g);
+        ListeFiltresi f;
+        f.yatakhane = d.yatakhane;
+        if (d.yatakhane) {
+            ListeyiGrideYaz(g, l.YatakhaneListesi(f));
+            YatakhaneSirala(g);
+        } else {
+            ListeyiGrideYaz(g, l.EtutListesi(f));
+        }
+        for (auto tip : {OdaListesiRaporu::Tip::Duz, OdaListesiRaporu::Tip::Fotografli,
+                         OdaListesiRaporu::Tip::BuyukFotografli}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(d.yatakhane).arg(OdaListesiRaporu::LayoutAdi(tip)).toStdString());
+            auto r = rpt::make<OdaListesiRaporu>(g, tip, d.yatakhane ? kYatakhane : kEtutSalonu, "01.10.2024",
+                                                 [&](qint64) { return fotoYolu; });
+            r->run();
+            ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+            QStringList basliklar, siralar;
+            for (int p = 0; p < r->pages().count(); ++p) {
+                const QStringList b = testsupport::metinler(r->pages().page(p), "txtBaslik");
+                ASSERT_EQ(b.size(), 1) << "page " << p + 1;
+                if (basliklar.isEmpty() || basliklar.constLast() != b[0]) basliklar << b[0];
+                siralar << testsupport::metinler(r->pages().page(p), "txtSira");
+            }
+            ASSERT_EQ(basliklar.size(), d.kisiler.size());
+            // One numbering over the whole list.
+            QStringList beklenen;
+            for (int i = 1; i <= 94; ++i) beklenen << QString::number(i);
+            EXPECT_EQ(siralar.join(u',').toStdString(), beklenen.join(u',').toStdString());
+            const QString hata = goldens::layoutFaults(OdaListesiRaporu::LayoutAdi(tip), r->pages());
+            EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+        }
+    }
 }
