@@ -388,3 +388,42 @@ TEST_F(OdaListesiTest, FullRoomsRunOverPagesUnderTheirTitles)
         }
     }
 }
+
+// The capacity list of a whole campus: three buildings of four floors with
+// twelve rooms each, partly filled. It runs over at least three pages, each
+// headed and footed, every room listed once; the page check passes on every
+// page.
+TEST_F(OdaListesiTest, CapacityListOfACampusRunsOverPages)
+{
+    qint64 no = 0;
+    for (const char* bina : {"A", "B", "C"})
+        for (int kat = 1; kat <= 4; ++kat)
+            for (int o = 1; o <= 12; ++o) {
+                const QString odaNo = QString::number(kat * 100 + o);
+                const bool etut = o == 12;
+                oda(bina, QString::number(kat), odaNo, etut ? "E" : "Y", etut ? 40 : 6, etut ? 0 : 6, 0,
+                    etut ? QStringLiteral("Kat Etüt Salonu") : QString());
+                for (int y = 1; !etut && y <= (o + kat) % 7; ++y)
+                    ogrenci(++no, bina, QString::number(kat), odaNo, y);
+            }
+    grid::Grid k;
+    KapasiteGridiniHazirla(k);
+    KapasiteGrideYaz(k, KapasiteOku(v_));
+    ASSERT_EQ(k.maxRows(), 144);
+    auto r = rpt::make<BinaKapasiteRaporu>(k);
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    QStringList odalar;
+    for (int p = 0; p < r->pages().count(); ++p) {
+        const rpt::page::Page& sayfa = r->pages().page(p);
+        EXPECT_EQ(testsupport::metinler(sayfa, "txtOnay11"), QStringList{"Hazırlayan"}) << "page " << p + 1;
+        const QStringList b = testsupport::metinler(sayfa, "txtBina_No"), k = testsupport::metinler(sayfa, "txtKat_No"),
+                          o = testsupport::metinler(sayfa, "txtOda_No");
+        ASSERT_FALSE(o.isEmpty()) << "page " << p + 1;
+        for (int i = 0; i < o.size(); ++i) odalar << b.value(i) + u'/' + k.value(i) + u'/' + o[i];
+    }
+    EXPECT_EQ(odalar.size(), 144);
+    EXPECT_EQ(odalar.removeDuplicates(), 0);
+    const QString hata = goldens::layoutFaults(QStringLiteral("Act_Bina_Kapasite"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}

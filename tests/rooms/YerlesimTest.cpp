@@ -336,6 +336,28 @@ TEST_F(Yerlesim, BedListPagesMatchTheirReferenceDump)
     EXPECT_EQ(rpt::dump(r2->pages()).count("\ntext txtsirano"), 0);
 }
 
+// The bed list of a large ward: 110 beds, 70 of them taken, runs over at
+// least three pages, every bed once and in order; the page check passes on
+// every page.
+TEST_F(Yerlesim, BedListOfALargeWardRunsOverPages)
+{
+    oda("A", "1", "K1", "Y", 110);
+    for (int n = 1; n <= 70; ++n)
+        ogrenci(n, "A", "1", "K1", QString::number(n * 13 % 110 + 1), QString::number(n), n % 2 ? "E" : "K",
+                QStringLiteral("Mehmet Ali %1").arg(n));
+    OdaYerleri y(v_, "G3");
+    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+    ASSERT_EQ(y.yataklar().maxRows(), 110);
+    auto r = rpt::make<YatakYerleriRaporu>(y.yataklar());
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    const QString dump = rpt::dump(r->pages());
+    EXPECT_EQ(dump.count("\ntext txtsirano"), 110);
+    EXPECT_EQ(dump.count("BOŞ YATAK "), 40);
+    const QString hata = goldens::layoutFaults(QStringLiteral("aryatakyerleri"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 // The room list of 60 rooms with 500 students is recounted quickly.
 TEST_F(Yerlesim, SixtyRoomsRecountQuickly)
 {
