@@ -83,6 +83,11 @@ TEST(GridPrinting, PagesCarryTitlesAndPageNumbers)
     ASSERT_EQ(rows.size(), 120);  // every row once, in order, down the pages
     EXPECT_EQ(rows.first(), QStringLiteral("Öğrenci 1"));
     EXPECT_EQ(rows.last(), QStringLiteral("Öğrenci 120"));
+    // A list of three pages and more reads as a printed page should on
+    // every page.
+    EXPECT_GE(n, 3);
+    for (const PageFault& f : pageFaults(doc))
+        ADD_FAILURE() << f.page << ' ' << qPrintable(f.control) << ' ' << qPrintable(f.detail);
 
     // Titles take room from the grid: without them the same rows need fewer
     // or as many pages; the number at the bottom keeps the top title alone.
