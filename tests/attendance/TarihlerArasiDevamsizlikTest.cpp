@@ -320,3 +320,53 @@ TEST_F(TarihlerArasiTest, RaporYalnizSeciliOgrencilerVeSayfalar)
     EXPECT_TRUE(Metinler(ilk, "Field7").isEmpty());
     EXPECT_TRUE(Metinler(ilk, "s7").isEmpty());
 }
+
+// A full dormitory over a month: 70 students of 1 to 8 days each, in both
+// day modes. Every page begins with a named student's first line and
+// carries its header and approval lines, every line prints once; the page
+// check passes on every page.
+TEST_F(TarihlerArasiTest, TamYurtHerIkiGunKipindeSayfalaraYayilir)
+{
+    core::Oturum& o = core::oturum();
+    for (auto& blok : o.OnayBloklari)
+        blok.fill(QString());
+    o.OnayBloklari[1] = {QStringLiteral("Belletmen Öğretmen"), QStringLiteral("Hasan Yılmaz"), QString()};
+    grid::Grid g;
+    g.setMaxCols(9);
+    g.setMaxRows(0);
+    for (int n = 1; n <= 70; ++n)
+        for (int gun = 0; gun < 1 + (n * 3) % 8; ++gun) {
+            const int r = g.maxRows() + 1;
+            g.setMaxRows(r);
+            g.setText(r, 1, "1");
+            if (gun == 0) {
+                g.setText(r, 2, QString::number(n));
+                g.setText(r, 3, QString::number(100 + n));
+                g.setText(r, 4, QStringLiteral("Mehmet Ali %1 ").arg(n));
+                g.setText(r, 5, QStringLiteral("Karadenizli"));
+                g.setText(r, 9, QStringLiteral("10-B"));
+            }
+            g.setText(r, 6, QStringLiteral("%1.10.2026").arg(1 + gun * 3, 2, 10, QLatin1Char('0')));
+            g.setText(r, 7, (n + gun) % 3 ? "D" : "");
+            g.setText(r, 8, (n + gun) % 2 ? "İ" : "R");
+        }
+    for (bool tamGun : {false, true}) {
+        SCOPED_TRACE(tamGun);
+        auto r = rpt::make<TarihlerArasiDevamsizlikRaporu>(g, QStringLiteral("01.10.2026"),
+                                                           QStringLiteral("31.10.2026"), QStringLiteral("2026-2027"),
+                                                           QStringLiteral("20.10.2026"), tamGun);
+        r->run();
+        ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        int satirlar = 0;
+        for (int p = 0; p < r->pages().count(); ++p) {
+            const auto& sayfa = r->pages().page(p);
+            EXPECT_FALSE(Metinler(sayfa, "s2").value(0).isEmpty()) << "sayfa " << p + 1;
+            EXPECT_EQ(Metinler(sayfa, "f7"), QStringList{QString::number(p + 1)});
+            EXPECT_EQ(Metinler(sayfa, "Onay11"), QStringList{"Belletmen Öğretmen"});
+            satirlar += int(Metinler(sayfa, "s1").size());
+        }
+        EXPECT_EQ(satirlar, g.maxRows());
+        const QString hata = goldens::layoutFaults(QStringLiteral("ar_tarihler_arasi_devamsizlik"), r->pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+}
