@@ -235,6 +235,41 @@ TEST_F(ToplamDevamsizlikRaporuTest, DetailedRunsOverPagesWithItsGolden)
     pdfYaz(*r, QStringLiteral("arSinifDevamLstDetay"));
 }
 
+// The detailed list of a full floor: 60 students of 0 to 9 counted days, so
+// student bands of every height meet the page feet. No page begins with
+// days of a student it does not name, every student and day prints once;
+// the page check passes on every page.
+TEST_F(ToplamDevamsizlikRaporuTest, DetailedListOfAFullFloorKeepsEachStudentWithHisDays)
+{
+    QList<std::pair<QString, QString>> ogrenciler;
+    int gunler = 0;
+    for (int i = 0; i < 60; ++i) {
+        QString d(374, u' ');
+        const int n = (i * 7) % 10;
+        for (int k = 0; k < n; ++k) d[32 + k * 3] = QStringLiteral("DdRrGgEeSs").at((i + k) % 10);
+        gunler += n;
+        ogrenciler.append({QString::number(1 + i / 20), d});
+    }
+    say(ogrenciler);
+    auto r = rpt::make<ToplamDevamsizlikDetayRaporu>(detay_, QStringLiteral("13.10.2026"));
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    EXPECT_EQ(tumSayfalar(*r, "Field1").size(), 60);
+    EXPECT_EQ(tumSayfalar(*r, "DevamsizlikTarih").size(), gunler);
+    for (int p = 0; p < r->pages().count(); ++p) {
+        const auto& sayfa = r->pages().page(p);
+        EXPECT_EQ(metinler(sayfa, "Onay1"), QStringList{"Belletmen Öğretmen"}) << p;
+        // The page's first band is above its first day.
+        const QList<double> bantlar = ustler(sayfa, "Field1"), gunUstleri = ustler(sayfa, "DevamsizlikTarih");
+        ASSERT_FALSE(bantlar.isEmpty()) << p;
+        if (!gunUstleri.isEmpty()) {
+            EXPECT_LT(bantlar.front(), gunUstleri.front()) << p;
+        }
+    }
+    const QString hata = goldens::layoutFaults(QStringLiteral("arSinifDevamLstDetay"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 TEST_F(ToplamDevamsizlikRaporuTest, EmptyGridsPrintHeaderAndFooterOnly)
 {
     TabloyuGrideYaz(liste_, {}, kListeKolonSayisi);
