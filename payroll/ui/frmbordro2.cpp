@@ -83,7 +83,10 @@ frmbordro2::frmbordro2(const QString&, QWidget* parent) : documents::BelgeListeF
     ToplamIzgarasiKur(t);
     t.setRowHeight(0, 0);
     // Each total stays under its column, also once the list's columns are
-    // fitted to what a fill brought.
+    // fitted to what a fill brought, and at the list's right end: the row
+    // spans the list's columns past the amounts (empty), so both scroll as
+    // far.
+    t.setMaxCols(g.maxCols());
     const auto genislikleriAl = [&g, &t] {
         t.setColWidth(0, g.colWidth(0));
         for (int c = 1; c <= t.maxCols(); ++c)
