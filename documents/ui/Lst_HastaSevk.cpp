@@ -151,6 +151,9 @@ Lst_HastaSevk::Lst_HastaSevk(QString dugum, QWidget* parent)
     dugmeUstu_ = Command3->y();
     Frame6->setVisible(false);
     yerlestir(false);
+    // The window opens as tall as with the details shown; until the option
+    // first changes it keeps that size.
+    setClientSizeTwips(kGenislik, kListeYuksekligi - kListeKisalmasi + kKagitYuksekligi + kMemurYuksekligi);
 
     connect(chkYarimListele, &QCheckBox::clicked, this, [this](bool isaretli) {
         if (isaretli && !kuruluyor_)
