@@ -33,7 +33,7 @@ Frm_Devam_Gun_Giris::Frm_Devam_Gun_Giris(QString dugum, QWidget* parent)
 {
     forms::Hourglass kum;
     setWindowTitle(QStringLiteral("Gün Bazında Devamsızlık Girişi"));
-    setClientSizeTwips(13680, 8040);
+    setClientSizeTwips(14130, 8040);
 
     paneli_ = TarihPaneliKur(this);
     Calendar1 = paneli_.takvim;
@@ -70,9 +70,12 @@ Frm_Devam_Gun_Giris::Frm_Devam_Gun_Giris(QString dugum, QWidget* parent)
     placeTwips(Command3, 120, 7080, 3720, 480);
 
     auto* frame2 = new QGroupBox(QStringLiteral("Öğrenciler"), this);
-    placeTwips(frame2, 3960, 60, 6960, 7860);
+    // The list wide enough for long names; the photo, the totals and the
+    // buttons beside it.
+    constexpr double kListeGenisligi = 7410, kSag = 3960 + kListeGenisligi + 120;
+    placeTwips(frame2, 3960, 60, kListeGenisligi, 7860);
     vaSpread1 = new grid::GridView(frame2);
-    vaSpread1->setGeometry(8, 20, 6960 / 15 - 16, 7860 / 15 - 28);
+    vaSpread1->setGeometry(8, 20, int(kListeGenisligi / 15) - 16, 7860 / 15 - 28);
     grid::Grid& g = liste();
     g.setMaxCols(5);
     g.setMaxRows(1);
@@ -90,7 +93,7 @@ Frm_Devam_Gun_Giris::Frm_Devam_Gun_Giris(QString dugum, QWidget* parent)
     g.setEditModePermanent(true);
 
     auto* frame1 = new QGroupBox(this);
-    placeTwips(frame1, 11040, 2940, 2520, 3300);
+    placeTwips(frame1, kSag, 2940, 2520, 3300);
     for (int i = 0; i < 10; ++i) {
         etiket(frame1, QString::fromUtf8(kLejant[i]), 90, 180 + i * 300, 1500);
         Label12[i] = etiket(frame1, QString(), 1620, 180 + i * 300, 780);
@@ -99,19 +102,19 @@ Frm_Devam_Gun_Giris::Frm_Devam_Gun_Giris(QString dugum, QWidget* parent)
         Label12[i]->setFrameShadow(QFrame::Sunken);
     }
     w_fotograf = new QLabel(this);
-    placeTwips(w_fotograf, 11550, 120, 1500, 1920);
+    placeTwips(w_fotograf, kSag + 510, 120, 1500, 1920);
     w_fotograf->setFrameShape(QFrame::Box);
     w_fotograf->setScaledContents(true);
     lblEvciUyari = new QLabel(this);
-    placeTwips(lblEvciUyari, 11040, 2160, 2520, 660);
+    placeTwips(lblEvciUyari, kSag, 2160, 2520, 660);
     lblEvciUyari->setWordWrap(true);
     lblEvciUyari->setAlignment(Qt::AlignCenter);
     lblEvciUyari->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
 
     Cmd_Kayit = new QPushButton(QStringLiteral("K&ayıt"), this);
-    placeTwips(Cmd_Kayit, 11040, 6480, 2520, 600);
+    placeTwips(Cmd_Kayit, kSag, 6480, 2520, 600);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    placeTwips(Cmd_Cikis, 11040, 7200, 2520, 600);
+    placeTwips(Cmd_Cikis, kSag, 7200, 2520, 600);
     setEscapeButton(Cmd_Cikis);
 
     connect(Command3, &QPushButton::clicked, this, &Frm_Devam_Gun_Giris::Command3_Click);

@@ -32,6 +32,8 @@ QLabel* DegerKutusu(QWidget* sahip, int genislik)
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(genislik);
+    // Tall enough for a capital's accent and a letter's tail inside the frame.
+    l->setMinimumHeight(l->fontMetrics().height() + 2 * l->frameWidth() + 2);
     return l;
 }
 
@@ -43,7 +45,8 @@ devamsiz_giris::devamsiz_giris(const QString& dugum, QWidget* parent)
     setObjectName(QStringLiteral("devamsiz_giris"));
     setWindowTitle(QStringLiteral("Devamsızlık Girişi"));
     setCentring(Centring::OverMainWindow);
-    resize(900, 680);
+    // The student's name box beside the list holds a long name whole.
+    resize(960, 680);
     auto* ana = new QVBoxLayout(this);
     auto* ust = new QHBoxLayout;
     ana->addLayout(ust);

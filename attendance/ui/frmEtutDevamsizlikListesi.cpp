@@ -26,7 +26,7 @@ frmEtutDevamsizlikListesi::frmEtutDevamsizlikListesi(QString dugum, QWidget* par
 {
     setObjectName(QStringLiteral("frmEtutDevamsizlikListesi"));
     setWindowTitle(QStringLiteral("Etüt Devamsızlık Listesi"));
-    setClientSizeTwips(13800, 8640);
+    setClientSizeTwips(15180, 8640);
 
     auto etiket = [this](QWidget* ata, const QString& metin, double l, double t, double w) {
         auto* e = new QLabel(metin, ata);
@@ -50,7 +50,7 @@ frmEtutDevamsizlikListesi::frmEtutDevamsizlikListesi(QString dugum, QWidget* par
     placeTwips(Cmd_Goster, 3720, 100, 2200, 735);
 
     auto* aciklama = new QGroupBox(QStringLiteral("Etüt Devamsızlık Açıklama"), this);
-    placeTwips(aciklama, 6120, 0, 7560, 900);
+    placeTwips(aciklama, 6120, 0, 8940, 900);
     const char* turler[8] = {"(Y)-Yok",   "(İ)-İzinli", "(R)-Raporlu", "(H)-Hasta",
                              "(S)-Sevkli", "(G)-Geç",    "(N)-Nöbetçi", "(D)-Dershane"};
     for (int i = 0; i < 8; ++i)
@@ -58,10 +58,11 @@ frmEtutDevamsizlikListesi::frmEtutDevamsizlikListesi(QString dugum, QWidget* par
 
     SprOgrenciler = new grid::GridView(this);
     SprOgrenciler->setObjectName(QStringLiteral("SprOgrenciler"));
-    placeTwips(SprOgrenciler, 120, 1020, 13560, 6840);
+    // As wide as a 1024 pixel screen allows: a long name shows whole.
+    placeTwips(SprOgrenciler, 120, 1020, 14940, 6840);
     grid::Grid& g = liste();
     EtutListeGridiniHazirla(g);
-    const int genislikler[12] = {5, 5, 16, 6, 6, 9, 8, 8, 8, 9, 6, 32};
+    const double genislikler[12] = {5, 5, 16, 6, 6, 9, 7.5, 7.5, 7.5, 7.5, 6, 32};
     for (int c = 1; c <= 12; ++c)
         g.setColWidth(c, genislikler[c - 1]);
 
@@ -70,7 +71,7 @@ frmEtutDevamsizlikListesi::frmEtutDevamsizlikListesi(QString dugum, QWidget* par
     Command1 = new QPushButton(QStringLiteral("Senelik Etüt Devamsızlık Listesi"), this);
     placeTwips(Command1, 2040, 7980, 3600, 500);
     cmdCikis = new QPushButton(QStringLiteral("Çı&kış"), this);
-    placeTwips(cmdCikis, 11880, 7980, 1800, 500);
+    placeTwips(cmdCikis, 13260, 7980, 1800, 500);
     setEscapeButton(cmdCikis);
 
     forms::installEnterNavigation({Text2, Text1});

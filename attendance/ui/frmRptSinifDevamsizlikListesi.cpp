@@ -83,10 +83,10 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
 {
     setObjectName(QStringLiteral("frmRptSinifDevamsizlikListesi"));
     setWindowTitle(QStringLiteral("Sınıf Devamsızlık Listesi"));
-    setClientSizeTwips(10560, 7080);
+    setClientSizeTwips(12210, 7080);
 
     auto* Frame1 = new QGroupBox(this);
-    placeTwips(Frame1, 60, 0, 10440, 7020);
+    placeTwips(Frame1, 60, 0, 12090, 7020);
 
     SprSinifListesi = new grid::GridView(Frame1);
     placeTwips(SprSinifListesi, 120, 180, 2280, 5700);
@@ -98,7 +98,8 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
     placeTwips(cmdSinifGoster, 120, 6440, 2280, 420);
 
     SprOgrenciListesi = new grid::GridView(Frame1);
-    placeTwips(SprOgrenciListesi, 2520, 180, 4920, 6180);
+    // Wide enough for a long name; the options beside it.
+    placeTwips(SprOgrenciListesi, 2520, 180, 6570, 6180);
     IzgarayiHazirla(ogrenciler(),
                     {QStringLiteral("Seçim"), QStringLiteral("Adı Soyadı"), QStringLiteral("Sınıfı"),
                      QStringLiteral("Numarası")},
@@ -107,14 +108,14 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
     placeTwips(cmdOgrenciTumuSecim, 2520, 6440, 2760, 420);
 
     giristur = new QGroupBox(QStringLiteral("Devamsızlık Çıktı Türü"), Frame1);
-    placeTwips(giristur, 7560, 120, 2760, 960);
+    placeTwips(giristur, 9210, 120, 2760, 960);
     opSabah = new QRadioButton(QStringLiteral("Sabah"), giristur);
     placeTwips(opSabah, 120, 300, 2400, 280);
     opOglen = new QRadioButton(QStringLiteral("Öğlen"), giristur);
     placeTwips(opOglen, 120, 600, 2400, 280);
 
     auto* Frame3 = new QGroupBox(QStringLiteral("Sıralama"), Frame1);
-    placeTwips(Frame3, 7560, 1200, 2760, 1560);
+    placeTwips(Frame3, 9210, 1200, 2760, 1560);
     chkSinif = new QCheckBox(QStringLiteral("Sınıf Bazında"), Frame3);
     placeTwips(chkSinif, 120, 300, 2400, 280);
     chkSinif->setChecked(true);
@@ -127,7 +128,7 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
     opNumara->setChecked(true);
 
     auto* Frame4 = new QGroupBox(Frame1);
-    placeTwips(Frame4, 7560, 2880, 2760, 720);
+    placeTwips(Frame4, 9210, 2880, 2760, 720);
     auto* etiket = new QLabel(QStringLiteral(" Liste Tarihi"), Frame4);
     placeTwips(etiket, 120, 270, 1100, 300);
     wliste_tarihi = new forms::DateBox(Frame4);
@@ -135,11 +136,11 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
     placeTwips(wliste_tarihi, 1260, 240, 1380, 315);
 
     Command6 = new QPushButton(QStringLiteral("Onay Seç"), Frame1);
-    placeTwips(Command6, 7560, 3840, 2760, 480);
+    placeTwips(Command6, 9210, 3840, 2760, 480);
     cmdListele = new QPushButton(QStringLiteral("Liste Al"), Frame1);
-    placeTwips(cmdListele, 7560, 5820, 2760, 480);
+    placeTwips(cmdListele, 9210, 5820, 2760, 480);
     cmdCikis = new QPushButton(QStringLiteral("Çı&kış"), Frame1);
-    placeTwips(cmdCikis, 7560, 6380, 2760, 480);
+    placeTwips(cmdCikis, 9210, 6380, 2760, 480);
     setEscapeButton(cmdCikis);
 
     vspSinifDevamLst = new grid::Grid(this);

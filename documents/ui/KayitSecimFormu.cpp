@@ -42,18 +42,18 @@ KayitSecimFormu::KayitSecimFormu(KayitFormuTuru tur, QString dugum, QWidget* par
     if (zarf) {
         placeTwips(Frame5, 90, 30, 11655, 7845);
         placeTwips(vaSpread2, 210, 360, 11340, 6165);
-        // The tick-all button as wide as its caption; the layout options and
-        // the header frame moved right with it.
-        placeTwips(Command3, 165, 6810, 2100, 825);
+        // The tick-all button as wide as its longer caption ("Tüm Öğrenciler
+        // İşaretsiz"); the layout options' rectangle begins right of it.
+        placeTwips(Command3, 165, 6810, 2310, 825);
         // The four options one under the other without touching, inside the
         // rectangle's lines (the system's 210-twip steps overlap by a pixel
         // or two at our 15 twips a pixel); the rectangle a little taller.
-        placeTwips(Shape1, 2340, 6615, 4065, 1110);
-        placeTwips(opA4, 2430, 6660, 1875, 240);
-        placeTwips(opDarForm, 2430, 6915, 1875, 240);
-        placeTwips(op2560, 2430, 7170, 3825, 240);
+        placeTwips(Shape1, 2550, 6615, 3855, 1110);
+        placeTwips(opA4, 2640, 6660, 1875, 240);
+        placeTwips(opDarForm, 2640, 6915, 1875, 240);
+        placeTwips(op2560, 2640, 7170, 3690, 240);
         optYurtKarti = new QRadioButton(QStringLiteral("Yurt Kartı"), Frame5);
-        placeTwips(optYurtKarti, 2430, 7425, 3825, 240);
+        placeTwips(optYurtKarti, 2640, 7425, 3690, 240);
         // "A4 " is what "Liste Al" prints when no layout is chosen: it shows
         // chosen from the start.
         opA4->setChecked(true);

@@ -12,7 +12,9 @@
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Prompter.h"
 
@@ -32,6 +34,9 @@ constexpr double kGenislik = 11880;
 constexpr double kListeYuksekligi = 8200;
 constexpr double kKagitYuksekligi = 1450;
 constexpr double kMemurYuksekligi = 2350;
+// With the details shown the list gives up this much of its height, so that
+// the window fits a 768-pixel screen.
+constexpr double kListeKisalmasi = 1800;
 
 BelgeListeAyarlari Ayarlar()
 {
@@ -141,11 +146,14 @@ Lst_HastaSevk::Lst_HastaSevk(QString dugum, QWidget* parent)
     // The details are typed one after the other: Enter and Down move on, Up back.
     forms::installEnterNavigation(kutular);
 
-    // The frame is as tall as the screen with the details shown; until the
-    // option first changes the screen keeps that size.
-    kisaYukseklik_ = kListeYuksekligi + kKagitYuksekligi;
-    setClientSizeTwips(kGenislik, kisaYukseklik_ + kMemurYuksekligi);
+    listeCercevesi_ = Frame5->geometry();
+    liste_ = vaSpread2->geometry();
+    dugmeUstu_ = Command3->y();
     Frame6->setVisible(false);
+    yerlestir(false);
+    // The window opens as tall as with the details shown; until the option
+    // first changes it keeps that size.
+    setClientSizeTwips(kGenislik, kListeYuksekligi - kListeKisalmasi + kKagitYuksekligi + kMemurYuksekligi);
 
     connect(chkYarimListele, &QCheckBox::clicked, this, [this](bool isaretli) {
         if (isaretli && !kuruluyor_)
@@ -188,11 +196,25 @@ Lst_HastaSevk::Lst_HastaSevk(QString dugum, QWidget* parent)
     kuruluyor_ = false;
 }
 
+void Lst_HastaSevk::yerlestir(bool ayrintilar)
+{
+    const double kisalma = ayrintilar ? kListeKisalmasi : 0;
+    const int px = forms::twipsToPixelsY(kisalma, this);
+    Frame5->setGeometry(listeCercevesi_.adjusted(0, 0, 0, -px));
+    vaSpread2->setGeometry(liste_.adjusted(0, 0, 0, -px));
+    for (QPushButton* b : {Command3, Cmd_Liste, Cmd_Cikis})
+        b->move(b->x(), dugmeUstu_ - px);
+    const double ust = kListeYuksekligi - kisalma;
+    placeTwips(Frame4, 60, ust, 11760, kKagitYuksekligi - 50);
+    placeTwips(Frame6, 60, ust + kKagitYuksekligi, 11760, kMemurYuksekligi - 50);
+    setClientSizeTwips(kGenislik, ust + kKagitYuksekligi + (ayrintilar ? kMemurYuksekligi : 0));
+}
+
 void Lst_HastaSevk::chkPYAyriListele_Click(bool odakla)
 {
     const bool acik = chkPYAyriListele->isChecked();
     Frame6->setVisible(acik);
-    setClientSizeTwips(kGenislik, acik ? kisaYukseklik_ + kMemurYuksekligi : kisaYukseklik_);
+    yerlestir(acik);
     // The taller window may not fit the screen it is shown on.
     if (isVisible()) forms::fitIntoScreen(this);
     if (acik && odakla) yetkilinin_adi_soyadi->setFocus();

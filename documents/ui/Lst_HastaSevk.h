@@ -74,11 +74,16 @@ private:
     void kagitSatirlariniHazirla();
     void sayiyiSakla();
     HastaSevkAyarlari ayarlar() const;
+    // Places the list, the paper frame and the details frame for the details
+    // shown or not, and sizes the window to them.
+    void yerlestir(bool ayrintilar);
 
     QString dugum_;
     QList<QStringList> spr1_;
     bool kuruluyor_ = true;
-    double kisaYukseklik_ = 0;
+    // The list frame, its grid and its buttons as the list form places them.
+    QRect listeCercevesi_, liste_;
+    int dugmeUstu_ = 0;
 };
 
 }  // namespace documents

@@ -65,7 +65,7 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
     Frame1[0] = new QGroupBox(QStringLiteral(" Mevcut Listeler "), this);
     placeTwips(Frame1[0], 60, 0, 15120, 4930);
     vaSpread1 = izgara(Frame1[0], QStringLiteral("vaSpread1"), 120, 280, 2700, 4530);
-    vaSpread4 = izgara(Frame1[0], QStringLiteral("vaSpread4"), 2900, 280, 12100, 3530);
+    vaSpread4 = izgara(Frame1[0], QStringLiteral("vaSpread4"), 2900, 280, 12100, 3470);
     auto* Label3 = new QLabel(QStringLiteral("Sıralama Alanları :"), Frame1[0]);
     placeTwips(Label3, 2900, 3910, 1700, 300);
     for (int i = 0; i < 3; ++i) {
@@ -73,11 +73,12 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
         Cmb_Siralama[i]->setObjectName(QStringLiteral("Cmb_Siralama%1").arg(i + 1));
         placeTwips(Cmb_Siralama[i], 4600 + i * 2900, 3870, 1500, 330);
         auto* cerceve = new QGroupBox(Frame1[0]);
-        placeTwips(cerceve, 6120 + i * 2900, 3800, 1300, 480);
+        // The two options one under the other inside the frame's lines.
+        placeTwips(cerceve, 6120 + i * 2900, 3760, 1300, 560);
         Option1[2 * i] = new QRadioButton(QStringLiteral("Artan"), cerceve);
         Option1[2 * i + 1] = new QRadioButton(QStringLiteral("Azalan"), cerceve);
-        placeTwips(Option1[2 * i], 40, 20, 1240, 220);
-        placeTwips(Option1[2 * i + 1], 40, 240, 1240, 220);
+        placeTwips(Option1[2 * i], 40, 40, 1240, 240);
+        placeTwips(Option1[2 * i + 1], 40, 280, 1240, 240);
         Option1[2 * i]->setChecked(true);
         connect(Cmb_Siralama[i], &QComboBox::activated, this, [this] { Combo_Sirala(); });
         for (QRadioButton* o : {Option1[2 * i], Option1[2 * i + 1]})

@@ -33,7 +33,7 @@ documents::BelgeListeAyarlari Ayarlar(const frmbordro2* f)
     a.baslik = QStringLiteral("Öğrenci Bordrosu (Yeni yönetmeliğe göre)");
     a.kolonlar = {{QStringLiteral("Seç"), 3.5},
                   {QStringLiteral("Konaklik No'su"), 7},
-                  {QStringLiteral("Öğrenci Adı Soyadı"), 20},
+                  {QStringLiteral("Öğrenci Adı Soyadı"), 24},
                   {QStringLiteral("Harçlık"), 8},
                   {QStringLiteral("Öğrenim Harcı"), 8},
                   {QStringLiteral("Burs"), 8},
@@ -82,9 +82,19 @@ frmbordro2::frmbordro2(const QString&, QWidget* parent) : documents::BelgeListeF
     grid::Grid& t = toplamlar();
     ToplamIzgarasiKur(t);
     t.setRowHeight(0, 0);
-    t.setColWidth(0, g.colWidth(0));
-    for (int c = 1; c <= t.maxCols(); ++c)
-        t.setColWidth(c, g.colWidth(c));
+    // Each total stays under its column, also once the list's columns are
+    // fitted to what a fill brought, and at the list's right end: the row
+    // spans the list's columns past the amounts (empty), so both scroll as
+    // far.
+    t.setMaxCols(g.maxCols());
+    const auto genislikleriAl = [&g, &t] {
+        t.setColWidth(0, g.colWidth(0));
+        for (int c = 1; c <= t.maxCols(); ++c)
+            if (t.colWidth(c) != g.colWidth(c))
+                t.setColWidth(c, g.colWidth(c));
+    };
+    genislikleriAl();
+    connect(&g, &grid::Grid::structureChanged, this, genislikleriAl);
     t.setText(1, kYAdiSoyadi, QStringLiteral("TOPLAM"));
     vaSpread1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vaSpread1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

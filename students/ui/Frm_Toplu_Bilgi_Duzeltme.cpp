@@ -52,7 +52,7 @@ Frm_Toplu_Bilgi_Duzeltme::Frm_Toplu_Bilgi_Duzeltme(QWidget* parent, const QStrin
     setWindowTitle(QStringLiteral("Toplu Bilgi İşleme"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setCentring(Centring::OverMainWindow);
-    setClientSizeTwips(11760, 8280);
+    setClientSizeTwips(12360, 8280);
 
     // The range.
     auto* cerceve = new QGroupBox(QStringLiteral("Sıralama Türü"), this);
@@ -155,7 +155,8 @@ Frm_Toplu_Bilgi_Duzeltme::Frm_Toplu_Bilgi_Duzeltme(QWidget* parent, const QStrin
     // The students.
     izgara_ = new grid::GridView(this);
     izgara_->setObjectName(QStringLiteral("Spr_Ogrenci"));
-    placeTwips(izgara_, 5640, 120, 6000, 7380);
+    // Wide enough for the long surnames school registers hold.
+    placeTwips(izgara_, 5640, 120, 6600, 7380);
     grid::Grid& g = Spr_Ogrenci();
     g.setMaxCols(5);
     const char* basliklar[5] = {"Seç", "Öğrenci Konaklik No", "Öğrencinin Adı", "Öğrencinin Soyadı", "Öğrenci Okul No"};
@@ -174,10 +175,10 @@ Frm_Toplu_Bilgi_Duzeltme::Frm_Toplu_Bilgi_Duzeltme(QWidget* parent, const QStrin
     placeTwips(isaret_, 5640, 7620, 1920, 540);
     kaydet_ = new QPushButton(QStringLiteral("K&aydet"), this);
     kaydet_->setObjectName(QStringLiteral("KayitTus"));
-    placeTwips(kaydet_, 8040, 7620, 1680, 540);
+    placeTwips(kaydet_, 8640, 7620, 1680, 540);
     cikis_ = new QPushButton(QStringLiteral("Çı&kış"), this);
     cikis_->setObjectName(QStringLiteral("Cmd_Cikis"));
-    placeTwips(cikis_, 9960, 7620, 1680, 540);
+    placeTwips(cikis_, 10560, 7620, 1680, 540);
     setEscapeButton(cikis_);
 
     connect(goster, &QPushButton::clicked, this, &Frm_Toplu_Bilgi_Duzeltme::Cmd_Goster_Click);

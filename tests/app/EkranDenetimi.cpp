@@ -548,6 +548,34 @@ void ustUsteBinme(QStringList& out, const QString& ekran, QWidget* kap)
         }
 }
 
+// True when a user can scroll grid `v` sideways: its own scroll bar shows
+// inside the window, or moving another grid's shown scroll bar moves it.
+bool yanaKaydirilir(grid::GridView* v)
+{
+    const auto ulasilir = [](QScrollBar* b) {
+        if (!b->isVisible() || b->maximum() <= b->minimum())
+            return false;
+        const QWidget* pencere = b->window();
+        const QRect r(b->mapTo(pencere, QPoint(0, 0)), b->size());
+        return pencere->rect().contains(r);
+    };
+    if (ulasilir(v->horizontalScrollBar()))
+        return true;
+    QScrollBar* kendi = v->horizontalScrollBar();
+    for (grid::GridView* d : v->window()->findChildren<grid::GridView*>()) {
+        QScrollBar* b = d->horizontalScrollBar();
+        if (d == v || !ulasilir(b))
+            continue;
+        const int once = b->value(), kendiOnce = kendi->value();
+        b->setValue(b->value() == b->maximum() ? b->minimum() : b->maximum());
+        const bool izler = kendi->value() != kendiOnce;
+        b->setValue(once);
+        if (izler)
+            return true;
+    }
+    return false;
+}
+
 // A grid that scrolls sideways for less than its narrowest column, or for
 // part of its last one: its columns were meant to be shown whole and the last
 // one (and its heading) is cut. (One wide column, as a notes grid has,
@@ -571,6 +599,13 @@ void yanaKayma(QStringList& out, const QString& ekran, grid::GridView* v)
     if (sayi > 1 && eksik > 0 && (eksik < enDar || eksik < son))
         out << bul(ekran, v, QString(), QStringLiteral("scrolls sideways for %1 px: its columns need %2, it shows %3")
                                             .arg(eksik).arg(toplam).arg(gorunen));
+    // Columns running past the view must be reachable: by the grid's own
+    // scroll bar, shown inside the window, or by another grid's that it
+    // follows (a totals row under a list).
+    const int tasan = toplam - v->viewport()->width();
+    if (sayi > 0 && tasan > 1 && !yanaKaydirilir(v))
+        out << bul(ekran, v, QString(), QStringLiteral("its columns run %1 px past its view, with no scroll bar a user can reach")
+                                            .arg(tasan));
 }
 
 // A control placed by position that reaches out of the control holding it

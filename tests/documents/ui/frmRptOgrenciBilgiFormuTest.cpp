@@ -9,6 +9,7 @@
 #include "documents/OgrenciBilgiFormu.h"
 #include "documents/OgrenciBilgiFormuRaporu.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 #include "platform/ini/LineFile.h"
 #include "platform/report/Exporters.h"
@@ -17,10 +18,12 @@
 #include "tests/documents/YilAyariYaz.h"
 #include "tests/students/OgrenciUretici.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace documentstest {
@@ -212,6 +215,35 @@ TEST_F(BilgiFormuEkranTest, UretilmisYilGoruntu)
         f.show();
         EXPECT_TRUE(f.grab().save(klasor + "/frmRptOgrenciBilgiFormu.png"));
         EXPECT_TRUE(rpt::writePdf(r->pages(), klasor + "/Act_OgrenciBilgiFormu.pdf").isEmpty());
+    }
+}
+
+// The schools grid has more columns than its view shows: after the schools
+// are listed and ticked, its scroll bar shows and reaches the last column,
+// the e-mail and the telephone whole under their headings at its right end.
+TEST_F(BilgiFormuEkranTest, OkulTablosununSonKolonlarinaKaydirilir)
+{
+    okul(yil_, 1, "Atatürk Anadolu Lisesi");
+    okul(yil_, 2, "Cumhuriyet Fen Lisesi");
+    yil_.execute("UPDATE Okul SET Okul_Il = 'Kahramanmaraş', Okul_Ilce = 'Dulkadiroğlu', "
+                 "E_Posta = 'ataturkanadolulisesi@meb.k12.tr', Telefon = '0344 221 45 67'", {}, db::FailOnError);
+    frmRptOgrenciBilgiFormu f;
+    f.show();
+    QApplication::processEvents();
+    f.cmdOkulSecim->click();
+    QApplication::processEvents();
+    grid::GridView& v = *f.SprOkuList;
+    QScrollBar& kaydirma = *v.horizontalScrollBar();
+    ASSERT_TRUE(kaydirma.isVisible());
+    kaydirma.setValue(kaydirma.maximum());
+    QApplication::processEvents();
+    const grid::GridPainter boya(*v.grid());
+    for (int c : {bilgiokul::EPosta, bilgiokul::Telefon}) {
+        const QFontMetrics fm(boya.cellFont(1, c));
+        const QRect baslik = v.cellRect(0, c);
+        EXPECT_GE(baslik.left(), v.rowHeaderWidthPx()) << c;
+        EXPECT_LE(baslik.right(), v.viewport()->width() - 1) << c;
+        EXPECT_GE(v.colWidthPx(c), fm.horizontalAdvance(f.okullar().text(1, c))) << c;
     }
 }
 

@@ -10,12 +10,15 @@
 #include "payroll/ui/BordroEkranlari.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/GridView.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/payroll/ui/OnizlemeKapat.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +154,33 @@ TEST_F(frmbordro2Test, BordroIniBoxesAndTheLayoutOpens)
     EXPECT_EQ(g.MaskEdBox1->text(), "0.007");
     EXPECT_EQ(g.txtbirimamiri->text(), "Ayşe Demir");
     EXPECT_EQ(g.TXT_bordro_ayi->text(), "Kasım 2026");
+}
+
+// The list's columns are fitted to what a listing brings (a long name
+// widens its column); each total stays under the column it adds up, before
+// and after the list is scrolled sideways.
+TEST_F(frmbordro2Test, TotalsStayUnderTheirColumnsAfterTheFit)
+{
+    ogrenciEkle(yil_, {125, "MUHAMMED ABDÜLKADİR", "KARAMUSTAFAOĞLU", "12-A", "A", "1", "101", {{"A_Ogr_Harclik", 50}}});
+    frmbordro2 f;
+    f.show();
+    QApplication::processEvents();
+    f.Cmd_Goster->click();
+    QApplication::processEvents();
+    ASSERT_EQ(f.izgara().maxRows(), 4);
+    const grid::GridView& liste = *f.vaSpread2;
+    const grid::GridView& toplam = *f.vaSpread1;
+    ASSERT_EQ(liste.rowHeaderWidthPx(), toplam.rowHeaderWidthPx());
+    for (int kaydirma : {0, 1}) {
+        if (kaydirma)
+            f.vaSpread2->horizontalScrollBar()->setValue(f.vaSpread2->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        for (int c = 1; c <= f.toplamlar().maxCols(); ++c) {
+            const QRect ust = liste.cellRect(0, c), alt = toplam.cellRect(1, c);
+            EXPECT_EQ(ust.left(), alt.left()) << "column " << c << ", scrolled " << kaydirma;
+            EXPECT_EQ(ust.width(), alt.width()) << "column " << c << ", scrolled " << kaydirma;
+        }
+    }
 }
 
 }  // namespace
