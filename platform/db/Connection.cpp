@@ -130,6 +130,37 @@ void bindValue(sqlite3_stmt* s, int i, const Value& v)
     case Value::Kind::Real: case Value::Kind::Date: sqlite3_bind_double(s, i, v.asDouble()); break;
     case Value::Kind::Text: {
         const QString t = v.asString();
+        // A short text is bound in the file's own encoding (UTF-8): bound as
+        // UTF-16, SQLite keeps that copy and converts it again wherever it
+        // compares or stores it. Texts with characters outside the 16-bit
+        // range (or halves of them) go as they are.
+        char buf[384];
+        const qsizetype n = t.size();
+        if (n <= qsizetype(sizeof buf / 3)) {
+            const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+            size_t k = 0;
+            bool whole = true;
+            for (qsizetype j = 0; j < n; ++j) {
+                const char16_t c = u[j];
+                if (c < 0x80) {
+                    buf[k++] = char(c);
+                } else if (c < 0x800) {
+                    buf[k++] = char(0xC0 | (c >> 6));
+                    buf[k++] = char(0x80 | (c & 0x3F));
+                } else if (c < 0xD800 || c > 0xDFFF) {
+                    buf[k++] = char(0xE0 | (c >> 12));
+                    buf[k++] = char(0x80 | ((c >> 6) & 0x3F));
+                    buf[k++] = char(0x80 | (c & 0x3F));
+                } else {
+                    whole = false;
+                    break;
+                }
+            }
+            if (whole) {
+                sqlite3_bind_text(s, i, buf, int(k), SQLITE_TRANSIENT);
+                break;
+            }
+        }
         sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "DbTestSupport.h"
 #include "platform/db/Internal.h"
+#include "platform/text/TurkishText.h"
 
 #include <QByteArray>
 
@@ -597,4 +598,37 @@ TEST(Recordset, TableNamesAndQueryTextsToldApart)
         else EXPECT_EQ(errorOf([&] { d.openRecordset(k, RsType::Table); }), err::TableNotFound) << k.toStdString();
     }
     EXPECT_NE(errorOf([&] { d.openRecordset(u"Oda Listesi"_qs); }), 0);
+}
+
+// Texts bound as parameters, of every kind of character and around the
+// length up to which the layer converts them itself: stored as given, read
+// back whole, and found again by the same parameter (also in another case).
+TEST(Recordset, TextParametersStoredAndFoundWhole)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"METIN.MDB"_qs));
+    d.schema().createTable(u"Metin"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::memo(u"M"_qs)});
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString metinler[] = {
+        QString(),
+        u"Ali"_qs,
+        u"Çağla İğdır ŞÜÖ ışığı"_qs,
+        u"fiyat 5 € ve ✓"_qs,
+        u"gülen "_qs + emoji + u" yüz"_qs,
+        QString(127, QChar(0x20AC)),
+        QString(128, QChar(0x20AC)),
+        QString(129, QChar(0x20AC)),
+        QString(128, u'ğ'),
+        QString(400, u'a'),
+        u"iki"_qs + QChar(0) + u"parça"_qs,
+    };
+    int no = 0;
+    for (const QString& m : metinler) {
+        d.execute(u"INSERT INTO Metin VALUES (?,?)"_qs, {++no, m}, FailOnError);
+        Recordset rs = d.query(u"SELECT No, M FROM Metin WHERE M=?"_qs, {m});
+        ASSERT_EQ(rs.recordCount(), 1) << no;
+        EXPECT_EQ(rs.fields(0).asInt(), no);
+        EXPECT_EQ(rs.fields(1).asString(), m) << no;
+        EXPECT_EQ(d.query(u"SELECT No FROM Metin WHERE M=?"_qs, {text::turkishUpper(m)}).fields(0).asInt(), no) << no;
+    }
 }
