@@ -236,6 +236,7 @@ public:
         return cells_[k];
     }
     void append(Value&& v) { cells_.emplace_back(std::move(v)); }   // a value of the row being read
+    void appendInt(qint64 v) { cells_.emplace_back(static_cast<long long>(v)); }
     // A text value of the row being read, from the statement's bytes.
     void appendText(const char* p, int bytes)
     {
@@ -724,8 +725,12 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
         for (int i = 0; i < n; ++i) {
             sqlite3_value* c = sqlite3_column_value(s, i + first);
             const int t = sqlite3_value_type(c);
+            const DaoType ft = (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo;
             if (t == SQLITE_TEXT) rows.appendText(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
-            else rows.append(readValue(c, t, (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo));
+            // A whole number of a column that is not Yes/No or a date stays
+            // the number (readValue's rule), made in place.
+            else if (t == SQLITE_INTEGER && ft != DaoType::Boolean && ft != DaoType::Date) rows.appendInt(sqlite3_value_int64(c));
+            else rows.append(readValue(c, t, ft));
         }
         rows.endRow();
         if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
