@@ -10,6 +10,9 @@
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace db::detail {
 
@@ -127,6 +130,37 @@ void bindValue(sqlite3_stmt* s, int i, const Value& v)
     case Value::Kind::Real: case Value::Kind::Date: sqlite3_bind_double(s, i, v.asDouble()); break;
     case Value::Kind::Text: {
         const QString t = v.asString();
+        // A short text is bound in the file's own encoding (UTF-8): bound as
+        // UTF-16, SQLite keeps that copy and converts it again wherever it
+        // compares or stores it. Texts with characters outside the 16-bit
+        // range (or halves of them) go as they are.
+        char buf[384];
+        const qsizetype n = t.size();
+        if (n <= qsizetype(sizeof buf / 3)) {
+            const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+            size_t k = 0;
+            bool whole = true;
+            for (qsizetype j = 0; j < n; ++j) {
+                const char16_t c = u[j];
+                if (c < 0x80) {
+                    buf[k++] = char(c);
+                } else if (c < 0x800) {
+                    buf[k++] = char(0xC0 | (c >> 6));
+                    buf[k++] = char(0x80 | (c & 0x3F));
+                } else if (c < 0xD800 || c > 0xDFFF) {
+                    buf[k++] = char(0xE0 | (c >> 12));
+                    buf[k++] = char(0x80 | ((c >> 6) & 0x3F));
+                    buf[k++] = char(0x80 | (c & 0x3F));
+                } else {
+                    whole = false;
+                    break;
+                }
+            }
+            if (whole) {
+                sqlite3_bind_text(s, i, buf, int(k), SQLITE_TRANSIENT);
+                break;
+            }
+        }
         sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
         break;
     }
@@ -183,6 +217,45 @@ Value readColumn(sqlite3_stmt* s, int col, DaoType type)
     return readValue(c, sqlite3_value_type(c), type);
 }
 
+QString textOfBytes(const char* p, qsizetype bytes)
+{
+    // Nearly every text of a file is a short name, class or code: ASCII and
+    // two-byte letters (all the Turkish ones). Those are decoded here in one
+    // pass into a string of the right size; anything else (longer texts,
+    // other sequences, bytes that are not UTF-8) goes to Qt's decoder, which
+    // gives the same result for these.
+    if (bytes <= 0 || bytes > 64) return QString::fromUtf8(p, bytes);
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    QString out(bytes, Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    qsizetype i = 0, k = 0;
+#if defined(__SSE2__)
+    // ASCII runs eight bytes at a time.
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 8 <= bytes) {
+        const __m128i w = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + i));
+        if (_mm_movemask_epi8(w)) break;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + k), _mm_unpacklo_epi8(w, zero));
+        i += 8;
+        k += 8;
+    }
+#endif
+    while (i < bytes) {
+        const unsigned c = b[i];
+        if (c < 0x80) {
+            o[k++] = char16_t(c);
+            ++i;
+        } else if (c >= 0xC2 && c <= 0xDF && i + 1 < bytes && (b[i + 1] & 0xC0) == 0x80) {
+            o[k++] = char16_t(((c & 0x1Fu) << 6) | (b[i + 1] & 0x3Fu));
+            i += 2;
+        } else {
+            return QString::fromUtf8(p, bytes);
+        }
+    }
+    if (k < bytes) out.truncate(k);
+    return out;
+}
+
 Value readValue(sqlite3_value* c, int sqliteType, DaoType type)
 {
     switch (sqliteType) {
@@ -203,7 +276,7 @@ Value readValue(sqlite3_value* c, int sqliteType, DaoType type)
     default: {
         const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(c));
         const int bytes = sqlite3_value_bytes(c);
-        return Value(QString::fromUtf8(p, bytes));
+        return Value(textOfBytes(p, bytes));
     }
     }
 }

@@ -254,6 +254,9 @@ void bindParams(Stmt& s, const Params& params);
 // into one marker per element ("IN (?)" → "IN (?,?,?)").
 Stmt prepareBound(Connection& c, const QString& sql, const Params& params, bool cache = true);
 Value readColumn(sqlite3_stmt* s, int col, DaoType type);
+// A text of the file from its UTF-8 bytes (what QString::fromUtf8 gives,
+// with less work for short texts).
+QString textOfBytes(const char* p, qsizetype bytes);
 // A column value already taken from the statement, of SQLite type `sqliteType`.
 Value readValue(sqlite3_value* c, int sqliteType, DaoType type);
 

@@ -16,6 +16,83 @@ namespace db {
 using namespace detail;
 
 namespace {
+// A freed block kept per thread for the next allocation of its kind: a
+// query per key or per printed row opens a recordset and drops it each
+// time, and the next one takes the blocks (the object, its row cells) the
+// last one gave back instead of going to the allocator for them.
+struct KeptBlock {
+    void* p = nullptr;
+    size_t bytes = 0;
+    KeptBlock() = default;
+    KeptBlock(const KeptBlock&) = delete;
+    KeptBlock& operator=(const KeptBlock&) = delete;
+    ~KeptBlock();
+};
+
+// Set when the thread's kept blocks are gone (thread or program end): what
+// is freed after that goes straight back to the allocator.
+thread_local bool tKeptGone = false;
+
+KeptBlock::~KeptBlock()
+{
+    ::operator delete(p);
+    p = nullptr;
+    tKeptGone = true;
+}
+
+template <int Kind>
+KeptBlock& keptBlock()
+{
+    static thread_local KeptBlock k;
+    return k;
+}
+
+// Takes the kept block when it is big enough (and not much bigger).
+inline void* takeBlock(KeptBlock& k, size_t bytes)
+{
+    if (k.p && k.bytes >= bytes && k.bytes <= 4 * bytes) {
+        void* p = k.p;
+        k.p = nullptr;
+        return p;
+    }
+    return ::operator new(bytes);
+}
+
+// Keeps a freed block of up to 16 KB when none is kept.
+inline void keepBlock(KeptBlock& k, void* p, size_t bytes)
+{
+    if (k.p || bytes > 16384) {
+        ::operator delete(p);
+        return;
+    }
+    k.p = p;
+    k.bytes = bytes;
+}
+
+template <class T, int Kind>
+struct KeptAllocator {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = KeptAllocator<U, Kind>;
+    };
+    KeptAllocator() = default;
+    template <class U>
+    KeptAllocator(const KeptAllocator<U, Kind>&) noexcept {}
+    T* allocate(size_t n)
+    {
+        if (tKeptGone) return static_cast<T*>(::operator new(n * sizeof(T)));
+        return static_cast<T*>(takeBlock(keptBlock<Kind>(), n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        if (tKeptGone) ::operator delete(p);
+        else keepBlock(keptBlock<Kind>(), p, n * sizeof(T));
+    }
+    template <class U>
+    bool operator==(const KeptAllocator<U, Kind>&) const noexcept { return true; }
+};
+
 struct NameEntry {
     quint32 hash;
     QString name;      // as the result names it: compared first
@@ -55,9 +132,19 @@ struct QueryShape {
         return quint32(h >> 32);
     }
 
+    // Eight bytes at a time, the last group overlapping the one before: a
+    // field name is a few such groups, not worth a library call.
     static bool sameText(QStringView a, const QString& b)
     {
-        return a.size() == b.size() && std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * sizeof(char16_t)) == 0;
+        if (a.size() != b.size()) return false;
+        const char* x = reinterpret_cast<const char*>(a.utf16());
+        const char* y = reinterpret_cast<const char*>(b.constData());
+        const size_t bytes = size_t(a.size()) * sizeof(char16_t);
+        if (bytes < 8) return std::memcmp(x, y, bytes) == 0;
+        const auto at = [](const char* p) { quint64 w; std::memcpy(&w, p, sizeof w); return w; };
+        for (size_t i = 0; i + 8 < bytes; i += 8)
+            if (at(x + i) != at(y + i)) return false;
+        return at(x + bytes - 8) == at(y + bytes - 8);
     }
 
     static bool foldEquals(QStringView a, const QString& lowered)
@@ -149,6 +236,7 @@ public:
         return cells_[k];
     }
     void append(Value&& v) { cells_.emplace_back(std::move(v)); }   // a value of the row being read
+    void appendInt(qint64 v) { cells_.emplace_back(static_cast<long long>(v)); }
     // A text value of the row being read, from the statement's bytes.
     void appendText(const char* p, int bytes)
     {
@@ -161,7 +249,7 @@ public:
             anyPending_ = true;
             return;
         }
-        cells_.emplace_back(QString::fromUtf8(p, bytes));
+        cells_.emplace_back(textOfBytes(p, bytes));
     }
     void endRow() { ++n_; }
     void push_back(std::vector<Value>&& r)
@@ -215,7 +303,7 @@ private:
     void decode(size_t k)
     {
         const quint64 at = quint64(cells_[k].asInt());
-        cells_[k] = Value(QString::fromUtf8(buf_ + (at >> 32), qsizetype(at & 0xffffffffu)));
+        cells_[k] = Value(textOfBytes(buf_ + (at >> 32), qsizetype(at & 0xffffffffu)));
         pending_[k >> 6] &= ~(quint64(1) << (k & 63));
     }
     void decodeRange(size_t from, size_t to)
@@ -224,7 +312,7 @@ private:
     }
 
     size_t width_ = 0, n_ = 0;
-    std::vector<Value> cells_;
+    std::vector<Value, KeptAllocator<Value, 1>> cells_;
     bool anyPending_ = false;
     quint64 pending_[kCells / 64] = {};
     // The kept bytes: in the block's own buffer while they fit (with the
@@ -504,6 +592,16 @@ bool isIdentifier(const QString& s)
 
 bool isPlainName(QStringView s)
 {
+    // A SQL text is told at its first blank: what follows it is more than
+    // blanks ("SELECT …"), without trimming the whole text first.
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == u' ') {
+            if (i > 0 && i + 1 < s.size() && s[i + 1].unicode() > u' ') return false;
+            break;
+        }
+        if (c < u'0' || c == u'[' || c >= 0x80) break;
+    }
     const QStringView t = s.trimmed();
     if (t.isEmpty()) return false;
     if (t.startsWith(u'[') && t.endsWith(u']')) return !t.mid(1, t.size() - 2).contains(u']');
@@ -560,13 +658,9 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     }
     const QString& run = withRowid ? withRowidSql : sql;
     const bool list = std::any_of(params.begin(), params.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
-    Stmt s;
-    if (plan && !withRowid && !list) {
-        s = conn->prepare(run, *plan);
-        bindParams(s, params);
-    } else {
-        s = prepareBound(*conn, run, params);
-    }
+    const bool planned = plan && !withRowid && !list;
+    Stmt s = planned ? conn->prepare(run, *plan) : prepareBound(*conn, run, params);
+    if (planned) bindParams(s, params);
     // The first step comes before the columns are looked at: a statement
     // kept from before a change of the table is prepared again by it, and
     // only then names the table's columns as they are now.
@@ -631,8 +725,12 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
         for (int i = 0; i < n; ++i) {
             sqlite3_value* c = sqlite3_column_value(s, i + first);
             const int t = sqlite3_value_type(c);
+            const DaoType ft = (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo;
             if (t == SQLITE_TEXT) rows.appendText(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
-            else rows.append(readValue(c, t, (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo));
+            // A whole number of a column that is not Yes/No or a date stays
+            // the number (readValue's rule), made in place.
+            else if (t == SQLITE_INTEGER && ft != DaoType::Boolean && ft != DaoType::Date) rows.appendInt(sqlite3_value_int64(c));
+            else rows.append(readValue(c, t, ft));
         }
         rows.endRow();
         if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
@@ -665,7 +763,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
                                                 int options, Params params, bool readOnlyHandle, quint64 fileStamp)
 {
-    auto d = std::make_shared<RecordsetPrivate>();
+    auto d = std::allocate_shared<RecordsetPrivate>(KeptAllocator<RecordsetPrivate, 0>());
     d->conn = conn;
     d->fileStamp = fileStamp;
     d->type = type;

@@ -1,6 +1,10 @@
 // Recordset behaviour: navigation, Seek, editing, fields and their metadata.
 
 #include "DbTestSupport.h"
+#include "platform/db/Internal.h"
+#include "platform/text/TurkishText.h"
+
+#include <QByteArray>
 
 using namespace db;
 using dbtest::errorOf;
@@ -485,4 +489,146 @@ TEST(Recordset, TextsReadTheSameByEveryWayToTheRows)
     // A keyed look-up: one wide row, read field by field in any order.
     Recordset tek = d.query(u"SELECT * FROM Genis WHERE No=?"_qs, {24});
     for (int c = 3; c >= 1; --c) EXPECT_EQ(tek.fields(c).asString(), metin(24, c).asString()) << c;
+}
+
+// Texts are decoded from the file's bytes by the layer itself when short:
+// every sequence (ASCII, Turkish letters, longer characters, bytes that are
+// not UTF-8) at every place around the eight-byte groups and the length
+// where Qt's decoder takes over gives what Qt's decoder gives.
+TEST(Recordset, TextBytesDecodeAsQtDecodes)
+{
+    const QByteArray parcalar[] = {
+        "\xC5\x9F",           // ş
+        "\xC4\xB0",           // İ
+        "\xE2\x82\xAC",       // €
+        "\xF0\x9F\x98\x80",   // a character outside the 16-bit range
+        "\xC0\x80",           // an overlong zero
+        "\x80",               // a continuation byte alone
+        "\xC5",               // a lead byte without its continuation
+        "\xC5\x41",           // a lead byte before ASCII
+        "\xFF",
+        "\xEF\xBB\xBF",       // a byte-order mark
+        QByteArray("\0", 1),
+    };
+    int denenen = 0;
+    for (int uzunluk = 0; uzunluk <= 70; ++uzunluk) {
+        const QByteArray duz(uzunluk, 'k');
+        ASSERT_EQ(detail::textOfBytes(duz.constData(), duz.size()), QString::fromUtf8(duz)) << uzunluk;
+        for (const QByteArray& parca : parcalar) {
+            for (int yer = 0; yer <= uzunluk; ++yer) {
+                const QByteArray b = duz.left(yer) + parca + duz.mid(yer);
+                const QString t = detail::textOfBytes(b.constData(), b.size());
+                const QString q = QString::fromUtf8(b);
+                ASSERT_EQ(t, q) << b.toHex().toStdString();
+                ASSERT_EQ(t.size(), q.size()) << b.toHex().toStdString();
+                ++denenen;
+            }
+        }
+    }
+    EXPECT_GT(denenen, 20000);
+    const char bos[] = "";
+    EXPECT_EQ(detail::textOfBytes(bos, 0).isNull(), QString::fromUtf8(bos, 0).isNull());
+}
+
+// Recordsets of every width opened one after another, some dropped at once
+// and some kept while others open, each read whole: the blocks a dropped
+// one gives back serve the next only where they fit.
+TEST(Recordset, RecordsetsOfEveryWidthOneAfterAnother)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    const auto sorgu = [](int genislik, int taban) {
+        QStringList s;
+        for (int c = 0; c < genislik; ++c) s << QStringLiteral("%1 AS s%2, 'x%1' AS m%2").arg(taban + c).arg(c);
+        return u"SELECT "_qs + s.join(u", "_qs);
+    };
+    const auto denetle = [](const Recordset& rs, int genislik, int taban) {
+        ASSERT_EQ(rs.fieldCount(), 2 * genislik);
+        for (int c = 0; c < genislik; ++c) {
+            ASSERT_EQ(rs.fields(2 * c).asInt(), taban + c) << genislik;
+            ASSERT_EQ(rs.fields(2 * c + 1).asString(), QStringLiteral("x%1").arg(taban + c)) << genislik;
+        }
+    };
+    const int genislikler[] = {1, 40, 2, 3, 60, 1, 20, 200, 5, 90, 4, 300, 1};
+    std::vector<std::pair<Recordset, std::pair<int, int>>> tutulan;
+    int taban = 0;
+    for (int tur = 0; tur < 3; ++tur) {
+        for (int g : genislikler) {
+            taban += 1000;
+            Recordset rs = d.query(sorgu(g, taban));
+            denetle(rs, g, taban);
+            if ((taban / 1000) % 3 == 0) tutulan.push_back({rs, {g, taban}});
+            // A keyed look-up between them, dropped at once.
+            EXPECT_EQ(d.query(u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"_qs, {3}).fields(0).asString(), u"Çağla"_qs);
+        }
+    }
+    for (const auto& [rs, gt] : tutulan) denetle(rs, gt.first, gt.second);
+}
+
+// A table's name, with blanks around it or in brackets (also with a blank
+// inside), opens the table; a SQL text opens as a query.
+TEST(Recordset, TableNamesAndQueryTextsToldApart)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    d.schema().createTable(u"Oda Listesi"_qs, {FieldDef::of(u"No"_qs, DaoType::Long)});
+    d.execute(u"INSERT INTO [Oda Listesi] VALUES (1)"_qs, {}, FailOnError);
+    d.execute(u"INSERT INTO [Oda Listesi] VALUES (2)"_qs, {}, FailOnError);
+    struct Durum {
+        const char16_t* kaynak;
+        qint64 satir;
+        bool tablo;
+    };
+    const Durum durumlar[] = {
+        {u"OgrenciGenel", 6, true},
+        {u"  OgrenciGenel  ", 6, true},
+        {u"OgrenciGenel ", 6, true},
+        {u"[OgrenciGenel]", 6, true},
+        {u"[Oda Listesi]", 2, true},
+        {u" [Oda Listesi] ", 2, true},
+        {u"SELECT * FROM OgrenciGenel WHERE Ogr_Sinif='9-A'", 3, false},
+        {u"SELECT*FROM OgrenciGenel", 6, false},
+        {u"  SELECT * FROM [Oda Listesi]", 2, false},
+    };
+    for (const Durum& dm : durumlar) {
+        const QString k = QString::fromUtf16(dm.kaynak);
+        for (RsType tur : {RsType::Dynaset, RsType::Snapshot})
+            EXPECT_EQ(d.openRecordset(k, tur).recordCount(), dm.satir) << k.toStdString();
+        if (dm.tablo) EXPECT_EQ(d.openRecordset(k, RsType::Table).recordCount(), dm.satir) << k.toStdString();
+        else EXPECT_EQ(errorOf([&] { d.openRecordset(k, RsType::Table); }), err::TableNotFound) << k.toStdString();
+    }
+    EXPECT_NE(errorOf([&] { d.openRecordset(u"Oda Listesi"_qs); }), 0);
+}
+
+// Texts bound as parameters, of every kind of character and around the
+// length up to which the layer converts them itself: stored as given, read
+// back whole, and found again by the same parameter (also in another case).
+TEST(Recordset, TextParametersStoredAndFoundWhole)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"METIN.MDB"_qs));
+    d.schema().createTable(u"Metin"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::memo(u"M"_qs)});
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString metinler[] = {
+        QString(),
+        u"Ali"_qs,
+        u"Çağla İğdır ŞÜÖ ışığı"_qs,
+        u"fiyat 5 € ve ✓"_qs,
+        u"gülen "_qs + emoji + u" yüz"_qs,
+        QString(127, QChar(0x20AC)),
+        QString(128, QChar(0x20AC)),
+        QString(129, QChar(0x20AC)),
+        QString(128, u'ğ'),
+        QString(400, u'a'),
+        u"iki"_qs + QChar(0) + u"parça"_qs,
+    };
+    int no = 0;
+    for (const QString& m : metinler) {
+        d.execute(u"INSERT INTO Metin VALUES (?,?)"_qs, {++no, m}, FailOnError);
+        Recordset rs = d.query(u"SELECT No, M FROM Metin WHERE M=?"_qs, {m});
+        ASSERT_EQ(rs.recordCount(), 1) << no;
+        EXPECT_EQ(rs.fields(0).asInt(), no);
+        EXPECT_EQ(rs.fields(1).asString(), m) << no;
+        EXPECT_EQ(d.query(u"SELECT No FROM Metin WHERE M=?"_qs, {text::turkishUpper(m)}).fields(0).asInt(), no) << no;
+    }
 }
