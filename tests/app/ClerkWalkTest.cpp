@@ -31,6 +31,7 @@
 #include "leave/ui/Frm_EvciIzinTakibi.h"
 #include "core/VeriDosyalari.h"
 #include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
+#include "duty/ui/frm_gorevyerleri_tanimlama.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/ColumnFit.h"
@@ -1009,5 +1010,49 @@ TEST_F(ClerkWalk, ALogoutWithAScreenOpenAsksOnceAndEnds)
     EXPECT_FALSE(forms::sessionEnding());
     db::Database v = core::YilVeritabaniAc(QString());
     EXPECT_EQ(v.scalar("SELECT Count(*) FROM Okul WHERE Okul_No=21").asInt(), 0);
+    v.close();
+}
+
+// A duty place by keys, from the menu: F2, the number and the name with
+// Enter, then the building list, which opens by itself. Alt+Down, as the
+// clerk opens a list, leaves it open, and Enter takes the highlighted item
+// of each list in turn and goes on, without a message; Enter on "TAMAM"
+// stores the place.
+TEST_F(ClerkWalk, ADutyPlaceByKeys)
+{
+    app::Frm_Anaform ana;
+    ASSERT_NO_FATAL_FAILURE(ilkGirisVeOgrenciler(ana, 0));
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        for (const char* o : {"101", "102"})
+            v.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('A', '1', ?, 'Y')",
+                      {QString::fromLatin1(o)}, db::FailOnError);
+        v.close();
+    }
+    menudenAc(ana, QStringLiteral("T4"), QStringLiteral("frm_gorevyerleri_tanimlama"), [&](QWidget* w) {
+        auto* f = static_cast<duty::frm_gorevyerleri_tanimlama*>(w);
+        tus(Qt::Key_F2);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtGorevYeriNo);
+        testsupport::klavyeyleBas(QStringLiteral("3\nKapı\n"));
+        prompter.clear();
+        for (QComboBox* c : f->cmb_binano_katno) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c->view()->isVisible(); }, 1000)) << odak();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+            QTest::qWait(20);
+            ASSERT_TRUE(c->view()->isVisible()) << "Alt+Down closed the list";
+            tus(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !c->view()->isVisible() && QApplication::focusWidget() != c; },
+                                        1000));
+        }
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        ASSERT_EQ(QApplication::focusWidget(), f->Cmd_D_Tamam);
+        tus(Qt::Key_Return);
+        EXPECT_FALSE(f->Frame4->isVisible());
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    db::Database v = core::YilVeritabaniAc(QString());
+    EXPECT_EQ(v.scalar("SELECT GY_Adi || ':' || GY_Bina_No || GY_Kat_No || GY_Oda_No FROM GorevYeri WHERE GY_No=3").asString(),
+              QStringLiteral("Kapı:A1101"));
     v.close();
 }
