@@ -14,6 +14,7 @@
 #include "core/Oturum.h"
 #include "platform/forms/OpeningKey.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/SessionEnd.h"
 #include "platform/ini/LineFile.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
@@ -1047,8 +1048,13 @@ void Frm_Anaform::keyPressEvent(QKeyEvent* event)
 
 void Frm_Anaform::closeEvent(QCloseEvent* event)
 {
-    // The window is left through the exit question only.
+    // The window is left through the exit question only, or as the desktop
+    // session ends once the clerk has let it (the screens asked first).
     event->ignore();
+    if (forms::sessionEnding()) {
+        programiBitir();
+        return;
+    }
     cikisSor();
 }
 

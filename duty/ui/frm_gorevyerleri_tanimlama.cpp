@@ -64,6 +64,24 @@ int mesaj(const QString& metin, int stil, const QString& baslik = QString())
     return baslik.isEmpty() ? sys::msgBox(metin, stil) : sys::msgBox(metin, stil, baslik);
 }
 
+// Enter in a pick list with nothing chosen. A list with nothing to offer
+// says why, so that the clerk is not sent to choose from an empty list: no
+// room is free (or none is defined) for the building list, and the floor
+// and room lists fill only once the list above them has a choice.
+QString bosListeMesaji(int seviye, const QComboBox* liste)
+{
+    if (liste->count() > 0)
+        return QStringLiteral("Bir numara seçmelisiniz.");
+    switch (seviye) {
+    case 0:
+        return QStringLiteral("Seçilebilecek bina yok: tanımlı odaların hepsi başka görev yerlerinde kullanılıyor "
+                              "ya da hiç oda tanımlanmamış. Odaları \"Bina / Kat / Oda Tanımlama\" ile "
+                              "tanımlayabilirsiniz.");
+    case 1: return QStringLiteral("Önce bir bina seçmelisiniz.");
+    default: return QStringLiteral("Önce bir kat seçmelisiniz.");
+    }
+}
+
 }  // namespace
 
 frm_gorevyerleri_tanimlama::frm_gorevyerleri_tanimlama(QWidget* sahip) : forms::Dialog(sahip)
@@ -523,7 +541,8 @@ bool frm_gorevyerleri_tanimlama::previewKey(QKeyEvent* event)
         for (QComboBox* c : *set)
             if (odak == c && (tus == Qt::Key_Return || tus == Qt::Key_Enter)) {
                 if (c->currentText().trimmed().isEmpty())
-                    mesaj(QStringLiteral("Bir numara seçmelisiniz."), sys::vbCritical, QStringLiteral("Dikkat !"));
+                    mesaj(bosListeMesaji(int(std::find(set->begin(), set->end(), c) - set->begin()), c),
+                          sys::vbCritical, QStringLiteral("Dikkat !"));
                 else
                     forms::moveFocus(c, true);
                 return true;

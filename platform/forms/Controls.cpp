@@ -174,6 +174,15 @@ protected:
             return false;
         auto* k = static_cast<QKeyEvent*>(e);
         const int tus = k->key();
+        if (tus == Qt::Key_Down && (k->modifiers() & Qt::AltModifier)) {
+            // Alt+Down is how a clerk opens a list; the list that opened by
+            // itself as the focus came is already open, and the key must
+            // not close it (the toolkit's list closes on it), or the list
+            // seems never to open and the Enter that follows finds nothing
+            // chosen.
+            e->accept();
+            return true;
+        }
         const bool sekme = tus == Qt::Key_Tab || tus == Qt::Key_Backtab;
         const bool giris = tus == Qt::Key_Return || tus == Qt::Key_Enter;
         if (!sekme && !giris)

@@ -10,6 +10,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/SessionEnd.h"
 #include "platform/forms/TextFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Prompter.h"
@@ -160,10 +161,53 @@ void finishFocusedEdit(QWidget* screen)
     }
 }
 
+// What the clerk answered when the session end asked: the screens whose
+// edits were to be dropped ("Hayır"), and whether the program may end. The
+// session manager then ends the program, which closes every window: the
+// dropped screens close without asking a second time. A key or a click of
+// the clerk's after the answers (the logout cancelled by another program,
+// work going on) forgets them, so that nothing the clerk does afterwards
+// is closed unasked.
+struct SessionEndAnswers : QObject {
+    QList<QPointer<Dialog>> dropped;
+    bool agreed = false;
+    bool asking = false;
+
+    void forget()
+    {
+        dropped.clear();
+        agreed = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto t = event->type();
+        if (agreed && !asking && (t == QEvent::KeyPress || t == QEvent::MouseButtonPress))
+            forget();
+        return false;
+    }
+};
+
+SessionEndAnswers& sessionEndAnswers()
+{
+    static auto* answers = [] {
+        auto* a = new SessionEndAnswers;
+        if (qApp) {
+            a->setParent(qApp);
+            qApp->installEventFilter(a);
+        }
+        return a;
+    }();
+    return *answers;
+}
+
 }  // namespace
 
 bool offerToSaveOpenScreens()
 {
+    SessionEndAnswers& answers = sessionEndAnswers();
+    answers.forget();
     // The screens shown, a screen opened over another one before it.
     QList<Dialog*> ekranlar;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -184,16 +228,38 @@ bool offerToSaveOpenScreens()
                 break;
             }
     }
+    answers.asking = true;
+    QList<QPointer<Dialog>> dropped;
+    bool devam = true;
     for (Dialog* d : ekranlar) {
         finishFocusedEdit(d);
-        if (!offerToSave(d, d->hasUnsavedChanges(), d->saveQuestion(), [d] { return d->saveChanges(); }))
-            return false;
+        if (!d->hasUnsavedChanges())
+            continue;
+        const SaveQuestion q = d->saveQuestion();
+        const QString title = q.title.isEmpty() ? d->windowTitle() : q.title;
+        const int cevap = sys::prompter().message({q.text, title, sys::vbYesNoCancel | q.icon | q.defaultButton, d});
+        if (cevap == sys::vbNo) {
+            dropped << d;
+            continue;
+        }
+        if (cevap != sys::vbYes || !d->saveChanges()) {
+            devam = false;
+            break;
+        }
     }
-    return true;
+    answers.asking = false;
+    if (devam) {
+        answers.dropped = dropped;
+        answers.agreed = true;
+    }
+    return devam;
 }
+
+bool sessionEnding() { return sessionEndAnswers().agreed; }
 
 void installSessionEndQuestion(QGuiApplication& application)
 {
+    sessionEndAnswers();
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &application, [](QSessionManager& oturum) {
         // Without leave to ask, nothing can be asked: the edits stay on
         // screen for the program's own end.
@@ -214,7 +280,11 @@ void Dialog::reject()
         return;
     closing_ = true;
     finishFocusedEdit(this);
-    const bool close = offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); });
+    // As the program ends after the session end was let go on, a screen
+    // whose edits the clerk chose to drop closes without asking again.
+    const SessionEndAnswers& answers = sessionEndAnswers();
+    const bool dropped = sessionEnding() && answers.dropped.contains(QPointer<Dialog>(this));
+    const bool close = dropped || offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); });
     closing_ = false;
     if (close)
         QDialog::reject();

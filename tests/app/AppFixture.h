@@ -33,7 +33,9 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
         timer_.start();
     }
-    // When the next modal window named `name` is up, run `step` on it.
+    // When the next modal window named `name` is up, run `step` on it. The
+    // name is the window's object name, or its class name for a screen that
+    // has none.
     void expect(const QString& name, Step step) { steps_.append({name, std::move(step)}); }
     bool done() const { return steps_.isEmpty(); }
     QStringList seen;
@@ -46,13 +48,17 @@ private:
             return;
         if (steps_.isEmpty())
             return;
-        if (w->objectName() != steps_.first().first) {
-            seen << w->objectName();
+        const QString ad = w->objectName().isEmpty()
+                               ? QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1)
+                               : w->objectName();
+        if (ad != steps_.first().first) {
+            if (seen.isEmpty() || seen.last() != ad)
+                seen << ad;
             return;
         }
         last_ = w;
         Step s = steps_.takeFirst().second;
-        seen << w->objectName();
+        seen << ad;
         s(w);
     }
     QTimer timer_;

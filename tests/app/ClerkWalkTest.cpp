@@ -15,7 +15,9 @@
 #include "app/ScreenRegistry.h"
 #include "attendance/ui/Frm_Devam_Gun_Giris.h"
 #include "attendance/ui/frmEtutDevamsizlik.h"
+#include "platform/forms/Dialog.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/SessionEnd.h"
 #include "core/Tarih.h"
 #include "maintenance/ui/YedekIzgarasi.h"
 #include "maintenance/ui/frmYedekAl.h"
@@ -29,6 +31,7 @@
 #include "leave/ui/Frm_EvciIzinTakibi.h"
 #include "core/VeriDosyalari.h"
 #include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
+#include "duty/ui/frm_gorevyerleri_tanimlama.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/ColumnFit.h"
@@ -846,9 +849,7 @@ TEST_F(ClerkWalk, ABulkPaymentByKeys)
 // stored one, a change of a stored school asks first, and once the screen
 // is closed through its question (the question box taking the activation
 // with it) Enter on the menu opens it again.
-// Stops at the schools screen's first save in this walk; each step of it
-// is covered by the schools and focus tests on their own.
-TEST_F(ClerkWalk, DISABLED_SchoolsThenAScreenClosedThroughItsQuestionAndTheKeysGoOn)
+TEST_F(ClerkWalk, SchoolsThenAScreenClosedThroughItsQuestionAndTheKeysGoOn)
 {
     app::Frm_Anaform ana;
     ASSERT_NO_FATAL_FAILURE(ilkGirisVeOgrenciler(ana, 0));
@@ -923,6 +924,17 @@ TEST_F(ClerkWalk, DISABLED_SchoolsThenAScreenClosedThroughItsQuestionAndTheKeysG
     ASSERT_NE(QApplication::focusWidget(), nullptr) << "no control has the focus";
     bool acildi = false;
     {
+        // A window the Enter opens that is not the schools screen is closed
+        // after a while: a wrong turn fails the walk instead of hanging it.
+        QTimer bekci;
+        bekci.setSingleShot(true);
+        QObject::connect(&bekci, &QTimer::timeout, [] {
+            if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "left open: " << m->metaObject()->className() << ' ' << qPrintable(m->windowTitle());
+                m->done(QDialog::Rejected);
+            }
+        });
+        bekci.start(10000);
         ModalDriver d;
         d.expect(QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
             acildi = true;
@@ -943,3 +955,104 @@ TEST_F(ClerkWalk, DISABLED_SchoolsThenAScreenClosedThroughItsQuestionAndTheKeysG
     EXPECT_EQ(okulAdi("16"), QString());
 }
 
+
+// Logging out with the schools screen open and a school half typed: the
+// session end asks the screen's question. "İptal" cancels the logout and
+// leaves the screen as it was; "Hayır" lets it go on, and the program's end
+// that follows (every window closed) asks nothing more, neither the screen
+// again nor the main window's exit question, saves nothing and ends the
+// program once.
+TEST_F(ClerkWalk, ALogoutWithAScreenOpenAsksOnceAndEnds)
+{
+    app::Frm_Anaform ana;
+    ASSERT_NO_FATAL_FAILURE(ilkGirisVeOgrenciler(ana, 0));
+    menudenAc(ana, QStringLiteral("T1"), QStringLiteral("frm_Okul_tanimlama"), [&](QWidget* w) {
+        auto* f = static_cast<settings::frm_Okul_tanimlama*>(w);
+        testsupport::klavyeyleBas(QStringLiteral("21\nLise\nYARIM\n"));
+        prompter.clear();
+        prompter.answerMessage(sys::vbCancel);
+        EXPECT_FALSE(forms::offerToSaveOpenScreens());
+        ASSERT_EQ(prompter.count(), 1);
+        EXPECT_EQ(prompter.last().title, f->windowTitle());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->hasUnsavedChanges());
+        EXPECT_FALSE(forms::sessionEnding());
+        prompter.clear();
+        prompter.answerMessage(sys::vbNo);
+        EXPECT_TRUE(forms::offerToSaveOpenScreens());
+        EXPECT_EQ(prompter.count(), 1);
+        // Whatever the toolkit closes first, with anything asked answered
+        // so that the window would close; a window that comes up (the exit
+        // question) is noted and closed.
+        prompter.clear();
+        prompter.answerMessage(sys::vbNo);
+        prompter.answerMessage(sys::vbNo);
+        QStringList acilanlar;
+        QTimer bekci;
+        QObject::connect(&bekci, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (m && m != w && m->isVisible()) {
+                acilanlar << QString::fromLatin1(m->metaObject()->className());
+                m->done(QDialog::Rejected);
+            }
+        });
+        bekci.start(5);
+        QApplication::closeAllWindows();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        EXPECT_TRUE(acilanlar.isEmpty()) << qPrintable(acilanlar.join(u' '));
+        EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(ender.count(), 1);
+    // A key of the clerk's afterwards (the logout cancelled elsewhere): the
+    // program goes on as before, its exit asked again.
+    QTest::keyClick(&ana, Qt::Key_Shift);
+    EXPECT_FALSE(forms::sessionEnding());
+    db::Database v = core::YilVeritabaniAc(QString());
+    EXPECT_EQ(v.scalar("SELECT Count(*) FROM Okul WHERE Okul_No=21").asInt(), 0);
+    v.close();
+}
+
+// A duty place by keys, from the menu: F2, the number and the name with
+// Enter, then the building list, which opens by itself. Alt+Down, as the
+// clerk opens a list, leaves it open, and Enter takes the highlighted item
+// of each list in turn and goes on, without a message; Enter on "TAMAM"
+// stores the place.
+TEST_F(ClerkWalk, ADutyPlaceByKeys)
+{
+    app::Frm_Anaform ana;
+    ASSERT_NO_FATAL_FAILURE(ilkGirisVeOgrenciler(ana, 0));
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        for (const char* o : {"101", "102"})
+            v.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('A', '1', ?, 'Y')",
+                      {QString::fromLatin1(o)}, db::FailOnError);
+        v.close();
+    }
+    menudenAc(ana, QStringLiteral("T4"), QStringLiteral("frm_gorevyerleri_tanimlama"), [&](QWidget* w) {
+        auto* f = static_cast<duty::frm_gorevyerleri_tanimlama*>(w);
+        tus(Qt::Key_F2);
+        ASSERT_EQ(QApplication::focusWidget(), f->txtGorevYeriNo);
+        testsupport::klavyeyleBas(QStringLiteral("3\nKapı\n"));
+        prompter.clear();
+        for (QComboBox* c : f->cmb_binano_katno) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c->view()->isVisible(); }, 1000)) << odak();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+            QTest::qWait(20);
+            ASSERT_TRUE(c->view()->isVisible()) << "Alt+Down closed the list";
+            tus(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !c->view()->isVisible() && QApplication::focusWidget() != c; },
+                                        1000));
+        }
+        EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
+        ASSERT_EQ(QApplication::focusWidget(), f->Cmd_D_Tamam);
+        tus(Qt::Key_Return);
+        EXPECT_FALSE(f->Frame4->isVisible());
+        escape(w);
+        EXPECT_FALSE(w->isVisible());
+    });
+    db::Database v = core::YilVeritabaniAc(QString());
+    EXPECT_EQ(v.scalar("SELECT GY_Adi || ':' || GY_Bina_No || GY_Kat_No || GY_Oda_No FROM GorevYeri WHERE GY_No=3").asString(),
+              QStringLiteral("Kapı:A1101"));
+    v.close();
+}

@@ -22,6 +22,8 @@
 #include "tests/students/OgrenciUretici.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -477,6 +479,109 @@ TEST_F(EveryScreen, AnAltLetterTypesNothingInAnyBox)
     }
     EXPECT_GT(kutular, 100);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " boxes:\n" << satirlar(bulgular).toStdString();
+}
+
+// Every window of every screen: each drop-down list with items, reached as
+// Tab reaches it (some lists then open by themselves), is open after
+// Alt+Down, the clerk's key for opening a list, and Enter in the open list
+// takes an item and closes it without an error box (a critical message or
+// the common error box).
+TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
+{
+    // Duty places, so that the lists of places (which open by themselves as
+    // the focus comes) have items.
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        v.execute("INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES "
+                  "(1, 'Giriş Kapısı', 'A', '1', '101'), (2, 'Etüt Salonu', 'A', '2', '201')",
+                  {}, db::FailOnError);
+        v.close();
+    }
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int listeler = 0;
+    QString ekran;
+    QPointer<QWidget> bakilan;
+    bool bakiliyor = false;
+    QStringList hataKutulari;
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        QList<QPointer<QComboBox>> hepsi;
+        for (QComboBox* c : w->findChildren<QComboBox*>())
+            if (c->window() == w && c->isVisible() && c->isEnabled() && c->count() > 0 && (c->focusPolicy() & Qt::TabFocus))
+                hepsi << c;
+        for (const QPointer<QComboBox>& c : hepsi) {
+            if (!c || !bakilan || !c->isVisible() || !c->isEnabled() || c->count() == 0
+                || QApplication::activeModalWidget() != w)
+                continue;
+            c->setFocus(Qt::TabFocusReason);
+            QTest::qWait(10);
+            QWidget* odak = QApplication::focusWidget();
+            if (!c || !odak || (odak != c && !c->isAncestorOf(odak) && odak != c->view()))
+                continue;
+            ++listeler;
+            const QString kutu = ekrandenetimi::KontrolAdi(c);
+            QTest::keyClick(odak, Qt::Key_Down, Qt::AltModifier);
+            QTest::qWait(10);
+            if (!c)
+                continue;
+            if (!c->view()->isVisible()) {
+                bulgular << ad + QStringLiteral(": Alt+Down does not open ") + kutu;
+                continue;
+            }
+            const int once = prompter.count();
+            hataKutulari.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::qWait(10);
+            for (int i = once; i < prompter.count(); ++i)
+                if (prompter.records().at(i).icon == sys::vbCritical)
+                    bulgular << ad + QStringLiteral(": Enter in ") + kutu + QStringLiteral(" shows \"")
+                                    + prompter.records().at(i).text + u'"';
+            for (const QString& h : hataKutulari)
+                bulgular << ad + QStringLiteral(": Enter in ") + kutu + QStringLiteral(" shows the error box ") + h;
+            if (c && c->view()->isVisible()) {
+                bulgular << ad + QStringLiteral(": Enter leaves ") + kutu + QStringLiteral(" open");
+                c->hidePopup();
+            }
+            if (QWidget* acilan = QApplication::activePopupWidget())
+                acilan->close();
+        }
+    };
+    QTimer bakici, kapatici;
+    QObject::connect(&bakici, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (bakiliyor || !w || !w->isVisible())
+            return;
+        bakiliyor = true;
+        bakilan = w;
+        QApplication::setActiveWindow(w);
+        bak(w, ekran + QStringLiteral(" > ") + w->objectName());
+        bakiliyor = false;
+        if (auto* d = qobject_cast<QDialog*>(bakilan.data()))
+            d->done(QDialog::Rejected);
+        else if (bakilan)
+            bakilan->close();
+    });
+    // Windows a key opened meanwhile (a question, another screen) are closed;
+    // the common error box is noted first.
+    QObject::connect(&kapatici, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (bakiliyor && w && w != bakilan) {
+            if (w->objectName() == u"GenelHata")
+                hataKutulari << w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->done(QDialog::Rejected);
+            else
+                w->close();
+        }
+    });
+    bakici.start(5);
+    kapatici.start(5);
+    for (const ScreenContext& c : ekranlar(&ana)) {
+        ekran = c.screen;
+        ScreenRegistry::instance().open(c);
+    }
+    EXPECT_GT(listeler, 50);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " lists:\n" << satirlar(bulgular).toStdString();
 }
 
 TEST_F(EveryScreen, TheReportPreviewFitsTheScreen)

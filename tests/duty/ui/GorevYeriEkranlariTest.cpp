@@ -504,3 +504,85 @@ TEST_F(GorevYeriEkranlari, AddPanelPickListsAreLeftByTheKeys)
 
 }  // namespace
 }  // namespace dutytest
+
+namespace dutytest {
+namespace {
+
+// The building list of either panel opens by itself as Enter brings the
+// focus to it. Alt+Down, the clerk's key for opening a list, leaves it open
+// (the toolkit's list would close on it, and the Enter that followed found
+// nothing chosen and refused); Enter then takes the highlighted building
+// and goes on to the floor list without a message.
+TEST_F(GorevYeriEkranlari, AltDownKeepsTheBuildingListOpenAndEnterTakesItsItem)
+{
+    for (const bool degistirme : {false, true}) {
+        SCOPED_TRACE(degistirme ? "change panel" : "add panel");
+        frm_gorevyerleri_tanimlama f;
+        goster(f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        const auto& listeler = degistirme ? f.Cmb_D_Bina : f.cmb_binano_katno;
+        tus(f, degistirme ? Qt::Key_F5 : Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        tus(f, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "Ek");
+        tus(f, Qt::Key_Return);
+        const auto acik = [&](int i) {
+            return QTest::qWaitFor([&] { return listeler[i]->view()->isVisible(); }, 1000);
+        };
+        ASSERT_TRUE(acik(0));
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+            QTest::qWait(20);
+            ASSERT_TRUE(listeler[0]->view()->isVisible()) << "closed by Alt+Down " << i + 1;
+        }
+        tus(f, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != listeler[0]->view()
+                                                 && !listeler[0]->view()->isVisible(); }, 1000));
+        EXPECT_EQ(listeler[0]->currentText(), QStringLiteral("A"));
+        EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+        EXPECT_EQ(ogeler(listeler[1]), QStringList({"1", "2"}));
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        p_.clear();
+    }
+}
+
+// Enter in a pick list with nothing chosen: a list with items asks for a
+// choice; an empty one says why it is empty, so that the clerk is not sent
+// to choose from nothing (no room defined, or the list above unchosen).
+TEST_F(GorevYeriEkranlari, EnterInAnEmptyPickListSaysWhy)
+{
+    const struct {
+        const char* ne;
+        bool odalar;
+        int liste;
+        const char* metin;
+    } durumlar[] = {
+        {"building, rooms free", true, 0, "Bir numara seçmelisiniz."},
+        {"building, no room", false, 0, "\"Bina / Kat / Oda Tanımlama\""},
+        {"floor, no building chosen", true, 1, "Önce bir bina seçmelisiniz."},
+        {"room, no floor chosen", true, 2, "Önce bir kat seçmelisiniz."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        if (!d.odalar)
+            yil_.execute("DELETE FROM Oda");
+        frm_gorevyerleri_tanimlama f;
+        goster(f);
+        tus(f, Qt::Key_F2);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        f.cmb_binano_katno[d.liste]->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);
+        if (QWidget* acilan = QApplication::activePopupWidget())
+            acilan->close();
+        f.cmb_binano_katno[d.liste]->setFocus(Qt::OtherFocusReason);
+        p_.clear();
+        QTest::keyClick(f.cmb_binano_katno[d.liste], Qt::Key_Return);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.metin))) << p_.last().text.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), f.cmb_binano_katno[d.liste]);
+    }
+}
+
+}  // namespace
+}  // namespace dutytest

@@ -2,6 +2,7 @@
 // screen's save question, and the answer decides (Yes saves and closes only
 // when the save worked, No closes, Cancel stays).
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/forms/Dialog.h"
+#include "platform/forms/SessionEnd.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/platform/forms/FormsTestSupport.h"
 
@@ -187,6 +189,67 @@ TEST(DialogClose, SessionEndAsksEveryScreenWithEditsAndMayBeCancelled)
         EXPECT_TRUE(alt.isVisible() && ust.isVisible() && bos.isVisible());
         EXPECT_EQ(bos.saves, 0);
         ust.hide();
+        ust.setParent(nullptr);
+    }
+}
+
+// The program's end that follows the session end's questions closes every
+// window (as the toolkit does when the session manager ends the program): a
+// screen answered "Hayır" closes without asking again, and nothing is saved
+// then. After "İptal" or a failed save the logout is cancelled and the
+// screens stay as they were, so closing them later asks again; so does a
+// screen the clerk typed into after the answers (the logout cancelled by
+// another program, the work going on).
+TEST(DialogClose, AfterTheSessionEndsQuestionsTheProgramEndsWithoutAskingAgain)
+{
+    const struct {
+        const char* ne;
+        std::vector<int> answers;
+        bool saveWorks;
+        bool typedAfter;
+        bool ending;
+        int questionsAtTheEnd;
+    } cases[] = {
+        {"no to both", {sys::vbNo, sys::vbNo}, true, false, true, 0},
+        {"yes, then no", {sys::vbYes, sys::vbNo}, true, false, true, 0},
+        {"no, then cancel", {sys::vbNo, sys::vbCancel}, true, false, false, 2},
+        {"a save that fails", {sys::vbYes}, false, false, false, 2},
+        {"no to both, then typing", {sys::vbNo, sys::vbNo}, true, true, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ne);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter use(sys::setPrompter, p);
+        EditScreen alt;
+        alt.setWindowTitle(QStringLiteral("Alttaki"));
+        alt.saveWorks = c.saveWorks;
+        alt.show();
+        EditScreen ust;
+        ust.setParent(&alt, Qt::Dialog);
+        ust.setWindowTitle(QStringLiteral("Üstteki"));
+        ust.saveWorks = c.saveWorks;
+        ust.show();
+        alt.edit->setText(QStringLiteral("alt"));
+        ust.edit->setText(QStringLiteral("üst"));
+        for (int a : c.answers)
+            p.answerMessage(a);
+        forms::offerToSaveOpenScreens();
+        const int saves = alt.saves + ust.saves;
+        if (c.typedAfter) {
+            QApplication::setActiveWindow(&ust);
+            QTest::keyClick(ust.edit, Qt::Key_X);
+        }
+        EXPECT_EQ(forms::sessionEnding(), c.ending);
+        p.clear();
+        // What is asked at the end is answered "Hayır".
+        for (int i = 0; i < 2; ++i)
+            p.answerMessage(sys::vbNo);
+        QApplication::closeAllWindows();
+        settle();
+        EXPECT_EQ(p.count(), c.questionsAtTheEnd) << (p.count() ? p.last().text.toStdString() : "");
+        EXPECT_FALSE(alt.isVisible());
+        EXPECT_FALSE(ust.isVisible());
+        EXPECT_EQ(alt.saves + ust.saves, saves) << "nothing saved as the program ends";
         ust.setParent(nullptr);
     }
 }
