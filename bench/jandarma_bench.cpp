@@ -9,8 +9,9 @@
 // machine slows both alike. Targets: the opening of 2,000 under 150 ms, at
 // most 4.4 times that of 500. The first opening in the process (fonts,
 // styles and the statements made once) is reported apart, as ilk_acilis_ms,
-// and an opening on a year without students as bos_ms. Times are the
-// thread's processor time.
+// and an opening on a year without students as bos_ms; doldur_*_ms is the
+// list's fill alone (the file opened, the students read into a grid without
+// a window). Times are the thread's processor time.
 
 #include "bench/BenchMain.h"
 #include "core/Oturum.h"
@@ -151,18 +152,36 @@ double ac(const QString& ogretimYili, int& satir)
     return cpuMs() - a;
 }
 
+// The building's students read into a grid without a window.
+double doldur(const QString& ogretimYili, int& satir)
+{
+    yilSec(ogretimYili);
+    grid::Grid g;
+    documents::JandarmaGridiniHazirla(g);
+    const double a = cpuMs();
+    db::Database v = core::YilVeritabaniAc(QString());
+    documents::JandarmaOgrencileriniDoldur(v, g, QStringLiteral("A"));
+    satir = g.maxRows();
+    return cpuMs() - a;
+}
+
 void JandarmaEkraniAcilis(benchmark::State& state)
 {
     int bos = -1, k = 0, b = 0;
     state.counters["ilk_acilis_ms"] = ac(kYil500, k);
-    double t0 = 0, t500 = 0, t2000 = 0;
-    int n = 0;
+    double t0 = 0, t500 = 0, t2000 = 0, d500 = 0, d2000 = 0;
+    int n = 0, dk = 0, db = 0;
     for (auto _ : state) {
         t0 += ac(kBosYil, bos);
         t500 += ac(kYil500, k);
         t2000 += ac(kYil2000, b);
+        d500 += doldur(kYil500, dk);
+        d2000 += doldur(kYil2000, db);
         ++n;
     }
+    if (dk != 250 || db != 1000) state.SkipWithError("the fill did not list the building's students");
+    state.counters["doldur_500_ms"] = d500 / n;
+    state.counters["doldur_2000_ms"] = d2000 / n;
     if (bos != 0 || k != 250 || b != 1000) state.SkipWithError("the screen did not list the building's students");
     state.counters["bos_ms"] = t0 / n;
     state.counters["acilis_500_ms"] = t500 / n;
