@@ -138,8 +138,9 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
     const QString aranan = bina.trimmed();
     db::Transaction t(v, db::Transaction::Read);
     const auto bolumler = BolumAdlari(v);
-    // Only the building's students and the columns the grid holds. The
-    // query compares without regard to case; the exact comparison follows.
+    // Only the building's students (no building: those without one) and the
+    // columns the grid holds. The query compares without regard to case; the
+    // exact comparison follows.
     QString kolonlar = QStringLiteral(
         "OgrenciGenel.Ogr_Konaklik_No, OgrenciGenel.Ogr_Numarasi, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, "
         "OgrenciGenel.Ogr_Sinif, OgrenciGenel.Ogr_Kayit_Tarih, OgrenciGenel.Ogr_Baba_Adi, OgrenciGenel.Ogr_Anne_Adi, "
@@ -165,9 +166,10 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
                 "OgrenciKonaklik.A_Ogr_Evci_Adres_3, Okul.Okul_No, Okul.Okul_Adi "
                 "FROM (OgrenciKonaklik LEFT JOIN OgrenciGenel ON OgrenciKonaklik.A_Ogr_Konaklik_No = "
                 "OgrenciGenel.Ogr_Konaklik_No) LEFT JOIN Okul ON Okul.Okul_No = OgrenciKonaklik.A_Ogr_Okul_No "
-                "WHERE OgrenciGenel.Ogr_Konaklik_No > 0 AND Trim(OgrenciKonaklik.A_Ogr_Bina_No, ?) = ? "
+                "WHERE OgrenciGenel.Ogr_Konaklik_No > 0 AND (Trim(OgrenciKonaklik.A_Ogr_Bina_No, ?) = ? "
+                "OR (OgrenciKonaklik.A_Ogr_Bina_No IS NULL AND ? = '')) "
                 "ORDER BY OgrenciGenel.Ogr_Konaklik_No"),
-        {BoslukKarakterleri(), aranan});
+        {BoslukKarakterleri(), aranan, aranan});
     // Each column's place, looked up by name once for all rows.
     QHash<const char*, int> yerler;
     auto alan = [&rs, &yerler](const char* kolon) {

@@ -165,6 +165,17 @@ TEST_F(JandarmaTest, BuildingMatchedTrimmedAndExactDepartmentByNumber)
             EXPECT_EQ(g.text(r, Bolum), BolumAdiGetir(yil_, o.okul == 9 ? 0 : o.okul, o.bolum)) << o.no;
         }
     }
+    // No building chosen (a year without rooms): the students without one,
+    // whether it is stored empty, blank or not at all.
+    tamOgrenci(8, " ");
+    tamOgrenci(9, "x");
+    yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No = NULL WHERE A_Ogr_Konaklik_No = 9", {}, db::FailOnError);
+    tamOgrenci(10, "");
+    JandarmaOgrencileriniDoldur(yil_, g, QString());
+    numaralar.clear();
+    for (int r = 1; r <= g.maxRows(); ++r)
+        numaralar << g.text(r, KonaklikNo);
+    EXPECT_EQ(numaralar, (QStringList{"8", "9", "10"}));
 }
 
 TEST_F(JandarmaTest, PagesHoldTheTickedNumbersSixARow)
