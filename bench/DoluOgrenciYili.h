@@ -49,29 +49,32 @@ inline void doluOgrenciYili(const QString& yil, int ogrenci)
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(QLatin1String(t.ad), adlar.join(QStringLiteral(", ")),
                                      yerler.join(QStringLiteral(", ")));
+        // A value for every column: the keys and the placement as the lists
+        // need them, any other column a text, a date, a flag or a number.
+        const auto deger = [&t](const db::FieldInfo& k, int no) -> db::Value {
+            const QString& ad = k.name;
+            if (ad == QLatin1String(t.anahtar)) return no;
+            if (ad == QLatin1String("A_Ogr_Bina_No")) return QString(no % 2 ? u'A' : u'B');
+            if (ad == QLatin1String("A_Ogr_Oda_No")) return QString::number(101 + no % 20);
+            if (ad == QLatin1String("A_Ogr_Okul_No")) return 1 + no % 2;
+            if (ad == QLatin1String("Ogr_Numarasi")) return 1000 + no;
+            if (ad == QLatin1String("Ogr_Nufus_Kan_grubu")) return QString::number(1 + no % 8);
+            if (ad == QLatin1String("Ogr_MernisNo")) return QStringLiteral("1234567%1").arg(no, 4, 10, QLatin1Char('0'));
+            switch (k.type) {
+            case db::DaoType::Text:
+            case db::DaoType::Memo: {
+                const QString s = QStringLiteral("Öğrenci %1 %2").arg(no).arg(ad);
+                return k.size > 0 ? s.left(k.size) : s;
+            }
+            case db::DaoType::Date: return QDate(2010, 1, 1).addDays(no % 365);
+            case db::DaoType::Boolean: return no % 2 == 0;
+            default: return 1;
+            }
+        };
         for (int no = 1; no <= ogrenci; ++no) {
             db::Params degerler;
-            for (const db::FieldInfo& k : kolonlar) {
-                const QString ad = k.name;
-                if (ad == QLatin1String(t.anahtar)) degerler.push_back(db::Value(no));
-                else if (ad == QLatin1String("A_Ogr_Bina_No")) degerler.push_back(db::Value(QString(no % 2 ? u'A' : u'B')));
-                else if (ad == QLatin1String("A_Ogr_Oda_No")) degerler.push_back(db::Value(QString::number(101 + no % 20)));
-                else if (ad == QLatin1String("A_Ogr_Okul_No")) degerler.push_back(db::Value(1 + no % 2));
-                else if (ad == QLatin1String("Ogr_Numarasi")) degerler.push_back(db::Value(1000 + no));
-                else if (ad == QLatin1String("Ogr_Nufus_Kan_grubu")) degerler.push_back(db::Value(QString::number(1 + no % 8)));
-                else if (ad == QLatin1String("Ogr_MernisNo")) degerler.push_back(db::Value(QStringLiteral("1234567%1").arg(no, 4, 10, QLatin1Char('0'))));
-                else switch (k.type) {
-                    case db::DaoType::Text:
-                    case db::DaoType::Memo: {
-                        const QString s = QStringLiteral("Öğrenci %1 %2").arg(no).arg(ad);
-                        degerler.push_back(db::Value(k.size > 0 ? s.left(k.size) : s));
-                        break;
-                    }
-                    case db::DaoType::Date: degerler.push_back(db::Value(QDate(2010, 1, 1).addDays(no % 365))); break;
-                    case db::DaoType::Boolean: degerler.push_back(db::Value(no % 2 == 0)); break;
-                    default: degerler.push_back(db::Value(1)); break;
-                    }
-            }
+            for (const db::FieldInfo& k : kolonlar)
+                degerler.push_back(deger(k, no));
             v.execute(sql, degerler, db::FailOnError);
         }
     }
