@@ -17,9 +17,11 @@ inline void doluOgrenciYili(const QString& yil, int ogrenci)
 {
     db::Database v = core::YilVeritabaniAc(QString(), yil);
     db::Transaction tx(v);
-    v.execute("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (1, 'Atatürk Anadolu Lisesi'), (2, 'Cumhuriyet Fen Lisesi')",
+    v.execute("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (1, 'Atatürk Anadolu Lisesi'), "
+              "(2, 'Cumhuriyet Fen Lisesi')",
               {}, db::FailOnError);
-    v.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (1, 1, 'Sayısal'), (2, 1, 'Fen')",
+    v.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (1, 1, 'Sayısal'), "
+              "(2, 1, 'Fen')",
               {}, db::FailOnError);
     v.execute("INSERT INTO ALANLAR (LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA) VALUES (1, 1, 'Fen Bilimleri'), "
               "(2, 1, 'Matematik')",
@@ -59,7 +61,8 @@ inline void doluOgrenciYili(const QString& yil, int ogrenci)
             if (ad == QLatin1String("A_Ogr_Okul_No")) return 1 + no % 2;
             if (ad == QLatin1String("Ogr_Numarasi")) return 1000 + no;
             if (ad == QLatin1String("Ogr_Nufus_Kan_grubu")) return QString::number(1 + no % 8);
-            if (ad == QLatin1String("Ogr_MernisNo")) return QStringLiteral("1234567%1").arg(no, 4, 10, QLatin1Char('0'));
+            if (ad == QLatin1String("Ogr_MernisNo"))
+                return QStringLiteral("1234567%1").arg(no, 4, 10, QLatin1Char('0'));
             switch (k.type) {
             case db::DaoType::Text:
             case db::DaoType::Memo: {

@@ -159,9 +159,10 @@ double ac(documents::KayitFormuTuru tur, const QString& ogretimYili, int& satir)
 
 void KayitEkranlariAcilis(benchmark::State& state)
 {
-    const auto tur = state.range(0) == 0 ? documents::KayitFormuTuru::KutukDefteri : documents::KayitFormuTuru::KayitZarfi;
+    const auto tur =
+        state.range(0) == 0 ? documents::KayitFormuTuru::KutukDefteri : documents::KayitFormuTuru::KayitZarfi;
     int bos = -1, k = 0, b = 0;
-    yilSec(kYil500);
+    // The first opening in the process (the first of the two screens).
     static bool ilk = true;
     if (ilk) state.counters["ilk_acilis_ms"] = ac(tur, kYil500, k);
     ilk = false;

@@ -278,12 +278,14 @@ bool IsaretlilerinKayitlariniDoldur(db::Database& v, grid::Grid& g, KayitFormuTu
         std::optional<ZarfAdlari> adlar;
         if (tur == KayitFormuTuru::KayitZarfi) adlar.emplace(v);
         const QString sql = QString::fromLatin1(kOgrenciKayitlari) + QLatin1String(kNumaralarla);
-        for (qsizetype i = 0; i < numaralar.size(); i += kNumaraGrubu) {
-            for (db::Recordset rs = v.query(sql, {db::Value(numaralar.mid(i, kNumaraGrubu))}); !rs.eof(); rs.moveNext()) {
+        for (qsizetype ilk = 0; ilk < numaralar.size(); ilk += kNumaraGrubu) {
+            const db::Value grup(numaralar.mid(ilk, kNumaraGrubu));
+            for (db::Recordset rs = v.query(sql, {grup}); !rs.eof(); rs.moveNext()) {
                 const Kayit k{rs};
                 const QStringList s = adlar ? ZarfSatiri(k, *adlar) : KutukSatiri(k);
                 for (int r : satirlar.value(k.sayi("Ogr_Konaklik_No")))
-                    for (int i = kKayitYatak - 1; i < s.size() && i + 2 <= kolonlar; ++i) g.setText(r, i + 2, s.at(i));
+                    for (int i = kKayitYatak - 1; i < s.size() && i + 2 <= kolonlar; ++i)
+                        g.setText(r, i + 2, s.at(i));
             }
         }
     });

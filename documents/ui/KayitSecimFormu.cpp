@@ -128,6 +128,7 @@ bool KayitSecimFormu::SeciliKayitlariOku()
     forms::Hourglass kum;
     bool tamam = false;
     core::KomutCalistir(QStringLiteral("Liste Al"), [this, &tamam] {
+        // The file the list came from.
         db::Database v = core::YilVeritabaniAc(QString());
         tamam = IsaretlilerinKayitlariniDoldur(v, izgara(), tur_);
     });
