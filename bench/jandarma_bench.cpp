@@ -1,23 +1,38 @@
 // The gendarmerie form of 500 boarding students, six a page (84 pages),
 // each student with a photo in the year's photo folder: the pages composed
 // from the ticked grid, run and written to PDF (target: under 8 s).
+//
+// JandarmaEkraniAcilis: the screen opened as the menu opens it (built, the
+// students of its first building listed, shown and painted once, closed) on
+// a year of 500 and one of 2,000 students whose every column holds a value,
+// half of them in that building, alternately in one process so that a busy
+// machine slows both alike. Targets: the opening of 2,000 under 150 ms, at
+// most 4.4 times that of 500. The first opening in the process (fonts,
+// styles and the statements made once) is reported apart, as ilk_acilis_ms,
+// and an opening on a year without students as bos_ms; doldur_*_ms is the
+// list's fill alone (the file opened, the students read into a grid without
+// a window). Times are the thread's processor time.
 
 #include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/Jandarma.h"
 #include "documents/JandarmaRaporu.h"
+#include "documents/ui/frmjandarma.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/students/OgrenciUretici.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 #include "bench/BenchOturumu.h"
+#include "bench/DoluOgrenciYili.h"
 
 namespace {
 
@@ -61,9 +76,11 @@ struct Yil {
     }
 };
 
+// The year, its session set again (the screens' openings use their own).
 Yil& yil()
 {
     static Yil y;
+    benchOturumu(y.kok.path(), QStringLiteral("2026-2027"));
     return y;
 }
 
@@ -88,8 +105,93 @@ void JandarmaFormuPdf(benchmark::State& state)
     state.counters["pdf_kb"] = double(boyut) / 1024;
 }
 
+// ---- the screen's opening on 500 and 2,000 students -------------------------
+
+const QString kBosYil = QStringLiteral("2023-2024");
+const QString kYil500 = QStringLiteral("2024-2025");
+const QString kYil2000 = QStringLiteral("2025-2026");
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The three years in a data root of their own; the session on the year.
+void yilSec(const QString& ogretimYili)
+{
+    struct Yillar {
+        QTemporaryDir kok;
+        Yillar()
+        {
+            benchOturumu(kok.path(), kBosYil).adTablolariniDoldur();
+            doluOgrenciYili(kBosYil, 0);
+            doluOgrenciYili(kYil500, 500);
+            doluOgrenciYili(kYil2000, 2000);
+        }
+    };
+    static Yillar yillar;
+    benchOturumu(yillar.kok.path(), ogretimYili);
+}
+
+// Opens the screen on the year as the menu does, shows and paints it, and
+// closes it; the processor time of the whole and the rows it listed.
+double ac(const QString& ogretimYili, int& satir)
+{
+    yilSec(ogretimYili);
+    const double a = cpuMs();
+    {
+        documents::frmjandarma f;
+        f.show();
+        QApplication::processEvents();
+        satir = f.ogrenciler().maxRows();
+        f.close();
+    }
+    QApplication::processEvents();
+    return cpuMs() - a;
+}
+
+// The building's students read into a grid without a window.
+double doldur(const QString& ogretimYili, int& satir)
+{
+    yilSec(ogretimYili);
+    grid::Grid g;
+    documents::JandarmaGridiniHazirla(g);
+    const double a = cpuMs();
+    db::Database v = core::YilVeritabaniAc(QString());
+    documents::JandarmaOgrencileriniDoldur(v, g, QStringLiteral("A"));
+    satir = g.maxRows();
+    return cpuMs() - a;
+}
+
+void JandarmaEkraniAcilis(benchmark::State& state)
+{
+    int bos = -1, k = 0, b = 0;
+    state.counters["ilk_acilis_ms"] = ac(kYil500, k);
+    double t0 = 0, t500 = 0, t2000 = 0, d500 = 0, d2000 = 0;
+    int n = 0, dk = 0, db = 0;
+    for (auto _ : state) {
+        t0 += ac(kBosYil, bos);
+        t500 += ac(kYil500, k);
+        t2000 += ac(kYil2000, b);
+        d500 += doldur(kYil500, dk);
+        d2000 += doldur(kYil2000, db);
+        ++n;
+    }
+    if (dk != 250 || db != 1000) state.SkipWithError("the fill did not list the building's students");
+    state.counters["doldur_500_ms"] = d500 / n;
+    state.counters["doldur_2000_ms"] = d2000 / n;
+    if (bos != 0 || k != 250 || b != 1000) state.SkipWithError("the screen did not list the building's students");
+    state.counters["bos_ms"] = t0 / n;
+    state.counters["acilis_500_ms"] = t500 / n;
+    state.counters["acilis_2000_ms"] = t2000 / n;
+    state.counters["oran"] = t2000 / t500;
+}
+
 }  // namespace
 
 BENCHMARK(JandarmaFormuPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(JandarmaEkraniAcilis)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-KONAKLIK_BENCH_MAIN(QGuiApplication)
+KONAKLIK_BENCH_MAIN(QApplication)

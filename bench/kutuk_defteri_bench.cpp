@@ -3,23 +3,36 @@
 // its grid from the year file, opening the file included (target: under
 // 1 s), and the register book of every student, one A4 page each with its
 // photo, run and written to PDF (target: under 10 s).
+//
+// KayitEkranlariAcilis: both screens ("Öğrenci Kütük Defteri", "Öğrenci Kayıt
+// Zarfı") opened as the menu opens them (built, listed, shown and painted
+// once, closed) on a year of 500 and one of 2,000 students whose every
+// column holds a value, alternately in one process so that a busy machine
+// slows both alike. Targets: each opening of 2,000 under 150 ms, at most 4.4
+// times that of 500. The first opening in the process (fonts, styles and the
+// statements made once) is reported apart, as ilk_acilis_ms, and an opening
+// on a year without students as bos_ms. Times are the thread's processor time.
 
 #include "bench/BenchMain.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/KayitFormu.h"
 #include "documents/KutukDefteriRaporu.h"
+#include "documents/ui/KayitSecimFormu.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/students/OgrenciUretici.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 #include "bench/BenchOturumu.h"
+#include "bench/DoluOgrenciYili.h"
 
 namespace {
 
@@ -51,9 +64,11 @@ struct Yil {
     }
 };
 
+// The year, its session set again (the screens' openings use their own).
 Yil& yil()
 {
     static Yil y;
+    benchOturumu(y.kok.path(), QStringLiteral("2026-2027"));
     return y;
 }
 
@@ -94,9 +109,83 @@ void KutukDefteriPdf(benchmark::State& state)
     state.counters["pdf_kb"] = double(boyut) / 1024;
 }
 
+// ---- the screens' opening on 500 and 2,000 students -------------------------
+
+const QString kBosYil = QStringLiteral("2023-2024");
+const QString kYil500 = QStringLiteral("2024-2025");
+const QString kYil2000 = QStringLiteral("2025-2026");
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The three years in a data root of their own; the session on the year.
+void yilSec(const QString& ogretimYili)
+{
+    struct Yillar {
+        QTemporaryDir kok;
+        Yillar()
+        {
+            benchOturumu(kok.path(), kBosYil).adTablolariniDoldur();
+            doluOgrenciYili(kBosYil, 0);
+            doluOgrenciYili(kYil500, 500);
+            doluOgrenciYili(kYil2000, 2000);
+        }
+    };
+    static Yillar yillar;
+    benchOturumu(yillar.kok.path(), ogretimYili);
+}
+
+// Opens the screen on the year as the menu does, shows and paints it, and
+// closes it; the processor time of the whole and the rows it listed.
+double ac(documents::KayitFormuTuru tur, const QString& ogretimYili, int& satir)
+{
+    yilSec(ogretimYili);
+    const double a = cpuMs();
+    {
+        documents::KayitSecimFormu f(tur, tur == documents::KayitFormuTuru::KutukDefteri ? QStringLiteral("L25")
+                                                                                          : QStringLiteral("L26"));
+        f.show();
+        QApplication::processEvents();
+        satir = f.izgara().maxRows();
+        f.close();
+    }
+    QApplication::processEvents();
+    return cpuMs() - a;
+}
+
+void KayitEkranlariAcilis(benchmark::State& state)
+{
+    const auto tur =
+        state.range(0) == 0 ? documents::KayitFormuTuru::KutukDefteri : documents::KayitFormuTuru::KayitZarfi;
+    int bos = -1, k = 0, b = 0;
+    // The first opening in the process (the first of the two screens).
+    static bool ilk = true;
+    if (ilk) state.counters["ilk_acilis_ms"] = ac(tur, kYil500, k);
+    ilk = false;
+    double t0 = 0, t500 = 0, t2000 = 0;
+    int n = 0;
+    for (auto _ : state) {
+        t0 += ac(tur, kBosYil, bos);
+        t500 += ac(tur, kYil500, k);
+        t2000 += ac(tur, kYil2000, b);
+        ++n;
+    }
+    if (bos != 0 || k != 500 || b != 2000) state.SkipWithError("the screen did not list every student");
+    state.counters["bos_ms"] = t0 / n;
+    state.counters["acilis_500_ms"] = t500 / n;
+    state.counters["acilis_2000_ms"] = t2000 / n;
+    state.counters["oran"] = t2000 / t500;
+}
+
 }  // namespace
 
 BENCHMARK(ZarfListesiDoldurma)->Unit(benchmark::kMillisecond);
 BENCHMARK(KutukDefteriPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+// 0: the register book, 1: the registration envelope.
+BENCHMARK(KayitEkranlariAcilis)->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1)->Iterations(5);
 
-KONAKLIK_BENCH_MAIN(QGuiApplication)
+KONAKLIK_BENCH_MAIN(QApplication)

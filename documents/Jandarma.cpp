@@ -3,12 +3,15 @@
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
 #include "core/Oturum.h"
+#include "core/SemaYardimcilari.h"
 #include "core/Tarih.h"
 #include "platform/grid/Grid.h"
 #include "platform/ini/LineFile.h"
 #include "rooms/OdaTablosu.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QScopeGuard>
 
 namespace documents {
 
@@ -46,6 +49,8 @@ QStringList JandarmaBinalari(db::Database& v)
 
 void JandarmaGridiniHazirla(grid::Grid& g)
 {
+    // One layout of the shown grid for all the settings, not one each.
+    g.beginUpdate();
     g.setMaxCols(KolonSayisi);
     g.setMaxRows(0);
     const struct {
@@ -82,6 +87,7 @@ void JandarmaGridiniHazirla(grid::Grid& g)
         g.setLocked(-1, c, true);
     g.setKind(-1, Sec, grid::CellKind::Check);
     g.setKind(-1, KonaklikNo, grid::CellKind::Integer);
+    g.endUpdate();
 }
 
 QString BolumAdiGetir(db::Database& v, qint64 okulNo, qint64 bolumNo)
@@ -92,23 +98,89 @@ QString BolumAdiGetir(db::Database& v, qint64 okulNo, qint64 bolumNo)
     return rs.eof() ? QString() : rooms::Metin(rs.fields(0).value());
 }
 
+namespace {
+
+// What QString::trimmed() takes off both ends; the engine's two-argument
+// trim takes the same, so that the building is matched in the query as the
+// list compares it.
+const QString& BoslukKarakterleri()
+{
+    static const QString b = QStringLiteral(
+        "\t\n\v\f\r \u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+        "\u200A\u2028\u2029\u202F\u205F\u3000");
+    return b;
+}
+
+// Department names by (school, number), the first row of each pair, as
+// BolumAdiGetir finds them one by one.
+QHash<QPair<qint64, qint64>, QString> BolumAdlari(db::Database& v)
+{
+    QHash<QPair<qint64, qint64>, QString> a;
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA FROM BOLUMLER"));
+         !rs.eof(); rs.moveNext()) {
+        if (rs.fields(0).isNull() || rs.fields(1).isNull())
+            continue;
+        const QPair<qint64, qint64> anahtar(rs.fields(0).asInt(), rs.fields(1).asInt());
+        if (!a.contains(anahtar))
+            a.insert(anahtar, rooms::Metin(rs.fields(2).value()));
+    }
+    return a;
+}
+
+}  // namespace
+
 void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& bina)
 {
+    // The shown grid lays out once, after the last row.
+    g.beginUpdate();
+    const auto bitir = qScopeGuard([&g] { g.endUpdate(); });
     g.setMaxRows(0);
     const QString aranan = bina.trimmed();
     db::Transaction t(v, db::Transaction::Read);
-    db::Recordset rs = v.query(QStringLiteral(
-        "SELECT OgrenciGenel.*, OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.A_Ogr_Yatak_No, "
-        "OgrenciKonaklik.A_Ogr_Bina_No, OgrenciKonaklik.A_Ogr_Evci_Adres_1, OgrenciKonaklik.A_Ogr_Evci_Adres_2, "
-        "OgrenciKonaklik.A_Ogr_Evci_Adres_3, Okul.Okul_No, Okul.Okul_Adi "
-        "FROM (OgrenciKonaklik LEFT JOIN OgrenciGenel ON OgrenciKonaklik.A_Ogr_Konaklik_No = "
-        "OgrenciGenel.Ogr_Konaklik_No) LEFT JOIN Okul ON Okul.Okul_No = OgrenciKonaklik.A_Ogr_Okul_No "
-        "WHERE OgrenciGenel.Ogr_Konaklik_No > 0 ORDER BY OgrenciGenel.Ogr_Konaklik_No"));
+    const auto bolumler = BolumAdlari(v);
+    // Only the building's students (no building: those without one) and the
+    // columns the grid holds. The query compares without regard to case; the
+    // exact comparison follows.
+    QString kolonlar = QStringLiteral(
+        "OgrenciGenel.Ogr_Konaklik_No, OgrenciGenel.Ogr_Numarasi, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, "
+        "OgrenciGenel.Ogr_Sinif, OgrenciGenel.Ogr_Kayit_Tarih, OgrenciGenel.Ogr_Baba_Adi, OgrenciGenel.Ogr_Anne_Adi, "
+        "OgrenciGenel.Ogr_Nufus_Dogum_Yeri, OgrenciGenel.Ogr_Nufus_Dogum_Tarih, OgrenciGenel.Ogr_Nufus_Medeni_Hali, "
+        "OgrenciGenel.Ogr_Nufus_Cinsiyet, OgrenciGenel.Ogr_Nufus_Ili, OgrenciGenel.Ogr_Nufus_Ilce, "
+        "OgrenciGenel.Ogr_Nufus_Mahalle_Koy, OgrenciGenel.Ogr_Nufus_Cilt, OgrenciGenel.Ogr_Nufus_Aile_Sira_No, "
+        "OgrenciGenel.Ogr_Nufus_Sira_No, OgrenciGenel.Ogr_Nufus_Cuzdan_Seri_No, OgrenciGenel.Ogr_Nufus_Verilis_Nedeni, "
+        "OgrenciGenel.Ogr_Nufus_Kayit_No, OgrenciGenel.Ogr_Nufus_Veris_Tarihi, OgrenciGenel.Ogr_Veli_Adi, "
+        "OgrenciGenel.Ogr_Veli_Soyadi, OgrenciGenel.Ogr_Veli_Yakinlik, OgrenciGenel.Ogr_Veli_Is_Adresi, "
+        "OgrenciGenel.Ogr_Veli_Ev_Adresi, OgrenciGenel.Ogr_Veli_Ev_Telefon, OgrenciGenel.Ogr_Veli_Is_Telefon, "
+        "OgrenciGenel.Ogr_Evci_TelNo, OgrenciGenel.Ogr_Gittigi_Okul, OgrenciGenel.Ogr_Gittigi_Tarih, "
+        "OgrenciGenel.Ogr_Gittigi_Sayi, OgrenciGenel.Ogr_Gittigi_Belge, OgrenciGenel.Ogr_Geldigi_Okul, "
+        "OgrenciGenel.Ogr_Geldigi_Tarih, OgrenciGenel.Ogr_Geldigi_Sayi, OgrenciGenel.Ogr_Geldigi_Belge, "
+        "OgrenciGenel.Ogr_MernisNo, OgrenciGenel.Ogr_BolumNo, OgrenciGenel.Ogr_Nufus_Uyrugu");
+    // The identity number's other column, where the file has it.
+    if (core::TabloAlaniVarmi(v, QStringLiteral("OgrenciGenel"), QStringLiteral("Ogr_Mernis_No")))
+        kolonlar += QStringLiteral(", OgrenciGenel.Ogr_Mernis_No");
+    db::Recordset rs = v.query(
+        QStringLiteral("SELECT ") + kolonlar +
+            QStringLiteral(
+                ", OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_Ogr_Bina_No, "
+                "OgrenciKonaklik.A_Ogr_Evci_Adres_1, OgrenciKonaklik.A_Ogr_Evci_Adres_2, "
+                "OgrenciKonaklik.A_Ogr_Evci_Adres_3, Okul.Okul_No, Okul.Okul_Adi "
+                "FROM (OgrenciKonaklik LEFT JOIN OgrenciGenel ON OgrenciKonaklik.A_Ogr_Konaklik_No = "
+                "OgrenciGenel.Ogr_Konaklik_No) LEFT JOIN Okul ON Okul.Okul_No = OgrenciKonaklik.A_Ogr_Okul_No "
+                "WHERE OgrenciGenel.Ogr_Konaklik_No > 0 AND (Trim(OgrenciKonaklik.A_Ogr_Bina_No, ?) = ? "
+                "OR (OgrenciKonaklik.A_Ogr_Bina_No IS NULL AND ? = '')) "
+                "ORDER BY OgrenciGenel.Ogr_Konaklik_No"),
+        {BoslukKarakterleri(), aranan, aranan});
+    // Each column's place, looked up by name once for all rows.
+    QHash<const char*, int> yerler;
+    auto alan = [&rs, &yerler](const char* kolon) {
+        auto y = yerler.constFind(kolon);
+        if (y == yerler.cend())
+            y = yerler.insert(kolon, rs.fieldOrdinal(QString::fromLatin1(kolon)));
+        return *y >= 0 ? rs.fields(*y) : rs.fields(QString::fromLatin1(kolon));
+    };
     for (; !rs.eof(); rs.moveNext()) {
-        auto m = [&rs](const char* kolon) { return rooms::Metin(rs.fields(QString::fromLatin1(kolon)).value()); };
-        auto sayi = [&rs](const char* kolon) {
-            return qint64(core::N_TVAL(rs.fields(QString::fromLatin1(kolon)).toVariant()));
-        };
+        auto m = [&alan](const char* kolon) { return rooms::Metin(alan(kolon).value()); };
+        auto sayi = [&alan](const char* kolon) { return qint64(core::N_TVAL(alan(kolon).toVariant())); };
         auto tarih = [&m](const char* kolon) { return core::TarihDuzenle(m(kolon)); };
         if (m("A_Ogr_Bina_No") != aranan)
             continue;
@@ -167,7 +239,7 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
             {NakilSayi, nakilVar ? m(nakil[2]) : QString()},
             {NakilBelge, nakilVar ? m(nakil[3]) : QString()},
             {MernisNo, rooms::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")))},
-            {Bolum, BolumAdiGetir(v, sayi("Okul_No"), sayi("Ogr_BolumNo"))},
+            {Bolum, bolumler.value({sayi("Okul_No"), sayi("Ogr_BolumNo")})},
             {Uyruk, m("Ogr_Nufus_Uyrugu")},
         };
         for (const auto& [kolon, metin] : hucreler)

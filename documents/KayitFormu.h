@@ -5,9 +5,14 @@
 // print, the tick rules, and the text rules of those documents (blood
 // groups, coded words, addresses).
 //
-//   KayitGridiniHazirla(g, KayitFormuTuru::KayitZarfi);
-//   KayitListesiniDoldur(v, g, KayitFormuTuru::KayitZarfi);  // every student, by boarding number
+//   KayitListeGridiniHazirla(g, KayitFormuTuru::KayitZarfi);
+//   KayitListesiniAc(v, g, KayitFormuTuru::KayitZarfi);   // every student, by boarding number
 //   IsaretIzgarasi isaret(g, KayitIsaretAyarlari());
+//   ...                                                   // the user ticks
+//   IsaretlilerinKayitlariniDoldur(v, g, KayitFormuTuru::KayitZarfi);  // before a layout prints them
+//
+// KayitGridiniHazirla and KayitListesiniDoldur make and fill every column of
+// every student at once.
 //
 // The list drives from the student rows: a student without a boarding row
 // or whose school row is missing is still listed, with empty school values.
@@ -46,6 +51,9 @@ IsaretAyarlari KayitIsaretAyarlari();
 
 // Headers, widths and kinds of the screen's grid; no rows.
 void KayitGridiniHazirla(grid::Grid& g, KayitFormuTuru tur);
+// The same with the eight shown columns only, as the screens open; the
+// working columns come with IsaretlilerinKayitlariniDoldur.
+void KayitListeGridiniHazirla(grid::Grid& g, KayitFormuTuru tur);
 
 // The texts of columns 2 to the last, one list per student, handed to
 // `ekle` in ascending boarding number as they are read.
@@ -53,12 +61,25 @@ using KayitSatiri = std::function<void(const QStringList&)>;
 void KutukSatirlari(db::Database& v, const KayitSatiri& ekle);
 void ZarfSatirlari(db::Database& v, const KayitSatiri& ekle);
 
+// Columns 2 to 8 only, as the screens list them, for every student.
+void ListeSatirlari(db::Database& v, const KayitSatiri& ekle);
+
 // Empties the grid and fills it from the year file given. A fill that fails
 // shows the common error box once and stops; the rows read so far stay
 // (false then). Cancel in the box abandons the command (core::IslemIptal).
 bool KayitListesiniDoldur(db::Database& v, grid::Grid& g, KayitFormuTuru tur);
 // The same over any reader of the rows.
 bool KayitListesiniDoldur(grid::Grid& g, KayitFormuTuru tur, const std::function<void(const KayitSatiri&)>& oku);
+
+// The screens' list: every student with only what the list shows (columns 2
+// to 8), the working columns left empty until the student is printed.
+bool KayitListesiniAc(db::Database& v, grid::Grid& g, KayitFormuTuru tur);
+// Fills the working columns (9 to the last, added to the grid when it has
+// only the shown ones) of every ticked row ("1") from its student's whole
+// record, as KayitListesiniDoldur fills them; a row whose student is no
+// longer in the file keeps them empty. A failure shows the common error box
+// once (false then).
+bool IsaretlilerinKayitlariniDoldur(db::Database& v, grid::Grid& g, KayitFormuTuru tur);
 
 // The message when "Liste Al" finds no ticked row; true when one is ticked.
 inline const QString kSeciliOgrenciYok = QStringLiteral("Seçili öğrenci kaydı bulunamadı. Lütfen öğrenci seçiniz.");

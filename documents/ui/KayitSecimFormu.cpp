@@ -81,7 +81,7 @@ KayitSecimFormu::KayitSecimFormu(KayitFormuTuru tur, QString dugum, QWidget* par
     setEscapeButton(Cmd_Cikis);
 
     grid::Grid& g = izgara();
-    KayitGridiniHazirla(g, tur_);
+    KayitListeGridiniHazirla(g, tur_);
     isaret_ = std::make_unique<IsaretIzgarasi>(g, KayitIsaretAyarlari());
     Command3_Click_Yazisi();
     connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
@@ -118,7 +118,19 @@ bool KayitSecimFormu::OgrenciListesiniDoldur()
     core::KomutCalistir(QStringLiteral("Ogrenci Listesini Doldur"), [this, &tamam] {
         // Always the normal year file, whatever the archive mode.
         db::Database v = core::YilVeritabaniAc(QString());
-        tamam = KayitListesiniDoldur(v, izgara(), tur_);
+        tamam = KayitListesiniAc(v, izgara(), tur_);
+    });
+    return tamam;
+}
+
+bool KayitSecimFormu::SeciliKayitlariOku()
+{
+    forms::Hourglass kum;
+    bool tamam = false;
+    core::KomutCalistir(QStringLiteral("Liste Al"), [this, &tamam] {
+        // The file the list came from.
+        db::Database v = core::YilVeritabaniAc(QString());
+        tamam = IsaretlilerinKayitlariniDoldur(v, izgara(), tur_);
     });
     return tamam;
 }
@@ -140,6 +152,7 @@ std::unique_ptr<KayitRaporu> KayitSecimFormu::SeciliRapor()
         sys::msgBox(kSeciliOgrenciYok, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"), this);
         return nullptr;
     }
+    if (!SeciliKayitlariOku()) return nullptr;
     const grid::Grid& g = izgara();
     if (tur_ == KayitFormuTuru::KutukDefteri) {
         if (op2560->isChecked()) return rpt::make<KutukDefteri2560Raporu>(g);

@@ -2,10 +2,10 @@
 // The register-form selection, one screen for two menu nodes: the register
 // book "Öğrenci Kütük Defteri" and the registration envelope "Öğrenci Kayıt
 // Zarfı". It lists every student of KONAKLIK.MDB (whatever the archive mode)
-// once, by boarding number, with the values its documents print; the user
-// ticks, sorts by a header click (ascending and descending in turn), picks a
-// layout and presses "Liste Al", which previews the chosen layout over the
-// ticked rows.
+// once, by boarding number; the user ticks, sorts by a header click
+// (ascending and descending in turn), picks a layout and presses "Liste Al",
+// which reads the ticked students' records and previews the chosen layout
+// over the ticked rows.
 
 #include "documents/KayitFormu.h"
 #include "platform/forms/Dialog.h"
@@ -50,12 +50,17 @@ public:
     grid::Grid& izgara() const;
     IsaretIzgarasi& isaretler() const { return *isaret_; }
 
-    // Fills the grid from KONAKLIK.MDB; false when a failure stopped it (the
-    // rows read so far stay).
+    // Lists the students of KONAKLIK.MDB with what the grid shows; false
+    // when a failure stopped it (the rows read so far stay).
     bool OgrenciListesiniDoldur();
+    // Reads the whole record of every ticked student into the grid's working
+    // columns, which the layouts print; false (after the error box) when it
+    // failed.
+    bool SeciliKayitlariOku();
     void Command3_Click();
-    // The layout the options choose, over this grid; null (after the
-    // message) when no row is ticked.
+    // The layout the options choose, over this grid with the ticked
+    // students' records read anew; null (after the message) when no row is
+    // ticked or the records could not be read.
     std::unique_ptr<KayitRaporu> SeciliRapor();
     void Cmd_Liste_Click();
 

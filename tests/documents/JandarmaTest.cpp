@@ -122,6 +122,62 @@ TEST_F(JandarmaTest, BuildingsAndStudentGridFromTheBoardingRows)
     EXPECT_EQ(g.maxRows(), 0);
 }
 
+// The building is matched with whatever blanks surround it stripped (tabs
+// and no-break spaces too), its letters exactly; the department by the
+// student's school and number, as BolumAdiGetir finds it, never another
+// school's of that number.
+TEST_F(JandarmaTest, BuildingMatchedTrimmedAndExactDepartmentByNumber)
+{
+    oda(yil_, "A'", "1", "101");
+    okulEkle(1, "Kırıkhan Anadolu Lisesi");
+    okulEkle(2, "Fen Lisesi");
+    bolumEkle(1, 3, "Sosyal");
+    bolumEkle(2, 3, "Fen");
+    const struct {
+        qint64 no;
+        const char* bina;
+        qint64 okul, bolum;
+        bool listede;
+        const char* bolumAdi;
+    } ogrenciler[] = {
+        {1, "A'", 1, 3, true, "Sosyal"},
+        {2, "A'\t", 2, 3, true, "Fen"},
+        {3, "\u00A0A' ", 9, 3, true, ""},  // no school row
+        {4, "\nA'", 1, 4, true, ""},       // no such department
+        {5, "a'", 1, 3, false, ""},
+        {6, "A' B", 1, 3, false, ""},
+        {7, "A", 1, 3, false, ""},
+    };
+    for (const auto& o : ogrenciler)
+        tamOgrenci(o.no, QString::fromUtf8(o.bina), {{"A_Ogr_Okul_No", o.okul}, {"Ogr_BolumNo", o.bolum}});
+    grid::Grid g;
+    JandarmaGridiniHazirla(g);
+    JandarmaOgrencileriniDoldur(yil_, g, QStringLiteral("A'"));
+    QStringList numaralar;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        numaralar << g.text(r, KonaklikNo);
+    EXPECT_EQ(numaralar, (QStringList{"1", "2", "3", "4"}));
+    for (const auto& o : ogrenciler) {
+        const int r = int(numaralar.indexOf(QString::number(o.no))) + 1;
+        EXPECT_EQ(r > 0, o.listede) << o.no;
+        if (r > 0) {
+            EXPECT_EQ(g.text(r, Bolum), QString::fromUtf8(o.bolumAdi)) << o.no;
+            EXPECT_EQ(g.text(r, Bolum), BolumAdiGetir(yil_, o.okul == 9 ? 0 : o.okul, o.bolum)) << o.no;
+        }
+    }
+    // No building chosen (a year without rooms): the students without one,
+    // whether it is stored empty, blank or not at all.
+    tamOgrenci(8, " ");
+    tamOgrenci(9, "x");
+    yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No = NULL WHERE A_Ogr_Konaklik_No = 9", {}, db::FailOnError);
+    tamOgrenci(10, "");
+    JandarmaOgrencileriniDoldur(yil_, g, QString());
+    numaralar.clear();
+    for (int r = 1; r <= g.maxRows(); ++r)
+        numaralar << g.text(r, KonaklikNo);
+    EXPECT_EQ(numaralar, (QStringList{"8", "9", "10"}));
+}
+
 TEST_F(JandarmaTest, PagesHoldTheTickedNumbersSixARow)
 {
     const struct {

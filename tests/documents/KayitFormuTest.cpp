@@ -8,6 +8,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 
+#include <QHash>
 #include <gtest/gtest.h>
 
 namespace documentstest {
@@ -136,6 +137,74 @@ TEST_F(KayitFormuTest, KayitZarfiOkulBolumVeAlaniNumarayalaBulur)
     // A school that does not exist names no department of another school.
     EXPECT_EQ(satir(g, 2).at(48), "");
     EXPECT_EQ(satir(g, 2).at(8), "");
+}
+
+// The screens' list holds the shown columns; the records of the ticked rows,
+// read afterwards, give those rows what the whole fill gives them, and the
+// unticked rows stay without.
+TEST_F(KayitFormuTest, ListeGorunenleriIsaretlilerTumKaydiOkur)
+{
+    ornekOkullar();
+    for (KayitFormuTuru tur : {KayitFormuTuru::KutukDefteri, KayitFormuTuru::KayitZarfi}) {
+        SCOPED_TRACE(tur == KayitFormuTuru::KutukDefteri ? "kutuk" : "zarf");
+        grid::Grid tum;
+        KayitGridiniHazirla(tum, tur);
+        ASSERT_TRUE(KayitListesiniDoldur(yil_, tum, tur));
+        QHash<QString, QStringList> beklenen;
+        for (int r = 1; r <= tum.maxRows(); ++r) beklenen.insert(tum.text(r, kKayitKonaklikNo), satir(tum, r));
+
+        grid::Grid g;
+        KayitListeGridiniHazirla(g, tur);
+        ASSERT_TRUE(KayitListesiniAc(yil_, g, tur));
+        ASSERT_EQ(g.maxCols(), kKayitYatak);
+        ASSERT_EQ(kolon(g, kKayitKonaklikNo), (QStringList{"10", "20", "25", "30"}));
+        for (int r = 1; r <= g.maxRows(); ++r)
+            EXPECT_EQ(satir(g, r), beklenen.value(g.text(r, kKayitKonaklikNo)).mid(0, kKayitYatak));
+        // Rows in another order than the file's; 30, 25 (no boarding row)
+        // and 10 ticked.
+        IsaretIzgarasi isaret(g, KayitIsaretAyarlari());
+        isaret.sirala(kKayitKonaklikNo);
+        isaret.sirala(kKayitKonaklikNo);
+        ASSERT_EQ(kolon(g, kKayitKonaklikNo), (QStringList{"30", "25", "20", "10"}));
+        for (int r : {1, 2, 4}) isaret.satirTiklandi(r);
+        ASSERT_TRUE(IsaretlilerinKayitlariniDoldur(yil_, g, tur));
+        ASSERT_EQ(g.maxCols(), KayitKolonSayisi(tur));
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            QStringList s = beklenen.value(g.text(r, kKayitKonaklikNo));
+            s[0] = g.text(r, kKayitTik);
+            if (r == 3)
+                for (int c = kKayitYatak + 1; c <= s.size(); ++c) s[c - 1].clear();
+            EXPECT_EQ(satir(g, r), s) << "satir " << r;
+        }
+    }
+}
+
+// More ticked students than one statement reads: every row gets its own
+// student's record.
+TEST_F(KayitFormuTest, BinlerceIsaretliOgrenciKendiKaydiniAlir)
+{
+    constexpr int kSayi = 1201;
+    {
+        db::Transaction tx(yil_);
+        for (int no = 1; no <= kSayi; ++no)
+            yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Cuzdan_Seri_No) "
+                         "VALUES (?, 'Ad', ?, ?)",
+                         {no, QStringLiteral("Soyad%1").arg(no), QStringLiteral("S%1").arg(no)}, db::FailOnError);
+        tx.commit();
+    }
+    grid::Grid g;
+    KayitListeGridiniHazirla(g, KayitFormuTuru::KutukDefteri);
+    ASSERT_TRUE(KayitListesiniAc(yil_, g, KayitFormuTuru::KutukDefteri));
+    ASSERT_EQ(g.maxRows(), kSayi);
+    IsaretIzgarasi isaret(g, KayitIsaretAyarlari());
+    isaret.tumunuDegistir();
+    isaret.satirTiklandi(7);  // one left out
+    ASSERT_TRUE(IsaretlilerinKayitlariniDoldur(yil_, g, KayitFormuTuru::KutukDefteri));
+    for (int r = 1; r <= kSayi; ++r) {
+        const QString no = g.text(r, kKayitKonaklikNo);
+        ASSERT_EQ(g.text(r, 41), r == 7 ? QString() : "S" + no) << "satir " << r;
+        ASSERT_EQ(g.text(r, 9), r == 7 ? QString() : "Soyad" + no) << "satir " << r;
+    }
 }
 
 // Both screens show the eight columns the user works with and none of the

@@ -65,7 +65,8 @@ TEST_F(KayitSecimFormuTest, IkiEkranAyniCerceveKendiSecenekleriyle)
         EXPECT_EQ(f.windowTitle(), zarf ? "Öğrenci Kayıt Zarfı" : "Öğrenci Kütük Defteri");
         // The normal year file whatever the mode; 103 has no school row.
         EXPECT_EQ(numaralar(f), (QStringList{"90", "100", "101", "102", "103", "104", "105", "107"}));
-        EXPECT_EQ(f.izgara().maxCols(), zarf ? kZarfKolonSayisi : kKutukKolonSayisi);
+        // The shown columns only; the working columns come with "Liste Al".
+        EXPECT_EQ(f.izgara().maxCols(), kKayitYatak);
         // "A4 " chosen at opening on both (on the envelope it is what is printed
         // when nothing else is chosen).
         EXPECT_TRUE(f.opA4->isChecked());
@@ -96,6 +97,52 @@ TEST_F(KayitSecimFormuTest, IkiEkranAyniCerceveKendiSecenekleriyle)
         satiraTikla(f, 3);
         EXPECT_EQ(f.izgara().text(2, kKayitTik), "1");
         EXPECT_EQ(f.izgara().text(3, kKayitTik), "0");
+
+        // "Liste Al" brings the working columns, none of them shown.
+        ASSERT_NE(f.SeciliRapor(), nullptr);
+        EXPECT_EQ(p_.count(), 0);
+        EXPECT_EQ(f.izgara().maxCols(), zarf ? kZarfKolonSayisi : kKutukKolonSayisi);
+        for (int c = 1; c <= f.izgara().maxCols(); ++c)
+            EXPECT_EQ(f.izgara().isColVisible(c), c <= kKayitYatak) << "kolon " << c;
+    }
+}
+
+// The list reads only what it shows; each "Liste Al" reads the ticked
+// students' records as they are stored then, into their own rows whatever
+// the order, and a student no longer stored prints nothing of before.
+TEST_F(KayitSecimFormuTest, ListeAlIsaretlilerinKaydiniOkur)
+{
+    ornekYurt(yil_);
+    for (KayitFormuTuru tur : {KayitFormuTuru::KutukDefteri, KayitFormuTuru::KayitZarfi}) {
+        SCOPED_TRACE(tur == KayitFormuTuru::KutukDefteri ? "kutuk" : "zarf");
+        // The identity card's serial number: column 41 of the book, 29 of the envelope.
+        const int seri = tur == KayitFormuTuru::KutukDefteri ? 41 : 29;
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Nufus_Cuzdan_Seri_No = 'S' & Ogr_Konaklik_No", {}, db::FailOnError);
+        KayitSecimFormu f(tur, QString());
+        basligaTikla(f, kKayitKonaklikNo);
+        basligaTikla(f, kKayitKonaklikNo);  // descending: 107 first
+        ASSERT_EQ(numaralar(f).first(), "107");
+        satiraTikla(f, 1);                   // 107
+        satiraTikla(f, numaralar(f).indexOf("101") + 1);
+        satiraTikla(f, numaralar(f).indexOf("90") + 1);
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Nufus_Cuzdan_Seri_No = 'Yeni' WHERE Ogr_Konaklik_No = 101", {},
+                     db::FailOnError);
+        ASSERT_NE(f.SeciliRapor(), nullptr);
+        for (int r = 1; r <= f.izgara().maxRows(); ++r) {
+            const QString no = f.izgara().text(r, kKayitKonaklikNo);
+            const bool isaretli = no == "107" || no == "101" || no == "90";
+            EXPECT_EQ(f.izgara().text(r, seri), !isaretli ? "" : no == "101" ? "Yeni" : "S" + no) << qPrintable(no);
+        }
+        // 90 leaves; a second "Liste Al" leaves nothing of his on his row.
+        yil_.execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No = 90", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No = 90", {}, db::FailOnError);
+        ASSERT_NE(f.SeciliRapor(), nullptr);
+        const int r90 = int(numaralar(f).indexOf("90")) + 1;
+        for (int c = kKayitYatak + 1; c <= f.izgara().maxCols(); ++c)
+            EXPECT_EQ(f.izgara().text(r90, c), "") << "kolon " << c;
+        EXPECT_EQ(f.izgara().text(1, seri), "S107");
+        ogrenciEkle(yil_, {90, "Zeki", "Er", "11-A", "A", "1", "101"});
+        EXPECT_EQ(p_.count(), 0);
     }
 }
 
