@@ -571,23 +571,36 @@ private:
 
     void through(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
     {
+        // Most strokes of a page pass far from a line of text: the box each
+        // spans, and the farthest any stroke's zone reaches past the letters,
+        // put those aside with a few comparisons.
+        struct Span {
+            double l, t, r, b;
+        };
+        std::vector<Span> spans;
+        spans.reserve(strokes.size());
+        double widest = 0;
+        for (const Stroke& s : strokes) {
+            spans.push_back({std::min(s.a.x(), s.b.x()), std::min(s.a.y(), s.b.y()), std::max(s.a.x(), s.b.x()),
+                             std::max(s.a.y(), s.b.y())});
+            widest = std::max(widest, s.w / 2);
+        }
+        const double past = widest + std::max(kClear, kHair);
         for (const Ink& k : ink) {
             const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
             if (wide_.contains(&t)) continue;
             const bool turned = t.angle == 90;
+            const QRectF reach = k.r.united(k.glyphs).adjusted(-past, -past, past, past);
             bool inked = false;
-            for (const Stroke& s : strokes) {
+            for (size_t i = 0; i < strokes.size(); ++i) {
+                const Span& sp = spans[i];
+                if (sp.r < reach.left() || sp.l > reach.right() || sp.b < reach.top() || sp.t > reach.bottom()) continue;
+                const Stroke& s = strokes[i];
                 const double h = s.w / 2;
                 // Along the line of text a stroke must keep clear of the
                 // letters; across it, it must not run through them.
                 const QRectF zone = turned ? k.r.adjusted(-h, -h - kClear, h, h + kClear)
                                            : k.r.adjusted(-h - kClear, -h, h + kClear, h);
-                const QString by = s.item == k.item ? QStringLiteral("its own border") : s.owner;
-                if (meets(s.a, s.b, zone)) {
-                    add(t.name, PageFaultKind::StrokeThrough,
-                        QStringLiteral("%1 crossed or touched by %2").arg(shown(t.lines.join(u' ')), by));
-                    break;
-                }
                 // Nor may it touch what the letters' ink reaches beyond
                 // their capitals: a dot of Ö or İ, a breve, a cedilla, a
                 // descender (the turned box's across is the page's width).
@@ -595,6 +608,12 @@ private:
                                                    QPointF(k.glyphs.right() + h + kHair, zone.bottom()))
                                           : QRectF(QPointF(zone.left(), k.glyphs.top() - h - kHair),
                                                    QPointF(zone.right(), k.glyphs.bottom() + h + kHair));
+                const QString by = s.item == k.item ? QStringLiteral("its own border") : s.owner;
+                if (meets(s.a, s.b, zone)) {
+                    add(t.name, PageFaultKind::StrokeThrough,
+                        QStringLiteral("%1 crossed or touched by %2").arg(shown(t.lines.join(u' ')), by));
+                    break;
+                }
                 if (!inked && meets(s.a, s.b, ink)) {
                     inked = true;
                     add(t.name, PageFaultKind::InkOnLine,

@@ -90,8 +90,8 @@ const Known kKnown[] = {
 // capitals (Ö, Ü, İ, Ğ) reach the line above: the engine keeps no room over
 // a text for them. Moving every first line down moves every layout's text;
 // until then these layouts keep such letters touching a line, and the
-// attendance sheets in their 6-point day cells ("fld_": rows with no room to
-// spare). A control ending in "*" names those it begins.
+// attendance sheets in their 6-point value cells ("fld_", the days and names:
+// rows with no room to spare). A control ending in "*" names those it begins.
 const Known kInkKnown[] = {
     {u"ardevamsiz", u"fld_*", rpt::PageFaultKind::InkOnLine},
     {u"ardevamsizA4", u"fld_*", rpt::PageFaultKind::InkOnLine},

@@ -264,8 +264,8 @@ TEST(PageCheck, LinesTouchingTheInkOfLetters)
     for (const Satir& s : satirlar) {
         const std::vector<PageFault> f = pageFaults(belge({s.text, s.line}));
         // Only the ink beyond the capitals meets the line: said as such.
-        ASSERT_EQ(f.size(), s.touches ? 1u : 0u) << s.ad << (f.empty() ? "" : qPrintable(": " + f.front().detail));
-        if (s.touches) {
+        EXPECT_EQ(f.size(), s.touches ? 1u : 0u) << s.ad << (f.empty() ? "" : qPrintable(": " + f.front().detail));
+        if (s.touches && !f.empty()) {
             EXPECT_EQ(f.front().kind, PageFaultKind::InkOnLine) << s.ad;
             EXPECT_EQ(f.front().control, s.text.name) << s.ad;
         }
