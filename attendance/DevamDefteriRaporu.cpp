@@ -131,7 +131,7 @@ DevamDefteriRaporu::DevamDefteriRaporu(db::Database yil, std::vector<DefterOgren
     // capitals would touch the frame: the headings begin a line down.
     kolonBasligi(QStringLiteral("lbl_ad"), 0, o.adGen,
                  a4 ? QStringLiteral("\r\nÖĞRENCİNİN\r\nADI-SOYADI") : QStringLiteral("\r\nÖĞRENCİNİN ADI-SOYADI"));
-    kolonBasligi(QStringLiteral("lbl_ay"), o.adGen, o.ayGen, QStringLiteral("YIL / AYLAR"));
+    kolonBasligi(QStringLiteral("lbl_ay"), o.adGen, o.ayGen, QStringLiteral("\r\nYIL / AYLAR"));
     for (int d = 1; d <= 31; ++d)
         kolonBasligi(QStringLiteral("lbl_gun%1").arg(d), o.gunSol + (d - 1) * o.gunAra, o.gunGen,
                      d == 12 ? QStringLiteral("12 ") : QString::number(d));
