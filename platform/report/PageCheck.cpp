@@ -169,20 +169,27 @@ void inkOf(const page::Text& t, int index, std::vector<Ink>& out, bool glyphs = 
         const double u0 = std::max(x + before, 0.0), u1 = std::min(x + inked, turned ? t.box.height() : t.box.width());
         if (u1 <= u0) continue;
         const double base = i * lh + m.ascent;
-        const Rise rise = glyphs ? riseOf(t.font, core) : Rise{-m.cap, 0};
         if (!turned) {
             const double ox = t.box.left(), oy = t.box.top();
             out.push_back({QRectF(QPointF(ox + u0, oy + base - m.cap), QPointF(ox + u1, oy + base)),
-                           QRectF(QPointF(ox + u0, oy + base - m.ascent), QPointF(ox + u1, oy + base + m.descent)), index,
-                           QRectF(QPointF(ox + u0, oy + base + rise.top), QPointF(ox + u1, oy + base + rise.bottom))});
+                           QRectF(QPointF(ox + u0, oy + base - m.ascent), QPointF(ox + u1, oy + base + m.descent)), index, {}});
         } else {
-            // Turned anticlockwise about the box's bottom-left corner: what
-            // rises above the line lies to its left.
+            // Turned anticlockwise about the box's bottom-left corner.
             const double ox = t.box.left(), oy = t.box.bottom();
             out.push_back({QRectF(QPointF(ox + base - m.cap, oy - u1), QPointF(ox + base, oy - u0)),
-                           QRectF(QPointF(ox + base - m.ascent, oy - u1), QPointF(ox + base + m.descent, oy - u0)), index,
-                           QRectF(QPointF(ox + base + rise.top, oy - u1), QPointF(ox + base + rise.bottom, oy - u0))});
+                           QRectF(QPointF(ox + base - m.ascent, oy - u1), QPointF(ox + base + m.descent, oy - u0)), index, {}});
         }
+        Ink& k = out.back();
+        if (!glyphs) {
+            k.glyphs = k.r;
+            continue;
+        }
+        // What rises above the line lies, turned, to its left.
+        const Rise rise = riseOf(t.font, core);
+        if (!turned) k.glyphs = QRectF(QPointF(k.r.left(), t.box.top() + base + rise.top),
+                                       QPointF(k.r.right(), t.box.top() + base + rise.bottom));
+        else k.glyphs = QRectF(QPointF(t.box.left() + base + rise.top, k.r.top()),
+                               QPointF(t.box.left() + base + rise.bottom, k.r.bottom()));
     }
 }
 
