@@ -37,6 +37,12 @@ const Olculer kA4 = {
      "  GEÇ"},
 };
 
+// A turned 7-point heading on A4: its box from the column's left line, so
+// that the ink of its letters (the dots of Ö and İ over the capitals, the
+// cedilla of Ç under the line) lies in the middle of the 260-twip column,
+// and from its frame's top and bottom.
+constexpr double kDonukIcSol = 66, kDonukGen = 180, kDonukIcUc = 45;
+
 const char* const kToplamAlanlari[10] = {"izinli", "rapor", "nobet", "ceza", "sevk",
                                          "fly",    "maz",   "ozursuz", "toplam", "gec"};
 
@@ -121,14 +127,18 @@ DevamDefteriRaporu::DevamDefteriRaporu(db::Database yil, std::vector<DefterOgren
         t.text = metin;
         t.wordWrap = true;
     };
-    kolonBasligi(QStringLiteral("lbl_ad"), 0, o.adGen, QStringLiteral("ÖĞRENCİNİN ADI-SOYADI"));
-    kolonBasligi(QStringLiteral("lbl_ay"), o.adGen, o.ayGen, QStringLiteral("YIL / AYLAR"));
+    // A heading's first line is set at its box's top, where the dots of its
+    // capitals would touch the frame: the headings begin a line down.
+    kolonBasligi(QStringLiteral("lbl_ad"), 0, o.adGen,
+                 a4 ? QStringLiteral("\r\nÖĞRENCİNİN\r\nADI-SOYADI") : QStringLiteral("\r\nÖĞRENCİNİN ADI-SOYADI"));
+    kolonBasligi(QStringLiteral("lbl_ay"), o.adGen, o.ayGen, QStringLiteral("\r\nYIL / AYLAR"));
     for (int d = 1; d <= 31; ++d)
         kolonBasligi(QStringLiteral("lbl_gun%1").arg(d), o.gunSol + (d - 1) * o.gunAra, o.gunGen,
                      d == 12 ? QStringLiteral("12 ") : QString::number(d));
     // The total headings read downwards: on the wide sheet letter under
-    // letter (each on its own line, so no letter lands beside another), on
-    // A4, whose heading row is too low for that, turned.
+    // letter (each on its own line, so no letter lands beside another), a
+    // line down from the frame's top like every heading; on A4, whose
+    // heading row is too low for that, turned.
     for (int i = 0; i < 10; ++i) {
         const QString ad = QStringLiteral("lbl_%1").arg(QLatin1String(kToplamAlanlari[i]));
         const QString baslik = QString::fromUtf8(o.toplamBasliklari[i]);
@@ -142,16 +152,23 @@ DevamDefteriRaporu::DevamDefteriRaporu(db::Database yil, std::vector<DefterOgren
         QString harfler = baslik;
         harfler.remove(QLatin1Char(' '));
         if (a4) {
-            t->text = harfler;
-            t->angle = 90;
+            // A turned line rises from its box's left side, where the
+            // column's line runs: the box keeps the frame, and the text
+            // stands in a box of its own, its letters with their dots in
+            // the middle of the column and clear of the frame's ends.
+            t->text.clear();
+            rpt::TextControl& yazi = ph.label(ad + QStringLiteral("_yazi"),
+                                              QRectF(o.toplamSol[i] + kDonukIcSol, o.kolonUst + kDonukIcUc,
+                                                     kDonukGen, o.kolonYuk - 2 * kDonukIcUc));
+            RaporMetni(yazi, 7, true, rpt::HAlign::Center).text = harfler;
+            yazi.angle = 90;
         } else {
             QStringList satirlar;
             for (QChar c : harfler) satirlar << QString(c);
-            t->text = (baslik.startsWith(QLatin1Char(' ')) ? QStringLiteral("\r\n") : QString()) +
-                      satirlar.join(QStringLiteral("\r\n"));
+            t->text = QStringLiteral("\r\n") + satirlar.join(QStringLiteral("\r\n"));
         }
     }
-    kolonBasligi(QStringLiteral("lbl_dusunce"), o.dusSol, o.dusGen, QStringLiteral("DÜŞÜNCELER"));
+    kolonBasligi(QStringLiteral("lbl_dusunce"), o.dusSol, o.dusGen, QStringLiteral("\r\nDÜŞÜNCELER"));
 
     rpt::Section& d = detail();
     d.height = 2520;

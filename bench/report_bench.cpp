@@ -5,10 +5,11 @@
 // line joining of a table page of 10 and of 40 rows (at most 4.4 × for four
 // times the strokes), and 250 pages of bordered rows through the engine to
 // PDF against the same boxes and texts drawn bare into a QPdfWriter (at most
-// 1.5 ×).
+// 1.5 ×). The page check is timed over the list's pages as well.
 
 #include "bench/BenchMain.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/PageSteps.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
@@ -165,6 +166,19 @@ void BM_PaintPage(benchmark::State& st)
     }
 }
 BENCHMARK(BM_PaintPage)->Unit(benchmark::kMillisecond);
+
+// The page check over the 1,000-row list's pages, as the golden tests run it
+// on every layout: linear in the texts and lines of a page.
+void BM_PageCheck(benchmark::State& st)
+{
+    List1000 r(1000);
+    r.run();
+    size_t faults = 0;
+    for (auto _ : st) faults += pageFaults(r.pages()).size();
+    benchmark::DoNotOptimize(faults);
+    st.counters["pages"] = r.pages().count();
+}
+BENCHMARK(BM_PageCheck)->Unit(benchmark::kMillisecond);
 
 void BM_SaveLoad(benchmark::State& st)
 {

@@ -40,6 +40,7 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::HeadAlone: return QStringLiteral("group heading with too few of its lines");
     case PageFaultKind::OpenFrame: return QStringLiteral("frame left open");
     case PageFaultKind::PastFrame: return QStringLiteral("line past its frame");
+    case PageFaultKind::InkOnLine: return QStringLiteral("letters touching a line");
     }
     return {};
 }
@@ -60,10 +61,19 @@ constexpr double kStep = 30;
 // height put one text over the other.
 constexpr double kOver = 0.1;
 
+// Nearer than this across a line of text, a stroke's edge meets the ink of
+// its letters (a dot of Ö, a cedilla, a descender): one dot of a 600-dpi
+// printer, a third of a pixel of the preview at 100 %.
+constexpr double kHair = 2.4;
+
 struct Ink {
     QRectF r;       // the letters of one printed line (cap height to baseline)
     QRectF cell;    // ascent to descent: what reaches the paper's edge
     int item = -1;  // index of its text item on the page
+    // What the glyphs of the line cover across it, accents, dots, cedillas
+    // and descenders included (along it, as r): turned with a turned text.
+    // Only where asked for (the page check); else r.
+    QRectF glyphs;
 };
 
 struct Stroke {
@@ -93,12 +103,48 @@ Metrics metricsOf(const FontSpec& f)
     return m;
 }
 
+// How far the ink of a line's letters reaches above (negative) and below
+// its baseline. The page check asks for every line of every page: each
+// letter of a font is measured once, a line is the union of its letters.
+struct Rise {
+    double top = 0, bottom = 0;
+};
+
+Rise riseOf(const FontSpec& f, const QString& line)
+{
+    struct Letters {
+        std::optional<QFontMetricsF> fm;
+        QHash<char16_t, Rise> rise;
+    };
+    static QMutex lock;
+    static QHash<FontKey, Letters> cache;
+    const FontKey key = fontKey(f);
+    QMutexLocker guard(&lock);
+    Letters* letters = &cache[key];
+    if (!letters->fm) letters->fm.emplace(qfontFor(f));
+    Rise out{0, 0};
+    bool any = false;
+    for (const QChar c : line) {
+        if (c.isSpace()) continue;
+        auto it = letters->rise.constFind(c.unicode());
+        if (it == letters->rise.constEnd()) {
+            const QRectF b = letters->fm->boundingRect(c);
+            it = letters->rise.insert(c.unicode(), b.isEmpty() ? Rise{0, 0} : Rise{b.top(), b.bottom()});
+        }
+        if (it->top == 0 && it->bottom == 0) continue;
+        out = any ? Rise{std::min(out.top, it->top), std::max(out.bottom, it->bottom)} : *it;
+        any = true;
+    }
+    return out;
+}
+
 QString mm(double tw) { return QString::number(tw / kMm, 'f', 1) + QStringLiteral(" mm"); }
 
 QString shown(const QString& s) { return QLatin1Char('"') + (s.size() > 40 ? s.left(40) + QStringLiteral("…") : s) + QLatin1Char('"'); }
 
-// The printed lines of a text, each as the rectangle its letters take.
-void inkOf(const page::Text& t, int index, std::vector<Ink>& out)
+// The printed lines of a text, each as the rectangle its letters take; with
+// `glyphs`, also as far as their ink reaches across the line.
+void inkOf(const page::Text& t, int index, std::vector<Ink>& out, bool glyphs = false)
 {
     if (t.lines.isEmpty()) return;
     const Metrics m = metricsOf(t.font);
@@ -126,13 +172,24 @@ void inkOf(const page::Text& t, int index, std::vector<Ink>& out)
         if (!turned) {
             const double ox = t.box.left(), oy = t.box.top();
             out.push_back({QRectF(QPointF(ox + u0, oy + base - m.cap), QPointF(ox + u1, oy + base)),
-                           QRectF(QPointF(ox + u0, oy + base - m.ascent), QPointF(ox + u1, oy + base + m.descent)), index});
+                           QRectF(QPointF(ox + u0, oy + base - m.ascent), QPointF(ox + u1, oy + base + m.descent)), index, {}});
         } else {
             // Turned anticlockwise about the box's bottom-left corner.
             const double ox = t.box.left(), oy = t.box.bottom();
             out.push_back({QRectF(QPointF(ox + base - m.cap, oy - u1), QPointF(ox + base, oy - u0)),
-                           QRectF(QPointF(ox + base - m.ascent, oy - u1), QPointF(ox + base + m.descent, oy - u0)), index});
+                           QRectF(QPointF(ox + base - m.ascent, oy - u1), QPointF(ox + base + m.descent, oy - u0)), index, {}});
         }
+        Ink& k = out.back();
+        if (!glyphs) {
+            k.glyphs = k.r;
+            continue;
+        }
+        // What rises above the line lies, turned, to its left.
+        const Rise rise = riseOf(t.font, core);
+        if (!turned) k.glyphs = QRectF(QPointF(k.r.left(), t.box.top() + base + rise.top),
+                                       QPointF(k.r.right(), t.box.top() + base + rise.bottom));
+        else k.glyphs = QRectF(QPointF(t.box.left() + base + rise.top, k.r.top()),
+                               QPointF(t.box.left() + base + rise.bottom, k.r.bottom()));
     }
 }
 
@@ -282,7 +339,7 @@ public:
         for (int i = 0; i < int(p.items.size()); ++i) {
             const page::Item& item = p.items[size_t(i)];
             if (auto t = std::get_if<page::Text>(&item)) {
-                inkOf(*t, i, ink);
+                inkOf(*t, i, ink, true);
                 fit(*t);
             }
             strokesOf(item, i, strokes);
@@ -521,21 +578,54 @@ private:
 
     void through(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
     {
+        // Most strokes of a page pass far from a line of text: the box each
+        // spans, and the farthest any stroke's zone reaches past the letters,
+        // put those aside with a few comparisons.
+        struct Span {
+            double l, t, r, b;
+        };
+        std::vector<Span> spans;
+        spans.reserve(strokes.size());
+        double widest = 0;
+        for (const Stroke& s : strokes) {
+            spans.push_back({std::min(s.a.x(), s.b.x()), std::min(s.a.y(), s.b.y()), std::max(s.a.x(), s.b.x()),
+                             std::max(s.a.y(), s.b.y())});
+            widest = std::max(widest, s.w / 2);
+        }
+        const double past = widest + std::max(kClear, kHair);
         for (const Ink& k : ink) {
             const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
             if (wide_.contains(&t)) continue;
             const bool turned = t.angle == 90;
-            for (const Stroke& s : strokes) {
+            const QRectF reach = k.r.united(k.glyphs).adjusted(-past, -past, past, past);
+            bool inked = false;
+            for (size_t i = 0; i < strokes.size(); ++i) {
+                const Span& sp = spans[i];
+                if (sp.r < reach.left() || sp.l > reach.right() || sp.b < reach.top() || sp.t > reach.bottom()) continue;
+                const Stroke& s = strokes[i];
                 const double h = s.w / 2;
                 // Along the line of text a stroke must keep clear of the
                 // letters; across it, it must not run through them.
                 const QRectF zone = turned ? k.r.adjusted(-h, -h - kClear, h, h + kClear)
                                            : k.r.adjusted(-h - kClear, -h, h + kClear, h);
-                if (!meets(s.a, s.b, zone)) continue;
+                // Nor may it touch what the letters' ink reaches beyond
+                // their capitals: a dot of Ö or İ, a breve, a cedilla, a
+                // descender (the turned box's across is the page's width).
+                const QRectF ink = turned ? QRectF(QPointF(k.glyphs.left() - h - kHair, zone.top()),
+                                                   QPointF(k.glyphs.right() + h + kHair, zone.bottom()))
+                                          : QRectF(QPointF(zone.left(), k.glyphs.top() - h - kHair),
+                                                   QPointF(zone.right(), k.glyphs.bottom() + h + kHair));
                 const QString by = s.item == k.item ? QStringLiteral("its own border") : s.owner;
-                add(t.name, PageFaultKind::StrokeThrough,
-                    QStringLiteral("%1 crossed or touched by %2").arg(shown(t.lines.join(u' ')), by));
-                break;
+                if (meets(s.a, s.b, zone)) {
+                    add(t.name, PageFaultKind::StrokeThrough,
+                        QStringLiteral("%1 crossed or touched by %2").arg(shown(t.lines.join(u' ')), by));
+                    break;
+                }
+                if (!inked && meets(s.a, s.b, ink)) {
+                    inked = true;
+                    add(t.name, PageFaultKind::InkOnLine,
+                        QStringLiteral("the dots, accents or tails of %1 touch %2").arg(shown(t.lines.join(u' ')), by));
+                }
             }
         }
     }

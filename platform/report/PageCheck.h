@@ -1,7 +1,8 @@
 #pragma once
 // Faults of printed pages that a reader sees: something drawn where printers
 // cannot print (within 5 mm of the paper's edge), a text wider than its box
-// or cut at its bottom, a line or border running through a text, two texts
+// or cut at its bottom, a line or border running through a text or touching
+// the dots, accents or cedillas of its letters, two texts
 // touching, two strokes drawn side by side where one was meant, and a
 // table line broken or stepped where two boxes should meet. Checked
 // on the page model, so it covers preview, printer and PDF alike.
@@ -30,6 +31,7 @@ enum class PageFaultKind {
     HeadAlone,     // a group's heading ends its page with fewer than two of its lines, the rest overleaf
     OpenFrame,     // a box's side ends with no line across its end: the frame is left open
     PastFrame,     // a line runs a little (up to 2 mm) past the last line across it: past its frame
+    InkOnLine,     // a line touches the ink letters reach beyond their capitals (a dot of Ö, a cedilla)
 };
 
 struct PageFault {

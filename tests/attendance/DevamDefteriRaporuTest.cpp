@@ -168,3 +168,33 @@ TEST_F(DevamDefteriTest, TamGunSabahiSayarVeIsaretsizBasilmaz)
     for (int i = 0; i < bos->pages().count(); ++i)
         EXPECT_TRUE(metinler(bos->pages().page(i), "fld_ad_2").isEmpty());  // no sheet
 }
+
+// A whole class of 30 runs to eight wide and ten A4 pages: each page names
+// the class, holds its paper's number of sheets (the last what is left), and
+// every page passes the page check, with Turkish capitals in the names and
+// codes in the cells.
+TEST_F(DevamDefteriTest, BirSinifBirdenCokSayfayaSayfaDenetimindenGecer)
+{
+    core::oturum().TamGun = false;
+    core::oturum().OkulIsmi = QStringLiteral("Şehit Ömer Halisdemir Çok Programlı Anadolu Lisesi");
+    for (qint64 no = 1; no <= 30; ++no) {
+        ogrenci(no, QStringLiteral("11-B"));
+        ogrenciler_.back().ad = no % 2 ? QStringLiteral("Gülşen İpek") : QStringLiteral("Ömer Çağrı");
+        ogrenciler_.back().soyad = no % 3 ? QStringLiteral("Öztürkoğlu") : QStringLiteral("Işıkçı");
+        devam(no, dizi({{int(no), u'D'}, {int(no) + 40, u'İ'}, {int(no) + 100, u'Y'}}), dizi({{int(no), u'd'}}));
+    }
+    for (const bool a4 : {false, true}) {
+        SCOPED_TRACE(a4 ? "A4" : "wide");
+        auto r = calistir(a4);
+        const int basina = DevamDefteriRaporu::sayfaBasinaSayfa(a4);
+        ASSERT_EQ(r->pages().count(), (30 + basina - 1) / basina) << qPrintable(r->lastError());
+        for (int p = 0; p < r->pages().count(); ++p) {
+            const auto& sayfa = r->pages().page(p);
+            EXPECT_EQ(metinler(sayfa, "fld_sinif"), QStringList{"11-B"}) << p;
+            EXPECT_EQ(metinler(sayfa, "fld_ad_2").size(), size_t(std::min(basina, 30 - p * basina))) << p;
+        }
+        EXPECT_EQ(metinler(r->pages().page(0), "fld_ad_4").value(0), "Gülşen İpek");
+        const QString hata = goldens::layoutFaults(a4 ? "ardevamsizA4" : "ardevamsiz", r->pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+}

@@ -212,6 +212,66 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
     }
 }
 
+// The ink of letters reaches past their capitals: the dots of Ö, Ü and İ
+// rise above them, the cedillas of Ş and Ç and a descender fall below the
+// baseline. A line there touches the letters though it keeps clear of the
+// capitals' box; on a turned text (reading bottom to top) what rises above
+// the line lies to its left. Positions count from the baseline, in twips
+// of a 10-point font (an em of 200): capitals rise 143, the dots of Ö to
+// about 176, a cedilla falls about 40 below.
+TEST(PageCheck, LinesTouchingTheInkOfLetters)
+{
+    const double base = 2000 + TextMeasurer::ascent(kArial);
+    auto yatay = [](double y) { return page::Line{"Cizgi", {1800, y}, {4200, y}, 10}; };
+    auto dikey = [](double x) { return page::Line{"Cizgi", {x, 1800}, {x, 4200}, 10}; };
+    auto donuk = [](const char* yazi) {
+        page::Text t = metin(QStringLiteral("Donuk"), {2000, 2000, 285, 2000}, QString::fromUtf8(yazi));
+        t.angle = 90;
+        return t;
+    };
+    auto dizili = [](std::initializer_list<const char*> harfler) {
+        page::Text t = metin(QStringLiteral("Dizili"), {2000, 2000, 285, 2000}, QString());
+        t.lines.clear();
+        for (const char* h : harfler) t.lines << QString::fromUtf8(h);
+        t.split = true;
+        return t;
+    };
+    auto duz = [](const char* yazi) { return metin(QStringLiteral("Baslik"), {2000, 2000, 2000, 285}, QString::fromUtf8(yazi)); };
+    struct Satir {
+        const char* ad;
+        page::Text text;
+        page::Line line;
+        bool touches;
+    };
+    const std::vector<Satir> satirlar = {
+        {"a line over the dots of Ö and Ü", duz("ÖZÜRSÜZ"), yatay(base - 160), true},
+        {"the same line over capitals without dots", duz("OZURSUZ"), yatay(base - 160), false},
+        {"a line clear above the dots", duz("ÖZÜRSÜZ"), yatay(base - 215), false},
+        {"a line over the dot of İ", duz("İZİNLİ"), yatay(base - 160), true},
+        {"a line over the breve of Ğ", duz("ĞÖ"), yatay(base - 165), true},
+        {"a line under the cedilla of Ş", duz("ŞAHİN"), yatay(base + 25), true},
+        {"a line under the cedilla of Ç", duz("ÇAM"), yatay(base + 25), true},
+        {"the same line under capitals without cedillas", duz("SAHIN"), yatay(base + 25), false},
+        {"a line clear below the cedilla", duz("ŞAHİN"), yatay(base + 70), false},
+        {"a turned text's dots against a column line", donuk("ÖZÜRSÜZ"), dikey(base - 160), true},
+        {"a turned text without dots beside the same line", donuk("OZURSUZ"), dikey(base - 160), false},
+        {"a turned text clear of the column line", donuk("ÖZÜRSÜZ"), dikey(base - 215), false},
+        {"a turned text's cedilla against the line on its right", donuk("ŞAHİN"), dikey(base + 25), true},
+        {"stacked letters under a frame, a dotted capital on top", dizili({"İ", "Z", "İ", "N"}), yatay(base - 160), true},
+        {"stacked letters under a frame clear of the dot", dizili({"İ", "Z", "İ", "N"}), yatay(base - 215), false},
+        {"stacked plain capitals under the same frame", dizili({"F", "A", "A", "L"}), yatay(base - 160), false},
+    };
+    for (const Satir& s : satirlar) {
+        const std::vector<PageFault> f = pageFaults(belge({s.text, s.line}));
+        // Only the ink beyond the capitals meets the line: said as such.
+        EXPECT_EQ(f.size(), s.touches ? 1u : 0u) << s.ad << (f.empty() ? "" : qPrintable(": " + f.front().detail));
+        if (s.touches && !f.empty()) {
+            EXPECT_EQ(f.front().kind, PageFaultKind::InkOnLine) << s.ad;
+            EXPECT_EQ(f.front().control, s.text.name) << s.ad;
+        }
+    }
+}
+
 namespace {
 
 // A table at the paper's edge: margins 0, a bordered cell row whose boxes lie
