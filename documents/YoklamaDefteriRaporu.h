@@ -36,6 +36,7 @@ protected:
 
 private:
     void sayilariYaz();
+    void imzaBoyunuAyarla();
 
     const grid::Grid& g_;
     DefterSecimi secim_;

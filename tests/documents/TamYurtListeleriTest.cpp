@@ -7,6 +7,10 @@
 // real school's do.
 
 #include "documents/BolumOgrenciListesi.h"
+#include "documents/DersaneListesi.h"
+#include "documents/DershaneRaporu.h"
+#include "documents/KonaklikDurum.h"
+#include "documents/KonaklikDurumRaporu.h"
 #include "documents/OdaBilgileri.h"
 #include "documents/OdaBilgileriRaporu.h"
 #include "documents/OgrenciListesi.h"
@@ -14,8 +18,13 @@
 #include "documents/OkulBolumOgrenciListesiRaporu.h"
 #include "documents/SinifListesi.h"
 #include "documents/SiniflaraGoreOgrenciListesiRaporu.h"
+#include "documents/YemekListeleri.h"
+#include "documents/YemekListesiRaporu.h"
+#include "documents/YoklamaDefteri.h"
+#include "documents/YoklamaDefteriRaporu.h"
 
 #include "core/Oturum.h"
+#include "platform/db/Database.h"
 #include "platform/grid/Grid.h"
 #include "tests/documents/DurumFixture.h"
 #include "tests/documents/OgrenciListeFixture.h"
@@ -51,10 +60,29 @@ protected:
                      {}, db::FailOnError);
         // The ninth grade in one class of 55: a class running over a page.
         yil_.execute("UPDATE OgrenciGenel SET Ogr_Sinif = '9-A' WHERE Ogr_Sinif IN ('9-B', '9-C')", {}, db::FailOnError);
+        // Every boarder goes to a course school with a long name.
+        yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Dershane = '1', A_Ogr_Gittigi_Dershane = "
+                     "'Bilgi Ufuk Üniversiteye Hazırlık Kursu Merkezi'",
+                     {}, db::FailOnError);
+        core::oturum().KurumAdi = QStringLiteral("Kırıkhan Atatürk Mesleki ve Teknik Anadolu Lisesi Pansiyonu");
         auto& b = core::oturum().OnayBloklari;
         b[1] = {"Hazırlayan", "Ayşe Öztürk", "Belletmen Öğretmen"};
         b[2] = {"Kontrol Eden", "Mehmet Çınar", "Müdür Yardımcısı"};
         b[3] = {"Onaylayan", "Hüseyin Karaosmanoğlu", "Okul Müdürü"};
+    }
+    // A meal list's grid as its screen fills it: every row of the list's query.
+    static void yemekListesiniDoldur(db::Database& v, grid::Grid& g, YemekListesi liste)
+    {
+        const YemekListesiTanimi& t = YemekListesiTanimiAl(liste);
+        g.setMaxCols(yemekkolon::Cinsiyet);
+        g.setMaxRows(0);
+        const ListeSorgusu q = BelgeListeSorgusu(t.kosul, {});
+        for (db::Recordset rs = v.query(q.sql, q.params); !rs.eof(); rs.moveNext()) {
+            const QStringList s = YemekSatiri(rs, t);
+            const int r = g.maxRows() + 1;
+            g.setMaxRows(r);
+            for (int c = 0; c < s.size(); ++c) g.setText(r, c + 2, s.at(c));
+        }
     }
     static void hepsiniIsaretle(grid::Grid& g)
     {
@@ -112,6 +140,36 @@ TEST_F(TamYurtListeleriTest, HerSayfaBasligiylaVeSayfaDenetimindenGecer)
              g.setMaxCols(odabilgileri::KolonSayisi);
              OdaGridiniDoldur(g, OdaOgrencileri(v, {QStringLiteral("E"), QString(), QString(), QString()}));
              return rpt::make<OdaBilgileriRaporu>(g, OdaCinsiyetYazisi(QStringLiteral("E")), false);
+         }},
+        {"ar_dershane", "Field1", "",
+         [](db::Database& v, grid::Grid& g, grid::Grid&) -> std::unique_ptr<rpt::Report> {
+             DersaneGridiniHazirla(g);
+             DersaneGrideYaz(g, DersaneyeGidenler(v));
+             return rpt::make<DershaneRaporu>(g, QStringLiteral("14.12.2026"));
+         }},
+        {"Ar_konaklik_Durum", "Field3", "",
+         [](db::Database& v, grid::Grid& g, grid::Grid&) -> std::unique_ptr<rpt::Report> {
+             g.setMaxCols(konaklikdurum::KolonSayisi);
+             DurumGridiniDoldur(g, DurumOgrencileri(v, {KonaklikDurumu::Parasiz, {}, {}, {}, {}, {}, std::nullopt}));
+             return rpt::make<KonaklikDurumRaporu>(g, QStringLiteral("11.12.2026"),
+                                                   DurumTanimiAl(KonaklikDurumu::Parasiz).yazi);
+         }},
+        {"Act_parasizyemek", "Label5", "",
+         [](db::Database& v, grid::Grid& g, grid::Grid&) -> std::unique_ptr<rpt::Report> {
+             yemekListesiniDoldur(v, g, YemekListesi::Parasiz);
+             return rpt::make<YemekListesiRaporu>(g, YemekListesi::Parasiz);
+         }},
+        {"arparasizcinsiyetsinif", "Label5", "",
+         [](db::Database& v, grid::Grid& g, grid::Grid&) -> std::unique_ptr<rpt::Report> {
+             yemekListesiniDoldur(v, g, YemekListesi::Parasiz);
+             return rpt::make<SinifCinsiyetRaporu>(g, YemekListesi::Parasiz);
+         }},
+        {"yatiliOgrenciYoklamaDef", "lblKolon1", "",
+         [](db::Database& v, grid::Grid& g, grid::Grid&) -> std::unique_ptr<rpt::Report> {
+             DefterGridiniHazirla(g);
+             DefterGridiniDoldur(g, DefterOgrencileri(v, 2, false));
+             return rpt::make<YoklamaDefteriRaporu>(
+                 g, DefterSecimi{2, QStringLiteral("2027/Mart"), QStringLiteral("Hüseyin Karaosmanoğlu")});
          }},
     };
     for (const Liste& l : listeler) {
