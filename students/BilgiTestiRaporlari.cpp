@@ -1,5 +1,6 @@
 #include "students/BilgiTestiRaporlari.h"
 
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -111,6 +112,8 @@ Ar_bilgikontrol::Ar_bilgikontrol(TestSatirlari satirlar)
     };
     detail().height = 288;
     KolonlariKur(*this, kolonlar, 6, 1008, 420, 288, 8);
+    // A long name takes a second line in its grown row.
+    rpt::letRowGrow(detail(), {QStringLiteral("fld_ad"), QStringLiteral("fld_soyad")});
 }
 
 void Ar_bilgikontrol::reportStart()
@@ -158,6 +161,8 @@ Ar_Ogr_Bilgi_Test_Listesi::Ar_Ogr_Bilgi_Test_Listesi(TestSatirlari satirlar)
     };
     detail().height = 300;
     KolonlariKur(*this, kolonlar, 6, 1155, 495, 300, 9);
+    // A long name takes a second line in its grown row.
+    rpt::letRowGrow(detail(), {QStringLiteral("ad"), QStringLiteral("soyad")});
 }
 
 void Ar_Ogr_Bilgi_Test_Listesi::reportStart()

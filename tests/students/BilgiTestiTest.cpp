@@ -10,6 +10,7 @@
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/students/OgrenciUretici.h"
 
 #include <QMap>
 
@@ -229,6 +230,40 @@ TEST_F(BilgiTestiTest, PrintedListsMatchTheirReferenceDumps)
         const QString k = qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS");
         rpt::writePdf(r1->pages(), k + "/Ar_bilgikontrol.pdf");
         rpt::writePdf(r2->pages(), k + "/Ar_Ogr_Bilgi_Test_Listesi.pdf");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A full dormitory's checks: 80 students as the form stores them, some of a
+// doubled surname, most with fields left empty. Both lists run over pages
+// and the page check finds nothing on any page.
+TEST_F(BilgiTestiTest, AFullDormitoryRunsOverPagesThroughThePageCheck)
+{
+    for (const char* tablo : {"OgrenciGenel", "OgrenciKonaklik", "Oda", "Okul", "BOLUMLER", "ALANLAR", "Gorevli"})
+        yil_.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)), {}, db::FailOnError);
+    studenttest::ReferanslariUret(yil_);
+    studenttest::UretimSecenekleri u;
+    u.sayi = 80;
+    u.ilkNo = 100;
+    u.fotografGenislik = 0;
+    u.devamsizlik = 0;
+    u.zimmet = 0;
+    QString hata;
+    studenttest::OgrencileriUret(yil_, u, &hata);
+    ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Soyadi = Ogr_Soyadi || ' Karamanoğulları' WHERE Ogr_Konaklik_No % 7 = 0",
+                 {}, db::FailOnError);
+    auto r1 = rpt::make<Ar_bilgikontrol>(BilgiKontrolListesi(BilgiKontrolTara(yil_, hepsi(21), {}), false));
+    auto r2 = rpt::make<Ar_Ogr_Bilgi_Test_Listesi>(OgrBilgiTestTara(yil_, hepsi(25), TestSirasi::KonsNo, "", ""));
+    for (rpt::Report* r : {static_cast<rpt::Report*>(r1.get()), static_cast<rpt::Report*>(r2.get())}) {
+        SCOPED_TRACE(qPrintable(r->name()));
+        r->run();
+        ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        const QString sorun = goldens::layoutFaults(r->name(), r->pages());
+        EXPECT_TRUE(sorun.isEmpty()) << qPrintable(sorun);
     }
 }
 
