@@ -11,6 +11,7 @@
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QMap>
 
@@ -258,10 +259,36 @@ TEST_F(BilgiTestiTest, AFullDormitoryRunsOverPagesThroughThePageCheck)
                  {}, db::FailOnError);
     auto r1 = rpt::make<Ar_bilgikontrol>(BilgiKontrolListesi(BilgiKontrolTara(yil_, hepsi(21), {}), false));
     auto r2 = rpt::make<Ar_Ogr_Bilgi_Test_Listesi>(OgrBilgiTestTara(yil_, hepsi(25), TestSirasi::KonsNo, "", ""));
-    for (rpt::Report* r : {static_cast<rpt::Report*>(r1.get()), static_cast<rpt::Report*>(r2.get())}) {
+    const struct {
+        rpt::Report* r;
+        const char *sira, *mesaj;
+    } listeler[] = {{r1.get(), "fld_sr", "fld_hata"}, {r2.get(), "sira", "hata"}};
+    for (const auto& [r, siraAlani, mesajAlani] : listeler) {
         SCOPED_TRACE(qPrintable(r->name()));
         r->run();
         ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        // A page that goes on with a student's rows names him first, marked
+        // as going on; one that begins with a student names nobody else.
+        int devam = 0;
+        for (int p = 0; p < r->pages().count(); ++p) {
+            double ilkSatir = 1e9, ilkSira = 1e9;  // the tops of the first line and of the first numbered one
+            for (const auto& it : r->pages().page(p).items)
+                if (const auto* t = std::get_if<rpt::page::Text>(&it)) {
+                    if (t->name == QLatin1String(mesajAlani)) ilkSatir = std::min(ilkSatir, t->box.top());
+                    if (t->name == QLatin1String(siraAlani) && !t->lines.join(QString()).isEmpty())
+                        ilkSira = std::min(ilkSira, t->box.top());
+                }
+            const QString ilk = ilkSira <= ilkSatir + 1 ? QStringLiteral("numbered") : QString();
+            const QStringList baslik = testsupport::metinler(r->pages(), QStringLiteral("fld_devam"), p);
+            if (ilk.isEmpty()) {
+                ++devam;
+                ASSERT_EQ(baslik.size(), 1) << "page " << p + 1;
+                EXPECT_TRUE(baslik.front().endsWith(QStringLiteral(" (devamı)"))) << qPrintable(baslik.front());
+            } else {
+                EXPECT_TRUE(baslik.isEmpty()) << "page " << p + 1;
+            }
+        }
+        EXPECT_GT(devam, 0) << "the fixture runs a student's rows over a page";
         const QString sorun = goldens::layoutFaults(r->name(), r->pages());
         EXPECT_TRUE(sorun.isEmpty()) << qPrintable(sorun);
     }
