@@ -11,6 +11,8 @@
 #include "documents/DershaneRaporu.h"
 #include "documents/KonaklikDurum.h"
 #include "documents/KonaklikDurumRaporu.h"
+#include "documents/KayitFormu.h"
+#include "documents/KutukDefteriRaporu.h"
 #include "documents/OdaBilgileri.h"
 #include "documents/OdaBilgileriRaporu.h"
 #include "documents/OgrenciListesi.h"
@@ -91,8 +93,8 @@ protected:
 };
 
 // A list and what each of its pages must show: the control of a column
-// head, and the control that names the group a page's rows belong to
-// (empty for a list without groups).
+// head (empty for a form of blocks), and the control that names the group a
+// page's rows belong to (empty for a list without groups).
 struct Liste {
     const char* ad;
     const char* kolonBasi;
@@ -171,6 +173,14 @@ TEST_F(TamYurtListeleriTest, HerSayfaBasligiylaVeSayfaDenetimindenGecer)
              return rpt::make<YoklamaDefteriRaporu>(
                  g, DefterSecimi{2, QStringLiteral("2027/Mart"), QStringLiteral("Hüseyin Karaosmanoğlu")});
          }},
+        // The register: a page a student.
+        {"Act_KutukDefteri2560", "", "",
+         [](db::Database& v, grid::Grid& g, grid::Grid&) -> std::unique_ptr<rpt::Report> {
+             KayitGridiniHazirla(g, KayitFormuTuru::KutukDefteri);
+             if (!KayitListesiniDoldur(v, g, KayitFormuTuru::KutukDefteri)) return nullptr;
+             for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kKayitTik, r % 20 == 7 ? QStringLiteral("1") : QStringLiteral("0"));
+             return rpt::make<KutukDefteri2560Raporu>(g);
+         }},
     };
     for (const Liste& l : listeler) {
         const QString ad = QString::fromLatin1(l.ad);
@@ -181,7 +191,8 @@ TEST_F(TamYurtListeleriTest, HerSayfaBasligiylaVeSayfaDenetimindenGecer)
         r->run();
         ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
         for (int p = 0; p < r->pages().count(); ++p) {
-            EXPECT_EQ(metinler(r->pages(), QString::fromLatin1(l.kolonBasi), p).size(), 1) << "page " << p + 1;
+            if (*l.kolonBasi)
+                EXPECT_EQ(metinler(r->pages(), QString::fromLatin1(l.kolonBasi), p).size(), 1) << "page " << p + 1;
             if (*l.grupAdi) {
                 const QStringList grup = metinler(r->pages(), QString::fromLatin1(l.grupAdi), p);
                 ASSERT_FALSE(grup.isEmpty()) << "page " << p + 1;
