@@ -145,6 +145,7 @@ void YoklamaDefteriRaporu::reportStart()
     gridSatiri_ = 0;
     sira_ = 0;
     sayilar_ = GunlukSayilar();
+    sayiPuntosu_ = 0;  // set on the first count
     pageSettings().paperSize = rpt::PaperA4;
     pageSettings().orientation = rpt::Landscape;
     // The layout's own margins; the stored ones, once there are any, win
@@ -212,12 +213,16 @@ void YoklamaDefteriRaporu::sayilariYaz()
     int enBuyuk = 0;
     for (int g = 0; g < 31; ++g) enBuyuk = std::max(enBuyuk, sayilar_.toplam(g));
     const double pt = enBuyuk >= 100 ? 7 : 8;
+    if (pt != sayiPuntosu_) {
+        sayiPuntosu_ = pt;
+        for (int g = 1; g <= 31; ++g)
+            for (const char onEk : {'f', 'h', 'j', 'q'}) text(QStringLiteral("%1%2").arg(QLatin1Char(onEk)).arg(g))->font.pt = pt;
+    }
     for (int g = 1; g <= 31; ++g) {
         const size_t i = size_t(g - 1);
         text(QStringLiteral("f%1").arg(g))->text = SayiMetni(sayilar_.bulunan[i]);
         text(QStringLiteral("h%1").arg(g))->text = SayiMetni(sayilar_.bulunmayan[i]);
         text(QStringLiteral("q%1").arg(g))->text = SayiMetni(sayilar_.toplam(g - 1));
-        for (const char onEk : {'f', 'h', 'j', 'q'}) text(QStringLiteral("%1%2").arg(QLatin1Char(onEk)).arg(g))->font.pt = pt;
     }
 }
 

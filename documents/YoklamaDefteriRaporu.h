@@ -43,6 +43,7 @@ private:
     int gridSatiri_ = 0;
     int sira_ = 0;
     GunlukSayilar sayilar_;
+    double sayiPuntosu_ = 0;  // the size the day counts print at
 };
 
 }  // namespace documents

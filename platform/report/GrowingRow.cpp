@@ -72,7 +72,10 @@ double roomOf(const TextControl& t, const Section& row)
 double linesNeeded(const TextControl& t, const Section& row, int maxLines)
 {
     if (t.text.isEmpty()) return 1;
-    return std::min<qsizetype>(maxLines, TextMeasurer::breakLines(t.font, t.text, roomOf(t, row)).size());
+    const double room = roomOf(t, row);
+    // Most values fit on their line: measured whole, they need no breaking.
+    if (!t.text.contains(u'\n') && !t.text.contains(u'\r') && TextMeasurer::width(t.font, t.text) <= room) return 1;
+    return std::min<qsizetype>(maxLines, TextMeasurer::breakLines(t.font, t.text, room).size());
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ TEST_F(TamYurtListeleriTest, HerSayfaBasligiylaVeSayfaDenetimindenGecer)
         r->run();
         ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
         for (int p = 0; p < r->pages().count(); ++p) {
-            if (*l.kolonBasi)
+            if (*l.kolonBasi) {
                 EXPECT_EQ(metinler(r->pages(), QString::fromLatin1(l.kolonBasi), p).size(), 1) << "page " << p + 1;
+            }
             if (*l.grupAdi) {
                 const QStringList grup = metinler(r->pages(), QString::fromLatin1(l.grupAdi), p);
                 ASSERT_FALSE(grup.isEmpty()) << "page " << p + 1;
