@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/text/Vb.h"
@@ -36,6 +37,8 @@ DershaneRaporu::DershaneRaporu(const grid::Grid& g, QString tarih)
         RaporMetni(d.field(QStringLiteral("Field%1").arg(i + 5), QRectF(sol[i], 0, gen[i], 345)), 10, false,
                    i == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
     }
+    // A long name or course school takes a second line in its grown row.
+    rpt::letRowGrow(d, {QStringLiteral("Field6"), QStringLiteral("Field7"), QStringLiteral("Field8")});
     pageFooter().height = 360;
     ph.onFormat = [this](rpt::Section&) { text(u"fld_tarih")->text = QStringLiteral("Tarih: ") + tarih_; };
 }

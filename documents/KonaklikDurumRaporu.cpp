@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "documents/KonaklikDurum.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/text/Vb.h"
@@ -27,7 +28,9 @@ struct RaporKolonu {
 const RaporKolonu kKolonlar[] = {
     {"Field1", "Konaklik No", 0, 1236, "Field5", 0, 1239, KonaklikNo},
     {"Field2", "Adı", 1224, 2204, "Field6", 1224, 2208, Adi},
-    {"Field3", "Soyadı", 3450, 2208, "Field7", 3450, 2208, Soyadi},
+    // Ends where the class column begins: a long surname is broken for the
+    // room the cell has.
+    {"Field3", "Soyadı", 3450, 2190, "Field7", 3450, 2190, Soyadi},
     {"Field9", "Sınıf", 5640, 1025, "Field10", 5640, 1025, Sinif},
     {"Field4", "Konaklik Durumu", 6680, 3055, "Field8", 6686, 3058, 0},
 };
@@ -60,6 +63,9 @@ KonaklikDurumRaporu::KonaklikDurumRaporu(const grid::Grid& g, QString listeTarih
         RaporMetni(d.label(QString::fromUtf8(k.alanAdi), QRectF(k.aSol, 0, k.aGen, 324)), 10, false,
                    rpt::HAlign::Left, true);
     }
+
+    // A long name takes a second line in its grown row.
+    rpt::letRowGrow(d, {QStringLiteral("Field6"), QStringLiteral("Field7")});
 
     rpt::Section& pf = pageFooter();
     pf.height = 1860;

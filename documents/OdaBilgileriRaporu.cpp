@@ -68,6 +68,9 @@ OdaBilgileriRaporu::OdaBilgileriRaporu(const grid::Grid& g, QString cinsiyetYazi
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Oda"));
     gh.height = 0;
     gh.newPage = rpt::NewPage::Before;
+    // A floor running over pages goes on under the page heading that names
+    // its building and floor.
+    gh.repeat = true;
     gf.height = 285;
     RaporMetni(gf.label(QStringLiteral("Label6"), QRectF(0, 0, 1417, 283)), 9, true).text =
         QStringLiteral("Öğrenci Sayısı : ");

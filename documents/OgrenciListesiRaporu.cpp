@@ -33,13 +33,13 @@ const ListeKolonu kTurKolonlari[] = {
     {"Label3", "Adı ve Soyadı", "ADISOYADI", 1269, 2430, ogrenciliste::AdiSoyadi},
     {"Label16", "CİNSİYET", "Cinsiyet", 3699, 900, ogrenciliste::Cinsiyet},
     {"Label12", "OKUL NO", "OKULNO", 4599, 675, ogrenciliste::OkulNo},
-    {"Label4", "OKUL ADI", "OKULADI", 5274, 2820, ogrenciliste::OkulAdi},
+    {"Label4", "OKUL ADI", "OKULADI", 5274, 2820, ogrenciliste::OkulAdi, true},
     {"Label9", "SINIFI", "SINIFI", 8094, 705, ogrenciliste::Sinifi},
     {"Label13", "BÖLÜMÜ", "BOLUMU", 8799, 2205, ogrenciliste::Bolumu, true},
     {"Label14", "Yatak No", "YATAKNO", 11004, 645, ogrenciliste::YatakNo},
     {"Label15", "Oda No", "ODANO", 11649, 585, ogrenciliste::OdaNo},
     {"Label7", "Açıklama", "ACIKLAMA", 12234, 1350, ogrenciliste::YatiliDurumu},
-    {"Label6", "Veli Adresi", "VELIADRESI", 13584, 2200, ogrenciliste::VeliAdresi},
+    {"Label6", "Veli Adresi", "VELIADRESI", 13584, 2200, ogrenciliste::VeliAdresi, true},
 };
 
 const ListeKolonu kCinsiyetKolonlari[] = {
@@ -61,7 +61,7 @@ const QString kOnayOnEki = QStringLiteral("txtOnay");
 
 template <size_t N>
 void kolonlariKur(rpt::Report& r, const ListeKolonu (&kolonlar)[N], double baslikUstu, double baslikYuksekligi,
-                  double satirYuksekligi, double alanYuksekligi)
+                  double satirYuksekligi, double alanYuksekligi, int uzunSatirSayisi = 2)
 {
     rpt::Section& ph = r.pageHeader();
     rpt::Section& d = r.detail();
@@ -77,7 +77,7 @@ void kolonlariKur(rpt::Report& r, const ListeKolonu (&kolonlar)[N], double basli
                    k.kolon == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
         if (k.uzun) uzunlar << QString::fromUtf8(k.alanAdi);
     }
-    rpt::letRowGrow(d, uzunlar);
+    rpt::letRowGrow(d, uzunlar, uzunSatirSayisi);
 }
 
 // The next ticked row printed into the columns' fields; false at the end.
@@ -131,7 +131,8 @@ OgrenciListesiRaporu::OgrenciListesiRaporu(const grid::Grid& g)
     ph.height = 1275;
     RaporMetni(ph.label(QStringLiteral("Label10"), QRectF(0, 75, 15135, 315)), 12, true, rpt::HAlign::Center).text =
         QStringLiteral("KONAKLIK ÖĞRENCİ LİSTESİ");
-    kolonlariKur(*this, kTurKolonlari, 660, 600, 340, 330);
+    // A parent's full address takes up to three lines.
+    kolonlariKur(*this, kTurKolonlari, 660, 600, 340, 330, 3);
 
     rpt::Section& pf = pageFooter();
     pf.height = 1650;

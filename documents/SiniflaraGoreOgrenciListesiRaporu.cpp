@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "documents/SinifListesi.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/text/TurkishText.h"
@@ -64,6 +65,8 @@ SiniflaraGoreOgrenciListesiRaporu::SiniflaraGoreOgrenciListesiRaporu(const grid:
         b.wordWrap = true;
         RaporMetni(d.field(QString::fromLatin1(k.alan), QRectF(k.sol, 0, k.alanGen, 300)), 9, false, k.hiza, true);
     }
+    // A long name takes a second line in its grown row, at the list's size.
+    rpt::letRowGrow(d, {QStringLiteral("ADISOYADI")});
     // The class sits in the remarks caption's box, in the free space left of its centred text.
     RaporMetni(gh.field(QStringLiteral("Field7"), QRectF(5955, 45, 1545, 315)), 9, true);
     pageFooter().height = 135;

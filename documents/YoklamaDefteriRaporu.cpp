@@ -6,6 +6,9 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/report/TextMeasurer.h"
+
+#include <algorithm>
 
 namespace documents {
 
@@ -15,6 +18,8 @@ using attendance::RaporMetni;
 
 constexpr double kGunSol = 4932;  // left of day 1
 constexpr double kGun = 300;      // one day column
+// The signature cells under the counts: their top and least height.
+constexpr double kImzaUst = 1134, kImzaBoyu = 1020;
 constexpr double kSonSol = 14230; // the last column
 constexpr double kSonGenislik = 1020;
 
@@ -123,13 +128,15 @@ YoklamaDefteriRaporu::YoklamaDefteriRaporu(const grid::Grid& g, DefterSecimi sec
     }
     rpt::TextControl& baslik =
         // As high as the days' signature cells beside it: one foot line.
-        RaporMetni(rf.field(QStringLiteral("imzaBaslik"), {0, 1134, kGunSol, 1020}), 9, true, rpt::HAlign::Center, true);
+        RaporMetni(rf.field(QStringLiteral("imzaBaslik"), {0, kImzaUst, kGunSol, kImzaBoyu}), 9, true, rpt::HAlign::Center,
+                   true);
     baslik.wordWrap = true;
     for (int g = 1; g <= 31; ++g)
-        RaporMetni(rf.field(QStringLiteral("imza%1").arg(g), {gunSolu(g), 1134, kGun, 1020}), 7, false,
+        RaporMetni(rf.field(QStringLiteral("imza%1").arg(g), {gunSolu(g), kImzaUst, kGun, kImzaBoyu}), 7, false,
                    rpt::HAlign::Left, true)
             .angle = 90;
-    RaporMetni(rf.field(QStringLiteral("sonImza"), {kSonSol, 1134, kSonGenislik, 1020}), 8, false, rpt::HAlign::Center,
+    RaporMetni(rf.field(QStringLiteral("sonImza"), {kSonSol, kImzaUst, kSonGenislik, kImzaBoyu}), 8, false,
+               rpt::HAlign::Center,
                true);
 }
 
@@ -138,6 +145,7 @@ void YoklamaDefteriRaporu::reportStart()
     gridSatiri_ = 0;
     sira_ = 0;
     sayilar_ = GunlukSayilar();
+    sayiPuntosu_ = 0;  // set on the first count
     pageSettings().paperSize = rpt::PaperA4;
     pageSettings().orientation = rpt::Landscape;
     // The layout's own margins; the stored ones, once there are any, win
@@ -154,6 +162,7 @@ void YoklamaDefteriRaporu::reportStart()
     for (int g = 1; g <= 31; ++g) text(QStringLiteral("hgun%1").arg(g))->text = gunler.at(g - 1);
     text(u"imzaBaslik")->text = kSorumluBasligi + u'\n' + secim_.sorumlu;
     for (int g = 1; g <= 31; ++g) text(QStringLiteral("imza%1").arg(g))->text = secim_.sorumlu;
+    imzaBoyunuAyarla();
     sayilariYaz();
 }
 
@@ -179,8 +188,36 @@ void YoklamaDefteriRaporu::fetchData(bool& eof)
     sayilariYaz();
 }
 
+// The name runs up each day's signature cell: the cells are made as tall as
+// a long name needs, down into the room the footer keeps under them, so the
+// name prints whole at its size.
+void YoklamaDefteriRaporu::imzaBoyunuAyarla()
+{
+    const rpt::Section& rf = reportFooter();
+    const double ust = kImzaUst, enFazla = rf.height - kImzaUst - 60;
+    const double gereken = rpt::TextMeasurer::width(text(u"imza1")->font, secim_.sorumlu) + 150;
+    const double boy = std::clamp(gereken, kImzaBoyu, enFazla);
+    auto boyla = [&](const QString& ad) {
+        rpt::TextControl* t = text(ad);
+        t->rect = QRectF(t->rect.left(), ust, t->rect.width(), boy);
+    };
+    boyla(QStringLiteral("imzaBaslik"));
+    boyla(QStringLiteral("sonImza"));
+    for (int g = 1; g <= 31; ++g) boyla(QStringLiteral("imza%1").arg(g));
+}
+
 void YoklamaDefteriRaporu::sayilariYaz()
 {
+    // A day's counts print at one size: two digits at the book's size, a
+    // full dormitory's three a point smaller, every cell of the rows alike.
+    int enBuyuk = 0;
+    for (int g = 0; g < 31; ++g) enBuyuk = std::max(enBuyuk, sayilar_.toplam(g));
+    const double pt = enBuyuk >= 100 ? 7 : 8;
+    if (pt != sayiPuntosu_) {
+        sayiPuntosu_ = pt;
+        for (int g = 1; g <= 31; ++g)
+            for (const char onEk : {'f', 'h', 'j', 'q'}) text(QStringLiteral("%1%2").arg(QLatin1Char(onEk)).arg(g))->font.pt = pt;
+    }
     for (int g = 1; g <= 31; ++g) {
         const size_t i = size_t(g - 1);
         text(QStringLiteral("f%1").arg(g))->text = SayiMetni(sayilar_.bulunan[i]);

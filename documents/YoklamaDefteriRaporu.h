@@ -36,12 +36,14 @@ protected:
 
 private:
     void sayilariYaz();
+    void imzaBoyunuAyarla();
 
     const grid::Grid& g_;
     DefterSecimi secim_;
     int gridSatiri_ = 0;
     int sira_ = 0;
     GunlukSayilar sayilar_;
+    double sayiPuntosu_ = 0;  // the size the day counts print at
 };
 
 }  // namespace documents

@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
@@ -86,6 +87,9 @@ EvciIzinListesiRaporu::EvciIzinListesiRaporu(const grid::Grid& g, QString basMet
                        k.kolon == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
         a.wordWrap = true;
     }
+    // A kinship of several words (grandparents, say) takes the lines it needs
+    // in its grown row.
+    rpt::letRowGrow(d, {QStringLiteral("FLD_AKRABALIK_DERECESI")}, 3);
     d.onBeforePrint = [this](rpt::Section& s) { s.text(u"FLD_SIRA_NO")->text = QString::number(++sayac_); };
 
     rpt::Section& rf = reportFooter();

@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
@@ -61,14 +62,17 @@ EvciListesiRaporu::EvciListesiRaporu(const grid::Grid& g, QString listeTarihi, b
         RaporMetni(d.label(QString::fromUtf8(k.alanAdi), QRectF(k.aSol, 0, k.aGen, 330)), 8, false,
                    k.kolon == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
     }
+    // A long name, address or kinship takes further lines in its grown row.
+    rpt::letRowGrow(d, {QStringLiteral("Field6"), QStringLiteral("Field8"), QStringLiteral("AKRABALIKDERECESI")}, 3);
     d.onBeforePrint = [this](rpt::Section& s) { s.text(u"Field12")->text = QString::number(++sayac_); };
 
     rpt::Section& pf = pageFooter();
     pf.height = 2445;
     // The total's caption is wider in our fonts than the layout's box; the
-    // count beside it moves right by as much.
-    RaporMetni(pf.label(QStringLiteral("Label1"), QRectF(90, 0, 3960, 345)), 10, true);
-    RaporMetni(pf.label(QStringLiteral("Field16"), QRectF(4035, 0, 930, 345)), 10, true);
+    // count beside it moves right by as much, past the longer caption of
+    // the list of those who stay.
+    RaporMetni(pf.label(QStringLiteral("Label1"), QRectF(90, 0, 4200, 345)), 10, true);
+    RaporMetni(pf.label(QStringLiteral("Field16"), QRectF(4290, 0, 930, 345)), 10, true);
     RaporMetni(pf.label(QStringLiteral("Sorumluisim"), QRectF(2790, 1005, 4752, 423)), 10, false, rpt::HAlign::Center);
     RaporMetni(pf.label(QStringLiteral("Label2"), QRectF(4425, 1515, 1845, 390)), 10, false, rpt::HAlign::Center).text =
         QStringLiteral("Müdür Yardımcısı");

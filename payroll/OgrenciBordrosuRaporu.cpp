@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "core/Para.h"
 #include "payroll/OgrenciBordrosu.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "settings/SabitBilgiler.h"
@@ -112,6 +113,8 @@ OgrenciBordrosuRaporu::OgrenciBordrosuRaporu(const grid::Grid& g, BordroEkrani e
     for (const Alan& a : kSatirAlanlari)
         Kenarli(RaporMetni(d.field(QString::fromLatin1(a.ad), QRectF(a.sol, 0, a.gen, d.height)), a.pt, false, a.hiza), false,
                 true, a.sag, true);
+    // A long name takes a second line in its grown row, at the row's size.
+    rpt::letRowGrow(d, {QStringLiteral("txtAdi_Soyadi")});
 
     gf.height = sinif ? 675 : 780;
     const double sollar[] = {0, 3969, 5669, 7285}, genler[] = {3969, 1700, 1616, 1701};

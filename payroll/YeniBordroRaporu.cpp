@@ -172,6 +172,8 @@ YeniBordroRaporu::YeniBordroRaporu(const grid::Grid& g, const grid::Grid& toplam
         Kenar(RaporMetni(d.field(QString::fromLatin1(a.ad), QRectF(a.sol, 0, a.gen, 567)), 8.5, false, a.hiza), "LB");
     Kenar(RaporMetni(d.field(QStringLiteral("Field15"), QRectF(14027, 0, 709, 567)), 8.5, false, rpt::HAlign::Right),
           "LRB");
+    // A row holds two lines: a long name takes the second.
+    text(u"txtadisoyadi")->wordWrap = true;
     pageFooter().height = 0;
 
     rpt::Section& rf = reportFooter();
@@ -189,8 +191,10 @@ YeniBordroRaporu::YeniBordroRaporu(const grid::Grid& g, const grid::Grid& toplam
         for (int i = 0; i < s->count(); ++i) tablo_.push_back({s->at(i), s->at(i)->rect});
     for (int i = 0; i < rf.count(); ++i)
         if (rf.at(i)->top() == 0) tablo_.push_back({rf.at(i), rf.at(i)->rect});
-    RaporMetni(rf.field(QStringLiteral("txtaciklama"), QRectF(0, 425, 14740, 284)), 10, false);
-    RaporMetni(rf.field(QStringLiteral("txtaciklama1"), QRectF(0, 709, 14740, 283)), 10, false);
+    // The accrual sentence names the school and the total: with a long name
+    // and a large total it goes on to a second line.
+    RaporMetni(rf.field(QStringLiteral("txtaciklama"), QRectF(0, 330, 14740, 460)), 10, false).wordWrap = true;
+    RaporMetni(rf.field(QStringLiteral("txtaciklama1"), QRectF(0, 790, 14740, 283)), 10, false);
     struct Etiket {
         const char* ad;
         double sol, ust, gen, yuk;
@@ -317,6 +321,10 @@ void YeniBordroRaporu::fetchData(bool& eof)
         text(u"txtaciklama1")->text = OdemeCumlesi(ekran_.mutemet);
         return;
     }
+    // The last line keeps the totals line and the closing lines with it: a
+    // page never begins with the totals, away from their column heads.
+    int sonraki = satir_;
+    detail().keepWithNext = documents::SonrakiIsaretliSatir(g_, sonraki) == 0 ? reportFooter().height : 0;
     text(u"txtSira")->text = QString::number(++adet_);
     for (const SatirAlani& a : kSatirAlanlari) {
         if (a.kolon == 0)

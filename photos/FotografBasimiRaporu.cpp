@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "photos/FotografTarama.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -17,6 +18,9 @@ struct Geometri {
     double genislik, ustAlt;
     const char* aktarmaAdi;
 };
+
+// The room kept between the names of two photos side by side.
+constexpr double kAdAraligi = 90;
 
 const Geometri& GeometriOf(SayfaTuru tur)
 {
@@ -52,11 +56,20 @@ FotografBasimiRaporu::FotografBasimiRaporu(QVector<QStringList> izgara, SayfaTur
         attendance::RaporMetni(d.field(QStringLiteral("n%1").arg(k), QRectF(sol, g.numaraUst, g.cerceve.width(),
                                                                               g.numaraYuk)),
                                pt, true, rpt::HAlign::Center);
+        // The name takes the column's width under its photo, a gap short of
+        // the next name, centred under the photo.
+        const double adGen = g.sollar[1] - g.sollar[0] - kAdAraligi;
         rpt::TextControl& ad = attendance::RaporMetni(
-            d.field(QStringLiteral("AdSoyad%1").arg(k), QRectF(sol, g.adUst, g.cerceve.width(), g.adYuk)), pt, false,
-            rpt::HAlign::Center);
+            d.field(QStringLiteral("AdSoyad%1").arg(k),
+                    QRectF(sol + (g.cerceve.width() - adGen) / 2, g.adUst, adGen, g.adYuk)),
+            pt, false, rpt::HAlign::Center);
         ad.wordWrap = false;
     }
+    // A long name takes a second line under its photo; the row grows by it.
+    // A page's rows keep room for that.
+    QStringList adlar;
+    for (int k = 1; k <= hucre_; ++k) adlar << QStringLiteral("AdSoyad%1").arg(k);
+    rpt::letRowGrow(d, adlar);
 }
 
 FotografBasimiRaporu::~FotografBasimiRaporu() = default;

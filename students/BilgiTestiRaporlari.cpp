@@ -1,5 +1,6 @@
 #include "students/BilgiTestiRaporlari.h"
 
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -67,7 +68,46 @@ BilgiTestiRaporu::BilgiTestiRaporu(const QString& ad, TestSatirlari satirlar, QS
 
 void BilgiTestiRaporu::initialize() { rpt::RaporAraclariniAyarla(*this); }
 
-void BilgiTestiRaporu::pageStart() { text(u"fld_sayfa")->text = QString::number(pageNumber()); }
+void BilgiTestiRaporu::pageStart()
+{
+    text(u"fld_sayfa")->text = QString::number(pageNumber());
+    sayfaBasi_ = true;
+}
+
+void BilgiTestiRaporu::dataInitialize() { fields().add(QStringLiteral("Ogrenci")); }
+
+void BilgiTestiRaporu::devamSatiriniKur(double sol, double sag, double punto)
+{
+    auto [gh, gf] = addGroup(QStringLiteral("OgrenciBasligi"), QStringLiteral("Ogrenci"));
+    gh.repeat = true;
+    gh.height = 285;
+    gf.height = 0;
+    rpt::TextControl& t = kur(gh.field(QStringLiteral("fld_devam"), QRectF(sol, 0, sag - sol, 285)), punto, true,
+                              rpt::HAlign::Left, true);
+    t.marksContinued = true;
+    // The student's first line names him: the line over his rows prints only
+    // where they go on to a page.
+    gh.onFormat = [this](rpt::Section& s) { s.visible = sayfaBasi_ && ogrenci_ > 0 && yazilan_ == ogrenci_; };
+    detail().onAfterPrint = [this](rpt::Section&) {
+        sayfaBasi_ = false;
+        yazilan_ = ogrenci_;
+    };
+}
+
+void BilgiTestiRaporu::bastanBasla()
+{
+    satir_ = 0;
+    ogrenci_ = 0;
+    yazilan_ = 0;
+    sayfaBasi_ = false;
+}
+
+void BilgiTestiRaporu::ogrenciBasladi(const QString& kimlik)
+{
+    // The key stays with the student's further rows.
+    fields().setValue(QStringLiteral("Ogrenci"), ++ogrenci_);
+    text(u"fld_devam")->text = kimlik;
+}
 
 void BilgiTestiRaporu::reportEnd()
 {
@@ -111,12 +151,15 @@ Ar_bilgikontrol::Ar_bilgikontrol(TestSatirlari satirlar)
     };
     detail().height = 288;
     KolonlariKur(*this, kolonlar, 6, 1008, 420, 288, 8);
+    devamSatiriniKur(75, 10170, 8);
+    // A long name takes a second line in its grown row.
+    rpt::letRowGrow(detail(), {QStringLiteral("fld_ad"), QStringLiteral("fld_soyad")});
 }
 
 void Ar_bilgikontrol::reportStart()
 {
     rpt::RaporBosluklariniUygula(*this);
-    satir_ = 0;
+    bastanBasla();
     sira_ = 0;
 }
 
@@ -129,6 +172,7 @@ void Ar_bilgikontrol::fetchData(bool& eof)
     const bool ogrenci = !s->value(1).isEmpty();
     if (ogrenci)
         ++sira_;
+    if (ogrenci) ogrenciBasladi(QStringList{s->value(0), s->value(1), s->value(2), s->value(3)}.join(QStringLiteral("  ")));
     text(u"fld_sr")->text = ogrenci ? QString::number(sira_) : QString();
     text(u"fld_no")->text = s->value(0);
     text(u"fld_snf")->text = s->value(3);
@@ -158,11 +202,14 @@ Ar_Ogr_Bilgi_Test_Listesi::Ar_Ogr_Bilgi_Test_Listesi(TestSatirlari satirlar)
     };
     detail().height = 300;
     KolonlariKur(*this, kolonlar, 6, 1155, 495, 300, 9);
+    devamSatiriniKur(15, 9645, 9);
+    // A long name takes a second line in its grown row.
+    rpt::letRowGrow(detail(), {QStringLiteral("ad"), QStringLiteral("soyad")});
 }
 
 void Ar_Ogr_Bilgi_Test_Listesi::reportStart()
 {
-    satir_ = 0;
+    bastanBasla();
     sira_ = 1;
     rpt::RaporBosluklariniUygula(*this);
 }
@@ -173,6 +220,8 @@ void Ar_Ogr_Bilgi_Test_Listesi::fetchData(bool& eof)
     eof = !s;
     if (eof)
         return;
+    if (!s->value(0).isEmpty())
+        ogrenciBasladi(QStringList{s->value(1), s->value(2), s->value(3), s->value(4)}.join(QStringLiteral("  ")));
     text(u"sira")->text = s->value(0).isEmpty() ? QString() : QString::number(sira_++);
     text(u"okulno")->text = s->value(1);
     text(u"ad")->text = s->value(2);

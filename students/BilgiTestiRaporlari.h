@@ -23,8 +23,16 @@ protected:
     void reportEnd() override;
     void toolbarClick(rpt::Tool& tool) override;
     void keyDown(int vk, int shift) override;
+    void dataInitialize() override;
     // The next row to print, nullptr after the last.
     const QStringList* sonrakiSatir();
+    // A student's rows are a group: where they go on to a page, a line over
+    // them names him again (`kimlik`, marked as going on). Set up once the
+    // columns are placed; `kimlik` is set for every row that names a student.
+    void devamSatiriniKur(double sol, double sag, double punto);
+    void ogrenciBasladi(const QString& kimlik);
+    // A run begins at the first row.
+    void bastanBasla();
 
     TestSatirlari satirlar_;
     qsizetype satir_ = 0;
@@ -32,6 +40,9 @@ protected:
 
 private:
     QString aracBasligi_, kapatIpucu_;
+    qint64 ogrenci_ = 0;    // the group key: one a student
+    qint64 yazilan_ = 0;    // the student whose row printed last
+    bool sayfaBasi_ = false;  // from a page's start until its first line
 };
 
 // The fixed test's list: boarding number, first name, surname, class,

@@ -2,6 +2,7 @@
 
 #include "core/Tarih.h"
 #include "platform/db/Database.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/sys/Clock.h"
@@ -102,6 +103,8 @@ ZimmetListesiRaporu::ZimmetListesiRaporu(QList<qint64> konaklikNolari)
 
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"), QStringLiteral("Ogr_Konaklik_No"));
     gh.height = 660;
+    // A student whose items run over a page is named again over the rest.
+    gh.repeat = true;
     gf.height = 0;
     const struct {
         const char* etiket;
@@ -124,6 +127,8 @@ ZimmetListesiRaporu::ZimmetListesiRaporu(QList<qint64> konaklikNolari)
         b.borders.bottom = true;
         metin(d.field(QString::fromUtf8(k.alan), QRectF(k.sol, 0, k.gen, 260)));
     }
+    // A long item name, giver or remark takes a second line in its grown row.
+    rpt::letRowGrow(d, {QStringLiteral("txt_Malzeme"), QStringLiteral("Txt_Teslim_Eden"), QStringLiteral("Txt_Aciklama")});
 }
 
 void ZimmetListesiRaporu::reportStart()

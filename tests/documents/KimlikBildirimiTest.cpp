@@ -393,6 +393,8 @@ TEST_F(KimlikBildirimiTest, BulkForm4GivesOnePageARowAgainAtEveryRun)
     EXPECT_EQ(Alan(*s, 2, "txtBarIkametgah"), "Gül  Sok.   No 5");
     EXPECT_EQ(Alan(*s, 2, "txtBarPasaport"), "");
     EXPECT_EQ(Alan(*s, 2, "Onay11"), "Ayşe KARA");
+    const QString standartHata = goldens::layoutFaults(QStringLiteral("Act_BarinanlaraAitKimlikBildirimiToplu"), s->pages());
+    EXPECT_TRUE(standartHata.isEmpty()) << qPrintable(standartHata);
     Pdf(*s, "Act_BarinanlaraAitKimlikBildirimiToplu");
 
     // An empty bulk grid gives no form.

@@ -3,6 +3,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/leave/EvciFixture.h"
+#include "tests/students/OgrenciUretici.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/support/SayfaMetinleri.h"
 
@@ -91,6 +92,53 @@ TEST_F(EvciIzinListesiRaporuTest, HerSatirBasilirBaslikDurumaGore)
         // An empty list date prints nothing, never its placeholder.
         EXPECT_EQ(metinler(r2->pages(), "fld_tarih"), QStringList{"Tarih: "});
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A full dormitory's weekend leave: 220 students with long names and
+// addresses, out and back at various times. Every page shows the title and
+// heads, and the page check finds nothing on any page.
+TEST_F(EvciIzinListesiRaporuTest, AFullDormitoryRunsOverPagesThroughThePageCheck)
+{
+    QList<EvciSatiri> satirlar;
+    for (int i = 0; i < 220; ++i) {
+        EvciSatiri s;
+        s.fill(QString());
+        QString ad = studenttest::UretilenAdi(i, i % 2 == 0) + u' ' + studenttest::UretilenSoyadi(i);
+        if (i % 7 == 0) ad += QStringLiteral(" Karamanoğulları");
+        const bool cikti = i % 4 != 0, dondu = i % 8 == 1;
+        s[Sec - 1] = QStringLiteral("1");
+        s[KonaklikNo - 1] = QString::number(100 + i);
+        s[AdiSoyadi - 1] = ad;
+        s[BinaKat - 1] = QStringLiteral("A\r\n%1").arg(1 + i / 66);
+        s[OdaYatak - 1] = QStringLiteral("%1\r\n%2").arg(101 + i / 6).arg(1 + i % 6);
+        s[Adres - 1] = i % 3 == 0 ? QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No: %1 Daire: 7 Kırıkhan Hatay").arg(i)
+                                  : QStringLiteral("Gazi Mah. No %1 Antakya").arg(i);
+        s[Akrabalik - 1] = i % 5 == 0 ? QStringLiteral("Büyükanne ve Büyükbaba") : QStringLiteral("Teyze");
+        s[EvciTelefon - 1] = QStringLiteral("0326 111 22 33");
+        s[CepTelefonu - 1] = QStringLiteral("0532 000 %1").arg(1000 + i);
+        s[Cikti - 1] = cikti ? QStringLiteral("1") : QStringLiteral("0");
+        s[CikisTarihi - 1] = cikti ? QStringLiteral("11.12.2026") : QString();
+        s[CikisSaati - 1] = cikti ? QStringLiteral("17:00") : QString();
+        s[EvciCikis - 1] = QStringLiteral("Cuma");
+        s[Dondu - 1] = dondu ? QStringLiteral("1") : QStringLiteral("0");
+        s[DonusTarihi - 1] = dondu ? QStringLiteral("13.12.2026") : QString();
+        s[DonusSaati - 1] = dondu ? QStringLiteral("17:30") : QString();
+        s[EvciDonus - 1] = QStringLiteral("Pazar");
+        s[DonulecekTarih - 1] = QStringLiteral("13.12.2026");
+        satirlar << s;
+    }
+    EvciSatirlariniYaz(g, satirlar);
+    auto r = rpt::make<EvciIzinListesiRaporu>(g, "08.12.2026", "14.12.2026", "14.12.2026", EvciDurumu::Hepsi);
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    EXPECT_EQ(metinler(r->pages(), "FLD_SIRA_NO").size(), 220);
+    for (int p = 0; p < r->pages().count(); ++p) EXPECT_EQ(metinler(r->pages(), "baslik", p).size(), 1) << p;
+    const QString hata = goldens::layoutFaults(QStringLiteral("AR_EvciIzinListesi"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/leave/EvciFixture.h"
+#include "tests/students/OgrenciUretici.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/support/SayfaMetinleri.h"
 
@@ -148,6 +149,41 @@ TEST_F(EvciListesiRaporuTest, KapakListesiSinifBasinaBirSayfa)
     bos->run();
     EXPECT_FALSE(rpt::dump(bos->pages()).contains("__"));
     EXPECT_EQ(metinler(bos->pages(), "fldBitis"), QStringList{"17:30"});
+}
+
+}  // namespace
+
+namespace {
+
+// A full dormitory's weekend list: 220 students with long names and
+// addresses, some rows unticked. Both lists run over pages, each page with
+// its heads and its running count, and the page check finds nothing.
+TEST_F(EvciListesiRaporuTest, AFullDormitoryRunsOverPagesThroughThePageCheck)
+{
+    doldur(220, {5, 50, 150});
+    for (int r = 1; r <= 220; ++r) {
+        QString ad = studenttest::UretilenAdi(r, r % 2 == 0) + u' ' + studenttest::UretilenSoyadi(r);
+        if (r % 7 == 0) ad += QStringLiteral(" Karamanoğulları");
+        g.setText(r, evciliste::AdiSoyadi, ad);
+        if (r % 3 == 0)
+            g.setText(r, evciliste::Adres,
+                      QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No: %1 Daire: 7 Kırıkhan Hatay").arg(r));
+        if (r % 5 == 0) g.setText(r, evciliste::Akrabalik, QStringLiteral("Büyükanne ve Büyükbaba"));
+    }
+    for (const bool kalanlar : {false, true}) {
+        SCOPED_TRACE(kalanlar);
+        auto r = rpt::make<EvciListesiRaporu>(g, "11.12.2026", kalanlar);
+        r->run();
+        ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        EXPECT_EQ(metinler(r->pages(), "Field12").size(), 217);
+        for (int p = 0; p < r->pages().count(); ++p) {
+            EXPECT_EQ(metinler(r->pages(), "baslik", p).size(), 1) << p;
+            EXPECT_EQ(metinler(r->pages(), "Field16", p).size(), 1) << p;
+        }
+        EXPECT_EQ(metinler(r->pages(), "Field16").last(), "217");
+        const QString hata = goldens::layoutFaults(QStringLiteral("Ar_Evci"), r->pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
 }
 
 }  // namespace

@@ -121,3 +121,37 @@ TEST_F(OgrenciBordrosuRaporuTest, SinifBordrosuVeIsaretsizListe)
 }
 
 }  // namespace
+
+namespace {
+
+// A full school's aid payroll: 220 students, some of a doubled surname.
+// Both layouts run over pages with their heads and page totals on each,
+// and the page check finds nothing on any page.
+TEST_F(OgrenciBordrosuRaporuTest, AFullSchoolRunsOverPagesThroughThePageCheck)
+{
+    g.setMaxRows(0);
+    for (int i = 0; i < 220; ++i) {
+        QString soyadi = studenttest::UretilenSoyadi(i);
+        if (i % 7 == 0) soyadi += QStringLiteral(" Karamanoğulları");
+        SatirEkle(g, {QString::number(100 + i), studenttest::UretilenAdi(i, i % 2 == 0), soyadi, "Harçlık",
+                      i % 9 == 0 ? 12450.75 : 416.25 + i},
+                  QStringLiteral("0.006"));
+    }
+    SayfalariNumarala(g);
+    for (const auto tur : {OgrenciBordrosuRaporu::Tur::Yardim, OgrenciBordrosuRaporu::Tur::Sinif}) {
+        auto r = rpt::make<OgrenciBordrosuRaporu>(g, ekran(), tur);
+        SCOPED_TRACE(qPrintable(r->name()));
+        r->run();
+        const rpt::Document& d = r->pages();
+        ASSERT_GE(d.count(), 3) << qPrintable(r->lastError());
+        EXPECT_EQ(hepsi(d, "txtSira").size(), 220);
+        for (int p = 0; p < d.count(); ++p) {
+            EXPECT_EQ(Metinler(d.page(p), "Label3"), QStringList{"BRÜT"}) << p;
+            EXPECT_EQ(Metinler(d.page(p), "g_elegecen").size(), 1) << p;
+        }
+        const QString hata = goldens::layoutFaults(r->name(), d);
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+}
+
+}  // namespace

@@ -176,3 +176,37 @@ TEST_F(YeniBordroRaporuTest, NothingTickedPrintsTheFooterWithZero)
 }
 
 }  // namespace
+
+namespace {
+
+// A full school's payroll: 220 students, some of a doubled surname, with
+// amounts of every size. Every page shows the column heads, the totals
+// line prints whole, and the page check finds nothing on any page.
+TEST_F(YeniBordroRaporuTest, AFullSchoolRunsOverPagesThroughThePageCheck)
+{
+    g.setMaxRows(0);
+    for (int i = 0; i < 220; ++i) {
+        const bool erkek = i % 2 == 0;
+        QString soyadi = studenttest::UretilenSoyadi(i);
+        if (i % 7 == 0) soyadi += QStringLiteral(" Karamanoğulları");
+        std::array<double, 6> giderler{450.75 + i, i % 3 == 0 ? 2250.0 : 0, i % 4 == 0 ? 12500.0 : 0,
+                                       i % 2 == 0 ? 3340.5 : 0, i % 5 == 0 ? 875.25 : 0, i % 11 == 0 ? 45.0 : 0};
+        YeniSatirEkle(g,
+                      {QString::number(100 + i), studenttest::UretilenAdi(i, erkek), soyadi,
+                       QStringLiteral("%1-%2").arg(9 + i % 4).arg(QChar(u'A' + i % 3)), giderler},
+                      "0.006", "0.001");
+    }
+    ToplamlariHesapla(g, t);
+    core::oturum().OkulIsmi = QStringLiteral("Kırıkhan Atatürk Mesleki ve Teknik Anadolu Lisesi");
+    auto r = rpt::make<YeniBordroRaporu>(g, t, ekran());
+    r->run();
+    const rpt::Document& d = r->pages();
+    ASSERT_GE(d.count(), 3) << qPrintable(r->lastError());
+    EXPECT_EQ(hepsi(d, "txtSira").size(), 220);
+    for (int p = 0; p < d.count(); ++p) EXPECT_EQ(Metinler(d.page(p), "Label1"), QStringList{"S.N."}) << p;
+    EXPECT_EQ(hepsi(d, "FLD_7"), QStringList{core::ParaMetni(core::N_TVAL(t.value(1, kYTahakkuk)))});
+    const QString faults = goldens::layoutFaults(QStringLiteral("arogrencibordrosu2"), d);
+    EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults);
+}
+
+}  // namespace

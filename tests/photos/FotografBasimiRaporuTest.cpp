@@ -99,3 +99,28 @@ TEST_F(FotografBasimiRaporuTest, OtuzAltiVeAltmisDortlukSayfalar)
 }
 
 }  // namespace
+
+namespace {
+
+// A full dormitory's photos, stored with the students: each sheet runs over
+// three pages or more, every page's names whole and nothing of it over
+// another text or past its frame.
+TEST_F(FotografBasimiRaporuTest, AFullDormitoryOnEverySheetThroughThePageCheck)
+{
+    uretilmisYurt(yil_, 150, 48);
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Soyadi = Ogr_Soyadi || ' Karamanoğulları' WHERE Ogr_Konaklik_No % 7 = 0",
+                 {}, db::FailOnError);
+    QStringList numaralar;
+    for (int no = 100; no < 250; ++no) numaralar << QString::number(no);
+    for (const SayfaTuru tur : {SayfaTuru::Onalti, SayfaTuru::OtuzAlti, SayfaTuru::AltmisDort}) {
+        FotografBasimiRaporu r(SayfaIzgarasi(numaralar, Duzen(tur).satirda), tur);
+        r.callInitialize();
+        r.run();
+        SCOPED_TRACE(qPrintable(r.name()));
+        ASSERT_GE(r.pages().count(), 3) << qPrintable(r.lastError());
+        const QString hata = goldens::layoutFaults(r.name(), r.pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+}
+
+}  // namespace

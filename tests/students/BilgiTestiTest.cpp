@@ -10,6 +10,8 @@
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/students/OgrenciUretici.h"
+#include "tests/support/SayfaMetinleri.h"
 
 #include <QMap>
 
@@ -229,6 +231,66 @@ TEST_F(BilgiTestiTest, PrintedListsMatchTheirReferenceDumps)
         const QString k = qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS");
         rpt::writePdf(r1->pages(), k + "/Ar_bilgikontrol.pdf");
         rpt::writePdf(r2->pages(), k + "/Ar_Ogr_Bilgi_Test_Listesi.pdf");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A full dormitory's checks: 80 students as the form stores them, some of a
+// doubled surname, most with fields left empty. Both lists run over pages
+// and the page check finds nothing on any page.
+TEST_F(BilgiTestiTest, AFullDormitoryRunsOverPagesThroughThePageCheck)
+{
+    for (const char* tablo : {"OgrenciGenel", "OgrenciKonaklik", "Oda", "Okul", "BOLUMLER", "ALANLAR", "Gorevli"})
+        yil_.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)), {}, db::FailOnError);
+    studenttest::ReferanslariUret(yil_);
+    studenttest::UretimSecenekleri u;
+    u.sayi = 80;
+    u.ilkNo = 100;
+    u.fotografGenislik = 0;
+    u.devamsizlik = 0;
+    u.zimmet = 0;
+    QString hata;
+    studenttest::OgrencileriUret(yil_, u, &hata);
+    ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Soyadi = Ogr_Soyadi || ' Karamanoğulları' WHERE Ogr_Konaklik_No % 7 = 0",
+                 {}, db::FailOnError);
+    auto r1 = rpt::make<Ar_bilgikontrol>(BilgiKontrolListesi(BilgiKontrolTara(yil_, hepsi(21), {}), false));
+    auto r2 = rpt::make<Ar_Ogr_Bilgi_Test_Listesi>(OgrBilgiTestTara(yil_, hepsi(25), TestSirasi::KonsNo, "", ""));
+    const struct {
+        rpt::Report* r;
+        const char *sira, *mesaj;
+    } listeler[] = {{r1.get(), "fld_sr", "fld_hata"}, {r2.get(), "sira", "hata"}};
+    for (const auto& [r, siraAlani, mesajAlani] : listeler) {
+        SCOPED_TRACE(qPrintable(r->name()));
+        r->run();
+        ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+        // A page that goes on with a student's rows names him first, marked
+        // as going on; one that begins with a student names nobody else.
+        int devam = 0;
+        for (int p = 0; p < r->pages().count(); ++p) {
+            double ilkSatir = 1e9, ilkSira = 1e9;  // the tops of the first line and of the first numbered one
+            for (const auto& it : r->pages().page(p).items)
+                if (const auto* t = std::get_if<rpt::page::Text>(&it)) {
+                    if (t->name == QLatin1String(mesajAlani)) ilkSatir = std::min(ilkSatir, t->box.top());
+                    if (t->name == QLatin1String(siraAlani) && !t->lines.join(QString()).isEmpty())
+                        ilkSira = std::min(ilkSira, t->box.top());
+                }
+            const QString ilk = ilkSira <= ilkSatir + 1 ? QStringLiteral("numbered") : QString();
+            const QStringList baslik = testsupport::metinler(r->pages(), QStringLiteral("fld_devam"), p);
+            if (ilk.isEmpty()) {
+                ++devam;
+                ASSERT_EQ(baslik.size(), 1) << "page " << p + 1;
+                EXPECT_TRUE(baslik.front().endsWith(QStringLiteral(" (devamı)"))) << qPrintable(baslik.front());
+            } else {
+                EXPECT_TRUE(baslik.isEmpty()) << "page " << p + 1;
+            }
+        }
+        EXPECT_GT(devam, 0) << "the fixture runs a student's rows over a page";
+        const QString sorun = goldens::layoutFaults(r->name(), r->pages());
+        EXPECT_TRUE(sorun.isEmpty()) << qPrintable(sorun);
     }
 }
 

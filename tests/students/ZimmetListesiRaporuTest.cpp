@@ -5,6 +5,7 @@
 #include "students/ZimmetIslemleri.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/students/OgrenciUretici.h"
 #include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
@@ -93,6 +94,53 @@ TEST_F(ZimmetListesiRaporuTest, ManyStudentsRunOverPagesWithPageNumbers)
     for (int i = 1; i <= r->pages().count(); ++i) beklenen << QString::number(i);
     EXPECT_EQ(metinler(r->pages(), "LBL_SAYFA"), beklenen);
     EXPECT_EQ(metinler(r->pages(), "Field7").size(), 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A full dormitory's items: 120 students holding three items each, some
+// with a doubled surname and an item of a long name. Every page of the list
+// names the student its first lines belong to, and the page check finds
+// nothing on any page.
+TEST_F(ZimmetListesiRaporuTest, AFullDormitoryRunsOverPagesThroughThePageCheck)
+{
+    for (const char* tablo :
+         {"OgrenciGenel", "OgrenciKonaklik", "OgrenciZimmet", "Oda", "Okul", "BOLUMLER", "ALANLAR", "Gorevli"})
+        yil_.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tablo)), {}, db::FailOnError);
+    studenttest::ReferanslariUret(yil_);
+    studenttest::UretimSecenekleri u;
+    u.sayi = 120;
+    u.ilkNo = 100;
+    u.fotografGenislik = 0;
+    u.devamsizlik = 0;
+    u.zimmet = 3;
+    QString hata;
+    const QVector<studenttest::UretilenOgrenci> ogrenciler = studenttest::OgrencileriUret(yil_, u, &hata);
+    ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Soyadi = Ogr_Soyadi || ' Karamanoğulları' WHERE Ogr_Konaklik_No % 7 = 0",
+                 {}, db::FailOnError);
+    yil_.execute("UPDATE OgrenciZimmet SET Z_Malzeme_Adi = 'Çift Kişilik Nevresim Takımı ve Yastık Kılıfı', "
+                 "Z_Aciklama = 'Dönem sonunda yıkanmış olarak teslim edilecek' WHERE Z_Malzeme_Adi = 'Yastık'",
+                 {}, db::FailOnError);
+    // Every fifth student holds six items more: groups of unlike sizes,
+    // some of them running over a page's foot.
+    int fazla = 0;
+    for (const studenttest::UretilenOgrenci& o : ogrenciler)
+        if (o.no % 5 == 0)
+            for (int z = 0; z < 6; ++z, ++fazla)
+                yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, "
+                             "Z_Teslim_Eden_No, Z_Aciklama) VALUES (?, ?, 1, 7001, '')",
+                             {o.no, QStringLiteral("Çalışma Masası Lambası %1").arg(z + 1)}, db::FailOnError);
+    QList<qint64> hepsi;
+    for (const studenttest::UretilenOgrenci& o : ogrenciler) hepsi << o.no;
+    auto r = rpt::make<ZimmetListesiRaporu>(hepsi);
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    EXPECT_EQ(metinler(r->pages(), "txt_Malzeme").size(), 360 + fazla);
+    const QString sorun = goldens::layoutFaults(QStringLiteral("Act_Zimmet_Listesi"), r->pages());
+    EXPECT_TRUE(sorun.isEmpty()) << qPrintable(sorun);
 }
 
 }  // namespace

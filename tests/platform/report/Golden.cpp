@@ -68,11 +68,6 @@ const Known kKnown[] = {
     // a room "Çatı Katı Büyük Yatakhane 3").
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::Cut},
     {u"Act_OgrenciCinsiyetListesi", u"ODANO", rpt::PageFaultKind::SetSmaller},
-    // A layout's captions print at their own size; a value longer than its
-    // column is set smaller, as a last resort. The fixtures' school name and
-    // parent's address are such values.
-    {u"Act_OgrenciListesi", u"OKULADI", rpt::PageFaultKind::SetSmaller},
-    {u"Act_OgrenciListesi", u"VELIADRESI", rpt::PageFaultKind::SetSmaller},
     // "Cinsiyeti" needs a little more than its column in our fonts, and every
     // column edge of the table lines up with the boxes of the totals above
     // it: a wider column would break that arrangement.

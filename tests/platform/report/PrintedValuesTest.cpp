@@ -115,6 +115,74 @@ TEST(PrintedValues, ALongValueTakesASecondLineAndItsRowGrows)
         EXPECT_EQ(f.control, QStringLiteral("BOLUMU")) << f.detail.toStdString();
 }
 
+namespace {
+
+// A row whose growing cell has no right border of its own: its neighbour's
+// left border lies a little inside it (old layouts' columns overlap by a
+// few twips), and the engine keeps the text off that stroke as well.
+class Overlapping : public Report {
+public:
+    Overlapping(QString value, double width, double overlap, bool ownRight)
+        : Report(QStringLiteral("Overlapping")), value_(std::move(value))
+    {
+        caption = QStringLiteral("Liste");
+        pageSettings().paperSize = PaperA4;
+        Section& d = detail();
+        d.height = 285;
+        TextControl& v = d.field(QStringLiteral("DEGER"), {600, 0, width, 285});
+        TextControl& n = d.field(QStringLiteral("SONRAKI"), {600 + width - overlap, 0, 800, 285});
+        for (TextControl* t : {&v, &n}) {
+            t->font = FontSpec{QStringLiteral("Arial"), 9};
+            t->wordWrap = false;
+            t->borders.setAll(true);
+        }
+        v.borders.right = ownRight;
+        letRowGrow(d, {QStringLiteral("DEGER")});
+    }
+
+protected:
+    void fetchData(bool& eof) override
+    {
+        eof = done_;
+        text(u"DEGER")->text = value_;
+        text(u"SONRAKI")->text = QStringLiteral("10-A");
+        done_ = true;
+    }
+
+private:
+    QString value_;
+    bool done_ = false;
+};
+
+}  // namespace
+
+// A value a hair too wide for the room the engine leaves between the strokes
+// along its cell takes a second line at its size: the room is judged as the
+// engine judges it, from a neighbour's border too.
+TEST(PrintedValues, TheRowGrowsForTheRoomLeftBesideANeighboursBorder)
+{
+    const QString value = QStringLiteral("Yılmaz Karamanoğulları");
+    const double need = TextMeasurer::width(FontSpec{QStringLiteral("Arial"), 9}, value);
+    const struct {
+        double overlap;
+        bool ownRight;
+    } cases[] = {{0, false}, {18, false}, {40, false}, {18, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "overlap " << c.overlap << (c.ownRight ? " with its own border" : ""));
+        // Room for the value if the cell kept only its own left inset.
+        const double width = need + 30 + 2 + 10;
+        auto r = make<Overlapping>(value, width, c.overlap, c.ownRight);
+        r->run();
+        ASSERT_EQ(r->pages().count(), 1);
+        const auto v = texts(r->pages().page(0), QStringLiteral("DEGER"));
+        ASSERT_EQ(v.size(), 1u);
+        EXPECT_EQ(v[0]->font.pt, 9) << "whole at its own size";
+        EXPECT_EQ(v[0]->lines.join(u' '), value);
+        EXPECT_EQ(v[0]->lines.size(), 2);
+        EXPECT_FALSE(v[0]->cut);
+    }
+}
+
 TEST(PrintedValues, ACaptionPrintsWithoutItsAccessKeyMarker)
 {
     auto r = make<Table>(QStringList{QStringLiteral("Bilişim")});
