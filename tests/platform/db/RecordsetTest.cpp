@@ -491,6 +491,60 @@ TEST(Recordset, TextsReadTheSameByEveryWayToTheRows)
     for (int c = 3; c >= 1; --c) EXPECT_EQ(tek.fields(c).asString(), metin(24, c).asString()) << c;
 }
 
+// Look-ups held open and not yet read while others are opened, read and
+// dropped keep their own texts (a dropped recordset's blocks are taken by
+// the next one); an edit through a held one writes only what it assigns,
+// so an empty text stays empty and a Null stays Null.
+TEST(Recordset, UnreadLookUpsKeepTheirTextsWhileOthersComeAndGo)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"TUTULAN.MDB"_qs));
+    d.schema().createTable(u"Genis"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::text(u"A"_qs, 255),
+                                         FieldDef::text(u"B"_qs, 100), FieldDef::memo(u"Notu"_qs)},
+                           {{u"PrimaryKey"_qs, {u"No"_qs}, true, true, true, false}});
+    constexpr int kSatir = 30;
+    {
+        Transaction tx(d);
+        for (int r = 0; r < kSatir; ++r)
+            d.execute(u"INSERT INTO Genis VALUES (?,?,?,?)"_qs, {r, metin(r, 1), metin(r, 2), metin(r, 3)}, FailOnError);
+        tx.commit();
+    }
+    const QString anahtarla = u"SELECT * FROM Genis WHERE No=?"_qs;
+    const auto denetle = [](const Recordset& rs, int r, const char* yol) {
+        for (int c = 3; c >= 1; --c) {
+            const Value beklenen = metin(r, c);
+            const Value& v = rs.fields(c).value();
+            ASSERT_EQ(v.kind(), beklenen.kind()) << yol << " satır " << r << " sütun " << c;
+            ASSERT_EQ(v.asString(), beklenen.asString()) << yol << " satır " << r << " sütun " << c;
+        }
+    };
+    std::vector<std::pair<Recordset, int>> tutulan;
+    for (int r = 0; r < kSatir; ++r) {
+        tutulan.push_back({d.openRecordset(anahtarla, r % 2 ? RsType::Snapshot : RsType::Dynaset, 0, {r}), r});
+        // Another look-up read at once and dropped, and a wide result dropped unread.
+        denetle(d.query(anahtarla, {kSatir - 1 - r}), kSatir - 1 - r, "arada");
+        EXPECT_EQ(d.query(u"SELECT * FROM Genis ORDER BY No DESC"_qs).recordCount(), kSatir);
+    }
+    for (auto it = tutulan.rbegin(); it != tutulan.rend(); ++it) denetle(it->first, it->second, "tutulan");
+
+    // Rows whose B is empty (r = 5) and Null (r = 6), edited through a held
+    // dynaset before any of their fields was read.
+    for (const int r : {5, 6}) {
+        Recordset rs = d.openRecordset(anahtarla, RsType::Dynaset, 0, {r});
+        Recordset araya = d.query(anahtarla, {r + 1});
+        rs.edit();
+        rs.fields(u"Notu"_qs) = u"Düzeltildi"_qs;
+        rs.update();
+        denetle(araya, r + 1, "düzeltmenin yanında");
+        Recordset geri = d.query(anahtarla, {r});
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_EQ(geri.fields(c).value().kind(), metin(r, c).kind()) << r << " " << c;
+            EXPECT_EQ(geri.fields(c).asString(), metin(r, c).asString()) << r << " " << c;
+        }
+        EXPECT_EQ(geri.fields(u"Notu"_qs).asString(), u"Düzeltildi"_qs);
+    }
+}
+
 // Texts are decoded from the file's bytes by the layer itself when short:
 // every sequence (ASCII, Turkish letters, longer characters, bytes that are
 // not UTF-8) at every place around the eight-byte groups and the length
