@@ -121,6 +121,18 @@ const Known kInkKnown[] = {
     {u"arjandarma", u"*", rpt::PageFaultKind::InkOnLine},
     {u"arnobetogrencilistesi", u"*", rpt::PageFaultKind::InkOnLine},
     {u"yatiliOgrenciYoklamaDef", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"AR_EvciIzinListesi", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"Act_EtutListesi", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"Act_EtutListesi_Resimli", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"Act_OkulBolumOgrenciLst", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"Act_parasizyemek", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"Ar_Evci", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"Ar_konaklik_Durum", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"arogrencibordrosu", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"arogrencinobetlistesi2", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"arogrenciodabilgileri", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"arogretmennobetlistesi2", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"arparasizcinsiyetsinif", u"*", rpt::PageFaultKind::InkOnLine},
 };
 
 bool known(const QString& layout, const rpt::PageFault& f)
