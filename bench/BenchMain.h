@@ -6,6 +6,17 @@
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
+// The thread's own processor time, in ms: on a shared machine the time the
+// thread waits for a processor would swamp what either side costs.
+inline double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 template <class Uygulama>
 int benchMain(int argc, char** argv)
 {

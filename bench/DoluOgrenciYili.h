@@ -5,6 +5,7 @@
 // and a field each, buildings "A" and "B" (students alternate between them)
 // and their rooms.
 
+#include "bench/BenchOturumu.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 inline void doluOgrenciYili(const QString& yil, int ogrenci)
 {
@@ -82,4 +84,26 @@ inline void doluOgrenciYili(const QString& yil, int ogrenci)
         }
     }
     tx.commit();
+}
+
+// An empty year and years of 500 and 2,000 such students, made once in a data
+// root of their own; `yilSec` opens the session on one of them.
+inline const QString kBosYil = QStringLiteral("2023-2024");
+inline const QString kYil500 = QStringLiteral("2024-2025");
+inline const QString kYil2000 = QStringLiteral("2025-2026");
+
+inline void yilSec(const QString& ogretimYili)
+{
+    struct Yillar {
+        QTemporaryDir kok;
+        Yillar()
+        {
+            benchOturumu(kok.path(), kBosYil).adTablolariniDoldur();
+            doluOgrenciYili(kBosYil, 0);
+            doluOgrenciYili(kYil500, 500);
+            doluOgrenciYili(kYil2000, 2000);
+        }
+    };
+    static Yillar yillar;
+    benchOturumu(yillar.kok.path(), ogretimYili);
 }

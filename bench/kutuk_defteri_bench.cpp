@@ -111,33 +111,7 @@ void KutukDefteriPdf(benchmark::State& state)
 
 // ---- the screens' opening on 500 and 2,000 students -------------------------
 
-const QString kBosYil = QStringLiteral("2023-2024");
-const QString kYil500 = QStringLiteral("2024-2025");
-const QString kYil2000 = QStringLiteral("2025-2026");
 
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// The three years in a data root of their own; the session on the year.
-void yilSec(const QString& ogretimYili)
-{
-    struct Yillar {
-        QTemporaryDir kok;
-        Yillar()
-        {
-            benchOturumu(kok.path(), kBosYil).adTablolariniDoldur();
-            doluOgrenciYili(kBosYil, 0);
-            doluOgrenciYili(kYil500, 500);
-            doluOgrenciYili(kYil2000, 2000);
-        }
-    };
-    static Yillar yillar;
-    benchOturumu(yillar.kok.path(), ogretimYili);
-}
 
 // Opens the screen on the year as the menu does, shows and paints it, and
 // closes it; the processor time of the whole and the rows it listed.

@@ -273,15 +273,6 @@ BENCHMARK(BM_Photo64Run)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // ---- Pairs.
 
-// The thread's own processor time, in ms: on a shared machine the time the
-// thread waits for a processor would swamp what either side costs.
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // A page of a day-column register as the engine leaves it before joining:
 // `rows` rows of a name and 31 day cells, each a bordered box, the rows a
 // hair apart (a pixel of the old screen), inside a frame the cells stop a

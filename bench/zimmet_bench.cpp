@@ -38,12 +38,6 @@ const QString kBos = QStringLiteral("2024-2025");
 const QString kKucuk = QStringLiteral("2025-2026");
 const QString kBuyuk = QStringLiteral("2026-2027");
 
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 void yilDoldur(const QString& yil, int ogrenci)
 {
