@@ -1,4 +1,5 @@
 #include "core/OrtakAramalar.h"
+#include "core/YerEtiketi.h"
 
 #include "core/Degerler.h"
 #include "core/Oturum.h"
@@ -158,8 +159,7 @@ QString OdaEtiketi(const QString& bina, const QString& kat, const QString& oda)
     db::Recordset rs = v.openRecordset(u"Oda", db::RsType::Table);
     rs.setIndex(u"PrimaryKey");
     if (!rs.seek(u"=", {bina, kat, oda})) return {};
-    return NZ(rs.fields(u"ODA_Aciklama").toVariant()) + QStringLiteral(" / B:") + bina + QStringLiteral(" K:") + kat +
-           QStringLiteral(" O:") + oda;
+    return YerEtiketi(bina, kat, oda, NZ(rs.fields(u"ODA_Aciklama").toVariant()));
 }
 
 QString SinifBaskani(const QString& bina, const QString& kat, const QString& oda)

@@ -63,10 +63,11 @@ NobetDevirRaporu::NobetDevirRaporu(const grid::Grid& g) : rpt::Report(QStringLit
             RaporMetni(d.label(QString::fromUtf8(k.alan), QRectF(k.sol, 0, k.gen, 283)), 8.5, false,
                        k.sutun == 0 ? rpt::HAlign::Center : rpt::HAlign::Left, true);
     }
-    RaporMetni(d.label(QStringLiteral("txtsaataraligi1"), QRectF(7087, 0, 567, 283)), 9, false, rpt::HAlign::Center,
+    // The two hours share their column evenly and print at the row's size, so
+    // the second stays clear of the signature column's line.
+    RaporMetni(d.label(QStringLiteral("txtsaataraligi1"), QRectF(7087, 0, 566, 283)), 8.5, false, rpt::HAlign::Center,
                true);
-    // The second hour reaches the signature column, whose line it shares.
-    RaporMetni(d.label(QStringLiteral("txtsaataraligi2"), QRectF(7634, 0, 586, 283)), 9, false, rpt::HAlign::Center,
+    RaporMetni(d.label(QStringLiteral("txtsaataraligi2"), QRectF(7653, 0, 567, 283)), 8.5, false, rpt::HAlign::Center,
                true);
     // A long name or place takes a second line in its row rather than being
     // set smaller or cut.

@@ -1,6 +1,7 @@
 #include "rooms/OdaTablosu.h"
 
 #include "core/Oturum.h"
+#include "core/YerEtiketi.h"
 #include "platform/sys/PathResolver.h"
 
 #include <QFileInfo>
@@ -92,7 +93,7 @@ QString OdaEtiketi(db::Database& v, const QString& bina, const QString& kat, con
 
 QString YerEtiketi(const QString& aciklama, const QString& bina, const QString& kat, const QString& oda)
 {
-    return aciklama + QStringLiteral(" / B:") + bina + QStringLiteral(" K:") + kat + QStringLiteral(" O:") + oda;
+    return core::YerEtiketi(bina, kat, oda, aciklama);
 }
 
 QString GecersizYatakMetni(const QStringList& ogrenciler)

@@ -65,7 +65,7 @@ TEST_F(EtutSalonListesiTest, HallsAreTheStudyRoomsSortedAsTextsAndTicked)
     EXPECT_EQ(sutun(salonlar_, kSalonKat), (QStringList{"1", "10", "2"}));
     EXPECT_EQ(sutun(salonlar_, kSalonTik), (QStringList{"1", "1", "1"}));
     EXPECT_EQ(sutun(salonlar_, kSalonEtiket),
-              (QStringList{" / B:A K:1 O:E9", "Büyük Salon / B:B K:10 O:E1", "Kız Etüdü / B:B K:2 O:E1"}));
+              (QStringList{"B:A K:1 O:E9", "Büyük Salon / B:B K:10 O:E1", "Kız Etüdü / B:B K:2 O:E1"}));
     EXPECT_EQ(salonlar_.kind(1, kSalonTik), grid::CellKind::Check);
 }
 

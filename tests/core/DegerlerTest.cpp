@@ -66,7 +66,8 @@ TEST(MetinYardimcilari, PaddingVerticalQuotes)
     EXPECT_EQ(TirnakDuzelt("O'Brien'"), "O`Brien`");
     EXPECT_EQ(VirgulNoktaya(QString("12,5,3")), "12.5.3");
     EXPECT_EQ(YerEtiketi("A", "1", "101", "Oda"), "Oda / B:A K:1 O:101");
-    EXPECT_EQ(YerEtiketi("A", "1", "101", ""), " / B:A K:1 O:101");
+    EXPECT_EQ(YerEtiketi("A", "1", "101", ""), "B:A K:1 O:101");
+    EXPECT_EQ(YerEtiketi("A", "0", "ETÜT1", "  "), "B:A K:0 O:ETÜT1");
 }
 
 TEST(TurkceHarf, DottedAndDotlessPairs)

@@ -115,7 +115,7 @@ TEST_F(Aramalar, PlacesRoomsAndPresidents)
     EXPECT_EQ(oturum().YukluBina, "");
 
     EXPECT_EQ(OdaEtiketi("A", "1", "101"), "Yatakhane / B:A K:1 O:101");
-    EXPECT_EQ(OdaEtiketi("A", "1", "01"), " / B:A K:1 O:01");
+    EXPECT_EQ(OdaEtiketi("A", "1", "01"), "B:A K:1 O:01");
     EXPECT_EQ(OdaEtiketi("A", "1", "1"), "");
     EXPECT_EQ(SinifBaskani("A", "1", "E1"), "Ali Kaya");
     EXPECT_EQ(SinifBaskani("A'", "1", "E2"), "");

@@ -14,6 +14,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace duty;
 using dutytest::metinler;
 
@@ -261,6 +263,22 @@ TEST_F(AylikGorunumTest, DevirListesiYalnizcaIsaretliSatirlar)
     EXPECT_EQ(metinler(r->pages(), "PHTARIH"), QStringList{"14.12.2026"});
     EXPECT_EQ(metinler(r->pages(), "LBL_SAYFA"), QStringList{"1"});
     EXPECT_TRUE(r->pageSettings().landscape());
+    {
+        // A row's cells print at one size, and the hours stay inside their column,
+        // off the signature column's line.
+        std::set<double> boyutlar;
+        double saatSonu = 0, imzaBasi = 1e9;
+        for (const auto& item : r->pages().page(0).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item)) {
+                for (const char* alan : {"txt_Sira", "txt_adi", "txt_nobettarihi", "txt_yer_zaman", "txtsaataraligi1",
+                                         "txtsaataraligi2"})
+                    if (t->name == QLatin1String(alan) && !t->lines.isEmpty()) boyutlar.insert(t->font.pt);
+                if (t->name == u"txtsaataraligi2") saatSonu = std::max(saatSonu, t->box.right());
+                if (t->name == u"txtimza") imzaBasi = std::min(imzaBasi, t->box.left());
+            }
+        EXPECT_EQ(boyutlar.size(), 1u);
+        EXPECT_LE(saatSonu, imzaBasi);
+    }
     const QString hata = goldens::check("arteslim.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "arteslim");

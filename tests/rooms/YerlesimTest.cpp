@@ -569,7 +569,7 @@ TEST_F(Etut, SaveRefusesASecondRoomAndUnknownNumbers)
          "2 numaralı öğrenci \"Küçük / B:A K:2 O:E2\" etüdünde de kayıtlı; bir öğrenci tek bir etüde "
          "yerleştirilebilir. Bilgiler kaydedilmedi."},
         {"in a room shown nowhere", "3",
-         "3 numaralı öğrenci \" / B:B K:1 O:E3\" etüdünde de kayıtlı; bir öğrenci tek bir etüde yerleştirilebilir. "
+         "3 numaralı öğrenci \"B:B K:1 O:E3\" etüdünde de kayıtlı; bir öğrenci tek bir etüde yerleştirilebilir. "
          "Bilgiler kaydedilmedi."},
         {"no student", "99", "3. sıradaki 99 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi."},
         {"twice in the room", "1",

@@ -21,6 +21,7 @@ TEST(JoinPresent, AMissingPartTakesItsSeparatorAlong)
         {{"HATAY", "KIRIKHAN"}, u" - ", u"HATAY - KIRIKHAN"},
         {{"Merkez", "", "ORDU"}, u" / ", u"Merkez / ORDU"},
         {{"", "", "ORDU"}, u" / ", u"ORDU"},
+        {{"", "B:A K:0 O:ETÜT1"}, u" / ", u"B:A K:0 O:ETÜT1"},  // a study room with no description
         {{"A ", " B"}, u"/", u"A / B"},  // a present part keeps its own blanks
         {{}, u"-", u""},
     };
