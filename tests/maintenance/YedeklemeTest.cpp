@@ -1252,7 +1252,7 @@ TEST_F(YedeklemeTest, ABackupOntoAFullDiskNamesTheArchiveAndTheCause)
     maintenance::YedekIstegi istek;
     istek.slot = 1;
     istek.hedefKlasor = disk.yol() + QStringLiteral("/YEDEK");
-    ASSERT_TRUE(QDir().mkpath(istek.hedefKlasor));
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(istek.hedefKlasor));
     disk.doldur();
     const maintenance::Sonuc s = maintenance::YedekAl(istek);
     const QStringList kalan = QDir(istek.hedefKlasor).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

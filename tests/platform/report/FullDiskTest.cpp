@@ -143,7 +143,7 @@ void CheckRefused(const Save& s, const QString& folder, const std::function<void
         const std::string name = std::string(s.name) + (first ? " (first save)" : "");
         if (!first) {
             testsupport::writeBytes(path, kOld);
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            sys::applyOwnerOnly(path);
         }
         const ino_t inode = Inode(path);
         const QStringList before = Entries(folder);
@@ -242,7 +242,7 @@ TEST(FullDisk, AFolderWithoutWriteRightIsWrittenInPlace)
 {
     testsupport::ScratchDir dir;
     const QString folder = dir.file(QStringLiteral("kilitli"));
-    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(folder));
     const QString ini = folder + QStringLiteral("/linux.conf");
     const QString own = folder + QStringLiteral("/00000012.JPG");
     testsupport::writeBytes(ini, kOld);
@@ -347,7 +347,7 @@ std::vector<Told> Tellers()
 void CheckTold(const QString& folder, const std::function<void()>& fill, const std::function<void()>& unfill,
                const QString& cause)
 {
-    QDir().mkpath(folder);
+    sys::makeOwnerOnlyFolder(folder);
     for (const Told& t : Tellers()) {
         const QString path = folder + u'/' + QString::fromLatin1(t.file);
         fill();
@@ -362,7 +362,7 @@ void CheckTold(const QString& folder, const std::function<void()>& fill, const s
             EXPECT_TRUE(text.contains(QString::fromLatin1(t.file))) << t.name << ": " << text.toStdString();
         }
         QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
+        sys::makeOwnerOnlyFolder(folder);
     }
 }
 
@@ -390,6 +390,6 @@ TEST(FullDisk, FailuresAreToldInTurkishWithTheirCause)
     const testsupport::DoluDisk disk(dir.file(QStringLiteral("dolu")));
     if (!disk.bagli()) GTEST_SKIP() << disk.neden();
     const QString folder = disk.yol() + QStringLiteral("/klasor");
-    QDir().mkpath(folder);
+    sys::makeOwnerOnlyFolder(folder);
     CheckTold(folder, [&] { disk.doldur(); }, [&] { disk.bosalt(); }, sys::hataNedeni(ENOSPC));
 }
