@@ -265,6 +265,7 @@ void KutukDefteriRaporu::satirlariBuyut(rpt::Section& d)
     // Each row's extra height: a value of two lines (the school's up to
     // three) grows its row to hold them; what still does not fit is left
     // to the printing's last resort.
+    const QString okul = Alan(29);
     double fazla[5] = {0, 0, 0, 0, 0};
     for (int i = 0; i < d.count(); ++i) {
         const rpt::Control* c = d.at(i);
@@ -272,7 +273,7 @@ void KutukDefteriRaporu::satirlariBuyut(rpt::Section& d)
         const auto* t = static_cast<const rpt::TextControl*>(c);
         for (int s = 0; s < 5; ++s) {
             if (tasarim_[size_t(i)].top() != kSatirUstleri[s]) continue;
-            const int n = GerekenSatir(*t, t->name == Alan(29) ? 3 : 2);
+            const int n = GerekenSatir(*t, t->name == okul ? 3 : 2);
             if (n > 1)
                 fazla[s] = std::max(fazla[s], n * rpt::TextMeasurer::lineHeight(t->font) + kAltPay - kSatirYuksekligi);
         }
