@@ -248,6 +248,17 @@ TEST_F(TamYurtListeleriTest, YatayKutukUzunDegerleriButunVeSayfayaDortOgrenci)
     EXPECT_TRUE(metinler(r->pages(), QStringLiteral("Field30")).contains(QStringLiteral("Elektrik-Elektronik|Teknolojisi Alanı")));
     const QString hata = goldens::check(QStringLiteral("Act_KutukDefteri.txt"), r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+
+    // On letter paper, with the margins the A4 run stored: narrower cells,
+    // the same four a page.
+    auto dar = rpt::make<KutukDefteriRaporu>(g, true);
+    dar->run();
+    ASSERT_EQ(dar->pages().count(), 3) << qPrintable(dar->lastError());
+    EXPECT_LT(dar->printWidth, 15435);
+    for (const QString& o : metinler(dar->pages(), QStringLiteral("Field29")))
+        EXPECT_TRUE(o.contains(u'|')) << qPrintable(o);
+    const QString darHata = goldens::layoutFaults(QStringLiteral("Act_KutukDefteri_DarForm"), dar->pages());
+    EXPECT_TRUE(darHata.isEmpty()) << qPrintable(darHata);
 }
 
 }  // namespace
