@@ -5,6 +5,9 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/report/TextMeasurer.h"
+
+#include <algorithm>
 
 namespace documents {
 
@@ -50,6 +53,27 @@ const Cift kCiftler[5][4] = {
 };
 
 QString Alan(int kolon) { return QStringLiteral("Field%1").arg(kolon); }
+
+// The landscape block's rows: their design height, the block's height, and
+// how much of the room below its last row a grown block may take (the rest
+// keeps it apart from the next block's room line).
+constexpr double kSatirYuksekligi = 315;
+constexpr double kBlokYuksekligi = 2715;
+constexpr double kAltBosluk = 200;
+// What a framed value keeps from each side, and a hair more: a value judged
+// to fit here fits where it is printed.
+constexpr double kYanPayi = 32;
+// Below the last line of a grown row.
+constexpr double kAltPay = 20;
+
+// The lines a value needs in its cell, at most `enCok`.
+int GerekenSatir(const rpt::TextControl& t, int enCok)
+{
+    if (t.text.isEmpty()) return 1;
+    const double yer = t.width() - 2 * kYanPayi;
+    if (rpt::TextMeasurer::width(t.font, t.text) <= yer) return 1;
+    return int(std::min<qsizetype>(enCok, rpt::TextMeasurer::breakLines(t.font, t.text, yer).size()));
+}
 
 }  // namespace
 
@@ -194,7 +218,7 @@ KutukDefteriRaporu::KutukDefteriRaporu(const grid::Grid& g, bool darForm)
     pageFooter().height = 240;
 
     rpt::Section& d = detail();
-    d.height = 2715;
+    d.height = kBlokYuksekligi;
     KayitRaporuHucre(d.label(QStringLiteral("Label1"), QRectF(60, 75, 1470, 315)), QStringLiteral("Konaklik Oda:"), 8.5, false,
           true);
     KayitRaporuHucre(d.field(QStringLiteral("fldOda"), QRectF(1515, 75, 1995, 315)), QString(), 8.5, false, true);
@@ -226,7 +250,56 @@ KutukDefteriRaporu::KutukDefteriRaporu(const grid::Grid& g, bool darForm)
                           QRectF(sol + 1365, u, kDegerGenislikleri[c], 315)));
         }
     }
-    for (int i = 0; i < d.count(); ++i) tasarim_.push_back(d.at(i)->rect);
+    for (int i = 0; i < d.count(); ++i) {
+        rpt::Control* c = d.at(i);
+        tasarim_.push_back(c->rect);
+        // Values wrap between words when their row grows.
+        if (c->kind() == rpt::ControlKind::Field && c->top() >= kSatirUstleri[0])
+            static_cast<rpt::TextControl*>(c)->wordWrap = true;
+    }
+    d.onFormat = [this](rpt::Section& s) { satirlariBuyut(s); };
+}
+
+void KutukDefteriRaporu::satirlariBuyut(rpt::Section& d)
+{
+    // Each row's extra height: a value of two lines (the school's up to
+    // three) grows its row to hold them; what still does not fit is left
+    // to the printing's last resort.
+    const QString okul = Alan(29);
+    double fazla[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < d.count(); ++i) {
+        const rpt::Control* c = d.at(i);
+        if (c->kind() != rpt::ControlKind::Field || !c->visible) continue;
+        const auto* t = static_cast<const rpt::TextControl*>(c);
+        for (int s = 0; s < 5; ++s) {
+            if (tasarim_[size_t(i)].top() != kSatirUstleri[s]) continue;
+            const int n = GerekenSatir(*t, t->name == okul ? 3 : 2);
+            if (n > 1)
+                fazla[s] = std::max(fazla[s], n * rpt::TextMeasurer::lineHeight(t->font) + kAltPay - kSatirYuksekligi);
+        }
+    }
+    double toplam = 0;
+    double ustFazla[5];
+    for (int s = 0; s < 5; ++s) {
+        ustFazla[s] = toplam;
+        toplam += fazla[s];
+    }
+    for (int i = 0; i < d.count(); ++i) {
+        const QRectF& r = tasarim_[size_t(i)];
+        QRectF yeni(r.x() * olcek_, r.y(), r.width() * olcek_, r.height());
+        if (r.top() == kSatirUstleri[0] && r.height() > kSatirYuksekligi) {
+            // The photo and its frame stand beside all five rows.
+            yeni.setHeight(r.height() + toplam);
+        } else {
+            for (int s = 0; s < 5; ++s)
+                if (r.top() == kSatirUstleri[s]) {
+                    yeni.translate(0, ustFazla[s]);
+                    yeni.setHeight(r.height() + fazla[s]);
+                }
+        }
+        d.at(i)->rect = yeni;
+    }
+    d.height = kBlokYuksekligi + std::max(0.0, toplam - kAltBosluk);
 }
 
 void KutukDefteriRaporu::sayfayaSigdir()
@@ -235,6 +308,7 @@ void KutukDefteriRaporu::sayfayaSigdir()
     const double yer = p.paperWidth() - p.leftMargin - p.rightMargin;
     const double k = yer > 0 && yer < kYatayGenislik ? yer / kYatayGenislik : 1.0;
     printWidth = kYatayGenislik * k;
+    olcek_ = k;
     rpt::Section& d = detail();
     for (int i = 0; i < d.count(); ++i) {
         const QRectF& r = tasarim_[size_t(i)];

@@ -41,7 +41,13 @@ private:
     // margins of the paper chosen; at full size when it fits.
     void sayfayaSigdir();
 
+    // Rows whose values run longer than their cell take further lines: the
+    // row grows and the rows below move down, within the block's own room
+    // below its last row first.
+    void satirlariBuyut(rpt::Section& d);
+
     bool darForm_;
+    double olcek_ = 1.0;           // the block's width against its design
     std::vector<QRectF> tasarim_;  // the block's controls at full size
 };
 

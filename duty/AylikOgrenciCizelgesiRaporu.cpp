@@ -6,6 +6,8 @@
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
+#include <algorithm>
+
 namespace duty {
 
 using attendance::RaporMetni;
@@ -13,6 +15,13 @@ using attendance::RaporMetni;
 namespace {
 
 double kolonSolu(int n) { return 825 + 420 * (n - 1); }
+
+// The chart's table, from the day column's left to the weekday column's
+// right, stands centred under the title's width: at its own narrower width
+// it would stand at the left of a centred title and signature row.
+constexpr double kBaslikGenisligi = 10125;
+constexpr double kTabloSolu = 120, kTabloSagi = 5730 + 1134;
+constexpr double kTabloKaymasi = double(int((kBaslikGenisligi - kTabloSolu - kTabloSagi) / 2));
 
 }  // namespace
 
@@ -32,7 +41,7 @@ AylikOgrenciCizelgesiRaporu::AylikOgrenciCizelgesiRaporu(QList<CizelgeNobeti> no
     rpt::Section& ph = pageHeader();
     ph.height = 705;
     rpt::TextControl& baslik =
-        RaporMetni(ph.label(QStringLiteral("Baslik"), QRectF(0, 0, 10125, 525)), 10, true, rpt::HAlign::Center);
+        RaporMetni(ph.label(QStringLiteral("Baslik"), QRectF(0, 0, kBaslikGenisligi, 525)), 10, true, rpt::HAlign::Center);
     baslik.wordWrap = true;
 
     auto [gh, gf] = addGroup(QStringLiteral("GroupHeader1"));
@@ -77,6 +86,9 @@ AylikOgrenciCizelgesiRaporu::AylikOgrenciCizelgesiRaporu(QList<CizelgeNobeti> no
                true);
     RaporMetni(gf.field(QStringLiteral("Field61"), QRectF(5730, 0, 1134, 300)), 8.5, false, rpt::HAlign::Left, true);
 
+    for (rpt::Section* s : {&gh, &d, &gf})
+        for (int i = 0; i < s->count(); ++i) s->at(i)->rect.translate(kTabloKaymasi, 0);
+
     rpt::Section& pf = pageFooter();
     pf.height = 1095;
     attendance::OnaySatirlariniKur(pf, {285, 3540, 6795}, {180, 450, 720}, 3015);
@@ -92,6 +104,21 @@ void AylikOgrenciCizelgesiRaporu::reportStart()
     pageSettings().bottomMargin = 200;
     rpt::RaporAraclariniAyarla(*this);
     rpt::RaporBosluklariniUygula(*this);
+    // With the layout's own margins (left 600, right 200) the drawing,
+    // narrower than the room between them, would stand to the left of the
+    // paper: it is centred across the paper instead. Margins of the user's
+    // own are kept as he set them.
+    const rpt::PageSettings& p = pageSettings();
+    double kayma = 0;
+    if (!p.userMargins)
+        kayma = std::clamp(p.paperWidth() / 2 - p.leftMargin - kBaslikGenisligi / 2, 0.0,
+                           std::max(0.0, p.paperWidth() - p.leftMargin - p.rightMargin - kBaslikGenisligi));
+    if (kayma != kayma_) {
+        const QString grup = QStringLiteral("GroupHeader1");
+        for (rpt::Section* s : {&pageHeader(), groupHeader(grup), &detail(), groupFooter(grup), &pageFooter()})
+            for (int i = 0; i < s->count(); ++i) s->at(i)->rect.translate(kayma - kayma_, 0);
+        kayma_ = kayma;
+    }
 
     kolonlar_ = CizelgeKolonlariniKur(nobetler_);
     for (int n = 1; n <= kCizelgeKolonSayisi; ++n) {

@@ -33,6 +33,7 @@ private:
     QString ayAdi_;
     int kagit_;
     CizelgeKolonlari kolonlar_;
+    double kayma_ = 0;  // how far right of its design the drawing stands
     int gun_ = 1;
     std::array<int, kCizelgeKolonSayisi> ogrenciToplami_{};
     int genelToplam_ = 0;

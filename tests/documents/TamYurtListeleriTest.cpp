@@ -205,5 +205,61 @@ TEST_F(TamYurtListeleriTest, HerSayfaBasligiylaVeSayfaDenetimindenGecer)
     }
 }
 
+// The landscape register, four students a page: long school and department
+// names, a long registry office and empty dates among them. Every value
+// prints whole at its size, its row grown by the lines it takes, and the
+// pages keep four blocks each.
+TEST_F(TamYurtListeleriTest, YatayKutukUzunDegerleriButunVeSayfayaDortOgrenci)
+{
+    const QString uzunOkul = QStringLiteral("Kırıkhan Şehit Öğretmen Ayşegül Çağlayan Mesleki ve Teknik Anadolu Lisesi");
+    yil_.execute("UPDATE Okul SET Okul_Adi = ? WHERE Okul_No = 2", {uzunOkul}, db::FailOnError);
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Bolumu = 'Elektrik-Elektronik Teknolojisi Alanı', "
+                 "Ogr_Nufus_Verildigi_Nufus = 'Kırıkhan İlçe Nüfus Müdürlüğü', Ogr_Nufus_Ili = 'Hatay', "
+                 "Ogr_Nufus_Ilce = 'Kırıkhan', Ogr_Nufus_Mahalle_Koy = 'Cumhuriyet Mahallesi' "
+                 "WHERE Ogr_Konaklik_No % 3 = 0",
+                 {}, db::FailOnError);
+    // Dates never entered: the birth, the card's issue and the registration.
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Nufus_Dogum_Tarih = NULL, Ogr_Nufus_Veris_Tarihi = NULL, "
+                 "Ogr_Kayit_Tarih = NULL WHERE Ogr_Konaklik_No % 4 = 1",
+                 {}, db::FailOnError);
+    grid::Grid g;
+    KayitGridiniHazirla(g, KayitFormuTuru::KutukDefteri);
+    ASSERT_TRUE(KayitListesiniDoldur(yil_, g, KayitFormuTuru::KutukDefteri));
+    int isaretli = 0;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        const bool tik = r % 19 == 7;
+        isaretli += tik;
+        g.setText(r, kKayitTik, tik ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    ASSERT_EQ(isaretli, 12);
+    auto r = rpt::make<KutukDefteriRaporu>(g, false);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
+    const QStringList okullar = metinler(r->pages(), QStringLiteral("Field29"));
+    ASSERT_EQ(okullar.size(), 12);
+    int uzunlar = 0;
+    for (const QString& o : okullar) {
+        // Lines joined with "|": the whole name, broken between words.
+        const QString butun = QString(o).replace(u'|', u' ');
+        uzunlar += butun == uzunOkul;
+        EXPECT_TRUE(butun == uzunOkul || butun == QStringLiteral("Atatürk Mesleki ve Teknik Anadolu Lisesi")) << qPrintable(o);
+    }
+    EXPECT_GE(uzunlar, 4);
+    EXPECT_TRUE(metinler(r->pages(), QStringLiteral("Field30")).contains(QStringLiteral("Elektrik-Elektronik|Teknolojisi Alanı")));
+    const QString hata = goldens::check(QStringLiteral("Act_KutukDefteri.txt"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+
+    // On letter paper, with the margins the A4 run stored: narrower cells,
+    // the same four a page.
+    auto dar = rpt::make<KutukDefteriRaporu>(g, true);
+    dar->run();
+    ASSERT_EQ(dar->pages().count(), 3) << qPrintable(dar->lastError());
+    EXPECT_LT(dar->printWidth, 15435);
+    for (const QString& o : metinler(dar->pages(), QStringLiteral("Field29")))
+        EXPECT_TRUE(o.contains(u'|')) << qPrintable(o);
+    const QString darHata = goldens::layoutFaults(QStringLiteral("Act_KutukDefteri_DarForm"), dar->pages());
+    EXPECT_TRUE(darHata.isEmpty()) << qPrintable(darHata);
+}
+
 }  // namespace
 }  // namespace documentstest

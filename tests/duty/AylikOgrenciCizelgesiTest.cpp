@@ -145,6 +145,37 @@ TEST_F(AylikOgrenciCizelgesiTest, CizelgeGunleriVeToplamlar)
     }
 }
 
+// The box a named text printed in on the first page.
+QRectF Kutu(const rpt::Document& d, const QString& ad)
+{
+    for (const auto& item : d.page(0).items)
+        if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) return t->box;
+    return {};
+}
+
+TEST_F(AylikOgrenciCizelgesiTest, TabloBasliginAltindaSayfaOrtasinda)
+{
+    core::oturum().OnayBloklari[2] = {"Müdür Yardımcısı", "Ayşe Demir", ""};
+    dutytest::NobetleriYaz(yil_, {2026, 10, 1}, {2026, 10, 31}, 2, 1, {10, 3, 4, 6});
+    const QList<CizelgeNobeti> l = AylikOgrenciNobetleri(yil_, {2026, 10, 1}, {2026, 10, 31});
+    for (const char* kagit : {"A4", "Dar Form"}) {
+        SCOPED_TRACE(kagit);
+        auto r = rpt::make<AylikOgrenciCizelgesiRaporu>(l, 31, "EKİM", KagitKodu(kagit));
+        r->run();
+        ASSERT_EQ(r->pages().count(), 1) << qPrintable(r->lastError());
+        const QRectF baslik = Kutu(r->pages(), "Baslik");
+        const QRectF tablo = Kutu(r->pages(), "Label1").united(Kutu(r->pages(), "Label23"));
+        const QRectF gun = Kutu(r->pages(), "fldGunSira").united(Kutu(r->pages(), "fldGunler"));
+        ASSERT_FALSE(baslik.isEmpty() || tablo.isEmpty() || gun.isEmpty());
+        // The table under the middle of the title, its rows under its heads,
+        // and the whole across the middle of the paper.
+        EXPECT_NEAR(tablo.center().x(), baslik.center().x(), 1);
+        EXPECT_NEAR(gun.center().x(), baslik.center().x(), 1);
+        EXPECT_NEAR(baslik.center().x(), r->pageSettings().paperWidth() / 2, 1);
+        EXPECT_NEAR(Kutu(r->pages(), "Onay21").center().x(), r->pageSettings().paperWidth() / 2, 60);
+    }
+}
+
 TEST_F(AylikOgrenciCizelgesiTest, SubatGunSayisiVeSifirSaat)
 {
     // A month whose duties carry no hours: the grand total reads "0" and

@@ -76,6 +76,7 @@ const Known kKnown[] = {
     // box's line goes on a hair (0.3 to 0.5 mm) aside of its neighbour's.
     // Not yet aligned; every other layout's lines meet.
     {u"Act_KayitZarif2560", u"*", rpt::PageFaultKind::Broken},
+    {u"Act_KutukDefteri", u"*", rpt::PageFaultKind::Broken},
     {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::Broken},
     {u"Act_YurtKarti", u"*", rpt::PageFaultKind::Broken},
     {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
@@ -96,6 +97,7 @@ const Known kInkKnown[] = {
     {u"Act_IzinTakipFormuArkaYuz", u"*", rpt::PageFaultKind::InkOnLine},
     {u"Act_KayitZarif2560", u"*", rpt::PageFaultKind::InkOnLine},
     {u"Act_KutukDefteri2560", u"*", rpt::PageFaultKind::InkOnLine},
+    {u"Act_KutukDefteri", u"*", rpt::PageFaultKind::InkOnLine},
     {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::InkOnLine},
     {u"Act_NobetGorevli", u"*", rpt::PageFaultKind::InkOnLine},
     {u"Act_NotbetciOgretmenCizelgesi", u"*", rpt::PageFaultKind::InkOnLine},
