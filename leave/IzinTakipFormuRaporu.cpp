@@ -161,7 +161,9 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
     nobetci.wordWrap = true;
     RaporMetni(d.label(QStringLiteral("lblKonaklikMd"), QRectF(6195, 6675, 1746, 240)), 7, true, rpt::HAlign::Right)
         .text = QStringLiteral("KON.İŞL.MD.YRD");
-    RaporMetni(d.field(QStringLiteral("KonaklikMuduru"), QRectF(6150, 7035, 1860, 240)), 8, false,
+    // The deputy head's name takes the panel's width up to the principal's,
+    // below the two-line duty caption: a name of 27 letters fits at 8 points.
+    RaporMetni(d.field(QStringLiteral("KonaklikMuduru"), QRectF(5715, 7050, 2315, 240)), 8, false,
                rpt::HAlign::Center);
     RaporMetni(d.label(QStringLiteral("lblOkulMd"), QRectF(8385, 6675, 1602, 240)), 8, true, rpt::HAlign::Center)
         .text = QStringLiteral("OKUL MÜDÜR");
