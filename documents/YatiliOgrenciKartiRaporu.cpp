@@ -166,6 +166,9 @@ void YatiliOgrenciKartiRaporu::fetchData(bool& eof)
     const qint64 no = qint64(core::N_TVAL(hucre(kart::KonaklikNo)));
     const QString yol = no == 0 ? QString() : core::OgrenciFotografYolu(no, true, arsivBayragi_);
     foto->visible = !yol.isEmpty() && foto->loadFile(yol);
+    // The frame's caption stands for a missing photo: under a photo kept in
+    // its proportions it would show in the strip the photo leaves.
+    text(u"Label3")->text = foto->visible ? QString() : QStringLiteral("Fotoğraf");
 }
 
 void YatiliOgrenciKartiRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }

@@ -2,8 +2,8 @@
 // Pages of cards read back as the one who cuts them out reads them: every
 // card once and in the order of the list, each card whole on one page (its
 // top and its foot on the same page, its parts where they stand on every
-// other card), and a back side whose cards lie behind their fronts when the
-// sheets are printed on both sides.
+// other card), no text showing under a photo, and a back side whose cards lie
+// behind their fronts when the sheets are printed on both sides.
 
 #include "platform/report/Document.h"
 
@@ -99,6 +99,18 @@ inline QString faults(const rpt::Document& d, const Card& c, const QStringList& 
                 f << QStringLiteral("page %1 card %2: its value stands apart from its top").arg(i + 1).arg(k + 1);
         }
         if (!c.key.isEmpty()) printed << texts(p, c.key);
+        // A text printed under a photo shows in the strips the photo leaves.
+        for (const auto& it : p.items) {
+            const auto* foto = std::get_if<rpt::page::Image>(&it);
+            if (!foto) continue;
+            for (const auto& ot : p.items)
+                if (const auto* t = std::get_if<rpt::page::Text>(&ot);
+                    t && !t->lines.join(QString()).trimmed().isEmpty() && t->box.intersected(foto->box).width() > 1 &&
+                    t->box.intersected(foto->box).height() > 1)
+                    f << QStringLiteral("page %1: \"%2\" (%3) under a photo")
+                             .arg(i + 1)
+                             .arg(t->lines.join(u' '), t->name);
+        }
     }
     if (!c.key.isEmpty() && printed != keys)
         f << QStringLiteral("cards printed %1, expected %2").arg(printed.join(u'|'), keys.join(u'|'));
