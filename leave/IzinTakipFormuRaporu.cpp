@@ -70,7 +70,9 @@ const KartSatiri kKartSatirlari[] = {
     {"OKUL NO.", 1260, 240, "fldOkulNo"},  {"SINIFI", 1260, 240, "fldSinifi"},
     {"ODA NO", 1260, 240, "fldOdaNo"},     {"ÖĞRETİM YILI", 1254, 240, "fldOgretimYili"},
 };
-const double kKartUstleri[] = {2115, 2490, 2865, 3240, 3615, 3990};
+// The name and surname take two lines each (420 twips) beside the photo; the
+// single lines under them stand 300 apart.
+const double kKartUstleri[] = {2115, 2565, 3015, 3315, 3615, 3915};
 
 // One column of the back's tables: header, left, width.
 struct ArkaKolon {
@@ -130,7 +132,11 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
             QString::fromUtf8(k.baslik);
         RaporMetni(d.label(QStringLiteral("lblIkiNokta%1").arg(i + 1), QRectF(7005, ust, 75, 240)), 9, true).text =
             QStringLiteral(":");
-        RaporMetni(d.field(QString::fromLatin1(k.alan), QRectF(7095, ust, 2007, 240)), 9, false);
+        // Beside the photo a name or surname of more than some 20 letters
+        // takes a second line.
+        rpt::TextControl& alan =
+            RaporMetni(d.field(QString::fromLatin1(k.alan), QRectF(7095, ust, 2007, i < 2 ? 420 : 240)), 9, false);
+        alan.wordWrap = i < 2;
     }
     Cerceve(d, QStringLiteral("FotoCerceve"), QRectF(9180, 1830, 1260, 1485)).lineWidth = 10;
     d.picture(QStringLiteral("Img_Foto"), QRectF(9195, 1845, 1230, 1455));

@@ -79,12 +79,6 @@ const Known kKnown[] = {
     {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::Broken},
     {u"Act_YurtKarti", u"*", rpt::PageFaultKind::Broken},
     {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
-    // The leave form's card: the name and surname lines beside the photo
-    // (about 35 mm) hold some 20 letters, one line each with the next line
-    // right under; a longer name is set smaller and, as the last resort, cut
-    // inside its box. Not yet laid out anew (the fixture's names have 25).
-    {u"Act_IzinTakipFormuOnyuz", u"fldOgr*", rpt::PageFaultKind::Cut},
-    {u"Act_IzinTakipFormuOnyuz", u"fldOgr*", rpt::PageFaultKind::SetSmaller},
     // The leave address's three lines each print one stored line of up to
     // 90 letters on a line of about 50, one under the other.
     {u"Act_IzinTakipFormuOnyuz", u"fldEvciAdresi*", rpt::PageFaultKind::Cut},
