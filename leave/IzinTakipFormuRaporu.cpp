@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "platform/text/JoinPresent.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -143,10 +144,12 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
 
     RaporMetni(d.label(QStringLiteral("lblIzinAdresi"), QRectF(5715, 4410, 1260, 240)), 9, true).text =
         QStringLiteral("İZİN ADRESİ");
-    const double adresUstleri[3] = {4680, 4965, 5265};
-    for (int i = 0; i < 3; ++i)
-        RaporMetni(d.field(QStringLiteral("fldEvciAdresi%1").arg(i + 1), QRectF(5715, adresUstleri[i], 4710, 240)), 9,
-                   false);
+    // The three stored lines of the leave address, one under another, in one
+    // box down to the telephone line: a stored line longer than the form's
+    // line (each holds up to 90 letters) goes on to the next line instead
+    // of being set smaller and cut.
+    RaporMetni(d.field(QStringLiteral("fldEvciAdresi"), QRectF(5715, 4680, 4710, 5600 - 4680)), 9, false).wordWrap =
+        true;
     const struct {
         const char* baslik;
         double ust;
@@ -193,13 +196,13 @@ void IzinTakipFormuOnyuz::fetchData(bool& eof)
     const IzinTakipKarti& k = kartlar_[sonraki_++];
     const std::pair<const char16_t*, const QString*> alanlar[] = {
         {u"fldOgrAdi", &k.adi},         {u"fldOgrSoyadi", &k.soyadi},     {u"fldOkulNo", &k.okulNo},
-        {u"fldSinifi", &k.sinif},       {u"fldOdaNo", &k.odaNo},          {u"fldEvciAdresi1", &k.adres1},
-        {u"fldEvciAdresi2", &k.adres2}, {u"fldEvciAdresi3", &k.adres3},   {u"fldTelefon", &k.telefon},
+        {u"fldSinifi", &k.sinif},       {u"fldOdaNo", &k.odaNo},          {u"fldTelefon", &k.telefon},
         {u"fldsaati", &k.donusSaati},   {u"fldtarihi", &k.donusTarihi},
     };
     for (const auto& [ad, deger] : alanlar)
         text(ad)->text = *deger;
     text(u"fldOgretimYili")->text = core::oturum().OgretimYili;
+    text(u"fldEvciAdresi")->text = text::joinPresent({k.adres1, k.adres2, k.adres3}, u"\n");
 
     // The photo of the current mode's folder, found without regard to case;
     // a band without one shows an empty box, never an earlier student's.

@@ -79,10 +79,6 @@ const Known kKnown[] = {
     {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::Broken},
     {u"Act_YurtKarti", u"*", rpt::PageFaultKind::Broken},
     {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
-    // The leave address's three lines each print one stored line of up to
-    // 90 letters on a line of about 50, one under the other.
-    {u"Act_IzinTakipFormuOnyuz", u"fldEvciAdresi*", rpt::PageFaultKind::Cut},
-    {u"Act_IzinTakipFormuOnyuz", u"fldEvciAdresi*", rpt::PageFaultKind::SetSmaller},
 };
 
 // A text's first line stands at its box's top, where the dots of its
