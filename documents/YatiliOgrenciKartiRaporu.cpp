@@ -108,17 +108,18 @@ YatiliOgrenciKartiRaporu::YatiliOgrenciKartiRaporu(const grid::Grid& g, QString 
     rpt::Section& d = detail();
     TabloKur(d, kSolTablo);
 
+    const QRectF baslikYeri(kBaslikSol, kBaslikUst, 11792 - kBaslikSol, kBaslikAlt - kBaslikUst);
     rpt::TextControl& baslik =
-        RaporMetni(d.label(QStringLiteral("Label1"), QRectF(kBaslikSol, kBaslikUst, 11792 - kBaslikSol, kBaslikAlt - kBaslikUst)), 10, true,
-                   rpt::HAlign::Center);
+        RaporMetni(d.label(QStringLiteral("Label1"), baslikYeri), 10, true, rpt::HAlign::Center);
     baslik.wordWrap = true;
-    rpt::TextControl& kart =
-        RaporMetni(d.label(QStringLiteral("Label2"), QRectF(6350, kBaslikAlt, 3061, 3061 - kBaslikAlt)), 14, true, rpt::HAlign::Center);
+    rpt::TextControl& kart = RaporMetni(d.label(QStringLiteral("Label2"), QRectF(6350, kBaslikAlt, 3061, 3061 - kBaslikAlt)),
+                                        14, true, rpt::HAlign::Center);
     kart.text = QStringLiteral("YATILI ÖĞRENCİ KİMLİK ve İZİN KARTI");
     kart.wordWrap = true;
-    RaporMetni(d.label(QStringLiteral("Label3"), QRectF(9581, kBaslikAlt, 2098, 3685 - kBaslikAlt)), 9, false, rpt::HAlign::Center, true)
-        .text = QStringLiteral("Fotoğraf");
-    d.picture(QStringLiteral("Image1"), QRectF(9581, kBaslikAlt, 2098, 3685 - kBaslikAlt));
+    const QRectF fotoYeri(9581, kBaslikAlt, 2098, 3685 - kBaslikAlt);
+    RaporMetni(d.label(QStringLiteral("Label3"), fotoYeri), 9, false, rpt::HAlign::Center, true).text =
+        QStringLiteral("Fotoğraf");
+    d.picture(QStringLiteral("Image1"), fotoYeri);
     RaporMetni(d.label(QStringLiteral("Label4"), QRectF(6350, 3118, 1190, 397)), 10, true).text =
         QStringLiteral("No:");
     RaporMetni(d.label(QStringLiteral("Label5"), QRectF(6350, 3628, 3061, 284)), 10, true).text =

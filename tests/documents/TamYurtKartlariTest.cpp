@@ -54,6 +54,7 @@ protected:
         calistir("UPDATE OgrenciGenel SET Ogr_Adi = 'İSMAİL ÖMÜR', Ogr_Soyadi = 'ÇAĞLAYAN ŞİMŞEKGÜL' "
                  "WHERE Ogr_Konaklik_No % 7 = 0");
         calistir("UPDATE OgrenciGenel SET Ogr_Nufus_Baba_Adi = 'Mehmet Ali Üzeyir', "
+                 "Ogr_Baba_Adi = 'Mehmet Ali Üzeyir', "
                  "Ogr_Nufus_Dogum_Yeri = 'Kahramanmaraş Afşin', Ogr_Adres = 'Cumhuriyet Mah. Atatürk "
                  "Caddesi Gül Sokak No: 15 Daire: 7', Ogr_Semt = 'Yenişehir', Ogr_il = 'Kahramanmaraş', "
                  "Ogr_Telefon = '0344 222 33 44' WHERE Ogr_Konaklik_No % 3 = 0");
@@ -122,7 +123,8 @@ TEST_F(TamYurtKartlariTest, HerKartBirKezSirasiylaVeButunBasilir)
         KartOgrencileriniYukle(t.yil(), g, QStringLiteral("14.12.2026"));
         // A date box left empty prints nothing.
         for (int r = 1; r <= g.maxRows(); r += 5) g.setText(r, kart::Tarih, QString());
-        k = kartlariIsaretle(g, kart::Tik, [&g](int r) { return g.text(r, kart::Adi) + u' ' + g.text(r, kart::Soyadi); });
+        k = kartlariIsaretle(g, kart::Tik,
+                             [&g](int r) { return g.text(r, kart::Adi) + u' ' + g.text(r, kart::Soyadi); });
     };
     const KartDuzeni duzenler[] = {
         {"Act_Dolap_Karti", {"Shape1", "txtOkul_Mudur", "txt_Ogr_Numarasi"},
@@ -172,7 +174,8 @@ TEST_F(TamYurtKartlariTest, HerKartBirKezSirasiylaVeButunBasilir)
     // Printed on both sides, each back lies behind its front.
     const QString eslesme =
         cardpages::pairingFaults(basilan.at("Ar_YatiliOgrenciKimlikveIzinKarti")->pages(), QStringLiteral("Label22"),
-                                 basilan.at("Ar_YatiliOgrenciKimlikveIzinKartiArka")->pages(), QStringLiteral("Label22"), 1);
+                                 basilan.at("Ar_YatiliOgrenciKimlikveIzinKartiArka")->pages(),
+                                 QStringLiteral("Label22"), 1);
     EXPECT_TRUE(eslesme.isEmpty()) << qPrintable(eslesme);
 }
 

@@ -230,11 +230,19 @@ TEST_F(IzinTakipFormuTest, FullDormitoryFormsPrintWholeAndPaired)
         const QString no = QString::number(300 + i);
         if (i % 4 != 1) fotograf(QStringLiteral("00000%1.jpg").arg(no), QColor::fromHsv((i * 37) % 360, 120, 220));
         const bool uzun = i % 5 == 0, buyuk = i % 7 == 0;
-        satir(i % 9 == 4 ? "0" : "1", no,
-              uzun ? QStringLiteral("Abdurrahman Muhammed Emre") : buyuk ? QStringLiteral("İSMAİL ÖMÜR") : QStringLiteral("Ayşe Gül"),
-              uzun ? QStringLiteral("Karamanoğulları Çağlayangil") : buyuk ? QStringLiteral("ÇAĞLAYAN ŞİMŞEKGÜL") : QStringLiteral("Öztürk"),
-              uzun ? QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi Gül Sokak No: 15 Daire: 7 Kahramanmaraş") : QString(),
-              i % 3 == 0 ? QString() : QStringLiteral("17:30"), i % 3 == 0 ? QString() : QStringLiteral("13.12.2026"));
+        const QString adi = uzun ? QStringLiteral("Abdurrahman Muhammed Emre")
+                            : buyuk ? QStringLiteral("İSMAİL ÖMÜR")
+                                    : QStringLiteral("Ayşe Gül");
+        const QString soyadi = uzun ? QStringLiteral("Karamanoğulları Çağlayangil")
+                               : buyuk ? QStringLiteral("ÇAĞLAYAN ŞİMŞEKGÜL")
+                                       : QStringLiteral("Öztürk");
+        const QString adres2 =
+            uzun ? QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi Gül Sokak No: 15 Daire: 7 Kahramanmaraş")
+                 : QString();
+        // Every third without a return date and time.
+        const bool donuslu = i % 3 != 0;
+        satir(i % 9 == 4 ? "0" : "1", no, adi, soyadi, adres2, donuslu ? QStringLiteral("17:30") : QString(),
+              donuslu ? QStringLiteral("13.12.2026") : QString());
         g_.setText(g_.maxRows(), kItSinif, QStringLiteral("Hazırlık-Ğ"));
     }
     core::oturum().OkulIsmi = QStringLiteral("KIRIKHAN ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ PANSİYON MÜDÜRLÜĞÜ");
