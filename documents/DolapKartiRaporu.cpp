@@ -50,21 +50,22 @@ DolapKartiKucukRaporu::DolapKartiKucukRaporu(const grid::Grid& g)
         QStringLiteral("DOLAP KARTI");
     Yazi(d.label(QStringLiteral("Label14"), QRectF(189, 1172, 2381, 340)), 12, true).text = QStringLiteral("ÖĞRENCİNİN");
     d.picture(QStringLiteral("Img_Foto"), QRectF(3515, 151, 1209, 1323));
-    // Two columns of lines: number, first name, surname on the left; room,
-    // locker, class on the right.
+    // The name and surname lines take the card's width, as on the small bunk
+    // card: beside another column they held some 20 letters. The number and
+    // the locker share the first line, the class and the room the last.
     const KartSatiri satirlar[] = {
-        TekSatir("No", "Label9", "Label10", "txt_Ogr_Numarasi", 113, 1550, 264, 681, 794, 869, 1928),
-        TekSatir("Oda No", "Label3", "Label7", "txtOda_no", 2797, 1550, 264, 1096, 3855, 3969, 793),
-        TekSatir("Adı ", "Label1", "Label5", "txtAdi", 113, 1814, 227, 681, 794, 869, 1928),
-        TekSatir("Dolap No", "Label4", "Label8", "txt_Dolap_No", 2797, 1814, 265, 1096, 3855, 3969, 793),
-        TekSatir("Soyadı", "Label11", "Label12", "txtSoyadi", 113, 2041, 265, 681, 794, 869, 1928),
-        TekSatir("Sınıfı", "Label2", "Label6", "txtSinif", 2797, 2079, 227, 1096, 3855, 3969, 793),
+        TekSatir("No", "Label9", "Label10", "txt_Ogr_Numarasi", 113, 1535, 225, 681, 794, 869, 1928),
+        TekSatir("Dolap No", "Label4", "Label8", "txt_Dolap_No", 2797, 1535, 225, 1096, 3855, 3969, 793),
+        TekSatir("Adı ", "Label1", "Label5", "txtAdi", 113, 1760, 225, 681, 794, 869, 3893),
+        TekSatir("Soyadı", "Label11", "Label12", "txtSoyadi", 113, 1985, 225, 681, 794, 869, 3893),
+        TekSatir("Sınıfı", "Label2", "Label6", "txtSinif", 113, 2210, 225, 681, 794, 869, 1928),
+        TekSatir("Oda No", "Label3", "Label7", "txtOda_no", 2797, 2210, 225, 1096, 3855, 3969, 793),
     };
     for (const KartSatiri& s : satirlar)
         SatirEkle(d, s);
-    Yazi(d.label(QStringLiteral("Label13"), QRectF(113, 2343, 1399, 265)), 10, true).text =
+    Yazi(d.label(QStringLiteral("Label13"), QRectF(113, 2440, 1399, 225)), 10, true).text =
         QStringLiteral("Okul Müdürü :");
-    Yazi(d.field(QStringLiteral("txtOkul_Mudur"), QRectF(1550, 2343, 3212, 265)), 10);
+    Yazi(d.field(QStringLiteral("txtOkul_Mudur"), QRectF(1550, 2440, 3212, 225)), 10);
 }
 
 }  // namespace documents

@@ -17,6 +17,13 @@ using attendance::RaporMetni;
 namespace {
 
 constexpr double kKartYuksekligi = 8295;
+// The heading begins 5 mm below the sheet's top, the nearest a printer
+// prints: begun higher, the whole front would be moved down to print it, and
+// would no longer lie over its back. Its lines are kept whole as broken, so
+// it reaches left over the gap beside the leave table: an institution's name
+// of some 60 letters fits one line at its size. It ends where the card's
+// title and the photo begin.
+constexpr double kBaslikUst = 284, kBaslikAlt = 1421, kBaslikSol = 5443;
 constexpr double kTabloUst = 794, kTabloAlt = 7767, kTabloGenisligi = 4762;
 
 // One leave table: four headings over a frame of 14 rows and 4 columns.
@@ -77,14 +84,19 @@ struct Satir {
     const char* etiket;
     const char* yazi;
     const char* alan;
-    double ust, yuk;
+    double ust, yuk, alanYuk;
 };
+// The name and the address take two lines: a name and surname of thirty
+// letters each do not fit one line of the card. The lines under the name
+// stand 136 twips lower for its second line.
 const Satir kSatirlar[] = {
-    {"Label6", "T.C. Numarası", "Label13", 4025, 284},   {"Label7", "Adı ve Soyadı", "Label14", 4422, 284},
-    {"Label8", "Baba Adı", "Label15", 4819, 283},        {"Label9", "Doğum Yeri", "Label16", 5216, 283},
-    {"Label10", "Adresi", "Label17", 5613, 680},         {"Label11", "Telefon Numarası", "Label18", 6406, 284},
-    {"Label12", "Düzenleme Tarihi", "Label19", 6803, 284},
+    {"Label6", "T.C. Numarası", "Label13", 4025, 284, 284},   {"Label7", "Adı ve Soyadı", "Label14", 4422, 284, 420},
+    {"Label8", "Baba Adı", "Label15", 4955, 283, 283},        {"Label9", "Doğum Yeri", "Label16", 5352, 283, 283},
+    {"Label10", "Adresi", "Label17", 5749, 283, 680},         {"Label11", "Telefon Numarası", "Label18", 6542, 284, 284},
+    {"Label12", "Düzenleme Tarihi", "Label19", 6939, 284, 284},
 };
+// The principal's name and title, under the lines.
+constexpr double kMudurUst = 7393, kMudurYaziUst = 7733;
 
 }  // namespace
 
@@ -96,16 +108,18 @@ YatiliOgrenciKartiRaporu::YatiliOgrenciKartiRaporu(const grid::Grid& g, QString 
     rpt::Section& d = detail();
     TabloKur(d, kSolTablo);
 
+    const QRectF baslikYeri(kBaslikSol, kBaslikUst, 11792 - kBaslikSol, kBaslikAlt - kBaslikUst);
     rpt::TextControl& baslik =
-        RaporMetni(d.label(QStringLiteral("Label1"), QRectF(6293, 170, 5499, 1021)), 10, true, rpt::HAlign::Center);
+        RaporMetni(d.label(QStringLiteral("Label1"), baslikYeri), 10, true, rpt::HAlign::Center);
     baslik.wordWrap = true;
-    rpt::TextControl& kart =
-        RaporMetni(d.label(QStringLiteral("Label2"), QRectF(6350, 1361, 3061, 1700)), 14, true, rpt::HAlign::Center);
+    rpt::TextControl& kart = RaporMetni(d.label(QStringLiteral("Label2"), QRectF(6350, kBaslikAlt, 3061, 3061 - kBaslikAlt)),
+                                        14, true, rpt::HAlign::Center);
     kart.text = QStringLiteral("YATILI ÖĞRENCİ KİMLİK ve İZİN KARTI");
     kart.wordWrap = true;
-    RaporMetni(d.label(QStringLiteral("Label3"), QRectF(9581, 1361, 2098, 2324)), 9, false, rpt::HAlign::Center, true)
-        .text = QStringLiteral("Fotoğraf");
-    d.picture(QStringLiteral("Image1"), QRectF(9581, 1361, 2098, 2324));
+    const QRectF fotoYeri(9581, kBaslikAlt, 2098, 3685 - kBaslikAlt);
+    RaporMetni(d.label(QStringLiteral("Label3"), fotoYeri), 9, false, rpt::HAlign::Center, true).text =
+        QStringLiteral("Fotoğraf");
+    d.picture(QStringLiteral("Image1"), fotoYeri);
     RaporMetni(d.label(QStringLiteral("Label4"), QRectF(6350, 3118, 1190, 397)), 10, true).text =
         QStringLiteral("No:");
     RaporMetni(d.label(QStringLiteral("Label5"), QRectF(6350, 3628, 3061, 284)), 10, true).text =
@@ -113,12 +127,12 @@ YatiliOgrenciKartiRaporu::YatiliOgrenciKartiRaporu(const grid::Grid& g, QString 
     for (const Satir& s : kSatirlar) {
         RaporMetni(d.label(QString::fromLatin1(s.etiket), QRectF(6350, s.ust, 2041, s.yuk)), 9, true).text =
             QString::fromUtf8(s.yazi);
-        rpt::TextControl& alan = RaporMetni(d.label(QString::fromLatin1(s.alan), QRectF(8561, s.ust, 3004, s.yuk)), 9,
-                                            false);
-        alan.wordWrap = s.yuk > 300;  // the address takes two lines
+        rpt::TextControl& alan =
+            RaporMetni(d.label(QString::fromLatin1(s.alan), QRectF(8561, s.ust, 3004, s.alanYuk)), 9, false);
+        alan.wordWrap = s.alanYuk > 300;
     }
-    RaporMetni(d.label(QStringLiteral("Label20"), QRectF(8561, 7257, 2948, 283)), 9, false, rpt::HAlign::Center);
-    RaporMetni(d.label(QStringLiteral("Label21"), QRectF(8561, 7597, 2948, 283)), 9, true, rpt::HAlign::Center).text =
+    RaporMetni(d.label(QStringLiteral("Label20"), QRectF(8561, kMudurUst, 2948, 283)), 9, false, rpt::HAlign::Center);
+    RaporMetni(d.label(QStringLiteral("Label21"), QRectF(8561, kMudurYaziUst, 2948, 283)), 9, true, rpt::HAlign::Center).text =
         QStringLiteral("Müdür");
 }
 
@@ -153,6 +167,9 @@ void YatiliOgrenciKartiRaporu::fetchData(bool& eof)
     const qint64 no = qint64(core::N_TVAL(hucre(kart::KonaklikNo)));
     const QString yol = no == 0 ? QString() : core::OgrenciFotografYolu(no, true, arsivBayragi_);
     foto->visible = !yol.isEmpty() && foto->loadFile(yol);
+    // The frame's caption stands for a missing photo: under a photo kept in
+    // its proportions it would show in the strip the photo leaves.
+    text(u"Label3")->text = foto->visible ? QString() : QStringLiteral("Fotoğraf");
 }
 
 void YatiliOgrenciKartiRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }

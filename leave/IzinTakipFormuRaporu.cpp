@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "platform/text/JoinPresent.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -70,7 +71,9 @@ const KartSatiri kKartSatirlari[] = {
     {"OKUL NO.", 1260, 240, "fldOkulNo"},  {"SINIFI", 1260, 240, "fldSinifi"},
     {"ODA NO", 1260, 240, "fldOdaNo"},     {"ÖĞRETİM YILI", 1254, 240, "fldOgretimYili"},
 };
-const double kKartUstleri[] = {2115, 2490, 2865, 3240, 3615, 3990};
+// The name and surname take two lines each (420 twips) beside the photo; the
+// single lines under them stand 300 apart.
+const double kKartUstleri[] = {2115, 2565, 3015, 3315, 3615, 3915};
 
 // One column of the back's tables: header, left, width.
 struct ArkaKolon {
@@ -130,17 +133,23 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
             QString::fromUtf8(k.baslik);
         RaporMetni(d.label(QStringLiteral("lblIkiNokta%1").arg(i + 1), QRectF(7005, ust, 75, 240)), 9, true).text =
             QStringLiteral(":");
-        RaporMetni(d.field(QString::fromLatin1(k.alan), QRectF(7095, ust, 2007, 240)), 9, false);
+        // Beside the photo a name or surname of more than some 20 letters
+        // takes a second line.
+        rpt::TextControl& alan =
+            RaporMetni(d.field(QString::fromLatin1(k.alan), QRectF(7095, ust, 2007, i < 2 ? 420 : 240)), 9, false);
+        alan.wordWrap = i < 2;
     }
     Cerceve(d, QStringLiteral("FotoCerceve"), QRectF(9180, 1830, 1260, 1485)).lineWidth = 10;
     d.picture(QStringLiteral("Img_Foto"), QRectF(9195, 1845, 1230, 1455));
 
     RaporMetni(d.label(QStringLiteral("lblIzinAdresi"), QRectF(5715, 4410, 1260, 240)), 9, true).text =
         QStringLiteral("İZİN ADRESİ");
-    const double adresUstleri[3] = {4680, 4965, 5265};
-    for (int i = 0; i < 3; ++i)
-        RaporMetni(d.field(QStringLiteral("fldEvciAdresi%1").arg(i + 1), QRectF(5715, adresUstleri[i], 4710, 240)), 9,
-                   false);
+    // The three stored lines of the leave address, one under another, in one
+    // box down to the telephone line: a stored line longer than the form's
+    // line (each holds up to 90 letters) goes on to the next line instead
+    // of being set smaller and cut.
+    RaporMetni(d.field(QStringLiteral("fldEvciAdresi"), QRectF(5715, 4680, 4710, 5600 - 4680)), 9, false).wordWrap =
+        true;
     const struct {
         const char* baslik;
         double ust;
@@ -161,7 +170,9 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
     nobetci.wordWrap = true;
     RaporMetni(d.label(QStringLiteral("lblKonaklikMd"), QRectF(6195, 6675, 1746, 240)), 7, true, rpt::HAlign::Right)
         .text = QStringLiteral("KON.İŞL.MD.YRD");
-    RaporMetni(d.field(QStringLiteral("KonaklikMuduru"), QRectF(6150, 7035, 1860, 240)), 8, false,
+    // The deputy head's name takes the panel's width up to the principal's,
+    // below the two-line duty caption: a name of 27 letters fits at 8 points.
+    RaporMetni(d.field(QStringLiteral("KonaklikMuduru"), QRectF(5715, 7050, 2315, 240)), 8, false,
                rpt::HAlign::Center);
     RaporMetni(d.label(QStringLiteral("lblOkulMd"), QRectF(8385, 6675, 1602, 240)), 8, true, rpt::HAlign::Center)
         .text = QStringLiteral("OKUL MÜDÜR");
@@ -185,13 +196,13 @@ void IzinTakipFormuOnyuz::fetchData(bool& eof)
     const IzinTakipKarti& k = kartlar_[sonraki_++];
     const std::pair<const char16_t*, const QString*> alanlar[] = {
         {u"fldOgrAdi", &k.adi},         {u"fldOgrSoyadi", &k.soyadi},     {u"fldOkulNo", &k.okulNo},
-        {u"fldSinifi", &k.sinif},       {u"fldOdaNo", &k.odaNo},          {u"fldEvciAdresi1", &k.adres1},
-        {u"fldEvciAdresi2", &k.adres2}, {u"fldEvciAdresi3", &k.adres3},   {u"fldTelefon", &k.telefon},
+        {u"fldSinifi", &k.sinif},       {u"fldOdaNo", &k.odaNo},          {u"fldTelefon", &k.telefon},
         {u"fldsaati", &k.donusSaati},   {u"fldtarihi", &k.donusTarihi},
     };
     for (const auto& [ad, deger] : alanlar)
         text(ad)->text = *deger;
     text(u"fldOgretimYili")->text = core::oturum().OgretimYili;
+    text(u"fldEvciAdresi")->text = text::joinPresent({k.adres1, k.adres2, k.adres3}, u"\n");
 
     // The photo of the current mode's folder, found without regard to case;
     // a band without one shows an empty box, never an earlier student's.

@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
+#include "tests/platform/report/CardPages.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
 
@@ -217,6 +218,61 @@ TEST_F(IzinTakipFormuTest, LayoutPagesMatchTheirReferenceDumps)
     const QString klasor = qEnvironmentVariable("KONAKLIK_LEAVE_PDF", dir_.path());
     EXPECT_EQ(rpt::writePdf(on->pages(), klasor + "/Act_IzinTakipFormuOnyuz.pdf"), "");
     EXPECT_EQ(rpt::writePdf(arka->pages(), klasor + "/Act_IzinTakipFormuArkaYuz.pdf"), "");
+}
+
+// The forms of a dormitory's home-leave students: both sides run over three
+// pages, print every card once, in order and whole, and pass the page check;
+// each back lies behind its front. Long names and addresses, capitals with
+// dots and cedillas, an empty return date and missing photos among them.
+TEST_F(IzinTakipFormuTest, FullDormitoryFormsPrintWholeAndPaired)
+{
+    for (int i = 1; i <= 30; ++i) {
+        const QString no = QString::number(300 + i);
+        if (i % 4 != 1) fotograf(QStringLiteral("00000%1.jpg").arg(no), QColor::fromHsv((i * 37) % 360, 120, 220));
+        const bool uzun = i % 5 == 0, buyuk = i % 7 == 0;
+        const QString adi = uzun ? QStringLiteral("Abdurrahman Muhammed Emre")
+                            : buyuk ? QStringLiteral("İSMAİL ÖMÜR")
+                                    : QStringLiteral("Ayşe Gül");
+        const QString soyadi = uzun ? QStringLiteral("Karamanoğulları Çağlayangil")
+                               : buyuk ? QStringLiteral("ÇAĞLAYAN ŞİMŞEKGÜL")
+                                       : QStringLiteral("Öztürk");
+        const QString adres2 =
+            uzun ? QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi Gül Sokak No: 15 Daire: 7 Kahramanmaraş")
+                 : QString();
+        // Every third without a return date and time.
+        const bool donuslu = i % 3 != 0;
+        satir(i % 9 == 4 ? "0" : "1", no, adi, soyadi, adres2, donuslu ? QStringLiteral("17:30") : QString(),
+              donuslu ? QStringLiteral("13.12.2026") : QString());
+        g_.setText(g_.maxRows(), kItSinif, QStringLiteral("Hazırlık-Ğ"));
+    }
+    core::oturum().OkulIsmi = QStringLiteral("KIRIKHAN ATATÜRK MESLEKİ VE TEKNİK ANADOLU LİSESİ PANSİYON MÜDÜRLÜĞÜ");
+    core::oturum().MudurYardimcisi = QStringLiteral("Ayşegül Karaosmanoğlu Çınar");
+    IzinTakipBaskisi baski;
+    const std::vector<IzinTakipKarti>& kartlar = baski.Kartlar(g_);
+    QStringList numaralar;
+    for (const IzinTakipKarti& k : kartlar) numaralar << k.okulNo;
+    auto on = rpt::make<IzinTakipFormuOnyuz>(kartlar);
+    auto arka = rpt::make<IzinTakipFormuArkaYuz>(kartlar.size());
+    const struct {
+        const char* ad;
+        rpt::Report* rapor;
+        cardpages::Card kart;
+    } yuzler[] = {{"Act_IzinTakipFormuOnyuz", on.get(), {"SolPanel", "lblOkulMd", "fldOkulNo"}},
+                  {"Act_IzinTakipFormuArkaYuz", arka.get(), {"SolTablo", "SagTablo", ""}}};
+    for (const auto& y : yuzler) {
+        SCOPED_TRACE(y.ad);
+        y.rapor->run();
+        ASSERT_GE(y.rapor->pages().count(), 3) << qPrintable(y.rapor->lastError());
+        const QString kartHatasi = cardpages::faults(y.rapor->pages(), y.kart, numaralar);
+        EXPECT_TRUE(kartHatasi.isEmpty()) << qPrintable(kartHatasi);
+        const QString hata = goldens::layoutFaults(QString::fromLatin1(y.ad), y.rapor->pages());
+        EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    }
+    // The back's bands are 45 twips taller than the front's: its second
+    // card stands that much lower, well within a printer's own registration.
+    const QString eslesme = cardpages::pairingFaults(on->pages(), QStringLiteral("SolPanel"), arka->pages(),
+                                                     QStringLiteral("SolTablo"), 120);
+    EXPECT_TRUE(eslesme.isEmpty()) << qPrintable(eslesme);
 }
 
 }  // namespace
