@@ -110,12 +110,12 @@ void drawText(QPainter& p, const page::Text& t)
             p.rotate(-90);
         }
         const QPointF origin = t.angle == 90 ? QPointF(0, 0) : t.box.topLeft();
-        double y = origin.y();
+        double y = origin.y() + TextMeasurer::firstBaseline(t.font, t.lines.size(), lh, boxH);
         for (int i = 0; i < t.lines.size(); ++i) {
             double x = origin.x() + t.padLeft;
             if (t.align == HAlign::Center) x += (boxW - widths[i]) / 2;
             else if (t.align == HAlign::Right) x += boxW - widths[i];
-            drawTextLine(p, t.lines[i], x, y + pf.ascent);
+            drawTextLine(p, t.lines[i], x, y);
             y += lh;
         }
         if (t.angle == 90) p.restore();
