@@ -107,7 +107,9 @@ JandarmaRaporu::JandarmaRaporu(const grid::Grid& sayfalar, JandarmaGirdisi girdi
     int i = 0;
     for (const auto& a : adres) {
         const unsigned kenar = Sol | Alt | (i == 6 ? Sag : 0);
-        Baslik(d, QStringLiteral("LabelAdres%1").arg(i + 1).toLatin1().constData(), {a.x, 1680, a.w, 300}, a.baslik,
+        // The captions begin under the heading's bottom line (they ran
+        // 15 twips into it, over the dot of "İl-İlçe").
+        Baslik(d, QStringLiteral("LabelAdres%1").arg(i + 1).toLatin1().constData(), {a.x, 1695, a.w, 285}, a.baslik,
                8.5, false, kenar);
         Hucre(d.field(QString::fromLatin1(a.alan), {a.x, 2000, a.w, 450}), i == 0 ? 7 : 8.5, false, kenar);
         ++i;

@@ -151,6 +151,7 @@ void inkOf(const page::Text& t, int index, std::vector<Ink>& out, bool glyphs = 
     const double lh = t.lineHeight > 0 ? t.lineHeight : TextMeasurer::lineHeight(t.font);
     const bool turned = t.angle == 90;
     const double boxW = (turned ? t.box.height() : t.box.width()) - t.padLeft - t.padRight;
+    const double first = TextMeasurer::firstBaseline(t.font, t.lines.size(), lh, turned ? t.box.width() : t.box.height());
     for (int i = 0; i < t.lines.size(); ++i) {
         const QString& line = t.lines[i];
         const QString core = line.trimmed();
@@ -168,7 +169,7 @@ void inkOf(const page::Text& t, int index, std::vector<Ink>& out, bool glyphs = 
         // What runs past the box is clipped away (and reported as too wide).
         const double u0 = std::max(x + before, 0.0), u1 = std::min(x + inked, turned ? t.box.height() : t.box.width());
         if (u1 <= u0) continue;
-        const double base = i * lh + m.ascent;
+        const double base = first + i * lh;
         if (!turned) {
             const double ox = t.box.left(), oy = t.box.top();
             out.push_back({QRectF(QPointF(ox + u0, oy + base - m.cap), QPointF(ox + u1, oy + base)),
@@ -386,9 +387,7 @@ private:
             add(t.name, PageFaultKind::Cut,
                 QStringLiteral("a word broken between its letters: %1").arg(shown(t.lines.join(u'|'))));
         } else if (!t.lines.isEmpty() && !t.lines.join(QString()).trimmed().isEmpty()) {
-            const Metrics m = metricsOf(t.font);
-            const double lh = t.lineHeight > 0 ? t.lineHeight : TextMeasurer::lineHeight(t.font);
-            const double need = (t.lines.size() - 1) * lh + m.ascent;
+            const double need = TextMeasurer::heightNeeded(t.font, t.lines.size(), t.lineHeight);
             if (need > high + 0.5)
                 add(t.name, PageFaultKind::Cut,
                     QStringLiteral("%1: letters cut at the bottom, the box is %2 high, the text needs %3")

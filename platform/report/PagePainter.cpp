@@ -36,12 +36,12 @@ void drawTextLine(QPainter& p, const QString& line, double x, double baseline)
     }
 }
 
-// The painter's font for a layout's font, with its ascent: texts of a page
-// share a handful of fonts, and building a QFont and its metrics for every
-// text would cost more than drawing it.
+// The painter's font for a layout's font, with its line height: texts of a
+// page share a handful of fonts, and building a QFont and its metrics for
+// every text would cost more than drawing it.
 struct PaintFont {
     QFont font;
-    double ascent = 0, height = 0;
+    double height = 0;
 };
 
 const PaintFont& paintFont(const FontSpec& f)
@@ -54,7 +54,6 @@ const PaintFont& paintFont(const FontSpec& f)
     auto* pf = new PaintFont;
     pf->font = qfontFor(f);
     const QFontMetricsF fm(pf->font);
-    pf->ascent = fm.ascent();
     pf->height = fm.height();
     cache.insert(key, pf);
     return *pf;
@@ -110,12 +109,12 @@ void drawText(QPainter& p, const page::Text& t)
             p.rotate(-90);
         }
         const QPointF origin = t.angle == 90 ? QPointF(0, 0) : t.box.topLeft();
-        double y = origin.y();
+        double y = origin.y() + TextMeasurer::firstBaseline(t.font, t.lines.size(), lh, boxH);
         for (int i = 0; i < t.lines.size(); ++i) {
             double x = origin.x() + t.padLeft;
             if (t.align == HAlign::Center) x += (boxW - widths[i]) / 2;
             else if (t.align == HAlign::Right) x += boxW - widths[i];
-            drawTextLine(p, t.lines[i], x, y + pf.ascent);
+            drawTextLine(p, t.lines[i], x, y);
             y += lh;
         }
         if (t.angle == 90) p.restore();

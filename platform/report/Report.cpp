@@ -434,7 +434,7 @@ FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double hei
             if (l.trimmed().size() > 1) stacked = false;
             if ((!wraps || l.size() <= 1) && TextMeasurer::width(f, l) > room + 0.01) return false;
         }
-        const double need = (lines.size() - 1) * TextMeasurer::lineHeight(f) + TextMeasurer::ascent(f);
+        const double need = TextMeasurer::heightNeeded(f, lines.size());
         return need <= tall + 0.5 && !brokeAWord(txt, lines);
     };
     bool stacked = false;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMutex>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rpt {
@@ -78,12 +79,29 @@ FontKey keyOf(const FontSpec& f)
     return k;
 }
 
-// The line height and ascent are kept beside the metrics: asking the
-// metrics looks up the font engine every time.
+// How far above the baseline the ink of the font's marked capitals
+// reaches: the highest of the Turkish capitals that carry a dot, breve,
+// diaeresis or circumflex.
+double markRise(const QFontMetricsF& fm)
+{
+    double top = 0;
+    for (const QChar c : QStringView(u"\u00C2\u00CE\u00DB\u00D6\u00DC\u0130\u011E"))
+        top = std::min(top, fm.boundingRect(c).top());
+    return -top;
+}
+
+// The line height, ascent and descent are kept beside the metrics: asking
+// the metrics looks up the font engine every time. So is the room the
+// marks of capitals want above a first line (measured once per font).
 struct Measured {
-    explicit Measured(const QFont& font) : fm(font), height(fm.height()), ascent(fm.ascent()) {}
+    explicit Measured(const QFont& font)
+        : fm(font), height(fm.height()), ascent(fm.ascent()), descent(fm.descent()),
+          markDrop(std::max(0.0, TextMeasurer::kMarkRoom - (ascent - markRise(fm))))
+    {
+    }
     QFontMetricsF fm;
-    double height, ascent;
+    double height, ascent, descent;
+    double markDrop;  // how far the first line would move down in a box with room
 };
 
 // Metrics per font; the engine runs in one thread, the lock only guards
@@ -265,6 +283,29 @@ int TextMeasurer::linesThatFit(const FontSpec& f, double height)
     QMutexLocker lock(&gLock);
     const Measured& m = measured(f);
     return std::max(1, int(std::floor((height - m.ascent) / m.height + 0.01)) + 1);
+}
+
+double TextMeasurer::heightNeeded(const FontSpec& f, qsizetype lines, double lineHeight)
+{
+    QMutexLocker lock(&gLock);
+    const Measured& m = measured(f);
+    const double lh = lineHeight > 0 ? lineHeight : m.height;
+    return double(std::max<qsizetype>(lines, 1) - 1) * lh + m.ascent;
+}
+
+double TextMeasurer::firstBaseline(const FontSpec& f, qsizetype lines, double lineHeight, double high)
+{
+    QMutexLocker lock(&gLock);
+    const Measured& m = measured(f);
+    if (m.markDrop <= 0) return m.ascent;
+    const double lh = lineHeight > 0 ? lineHeight : m.height;
+    // The room below the last line's descenders.
+    const double spare = high - (double(std::max<qsizetype>(lines, 1) - 1) * lh + m.ascent + m.descent);
+    if (spare <= 0) return m.ascent;
+    // The descenders keep as much room below as the marks get above, up
+    // to the same clear room.
+    const double most = spare - std::min(kMarkRoom, spare / 2);
+    return m.ascent + std::min(m.markDrop, most);
 }
 
 double TextMeasurer::width(const FontSpec& f, const QString& s)

@@ -46,6 +46,24 @@ public:
     // How many lines of the font a box `height` twips high shows: a last
     // line counts when its letters fit (only the descenders may be clipped).
     static int linesThatFit(const FontSpec& f, double height);
+    // The height `lines` lines `lineHeight` apart (0: the font's own) need
+    // in a box: all of the last line's letters but its descenders. What
+    // fits, is set smaller or cut, is judged by this alone.
+    static double heightNeeded(const FontSpec& f, qsizetype lines, double lineHeight = 0);
+    // How far below its box's top (across the line for a turned text) the
+    // first line's baseline stands, in a box `high` twips high. The dots
+    // and marks of capitals (İ Ö Ü Ğ Â) rise nearly to the font's ascent,
+    // where a line over the box runs: where the box has room to spare
+    // below the last line's descenders, the lines move down so that those
+    // marks keep clear of it, taking no more than half that room when the
+    // descenders would then come near the box's foot. A box with no room
+    // keeps its first line at the ascent: nothing that fitted moves out,
+    // shrinks or is cut. The painter and the page check both place lines
+    // by this.
+    static double firstBaseline(const FontSpec& f, qsizetype lines, double lineHeight, double high);
+    // The clear room kept between a box's top and the marks of its first
+    // line's capitals, where the box has it.
+    static constexpr double kMarkRoom = 10;
     // Width of s in twips.
     static double width(const FontSpec& f, const QString& s);
     // Breaks text into the lines that fit `width` twips: CR LF, LF and a

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QStringList>
 
-#include <span>
-
 namespace goldens {
 
 QString check(const QString& name, const QString& actual)
@@ -82,70 +80,14 @@ const Known kKnown[] = {
     {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
 };
 
-// A text's first line stands at its box's top, where the dots of its
-// capitals (Ö, Ü, İ, Ğ) reach the line above: the engine keeps no room over
-// a text for them. Moving every first line down moves every layout's text;
-// until then these layouts keep such letters touching a line, and the
-// attendance sheets in their 6-point value cells ("fld_", the days and names:
-// rows with no room to spare). A control ending in "*" names those it begins.
-const Known kInkKnown[] = {
-    {u"ardevamsiz", u"fld_*", rpt::PageFaultKind::InkOnLine},
-    {u"ardevamsizA4", u"fld_*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_AylikBekletmenListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_EtutDevamListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_EtutDevamListesi_Aylik", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_IzinTakipFormuArkaYuz", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_KayitZarif2560", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_KutukDefteri2560", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_KutukDefteri", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_NobetGorevli", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_NotbetciOgretmenCizelgesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_Ogr_Bordrosu", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_OgrenciBilgiFormu", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_OgrenciCinsiyetListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_OgrenciListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_SiniflaraGoreOgrenciListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_YoklamaFisi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_YurtKarti", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_nobet", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Ar_Gunluk_Tabela_Yoklamasi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Ar_Ogr_Bilgi_Test_Listesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Ar_YatiliOgrenciKimlikveIzinKarti", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Ar_YatiliOgrenciKimlikveIzinKartiArka", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Ar_bilgikontrol", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"actSinifDevamsizlikListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arSinifDevamLst", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arSinifDevamLstDetay", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"ar_dershane", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"ar_tarihler_arasi_devamsizlik", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"ar_tarihler_arasi_etuddevamsizlik", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arjandarma", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arnobetogrencilistesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"yatiliOgrenciYoklamaDef", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"AR_EvciIzinListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_EtutListesi", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_EtutListesi_Resimli", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_OkulBolumOgrenciLst", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Act_parasizyemek", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Ar_Evci", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"Ar_konaklik_Durum", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arogrencibordrosu", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arogrencinobetlistesi2", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arogrenciodabilgileri", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arogretmennobetlistesi2", u"*", rpt::PageFaultKind::InkOnLine},
-    {u"arparasizcinsiyetsinif", u"*", rpt::PageFaultKind::InkOnLine},
-};
-
 bool known(const QString& layout, const rpt::PageFault& f)
 {
-    for (const std::span<const Known> table : {std::span<const Known>(kKnown), std::span<const Known>(kInkKnown)})
-        for (const Known& k : table) {
-            const QStringView c(k.control);
-            if (layout == QStringView(k.layout) && f.kind == k.kind &&
-                (c.endsWith(u'*') ? f.control.startsWith(c.chopped(1)) : f.control == c))
-                return true;
-        }
+    for (const Known& k : kKnown) {
+        const QStringView c(k.control);
+        if (layout == QStringView(k.layout) && f.kind == k.kind &&
+            (c.endsWith(u'*') ? f.control.startsWith(c.chopped(1)) : f.control == c))
+            return true;
+    }
     return false;
 }
 

@@ -221,7 +221,9 @@ TEST(PageCheck, EachFaultIsFoundAndNamed)
 // about 176, a cedilla falls about 40 below.
 TEST(PageCheck, LinesTouchingTheInkOfLetters)
 {
-    const double base = 2000 + TextMeasurer::ascent(kArial);
+    // Where the engine sets the first line of these boxes (each has room
+    // for the marks of its capitals).
+    const double base = 2000 + TextMeasurer::firstBaseline(kArial, 1, 230, 285);
     auto yatay = [](double y) { return page::Line{"Cizgi", {1800, y}, {4200, y}, 10}; };
     auto dikey = [](double x) { return page::Line{"Cizgi", {x, 1800}, {x, 4200}, 10}; };
     auto donuk = [](const char* yazi) {

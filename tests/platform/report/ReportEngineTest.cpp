@@ -1,4 +1,5 @@
 #include "platform/report/PageCheck.h"
+#include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextMeasurer.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <map>
@@ -1061,4 +1064,112 @@ TEST(ReportEngine, TextKeepsAnInsetFromBordersAndLines)
     }
     // The box, and so the clip, stays the control's.
     EXPECT_EQ(findText(p, "No")->box, QRectF(1440, 1440 + 600 + 300, 1000, 285));
+}
+
+namespace {
+
+// Where the painter puts a text's first ink across its lines: the page with
+// that text alone, borderless, painted at two pixels a twip; the distance
+// from the box's top (a turned text: its left side) to the first inked row.
+double paintedInkDrop(const page::Page& page, const page::Text& t)
+{
+    constexpr double k = 2, edge = 40;
+    page::Page alone;
+    alone.sizeTw = page.sizeTw;
+    page::Text bare = t;
+    bare.borders = {};
+    alone.items.emplace_back(bare);
+    QImage img(int((t.box.width() + 2 * edge) * k), int((t.box.height() + 2 * edge) * k), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.scale(k, k);
+        p.translate(edge - t.box.left(), edge - t.box.top());
+        PaintOptions o;
+        o.background = false;
+        paintPage(p, alone, o);
+    }
+    const bool turned = t.angle == 90;
+    const int outer = turned ? img.width() : img.height(), inner = turned ? img.height() : img.width();
+    for (int a = 0; a < outer; ++a)
+        for (int b = 0; b < inner; ++b)
+            if (qGray(turned ? img.pixel(a, b) : img.pixel(b, a)) < 250) return a / k - edge;
+    return -1;
+}
+
+}  // namespace
+
+// The dots and marks of capitals (İ Ö Ü Ğ) rise nearly to the font's ascent,
+// where the line over a box runs. In a box with room below its last line the
+// lines move down so that the marks keep clear of the line; the painter puts
+// them where the page check looks for them; a box with no room to spare
+// keeps its text as it was: nothing that fitted is set smaller or cut.
+TEST(ReportEngine, MarksOfCapitalsKeepClearOfTheLineAbove)
+{
+    const FontSpec bold{QStringLiteral("Arial"), 8, true}, plain{QStringLiteral("Arial"), 8};
+    const double lh = TextMeasurer::lineHeight(bold), ascent = TextMeasurer::ascent(bold);
+    const double drop = TextMeasurer::firstBaseline(bold, 1, 0, 1000) - ascent;  // what a box with room gets
+    ASSERT_GT(drop, 0);
+    const struct {
+        const char* name;
+        FontSpec font;
+        QRectF box;  // in the detail section
+        int angle;
+        const char* text;
+        double moved;  // how far the first line moves down
+        bool clear;    // the marks keep clear of the line above
+    } cases[] = {
+        {"Genis", bold, {0, 500, 3000, 300}, 0, "DOĞUM YERİ", drop, true},
+        {"TamSigan", bold, {3500, 500, 3000, std::ceil(lh + 2 * drop)}, 0, "ÖĞRENCİ ŞUBESİ", drop, true},
+        {"Yarim", bold, {7000, 500, 3000, std::ceil(lh + drop)}, 0, "ĞÜÖ", -1, true},
+        {"Sigmayan", bold, {0, 1000, 3000, std::floor(ascent + 2)}, 0, "DOĞUM YERİ", 0, false},
+        {"Donuk", bold, {3500, 1000, 300, 1500}, 90, "ÖĞRETMEN", drop, true},
+        {"IkiSatir", bold, {4000, 1000, 2000, 2 * lh + 30}, 0, "İZİNLİ\rÖĞRENCİ", drop, true},
+        {"Deger", plain, {7000, 1000, 2000, 285}, 0, "Cem İnce", -1, true},
+    };
+    auto r = make<ListReport>(1, 1000, 3000);
+    for (const auto& c : cases) {
+        auto& l = r->detail().label(QString::fromLatin1(c.name), c.box);
+        l.font = c.font;
+        l.angle = c.angle;
+        l.borders.setAll(true);
+        l.text = QString::fromUtf8(c.text);
+    }
+    r->run();
+    const auto& p = r->pages().page(0);
+    const std::vector<PageFault> faults = pageFaults(r->pages());
+    for (const auto& c : cases) {
+        const page::Text* t = findText(p, QString::fromLatin1(c.name));
+        ASSERT_TRUE(t) << c.name;
+        // Laid out as before: its size, its lines, nothing cut.
+        EXPECT_EQ(t->font.pt, c.font.pt) << c.name;
+        EXPECT_EQ(t->lines, QString::fromUtf8(c.text).split(u'\r')) << c.name;
+        EXPECT_FALSE(t->cut || t->split || t->narrowed) << c.name;
+        const double high = c.angle == 90 ? t->box.width() : t->box.height();
+        const double first = TextMeasurer::firstBaseline(t->font, t->lines.size(), t->lineHeight, high);
+        const double asc = TextMeasurer::ascent(t->font);
+        if (c.moved >= 0) {
+            EXPECT_NEAR(first - asc, c.moved, 0.01) << c.name;
+        } else {
+            EXPECT_GT(first, asc) << c.name;
+        }
+        // Never below the box: a moved last line's descenders stay inside it.
+        if (first > asc) {
+            EXPECT_LE(first + (t->lines.size() - 1) * t->lineHeight + TextMeasurer::lineHeight(t->font) - asc,
+                      high + 1) << c.name;
+        }
+        const bool touched = std::any_of(faults.begin(), faults.end(), [&](const PageFault& f) {
+            return f.kind == PageFaultKind::InkOnLine && f.control == t->name;
+        });
+        EXPECT_EQ(!touched, c.clear) << c.name;
+        // The painter puts the first ink where the check finds it: clear of
+        // the box's top line (half its width and a printer's dot) exactly
+        // when the check says so.
+        const double ink = paintedInkDrop(p, *t);
+        ASSERT_GE(ink, 0) << c.name;
+        EXPECT_EQ(ink >= t->borders.width / 2 + 2.4, c.clear) << c.name << " " << ink;
+    }
+    // Nothing else of the page is faulted.
+    for (const PageFault& f : faults)
+        if (f.control != QStringLiteral("Sigmayan")) ADD_FAILURE() << qPrintable(f.control + ": " + f.detail);
 }
