@@ -71,6 +71,7 @@ public:
         for (const char16_t h : {u'Ğ', u'ğ', u'İ', u'ı', u'Ş', u'ş'})
             ekle(h);
         cift_.assign(harf_.size() * harf_.size(), kOlculmedi);
+        kayma_.assign(cift_.size(), 0);
         rakamlarBir_ = true;
         for (char16_t h = u'1'; h <= u'9'; ++h)
             rakamlarBir_ = rakamlarBir_ && avans_[h] == avans_[u'0'];
@@ -172,7 +173,7 @@ public:
             if (!rakam(a) && !rakam(b))
                 continue;
             const int k = kayma(a, b), kk = kayma(kalip[i - 1].unicode(), kalip[i].unicode());
-            if (k == kCokGenis || kk == kCokGenis)
+            if (k == kKaymaCok || kk == kKaymaCok)
                 return false;
             fazla += std::max(0, k - kk);
             ayni = ayni && k == kk;
@@ -189,35 +190,44 @@ private:
     // out in, rounded up.
     static constexpr int kBirim = 64;
     static int birim(qreal px) { return int(std::ceil(px * kBirim - 1e-6)); }
-    static constexpr qint16 kOlculmedi = -0x8000, kCokGenis = 0x7FFF;
+    static constexpr quint8 kOlculmedi = 0xFF, kCokGenis = 0xFE;
 
-    // What a pair's shaping adds to its letters' advances (kerning), in
-    // 64ths, measured the first time; kCokGenis when it is more than kept.
-    int kayma(char16_t a, char16_t b)
-    {
-        const size_t i = size_t(sira_[a]), j = size_t(sira_[b]);
-        qint16& c = cift_[i * harf_.size() + j];
-        if (c == kOlculmedi) {
-            const QChar iki[2] = {QChar(a), QChar(b)};
-            const int w = birim(fm_.horizontalAdvance(QString(iki, 2))) - avans_[a] - avans_[b];
-            c = qint16(std::clamp(w, kOlculmedi + 1, int(kCokGenis)));
-        }
-        return c;
-    }
-
-    // The same, never less than 0; -1 when it adds too much to keep (the
-    // text is measured).
+    // What a pair's shaping adds to its letters' advances, in 64ths (never
+    // less than 0); -1 when it adds too much to keep (the text is measured).
     int genisleme(char16_t a, char16_t b)
     {
-        const int k = kayma(a, b);
-        return k == kCokGenis ? -1 : std::max(0, k);
+        const size_t i = size_t(sira_[a]) * harf_.size() + size_t(sira_[b]);
+        if (cift_[i] == kOlculmedi)
+            olc(i, a, b);
+        const quint8 c = cift_[i];
+        return c == kCokGenis ? -1 : c;
+    }
+
+    // The same with its sign (kerning that narrows the pair below 0);
+    // kKaymaCok when the pair adds more than the table keeps.
+    static constexpr int kKaymaCok = 0x7FFF;
+    int kayma(char16_t a, char16_t b)
+    {
+        const size_t i = size_t(sira_[a]) * harf_.size() + size_t(sira_[b]);
+        if (cift_[i] == kOlculmedi)
+            olc(i, a, b);
+        return cift_[i] == kCokGenis ? kKaymaCok : kayma_[i];
+    }
+
+    Q_NEVER_INLINE void olc(size_t i, char16_t a, char16_t b)
+    {
+        const QChar iki[2] = {QChar(a), QChar(b)};
+        const int w = birim(fm_.horizontalAdvance(QString(iki, 2))) - avans_[a] - avans_[b];
+        cift_[i] = quint8(std::clamp(w, 0, int(kCokGenis)));
+        kayma_[i] = qint16(std::max(w, -0x7FFF));
     }
 
     QFontMetricsF fm_;
     std::array<qint16, 0x180> sira_{};
     std::array<int, 0x180> avans_{};
     std::vector<char16_t> harf_;
-    std::vector<qint16> cift_;
+    std::vector<quint8> cift_;
+    std::vector<qint16> kayma_;
     qreal enGenis_ = 0;
     bool rakamlarBir_ = false;  // the digits share one advance
 };
@@ -237,7 +247,7 @@ public:
     // What a text (without blanks at its ends) needs, or -1 when it is
     // surely within `esik` pixels: a text differing from one already
     // shaped only in its digits is not shaped again (see kalip).
-    int ihtiyac(const QString& t, int esik)
+    Q_NEVER_INLINE int ihtiyac(const QString& t, int esik)
     {
         int fazla = 0;
         bool ayni = false;
@@ -251,7 +261,7 @@ public:
 
     // The same for a text of the last pattern met, without copying or
     // shaping it; false when it is of another pattern.
-    bool bilinenKalip(QStringView t, int esik, int& ihtiyac)
+    Q_NEVER_INLINE bool bilinenKalip(QStringView t, int esik, int& ihtiyac)
     {
         if (kalip_.isEmpty() || t.size() != kalip_.size())
             return false;
@@ -417,17 +427,17 @@ std::vector<int> sutunIhtiyaclari(const GridView& v, const std::vector<int>& tab
         const bool saklanan = gosterilen.isNull() && hava == 0;
         if (saklanan && t.size() == s.onceki.size() && t == s.onceki)
             return;
-        // A text of the last digit pattern shaped.
-        if (int w = -1; s.olcu->bilinenKalip(t.trimmed(), esik - hava, w)) {
-            if (w >= 0)
-                s.gerek = std::max(s.gerek, w + kHucreHavasi + hava);
+        // Its letters' advances bound it; blanks at its ends only add to that.
+        const int sinir = s.olcu->ustSinir(t);
+        if (sinir >= 0 && sinir <= esik - hava) {
             if (saklanan)
                 s.onceki = t;
             return;
         }
-        // Its letters' advances bound it; blanks at its ends only add to that.
-        const int sinir = s.olcu->ustSinir(t);
-        if (sinir >= 0 && sinir <= esik - hava) {
+        // A text of the last digit pattern shaped.
+        if (int w = -1; sinir >= 0 && s.olcu->bilinenKalip(t.trimmed(), esik - hava, w)) {
+            if (w >= 0)
+                s.gerek = std::max(s.gerek, w + kHucreHavasi + hava);
             if (saklanan)
                 s.onceki = t;
             return;
