@@ -71,7 +71,6 @@ public:
         for (const char16_t h : {u'Ğ', u'ğ', u'İ', u'ı', u'Ş', u'ş'})
             ekle(h);
         cift_.assign(harf_.size() * harf_.size(), kOlculmedi);
-        kayma_.assign(cift_.size(), 0);
         rakamlarBir_ = true;
         for (char16_t h = u'1'; h <= u'9'; ++h)
             rakamlarBir_ = rakamlarBir_ && avans_[h] == avans_[u'0'];
@@ -208,18 +207,23 @@ private:
     static constexpr int kKaymaCok = 0x7FFF;
     int kayma(char16_t a, char16_t b)
     {
+        // Kept from the first text with digits on: most columns never ask.
+        if (kayma_.empty())
+            kayma_.assign(cift_.size(), kKaymaOlculmedi);
         const size_t i = size_t(sira_[a]) * harf_.size() + size_t(sira_[b]);
-        if (cift_[i] == kOlculmedi)
+        if (kayma_[i] == kKaymaOlculmedi)
             olc(i, a, b);
         return cift_[i] == kCokGenis ? kKaymaCok : kayma_[i];
     }
+    static constexpr qint16 kKaymaOlculmedi = -0x8000;
 
     Q_NEVER_INLINE void olc(size_t i, char16_t a, char16_t b)
     {
         const QChar iki[2] = {QChar(a), QChar(b)};
         const int w = birim(fm_.horizontalAdvance(QString(iki, 2))) - avans_[a] - avans_[b];
         cift_[i] = quint8(std::clamp(w, 0, int(kCokGenis)));
-        kayma_[i] = qint16(std::max(w, -0x7FFF));
+        if (!kayma_.empty())
+            kayma_[i] = qint16(std::max(w, -0x7FFF));
     }
 
     QFontMetricsF fm_;
