@@ -137,8 +137,8 @@ public:
     // some fonts). Returns false when the text holds no digit, the font's
     // digits differ in advance or a letter is not in the table; else the
     // pattern, in `fazla` what the text's digit pairs add beyond the
-    // pattern's (their narrowing not counted, so the pattern's width and
-    // `fazla` are never below the text's), and in `ayni` whether every
+    // pattern's (what they take off not counted, so the pattern's width
+    // with `fazla` is never below the text's), and in `ayni` whether every
     // digit pair is shaped as the pattern's (the widths are then equal).
     bool kalip(QStringView t, QString& kalip, int& fazla, bool& ayni)
     {
