@@ -71,6 +71,9 @@ public:
         for (const char16_t h : {u'Ğ', u'ğ', u'İ', u'ı', u'Ş', u'ş'})
             ekle(h);
         cift_.assign(harf_.size() * harf_.size(), kOlculmedi);
+        rakamlarBir_ = true;
+        for (char16_t h = u'1'; h <= u'9'; ++h)
+            rakamlarBir_ = rakamlarBir_ && avans_[h] == avans_[u'0'];
         // The widest glyph of the font bounds every letter of it.
         enGenis_ = fm_.maxWidth();
         for (const char16_t h : harf_)
@@ -123,8 +126,63 @@ public:
         return (w + kBirim / 2) / kBirim;
     }
 
-    // The shaped width of a text, as the painter lays it out.
-    qreal genislik(const QString& t) const { return fm_.horizontalAdvance(t); }
+    // The shaped width of a text, as the painter lays it out, in 64ths.
+    int genislik64(const QString& t) const { return birim(fm_.horizontalAdvance(t)); }
+
+    // Texts that differ only in their digits (numbers, dates, telephone and
+    // identity numbers) are one shape in a font whose digits share one
+    // advance: such a text is laid out as its pattern, each digit written
+    // as 0, except where a digit's pair with a neighbour is shaped
+    // differently from the pattern's pair (as "11" is kerned closer in
+    // some fonts). Returns false when the text holds no digit, the font's
+    // digits differ in advance or a letter is not in the table; else the
+    // pattern, in `fazla` what the text's digit pairs add beyond the
+    // pattern's (what they take off not counted, so the pattern's width
+    // with `fazla` is never below the text's), and in `ayni` whether every
+    // digit pair is shaped as the pattern's (the widths are then equal).
+    bool kalip(QStringView t, QString& kalip, int& fazla, bool& ayni)
+    {
+        if (!rakamlarBir_)
+            return false;
+        bool var = false;
+        for (const QChar h : t) {
+            const char16_t u = h.unicode();
+            if (u >= sira_.size() || sira_[u] < 0)
+                return false;
+            var = var || rakam(u);
+        }
+        if (!var)
+            return false;
+        kalip.resize(t.size());
+        QChar* k = kalip.data();
+        for (qsizetype i = 0; i < t.size(); ++i)
+            k[i] = rakam(t[i].unicode()) ? QLatin1Char('0') : t[i];
+        return rakamFarki(t, kalip, fazla, ayni);
+    }
+
+    // For a text and its pattern (see kalip): what the text's digit pairs
+    // add beyond the pattern's, and whether they are all shaped alike.
+    // False when a pair adds more than the table keeps.
+    bool rakamFarki(QStringView t, QStringView kalip, int& fazla, bool& ayni)
+    {
+        fazla = 0;
+        ayni = true;
+        for (qsizetype i = 1; i < t.size(); ++i) {
+            const char16_t a = t[i - 1].unicode(), b = t[i].unicode();
+            if (!rakam(a) && !rakam(b))
+                continue;
+            const int k = kayma(a, b), kk = kayma(kalip[i - 1].unicode(), kalip[i].unicode());
+            if (k == kKaymaCok || kk == kKaymaCok)
+                return false;
+            fazla += std::max(0, k - kk);
+            ayni = ayni && k == kk;
+        }
+        return true;
+    }
+
+    static bool rakam(char16_t h) { return h >= u'0' && h <= u'9'; }
+
+    static int piksel(int w64) { return (w64 + kBirim / 2) / kBirim; }
 
 private:
     // Widths are kept in 64ths of a pixel, the unit the text engine lays
@@ -137,14 +195,35 @@ private:
     // less than 0); -1 when it adds too much to keep (the text is measured).
     int genisleme(char16_t a, char16_t b)
     {
-        const size_t i = size_t(sira_[a]), j = size_t(sira_[b]);
-        quint8& c = cift_[i * harf_.size() + j];
-        if (c == kOlculmedi) {
-            const QChar iki[2] = {QChar(a), QChar(b)};
-            const int w = birim(fm_.horizontalAdvance(QString(iki, 2))) - avans_[a] - avans_[b];
-            c = quint8(std::clamp(w, 0, int(kCokGenis)));
-        }
+        const size_t i = size_t(sira_[a]) * harf_.size() + size_t(sira_[b]);
+        if (cift_[i] == kOlculmedi)
+            olc(i, a, b);
+        const quint8 c = cift_[i];
         return c == kCokGenis ? -1 : c;
+    }
+
+    // The same with its sign (kerning that narrows the pair below 0);
+    // kKaymaCok when the pair adds more than the table keeps.
+    static constexpr int kKaymaCok = 0x7FFF;
+    int kayma(char16_t a, char16_t b)
+    {
+        // Kept from the first text with digits on: most columns never ask.
+        if (kayma_.empty())
+            kayma_.assign(cift_.size(), kKaymaOlculmedi);
+        const size_t i = size_t(sira_[a]) * harf_.size() + size_t(sira_[b]);
+        if (kayma_[i] == kKaymaOlculmedi)
+            olc(i, a, b);
+        return cift_[i] == kCokGenis ? kKaymaCok : kayma_[i];
+    }
+    static constexpr qint16 kKaymaOlculmedi = -0x8000;
+
+    Q_NEVER_INLINE void olc(size_t i, char16_t a, char16_t b)
+    {
+        const QChar iki[2] = {QChar(a), QChar(b)};
+        const int w = birim(fm_.horizontalAdvance(QString(iki, 2))) - avans_[a] - avans_[b];
+        cift_[i] = quint8(std::clamp(w, 0, int(kCokGenis)));
+        if (!kayma_.empty())
+            kayma_[i] = qint16(std::max(w, -0x7FFF));
     }
 
     QFontMetricsF fm_;
@@ -152,7 +231,9 @@ private:
     std::array<int, 0x180> avans_{};
     std::vector<char16_t> harf_;
     std::vector<quint8> cift_;
+    std::vector<qint16> kayma_;
     qreal enGenis_ = 0;
+    bool rakamlarBir_ = false;  // the digits share one advance
 };
 
 // Widths of texts in one font in whole pixels (as QFontMetrics gives them),
@@ -165,19 +246,65 @@ public:
     // Never below genislik(t); -1 when the text holds a letter the font's
     // table does not keep.
     int ustSinir(QStringView t) { return harf_.ustSinir(t); }
-    int genislik(const QString& t)
+    int genislik(const QString& t) { return HarfOlcusu::piksel(genislik64(t)); }
+
+    // What a text (without blanks at its ends) needs, or -1 when it is
+    // surely within `esik` pixels: a text differing from one already
+    // shaped only in its digits is not shaped again (see kalip).
+    Q_NEVER_INLINE int ihtiyac(const QString& t, int esik)
+    {
+        int fazla = 0;
+        bool ayni = false;
+        if (!harf_.kalip(t, kalip_, fazla, ayni)) {
+            kalip_.clear();
+            return genislik(t);
+        }
+        kalipGenisligi_ = genislik64(kalip_);
+        return kaliptan(t, esik, fazla, ayni);
+    }
+
+    // The same for a text of the last pattern met, without copying or
+    // shaping it; false when it is of another pattern.
+    Q_NEVER_INLINE bool bilinenKalip(QStringView t, int esik, int& ihtiyac)
+    {
+        if (kalip_.isEmpty() || t.size() != kalip_.size())
+            return false;
+        const QChar* k = kalip_.constData();
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (t[i] != k[i] && !(k[i] == QLatin1Char('0') && HarfOlcusu::rakam(t[i].unicode())))
+                return false;
+        int fazla = 0;
+        bool ayni = false;
+        if (!harf_.rakamFarki(t, kalip_, fazla, ayni))
+            return false;
+        ihtiyac = kaliptan(t, esik, fazla, ayni);
+        return true;
+    }
+
+private:
+    int kaliptan(QStringView t, int esik, int fazla, bool ayni)
+    {
+        if (ayni)
+            return HarfOlcusu::piksel(kalipGenisligi_);
+        if (HarfOlcusu::piksel(kalipGenisligi_ + fazla) <= esik)
+            return -1;
+        return genislik(t.toString());
+    }
+
+    int genislik64(const QString& t)
     {
         const auto it = olculen_.constFind(t);
         if (it != olculen_.constEnd())
             return *it;
-        const int w = qRound(harf_.genislik(t));
+        const int w = harf_.genislik64(t);
         olculen_.insert(t, w);
         return w;
     }
 
-private:
     HarfOlcusu& harf_;
-    QHash<QString, int> olculen_;
+    QHash<QString, int> olculen_;  // in 64ths
+    QString kalip_;  // the last pattern met, and its shaped width in 64ths
+    int kalipGenisligi_ = 0;
 };
 
 // How many letters a float cell shows at most, from its stored text alone:
@@ -311,10 +438,19 @@ std::vector<int> sutunIhtiyaclari(const GridView& v, const std::vector<int>& tab
                 s.onceki = t;
             return;
         }
+        // A text of the last digit pattern shaped.
+        if (int w = -1; sinir >= 0 && s.olcu->bilinenKalip(t.trimmed(), esik - hava, w)) {
+            if (w >= 0)
+                s.gerek = std::max(s.gerek, w + kHucreHavasi + hava);
+            if (saklanan)
+                s.onceki = t;
+            return;
+        }
         const QString k = t.trimmed().toString();
         if (k.isEmpty() || k.contains(QLatin1Char('\n')) || k.contains(QLatin1Char('\r')))
             return;
-        s.gerek = std::max(s.gerek, s.olcu->genislik(k) + kHucreHavasi + hava);
+        if (const int w = s.olcu->ihtiyac(k, esik - hava); w >= 0)
+            s.gerek = std::max(s.gerek, w + kHucreHavasi + hava);
         if (saklanan)
             s.onceki = t;
     };
@@ -437,6 +573,8 @@ int growColumnsToContents(GridView& v)
         g.setColWidth(c, (once + px + (px >= 0 ? 0.4 : -0.4)) / v.charWidthPx());
         return v.colWidthPx(c) - once;
     };
+    // The view lays itself out once, when the widths are all set.
+    g.beginUpdate();
     int buyume = 0;
     for (int c = 1; c <= n; ++c) {
         const int w = v.colWidthPx(c);
@@ -463,6 +601,7 @@ int growColumnsToContents(GridView& v)
             buyume += alinan;
         }
     }
+    g.endUpdate();
     return buyume;
 }
 

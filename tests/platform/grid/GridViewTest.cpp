@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -183,6 +186,134 @@ TEST(GridView, AColumnNeedsWhatItsWidestTextTakesShaped)
         for (int r = 1; r <= g.maxRows(); ++r)
             beklenen = std::max(beklenen, fm.horizontalAdvance(g.text(r, 1).trimmed()) + 4);
         EXPECT_EQ(columnNeedPx(v, 1), beklenen);
+    }
+}
+
+namespace {
+
+// A font whose digits differ in advance (a text font's proportional
+// figures, or a symbol font's glyphs in the digits' places), from those the
+// machine has.
+QString rakamlariFarkliYazi()
+{
+    for (const QString& aile : QFontDatabase::families()) {
+        const QFontMetricsF fm(QFont(aile, 10));
+        for (const QChar rakam : QStringLiteral("123456789"))
+            if (fm.horizontalAdvance(rakam) != fm.horizontalAdvance(QLatin1Char('0')))
+                return aile;
+    }
+    return QString();
+}
+
+}  // namespace
+
+// Texts that differ only in their digits (numbers, dates, telephone and
+// identity numbers) may share one shaping, but what a column needs is still
+// what its widest text takes as the painter lays it out: digits a font kerns
+// together ("11"), digits beside kerned letters, Turkish letters, letters of
+// other scripts, and a font whose digits are not of one width; each in both
+// orders, so that either the wider or the narrower text of a pattern comes
+// first.
+TEST(GridView, TextsDifferingInDigitsNeedWhatTheyTakeShaped)
+{
+    const QString oransal = rakamlariFarkliYazi();
+    ASSERT_FALSE(oransal.isEmpty()) << "no font with digits of different widths";
+    const struct Yazi {
+        const char* ad;
+        FontSpec yazi;
+    } yazilar[] = {{"the grid's font", {}}, {"bold", {QString(), 0, true, false}}, {"digits of many widths", {oransal, 11}}};
+    const struct Durum {
+        const char* ad;
+        QStringList metinler;
+    } durumlar[] = {
+        {"numbers kerned together", {QStringLiteral("1111"), QStringLiteral("1011"), QStringLiteral("4444"), QStringLiteral("1001")}},
+        {"only kerned digits", {QStringLiteral("111111"), QStringLiteral("111 111"), QStringLiteral("1.111")}},
+        {"dates", {QStringLiteral("11.11.2011"), QStringLiteral("01.01.2000"), QStringLiteral("31.12.1999"), QStringLiteral("17.07.1977")}},
+        {"telephone numbers", {QStringLiteral("(0312) 111 11 11"), QStringLiteral("(0212) 444 00 00"), QStringLiteral("(0532) 717 17 71")}},
+        {"identity numbers", {QStringLiteral("11111111110"), QStringLiteral("10000000146"), QStringLiteral("74747474740")}},
+        {"digits beside kerned letters", {QStringLiteral("AV1 T7y 1Ty"), QStringLiteral("AV0 T0y 0Ty"), QStringLiteral("AV8 T8y 8Ty"), QStringLiteral("L1Y 7A")}},
+        {"Turkish letters", {QStringLiteral("Öğrenci 1011 İŞĞ"), QStringLiteral("Öğrenci 1001 İŞĞ"), QStringLiteral("Öğrenci 2468 İŞĞ"), QStringLiteral("ığüş 11,11 ç")}},
+        {"other scripts", {QStringLiteral("Ωμέγα 111"), QStringLiteral("Ωμέγα 808"), QStringLiteral("Привет 101"), QStringLiteral("مرحبا 11")}},
+        {"blanks at the ends", {QStringLiteral("  11.11.2011 "), QStringLiteral(" 00.00.0000  "), QStringLiteral("1111 ")}},
+    };
+    for (const Yazi& y : yazilar)
+        for (const Durum& d : durumlar)
+            for (const bool tersten : {false, true}) {
+                SCOPED_TRACE(std::string(y.ad) + ", " + d.ad + (tersten ? ", reversed" : ""));
+                GridView v;
+                Grid& g = *v.grid();
+                g.setMaxCols(1);
+                g.setHeaderText(1, QStringLiteral("A"));
+                g.setColWidth(1, 3);
+                if (!y.yazi.family.isEmpty() || y.yazi.bold)
+                    g.setFont(-1, 1, y.yazi);
+                QStringList metinler = d.metinler;
+                if (tersten)
+                    std::reverse(metinler.begin(), metinler.end());
+                g.setMaxRows(int(metinler.size()) * 30);
+                for (int r = 1; r <= g.maxRows(); ++r)  // each text on many rows, in turn and repeated
+                    g.setText(r, 1, metinler.at((r - 1) / 3 % metinler.size()));
+                const QFontMetrics fm(GridPainter(g).cellFont(1, 1));
+                int beklenen = 0;
+                for (int r = 1; r <= g.maxRows(); ++r)
+                    beklenen = std::max(beklenen, fm.horizontalAdvance(g.text(r, 1).trimmed()) + 4);
+                EXPECT_EQ(columnNeedPx(v, 1), beklenen);
+            }
+}
+
+// A list of many students (names, numbers, dates, telephone and identity
+// numbers, addresses with house numbers) shown in narrow columns: each
+// column needs what its widest cell takes shaped, and once shown each
+// column holds that, grown by no more than a pixel's rounding where it was
+// cut.
+TEST(GridView, AColumnOfManyNumbersAndNamesFitsAsEveryCellShaped)
+{
+    const QString adlar[] = {QStringLiteral("AYŞE"), QStringLiteral("Tülay"), QStringLiteral("VEYSEL"), QStringLiteral("Yavuz"),
+                             QStringLiteral("İLKNUR"), QStringLiteral("Ömer Faruk"), QStringLiteral("ÇAĞATAY"), QStringLiteral("Ali")};
+    const QString soyadlar[] = {QStringLiteral("AVCI"), QStringLiteral("Tatlıtuğ"), QStringLiteral("KARAMUSTAFAOĞLU"),
+                                QStringLiteral("Yıldız"), QStringLiteral("ŞAHİN"), QStringLiteral("Öztürk")};
+    constexpr int kSatir = 1500, kSutun = 7;
+    GridView v;
+    Grid& g = *v.grid();
+    g.setMaxCols(kSutun);
+    g.setMaxRows(kSatir);
+    const char* basliklar[kSutun] = {"No", "Adı", "Soyadı", "Doğum Tarihi", "T.C. Kimlik No", "Telefon", "Adres"};
+    for (int c = 1; c <= kSutun; ++c) {
+        g.setHeaderText(c, QString::fromUtf8(basliklar[c - 1]));
+        g.setColWidth(c, 4);
+        g.setLocked(-1, c, true);
+    }
+    g.setFont(-1, 6, {QString(), 0, true, false});
+    g.beginUpdate();
+    for (int r = 1; r <= kSatir; ++r) {
+        const int k = (r * 7919) % 10007;
+        g.setText(r, 1, QString::number(r));
+        g.setText(r, 2, adlar[r % 8]);
+        g.setText(r, 3, soyadlar[(r / 8) % 6]);
+        g.setText(r, 4, QStringLiteral("%1.%2.%3").arg(1 + k % 28, 2, 10, QLatin1Char('0')).arg(1 + k % 12, 2, 10, QLatin1Char('0')).arg(1990 + k % 30));
+        g.setText(r, 5, QString::number(10000000000LL + qint64(k) * 987654321LL % 89999999999LL));
+        g.setText(r, 6, QStringLiteral("(0%1) %2 %3 %4").arg(212 + k % 300).arg(100 + k % 900).arg(10 + k % 90).arg(11 + k % 89));
+        g.setText(r, 7, QStringLiteral("Atatürk Cad. No: %1/%2 Yavuz Apt. %3").arg(k % 211).arg(r % 17).arg(adlar[k % 8]));
+    }
+    g.endUpdate();
+    std::vector<int> gerek(kSutun + 1, 0), once(kSutun + 1, 0);
+    for (int c = 1; c <= kSutun; ++c) {
+        const QFontMetrics fm(GridPainter(g).cellFont(1, c));
+        for (int r = 1; r <= kSatir; ++r)
+            gerek[c] = std::max(gerek[c], fm.horizontalAdvance(g.text(r, c).trimmed()) + 4);
+        const QFontMetrics baslik(GridPainter(g).cellFont(0, c));
+        for (const QString& kelime : g.headerText(c).split(QLatin1Char(' ')))
+            gerek[c] = std::max(gerek[c], baslik.horizontalAdvance(kelime) + 6);
+        EXPECT_EQ(columnNeedPx(v, c), gerek[c]) << "column " << c;
+        once[c] = v.colWidthPx(c);
+    }
+    v.resize(1360, 400);
+    v.show();
+    QApplication::processEvents();
+    for (int c = 1; c <= kSutun; ++c) {
+        SCOPED_TRACE(basliklar[c - 1]);
+        EXPECT_GE(v.colWidthPx(c), gerek[c]);
+        EXPECT_LE(v.colWidthPx(c), std::max(once[c], gerek[c] + 1));
     }
 }
 
