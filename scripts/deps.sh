@@ -43,6 +43,8 @@ TEST_PACKAGES=(
   eatmydata
   # certificates of the loopback https servers
   openssl
+  # a font whose digits differ in width (the grid's column-fit tests)
+  fonts-urw-base35
 )
 
 if [ "${1:-}" = "--test" ]; then
