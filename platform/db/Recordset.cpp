@@ -220,7 +220,11 @@ public:
         cells_.clear();
         cells_.reserve(width);   // a keyed look-up's one row: one allocation
         used_ = 0;
-        if (anyPending_) { std::memset(pending_, 0, sizeof pending_); anyPending_ = false; }
+        if (anyPending_) {
+            std::memset(pending_, 0, sizeof pending_);
+            std::memset(readOnce_, 0, sizeof readOnce_);
+            anyPending_ = false;
+        }
     }
     size_t size() const { return n_; }
     bool empty() const { return n_ == 0; }
@@ -234,6 +238,25 @@ public:
         const size_t k = row * width_ + col;
         if (anyPending_ && isPending(k)) decode(k);
         return cells_[k];
+    }
+    // The text of a cell, for a caller that takes its own copy: the first
+    // read of a kept text is made for the caller only and the cell stays
+    // kept (a look-up reads a field once; keeping the text and copying it
+    // cost two shared-count changes more than making it); a second read
+    // makes the cell's text, which later reads share.
+    QString text(size_t row, size_t col)
+    {
+        const size_t k = row * width_ + col;
+        if (anyPending_ && isPending(k)) {
+            const quint64 bit = quint64(1) << (k & 63);
+            if (!(readOnce_[k >> 6] & bit)) {
+                readOnce_[k >> 6] |= bit;
+                const quint64 at = quint64(cells_[k].asInt());
+                return textOfBytes(buf_ + (at >> 32), qsizetype(at & 0xffffffffu));
+            }
+            decode(k);
+        }
+        return cells_[k].asString();
     }
     void append(Value&& v) { cells_.emplace_back(std::move(v)); }   // a value of the row being read
     void appendInt(qint64 v) { cells_.emplace_back(static_cast<long long>(v)); }
@@ -315,6 +338,7 @@ private:
     std::vector<Value, KeptAllocator<Value, 1>> cells_;
     bool anyPending_ = false;
     quint64 pending_[kCells / 64] = {};
+    quint64 readOnce_[kCells / 64] = {};   // kept texts already read once
     // The kept bytes: in the block's own buffer while they fit (with the
     // rest, the object stays within the allocator's fast sizes, about 1 KB),
     // then in one grown buffer.
@@ -506,6 +530,14 @@ public:
         currentRowid = rowid;
         currentChange = change;
         return current;
+    }
+
+    QString text(int ordinal)
+    {
+        if ((type == RsType::Dynaset || type == RsType::Snapshot) && !afterDelete && pos >= 0
+            && size_t(pos) < rows.size())
+            return rows.text(size_t(pos), size_t(ordinal));
+        return value(ordinal).asString();
     }
 
     const Value& value(int ordinal)
@@ -886,6 +918,13 @@ const Value& Field::value() const
     d_->requireOpen();
     if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)];
     return d_->value(ordinal_);
+}
+
+QString Field::asString() const
+{
+    d_->requireOpen();
+    if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)].asString();
+    return d_->text(ordinal_);
 }
 
 void Field::setValue(const Value& v)

@@ -545,6 +545,95 @@ TEST(Recordset, UnreadLookUpsKeepTheirTextsWhileOthersComeAndGo)
     }
 }
 
+// A text read with asString() before anything else read it is made for the
+// caller alone: it is the same text however often and in whatever order the
+// field is read (as a value, as text, through a copy of the recordset, after
+// a requery or a move away and back), and it stays the caller's own after
+// the recordset is gone and its blocks serve the next ones.
+TEST(Recordset, TextReadsInAnyOrderGiveTheStoredText)
+{
+    testsupport::ScratchDir dir;
+    Database d = Database::create(dir.file(u"OKUMA.MDB"_qs));
+    d.schema().createTable(u"Genis"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::text(u"A"_qs, 255),
+                                         FieldDef::text(u"B"_qs, 100), FieldDef::memo(u"Notu"_qs)},
+                           {{u"PrimaryKey"_qs, {u"No"_qs}, true, true, true, false}});
+    constexpr int kSatir = 21;
+    {
+        Transaction tx(d);
+        for (int r = 0; r < kSatir; ++r)
+            d.execute(u"INSERT INTO Genis VALUES (?,?,?,?)"_qs, {r, metin(r, 1), metin(r, 2), metin(r, 3)}, FailOnError);
+        tx.commit();
+    }
+    enum Okuma { Metin, Deger, Kopya, Yeniden, GidipDon };
+    const std::vector<std::vector<Okuma>> siralar = {
+        {Metin, Metin, Deger, Metin},   {Metin, Deger, Metin},  {Deger, Metin, Metin},
+        {Metin, Kopya, Metin, Deger},   {Metin, Yeniden, Metin, Metin, Deger},
+        {Metin, GidipDon, Metin, Deger}, {Kopya, Metin, Metin}, {Metin, Metin, Metin, Metin},
+    };
+    std::vector<QString> alinan;   // texts taken, checked again after their recordsets are gone
+    std::vector<QString> beklenenler;
+    for (RsType tur : {RsType::Snapshot, RsType::Dynaset}) {
+        for (size_t si = 0; si < siralar.size(); ++si) {
+            for (int r = 0; r < kSatir; ++r) {
+                Recordset rs = d.openRecordset(u"SELECT * FROM Genis WHERE No=? OR No=?"_qs, tur, 0, {r, (r + 1) % kSatir});
+                ASSERT_EQ(rs.recordCount(), 2);
+                if (rs.fields(0).asInt() != r) rs.moveNext();
+                for (int c = 1; c <= 3; ++c) {
+                    const Value beklenen = metin(r, c);
+                    const auto yer = [&] { return QStringLiteral("tür %1 sıra %2 satır %3 sütun %4").arg(int(tur)).arg(si).arg(r).arg(c).toStdString(); };
+                    for (Okuma o : siralar[si]) {
+                        switch (o) {
+                        case Metin: {
+                            const QString t = rs.fields(c).asString();
+                            ASSERT_EQ(t, beklenen.asString()) << yer();
+                            alinan.push_back(t);
+                            beklenenler.push_back(beklenen.asString());
+                            break;
+                        }
+                        case Deger:
+                            ASSERT_EQ(rs.fields(c).value().kind(), beklenen.kind()) << yer();
+                            ASSERT_EQ(rs.fields(c).value().asString(), beklenen.asString()) << yer();
+                            break;
+                        case Kopya: {
+                            const Recordset kopya = rs;
+                            ASSERT_EQ(kopya.fields(c).asString(), beklenen.asString()) << yer();
+                            break;
+                        }
+                        case Yeniden:
+                            rs.requery();
+                            if (rs.fields(0).asInt() != r) rs.moveNext();
+                            break;
+                        case GidipDon: {
+                            const qint64 at = rs.absolutePosition();
+                            rs.moveFirst();
+                            rs.moveLast();
+                            rs.move(at - rs.absolutePosition());
+                            ASSERT_EQ(rs.fields(0).asInt(), r) << yer();
+                            break;
+                        }
+                        }
+                    }
+                }
+                // Others open and drop between, reusing the blocks this one gives back.
+                EXPECT_EQ(d.query(u"SELECT * FROM Genis WHERE No=?"_qs, {(r + 5) % kSatir}).fields(u"Notu"_qs).asString(),
+                          metin((r + 5) % kSatir, 3).asString());
+            }
+        }
+    }
+    ASSERT_EQ(alinan.size(), beklenenler.size());
+    for (size_t i = 0; i < alinan.size(); ++i) ASSERT_EQ(alinan[i], beklenenler[i]) << i;
+    // While an edit is pending the buffer is read; after the update the new text.
+    Recordset rs = d.openRecordset(u"SELECT * FROM Genis WHERE No=?"_qs, {2});
+    rs.edit();
+    rs.fields(u"A"_qs) = u"Düzeltme"_qs;
+    EXPECT_EQ(rs.fields(u"A"_qs).asString(), u"Düzeltme"_qs);
+    EXPECT_EQ(rs.fields(u"B"_qs).asString(), metin(2, 2).asString());
+    rs.update();
+    EXPECT_EQ(rs.fields(u"A"_qs).asString(), u"Düzeltme"_qs);
+    rs.close();
+    EXPECT_EQ(errorOf([&] { rs.fields(1).asString(); }), 3000);
+}
+
 // Texts are decoded from the file's bytes by the layer itself when short:
 // every sequence (ASCII, Turkish letters, longer characters, bytes that are
 // not UTF-8) at every place around the eight-byte groups and the length
