@@ -111,6 +111,10 @@ struct QueryShape {
     // Field names, ASCII case-insensitive, found without allocating.
     std::vector<NameEntry> names;
     std::vector<int> nameSlots;              // open addressing into names; -1 empty
+    // The text the shape is kept under in the connection's shapes (empty
+    // for the others): a snapshot opened on it reads its text here instead
+    // of holding a copy of its own.
+    QString sql;
 
     // Equal for names that differ only in ASCII case: setting bit 5 maps
     // 'A'..'Z' onto 'a'..'z' (and other characters onto something, which
@@ -370,6 +374,15 @@ public:
 
     // Dynaset and snapshot rows.
     QString sql;
+    bool sqlOfShape = false;  // the text is the shape's (a snapshot opened on a known shape)
+    const QString& sqlText() const { return sqlOfShape ? shape->sql : sql; }
+    // Before the shape may change (a requery looks it up again).
+    void ownSql()
+    {
+        if (!sqlOfShape) return;
+        sql = shape->sql;
+        sqlOfShape = false;
+    }
     Params params;
     Rows rows;
     std::vector<qint64> rowids;
@@ -684,11 +697,11 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     QString withRowidSql;
     if (withRowid) {
         // "SELECT …" → "SELECT _ROWID_ AS __jet_rowid, …"
-        withRowidSql = sql;
+        withRowidSql = sqlText();
         const qsizetype at = withRowidSql.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
         withRowidSql.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
     }
-    const QString& run = withRowid ? withRowidSql : sql;
+    const QString& run = withRowid ? withRowidSql : sqlText();
     const bool list = std::any_of(params.begin(), params.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
     const bool planned = plan && !withRowid && !list;
     Stmt s = planned ? conn->prepare(run, *plan) : prepareBound(*conn, run, params);
@@ -702,7 +715,9 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     // Columns with a declared type; a known shape has them all.
     std::vector<bool> typed;
     const QueryShape* cached = nullptr;   // the known shape, then held by `shape`
-    if (hint && !withRowid) {
+    if (sqlOfShape) {
+        cached = shape.get();   // set with its text when opened; kept as it is
+    } else if (hint && !withRowid) {
         shape = std::static_pointer_cast<const QueryShape>(std::move(hint));
         cached = shape.get();
     } else if (auto it = conn->shapes.find(run); it != conn->shapes.end()) {
@@ -783,8 +798,10 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
                 break;
             }
         }
+        const bool keep = std::all_of(typed.begin(), typed.end(), [](bool t) { return t; });
+        if (keep) sh->sql = run;
         setShape(sh);
-        if (std::all_of(typed.begin(), typed.end(), [](bool t) { return t; })) {
+        if (keep) {
             if (conn->shapes.size() > 500) conn->shapes.clear();
             conn->shapes.insert_or_assign(run, shape);
         }
@@ -834,8 +851,16 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
         plan = &pl;
         if (pl.r.kind != StmtKind::Select)
             throw Error(err::SyntaxError, QStringLiteral("Kayıt kümesi yalnızca SELECT sorgusuyla açılır."), 0, source.toString());
-        d->sql = pl.r.sql;
         hint = type == RsType::ForwardOnly ? pl.streamShape : pl.shape;
+        const auto* known = type == RsType::Snapshot ? static_cast<const QueryShape*>(hint.get()) : nullptr;
+        if (known && known->sql == pl.r.sql) {
+            // A snapshot on a known shape reads its text from the shape.
+            d->shape = std::static_pointer_cast<const QueryShape>(std::move(hint));
+            d->sqlOfShape = true;
+            d->setBaseKey();
+        } else {
+            d->sql = pl.r.sql;
+        }
         if (type == RsType::Dynaset) {
             if (!pl.baseKnown) {
                 pl.base = singleBaseTable(pl.r.sql);
@@ -901,7 +926,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
     }
     d->updatable = type == RsType::Dynaset && !readOnlyHandle && !d->baseTable.isEmpty();
     if (!d->updatable) d->baseTable.clear();
-    const bool known = bool(hint);
+    const bool known = hint || d->sqlOfShape;
     d->materialise(std::move(hint), plan);
     // A snapshot's shape (never a dynaset's, whose text gets the row id).
     if (!known && d->baseTable.isEmpty() && conn->shapes.count(d->sql)) remember(false);
@@ -1057,7 +1082,10 @@ void Recordset::requery()
     p.noMatch = false;
     if (p.type == RsType::Table) p.refreshOrder(true);
     else if (p.type == RsType::ForwardOnly) throw Error(err::Generic, QStringLiteral("İleri yönlü kayıt kümesi yeniden sorgulanamaz."));
-    else if (!p.appendOnly) p.materialise();
+    else if (!p.appendOnly) {
+        p.ownSql();
+        p.materialise();
+    }
     p.pos = 0;
 }
 

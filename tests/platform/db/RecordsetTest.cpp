@@ -284,6 +284,43 @@ TEST(Recordset, SurvivesClosingItsDatabaseHandle)
     EXPECT_EQ(rs.fields(u"Ogr_Adi"_qs).asString(), u"Irmak"_qs);
 }
 
+// A snapshot opened again on a text whose result is known outlives what made
+// it: its handle closed, every file closed, the remembered texts and shapes
+// dropped by many other texts and by a change of the table. A requery then
+// runs its own text again and sees the table as it is now.
+TEST(Recordset, SnapshotOnAKnownTextOutlivesItsHandleAndTheRememberedShapes)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    const QString sql = u"SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"_qs;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(d.query(sql, {4}).fields(u"Ogr_Adi"_qs).asString(), u"Irmak"_qs);
+    std::vector<Recordset> tutulan;
+    for (int k = 0; k < 3; ++k) tutulan.push_back(d.query(sql, {4}));
+    const int genislik = tutulan[0].fieldCount();
+    const QString yol = d.path();
+    d.close();
+    Engine::closeAll();
+    {
+        Database b = Database::open(yol);
+        for (int k = 0; k < 600; ++k)
+            EXPECT_EQ(b.query(QStringLiteral("SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=? AND %1=%1").arg(k), {4}).recordCount(), 1);
+        b.schema().addField(u"OgrenciGenel"_qs, FieldDef::text(u"Ogr_Yeni"_qs, 10));
+        b.execute(u"UPDATE OgrenciGenel SET Ogr_Adi='Deniz' WHERE Ogr_Konaklik_No=4"_qs);
+    }
+    EXPECT_EQ(tutulan[0].fields(u"Ogr_Adi"_qs).asString(), u"Irmak"_qs);
+    EXPECT_EQ(tutulan[1].fieldCount(), genislik);
+    tutulan[1].requery();
+    EXPECT_EQ(tutulan[1].fields(u"Ogr_Adi"_qs).asString(), u"Deniz"_qs);
+    EXPECT_EQ(tutulan[1].fieldCount(), genislik + 1);
+    EXPECT_TRUE(tutulan[1].hasField(u"Ogr_Yeni"_qs));
+    tutulan[2].requery();
+    tutulan[2].requery();
+    EXPECT_EQ(tutulan[2].fields(u"Ogr_Adi"_qs).asString(), u"Deniz"_qs);
+    EXPECT_EQ(tutulan[2].recordCount(), 1);
+    Database c = Database::open(yol);
+    EXPECT_EQ(c.query(sql, {4}).fieldCount(), genislik + 1);
+}
+
 TEST(Recordset, CopyFieldsByNameAndPosition)
 {
     testsupport::ScratchDir dir;
