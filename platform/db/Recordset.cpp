@@ -111,10 +111,6 @@ struct QueryShape {
     // Field names, ASCII case-insensitive, found without allocating.
     std::vector<NameEntry> names;
     std::vector<int> nameSlots;              // open addressing into names; -1 empty
-    // The text the shape is kept under in the connection's shapes (empty
-    // for the others): a snapshot opened on it reads its text here instead
-    // of holding a copy of its own.
-    QString sql;
 
     // Equal for names that differ only in ASCII case: setting bit 5 maps
     // 'A'..'Z' onto 'a'..'z' (and other characters onto something, which
@@ -224,11 +220,7 @@ public:
         cells_.clear();
         cells_.reserve(width);   // a keyed look-up's one row: one allocation
         used_ = 0;
-        if (anyPending_) {
-            std::memset(pending_, 0, sizeof pending_);
-            std::memset(readOnce_, 0, sizeof readOnce_);
-            anyPending_ = false;
-        }
+        if (anyPending_) { std::memset(pending_, 0, sizeof pending_); anyPending_ = false; }
     }
     size_t size() const { return n_; }
     bool empty() const { return n_ == 0; }
@@ -242,25 +234,6 @@ public:
         const size_t k = row * width_ + col;
         if (anyPending_ && isPending(k)) decode(k);
         return cells_[k];
-    }
-    // The text of a cell, for a caller that takes its own copy: the first
-    // read of a kept text is made for the caller only and the cell stays
-    // kept (a look-up reads a field once; keeping the text and copying it
-    // cost two shared-count changes more than making it); a second read
-    // makes the cell's text, which later reads share.
-    QString text(size_t row, size_t col)
-    {
-        const size_t k = row * width_ + col;
-        if (anyPending_ && isPending(k)) {
-            const quint64 bit = quint64(1) << (k & 63);
-            if (!(readOnce_[k >> 6] & bit)) {
-                readOnce_[k >> 6] |= bit;
-                const quint64 at = quint64(cells_[k].asInt());
-                return textOfBytes(buf_ + (at >> 32), qsizetype(at & 0xffffffffu));
-            }
-            decode(k);
-        }
-        return cells_[k].asString();
     }
     void append(Value&& v) { cells_.emplace_back(std::move(v)); }   // a value of the row being read
     void appendInt(qint64 v) { cells_.emplace_back(static_cast<long long>(v)); }
@@ -342,7 +315,6 @@ private:
     std::vector<Value, KeptAllocator<Value, 1>> cells_;
     bool anyPending_ = false;
     quint64 pending_[kCells / 64] = {};
-    quint64 readOnce_[kCells / 64] = {};   // kept texts already read once
     // The kept bytes: in the block's own buffer while they fit (with the
     // rest, the object stays within the allocator's fast sizes, about 1 KB),
     // then in one grown buffer.
@@ -374,15 +346,6 @@ public:
 
     // Dynaset and snapshot rows.
     QString sql;
-    bool sqlOfShape = false;  // the text is the shape's (a snapshot opened on a known shape)
-    const QString& sqlText() const { return sqlOfShape ? shape->sql : sql; }
-    // Before the shape may change (a requery looks it up again).
-    void ownSql()
-    {
-        if (!sqlOfShape) return;
-        sql = shape->sql;
-        sqlOfShape = false;
-    }
     Params params;
     Rows rows;
     std::vector<qint64> rowids;
@@ -545,14 +508,6 @@ public:
         return current;
     }
 
-    QString text(int ordinal)
-    {
-        if ((type == RsType::Dynaset || type == RsType::Snapshot) && !afterDelete && pos >= 0
-            && size_t(pos) < rows.size())
-            return rows.text(size_t(pos), size_t(ordinal));
-        return value(ordinal).asString();
-    }
-
     const Value& value(int ordinal)
     {
         // The common case first: a row of a dynaset or snapshot.
@@ -697,11 +652,11 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     QString withRowidSql;
     if (withRowid) {
         // "SELECT …" → "SELECT _ROWID_ AS __jet_rowid, …"
-        withRowidSql = sqlText();
+        withRowidSql = sql;
         const qsizetype at = withRowidSql.indexOf(QLatin1String("select"), 0, Qt::CaseInsensitive);
         withRowidSql.insert(at + 6, QStringLiteral(" _ROWID_ AS __jet_rowid,"));
     }
-    const QString& run = withRowid ? withRowidSql : sqlText();
+    const QString& run = withRowid ? withRowidSql : sql;
     const bool list = std::any_of(params.begin(), params.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
     const bool planned = plan && !withRowid && !list;
     Stmt s = planned ? conn->prepare(run, *plan) : prepareBound(*conn, run, params);
@@ -715,9 +670,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     // Columns with a declared type; a known shape has them all.
     std::vector<bool> typed;
     const QueryShape* cached = nullptr;   // the known shape, then held by `shape`
-    if (sqlOfShape) {
-        cached = shape.get();   // set with its text when opened; kept as it is
-    } else if (hint && !withRowid) {
+    if (hint && !withRowid) {
         shape = std::static_pointer_cast<const QueryShape>(std::move(hint));
         cached = shape.get();
     } else if (auto it = conn->shapes.find(run); it != conn->shapes.end()) {
@@ -798,10 +751,8 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
                 break;
             }
         }
-        const bool keep = std::all_of(typed.begin(), typed.end(), [](bool t) { return t; });
-        if (keep) sh->sql = run;
         setShape(sh);
-        if (keep) {
+        if (std::all_of(typed.begin(), typed.end(), [](bool t) { return t; })) {
             if (conn->shapes.size() > 500) conn->shapes.clear();
             conn->shapes.insert_or_assign(run, shape);
         }
@@ -851,16 +802,8 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
         plan = &pl;
         if (pl.r.kind != StmtKind::Select)
             throw Error(err::SyntaxError, QStringLiteral("Kayıt kümesi yalnızca SELECT sorgusuyla açılır."), 0, source.toString());
+        d->sql = pl.r.sql;
         hint = type == RsType::ForwardOnly ? pl.streamShape : pl.shape;
-        const auto* known = type == RsType::Snapshot ? static_cast<const QueryShape*>(hint.get()) : nullptr;
-        if (known && known->sql == pl.r.sql) {
-            // A snapshot on a known shape reads its text from the shape.
-            d->shape = std::static_pointer_cast<const QueryShape>(std::move(hint));
-            d->sqlOfShape = true;
-            d->setBaseKey();
-        } else {
-            d->sql = pl.r.sql;
-        }
         if (type == RsType::Dynaset) {
             if (!pl.baseKnown) {
                 pl.base = singleBaseTable(pl.r.sql);
@@ -926,7 +869,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
     }
     d->updatable = type == RsType::Dynaset && !readOnlyHandle && !d->baseTable.isEmpty();
     if (!d->updatable) d->baseTable.clear();
-    const bool known = hint || d->sqlOfShape;
+    const bool known = bool(hint);
     d->materialise(std::move(hint), plan);
     // A snapshot's shape (never a dynaset's, whose text gets the row id).
     if (!known && d->baseTable.isEmpty() && conn->shapes.count(d->sql)) remember(false);
@@ -943,13 +886,6 @@ const Value& Field::value() const
     d_->requireOpen();
     if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)];
     return d_->value(ordinal_);
-}
-
-QString Field::asString() const
-{
-    d_->requireOpen();
-    if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)].asString();
-    return d_->text(ordinal_);
 }
 
 void Field::setValue(const Value& v)
@@ -1082,10 +1018,7 @@ void Recordset::requery()
     p.noMatch = false;
     if (p.type == RsType::Table) p.refreshOrder(true);
     else if (p.type == RsType::ForwardOnly) throw Error(err::Generic, QStringLiteral("İleri yönlü kayıt kümesi yeniden sorgulanamaz."));
-    else if (!p.appendOnly) {
-        p.ownSql();
-        p.materialise();
-    }
+    else if (!p.appendOnly) p.materialise();
     p.pos = 0;
 }
 

@@ -40,9 +40,7 @@ public:
     // recordset moves, is edited, requeried or closed: copy it to keep it.
     const Value& value() const;
     bool isNull() const { return value().isNull(); }
-    // The same text as value().asString(); the first read of a text not yet
-    // read is made for the caller alone instead of being kept and copied.
-    QString asString() const;
+    QString asString() const { return value().asString(); }
     qint64 asInt() const { return value().asInt(); }
     double asDouble() const { return value().asDouble(); }
     bool asBool() const { return value().asBool(); }
