@@ -528,6 +528,21 @@ TEST(Recordset, TextsReadTheSameByEveryWayToTheRows)
     for (int c = 3; c >= 1; --c) EXPECT_EQ(tek.fields(c).asString(), metin(24, c).asString()) << c;
 }
 
+// A table of a key and three texts (two short, one memo), filled with
+// metin()'s empty, Null, Turkish and long values over `satir` rows.
+Database genisTablo(const QString& yol, int satir)
+{
+    Database d = Database::create(yol);
+    d.schema().createTable(u"Genis"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::text(u"A"_qs, 255),
+                                         FieldDef::text(u"B"_qs, 100), FieldDef::memo(u"Notu"_qs)},
+                           {{u"PrimaryKey"_qs, {u"No"_qs}, true, true, true, false}});
+    Transaction tx(d);
+    for (int r = 0; r < satir; ++r)
+        d.execute(u"INSERT INTO Genis VALUES (?,?,?,?)"_qs, {r, metin(r, 1), metin(r, 2), metin(r, 3)}, FailOnError);
+    tx.commit();
+    return d;
+}
+
 // Look-ups held open and not yet read while others are opened, read and
 // dropped keep their own texts (a dropped recordset's blocks are taken by
 // the next one); an edit through a held one writes only what it assigns,
@@ -535,17 +550,8 @@ TEST(Recordset, TextsReadTheSameByEveryWayToTheRows)
 TEST(Recordset, UnreadLookUpsKeepTheirTextsWhileOthersComeAndGo)
 {
     testsupport::ScratchDir dir;
-    Database d = Database::create(dir.file(u"TUTULAN.MDB"_qs));
-    d.schema().createTable(u"Genis"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::text(u"A"_qs, 255),
-                                         FieldDef::text(u"B"_qs, 100), FieldDef::memo(u"Notu"_qs)},
-                           {{u"PrimaryKey"_qs, {u"No"_qs}, true, true, true, false}});
     constexpr int kSatir = 30;
-    {
-        Transaction tx(d);
-        for (int r = 0; r < kSatir; ++r)
-            d.execute(u"INSERT INTO Genis VALUES (?,?,?,?)"_qs, {r, metin(r, 1), metin(r, 2), metin(r, 3)}, FailOnError);
-        tx.commit();
-    }
+    Database d = genisTablo(dir.file(u"TUTULAN.MDB"_qs), kSatir);
     const QString anahtarla = u"SELECT * FROM Genis WHERE No=?"_qs;
     const auto denetle = [](const Recordset& rs, int r, const char* yol) {
         for (int c = 3; c >= 1; --c) {
@@ -582,25 +588,15 @@ TEST(Recordset, UnreadLookUpsKeepTheirTextsWhileOthersComeAndGo)
     }
 }
 
-// A text read with asString() before anything else read it is made for the
-// caller alone: it is the same text however often and in whatever order the
-// field is read (as a value, as text, through a copy of the recordset, after
-// a requery or a move away and back), and it stays the caller's own after
-// the recordset is gone and its blocks serve the next ones.
+// A text is the same however often and in whatever order its field is read
+// (as a value, as text, through a copy of the recordset, after a requery or
+// a move away and back), and a text read stays the caller's own after the
+// recordset is gone and its blocks serve the next ones.
 TEST(Recordset, TextReadsInAnyOrderGiveTheStoredText)
 {
     testsupport::ScratchDir dir;
-    Database d = Database::create(dir.file(u"OKUMA.MDB"_qs));
-    d.schema().createTable(u"Genis"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::text(u"A"_qs, 255),
-                                         FieldDef::text(u"B"_qs, 100), FieldDef::memo(u"Notu"_qs)},
-                           {{u"PrimaryKey"_qs, {u"No"_qs}, true, true, true, false}});
     constexpr int kSatir = 21;
-    {
-        Transaction tx(d);
-        for (int r = 0; r < kSatir; ++r)
-            d.execute(u"INSERT INTO Genis VALUES (?,?,?,?)"_qs, {r, metin(r, 1), metin(r, 2), metin(r, 3)}, FailOnError);
-        tx.commit();
-    }
+    Database d = genisTablo(dir.file(u"OKUMA.MDB"_qs), kSatir);
     enum Okuma { Metin, Deger, Kopya, Yeniden, GidipDon };
     const std::vector<std::vector<Okuma>> siralar = {
         {Metin, Metin, Deger, Metin},   {Metin, Deger, Metin},  {Deger, Metin, Metin},
