@@ -670,14 +670,15 @@ Error Connection::replacedError() const
                      .arg(QDir::toNativeSeparators(path_)));
 }
 
-sqlite3* Connection::handle()
+sqlite3* Connection::openedHandle()
 {
-    if (!db_) openPhysical();
+    openPhysical();
     return db_;
 }
 
 void Connection::closePhysical()
 {
+    if (pendingRows) finishPending();
     if (!db_) return;
     emptyCache();
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -823,6 +824,7 @@ Stmt Connection::prepare(const QString& sql, bool cache)
 
 Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
 {
+    if (pendingRows) finishPending();
     // The generation is compared first: a plan of an emptied cache may point
     // at a statement that is gone.
     if (plan.stmt && plan.stmtGeneration == stmtGeneration_ && db_ && !plan.stmt->leased &&
@@ -1061,6 +1063,7 @@ void Connection::commit()
 
 void Connection::rollback()
 {
+    if (pendingRows) finishPending();
     if (depth_ <= 0) return;
     if (!db_) { depth_ = 0; return; }
     if (depth_ == 1) {

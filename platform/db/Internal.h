@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -35,6 +36,12 @@ constexpr int InvalidCall = 5;           // a function given an argument it cann
 // its Jet number and the field, table or file it concerns, never SQLite's
 // own (English) message, which only goes to the log.
 QString describeFailure(int number, const QString& sqliteMessage, const QString& file);
+}  // namespace db
+
+namespace db {
+class RecordsetPrivate;
+// Has a recordset whose first row waits on its statement read the rest.
+void finishPendingRows(RecordsetPrivate* p) noexcept;
 }  // namespace db
 
 namespace db::detail {
@@ -130,7 +137,17 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const QString& path() const { return path_; }
-    sqlite3* handle();                      // opens (again) when needed
+    // Opens (again) when needed. Whoever takes the handle may run a
+    // statement on it, so a recordset's waiting statement finishes first.
+    sqlite3* handle()
+    {
+        if (pendingRows) finishPending();
+        return db_ ? db_ : openedHandle();
+    }
+    // The recordset whose first row still waits on its statement (at most
+    // one: it finishes before any other statement of the connection runs).
+    RecordsetPrivate* pendingRows = nullptr;
+    void finishPending() { finishPendingRows(std::exchange(pendingRows, nullptr)); }
     bool physicallyOpen() const { return db_ != nullptr; }
     void closePhysical();                   // finalizes the cache, closes the file
 
@@ -203,6 +220,7 @@ public:
     bool isDateColumn(QStringView column);
 
 private:
+    sqlite3* openedHandle();
     void openPhysical();
     // Finalizes the cached statements; one still lent out is retired instead.
     void emptyCache();

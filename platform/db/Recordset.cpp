@@ -10,6 +10,9 @@
 #include <span>
 #include <utility>
 #include <sqlite3.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace db {
 
@@ -98,6 +101,8 @@ struct NameEntry {
     QString name;      // as the result names it: compared first
     QString lowered;
     int ordinal;
+    bool ascii;        // the name is all ASCII: `bytes` holds it
+    std::string bytes;
 };
 }  // namespace
 
@@ -132,19 +137,76 @@ struct QueryShape {
         return quint32(h >> 32);
     }
 
+    // The same hash of an ASCII text given as bytes (a "" literal), each
+    // group of four bytes spread to the four 16-bit units foldHash reads.
+    // `high` collects the bytes' top bits: set, the text is not ASCII.
+    static quint32 foldHashBytes(const char* s, size_t n, quint32& high)
+    {
+        constexpr quint64 fold = 0x0020'0020'0020'0020ull, mul = 0x9E37'79B9'7F4A'7C15ull;
+        const auto* c = reinterpret_cast<const unsigned char*>(s);
+        quint64 h = quint64(n);
+        quint64 any = 0;
+#if defined(__SSE2__)
+        // Eight bytes widened at once into two groups of four units.
+        const __m128i zero = _mm_setzero_si128();
+        for (; n >= 8; c += 8, n -= 8) {
+            quint64 x;
+            std::memcpy(&x, c, sizeof x);
+            any |= x;
+            const __m128i w = _mm_unpacklo_epi8(_mm_cvtsi64_si128(qint64(x)), zero);
+            h = (h ^ (quint64(_mm_cvtsi128_si64(w)) | fold)) * mul;
+            h = (h ^ (quint64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(w, w))) | fold)) * mul;
+        }
+#endif
+        for (; n >= 4; c += 4, n -= 4) {
+            quint32 x;
+            std::memcpy(&x, c, sizeof x);
+            any |= x;
+            const quint64 w = quint64(x & 0xFFu) | (quint64(x & 0xFF00u) << 8) | (quint64(x & 0xFF0000u) << 16)
+                              | (quint64(x & 0xFF000000u) << 24);
+            h = (h ^ (w | fold)) * mul;
+        }
+        quint64 w = 0;
+        for (; n > 0; --n, ++c) {
+            any |= *c;
+            w = (w << 16) | (*c | 0x20u);
+        }
+        h = (h ^ w) * mul;
+        high = quint32(any & 0x8080'8080'8080'8080ull) | quint32((any & 0x8080'8080'8080'8080ull) >> 32);
+        return quint32(h >> 32);
+    }
+
     // Eight bytes at a time, the last group overlapping the one before: a
     // field name is a few such groups, not worth a library call.
-    static bool sameText(QStringView a, const QString& b)
+    static bool sameBytes(const char* x, const char* y, size_t bytes)
     {
-        if (a.size() != b.size()) return false;
-        const char* x = reinterpret_cast<const char*>(a.utf16());
-        const char* y = reinterpret_cast<const char*>(b.constData());
-        const size_t bytes = size_t(a.size()) * sizeof(char16_t);
-        if (bytes < 8) return std::memcmp(x, y, bytes) == 0;
         const auto at = [](const char* p) { quint64 w; std::memcpy(&w, p, sizeof w); return w; };
+        if (bytes < 8) {
+            for (size_t i = 0; i < bytes; ++i) if (x[i] != y[i]) return false;
+            return true;
+        }
         for (size_t i = 0; i + 8 < bytes; i += 8)
             if (at(x + i) != at(y + i)) return false;
         return at(x + bytes - 8) == at(y + bytes - 8);
+    }
+
+    static bool sameText(QStringView a, const QString& b)
+    {
+        if (a.size() != b.size()) return false;
+        return sameBytes(reinterpret_cast<const char*>(a.utf16()), reinterpret_cast<const char*>(b.constData()),
+                         size_t(a.size()) * sizeof(char16_t));
+    }
+
+    static bool foldEqualsBytes(const char* a, size_t n, const QString& lowered)
+    {
+        if (qsizetype(n) != lowered.size()) return false;
+        const QChar* l = lowered.constData();
+        for (size_t i = 0; i < n; ++i) {
+            char16_t c = char16_t(static_cast<unsigned char>(a[i]));
+            if (c >= u'A' && c <= u'Z') c = char16_t(c + 32);
+            if (c != l[i].unicode()) return false;
+        }
+        return true;
     }
 
     static bool foldEquals(QStringView a, const QString& lowered)
@@ -164,7 +226,8 @@ struct QueryShape {
         const QString lowered = asciiLower(name);
         const quint32 h = foldHash(lowered);
         for (const NameEntry& e : names) if (e.hash == h && e.lowered == lowered) return;   // first one wins
-        names.push_back({h, name, lowered, ordinal});
+        const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+        names.push_back({h, name, lowered, ordinal, ascii, ascii ? name.toStdString() : std::string()});
     }
 
     void buildNames()
@@ -197,6 +260,26 @@ struct QueryShape {
         }
         return -1;
     }
+
+    // The same for a name given as UTF-8 bytes, without widening it when it
+    // is ASCII (a "" literal nearly always is); kNotAscii when it is not.
+    static constexpr int kNotAscii = -2;
+    int ordinalOfBytes(const char* name) const
+    {
+        const size_t n = std::strlen(name);
+        quint32 high = 0;
+        const quint32 h = foldHashBytes(name, n, high);
+        if (high) return kNotAscii;
+        if (nameSlots.empty()) return -1;
+        const size_t mask = nameSlots.size() - 1;
+        for (size_t at = h & mask; nameSlots[at] >= 0; at = (at + 1) & mask) {
+            const NameEntry& e = names[size_t(nameSlots[at])];
+            if (e.hash != h || !e.ascii) continue;   // an ASCII text equals only an ASCII name
+            if ((e.bytes.size() == n && sameBytes(name, e.bytes.data(), n)) || foldEqualsBytes(name, n, e.lowered))
+                return e.ordinal;
+        }
+        return -1;
+    }
 };
 
 // The rows of a dynaset or snapshot, one block of values: a row is a span
@@ -218,6 +301,7 @@ public:
         width_ = width;
         n_ = 0;
         cells_.clear();
+        if (!aside_.empty()) aside_ = {};
         cells_.reserve(width);   // a keyed look-up's one row: one allocation
         used_ = 0;
         if (anyPending_) { std::memset(pending_, 0, sizeof pending_); anyPending_ = false; }
@@ -252,6 +336,23 @@ public:
         cells_.emplace_back(textOfBytes(p, bytes));
     }
     void endRow() { ++n_; }
+    // A row whose cells are read later, each into its place (Null until then).
+    void appendUnreadRow()
+    {
+        for (size_t i = 0; i < width_; ++i) cells_.emplace_back();
+        ++n_;
+    }
+    // Before more rows follow a row handed out cell by cell: the cells move
+    // to a new block and the old one stays until the next clear, so a value
+    // a caller still holds by reference stays where it was.
+    void setFirstRowAside()
+    {
+        std::vector<Value, KeptAllocator<Value, 1>> grown;
+        grown.reserve(cells_.size() * 4);
+        for (size_t k = 0; k < cells_.size(); ++k) grown.push_back(cell(k / width_, k % width_));
+        aside_ = std::move(cells_);
+        cells_ = std::move(grown);
+    }
     void push_back(std::vector<Value>&& r)
     {
         for (Value& v : r) cells_.push_back(std::move(v));
@@ -313,6 +414,7 @@ private:
 
     size_t width_ = 0, n_ = 0;
     std::vector<Value, KeptAllocator<Value, 1>> cells_;
+    std::vector<Value, KeptAllocator<Value, 1>> aside_;   // see setFirstRowAside
     bool anyPending_ = false;
     quint64 pending_[kCells / 64] = {};
     // The kept bytes: in the block's own buffer while they fit (with the
@@ -330,6 +432,10 @@ public:
     // Provided, so that make_shared does not clear the whole object (the
     // row block's text buffer) before the members set themselves.
     RecordsetPrivate() noexcept {}
+    ~RecordsetPrivate()
+    {
+        if (pending) conn->pendingRows = nullptr;
+    }
     std::shared_ptr<Connection> conn;
     RsType type = RsType::Dynaset;
     bool updatable = false;
@@ -368,6 +474,41 @@ public:
     Stmt stream;
     bool streamDone = false;
 
+    // A query inside a transaction whose first row is still on its
+    // statement: each column is read when first asked for, and the rest of
+    // the rows (whether there are any) only when something needs them or
+    // before anything else runs on the connection (which then calls
+    // finishRows), so the rows are the same as if all had been read at
+    // opening. A look-up by key that reads a few fields and closes needs
+    // neither the other columns nor a second step. The statement's values
+    // stay as they are until it is stepped or reset; the transaction
+    // already holds the file's lock for as long.
+    Stmt pending;
+    quint64 unread = 0;                  // columns of the first row not read yet
+    std::unique_ptr<Error> finishFailed; // finishing hit an error: raised at the next use
+
+    // Reads what is left of the first row and the rows after it, and lets
+    // the statement go. An error is kept in finishFailed (the caller may be
+    // another statement of the connection, not this recordset's user).
+    void finishRows() noexcept;
+    void dropPending()
+    {
+        if (!pending) return;
+        conn->pendingRows = nullptr;
+        pending = Stmt();
+        unread = 0;
+    }
+    // A column of the first row read from the waiting statement into its place.
+    Value& readPending(int ordinal) { return readPendingFrom(pending, ordinal); }
+    Value& readPendingFrom(sqlite3_stmt* s, int ordinal)
+    {
+        Value& v = rows.cell(0, size_t(ordinal));
+        v = readColumn(s, ordinal, fields()[size_t(ordinal)].type);
+        unread &= ~(quint64(1) << ordinal);
+        return v;
+    }
+    bool isUnread(int ordinal) const { return unread && ((unread >> ordinal) & 1); }
+
     qint64 pos = 0;
     bool afterDelete = false;
     bool noMatch = false;
@@ -397,6 +538,7 @@ public:
     void requireOpen() const
     {
         if (!open) throw Error(err::Generic, QStringLiteral("Kayıt kümesi kapalı."));
+        if (finishFailed) throw *finishFailed;
     }
 
     // Takes a newly built shape: its name table, and the change counter key.
@@ -414,6 +556,11 @@ public:
     }
 
     int ordinalOf(QStringView name) const { return shape->ordinalOf(name); }
+    int ordinalOf(const char* name) const
+    {
+        const int o = shape->ordinalOfBytes(name);
+        return o == QueryShape::kNotAscii ? shape->ordinalOf(Str(name)) : o;
+    }
 
     void dropEdit() { mode = EditMode::None; }
 
@@ -512,8 +659,10 @@ public:
     {
         // The common case first: a row of a dynaset or snapshot.
         if ((type == RsType::Dynaset || type == RsType::Snapshot) && !afterDelete && pos >= 0
-            && size_t(pos) < rows.size())
+            && size_t(pos) < rows.size()) {
+            if (isUnread(ordinal) && pos == 0) return readPending(ordinal);
             return rows.cell(size_t(pos), size_t(ordinal));
+        }
         if (type != RsType::Table || afterDelete || bof() || eof()) return row()[size_t(ordinal)];
         tableRow(false);
         if (!loaded[size_t(ordinal)]) tableRow(true);
@@ -557,6 +706,10 @@ public:
     // caller has one (only used when the query runs as written).
     // `plan` is the text's plan when it was opened by SQL text.
     void materialise(std::shared_ptr<const void> hint = {}, Connection::SqlPlan* plan = nullptr);
+    // Appends the statement's rows from the current one (`rc` its step) and
+    // returns the last step's code. `first`: a row id column before the
+    // fields. `typed`: which columns have a declared type (nullptr: all).
+    int readRows(sqlite3_stmt* s, int rc, int first, int n, const std::vector<FieldInfo>& fs, const std::vector<bool>* typed);
     void stepStream() { takeStreamStep(sqlite3_step(stream)); }
     void takeStreamStep(int rc)
     {
@@ -644,9 +797,54 @@ QString singleBaseTable(const QString& sql)
 
 }  // namespace
 
+int RecordsetPrivate::readRows(sqlite3_stmt* s, int rc, int first, int n, const std::vector<FieldInfo>& fs,
+                               const std::vector<bool>* typed)
+{
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
+        for (int i = 0; i < n; ++i) {
+            sqlite3_value* c = sqlite3_column_value(s, i + first);
+            const int t = sqlite3_value_type(c);
+            const DaoType ft = (!typed || (*typed)[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo;
+            if (t == SQLITE_TEXT) rows.appendText(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
+            // A whole number of a column that is not Yes/No or a date stays
+            // the number (readValue's rule), made in place.
+            else if (t == SQLITE_INTEGER && ft != DaoType::Boolean && ft != DaoType::Date) rows.appendInt(sqlite3_value_int64(c));
+            else rows.append(readValue(c, t, ft));
+        }
+        rows.endRow();
+        if (first) rowids.push_back(sqlite3_column_int64(s, 0));
+    }
+    return rc;
+}
+
+void RecordsetPrivate::finishRows() noexcept
+{
+    Stmt s = std::move(pending);
+    conn->pendingRows = nullptr;
+    try {
+        const std::vector<FieldInfo>& fs = fields();
+        for (int i = 0; unread; ++i) if (isUnread(i)) readPendingFrom(s, i);
+        int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) {
+            rows.setFirstRowAside();
+            rc = readRows(s, rc, 0, int(fs.size()), fs, nullptr);
+        }
+        if (rc != SQLITE_DONE) conn->raise(rc, sql);
+    } catch (const Error& e) {
+        finishFailed = std::make_unique<Error>(e);
+    } catch (...) {
+        finishFailed = std::make_unique<Error>(err::Generic, QStringLiteral("Kayıt kümesinin satırları okunamadı."));
+    }
+    unread = 0;
+}
+
+void finishPendingRows(RecordsetPrivate* p) noexcept { p->finishRows(); }
+
 void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection::SqlPlan* plan)
 {
-    rows.clear(0);
+    dropPending();
+    finishFailed.reset();
+    if (!rows.empty()) rows.clear(0);
     rowids.clear();
     const bool withRowid = !baseTable.isEmpty() && type == RsType::Dynaset;
     QString withRowidSql;
@@ -721,20 +919,16 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     }
     const std::vector<FieldInfo>& fs = cached ? cached->fields : sh->fields;
     rows.clear(size_t(n));
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
-        for (int i = 0; i < n; ++i) {
-            sqlite3_value* c = sqlite3_column_value(s, i + first);
-            const int t = sqlite3_value_type(c);
-            const DaoType ft = (cached || typed[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo;
-            if (t == SQLITE_TEXT) rows.appendText(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
-            // A whole number of a column that is not Yes/No or a date stays
-            // the number (readValue's rule), made in place.
-            else if (t == SQLITE_INTEGER && ft != DaoType::Boolean && ft != DaoType::Date) rows.appendInt(sqlite3_value_int64(c));
-            else rows.append(readValue(c, t, ft));
-        }
-        rows.endRow();
-        if (withRowid) rowids.push_back(sqlite3_column_int64(s, 0));
+    // A known shape read by its plan inside a transaction: the first row
+    // waits on its statement (see `pending`). Up to 64 columns, one bit each.
+    if (cached && planned && rc == SQLITE_ROW && n <= 64 && conn->depth() > 0) {
+        rows.appendUnreadRow();
+        unread = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
+        pending = std::move(s);
+        conn->pendingRows = this;
+        return;
     }
+    rc = readRows(s, rc, first, n, fs, cached ? nullptr : &typed);
     if (rc != SQLITE_DONE) conn->raise(rc, run);
     if (!cached) {
         // An expression column takes its type from its first value.
@@ -888,6 +1082,20 @@ const Value& Field::value() const
     return d_->value(ordinal_);
 }
 
+QString Field::asString() const
+{
+    // A text of a first row still on its statement is made for the caller
+    // straight from it (as value() would read it), not kept and copied: a
+    // look-up that reads a name and closes pays for one text, not three
+    // counts on a shared one.
+    if (d_->isUnread(ordinal_) && d_->open && !d_->finishFailed && d_->mode == EditMode::None) {
+        sqlite3_value* c = sqlite3_column_value(d_->pending, ordinal_);
+        if (sqlite3_value_type(c) == SQLITE_TEXT)
+            return textOfBytes(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
+    }
+    return value().asString();
+}
+
 void Field::setValue(const Value& v)
 {
     d_->requireOpen();
@@ -908,10 +1116,20 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::Recordset(std::shared_ptr<RecordsetPrivate> p) : d(std::move(p)) {}
 
 namespace {
-RecordsetPrivate& req(const std::shared_ptr<RecordsetPrivate>& d)
+// The recordset, open, for what needs only its fields and first row.
+[[gnu::always_inline]] inline RecordsetPrivate& reqFirst(const std::shared_ptr<RecordsetPrivate>& d)
 {
     if (!d || !d->open) throw Error(err::Generic, QStringLiteral("Kayıt kümesi kapalı."));
+    if (d->finishFailed) throw *d->finishFailed;
     return *d;
+}
+
+// The same with every row read (a first row waiting on its statement is
+// finished first): for counting, moving, editing and the rest.
+RecordsetPrivate& req(const std::shared_ptr<RecordsetPrivate>& d)
+{
+    if (d && d->pending) d->finishRows();
+    return reqFirst(d);
 }
 }  // namespace
 
@@ -923,14 +1141,15 @@ void Recordset::close()
     d->dropEdit();
     d->open = false;
     d->stream = Stmt();
+    d->dropPending();
     d->rows.clear(0);
     d->order.clear();
 }
 
-RsType Recordset::type() const { return req(d).type; }
-bool Recordset::updatable() const { return req(d).updatable; }
-bool Recordset::bof() const { return req(d).bof(); }
-bool Recordset::eof() const { return req(d).eof(); }
+RsType Recordset::type() const { return reqFirst(d).type; }
+bool Recordset::updatable() const { return reqFirst(d).updatable; }
+bool Recordset::bof() const { return reqFirst(d).bof(); }
+bool Recordset::eof() const { return reqFirst(d).eof(); }
 qint64 Recordset::recordCount() const { return req(d).count(); }
 
 qint64 Recordset::absolutePosition() const
@@ -1108,32 +1327,42 @@ bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
     return !p.noMatch;
 }
 
-bool Recordset::noMatch() const { return req(d).noMatch; }
+bool Recordset::noMatch() const { return reqFirst(d).noMatch; }
 
-int Recordset::fieldCount() const { return int(req(d).fields().size()); }
+int Recordset::fieldCount() const { return int(reqFirst(d).fields().size()); }
 
 Field Recordset::fields(const Str& name) const
 {
-    RecordsetPrivate& p = req(d);
+    RecordsetPrivate& p = reqFirst(d);
     const int o = p.ordinalOf(name);
     if (o < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(name));
     return Field(&p, o);
 }
 
+Field Recordset::fields(const char* name) const
+{
+    RecordsetPrivate& p = reqFirst(d);
+    const int o = p.ordinalOf(name);
+    if (o < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(QString::fromUtf8(name)));
+    return Field(&p, o);
+}
+
 Field Recordset::fields(int ordinal) const
 {
-    RecordsetPrivate& p = req(d);
+    RecordsetPrivate& p = reqFirst(d);
     if (ordinal < 0 || ordinal >= int(p.fields().size())) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(ordinal));
     return Field(&p, ordinal);
 }
 
-bool Recordset::hasField(const Str& name) const { return req(d).ordinalOf(name) >= 0; }
-int Recordset::fieldOrdinal(const Str& name) const { return req(d).ordinalOf(name); }
+bool Recordset::hasField(const Str& name) const { return reqFirst(d).ordinalOf(name) >= 0; }
+int Recordset::fieldOrdinal(const Str& name) const { return reqFirst(d).ordinalOf(name); }
+bool Recordset::hasField(const char* name) const { return reqFirst(d).ordinalOf(name) >= 0; }
+int Recordset::fieldOrdinal(const char* name) const { return reqFirst(d).ordinalOf(name); }
 
 QStringList Recordset::fieldNames() const
 {
     QStringList out;
-    for (const FieldInfo& f : req(d).fields()) out << f.name;
+    for (const FieldInfo& f : reqFirst(d).fields()) out << f.name;
     return out;
 }
 
@@ -1278,7 +1507,7 @@ void Recordset::deleteRecord()
     p.afterDelete = true;
 }
 
-EditMode Recordset::editMode() const { return req(d).mode; }
+EditMode Recordset::editMode() const { return reqFirst(d).mode; }
 
 qint64 Recordset::bookmark() const
 {

@@ -40,7 +40,7 @@ public:
     // recordset moves, is edited, requeried or closed: copy it to keep it.
     const Value& value() const;
     bool isNull() const { return value().isNull(); }
-    QString asString() const { return value().asString(); }
+    QString asString() const;
     qint64 asInt() const { return value().asInt(); }
     double asDouble() const { return value().asDouble(); }
     bool asBool() const { return value().asBool(); }
@@ -112,10 +112,16 @@ public:
     // "table.column" also works) or by 0-based ordinal; unknown → 3265.
     int fieldCount() const;
     Field fields(const Str& name) const;
+    // The same for a plain "" literal (UTF-8): an ASCII name, as nearly
+    // every one is, is found from its bytes without being widened first.
+    Field fields(const char* name) const;
     Field fields(int ordinal) const;
     Field operator[](const Str& name) const { return fields(name); }
+    Field operator[](const char* name) const { return fields(name); }
     bool hasField(const Str& name) const;
+    bool hasField(const char* name) const;
     int fieldOrdinal(const Str& name) const;   // -1 when missing
+    int fieldOrdinal(const char* name) const;
     QStringList fieldNames() const;
     const FieldInfo& fieldInfo(int ordinal) const;
 

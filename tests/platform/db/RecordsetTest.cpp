@@ -5,6 +5,9 @@
 #include "platform/text/TurkishText.h"
 
 #include <QByteArray>
+#include <functional>
+#include <optional>
+#include <sqlite3.h>
 
 using namespace db;
 using dbtest::errorOf;
@@ -444,6 +447,24 @@ TEST(Recordset, FieldNamesOfEveryLengthInAnyCase)
     EXPECT_FALSE(rs.hasField(u"Ogr_Adi_N"_qs));
     EXPECT_FALSE(rs.hasField(u"Ogr_Adi_Noo"_qs));
     EXPECT_FALSE(rs.hasField(QString()));
+    // The same names as "" literals (UTF-8): ASCII ones are found from their
+    // bytes, others as texts.
+    for (int i = 0; i < names.size(); ++i) {
+        for (const QString& n : {names[i], names[i].toUpper(), names[i].toLower()}) {
+            const QByteArray bayt = n.toUtf8();
+            ASSERT_TRUE(rs.hasField(bayt.constData())) << bayt.constData();
+            EXPECT_EQ(rs.fieldOrdinal(bayt.constData()), i) << bayt.constData();
+            EXPECT_EQ(rs.fields(bayt.constData()).asInt(), i) << bayt.constData();
+            EXPECT_EQ(rs[bayt.constData()].asInt(), i) << bayt.constData();
+        }
+    }
+    EXPECT_EQ(rs.fields("\xC3\x87""AY").asInt(), 100);   // ÇAY
+    EXPECT_EQ(rs.fields("\xC3\xA7""ay").asInt(), 101);   // çay
+    for (const char* yok : {"cay", "Ogr_Adi_N", "Ogr_Adi_Noo", "", "Ogr_Adi_No ", "\xC3\x87"}) {
+        EXPECT_FALSE(rs.hasField(yok)) << yok;
+        EXPECT_EQ(rs.fieldOrdinal(yok), -1) << yok;
+        EXPECT_EQ(errorOf([&] { rs.fields(yok); }), 3265) << yok;
+    }
 
     const QString bir = u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"_qs;
     const QString iki = u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No>?"_qs;
@@ -605,7 +626,11 @@ TEST(Recordset, TextReadsInAnyOrderGiveTheStoredText)
     };
     std::vector<QString> alinan;   // texts taken, checked again after their recordsets are gone
     std::vector<QString> beklenenler;
+    // Inside a transaction a snapshot's first row is read from its statement.
+    for (bool islemde : {false, true})
     for (RsType tur : {RsType::Snapshot, RsType::Dynaset}) {
+        std::optional<Transaction> tx;
+        if (islemde) tx.emplace(d, Transaction::Read);
         for (size_t si = 0; si < siralar.size(); ++si) {
             for (int r = 0; r < kSatir; ++r) {
                 Recordset rs = d.openRecordset(u"SELECT * FROM Genis WHERE No=? OR No=?"_qs, tur, 0, {r, (r + 1) % kSatir});
@@ -613,7 +638,9 @@ TEST(Recordset, TextReadsInAnyOrderGiveTheStoredText)
                 if (rs.fields(0).asInt() != r) rs.moveNext();
                 for (int c = 1; c <= 3; ++c) {
                     const Value beklenen = metin(r, c);
-                    const auto yer = [&] { return QStringLiteral("tür %1 sıra %2 satır %3 sütun %4").arg(int(tur)).arg(si).arg(r).arg(c).toStdString(); };
+                    const auto yer = [&] {
+                        return QStringLiteral("işlemde %1 tür %2 sıra %3 satır %4 sütun %5").arg(islemde).arg(int(tur)).arg(si).arg(r).arg(c).toStdString();
+                    };
                     for (Okuma o : siralar[si]) {
                         switch (o) {
                         case Metin: {
@@ -806,5 +833,197 @@ TEST(Recordset, TextParametersStoredAndFoundWhole)
         EXPECT_EQ(rs.fields(0).asInt(), no);
         EXPECT_EQ(rs.fields(1).asString(), m) << no;
         EXPECT_EQ(d.query(u"SELECT No FROM Metin WHERE M=?"_qs, {text::turkishUpper(m)}).fields(0).asInt(), no) << no;
+    }
+}
+
+namespace {
+// The table of the waiting-row tests: a key, a group shared by several rows,
+// and a value of every kind the layer reads (Turkish text, memo, date,
+// Yes/No, a fraction), with empty and Null ones among them.
+constexpr int kKayit = 9;
+Value kayitDegeri(int no, int sutun)
+{
+    switch (sutun) {
+    case 0: return no;
+    case 1: return no % 3;   // Grup
+    case 2: return no == 4 ? Value(QString()) : Value(QStringLiteral("Çağrı Öğüt %1").arg(no));
+    case 3: return no % 4 == 0 ? Value() : Value(QString(no * 700, QChar(u'ş')) + QString::number(no));
+    case 4: return no == 5 ? Value() : Value(QDateTime(QDate(2026, 9, no + 1), QTime(8, no)));
+    case 5: return no % 2 == 0;
+    default: return no + 0.25;
+    }
+}
+constexpr int kKayitSutun = 7;
+
+Database kayitTablosu(const QString& yol)
+{
+    Database d = Database::create(yol);
+    d.schema().createTable(u"Kayit"_qs, {FieldDef::of(u"No"_qs, DaoType::Long), FieldDef::of(u"Grup"_qs, DaoType::Long),
+                                         FieldDef::text(u"Ad"_qs, 40), FieldDef::memo(u"Notu"_qs),
+                                         FieldDef::of(u"Tarih"_qs, DaoType::Date), FieldDef::of(u"Evet"_qs, DaoType::Boolean),
+                                         FieldDef::of(u"Tutar"_qs, DaoType::Double)},
+                           {{u"PrimaryKey"_qs, {u"No"_qs}, true, true, true, false}});
+    Transaction tx(d);
+    for (int no = 0; no < kKayit; ++no) {
+        Params satir;
+        for (int c = 0; c < kKayitSutun; ++c) satir.push_back(kayitDegeri(no, c));
+        d.execute(u"INSERT INTO Kayit VALUES (?,?,?,?,?,?,?)"_qs, satir, FailOnError);
+    }
+    tx.commit();
+    return d;
+}
+
+// Every row of rs from where it stands is the fixture's row of the next
+// number in `beklenen`, field by field, and then the recordset ends.
+void kayitlariDenetle(Recordset& rs, const std::vector<int>& beklenen, const std::string& yer)
+{
+    ASSERT_EQ(rs.recordCount(), qint64(beklenen.size())) << yer;
+    for (int no : beklenen) {
+        ASSERT_FALSE(rs.eof()) << yer;
+        for (int c = kKayitSutun - 1; c >= 0; --c) {
+            const Value b = kayitDegeri(no, c);
+            ASSERT_EQ(rs.fields(c).value().kind(), b.kind()) << yer << " no " << no << " sütun " << c;
+            ASSERT_EQ(rs.fields(c).asString(), b.asString()) << yer << " no " << no << " sütun " << c;
+        }
+        rs.moveNext();
+    }
+    ASSERT_TRUE(rs.eof()) << yer;
+}
+}  // namespace
+
+// Inside a transaction a query's first row waits on its statement and is
+// read field by field; the rest is read when it is needed or before anything
+// else runs on the file. Whatever runs meanwhile (changes to its rows, new
+// matching rows, the same text with other keys, changes to the table, the
+// end of the transaction, a closed handle, a statement on the bare
+// connection), the recordset holds what the query gave when it was opened.
+TEST(Recordset, RowsWaitingOnTheirStatementAreTheRowsOfTheOpening)
+{
+    testsupport::ScratchDir dir;
+    struct Ara {
+        const char* ad;
+        std::function<void(Database&, std::optional<Transaction>&)> yap;
+    };
+    const std::vector<Ara> aralar = {
+        {"hiçbiri", [](Database&, std::optional<Transaction>&) {}},
+        {"satırları değiştiren UPDATE",
+         [](Database& d, auto&) { d.execute(u"UPDATE Kayit SET Ad='değişti', Notu=NULL, Tutar=0 WHERE Grup=1"_qs, {}, FailOnError); }},
+        {"eşleşen yeni satır",
+         [](Database& d, auto&) { d.execute(u"INSERT INTO Kayit (No, Grup, Ad) VALUES (50, 1, 'yeni')"_qs, {}, FailOnError); }},
+        {"satırları silen DELETE", [](Database& d, auto&) { d.execute(u"DELETE FROM Kayit WHERE Grup=1 OR No=4"_qs, {}, FailOnError); }},
+        {"aynı metin başka anahtarla",
+         [](Database& d, auto&) {
+             Recordset diger = d.query(u"SELECT * FROM Kayit WHERE Grup=? ORDER BY No"_qs, {2});
+             kayitlariDenetle(diger, {2, 5, 8}, "aynı metin");
+             Recordset tek = d.query(u"SELECT * FROM Kayit WHERE No=?"_qs, {7});
+             kayitlariDenetle(tek, {7}, "aynı metin");
+         }},
+        {"tabloya dizin ve alan",
+         [](Database& d, auto&) {
+             d.execute(u"CREATE INDEX ix_Ad ON Kayit (Ad)"_qs, {}, FailOnError);
+             d.schema().addField(u"Kayit"_qs, FieldDef::text(u"Ek"_qs, 10));
+         }},
+        {"işlemin sonu", [](Database&, std::optional<Transaction>& tx) { tx->commit(); }},
+        {"geri alınan değişiklik",
+         [](Database& d, std::optional<Transaction>& tx) {
+             d.execute(u"UPDATE Kayit SET Ad='geri' WHERE Grup=1"_qs, {}, FailOnError);
+             tx->rollback();
+         }},
+        {"kapanan bağlantı", [](Database& d, std::optional<Transaction>& tx) { tx.reset(); d.close(); Engine::closeAll(); }},
+        {"çıplak bağlantıda bir komut",
+         [](Database& d, auto&) {
+             ASSERT_EQ(sqlite3_exec(d.connection()->handle(), "UPDATE Kayit SET Ad='çıplak' WHERE Grup=1", nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+         }},
+        {"tek değer", [](Database& d, auto&) { EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Kayit WHERE Grup=1"_qs).asInt(), 3); }},
+    };
+    struct Sorgu {
+        QString metin;
+        Params anahtar;
+        std::vector<int> satirlar;
+    };
+    const std::vector<Sorgu> sorgular = {{u"SELECT * FROM Kayit WHERE No=?"_qs, {3}, {3}},
+                                         {u"SELECT * FROM Kayit WHERE Grup=? ORDER BY No"_qs, {1}, {1, 4, 7}}};
+    int dosya = 0;
+    for (const Ara& ara : aralar) {
+        for (const Sorgu& s : sorgular) {
+            for (int okunan : {0, 1, kKayitSutun}) {
+                const std::string yer = std::string(ara.ad) + " / " + s.metin.toStdString() + " / önce okunan " + std::to_string(okunan);
+                Database d = kayitTablosu(dir.file(QStringLiteral("BEKLEYEN%1.MDB").arg(dosya++)));
+                {
+                    Recordset ilk = d.query(s.metin, s.anahtar);   // outside a transaction: read whole
+                    kayitlariDenetle(ilk, s.satirlar, yer + " (ilk açılış)");
+                }
+                std::optional<Transaction> tx(std::in_place, d, Transaction::Read);
+                Recordset rs = d.query(s.metin, s.anahtar);
+                ASSERT_EQ(d.connection()->pendingRows != nullptr, true) << yer;
+                // Fields read before, one of them held by reference across.
+                for (int c = 0; c < okunan; ++c)
+                    ASSERT_EQ(rs.fields(c).asString(), kayitDegeri(s.satirlar[0], c).asString()) << yer;
+                const Value& tutulan = rs.fields(u"Notu"_qs).value();
+                ASSERT_FALSE(rs.eof()) << yer;
+                ara.yap(d, tx);
+                ASSERT_EQ(tutulan.asString(), kayitDegeri(s.satirlar[0], 3).asString()) << yer;
+                kayitlariDenetle(rs, s.satirlar, yer);
+                rs.moveFirst();
+                EXPECT_EQ(rs.fields(u"Ad"_qs).asString(), kayitDegeri(s.satirlar[0], 2).asString()) << yer;
+            }
+        }
+    }
+}
+
+// A look-up left waiting and dropped, closed or opened again with other
+// keys leaves the connection and its statement free for the next one.
+TEST(Recordset, WaitingRowsLetTheirStatementGo)
+{
+    testsupport::ScratchDir dir;
+    Database d = kayitTablosu(dir.file(u"BIRAKAN.MDB"_qs));
+    const QString anahtarla = u"SELECT * FROM Kayit WHERE No=?"_qs;
+    Transaction tx(d, Transaction::Read);
+    for (int tur = 0; tur < 3 * kKayit; ++tur) {
+        const int no = tur % kKayit;
+        Recordset rs = d.query(anahtarla, {no});
+        switch (tur % 3) {
+        case 0: break;   // dropped unread
+        case 1: rs.close(); break;
+        case 2: EXPECT_EQ(rs.fields(u"Ad"_qs).asString(), kayitDegeri(no, 2).asString()); break;
+        }
+        EXPECT_EQ(rs.isOpen(), tur % 3 != 1);
+    }
+    // Held ones: each next opening finishes the one before.
+    std::vector<Recordset> tutulan;
+    for (int no = 0; no < kKayit; ++no) tutulan.push_back(d.query(anahtarla, {no}));
+    for (int no = kKayit - 1; no >= 0; --no) kayitlariDenetle(tutulan[size_t(no)], {no}, "tutulan " + std::to_string(no));
+    tx.commit();
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Kayit"_qs).asInt(), kKayit);
+}
+
+// An error while the rest of the rows is read (here an interrupted step) is
+// raised by the recordset's next use, not by the other statement that had
+// it finish, which runs as usual.
+TEST(Recordset, AnErrorFinishingWaitingRowsComesFromTheirRecordset)
+{
+    testsupport::ScratchDir dir;
+    for (bool kendisi : {true, false}) {
+        Database d = kayitTablosu(dir.file(kendisi ? u"HATA1.MDB"_qs : u"HATA2.MDB"_qs));
+        const QString metin = u"SELECT * FROM Kayit WHERE Grup=? ORDER BY No"_qs;
+        EXPECT_EQ(d.query(metin, {1}).recordCount(), 3);
+        sqlite3* h = d.connection()->handle();
+        Transaction tx(d, Transaction::Read);
+        Recordset rs = d.query(metin, {1});
+        ASSERT_NE(d.connection()->pendingRows, nullptr);
+        EXPECT_EQ(rs.fields(u"No"_qs).asInt(), 1);
+        int kesilen = 0;
+        sqlite3_progress_handler(h, 1, [](void* p) { return (*static_cast<int*>(p))++ == 0 ? 1 : 0; }, &kesilen);
+        if (!kendisi) {
+            d.execute(u"UPDATE Kayit SET Ad='sonra' WHERE No=2"_qs, {}, FailOnError);
+            EXPECT_EQ(d.scalar(u"SELECT Ad FROM Kayit WHERE No=2"_qs).asString(), u"sonra"_qs);
+        }
+        EXPECT_NE(errorOf([&] { rs.recordCount(); }), 0) << kendisi;
+        EXPECT_NE(errorOf([&] { rs.fields(u"Ad"_qs).asString(); }), 0) << kendisi;
+        EXPECT_EQ(kesilen > 0, true);
+        sqlite3_progress_handler(h, 0, nullptr, nullptr);
+        EXPECT_EQ(d.query(metin, {1}).recordCount(), 3);
+        tx.commit();
     }
 }
