@@ -487,6 +487,16 @@ public:
     quint64 unread = 0;                  // columns of the first row not read yet
     std::unique_ptr<Error> finishFailed; // finishing hit an error: raised at the next use
 
+    // The statement on its first row of `n` columns, left to be read later.
+    void leaveWaiting(Stmt&& s, int n)
+    {
+        rows.appendUnreadRow();
+        unread = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
+        pending = std::move(s);
+        conn->pendingRows = this;
+    }
+    bool openWaiting(Connection::SqlPlan& pl);
+
     // Reads what is left of the first row and the rows after it, and lets
     // the statement go. An error is kept in finishFailed (the caller may be
     // another statement of the connection, not this recordset's user).
@@ -922,10 +932,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     // A known shape read by its plan inside a transaction: the first row
     // waits on its statement (see `pending`). Up to 64 columns, one bit each.
     if (cached && planned && rc == SQLITE_ROW && n <= 64 && conn->depth() > 0) {
-        rows.appendUnreadRow();
-        unread = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
-        pending = std::move(s);
-        conn->pendingRows = this;
+        leaveWaiting(std::move(s), n);
         return;
     }
     rc = readRows(s, rc, first, n, fs, cached ? nullptr : &typed);
@@ -952,6 +959,28 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
         }
     }
     if (updatable && std::none_of(baseCol().begin(), baseCol().end(), [](int b) { return b >= 0; })) updatable = false;
+}
+
+// A snapshot of a text whose shape is known, inside a transaction (a
+// look-up by key in a loop): the general way's work for this one case, kept
+// short, since it runs for every look-up. False, with the statement let go,
+// when the text needs the general way after all.
+bool RecordsetPrivate::openWaiting(Connection::SqlPlan& pl)
+{
+    const auto* known = static_cast<const QueryShape*>(pl.shape.get());
+    const int n = int(known->fields.size());
+    if (n > 64) return false;
+    for (const Value& v : params) if (v.kind() == Value::Kind::List) return false;
+    sql = pl.r.sql;
+    Stmt s = conn->prepare(sql, pl);
+    bindParams(s, params);
+    const int rc = sqlite3_step(s);   // before the columns are counted, as in materialise()
+    if (sqlite3_column_count(s) != n) return false;
+    shape = std::static_pointer_cast<const QueryShape>(pl.shape);
+    rows.clear(size_t(n));
+    if (rc == SQLITE_ROW) leaveWaiting(std::move(s), n);
+    else if (rc != SQLITE_DONE) conn->raise(rc, sql);
+    return true;
 }
 
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
@@ -996,6 +1025,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
         plan = &pl;
         if (pl.r.kind != StmtKind::Select)
             throw Error(err::SyntaxError, QStringLiteral("Kayıt kümesi yalnızca SELECT sorgusuyla açılır."), 0, source.toString());
+        if (type == RsType::Snapshot && pl.shape && conn->depth() > 0 && d->openWaiting(pl)) return d;
         d->sql = pl.r.sql;
         hint = type == RsType::ForwardOnly ? pl.streamShape : pl.shape;
         if (type == RsType::Dynaset) {
