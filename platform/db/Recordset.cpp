@@ -1112,18 +1112,31 @@ const Value& Field::value() const
     return d_->value(ordinal_);
 }
 
+sqlite3_value* Field::waiting() const
+{
+    if (d_->isUnread(ordinal_) && d_->open && !d_->finishFailed && d_->mode == EditMode::None)
+        return sqlite3_column_value(d_->pending, ordinal_);
+    return nullptr;
+}
+
+// A text or a whole number of a first row still on its statement is made
+// for the caller straight from it (as value() would read it), not kept
+// first: a look-up that reads a name and a number and closes pays for one
+// text and no copies.
 QString Field::asString() const
 {
-    // A text of a first row still on its statement is made for the caller
-    // straight from it (as value() would read it), not kept and copied: a
-    // look-up that reads a name and closes pays for one text, not three
-    // counts on a shared one.
-    if (d_->isUnread(ordinal_) && d_->open && !d_->finishFailed && d_->mode == EditMode::None) {
-        sqlite3_value* c = sqlite3_column_value(d_->pending, ordinal_);
-        if (sqlite3_value_type(c) == SQLITE_TEXT)
-            return textOfBytes(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
-    }
+    if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_TEXT)
+        return textOfBytes(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
     return value().asString();
+}
+
+qint64 Field::asInt() const
+{
+    if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_INTEGER) {
+        const DaoType t = info().type;
+        if (t != DaoType::Boolean && t != DaoType::Date) return sqlite3_value_int64(c);
+    }
+    return value().asInt();
 }
 
 void Field::setValue(const Value& v)

@@ -22,6 +22,8 @@
 #include <initializer_list>
 #include <memory>
 
+struct sqlite3_value;
+
 namespace db {
 
 class RecordsetPrivate;
@@ -41,7 +43,7 @@ public:
     const Value& value() const;
     bool isNull() const { return value().isNull(); }
     QString asString() const;
-    qint64 asInt() const { return value().asInt(); }
+    qint64 asInt() const;
     double asDouble() const { return value().asDouble(); }
     bool asBool() const { return value().asBool(); }
     QDate asDate() const { return value().asDate(); }
@@ -66,6 +68,9 @@ public:
 private:
     friend class Recordset;
     Field(RecordsetPrivate* d, int ordinal) : d_(d), ordinal_(ordinal) {}
+    // The column's value on its statement while the row is still read from
+    // it and this field was not read yet; nullptr otherwise.
+    sqlite3_value* waiting() const;
     RecordsetPrivate* d_;
     int ordinal_;
 };
