@@ -1123,14 +1123,14 @@ sqlite3_value* Field::waiting() const
 // for the caller straight from it (as value() would read it), not kept
 // first: a look-up that reads a name and a number and closes pays for one
 // text and no copies.
-QString Field::asString() const
+QString Field::asStringWaiting() const
 {
     if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_TEXT)
         return textOfBytes(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
     return value().asString();
 }
 
-qint64 Field::asInt() const
+qint64 Field::asIntWaiting() const
 {
     if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_INTEGER) {
         const DaoType t = info().type;
@@ -1379,7 +1379,7 @@ Field Recordset::fields(const Str& name) const
     RecordsetPrivate& p = reqFirst(d);
     const int o = p.ordinalOf(name);
     if (o < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(name));
-    return Field(&p, o);
+    return Field(&p, o, p.unread != 0);
 }
 
 Field Recordset::fields(const char* name) const
@@ -1387,14 +1387,14 @@ Field Recordset::fields(const char* name) const
     RecordsetPrivate& p = reqFirst(d);
     const int o = p.ordinalOf(name);
     if (o < 0) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(QString::fromUtf8(name)));
-    return Field(&p, o);
+    return Field(&p, o, p.unread != 0);
 }
 
 Field Recordset::fields(int ordinal) const
 {
     RecordsetPrivate& p = reqFirst(d);
     if (ordinal < 0 || ordinal >= int(p.fields().size())) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(ordinal));
-    return Field(&p, ordinal);
+    return Field(&p, ordinal, p.unread != 0);
 }
 
 bool Recordset::hasField(const Str& name) const { return reqFirst(d).ordinalOf(name) >= 0; }

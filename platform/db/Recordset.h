@@ -42,8 +42,8 @@ public:
     // recordset moves, is edited, requeried or closed: copy it to keep it.
     const Value& value() const;
     bool isNull() const { return value().isNull(); }
-    QString asString() const;
-    qint64 asInt() const;
+    QString asString() const { return waits_ ? asStringWaiting() : value().asString(); }
+    qint64 asInt() const { return waits_ ? asIntWaiting() : value().asInt(); }
     double asDouble() const { return value().asDouble(); }
     bool asBool() const { return value().asBool(); }
     QDate asDate() const { return value().asDate(); }
@@ -67,12 +67,15 @@ public:
 
 private:
     friend class Recordset;
-    Field(RecordsetPrivate* d, int ordinal) : d_(d), ordinal_(ordinal) {}
+    Field(RecordsetPrivate* d, int ordinal, bool waits) : d_(d), ordinal_(ordinal), waits_(waits) {}
     // The column's value on its statement while the row is still read from
     // it and this field was not read yet; nullptr otherwise.
     sqlite3_value* waiting() const;
+    QString asStringWaiting() const;
+    qint64 asIntWaiting() const;
     RecordsetPrivate* d_;
     int ordinal_;
+    bool waits_;   // the row may still be on its statement (checked again when read)
 };
 
 class Recordset {
