@@ -9,9 +9,13 @@
 //   if (t.seek("=", {no})) { t.edit(); t.fields("Ogr_Adi") = ad; t.update(); }
 //
 // Dynasets and snapshots read their rows when opened (RecordCount is exact,
-// MovePrevious and MoveFirst after EOF work). A table-type recordset reads
-// each row on demand in the order of its current index. A recordset keeps its
-// file's connection alive: closing the Database it came from does not end it.
+// MovePrevious and MoveFirst after EOF work). Inside a transaction a query's
+// first row is read from its statement as its fields are asked for, and the
+// rest before anything else runs on the file: the rows are the opening's all
+// the same, but an error in reading the rest comes from the next use. A
+// table-type recordset reads each row on demand in the order of its current
+// index. A recordset keeps its file's connection alive: closing the Database
+// it came from does not end it.
 
 #include "platform/db/Schema.h"
 #include "platform/db/Value.h"
