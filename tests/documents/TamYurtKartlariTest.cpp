@@ -7,6 +7,7 @@
 // Long names and school names, capitals with dots and cedillas, empty
 // dates and students without a photo stand where a real dormitory's do.
 
+#include "tests/support/FotografSilme.h"
 #include "documents/DolapKartiRaporu.h"
 #include "documents/KartListeleri.h"
 #include "documents/KayitFormu.h"
@@ -60,7 +61,7 @@ protected:
                  "Ogr_Telefon = '0344 222 33 44' WHERE Ogr_Konaklik_No % 3 = 0");
         calistir("UPDATE OgrenciGenel SET Ogr_Kayit_Tarih = NULL WHERE Ogr_Konaklik_No % 6 = 0");
         // Every fourth student has no photo.
-        for (qint64 no = 100; no < 100 + kKartliOgrenci; no += 4) QFile::remove(core::OgrenciFotografYolu(no, true));
+        for (qint64 no = 100; no < 100 + kKartliOgrenci; no += 4) testsupport::FotografiSil(no);
         core::Oturum& o = core::oturum();
         o.OkulIsmi = QStringLiteral("Kırıkhan Atatürk Mesleki ve Teknik Anadolu Lisesi Pansiyonu Müdürlüğü");
         o.OkulMuduru = QStringLiteral("Hüseyin Karaosmanoğlu");

@@ -9,6 +9,7 @@
 // a folder, every screen is saved there as a picture and every layout as a
 // PDF, and what the screens answered is printed.
 
+#include "tests/support/FotografSilme.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/DershaneRaporu.h"
@@ -102,7 +103,7 @@ protected:
             yil_.execute(QString::fromUtf8(t), {}, db::FailOnError);
         // Photos for most: ten removed; two files that are no picture, one
         // in building A (104) and one in class 10-A' (109).
-        for (qint64 no = 110; no < 120; ++no) QFile::remove(core::OgrenciFotografYolu(no, true));
+        for (qint64 no = 110; no < 120; ++no) testsupport::FotografiSil(no);
         for (qint64 no : {104, 109}) {
             const QString bozuk = core::OgrenciFotografYolu(no, true);
             ASSERT_FALSE(bozuk.isEmpty());

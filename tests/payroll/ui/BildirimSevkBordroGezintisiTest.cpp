@@ -6,6 +6,7 @@
 // KONAKLIK_BORDRO_GEZINTI set to a folder, every screen is saved there as a
 // picture and every layout as a PDF, and what the screens answered is printed.
 
+#include "tests/support/FotografSilme.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "documents/Jandarma.h"
@@ -66,7 +67,7 @@ protected:
               "UPDATE OgrenciGenel SET Ogr_Mernis_No = '1' || Ogr_Konaklik_No || '4567890', "
               "Ogr_Nufus_Baba_Adi = 'Mehmet'"})
             yil_.execute(QString::fromUtf8(t), {}, db::FailOnError);
-        for (qint64 no = 580; no < 600; ++no) QFile::remove(core::OgrenciFotografYolu(no, true));
+        for (qint64 no = 580; no < 600; ++no) testsupport::FotografiSil(no);
     }
 };
 
