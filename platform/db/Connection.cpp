@@ -910,19 +910,6 @@ void Connection::ensureJetMeta()
 void Connection::schemaChanged()
 {
     tables_.clear();
-    clearPlans();
-    shapes.clear();
-    streamShapes.clear();
-    dateColumns_.clear();
-    dateColumnsKnown_ = false;
-    hasJetMeta_ = -1;
-    ++global_;
-}
-
-void Connection::schemaChangedElsewhere()
-{
-    qCInfo(lcDb, "Tabloların yapısı başka bir program tarafından değiştirildi: %s", qUtf8Printable(path_));
-    tables_.clear();
     shapes.clear();
     streamShapes.clear();
     dateColumns_.clear();
@@ -931,6 +918,12 @@ void Connection::schemaChangedElsewhere()
     ++global_;
     // A plan may be in use up the stack: they go at the next planning.
     plansStale_ = true;
+}
+
+void Connection::schemaChangedElsewhere()
+{
+    qCInfo(lcDb, "Tabloların yapısı başka bir program tarafından değiştirildi: %s", qUtf8Printable(path_));
+    schemaChanged();
 }
 
 namespace {

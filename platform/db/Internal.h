@@ -259,7 +259,7 @@ public:
     // Jet SQL rewrites of this file (they depend on its Date/Time columns),
     // with what opening a recordset on the text needs again each time: its
     // single base table and the result shapes (Recordset.cpp). The
-    // reference lasts until the next plan is made or the schema changes.
+    // reference lasts until the next plan is made.
     struct SqlPlan {
         Rewritten r;
         bool baseKnown = false;

@@ -200,13 +200,17 @@ TEST(ConnectionGate, AShapeRememberedBeforeAnotherProgramChangedTheTableIsNotUse
              return t;
          }},
     };
+    const QString ornek = dir.file(u"ORNEK.MDB"_qs);
+    abcTable(ornek);
+    Engine::closeAll();
     int dosyaNo = 0;
     for (const Degisim& degisim : degisimler) {
         for (bool islemde : {false, true}) {
             for (const Acilis& acilis : acilislar) {
                 SCOPED_TRACE(std::string(degisim.ad) + " / " + acilis.ad + (islemde ? " / işlemde" : ""));
                 const QString path = dir.file(QStringLiteral("SEKIL%1.MDB").arg(dosyaNo++));
-                Database d = abcTable(path);
+                ASSERT_TRUE(QFile::copy(ornek, path));
+                Database d = Database::open(path);
                 for (int tur = 0; tur < 2; ++tur) {   // the shape is known, and in the plan too
                     std::optional<Transaction> tx;
                     if (islemde) tx.emplace(d, Transaction::Read);
