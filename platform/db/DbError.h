@@ -22,7 +22,6 @@ constexpr int DuplicateKey = 3022;
 constexpr int FileNotFound = 3024;
 constexpr int ReadOnly = 3027;           // recordset or database cannot be updated
 constexpr int NotValidPassword = 3031;   // never raised: there is no password
-constexpr int DiskOrNetwork = 3043;      // the file could not be read or written (bad disk, stick pulled, network gone)
 constexpr int InvalidPath = 3044;
 constexpr int TableExists = 3010;
 constexpr int TooFewParameters = 3061;   // unknown column name in a query

@@ -30,6 +30,7 @@ struct sqlite3_value;
 namespace db {
 namespace err {
 constexpr int InvalidCall = 5;           // a function given an argument it cannot take
+constexpr int DiskOrNetwork = 3043;      // the file could not be read or written (bad disk, stick pulled, network gone)
 }  // namespace err
 
 // The Turkish text the user reads for a SQLite failure: the standard text of

@@ -914,6 +914,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     if (cached && !conn->shapeFits(s, shape, cached->columns)) {
         cached = nullptr;
         shape.reset();
+        if (plan) plan->shape.reset();
     }
     std::shared_ptr<QueryShape> sh;
     if (cached) {
