@@ -155,6 +155,8 @@ public:
     const QString& path() const { return path_; }
     // Opens (again) when needed. Whoever takes the handle may run a
     // statement on it, so a recordset's waiting statement finishes first.
+    // The layer's own statements go through gate() instead; the handle is
+    // for what is not a statement (counts of changes, the last row id).
     sqlite3* handle()
     {
         if (pendingRows) finishPending();
