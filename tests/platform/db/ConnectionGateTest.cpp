@@ -276,3 +276,29 @@ TEST(ConnectionGate, AColumnAddedByAnotherProcessIsSeen)
         EXPECT_EQ(rs.fields(u"D"_qs).asString(), u"d2"_qs);
     }
 }
+
+// An error in finishing a waiting first row that leaves the transaction as
+// it was (an interrupted read) is the recordset's: the statement that had
+// the rows finish runs, the recordset says so at its uses, and a requery
+// reads the rows again instead of raising the old error for ever.
+TEST(ConnectionGate, ARequeryAfterAnErrorFinishingTheRowsReadsThemAgain)
+{
+    testsupport::ScratchDir dir;
+    Database d = pageRows(dir.file(u"YENIDEN.MDB"_qs));
+    const QString metin = u"SELECT * FROM Kayit WHERE No>=? ORDER BY No"_qs;
+    EXPECT_EQ(d.query(metin, {100}).recordCount(), 0);
+    sqlite3* h = d.connection()->handle();
+    Transaction tx(d, Transaction::Read);
+    Recordset rs = d.query(metin, {25});
+    ASSERT_NE(d.connection()->pendingRows, nullptr);
+    int kesilen = 0;
+    sqlite3_progress_handler(h, 1, [](void* p) { return (*static_cast<int*>(p))++ == 0 ? 1 : 0; }, &kesilen);
+    EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Kayit"_qs).asInt(), 30);
+    sqlite3_progress_handler(h, 0, nullptr, nullptr);
+    EXPECT_GT(kesilen, 0);
+    EXPECT_NE(errorOf([&] { rs.recordCount(); }), 0);
+    EXPECT_EQ(errorOf([&] { rs.requery(); }), 0);
+    EXPECT_EQ(rs.recordCount(), 5);
+    EXPECT_EQ(rs.fields(u"Ad"_qs).asString(), u"ad25"_qs);
+    EXPECT_EQ(errorOf([&] { tx.commit(); }), 0);
+}
