@@ -683,6 +683,7 @@ void Connection::closePhysical()
     emptyCache();
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
+    lost_.reset();
     wsEnlisted = 0;
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -723,10 +724,12 @@ void Connection::clearPlans()
 {
     for (auto& r : rewrites_) r.clear();
     lastPlan_[0] = lastPlan_[1] = nullptr;
+    plansStale_ = false;
 }
 
 Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
+    if (plansStale_) clearPlans();
     const int k = flags & ShimOrIgnore ? 1 : 0;
     // The text of the previous look-up again (a query per printed row or
     // per key) is compared, not hashed.
@@ -748,7 +751,38 @@ Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
     return lastPlan_[k]->second;
 }
 
-Error Connection::makeError(int rc, const QString& sql) const
+Error Connection::makeError(int rc, const QString& sql)
+{
+    Error e = describeError(rc, sql);
+    // SQLite rolled the whole transaction back on this failure (an I/O
+    // error, an interrupted write): nothing after it may run as if the
+    // transaction went on.
+    if (depth_ > 0 && db_ && sqlite3_get_autocommit(db_)) return markLost(e);
+    return e;
+}
+
+const Error& Connection::markLost(const Error& cause)
+{
+    if (!lost_) {
+        qCWarning(lcDb, "İşlem SQLite tarafından geri alındı: %s", qUtf8Printable(path_));
+        lost_ = std::make_unique<Error>(
+            cause.number(),
+            cause.description() + QStringLiteral(" İşlem geri alındı; içindeki değişikliklerin hiçbiri kaydedilmedi."),
+            cause.sqliteCode(), cause.sql());
+    }
+    return *lost_;
+}
+
+void Connection::refuseIfLost()
+{
+    // Also a transaction ended without a failure the layer saw (a statement
+    // whose error nobody asked for).
+    if (!lost_ && sqlite3_get_autocommit(db_))
+        markLost(Error(err::Generic, QStringLiteral("İşlem beklenmedik biçimde sona erdi.")));
+    if (lost_) throw *lost_;
+}
+
+Error Connection::describeError(int rc, const QString& sql) const
 {
     const int ext = db_ ? sqlite3_extended_errcode(db_) : rc;
     const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -774,7 +808,7 @@ Error Connection::makeError(int rc, const QString& sql) const
     return Error(number, desc, code, sql);
 }
 
-void Connection::raise(int rc, const QString& sql) const
+void Connection::raise(int rc, const QString& sql)
 {
     throw makeError(rc, sql);
 }
@@ -795,7 +829,7 @@ void Connection::emptyCache()
 
 Stmt Connection::prepare(const QString& sql, bool cache)
 {
-    sqlite3* db = handle();
+    sqlite3* db = gate();
     if (cache) {
         auto it = cache_.find(sql);
         if (it != cache_.end()) {
@@ -824,7 +858,7 @@ Stmt Connection::prepare(const QString& sql, bool cache)
 
 Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
 {
-    if (pendingRows) finishPending();
+    gate();
     // The generation is compared first: a plan of an emptied cache may point
     // at a statement that is gone.
     if (plan.stmt && plan.stmtGeneration == stmtGeneration_ && db_ && !plan.stmt->leased &&
@@ -840,7 +874,7 @@ Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
 
 void Connection::exec(const QString& sql)
 {
-    sqlite3* db = handle();
+    sqlite3* db = gate();
     char* msg = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg);
     if (msg) sqlite3_free(msg);
@@ -876,13 +910,68 @@ void Connection::ensureJetMeta()
 void Connection::schemaChanged()
 {
     tables_.clear();
-    clearPlans();
     shapes.clear();
     streamShapes.clear();
     dateColumns_.clear();
     dateColumnsKnown_ = false;
     hasJetMeta_ = -1;
     ++global_;
+    // A plan may be in use up the stack: they go at the next planning.
+    plansStale_ = true;
+}
+
+void Connection::schemaChangedElsewhere()
+{
+    qCInfo(lcDb, "Tabloların yapısı başka bir program tarafından değiştirildi: %s", qUtf8Printable(path_));
+    schemaChanged();
+}
+
+namespace {
+std::string columnSignature(sqlite3_stmt* s, int i)
+{
+    std::string out;
+    for (const char* part : {sqlite3_column_name(s, i), sqlite3_column_decltype(s, i), sqlite3_column_table_name(s, i),
+                             sqlite3_column_origin_name(s, i)}) {
+        if (part) out += part;
+        out += '\x1f';
+    }
+    return out;
+}
+}  // namespace
+
+ResultColumns ResultColumns::of(sqlite3_stmt* s)
+{
+    ResultColumns r;
+    const int n = sqlite3_column_count(s);
+    r.each.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) r.each.push_back(columnSignature(s, i));
+    return r;
+}
+
+bool ResultColumns::sameAs(sqlite3_stmt* s) const
+{
+    const int n = sqlite3_column_count(s);
+    if (size_t(n) != each.size()) return false;
+    for (int i = 0; i < n; ++i) if (columnSignature(s, i) != each[size_t(i)]) return false;
+    return true;
+}
+
+int Connection::reprepares(sqlite3_stmt* s)
+{
+    return sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+}
+
+bool Connection::shapeFitsNow(const Stmt& s, const std::shared_ptr<const void>& shape, const ResultColumns& columns)
+{
+    if (!columns.sameAs(s)) {
+        schemaChangedElsewhere();
+        return false;
+    }
+    if (CachedStmt* c = s.cached()) {
+        c->fitted = shape;
+        c->fittedReprepares = reprepares(s);
+    }
+    return true;
 }
 
 bool isInternalTable(QStringView name)
@@ -1016,8 +1105,37 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
             meta->physicalIndexNames << extra[i].first;
         }
     }
+    {
+        // What reading the table by its columns' places sees.
+        Stmt s = prepare(everyColumnSql(meta->name));
+        sqlite3_step(s);
+        meta->columns = ResultColumns::of(s);
+    }
     tables_.insert(key, meta);
     return meta;
+}
+
+QString Connection::rowByIdSql(const QString& table)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(table));
+}
+
+QString Connection::everyColumnSql(const QString& table)
+{
+    return QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoteIdent(table));
+}
+
+std::shared_ptr<const TableMeta> Connection::checkedTable(QStringView name)
+{
+    auto meta = table(name);
+    if (!meta) return meta;
+    const QString sql = everyColumnSql(meta->name);
+    Stmt s = prepare(sql);
+    const int rc = sqlite3_step(s);   // sees a change of another program
+    if (rc != SQLITE_DONE) raise(rc, sql);
+    if (shapeFits(s, meta, meta->columns)) return meta;
+    s = Stmt();
+    return table(name);   // looked at again (shapeFits forgot the old)
 }
 
 void Connection::updateHook(void* self, int, const char*, const char* table, long long)
@@ -1065,14 +1183,15 @@ void Connection::rollback()
 {
     if (pendingRows) finishPending();
     if (depth_ <= 0) return;
-    if (!db_) { depth_ = 0; return; }
+    if (!db_) { depth_ = 0; lost_.reset(); return; }
     if (depth_ == 1) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    } else {
+    } else if (!lost_) {   // a lost transaction has no savepoints left
         const QByteArray n = QStringLiteral("ROLLBACK TO jet_sp%1; RELEASE jet_sp%1").arg(depth_ - 1).toUtf8();
         sqlite3_exec(db_, n.constData(), nullptr, nullptr, nullptr);
     }
-    --depth_;
+    // A lost transaction is over once its outermost level is rolled back.
+    if (--depth_ == 0) lost_.reset();
     // Rolled-back DDL leaves the cached metadata stale.
     schemaChanged();
 }

@@ -28,6 +28,7 @@ QString errorText(int number)
     case err::FileNotFound: return QStringLiteral("Dosya bulunamadı.");
     case err::ReadOnly: return QStringLiteral("Nesne salt okunur; güncellenemez.");
     case err::NotValidPassword: return QStringLiteral("Geçerli bir parola değil.");
+    case err::DiskOrNetwork: return QStringLiteral("Disk ya da ağ hatası: dosya okunamadı ya da yazılamadı.");
     case err::InvalidPath: return QStringLiteral("Geçerli bir yol değil.");
     case err::TooFewParameters: return QStringLiteral("Bilinmeyen alan adı: parametreler az.");
     case err::SyntaxError: return QStringLiteral("Sorgu ifadesinde sözdizimi hatası.");
@@ -71,6 +72,7 @@ int jetNumberFor(int code, const QString& message)
         {SQLITE_BUSY, nullptr, err::RecordLocked},
         {SQLITE_LOCKED, nullptr, err::RecordLocked},
         {SQLITE_FULL, nullptr, err::DiskFull},
+        {SQLITE_IOERR, nullptr, err::DiskOrNetwork},
         {SQLITE_NOTADB, nullptr, err::UnrecognizedFormat},
         {SQLITE_CORRUPT, nullptr, err::UnrecognizedFormat},
         {SQLITE_CANTOPEN, nullptr, err::FileNotFound},
@@ -152,7 +154,7 @@ QString describeFailure(int number, const QString& msg, const QString& file)
     }
     switch (number) {
     case err::UnrecognizedFormat: case err::FileNotFound: case err::ReadOnly: case err::DiskFull:
-    case err::InvalidPath: case err::Generic:
+    case err::DiskOrNetwork: case err::InvalidPath: case err::Generic:
         return with("Dosya", file);
     default:
         return text;

@@ -30,6 +30,7 @@ struct sqlite3_value;
 namespace db {
 namespace err {
 constexpr int InvalidCall = 5;           // a function given an argument it cannot take
+constexpr int DiskOrNetwork = 3043;      // the file could not be read or written (bad disk, stick pulled, network gone)
 }  // namespace err
 
 // The Turkish text the user reads for a SQLite failure: the standard text of
@@ -57,6 +58,15 @@ bool emptyOrForeign(const QString& path);
 inline constexpr int kCollationVersion = 1;
 inline constexpr int kLayerVersion = 1;
 
+// What SQLite says of a statement's result columns (name, declared type,
+// table and column of origin), as a remembered result shape was made of
+// them: the shape is the result's while they are the same.
+struct ResultColumns {
+    std::vector<std::string> each;
+    static ResultColumns of(sqlite3_stmt* s);
+    bool sameAs(sqlite3_stmt* s) const;
+};
+
 struct TableMeta {
     QString name;                       // as stored
     std::vector<FieldInfo> fields;      // column order
@@ -64,13 +74,12 @@ struct TableMeta {
     QStringList physicalIndexNames;     // parallel to indexes
     QHash<QString, int> byName;         // ASCII-lowered name → ordinal
     bool hasRowid = true;
+    ResultColumns columns;              // of "SELECT * FROM" the table
 
     int fieldIndex(QStringView name) const;   // -1 when missing
     int indexIndex(QStringView name) const;   // -1 when missing
 };
 
-// A prepared statement borrowed from the connection's cache; reset (and
-// its bindings cleared) when the borrow ends.
 // A statement of a connection's cache. While a Stmt holds it, it is lent
 // out: the cache neither hands it to a second caller (whose bindings would
 // overwrite the first's) nor finalizes it when the cache is emptied; it is
@@ -79,6 +88,12 @@ struct CachedStmt {
     sqlite3_stmt* s = nullptr;
     bool leased = false;
     bool retired = false;
+    // The shape last found to be this statement's result, and how many
+    // times SQLite had prepared the statement again by then (it does so
+    // when the file's schema changed, here or in another program): while
+    // both are the same, the shape needs no comparing again.
+    std::shared_ptr<const void> fitted;
+    int fittedReprepares = -1;
 };
 
 class Stmt {
@@ -100,6 +115,7 @@ public:
     Stmt& operator=(const Stmt&) = delete;
     sqlite3_stmt* get() const { return s_; }
     operator sqlite3_stmt*() const { return s_; }
+    CachedStmt* cached() const { return c_; }   // nullptr for a private statement
     // Every parameter has been bound (bindParams): the next holder binds
     // them all again, so giving the statement back need not clear them.
     void boundWhole() { whole_ = true; }
@@ -139,11 +155,44 @@ public:
     const QString& path() const { return path_; }
     // Opens (again) when needed. Whoever takes the handle may run a
     // statement on it, so a recordset's waiting statement finishes first.
+    // The layer's own statements go through gate() instead; the handle is
+    // for what is not a statement (counts of changes, the last row id).
     sqlite3* handle()
     {
         if (pendingRows) finishPending();
         return db_ ? db_ : openedHandle();
     }
+
+    // The gate: every statement of the layer on this connection is prepared
+    // or run past it (prepare, exec), and every remembered result shape is
+    // checked by it at each opening (shapeFits).
+    //  - A recordset's first row waiting on its statement is finished first.
+    //  - A transaction that SQLite rolled back on its own (an I/O error, an
+    //    interrupted write: it then stops counting itself inside one while
+    //    the layer still does) is lost: from then on every statement and
+    //    the commit are refused with the failure that lost it, until the
+    //    transaction is rolled back. Nothing of it runs on in autocommit.
+    sqlite3* gate()
+    {
+        sqlite3* db = handle();
+        if (depth_ > 0) refuseIfLost();
+        return db;
+    }
+    // Whether `shape`, made of a statement with the result `columns`, is
+    // the result of `s` (just stepped for the first time: a statement of a
+    // table changed since it was prepared is prepared again by its step).
+    // Not the same: the file's schema was changed (by another program), and
+    // what the connection knows of its tables is forgotten.
+    template <class Shape>
+    bool shapeFits(const Stmt& s, const std::shared_ptr<Shape>& shape, const ResultColumns& columns)
+    {
+        CachedStmt* c = s.cached();
+        if (c && c->fitted.get() == shape.get() && c->fittedReprepares == reprepares(s)) return true;
+        return shapeFitsNow(s, shape, columns);
+    }
+    // The connection's tables changed under it: their metadata, the result
+    // shapes and (at the next planning) the plans are made again.
+    void schemaChangedElsewhere();
     // The recordset whose first row still waits on its statement (at most
     // one: it finishes before any other statement of the connection runs).
     RecordsetPrivate* pendingRows = nullptr;
@@ -173,11 +222,20 @@ public:
 
     Stmt prepare(const QString& sql, bool cache = true);
     void exec(const QString& sql);          // one statement or a script, no rows
-    [[noreturn]] void raise(int rc, const QString& sql = {}) const;
-    Error makeError(int rc, const QString& sql = {}) const;
+    [[noreturn]] void raise(int rc, const QString& sql = {});
+    // The error of a failed SQLite call. One that ended the transaction
+    // marks it lost (see gate) and says so.
+    Error makeError(int rc, const QString& sql = {});
 
     // Schema cache.
     std::shared_ptr<const TableMeta> table(QStringView name);   // nullptr when missing
+    // The same, checked against the table as it is in the file (another
+    // program may have changed it since it was looked at): for what reads
+    // the table's columns by their places.
+    std::shared_ptr<const TableMeta> checkedTable(QStringView name);
+    // "SELECT * FROM table WHERE rowid=?1", "SELECT * FROM table LIMIT 0"
+    static QString rowByIdSql(const QString& table);
+    static QString everyColumnSql(const QString& table);
     QStringList tableNames();
     void schemaChanged();
     bool hasJetMeta();
@@ -204,7 +262,7 @@ public:
     // Jet SQL rewrites of this file (they depend on its Date/Time columns),
     // with what opening a recordset on the text needs again each time: its
     // single base table and the result shapes (Recordset.cpp). The
-    // reference lasts until the next plan is made or the schema changes.
+    // reference lasts until the next plan is made.
     struct SqlPlan {
         Rewritten r;
         bool baseKnown = false;
@@ -220,6 +278,11 @@ public:
     bool isDateColumn(QStringView column);
 
 private:
+    static int reprepares(sqlite3_stmt* s);
+    bool shapeFitsNow(const Stmt& s, const std::shared_ptr<const void>& shape, const ResultColumns& columns);
+    void refuseIfLost();
+    const Error& markLost(const Error& cause);
+    Error describeError(int rc, const QString& sql) const;
     sqlite3* openedHandle();
     void openPhysical();
     // Finalizes the cached statements; one still lent out is retired instead.
@@ -238,6 +301,8 @@ private:
     std::unordered_map<std::string, quint64> changes_;
     quint64 global_ = 0;
     int depth_ = 0;
+    std::unique_ptr<Error> lost_;   // why the transaction was lost (see gate)
+    bool plansStale_ = false;       // see schemaChangedElsewhere
     SqlTextMap<SqlPlan> rewrites_[2];   // by flags (0 or ShimOrIgnore)
     std::pair<const QString, SqlPlan>* lastPlan_[2] = {};   // the last found in each
     QSet<QString> dateColumns_;

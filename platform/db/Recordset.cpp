@@ -116,6 +116,9 @@ struct QueryShape {
     // Field names, ASCII case-insensitive, found without allocating.
     std::vector<NameEntry> names;
     std::vector<int> nameSlots;              // open addressing into names; -1 empty
+    // The statement's columns it was made of: used again only while they
+    // are the statement's (Connection::shapeFits).
+    ResultColumns columns;
 
     // Equal for names that differ only in ASCII case: setting bit 5 maps
     // 'A'..'Z' onto 'a'..'z' (and other characters onto something, which
@@ -485,7 +488,7 @@ public:
     // already holds the file's lock for as long.
     Stmt pending;
     quint64 unread = 0;                  // columns of the first row not read yet
-    std::unique_ptr<Error> finishFailed; // finishing hit an error: raised at the next use
+    std::unique_ptr<Error> finishFailed; // finishing hit an error: raised at every use until a requery
 
     // The statement on its first row of `n` columns, left to be read later.
     void leaveWaiting(Stmt&& s, int n)
@@ -499,7 +502,9 @@ public:
 
     // Reads what is left of the first row and the rows after it, and lets
     // the statement go. An error is kept in finishFailed (the caller may be
-    // another statement of the connection, not this recordset's user).
+    // another statement of the connection, not this recordset's user); one
+    // that ended the transaction has also marked it lost, which the
+    // connection's gate then refuses that statement with.
     void finishRows() noexcept;
     void dropPending()
     {
@@ -635,7 +640,7 @@ public:
         const bool every = all || std::find(hot.begin(), hot.end(), 0) == hot.end();
         QString* sql = nullptr;
         if (every) {
-            if (rowSql.isEmpty()) rowSql = QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable));
+            if (rowSql.isEmpty()) rowSql = Connection::rowByIdSql(baseTable);
             sql = &rowSql;
         } else {
             const QByteArray mask(hot.data(), qsizetype(n));
@@ -649,6 +654,8 @@ public:
         Stmt s = conn->prepare(*sql);
         sqlite3_bind_int64(s, 1, rowid);
         const int rc = sqlite3_step(s);
+        // Every column by its place: only while the table is the one opened.
+        if (every && !conn->shapeFits(s, shape, shape->columns)) throw tableChangedError();
         if (rc == SQLITE_DONE) throw Error(err::RecordDeleted);
         if (rc != SQLITE_ROW) conn->raise(rc);
         current.resize(n);
@@ -663,6 +670,13 @@ public:
         currentRowid = rowid;
         currentChange = change;
         return current;
+    }
+
+    Error tableChangedError() const
+    {
+        return Error(err::ReplacedElsewhere,
+                     QStringLiteral("%1 tablosunun yapısı başka bir program tarafından değiştirildi. Bu ekranı kapatıp yeniden açınız.")
+                         .arg(baseTable));
     }
 
     const Value& value(int ordinal)
@@ -700,14 +714,23 @@ public:
     }
 
     // A base row read back after an insert or update, shaped as this recordset's fields.
+    // The columns are named: a column another program took away since the
+    // opening is an error, never another column's value.
     std::vector<Value> readBack(qint64 rowid)
     {
         std::vector<Value> out(fields().size());
-        Stmt s = conn->prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(baseTable)));
+        QStringList cols;
+        for (size_t i = 0; i < fields().size(); ++i) if (baseCol()[i] >= 0) cols << quoteIdent(fields()[i].sourceField);
+        if (cols.isEmpty()) return out;
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(cols.join(u','), quoteIdent(baseTable));
+        Stmt s = conn->prepare(sql);
         sqlite3_bind_int64(s, 1, rowid);
-        if (sqlite3_step(s) != SQLITE_ROW) return out;
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) conn->raise(rc, sql);
+        if (rc != SQLITE_ROW) return out;
+        int col = 0;
         for (size_t i = 0; i < fields().size(); ++i) {
-            if (baseCol()[i] >= 0) out[i] = readColumn(s, baseCol()[i], fields()[i].type);
+            if (baseCol()[i] >= 0) out[i] = readColumn(s, col++, fields()[i].type);
         }
         return out;
     }
@@ -873,6 +896,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     // kept from before a change of the table is prepared again by it, and
     // only then names the table's columns as they are now.
     int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) conn->raise(rc, run);   // before anything else runs
     const int first = withRowid ? 1 : 0;
     const int n = sqlite3_column_count(s) - first;
     // Columns with a declared type; a known shape has them all.
@@ -885,11 +909,19 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
         shape = std::static_pointer_cast<const QueryShape>(it->second);
         cached = shape.get();
     }
+    // Known, but of the table as it was before another program changed it:
+    // made again of the table as it is now.
+    if (cached && !conn->shapeFits(s, shape, cached->columns)) {
+        cached = nullptr;
+        shape.reset();
+        if (plan) plan->shape.reset();
+    }
     std::shared_ptr<QueryShape> sh;
     if (cached) {
         setBaseKey();
     } else {
         sh = std::make_shared<QueryShape>();
+        sh->columns = ResultColumns::of(s);
         typed.assign(size_t(n), true);
     }
     std::shared_ptr<const TableMeta> base = (cached || baseTable.isEmpty()) ? nullptr : conn->table(baseTable);
@@ -956,8 +988,12 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
         if (std::all_of(typed.begin(), typed.end(), [](bool t) { return t; })) {
             if (conn->shapes.size() > 500) conn->shapes.clear();
             conn->shapes.insert_or_assign(run, shape);
+            cached = shape.get();
         }
     }
+    // A snapshot's shape (never a dynaset's, whose text gets the row id)
+    // is remembered with the text's plan.
+    if (plan && !withRowid && cached && plan->shape != shape) plan->shape = shape;
     if (updatable && std::none_of(baseCol().begin(), baseCol().end(), [](int b) { return b >= 0; })) updatable = false;
 }
 
@@ -974,12 +1010,15 @@ bool RecordsetPrivate::openWaiting(Connection::SqlPlan& pl)
     sql = pl.r.sql;
     Stmt s = conn->prepare(sql, pl);
     bindParams(s, params);
-    const int rc = sqlite3_step(s);   // before the columns are counted, as in materialise()
-    if (sqlite3_column_count(s) != n) return false;
+    const int rc = sqlite3_step(s);   // before the columns are looked at, as in materialise()
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) conn->raise(rc, sql);
+    if (!conn->shapeFits(s, pl.shape, known->columns)) {
+        pl.shape.reset();
+        return false;
+    }
     shape = std::static_pointer_cast<const QueryShape>(pl.shape);
     rows.clear(size_t(n));
     if (rc == SQLITE_ROW) leaveWaiting(std::move(s), n);
-    else if (rc != SQLITE_DONE) conn->raise(rc, sql);
     return true;
 }
 
@@ -997,10 +1036,11 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
     Connection::SqlPlan* plan = nullptr;   // lasts while no other text is planned
     if (type == RsType::Table || (plain && (options & AppendOnly))) {
         if (!plain) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
-        auto meta = conn->table(plainName(source));
+        auto meta = conn->checkedTable(plainName(source));
         if (!meta) throw Error(err::TableNotFound, errorText(err::TableNotFound) + QStringLiteral(" (%1)").arg(source));
         d->baseTable = meta->name;
         auto sh = std::make_shared<QueryShape>();
+        sh->columns = meta->columns;
         sh->fields = meta->fields;
         for (size_t i = 0; i < meta->fields.size(); ++i) sh->baseCol.push_back(int(i));
         d->setShape(sh);
@@ -1040,24 +1080,24 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
             }
         }
     }
-    // The shape just made for the text, remembered with its plan.
-    const auto remember = [&](bool stream) {
-        if (plan && !hint) (stream ? plan->streamShape : plan->shape) = d->shape;
-    };
     if (type == RsType::ForwardOnly) {
         d->stream = prepareBound(*conn, d->sql, d->params, false);
         const int rc = sqlite3_step(d->stream);   // before the columns are looked at, as in materialise()
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) conn->raise(rc, d->sql);
         // The shapes of streams are kept apart from those of the other types
         // (no row id column; an untyped column is Memo).
-        if (hint) {
-            d->shape = std::static_pointer_cast<const QueryShape>(hint);
+        std::shared_ptr<const QueryShape> known = std::static_pointer_cast<const QueryShape>(hint);
+        if (!known) {
+            if (auto it = conn->streamShapes.find(d->sql); it != conn->streamShapes.end())
+                known = std::static_pointer_cast<const QueryShape>(it->second);
+        }
+        if (known && !conn->shapeFits(d->stream, known, known->columns)) known.reset();
+        if (known) {
+            d->shape = std::move(known);
             d->setBaseKey();
-        } else if (auto it = conn->streamShapes.find(d->sql); it != conn->streamShapes.end()) {
-            d->shape = std::static_pointer_cast<const QueryShape>(it->second);
-            d->setBaseKey();
-            remember(true);
         } else {
             auto sh = std::make_shared<QueryShape>();
+            sh->columns = ResultColumns::of(d->stream);
             const int n = sqlite3_column_count(d->stream);
             int exprCount = 0;
             for (int i = 0; i < n; ++i) {
@@ -1085,18 +1125,15 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
             d->setShape(sh);
             if (conn->streamShapes.size() > 500) conn->streamShapes.clear();
             conn->streamShapes.insert_or_assign(d->sql, d->shape);
-            remember(true);
         }
+        if (plan && plan->streamShape != d->shape) plan->streamShape = d->shape;   // remembered with the plan
         d->pos = 0;
         d->takeStreamStep(rc);
         return d;
     }
     d->updatable = type == RsType::Dynaset && !readOnlyHandle && !d->baseTable.isEmpty();
     if (!d->updatable) d->baseTable.clear();
-    const bool known = bool(hint);
     d->materialise(std::move(hint), plan);
-    // A snapshot's shape (never a dynaset's, whose text gets the row id).
-    if (!known && d->baseTable.isEmpty() && conn->shapes.count(d->sql)) remember(false);
     d->pos = 0;
     return d;
 }
@@ -1274,7 +1311,12 @@ void Recordset::move(qint64 n)
 
 void Recordset::requery()
 {
-    RecordsetPrivate& p = req(d);
+    // The rows are read again: what was left waiting is let go unread, and
+    // an error in finishing it was the rows' before, not the new ones'.
+    if (!d || !d->open) throw Error(err::Generic, QStringLiteral("Kayıt kümesi kapalı."));
+    RecordsetPrivate& p = *d;
+    p.dropPending();
+    p.finishFailed.reset();
     p.dropEdit();
     p.afterDelete = false;
     p.noMatch = false;
@@ -1463,7 +1505,7 @@ void Recordset::update()
     if (sql.isEmpty()) {
         QStringList cols;
         for (size_t i = 0; i < p.fields().size(); ++i) {
-            if (mask[qsizetype(i) + 1] == '1') cols << quoteIdent(meta->fields[size_t(p.baseCol()[i])].name);
+            if (mask[qsizetype(i) + 1] == '1') cols << quoteIdent(p.fields()[i].sourceField);
         }
         if (p.mode == EditMode::Add) {
             if (cols.isEmpty()) {

@@ -12,7 +12,9 @@
 // MovePrevious and MoveFirst after EOF work). Inside a transaction a query's
 // first row is read from its statement as its fields are asked for, and the
 // rest before anything else runs on the file: the rows are the opening's all
-// the same, but an error in reading the rest comes from the next use. A
+// the same, but an error in reading the rest comes from the next use (until
+// a requery reads the rows again), and when that error ended the
+// transaction, the statement that had the rest read refuses as well. A
 // table-type recordset reads each row on demand in the order of its current
 // index. A recordset keeps its file's connection alive: closing the Database
 // it came from does not end it.
