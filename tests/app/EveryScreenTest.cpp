@@ -198,9 +198,10 @@ protected:
 
     // Runs `bak` on every window of every screen (the window made active,
     // named "screen > window"; bakilan_ is that window while it runs), then
-    // closes it. Windows a key opened meanwhile (a question) are answered by
-    // closing.
-    void herPencereyeBak(Frm_Anaform& ana, const std::function<void(QWidget*, const QString&)>& bak)
+    // closes it. Windows a key opened meanwhile (a question, another
+    // screen) are closed, `kapatilirken` seeing each first.
+    void herPencereyeBak(Frm_Anaform& ana, const std::function<void(QWidget*, const QString&)>& bak,
+                         const std::function<void(QWidget*)>& kapatilirken = nullptr)
     {
         QString ekran;
         bool bakiliyor = false;
@@ -222,6 +223,8 @@ protected:
         QObject::connect(&kapatici, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
             if (bakiliyor && w && w != bakilan_) {
+                if (kapatilirken)
+                    kapatilirken(w);
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->done(QDialog::Rejected);
                 else
@@ -508,9 +511,6 @@ TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
     Frm_Anaform ana;
     QStringList bulgular;
     int listeler = 0;
-    QString ekran;
-    QPointer<QWidget> bakilan;
-    bool bakiliyor = false;
     QStringList hataKutulari;
     const auto bak = [&](QWidget* w, const QString& ad) {
         QList<QPointer<QComboBox>> hepsi;
@@ -518,7 +518,7 @@ TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
             if (c->window() == w && c->isVisible() && c->isEnabled() && c->count() > 0 && (c->focusPolicy() & Qt::TabFocus))
                 hepsi << c;
         for (const QPointer<QComboBox>& c : hepsi) {
-            if (!c || !bakilan || !c->isVisible() || !c->isEnabled() || c->count() == 0
+            if (!c || !bakilan_ || !c->isVisible() || !c->isEnabled() || c->count() == 0
                 || QApplication::activeModalWidget() != w)
                 continue;
             c->setFocus(Qt::TabFocusReason);
@@ -554,40 +554,11 @@ TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
                 acilan->close();
         }
     };
-    QTimer bakici, kapatici;
-    QObject::connect(&bakici, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (bakiliyor || !w || !w->isVisible())
-            return;
-        bakiliyor = true;
-        bakilan = w;
-        QApplication::setActiveWindow(w);
-        bak(w, ekran + QStringLiteral(" > ") + w->objectName());
-        bakiliyor = false;
-        if (auto* d = qobject_cast<QDialog*>(bakilan.data()))
-            d->done(QDialog::Rejected);
-        else if (bakilan)
-            bakilan->close();
+    // The common error box a key opened is noted before it is closed.
+    herPencereyeBak(ana, bak, [&](QWidget* w) {
+        if (w->objectName() == u"GenelHata")
+            hataKutulari << w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
     });
-    // Windows a key opened meanwhile (a question, another screen) are closed;
-    // the common error box is noted first.
-    QObject::connect(&kapatici, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (bakiliyor && w && w != bakilan) {
-            if (w->objectName() == u"GenelHata")
-                hataKutulari << w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(QDialog::Rejected);
-            else
-                w->close();
-        }
-    });
-    bakici.start(5);
-    kapatici.start(5);
-    for (const ScreenContext& c : ekranlar(&ana)) {
-        ekran = c.screen;
-        ScreenRegistry::instance().open(c);
-    }
     EXPECT_GT(listeler, 50);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " lists:\n" << satirlar(bulgular).toStdString();
 }
