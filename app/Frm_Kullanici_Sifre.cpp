@@ -12,6 +12,7 @@
 #include "core/Oturum.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/forms/Dialog.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
@@ -90,6 +91,8 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     vaSpread1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     vaSpread1->setItemDelegateForColumn(0, new AdDelegate(vaSpread1));
     vaSpread1->setItemDelegateForColumn(1, new SifreDelegate(vaSpread1));
+    // Enter after the name goes on to the password.
+    forms::installTableEnterNavigation(vaSpread1);
     vaSpread1->setSelectionMode(QAbstractItemView::SingleSelection);
     vaSpread1->setContextMenuPolicy(Qt::CustomContextMenu);
     vaSpread1->installEventFilter(this);

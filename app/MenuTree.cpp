@@ -1,6 +1,7 @@
 #include "app/MenuTree.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace app {
 namespace {
@@ -147,6 +148,20 @@ const MenuNode* findMenuNode(QStringView key)
         return h;
     }();
     return byKey.value(key.toString(), nullptr);
+}
+
+QString menuPath(QStringView key)
+{
+    const MenuNode* n = findMenuNode(key);
+    if (!n)
+        return {};
+    QStringList parts;
+    for (int guard = 0; n && guard < 16; ++guard, n = n->parent[0] ? findMenuNode(QStringView(n->parent)) : nullptr) {
+        parts.prepend(n->captionText());
+        if (!n->parent[0])
+            parts.prepend(categoryCaption(n->tree));
+    }
+    return parts.join(QStringLiteral(" › "));
 }
 
 QString categoryCaption(int category)

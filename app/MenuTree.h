@@ -31,6 +31,11 @@ std::span<const MenuNode> menuNodes();
 // The node with exactly this key (case-sensitive), or nullptr.
 const MenuNode* findMenuNode(QStringView key);
 
+// The way to a node as the main window shows it: its category's caption,
+// the captions of its groups and its own, joined by " › "; empty for an
+// unknown key.
+QString menuPath(QStringView key);
+
 // The caption of category label 0..8 ("Sabit Bilgiler" … "Mesaj İşlemleri").
 QString categoryCaption(int category);
 

@@ -4,7 +4,9 @@
 // that is not listed opens the placeholder window.
 #include "app/Frm_Kullanici_Sifre.h"
 #include "attendance/ui/DevamEkranlari.h"
+#include "app/MenuTree.h"
 #include "common/EkranAcici.h"
+#include "common/MenuYolu.h"
 #include "documents/ui/BelgeEkranlari.h"
 #include "duty/ui/NobetEkranlari.h"
 #include "freelist/ui/SerbestListeEkranlari.h"
@@ -60,6 +62,8 @@ void registerScreens(ScreenRegistry& r)
         r.add(e, [e](const ScreenContext& c) { aktarim::EkraniAc(e, c.owner, c.nodeKey); });
     for (const QString& e : maintenance::Ekranlar())
         r.add(e, [e](const ScreenContext& c) { maintenance::EkraniAc(e, c.owner, c.nodeKey); });
+    // A screen that needs what another screen defines names the way there.
+    common::MenuYolunuKur([](const QString& dugum) { return menuPath(dugum); });
     // Screens that open a screen of another subsystem by name go through here.
     common::EkranAciciyiKur([&r](const QString& ekran, QWidget* sahip, const QVariantMap& girdiler) {
         return r.open({sahip, ekran, QString(), QString(), QString()}, girdiler);

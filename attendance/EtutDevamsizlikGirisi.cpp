@@ -1,6 +1,7 @@
 #include "attendance/EtutDevamsizlikGirisi.h"
 
 #include "attendance/GirisRutinleri.h"
+#include "common/MenuYolu.h"
 #include "core/GridYardimcilari.h"
 #include "core/Tarih.h"
 #include "core/Yetki.h"
@@ -11,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace attendance {
 
@@ -140,6 +142,18 @@ QList<EtutDonemi> EtutDonemleriniOku(db::Database& sabit, const QString& ogretim
     const QList<settings::EtutSaati> saatler = settings::SabitBilgilerDeposu(sabit).etutSaatleri(ogretimYili);
     for (const settings::EtutSaati& s : saatler) l.append({int(l.size()) + 1, s.baslik, s.saat});
     return l;
+}
+
+QString AdsizEtutUyarisi(const QList<EtutDonemi>& donemler)
+{
+    const bool adsizVar =
+        std::any_of(donemler.begin(), donemler.end(), [](const EtutDonemi& e) { return e.baslik.trimmed().isEmpty(); });
+    if (!donemler.isEmpty() && !adsizVar)
+        return {};
+    const QString ne = donemler.isEmpty() ? QStringLiteral("Bu öğretim yılının etütleri")
+                                          : QStringLiteral("Bu öğretim yılının etütlerinden bazılarının adı");
+    return common::OnceTanimlanmaliMetni(ne, QStringLiteral("S1"), QStringLiteral("Etüt Saatleri"))
+           + QStringLiteral("\r\n\"Yoklama Yapılan Etüt\" listesi etütleri adlarıyla gösterir.");
 }
 
 EtutDevamsizlikGirisi::EtutDevamsizlikGirisi(db::Database dosya, QString dugum, QList<EtutDonemi> donemler)

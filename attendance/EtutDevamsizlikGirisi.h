@@ -65,6 +65,13 @@ struct EtutDonemi {
 // The periods of a school year from the settings file, in the order of their
 // numbers; empty when the year has none.
 QList<EtutDonemi> EtutDonemleriniOku(db::Database& sabit, const QString& ogretimYili);
+// What the clerk is told when the year's periods cannot be told apart (none
+// defined, or one without a name, which the period list would show as a
+// blank line): that they are to be named first, and where. Empty when every
+// period has a name.
+QString AdsizEtutUyarisi(const QList<EtutDonemi>& donemler);
+// Kayıt with no student on the screen and nothing changed since the load.
+inline const QString kKaydedilecekDegisiklikYok = QStringLiteral("Kaydedilecek bir değişiklik yok.");
 
 class EtutDevamsizlikGirisi {
 public:

@@ -1,5 +1,6 @@
 #include "duty/NobetKaydi.h"
 
+#include "common/MenuYolu.h"
 #include "core/OrtakAramalar.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
@@ -98,7 +99,7 @@ NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& 
     }
     const std::optional<qint32> nobetNo = NobetciNoOku(g.nobetNo);
     if (!nobetNo)
-        return red(kNobetSeciniz, NobetOdak::NobetSec, sahip);
+        return red(g.nobetYok ? NobetTanimsizMetni() : kNobetSeciniz.toString(), NobetOdak::NobetSec, sahip);
     const QString tur = TurHarfi(g.tur);
     if (g.nobetciAdi.trimmed().isEmpty()) {
         // A number typed that names nobody is said as such, not as a name missing.
@@ -153,6 +154,13 @@ NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& 
     return {true, NobetOdak::Tarih, 0};
 }
 
+QString NobetTanimsizMetni()
+{
+    return kNobetSeciniz.toString() + QStringLiteral("\r\n")
+           + common::OnceTanimlanmaliMetni(QStringLiteral("Seçilecek bir nöbet yok: nöbet yerleri ve zamanları"),
+                                           QStringLiteral("T5"));
+}
+
 QString KayitsizNobetciMetni(const QString& turHarfi, qint64 no)
 {
     return turHarfi == kGorevliHarfi
@@ -169,7 +177,7 @@ NobetSonucu NobetSil(db::Database& yil, const NobetGirisi& g, std::optional<qint
 {
     const std::optional<qint32> nobetNo = NobetciNoOku(g.nobetNo);
     if (!nobetNo)
-        return red(kNobetSeciniz, NobetOdak::NobetSec, sahip);
+        return red(g.nobetYok ? NobetTanimsizMetni() : kNobetSeciniz.toString(), NobetOdak::NobetSec, sahip);
     if (g.nobetciAdi.trimmed().isEmpty())
         return red(kNobetciSeciniz, NobetOdak::NobetciNo, sahip);
     const QDate tarih = girilenTarih(g.tarih);

@@ -44,6 +44,9 @@ inline constexpr QStringView kYanlisTarihMetni = u"Tarihi yanlış girdiniz. Lü
 inline constexpr QStringView kYanlisTarihBasligi = u"Yanlış Tarih";
 inline constexpr QStringView kYilAyniDegilMetni = u"Eğitim Yilı ile Nöbet Tarihinin Kaydedileceği Yıl Aynı Değil";
 inline constexpr QStringView kNobetSeciniz = u"Lütfen Nöbet Yer ve Numarasını seçiniz.";
+// The same, when there is nothing to choose from: what must be defined
+// first, and where.
+QString NobetTanimsizMetni();
 inline constexpr QStringView kNobetciSeciniz = u"Lütfen Nöbetçi adını seçiniz.";
 inline constexpr QStringView kGorevliTipiSeciniz = u"Lütfen görevli tipini seçiniz.";
 inline constexpr QStringView kSaatHatasi =
@@ -93,6 +96,7 @@ struct NobetGirisi {
     QString nobetciAdi;        // the holder name box
     int gorevliTipi = -1;      // index of the staff kind list, -1 without a choice
     QString saat;              // the hours box
+    bool nobetYok = false;     // the slot list is empty: no duty place and time is defined
 };
 
 // Where a refusal sends the focus.

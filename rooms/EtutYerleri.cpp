@@ -404,6 +404,17 @@ void EtutYerleri::SatirTasi(int kaynak, int hedef, int kaynakSatir, int hedefSat
     k.clearRange({kaynakSatir, 1, kaynakSatir, kSiraSutunSayisi});
 }
 
+QString EtutYerleri::AyniEtutKayitMesaji() const
+{
+    // The pane whose room was chosen last is the one that came to show the
+    // other's room: that choice is the one to change.
+    const int b = aktif_;
+    const QString etiket = odalar_[b]->text(goster_[b].satir, kElEtiket).trimmed();
+    return kAyniEtutMesaji + QStringLiteral("\r\nİki bölmede de aynı etüt (\"%1\") seçili: ").arg(etiket)
+           + (b == kSolBolme ? QStringLiteral("soldaki listede başka bir etüdü ya da \"%1\" satırını seçiniz.").arg(kAtanmayanlar)
+                             : QStringLiteral("sağdaki listede başka bir etüdü seçiniz."));
+}
+
 bool EtutYerleri::ayniOda() const
 {
     return gercekOda(kSolBolme) && gercekOda(kSagBolme) &&
@@ -440,7 +451,7 @@ EtutYerleri::Birakma EtutYerleri::Birak(int kaynak, int kaynakSatir, int hedef, 
 
 QString EtutYerleri::KayitKontrol()
 {
-    if (ayniOda()) return kAyniEtutMesaji;
+    if (ayniOda()) return AyniEtutKayitMesaji();
     db::Transaction okuma(v_, db::Transaction::Read);
     std::vector<qint64> oturan[2];
     for (int b : {kSolBolme, kSagBolme}) {

@@ -118,6 +118,9 @@ public:
 
     // "" when the seats may be stored, else the message that refuses them.
     QString KayitKontrol();
+    // The refusal of a save while both panes show the same room, with the
+    // pane whose choice is to change (the one chosen last).
+    QString AyniEtutKayitMesaji() const;
     // Stores both panes (write right, checks, one transaction) and loads
     // them again. False with its message when refused or failed; the edits
     // stay pending.

@@ -125,6 +125,12 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
             if (izgara(2).activeCol() == 6 && e->newCol == 7) izgara(2).postKey(grid::GridKey::AltDown);
         });
     }
+    // Enter at the end of the rooms goes on in a new room; Escape takes back
+    // a new row nothing was typed into (a building or floor row brings the
+    // rows of the place chosen again).
+    izgara(2).setRowAdder([this] { SatirEkle(2); });
+    for (int g = 0; g < 2; ++g)
+        connect(g_[g]->grid(), &grid::Grid::rowTakenBack, this, [this, g] { tiklandi(g, 1, izgara(g).activeRow()); });
     connect(binaEkle, &QPushButton::clicked, this, [this] { SatirEkle(0); });
     connect(katEkle, &QPushButton::clicked, this, [this] { SatirEkle(1); });
     connect(odaEkle, &QPushButton::clicked, this, [this] { SatirEkle(2); });
@@ -320,6 +326,7 @@ void Frm_Yeni_Oda::SatirEkle(int g)
     g_[g]->setFocus();
     m.setActiveCell(r, 1);
     m.setEditMode(true);
+    m.markNewRow(r);
 }
 
 bool Frm_Yeni_Oda::yaz()

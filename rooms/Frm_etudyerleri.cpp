@@ -63,6 +63,9 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
         placeTwips(yukari, sol + siraGenisligi + 60, 2940, dugmeGenisligi, 600);
         placeTwips(asagi, sol + siraGenisligi + 60, 3600, dugmeGenisligi, 600);
         placeTwips(ekle, sol + siraGenisligi + 60, 4260, dugmeGenisligi, 600);
+        // The arrows have no caption for an access key: Ctrl+Up and
+        // Ctrl+Down in the pane's seats press them.
+        spr_[b]->setRowMoveButtons(yukari, asagi);
         connect(yukari, &QPushButton::clicked, this, [this, b] { YukariAsagi(b, true); });
         connect(asagi, &QPushButton::clicked, this, [this, b] { YukariAsagi(b, false); });
         connect(ekle, &QPushButton::clicked, this, [this, b] { TopluEkle(b); });
@@ -157,6 +160,20 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
     }
     core::KomutCalistir(QStringLiteral("Getir"), [this] { veri_->Ac(); });
     yenile();
+    // The clerk starts in the study room's seats (the right pane), on its
+    // first free seat, where a typed number or F10 seats a student.
+    grid::Grid& sag = veri_->siralar(kSagBolme);
+    int bos = 1;
+    while (bos < sag.maxRows() && !sag.text(bos, kEsNo).trimmed().isEmpty()) ++bos;
+    if (sag.maxRows() > 0) sag.setActiveCell(bos, kEsNo);
+}
+
+void Frm_etudyerleri::showEvent(QShowEvent* event)
+{
+    forms::Dialog::showEvent(event);
+    // The keyboard starts in the right pane's seats (see the opening).
+    if (!gosterildi_ && veri_) spr_[kSagBolme]->setFocus();
+    gosterildi_ = true;
 }
 
 Frm_etudyerleri::~Frm_etudyerleri()
@@ -190,7 +207,10 @@ void Frm_etudyerleri::siraTusu(int bolme, grid::KeyDownEvent* e)
 {
     grid::Grid& g = veri_->siralar(bolme);
     const int r = g.activeRow();
-    if (e->vk == 13 && bolme == kSolBolme && g.activeCol() == kEsNo) {
+    // A number typed into a seat fetches its student with Enter, in either
+    // pane; in the right one Enter on an empty seat only moves on.
+    const QString yazilan = g.editMode() ? g.editText() : g.text(r, kEsNo);
+    if (e->vk == 13 && g.activeCol() == kEsNo && (bolme == kSolBolme || !yazilan.trimmed().isEmpty())) {
         e->vk = 0;
         if (g.editMode() && !g.commitEdit()) return;
         bool bulundu = false;

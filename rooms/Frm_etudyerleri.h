@@ -46,6 +46,9 @@ public:
     bool saveChanges() override;
     forms::SaveQuestion saveQuestion() const override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void yenile();
     void siraTusu(int bolme, grid::KeyDownEvent* e);
@@ -58,6 +61,7 @@ private:
     QLineEdit* txtEtut_Aciklama_ = nullptr;
     QLineEdit* txt_kapasite_ = nullptr;
     int sonSira_ = -1;   // the seat grid clicked or entered last
+    bool gosterildi_ = false;
 };
 
 }  // namespace rooms

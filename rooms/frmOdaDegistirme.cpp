@@ -47,6 +47,7 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
         asagi->setToolTip(QStringLiteral("Alt Satıra Taşı"));
         placeTwips(yukari, 5280, 1700, 420, 600);
         placeTwips(asagi, 5280, 2400, 420, 600);
+        g_[tarafListesi(t)]->setRowMoveButtons(yukari, asagi);
         connect(yukari, &QPushButton::clicked, this, [this, t] { YukariAsagi(t, true); });
         connect(asagi, &QPushButton::clicked, this, [this, t] { YukariAsagi(t, false); });
         sorunlu_[t] = new QLabel(frame[t]);

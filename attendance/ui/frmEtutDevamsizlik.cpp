@@ -139,6 +139,10 @@ frmEtutDevamsizlik::frmEtutDevamsizlik(QString dugum, QWidget* parent)
     etutSaatiniGoster();
     DevamsizliklariYukle();
     mskIslemTarihi->installEventFilter(this);
+    // Periods without names show as blank lines: the clerk is told where
+    // to name them, as the screen opens.
+    if (const QString uyari = AdsizEtutUyarisi(donemler); !uyari.isEmpty())
+        sys::msgBox(uyari, sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
 
     connect(cmbEtut, &QComboBox::currentIndexChanged, this, [this] { cmbEtut_Click(); });
     connect(Chk_DevTakip, &QCheckBox::toggled, this, [this] { Chk_DevTakip_Click(); });
@@ -332,6 +336,18 @@ bool frmEtutDevamsizlik::cmdKayit_Click()
     if (giris_ && giris_->yuklu() && mskIslemTarihi->vbText() != giris_->yukluTarih()) {
         mskIslemTarihi_LostFocus();
         return false;
+    }
+    // Nothing entered and nothing changed: the clerk is told so, instead of
+    // a save that would store nothing without a word; nothing is written.
+    if (!degisti_) {
+        const grid::Grid& g = grid();
+        bool ogrenciVar = false;
+        for (int r = 1; r <= g.maxRows() && !ogrenciVar; ++r)
+            ogrenciVar = !g.text(r, kEoNo).trimmed().isEmpty() && !g.text(r, kEoAdi).trimmed().isEmpty();
+        if (!ogrenciVar) {
+            sys::msgBox(kKaydedilecekDegisiklikYok, sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
+            return true;
+        }
     }
     return saveChanges();
 }

@@ -366,6 +366,7 @@ NobetGirisi frm_nobet_yerleri_tanimlama::giris() const
     g.nobetciAdi = txt_nobetci->text();
     g.gorevliTipi = cmbNobetciOgretmenTipi->currentIndex();
     g.saat = bytNobetSaati->text();
+    g.nobetYok = cmb_nobet[1]->count() == 0;
     return g;
 }
 

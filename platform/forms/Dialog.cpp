@@ -90,21 +90,27 @@ void Dialog::centre()
     }
 }
 
+void Dialog::placeForShow()
+{
+    if (centred_ || isVisible())
+        return;
+    // Size first, so that the centring uses the size the screen will have.
+    ensurePolished();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    // Captions whole in our fonts, then a window taller or wider than
+    // the screen scrolls its controls.
+    growToText(this);
+    fitIntoScreen(this);
+    centre();
+    fitIntoScreen(this);
+    centred_ = true;
+}
+
 void Dialog::setVisible(bool visible)
 {
-    if (visible && !centred_ && !isVisible()) {
-        // Size first, so that the centring uses the size the screen will have.
-        ensurePolished();
-        if (!testAttribute(Qt::WA_Resized))
-            adjustSize();
-        // Captions whole in our fonts, then a window taller or wider than
-        // the screen scrolls its controls.
-        growToText(this);
-        fitIntoScreen(this);
-        centre();
-        fitIntoScreen(this);
-        centred_ = true;
-    }
+    if (visible)
+        placeForShow();
     QDialog::setVisible(visible);
 }
 

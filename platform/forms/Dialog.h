@@ -82,6 +82,10 @@ public:
     void setFormSizeTwips(double outerWidth, double outerHeight);
 
     void setVisible(bool visible) override;
+    // Sizes and places the screen where its first show puts it, without
+    // showing it (once; the show does it by itself): a window raised while
+    // the screen opens stands over where the screen will be.
+    void placeForShow();
     void done(int result) override;
     // Every way of closing but accept() comes here (Escape, an exit button
     // that rejects, the close box): pending edits are offered for saving

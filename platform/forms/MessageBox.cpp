@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/forms/Dialog.h"
+#include "platform/forms/Placement.h"
 #include "platform/sys/DropQuestion.h"
 
 namespace forms {
@@ -118,6 +120,22 @@ void MessageBox::showEvent(QShowEvent* event)
     // Buttons in the middle, as the forms' boxes have them.
     if (auto* box = findChild<QDialogButtonBox*>())
         box->setCenterButtons(true);
+    // A box raised while its screen opens (the screen not shown yet, so not
+    // placed yet) stands over where the screen will stand, not at the
+    // screen's corner of the desktop.
+    if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && !owner->isVisible()) {
+        if (auto* screen = qobject_cast<Dialog*>(owner)) {
+            screen->placeForShow();
+            centreOver(this, screen);
+        } else {
+            QWidget* above = owner->parentWidget() ? owner->parentWidget()->window() : mainWindow();
+            centreOver(this, above && above->isVisible() ? above : nullptr);
+        }
+    }
+    // The box takes the keyboard as soon as it shows: the first key the
+    // user presses answers it, whatever window had the keyboard before.
+    raise();
+    activateWindow();
 }
 
 int msgBox(QWidget* owner, const QString& text, int style, const QString& title)

@@ -51,15 +51,22 @@ bool OpeningKeyGuard::eventFilter(QObject* watched, QEvent* event)
     if (!key && !mouse)
         return false;
     auto* w = static_cast<QWidget*>(watched);
-    if (w->window() == opener_)
+    auto* k = key ? static_cast<QKeyEvent*>(event) : nullptr;
+    // Both Enter keys count as one: a screen treats them alike.
+    const bool same = k && (k->key() == key_ || (isEnter(k->key()) && isEnter(key_)));
+    if (w->window() == opener_) {
+        // The key let go while its window still had the keyboard (the
+        // window a screen raises as it opens, a message box, is not yet
+        // active): the key is over, and the next press of it in that box
+        // is the user's own.
+        if (same && type == QEvent::KeyRelease && !k->isAutoRepeat())
+            active_ = false;
         return false;
+    }
     if (mouse) {
         active_ = false;  // the user has gone on with the mouse
         return false;
     }
-    auto* k = static_cast<QKeyEvent*>(event);
-    // Both Enter keys count as one: a screen treats them alike.
-    const bool same = k->key() == key_ || (isEnter(k->key()) && isEnter(key_));
     if (!same) {
         if (type == QEvent::KeyPress && k->key() != 0 && !(k->key() >= Qt::Key_Shift && k->key() <= Qt::Key_ScrollLock))
             active_ = false;  // another key: the opening key is over

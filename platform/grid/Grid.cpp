@@ -148,6 +148,14 @@ QString normTime(const QString& t)
 // ---------------------------------------------------------------------------
 // runtime state (not saved with the grid)
 
+// Rows the user adds at the end (setRowAdder, markNewRow): kept apart, so
+// that a grid without them costs one pointer.
+struct NewRows {
+    std::function<void()> adder;
+    int row = 0;          // the added row while untouched (0: none)
+    QStringList texts;    // what it held when added
+};
+
 struct Grid::Runtime {
     int curRow = 1, curCol = 1, row2 = 1, col2 = 1;
     int activeRow = 1, activeCol = 1;
@@ -167,6 +175,7 @@ struct Grid::Runtime {
     bool dirtyContent = false, dirtyStructure = false;
     bool inLeaveCell = false;
     std::optional<std::pair<int, int>> pendingMove;
+    std::unique_ptr<NewRows> added;
     // Where the caret of the open edit stands (-1: after the last character);
     // the view reports its editor's caret and selection before every key,
     // without a view the model keeps them itself. Kept last, in the room the
@@ -242,6 +251,7 @@ void Grid::setMaxRows(int n)
 {
     n = std::max(0, n);
     if (n == maxRows()) return;
+    forgetNewRow();
     if (n < maxRows()) {
         d->rows.resize(n);
     } else {
@@ -267,6 +277,7 @@ void Grid::setMaxCols(int n)
 void Grid::insertRows(int at, int n)
 {
     if (n <= 0 || at < 1 || at > maxRows() + 1) return;
+    forgetNewRow();
     RowData blank;
     blank.cells.resize(maxCols());
     d->rows.insert(d->rows.begin() + (at - 1), n, blank);
@@ -276,6 +287,7 @@ void Grid::insertRows(int at, int n)
 void Grid::deleteRows(int at, int n)
 {
     if (n <= 0 || at < 1 || at > maxRows()) return;
+    forgetNewRow();
     n = std::min(n, maxRows() - at + 1);
     d->rows.erase(d->rows.begin() + (at - 1), d->rows.begin() + (at - 1 + n));
     if (rt->editing && rt->editRow >= at) cancelEdit();
@@ -1016,6 +1028,58 @@ int Grid::tickColumn(int r) const
     return 0;
 }
 
+bool Grid::rowHasEntryCell(int r) const
+{
+    for (int c = 1; c <= maxCols(); ++c)
+        if (isEntryCell(r, c)) return true;
+    return false;
+}
+
+void Grid::setRowAdder(std::function<void()> adder)
+{
+    if (!adder && !rt->added) return;
+    if (!rt->added) rt->added = std::make_unique<NewRows>();
+    rt->added->adder = std::move(adder);
+}
+
+void Grid::markNewRow(int r)
+{
+    if (r < 1 || r > maxRows()) return;
+    if (!rt->added) rt->added = std::make_unique<NewRows>();
+    rt->added->row = r;
+    rt->added->texts = rowTexts(r);
+}
+
+void Grid::forgetNewRow()
+{
+    if (rt->added) rt->added->row = 0;
+}
+
+QStringList Grid::rowTexts(int r) const
+{
+    QStringList l;
+    for (int c = 1; c <= maxCols(); ++c) l << text(r, c);
+    return l;
+}
+
+bool Grid::isUntouchedNewRow(int r) const
+{
+    return rt->added && r >= 1 && rt->added->row == r && r == maxRows() && rowTexts(r) == rt->added->texts;
+}
+
+bool Grid::takeBackNewRow()
+{
+    const int r = rt->activeRow;
+    // A cell opened on the new row with nothing typed into it is no change.
+    if (rt->editing && (rt->editRow != r || rt->editText != rt->editOrig)) return false;
+    if (!isUntouchedNewRow(r)) return false;
+    if (rt->editing) cancelEdit();
+    setMaxRows(r - 1);
+    if (r - 1 >= 1) moveActive(r - 1, rt->activeCol);
+    emit rowTakenBack(r);
+    return true;
+}
+
 QString Grid::editFormOf(int r, int c) const
 {
     if (kind(r, c) != CellKind::Float) return text(r, c);
@@ -1182,6 +1246,10 @@ void Grid::postKey(GridKey k)
 KeyOutcome Grid::key(int vk, int shift, QChar ch, QChar* finalCh)
 {
     if (finalCh) *finalCh = ch;
+    // Escape on a row the user has just added and left untouched takes it
+    // back, before the screen's own Escape (which may step out of the grid
+    // or close the screen).
+    if (vk == 27 && shift == 0 && takeBackNewRow()) return KeyOutcome::Consumed;
     KeyDownEvent kd{vk, shift};
     emit keyDownEvent(&kd);
     if (kd.vk == 0 && vk != 0) return KeyOutcome::Consumed;
@@ -1311,6 +1379,10 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
             if (rr < maxRows()) moveActive(rr + 1, cc);
         } else if (const auto n = nextEntryCell(rr, cc)) {
             moveActive(n->first, n->second);
+        } else if (rt->added && rt->added->adder && rr == maxRows()) {
+            // A grid the user adds rows to keeps Enter: a new row, unless
+            // this one is a new row still untouched.
+            if (!isUntouchedNewRow(rr)) rt->added->adder();
         } else {
             *out = KeyOutcome::NotHandled;
         }
@@ -1319,6 +1391,13 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
     // to the form, which moves the focus on.
     auto tabMove = [&] {
         const int rr = rt->activeRow, cc = rt->activeCol;
+        // A grid without rows, and a list (a row the user types nothing
+        // into), are left at once: Tab never walks onto another row of a
+        // list, which would choose it.
+        if (maxRows() < 1 || !rowHasEntryCell(rr)) {
+            *out = KeyOutcome::NotHandled;
+            return;
+        }
         if (const int n = nextVisibleCol(cc, sh ? -1 : 1))
             moveActive(rr, n);
         else if (!sh && rr < maxRows())

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -198,6 +199,22 @@ public:
     // a tick, else the row's first shown tick; 0 when the row has none.
     int tickColumn(int r) const;
 
+    // ---- rows the user adds ----------------------------------------------
+    // A grid whose rows the user adds at its end (an add command of the
+    // screen): Enter past the last entry cell of the last row runs `adder`
+    // (that command) instead of leaving the grid, so the typing goes on in a
+    // new row. Enter at the end of a new row still untouched adds no second
+    // one. An empty function ends this.
+    void setRowAdder(std::function<void()> adder);
+    // Row `r` was just added at the end by the user's command (the adder or
+    // a button of the screen): while it is the last row and holds what it
+    // held now, Escape takes it back (a cell opened on it with nothing typed
+    // is closed first) and rowTakenBack() tells the screen. A change of the
+    // rows by code forgets it.
+    void markNewRow(int r);
+    // Whether row `r` is the added row, untouched since.
+    bool isUntouchedNewRow(int r) const;
+
     // ---- user input (called by the view; tests call them directly) -------
     // KeyDown -> KeyPress -> default action. finalCh receives the character a
     // KeyPress handler left (the editor must type that one).
@@ -257,6 +274,8 @@ signals:
     void mouseReleased(grid::MouseEvent* e);
     void gotFocus();
     void lostFocus();
+    // Escape took back the untouched new row `row` (see markNewRow).
+    void rowTakenBack(int row);
     void dragOver(grid::DragEvent* e);
     void dropped(grid::DragEvent* e);
 
@@ -280,6 +299,10 @@ private:
     bool beginEditSelected();
     void restartEditAfterWrite(int r, int c);
     bool moveActive(int r, int c);
+    bool takeBackNewRow();
+    bool rowHasEntryCell(int r) const;
+    void forgetNewRow();
+    QStringList rowTexts(int r) const;
     void defaultAction(int vk, int shift, QChar ch, KeyOutcome* out);
     bool charAllowed(int r, int c, QChar ch) const;
     void moveBy(int dr, int dc);

@@ -6,6 +6,8 @@
 #include "platform/grid/VbColor.h"
 #include "platform/grid/VirtualKeys.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
@@ -26,14 +28,30 @@ namespace grid {
 class GridComboPopup : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit GridComboPopup(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
     void hidePopup() override
     {
         QComboBox::hidePopup();
         emit closed();
     }
+    // The item was taken with Enter (not with the mouse).
+    bool takenByEnter() const { return enter_; }
 signals:
     void closed();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The list takes Enter as a shortcut override, before the press.
+        if (o == view() && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+            const int k = static_cast<QKeyEvent*>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) enter_ = true;
+        }
+        return QComboBox::eventFilter(o, e);
+    }
+
+private:
+    bool enter_ = false;
 };
 
 namespace {
@@ -343,6 +361,23 @@ void GridView::endUpdate()
     }
 }
 
+void GridView::setRowMoveButtons(QAbstractButton* up, QAbstractButton* down)
+{
+    const QPointer<QAbstractButton> yukari(up), asagi(down);
+    const auto ipucu = [](QAbstractButton* b, const QString& ne, const QString& tus) {
+        if (b) b->setToolTip((b->toolTip().isEmpty() ? ne : b->toolTip()) + QStringLiteral(" (") + tus + u')');
+    };
+    ipucu(up, QStringLiteral("Yukarı taşı"), QStringLiteral("Ctrl+Yukarı ok"));
+    ipucu(down, QStringLiteral("Aşağı taşı"), QStringLiteral("Ctrl+Aşağı ok"));
+    connect(g_, &Grid::keyDownEvent, this, [yukari, asagi](KeyDownEvent* e) {
+        if (e->shift != CtrlKey || (e->vk != 38 && e->vk != 40)) return;
+        QAbstractButton* b = e->vk == 38 ? yukari.data() : asagi.data();
+        if (!b || !b->isEnabled()) return;
+        e->vk = 0;
+        b->click();
+    });
+}
+
 bool GridView::finishEdit()
 {
     if (!g_->editMode()) return true;
@@ -432,6 +467,14 @@ void GridView::paintEvent(QPaintEvent*)
         }
         p.restore();
         gp.paintCell(p, QRectF(0, 0, rhw, hh), 0, 0, {});
+    }
+
+    // A grid without rows shows no active cell: a dotted frame shows that
+    // it has the focus (Tab leaves it again).
+    if (focused && nr == 0) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(vr.adjusted(1, 1, -2, -2));
     }
 }
 
@@ -601,7 +644,14 @@ void GridView::openComboPopup(int col, int row)
     combo_ = cb;
     placeEditor();
     cb->show();
-    connect(cb, &QComboBox::activated, this, [this, row, col](int i) { g_->pickComboItem(row, col, i); });
+    connect(cb, &QComboBox::activated, this, [this, cb, row, col](int i) {
+        g_->pickComboItem(row, col, i);
+        // Enter in the list takes the item and moves on, as Enter on the
+        // cell does: what is typed next goes to the next cell, not into
+        // this one's type-ahead.
+        if (cb->takenByEnter() && g_->activeRow() == row && g_->activeCol() == col)
+            g_->key(13, 0, QChar(13));
+    });
     connect(cb, &GridComboPopup::closed, this, [this, cb, row, col, before] {
         g_->comboClosed(g_->comboIndex(row, col) != before);
         if (combo_ == cb) combo_ = nullptr;

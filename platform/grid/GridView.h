@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 class QMimeData;
 
@@ -74,6 +75,11 @@ public:
     static constexpr const char* kRowMime = "application/x-konaklik-grid-row";
 
     QWidget* editorWidget() const;
+
+    // The buttons that move the active row up and down (pictures, no
+    // caption to carry an access key): Ctrl+Up and Ctrl+Down in the grid
+    // press them, and their tips name the keys.
+    void setRowMoveButtons(QAbstractButton* up, QAbstractButton* down);
 
 signals:
     void geometryChanged();

@@ -953,6 +953,30 @@ TEST_F(AppFixture, UsersScreenByKeysANewUsersPasswordAndItsRights)
     prompter.answerMessage(sys::vbNo);
 }
 
+// A new user by keys alone: Enter after the name moves on to the password
+// cell, as in every entry grid, so the password typed next is the
+// password and the name stays.
+TEST_F(AppFixture, UsersScreenEnterAfterTheNameGoesToThePassword)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    Frm_Kullanici_Sifre f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Command3_Click();
+    const int yeni = f.vaSpread1->currentRow();
+    for (const char* metin : {"veli", "gizli"}) {
+        QTest::keyClicks(QApplication::focusWidget(), metin);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(f.vaSpread1->item(yeni, 0)->text(), QStringLiteral("veli"));
+    EXPECT_EQ(f.vaSpread1->item(yeni, 1)->text(), Frm_Kullanici_Sifre::sifreMaskesi());
+    EXPECT_EQ(f.vaSpread1->currentColumn(), 1);
+    prompter.answerMessage(sys::vbNo);
+}
+
 // Keys alone reach every menu node: from the category labels Right, Enter
 // or Tab enter the tree shown (also after a button left the window in tree
 // mode with the focus on the labels), the arrows walk the tree, Escape goes

@@ -196,6 +196,50 @@ protected:
         return l;
     }
 
+    // Runs `bak` on every window of every screen (the window made active,
+    // named "screen > window"; bakilan_ is that window while it runs), then
+    // closes it. Windows a key opened meanwhile (a question, another
+    // screen) are closed, `kapatilirken` seeing each first.
+    void herPencereyeBak(Frm_Anaform& ana, const std::function<void(QWidget*, const QString&)>& bak,
+                         const std::function<void(QWidget*)>& kapatilirken = nullptr)
+    {
+        QString ekran;
+        bool bakiliyor = false;
+        QTimer bakici, kapatici;
+        QObject::connect(&bakici, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (bakiliyor || !w || !w->isVisible())
+                return;
+            bakiliyor = true;
+            bakilan_ = w;
+            QApplication::setActiveWindow(w);
+            bak(w, ekran + QStringLiteral(" > ") + w->objectName());
+            bakiliyor = false;
+            if (auto* d = qobject_cast<QDialog*>(bakilan_.data()))
+                d->done(QDialog::Rejected);
+            else if (bakilan_)
+                bakilan_->close();
+        });
+        QObject::connect(&kapatici, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (bakiliyor && w && w != bakilan_) {
+                if (kapatilirken)
+                    kapatilirken(w);
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->done(QDialog::Rejected);
+                else
+                    w->close();
+            }
+        });
+        bakici.start(5);
+        kapatici.start(5);
+        for (const ScreenContext& c : ekranlar(&ana)) {
+            ekran = c.screen;
+            ScreenRegistry::instance().open(c);
+        }
+    }
+    QPointer<QWidget> bakilan_;
+
     QStringList acilmayanlar;
     QStringList hepsiniAc(Frm_Anaform& ana)
     {
@@ -381,9 +425,6 @@ TEST_F(EveryScreen, AnAltLetterTypesNothingInAnyBox)
     Frm_Anaform ana;
     QStringList bulgular;
     int kutular = 0;
-    QString ekran;
-    QPointer<QWidget> bakilan;
-    bool bakiliyor = false;
     // The window's access letters (the letters tried below have no Turkish
     // capital that a key would also reach).
     const auto kullanilan = [](QWidget* w) {
@@ -430,7 +471,7 @@ TEST_F(EveryScreen, AnAltLetterTypesNothingInAnyBox)
                 hepsi << k;
         }
         for (const QPointer<QWidget>& k : hepsi) {
-            if (!k || !bakilan || !k->isVisible() || !k->isEnabled() || QApplication::activeModalWidget() != w)
+            if (!k || !bakilan_ || !k->isVisible() || !k->isEnabled() || QApplication::activeModalWidget() != w)
                 continue;
             k->setFocus(Qt::OtherFocusReason);
             QApplication::processEvents();
@@ -446,37 +487,7 @@ TEST_F(EveryScreen, AnAltLetterTypesNothingInAnyBox)
                                 + ekrandenetimi::KontrolAdi(k) + QStringLiteral(" (\"") + metni(k) + QStringLiteral("\")");
         }
     };
-    QTimer bakici, kapatici;
-    QObject::connect(&bakici, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (bakiliyor || !w || !w->isVisible())
-            return;
-        bakiliyor = true;
-        bakilan = w;
-        QApplication::setActiveWindow(w);
-        bak(w, ekran + QStringLiteral(" > ") + w->objectName());
-        bakiliyor = false;
-        if (auto* d = qobject_cast<QDialog*>(bakilan.data()))
-            d->done(QDialog::Rejected);
-        else if (bakilan)
-            bakilan->close();
-    });
-    // Windows a key opened meanwhile (a question) are answered by closing.
-    QObject::connect(&kapatici, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (bakiliyor && w && w != bakilan) {
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(QDialog::Rejected);
-            else
-                w->close();
-        }
-    });
-    bakici.start(5);
-    kapatici.start(5);
-    for (const ScreenContext& c : ekranlar(&ana)) {
-        ekran = c.screen;
-        ScreenRegistry::instance().open(c);
-    }
+    herPencereyeBak(ana, bak);
     EXPECT_GT(kutular, 100);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " boxes:\n" << satirlar(bulgular).toStdString();
 }
@@ -500,9 +511,6 @@ TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
     Frm_Anaform ana;
     QStringList bulgular;
     int listeler = 0;
-    QString ekran;
-    QPointer<QWidget> bakilan;
-    bool bakiliyor = false;
     QStringList hataKutulari;
     const auto bak = [&](QWidget* w, const QString& ad) {
         QList<QPointer<QComboBox>> hepsi;
@@ -510,7 +518,7 @@ TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
             if (c->window() == w && c->isVisible() && c->isEnabled() && c->count() > 0 && (c->focusPolicy() & Qt::TabFocus))
                 hepsi << c;
         for (const QPointer<QComboBox>& c : hepsi) {
-            if (!c || !bakilan || !c->isVisible() || !c->isEnabled() || c->count() == 0
+            if (!c || !bakilan_ || !c->isVisible() || !c->isEnabled() || c->count() == 0
                 || QApplication::activeModalWidget() != w)
                 continue;
             c->setFocus(Qt::TabFocusReason);
@@ -546,42 +554,62 @@ TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
                 acilan->close();
         }
     };
-    QTimer bakici, kapatici;
-    QObject::connect(&bakici, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (bakiliyor || !w || !w->isVisible())
-            return;
-        bakiliyor = true;
-        bakilan = w;
-        QApplication::setActiveWindow(w);
-        bak(w, ekran + QStringLiteral(" > ") + w->objectName());
-        bakiliyor = false;
-        if (auto* d = qobject_cast<QDialog*>(bakilan.data()))
-            d->done(QDialog::Rejected);
-        else if (bakilan)
-            bakilan->close();
+    // The common error box a key opened is noted before it is closed.
+    herPencereyeBak(ana, bak, [&](QWidget* w) {
+        if (w->objectName() == u"GenelHata")
+            hataKutulari << w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
     });
-    // Windows a key opened meanwhile (a question, another screen) are closed;
-    // the common error box is noted first.
-    QObject::connect(&kapatici, &QTimer::timeout, [&] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (bakiliyor && w && w != bakilan) {
-            if (w->objectName() == u"GenelHata")
-                hataKutulari << w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(QDialog::Rejected);
-            else
-                w->close();
-        }
-    });
-    bakici.start(5);
-    kapatici.start(5);
-    for (const ScreenContext& c : ekranlar(&ana)) {
-        ekran = c.screen;
-        ScreenRegistry::instance().open(c);
-    }
     EXPECT_GT(listeler, 50);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " lists:\n" << satirlar(bulgular).toStdString();
+}
+
+// Every window of every screen: a grid that is a list (its row holds
+// nothing to type into) or has no rows is left with one Tab, and the list's
+// chosen row stays chosen (a Tab that walked onto the next row would choose
+// it, and load what that row stands for).
+TEST_F(EveryScreen, OneTabLeavesEveryListAndEveryEmptyGridAndKeepsTheChoice)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int izgaralar = 0;
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        QList<QPointer<grid::GridView>> hepsi;
+        for (grid::GridView* v : w->findChildren<grid::GridView*>())
+            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::TabFocus))
+                hepsi << v;
+        for (const QPointer<grid::GridView>& v : hepsi) {
+            if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
+                continue;
+            grid::Grid* g = v->grid();
+            bool liste = g->maxRows() == 0;
+            if (!liste && g->activeRow() >= 1) {
+                liste = true;
+                for (int c = 1; c <= g->maxCols() && liste; ++c)
+                    liste = !g->isEntryCell(g->activeRow(), c);
+            }
+            if (!liste || g->editMode())
+                continue;
+            v->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QWidget* odak = QApplication::focusWidget();
+            if (!v || !odak || (odak != v && !v->isAncestorOf(odak)))
+                continue;
+            ++izgaralar;
+            const int satir = g->activeRow();
+            QTest::keyClick(odak, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (!v || !bakilan_)
+                continue;
+            QWidget* sonra = QApplication::focusWidget();
+            if (sonra && (sonra == v || v->isAncestorOf(sonra)))
+                bulgular << ad + QStringLiteral(": Tab stays in ") + ekrandenetimi::KontrolAdi(v);
+            else if (g->activeRow() != satir)
+                bulgular << ad + QStringLiteral(": Tab changed the row of ") + ekrandenetimi::KontrolAdi(v);
+        }
+    };
+    herPencereyeBak(ana, bak);
+    EXPECT_GT(izgaralar, 30);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " grids:\n" << satirlar(bulgular).toStdString();
 }
 
 TEST_F(EveryScreen, TheReportPreviewFitsTheScreen)

@@ -70,6 +70,15 @@ TEST(MenuTree, SelectedNodes)
         EXPECT_EQ(findMenuNode(missing), nullptr);
 }
 
+// The way to a node as the main window shows it, for the texts that send
+// the clerk to another screen.
+TEST(MenuTree, PathOfANodeFromItsCategory)
+{
+    EXPECT_EQ(app::menuPath(u"T5"), QStringLiteral("Sabit Bilgiler › Konaklik Bilgileri Tanımlama › Nöbet Yerleri Tanımlama"));
+    EXPECT_EQ(app::menuPath(u"P1"), QStringLiteral("Konaklik İşlemleri › Nöbet Bilgi Girişi"));
+    EXPECT_EQ(app::menuPath(u"YOK"), QString());
+}
+
 TEST(DispatchTable, OneRowForEveryLeafAndNoneForGroups)
 {
     int rows = 0;

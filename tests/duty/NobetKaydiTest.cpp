@@ -4,6 +4,8 @@
 
 #include "duty/NobetKaydi.h"
 
+#include "common/MenuYolu.h"
+
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"
@@ -189,6 +191,35 @@ TEST_F(NobetKaydiTest, KayitKontrolleriSirasiylaVeMesajlariyla)
         EXPECT_TRUE(sonMesaj().startsWith(d.mesaj)) << d.ad << ": " << qPrintable(sonMesaj());
         EXPECT_EQ(satir(), 0) << d.ad;
     }
+}
+
+// With no duty place and time defined there is nothing to choose from: the
+// refusal (of a save and of a delete) says what is to be defined first and
+// where in the menu.
+TEST_F(NobetKaydiTest, NothingToChooseSaysWhereDutyPlacesAreDefined)
+{
+    const QString yol = QStringLiteral("Sabit Bilgiler › Konaklik Bilgileri Tanımlama › Nöbet Yerleri Tanımlama");
+    common::MenuYolunuKur([yol](const QString& d) { return d == u"T5" ? yol : QString(); });
+    NobetGirisi g = gorevliGirisi();
+    g.nobetNo.clear();
+    g.nobetYok = true;
+    for (bool sil : {false, true}) {
+        p_.clear();
+        const NobetSonucu s = sil ? NobetSil(yil_, g, 12, QStringLiteral("P1")) : NobetKaydet(yil_, g, QStringLiteral("P1"));
+        EXPECT_FALSE(s.tamam);
+        EXPECT_EQ(s.odak, NobetOdak::NobetSec);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_TRUE(sonMesaj().startsWith(kNobetSeciniz.toString())) << qPrintable(sonMesaj());
+        EXPECT_TRUE(sonMesaj().contains(QStringLiteral("nöbet yerleri ve zamanları henüz tanımlanmamış")))
+            << qPrintable(sonMesaj());
+        EXPECT_TRUE(sonMesaj().contains(u'«' + yol + u'»')) << qPrintable(sonMesaj());
+    }
+    // With a slot to choose from the refusal stays as it was.
+    g.nobetYok = false;
+    p_.clear();
+    NobetKaydet(yil_, g, QStringLiteral("P1"));
+    EXPECT_EQ(sonMesaj(), kNobetSeciniz.toString());
+    common::MenuYolunuKur({});
 }
 
 TEST_F(NobetKaydiTest, AyniAnahtarDegisirYeniNobetciYeniSatir)

@@ -500,3 +500,89 @@ TEST_F(OdaEkranlari, AfterANewFloorTheNumberTypedNextIsItsFirstRoom)
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(oda.text(satir, 1), "101");
 }
+
+// The rooms by keys: Enter at the end of the last room goes on in a new
+// room row, not to the building buttons; the room kind taken from its list
+// with Enter moves on, so the description typed next lands in its own cell
+// and is stored; Escape takes back a new row nothing was typed into, in the
+// rooms and in the buildings (where the floors of the building chosen come
+// back), and the screen stays open.
+TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackAnEmptyNewRow)
+{
+    Frm_Yeni_Oda f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum[3]{};
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        for (int i = 0; i < 3; ++i)
+            if (v->grid() == &f.izgara(i)) gorunum[i] = v;
+    ASSERT_TRUE(gorunum[0] && gorunum[2]);
+    auto tus = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QCoreApplication::processEvents();
+    };
+    auto yaz = [](const char* s) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(s)); };
+    auto icinde = [](grid::GridView* v) {
+        QWidget* o = QApplication::focusWidget();
+        return o == v || v->isAncestorOf(o);
+    };
+
+    grid::Grid& oda = f.izgara(2);
+    const int n = oda.maxRows();
+    ASSERT_GE(n, 1);
+    gorunum[2]->setFocus();
+    oda.setActiveCell(n, 8);
+    QCoreApplication::processEvents();
+    tus(Qt::Key_Return);
+    ASSERT_EQ(oda.maxRows(), n + 1);
+    EXPECT_TRUE(icinde(gorunum[2]));
+    EXPECT_EQ(oda.activeRow(), n + 1);
+    tus(Qt::Key_Escape);
+    EXPECT_EQ(oda.maxRows(), n);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(icinde(gorunum[2]));
+
+    // A room typed in by Enter, its kind chosen in the list that opens.
+    oda.setActiveCell(n, 8);
+    tus(Qt::Key_Return);
+    yaz("103");
+    tus(Qt::Key_Return);
+    yaz("2");
+    tus(Qt::Key_Return);
+    yaz("2");
+    tus(Qt::Key_Return);
+    yaz("20");
+    tus(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
+    tus(Qt::Key_Down);
+    tus(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(oda.activeCol(), 8);
+    yaz("kose");
+    tus(Qt::Key_Return);
+    EXPECT_EQ(oda.text(n + 1, 7), QStringLiteral("ETÜT SALONU"));
+    EXPECT_EQ(oda.text(n + 1, 8), QStringLiteral("kose"));
+    EXPECT_EQ(oda.maxRows(), n + 2);
+    resim(f, "Frm_Yeni_Oda_yeni_satir");
+    EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama || ODA_Turu FROM Oda WHERE ODA_Oda_No='103'").asString(), "koseE");
+    tus(Qt::Key_Escape);
+    EXPECT_EQ(oda.maxRows(), n + 1);
+
+    // A new building taken back: the floors of the building chosen again.
+    grid::Grid& bina = f.izgara(0);
+    const int binalar = bina.maxRows();
+    gorunum[0]->setFocus();
+    bina.click(1, binalar);  // the last building chosen: its floors shown
+    QCoreApplication::processEvents();
+    const int katlar = f.izgara(1).maxRows();
+    ASSERT_GE(katlar, 1);
+    tus(Qt::Key_F2);
+    ASSERT_EQ(bina.maxRows(), binalar + 1);
+    EXPECT_EQ(f.izgara(1).maxRows(), 0);
+    tus(Qt::Key_Escape);
+    EXPECT_EQ(bina.maxRows(), binalar);
+    EXPECT_EQ(f.izgara(1).maxRows(), katlar);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+}

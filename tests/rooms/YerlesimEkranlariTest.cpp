@@ -284,3 +284,58 @@ TEST_F(YerlesimEkranlari, SeatNumbersTypedWithEnterFillSeatAfterSeat)
     EXPECT_EQ(g.activeRow(), 5);
     EXPECT_EQ(g.activeCol(), kEsNo);
 }
+
+// The seat screen by keys: it opens in the study room's seats (the right
+// pane) on the first free seat, where a typed number and Enter seat the
+// student with his name; Ctrl+Up moves a seat up as the arrow button does;
+// Tab leaves a room list without choosing another room.
+TEST_F(YerlesimEkranlari, SeatScreenOpensWhereTheClerkStartsAndWorksByKeys)
+{
+    Frm_etudyerleri f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QApplication::processEvents();
+    grid::Grid& sag = f.siralar(kSagBolme);
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_TRUE(odak == f.siraGorunumu(kSagBolme) || f.siraGorunumu(kSagBolme)->isAncestorOf(odak))
+        << (odak ? odak->objectName().toStdString() + " " + odak->metaObject()->className() : std::string("(none)"));
+    EXPECT_EQ(sag.activeRow(), 3);
+    EXPECT_EQ(sag.activeCol(), int(kEsNo));
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(sag.text(3, kEsNo), "4");
+    EXPECT_EQ(sag.text(3, kEsAdi), "Fatma");
+    EXPECT_EQ(sag.activeRow(), 4);
+    resim(f, "Frm_etudyerleri_klavye");
+    sag.setActiveCell(3, kEsNo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(sag.text(2, kEsNo), "4");
+    EXPECT_EQ(sag.text(3, kEsNo), "2");
+    EXPECT_EQ(sag.activeRow(), 2);
+
+    auto* sol = f.findChild<grid::GridView*>("Spr_Etut_Bilgi");
+    ASSERT_NE(sol, nullptr);
+    sol->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), sol);
+    EXPECT_TRUE(f.veri()->atanmayanlarGosteriliyor());
+    EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+}
+
+// A save refused because both panes show one room says which list to
+// change: the one whose room was chosen last.
+TEST_F(YerlesimEkranlari, SameRoomRefusalNamesTheListToChange)
+{
+    Frm_etudyerleri f;
+    f.odaListesi(kSolBolme).setActiveCell(2, 1);  // E1, as the right pane shows
+    ASSERT_FALSE(f.veri()->atanmayanlarGosteriliyor());
+    f.veri()->HucreDegisti();
+    EXPECT_FALSE(f.Kayit());
+    ASSERT_GE(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.startsWith("Aynı etüde aynı anda farklı öğrenciler aktarılamaz.")) << p_.last().text.toStdString();
+    EXPECT_TRUE(p_.last().text.contains("soldaki listede")) << p_.last().text.toStdString();
+    EXPECT_TRUE(f.hasUnsavedChanges());
+}

@@ -6,6 +6,7 @@
 // KONAKLIK_ATTENDANCE_SHOTS set, the screen is saved as pictures there.
 
 #include "attendance/ui/frmEtutDevamsizlik.h"
+#include "common/MenuYolu.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "platform/forms/MaskedEdit.h"
@@ -454,4 +455,49 @@ TEST_F(EtutGirisEkrani, AFiveHundredStudentYearByStudentAndByPeriod)
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM ETUTDEVAM"), 6002);
     std::printf("opening %lld ms, save by student %lld ms, load by period %lld ms, save by period %lld ms\n",
                 acilis, kayit, etutYukleme, etutKayit);
+}
+
+// Periods without names (the period list would show blank lines) or no
+// periods at all: the screen says, as it opens, that they are to be named
+// first and where. Kayıt with nothing entered says that there is nothing to
+// save, and stores nothing.
+TEST_F(EtutGirisEkrani, UnnamedPeriodsAreToldAndNothingToSaveIsSaid)
+{
+    const QString yol = QStringLiteral("Sabit Bilgiler › Sabit Bilgiler › Sabit Bilgiler");
+    common::MenuYolunuKur([yol](const QString& d) { return d == u"S1" ? yol : QString(); });
+    struct Durum {
+        const char* ne;
+        int donem;       // periods stored
+        bool adsiz;      // their titles blank
+        QString mesaj;   // what the opening says ("" nothing)
+    };
+    const Durum durumlar[] = {
+        {"named periods", 3, false, QString()},
+        {"unnamed periods", 3, true, QStringLiteral("Bu öğretim yılının etütlerinden bazılarının adı henüz tanımlanmamış.")},
+        {"no periods", 0, false, QStringLiteral("Bu öğretim yılının etütleri henüz tanımlanmamış.")},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        donemler(d.donem);
+        if (d.adsiz) {
+            db::Database ayar = core::SabitVeritabaniAc();
+            ayar.execute("UPDATE ETUTSAAT SET ETUT_BASLIK = ''", {}, db::FailOnError);
+        }
+        p_.clear();
+        frmEtutDevamsizlik f;
+        if (d.mesaj.isEmpty()) {
+            EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+        } else {
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_TRUE(p_.last().text.startsWith(d.mesaj)) << p_.last().text.toStdString();
+            EXPECT_TRUE(p_.last().text.contains(u'«' + yol + QStringLiteral("» ekranının «Etüt Saatleri»")))
+                << p_.last().text.toStdString();
+        }
+        p_.clear();
+        f.cmdKayit_Click();
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "Kaydedilecek bir değişiklik yok.");
+        EXPECT_EQ(satirlar(), QStringList{});
+    }
+    common::MenuYolunuKur({});
 }

@@ -503,6 +503,35 @@ TEST(MessageBox, EnterAnswersTheDefaultButton)
     EXPECT_EQ(answer, sys::vbYes);
 }
 
+// A box a screen raises while it opens (the screen not shown yet, so not
+// placed yet) stands over where the screen then stands, not at the
+// screen's corner of the desktop; it is the active window as it shows, and
+// Enter answers it.
+TEST(MessageBox, ABoxRaisedWhileItsScreenOpensStandsOverTheScreen)
+{
+    QWidget owner;
+    owner.setGeometry(300, 200, 700, 500);
+    ASSERT_TRUE(showActive(owner));
+    forms::Dialog screen(&owner);
+    screen.setClientSizeTwips(6000, 3000);
+    QRect boxAt;
+    bool active = false;
+    whenModal<forms::MessageBox>([&](forms::MessageBox* box) {
+        settle();
+        boxAt = box->frameGeometry();
+        active = QApplication::activeWindow() == box;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(forms::msgBox(&screen, "Bu öğretim yılı için VOD ayarları kaydedilmemiş.", sys::vbOKCancel), sys::vbOK);
+    screen.show();
+    settle();
+    const QRect sf = screen.frameGeometry();
+    EXPECT_NEAR(boxAt.center().x(), sf.center().x(), 3) << "screen at " << sf.x() << ',' << sf.y();
+    EXPECT_NEAR(boxAt.center().y(), sf.center().y(), 3);
+    EXPECT_TRUE(active);
+    screen.done(0);
+}
+
 TEST(MessageBox, EscapeAndCloseAsOnWindows)
 {
     struct Row { int style; int escAnswer; };  // 0: Escape is ignored

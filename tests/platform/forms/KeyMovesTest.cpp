@@ -195,7 +195,7 @@ void send(QWidget* w, QEvent::Type t, int key, bool autoRepeat = false, const QS
 // keys, which reach the window.
 TEST(KeyMoves, TheKeyThatOpensAWindowNeverReachesIt)
 {
-    enum Ev { Repeat, Press, Release, OtherKey, Mouse };
+    enum Ev { Repeat, Press, Release, OtherKey, Mouse, ReleaseInOpener };
     struct Row {
         const char* what;
         std::vector<Ev> events;
@@ -208,6 +208,8 @@ TEST(KeyMoves, TheKeyThatOpensAWindowNeverReachesIt)
         {"the release alone", {Release, Press, Release}, 1, 1},
         {"another key first: the user has gone on", {OtherKey, Press, Release}, 1, 1},
         {"a click first: the user has gone on", {Mouse, Press, Release}, 1, 1},
+        {"let go while the opener still had the keyboard: the next press is the user's",
+         {ReleaseInOpener, Press, Release}, 1, 1},
     };
     QWidget opener;
     opener.setLayout(new QVBoxLayout);
@@ -228,6 +230,7 @@ TEST(KeyMoves, TheKeyThatOpensAWindowNeverReachesIt)
                 case Release: send(box, QEvent::KeyRelease, Qt::Key_Return); break;
                 case OtherKey: send(box, QEvent::KeyPress, Qt::Key_A, false, QStringLiteral("a")); break;
                 case Mouse: QTest::mousePress(box, Qt::LeftButton); break;
+                case ReleaseInOpener: send(menu, QEvent::KeyRelease, Qt::Key_Return); break;
                 }
             }
             // The opener's own window is not concerned.

@@ -956,3 +956,100 @@ TEST(GridKeys, TabPastTheLastCellIsLeftToTheForm)
     EXPECT_EQ(g->key(9), KeyOutcome::Consumed);
     EXPECT_EQ(g->activeCol(), 2);
 }
+
+// Tab in a list (a row with nothing to type into) and in a grid without
+// rows is left to the form at once: it never walks onto another row of a
+// list, which would choose that row. An entry grid keeps walking its cells.
+TEST(GridKeys, TabLeavesAListAndAnEmptyGridAtOnce)
+{
+    struct Case {
+        const char* ne;
+        int rows;
+        bool locked, ticks;
+        int r0, c0;
+        KeyOutcome out;
+        int r1, c1;
+    };
+    const Case cases[] = {
+        {"a list, first cell", 3, true, false, 1, 1, KeyOutcome::NotHandled, 1, 1},
+        {"a list, last cell of a row", 3, true, false, 1, 3, KeyOutcome::NotHandled, 1, 3},
+        {"a tick list", 3, false, true, 2, 1, KeyOutcome::NotHandled, 2, 1},
+        {"no rows", 0, false, false, 1, 1, KeyOutcome::NotHandled, -1, -1},
+        {"an entry grid walks on to the next row", 3, false, false, 1, 3, KeyOutcome::Consumed, 2, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ne);
+        auto g = makeGrid(k.rows, 3);
+        if (k.locked) g->setLocked(-1, -1, true);
+        if (k.ticks)
+            for (int c = 1; c <= 3; ++c) g->setKind(-1, c, CellKind::Check);
+        g->setActiveCell(k.r0, k.c0);
+        EXPECT_EQ(g->key(9), k.out);
+        if (k.r1 > 0) {
+            EXPECT_EQ(g->activeRow(), k.r1);
+            EXPECT_EQ(g->activeCol(), k.c1);
+        }
+    }
+}
+
+// A grid the user adds rows to: Enter past its last entry cell adds a row
+// through the screen's add command and goes on there; the row still
+// untouched gets no second one after it, and Escape takes it back (also
+// with a cell opened on it and nothing typed), telling the screen. A row
+// typed into stays; a row added by code is no new row.
+TEST(GridRows, EnterPastTheEndAddsARowAndEscapeTakesBackAnUntouchedOne)
+{
+    auto g = makeGrid(2, 2);
+    const auto ekle = [&g] {
+        const int r = g->maxRows() + 1;
+        g->setMaxRows(r);
+        g->setText(r, 2, "YATAKHANE");
+        g->setActiveCell(r, 1);
+        g->setEditMode(true);
+        g->markNewRow(r);
+    };
+    QList<int> geriAlinan;
+    QObject::connect(g.get(), &Grid::rowTakenBack, [&](int r) { geriAlinan << r; });
+
+    // Without an add command Enter at the end is left to the form.
+    g->setActiveCell(2, 2);
+    EXPECT_EQ(g->key(13, 0, QChar(13)), KeyOutcome::NotHandled);
+
+    g->setRowAdder(ekle);
+    EXPECT_EQ(g->key(13, 0, QChar(13)), KeyOutcome::Consumed);
+    ASSERT_EQ(g->maxRows(), 3);
+    EXPECT_EQ(std::make_pair(g->activeRow(), g->activeCol()), std::make_pair(3, 1));
+    EXPECT_TRUE(g->isUntouchedNewRow(3));
+    // Enter through the untouched row: no second new row.
+    g->key(13, 0, QChar(13));
+    g->key(13, 0, QChar(13));
+    EXPECT_EQ(g->maxRows(), 3);
+    // One Escape closes the empty cell opened on it and takes the row back.
+    g->setActiveCell(3, 1);
+    g->setEditMode(true);
+    EXPECT_EQ(g->key(27), KeyOutcome::Consumed);
+    EXPECT_EQ(g->maxRows(), 2);
+    EXPECT_FALSE(g->editMode());
+    EXPECT_EQ(g->activeRow(), 2);
+    EXPECT_EQ(geriAlinan, QList<int>{3});
+
+    // A new row typed into is kept: Escape only ends the typing.
+    g->setActiveCell(2, 2);
+    g->key(13, 0, QChar(13));
+    g->typeText("101");
+    EXPECT_EQ(g->key(27), KeyOutcome::Consumed);
+    g->typeText("101");
+    g->key(13, 0, QChar(13));
+    EXPECT_EQ(g->key(27), KeyOutcome::NotHandled);
+    EXPECT_EQ(g->maxRows(), 3);
+    EXPECT_EQ(g->text(3, 1), "101");
+
+    // Rows changed by code since: the mark is gone.
+    g->markNewRow(3);
+    g->setMaxRows(4);
+    g->setMaxRows(3);
+    g->setActiveCell(3, 1);
+    EXPECT_EQ(g->key(27), KeyOutcome::NotHandled);
+    EXPECT_EQ(g->maxRows(), 3);
+    EXPECT_EQ(geriAlinan.size(), 1);
+}

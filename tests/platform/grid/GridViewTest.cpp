@@ -4,6 +4,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/grid/VbColor.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -1032,4 +1033,65 @@ TEST(GridView, AnAltLetterPressesTheWindowsButtonAndTypesNothing)
         EXPECT_FALSE(f.g->editMode());
         EXPECT_EQ(f.g->text(1, 1), once);
     }
+}
+
+// Tab into a list or a grid without rows and out again: one Tab leaves it,
+// and the list's chosen row stays chosen. A grid without rows shows that it
+// has the focus (a frame), since it shows no active cell.
+TEST(GridView, TabLeavesAListOrAnEmptyGridAtOnceAndTheChoiceStays)
+{
+    struct Case {
+        const char* name;
+        int rows;
+        bool list;
+    };
+    const Case cases[] = {{"a list", 3, true}, {"a grid without rows", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f(c.rows, 3);
+        if (c.list) f.g->setLocked(-1, -1, true);
+        auto* after = new QLineEdit(&f.window);
+        after->setGeometry(120, 295, 100, 20);
+        after->show();
+        QWidget::setTabOrder(f.view, after);
+        f.view->setFocus();
+        if (c.rows) f.g->setActiveCell(1, 1);
+        QApplication::processEvents();
+        const QImage focused = f.view->grab().toImage();
+        f.key(Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        if (c.rows) {
+            EXPECT_EQ(f.g->activeRow(), 1);
+        } else {
+            EXPECT_NE(f.view->grab().toImage(), focused) << "no focus mark on the empty grid";
+        }
+    }
+}
+
+// An item taken from a cell's list with Enter moves on to the next cell, as
+// Enter on the cell does: what is typed next lands there, not in the list
+// cell's type-ahead.
+TEST(GridView, EnterInACellsListTakesTheItemAndMovesOn)
+{
+    Fixture f(2, 3);
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"  ", "YATAKHANE", "ETÜT SALONU", "DİĞER"});
+    f.g->setActiveCell(1, 2);
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    auto* cb = qobject_cast<QComboBox*>(f.view->editorWidget());
+    ASSERT_NE(cb, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([cb] { return cb->view()->isVisible(); }, 1000));
+    QTest::keyClick(cb->view(), Qt::Key_Down);
+    QTest::keyClick(cb->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(f.g->activeCol(), 3);
+    // The window has the keyboard again once the list is closed.
+    QApplication::setActiveWindow(&f.window);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    f.type("d");
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.g->text(1, 3), QStringLiteral("d"));
+    EXPECT_NE(f.g->text(1, 2), QString::fromUtf16(u"DİĞER"));
 }
