@@ -576,7 +576,7 @@ TEST(PageCheck, TextsAndLinesOutOfLine)
     auto asili = [](bool kendiCizgisi) {
         Borders b;
         b.setAll(kendiCizgisi);
-        return metin(QStringLiteral("Asili"), {6000, 2000, 1500, 1000}, QStringLiteral("İZİNLİ"), b);
+        return metin(QStringLiteral("Asili"), {6000, 2000, 1500, 1000}, QStringLiteral("İZİNLİ"), b, 30);
     };
     // A rule drawn a hair inside the box's top, over its letters.
     const page::Line ust{QStringLiteral("Ust"), {6000, 2010}, {7500, 2010}, 10};
