@@ -957,20 +957,10 @@ bool Runner::carryGroupStart(double rowHeight)
     y_ = g.y;
     closePage();
     openPage();  // the groups carried are not repeated over their own start
-    const QPointF d(0, y_ - g.y);
     const size_t base = page_->items.size();
-    for (page::Item& item : moved) {
-        std::visit([&](auto& it) {
-            using T = std::decay_t<decltype(it)>;
-            if constexpr (std::is_same_v<T, page::Line>) {
-                it.a += d;
-                it.b += d;
-            } else {
-                it.box.translate(d);
-            }
-        }, item);
-        page_->items.push_back(std::move(item));
-    }
+    page_->items.insert(page_->items.end(), std::make_move_iterator(moved.begin()),
+                        std::make_move_iterator(moved.end()));
+    moveItems(page_->items, base, QPointF(0, y_ - g.y));
     page_->groupsShown.insert(page_->groupsShown.end(), shown.begin(), shown.end());
     page_->groupsStarted.insert(page_->groupsStarted.end(), started.begin(), started.end());
     for (size_t i = 0; i < sums_.size() && i < movedSums.size(); ++i) sums_[i].second.page += movedSums[i];
