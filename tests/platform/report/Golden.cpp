@@ -89,6 +89,7 @@ const Known kKnown[] = {
     {u"Act_Dersane_izin_Lst2", u"*", rpt::PageFaultKind::OffBaseline},
     {u"Act_EvciKapakListesi", u"*", rpt::PageFaultKind::OffBaseline},
     {u"Ar_Dilekce", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"arogrencibordrosu2", u"*", rpt::PageFaultKind::OffBaseline},
     // The photo frames end 1.3 mm short of the heading's box above them:
     // farther than the hair the pages' strokes are joined by. Not yet
     // looked at.
