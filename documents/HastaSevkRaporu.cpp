@@ -104,8 +104,9 @@ KagitYerleri yarimSayfa()
     y.karar = cm(13.10, 0.21, 2.25, 1.72);
     y.kararKutu = cm(13.10, 2.49, 10.90, 1.72);
     // Tall enough for its letters at 11 points, in the gap between the
-    // decision box and the lines below.
-    y.elTarihi = cm(14.87, 10.98, 2.49, 0.50);
+    // decision box and the lines below; it ends inside the box's right side
+    // above it, as on the full page.
+    y.elTarihi = cm(14.87, 10.86, 2.49, 0.50);
     y.f[12] = cm(15.42, 0.24, 13.12, 0.50);
     y.f[13] = cm(16.06, 0.24, 13.12, 0.50);
     y.f[14] = cm(16.66, 0.24, 13.63, 0.50);

@@ -6,6 +6,7 @@
 #include "core/VeriDosyalari.h"
 #include "documents/BelgeListesi.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -68,9 +69,14 @@ rpt::TextControl& KartRaporu::Yazi(rpt::TextControl& t, double pt, bool kalin, r
 
 void KartRaporu::SatirEkle(rpt::Section& s, const KartSatiri& k)
 {
-    Yazi(s.label(QString::fromLatin1(k.baslikAdi), k.baslikYeri), k.baslikPt, k.kalin).text = QString::fromUtf8(k.baslik);
-    Yazi(s.label(QString::fromLatin1(k.ikiNoktaAdi), k.ikiNoktaYeri), k.baslikPt, k.kalin).text = QStringLiteral(":");
-    Yazi(s.field(QString::fromLatin1(k.alan), k.alanYeri), k.alanPt, k.kalin);
+    rpt::TextControl& baslik = Yazi(s.label(QString::fromLatin1(k.baslikAdi), k.baslikYeri), k.baslikPt, k.kalin);
+    baslik.text = QString::fromUtf8(k.baslik);
+    // The colon and the value stand on the caption's line, whatever their
+    // size and the height of their boxes.
+    rpt::TextControl& ikiNokta = Yazi(s.label(QString::fromLatin1(k.ikiNoktaAdi), k.ikiNoktaYeri), k.baslikPt, k.kalin);
+    ikiNokta.text = QStringLiteral(":");
+    rpt::shareBaseline(ikiNokta, baslik);
+    rpt::shareBaseline(Yazi(s.field(QString::fromLatin1(k.alan), k.alanYeri), k.alanPt, k.kalin), baslik);
 }
 
 void KartRaporu::reportStart()

@@ -55,12 +55,13 @@ RanzaKartiKucukRaporu::RanzaKartiKucukRaporu(const grid::Grid& g)
         QStringLiteral("YATAKHANE KARTI");
     Yazi(d.label(QStringLiteral("Label14"), QRectF(416, 1058, 2381, 265)), 12, true).text = QStringLiteral("ÖĞRENCİNİN");
     const KartSatiri satirlar[] = {
-        TekSatir("Numarası", "Label9", "Label10", "txt_Ogr_Numarasi", 420, 1365, 255, 795, 1196, 1309, 1247, 8.5),
+        TekSatir("Numarası", "Label9", "Label10", "txt_Ogr_Numarasi", 420, 1365, 255, 795, 1196, 1309, 1247),
         TekSatir("Dolap No", "Label17", "Label18", "txt_Dolap_No", 2556, 1361, 264, 945, 3501, 3645, 1380, 11.5, true),
         TekSatir("Adı ", "Label1", "Label5", "txtAdi", 420, 1620, 270, 765, 1196, 1305, 3705),
         TekSatir("Soyadı", "Label11", "Label12", "txtSoyadi", 420, 1890, 300, 765, 1196, 1305, 3705),
-        TekSatir("Sınıfı", "Label2", "Label6", "txtSinif", 420, 2160, 225, 750, 1196, 1290, 855),
-        TekSatir("Oda No", "Label3", "Label7", "txtOda_no", 2160, 2130, 285, 720, 2880, 2970, 555),
+        // One row: the three captions share their top and height, so one line.
+        TekSatir("Sınıfı", "Label2", "Label6", "txtSinif", 420, 2160, 270, 750, 1196, 1290, 855),
+        TekSatir("Oda No", "Label3", "Label7", "txtOda_no", 2160, 2160, 270, 720, 2880, 2970, 555),
         TekSatir("Yatak No", "Label4", "Label8", "txt_Yatak_no", 3540, 2160, 270, 870, 4380, 4485, 495),
     };
     for (const KartSatiri& s : satirlar)

@@ -25,6 +25,11 @@ constexpr double kKartYuksekligi = 8295;
 // title and the photo begin.
 constexpr double kBaslikUst = 284, kBaslikAlt = 1421, kBaslikSol = 5443;
 constexpr double kTabloUst = 794, kTabloAlt = 7767, kTabloGenisligi = 4762;
+// Where the front's right side ends (the photo's frame, the heading's box):
+// inside the strip a printer cannot print, so that the front is printed as
+// laid out, not moved across, and its leave table lies where the back's
+// left table lies.
+constexpr double kSagKenar = 11610;
 
 // One leave table: four headings over a frame of 14 rows and 4 columns.
 struct IzinTablosu {
@@ -108,7 +113,7 @@ YatiliOgrenciKartiRaporu::YatiliOgrenciKartiRaporu(const grid::Grid& g, QString 
     rpt::Section& d = detail();
     TabloKur(d, kSolTablo);
 
-    const QRectF baslikYeri(kBaslikSol, kBaslikUst, 11792 - kBaslikSol, kBaslikAlt - kBaslikUst);
+    const QRectF baslikYeri(kBaslikSol, kBaslikUst, kSagKenar - kBaslikSol, kBaslikAlt - kBaslikUst);
     rpt::TextControl& baslik =
         RaporMetni(d.label(QStringLiteral("Label1"), baslikYeri), 10, true, rpt::HAlign::Center);
     baslik.wordWrap = true;
@@ -116,7 +121,7 @@ YatiliOgrenciKartiRaporu::YatiliOgrenciKartiRaporu(const grid::Grid& g, QString 
                                         14, true, rpt::HAlign::Center);
     kart.text = QStringLiteral("YATILI ÖĞRENCİ KİMLİK ve İZİN KARTI");
     kart.wordWrap = true;
-    const QRectF fotoYeri(9581, kBaslikAlt, 2098, 3685 - kBaslikAlt);
+    const QRectF fotoYeri(9581, kBaslikAlt, kSagKenar - 9581, 3685 - kBaslikAlt);
     RaporMetni(d.label(QStringLiteral("Label3"), fotoYeri), 9, false, rpt::HAlign::Center, true).text =
         QStringLiteral("Fotoğraf");
     d.picture(QStringLiteral("Image1"), fotoYeri);

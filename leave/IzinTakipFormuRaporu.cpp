@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/text/JoinPresent.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -129,15 +130,20 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
     for (int i = 0; i < 6; ++i) {
         const KartSatiri& k = kKartSatirlari[i];
         const double ust = kKartUstleri[i];
-        RaporMetni(d.label(QStringLiteral("lblKart%1").arg(i + 1), QRectF(5715, ust, k.gen, k.yuk)), 9, true).text =
-            QString::fromUtf8(k.baslik);
-        RaporMetni(d.label(QStringLiteral("lblIkiNokta%1").arg(i + 1), QRectF(7005, ust, 75, 240)), 9, true).text =
-            QStringLiteral(":");
+        rpt::TextControl& baslik =
+            RaporMetni(d.label(QStringLiteral("lblKart%1").arg(i + 1), QRectF(5715, ust, k.gen, k.yuk)), 9, true);
+        baslik.text = QString::fromUtf8(k.baslik);
+        // The colon and the value stand on the caption's line.
+        rpt::TextControl& ikiNokta =
+            RaporMetni(d.label(QStringLiteral("lblIkiNokta%1").arg(i + 1), QRectF(7005, ust, 75, 240)), 9, true);
+        ikiNokta.text = QStringLiteral(":");
+        rpt::shareBaseline(ikiNokta, baslik);
         // Beside the photo a name or surname of more than some 20 letters
         // takes a second line.
         rpt::TextControl& alan =
             RaporMetni(d.field(QString::fromLatin1(k.alan), QRectF(7095, ust, 2007, i < 2 ? 420 : 240)), 9, false);
         alan.wordWrap = i < 2;
+        rpt::shareBaseline(alan, baslik);
     }
     Cerceve(d, QStringLiteral("FotoCerceve"), QRectF(9180, 1830, 1260, 1485)).lineWidth = 10;
     d.picture(QStringLiteral("Img_Foto"), QRectF(9195, 1845, 1230, 1455));
@@ -160,9 +166,11 @@ IzinTakipFormuOnyuz::IzinTakipFormuOnyuz(const std::vector<IzinTakipKarti>& kart
     int a = 0;
     for (const auto& s : altSatirlar) {
         // As wide as "Dönüş Tarihi :" needs in our fonts; the value moves right.
-        RaporMetni(d.label(QStringLiteral("lblAlt%1").arg(++a), QRectF(5715, s.ust, 1230, 240)), 9, true).text =
-            QString::fromUtf8(s.baslik);
-        RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(7020, s.ust, 3405, 240)), 9, false);
+        rpt::TextControl& baslik =
+            RaporMetni(d.label(QStringLiteral("lblAlt%1").arg(++a), QRectF(5715, s.ust, 1230, 240)), 9, true);
+        baslik.text = QString::fromUtf8(s.baslik);
+        rpt::shareBaseline(RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(7020, s.ust, 3405, 240)), 9, false),
+                           baslik);
     }
     rpt::TextControl& nobetci =
         RaporMetni(d.label(QStringLiteral("lblNobetci"), QRectF(5700, 6675, 1038, 375)), 7, true);
@@ -260,7 +268,7 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
         const struct {
             const char* metin;
             double sol, ust, gen, yuk;
-        } altlar[] = {{"Gidiş", 1035, 735, 1080, 195},
+        } altlar[] = {{"Gidiş", 1035, 735, 1080, 180},  // down to the rule under it
                       {"Dönüş", 2130, 735, 1110, 180},
                       {"Tarih/Saat", 1035, 930, 1080, 195},
                       {"Tarih/Saat", 2130, 930, 1110, 180}};
@@ -269,7 +277,9 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
             RaporMetni(d.label(on + QStringLiteral("Alt%1").arg(++a), QRectF(s.sol + dx, s.ust, s.gen, s.yuk)), 7,
                        true, rpt::HAlign::Center)
                 .text = QString::fromUtf8(s.metin);
-        d.line(on + QStringLiteral("GidisDonusAlti"), QPointF(1020 + dx, 915), QPointF(3144 + dx, 915));
+        // From side to side of the leave date's frame: it meets the
+        // signature column's line.
+        d.line(on + QStringLiteral("GidisDonusAlti"), QPointF(1035 + dx, 915), QPointF(1035 + 2202 + dx, 915));
         // The divider starts on the line under the heading: begun above it, a
         // stub of it would stand alone inside the heading row.
         d.line(on + QStringLiteral("GidisDonusArasi"), QPointF(2115 + dx, 915), QPointF(2115 + dx, kArkaTabloAlti));

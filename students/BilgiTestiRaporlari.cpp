@@ -80,6 +80,9 @@ void BilgiTestiRaporu::devamSatiriniKur(double sol, double sag, double punto)
 {
     auto [gh, gf] = addGroup(QStringLiteral("OgrenciBasligi"), QStringLiteral("Ogrenci"));
     gh.repeat = true;
+    // A student's first line, which names him, is kept with at least one
+    // more of his lines: it never ends a page alone.
+    gh.keepWithRows = 2;
     gh.height = 285;
     gf.height = 0;
     rpt::TextControl& t = kur(gh.field(QStringLiteral("fld_devam"), QRectF(sol, 0, sag - sol, 285)), punto, true,

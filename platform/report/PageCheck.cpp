@@ -41,6 +41,7 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::OpenFrame: return QStringLiteral("frame left open");
     case PageFaultKind::PastFrame: return QStringLiteral("line past its frame");
     case PageFaultKind::InkOnLine: return QStringLiteral("letters touching a line");
+    case PageFaultKind::OffBaseline: return QStringLiteral("texts of one line off one baseline");
     }
     return {};
 }
@@ -348,6 +349,8 @@ public:
         edges(p);
         through(p, ink, strokes);
         touching(p, ink);
+        oneBaseline(p, ink, strokes);
+        hugsLineAbove(p, ink, strokes);
         doubled(strokes);
         shortOfFrame(p, ink, strokes);
         framesClosed(p, strokes);
@@ -655,6 +658,99 @@ private:
             }
     }
 
+    // Texts side by side on one line, with no stroke between them (a
+    // caption, its colon and its value; the captions of one row of a
+    // card), stand on one baseline: a step of more than a quarter of a
+    // millimetre between them reads as a text set high or low.
+    void oneBaseline(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
+    {
+        constexpr double kStepOff = 0.25 * kMm;
+        constexpr double kBeside = 6 * kMm;
+        std::vector<const Ink*> one;
+        for (const Ink& k : ink) {
+            const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
+            if (t.angle == 0 && t.lines.size() == 1 && !wide_.contains(&t)) one.push_back(&k);
+        }
+        if (one.size() < 2) return;
+        std::sort(one.begin(), one.end(), [](const Ink* x, const Ink* y) { return x->r.top() < y->r.top(); });
+        std::vector<Axis> vert, horiz;
+        splitByAxis(strokes, vert, horiz);
+        std::sort(vert.begin(), vert.end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
+        for (size_t i = 0; i < one.size(); ++i)
+            for (size_t j = i + 1; j < one.size() && one[j]->r.top() < one[i]->r.bottom(); ++j) {
+                const Ink& a = *one[i];
+                const Ink& b = *one[j];
+                if (a.item == b.item) continue;
+                const double across = std::min(a.r.bottom(), b.r.bottom()) - std::max(a.r.top(), b.r.top());
+                if (across < 0.5 * std::min(a.r.height(), b.r.height())) continue;
+                const double step = std::fabs(a.r.bottom() - b.r.bottom());
+                if (step <= kStepOff) continue;
+                const Ink& l = a.r.left() <= b.r.left() ? a : b;
+                const Ink& r = &l == &a ? b : a;
+                const double from = l.r.right(), to = r.r.left();
+                if (to < from || to - from > kBeside) continue;
+                const double top = std::min(a.r.top(), b.r.top()), bottom = std::max(a.r.bottom(), b.r.bottom());
+                const auto lo = std::lower_bound(vert.begin(), vert.end(), from,
+                                                 [](const Axis& x, double v) { return x.at < v; });
+                bool parted = false;
+                for (auto v = lo; v != vert.end() && v->at <= to && !parted; ++v)
+                    parted = v->from < bottom && v->to > top;
+                if (parted) continue;
+                const Ink& first = a.item < b.item ? a : b;
+                const Ink& second = &first == &a ? b : a;
+                const auto& tf = std::get<page::Text>(p.items[size_t(first.item)]);
+                const auto& ts = std::get<page::Text>(p.items[size_t(second.item)]);
+                add(tf.name, PageFaultKind::OffBaseline,
+                    QStringLiteral("%1 stands %2 %3 %4 (%5) beside it")
+                        .arg(shown(tf.lines.join(u' ')), mm(step),
+                             first.r.bottom() < second.r.bottom() ? QStringLiteral("above") : QStringLiteral("below"),
+                             shown(ts.lines.join(u' ')), ts.name));
+            }
+    }
+
+    // A text whose letters (the dots and accents of its capitals included)
+    // come nearer than 0.3 mm under the line over its box (its top border,
+    // or a rule along it) while its box leaves much more room below its last
+    // line's descent: it hangs from the line, and the dot of an İ seems to
+    // touch it.
+    void hugsLineAbove(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
+    {
+        constexpr double kMarkClear = 0.3 * kMm;
+        std::vector<Axis> vert, horiz;
+        splitByAxis(strokes, vert, horiz);
+        std::sort(horiz.begin(), horiz.end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
+        // The first and the last line of each text.
+        QHash<int, std::pair<const Ink*, const Ink*>> lines;
+        for (const Ink& k : ink) {
+            auto& [first, last] = lines[k.item];
+            if (!first) first = &k;
+            last = &k;
+        }
+        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
+            const auto& t = std::get<page::Text>(p.items[size_t(it.key())]);
+            if (t.angle != 0 || wide_.contains(&t)) continue;
+            const Ink& first = *it->first;
+            const Ink& last = *it->second;
+            const double top = first.glyphs.top(), bottom = last.cell.bottom();
+            const double l = std::min(first.r.left(), last.r.left()), r = std::max(first.r.right(), last.r.right());
+            // The line along the box's top over the letters; under them,
+            // the nearest line down to the box's foot.
+            constexpr double kAlong = 10;
+            double above = -1, below = t.box.bottom() - bottom;
+            const auto from = std::lower_bound(horiz.begin(), horiz.end(), t.box.top() - kAlong,
+                                               [](const Axis& x, double v) { return x.at < v; });
+            for (auto h = from; h != horiz.end() && h->at <= t.box.bottom() + kAlong; ++h) {
+                if (h->to <= l || h->from >= r) continue;
+                if (h->at <= t.box.top() + kAlong && h->at < top) above = top - (h->at + h->w / 2);
+                else if (h->at >= bottom) below = std::min(below, h->at - h->w / 2 - bottom);
+            }
+            if (above < 0 || above >= kMarkClear || below <= above + kMarkClear) continue;
+            add(t.name, PageFaultKind::InkOnLine,
+                QStringLiteral("%1 keeps %2 under the line over it, with %3 free below")
+                    .arg(shown(t.lines.join(u' ')), mm(above), mm(below)));
+        }
+    }
+
     static bool nearOrOver(const page::Text& ta, const page::Text& tb, const Ink& a, const Ink& b)
     {
         // Side by side on one line: closer than a quarter of the larger
@@ -691,8 +787,10 @@ private:
             }
             return reach >= to;
         };
-        // A line ending a hair short of a line across it: a row's line short
-        // of the table's frame.
+        // A line ending short of a line across it, by a hair up to 2 mm: a
+        // row's line short of the table's frame, a heading's rule short of
+        // the column's line.
+        constexpr double kShortOf = 2 * kMm;
         for (int pass = 0; pass < 2; ++pass) {
             const auto& along = pass == 0 ? horiz : vert;
             const auto& across = pass == 0 ? vert : horiz;
@@ -701,7 +799,7 @@ private:
                     if (a.at < c.from - 0.5 || a.at > c.to + 0.5) continue;
                     const double h = (a.w + c.w) / 2;
                     for (const double gap : {c.at - a.to - h, a.from - c.at - h})
-                        if (gap > 2 && gap + h < kDouble &&
+                        if (gap > 2 && gap + h < kShortOf &&
                             !bridged(along, a.at, std::min(a.to, c.at), std::max(a.from, c.at)))
                             add(a.s->owner, PageFaultKind::Broken,
                                 QStringLiteral("ends %1 short of %2").arg(mm(gap), c.s->owner));
@@ -943,14 +1041,18 @@ std::vector<PageFault> headsAlone(const Document& doc)
     QSet<QString> seen;
     for (int i = 0; i + 1 < doc.count(); ++i) {
         const page::Page& p = doc.page(i);
-        const int g = p.lastRowGroup;
-        if (g == 0 || p.lastRowGroupRows >= kLinesWithHeading || doc.page(i + 1).firstRowGroup != g) continue;
-        if (std::find(p.groupsStarted.begin(), p.groupsStarted.end(), g) == p.groupsStarted.end()) continue;
-        if (seen.contains(p.lastRowHeader)) continue;
-        seen.insert(p.lastRowHeader);
-        out.push_back({i + 1, p.lastRowHeader, PageFaultKind::HeadAlone,
+        const page::Page& next = doc.page(i + 1);
+        // The group started last on the page, with its lines there: none
+        // where the page's last line is another group's.
+        const int g = p.groupsStarted.empty() ? 0 : p.groupsStarted.back();
+        const int rows = g != 0 && g == p.lastRowGroup ? p.lastRowGroupRows : 0;
+        if (g == 0 || rows >= kLinesWithHeading || next.firstRowGroup != g) continue;
+        const QString& header = rows ? p.lastRowHeader : next.firstRowHeader;
+        if (seen.contains(header)) continue;
+        seen.insert(header);
+        out.push_back({i + 1, header, PageFaultKind::HeadAlone,
                        QStringLiteral("the group starts at the page's foot with %1 of its lines, the rest overleaf")
-                           .arg(p.lastRowGroupRows)});
+                           .arg(rows)});
     }
     return out;
 }

@@ -32,6 +32,7 @@ enum class PageFaultKind {
     OpenFrame,     // a box's side ends with no line across its end: the frame is left open
     PastFrame,     // a line runs a little (up to 2 mm) past the last line across it: past its frame
     InkOnLine,     // a line touches the ink letters reach beyond their capitals (a dot of Ö, a cedilla)
+    OffBaseline,   // texts side by side on one line (a caption, its colon, its value) stand on different baselines
 };
 
 struct PageFault {

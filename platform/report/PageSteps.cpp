@@ -71,8 +71,12 @@ void keepOffEdges(page::Page& p, Across across, std::optional<double>* runShift)
         }
     }
     if (dx == 0 && dy == 0) return;
-    const QPointF d(dx, dy);
-    for (page::Item& item : p.items)
+    moveItems(p.items, 0, QPointF(dx, dy));
+}
+
+void moveItems(std::vector<page::Item>& items, size_t from, QPointF d)
+{
+    for (size_t i = from; i < items.size(); ++i)
         std::visit([&](auto& it) {
             using T = std::decay_t<decltype(it)>;
             if constexpr (std::is_same_v<T, page::Line>) {
@@ -81,7 +85,7 @@ void keepOffEdges(page::Page& p, Across across, std::optional<double>* runShift)
             } else {
                 it.box.translate(d);
             }
-        }, item);
+        }, items[i]);
 }
 
 namespace {

@@ -75,4 +75,8 @@ enum class Across { AsPlaced, CentredWhenLopsided };
 // the middle.
 void keepOffEdges(page::Page& p, Across across = Across::AsPlaced, std::optional<double>* runShift = nullptr);
 
+// Moves the items from `from` on by `d`: a line by its ends, anything else
+// by its box.
+void moveItems(std::vector<page::Item>& items, size_t from, QPointF d);
+
 }  // namespace rpt

@@ -1,5 +1,7 @@
 #include "platform/report/Report.h"
 
+#include "platform/report/GrowingRow.h"
+
 #include "platform/report/PageSteps.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/TextMeasurer.h"
@@ -66,6 +68,7 @@ static TextControl* asText(Control* c)
 class Runner {
 public:
     explicit Runner(Report& r) : r_(r) {}
+    friend QStringList linesInBox(const TextControl& t, const Section& s);
 
     RunState state = RunState::Idle;
     int pageNumber = 0;
@@ -144,6 +147,30 @@ private:
     // at the page's foot.
     size_t lastDetailFrom_ = 0, lastDetailTo_ = 0;
     void closeColumnsAtFoot();
+
+    // Where the groups that started last began on their page, until they
+    // hold the rows their headers keep: a row that then does not fit (a
+    // grown row taller than designed) takes the start of its groups with it
+    // onto the next page, so that a heading never keeps fewer real rows than
+    // it asks for.
+    struct GroupStart {
+        bool armed = false;  // groups started; their first band not yet placed
+        bool taken = false;  // where they began is known
+        int need = 0;        // rows the headers keep
+        int rows = 0;        // their rows placed so far
+        int page = 0;
+        size_t items = 0;    // the page's items before the start
+        double y = 0;
+        std::vector<int> serials;  // the groups started (kept from repeating over their own start)
+        size_t shown = 0, started = 0;  // the page's group lists before the start
+        int lastRowGroup = 0, lastRowGroupRows = 0;
+        QString lastRowHeader;
+        bool rowOnPage = false, detailOnPage = false;
+        size_t lastDetailFrom = 0, lastDetailTo = 0;
+        std::vector<double> pageSums;
+    } start_;
+    void noteGroupStart();
+    bool carryGroupStart(double rowHeight);
 };
 
 void Runner::begin()
@@ -159,6 +186,7 @@ void Runner::begin()
     pageOpen_ = false;
     pageFull_ = false;
     inColumns_ = false;
+    start_ = GroupStart{};
     hasPageCount_ = false;
     error.clear();
     for (auto& g : r.groups_) {
@@ -371,6 +399,11 @@ Runner::Insets Runner::insetsOf(const TextControl& t, const std::vector<Edge>& e
     return in;
 }
 
+QStringList linesInBox(const TextControl& t, const Section& s)
+{
+    return Runner::linesOf(t, t.text, t.height(), Runner::insetsOf(t, Runner::edgesOf(s)), t.font);
+}
+
 // True when the lines broke a word of the text between its letters (the
 // word was wider than the box).
 static int wordCount(QStringView s)
@@ -540,7 +573,8 @@ void Runner::openPage()
     format(*r.pageHeader_);
     placeTop(*r.pageHeader_);
     for (auto& g : r.groups_)
-        if (g->open && g->header->repeat && pageNumber > 1) {
+        if (g->open && g->header->repeat && pageNumber > 1 &&
+            std::find(start_.serials.begin(), start_.serials.end(), g->serial) == start_.serials.end()) {
             format(*g->header);
             const ContinuedTitles continued(*g->header);
             placeTop(*g->header);
@@ -837,6 +871,7 @@ bool Runner::placeFullWidth(Section& s, double extraKeep, double groupKeep)
     const bool tooTall = !fits(y_, h);
     if (tooTall)
         qCDebug(lcReport) << r_.name() << s.name() << "taller than the page body; clipped";
+    if (s.kind() == SectionKind::GroupHeader) noteGroupStart();
     if (s.onBeforePrint) s.onBeforePrint(s);
     const size_t first = page_->items.size();
     capture(s, left_, y_, printW_, h);
@@ -847,6 +882,107 @@ bool Runner::placeFullWidth(Section& s, double extraKeep, double groupKeep)
     if (s.newPage == NewPage::After || s.newPage == NewPage::BeforeAfter)
         pageFull_ = true;
     return h > 0;
+}
+
+// Where the groups just started begin: before the first band of theirs that
+// the page shows (a header, or their first row where the headers print
+// nothing). A band their headers carried onto a new page starts them there.
+void Runner::noteGroupStart()
+{
+    if (!start_.armed || (start_.taken && start_.page == pageNumber) || !pageOpen_) return;
+    GroupStart& g = start_;
+    g.taken = true;
+    g.rows = 0;
+    g.page = pageNumber;
+    g.items = page_->items.size();
+    g.y = y_;
+    g.shown = page_->groupsShown.size();
+    g.started = page_->groupsStarted.size();
+    g.lastRowGroup = page_->lastRowGroup;
+    g.lastRowGroupRows = page_->lastRowGroupRows;
+    g.lastRowHeader = page_->lastRowHeader;
+    g.rowOnPage = rowOnPage_;
+    g.detailOnPage = detailOnPage_;
+    g.lastDetailFrom = lastDetailFrom_;
+    g.lastDetailTo = lastDetailTo_;
+    g.pageSums.clear();
+    for (const auto& s : sums_) g.pageSums.push_back(s.second.page);
+}
+
+// A row of groups that started on this page with fewer of their rows than
+// their headers keep does not fit below them: the start of the groups (their
+// headers and the rows placed so far) goes on to the next page with it,
+// where all of it fits on an empty page. The bands keep what they printed;
+// the page they leave is closed as it stood before they began. False when
+// nothing was carried.
+bool Runner::carryGroupStart(double rowHeight)
+{
+    GroupStart& g = start_;
+    if (!g.taken || g.page != pageNumber || g.rows >= g.need) return false;
+    const double span = y_ - g.y;
+    if (g.y <= freshTop_ + 0.5 || span + rowHeight > bodyBottom() - freshTop_ + 0.01) return false;
+    auto& items = page_->items;
+    std::vector<page::Item> moved(std::make_move_iterator(items.begin() + std::ptrdiff_t(g.items)),
+                                  std::make_move_iterator(items.end()));
+    items.erase(items.begin() + std::ptrdiff_t(g.items), items.end());
+    const std::vector<int> shown(page_->groupsShown.begin() + std::ptrdiff_t(g.shown), page_->groupsShown.end());
+    const std::vector<int> started(page_->groupsStarted.begin() + std::ptrdiff_t(g.started),
+                                   page_->groupsStarted.end());
+    page_->groupsShown.resize(g.shown);
+    page_->groupsStarted.resize(g.started);
+    const int rowGroup = page_->lastRowGroup;
+    const QString rowHeader = page_->lastRowHeader;
+    const bool rowsMoved = g.rows > 0;
+    if (rowsMoved) {
+        page_->lastRowGroup = g.lastRowGroup;
+        page_->lastRowGroupRows = g.lastRowGroupRows;
+        page_->lastRowHeader = g.lastRowHeader;
+        if (!g.rowOnPage) {
+            page_->firstRowGroup = 0;
+            page_->firstRowHeader.clear();
+        }
+    }
+    const size_t lastFrom = lastDetailFrom_ - std::min(lastDetailFrom_, g.items);
+    const size_t lastTo = lastDetailTo_ - std::min(lastDetailTo_, g.items);
+    rowOnPage_ = g.rowOnPage;
+    detailOnPage_ = g.detailOnPage;
+    lastDetailFrom_ = g.lastDetailFrom;
+    lastDetailTo_ = g.lastDetailTo;
+    std::vector<double> movedSums;
+    for (size_t i = 0; i < sums_.size(); ++i) {
+        const double before = i < g.pageSums.size() ? g.pageSums[i] : 0;
+        movedSums.push_back(sums_[i].second.page - before);
+        sums_[i].second.page = before;
+    }
+    y_ = g.y;
+    closePage();
+    openPage();  // the groups carried are not repeated over their own start
+    const size_t base = page_->items.size();
+    page_->items.insert(page_->items.end(), std::make_move_iterator(moved.begin()),
+                        std::make_move_iterator(moved.end()));
+    moveItems(page_->items, base, QPointF(0, y_ - g.y));
+    page_->groupsShown.insert(page_->groupsShown.end(), shown.begin(), shown.end());
+    page_->groupsStarted.insert(page_->groupsStarted.end(), started.begin(), started.end());
+    for (size_t i = 0; i < sums_.size() && i < movedSums.size(); ++i) sums_[i].second.page += movedSums[i];
+    if (rowsMoved) {
+        if (!rowOnPage_) {
+            rowOnPage_ = true;
+            page_->firstRowGroup = rowGroup;
+            page_->firstRowHeader = rowHeader;
+        }
+        page_->lastRowGroup = rowGroup;
+        page_->lastRowGroupRows = g.rows;
+        page_->lastRowHeader = rowHeader;
+        detailOnPage_ = true;
+        lastDetailFrom_ = base + lastFrom;
+        lastDetailTo_ = base + lastTo;
+    }
+    y_ += span;
+    fresh_ = false;
+    g.page = pageNumber;
+    g.items = base;
+    g.y = y_ - span;
+    return true;
 }
 
 // The page's first detail line: which group it belongs to, and the group
@@ -872,8 +1008,10 @@ void Runner::noteRow()
     }
     for (auto& g : r_.groups_)
         if (g->open && g->namedByFirstRow) {
+            // Its first line is its heading: the group starts here.
             g->namedByFirstRow = false;
             page_->groupsShown.push_back(g->serial);
+            page_->groupsStarted.push_back(g->serial);
         }
 }
 
@@ -900,10 +1038,11 @@ void Runner::placeDetail()
         const double keep = d.keepWithNext > 0 && h + d.keepWithNext <= bodyBottom() - freshTop_ + 0.01
                                 ? d.keepWithNext
                                 : 0;
-        if (!fits(y_, h + keep) && !fresh_ && !(neverFits && !detailOnPage_)) {
+        if (!fits(y_, h + keep) && !fresh_ && !(neverFits && !detailOnPage_) && !carryGroupStart(h)) {
             closePage();
             openPage();
         }
+        noteGroupStart();
         const bool tooTall = !fits(y_, h);
         if (tooTall)
             qCDebug(lcReport) << r_.name() << "detail taller than the page body; clipped";
@@ -916,9 +1055,11 @@ void Runner::placeDetail()
         lastDetailFrom_ = before;
         lastDetailTo_ = page_->items.size();
         detailOnPage_ = true;
+        if (start_.taken && ++start_.rows >= start_.need) start_ = GroupStart{};
         if (d.onAfterPrint) d.onAfterPrint(d);
         y_ = tooTall ? bodyBottom() : y_ + h;
     } else {
+        start_ = GroupStart{};  // rows in columns are not carried over
         const double colW = (printW_ - d.columnSpacing * (n - 1)) / n;
         auto startColumns = [&] {
             inColumns_ = true;
@@ -1006,6 +1147,8 @@ void Runner::handleGroups()
     if (changed == gs.size())
         return;
     closeGroups(changed);
+    start_ = GroupStart{};
+    start_.armed = true;
     for (size_t i = changed; i < gs.size(); ++i) {
         auto& g = *gs[i];
         g.lastKey = g.header->groupField.isEmpty() ? QString() : cstr(r_.fields_.value(g.header->groupField));
@@ -1020,6 +1163,10 @@ void Runner::handleGroups()
         const bool shown = placeFullWidth(*g.header, keep, g.header->keepTogether);
         g.open = true;
         g.serial = g.header->groupField.isEmpty() ? 0 : ++groupSerial_;
+        if (r_.detail_->visible) {
+            start_.need = std::max(start_.need, std::max(1, g.header->keepWithRows));
+            start_.serials.push_back(g.serial);
+        }
         g.namedByFirstRow = false;
         if (g.serial) {
             if (shown && pageOpen_) {

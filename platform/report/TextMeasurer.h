@@ -61,9 +61,10 @@ public:
     // shrinks or is cut. The painter and the page check both place lines
     // by this.
     static double firstBaseline(const FontSpec& f, qsizetype lines, double lineHeight, double high);
-    // The clear room kept between a box's top and the marks of its first
-    // line's capitals, where the box has it.
-    static constexpr double kMarkRoom = 10;
+    // The room kept between a box's top and the marks of its first line's
+    // capitals, where the box has it: half a rule's width (5) and 0.4 mm
+    // clear of it, so that a dot of İ never seems to hang from the line.
+    static constexpr double kMarkRoom = 28;
     // Width of s in twips.
     static double width(const FontSpec& f, const QString& s);
     // Breaks text into the lines that fit `width` twips: CR LF, LF and a

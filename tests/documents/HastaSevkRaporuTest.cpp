@@ -120,6 +120,23 @@ TEST_F(HastaSevkRaporuTest, HalfPagePapersOnA5AlwaysWithTheNote)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(r->pages(), "AR_HastaSevkYarim.pdf");
 
+    // The date written under the decision box, set to its right, ends inside
+    // the box's right side on both papers: it does not poke out of it.
+    for (const bool yarim : {false, true}) {
+        auto k = rpt::make<HastaSevkRaporu>(kagitlar(), yarim);
+        k->run();
+        ASSERT_GE(k->pages().count(), 1);
+        const rpt::page::Text *tarih = nullptr, *kutu = nullptr;
+        for (const auto& it : k->pages().page(0).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&it)) {
+                if (t->name == QLatin1String("Field41")) tarih = t;
+                if (t->name == QLatin1String("Field40")) kutu = t;
+            }
+        ASSERT_TRUE(tarih && kutu);
+        const double sonu = tarih->box.right() - tarih->padRight;  // where the right-set date ends
+        EXPECT_LE(sonu, kutu->box.right() + 0.5) << (yarim ? "half page" : "full page");
+    }
+
     auto bos = rpt::make<HastaSevkRaporu>(QList<QStringList>{}, true);
     bos->run();
     EXPECT_EQ(bos->pages().count(), 0);

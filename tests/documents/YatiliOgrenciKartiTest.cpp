@@ -114,6 +114,27 @@ TEST_F(YatiliOgrenciKartiTest, OnVeArkaAyniSayidaKartBasar)
     arka->run();
     EXPECT_EQ(arka->pages().count(), on->pages().count());
     EXPECT_EQ(Metinler(arka->pages().page(0), "Label26").size(), 2);
+    // The left leave table is the same on both sides and prints in the same
+    // place on the sheet: its frame and its headings on the back lie where
+    // they lie on the front.
+    for (const char* ad : {"Shape1", "Label22", "Label25"}) {
+        auto kutular = [&](const rpt::Document& d) {
+            std::vector<QRectF> b;
+            for (const auto& it : d.page(0).items)
+                std::visit([&](const auto& x) {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(x)>, rpt::page::Line>)
+                        if (x.name == QLatin1String(ad)) b.push_back(x.box);
+                }, it);
+            return b;
+        };
+        const std::vector<QRectF> onde = kutular(on->pages()), arkada = kutular(arka->pages());
+        ASSERT_EQ(onde.size(), arkada.size()) << ad;
+        ASSERT_FALSE(onde.empty()) << ad;
+        for (size_t i = 0; i < onde.size(); ++i) {
+            EXPECT_NEAR(arkada[i].left(), onde[i].left(), 1) << ad;
+            EXPECT_NEAR(arkada[i].top(), onde[i].top(), 1) << ad;
+        }
+    }
     for (const auto& [ad, sayfalar] : {std::pair{"Ar_YatiliOgrenciKimlikveIzinKarti", &on->pages()},
                                        std::pair{"Ar_YatiliOgrenciKimlikveIzinKartiArka", &arka->pages()}}) {
         const QString hata = goldens::layoutFaults(QString::fromLatin1(ad), *sayfalar);

@@ -257,6 +257,11 @@ TEST_F(BilgiTestiTest, AFullDormitoryRunsOverPagesThroughThePageCheck)
     ASSERT_TRUE(hata.isEmpty()) << qPrintable(hata);
     yil_.execute("UPDATE OgrenciGenel SET Ogr_Soyadi = Ogr_Soyadi || ' Karamanoğulları' WHERE Ogr_Konaklik_No % 7 = 0",
                  {}, db::FailOnError);
+    // Some have an address, a district or a province on record: fewer lines, so that
+    // the students do not fill the pages evenly.
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Semt = 'Merkez' WHERE Ogr_Konaklik_No % 3 = 0", {}, db::FailOnError);
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Il = 'Sivas' WHERE Ogr_Konaklik_No % 5 = 0", {}, db::FailOnError);
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Adres = 'Okul Cad. 1' WHERE Ogr_Konaklik_No % 4 = 0", {}, db::FailOnError);
     auto r1 = rpt::make<Ar_bilgikontrol>(BilgiKontrolListesi(BilgiKontrolTara(yil_, hepsi(21), {}), false));
     auto r2 = rpt::make<Ar_Ogr_Bilgi_Test_Listesi>(OgrBilgiTestTara(yil_, hepsi(25), TestSirasi::KonsNo, "", ""));
     const struct {

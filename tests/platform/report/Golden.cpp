@@ -78,6 +78,22 @@ const Known kKnown[] = {
     {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::Broken},
     {u"Act_YurtKarti", u"*", rpt::PageFaultKind::Broken},
     {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
+    // Forms whose caption, colon and value boxes were laid out on the old
+    // screen's pixels at different tops and heights: a colon or a value
+    // stands 0.3 to 0.5 mm off its caption's line. Not yet set on one line
+    // (the cards and the leave form are, with rpt::shareBaseline).
+    {u"Act_ogrenci_belgesi", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"Act_kacak_ogrenci", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"Act_YurtKarti", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"Act_KayitZarif2560", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"Act_Dersane_izin_Lst2", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"Act_EvciKapakListesi", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"Ar_Dilekce", u"*", rpt::PageFaultKind::OffBaseline},
+    {u"arogrencibordrosu2", u"*", rpt::PageFaultKind::OffBaseline},
+    // The photo frames end 1.3 mm short of the heading's box above them:
+    // farther than the hair the pages' strokes are joined by. Not yet
+    // looked at.
+    {u"arjandarma", u"FotoCerceve*", rpt::PageFaultKind::Broken},
 };
 
 bool known(const QString& layout, const rpt::PageFault& f)

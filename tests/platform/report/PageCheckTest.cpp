@@ -562,3 +562,45 @@ TEST(PageCheck, ALetterPageRunToItsFootIsCaughtAndEndsWhereA4PaperEndsWhenAsked)
         }
     }
 }
+
+// What a reader sees out of line on a form, each on a page built by hand
+// beside the same page set right: a value standing above its caption's
+// line, a heading's rule ending short of the column's line, a text hanging
+// from a line over its box with room to spare below.
+TEST(PageCheck, TextsAndLinesOutOfLine)
+{
+    auto deger = [](double ust) { return metin(QStringLiteral("Deger"), {3100, ust, 1500, 285}, QStringLiteral("101")); };
+    const page::Text baslik = metin(QStringLiteral("Baslik"), {2000, 2000, 1100, 285}, QStringLiteral("Oda No :"));
+    auto kural = [](double sag) { return page::Line{QStringLiteral("Kural"), {2000, 4000}, {sag, 4000}, 10}; };
+    const page::Line kolon{QStringLiteral("Kolon"), {4000, 3800}, {4000, 4600}, 10};
+    auto asili = [](bool kendiCizgisi) {
+        Borders b;
+        b.setAll(kendiCizgisi);
+        return metin(QStringLiteral("Asili"), {6000, 2000, 1500, 1000}, QStringLiteral("İZİNLİ"), b, 30);
+    };
+    // A rule drawn a hair inside the box's top, over its letters.
+    const page::Line ust{QStringLiteral("Ust"), {6000, 2010}, {7500, 2010}, 10};
+    const struct {
+        const char* ad;
+        std::vector<page::Item> items;
+        const char* kontrol;  // the control faulted, or none
+        PageFaultKind tur;
+    } satirlar[] = {
+        {"a value 0.5 mm above its caption's line", {baslik, deger(2000 - 28)}, "Baslik", PageFaultKind::OffBaseline},
+        {"a value on its caption's line", {baslik, deger(2000)}, nullptr, PageFaultKind::OffBaseline},
+        {"a rule 1.6 mm short of the column's line", {kural(4000 - 90), kolon}, "Kural", PageFaultKind::Broken},
+        {"a rule meeting the column's line", {kural(4000), kolon}, nullptr, PageFaultKind::Broken},
+        {"a text hanging from a rule along its box's top", {asili(false), ust}, "Asili", PageFaultKind::InkOnLine},
+        {"a text under its box's own top border", {asili(true)}, nullptr, PageFaultKind::InkOnLine},
+    };
+    for (const auto& s : satirlar) {
+        const std::vector<PageFault> f = pageFaults(belge(s.items));
+        const bool bulundu = std::any_of(f.begin(), f.end(), [&](const PageFault& x) {
+            return x.kind == s.tur && s.kontrol && x.control == QLatin1String(s.kontrol);
+        });
+        EXPECT_EQ(bulundu, s.kontrol != nullptr) << s.ad;
+        for (const PageFault& x : f)
+            if (!s.kontrol || x.control != QLatin1String(s.kontrol) || x.kind != s.tur)
+                ADD_FAILURE() << s.ad << ": " << qPrintable(x.control + ": " + x.detail);
+    }
+}

@@ -119,10 +119,12 @@ namespace {
 
 // A row whose growing cell has no right border of its own: its neighbour's
 // left border lies a little inside it (old layouts' columns overlap by a
-// few twips), and the engine keeps the text off that stroke as well.
+// few twips), and the engine keeps the text off that stroke as well. Or a
+// cell with no border at all inside a framed shape, which the engine keeps
+// its text off too.
 class Overlapping : public Report {
 public:
-    Overlapping(QString value, double width, double overlap, bool ownRight)
+    Overlapping(QString value, double width, double overlap, bool ownRight, bool framed = false)
         : Report(QStringLiteral("Overlapping")), value_(std::move(value))
     {
         caption = QStringLiteral("Liste");
@@ -137,6 +139,11 @@ public:
             t->borders.setAll(true);
         }
         v.borders.right = ownRight;
+        if (framed) {
+            v.borders = {};
+            n.rect.moveLeft(600 + width + 2000);
+            d.shape(QStringLiteral("Cerceve"), v.rect).lineWidth = 10;
+        }
         letRowGrow(d, {QStringLiteral("DEGER")});
     }
 
@@ -165,13 +172,14 @@ TEST(PrintedValues, TheRowGrowsForTheRoomLeftBesideANeighboursBorder)
     const double need = TextMeasurer::width(FontSpec{QStringLiteral("Arial"), 9}, value);
     const struct {
         double overlap;
-        bool ownRight;
-    } cases[] = {{0, false}, {18, false}, {40, false}, {18, true}};
+        bool ownRight, framed;
+    } cases[] = {{0, false, false}, {18, false, false}, {40, false, false}, {18, true, false}, {0, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "overlap " << c.overlap << (c.ownRight ? " with its own border" : ""));
+        SCOPED_TRACE(testing::Message() << "overlap " << c.overlap << (c.ownRight ? " with its own border" : "")
+                                        << (c.framed ? " in a framed shape" : ""));
         // Room for the value if the cell kept only its own left inset.
         const double width = need + 30 + 2 + 10;
-        auto r = make<Overlapping>(value, width, c.overlap, c.ownRight);
+        auto r = make<Overlapping>(value, width, c.overlap, c.ownRight, c.framed);
         r->run();
         ASSERT_EQ(r->pages().count(), 1);
         const auto v = texts(r->pages().page(0), QStringLiteral("DEGER"));

@@ -766,6 +766,59 @@ TEST(ReportEngine, AGroupHeadingKeepsTwoRowsAndIsRepeatedAsGoingOn)
     EXPECT_GT(yalniz, 0) << "no height left a heading with one row: the table tries nothing";
 }
 
+// Rows that grow past their designed height (a long name on two or three
+// lines): a heading still keeps the real rows it asks for, also where its
+// first row names the group (its header prints nothing there), and the
+// page's count of rows in its foot counts the rows the page shows.
+TEST(ReportEngine, AHeadingKeepsItsRealRowsWhereRowsGrow)
+{
+    for (double h = 300; h <= 700; h += 20) {
+        for (const bool basliksiz : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("rows of %1%2").arg(h).arg(basliksiz ? ", named by their first" : "")
+                             .toStdString());
+            auto r = make<ListReport>(40, 5, h);
+            ListReport* rp = r.get();
+            Section& gh = *r->groupHeader(QStringLiteral("Grup"));
+            gh.keepWithRows = 2;
+            if (basliksiz) gh.onFormat = [](Section& s) { s.visible = false; };
+            TextControl& adi = *r->text(u"Adi");
+            adi.canGrow = true;
+            adi.wordWrap = true;
+            // Every other row takes four lines: taller than designed.
+            r->detail().onFormat = [rp](Section&) {
+                const int no = rp->fields().value(QStringLiteral("No")).toInt();
+                rp->text(u"Adi")->text = no % 2 ? QStringLiteral("Ali") : QStringLiteral("Ali\nVeli\nHasan\nAyşe");
+            };
+            TextControl& adet = r->pageFooter().field(QStringLiteral("Adet"), {0, 0, 1000, 285});
+            adet.dataField = QStringLiteral("No");
+            adet.summaryType = SummaryType::PageTotal;
+            adet.summaryFunc = SummaryFunc::Count;
+            r->run();
+            const Document& d = r->pages();
+            ASSERT_GE(d.count(), 2);
+            for (const PageFault& f : pageFaults(d))
+                EXPECT_NE(f.kind, PageFaultKind::HeadAlone) << "page " << f.page << ": " << qPrintable(f.detail);
+            int satir = 0;
+            for (int i = 0; i < d.count(); ++i) {
+                const int burada = countItems(d.page(i), QStringLiteral("No"));
+                satir += burada;
+                const page::Text* a = findText(d.page(i), QStringLiteral("Adet"));
+                ASSERT_NE(a, nullptr);
+                EXPECT_EQ(a->lines.join(QString()), QString::number(burada)) << "page " << i + 1;
+                // The rows stand in order, one under the other.
+                double alt = 0;
+                for (int k = 0;; ++k) {
+                    const page::Text* no = findText(d.page(i), QStringLiteral("No"), k);
+                    if (!no) break;
+                    EXPECT_GE(no->box.top(), alt - 0.5) << "page " << i + 1;
+                    alt = no->box.top() + 285;
+                }
+            }
+            EXPECT_EQ(satir, 40);
+        }
+    }
+}
+
 // A block of rows ruled at its sides, its bottom ruled on its last row only:
 // the page's last row closes the columns where the block goes on overleaf.
 TEST(ReportEngine, ColumnsRunningOverThePageAreClosedAtItsFoot)
@@ -1124,7 +1177,7 @@ TEST(ReportEngine, MarksOfCapitalsKeepClearOfTheLineAbove)
         {"Yarim", bold, {7000, 500, 3000, std::ceil(lh + drop)}, 0, "ĞÜÖ", -1, true},
         {"Sigmayan", bold, {0, 1000, 3000, std::floor(ascent + 2)}, 0, "DOĞUM YERİ", 0, false},
         {"Donuk", bold, {3500, 1000, 300, 1500}, 90, "ÖĞRETMEN", drop, true},
-        {"IkiSatir", bold, {4000, 1000, 2000, 2 * lh + 30}, 0, "İZİNLİ\rÖĞRENCİ", drop, true},
+        {"IkiSatir", bold, {4000, 1000, 2000, 2 * lh + std::ceil(2 * drop)}, 0, "İZİNLİ\rÖĞRENCİ", drop, true},
         {"Deger", plain, {7000, 1000, 2000, 285}, 0, "Cem İnce", -1, true},
     };
     auto r = make<ListReport>(1, 1000, 3000);
