@@ -2,6 +2,7 @@
 
 #include "core/Oturum.h"
 #include "platform/db/Database.h"
+#include "platform/sys/ByteLock.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 
@@ -59,6 +60,7 @@ void paylasarakTut(db::UsageLock& kilit, const QString& yol, bool kok)
 {
     QList<db::UsageLock::Holder> tutanlar;
     if (kilit.holdShared(yol, &tutanlar)) return;
+    if (kilit.unsupported()) throw db::Error(db::err::Generic, sys::noFileLocksMessage(yol));
     throw db::Error(db::err::OpenedExclusively,
                     QStringLiteral("%1 şu an %2 tarafından geri yükleniyor ya da yeni yıla aktarılıyor; o iş bitene "
                                    "kadar açılamaz. Biraz sonra yeniden deneyiniz.")
@@ -94,7 +96,11 @@ void KullanimKilitleriniTut()
     }
     const bool bizim = x.bizim();
     if (bizim && x.yalniz > 0) return;   // this process's own work holds them alone
-    if (!kullaniciDegisti && bizim && x.tamam && x.kurumKodu == o.KurumKodu && x.kokKlasoru == o.ProgramKlasoru)
+    // Held, and still on the files under their names: a lock file deleted
+    // or replaced from outside is held anew below (and what it guarded is
+    // looked at again by the files' connections).
+    if (!kullaniciDegisti && bizim && x.tamam && x.kurumKodu == o.KurumKodu && x.kokKlasoru == o.ProgramKlasoru
+        && x.kok.intact() && (o.KurumKodu <= 0 || x.kurum.intact()))
         return;
     if (!bizim) x.yalniz = 0;
     x.tamam = false;
@@ -140,23 +146,32 @@ std::unique_ptr<YalnizKullanim> YalnizKullanimAl(bool kokDahil, const QString& i
         return red(e.description());
     }
     Kilitler& x = k();
-    const auto ret = [&](bool kok, const QList<db::UsageLock::Holder>& tutanlar, const QString& dosya) {
+    const auto ret = [&](bool kok, const db::UsageLock& kilit, const QList<db::UsageLock::Holder>& tutanlar,
+                         const QString& dosya) {
+        if (kilit.unsupported()) return red(sys::noFileLocksMessage(dosya));
         if (tutanlar.isEmpty() && !QFileInfo::exists(dosya))
             return red(QStringLiteral("'%1' kilit dosyası açılamadı; %2 yapılamaz.").arg(dosya, isAdi.toLower()));
         return red(QStringLiteral("%1 başka bir programda açık: %2. %3 yalnızca bu dosyaları başka hiçbir program "
                                   "açık tutmazken yapılabilir; o programlar kapatıldıktan sonra yeniden deneyiniz.")
                        .arg(neyin(kok), kimler(tutanlar), isAdi));
     };
+    // In the order of the shared holds (Kilitler.h): the data root's, then the institution's.
     QList<db::UsageLock::Holder> tutanlar;
     const bool kurumVar = oturum().KurumKodu > 0;
-    if (kurumVar && !x.kurum.holdAlone(KurumKullanimKilidi(), &tutanlar))
-        return ret(false, tutanlar, KurumKullanimKilidi());
-    if (kokDahil && !x.kok.holdAlone(KokKullanimKilidi(), &tutanlar)) {
-        x.kurum.backToShared();
-        return ret(true, tutanlar, KokKullanimKilidi());
+    if (kokDahil && !x.kok.holdAlone(KokKullanimKilidi(), &tutanlar))
+        return ret(true, x.kok, tutanlar, KokKullanimKilidi());
+    if (kurumVar && !x.kurum.holdAlone(KurumKullanimKilidi(), &tutanlar)) {
+        x.kok.backToShared();
+        return ret(false, x.kurum, tutanlar, KurumKullanimKilidi());
     }
     ++x.yalniz;
     return std::unique_ptr<YalnizKullanim>(new YalnizKullanim);
+}
+
+QString BaskaKullananlar(bool kokDahil, const QString& isAdi)
+{
+    QString mesaj;
+    return YalnizKullanimAl(kokDahil, isAdi, &mesaj) ? QString() : mesaj;
 }
 
 YalnizKullanim::~YalnizKullanim()

@@ -12,7 +12,9 @@
 // Every opening of a data file takes the holds (VeriDosyalari.h); they last
 // until the workspace is closed (CalismaAlaniKapat) and move with the data
 // root and the institution. The lock files are "KULLANIM.KILIT" in the data
-// root and in the institution's data folder.
+// root and in the institution's data folder. Where they stand among the
+// program's other locks, and the order all are taken in:
+// maintenance/GeriYuklemeOturumu.h.
 
 #include <QString>
 #include <memory>
@@ -48,6 +50,14 @@ private:
 // ("Geri yükleme", "Yıl aktarımı"). nullptr, and in `mesaj` the refusal that
 // names the computer and user of every copy holding them, when another copy
 // has them open.
+// Only the other copies are named, never this one's own hold. A folder that
+// takes no file locks is named as such.
 std::unique_ptr<YalnizKullanim> YalnizKullanimAl(bool kokDahil, const QString& isAdi, QString* mesaj);
+
+// What YalnizKullanimAl would refuse with now ("" when nothing keeps the
+// work out), holding nothing afterwards beyond the shared holds: asked
+// before the work's own questions, so that a clerk is not asked to agree
+// to what cannot be done.
+QString BaskaKullananlar(bool kokDahil, const QString& isAdi);
 
 }  // namespace core

@@ -11,9 +11,9 @@
 
 #include "app/DbStartupStore.h"
 #include "app/Users.h"
-#include "core/KullanimKilidi.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "maintenance/GeriYuklemeOturumu.h"
 #include "maintenance/VeritabaniBakimi.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DosWildcard.h"
@@ -154,6 +154,9 @@ constexpr off_t kIsBayti = 0;
 // The working folders: every holder of one shares it; whoever gets it alone
 // for a moment knows that the folders there have no live maker.
 constexpr off_t kKlasorBayti = 1;
+// How long a start waits, on the screen's thread, for another work that is
+// clearing the working folders (it holds the byte alone for that moment).
+constexpr int kKlasorBeklemeMs = 5000;
 
 using Tur = sys::ByteLock::Kind;
 
@@ -197,6 +200,7 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     const bool geriYukleme = is == YedekIsi::GeriYukleme;
     const Tur tur = geriYukleme ? Tur::Exclusive : Tur::Shared;
     for (int deneme = 0; !c->kilit_.lock(tur, kIsBayti); ++deneme) {
+        if (c->kilit_.unsupported()) return red(sys::noFileLocksMessage(kilit));
         const std::optional<Tur> suren = engel(c->kilit_, tur, kIsBayti);
         if (!suren && deneme < 3) continue;  // the holder has just ended
         if (suruyor) *suruyor = true;
@@ -212,9 +216,17 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
                 qWarning("'YEDEK/%s' yarım kalmış bir çalışma klasörü adı taşıyor, ama klasör değil ya da silinemedi; "
                          "olduğu gibi bırakıldı.",
                          qUtf8Printable(ad));
-    // Shared from here on (a cleaning one is waited for: it holds it briefly).
-    if (!c->kilit_.lock(Tur::Shared, kKlasorBayti, 1, -1))
-        return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası kilitlenemedi."));
+    // Shared from here on (a cleaning one is waited for: it holds it
+    // briefly; one that does not let go within the bound is told).
+    if (!c->kilit_.lock(Tur::Shared, kKlasorBayti, 1, kKlasorBeklemeMs)) {
+        if (c->kilit_.unsupported()) return red(sys::noFileLocksMessage(kilit));
+        if (suruyor) *suruyor = true;
+        return red(QStringLiteral("Başka bir bilgisayarda ya da pencerede 'YEDEK' klasöründeki yarım kalmış çalışma "
+                                  "klasörleri temizleniyor ve %1 saniyede bitmedi; %2 başlatılmadı. Biraz sonra yeniden "
+                                  "deneyiniz.\r\nHiçbir dosya değiştirilmedi.")
+                       .arg(kKlasorBeklemeMs / 1000)
+                       .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma")));
+    }
     c->klasor_ = sys::createOwnerOnlyTempFolder(yedek + u'/' + (geriYukleme ? kGeriYuklemeKlasoru : kYedeklemeKlasoru));
     if (c->klasor_.isEmpty())
         return red(QStringLiteral("'YEDEK' klasöründe %1 için çalışma klasörü açılamadı: %2.")
@@ -606,36 +618,22 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
     // screens show and its saves in flight belong to the files as they are.
     // Held to the end of the placing.
     QString neden;
-    const auto yalniz = core::YalnizKullanimAl(dosyalar.contains(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive),
-                                               QStringLiteral("Geri yükleme"), &neden);
-    if (!yalniz) return hata(neden + QStringLiteral("\r\nHiçbir dosya değiştirilmedi."));
+    const auto isOturumu = GeriYuklemeOturumu::Baslat(dosyalar.contains(QStringLiteral("STARTUP.MDB"), Qt::CaseInsensitive),
+                                                   QStringLiteral("Geri yükleme"), &neden);
+    if (!isOturumu) return hata(neden + QStringLiteral("\r\nHiçbir dosya değiştirilmedi."));
     if (!sys::makeFolder(core::YilKlasoru(ogretimYili)).size())
         return hata(QStringLiteral("'%1' yıl klasörü oluşturulamadı.").arg(ogretimYili));
 
     // The engine keeps a closed file's connection pooled: left open, it
     // would go on reading the replaced file and fail every write on it.
-    // Closed before the copies are kept, and a journal that a stopped write
-    // left is rolled back into its file first (by opening it), so that the
-    // copies are whole databases and no restored file meets the journal of
-    // the one it replaces.
-    for (const QString& ad : dosyalar) {
-        const QString hedef = GeriYuklemeHedefi(ad, ogretimYili);
-        try {
-            db::Engine::closeFile(hedef);
-            if (QFileInfo::exists(hedef + QStringLiteral("-journal"))) {
-                try {
-                    db::Database::open(hedef).close();
-                } catch (const db::Error&) {
-                    // a damaged file is kept as it is
-                }
-                db::Engine::closeFile(hedef);
-            }
-        } catch (const db::Error&) {
-            return hata(QStringLiteral("'%1' dosyasında süren bir işlem var; hiçbir dosya değiştirilmedi. İşlem "
-                                       "bitince yeniden deneyiniz.")
-                            .arg(QFileInfo(hedef).fileName()));
-        }
-    }
+    // Closed before the copies are kept.
+    QStringList hedefler;
+    for (const QString& ad : dosyalar) hedefler << GeriYuklemeHedefi(ad, ogretimYili);
+    QString sorunlu;
+    if (!isOturumu->DosyalariKapat(hedefler, &sorunlu))
+        return hata(QStringLiteral("'%1' dosyasında süren bir işlem var; hiçbir dosya değiştirilmedi. İşlem "
+                                   "bitince yeniden deneyiniz.")
+                        .arg(QFileInfo(sorunlu).fileName()));
 
     QList<sys::PlacingStep> adimlar;
     auto geriAl = [&] {
@@ -671,8 +669,7 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
         }
         adimlar << a;
     }
-    const sys::PlacingReport r =
-        sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar, core::YerlestirmeKurallari());
+    const sys::PlacingReport r = isOturumu->Yerlestir(adimlar);
     Sonuc s;
     if (r.completed) {
         s.ok = true;

@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "core/YilAktarimKaydi.h"
+#include "maintenance/GeriYuklemeOturumu.h"
 #include "platform/db/Database.h"
 #include "platform/sys/DirEntries.h"
 #include "platform/sys/GeciciDosyalar.h"
@@ -209,7 +210,14 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     const QString kaynakYolu = core::YilDbYolu(QString(), buYil);
     const QString hedefYolu = core::YilDbYolu(QString(), hedefYil);
     const bool hedefVar = QFileInfo(hedefYolu).isFile();
-    if (hedefVar && !varolaniDegistir) return bitir(YilAktarimDurumu::HedefVar);
+    if (hedefVar && !varolaniDegistir) {
+        // The clerk is asked to agree only to what can be done: other copies
+        // that have the files open are named before any question.
+        const QString digerleri = core::BaskaKullananlar(false, QStringLiteral("Yıl aktarımı"));
+        if (!digerleri.isEmpty())
+            return bitir(YilAktarimDurumu::Reddedildi, digerleri + QStringLiteral("\r\nAktarım yapılmadı."));
+        return bitir(YilAktarimDurumu::HedefVar);
+    }
     if (!QFileInfo(kaynakYolu).isFile())
         return bitir(YilAktarimDurumu::Reddedildi,
                      QStringLiteral("%1 yılının dosyası (%2) bulunamadı; aktarım yapılmadı.")
@@ -224,8 +232,8 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     // The institution's files alone to the end: no other copy of the
     // program has them open while the new year's file takes its name.
     QString tutanlar;
-    const auto yalniz = core::YalnizKullanimAl(false, QStringLiteral("Yıl aktarımı"), &tutanlar);
-    if (!yalniz) return bitir(YilAktarimDurumu::Reddedildi, tutanlar + QStringLiteral("\r\nAktarım yapılmadı."));
+    const auto isOturumu = GeriYuklemeOturumu::Baslat(false, QStringLiteral("Yıl aktarımı"), &tutanlar);
+    if (!isOturumu) return bitir(YilAktarimDurumu::Reddedildi, tutanlar + QStringLiteral("\r\nAktarım yapılmadı."));
 
     // The settings row of the current year must exist: the new year's row is its copy.
     try {
@@ -327,7 +335,9 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
         // the rename puts back exactly its bytes.
         sys::PlacingStep yerlestir{hedefYolu, gecici, QString()};
         if (hedefVar) {
-            db::Engine::closeFile(hedefYolu);
+            QString sorunlu;
+            if (!isOturumu->DosyalariKapat({hedefYolu}, &sorunlu))
+                throw sys::SysError(0, QStringLiteral("%1 dosyasında süren bir işlem var").arg(QDir::toNativeSeparators(sorunlu)));
             yerlestir.previous = sys::newTempName(hedefYolu);
             if (!sys::linkOrCopy(hedefYolu, yerlestir.previous)) {
                 yerlestir.previous.clear();
@@ -345,8 +355,7 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
             adim(adimAdi);
         };
         const sys::PlacingReport r =
-            sys::placeAllOrNone(core::oturum().ProgramKlasoru, {yerlestir}, core::YerlestirmeKurallari(),
-                                core::YilAktarimNotu(hedefYil, sabitSatiri), yerlestirmeAdimi);
+            isOturumu->Yerlestir({yerlestir}, core::YilAktarimNotu(hedefYil, sabitSatiri), yerlestirmeAdimi);
         if (r.completed) {
             gecici.clear();
             eskiAdiBirak();

@@ -571,8 +571,8 @@ void Connection::openPhysical()
     // Which file this is, looked at before SQLite opens it: were it
     // replaced in between, the next look sees a change, and writes of what
     // was read before are refused rather than let through.
-    struct stat before {};
-    const bool known = ::stat(p.constData(), &before) == 0;
+    sys::FileIdentity before;
+    const bool known = sys::statIdentity(p, &before);
     int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) {
         if (db) sqlite3_close(db);
@@ -589,18 +589,6 @@ void Connection::openPhysical()
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
-    if (known) {
-        // Another file under the name than the one opened last (renamed
-        // over it, also while the connection was closed): what handles,
-        // recordsets and statements of the earlier file hold is not this
-        // file's.
-        if (fileInode_ != 0 && (quint64(before.st_dev) != fileDevice_ || quint64(before.st_ino) != fileInode_)) {
-            qCWarning(lcDb, "Dosya başka bir program tarafından değiştirildi: %s", qUtf8Printable(path_));
-            ++replacements_;
-        }
-        fileDevice_ = quint64(before.st_dev);
-        fileInode_ = quint64(before.st_ino);
-    }
     registerFunctions(db);
     sqlite3_update_hook(db, &Connection::updateHook, this);
     db_ = db;
@@ -633,13 +621,62 @@ void Connection::openPhysical()
             exec(QStringLiteral("REINDEX; UPDATE __jet_meta SET value='%1' WHERE key='collation_version'").arg(kCollationVersion));
         }
     }
+    if (known) {
+        // Where inode numbers change at a reopen, the file's generation
+        // tells it; it is read (and given once) only there.
+        before.inodesStable = sys::identityCalls().inodesStable(p.constData());
+        if (!before.inodesStable) before.generation = readGeneration(true);
+        noteIdentity(before);
+    }
 }
+
+// Another file under the name than the one opened last (renamed over it,
+// also while the connection was closed): what handles, recordsets and
+// statements of the earlier file hold is not this file's.
+void Connection::noteIdentity(const sys::FileIdentity& now)
+{
+    UsageGuard& guard = usageGuard();
+    if (identity_.known() && !sys::sameFile(identity_, now)) {
+        qCWarning(lcDb, "Dosya başka bir program tarafından değiştirildi: %s", qUtf8Printable(path_));
+        ++replacements_;
+        // Replaced while this process held the use locks without a break,
+        // after their files had been taken away from outside: the screens
+        // of this process show the earlier file, whatever handle they use.
+        if (guard.held > 0 && guard.lost && identityTenure_ == guard.tenure) brokenTenure_ = guard.tenure;
+    }
+    identity_ = now;
+    identityTenure_ = guard.tenure;
+}
+
+QByteArray Connection::readGeneration(bool give)
+{
+    if (!hasJetMeta()) return {};
+    const auto read = [&] {
+        Stmt s = prepare(QStringLiteral("SELECT value FROM __jet_meta WHERE key='file_generation'"), false);
+        return sqlite3_step(s) == SQLITE_ROW ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
+                                             : QByteArray();
+    };
+    QByteArray g = read();
+    if (!g.isEmpty() || !give || sqlite3_db_readonly(db_, "main")) return g;
+    // A file without one gets one, once; two programs doing so at the same
+    // moment keep the first.
+    Stmt s = prepare(QStringLiteral("INSERT OR IGNORE INTO __jet_meta VALUES('file_generation', ?1)"), false);
+    const QByteArray fresh = sys::newGeneration();
+    sqlite3_bind_text(s, 1, fresh.constData(), int(fresh.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(s) != SQLITE_DONE) return {};   // busy or full: known by its inode meanwhile
+    s = Stmt();
+    return read();
+}
+
+bool Connection::guardBroken() const { return brokenTenure_ != 0 && brokenTenure_ == usageGuard().tenure; }
+
+quint64 Connection::stampOfNewHandle() const { return guardBroken() ? replacements_ - 1 : replacements_; }
 
 namespace {
 
 bool statPath(const QString& path, struct stat& st)
 {
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+    return sys::identityCalls().stat(QFile::encodeName(path).constData(), &st) == 0;
 }
 
 }  // namespace
@@ -652,8 +689,10 @@ void Connection::reopenIfReplaced(const struct stat* known)
         if (!statPath(path_, st)) return;   // gone: the statement says so
         known = &st;
     }
-    if (quint64(known->st_dev) == fileDevice_ && quint64(known->st_ino) == fileInode_) return;
-    closePhysical();   // the next use opens the new file, and counts the replacement
+    if (quint64(known->st_dev) == identity_.device && quint64(known->st_ino) == identity_.inode) return;
+    // The next use opens the file under the name, and counts a replacement
+    // when it is another one.
+    closePhysical();
 }
 
 void Connection::refuseIfReplacedSince(quint64 stamp)
@@ -664,6 +703,13 @@ void Connection::refuseIfReplacedSince(quint64 stamp)
 
 Error Connection::replacedError() const
 {
+    if (guardBroken())
+        return Error(err::ReplacedElsewhere,
+                     QStringLiteral("%1 dosyası, bu program açıkken kullanım kilidi dosyaları dışarıdan silindiği ya da "
+                                    "değiştirildiği sırada başka bir program tarafından geri yüklendi ya da "
+                                    "değiştirildi; değişiklik kaydedilmedi. Ekranlardaki bilgiler önceki dosyadan "
+                                    "okunmuş olabilir: programı kapatıp yeniden açınız.")
+                         .arg(QDir::toNativeSeparators(path_)));
     return Error(err::ReplacedElsewhere,
                  QStringLiteral("%1 dosyasındaki veriler başka bir program tarafından geri yüklendi ya da "
                                 "değiştirildi; değişiklik kaydedilmedi. Bu ekranı kapatıp yeniden açınız.")
@@ -905,6 +951,9 @@ void Connection::ensureJetMeta()
         "INSERT OR REPLACE INTO __jet_meta VALUES('collation_version','%2');")
              .arg(kLayerVersion).arg(kCollationVersion));
     hasJetMeta_ = 1;
+    // Where inode numbers change at a reopen, a new file is known by its generation from the start.
+    if (identity_.known() && !identity_.inodesStable && identity_.generation.isEmpty())
+        identity_.generation = readGeneration(true);
 }
 
 void Connection::schemaChanged()

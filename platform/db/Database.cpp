@@ -159,7 +159,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
     // The one look at the file also tells whether it is still the file the
     // pooled connection has open.
     struct stat st {};
-    bool known = !canonical.isEmpty() && ::stat(QFile::encodeName(canonical).constData(), &st) == 0;
+    bool known = !canonical.isEmpty() && sys::identityCalls().stat(QFile::encodeName(canonical).constData(), &st) == 0;
     if (!known) {
         const QString path = sys::resolvePath(pathIn);
         const QFileInfo fi(path);
@@ -169,7 +169,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
         canonical = fi.canonicalFilePath();
         if (resolved.size() > 1000) resolved.clear();
         resolved.insert(pathIn, canonical);
-        known = ::stat(QFile::encodeName(canonical).constData(), &st) == 0;
+        known = sys::identityCalls().stat(QFile::encodeName(canonical).constData(), &st) == 0;
     }
 
     warnIfNetworkFile(canonical);
@@ -181,7 +181,7 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
         d->conn = connectionFor(canonical);
         d->conn->reopenIfReplaced(known ? &st : nullptr);
         d->conn->handle();
-        d->replacements = d->conn->replacements();
+        d->replacements = d->conn->stampOfNewHandle();
     } catch (const Error& e) {
         d->lock.release();
         if (e.number() == err::FileNotFound || e.number() == err::UnrecognizedFormat) throw damagedFile(pathIn);
@@ -226,6 +226,31 @@ Database Database::create(const QString& pathIn)
     Database db = open(canonical);
     db.d->conn->ensureJetMeta();
     return db;
+}
+
+bool giveNewGeneration(const QString& path)
+{
+    configureSqlite();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(raw, 5000);
+    bool meta = false;
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        rc = sqlite3_prepare_v2(raw, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='__jet_meta'", -1, &s, nullptr);
+        if (rc == SQLITE_OK) {
+            const int step = sqlite3_step(s);
+            meta = step == SQLITE_ROW;
+            if (step != SQLITE_ROW && step != SQLITE_DONE) rc = step;
+        }
+        sqlite3_finalize(s);
+    }
+    if (rc == SQLITE_OK && meta) {
+        const QByteArray sql = "INSERT OR REPLACE INTO __jet_meta VALUES('file_generation', '" + sys::newGeneration() + "')";
+        rc = sqlite3_exec(raw, sql.constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(raw);
+    return rc == SQLITE_OK;
 }
 
 bool Database::isOpen() const { return d && d->open; }

@@ -150,20 +150,29 @@ public:
     UsageLock(const UsageLock&) = delete;
     UsageLock& operator=(const UsageLock&) = delete;
 
-    // Holds `lockFile` shared (nothing more to do when it already does).
-    // False while another program holds it alone; `holders` names them. True
-    // without a hold when the lock file cannot be opened at all (a read-only
-    // folder: nothing there can be replaced either).
+    // Holds `lockFile` shared (nothing more to do when it already does and
+    // the file held is still the one under the name; a lock file deleted or
+    // replaced from outside is held anew, and the process's connections
+    // refuse writes to any data file found replaced meanwhile). False while
+    // another program holds it alone; `holders` names them; or when its
+    // folder takes no file locks (unsupported()). True without a hold when
+    // the lock file cannot be opened at all (a read-only folder: nothing
+    // there can be replaced either).
     bool holdShared(const QString& lockFile, QList<Holder>* holders = nullptr);
     // Holds it alone (this object's shared hold becomes that): false, with
     // nothing changed, while any other program or handle holds it; `others`
-    // names them (empty when the lock file could not be opened).
+    // names them, never this process's own hold (empty when the lock file
+    // could not be opened).
     bool holdAlone(const QString& lockFile, QList<Holder>* others = nullptr);
     // From alone back to shared.
     void backToShared();
     void release();
     bool held() const;
+    // Held, and its file still the one under its name.
+    bool intact() const;
     bool alone() const { return alone_; }
+    // The last hold failed because the folder takes no file locks.
+    bool unsupported() const { return unsupported_; }
     const QString& path() const { return path_; }
 
     // The live holders of a lock file.
@@ -173,7 +182,16 @@ private:
     std::unique_ptr<detail::FileLock> lock_;
     QString path_;
     bool alone_ = false;
+    bool unsupported_ = false;
 };
+
+// Gives the database file `path`, which the program does not have open (a
+// copy about to take a data file's name: a restored or a rolled-over
+// year), a generation of its own, so that it never passes for the file it
+// replaces, even where inode numbers tell nothing (platform/sys/
+// FileIdentity.h). False when it could not be written; a file without the
+// layer's metadata is left as it is.
+bool giveNewGeneration(const QString& path);
 
 // The process-wide engine: connection pool, locale, workspace transactions.
 class Engine {

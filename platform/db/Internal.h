@@ -8,6 +8,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Value.h"
 #include "platform/sys/ByteLock.h"
+#include "platform/sys/FileIdentity.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -219,6 +220,13 @@ public:
     void refuseIfReplacedSince(quint64 stamp);
     // What a write through a handle opened before the replacement is told.
     Error replacedError() const;
+    // The count a handle opened now keeps: the connection's replacements(),
+    // or, when the file was found replaced while this process believed its
+    // use locks kept every other program out (their lock files had been
+    // deleted from outside), one that never matches, so that no handle
+    // writes what screens read from the earlier file until the tenure of
+    // those locks ends.
+    quint64 stampOfNewHandle() const;
 
     Stmt prepare(const QString& sql, bool cache = true);
     void exec(const QString& sql);          // one statement or a script, no rows
@@ -292,7 +300,12 @@ private:
 
     QString path_;
     sqlite3* db_ = nullptr;
-    quint64 fileDevice_ = 0, fileInode_ = 0;   // of the file opened
+    sys::FileIdentity identity_;   // of the file opened
+    quint64 identityTenure_ = 0;   // the use locks' tenure when it was taken (usageGuard)
+    quint64 brokenTenure_ = 0;     // the tenure in which the file was replaced under a lost guard
+    bool guardBroken() const;
+    void noteIdentity(const sys::FileIdentity& now);
+    QByteArray readGeneration(bool give);
     quint64 replacements_ = 0;
     SqlTextMap<std::unique_ptr<CachedStmt>> cache_;
     quint64 stmtGeneration_ = 1;   // raised whenever cached statements are finalized
@@ -378,11 +391,18 @@ public:
     void acquire(const QString& dbPath, bool exclusive);
     // The same on the lock file itself: false when it is held in a
     // conflicting way (after waiting for a holder that is just opening or
-    // closing it). True, holding nothing, when the lock file cannot be
-    // opened at all (a read-only folder).
+    // closing it), or when its folder takes no file locks (unsupported()).
+    // True, holding nothing, when the lock file cannot be opened at all (a
+    // read-only folder).
     bool take(const QByteArray& lockFile, bool exclusive);
     void release();
     bool held() const { return lock_.isOpen(); }
+    bool unsupported() const { return unsupported_; }
+    // Whether the file held is still the one under its name (not deleted
+    // or replaced by something outside the program meanwhile).
+    bool stillAtPath() const;
+    // The owner lines of every other holder (never this handle's own).
+    QStringList otherLines() const;
     // Not inherited from the process this one was copied from (fork).
     bool ownedHere() const { return held() && pid_ == currentPid(); }
 
@@ -404,10 +424,26 @@ public:
 private:
     sys::ByteLock lock_;
     QByteArray path_;   // the sidecar, removed by the last holder
+    QByteArray file_;   // the lock file held (also one opened read-only)
     pid_t pid_ = 0;
     int slot_ = -1;
     quint64 ownerGeneration_ = 0;
+    bool unsupported_ = false;
 };
+
+// The process's use locks (UsageLock) as the files' connections see them.
+// A tenure is a stretch during which the process held its use locks
+// shared without a break; it ends when the last one goes and when the
+// process takes one alone (its own restore or roll-over replaces files
+// then). `lost`: in this tenure a held lock file was found deleted or
+// replaced from outside, so another program may have replaced data files
+// under a guard this process believed it held.
+struct UsageGuard {
+    int held = 0;
+    quint64 tenure = 1;
+    bool lost = false;
+};
+UsageGuard& usageGuard();
 
 // Workspace-wide transaction depth (Engine::beginTrans).
 int workspaceDepth();

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -85,16 +84,12 @@ pid_t currentPid() { return pidOfThisProcess(); }
 
 namespace {
 
-bool processAlive(qint64 pid)
-{
-    if (pid <= 0) return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
 // A slot another handle holds: its owner locks exactly that slot. A lock
 // over the whole file is a holder taking the sidecar away as it leaves; it
 // owns none of the lines it covers, and the lines of holders gone before
-// must not pass for live ones meanwhile.
+// must not pass for live ones meanwhile. Whether a holder lives is told by
+// its lock alone, never by its line: two computers cloned from one image
+// share a host name, and a process id means nothing on another computer.
 bool slotHeldByOther(const sys::ByteLock& lock, int slot)
 {
     sys::ByteLock::Holder h;
@@ -102,7 +97,8 @@ bool slotHeldByOther(const sys::ByteLock& lock, int slot)
     return lock.otherHolder(Kind::Exclusive, start, kSlotSize, &h) && h.start == start && h.length == kSlotSize;
 }
 
-// Owner lines of the slots some other description holds locked.
+// Owner lines of the slots some other description holds locked (never the
+// line of `lock`'s own slot).
 QStringList lockedLines(const sys::ByteLock& lock)
 {
     QStringList out;
@@ -115,23 +111,6 @@ QStringList lockedLines(const sys::ByteLock& lock)
         if (!line.isEmpty()) out << line;
     }
     return out;
-}
-
-// A lock whose every holder is a process of this machine that no longer
-// runs (killed, its descriptor kept alive by a leftover child or a stuck
-// mount) is stale. A holder without an owner line is taken as live.
-bool heldOnlyByDeadProcesses(const sys::ByteLock& lock)
-{
-    const QStringList lines = lockedLines(lock);
-    if (lines.isEmpty()) return false;
-    const QString host = hostName();
-    for (const QString& l : lines) {
-        const QStringList f = l.split(u'\t');
-        bool ok = false;
-        const qint64 pid = f.value(3).toLongLong(&ok);
-        if (f.value(0) != host || !ok || processAlive(pid)) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -164,14 +143,21 @@ void FileLock::release()
         ::unlink(path_.constData());
     lock_.close();   // drops every lock of this description
     path_.clear();
+    file_.clear();
     slot_ = -1;
 }
 
 void FileLock::acquire(const QString& dbPath, bool exclusive)
 {
-    if (!take(QFile::encodeName(sidecarPath(dbPath)), exclusive))
-        throw Error(err::OpenedExclusively, lockedDescription(dbPath, false));
+    const QString sidecar = sidecarPath(dbPath);
+    if (take(QFile::encodeName(sidecar), exclusive)) return;
+    if (unsupported_) throw Error(err::Generic, sys::noFileLocksMessage(dbPath));
+    throw Error(err::OpenedExclusively, lockedDescription(dbPath, false));
 }
+
+bool FileLock::stillAtPath() const { return lock_.isOpen() && !file_.isEmpty() && sameFile(lock_.fd(), file_); }
+
+QStringList FileLock::otherLines() const { return lock_.isOpen() ? lockedLines(lock_) : QStringList(); }
 
 bool FileLock::take(const QByteArray& p, bool exclusive)
 {
@@ -181,7 +167,7 @@ bool FileLock::take(const QByteArray& p, bool exclusive)
     // to remove it): that takes a moment, and is waited for as SQLite waits
     // on a busy file. A holder with its line holds the file for real.
     QDeadlineTimer deadline(kBusyWaitMs);
-    int staleRemoved = 0;
+    unsupported_ = false;
     bool writable = true;
     for (int pause = 2000;; pause = std::min(pause * 2, 50000)) {
         writable = true;
@@ -193,13 +179,15 @@ bool FileLock::take(const QByteArray& p, bool exclusive)
         if (fd < 0) return true;   // a read-only folder: no owner emulation possible, the open goes on
         lock_.adopt(fd);
         if (!lock_.lock(exclusive ? Kind::Exclusive : Kind::Shared, kOpenLockOffset, 1)) {
-            if (writable && staleRemoved < 3 && heldOnlyByDeadProcesses(lock_) && sameFile(fd, p)) {
-                // Left by a killed program: a fresh sidecar replaces it.
-                ++staleRemoved;
-                ::unlink(p.constData());
+            // A folder without file locks: nobody holds anything, and
+            // waiting changes nothing.
+            if (lock_.unsupported()) {
+                unsupported_ = true;
                 lock_.close();
-                continue;
+                return false;
             }
+            // A held lock is a live holder, whatever its line says: the
+            // file is never taken from under it.
             if ((!sameFile(fd, p) || lockedLines(lock_).isEmpty()) && !deadline.hasExpired()) {
                 lock_.close();
                 ::usleep(useconds_t(pause));
@@ -216,6 +204,7 @@ bool FileLock::take(const QByteArray& p, bool exclusive)
         break;
     }
     pid_ = currentPid();
+    file_ = p;
     if (!writable) return true;
     path_ = p;
     for (int i = 0; i < kSlots; ++i) {
@@ -253,7 +242,7 @@ bool FileLock::makeExclusive()
     for (int pause = 2000;; pause = std::min(pause * 2, 50000)) {
         if (lock_.lock(Kind::Exclusive, kOpenLockOffset, 1)) return true;
         // Only a holder just opening or closing is waited for.
-        if (!lockedLines(lock_).isEmpty() || deadline.hasExpired()) return false;
+        if (lock_.unsupported() || !lockedLines(lock_).isEmpty() || deadline.hasExpired()) return false;
         ::usleep(useconds_t(pause));
     }
 }
@@ -310,27 +299,95 @@ QString FileLock::lockedDescription(const QString& dbPath, bool record)
 
 }  // namespace db::detail
 
+namespace db::detail {
+
+UsageGuard& usageGuard()
+{
+    static UsageGuard g;
+    static pid_t owner = currentPid();
+    if (owner != currentPid()) {
+        // A copy of the process (fork) holds nothing of what its parent held.
+        owner = currentPid();
+        g.held = 0;
+        g.lost = false;
+        ++g.tenure;
+    }
+    return g;
+}
+
+}  // namespace db::detail
+
 namespace db {
 
 using detail::FileLock;
+using detail::usageGuard;
+
+namespace {
+
+QList<UsageLock::Holder> holdersOfLines(const QStringList& lines)
+{
+    QList<UsageLock::Holder> out;
+    for (const QString& l : lines) {
+        const QStringList f = l.split(u'\t');
+        UsageLock::Holder h;
+        h.computer = f.value(0);
+        h.user = f.value(2).isEmpty() ? f.value(1) : f.value(2);
+        h.pid = f.value(3).toLongLong();
+        h.program = f.value(4);
+        out << h;
+    }
+    return out;
+}
+
+}  // namespace
 
 UsageLock::UsageLock() : lock_(std::make_unique<FileLock>()) {}
-UsageLock::~UsageLock() = default;
+UsageLock::~UsageLock() { release(); }
 
 bool UsageLock::holdShared(const QString& lockFile, QList<Holder>* holders)
 {
+    unsupported_ = false;
     if (lock_->held() && lock_->ownedHere() && lockFile == path_) {
-        if (alone_) return true;
-        // Who holds it changed (a user signed in): the line says so.
-        if (!lock_->ownerLineCurrent()) lock_->writeOwnerLine();
+        if (lock_->stillAtPath()) {
+            if (alone_) return true;
+            // Who holds it changed (a user signed in): the line says so.
+            if (!lock_->ownerLineCurrent()) lock_->writeOwnerLine();
+            return true;
+        }
+        // Deleted or replaced from outside while held: another program
+        // may have taken a fresh file alone meanwhile and replaced data
+        // files. The connections are told (usageGuard), and the file now
+        // there is held, so that no one else gets it alone from here on.
+        qWarning("Kullanım kilidi dosyası dışarıdan silindi ya da değiştirildi: %s", qUtf8Printable(lockFile));
+        usageGuard().lost = true;
+        lock_->release();
+        alone_ = false;
+        if (!lock_->take(QFile::encodeName(lockFile), false)) {
+            unsupported_ = lock_->unsupported();
+            if (holders) *holders = UsageLock::holders(lockFile);
+            path_.clear();
+            if (--usageGuard().held == 0) ++usageGuard().tenure;
+            return false;
+        }
+        if (!lock_->held()) {
+            path_.clear();
+            if (--usageGuard().held == 0) ++usageGuard().tenure;
+        }
         return true;
     }
     release();
     if (!lock_->take(QFile::encodeName(lockFile), false)) {
+        unsupported_ = lock_->unsupported();
         if (holders) *holders = UsageLock::holders(lockFile);
         return false;
     }
-    if (lock_->held()) path_ = lockFile;
+    if (lock_->held()) {
+        path_ = lockFile;
+        if (usageGuard().held++ == 0) {
+            ++usageGuard().tenure;
+            usageGuard().lost = false;
+        }
+    }
     return true;
 }
 
@@ -341,10 +398,14 @@ bool UsageLock::holdAlone(const QString& lockFile, QList<Holder>* others)
     if (!lock_->held()) return false;   // the lock file could not be opened: nothing can be told
     if (alone_) return true;
     if (!lock_->makeExclusive()) {
-        if (others) *others = UsageLock::holders(lockFile);
+        // Only the others: this handle's own line is no obstacle.
+        if (others) *others = holdersOfLines(lock_->otherLines());
         return false;
     }
     alone_ = true;
+    // What this process replaces from here on is its own doing.
+    ++usageGuard().tenure;
+    usageGuard().lost = false;
     return true;
 }
 
@@ -357,6 +418,7 @@ void UsageLock::backToShared()
 
 void UsageLock::release()
 {
+    if (lock_->held() && lock_->ownedHere() && !path_.isEmpty() && --usageGuard().held == 0) ++usageGuard().tenure;
     lock_->release();
     path_.clear();
     alone_ = false;
@@ -364,19 +426,11 @@ void UsageLock::release()
 
 bool UsageLock::held() const { return lock_->held() && lock_->ownedHere(); }
 
+bool UsageLock::intact() const { return held() && lock_->stillAtPath(); }
+
 QList<UsageLock::Holder> UsageLock::holders(const QString& lockFile)
 {
-    QList<Holder> out;
-    for (const QString& l : FileLock::linesOfFile(QFile::encodeName(lockFile))) {
-        const QStringList f = l.split(u'\t');
-        Holder h;
-        h.computer = f.value(0);
-        h.user = f.value(2).isEmpty() ? f.value(1) : f.value(2);
-        h.pid = f.value(3).toLongLong();
-        h.program = f.value(4);
-        out << h;
-    }
-    return out;
+    return holdersOfLines(FileLock::linesOfFile(QFile::encodeName(lockFile)));
 }
 
 }  // namespace db

@@ -2,7 +2,9 @@
 
 #include "platform/sys/OwnerOnly.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -25,17 +27,60 @@ struct flock lockOf(short type, off_t start, off_t length)
 
 short typeOf(ByteLock::Kind kind) { return kind == ByteLock::Kind::Shared ? F_RDLCK : F_WRLCK; }
 
+LockCalls& systemLockCalls()
+{
+    static LockCalls system;
+    return system;
+}
+
+LockCalls*& currentLockCalls()
+{
+    static LockCalls* current = &systemLockCalls();
+    return current;
+}
+
+// One lock call, again when a signal cut it short.
+int lockCall(int fd, int cmd, struct flock* fl)
+{
+    int r;
+    do r = lockCalls().fcntl(fd, cmd, fl);
+    while (r != 0 && errno == EINTR);
+    return r;
+}
+
 }  // namespace
+
+int LockCalls::fcntl(int fd, int cmd, struct flock* fl) { return ::fcntl(fd, cmd, fl); }
+
+LockCalls& lockCalls() { return *currentLockCalls(); }
+
+LockCalls* setLockCalls(LockCalls* replacement)
+{
+    LockCalls* previous = currentLockCalls();
+    currentLockCalls() = replacement ? replacement : &systemLockCalls();
+    return previous;
+}
+
+bool locksUnsupported(int err) { return err != EAGAIN && err != EACCES && err != EINTR; }
+
+QString noFileLocksMessage(const QString& file)
+{
+    return QStringLiteral("'%1' klasörü dosya kilitlerini desteklemiyor (kilit hizmeti olmayan bir ağ klasörü ya da "
+                          "kilit tanımayan bir dosya sistemi); '%2' dosyası orada güvenle kullanılamaz. Veri "
+                          "klasörünü bilgisayarın kendi diskine ya da kilit destekleyen bir klasöre taşıyınız.")
+        .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath()), QFileInfo(file).fileName());
+}
 
 ByteLock::~ByteLock() { close(); }
 
-ByteLock::ByteLock(ByteLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+ByteLock::ByteLock(ByteLock&& other) noexcept : fd_(other.fd_), unsupported_(other.unsupported_) { other.fd_ = -1; }
 
 ByteLock& ByteLock::operator=(ByteLock&& other) noexcept
 {
     if (this != &other) {
         close();
         fd_ = other.fd_;
+        unsupported_ = other.unsupported_;
         other.fd_ = -1;
     }
     return *this;
@@ -61,18 +106,21 @@ void ByteLock::adopt(int fd)
 
 bool ByteLock::lock(Kind kind, off_t start, off_t length, int waitMs)
 {
+    unsupported_ = false;
     if (fd_ < 0) return false;
     struct flock fl = lockOf(typeOf(kind), start, length);
-    int r;
     if (waitMs < 0) {
-        do r = ::fcntl(fd_, F_OFD_SETLKW, &fl);
-        while (r != 0 && errno == EINTR);
-        return r == 0;
+        if (lockCall(fd_, F_OFD_SETLKW, &fl) == 0) return true;
+        unsupported_ = locksUnsupported(errno);
+        return false;
     }
     for (int waited = 0;; waited += 50) {
-        do r = ::fcntl(fd_, F_OFD_SETLK, &fl);
-        while (r != 0 && errno == EINTR);
-        if (r == 0) return true;
+        if (lockCall(fd_, F_OFD_SETLK, &fl) == 0) return true;
+        // A folder without locks never gives one: nothing to wait for.
+        if (locksUnsupported(errno)) {
+            unsupported_ = true;
+            return false;
+        }
         if (waited >= waitMs) return false;
         QThread::msleep(50);
     }
@@ -82,14 +130,14 @@ void ByteLock::unlock(off_t start, off_t length)
 {
     if (fd_ < 0) return;
     struct flock fl = lockOf(F_UNLCK, start, length);
-    ::fcntl(fd_, F_OFD_SETLK, &fl);
+    lockCall(fd_, F_OFD_SETLK, &fl);
 }
 
 bool ByteLock::blockedByOther(Kind kind, off_t start, off_t length) const
 {
     if (fd_ < 0) return true;
     struct flock fl = lockOf(typeOf(kind), start, length);
-    if (::fcntl(fd_, F_OFD_GETLK, &fl) != 0) return true;
+    if (lockCall(fd_, F_OFD_GETLK, &fl) != 0) return true;
     return fl.l_type != F_UNLCK;
 }
 
@@ -97,7 +145,7 @@ bool ByteLock::otherHolder(Kind kind, off_t start, off_t length, Holder* holder)
 {
     if (fd_ < 0) return false;
     struct flock fl = lockOf(typeOf(kind), start, length);
-    if (::fcntl(fd_, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return false;
+    if (lockCall(fd_, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return false;
     if (holder) *holder = {fl.l_type == F_RDLCK ? Kind::Shared : Kind::Exclusive, fl.l_start, fl.l_len};
     return true;
 }

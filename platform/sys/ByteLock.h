@@ -6,10 +6,27 @@
 // and the lock ends with the process however that ends. Every lock the
 // program takes on a file goes through here.
 
+#include "platform/sys/Seam.h"
+
 #include <QString>
 #include <sys/types.h>
 
+struct flock;
+
 namespace sys {
+
+// The lock calls themselves (fcntl on a descriptor), so that tests can make
+// a folder behave as one without file locks (ENOLCK of a network folder
+// without a lock service, EINVAL of some user-space file systems).
+class LockCalls {
+public:
+    virtual ~LockCalls() = default;
+    virtual int fcntl(int fd, int cmd, struct flock* fl);
+};
+// The current one; the system's unless a test put another in place.
+LockCalls& lockCalls();
+LockCalls* setLockCalls(LockCalls* replacement);
+using ScopedLockCalls = ScopedSeam<LockCalls>;
 
 class ByteLock {
 public:
@@ -33,8 +50,13 @@ public:
 
     // Takes the lock on `length` bytes from `start` (0: to the end of any
     // file). `waitMs` 0 tries once, < 0 waits as long as it takes, else
-    // retries every 50 ms up to that long. True when it is held.
+    // retries every 50 ms up to that long. True when it is held. False
+    // either because another handle holds it, or because the file's folder
+    // takes no locks at all (unsupported(): not waited for).
     bool lock(Kind kind, off_t start = 0, off_t length = 1, int waitMs = 0);
+    // Whether the last lock call failed because the file system refused
+    // locks as such (ENOLCK, EINVAL, ...), not because of another holder.
+    bool unsupported() const { return unsupported_; }
     // Drops this handle's lock on those bytes.
     void unlock(off_t start = 0, off_t length = 1);
     // Whether another handle holds a lock on those bytes that keeps `kind`
@@ -54,7 +76,14 @@ public:
 
 private:
     int fd_ = -1;
+    bool unsupported_ = false;
 };
+
+// Whether `err` (an errno of a lock call) means the file system takes no
+// locks, rather than that another holds them.
+bool locksUnsupported(int err);
+// What the user is told when the folder of `file` takes no file locks.
+QString noFileLocksMessage(const QString& file);
 
 // Waits until `fd`'s content (and its size) is on the disk. False, with
 // errno set, when the disk refused it.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <future>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -18,6 +19,7 @@
 #include "app/DbStartupStore.h"
 #include "app/PasswordHash.h"
 #include "app/Users.h"
+#include "core/KullanimKilidi.h"
 #include "core/VeriDosyalari.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DosWildcard.h"
@@ -27,6 +29,7 @@
 #include "platform/sys/TopluYerlestirme.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/support/DoluDisk.h"
+#include "tests/support/KilitsizKlasor.h"
 #include "tests/students/OgrenciFixture.h"
 
 namespace {
@@ -1265,3 +1268,184 @@ TEST_F(YedeklemeTest, ABackupOntoAFullDiskNamesTheArchiveAndTheCause)
 }
 
 }  // namespace
+
+namespace {
+
+// Student 60 in this year's file, a backup of it (slot 1) in which he is in
+// 9A, and the file as it is afterwards, with him in `sonra`. The archive.
+QString altmisinYedegi(const QString& sonra)
+{
+    db::Database y = core::YilVeritabaniAc();
+    y.execute(QStringLiteral("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Soyadi, Ogr_Adi, Ogr_Numarasi, Ogr_Sinif) "
+                             "VALUES (60, 'Kaya', 'Ali', 60, '9A')"),
+              {}, db::FailOnError);
+    y.close();
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = maintenance::VarsayilanYedekKlasoru();
+    EXPECT_TRUE(maintenance::YedekAl(istek).ok);
+    y = core::YilVeritabaniAc();
+    y.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif=? WHERE Ogr_Konaklik_No=60"), {sonra}, db::FailOnError);
+    y.close();
+    return istek.hedefKlasor + QStringLiteral("/KON12026-2027.ZIP");
+}
+
+maintenance::Sonuc geriYukle(const QString& zip)
+{
+    QString neden;
+    const auto plan = maintenance::GeriYuklemeHazirla(zip, &neden);
+    if (!plan) {
+        maintenance::Sonuc r;
+        r.mesaj = neden;
+        return r;
+    }
+    const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+    if (!ac.ok) return ac;
+    return maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
+}
+
+QString sinifi(const QString& yol)
+{
+    db::Database y = db::Database::open(yol);
+    const QString s = y.scalar(QStringLiteral("SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=60")).asString();
+    y.close();
+    db::Engine::closeFile(yol);
+    return s;
+}
+
+}  // namespace
+
+// Something outside the program (a user tidying the folders, a sync tool)
+// deletes both use lock files while another copy shows student 60. A
+// restore then runs alone; the other copy's save of what its screen showed
+// is refused through the new handle the save opens, with the Turkish
+// message, and the restored file keeps the restored row.
+TEST_F(YedeklemeTest, UseLockFilesDeletedFromOutsideLetNoOldScreenIntoTheRestoredFile)
+{
+    const QString zip = altmisinYedegi(QStringLiteral("SONRA"));
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    const QString kokKilidi = core::KokKullanimKilidi();
+    const QString kurumKilidi = core::KurumKullanimKilidi();
+    ASSERT_FALSE(kurumKilidi.isEmpty());
+    BaskaKopya kopya([&](const BaskaKopya::Dur& dur) {
+        try {
+            core::oturum().KullaniciAdi = QStringLiteral("NÖBETÇİ");
+            db::Database y = core::YilVeritabaniAc();
+            const QString ekran =
+                y.scalar(QStringLiteral("SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=60")).asString();
+            y.close();
+            dur();
+            db::Database k = core::YilVeritabaniAc();
+            try {
+                k.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif=? WHERE Ogr_Konaklik_No=60"), {ekran + u'!'},
+                          db::FailOnError);
+            } catch (const db::Error& e) {
+                return e.number() == 3197 && e.description().contains(QStringLiteral("KONAKLIK.MDB"))
+                    && e.description().contains(QStringLiteral("kaydedilmedi"));
+            }
+        } catch (const std::exception&) {
+        }
+        return false;
+    });
+    ASSERT_TRUE(kopya.durdu());
+    ASSERT_TRUE(QFile::remove(kokKilidi));
+    ASSERT_TRUE(QFile::remove(kurumKilidi));
+    const maintenance::Sonuc s = geriYukle(zip);
+    ASSERT_TRUE(s.ok) << s.mesaj.toStdString();
+    EXPECT_EQ(kopya.bitir(), 0) << "the other copy's save of its old screen was stored";
+    EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QStringLiteral("9A"));
+}
+
+// A refused restore names the copies that keep it out, never the asking
+// copy itself.
+TEST_F(YedeklemeTest, ARefusedRestoreNamesOnlyTheOtherCopies)
+{
+    const QString zip = altmisinYedegi(QStringLiteral("SONRA"));
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    BaskaKopya kopya([&](const BaskaKopya::Dur& dur) {
+        core::oturum().KullaniciAdi = QStringLiteral("NÖBETÇİ");
+        try {
+            core::YilVeritabaniAc().scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciGenel"));
+        } catch (const std::exception&) {
+            return false;
+        }
+        dur();
+        return true;
+    });
+    ASSERT_TRUE(kopya.durdu());
+    core::oturum().KullaniciAdi = QStringLiteral("MÜDÜR");
+    const maintenance::Sonuc s = geriYukle(zip);
+    EXPECT_FALSE(s.ok);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("NÖBETÇİ"))) << s.mesaj.toStdString();
+    EXPECT_FALSE(s.mesaj.contains(QStringLiteral("MÜDÜR"))) << s.mesaj.toStdString();
+    EXPECT_EQ(kopya.bitir(), 0);
+    EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QStringLiteral("SONRA"));
+}
+
+// Another work holding the working folders alone (its clean-up) and not
+// letting go: a backup started on the screen's thread waits only so long,
+// and says why it did not start.
+TEST_F(YedeklemeTest, ABackupWaitsForAnotherWorksCleanUpOnlySoLong)
+{
+    const QString kilit = maintenance::VarsayilanYedekKlasoru() + QStringLiteral("/GERIYUKLEME.KILIT");
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const pid_t tutan = ::fork();
+    ASSERT_GE(tutan, 0);
+    if (tutan == 0) {
+        sys::ByteLock l;
+        const char c = l.open(kilit) && l.lock(sys::ByteLock::Kind::Exclusive, 1) ? 'y' : 'n';
+        [[maybe_unused]] ssize_t w = ::write(p[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(p[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    auto is = std::async(std::launch::async, [] {
+        QString mesaj;
+        const bool basladi = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::Yedekleme, &mesaj) != nullptr;
+        return std::make_pair(basladi, mesaj);
+    });
+    const bool bitti = is.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    ::kill(tutan, SIGKILL);
+    ::waitpid(tutan, nullptr, 0);
+    ::close(p[0]);
+    ::close(p[1]);
+    ASSERT_TRUE(bitti) << "the backup waited without a bound";
+    const auto [basladi, mesaj] = is.get();
+    EXPECT_FALSE(basladi);
+    for (const QString& parca : {QStringLiteral("temizleniyor"), QStringLiteral("yedek alma başlatılmadı"),
+                                 QStringLiteral("Hiçbir dosya değiştirilmedi")})
+        EXPECT_TRUE(mesaj.contains(parca)) << mesaj.toStdString();
+}
+
+// On a folder without file locks the restore and the opening of a data
+// file say so, naming the folder; nothing waits, nothing blames another
+// program.
+TEST_F(YedeklemeTest, AFolderWithoutFileLocksIsNamedByTheRestoreAndTheOpening)
+{
+    const QString zip = altmisinYedegi(QStringLiteral("SONRA"));
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    testsupport::KilitsizKlasor kilitsiz(ENOLCK);
+    const maintenance::Sonuc s = geriYukle(zip);
+    EXPECT_FALSE(s.ok);
+    QString acilis;
+    try {
+        core::YilVeritabaniAc();
+    } catch (const std::exception& e) {
+        acilis = QString::fromUtf8(e.what());
+    }
+    struct Case { const char* ad; QString mesaj; QString klasor; };
+    const Case cases[] = {{"restore", s.mesaj, maintenance::VarsayilanYedekKlasoru()},
+                          {"opening", acilis, kok}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ad);
+        EXPECT_TRUE(k.mesaj.contains(QStringLiteral("dosya kilitlerini desteklemiyor"))) << k.mesaj.toStdString();
+        EXPECT_TRUE(k.mesaj.contains(QDir::toNativeSeparators(k.klasor))) << k.mesaj.toStdString();
+        EXPECT_FALSE(k.mesaj.contains(QStringLiteral("başka bir"), Qt::CaseInsensitive)) << k.mesaj.toStdString();
+    }
+}

@@ -33,6 +33,54 @@ QByteArray ozet(const QString& yol)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// Another copy of the program (a child process, user BELLETMEN) that has
+// this year's file open, as a screen holds it, until it is let go.
+class AcikTutanKopya {
+public:
+    AcikTutanKopya()
+    {
+        if (::pipe(basladi_) != 0 || ::pipe(devam_) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            core::oturum().KullaniciAdi = QStringLiteral("BELLETMEN");
+            char c = 'n';
+            try {
+                core::YilVeritabaniAc().scalar("SELECT COUNT(*) FROM OgrenciGenel");
+                c = 'y';
+            } catch (const std::exception&) {
+            }
+            [[maybe_unused]] ssize_t w = ::write(basladi_[1], &c, 1);
+            [[maybe_unused]] ssize_t r = ::read(devam_[0], &c, 1);
+            ::_exit(0);
+        }
+        char c = 0;
+        acti_ = pid_ > 0 && ::read(basladi_[0], &c, 1) == 1 && c == 'y';
+    }
+    ~AcikTutanKopya()
+    {
+        birak();
+        for (int fd : {basladi_[0], basladi_[1], devam_[0], devam_[1]}) ::close(fd);
+    }
+    // Whether it has the file open.
+    bool acti() const { return acti_; }
+    // Lets it end, and waits for that.
+    bool birak()
+    {
+        if (pid_ <= 0) return false;
+        const bool yazildi = ::write(devam_[1], "x", 1) == 1;
+        int durum = 0;
+        const bool bitti = ::waitpid(pid_, &durum, 0) == pid_;
+        pid_ = -1;
+        return yazildi && bitti;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool acti_ = false;
+    int basladi_[2] = {-1, -1};
+    int devam_[2] = {-1, -1};
+};
+
 }  // namespace
 
 TEST(SinifOnerisi, Tablo)
@@ -296,26 +344,8 @@ TEST_F(YilAktarimiTest, BaskaKopyaDosyalariAcikTutarkenAktarimYapilmaz)
     arsiv_.close();
     core::CalismaAlaniKapat();
     db::Engine::closeAll();
-    int basladi[2], devam[2];
-    ASSERT_EQ(::pipe(basladi), 0);
-    ASSERT_EQ(::pipe(devam), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        core::oturum().KullaniciAdi = QStringLiteral("BELLETMEN");
-        char c = 'n';
-        try {
-            core::YilVeritabaniAc().scalar("SELECT COUNT(*) FROM OgrenciGenel");
-            c = 'y';
-        } catch (const std::exception&) {
-        }
-        [[maybe_unused]] ssize_t w = ::write(basladi[1], &c, 1);
-        [[maybe_unused]] ssize_t r = ::read(devam[0], &c, 1);
-        ::_exit(0);
-    }
-    char c = 0;
-    ASSERT_EQ(::read(basladi[0], &c, 1), 1);
-    ASSERT_EQ(c, 'y');
+    AcikTutanKopya kopya;
+    ASSERT_TRUE(kopya.acti());
     const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, true);
     EXPECT_EQ(s.durum, YilAktarimDurumu::Reddedildi);
     for (const QString& parca : {QSysInfo::machineHostName(), QStringLiteral("BELLETMEN"), QStringLiteral("Aktarım yapılmadı")})
@@ -324,10 +354,7 @@ TEST_F(YilAktarimiTest, BaskaKopyaDosyalariAcikTutarkenAktarimYapilmaz)
     EXPECT_EQ(sonrakiKlasoru(), dosyalar);
     EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar");
 
-    ASSERT_EQ(::write(devam[1], "x", 1), 1);
-    int durum = 0;
-    ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
-    for (int fd : {basladi[0], basladi[1], devam[0], devam[1]}) ::close(fd);
+    ASSERT_TRUE(kopya.birak());
     const YilAktarimSonucu sonra = YilAktarimiYap(liste(), kSonraki, 4, true);
     EXPECT_EQ(sonra.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(sonra.mesaj);
     EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
@@ -478,6 +505,35 @@ TEST_F(YilAktarimiTest, BasarisizGeriAlmaDosyalarinYeriniSoyler)
     EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
     EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
     EXPECT_EQ(sayi(hedef(), "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (1,4)"), 2);
+}
+
+
+// Another copy has the institution's files open: the roll-over onto a year
+// that has its file is refused before the clerk is asked either question
+// (the first call, after which the screen asks them, names that copy), and
+// the refusal names only that copy, never the asking one.
+TEST_F(YilAktarimiTest, BaskaKopyaVarkenSorulardanOnceReddedilirYalnizOAdlandirilir)
+{
+    eskiHedef();
+    const std::vector<YilAktarimSatiri> l = liste();
+    const QByteArray once = ozet(hedefYolu());
+    yil_.close();
+    arsiv_.close();
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    AcikTutanKopya kopya;
+    ASSERT_TRUE(kopya.acti());
+    const QString ben = core::oturum().KullaniciAdi;
+    core::oturum().KullaniciAdi = QStringLiteral("MÜDÜR");
+    const YilAktarimSonucu s = YilAktarimiYap(l, kSonraki, 4, false);
+    core::oturum().KullaniciAdi = ben;
+    EXPECT_EQ(s.durum, YilAktarimDurumu::Reddedildi);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("BELLETMEN"))) << qPrintable(s.mesaj);
+    EXPECT_FALSE(s.mesaj.contains(QStringLiteral("MÜDÜR"))) << qPrintable(s.mesaj);
+    EXPECT_EQ(ozet(hedefYolu()), once);
+
+    ASSERT_TRUE(kopya.birak());
+    EXPECT_EQ(YilAktarimiYap(l, kSonraki, 4, false).durum, YilAktarimDurumu::HedefVar);
 }
 
 }  // namespace studenttest

@@ -5,13 +5,16 @@
 #include "platform/db/Internal.h"
 
 #include "platform/text/AppLocale.h"
+#include "tests/support/KilitsizKlasor.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QProcess>
 
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <sqlite3.h>
@@ -347,7 +350,7 @@ static int holdSidecarAs(const QString& path, const QString& host, qint64 pid)
     return fd;
 }
 
-TEST(Lock, LeftoverOfAKilledProgramOnThisMachineIsStale)
+TEST(Lock, AHeldSidecarIsLiveWhateverItsLineNames)
 {
     testsupport::ScratchDir dir;
     const QString path = dbtest::studentDb(dir).path();
@@ -363,7 +366,8 @@ TEST(Lock, LeftoverOfAKilledProgramOnThisMachineIsStale)
 
     struct Case { const char* what; QString host; qint64 pid; int expected; };
     const Case cases[] = {
-        {"dead pid on this machine", QSysInfo::machineHostName(), child, 0},
+        // A process id not running here may run on a cloned computer of the same name.
+        {"dead pid on this machine", QSysInfo::machineHostName(), child, 3356},
         {"live pid on this machine", QSysInfo::machineHostName(), qint64(::getpid()), 3356},
         {"dead pid on another machine", u"BASKA-PC"_qs, child, 3356},
     };
@@ -832,4 +836,124 @@ TEST(Lock, TheHoldersMessageSaysOnlyWhatIsKnown)
         ::close(fd);
         QFile::remove(path + u".lck"_qs);
     }
+}
+
+// A file system that gives a file a new inode number whenever the kernel
+// drops it from its cache (FAT, exFAT, CIFS without server inode numbers):
+// the numbers of every file move by `shift`.
+struct WanderingInodes : sys::IdentityCalls {
+    WanderingInodes() : seam(sys::setIdentityCalls, *this) {}
+    int stat(const char* path, struct stat* st) override
+    {
+        const int r = ::stat(path, st);
+        if (r == 0) st->st_ino += shift;
+        return r;
+    }
+    bool inodesStable(const char*) override { return false; }
+    ino_t shift = 0;
+    sys::ScopedIdentityCalls seam;
+};
+
+// There the same file closed and opened again is still the same file:
+// handles opened before write on. A restored copy of the very file (its
+// generation renewed, as the restore and the roll-over do) is another file
+// all the same: handles opened before are refused it.
+TEST(Replaced, AReopenedFileWhoseInodeNumberChangedIsStillTheSameFile)
+{
+    testsupport::ScratchDir dir;
+    WanderingInodes inodes;
+    Database eski = dbtest::studentDb(dir);
+    const QString path = eski.path();
+    Database ikinci = Database::open(path);
+    const QString guncelle = u"UPDATE OgrenciGenel SET Ogr_Sinif=? WHERE Ogr_Konaklik_No=1"_qs;
+    for (const ino_t shift : {ino_t(1000), ino_t(2000)}) {
+        Engine::closeFile(path);   // the program closed it; the kernel forgot it
+        inodes.shift = shift;
+        EXPECT_EQ(errorOf([&] { eski.execute(guncelle, {u"12-A"_qs}, FailOnError); }), 0);
+        EXPECT_EQ(errorOf([&] {
+                      Transaction tx(ikinci);
+                      ikinci.execute(guncelle, {u"12-B"_qs}, FailOnError);
+                      tx.commit();
+                  }), 0);
+    }
+
+    Engine::closeFile(path);
+    const QString geri = dir.file(u"GERI.MDB"_qs);
+    ASSERT_TRUE(QFile::copy(path, geri));
+    ASSERT_TRUE(giveNewGeneration(geri));
+    ASSERT_EQ(::rename(QFile::encodeName(geri).constData(), QFile::encodeName(path).constData()), 0);
+    inodes.shift = 3000;
+    EXPECT_EQ(errorOf([&] { eski.execute(guncelle, {u"12-C"_qs}, FailOnError); }), 3197);
+    EXPECT_EQ(errorOf([&] { ikinci.execute(guncelle, {u"12-C"_qs}, FailOnError); }), 3197);
+    Database sonra = Database::open(path);
+    EXPECT_EQ(errorOf([&] { sonra.execute(guncelle, {u"12-D"_qs}, FailOnError); }), 0);
+    EXPECT_EQ(sonra.scalar(u"SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"_qs).asString(), u"12-D"_qs);
+}
+
+// A folder whose file system takes no locks (a network folder without a
+// lock service, some user-space file systems) is said to be one, naming
+// the folder, at once: not "another program has it open" after a wait.
+TEST(Lock, AFolderWithoutFileLocksIsNamedAndNotBlamedOnAnotherProgram)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    Engine::closeAll();
+    for (const int err : {ENOLCK, EINVAL}) {
+        SCOPED_TRACE(err);
+        testsupport::KilitsizKlasor kilitsiz(err);
+        QElapsedTimer t;
+        t.start();
+        try {
+            Database::open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const Error& e) {
+            EXPECT_NE(e.number(), 3356);
+            EXPECT_TRUE(e.description().contains(u"dosya kilitlerini desteklemiyor"_qs)) << e.what();
+            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(dir.path()))) << e.what();
+            EXPECT_FALSE(e.description().contains(u"başka bir program"_qs)) << e.what();
+        }
+        EXPECT_LT(t.elapsed(), 2000);
+    }
+    EXPECT_EQ(errorOf([&] { Database::open(path); }), 0);
+}
+
+// Two computers cloned from one image share a host name: the line of a
+// holder on the other one names this host and a process id not running
+// here. Its lock says it lives: the file is refused, its sidecar stays.
+TEST(Lock, AHolderOnAComputerOfTheSameNameKeepsItsLock)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dbtest::studentDb(dir).path();
+    Engine::closeAll();
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);   // a process id not running here
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const pid_t klon = fork();
+    ASSERT_GE(klon, 0);
+    if (klon == 0) {
+        holdSidecarAs(path, QSysInfo::machineHostName(), gone);
+        [[maybe_unused]] ssize_t w = ::write(p[1], "y", 1);
+        ::pause();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(p[0], &c, 1), 1);
+    struct stat once {};
+    ASSERT_EQ(::stat(QFile::encodeName(path + u".lck"_qs).constData(), &once), 0);
+    OpenOptions ex;
+    ex.exclusive = true;
+    EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 3356);
+    EXPECT_EQ(errorOf([&] { Database::open(path); }), 3356);
+    EXPECT_EQ(Database::lockHolder(path), QSysInfo::machineHostName());
+    struct stat sonra {};
+    ASSERT_EQ(::stat(QFile::encodeName(path + u".lck"_qs).constData(), &sonra), 0);
+    EXPECT_EQ(sonra.st_ino, once.st_ino) << "the sidecar of a live holder was replaced";
+    ::kill(klon, SIGKILL);
+    ::waitpid(klon, nullptr, 0);
+    EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 0);
+    ::close(p[0]);
+    ::close(p[1]);
 }
