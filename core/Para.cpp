@@ -2,9 +2,19 @@
 
 #include "platform/text/Vb.h"
 
+#include <cmath>
+
 namespace core {
 
 double ParaYuvarla(double tutar) { return vb::round(tutar, 2); }
+
+// The rounded amount lies within a hair of its whole number of kuruş.
+qint64 Kurus(double tutar)
+{
+    return std::isfinite(tutar) ? std::llround(ParaYuvarla(tutar) * 100.0) : 0;
+}
+
+double KurusTutari(qint64 kurus) { return double(kurus) / 100.0; }
 
 QString ParaMetni(double tutar)
 {

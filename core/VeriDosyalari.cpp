@@ -525,30 +525,46 @@ QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti)
     return OgrenciFotografYolu(konaklikNo, herUzanti, oturum().ArsivTuru);
 }
 
+namespace {
+
+QString FotografKlasoru(const QString& arsivBayragi)
+{
+    return sys::resolvePath(KurumVeriKlasoru() +
+                            (arsivBayragi == QStringLiteral("A") ? QStringLiteral("/FotografArsiv/")
+                                                                 : QStringLiteral("/Fotograf/")) +
+                            Kirp(oturum().OgretimYili));
+}
+
+QString FotografAdi(qint64 konaklikNo) { return SagaDoldur(QString::number(konaklikNo), 8, QStringLiteral("0")); }
+
+}  // namespace
+
 QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& arsivBayragi)
 {
-    const Oturum& o = oturum();
-    const QString klasor = sys::resolvePath(KurumVeriKlasoru() +
-                                            (arsivBayragi == QStringLiteral("A") ? QStringLiteral("/FotografArsiv/")
-                                                                                 : QStringLiteral("/Fotograf/")) +
-                                            Kirp(o.OgretimYili));
-    const QString ad = SagaDoldur(QString::number(konaklikNo), 8, QStringLiteral("0"));
-    if (herUzanti) {
-        // One plain read of the folder per call: the lists and cards look up
-        // hundreds of students in a folder of hundreds of photos, and a
-        // listing that looked at every file's details cost most of a page's
-        // time. Of several files of one number the first in name order wins,
-        // as the photo sheets list them.
-        const QString onEk = ad + u'.';
-        QString ilk;
-        for (const sys::DirEntry& e : sys::listEntries(klasor))
-            if (e.isFile && e.name.size() > onEk.size() && e.name.startsWith(onEk, Qt::CaseInsensitive) &&
-                (ilk.isEmpty() || e.name < ilk))
-                ilk = e.name;
-        return ilk.isEmpty() ? QString() : klasor + u'/' + ilk;
-    }
+    if (herUzanti) return FotografDizini(arsivBayragi).yol(konaklikNo);
+    const QString klasor = FotografKlasoru(arsivBayragi);
     if (konaklikNo == 0) return klasor + u'/';
-    return sys::resolvePath(klasor + u'/' + ad + QStringLiteral(".JPG"));
+    return sys::resolvePath(klasor + u'/' + FotografAdi(konaklikNo) + QStringLiteral(".JPG"));
+}
+
+FotografDizini::FotografDizini(const QString& arsivBayragi) : klasor_(FotografKlasoru(arsivBayragi))
+{
+    // One plain read of the folder, no file's details: a folder of
+    // thousands of photos is read in a few milliseconds. Of several files
+    // of one number the first in name order wins, as the photo sheets list
+    // them.
+    for (const sys::DirEntry& e : sys::listEntries(klasor_)) {
+        const qsizetype nokta = e.name.indexOf(u'.');
+        if (!e.isFile || nokta <= 0 || nokta == e.name.size() - 1) continue;
+        QString& ilk = ilkDosyalar_[e.name.left(nokta).toCaseFolded()];
+        if (ilk.isEmpty() || e.name < ilk) ilk = e.name;
+    }
+}
+
+QString FotografDizini::yol(qint64 konaklikNo) const
+{
+    const auto i = ilkDosyalar_.constFind(FotografAdi(konaklikNo).toCaseFolded());
+    return i == ilkDosyalar_.cend() ? QString() : klasor_ + u'/' + *i;
 }
 
 QString OgrenciFotografYolu2(qint64 konaklikNo)

@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/TopluYerlestirme.h"
 
+#include <QHash>
 #include <QString>
 
 namespace core {
@@ -107,6 +108,25 @@ QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti = false);
 // FotografArsiv, anything else: Fotograf), whatever the session's mode.
 QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& arsivBayragi);
 QString OgrenciFotografYolu2(qint64 konaklikNo);
+
+// The photo folder of a year file (the flag as above) listed once: a run
+// that looks up many students (a list, the cards, a notification of every
+// student) makes one and asks it for each, instead of listing the folder
+// for each student. It answers as OgrenciFotografYolu(no, true, flag) did
+// when it was made; a photo added or removed since is seen by the next one.
+class FotografDizini {
+public:
+    // Lists nothing: every look-up gives "".
+    FotografDizini() = default;
+    explicit FotografDizini(const QString& arsivBayragi);
+    // The student's photo file: the first in name order of the files named
+    // NNNNNNNN.<any extension> (any letter case), "" when none.
+    QString yol(qint64 konaklikNo) const;
+
+private:
+    QString klasor_;
+    QHash<QString, QString> ilkDosyalar_;  // the name before its first ".", case-folded: the file
+};
 
 // Closes every database of the program and clears the open flags; the
 // copy then holds none of the data's use locks (KullanimKilidi.h) until it

@@ -189,6 +189,7 @@ JandarmaRaporu::JandarmaRaporu(const grid::Grid& sayfalar, JandarmaGirdisi girdi
 void JandarmaRaporu::reportStart()
 {
     sayac_ = 0;
+    fotograflar_ = core::FotografDizini(QString());
     pageSettings().paperSize = rpt::PaperLetter;
     pageSettings().topMargin = 500;
     pageSettings().leftMargin = 0;
@@ -263,7 +264,7 @@ void JandarmaRaporu::SayfayiDoldur()
         int i = 0;
         for (const VeriSatiri& s : kSatirlar)
             text(QString::fromLatin1(s.alan) + QString::number(k))->text = degerler[i++];
-        const QString yol = core::OgrenciFotografYolu(no, true, QString()).trimmed();
+        const QString yol = fotograflar_.yol(no).trimmed();
         if (!yol.isEmpty())
             find<rpt::PictureControl>(QStringLiteral("fotograf%1").arg(k))->loadFile(yol);
     }

@@ -9,6 +9,7 @@
 // photos from its photo folder (any extension and letter case; no file, or
 // a file that is no picture, leaves the frame empty).
 
+#include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/report/Report.h"
 
@@ -49,6 +50,7 @@ private:
     JandarmaGirdisi girdi_;
     db::Database v_;
     int sayac_ = 0;
+    core::FotografDizini fotograflar_;  // listed once a run
 };
 
 }  // namespace documents

@@ -93,6 +93,7 @@ void KartRaporu::reportStart()
     text(u"Label16")->text = o.OkulIsmi;
     rpt::RaporBosluklariniUygula(*this);
     sayac_ = 0;
+    fotograflar_ = core::FotografDizini(o.ArsivTuru);
 }
 
 void KartRaporu::fetchData(bool& eof)
@@ -105,7 +106,7 @@ void KartRaporu::fetchData(bool& eof)
         text(a.alan)->text = g_.text(r, a.kolon);
     auto* foto = find<rpt::PictureControl>(u"Img_Foto");
     foto->clear();
-    const QString yol = core::OgrenciFotografYolu(qint64(core::N_TVAL(g_.text(r, 2))), true);
+    const QString yol = fotograflar_.yol(qint64(core::N_TVAL(g_.text(r, 2))));
     foto->visible = !yol.isEmpty() && foto->loadFile(yol);
 }
 

@@ -19,6 +19,7 @@
 // that is no picture, leaves the frame empty), the named fields from their
 // grid columns as the grid shows them.
 
+#include "core/VeriDosyalari.h"
 #include "platform/report/Report.h"
 
 #include <QList>
@@ -76,6 +77,7 @@ private:
     double ustBosluk_;
     QList<KartAlani> alanlar_;
     int sayac_ = 0;  // the ticked-row walk's counter
+    core::FotografDizini fotograflar_;  // listed once a run
 };
 
 }  // namespace documents

@@ -24,7 +24,7 @@ void KayitRaporu::fotografYukle(QStringView resim)
 {
     auto* foto = find<rpt::PictureControl>(resim);
     foto->clear();
-    const QString yol = core::OgrenciFotografYolu(qint64(core::N_TVAL(hucre(kKayitKonaklikNo))), true, QString());
+    const QString yol = fotograflar_.yol(qint64(core::N_TVAL(hucre(kKayitKonaklikNo))));
     foto->visible = !yol.isEmpty() && foto->loadFile(yol);
 }
 
@@ -40,6 +40,7 @@ void KayitRaporu::reportStart()
 {
     sayac_ = 0;
     satir_ = 0;
+    fotograflar_ = core::FotografDizini(QString());
 }
 
 void KayitRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }

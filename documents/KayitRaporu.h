@@ -4,6 +4,7 @@
 // once, in the grid's order), the student's photo from the normal year's
 // photo folder, framed text cells, the close tool and the export title.
 
+#include "core/VeriDosyalari.h"
 #include "platform/report/Report.h"
 
 namespace grid { class Grid; }
@@ -39,6 +40,7 @@ protected:
 private:
     int sayac_ = 0;
     int satir_ = 0;
+    core::FotografDizini fotograflar_;  // the photos of KONAKLIK.MDB's folder, listed once a run
 };
 
 }  // namespace documents

@@ -327,6 +327,8 @@ void KimlikBildirimiRaporu::yaz(const QString& alan, const QString& metin) { tex
 void KimlikBildirimiRaporu::reportStart()
 {
     sayac_ = 0;
+    // The photo of the year file the screen reads, whatever the archive mode.
+    fotograflar_ = form4_ ? core::FotografDizini(QStringLiteral("N")) : core::FotografDizini();
     rpt::RaporAraclariniAyarla(*this);
     const QStringList a = k_.adresler();
     const char* alanlar[] = {"txtIlIlce", "txtBucakKoy", "txtMahalle", "txtMevkiSempt",
@@ -421,8 +423,7 @@ void KimlikBildirimiRaporu::fotografYukle(const QString& no)
     bool sayi = false;
     const qint64 n = no.trimmed().toLongLong(&sayi);
     if (!sayi || n <= 0) return;
-    // The photo of the year file the screen reads, whatever the archive mode.
-    const QString yol = core::OgrenciFotografYolu(n, true, QStringLiteral("N"));
+    const QString yol = fotograflar_.yol(n);
     if (!yol.trimmed().isEmpty()) foto->loadFile(yol);
 }
 

@@ -8,6 +8,7 @@
 // The Form-4 design prints the boarding house's own kind, "YATILI OKUL
 // KONAKLIĞI", in its seventh row with its mark.
 
+#include "core/VeriDosyalari.h"
 #include "platform/report/Report.h"
 
 #include <QStringList>
@@ -54,6 +55,7 @@ private:
     const KimlikKaynagi& k_;
     bool form4_, toplu_;
     qint16 sayac_ = 0;  // the bulk walk's row counter
+    core::FotografDizini fotograflar_;  // the Form-4 photos, listed once a run
 };
 
 class Act_BarinanlaraAitKimlikBildirimi : public KimlikBildirimiRaporu {

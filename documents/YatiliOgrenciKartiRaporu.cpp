@@ -150,6 +150,7 @@ void YatiliOgrenciKartiRaporu::reportStart()
     text(u"Label1")->text = QStringLiteral("T.C.\r\n") + k.il + QStringLiteral(" VALİLİĞİ\r\n") + k.kurumIsmi;
     text(u"Label20")->text = k.mudur;
     sayac_ = 0;
+    fotograflar_ = core::FotografDizini(arsivBayragi_);
 }
 
 void YatiliOgrenciKartiRaporu::fetchData(bool& eof)
@@ -170,7 +171,7 @@ void YatiliOgrenciKartiRaporu::fetchData(bool& eof)
     auto* foto = find<rpt::PictureControl>(u"Image1");
     foto->clear();
     const qint64 no = qint64(core::N_TVAL(hucre(kart::KonaklikNo)));
-    const QString yol = no == 0 ? QString() : core::OgrenciFotografYolu(no, true, arsivBayragi_);
+    const QString yol = no == 0 ? QString() : fotograflar_.yol(no);
     foto->visible = !yol.isEmpty() && foto->loadFile(yol);
     // The frame's caption stands for a missing photo: under a photo kept in
     // its proportions it would show in the strip the photo leaves.

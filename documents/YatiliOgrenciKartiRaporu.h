@@ -8,6 +8,7 @@
 //
 // Grid columns as in YatiliOgrenciKarti.h.
 
+#include "core/VeriDosyalari.h"
 #include "platform/report/Report.h"
 
 namespace grid { class Grid; }
@@ -33,6 +34,7 @@ private:
     const grid::Grid& g_;
     QString arsivBayragi_;
     int sayac_ = 0;
+    core::FotografDizini fotograflar_;  // listed once a run
 };
 
 class YatiliOgrenciKartiArkaRaporu : public rpt::Report {

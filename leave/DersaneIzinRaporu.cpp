@@ -108,6 +108,7 @@ void DersaneIzinRaporu::reportStart()
     text(u"txtMudur")->text = o.OkulMuduru;
     text(u"txtMudurYardimcisi")->text = o.MudurYardimcisi;
     satir_ = 1;
+    fotograflar_ = fotografli_ ? core::FotografDizini(o.ArsivTuru) : core::FotografDizini();
 }
 
 void DersaneIzinRaporu::fetchData(bool& eof)
@@ -128,7 +129,7 @@ void DersaneIzinRaporu::fetchData(bool& eof)
     if (fotografli_) {
         // The photo folder of the archive mode, the file found in any letter
         // case; a missing photo prints the form without it.
-        const QString yol = core::OgrenciFotografYolu(hucre(2).toLongLong(), true);
+        const QString yol = fotograflar_.yol(hucre(2).toLongLong());
         foto->visible = !yol.isEmpty() && foto->loadFile(yol);
     }
 }

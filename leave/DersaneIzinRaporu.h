@@ -5,6 +5,7 @@
 // asks for it, the two signature names and a ruled table of 22 rows for the
 // departures and returns written by hand.
 
+#include "core/VeriDosyalari.h"
 #include "platform/report/Report.h"
 
 namespace grid { class Grid; }
@@ -31,6 +32,7 @@ private:
     const grid::Grid& g_;
     bool fotografli_;
     int satir_ = 1;  // the next grid row to examine
+    core::FotografDizini fotograflar_;  // listed once a run
 };
 
 }  // namespace leave

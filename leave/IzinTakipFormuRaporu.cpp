@@ -192,6 +192,7 @@ void IzinTakipFormuOnyuz::reportStart()
     SayfayiKur(*this);
     sonraki_ = 0;
     const core::Oturum& o = core::oturum();
+    fotograflar_ = core::FotografDizini(o.ArsivTuru);
     text(u"baslik")->text = o.OkulIsmi;
     text(u"KonaklikMuduru")->text = o.MudurYardimcisi;
     text(u"OkulMuduru")->text = o.OkulMuduru;
@@ -217,7 +218,7 @@ void IzinTakipFormuOnyuz::fetchData(bool& eof)
     auto* foto = find<rpt::PictureControl>(u"Img_Foto");
     bool sayi = false;
     const qint64 no = k.konaklikNo.trimmed().toLongLong(&sayi);
-    const QString yol = sayi && no > 0 ? core::OgrenciFotografYolu(no, true) : QString();
+    const QString yol = sayi && no > 0 ? fotograflar_.yol(no) : QString();
     foto->visible = !yol.isEmpty() && foto->loadFile(yol);
     if (!foto->visible) foto->clear();
 }

@@ -6,6 +6,7 @@
 // for the departures, returns and signatures. Both take the cards of one
 // print snapshot (IzinTakipBaskisi), so their sheets match.
 
+#include "core/VeriDosyalari.h"
 #include "leave/IzinTakipFormu.h"
 #include "platform/report/Report.h"
 
@@ -25,6 +26,7 @@ protected:
 private:
     const std::vector<IzinTakipKarti>& kartlar_;
     size_t sonraki_ = 0;
+    core::FotografDizini fotograflar_;  // listed once a run
 };
 
 class IzinTakipFormuArkaYuz : public rpt::Report {

@@ -24,11 +24,11 @@ QString HucreParasi(const grid::Grid& g, int satir, int kolon)
     return g.value(satir, kolon).trimmed().isEmpty() ? QString() : core::ParaMetni(Hucre(g, satir, kolon));
 }
 
+// Adds in whole kuruş: a total of kuruş amounts holds its kuruş exactly.
 void Ekle(Toplamlar& t, double brut, double damga, double net)
 {
-    t.brut = core::ParaYuvarla(t.brut + brut);
-    t.damga = core::ParaYuvarla(t.damga + damga);
-    t.net = core::ParaYuvarla(t.net + net);
+    for (auto [toplam, tutar] : {std::pair{&t.brut, brut}, {&t.damga, damga}, {&t.net, net}})
+        *toplam = core::KurusTutari(core::Kurus(*toplam) + core::Kurus(tutar));
 }
 
 // Writes the row's amounts from its gross at the rate.

@@ -5,8 +5,8 @@
 // prints with its page and running totals and closing sentence.
 //
 // Money: each amount is rounded half away from zero to two decimals when
-// it is computed; totals add those values over the ticked rows only, so a
-// payroll shows one total.
+// it is computed; totals add those values in whole kuruş over the ticked
+// rows only, so a payroll shows one total, the sum of its printed rows.
 
 #include <QList>
 #include <QStringList>

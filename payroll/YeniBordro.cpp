@@ -145,11 +145,11 @@ void ToplamlariHesapla(const grid::Grid& g, grid::Grid& toplam)
     if (toplam.maxRows() < 1)
         toplam.setMaxRows(1);
     for (int k = kYIlkTutar; k <= kYSonTutar; ++k) {
-        double t = 0;
+        core::ParaToplami t;
         for (int r = 1; r <= g.maxRows(); ++r)
             if (g.text(r, kYSec) == u"1")
-                t = core::ParaYuvarla(t + Hucre(g, r, k));
-        toplam.setDouble(1, k, t);
+                t.ekle(Hucre(g, r, k));
+        toplam.setDouble(1, k, t.tutar());
     }
 }
 

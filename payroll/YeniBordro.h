@@ -6,8 +6,9 @@
 // the ticked rows; the two sentences of the printed payroll.
 //
 // Money: each amount is rounded half away from zero to two decimals when it
-// is computed; the totals add those values over the ticked rows only, so the
-// totals line and the sentence show one total.
+// is computed; the totals add those values in whole kuruş over the ticked
+// rows only, so the totals line and the sentence show one total, the sum of
+// the printed rows, however many rows there are.
 
 #include <QList>
 #include <QString>

@@ -234,7 +234,7 @@ void YeniBordroRaporu::reportStart()
     rpt::RaporAraclariniAyarla(*this);
     satir_ = 0;
     adet_ = 0;
-    tahakkuk_ = 0;
+    tahakkuk_ = {};
     pageSettings().paperSize = rpt::PaperA4;
     pageSettings().orientation = rpt::Landscape;
     printer().printQuality = -2;
@@ -317,7 +317,7 @@ void YeniBordroRaporu::fetchData(bool& eof)
     const int r = documents::SonrakiIsaretliSatir(g_, satir_);
     eof = r == 0;
     if (eof) {
-        text(u"txtaciklama")->text = TahakkukCumlesi(core::oturum().OkulIsmi, ekran_.ay, adet_, tahakkuk_);
+        text(u"txtaciklama")->text = TahakkukCumlesi(core::oturum().OkulIsmi, ekran_.ay, adet_, tahakkuk_.tutar());
         text(u"txtaciklama1")->text = OdemeCumlesi(ekran_.mutemet);
         return;
     }
@@ -333,8 +333,8 @@ void YeniBordroRaporu::fetchData(bool& eof)
         text(QString::fromLatin1(a.ad))->text = para ? Para(g_.value(r, a.kolon)) : g_.text(r, a.kolon);
     }
     text(u"Field15")->text.clear();
-    tahakkuk_ = core::ParaYuvarla(tahakkuk_ + core::N_TVAL(g_.value(r, kYTahakkuk)));
-    text(u"txttoplam")->text = core::ParaMetni(tahakkuk_);
+    tahakkuk_.ekle(core::N_TVAL(g_.value(r, kYTahakkuk)));
+    text(u"txttoplam")->text = core::ParaMetni(tahakkuk_.tutar());
 }
 
 void YeniBordroRaporu::reportEnd() { attendance::KapatAraciniKur(*this); }

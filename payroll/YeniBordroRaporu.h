@@ -6,6 +6,7 @@
 // and payment sentences; the signature block of the paying officer and the
 // head of the unit. A4 landscape; reads no database.
 
+#include "core/Para.h"
 #include "platform/report/Report.h"
 
 #include <QRectF>
@@ -48,7 +49,7 @@ private:
     YeniBordroEkrani ekran_;
     int satir_ = 0;
     int adet_ = 0;
-    double tahakkuk_ = 0;
+    core::ParaToplami tahakkuk_;
     // The table's controls (headings, row cells, the totals line) where the
     // layout places them; each run widens the money columns from there.
     std::vector<std::pair<rpt::Control*, QRectF>> tablo_;

@@ -5,7 +5,6 @@
 #include "photos/FotografTarama.h"
 #include "platform/text/TurkishText.h"
 
-#include <QDir>
 #include <QImageReader>
 
 #include <algorithm>
@@ -103,9 +102,9 @@ void Sirala(QVector<BasimSatiri>& satirlar, int sutun, bool sinifBazinda)
     });
 }
 
-bool FotografVar(qint64 no)
+bool FotografVar(const core::FotografDizini& fotograflar, qint64 no)
 {
-    const QString yol = core::OgrenciFotografYolu(no, true);
+    const QString yol = fotograflar.yol(no);
     if (yol.isEmpty()) return false;
     // The header tells whether the file is a picture we read; decoding
     // every photo at each change of a copies cell would be slow.
@@ -114,17 +113,7 @@ bool FotografVar(qint64 no)
     return okuyucu.canRead() && okuyucu.size().isValid();
 }
 
-QHash<QString, QString> FotografDosyalari()
-{
-    QHash<QString, QString> dosyalar;
-    const QDir d(core::OgrenciFotografYolu(0, false), QString(), QDir::Name, QDir::Files);
-    for (const QString& ad : d.entryList()) {
-        if (ad.size() <= 9 || ad[8] != u'.') continue;
-        const QString no = ad.left(8);
-        if (!dosyalar.contains(no)) dosyalar.insert(no, d.filePath(ad));
-    }
-    return dosyalar;
-}
+core::FotografDizini FotografKlasoruDizini() { return core::FotografDizini(core::oturum().ArsivTuru); }
 
 QHash<qint64, QString> OgrenciAdlari()
 {

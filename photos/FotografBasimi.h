@@ -3,6 +3,8 @@
 // student rows with their copies, the photo list built from them, the
 // miniature preview's cells, the paging and the page grid the layouts print.
 
+#include "core/VeriDosyalari.h"
+
 #include <QHash>
 #include <QPointF>
 #include <QSizeF>
@@ -50,13 +52,12 @@ void Sirala(QVector<BasimSatiri>& satirlar, int sutun, bool sinifBazinda);
 // The copies a cell holds: its leading digits, "" or text 0.
 int Adet(const QString& hucre);
 
-// True when the student's photo file exists and holds a readable picture.
-bool FotografVar(qint64 no);
+// True when the student's photo file (as the listed folder holds it) exists
+// and holds a readable picture.
+bool FotografVar(const core::FotografDizini& fotograflar, qint64 no);
 
-// Every photo file of the photo folder of the session's mode by its 8-digit
-// number: for each number the file its look-up finds first (any extension).
-// One listing of the folder for a whole sheet.
-QHash<QString, QString> FotografDosyalari();
+// The photo folder of the session's mode, listed once for a whole sheet.
+core::FotografDizini FotografKlasoruDizini();
 // First name and surname of every student of the year file, by number.
 QHash<qint64, QString> OgrenciAdlari();
 
@@ -78,7 +79,10 @@ QStringList FotografListesi(QVector<BasimSatiri>& satirlar, Kontrol fotografVar)
     }
     return liste;
 }
-inline QStringList FotografListesi(QVector<BasimSatiri>& satirlar) { return FotografListesi(satirlar, FotografVar); }
+inline QStringList FotografListesi(QVector<BasimSatiri>& satirlar, const core::FotografDizini& fotograflar)
+{
+    return FotografListesi(satirlar, [&fotograflar](qint64 no) { return FotografVar(fotograflar, no); });
+}
 
 // Paging of `n` photos at `p` a page; pages count from 1.
 int SayfaSayisi(int n, int p);

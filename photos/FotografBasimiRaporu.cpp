@@ -1,7 +1,6 @@
 #include "photos/FotografBasimiRaporu.h"
 
 #include "attendance/RaporYardimcilari.h"
-#include "photos/FotografTarama.h"
 #include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
@@ -88,7 +87,7 @@ void FotografBasimiRaporu::reportStart()
     okunan_ = 0;
     sayfadakiSatir_ = 0;
     // The folder listed and the names read once for the whole run.
-    dosyalar_ = FotografDosyalari();
+    fotograflar_ = FotografKlasoruDizini();
     adlar_ = OgrenciAdlari();
     rpt::RaporBosluklariniUygula(*this);
 }
@@ -109,7 +108,7 @@ void FotografBasimiRaporu::fetchData(bool& eof)
         if (hucre.isEmpty()) continue;
         const qint64 numara = hucre.toLongLong();
         no->text = QString::number(numara);
-        resim->loadFile(dosyalar_.value(SekizHane(numara)));
+        resim->loadFile(fotograflar_.yol(numara));
         ad->text = adlar_.value(numara);
     }
     // Each page holds C rows; the break falls where the page ends anyway.

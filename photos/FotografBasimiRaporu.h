@@ -29,7 +29,7 @@ private:
     QVector<QStringList> izgara_;
     SayfaTuru tur_;
     int hucre_;
-    QHash<QString, QString> dosyalar_;
+    core::FotografDizini fotograflar_;
     QHash<qint64, QString> adlar_;
     int okunan_ = 0;
     int sayfadakiSatir_ = 0;

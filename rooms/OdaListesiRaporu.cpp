@@ -168,6 +168,8 @@ void OdaListesiRaporu::reportStart()
     rpt::RaporAraclariniAyarla(*this);
     satir_ = 0;
     sira_ = 1;
+    fotograflar_ = tip_ != Tip::Duz && !fotograf_ ? core::FotografDizini(core::oturum().ArsivTuru)
+                                                  : core::FotografDizini();
     onaylariDoldur();
     rpt::RaporBosluklariniUygula(*this);
 }
@@ -198,7 +200,7 @@ void OdaListesiRaporu::fetchData(bool& eof)
     if (tip_ != Tip::Duz) {
         auto* foto = dynamic_cast<rpt::PictureControl*>(control(u"fotograf"));
         const qint64 no = hucre(2).toLongLong();
-        const QString yol = fotograf_ ? fotograf_(no) : core::OgrenciFotografYolu(no, true);
+        const QString yol = fotograf_ ? fotograf_(no) : fotograflar_.yol(no);
         if (!yol.trimmed().isEmpty())
             foto->loadFile(yol);
         else

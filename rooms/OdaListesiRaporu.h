@@ -4,6 +4,7 @@
 // room list screen's grid, one room to a page, under a title that names the
 // room, with the list date, building and floor, and three approval blocks.
 
+#include "core/VeriDosyalari.h"
 #include "platform/report/Report.h"
 
 #include <functional>
@@ -42,6 +43,7 @@ private:
     Tip tip_;
     QString tur_, tarih_;
     FotografBul fotograf_;
+    core::FotografDizini fotograflar_;  // without `fotograf`: listed once a run
     int satir_ = 0;
     int sira_ = 1;
 };

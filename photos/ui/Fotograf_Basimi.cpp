@@ -273,7 +273,8 @@ void Fotograf_Basimi::Basimi_Uygula()
 {
     Picture1->temizle();
     QVector<BasimSatiri> s = satirlariOku();
-    liste_ = FotografListesi(s);
+    fotograflar_ = FotografKlasoruDizini();
+    liste_ = FotografListesi(s, fotograflar_);
     // Rows whose student has no usable photo now read 0.
     yukleniyor_ = true;
     for (int r = 1; r <= s.size(); ++r)
@@ -293,7 +294,7 @@ void Fotograf_Basimi::sayfaCiz(int sayfa)
     const double k = Picture1->olcek();
     for (int i = a.ilk; i <= a.son; ++i) {
         const QPointF yer = KucukResimKonumu(i - a.ilk, d);
-        const QString yol = core::OgrenciFotografYolu(liste_[i - 1].toLongLong(), true);
+        const QString yol = fotograflar_.yol(liste_[i - 1].toLongLong());
         if (yol.isEmpty()) continue;
         QImageReader okuyucu(yol);
         okuyucu.setDecideFormatFromContent(true);

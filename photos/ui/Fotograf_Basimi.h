@@ -75,6 +75,7 @@ private:
     void satirlariYaz(const QVector<BasimSatiri>& s);
     void sayfaCiz(int sayfa);
     QStringList liste_;
+    core::FotografDizini fotograflar_;  // the folder as the list was made from it
     QVector<QStringList> v2_;
     bool yukleniyor_ = false;
 };

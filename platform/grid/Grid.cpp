@@ -3,6 +3,7 @@
 #include "platform/grid/GridData.h"
 #include "platform/grid/VirtualKeys.h"
 #include "platform/text/TurkishText.h"
+#include "platform/text/Vb.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -68,16 +69,6 @@ void ensureOwn(std::shared_ptr<CellStyle>& p)
         p = std::make_shared<CellStyle>();
     else if (p.use_count() > 1)
         p = std::make_shared<CellStyle>(*p);
-}
-
-// Half away from zero at the given number of decimals, robust against
-// binary representation (1.005 -> 1.01).
-double roundTo(double v, int decimals)
-{
-    const double p = std::pow(10.0, decimals);
-    const double x = v * p;
-    const double nudged = x + std::copysign(1e-9 * std::max(1.0, std::fabs(x)), x);
-    return std::round(nudged) / p;
 }
 
 // Reads a number typed or written with either decimal mark.
@@ -422,7 +413,7 @@ QString Grid::normalizeForKind(int r, int c, const QString& t, bool* ok) const
             return {};
         }
         const int dec = L.get(&CellStyle::decimals).value_or(2);
-        return QString::number(roundTo(*v, dec), 'f', dec);
+        return QString::number(vb::round(*v, dec), 'f', dec);
     }
     case CellKind::Date: {
         if (t.trimmed().isEmpty()) return {};
@@ -496,7 +487,7 @@ void Grid::setDouble(int r, int c, double v)
         CellData* cell = cellAt(r, c);
         if (!cell || !std::isfinite(v)) return;
         const int dec = layersOf(*d, r, c).get(&CellStyle::decimals).value_or(2);
-        cell->text = QString::number(roundTo(v, dec), 'f', dec);
+        cell->text = QString::number(vb::round(v, dec), 'f', dec);
         restartEditAfterWrite(r, c);
         notifyContent();
         return;
@@ -1146,7 +1137,7 @@ QString Grid::userInputFor(int r, int c, const QString& typed, bool* ok) const
             return {};
         }
         const int dec = L.get(&CellStyle::decimals).value_or(2);
-        return QString::number(roundTo(*v, dec), 'f', dec);
+        return QString::number(vb::round(*v, dec), 'f', dec);
     }
     case CellKind::Text:
         if (L.get(&CellStyle::digitsOnly).value_or(false) && !isDigits(typed)) {

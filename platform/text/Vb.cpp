@@ -402,6 +402,26 @@ Digits roundedDigits(double value, int decimals)
 double round(double value, int decimals)
 {
     if (!std::isfinite(value)) return value;
+    if (decimals < 0) decimals = 0;
+    // Most values lie clearly away from a half at the rounding place: there
+    // the 15 significant digits cannot move the result, and the arithmetic
+    // gives the same double as the digits would (the whole number of units
+    // divided by an exact power of ten is the double nearest the decimal).
+    // Only values within the reach of the 15th digit take the digits' way.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (decimals <= 15) {
+        const double p = kPowers[decimals];
+        const double units = std::fabs(value) * p;
+        if (units < 1e13) {
+            const double whole = std::floor(units);
+            const double rest = units - whole;  // exact
+            if (std::fabs(rest - 0.5) > 2e-14 * units + 1e-300) {
+                const double n = rest > 0.5 ? whole + 1 : whole;
+                if (n == 0) return 0.0;
+                return value < 0 ? -(n / p) : n / p;
+            }
+        }
+    }
     const detail::Digits d = detail::roundedDigits(value, decimals);
     if (d.isZero()) return 0.0;
     QString t = value < 0 ? QStringLiteral("-") : QString();

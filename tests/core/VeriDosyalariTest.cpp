@@ -262,6 +262,35 @@ TEST_F(VeriKoku, PhotoWithAnyExtensionIsFoundInTheFlagsFolder)
     }
 }
 
+// A run lists the photo folder once: its look-ups answer as the folder was
+// then, for every student and letter case; the next run sees what changed.
+TEST_F(VeriKoku, APhotoListingAnswersAsTheFolderWasWhenItWasMade)
+{
+    ASSERT_TRUE(FotografKlasorleriniHazirla());
+    const QString klasor = yol("1/Data/Fotograf/2024-2025/");
+    testsupport::writeBytes(klasor + "00000090.JPG", "x");
+    testsupport::writeBytes(klasor + "00000091.jpg", "x");
+    testsupport::writeBytes(klasor + "00000091.Bmp", "x");
+    testsupport::writeBytes(yol("1/Data/FotografArsiv/2024-2025/00000092.jpg"), "x");
+    const FotografDizini normal(QStringLiteral("N")), arsiv(QStringLiteral("A"));
+    for (qint64 no : {90, 91, 92, 93}) {
+        EXPECT_EQ(normal.yol(no), OgrenciFotografYolu(no, true, QStringLiteral("N"))) << no;
+        EXPECT_EQ(arsiv.yol(no), OgrenciFotografYolu(no, true, QStringLiteral("A"))) << no;
+    }
+    EXPECT_EQ(normal.yol(91), klasor + "00000091.Bmp");
+    EXPECT_EQ(arsiv.yol(92), yol("1/Data/FotografArsiv/2024-2025/00000092.jpg"));
+    EXPECT_EQ(FotografDizini().yol(90), "");
+
+    // Changed after the listing: seen by the next one only.
+    ASSERT_TRUE(QFile::remove(klasor + "00000090.JPG"));
+    testsupport::writeBytes(klasor + "00000093.jpeg", "x");
+    EXPECT_EQ(normal.yol(90), klasor + "00000090.JPG");
+    EXPECT_EQ(normal.yol(93), "");
+    const FotografDizini sonraki(QStringLiteral("N"));
+    EXPECT_EQ(sonraki.yol(90), "");
+    EXPECT_EQ(sonraki.yol(93), klasor + "00000093.jpeg");
+}
+
 #include "core/Hata.h"
 #include "platform/sys/Beeper.h"
 

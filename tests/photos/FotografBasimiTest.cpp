@@ -138,18 +138,19 @@ TEST_F(FotografBasimiVeriTest, FotografVarIcerikBakar)
     ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
     bozuk.write("resim degil");
     bozuk.close();
-    EXPECT_TRUE(FotografVar(5));
-    EXPECT_TRUE(FotografVar(6));
-    EXPECT_FALSE(FotografVar(7));
-    EXPECT_FALSE(FotografVar(8));
+    const core::FotografDizini fotograflar = FotografKlasoruDizini();
+    EXPECT_TRUE(FotografVar(fotograflar, 5));
+    EXPECT_TRUE(FotografVar(fotograflar, 6));
+    EXPECT_FALSE(FotografVar(fotograflar, 7));
+    EXPECT_FALSE(FotografVar(fotograflar, 8));
 
     // The one listing of a sheet finds for each number the file the
     // single look-up finds.
     ASSERT_TRUE(r.save(klasor + "/00000005.BMP", "BMP"));
-    const QHash<QString, QString> dosyalar = FotografDosyalari();
+    const core::FotografDizini dosyalar = FotografKlasoruDizini();
     for (qint64 no : {5, 6, 7, 8})
-        EXPECT_EQ(dosyalar.value(SekizHane(no)), core::OgrenciFotografYolu(no, true)) << no;
-    EXPECT_TRUE(dosyalar.value("00000005").endsWith("00000005.BMP"));
+        EXPECT_EQ(dosyalar.yol(no), core::OgrenciFotografYolu(no, true)) << no;
+    EXPECT_TRUE(dosyalar.yol(5).endsWith("00000005.BMP"));
 }
 
 class FotografKaydetTest : public documentstest::BelgeFixture {};

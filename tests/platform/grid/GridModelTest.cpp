@@ -215,6 +215,35 @@ TEST(GridKinds, WrittenTextGivesTextAndValue)
     }
 }
 
+// A decimal cell rounds as the program rounds everywhere, at any size: an
+// amount of millions keeps its last kuruş whether it is set or typed.
+TEST(GridKinds, DecimalCellsRoundLargeAmountsToTheirOwnDigits)
+{
+    struct Durum {
+        double deger;
+        int basamak;
+        const char* beklenen;
+    } durumlar[] = {
+        {5105000.00, 2, "5105000.00"},   {10824595.00, 2, "10824595.00"}, {31427603.18, 2, "31427603.18"},
+        {99999999.99, 2, "99999999.99"}, {9999999999.99, 2, "9999999999.99"}, {-31649145.00, 2, "-31649145.00"},
+        {5105000.005, 2, "5105000.01"},  {1.005, 2, "1.01"},               {2.675, 2, "2.68"},
+        {0.285, 2, "0.29"},              {-2.5, 0, "-3"},                  {123456789012.5, 0, "123456789013"},
+    };
+    for (const Durum& d : durumlar) {
+        Grid g;
+        g.setMaxCols(1);
+        g.setMaxRows(2);
+        CellStyle st;
+        st.kind = CellKind::Float;
+        st.decimals = d.basamak;
+        g.setStyle(Scope::column(1), st);
+        g.setDouble(1, 1, d.deger);
+        EXPECT_EQ(g.value(1, 1), d.beklenen) << d.deger;
+        g.setText(2, 1, QString::number(d.deger, 'f', 6));
+        EXPECT_EQ(g.value(2, 1), d.beklenen) << d.deger << " typed";
+    }
+}
+
 TEST(GridKinds, TypedSettersAndCommaPrograms)
 {
     Grid g;

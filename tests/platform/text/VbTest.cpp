@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 using namespace vb;
 using text::AppLocale;
@@ -160,6 +161,42 @@ TEST(VbNumbers, RoundingIsHalfAwayFromZero)
     EXPECT_DOUBLE_EQ(ccur(1.23456), 1.2346);
     EXPECT_DOUBLE_EQ(ccur(u"1,23456", kSecond), 1.2346);
     EXPECT_FALSE(std::signbit(vb::round(-0.004, 2)));
+}
+
+// Rounding gives the value its 15 significant digits round to, for every
+// size and every place: amounts of millions, halves and the values a hair
+// either side of them, as sums and products of amounts leave them.
+TEST(VbNumbers, RoundingAgreesWithTheDigitsAtEverySize)
+{
+    auto fromDigits = [](double v, int dec) {
+        const detail::Digits d = detail::roundedDigits(v, dec);
+        if (d.isZero()) return 0.0;
+        return QString((v < 0 ? "-" : "") + (d.whole.isEmpty() ? u"0"_qs : d.whole) + u'.' + d.fraction).toDouble();
+    };
+    std::uint64_t x = 88172645463325252ULL;  // xorshift: the same values each run
+    auto next = [&x] {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        return x;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int dec = int(next() % 5);
+        const double p = std::pow(10.0, dec);
+        const double scale = std::pow(10.0, double(next() % 14));
+        double v = double(next() % 1000000007ULL) / 1000000007.0 * scale;
+        switch (next() % 4) {
+        case 0: v = (std::floor(v * p) + 0.5) / p; break;  // a half at the place
+        case 1: v = std::nextafter((std::floor(v * p) + 0.5) / p, 0.0); break;
+        case 2: v = std::nextafter((std::floor(v * p) + 0.5) / p, 1e300); break;
+        default: break;
+        }
+        if (next() % 2) v = -v;
+        ASSERT_EQ(vb::round(v, dec), fromDigits(v, dec)) << QString::number(v, 'g', 17).toStdString() << " " << dec;
+    }
+    EXPECT_EQ(vb::round(5105000.005, 2), 5105000.01);
+    EXPECT_EQ(vb::round(31427603.175, 2), 31427603.18);
+    EXPECT_EQ(vb::round(0.1 + 0.2, 2), 0.3);
 }
 
 TEST(VbNumbers, TextOfANumber)
