@@ -229,14 +229,36 @@ sys::PlacingRules YerlestirmeKurallari()
 {
     sys::PlacingRules k;
     // The database files the program replaces as one: the settings database
-    // in the data root, a year's two files in <code>/Data/<year>/.
+    // in the data root, a year's two files in <code>/Data/<year>/. A name is
+    // taken only as the program itself finds that file now: one that differs
+    // from it only in letter case names another file, which the program
+    // never opens.
     k.targetAllowed = [](const QString& yol) {
         const QStringList p = yol.split(u'/');
         const auto ad = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
-        if (p.size() == 1) return ad(p[0], "Startup.mdb");
         static const QRegularExpression kod(QStringLiteral("^\\d{1,9}$"));
-        return p.size() == 4 && kod.match(p[0]).hasMatch() && ad(p[1], "Data") && OgretimYiliGecerlimi(p[2])
-            && (ad(p[3], "KONAKLIK.MDB") || ad(p[3], "ARSIV.MDB"));
+        QString dosya;
+        if (p.size() == 1 && ad(p[0], "Startup.mdb"))
+            dosya = QStringLiteral("Startup.mdb");
+        else if (p.size() == 4 && kod.match(p[0]).hasMatch() && ad(p[1], "Data") && OgretimYiliGecerlimi(p[2])
+                 && (ad(p[3], "KONAKLIK.MDB") || ad(p[3], "ARSIV.MDB")))
+            dosya = p[0] + QStringLiteral("/Data/") + p[2] + u'/' + p[3].toUpper();
+        else
+            return false;
+        const QString kok = sys::resolvePath(oturum().ProgramKlasoru);
+        return sys::resolvePath(kok + u'/' + dosya) == kok + u'/' + yol;
+    };
+    // A restore or a roll-over is for one institution: its year files and
+    // the settings database, never another institution's files.
+    k.strayTarget = [](const QStringList& hedefler) {
+        QString kurum;
+        for (const QString& h : hedefler) {
+            if (!h.contains(u'/')) continue;
+            const QString kod = h.section(u'/', 0, 0);
+            if (kurum.isEmpty()) kurum = kod;
+            if (kod != kurum) return h;
+        }
+        return QString();
     };
     k.noteAllowed = YilAktarimNotuGecerli;
     k.afterPlaced = YilAktarimNotunuUygula;
