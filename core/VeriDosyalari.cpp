@@ -161,6 +161,41 @@ QStringList oncekiKopyalar(const QString& kok)
     return out;
 }
 
+// The work folders of backups and restores that were stopped half way (a
+// restore's hold the unpacked databases, with the users' password hashes),
+// in every institution's YEDEK folder: a folder under the program's own
+// temporary name whose maker has ended goes whole, never through a link.
+// One that fails a check is left alone and named in the log.
+void yarimKalanCalismaKlasorleri(const QString& kok)
+{
+    const auto klasorMu = [](const QString& yol) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(yol).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    };
+    static const QRegularExpression kod(QStringLiteral("^\\d{1,9}$"));
+    for (const QString& k : QDir(kok).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+        if (!kod.match(k).hasMatch()) continue;
+        const QString veri = sys::resolvePath(kok + u'/' + k + QStringLiteral("/Data"));
+        const QString yedek = sys::resolvePath(veri + QStringLiteral("/YEDEK"));
+        if (!klasorMu(veri) || !klasorMu(yedek)) continue;
+        for (const QString& ad : QDir(yedek).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!sys::isProgramTempName(ad)) continue;
+            switch (sys::removeStaleTempFolder(yedek, ad)) {
+            case sys::StaleFolder::Removed:
+                qInfo("Yarım kalmış bir işlemin çalışma klasörü silindi: %s/%s", qUtf8Printable(yedek), qUtf8Printable(ad));
+                break;
+            case sys::StaleFolder::Refused:
+                qWarning("'%s/%s' yarım kalmış bir çalışma klasörü adı taşıyor, ama klasör değil ya da silinemedi; "
+                         "olduğu gibi bırakıldı.",
+                         qUtf8Printable(yedek), qUtf8Printable(ad));
+                break;
+            case sys::StaleFolder::Kept:
+                break;
+            }
+        }
+    }
+}
+
 // A record that cannot be acted on: the clerk may set it aside (under a
 // dated name, nothing else changes) and use the files as they are; else
 // nothing is opened. `kenaraKoy` does the setting aside ("" when it failed).
@@ -269,9 +304,12 @@ void YarimKalanIslemleriTamamla()
 {
     const QString kok = oturum().ProgramKlasoru;
     if (kok.isEmpty()) return;
+    // A stopped placing finished or undone: the work of its run is over.
+    bool bitti = false;
     if (sys::placingJournalExists(kok)) {
         const QString kayit = kok + u'/' + sys::placingJournalName();
         const auto r = sys::recoverPlacing(kok, YerlestirmeKurallari());
+        bitti = r && (r->completed || r->restored);
         const bool aktarim = r && !r->note.isEmpty();
         const QString islem = aktarim ? QStringLiteral("yıl aktarımı") : QStringLiteral("geri yükleme");
         const QString hedefler = r ? dosyaYollari(r->targets) : QString();
@@ -324,6 +362,9 @@ void YarimKalanIslemleriTamamla()
         bakilan.insert(kok);
         for (const QString& ad : sys::removeStaleTempFiles(kok))
             qInfo("Yarım kalmış bir işlemin geçici dosyası silindi: %s/%s", qUtf8Printable(kok), qUtf8Printable(ad));
+        yarimKalanCalismaKlasorleri(kok);
+    } else if (bitti) {
+        yarimKalanCalismaKlasorleri(kok);
     }
 }
 

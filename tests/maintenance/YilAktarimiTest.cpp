@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -357,6 +359,31 @@ TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
         EXPECT_EQ(sonrakiKlasoru(), dosyalar) << qPrintable(bozuk);
         EXPECT_TRUE(fotograflar(false, kSonraki).isEmpty());
     }
+}
+
+// A roll-over refused on a full disk (the file size limit stands in for it,
+// from the step that writes into the new file) leaves nothing of its own in
+// the new year's folder: its new file goes with the journal and lock files
+// the database left beside it.
+TEST_F(YilAktarimiTest, DoluDiskteReddedilenAktarimArtikBirakmaz)
+{
+    struct rlimit eski {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &eski), 0);
+    const auto eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+    YilAktarimiKancasi([&](const QString& adim) {
+        if (adim != QStringLiteral("temizlik")) return;
+        struct rlimit kucuk = eski;
+        kucuk.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &kucuk);
+    });
+    const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, false);
+    ::setrlimit(RLIMIT_FSIZE, &eski);
+    std::signal(SIGXFSZ, eskiSinyal);
+    YilAktarimiKancasi({});
+    EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(s.mesaj);
+    EXPECT_EQ(QDir(core::YilKlasoru(kSonraki)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
 }
 
 // A roll-over killed at each of its last steps (the process ends there as a
