@@ -254,8 +254,9 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
         for (const QString& ad : {gecici, gecici + QStringLiteral("-journal"), gecici + QStringLiteral(".lck")}) {
             struct stat st {};
             const QByteArray yol = QFile::encodeName(ad);
-            if (::lstat(yol.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(yol.constData()) != 0)
-                qWarning("Yıl aktarımının geçici dosyası silinemedi: %s", yol.constData());
+            if (::lstat(yol.constData(), &st) != 0) continue;
+            if (!S_ISREG(st.st_mode) || ::unlink(yol.constData()) != 0)
+                qWarning("Yıl aktarımının geçici dosyası silinemedi, olduğu gibi bırakıldı: %s", yol.constData());
         }
         gecici.clear();
     };
