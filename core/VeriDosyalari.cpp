@@ -161,6 +161,41 @@ QStringList oncekiKopyalar(const QString& kok)
     return out;
 }
 
+// The work folders of backups and restores that were stopped half way (a
+// restore's hold the unpacked databases, with the users' password hashes),
+// in every institution's YEDEK folder: a folder under the program's own
+// temporary name whose maker has ended goes whole, never through a link.
+// One that fails a check is left alone and named in the log.
+void yarimKalanCalismaKlasorleri(const QString& kok)
+{
+    const auto klasorMu = [](const QString& yol) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(yol).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    };
+    static const QRegularExpression kod(QStringLiteral("^\\d{1,9}$"));
+    for (const QString& k : QDir(kok).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
+        if (!kod.match(k).hasMatch()) continue;
+        const QString veri = sys::resolvePath(kok + u'/' + k + QStringLiteral("/Data"));
+        const QString yedek = sys::resolvePath(veri + QStringLiteral("/YEDEK"));
+        if (!klasorMu(veri) || !klasorMu(yedek)) continue;
+        for (const QString& ad : QDir(yedek).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!sys::isProgramTempName(ad)) continue;
+            switch (sys::removeStaleTempFolder(yedek, ad)) {
+            case sys::StaleFolder::Removed:
+                qInfo("Yarım kalmış bir işlemin çalışma klasörü silindi: %s/%s", qUtf8Printable(yedek), qUtf8Printable(ad));
+                break;
+            case sys::StaleFolder::Refused:
+                qWarning("'%s/%s' yarım kalmış bir çalışma klasörü adı taşıyor, ama klasör değil ya da silinemedi; "
+                         "olduğu gibi bırakıldı.",
+                         qUtf8Printable(yedek), qUtf8Printable(ad));
+                break;
+            case sys::StaleFolder::Kept:
+                break;
+            }
+        }
+    }
+}
+
 // A record that cannot be acted on: the clerk may set it aside (under a
 // dated name, nothing else changes) and use the files as they are; else
 // nothing is opened. `kenaraKoy` does the setting aside ("" when it failed).
@@ -229,14 +264,36 @@ sys::PlacingRules YerlestirmeKurallari()
 {
     sys::PlacingRules k;
     // The database files the program replaces as one: the settings database
-    // in the data root, a year's two files in <code>/Data/<year>/.
+    // in the data root, a year's two files in <code>/Data/<year>/. A name is
+    // taken only as the program itself finds that file now: one that differs
+    // from it only in letter case names another file, which the program
+    // never opens.
     k.targetAllowed = [](const QString& yol) {
         const QStringList p = yol.split(u'/');
         const auto ad = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
-        if (p.size() == 1) return ad(p[0], "Startup.mdb");
         static const QRegularExpression kod(QStringLiteral("^\\d{1,9}$"));
-        return p.size() == 4 && kod.match(p[0]).hasMatch() && ad(p[1], "Data") && OgretimYiliGecerlimi(p[2])
-            && (ad(p[3], "KONAKLIK.MDB") || ad(p[3], "ARSIV.MDB"));
+        QString dosya;
+        if (p.size() == 1 && ad(p[0], "Startup.mdb"))
+            dosya = QStringLiteral("Startup.mdb");
+        else if (p.size() == 4 && kod.match(p[0]).hasMatch() && ad(p[1], "Data") && OgretimYiliGecerlimi(p[2])
+                 && (ad(p[3], "KONAKLIK.MDB") || ad(p[3], "ARSIV.MDB")))
+            dosya = p[0] + QStringLiteral("/Data/") + p[2] + u'/' + p[3].toUpper();
+        else
+            return false;
+        const QString kok = sys::resolvePath(oturum().ProgramKlasoru);
+        return sys::resolvePath(kok + u'/' + dosya) == kok + u'/' + yol;
+    };
+    // A restore or a roll-over is for one institution: its year files and
+    // the settings database, never another institution's files.
+    k.strayTarget = [](const QStringList& hedefler) {
+        QString kurum;
+        for (const QString& h : hedefler) {
+            if (!h.contains(u'/')) continue;
+            const QString kod = h.section(u'/', 0, 0);
+            if (kurum.isEmpty()) kurum = kod;
+            if (kod != kurum) return h;
+        }
+        return QString();
     };
     k.noteAllowed = YilAktarimNotuGecerli;
     k.afterPlaced = YilAktarimNotunuUygula;
@@ -247,9 +304,12 @@ void YarimKalanIslemleriTamamla()
 {
     const QString kok = oturum().ProgramKlasoru;
     if (kok.isEmpty()) return;
+    // A stopped placing finished or undone: the work of its run is over.
+    bool bitti = false;
     if (sys::placingJournalExists(kok)) {
         const QString kayit = kok + u'/' + sys::placingJournalName();
         const auto r = sys::recoverPlacing(kok, YerlestirmeKurallari());
+        bitti = r && (r->completed || r->restored);
         const bool aktarim = r && !r->note.isEmpty();
         const QString islem = aktarim ? QStringLiteral("yıl aktarımı") : QStringLiteral("geri yükleme");
         const QString hedefler = r ? dosyaYollari(r->targets) : QString();
@@ -302,6 +362,9 @@ void YarimKalanIslemleriTamamla()
         bakilan.insert(kok);
         for (const QString& ad : sys::removeStaleTempFiles(kok))
             qInfo("Yarım kalmış bir işlemin geçici dosyası silindi: %s/%s", qUtf8Printable(kok), qUtf8Printable(ad));
+        yarimKalanCalismaKlasorleri(kok);
+    } else if (bitti) {
+        yarimKalanCalismaKlasorleri(kok);
     }
 }
 

@@ -20,6 +20,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 
 namespace maintenance {
 
@@ -250,10 +253,19 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     // 1. The new file, whole, under a temporary name in the next year's folder.
     QString adimAdi = QStringLiteral("klasör");
     QString gecici;
+    // The new file goes with the journal and lock files the database keeps
+    // beside it (a transaction a full disk stopped leaves its journal):
+    // names of its own, plain files only.
     auto geciciSil = [&] {
         if (gecici.isEmpty()) return;
         db::Engine::closeFile(gecici);
-        QFile::remove(gecici);
+        for (const QString& ad : {gecici, gecici + QStringLiteral("-journal"), gecici + QStringLiteral(".lck")}) {
+            struct stat st {};
+            const QByteArray yol = QFile::encodeName(ad);
+            if (::lstat(yol.constData(), &st) != 0) continue;
+            if (!S_ISREG(st.st_mode) || ::unlink(yol.constData()) != 0)
+                qWarning("Yıl aktarımının geçici dosyası silinemedi, olduğu gibi bırakıldı: %s", yol.constData());
+        }
         gecici.clear();
     };
     try {

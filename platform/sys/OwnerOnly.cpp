@@ -22,6 +22,9 @@ namespace sys {
 namespace {
 constexpr QFile::Permissions kFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions kFile = QFile::ReadOwner | QFile::WriteOwner;
+// An append holds its file's lock for one write: a longer wait is a copy
+// that hangs, or a folder whose locks do not work.
+constexpr int kAppendLockWaitMs = 2000;
 }  // namespace
 
 bool makeOwnerOnlyFolder(const QString& folder)
@@ -280,26 +283,50 @@ QString appendOwnerOnly(const QString& path, const QByteArray& bytes)
     if (path.isEmpty()) return errnoText(ENOENT);
     if (const QString why = replaceRefusal(path); !why.isEmpty()) return why;
     const QByteArray p = QFile::encodeName(path);
-    bool made = false;
-    int fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        made = fd >= 0;
-        if (made) ::fchmod(fd, 0600);
+    // Every append of the program holds the file's lock while it writes, so
+    // that a line that got in only in part is taken back without touching
+    // another copy's line: under the lock, all after the end it found is its
+    // own. A file made here and then taken back goes; an appender that
+    // waited for the lock meanwhile sees that and opens the path anew.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool made = false;
+        int fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            made = fd >= 0;
+            if (made) ::fchmod(fd, 0600);
+            else if (errno == EEXIST) continue;
+        }
+        if (fd < 0) return errnoText(errno);
+        ByteLock lock;
+        lock.adopt(fd);
+        const bool locked = lock.lock(ByteLock::Kind::Exclusive, 0, 1, kAppendLockWaitMs);
+        // Held by another all that time: its line may still be taken back.
+        if (!locked && (errno == EAGAIN || errno == EACCES)) return errnoText(EAGAIN);
+        struct stat st {}, named {};
+        if (locked && (::fstat(fd, &st) != 0 || ::lstat(p.constData(), &named) != 0 || st.st_dev != named.st_dev
+                       || st.st_ino != named.st_ino))
+            continue;  // taken back by its maker while this one waited
+        if (!locked) {
+            // A folder without file locks: one write, so that the line lands
+            // whole after whatever is there; what got in stays, as nothing
+            // proves that the end is still this line's.
+            ssize_t n;
+            do n = ::write(fd, bytes.constData(), size_t(bytes.size()));
+            while (n < 0 && errno == EINTR);
+            if (n == bytes.size()) return {};
+            return errnoText(n < 0 ? errno : ENOSPC);
+        }
+        const off_t before = st.st_size;
+        if (writeAll(fd, bytes.constData(), bytes.size())) return {};
+        const QString why = errnoText(errno);
+        if (made && before == 0)
+            ::unlink(p.constData());
+        else
+            [[maybe_unused]] const int cut = ::ftruncate(fd, before);
+        return why;
     }
-    if (fd < 0) return errnoText(errno);
-    struct stat st {};
-    const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
-    QString why;
-    if (!writeAll(fd, bytes.constData(), bytes.size())) why = errnoText(errno);
-    if (!why.isEmpty() && !made && before >= 0 && ::fstat(fd, &st) == 0 && st.st_size <= before + bytes.size()) {
-        // The part that got in goes again (unless another writer has added
-        // lines after it since).
-        if (::ftruncate(fd, before) != 0) {}
-    }
-    if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
-    if (!why.isEmpty() && made) ::unlink(p.constData());
-    return why;
+    return errnoText(EAGAIN);
 }
 
 QString writeOwnerOnlyFile(const QString& path, const QByteArray& bytes)

@@ -37,9 +37,13 @@ QString createOwnerOnlyTempFolder(const QString& path);
 QString writeOwnerOnlyFile(const QString& path, const QByteArray& bytes);
 
 // Appends `bytes` to `path` (a line of a log), made 0600 when missing; it
-// does not wait for the disk (a log line is not worth a flush). A failed
-// append (a full disk) takes back what got in, and a file it made goes
-// again: no empty or cut file stays.
+// does not wait for the disk (a log line is not worth a flush). Appends of
+// every copy of the program hold the file's lock while they write, so a
+// failed append (a full disk) takes back what got in, and nothing of
+// another's line, and a file it made goes again: no empty or cut file
+// stays. Where the folder has no file locks the bytes go in one write and
+// nothing is taken back; while another holds the lock for seconds, nothing
+// is written.
 // A symbolic link or folder at `path` is refused. "" or why not.
 QString appendOwnerOnly(const QString& path, const QByteArray& bytes);
 

@@ -3,23 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
-
-#include <openssl/evp.h>
 
 #include "platform/sys/ByteLock.h"
-#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
 
 namespace sys {
@@ -28,7 +19,6 @@ namespace {
 
 const QString kJournal = QStringLiteral("YERLESTIRME.KAYIT");
 const QString kLock = QStringLiteral("YERLESTIRME.KILIT");
-constexpr int kJournalVersion = 2;
 constexpr int kLockWaitMs = 10000;
 
 std::function<void(int)>& hook()
@@ -36,14 +26,6 @@ std::function<void(int)>& hook()
     static std::function<void(int)> h;
     return h;
 }
-
-bool& linksRefused()
-{
-    static bool refused = false;
-    return refused;
-}
-
-QByteArray enc(const QString& path) { return QFile::encodeName(path); }
 
 // How the lock of the folder was (not) taken.
 enum class Lock { Held, Busy, NoAccess };
@@ -57,154 +39,30 @@ Lock takeLock(ByteLock& lock, const QString& folder, int waitMs)
     return lock.lock(ByteLock::Kind::Exclusive, 0, 1, waitMs) ? Lock::Held : Lock::Busy;
 }
 
-// What a file is: its inode, and its size and content (SHA-256, hex) so
-// that a copy of the file (a data root copied with cp -r, or brought back
-// from a file-level backup) is known again by what it holds.
-struct Identity {
-    quint64 ino = 0;  // 0: no such file
-    qint64 size = -1;
-    QByteArray sha;   // "" in journals that did not record it
-    bool exists() const { return ino != 0 || !sha.isEmpty(); }
-};
-
-// The content's SHA-256 of a plain file (never through a symlink), ""
-// when it cannot be read. A file that has not changed since it was last
-// read is not read again: telling the state of a placing looks at each
-// file several times.
-QByteArray contentHash(const QString& path)
-{
-    const int fd = ::open(enc(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return {};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return {};
-    }
-    const QString key = QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
-                            .arg(st.st_dev)
-                            .arg(st.st_ino)
-                            .arg(st.st_size)
-                            .arg(st.st_mtim.tv_sec)
-                            .arg(st.st_mtim.tv_nsec)
-                            .arg(st.st_ctim.tv_sec)
-                            .arg(st.st_ctim.tv_nsec);
-    static QHash<QString, QByteArray> seen;
-    if (const auto it = seen.constFind(key); it != seen.cend()) {
-        ::close(fd);
-        return *it;
-    }
-    // The restore hashes every file it places and every copy it keeps:
-    // the library's SHA-256 uses the processor's own instructions.
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    bool ok = ctx && EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr) == 1;
-    static thread_local std::vector<char> buffer(1 << 20);
-    while (ok) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        ok = EVP_DigestUpdate(ctx, buffer.data(), size_t(n)) == 1;
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    ok = ok && EVP_DigestFinal_ex(ctx, digest, &length) == 1;
-    EVP_MD_CTX_free(ctx);
-    ::close(fd);
-    if (!ok) return {};
-    if (seen.size() > 64) seen.clear();
-    return seen[key] = QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
-}
-
-// lstat: true with `st` filled when the name exists (whatever it is).
-bool lstatOf(const QString& path, struct stat& st)
-{
-    return !path.isEmpty() && ::lstat(enc(path).constData(), &st) == 0;
-}
-
-Identity identity(const QString& path, bool withContent)
-{
-    struct stat st {};
-    if (!lstatOf(path, st) || !S_ISREG(st.st_mode)) return {};
-    Identity id{quint64(st.st_ino), -1, {}};
-    if (withContent) {
-        id.size = qint64(st.st_size);
-        id.sha = contentHash(path);
-    }
-    return id;
-}
-
 struct Entry {
     PlacingStep step;
-    Identity incoming, old, previous;
+    RecordedFile incoming, old, previous;
     // Entries of this run: the inodes are the ones just seen. Entries read
-    // from a journal are matched by content wherever it was recorded, since
-    // an inode number of a copied tree may belong to another file.
+    // from a journal are matched by content wherever it was recorded.
     bool live = false;
 };
-
-// Whether `path` is (a copy of) the file `id` describes.
-bool matches(const QString& path, const Identity& id, bool live)
-{
-    if (!id.exists()) return false;
-    struct stat st {};
-    if (!lstatOf(path, st) || !S_ISREG(st.st_mode)) return false;
-    if (id.size >= 0 && qint64(st.st_size) != id.size) return false;
-    if (id.sha.isEmpty() || (live && quint64(st.st_ino) == id.ino)) return quint64(st.st_ino) == id.ino;
-    return contentHash(path) == id.sha;
-}
-
-bool missing(const QString& path)
-{
-    struct stat st {};
-    return !lstatOf(path, st) && errno == ENOENT;
-}
 
 enum class State { Placed, Pending, Untouched, PutBack, Unknown };
 
 State stateOf(const Entry& e)
 {
-    if (matches(e.step.incoming, e.incoming, e.live)) {
-        // Still waiting, unless the target already holds the same bytes
-        // under another name (nothing then tells the two apart).
-        return State::Pending;
+    // The target as the placing found it: the file it replaces, or nothing
+    // when there was none.
+    const bool asFound = e.old.exists() ? isRecordedFile(e.step.target, e.old, e.live) : missingFile(e.step.target);
+    if (isRecordedFile(e.step.incoming, e.incoming, e.live)) {
+        // Still waiting, while the target holds what the placing replaces:
+        // anything else there would be lost with no copy kept of it.
+        return asFound ? State::Pending : State::Unknown;
     }
-    if (matches(e.step.target, e.incoming, e.live)) return State::Placed;
-    // A target not yet replaced is the same file (its inode), or a copy.
-    if (e.old.exists() ? matches(e.step.target, e.old, true) : missing(e.step.target)) return State::Untouched;
-    if (matches(e.step.target, e.previous, e.live)) return State::PutBack;
+    if (isRecordedFile(e.step.target, e.incoming, e.live)) return State::Placed;
+    if (asFound) return State::Untouched;
+    if (isRecordedFile(e.step.target, e.previous, e.live)) return State::PutBack;
     return State::Unknown;
-}
-
-bool renameOver(const QString& from, const QString& to)
-{
-    return std::rename(enc(from).constData(), enc(to).constData()) == 0;
-}
-
-QJsonObject idJson(const Identity& id)
-{
-    QJsonObject o{{QStringLiteral("ino"), QString::number(id.ino)}, {QStringLiteral("size"), QString::number(id.size)}};
-    if (!id.sha.isEmpty()) o.insert(QStringLiteral("sha256"), QString::fromLatin1(id.sha));
-    return o;
-}
-
-std::optional<Identity> idFrom(const QJsonValue& v, bool needed)
-{
-    if (v.isUndefined() && !needed) return Identity{};
-    if (!v.isObject()) return std::nullopt;
-    const QJsonObject o = v.toObject();
-    bool okIno = true, okSize = true;
-    Identity id;
-    id.ino = o.value(QStringLiteral("ino")).toString().toULongLong(&okIno);
-    const QJsonValue size = o.value(QStringLiteral("size"));
-    if (!size.isUndefined()) id.size = size.toString().toLongLong(&okSize);
-    const QString sha = o.value(QStringLiteral("sha256")).toString();
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
-    if (!okIno || !okSize || (!sha.isEmpty() && !hex.match(sha).hasMatch())) return std::nullopt;
-    id.sha = sha.toLatin1();
-    if (needed && !id.exists()) return std::nullopt;
-    return id;
 }
 
 // Paths are kept relative to the journal's folder, so that a data root
@@ -214,56 +72,9 @@ QString relative(const QString& folder, const QString& path)
     return path.isEmpty() ? QString() : QDir(folder).relativeFilePath(path);
 }
 
-// --- The checks a journal read from the disk must pass.
-
-// A relative path of plain components: not absolute, no "", "." or "..".
-bool plainRelative(const QString& rel)
+QString absolute(const QString& folder, const QString& rel)
 {
-    if (rel.isEmpty() || rel.startsWith(u'/') || rel.contains(u'\\') || rel.contains(QChar(0))) return false;
-    for (const QString& part : rel.split(u'/'))
-        if (part.isEmpty() || part == u"." || part == u"..") return false;
-    return true;
-}
-
-// Every folder between `folder` and the file is a real folder (or missing),
-// and the file itself, when it exists, a plain file: nothing is reached
-// through a symlink.
-bool plainOnDisk(const QString& folder, const QString& rel)
-{
-    const QStringList parts = rel.split(u'/');
-    QString path = folder;
-    for (int i = 0; i < parts.size(); ++i) {
-        path += u'/' + parts.at(i);
-        struct stat st {};
-        if (!lstatOf(path, st)) return errno == ENOENT;
-        const bool last = i == parts.size() - 1;
-        if (last ? !S_ISREG(st.st_mode) : !S_ISDIR(st.st_mode)) return false;
-    }
-    return true;
-}
-
-QString folderOf(const QString& rel)
-{
-    const qsizetype cut = rel.lastIndexOf(u'/');
-    return cut < 0 ? QString() : rel.left(cut);
-}
-QString nameOf(const QString& rel) { return rel.mid(rel.lastIndexOf(u'/') + 1); }
-
-// The program's temporary file beside the target.
-bool tempOf(const QString& name, const QString& target)
-{
-    return isProgramTempName(name) && name.endsWith(QLatin1String(".tmp"))
-        && name.startsWith(target + u'.', Qt::CaseInsensitive);
-}
-
-// A dated copy of the target ("<target>.yyyyMMdd-HHmmss[-n].ONCEKI") or a
-// temporary file of the program beside it.
-bool copyOf(const QString& name, const QString& target)
-{
-    static const QRegularExpression stamp(QStringLiteral("^\\.\\d{8}-\\d{6}(-\\d{1,4})?\\.ONCEKI$"));
-    if (name.startsWith(target + u'.', Qt::CaseInsensitive) && stamp.match(name.mid(target.size())).hasMatch())
-        return true;
-    return tempOf(name, target);
+    return rel.isEmpty() ? QString() : QDir::cleanPath(folder + u'/' + rel);
 }
 
 struct Reading {
@@ -280,68 +91,34 @@ Reading readJournal(const QString& folder, const PlacingRules& rules)
     out.bad = path;
     struct stat st {};
     if (!lstatOf(path, st) || !S_ISREG(st.st_mode)) return out;
-    const int fd = ::open(enc(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return out;
     QFile f;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return out;
     }
-    const QByteArray bytes = f.read(1 << 20);
-    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
-    const int version = root.value(QStringLiteral("version")).toInt();
-    if (version < 1 || version > kJournalVersion) return out;
-    const QJsonValue note = root.value(QStringLiteral("note"));
-    if (!note.isUndefined() && !note.isObject()) return out;
-    out.note = note.toObject();
-    if (!out.note.isEmpty() && (!rules.afterPlaced || !rules.noteAllowed || !rules.noteAllowed(out.note))) return out;
-    const QJsonArray steps = root.value(QStringLiteral("steps")).toArray();
-    if (steps.isEmpty()) return out;
+    // Nothing it names is reached through a symlink.
+    const auto onDisk = [&](const PlacingStep& s) {
+        for (const QString& rel : {s.target, s.incoming, s.previous})
+            if (!rel.isEmpty() && !plainOnDisk(folder, rel)) return rel;
+        return QString();
+    };
+    const RecordReading read = readPlacingRecord(f.read(1 << 20), rules, onDisk);
+    out.note = read.note;
+    for (const QString& t : read.targets) out.targets << absolute(folder, t);
+    if (!read.record) {
+        if (!read.bad.isEmpty()) out.bad = plainRelativePath(read.bad) ? absolute(folder, read.bad) : read.bad;
+        return out;
+    }
     QList<Entry> entries;
-    QSet<QString> seen;
-    for (const QJsonValue& v : steps) {
-        const QJsonObject o = v.toObject();
-        const QString target = o.value(QStringLiteral("target")).toString();
-        const QString incoming = o.value(QStringLiteral("incoming")).toString();
-        const QString previous = o.value(QStringLiteral("previous")).toString();
-        if (plainRelative(target)) out.targets << QDir::cleanPath(folder + u'/' + target);
-        // Each name: where it may lie and what it may be called.
-        const auto refuse = [&](const QString& rel) {
-            out.bad = plainRelative(rel) ? QDir::cleanPath(folder + u'/' + rel) : rel;
-            out.entries.reset();
-        };
-        if (!plainRelative(target) || !rules.targetAllowed || !rules.targetAllowed(target)
-            || seen.contains(target.toCaseFolded()) || !plainOnDisk(folder, target)) {
-            refuse(target);
-            return out;
-        }
-        seen.insert(target.toCaseFolded());
-        const QString at = folderOf(target), name = nameOf(target);
-        if (!plainRelative(incoming) || folderOf(incoming) != at || !tempOf(nameOf(incoming), name)
-            || !plainOnDisk(folder, incoming)) {
-            refuse(incoming);
-            return out;
-        }
-        if (!previous.isEmpty()
-            && (!plainRelative(previous) || folderOf(previous) != at || !copyOf(nameOf(previous), name)
-                || !plainOnDisk(folder, previous))) {
-            refuse(previous);
-            return out;
-        }
-        auto in = idFrom(o.value(QStringLiteral("incomingId")), true);
-        if (in && version >= 2 && in->sha.isEmpty()) in.reset();
-        const auto old = idFrom(o.value(QStringLiteral("oldId")), false);
-        const auto prev = idFrom(o.value(QStringLiteral("previousId")), false);
-        if (!in || !old || !prev || (old->exists() && (previous.isEmpty() || !prev->exists()))) {
-            refuse(target);
-            out.bad = path;
-            return out;
-        }
+    for (const RecordStep& s : read.record->steps) {
         Entry e;
-        e.step = {folder + u'/' + target, folder + u'/' + incoming, previous.isEmpty() ? QString() : folder + u'/' + previous};
-        e.incoming = *in;
-        e.old = *old;
-        e.previous = *prev;
+        e.step = {folder + u'/' + s.names.target, folder + u'/' + s.names.incoming,
+                  s.names.previous.isEmpty() ? QString() : folder + u'/' + s.names.previous};
+        e.incoming = s.incoming;
+        e.old = s.old;
+        e.previous = s.previous;
         entries << e;
     }
     out.entries = entries;
@@ -353,17 +130,15 @@ Reading readJournal(const QString& folder, const PlacingRules& rules)
 // it its name: it is there complete or not at all.
 bool writeJournal(const QString& folder, const QList<Entry>& entries, const QJsonObject& note)
 {
-    QJsonArray steps;
+    PlacingRecord record;
+    record.note = note;
     for (const Entry& e : entries)
-        steps.append(QJsonObject{{QStringLiteral("target"), relative(folder, e.step.target)},
-                                 {QStringLiteral("incoming"), relative(folder, e.step.incoming)},
-                                 {QStringLiteral("previous"), relative(folder, e.step.previous)},
-                                 {QStringLiteral("incomingId"), idJson(e.incoming)},
-                                 {QStringLiteral("oldId"), idJson(e.old)},
-                                 {QStringLiteral("previousId"), idJson(e.previous)}});
-    QJsonObject root{{QStringLiteral("version"), kJournalVersion}, {QStringLiteral("steps"), steps}};
-    if (!note.isEmpty()) root.insert(QStringLiteral("note"), note);
-    const QByteArray bytes = QJsonDocument(root).toJson();
+        record.steps << RecordStep{{relative(folder, e.step.target), relative(folder, e.step.incoming),
+                                    relative(folder, e.step.previous)},
+                                   e.incoming,
+                                   e.old,
+                                   e.previous};
+    const QByteArray bytes = placingRecordText(record);
     const QString path = folder + u'/' + kJournal;
     const QString temp = createOwnerOnlyTempFile(path);
     if (temp.isEmpty()) return false;
@@ -376,16 +151,6 @@ bool writeJournal(const QString& folder, const QList<Entry>& entries, const QJso
         return false;
     }
     return syncFolder(folder);
-}
-
-// The content of a file on the disk.
-bool syncPath(const QString& path)
-{
-    const int fd = ::open(enc(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    const bool ok = syncFile(fd);
-    ::close(fd);
-    return ok;
 }
 
 bool syncFoldersOf(const QList<Entry>& entries)
@@ -406,7 +171,7 @@ PlacingReport putBack(const QList<Entry>& entries, PlacingReport r)
     // the last name of a replaced file is never given up.
     for (const Entry& e : entries) {
         const State s = stateOf(e);
-        if (s == State::Unknown || (s == State::Placed && e.old.exists() && !matches(e.step.previous, e.previous, e.live))) {
+        if (s == State::Unknown || (s == State::Placed && e.old.exists() && !isRecordedFile(e.step.previous, e.previous, e.live))) {
             r.problem = e.step.target;
             return r;
         }
@@ -415,17 +180,17 @@ PlacingReport putBack(const QList<Entry>& entries, PlacingReport r)
         switch (stateOf(e)) {
         case State::Placed:
             if (!e.old.exists()) {
-                if (!QFile::remove(e.step.target) && !missing(e.step.target)) r.problem = e.step.target;
-            } else if (!matches(e.step.previous, e.previous, e.live) || !renameOver(e.step.previous, e.step.target)) {
+                if (!QFile::remove(e.step.target) && !missingFile(e.step.target)) r.problem = e.step.target;
+            } else if (!isRecordedFile(e.step.previous, e.previous, e.live) || !renameOver(e.step.previous, e.step.target)) {
                 r.problem = e.step.target;
             }
             break;
         case State::Pending:
             QFile::remove(e.step.incoming);
-            if (matches(e.step.previous, e.previous, e.live)) QFile::remove(e.step.previous);
+            if (isRecordedFile(e.step.previous, e.previous, e.live)) QFile::remove(e.step.previous);
             break;
         case State::Untouched:
-            if (matches(e.step.previous, e.previous, e.live)) QFile::remove(e.step.previous);
+            if (isRecordedFile(e.step.previous, e.previous, e.live)) QFile::remove(e.step.previous);
             break;
         case State::PutBack:
             break;
@@ -495,7 +260,7 @@ QString unwritable(const QString& folder, const QList<Entry>& entries)
     QSet<QString> folders{folder};
     for (const Entry& e : entries) folders.insert(QFileInfo(e.step.target).path());
     for (const QString& f : folders)
-        if (::access(enc(f).constData(), W_OK) != 0 && errno == EROFS) return f;
+        if (::access(QFile::encodeName(f).constData(), W_OK) != 0 && errno == EROFS) return f;
     return {};
 }
 
@@ -534,55 +299,6 @@ QString placingJournalName() { return kJournal; }
 
 void setPlacingHook(std::function<void(int)> h) { hook() = std::move(h); }
 
-bool setHardLinksRefused(bool refused)
-{
-    const bool previous = linksRefused();
-    linksRefused() = refused;
-    return previous;
-}
-
-bool linkOrCopy(const QString& file, const QString& link)
-{
-    const QByteArray from = enc(file), to = enc(link);
-    if (!linksRefused() && ::link(from.constData(), to.constData()) == 0) return syncFolder(QFileInfo(link).path());
-    const int why = linksRefused() ? EPERM : errno;
-    // FAT and exFAT have no hard links (EPERM, or EOPNOTSUPP on some): a
-    // complete copy on the disk stands in for the second name.
-    if (why != EPERM && why != EOPNOTSUPP && why != ENOSYS) return false;
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (in < 0) return false;
-    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok) break;
-    }
-    ok = ok && syncFile(out);
-    ::close(in);
-    ok = ::close(out) == 0 && ok;
-    if (!ok) ::unlink(to.constData());
-    return ok && syncFolder(QFileInfo(link).path());
-}
-
 bool placingJournalExists(const QString& journalFolder)
 {
     struct stat st {};
@@ -620,7 +336,7 @@ QString setPlacingJournalAside(const QString& journalFolder, const QString& stam
     struct stat st {};
     if (!lstatOf(path, st)) return {};
     QString aside = path + u'.' + stamp + QStringLiteral(".KENARDA");
-    for (int n = 2; !missing(aside); ++n) aside = path + u'.' + stamp + u'-' + QString::number(n) + QStringLiteral(".KENARDA");
+    for (int n = 2; !missingFile(aside); ++n) aside = path + u'.' + stamp + u'-' + QString::number(n) + QStringLiteral(".KENARDA");
     if (!renameNoReplace(path, aside)) return {};
     syncFolder(journalFolder);
     return aside;
@@ -663,9 +379,9 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
         e.live = true;
         // The new files and the copies reach the disk before the journal
         // that names them, the journal before the first rename.
-        e.incoming = syncPath(s.incoming) ? identity(s.incoming, true) : Identity{};
-        e.old = identity(s.target, false);
-        if (!s.previous.isEmpty()) e.previous = syncPath(s.previous) ? identity(s.previous, true) : Identity{};
+        e.incoming = syncPath(s.incoming) ? fileNow(s.incoming, true) : RecordedFile{};
+        e.old = fileNow(s.target, false);
+        if (!s.previous.isEmpty()) e.previous = syncPath(s.previous) ? fileNow(s.previous, true) : RecordedFile{};
         // The copy holds what the target holds (a copy of a target not yet
         // replaced is known by that).
         if (e.old.exists()) e.old.sha = e.previous.sha;
@@ -681,7 +397,9 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
     }
     int failed = -1;
     for (int i = 0; i < entries.size(); ++i) {
-        if (!step(i) || !renameOver(entries.at(i).step.incoming, entries.at(i).step.target)) {
+        // A target that no longer holds what its copy keeps is not replaced.
+        if (!step(i) || stateOf(entries.at(i)) != State::Pending
+            || !renameOver(entries.at(i).step.incoming, entries.at(i).step.target)) {
             failed = i;
             break;
         }

@@ -9,12 +9,12 @@
 // completes the placing while every new file is there, or else puts every
 // replaced file back from its copy — never a mix.
 //
-// A journal is read as outside input: it may have been written by hand or
-// come with a data root copied from elsewhere. It is acted on only when
-// every name in it is one the caller's rules allow (relative to the journal's
-// folder, no "..", the new file and the copy beside their target under the
-// program's own names) and every file and folder it names is, by lstat, a
-// plain file or folder (never a symlink). Otherwise nothing is touched.
+// A journal is read as outside input (YerlestirmeKaydi.h holds its format
+// and the checks of its names). It is acted on only when it passes them and
+// every file and folder it names is, by lstat, a plain file or folder
+// (never a symlink); otherwise nothing is touched. A target is replaced
+// only while it holds what the journal says it replaces (by content, for a
+// journal read back), so that the kept copy always holds what was there.
 //
 // A placing may carry a note: work that belongs to it and is done, under
 // the same lock, once every target has its new content and before the
@@ -30,26 +30,10 @@
 #include <functional>
 #include <optional>
 
+#include "platform/sys/YerlestirmeDosyalari.h"
+#include "platform/sys/YerlestirmeKaydi.h"
+
 namespace sys {
-
-struct PlacingStep {
-    QString target;    // the file that gets the new content (it may not exist yet)
-    QString incoming;  // the new content, complete and on the disk, beside the target
-    QString previous;  // a complete copy of the target as it is now, beside it; "" when there is no target
-};
-
-// What the caller allows a journal to hold.
-struct PlacingRules {
-    // Whether the journal may name `relativePath` ('/'-separated, relative
-    // to the journal's folder, already free of "." and "..") as a target.
-    std::function<bool(const QString& relativePath)> targetAllowed;
-    // The work a note stands for, repeatable; "" when it was done, else
-    // why not (every target is put back then). A journal with a note and
-    // no such work is not acted on.
-    std::function<QString(const QJsonObject& note)> afterPlaced;
-    // Whether a note read from a journal is one the work above takes.
-    std::function<bool(const QJsonObject& note)> noteAllowed;
-};
 
 struct PlacingReport {
     bool completed = false;  // every target has its new content
@@ -98,14 +82,5 @@ QString placingJournalName();
 // on the disk by then), with the number of steps after the last rename and
 // with -1 before a note's work.
 void setPlacingHook(std::function<void(int)> hook);
-
-// Tests: makes the next hard links fail as they fail on a file system
-// without them (FAT, exFAT); the previous setting is returned.
-bool setHardLinksRefused(bool refused);
-
-// A second name `link` for `file`, or, where the file system has no hard
-// links, a complete copy under that name, on the disk. False when neither
-// could be made; `link` must not exist.
-bool linkOrCopy(const QString& file, const QString& link);
 
 }  // namespace sys

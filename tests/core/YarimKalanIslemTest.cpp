@@ -171,6 +171,33 @@ TEST_F(YarimKalanIslem, ARecordNamingWhatIsNotTheProgramsOwnIsNotActedOn)
              kayitYaz({adim(kYilKlasoru + QStringLiteral("/KONAKLIK.MDB"), kYilKlasoru + QStringLiteral("/ARSIV.MDB"), {})});
              return yol(kYilKlasoru + QStringLiteral("/ARSIV.MDB"));
          }},
+        // The year file under a name that differs from it only in letter
+        // case is another file: placed, it would stand beside the year file.
+        {"the year file's name in another letter case", [&] {
+             const QString hedef = kYilKlasoru + QStringLiteral("/kONAkLIk.MDB");
+             const QString gelen = yeniIcerik(hedef + kGecici);
+             const QString onceki = hedef + QStringLiteral(".20261215-101010.ONCEKI");
+             EXPECT_TRUE(QFile::copy(yilDosyasi(), yol(onceki)));
+             kayitYaz({adim(hedef, gelen, onceki)});
+             return yol(hedef);
+         }},
+        // A restore is for one institution: a step moved onto another
+        // institution's year file (with its new file and copy beside it).
+        {"a step moved to another institution's year file", [&] {
+             const QString arsiv = kYilKlasoru + QStringLiteral("/ARSIV.MDB");
+             const QString arsivOnceki = arsiv + QStringLiteral(".20261215-101010.ONCEKI");
+             EXPECT_TRUE(QFile::copy(yol(arsiv), yol(arsivOnceki)));
+             const QString arsivGelen = arsiv + kGecici;
+             EXPECT_TRUE(QFile::copy(yol(arsiv), yol(arsivGelen)));
+             const QString baska = QStringLiteral("2/Data/2026-2027/KONAKLIK.MDB");
+             EXPECT_TRUE(QDir().mkpath(yol(QStringLiteral("2/Data/2026-2027"))));
+             writeBytes(yol(baska), "ikinci kurumun yil dosyasi");
+             const QString gelen = yeniIcerik(baska + kGecici);
+             const QString onceki = baska + QStringLiteral(".20261215-101010.ONCEKI");
+             EXPECT_TRUE(QFile::copy(yilDosyasi(), yol(onceki)));
+             kayitYaz({adim(arsiv, arsivGelen, arsivOnceki), adim(baska, gelen, onceki)});
+             return yol(baska);
+         }},
         {"a settings row with a column that is not a name", [&] {
              const QString gelen = yeniIcerik(kYilKlasoru + QStringLiteral("/KONAKLIK.MDB") + kGecici);
              QJsonObject not_ = core::YilAktarimNotu(kYil, {{QStringLiteral("Sb_Yil"), db::Value(kYil)}});
@@ -218,6 +245,29 @@ TEST_F(YarimKalanIslem, ARecordNamingWhatIsNotTheProgramsOwnIsNotActedOn)
         EXPECT_EQ(readBytes(yilDosyasi()), kokOnce.value(kYilKlasoru + QStringLiteral("/KONAKLIK.MDB")));
         EXPECT_EQ(agac(dis), disOnce);
     }
+}
+
+// A record whose year file holds something else than the record says it
+// replaces (the record's copy is of another content): the year file is not
+// replaced, since nothing would keep what it holds. The clerk is asked,
+// "Hayır" preselected, naming the file; nothing changes and nothing opens.
+TEST_F(YarimKalanIslem, AFileIsReplacedOnlyWhileItHoldsWhatTheRecordReplaces)
+{
+    baslat();
+    const QString hedef = kYilKlasoru + QStringLiteral("/KONAKLIK.MDB");
+    const QString gelen = yeniIcerik(hedef + kGecici);
+    const QString onceki = hedef + QStringLiteral(".20261215-101010.ONCEKI");
+    writeBytes(yol(onceki), "baska bir dosyanin kopyasi");
+    kayitYaz({adim(hedef, gelen, onceki)});
+    const QMap<QString, QByteArray> once = agac(kok_);
+
+    core::VeriDosyalariniAc(core::kIkisi);
+    EXPECT_FALSE(core::YilDbAcik() || core::SabitDbAcik());
+    kapat();
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.records().at(0).defaultButton, 2);
+    EXPECT_TRUE(p_.records().at(0).text.contains(yilDosyasi())) << p_.records().at(0).text.toStdString();
+    EXPECT_EQ(agac(kok_), once);
 }
 
 // A stopped restore's data root copied file by file (cp -r, a file-level

@@ -710,10 +710,26 @@ TEST_F(YedeklemeTest, ARestoreStoppedAtARenameIsFinishedOrUndoneByTheNextOpening
         // Finished: the replaced files are kept beside them; undone: no copies stay.
         EXPECT_EQ(adlar(yilKlasoru, QStringLiteral("*.ONCEKI")).size(), c.tamamlanir ? 2 : 0) << c.ad;
         EXPECT_EQ(adlar(kok, QStringLiteral("*.ONCEKI")).size(), c.tamamlanir ? 1 : 0) << c.ad;
+        // The working folder of the stopped restore, with its unpacked
+        // databases, goes with the recovery.
+        EXPECT_EQ(QDir(istek.hedefKlasor).entryList({QStringLiteral("GERIYUKLEME.~konaklik-*")}, QDir::Dirs), QStringList())
+            << c.ad;
     }
-    // The working folder of the stopped restore, with its unpacked
-    // databases, goes when the next restore starts.
+    // One left by a restore stopped before it wrote its journal goes when
+    // the next restore starts.
     const QDir yedek(istek.hedefKlasor);
+    {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+            if (plan) maintenance::GeriYuklemeAc(*plan);
+            ::_exit(7);
+        }
+        int durum = 0;
+        ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
+        ASSERT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 7);
+    }
     EXPECT_FALSE(yedek.entryList({QStringLiteral("GERIYUKLEME.~konaklik-*")}, QDir::Dirs).isEmpty());
     const auto calisma = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::GeriYukleme, nullptr);
     ASSERT_TRUE(calisma);

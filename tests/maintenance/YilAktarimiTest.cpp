@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <sys/resource.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -384,6 +386,42 @@ TEST_F(YilAktarimiTest, AdimHatasindaHedefSaglamKalir)
         EXPECT_EQ(sonrakiKlasoru(), dosyalar) << qPrintable(bozuk);
         EXPECT_TRUE(fotograflar(false, kSonraki).isEmpty());
     }
+}
+
+// A roll-over refused on a full disk (the file size limit stands in for it,
+// from the step that writes into the new file) leaves nothing of its own in
+// the new year's folder: its new file goes with the journal and lock files
+// the database left beside it.
+TEST_F(YilAktarimiTest, DoluDiskteReddedilenAktarimArtikBirakmaz)
+{
+    struct rlimit eski {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &eski), 0);
+    const auto eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
+    // Full from the first byte, or past the journal of the clean-up (the
+    // database keeps it then: it cannot write the file it belongs to).
+    const std::pair<const char*, rlim_t> durumlar[] = {
+        {"kopya", 0}, {"kopya", 100000}, {"temizlik", 4096}, {"temizlik", 100000}, {"temizlik", 250000}};
+    for (const auto& [dolduguAdim, sinir] : durumlar) {
+        SCOPED_TRACE(std::string(dolduguAdim) + " " + std::to_string(sinir));
+        YilAktarimiKancasi([&](const QString& adim) {
+            if (adim != QLatin1String(dolduguAdim)) return;
+            struct rlimit kucuk = eski;
+            kucuk.rlim_cur = sinir;
+            ::setrlimit(RLIMIT_FSIZE, &kucuk);
+        });
+        const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, false);
+        ::setrlimit(RLIMIT_FSIZE, &eski);
+        YilAktarimiKancasi({});
+        EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(s.mesaj);
+        if (s.durum != YilAktarimDurumu::Hata) break;
+        EXPECT_EQ(QDir(core::YilKlasoru(kSonraki))
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                      .join(u' ')
+                      .toStdString(),
+                  "");
+        EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
+    }
+    std::signal(SIGXFSZ, eskiSinyal);
 }
 
 // A roll-over killed at each of its last steps (the process ends there as a

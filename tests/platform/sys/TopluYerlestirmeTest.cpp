@@ -251,6 +251,17 @@ TEST(TopluYerlestirme, AJournalNamingWhatIsNotTheProgramsOwnIsNotActedOn)
              writeBytes(kok + QStringLiteral("/yil/") + gecici, "yeni");
              return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), QStringLiteral("yil/") + gecici, QString())};
          }, kok + QStringLiteral("/yil/") + gecici},
+        // Names are compared exactly: a name in another letter case is
+        // another file, never the target's new file or its copy.
+        {"a new file spelled otherwise than its target", [&] {
+             writeBytes(kok + u'/' + temp(QStringLiteral("a.MDB")), "yeni");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), temp(QStringLiteral("a.MDB")), QString())};
+         }, kok + u'/' + temp(QStringLiteral("a.MDB"))},
+        {"a copy spelled otherwise than its target", [&] {
+             writeBytes(kok + u'/' + gecici, "yeni");
+             writeBytes(kok + QStringLiteral("/a.mdb.20261215-101010.ONCEKI"), "eski A");
+             return QJsonArray{elYazisiAdim(kok, QStringLiteral("A.MDB"), gecici, QStringLiteral("a.mdb.20261215-101010.ONCEKI"))};
+         }, kok + QStringLiteral("/a.mdb.20261215-101010.ONCEKI")},
         {"a journal that is not one", [&] { return QJsonArray(); }, QString()},
     };
     for (const Case& c : cases) {
@@ -272,7 +283,7 @@ TEST(TopluYerlestirme, AJournalNamingWhatIsNotTheProgramsOwnIsNotActedOn)
         ASSERT_TRUE(r);
         EXPECT_TRUE(r->refused);
         EXPECT_FALSE(r->completed || r->restored);
-        EXPECT_EQ(r->problem, c.kotu.isEmpty() ? kok + QStringLiteral("/YERLESTIRME.KAYIT") : c.kotu);
+        EXPECT_EQ(r->problem.toStdString(), (c.kotu.isEmpty() ? kok + QStringLiteral("/YERLESTIRME.KAYIT") : c.kotu).toStdString());
         QMap<QString, QByteArray> kokSonra = agac(kok);
         kokSonra.remove(QStringLiteral("YERLESTIRME.KILIT"));
         EXPECT_EQ(kokSonra, kokOnce);
@@ -303,6 +314,35 @@ TEST(TopluYerlestirme, AJournalNamingWhatIsNotTheProgramsOwnIsNotActedOn)
     EXPECT_FALSE(sys::placingJournalExists(kok));
     EXPECT_FALSE(sys::recoverPlacing(kok, kurallar()));
     EXPECT_EQ(readBytes(kok + QStringLiteral("/A.MDB")), "eski A");
+}
+
+// A journal whose target holds something else than the journal says it
+// replaces (changed in place since, or a step moved onto another file):
+// the target is not replaced, since nothing would keep what it holds. The
+// journal stays, and the report names the target.
+TEST(TopluYerlestirme, ATargetIsReplacedOnlyWhileItHoldsWhatTheJournalReplaces)
+{
+    QTemporaryDir tmp;
+    const QString kok = tmp.path();
+    const QString gecici = QStringLiteral("A.MDB.~konaklik-123-456~abcdef.tmp");
+    const QString kopya = QStringLiteral("A.MDB.20261215-101010.ONCEKI");
+    writeBytes(kok + QStringLiteral("/A.MDB"), "eski A");
+    writeBytes(kok + u'/' + kopya, "eski A");
+    writeBytes(kok + u'/' + gecici, "yeni A");
+    writeBytes(kok + QStringLiteral("/YERLESTIRME.KAYIT"),
+               QJsonDocument(QJsonObject{{"version", 2}, {"steps", QJsonArray{elYazisiAdim(kok, "A.MDB", gecici, kopya)}}})
+                   .toJson());
+    // The same size, so that only the content tells.
+    writeBytes(kok + QStringLiteral("/A.MDB"), "baska!");
+    QMap<QString, QByteArray> once = agac(kok);
+
+    const auto r = sys::recoverPlacing(kok, kurallar());
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->completed || r->restored);
+    EXPECT_EQ(r->problem, kok + QStringLiteral("/A.MDB"));
+    QMap<QString, QByteArray> sonra = agac(kok);
+    sonra.remove(QStringLiteral("YERLESTIRME.KILIT"));
+    EXPECT_EQ(sonra, once);
 }
 
 namespace {
