@@ -12,6 +12,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/SessionEnd.h"
 #include "platform/forms/TextFit.h"
+#include "platform/forms/TitleTag.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Prompter.h"
 
@@ -104,8 +105,17 @@ void Dialog::setVisible(bool visible)
         centre();
         fitIntoScreen(this);
         centred_ = true;
+        applyTitleTag(this);
     }
     QDialog::setVisible(visible);
+}
+
+void Dialog::changeEvent(QEvent* event)
+{
+    // A caption the screen sets while it is shown keeps the window's tag.
+    if (event->type() == QEvent::WindowTitleChange && centred_)
+        applyTitleTag(this);
+    QDialog::changeEvent(event);
 }
 
 void Dialog::showEvent(QShowEvent* event)
