@@ -1273,7 +1273,7 @@ TEST_F(AppFixture, EveryTopMenuOpensByItsKeyAndAMissingDocumentOrProgramIsNamed)
         harfler.insert(harf);
         const int once = prompter.count();
         bool tetiklendi = false;
-        const QMetaObject::Connection c = connect(a, &QAction::triggered, [&] { tetiklendi = true; });
+        const QMetaObject::Connection c = QObject::connect(a, &QAction::triggered, [&] { tetiklendi = true; });
         // The key of a Turkish capital is its plain letter (Alt+O for Ö).
         const QChar tus = harf == u'Ö' ? QChar(u'O') : harf;
         QTest::keyClick(&w, Qt::Key(tus.unicode()), Qt::AltModifier);
@@ -1286,7 +1286,7 @@ TEST_F(AppFixture, EveryTopMenuOpensByItsKeyAndAMissingDocumentOrProgramIsNamed)
             EXPECT_TRUE(tetiklendi) << qPrintable(a->text());
             EXPECT_GT(prompter.count(), once) << qPrintable(a->text()) << ": nothing said";
         }
-        disconnect(c);
+        QObject::disconnect(c);
     }
     // NERKO without its program names it and where it is looked for.
     const auto metinler = [&] {
