@@ -1274,9 +1274,8 @@ TEST_F(AppFixture, EveryTopMenuOpensByItsKeyAndAMissingDocumentOrProgramIsNamed)
         const int once = prompter.count();
         bool tetiklendi = false;
         const QMetaObject::Connection c = QObject::connect(a, &QAction::triggered, [&] { tetiklendi = true; });
-        // The key of a Turkish capital is its plain letter (Alt+O for Ö).
-        const QChar tus = harf == u'Ö' ? QChar(u'O') : harf;
-        QTest::keyClick(&w, Qt::Key(tus.unicode()), Qt::AltModifier);
+        // The letter's own key, as a Turkish keyboard gives it (Ö is a key of its own).
+        QTest::keyClick(&w, Qt::Key(harf.unicode()), Qt::AltModifier);
         QCoreApplication::processEvents();
         if (QMenu* m = a->menu()) {
             EXPECT_TRUE(m->isVisible()) << qPrintable(a->text());
