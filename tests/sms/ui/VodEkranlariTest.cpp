@@ -226,7 +226,7 @@ TEST_F(VodEkranTest, YazilanBaslikSonunaGelirGonderilmemisMesajKapanirkenSorulur
     EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Atatürk Anadolu Lisesi Yurdu"));
 
     f.Text1->setFocus();
-    QTest::keyClicks(f.Text1, QStringLiteral("Veli toplantısı Cuma."));
+    QTest::keyClicks(f.Text1, QStringLiteral("Veli toplantisi Cuma."));
     p_.clear();
     p_.answerMessage(sys::vbNo);
     QTest::keyClick(f.Text1, Qt::Key_Escape);
@@ -234,7 +234,7 @@ TEST_F(VodEkranTest, YazilanBaslikSonunaGelirGonderilmemisMesajKapanirkenSorulur
     EXPECT_EQ(p_.last().text, frm_OzelSms::kGonderilmemisMesajSorusu);
     EXPECT_EQ(p_.last().defaultButton, 2);  // "Hayır"
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Veli toplantısı Cuma."));
+    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Veli toplantisi Cuma."));
     p_.answerMessage(sys::vbYes);
     QTest::keyClick(f.Text1, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
