@@ -65,9 +65,9 @@ BelgeListeFormu::BelgeListeFormu(BelgeListeAyarlari ayarlar, QWidget* parent) : 
     w_bitis = new QLineEdit(Frame2);
     placeTwips(w_bitis, 4380, 680, 900, 330);
     Cmd_Bas_Goster = new QPushButton(QStringLiteral("Öğrenci Göster (F10)"), Frame2);
-    placeTwips(Cmd_Bas_Goster, 5330, 240, 1900, 370);
+    placeTwips(Cmd_Bas_Goster, 5340, 240, 2050, 370);
     Cmd_Bit_Goster = new QPushButton(QStringLiteral("Öğrenci Göster (F10)"), Frame2);
-    placeTwips(Cmd_Bit_Goster, 5330, 660, 1900, 370);
+    placeTwips(Cmd_Bit_Goster, 5340, 660, 2050, 370);
     Cmd_Goster = new QPushButton(QStringLiteral("Öğrenci &Göster"), Frame2);
     placeTwips(Cmd_Goster, 2500, 1120, 2000, 450);
     w_baslangic->installEventFilter(this);
