@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QDrag>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -323,17 +324,19 @@ void Frm_Anaform::menuleriKur()
     Yil_sec = mb->addMenu(QStringLiteral("&Yıl Seçimi"));
     Yil_sec->setObjectName(QStringLiteral("Yil_sec"));
 
-    auto* ph = mb->addMenu(QStringLiteral("Program Hakkında"));
+    // Every menu of the bar and every entry below opens by its key.
+    auto* ph = mb->addMenu(QStringLiteral("Program &Hakkında"));
     ph->setObjectName(QStringLiteral("P_H"));
-    ph->addAction(QStringLiteral("Versiyon Yenileme"), this,
-                  [this] { belgeAc(QStringLiteral("Konaklik_Yenileme.RTF"), false); });
-    ph->addAction(QStringLiteral("Program Kullanımı"), this,
-                  [this] { belgeAc(QStringLiteral("Konaklik_Kurulus.RTF"), false); });
-    ph->addAction(QStringLiteral("Bu Versiyondaki Değişiklikler"), this,
-                  [this] { belgeAc(QStringLiteral("VERSIYON.RTF"), true); });
-    QAction* liste = mb->addAction(QStringLiteral("Menü Listesi"));
+    ph->addAction(QStringLiteral("&Versiyon Yenileme"), this,
+                  [this] { belgeAc(QStringLiteral("Konaklik_Yenileme.RTF")); })->setObjectName(QStringLiteral("Ver_Yeni"));
+    ph->addAction(QStringLiteral("&Program Kullanımı"), this,
+                  [this] { belgeAc(QStringLiteral("Konaklik_Kurulus.RTF")); })->setObjectName(QStringLiteral("Prog_Kul"));
+    ph->addAction(QStringLiteral("&Bu Versiyondaki Değişiklikler"), this, [this] {
+        belgeAc(QStringLiteral("VERSIYON.RTF"));
+    })->setObjectName(QStringLiteral("mnuVersiyonDegisiklikleri"));
+    QAction* liste = mb->addAction(QStringLiteral("&Menü Listesi"));
     liste->setObjectName(QStringLiteral("mnuListesi"));
-    connect(liste, &QAction::triggered, this, [this] { belgeAc(QStringLiteral("USEMAP.RDF"), true); });
+    connect(liste, &QAction::triggered, this, [this] { belgeAc(QStringLiteral("USEMAP.RDF")); });
 }
 
 void Frm_Anaform::MenuAgaclariniOlustur()
@@ -740,9 +743,17 @@ void Frm_Anaform::disProgram(int which, const QStringList& args, bool wait)
     const auto program = static_cast<sys::OutsideProgram>(which);
     const sys::OutsideCommand c = sys::OutsidePrograms().command(program);
     if (!c.available()) {
-        if (sys::OutsidePrograms::whenMissing(program) == sys::WhenMissing::Message)
-            sys::prompter().message({QStringLiteral("%1 programı bulunamadı.").arg(sys::OutsidePrograms::key(program)),
-                                     windowTitle(), sys::vbExclamation, this});
+        // A command that cannot start its program says so, and where the
+        // program is looked for, instead of doing nothing.
+        const sys::OutsidePrograms programlar;
+        const QString key = sys::OutsidePrograms::key(program);
+        QString metin = QStringLiteral("%1 programı bulunamadı.").arg(key);
+        if (sys::OutsidePrograms::whenMissing(program) == sys::WhenMissing::Nothing)
+            metin += QStringLiteral("\r\n\r\n%1, veri klasöründeki %2 dosyasının [%3] bölümünde \"program\" ile "
+                                    "belirtilen yerde aranır.")
+                         .arg(sys::OutsidePrograms::description(program),
+                              QDir::toNativeSeparators(programlar.configFile()), key);
+        sys::prompter().message({metin, windowTitle(), sys::vbExclamation, this});
         return;
     }
     // A second click while an outside program runs does not start another.
@@ -754,21 +765,35 @@ void Frm_Anaform::disProgram(int which, const QStringList& args, bool wait)
         sys::processRunner().startDetached(c.program, c.arguments + args, core::oturum().ProgramKlasoru);
 }
 
-void Frm_Anaform::belgeAc(const QString& name, bool onlyWhenPresent)
+void Frm_Anaform::belgeAc(const QString& name)
 {
-    const bool var = dosyaVar(name);
-    if (!var) {
-        if (!onlyWhenPresent)
-            sys::prompter().message({name + QStringLiteral(" belgesi bulunamadı."), windowTitle(),
-                                     sys::vbExclamation, this});
+    // The document of the data root, else the one shipped with the program.
+    const QString path = sys::programFile(name);
+    if (!QFileInfo(path).isFile()) {
+        sys::prompter().message({belgeYokMetni(name), windowTitle(), sys::vbExclamation, this});
         return;
     }
     // The usage map is a page document of our own report engine.
     if (name == QLatin1String("USEMAP.RDF")) {
-        rpt::showDocument(sys::DataRoot::file(name), this);
+        rpt::showDocument(path, this);
         return;
     }
-    sys::processRunner().openPath(sys::DataRoot::file(name));
+    sys::processRunner().openPath(path);
+}
+
+QString Frm_Anaform::belgeYokMetni(const QString& name)
+{
+    QStringList yerler{QDir::toNativeSeparators(sys::DataRoot::path())};
+    if (name != QLatin1String("USEMAP.RDF"))
+        for (const QString& f : sys::DataRoot::shareFolders())
+            yerler << QDir::toNativeSeparators(f);
+    QString metin = QStringLiteral("%1 belgesi bulunamadı.").arg(name);
+    if (name == QLatin1String("USEMAP.RDF"))
+        metin += QStringLiteral("\r\n\r\nMenü listesi, kullanıcı tanımlama ekranının \"Menü Listesi\" düğmesiyle "
+                                "bir kez alındıktan sonra burada gösterilir.");
+    return metin + QStringLiteral("\r\n\r\nBelge şu %1 aranır:\r\n%2")
+                       .arg(yerler.size() > 1 ? QStringLiteral("klasörlerde") : QStringLiteral("klasörde"),
+                            yerler.join(QStringLiteral("\r\n")));
 }
 
 void Frm_Anaform::guncelle(bool cd)

@@ -84,6 +84,9 @@ public:
     QTimer* Saat = nullptr;                 // keeps the date and time panels current
 
     static QString surum();                 // "major.minor.revision"
+    // What a menu entry says of a document it cannot find: its name and the
+    // folders it is looked for in.
+    static QString belgeYokMetni(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,7 +107,9 @@ private:
     void programiBitir();
     bool s2YazmaVarmi();
     void disProgram(int which, const QStringList& args, bool wait);
-    void belgeAc(const QString& name, bool onlyWhenPresent);
+    // Opens a document of the program folder; a missing one is named, with
+    // the folders it is looked for in.
+    void belgeAc(const QString& name);
     void devamsizlikAktarimi();
     bool baslatmaKontrolu(const QString& folder, const QStringList& files, bool programVar);
     void guncelle(bool cd);

@@ -3,6 +3,7 @@
 
 #include "app/DbStartupStore.h"
 #include "app/Frm_Anaform.h"
+#include "app/YearTitles.h"
 #include "app/LastResort.h"
 #include "app/ProgramHooks.h"
 #include "app/ScreenRegistry.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     app::DbStartupStore store([] { return core::SabitVeritabaniAc(); });
     app::setStore(&store);
     app::registerScreens(app::ScreenRegistry::instance());
+    app::installYearTitles();
 
     app::Frm_Anaform anaform;
     // Logging out with screens open asks their questions first.

@@ -191,7 +191,13 @@ QString SonucMetni(const TopluSonuc& s)
 {
     const QString notlar = s.notlar.isEmpty() ? QString()
                                               : QStringLiteral("\r\n\r\nNotlar:\r\n") + s.notlar.join(QStringLiteral("\r\n"));
-    if (s.tasinan == s.isaretli) return TamamlandiMetni() + notlar;
+    // The closing words, and how many students went: the clerk can
+    // check the count against the ones he ticked.
+    if (s.tasinan == s.isaretli)
+        return TamamlandiMetni()
+               + (s.isaretli > 0 ? QStringLiteral("\r\n\r\nArşive gönderilen öğrenci sayısı: %1").arg(s.tasinan)
+                                 : QString())
+               + notlar;
     QString m = QStringLiteral("Arşive gönderilen öğrenci sayısı: %1\r\nGönderilemeyen öğrenci sayısı: %2")
                     .arg(s.tasinan)
                     .arg(s.atlanan.size());

@@ -54,16 +54,20 @@ BelgeListeFormu::BelgeListeFormu(BelgeListeAyarlari ayarlar, QWidget* parent) : 
         yerEtiketleri_[i]->setVisible(a_.yerListeleri);
         cmb_binano_katno[i]->setVisible(a_.yerListeleri);
     }
+    // The number boxes hold a boarding number of a few digits; the picker
+    // buttons beside them keep clear of the "Sıralama" frame on their right
+    // (they stood a few pixels from it, and touched it once our font made
+    // them wider).
     etiket(Frame2, QStringLiteral(" Başlangıç Kons. No"), 2450, 300, 1900);
     w_baslangic = new QLineEdit(Frame2);
-    placeTwips(w_baslangic, 4380, 260, 1050, 330);
+    placeTwips(w_baslangic, 4380, 260, 900, 330);
     etiket(Frame2, QStringLiteral(" Bitiş Kons. No"), 2450, 720, 1900);
     w_bitis = new QLineEdit(Frame2);
-    placeTwips(w_bitis, 4380, 680, 1050, 330);
+    placeTwips(w_bitis, 4380, 680, 900, 330);
     Cmd_Bas_Goster = new QPushButton(QStringLiteral("Öğrenci Göster (F10)"), Frame2);
-    placeTwips(Cmd_Bas_Goster, 5480, 240, 1900, 370);
+    placeTwips(Cmd_Bas_Goster, 5340, 240, 2050, 370);
     Cmd_Bit_Goster = new QPushButton(QStringLiteral("Öğrenci Göster (F10)"), Frame2);
-    placeTwips(Cmd_Bit_Goster, 5480, 660, 1900, 370);
+    placeTwips(Cmd_Bit_Goster, 5340, 660, 2050, 370);
     Cmd_Goster = new QPushButton(QStringLiteral("Öğrenci &Göster"), Frame2);
     placeTwips(Cmd_Goster, 2500, 1120, 2000, 450);
     w_baslangic->installEventFilter(this);

@@ -46,10 +46,10 @@ Frm_Kacak_Lst::Frm_Kacak_Lst(QString dugum, QWidget* parent) : BelgeListeFormu(A
     // The shorter range captions leave room to move the range boxes and the
     // order options left, for the two options that say which number the
     // range applies to.
-    placeTwips(w_baslangic, 3700, 260, 1050, 330);
-    placeTwips(w_bitis, 3700, 680, 1050, 330);
-    placeTwips(Cmd_Bas_Goster, 4800, 240, 1900, 370);
-    placeTwips(Cmd_Bit_Goster, 4800, 660, 1900, 370);
+    placeTwips(w_baslangic, 3700, 260, 900, 330);
+    placeTwips(w_bitis, 3700, 680, 900, 330);
+    placeTwips(Cmd_Bas_Goster, 4660, 240, 2050, 370);
+    placeTwips(Cmd_Bit_Goster, 4660, 660, 2050, 370);
     placeTwips(Frame3, 6800, 150, 2000, 1420);
     auto* hangiNumara = new QGroupBox(QStringLiteral("Numara ile arama"), Frame2);
     placeTwips(hangiNumara, 8900, 150, 2780, 1000);

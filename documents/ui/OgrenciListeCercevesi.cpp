@@ -3,6 +3,7 @@
 #include "attendance/DevamDeposu.h"
 #include "core/GridYardimcilari.h"
 #include "documents/OgrenciListesi.h"
+#include "platform/forms/Placement.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportUi.h"
@@ -10,7 +11,10 @@
 #include "rooms/OnayVeSecim.h"
 
 #include <QGroupBox>
+#include <QMargins>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace documents {
 
@@ -63,6 +67,28 @@ void OgrenciListeCercevesi::ac()
 {
     ListeyiDoldur();
     rooms::OnaylariHazirla(dugum_, kOgrenciListesiOnayi, kBlokSayisi);
+    izgarayaGoreGenislet();
+}
+
+void OgrenciListeCercevesi::izgarayaGoreGenislet()
+{
+    // The list's columns are wider than the window as designed: where the
+    // screen has room the window widens, so no column needs the scroll bar;
+    // the commands at the right keep their place under the grid's edge.
+    const int eksik = SprOgrenciList->widthForAllColumns() - SprOgrenciList->width();
+    if (eksik <= 0)
+        return;
+    const QRect alan = forms::availableArea(this);
+    const QMargins cerceve = forms::frameAround(this);
+    const int yer = alan.isEmpty() ? 0 : alan.width() - cerceve.left() - cerceve.right() - width();
+    const int ek = std::min(eksik, yer);
+    if (ek <= 0)
+        return;
+    resize(width() + ek, height());
+    for (QWidget* w : {static_cast<QWidget*>(frRaporKriter), static_cast<QWidget*>(SprOgrenciList)})
+        w->resize(w->width() + ek, w->height());
+    for (QWidget* w : {cmdOnaySecim, cmdListeAl, cmdCikis})
+        w->move(w->x() + ek, w->y());
 }
 
 db::Database OgrenciListeCercevesi::Dosya() { return attendance::DevamDeposu::ArsivModuDosyasi(); }

@@ -50,6 +50,8 @@ protected:
     // The end of the screen's own construction: the first fill and the
     // stored approval blocks.
     void ac();
+    // Widens the window for the grid's columns as far as the screen allows.
+    void izgarayaGoreGenislet();
     virtual std::unique_ptr<rpt::Report> Rapor() = 0;
     // The file the lists read: the archive in archive mode.
     static db::Database Dosya();

@@ -12,6 +12,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
+#include "platform/sys/SavedFiles.h"
 #include "platform/text/TurkishText.h"
 
 #include <QAction>
@@ -624,7 +625,7 @@ void frm_serbest_liste_dizayn::Cmd_Excel_Click()
         sys::msgBox(hata, sys::vbExclamation, kDikkat, this);
         return;
     }
-    core::DosyaAc(yol);
+    sys::openSavedFile(yol, this);
 }
 
 void frm_serbest_liste_dizayn::CmdDosya_Click()

@@ -17,9 +17,11 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMargins>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -114,16 +116,16 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     ipucu->setWordWrap(true);
     placeTwips(ipucu, 8040, 1500, 5780, 560);
 
-    picSelect = new QPushButton(QStringLiteral("Tümünü Seç"), this);
-    picDeselect = new QPushButton(QStringLiteral("Seçimi Kaldır"), this);
+    picSelect = new QPushButton(QStringLiteral("Tümünü &Seç"), this);
+    picDeselect = new QPushButton(QStringLiteral("Seçimi Kaldı&r"), this);
     placeTwips(picSelect, 120, 8640, 1500, 420);
     placeTwips(picDeselect, 120, 8640, 1500, 420);
     picDeselect->hide();
-    CMD_CIKIS_ISLE = new QPushButton(QStringLiteral("İşaretli Öğrencilere ÇIKIŞ İşle"), this);
+    CMD_CIKIS_ISLE = new QPushButton(QStringLiteral("İşaretli Öğrencilere &ÇIKIŞ İşle"), this);
     placeTwips(CMD_CIKIS_ISLE, 1700, 8640, 3200, 420);
-    CMD_DONUS_ISLE = new QPushButton(QStringLiteral("İşaretli Öğrencilere DÖNÜŞ İşle"), this);
+    CMD_DONUS_ISLE = new QPushButton(QStringLiteral("İşaretli Öğrencilere &DÖNÜŞ İşle"), this);
     placeTwips(CMD_DONUS_ISLE, 5000, 8640, 3200, 420);
-    Cmd_Kaydet = new QPushButton(QStringLiteral("Kaydet"), this);
+    Cmd_Kaydet = new QPushButton(QStringLiteral("Ka&ydet"), this);
     placeTwips(Cmd_Kaydet, 8300, 8640, 1500, 420);
     liste_al = new QPushButton(QStringLiteral("&Liste Al"), this);
     placeTwips(liste_al, 9900, 8640, 1500, 420);
@@ -133,6 +135,21 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
         QStringLiteral("Öğrenci Devamsızlık Bilgilerine Çıkış ve Dönüş Tarih Aralıklarına Evci İşle"), this);
     placeTwips(Cmd_Kaydet_Devamsizlik, 120, 9180, 8080, 460);
     setEscapeCloses(true);
+
+    // The keyboard walks the window as it reads, from the top down: the
+    // panel's boxes, the state, the dates and the leave times beside them,
+    // the show button, the student grid, then the commands under it. Ctrl+Tab
+    // from the grid thus reaches the commands, not the top of the window.
+    {
+        QList<QWidget*> sira;
+        for (QComboBox* k : panel->cmb_binano_katno) sira << k;
+        sira << panel->w_baslangic << panel->Cmd_Bas_Goster << panel->w_bitis << panel->Cmd_Bit_Goster;
+        for (QRadioButton* r : Opt_Durum) sira << r;
+        sira << mskIzinBaslamaTarihi << mskIzinBitisTarihi << msk_tarih << SPR_TARIH << panel->Cmd_Goster
+             << panel->spread << picSelect << picDeselect << CMD_CIKIS_ISLE << CMD_DONUS_ISLE << Cmd_Kaydet << liste_al
+             << Cmd_Cikis << Cmd_Kaydet_Devamsizlik;
+        for (qsizetype i = 1; i < sira.size(); ++i) QWidget::setTabOrder(sira[i - 1], sira[i]);
+    }
 
     connect(panel, &EvciSecimPaneli::gosterIstendi, this, [this] {
         if (DegisiklikKontrol())
@@ -151,7 +168,7 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     connect(picDeselect, &QPushButton::clicked, this, [this] { tumunuIsaretle(false); });
     connect(CMD_CIKIS_ISLE, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::CikisIsle);
     connect(CMD_DONUS_ISLE, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::DonusIsle);
-    connect(Cmd_Kaydet, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::EvciBilgileriKaydet);
+    connect(Cmd_Kaydet, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::Cmd_Kaydet_Click);
     connect(Cmd_Kaydet_Devamsizlik, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::EvciDevamsizlikKaydet);
     connect(liste_al, &QPushButton::clicked, this, &Frm_EvciIzinTakibi::ListeAl);
     connect(Cmd_Cikis, &QPushButton::clicked, this, &QDialog::reject);
@@ -238,6 +255,14 @@ bool Frm_EvciIzinTakibi::EvciBilgileriKaydet()
     if (kaydedildi)
         degisiklikVar_ = false;
     return kaydedildi;
+}
+
+void Frm_EvciIzinTakibi::Cmd_Kaydet_Click()
+{
+    // The clerk sees that the departures and returns are stored (a refusal
+    // or a failure has said so itself).
+    if (EvciBilgileriKaydet())
+        sys::msgBox(kKaydedildiMesaji, sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
 }
 
 void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()

@@ -51,6 +51,9 @@ public:
 
     void OgrenciGetir();
     bool EvciBilgileriKaydet();
+    // "Kaydet": the save, then its confirmation.
+    void Cmd_Kaydet_Click();
+    static inline const QString kKaydedildiMesaji = QStringLiteral("Evci çıkış ve dönüş bilgileri kaydedildi.");
     // Offers pending changes for saving; false when the command must stop.
     bool DegisiklikKontrol();
     void EvciDevamsizlikKaydet();

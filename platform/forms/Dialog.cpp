@@ -12,6 +12,7 @@
 #include "platform/forms/Placement.h"
 #include "platform/forms/SessionEnd.h"
 #include "platform/forms/TextFit.h"
+#include "platform/forms/TitleTag.h"
 #include "platform/forms/Twips.h"
 #include "platform/sys/Prompter.h"
 
@@ -105,6 +106,7 @@ void Dialog::placeForShow()
     centre();
     fitIntoScreen(this);
     centred_ = true;
+    applyTitleTag(this);
 }
 
 void Dialog::setVisible(bool visible)
@@ -112,6 +114,14 @@ void Dialog::setVisible(bool visible)
     if (visible)
         placeForShow();
     QDialog::setVisible(visible);
+}
+
+void Dialog::changeEvent(QEvent* event)
+{
+    // A caption the screen sets while it is shown keeps the window's tag.
+    if (event->type() == QEvent::WindowTitleChange && centred_)
+        applyTitleTag(this);
+    QDialog::changeEvent(event);
 }
 
 void Dialog::showEvent(QShowEvent* event)

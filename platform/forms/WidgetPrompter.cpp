@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
@@ -15,6 +16,7 @@
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/Placement.h"
+#include "platform/sys/SavedFiles.h"
 
 namespace forms {
 
@@ -81,7 +83,10 @@ void setTurkishTexts(QFileDialog& dlg, bool save)
 sys::FileChoice runFileDialog(const sys::FileRequest& r, bool save)
 {
     ArrowWhileAsking arrow;
-    QFileDialog dlg(WidgetPrompter::ownerWindow(r.owner), r.title, r.folder);
+    // A save without a folder of its own opens where the user saves, not in
+    // the program's working folder.
+    const bool ownFolder = !r.folder.isEmpty() || QFileInfo(r.fileName).isAbsolute();
+    QFileDialog dlg(WidgetPrompter::ownerWindow(r.owner), r.title, save && !ownFolder ? sys::saveFolder() : r.folder);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -99,6 +104,8 @@ sys::FileChoice runFileDialog(const sys::FileRequest& r, bool save)
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {QString(), r.filterIndex};
     const int used = int(r.filters.indexOf(dlg.selectedNameFilter()));
+    if (save)
+        sys::noteSaveFolder(dlg.selectedFiles().constFirst());
     return {dlg.selectedFiles().constFirst(), used < 0 ? r.filterIndex : used};
 }
 

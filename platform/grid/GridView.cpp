@@ -169,6 +169,12 @@ int GridView::headerHeightPx() const { return rowHeightPx(0) * g_->headerRowCoun
 
 int GridView::rowHeaderWidthPx() const { return g_->isColVisible(0) ? colWidthPx(0) : 0; }
 
+int GridView::widthForAllColumns() const
+{
+    ensureLayout();
+    return rowHeaderWidthPx() + totalW_ + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
 void GridView::ensureLayout() const
 {
     if (!layoutDirty_) return;

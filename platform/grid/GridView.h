@@ -36,6 +36,10 @@ public:
     int rowHeightPx(int r) const;
     int headerHeightPx() const;       // all header rows
     int rowHeaderWidthPx() const;
+    // The width the view needs to show every column without scrolling
+    // sideways: the row header, the columns, the frame and a vertical
+    // scroll bar.
+    int widthForAllColumns() const;
     // Twips (1/1440 in) and points (1/72 in) in pixels of this view's screen.
     double twipsToPx(double twips) const { return twips * logicalDpiX() / 1440.0; }
     double pointsToPx(double points) const { return points * logicalDpiY() / 72.0; }

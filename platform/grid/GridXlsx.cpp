@@ -4,10 +4,12 @@
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
+#include "platform/text/CellValue.h"
 
 #include <QFile>
 
 #include <cerrno>
+#include <map>
 #include <xlsxwriter.h>
 
 namespace grid {
@@ -44,6 +46,17 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
         return xlsxFail(error, QStringLiteral("Geçersiz sayfa adı: %1").arg(sheetName));
     }
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
+    // A date or an hour shown in a cell is written as one, in the Turkish
+    // date form, so that the spreadsheet sorts and reckons with it.
+    std::map<text::CellValue::Kind, lxw_format*> timeFormats;
+    auto timeFormat = [&](const text::CellValue& v) {
+        lxw_format*& f = timeFormats[v.kind];
+        if (!f) {
+            f = workbook_add_format(wb);
+            format_set_num_format(f, v.format());
+        }
+        return f;
+    };
     for (int r = 0; r <= g.maxRows(); ++r) {
         for (int c = 1; c <= g.maxCols(); ++c) {
             const lxw_row_t row = lxw_row_t(r);
@@ -55,6 +68,10 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
             }
             const QString t = g.text(r, c);
             if (t.isEmpty()) continue;
+            if (const text::CellValue v = text::cellValueOf(t); r > 0 && v.isTime()) {
+                worksheet_write_number(ws, row, col, v.number, timeFormat(v));
+                continue;
+            }
             worksheet_write_string(ws, row, col, t.toUtf8().constData(), nullptr);
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Export of a grid's cells to an XLSX workbook: the header row first, then
-// the rows in their current order; number cells as numbers, all other cells
-// as their display text. No row limit.
+// the rows in their current order; number cells as numbers, dates and hours as
+// date cells (dd.mm.yyyy, hh:mm), all other cells as their display text. No row limit.
 
 #include <QString>
 

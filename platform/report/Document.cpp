@@ -215,6 +215,7 @@ bool Document::save(const QString& path) const
                      {"lh", t->lineHeight}, {"font", jfont(t->font)}, {"align", int(t->align)}, {"fore", jcolour(t->fore)},
                      {"back", jcolour(t->back)}, {"borders", jborders(t->borders)}, {"angle", t->angle},
                      {"pad", QJsonArray{t->padLeft, t->padRight}}};
+                if (!t->values.isEmpty()) o.insert("values", QJsonArray::fromStringList(t->values));
             } else if (auto l = std::get_if<page::Line>(&item)) {
                 o = {{"k", "line"}, {"name", l->name}, {"a", QJsonArray{l->a.x(), l->a.y()}},
                      {"b", QJsonArray{l->b.x(), l->b.y()}}, {"w", l->width}, {"c", jcolour(l->color)}};
@@ -307,6 +308,7 @@ bool Document::load(const QString& path, Document& out)
                 t.name = name;
                 t.box = rectOf(o.value("box"));
                 for (const QJsonValue& l : o.value("lines").toArray()) t.lines << l.toString();
+                for (const QJsonValue& v : o.value("values").toArray()) t.values << v.toString();
                 t.lineHeight = o.value("lh").toDouble();
                 t.font = fontOf(o.value("font"));
                 t.align = HAlign(o.value("align").toInt());

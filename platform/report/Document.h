@@ -44,6 +44,10 @@ struct Text {
     QString name;          // source control, for find and dumps
     QRectF box;
     QStringList lines;
+    // The values the text joined by line breaks of its own (a date and its
+    // hour, a building and its floor), when there are several; a
+    // spreadsheet gives each its own cell. Empty otherwise.
+    QStringList values;
     double lineHeight = 0;  // twips per line
     FontSpec font;          // the layout's font name (renderers map it)
     HAlign align = HAlign::Left;

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -762,8 +763,13 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 item.font = fittedFont(t, txt, h, in, &whole, &item.lines);
                 if (item.font.pt < t.font.pt) item.smallerThan = t.font.pt;
                 item.lineHeight = TextMeasurer::lineHeight(item.font);
-                const bool ownBreaks = t.kind() == ControlKind::Label &&
-                                       (txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r')));
+                const bool breaks = txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r'));
+                const bool ownBreaks = t.kind() == ControlKind::Label && breaks;
+                if (breaks) {
+                    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+                    item.values = txt.split(lineBreak);
+                    if (item.values.size() < 2) item.values.clear();
+                }
                 if (!whole && !ownBreaks) {
                     // At the smallest size allowed, cut (a heading broken by
                     // hand stays whole: its layout is mended instead).

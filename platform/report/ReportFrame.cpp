@@ -3,9 +3,8 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/sys/DataRoot.h"
-#include "platform/sys/ProcessRunner.h"
 #include "platform/sys/Prompter.h"
-#include "platform/sys/SystemInfo.h"
+#include "platform/sys/SavedFiles.h"
 #include "platform/text/TurkishText.h"
 
 #include <QDir>
@@ -143,32 +142,27 @@ ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QStri
         return ExportOutcome::Refused;
     }
 
-    const QString program = sys::DataRoot::path();
-    QString folder = sys::documentsFolder();
-    if (folder.isEmpty()) folder = program;
-    const QString proposed = DosyaAdiDuzelt(folder + QLatin1Char('/') + exportTitle);
+    // The dialog opens where the user saves (the folder of the last save,
+    // else the documents folder). Only the name made of the title is cleaned
+    // of Turkish letters: a folder cleaned along with it would not exist.
+    const QString folder = sys::saveFolder();
+    const QString proposed = folder + QLatin1Char('/') + DosyaAdiDuzelt(exportTitle);
     if (proposed.size() > 255)
         return ExportOutcome::Refused;  // silently, as the dialog refuses it
-    QFileInfo pi(proposed);
     sys::FileRequest req;
     req.title = QStringLiteral("Rapor Kayıt");
     req.filters = QStringList{filter};
     // The question comes below, once the extension is on the name, so a file
     // chosen in the dialog and a proposed name completed here are asked alike.
     req.confirmOverwrite = false;
-    if (QFileInfo(pi.path()).isDir()) {
-        req.folder = pi.path();
-        req.fileName = proposed;
-    } else {
-        // The cleaned folder may not exist: open in the program folder.
-        req.folder = program;
-        req.fileName = QDir(program).filePath(pi.fileName());
-    }
+    req.folder = folder;
+    req.fileName = proposed;
     const sys::FileChoice choice = sys::prompter().saveFile(req);
     if (!choice.accepted())
         return ExportOutcome::Cancelled;
     // A Word export may also be named .rtf, which is what it writes.
     const QString path = choice.pathWithSuffix(suffix, kind == Kind::Word ? QStringLiteral("rtf") : QString());
+    sys::noteSaveFolder(path);
     if (QFileInfo::exists(path) &&
         sys::msgBox(QStringLiteral("%1 zaten var. Üzerine yazılsın mı?").arg(QDir::toNativeSeparators(path)),
                     sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, req.title) != sys::vbYes)
@@ -186,8 +180,8 @@ ExportOutcome RaporDisaAktar(const QString& caption, Report& report, const QStri
                     sys::vbOKOnly | sys::vbCritical, QStringLiteral("Uyarı"));
         return ExportOutcome::Failed;
     }
-    // No reader for the format: the file stays, nothing is said.
-    sys::processRunner().openPath(path);
+    // No reader for the format: the file stays, and the user is told where.
+    sys::openSavedFile(path);
     return ExportOutcome::Written;
 }
 

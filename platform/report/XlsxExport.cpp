@@ -3,12 +3,12 @@
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
+#include "platform/text/CellValue.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <xlsxwriter.h>
 
@@ -41,12 +41,6 @@ int clusterOf(const std::vector<double>& starts, double x)
     return std::max(0, int(it - starts.begin()) - 1);
 }
 
-bool isNumber(const QString& s)
-{
-    static const QRegularExpression re(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.[0-9]+)?$"));
-    return re.match(s).hasMatch();
-}
-
 struct FormatKey {
     QString family;
     int halfPt;
@@ -55,10 +49,11 @@ struct FormatKey {
     int borders;
     QRgb fill;
     QRgb fore;
+    int value;  // text::CellValue::Kind: the number format of a date or an hour
     bool operator<(const FormatKey& o) const
     {
-        return std::tie(family, halfPt, flags, align, borders, fill, fore)
-            < std::tie(o.family, o.halfPt, o.flags, o.align, o.borders, o.fill, o.fore);
+        return std::tie(family, halfPt, flags, align, borders, fill, fore, value)
+            < std::tie(o.family, o.halfPt, o.flags, o.align, o.borders, o.fill, o.fore, o.value);
     }
 };
 
@@ -89,13 +84,13 @@ QString writeWorkbook(const Document& doc, const QString& path)
     }
 
     std::map<FormatKey, lxw_format*> formats;
-    auto formatFor = [&](const page::Text& t) {
+    auto formatFor = [&](const page::Text& t, bool wrap, const text::CellValue& v) {
         const bool fill = t.back.isValid() && t.back.alpha() != 0;
         FormatKey k{t.font.family, int(std::lround(t.font.pt * 2)),
-                    (t.font.bold ? 1 : 0) | (t.font.italic ? 2 : 0) | (t.font.underline ? 4 : 0) | (t.lines.size() > 1 ? 8 : 0),
+                    (t.font.bold ? 1 : 0) | (t.font.italic ? 2 : 0) | (t.font.underline ? 4 : 0) | (wrap ? 8 : 0),
                     int(t.align),
                     (t.borders.left ? 1 : 0) | (t.borders.top ? 2 : 0) | (t.borders.right ? 4 : 0) | (t.borders.bottom ? 8 : 0),
-                    fill ? t.back.rgb() : 0, t.fore.rgb()};
+                    fill ? t.back.rgb() : 0, t.fore.rgb(), v.isTime() ? int(v.kind) : 0};
         auto it = formats.find(k);
         if (it != formats.end()) return it->second;
         lxw_format* f = workbook_add_format(wb);
@@ -106,7 +101,8 @@ QString writeWorkbook(const Document& doc, const QString& path)
         if (t.font.underline) format_set_underline(f, LXW_UNDERLINE_SINGLE);
         format_set_align(f, t.align == HAlign::Center ? LXW_ALIGN_CENTER : t.align == HAlign::Right ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
         format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
-        if (t.lines.size() > 1) format_set_text_wrap(f);
+        if (wrap) format_set_text_wrap(f);
+        if (v.isTime()) format_set_num_format(f, v.format());
         if (t.borders.left) format_set_left(f, LXW_BORDER_THIN);
         if (t.borders.top) format_set_top(f, LXW_BORDER_THIN);
         if (t.borders.right) format_set_right(f, LXW_BORDER_THIN);
@@ -120,6 +116,19 @@ QString writeWorkbook(const Document& doc, const QString& path)
         return f;
     };
 
+    // One value a cell: a text holding several values joined by its own line
+    // breaks (a date and its hour) gives each its own row, under one
+    // another as printed; the other texts of that printed row span those
+    // rows. Dates and hours become date cells (text::CellValue).
+    auto writeValue = [&](lxw_row_t row, lxw_col_t col, const QString& s, const page::Text& t, bool wrap) {
+        const text::CellValue v = text::cellValueOf(s);
+        lxw_format* f = formatFor(t, wrap, v);
+        if (v.kind == text::CellValue::Kind::Text)
+            worksheet_write_string(ws, row, col, s.toUtf8().constData(), f);
+        else
+            worksheet_write_number(ws, row, col, v.number, f);
+        return f;
+    };
     std::vector<lxw_row_t> breaks;
     std::vector<QByteArray> keep;  // image buffers must live until the workbook closes
     lxw_row_t base = 0;
@@ -131,6 +140,14 @@ QString writeWorkbook(const Document& doc, const QString& path)
             else if (auto im = std::get_if<page::Image>(&item)) tops.push_back(im->box.top());
         const std::vector<double> rows = clusters(tops);
         std::vector<double> heights(rows.size(), 0);
+        std::vector<lxw_row_t> spans(rows.size(), 1);
+        for (const auto& item : p.items)
+            if (auto t = std::get_if<page::Text>(&item)) {
+                const size_t r = size_t(clusterOf(rows, t->box.top()));
+                spans[r] = std::max(spans[r], lxw_row_t(std::max<qsizetype>(1, t->values.size())));
+            }
+        std::vector<lxw_row_t> firsts(rows.size(), base);
+        for (size_t r = 1; r < rows.size(); ++r) firsts[r] = firsts[r - 1] + spans[r - 1];
         QHash<quint64, bool> used;
         auto cellKey = [](quint64 r, quint64 c) { return (r << 20) | c; };
         for (const auto& item : p.items) {
@@ -138,24 +155,32 @@ QString writeWorkbook(const Document& doc, const QString& path)
                 const int r = clusterOf(rows, t->box.top());
                 const int c = clusterOf(cols, t->box.left());
                 heights[size_t(r)] = std::max(heights[size_t(r)], t->box.height());
-                const lxw_row_t row = base + lxw_row_t(r);
+                const lxw_row_t row = firsts[size_t(r)];
+                const lxw_row_t span = spans[size_t(r)];
                 if (used.contains(cellKey(row, c))) continue;
-                used.insert(cellKey(row, c), true);
-                const QString s = t->lines.join(QLatin1Char('\n'));
-                lxw_format* f = formatFor(*t);
                 // A text that reaches over further column starts becomes merged cells.
                 int last = c;
                 while (size_t(last + 1) < cols.size() && cols[size_t(last + 1)] + kTolerance < t->box.right()
                        && !used.contains(cellKey(row, last + 1)))
                     ++last;
-                if (last > c) {
-                    for (int k = c + 1; k <= last; ++k) used.insert(cellKey(row, k), true);
-                    worksheet_merge_range(ws, row, lxw_col_t(c), row, lxw_col_t(last), "", f);
+                for (lxw_row_t k = 0; k < span; ++k)
+                    for (int cc = c; cc <= last; ++cc) used.insert(cellKey(row + k, cc), true);
+                if (t->values.size() > 1) {
+                    for (lxw_row_t k = 0; k < span; ++k) {
+                        const QString v = k < lxw_row_t(t->values.size()) ? t->values[qsizetype(k)] : QString();
+                        if (last > c)
+                            worksheet_merge_range(ws, row + k, lxw_col_t(c), row + k, lxw_col_t(last), "",
+                                                  formatFor(*t, false, text::cellValueOf(v)));
+                        writeValue(row + k, lxw_col_t(c), v, *t, false);
+                    }
+                    continue;
                 }
-                if (isNumber(s))
-                    worksheet_write_number(ws, row, lxw_col_t(c), s.toDouble(), f);
-                else
-                    worksheet_write_string(ws, row, lxw_col_t(c), s.toUtf8().constData(), f);
+                const QString s = t->lines.join(QLatin1Char('\n'));
+                const bool wrap = t->lines.size() > 1;
+                if (last > c || span > 1)
+                    worksheet_merge_range(ws, row, lxw_col_t(c), row + span - 1, lxw_col_t(last), "",
+                                          formatFor(*t, wrap, text::cellValueOf(s)));
+                writeValue(row, lxw_col_t(c), s, *t, wrap);
             } else if (auto im = std::get_if<page::Image>(&item)) {
                 const int r = clusterOf(rows, im->box.top());
                 const int c = clusterOf(cols, im->box.left());
@@ -170,14 +195,16 @@ QString writeWorkbook(const Document& doc, const QString& path)
                 o.y_offset = int32_t((im->box.top() - rows[size_t(r)]) / 15);
                 o.x_scale = picture.width() ? im->box.width() / 15.0 / picture.width() : 1;
                 o.y_scale = picture.height() ? im->box.height() / 15.0 / picture.height() : 1;
-                worksheet_insert_image_buffer_opt(ws, base + lxw_row_t(r), lxw_col_t(c),
+                worksheet_insert_image_buffer_opt(ws, firsts[size_t(r)], lxw_col_t(c),
                                                   reinterpret_cast<const unsigned char*>(keep.back().constData()),
                                                   size_t(keep.back().size()), &o);
             }
         }
+        lxw_row_t next = base;
         for (size_t r = 0; r < rows.size(); ++r)
-            worksheet_set_row(ws, base + lxw_row_t(r), std::max(1.0, heights[r] / 20.0), nullptr);
-        base += lxw_row_t(std::max<size_t>(1, rows.size()));
+            for (lxw_row_t k = 0; k < spans[r]; ++k, ++next)
+                worksheet_set_row(ws, next, std::max(1.0, heights[r] / 20.0 / spans[r]), nullptr);
+        base = std::max(base + 1, next);
         if (pi + 1 < doc.count()) breaks.push_back(base);
     }
     if (!breaks.empty()) {

@@ -103,6 +103,11 @@ WhenMissing OutsidePrograms::whenMissing(OutsideProgram which)
     return entryOf(which).missing;
 }
 
+QString OutsidePrograms::description(OutsideProgram which)
+{
+    return QString::fromUtf8(entryOf(which).description);
+}
+
 QList<OutsideProgram> OutsidePrograms::all()
 {
     QList<OutsideProgram> list;

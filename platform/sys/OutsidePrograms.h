@@ -52,6 +52,8 @@ public:
     // The group name in the file ("NERKO", "update", "Word", ...).
     static QString key(OutsideProgram which);
     static WhenMissing whenMissing(OutsideProgram which);
+    // What the program is, in words ("Üreticinin programı").
+    static QString description(OutsideProgram which);
     static QList<OutsideProgram> all();
 
     // The command to start, or one with an empty program when it is missing.

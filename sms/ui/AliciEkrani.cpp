@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 
 namespace sms {
 
@@ -126,6 +127,23 @@ void AliciEkrani::ac()
     SinifCombo();
     ayarlariOku(true);
     metinDegisti(Text1);
+    // What the clerk types goes on after the texts the screen put there.
+    for (forms::LimitedTextEdit* k : {Text2, Text1})
+        k->moveCursor(QTextCursor::End);
+}
+
+void AliciEkrani::reject()
+{
+    // A message typed and not yet handed to the send dialog is not thrown
+    // away unasked.
+    if (Text1->document()->isModified() && !Text1->toPlainText().trimmed().isEmpty()
+        && sys::msgBox(kGonderilmemisMesajSorusu, sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2,
+                       windowTitle(), this)
+               != sys::vbYes) {
+        Text1->setFocus();
+        return;
+    }
+    forms::Dialog::reject();
 }
 
 AliciEkrani::~AliciEkrani() = default;
@@ -379,6 +397,7 @@ void AliciEkrani::Cmd_SmsGonder_Click()
         return;
     }
     gonderimAcici()(liste, gonderimMetodu(), mesajTuru(), ayarlar_, dugum_, this);
+    Text1->document()->setModified(false);
 }
 
 void AliciEkrani::done(int sonuc)

@@ -50,6 +50,10 @@ public:
     int kalan() const;
     bool seciliVar() const { return SeciliVar; }
     const VodAyarlari& ayarlar() const { return ayarlar_; }
+    // Closing with a typed message not yet sent asks first ("Hayır" preselected).
+    void reject() override;
+    static inline const QString kGonderilmemisMesajSorusu =
+        QStringLiteral("Yazdığınız mesaj gönderilmedi; ekran kapanınca silinecek.\r\n\r\nEkran kapatılsın mı?");
 
     QComboBox* CmbSinif[2] = {};
     QLineEdit* txt[4] = {};

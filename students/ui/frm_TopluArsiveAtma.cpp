@@ -13,11 +13,13 @@
 #include "platform/sys/Prompter.h"
 #include "students/ui/KomutPanelleri.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -253,6 +255,9 @@ void frm_TopluArsiveAtma::KayitTus_Click()
 
     // The buttons wait while the run works, so a second click cannot start it twice.
     const QList<QWidget*> kilitli{goster_, isaret_, kayitTus_, cikis_, izgara_};
+    // A disabled control hands the focus on to the next one; it comes back
+    // to the command once the run is over.
+    const QPointer<QWidget> odak = QApplication::focusWidget();
     for (QWidget* w : kilitli) w->setEnabled(false);
     TopluSonuc sonuc;
     {
@@ -260,6 +265,7 @@ void frm_TopluArsiveAtma::KayitTus_Click()
         core::KomutCalistir(QStringLiteral("KayitTus_Click"), [&] { sonuc = TopluArsiveGonder(secilen, c); });
     }
     for (QWidget* w : kilitli) w->setEnabled(true);
+    if (odak && odak->window() == this) odak->setFocus(Qt::OtherFocusReason);
     if (!sonuc.calisti) {
         if (!sonuc.ret.isEmpty()) sys::msgBox(sonuc.ret, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
         return;

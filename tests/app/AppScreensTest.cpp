@@ -20,6 +20,7 @@
 #include "platform/sys/ProcessRunner.h"
 #include "sms/VodAyarlari.h"
 #include "tests/support/EkranKapatma.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/FolderLists.h"
 #include "platform/forms/Placement.h"
@@ -36,6 +37,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
@@ -43,6 +46,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 using namespace app;
 
@@ -1267,4 +1271,76 @@ TEST_F(AppFixture, KayitgecirStartsOnAFreshDataRootAndAMissingOneIsNamedAsItIsHe
     EXPECT_TRUE(m.contains(dir.file("linux.conf"))) << qPrintable(m);
     EXPECT_FALSE(m.contains("Exe", Qt::CaseInsensitive)) << qPrintable(m);
     EXPECT_FALSE(m.contains("SADELI", Qt::CaseInsensitive)) << qPrintable(m);
+}
+
+// Every menu of the main window's bar opens by its access key (Alt and the
+// letter), each letter once; an entry of the bar that starts a program, and
+// every document entry, says what is missing and where it is looked for
+// instead of doing nothing.
+TEST_F(AppFixture, EveryTopMenuOpensByItsKeyAndAMissingDocumentOrProgramIsNamed)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    sys::RecordingProcessRunner runner;
+    sys::ScopedProcessRunner useRunner(sys::setProcessRunner, runner);
+    Frm_Anaform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QSet<QChar> harfler;
+    const QList<QAction*> menuler = w.menuBar()->actions();
+    ASSERT_EQ(menuler.size(), 6);
+    for (QAction* a : menuler) {
+        const QChar harf = forms::accessLetter(a->text());
+        ASSERT_FALSE(harf.isNull()) << qPrintable(a->text());
+        EXPECT_FALSE(harfler.contains(harf)) << qPrintable(a->text());
+        harfler.insert(harf);
+        const int once = prompter.count();
+        bool tetiklendi = false;
+        const QMetaObject::Connection c = QObject::connect(a, &QAction::triggered, [&] { tetiklendi = true; });
+        // The letter's own key, as a Turkish keyboard gives it (Ö is a key of its own).
+        QTest::keyClick(&w, Qt::Key(harf.unicode()), Qt::AltModifier);
+        QCoreApplication::processEvents();
+        if (QMenu* m = a->menu()) {
+            EXPECT_TRUE(m->isVisible()) << qPrintable(a->text());
+            m->hide();
+            w.menuBar()->setActiveAction(nullptr);
+        } else {
+            EXPECT_TRUE(tetiklendi) << qPrintable(a->text());
+            EXPECT_GT(prompter.count(), once) << qPrintable(a->text()) << ": nothing said";
+        }
+        QObject::disconnect(c);
+    }
+    // NERKO without its program names it and where it is looked for.
+    const auto metinler = [&] {
+        QStringList l;
+        for (const auto& r : prompter.records()) l << r.text;
+        return l.join(u'\n');
+    };
+    EXPECT_TRUE(metinler().contains(QStringLiteral("NERKO programı bulunamadı."))) << qPrintable(metinler());
+    EXPECT_TRUE(metinler().contains(QDir::toNativeSeparators(dir.file("linux.conf")))) << qPrintable(metinler());
+
+    // The entries of "Program Hakkında", each with its key, name a missing
+    // document and the folders it is looked for in.
+    QMenu* ph = w.findChild<QMenu*>("P_H");
+    ASSERT_NE(ph, nullptr);
+    const QStringList belgeler{"Konaklik_Yenileme.RTF", "Konaklik_Kurulus.RTF", "VERSIYON.RTF"};
+    ASSERT_EQ(ph->actions().size(), belgeler.size());
+    for (int i = 0; i < belgeler.size(); ++i) {
+        QAction* a = ph->actions()[i];
+        EXPECT_FALSE(forms::accessLetter(a->text()).isNull()) << qPrintable(a->text());
+        prompter.clear();
+        a->trigger();
+        ASSERT_EQ(prompter.count(), 1) << qPrintable(a->text());
+        EXPECT_EQ(prompter.last().text, Frm_Anaform::belgeYokMetni(belgeler[i]));
+        EXPECT_TRUE(prompter.last().text.startsWith(belgeler[i] + QStringLiteral(" belgesi bulunamadı.")));
+        EXPECT_TRUE(prompter.last().text.contains(QDir::toNativeSeparators(dir.path()))) << qPrintable(prompter.last().text);
+    }
+    // A document that is there opens, from the data root or the shipped folder.
+    testsupport::writeBytes(dir.file("VERSIYON.RTF"), "{\\rtf1 }");
+    prompter.clear();
+    ph->actions()[2]->trigger();
+    EXPECT_EQ(prompter.count(), 0);
+    ASSERT_FALSE(runner.calls.isEmpty());
+    EXPECT_EQ(runner.calls.last().url, QUrl::fromLocalFile(dir.file("VERSIYON.RTF")));
 }

@@ -12,9 +12,14 @@
 #include "app/MenuTree.h"
 #include "app/PasswordHash.h"
 #include "app/Users.h"
+#include "app/YearTitles.h"
 #include "common/Frm_Ogr_Lst_Formu.h"
+#include "documents/ui/BelgeListeFormu.h"
+#include "documents/ui/OgrenciListeCercevesi.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/TextFit.h"
+#include "platform/forms/TitleTag.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/Report.h"
@@ -24,6 +29,8 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDebug>
+#include <QPushButton>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -628,3 +635,112 @@ TEST_F(EveryScreen, TheReportPreviewFitsTheScreen)
 }
 
 }  // namespace
+
+// Every screen that writes a year's data names the working year (and the
+// departed students' file) in its caption; the other screens of the menus
+// keep their own caption. Each name of the list is a screen the menus open.
+TEST_F(EveryScreen, TheYearDataScreensNameTheWorkingYearInTheirCaption)
+{
+    installYearTitles();
+    Frm_Anaform ana;
+    QHash<QString, QString> basliklar;  // class name → caption as shown
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        const QString sinif = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+        if (!basliklar.contains(sinif))
+            basliklar.insert(sinif, w->windowTitle());
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+    });
+    t.start();
+    for (const QString& arsiv : {QStringLiteral("N"), QStringLiteral("A")}) {
+        core::oturum().ArsivTuru = arsiv;
+        basliklar.clear();
+        for (const ScreenContext& c : ekranlar(&ana))
+            if (c.screen != u"Frm_devamsizform")
+                ScreenRegistry::instance().open(c);
+        const QString ek = QStringLiteral(" - %1 Öğretim Yılı").arg(testsupport::kYil)
+                           + (arsiv == u"A" ? QStringLiteral(" (Ayrılma Arşivi)") : QString());
+        EXPECT_EQ(yearTitleTag(), ek);
+        for (const QString& ad : yearDataScreens()) {
+            // In the archive mode a screen may refuse to open (it says so).
+            if (arsiv == u"A" && !basliklar.contains(ad))
+                continue;
+            ASSERT_TRUE(basliklar.contains(ad)) << qPrintable(ad) << " is no screen of the menus";
+            EXPECT_TRUE(basliklar.value(ad).endsWith(ek)) << qPrintable(ad + ": " + basliklar.value(ad));
+            EXPECT_EQ(basliklar.value(ad).count(QStringLiteral("Öğretim Yılı")), 1) << qPrintable(basliklar.value(ad));
+        }
+        for (const char* ad : {"Frm_Kullanici_Sifre", "frmRptOgrenciListesi", "Frm_YemekFisi"})
+            EXPECT_FALSE(basliklar.value(QLatin1String(ad)).contains(QStringLiteral("Öğretim Yılı")))
+                << ad << ": " << qPrintable(basliklar.value(QLatin1String(ad)));
+    }
+    core::oturum().ArsivTuru = QStringLiteral("N");
+    forms::setTitleTagProvider({});
+}
+
+// The student list screens on the screen the run was started with: the
+// "Öğrenci Göster (F10)" buttons show their whole caption and keep clear of
+// the boxes and frames around them (the "Sıralama" frame above all), and a
+// list whose columns are wider than its window as designed widens the
+// window as far as the screen allows instead of hiding a column.
+TEST_F(EveryScreen, StudentListScreensKeepTheirButtonsClearAndShowEveryColumn)
+{
+    Frm_Anaform ana;
+    QStringList bulgular, bakilan;
+    const QRect alan = QGuiApplication::primaryScreen()->availableGeometry();
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        const QString ad = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+        bakilan << ad;
+        if (auto* f = qobject_cast<documents::BelgeListeFormu*>(w)) {
+            for (QPushButton* b : {f->Cmd_Bas_Goster, f->Cmd_Bit_Goster}) {
+                if (!b->isVisible()) continue;
+                if (b->width() < forms::textNeed(b).width())
+                    bulgular << ad + QStringLiteral(": the caption of ") + b->text() + QStringLiteral(" is cut");
+                for (QObject* o : b->parentWidget()->children()) {
+                    auto* k = qobject_cast<QWidget*>(o);
+                    if (!k || k == b || !k->isVisible() || k == f->Cmd_Bas_Goster || k == f->Cmd_Bit_Goster) continue;
+                    if (b->geometry().adjusted(-3, 0, 3, 0).intersects(k->geometry()))
+                        bulgular << ad + QStringLiteral(": ") + b->text() + QStringLiteral(" touches ")
+                                        + (k->objectName().isEmpty() ? QString::fromLatin1(k->metaObject()->className())
+                                                                     : k->objectName())
+                                        + QStringLiteral(" (%1 / %2)").arg(QDebug::toString(b->geometry()),
+                                                                          QDebug::toString(k->geometry()));
+                }
+            }
+        }
+        if (auto* f = qobject_cast<documents::OgrenciListeCercevesi*>(w)) {
+            const int gerek = f->SprOgrenciList->widthForAllColumns();
+            if (gerek > f->SprOgrenciList->width() && w->frameGeometry().width() < alan.width() - 2)
+                bulgular << ad + QStringLiteral(": the grid needs %1 px, has %2, the window is %3 of %4")
+                                     .arg(gerek)
+                                     .arg(f->SprOgrenciList->width())
+                                     .arg(w->frameGeometry().width())
+                                     .arg(alan.width());
+        }
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+    });
+    t.start();
+    const QStringList ekranAdlari{"Frm_YemekFisi", "Frm_Ranza_Lst",        "Frm_Dolap_Lst",        "Frm_Kacak_Lst",
+                                  "frmbordro2",    "Lst_HastaSevk",        "Frm_Ogrenci_Lst",      "frmRptOgrenciListesi",
+                                  "Frm_OgrenciCinsiyetListesi"};
+    for (const ScreenContext& c : ekranlar(&ana))
+        if (ekranAdlari.contains(c.screen))
+            ScreenRegistry::instance().open(c);
+    for (const QString& ad : ekranAdlari)
+        EXPECT_TRUE(bakilan.contains(ad)) << qPrintable(ad);
+    EXPECT_TRUE(bulgular.isEmpty()) << qPrintable(satirlar(bulgular));
+}

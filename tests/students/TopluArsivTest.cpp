@@ -241,7 +241,8 @@ TEST_F(TopluArsiv, EveryTickedRowMovedGivesTheCompletionTextAndABlankDateIsKept)
     TopluCalistirma c = calistirma();
     c.ayrilmaTarihi = QStringLiteral("__.__.____");
     const TopluSonuc s = TopluArsiveGonder({satir(1, 1, "1")}, c);
-    EXPECT_EQ(SonucMetni(s), "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
+    EXPECT_EQ(SonucMetni(s), "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.\r\n\r\n"
+                             "Arşive gönderilen öğrenci sayısı: 1");
     EXPECT_EQ(alan(arsiv_, "SELECT A_Ogr_Ayrilma_Tarihi FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"),
               "__.__.____");
     // No ticked row: nothing to do, and the run still closes with the same text.

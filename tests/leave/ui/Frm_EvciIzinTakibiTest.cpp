@@ -4,6 +4,7 @@
 #include "core/Tarih.h"
 #include "leave/ui/EvciSecimPaneli.h"
 #include "leave/ui/IzinEkranlari.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Clock.h"
@@ -12,7 +13,10 @@
 #include "tests/support/OnizlemeYakala.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QSet>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,6 +117,7 @@ TEST_F(Frm_EvciIzinTakibiTest, HaftaSonuCiktiDonduKaydetVeDevamsizlik)
     f.Cmd_Kaydet->click();
     EXPECT_FALSE(f.degisiklikVar());
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri"), 2);
+    EXPECT_EQ(p_.last().text, Frm_EvciIzinTakibi::kKaydedildiMesaji);  // the save is confirmed
     // Back on Sunday: "DÖNÜŞ İşle" on the ticked rows that left.
     f.tumunuIsaretle(true);
     EXPECT_TRUE(f.picDeselect->isVisibleTo(&f));
@@ -200,6 +205,41 @@ TEST_F(Frm_EvciIzinTakibiTest, ListedenSonraDegisenAralikKaydedilmez)
     EXPECT_FALSE(f.degisiklikVar());
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=100"), 1);
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=107"), 1);
+}
+
+// The commands under the grid open by their keys, each letter once in the
+// window, and Ctrl+Tab from the grid goes on to them, not back to the top.
+TEST_F(Frm_EvciIzinTakibiTest, KomutlarTuslarlaVeIzgaradanCtrlTabKomutlara)
+{
+    Frm_EvciIzinTakibi f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QSet<QChar> harfler;
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&f)) continue;
+        const QChar h = forms::accessLetter(b->text());
+        if (h.isNull()) continue;
+        EXPECT_FALSE(harfler.contains(h)) << qPrintable(b->text());
+        harfler.insert(h);
+    }
+    for (QPushButton* b : {f.picSelect, f.CMD_CIKIS_ISLE, f.CMD_DONUS_ISLE, f.Cmd_Kaydet})
+        EXPECT_FALSE(forms::accessLetter(b->text()).isNull()) << qPrintable(b->text());
+    EXPECT_FALSE(forms::accessLetter(f.picDeselect->text()).isNull());
+    EXPECT_FALSE(harfler.contains(forms::accessLetter(f.picDeselect->text())));
+
+    f.panel->cmb_binano_katno[0]->setEditText("A");
+    f.panel->Cmd_Goster->click();
+    ASSERT_GT(f.spread().maxRows(), 0);
+    f.panel->spread->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.picSelect)
+        << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() + " "
+                                                        + QApplication::focusWidget()->metaObject()->className()
+                                                  : QString());
+    f.panel->spread->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.panel->Cmd_Goster);
 }
 
 TEST_F(Frm_EvciIzinTakibiTest, YetkisizDevamsizlikIslemeYalnizYetkiMesaji)

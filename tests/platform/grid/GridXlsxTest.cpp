@@ -63,3 +63,28 @@ TEST(GridXlsx, HeaderFirstRowsInSortedOrderNumbersAsNumbers)
     EXPECT_FALSE(err.isEmpty());
     EXPECT_FALSE(exportXlsx(g, dir.file("yok/x.xlsx"), "Sayfa", &err));
 }
+
+// Dates and hours a list shows go out as date cells in the Turkish form; a
+// text that only looks like one (an impossible day, a number with a leading
+// zero) stays as it is shown.
+TEST(GridXlsx, DatesAndHoursAsDateCells)
+{
+    testsupport::ScratchDir dir;
+    Grid g;
+    g.setMaxCols(1);
+    g.setMaxRows(4);
+    g.setHeaderText(1, "Tarih");
+    const char* texts[] = {"15.12.2026", "07:30", "31.02.2026", "0344"};
+    for (int r = 1; r <= 4; ++r) g.setText(r, 1, QString::fromLatin1(texts[r - 1]));
+    const QString path = dir.file("Tarihler.xlsx");
+    QString err;
+    ASSERT_TRUE(exportXlsx(g, path, "Tarihler", &err)) << err.toStdString();
+    const QByteArray sheet = readZipEntry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("<c r=\"A2\" s=\"1\"><v>46371</v></c>")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("<c r=\"A3\" s=\"2\"><v>0.3125</v></c>")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("<c r=\"A4\" t=\"s\">")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("<c r=\"A5\" t=\"s\">")) << sheet.toStdString();
+    const QByteArray styles = readZipEntry(path, "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("formatCode=\"dd.mm.yyyy\"")) << styles.toStdString();
+    EXPECT_TRUE(styles.contains("formatCode=\"hh:mm\"")) << styles.toStdString();
+}

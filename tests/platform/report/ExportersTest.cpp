@@ -6,12 +6,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QHash>
+#include <QMap>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextDocumentFragment>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -153,6 +156,135 @@ TEST(Exporters, XlsxCellsAndNumbers)
     EXPECT_FALSE(zipEntry(path, "xl/media/image1.png").isEmpty());
 
     EXPECT_FALSE(writeXlsx(r->pages(), dir.file("yok/rapor.xlsx")).isEmpty());
+}
+
+namespace {
+
+// A list row as the leave list prints it: a name, a date, a date and its
+// hour in one box (two lines), a building and its floor in one box.
+class DatedRows : public Report {
+public:
+    DatedRows() : Report(QStringLiteral("AR_Tarihli"))
+    {
+        detail().height = 400;
+        const char* names[] = {"Ad", "Tarih", "Cikis", "BinaKat"};
+        for (int i = 0; i < 4; ++i)
+            detail().field(QString::fromLatin1(names[i]), {i * 1500.0, 0, 1400, 400}).dataField = QString::fromLatin1(names[i]);
+    }
+
+protected:
+    void dataInitialize() override { i_ = 0; }
+    void fetchData(bool& eof) override
+    {
+        if (i_ >= 1) return;
+        fields().setValue(QStringLiteral("Ad"), QStringLiteral("Ali"));
+        fields().setValue(QStringLiteral("Tarih"), QStringLiteral("15.12.2026"));
+        fields().setValue(QStringLiteral("Cikis"), QStringLiteral("15.12.2026\r\n14:05"));
+        fields().setValue(QStringLiteral("BinaKat"), QStringLiteral("A\r\n2"));
+        ++i_;
+        eof = false;
+    }
+    int i_ = 0;
+};
+
+// The cells of a workbook's first sheet as "A1" → "type|value|number format"
+// (a shared string's text as its value).
+QMap<QString, QString> sheetCells(const QString& path)
+{
+    QStringList strings;
+    QXmlStreamReader ss(zipEntry(path, "xl/sharedStrings.xml"));
+    while (!ss.atEnd())
+        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t") strings << ss.readElementText();
+    QHash<int, QString> codes;  // numFmtId → format code
+    QList<int> xfFormats;       // cell style → numFmtId
+    QXmlStreamReader st(zipEntry(path, "xl/styles.xml"));
+    bool inXfs = false;
+    while (!st.atEnd()) {
+        const auto t = st.readNext();
+        if (t == QXmlStreamReader::StartElement && st.name() == u"numFmt")
+            codes.insert(st.attributes().value("numFmtId").toInt(), st.attributes().value("formatCode").toString());
+        else if (t == QXmlStreamReader::StartElement && st.name() == u"cellXfs") inXfs = true;
+        else if (t == QXmlStreamReader::EndElement && st.name() == u"cellXfs") inXfs = false;
+        else if (t == QXmlStreamReader::StartElement && inXfs && st.name() == u"xf")
+            xfFormats << st.attributes().value("numFmtId").toInt();
+    }
+    QMap<QString, QString> cells;
+    QXmlStreamReader sh(zipEntry(path, "xl/worksheets/sheet1.xml"));
+    QString ref, type;
+    int style = 0;
+    while (!sh.atEnd()) {
+        const auto t = sh.readNext();
+        if (t == QXmlStreamReader::StartElement && sh.name() == u"c") {
+            ref = sh.attributes().value("r").toString();
+            type = sh.attributes().value("t").toString();
+            style = sh.attributes().value("s").toInt();
+        } else if (t == QXmlStreamReader::StartElement && sh.name() == u"v") {
+            QString v = sh.readElementText();
+            if (type == u"s") v = strings.value(v.toInt());
+            cells.insert(ref, (type.isEmpty() ? QStringLiteral("n") : type) + u'|' + v + u'|'
+                                  + codes.value(xfFormats.value(style)));
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+TEST(Exporters, XlsxDatesAreDateCellsOneValueACell)
+{
+    auto r = make<DatedRows>();
+    r->run();
+    testsupport::ScratchDir dir;
+    const QString path = dir.file("tarihli.xlsx");
+    ASSERT_EQ(writeXlsx(r->pages(), path), QString());
+    const QMap<QString, QString> cells = sheetCells(path);
+    const struct {
+        const char* cell;
+        const char* want;
+    } rows[] = {
+        {"A1", "s|Ali|"},                          // a text spans the rows of its printed row
+        {"B1", "n|46371|dd.mm.yyyy"},              // a date cell, days since 30.12.1899
+        {"C1", "n|46371|dd.mm.yyyy"},              // the date of a date and its hour …
+        {"C2", "n|0.5868055555555556|hh:mm"},      // … and the hour below it
+        {"D1", "s|A|"},                            // the building …
+        {"D2", "n|2|"},                            // … and the floor, each in its own cell
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(cells.value(QString::fromLatin1(row.cell)), QString::fromLatin1(row.want)) << row.cell;
+    EXPECT_FALSE(cells.contains(QStringLiteral("A2"))) << "the text is not repeated";
+    EXPECT_TRUE(zipEntry(path, "xl/worksheets/sheet1.xml").contains("<mergeCell ref=\"A1:A2\""));
+}
+
+// The office program a clerk opens the workbook with shows the date cells in
+// the Turkish form and the hour apart from its date.
+TEST(Exporters, OfficeReadsTheDateCells)
+{
+    const QString office = !tool("soffice").isEmpty() ? tool("soffice") : tool("libreoffice");
+    if (office.isEmpty()) GTEST_SKIP() << "LibreOffice missing";
+    auto r = make<DatedRows>();
+    r->run();
+    testsupport::ScratchDir dir;
+    ASSERT_EQ(writeXlsx(r->pages(), dir.file("tarihli.xlsx")), QString());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir.path());
+    p.setProcessEnvironment(env);
+    p.start(office, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                     QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.file("profil")).toString(),
+                     // The cells as the sheet shows them, each in its number format.
+                     QStringLiteral("--convert-to"),
+                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true"),
+                     QStringLiteral("--outdir"), dir.file("cikti"), dir.file("tarihli.xlsx")});
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        FAIL() << "the office program did not finish in 3 minutes";
+    }
+    const QStringList lines = QString::fromUtf8(testsupport::readBytes(dir.file("cikti/tarihli.csv")))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2) << p.readAllStandardError().toStdString();
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Ali,15.12.2026,15.12.2026,A"));
+    EXPECT_EQ(lines[1].trimmed(), QStringLiteral(",,14:05,2"));
 }
 
 // A workbook whose writing fails half-way (here the file size limit of the

@@ -1,6 +1,7 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
+#include "platform/sys/SavedFiles.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/ini/IniOkuYaz.h"
 #include "platform/sys/DataRoot.h"
@@ -193,11 +194,15 @@ TEST(ReportFrame, ExportFlow)
     const QString out = env.root.file("çıktı");
     QDir().mkpath(out);
 
-    // Cancel: nothing written, nothing shown.
+    // Cancel: nothing written, nothing shown. The dialog opens in the user's
+    // folders, not in the data root.
+    sys::resetSavedFiles();
     EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), r, QStringLiteral("Oda_Listesi")), ExportOutcome::Cancelled);
     ASSERT_EQ(env.prompter.count(), 1);
     EXPECT_EQ(env.prompter.last().title, QStringLiteral("Rapor Kayıt"));
     EXPECT_EQ(QFileInfo(env.prompter.last().file.fileName).fileName(), QStringLiteral("OdaListesi"));
+    EXPECT_TRUE(QFileInfo(env.prompter.last().file.folder).isDir());
+    EXPECT_NE(QDir(env.prompter.last().file.folder), QDir(env.root.path()));
     EXPECT_TRUE(env.runner.calls.isEmpty());
 
     // A chosen name without extension gets the format's; the file opens.
@@ -216,6 +221,11 @@ TEST(ReportFrame, ExportFlow)
         ASSERT_FALSE(env.runner.calls.isEmpty());
         EXPECT_EQ(env.runner.calls.last().kind, sys::RecordingProcessRunner::Kind::OpenUrl);
     }
+    // The next dialog opens in the folder of the last save, with the title's name.
+    env.prompter.clear();
+    EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Pdf"), r, QStringLiteral("Oda_Listesi")), ExportOutcome::Cancelled);
+    EXPECT_EQ(env.prompter.last().file.folder, out);
+    EXPECT_EQ(env.prompter.last().file.fileName, out + QStringLiteral("/OdaListesi"));
     // A dot inside the chosen name is no extension: the format's is added.
     const struct {
         const char* caption;
@@ -259,12 +269,19 @@ TEST(ReportFrame, ExportFlow)
         EXPECT_EQ(env.prompter.last().text, question);
     }
 
-    // No reader: the file stays, nothing is said.
+    // No reader: the file stays, and the user is told where it is, once.
     env.runner.openUrlResult = false;
     env.prompter.clear();
     env.prompter.answerSaveFile(out + QStringLiteral("/okuyucusuz.doc"));
     EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Word"), r, QStringLiteral("x")), ExportOutcome::Written);
+    ASSERT_EQ(env.prompter.count(), 2);
+    EXPECT_EQ(env.prompter.last().text, sys::noViewerText(out + QStringLiteral("/okuyucusuz.doc")));
+    EXPECT_TRUE(env.prompter.last().text.contains(QStringLiteral("okuyucusuz.doc")));
+    env.prompter.clear();
+    env.prompter.answerSaveFile(out + QStringLiteral("/okuyucusuz2.doc"));
+    EXPECT_EQ(RaporDisaAktar(QStringLiteral("&Word"), r, QStringLiteral("x")), ExportOutcome::Written);
     EXPECT_EQ(env.prompter.count(), 1);  // only the dialog
+    env.runner.openUrlResult = true;
 
     // A write failure: the message with its number.
     env.prompter.clear();

@@ -22,6 +22,7 @@
 #include "tests/sms/VodGecidiIkizi.h"
 #include "tests/students/OgrenciFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -210,6 +211,41 @@ TEST_F(VodEkranTest, OzelSmsAyarYokBildirilirListeIsaretSayacVeTeslim)
     yaz(f.Text2, QStringLiteral("   "));
     f.reject();
     EXPECT_EQ(SmsBaslikOku(), QStringLiteral("."));
+}
+
+// What the clerk types lands after the sender title the screen put there,
+// and a typed message that was not sent is not thrown away by Escape unasked.
+TEST_F(VodEkranTest, YazilanBaslikSonunaGelirGonderilmemisMesajKapanirkenSorulur)
+{
+    frm_OzelSms f(QStringLiteral("M2"), nullptr, QStringLiteral("Veli"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Text2->setFocus();
+    QTest::keyClicks(f.Text2, QStringLiteral(" Yurdu"));
+    EXPECT_EQ(f.Text2->toPlainText(), QStringLiteral("Atatürk Anadolu Lisesi Yurdu"));
+
+    f.Text1->setFocus();
+    QTest::keyClicks(f.Text1, QStringLiteral("Veli toplantisi Cuma."));
+    p_.clear();
+    p_.answerMessage(sys::vbNo);
+    QTest::keyClick(f.Text1, Qt::Key_Escape);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, frm_OzelSms::kGonderilmemisMesajSorusu);
+    EXPECT_EQ(p_.last().defaultButton, 2);  // "Hayır"
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Text1->toPlainText(), QStringLiteral("Veli toplantisi Cuma."));
+    p_.answerMessage(sys::vbYes);
+    QTest::keyClick(f.Text1, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+
+    // Nothing typed: the screen closes at once.
+    frm_OzelSms g(QStringLiteral("M2"), nullptr, QStringLiteral("Veli"));
+    g.show();
+    p_.clear();
+    g.reject();
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_FALSE(g.isVisible());
 }
 
 TEST_F(VodEkranTest, OgrenciModuVeGecerliNumaraYoksaBilgi)

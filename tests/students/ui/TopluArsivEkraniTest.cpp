@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
 using namespace students;
@@ -160,7 +161,10 @@ TEST_F(TopluArsivEkrani, SurnameRangeTickAllUntickOneSendAndTheListIsRefreshed)
     p_.answerMessage(sys::vbYes);
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
     ASSERT_EQ(p_.count(), 2);
-    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
+    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.\r\n\r\n"
+                                        "Arşive gönderilen öğrenci sayısı: 2");
+    // The focus stays on the command, not on the first option of the window.
+    if (f.isActiveWindow()) EXPECT_EQ(QApplication::focusWidget(), f.gonderDugmesi());
     EXPECT_EQ(soyadlar(f), QStringList{"Bora"});
     EXPECT_FALSE(f.liste().isChecked(1, 1));
     EXPECT_EQ(f.isaretDugmesi()->text(), "Tümü İş&aretli  ");
@@ -265,6 +269,8 @@ TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveH
 
     frm_TopluArsiveAtma f;
     f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::mouseClick(f.secenek(TopluAralik::Soyadi), Qt::LeftButton);
     QTest::keyClicks(f.baslangic(), "A");
     QTest::keyClicks(f.bitis(), "C");
@@ -289,7 +295,11 @@ TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveH
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
     ASSERT_EQ(p_.count(), 2);
     EXPECT_EQ(p_.records().first().text, ArsiveGonderSorusu(int(beklenen.size()) - 2));
-    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
+    EXPECT_EQ(p_.records().last().text, QStringLiteral("Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.\r\n\r\n"
+                                                       "Arşive gönderilen öğrenci sayısı: %1")
+                                            .arg(int(beklenen.size()) - 2));
+    // The focus stays on the command, not on the first option of the window.
+    EXPECT_EQ(QApplication::focusWidget(), f.gonderDugmesi());
     ASSERT_EQ(g.maxRows(), 2);
     EXPECT_EQ((QSet<qint64>{g.text(1, 2).toLongLong(), g.text(2, 2).toLongLong()}), (QSet<qint64>{kalan1, kalan2}));
     resim(f, QStringLiteral("tur_2_yenilendi"));
@@ -337,7 +347,8 @@ TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveH
     p_.answerMessage(sys::vbYes);
     QTest::mouseClick(f.gonderDugmesi(), Qt::LeftButton);
     ASSERT_EQ(p_.count(), 2);
-    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.");
+    EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.\r\n\r\n"
+                                        "Arşive gönderilen öğrenci sayısı: 2");
     EXPECT_EQ(g.maxRows(), 0);
     EXPECT_EQ(say(arsiv_, "OgrenciKonaklik", "A_Ogr_Konaklik_No", kalan1), 1);
 

@@ -1,0 +1,31 @@
+#pragma once
+// Where the user saves a file the program makes (an exported list) and what
+// follows the save. A save dialog opens in the folder the user last saved
+// into during this run, else in the user's documents folder, else in the
+// home folder: never in the program's data folder, where a clerk would not
+// look for the file. After the save the file is opened with the desktop's
+// program for its kind; when there is none, the user is told once a run
+// where the file lies, instead of the file silently not appearing.
+
+#include <QString>
+
+class QObject;
+
+namespace sys {
+
+// The folder a save dialog opens in (an existing folder).
+QString saveFolder();
+// Remembers the folder of a file the user chose to save.
+void noteSaveFolder(const QString& savedFile);
+
+// Opens the saved file with the desktop's program; false, after telling the
+// user once a run, when no program opened it.
+bool openSavedFile(const QString& path, QObject* owner = nullptr);
+
+// The message told when no program opens a saved file.
+QString noViewerText(const QString& path);
+
+// Forgets the folder and the told message (tests).
+void resetSavedFiles();
+
+}  // namespace sys
