@@ -3,6 +3,7 @@
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "core/YuklenenAnahtarlar.h"
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 #include "platform/text/TurkishText.h"
 
@@ -20,27 +21,73 @@ bool kullaniciVar(db::Database& d)
 }
 
 // The body of a user's save, inside the caller's write transaction.
-bool kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad, const QList<KullaniciSatiri>& satirlar)
+bool kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad, const QList<KullaniciSatiri>& satirlar,
+                  const QList<KullaniciSatiri>* yuklenen = nullptr)
 {
     const bool ayniKullanici = !eskiAd.trimmed().isEmpty() && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
     if (!ayniKullanici
         && d.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt() > 0)
         return false;
+    const QString sifre = QStringLiteral("Usr_KullaniciSifre");
+    const QString yeniOzet = satirlar.isEmpty() ? QString() : satirlar.first().Usr_KullaniciSifre;
+    const QStringList anahtar{QStringLiteral("Usr_KullaniciAdi"), QStringLiteral("Usr_ProgramID")};
+    // Each node's rights as the screen writes them, and the password (one
+    // for all the user's rows). With the rows the screen read: only what the
+    // user changed, and a value another program stored since only after one
+    // question ("Hayır" keeps it).
+    QList<QList<core::YazilacakAlan>> alanlar;
+    for (const KullaniciSatiri& s : satirlar)
+        alanlar.append({{QStringLiteral("Usr_Program"), s.Usr_Program, QString()},
+                        {QStringLiteral("Usr_Okuma"), s.Usr_Okuma, s.Usr_Program.trimmed() + QStringLiteral(" okuma")},
+                        {QStringLiteral("Usr_Yazma"), s.Usr_Yazma, s.Usr_Program.trimmed() + QStringLiteral(" yazma")}});
+    QList<core::YazilacakAlan> sifreAlani{{sifre, yeniOzet, QStringLiteral("Şifre")}};
+    core::YuklenenDegerler okunan(QStringLiteral("Kullanicilar"), anahtar);
+    if (yuklenen && !eskiAd.trimmed().isEmpty()) {
+        for (const KullaniciSatiri& y : *yuklenen)
+            okunan.hatirla({eskiAd, y.Usr_ProgramID},
+                           {{sifre, y.Usr_KullaniciSifre}, {QStringLiteral("Usr_Program"), y.Usr_Program},
+                            {QStringLiteral("Usr_Okuma"), y.Usr_Okuma}, {QStringLiteral("Usr_Yazma"), y.Usr_Yazma}});
+        // A password is never shown: the question only says whose it is.
+        const core::DegerGorunumu gorunum = [&](const QString& sutun, const db::Value& v) {
+            if (sutun == sifre)
+                return v.asString() == yeniOzet ? QStringLiteral("bu ekranda verilen şifre")
+                                                : QStringLiteral("başka bir şifre");
+            return v.asBool() ? QStringLiteral("var") : QStringLiteral("yok");
+        };
+        core::DegisiklikSorusu soru;
+        if (!yuklenen->isEmpty())
+            soru.ekle(okunan, d, {eskiAd, yuklenen->first().Usr_ProgramID}, sifreAlani, gorunum);
+        for (int i = 0; i < satirlar.size(); ++i)
+            soru.ekle(okunan, d, {eskiAd, satirlar.at(i).Usr_ProgramID}, alanlar[i], gorunum);
+        soru.sor();
+    }
+    // The password unchanged or kept: rows read keep theirs, rows added get
+    // the stored one.
+    const bool sifreYazilir = !sifreAlani.isEmpty() && !satirlar.isEmpty();
+    const db::Value sifreDegeri =
+        sifreYazilir ? db::Value(yeniOzet)
+                     : d.scalar(u"SELECT Usr_KullaniciSifre FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {eskiAd});
+    for (int i = 0; i < satirlar.size(); ++i)
+        if (sifreYazilir || !okunan.iceriyor({eskiAd, satirlar.at(i).Usr_ProgramID}))
+            alanlar[i].append({sifre, sifreDegeri, QString()});
     // The whole user moves: a row left under the old name would let that
     // name still sign in.
     if (!eskiAd.trimmed().isEmpty() && eskiAd != ad)
         d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
                   db::FailOnError);
-    if (!satirlar.isEmpty())
-        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciSifre = ? WHERE Usr_KullaniciAdi = ?",
-                  {satirlar.first().Usr_KullaniciSifre, ad}, db::FailOnError);
-    const QStringList anahtar{QStringLiteral("Usr_KullaniciAdi"), QStringLiteral("Usr_ProgramID")};
-    const QStringList degerler{QStringLiteral("Usr_KullaniciSifre"), QStringLiteral("Usr_Program"),
-                               QStringLiteral("Usr_Okuma"), QStringLiteral("Usr_Yazma")};
-    for (const KullaniciSatiri& s : satirlar)
-        core::AnahtarlaYaz(d, QStringLiteral("Kullanicilar"), anahtar, degerler,
-                           {{s.Usr_KullaniciAdi, s.Usr_ProgramID},
-                            {s.Usr_KullaniciSifre, s.Usr_Program, s.Usr_Okuma, s.Usr_Yazma}});
+    if (sifreYazilir)
+        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciSifre = ? WHERE Usr_KullaniciAdi = ?", {yeniOzet, ad},
+                  db::FailOnError);
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const KullaniciSatiri& s = satirlar.at(i);
+        core::KayitSatiri satir{{s.Usr_KullaniciAdi, s.Usr_ProgramID}, {}};
+        QStringList sutunlar;
+        for (const core::YazilacakAlan& a : alanlar.at(i)) {
+            sutunlar << a.sutun;
+            satir.degerler.push_back(a.deger);
+        }
+        core::AnahtarlaYaz(d, QStringLiteral("Kullanicilar"), anahtar, sutunlar, satir);
+    }
     return true;
 }
 
@@ -108,11 +155,11 @@ QList<KullaniciOzeti> DbStartupStore::kullanicilar()
 }
 
 bool DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                                     const QList<KullaniciSatiri>& satirlar)
+                                     const QList<KullaniciSatiri>& satirlar, const QList<KullaniciSatiri>* yuklenen)
 {
     db::Database d = open_();
     db::Transaction tx(d);
-    if (!kullaniciYaz(d, eskiAd, ad, satirlar))
+    if (!kullaniciYaz(d, eskiAd, ad, satirlar, yuklenen))
         return false;
     tx.commit();
     return true;

@@ -22,7 +22,8 @@ public:
     QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) override;
     QList<KullaniciOzeti> kullanicilar() override;
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                                       const QList<KullaniciSatiri>& satirlar) override;
+                                       const QList<KullaniciSatiri>& satirlar,
+                                       const QList<KullaniciSatiri>* yuklenen = nullptr) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;

@@ -335,9 +335,12 @@ void Frm_Kullanici_Sifre::yetkileri_oku(int row)
             if (vaSpread2->item(r, c)->flags() & Qt::ItemIsUserCheckable)
                 vaSpread2->item(r, c)->setCheckState(Qt::Unchecked);
     const QString yuklenen = vaSpread1->item(row, 0) ? vaSpread1->item(row, 0)->data(kOldNameRole).toString() : QString();
+    yuklenenAd_ = yuklenen;
+    yuklenenHaklar_.clear();
     if (!yuklenen.isEmpty()) {
         QList<KullaniciSatiri> rows;
         core::KomutCalistir(QStringLiteral("yetkileri_oku"), [&] { rows = store().kullaniciSatirlari(yuklenen); });
+        yuklenenHaklar_ = rows;
         for (const KullaniciSatiri& s : rows) {
             for (int r = 0; r < vaSpread2->rowCount(); ++r) {
                 if (vaSpread2->item(r, 3)->text().trimmed() == s.Usr_ProgramID.trimmed()
@@ -429,7 +432,13 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
     const QList<KullaniciSatiri> rows = rowsForSave(ad, ozet, ticks);
     bool yazildi = false;
     const bool ok = core::KomutCalistir(QStringLiteral("yetkileri_yaz"),
-                                        [&] { yazildi = store().kullaniciKaydet(eskiAd, ad, rows); });
+                                        [&] {
+                                            // The rights read for this user: the save asks before it
+                                            // writes over what another program stored since.
+                                            const bool okundu = !eskiAd.isEmpty() && yuklenenAd_ == eskiAd;
+                                            yazildi = store().kullaniciKaydet(eskiAd, ad, rows,
+                                                                              okundu ? &yuklenenHaklar_ : nullptr);
+                                        });
     if (!ok)
         return false;   // the edits stay on screen
     if (!yazildi) {
@@ -445,6 +454,11 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
     sifreItem->setData(kNewPasswordRole, QVariant());
     sifreItem->setText(sifreMaskesi());
     yukleniyor_ = false;
+    // The screen shows the rights as stored now (a value kept on "Hayır",
+    // another program's change of a node this save did not write).
+    yetkileri_oku(row);
+    if (!yuklenenHaklar_.isEmpty())
+        sifreItem->setData(kHashRole, yuklenenHaklar_.first().Usr_KullaniciSifre);
     core::Oturum& o = core::oturum();
     const bool kendisi = text::turkishEquals(o.KullaniciAdi, ad)
         || (!eskiAd.isEmpty() && text::turkishEquals(o.KullaniciAdi, eskiAd));
@@ -452,7 +466,7 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
         o.KullaniciAdi = ad;
         o.OkumaYetkileri.clear();
         o.YazmaYetkileri.clear();
-        for (const KullaniciSatiri& s : rows) {
+        for (const KullaniciSatiri& s : yuklenenHaklar_.isEmpty() ? rows : yuklenenHaklar_) {
             o.OkumaYetkileri.insert(s.Usr_ProgramID, s.Usr_Okuma ? QStringLiteral("1") : QStringLiteral("0"));
             o.YazmaYetkileri.insert(s.Usr_ProgramID, s.Usr_Yazma ? QStringLiteral("1") : QStringLiteral("0"));
         }

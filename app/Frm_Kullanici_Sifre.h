@@ -4,6 +4,7 @@
 // password column shows a mask and takes a new password when typed.
 
 #include "app/KullaniciRaporlari.h"
+#include "app/Users.h"
 
 #include <QDialog>
 
@@ -62,6 +63,11 @@ private:
     QString silinecekAd(int row) const;
 
     int aktifSatir_ = -1;
+    // The rights rows of the user whose rights are shown, as read, and the
+    // name they were read under: the save's check against another program's
+    // change since.
+    QString yuklenenAd_;
+    QList<KullaniciSatiri> yuklenenHaklar_;
     bool yukleniyor_ = false;
     QString okumaEtiket_ = QStringLiteral("1");
     QString yazmaEtiket_ = QStringLiteral("1");

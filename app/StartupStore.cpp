@@ -54,7 +54,7 @@ QList<KullaniciOzeti> MemoryStartupStore::kullanicilar()
 }
 
 bool MemoryStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                                         const QList<KullaniciSatiri>& satirlar)
+                                         const QList<KullaniciSatiri>& satirlar, const QList<KullaniciSatiri>*)
 {
     const bool ayniKullanici = !eskiAd.trimmed().isEmpty() && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
     if (!ayniKullanici && !kullaniciSatirlari(ad).isEmpty())

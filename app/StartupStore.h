@@ -43,9 +43,13 @@ public:
     // `satirlar`. `eskiAd` is the name the user was read under ("" for a new
     // user); a rename moves every row of that user. False, and nothing
     // written, when `ad` names another stored user (also one another program
-    // stored after the list was read).
+    // stored after the list was read). `yuklenen`: the rows of `eskiAd` as
+    // the screen read them; then only what the user changed is written, and
+    // a value another program stored since is written over only after a
+    // question ("Hayır" keeps it).
     [[nodiscard]] virtual bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                                               const QList<KullaniciSatiri>& satirlar) = 0;
+                                               const QList<KullaniciSatiri>& satirlar,
+                                               const QList<KullaniciSatiri>* yuklenen = nullptr) = 0;
     // The first user of a fresh installation: decided and written in one
     // write transaction, so that of several programs signing in for the
     // first time at once only one stores its user. False, and nothing
@@ -75,7 +79,8 @@ public:
     QList<KullaniciSatiri> kullaniciSatirlari(const QString& ad) override;
     QList<KullaniciOzeti> kullanicilar() override;
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
-                                       const QList<KullaniciSatiri>& satirlar) override;
+                                       const QList<KullaniciSatiri>& satirlar,
+                                       const QList<KullaniciSatiri>* yuklenen = nullptr) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;

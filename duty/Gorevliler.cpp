@@ -1,5 +1,6 @@
 #include "duty/Gorevliler.h"
 
+#include "core/YuklenenDegerler.h"
 #include "rooms/OdaTablosu.h"
 
 #include <QSet>
@@ -29,11 +30,16 @@ GorevliKaydi SatirdanKayit(db::Recordset& rs)
     return k;
 }
 
-std::optional<GorevliKaydi> IlkSatir(db::Database& v, const QString& kosul, const db::Params& p)
+std::optional<GorevliKaydi> IlkSatir(db::Database& v, const QString& kosul, const db::Params& p,
+                                     core::YuklenenDegerler* yuklenen)
 {
     db::Recordset rs = v.query(kGorevliSutunlari + kosul, p);
+    if (yuklenen)
+        yuklenen->temizle();
     if (rs.eof())
         return std::nullopt;
+    if (yuklenen)
+        yuklenen->hatirla({rs.fields("G_Sicil_No").value()}, rs);
     return SatirdanKayit(rs);
 }
 
@@ -65,30 +71,36 @@ QStringList AdresBol(const QString& adres)
     return satirlar;
 }
 
-std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo)
+core::YuklenenDegerler YuklenenGorevli()
 {
-    return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No=?"), {sicilNo});
+    return core::YuklenenDegerler(QStringLiteral("Gorevli"), {QStringLiteral("G_Sicil_No")});
 }
 
-std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu)
+std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* y)
+{
+    return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No=?"), {sicilNo}, y);
+}
+
+std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu,
+                                       core::YuklenenDegerler* y)
 {
     const std::optional<qint64> no = SicilNoOku(kutu);
     const QString ilk = QStringLiteral(" ORDER BY G_Sicil_No LIMIT 1");
     switch (gezinti) {
     case GorevliGezinti::Numara:
-        return no ? GorevliOku(v, *no) : IlkSatir(v, ilk, {});
+        return no ? GorevliOku(v, *no, y) : IlkSatir(v, ilk, {}, y);
     case GorevliGezinti::Baslangic:
-        return IlkSatir(v, ilk, {});
+        return IlkSatir(v, ilk, {}, y);
     case GorevliGezinti::Bitis:
-        return IlkSatir(v, QStringLiteral(" ORDER BY G_Sicil_No DESC LIMIT 1"), {});
+        return IlkSatir(v, QStringLiteral(" ORDER BY G_Sicil_No DESC LIMIT 1"), {}, y);
     case GorevliGezinti::Sonraki:
         if (!no)
-            return IlkSatir(v, ilk, {});
-        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No>? ORDER BY G_Sicil_No LIMIT 1"), {*no});
+            return IlkSatir(v, ilk, {}, y);
+        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No>? ORDER BY G_Sicil_No LIMIT 1"), {*no}, y);
     case GorevliGezinti::Onceki:
         if (!no)
-            return IlkSatir(v, ilk, {});
-        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No<? ORDER BY G_Sicil_No DESC LIMIT 1"), {*no});
+            return IlkSatir(v, ilk, {}, y);
+        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No<? ORDER BY G_Sicil_No DESC LIMIT 1"), {*no}, y);
     }
     return std::nullopt;
 }
@@ -115,18 +127,29 @@ bool GorevliVar(db::Database& v, qint64 sicilNo)
     return !v.scalar(QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_Sicil_No=?"), {sicilNo}).isNull();
 }
 
-GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k)
+GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, const core::YuklenenDegerler* yuklenen)
 {
     db::Transaction tx(v);
     if (!GorevYeriVar(v, k.gorevYeri))
         return GorevliKayitSonucu::YerYok;
     const db::Params degerler = {k.adi, k.soyadi, k.gorevi, k.gorevYeri, k.adres, k.il, k.ilce,
                                  k.evTel, k.cepTel, k.email, k.sicilNo};
-    if (GorevliVar(v, k.sicilNo))
-        v.execute(QStringLiteral("UPDATE Gorevli SET G_Adi=?, G_Soyadi=?, G_Gorevi=?, G_GorevYeri=?, G_Ev_Adres_1=?, "
-                                 "G_IL=?, G_Ilce=?, G_Ev_Tel=?, G_Cep_Tel=?, G_EMail=? WHERE G_Sicil_No=?"),
-                  degerler, db::FailOnError);
-    else
+    if (GorevliVar(v, k.sicilNo)) {
+        // What the user changed is written, after a question about a value
+        // another copy stored since the screen read the person.
+        QList<core::YazilacakAlan> alanlar{{QStringLiteral("G_Adi"), k.adi, QStringLiteral("Görevli Adı")},
+                                           {QStringLiteral("G_Soyadi"), k.soyadi, QStringLiteral("Görevli Soyadı")},
+                                           {QStringLiteral("G_Gorevi"), k.gorevi, QStringLiteral("Görevli Görevi")},
+                                           {QStringLiteral("G_GorevYeri"), k.gorevYeri, QStringLiteral("Görev Yeri No")},
+                                           {QStringLiteral("G_Ev_Adres_1"), k.adres, QStringLiteral("Ev Adresi")},
+                                           {QStringLiteral("G_IL"), k.il, QStringLiteral("İl")},
+                                           {QStringLiteral("G_Ilce"), k.ilce, QStringLiteral("İlçe")},
+                                           {QStringLiteral("G_Ev_Tel"), k.evTel, QStringLiteral("Ev Telefon No")},
+                                           {QStringLiteral("G_Cep_Tel"), k.cepTel, QStringLiteral("Cep Telefon No")},
+                                           {QStringLiteral("G_EMail"), k.email, QStringLiteral("EMail Adresi")}};
+        const core::YuklenenDegerler hicbiri = YuklenenGorevli();
+        (yuklenen ? *yuklenen : hicbiri).yaz(v, {k.sicilNo}, alanlar);
+    } else
         v.execute(QStringLiteral("INSERT INTO Gorevli (G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, G_Ev_Adres_1, G_IL, "
                                  "G_Ilce, G_Ev_Tel, G_Cep_Tel, G_EMail, G_Sicil_No) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
                   degerler, db::FailOnError);

@@ -6,6 +6,7 @@
 // save of new people. Every function works on the handle it is given (the
 // screens give KONAKLIK.MDB, whatever the archive mode).
 
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -53,8 +54,12 @@ enum class GorevliGezinti {
 // The person the step leads to, or nothing (an unknown number, or no person
 // beyond the box in that direction). `kutu` is the number box's text; a box
 // that holds no number counts as empty.
-std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu);
-std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo);
+// With `yuklenen`, the row shown is remembered there for the save (and
+// nothing when there is none).
+std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu,
+                                       core::YuklenenDegerler* yuklenen = nullptr);
+std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen = nullptr);
+core::YuklenenDegerler YuklenenGorevli();
 
 // One staff duty of a person for the staff screen's list: the duties whose
 // slot and place exist, by date.
@@ -80,7 +85,10 @@ enum class GorevliKayitSonucu { Kaydedildi, YerYok };
 // Stores the person: the row of the number is changed, or added when the
 // number is not stored. Refused (nothing written) when the duty place is
 // not stored. The address is written as given (the caller joins the lines).
-GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit);
+// With the row the screen loaded, a stored person gets only the fields
+// changed since, after a question about any another copy stored meanwhile.
+GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit,
+                                 const core::YuklenenDegerler* yuklenen = nullptr);
 
 // Deletes the person and the person's staff duties (GR_Turu 'G'), in one
 // transaction; a student's duty under the same number stays. Returns the

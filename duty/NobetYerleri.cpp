@@ -48,15 +48,25 @@ QStringList ayriDegerler(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYe
 int NobetYenileDurumu() { return gYenileDurumu; }
 void NobetYenileDurumunuAyarla(int durum) { gYenileDurumu = durum; }
 
-std::vector<GorevYeri> GorevYerleriOku(db::Database& v)
+core::YuklenenDegerler YuklenenGorevYerleri()
+{
+    return core::YuklenenDegerler(QStringLiteral("GorevYeri"), {QStringLiteral("GY_No")});
+}
+
+std::vector<GorevYeri> GorevYerleriOku(db::Database& v, core::YuklenenDegerler* yuklenen)
 {
     std::vector<GorevYeri> out;
     db::Recordset rs = v.query(QStringLiteral("SELECT GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No FROM GorevYeri "
                                               "ORDER BY GY_No"));
-    for (; !rs.eof(); rs.moveNext())
+    if (yuklenen)
+        yuklenen->temizle();
+    for (; !rs.eof(); rs.moveNext()) {
+        if (yuklenen)
+            yuklenen->hatirla({rs.fields(u"GY_No").value()}, rs);
         out.push_back({rs.fields(u"GY_No").asInt(), metin(rs.fields(u"GY_Adi").value()),
                        metin(rs.fields(u"GY_Bina_No").value()), metin(rs.fields(u"GY_Kat_No").value()),
                        metin(rs.fields(u"GY_Oda_No").value())});
+    }
     return out;
 }
 
@@ -110,25 +120,32 @@ std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok)
     return n;
 }
 
-Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer)
+Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, const core::YuklenenDegerler* yuklenen)
 {
     if (yer.no < 1 || yer.no > 2147483647)
         return {false, QStringLiteral(" Görev yerinin numarası, bina, kat, oda bilgilerini boş geçemezsiniz.!")};
     if (yer.bina.trimmed().isEmpty() || yer.kat.trimmed().isEmpty() || yer.oda.trimmed().isEmpty())
         return {false, QStringLiteral(" Görev yerinin bina, kat, oda bilgilerini boş geçemezsiniz.!")};
-    const db::Params p{yer.adi.trimmed(), yer.bina.trimmed(), yer.kat.trimmed(), yer.oda.trimmed(), yer.no};
     db::Transaction tx(v);
-    if (v.execute(QStringLiteral("UPDATE GorevYeri SET GY_Adi=?, GY_Bina_No=?, GY_Kat_No=?, GY_Oda_No=? "
-                                 "WHERE GY_No=?"),
-                  p, db::FailOnError) == 0)
-        v.execute(QStringLiteral("INSERT INTO GorevYeri (GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No, GY_No) "
-                                 "VALUES (?,?,?,?,?)"),
-                  p, db::FailOnError);
+    // A place the screen did not read (another copy stored it since) is not
+    // written over; one it read gets what the user changed, after a question
+    // about a value another copy stored meanwhile.
+    if (yuklenen && !yuklenen->iceriyor({yer.no})
+        && v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yer.no}).asInt() > 0)
+        return {false, QStringLiteral(" Görev yeri numarası kullanılmaktadır. Aynı numarayı tekrar kullanamazsınız.")};
+    const core::YuklenenDegerler hicbiri = YuklenenGorevYerleri();
+    (yuklenen ? *yuklenen : hicbiri)
+        .yaz(v, {yer.no},
+             {{QStringLiteral("GY_Adi"), yer.adi.trimmed(), QStringLiteral("Görev Yeri Adı")},
+              {QStringLiteral("GY_Bina_No"), yer.bina.trimmed(), QStringLiteral("Bina")},
+              {QStringLiteral("GY_Kat_No"), yer.kat.trimmed(), QStringLiteral("Kat")},
+              {QStringLiteral("GY_Oda_No"), yer.oda.trimmed(), QStringLiteral("Oda")}});
     tx.commit();
     return {true, {}};
 }
 
-Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni)
+Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
+                        const core::YuklenenDegerler* yuklenen)
 {
     if (yeni.no < 1 || yeni.bina.trimmed().isEmpty() || yeni.kat.trimmed().isEmpty() || yeni.oda.trimmed().isEmpty())
         return {false, QStringLiteral(" Girmiş olduğunuz bilgiler eksik. Bilgileriniz kontrol ediniz.")};
@@ -137,8 +154,12 @@ Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri&
         return {false, QStringLiteral(" Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır. ")};
     QString sql = QStringLiteral("UPDATE GorevYeri SET GY_No=?, GY_Bina_No=?, GY_Kat_No=?, GY_Oda_No=?");
     db::Params p{yeni.no, yeni.bina.trimmed(), yeni.kat.trimmed(), yeni.oda.trimmed()};
-    // An empty new name keeps the old one.
-    if (!yeni.adi.trimmed().isEmpty()) {
+    // An empty new name keeps the old one; a new one goes over a name
+    // another copy stored since the screen read it only when the user says so.
+    QList<core::YazilacakAlan> ad{{QStringLiteral("GY_Adi"), yeni.adi.trimmed(), QStringLiteral("Görev Yeri Adı")}};
+    if (yuklenen && !yeni.adi.trimmed().isEmpty())
+        yuklenen->ayikla(v, {eski.no}, ad);
+    if (!yeni.adi.trimmed().isEmpty() && !ad.isEmpty()) {
         sql += QStringLiteral(", GY_Adi=?");
         p.push_back(yeni.adi.trimmed());
     }

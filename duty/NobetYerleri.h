@@ -8,6 +8,7 @@
 // Every function works on the year file handed in (the screens pass
 // KONAKLIK.MDB, whatever the archive mode) and addresses columns by name.
 
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -31,8 +32,10 @@ struct GorevYeri {
     qint64 no = 0;
     QString adi, bina, kat, oda;
 };
-// Every place in number order.
-std::vector<GorevYeri> GorevYerleriOku(db::Database& v);
+// Every place in number order; with `yuklenen`, the rows read are
+// remembered there (and only they) for the saves.
+std::vector<GorevYeri> GorevYerleriOku(db::Database& v, core::YuklenenDegerler* yuklenen = nullptr);
+core::YuklenenDegerler YuklenenGorevYerleri();
 
 // One room of Oda with the place that holds it (the first in number order
 // whose building, floor and room are exactly the room's), if any.
@@ -61,15 +64,20 @@ struct Sonuc {
     QString mesaj;
 };
 
-// Adds the place, or rewrites the row of that number when one exists.
-Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer);
+// Adds the place, or rewrites the row of that number when one exists. With
+// the rows the screen read: a number stored since is refused, and a place
+// read gets only the fields changed, after a question about any value
+// another copy stored meanwhile.
+Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, const core::YuklenenDegerler* yuklenen = nullptr);
 
 // The place change: the row found by the old number, building, floor and room
 // gets the new number and room, and the new name unless it is empty; the
 // slots (NB_Yeri_No) and staff (G_GorevYeri) naming the old number get the
 // new one, all in one transaction. Refused when the new number is taken or
-// the old row is gone.
-Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni);
+// the old row is gone. With the rows the screen read, a new name goes over
+// one another copy stored since only after a question.
+Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
+                        const core::YuklenenDegerler* yuklenen = nullptr);
 
 // What keeps a place from being deleted: "" when nothing names it, else a
 // message naming the slots and staff that use it.

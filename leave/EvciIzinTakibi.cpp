@@ -58,8 +58,14 @@ VarsayilanZamanlar VarsayilanZamanlariKur(const QDate& bitis)
     return v;
 }
 
+core::YuklenenDegerler YuklenenEvciIzinleri()
+{
+    return core::YuklenenDegerler(QStringLiteral("EvciIzinleri"),
+                                  {QStringLiteral("Konaklik_No"), QStringLiteral("CikisTarihi")});
+}
+
 QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, const QString& basMetni,
-                                  const QString& bitMetni, EvciDurumu durum)
+                                  const QString& bitMetni, EvciDurumu durum, core::YuklenenDegerler* yuklenen)
 {
     QList<EvciSatiri> out;
     EvciSorgu q;
@@ -91,7 +97,11 @@ QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, cons
     }
     sql += QStringLiteral(" ORDER BY Konaklik_No, CikisTarihi");
     QHash<qint64, Cikis> cikislar;
+    if (yuklenen)
+        yuklenen->temizle();
     for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) {
+        if (yuklenen)
+            yuklenen->hatirla({rs.fields(0).value(), rs.fields(2).value()}, rs);
         Cikis& c = cikislar[rs.fields(0).value().asInt()];
         c.cikti = QString::number(qint64(core::N_TVAL(rooms::Metin(rs.fields(1).value()))));
         c.cikisTarihi = TarihYazisi(rs.fields(2).value());
@@ -235,7 +245,8 @@ bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QS
 }
 
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
-                         const QString& bitMetni, QObject* sahip, const std::optional<ListelenenAralik>& listelenen)
+                         const QString& bitMetni, QObject* sahip, const std::optional<ListelenenAralik>& listelenen,
+                         const core::YuklenenDegerler* yuklenen)
 {
     if (!core::DegisiklikYetkisiVarmi(dugum, sahip))
         return false;
@@ -258,43 +269,101 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
     qint64 hataliNo = 0;
     try {
         db::Transaction tx(v);
+        // Each listed student's departure as the grid writes it (none when
+        // "Çıktı" is not ticked or the date is not valid).
+        struct Yazim {
+            qint64 no;
+            QDate cikis;
+            QList<core::YazilacakAlan> alanlar, hepsi;
+        };
+        QList<Yazim> yazimlar;
+        QList<std::pair<qint64, QDate>> listelenenler;
         for (int r = 1; r <= g.maxRows(); ++r) {
             const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
-            if (no > 0)
+            if (no <= 0)
+                continue;
+            const QDate cikis = HucreTarihi(g, r, CikisTarihi);
+            const bool yazilir = cikis.isValid() && core::N_TVAL(g.text(r, Cikti)) > 0;
+            listelenenler.append({no, yazilir ? cikis : QDate()});
+            if (!yazilir)
+                continue;
+            Yazim y{no, cikis, {}, {}};
+            y.alanlar = {{QStringLiteral("Cikti"), QString::number(qint64(core::N_TVAL(g.text(r, Cikti)))),
+                          QStringLiteral("%1 Çıktı").arg(no)},
+                         {QStringLiteral("CikisSaati"), g.text(r, CikisSaati).trimmed(),
+                          QStringLiteral("%1 Çıkış Saati").arg(no)},
+                         {QStringLiteral("Dondu"), QString::number(qint64(core::N_TVAL(g.text(r, Dondu)))),
+                          QStringLiteral("%1 Döndü").arg(no)},
+                         {QStringLiteral("DonusSaati"), g.text(r, DonusSaati).trimmed(),
+                          QStringLiteral("%1 Dönüş Saati").arg(no)}};
+            // A return or due date cell without a valid date keeps the stored value.
+            if (const QDate donus = HucreTarihi(g, r, DonusTarihi); donus.isValid())
+                y.alanlar.append({QStringLiteral("DonusTarihi"), donus, QStringLiteral("%1 Döndüğü Tarihi").arg(no)});
+            if (const QDate donulecek = HucreTarihi(g, r, DonulecekTarih); donulecek.isValid())
+                y.alanlar.append(
+                    {QStringLiteral("DonulecekTarih"), donulecek, QStringLiteral("%1 Döneceği Tarih").arg(no)});
+            y.hepsi = y.alanlar;
+            yazimlar.append(y);
+        }
+        // A departure the list read gets what the user changed; a value
+        // another copy stored since is written over only after one question.
+        if (yuklenen) {
+            const core::DegerGorunumu gorunum = [](const QString& sutun, const db::Value& d) {
+                if (sutun == u"Cikti" || sutun == u"Dondu")
+                    return core::N_TVAL(d.toVariant()) > 0 ? QStringLiteral("işaretli") : QStringLiteral("işaretsiz");
+                return d.isDate() ? TarihYazisi(d) : d.asString().trimmed();
+            };
+            core::DegisiklikSorusu soru;
+            for (Yazim& y : yazimlar)
+                soru.ekle(*yuklenen, v, {y.no, y.cikis}, y.alanlar, gorunum);
+            soru.sor(sahip);
+        }
+        // The departures of the range the grid no longer shows are deleted:
+        // with the list's reading, only those it read (one stored since by
+        // another copy stays); without it, every one of the listed students.
+        for (const auto& [no, yazilan] : listelenenler) {
+            if (!yuklenen) {
                 v.execute(QStringLiteral("DELETE FROM EvciIzinleri WHERE Konaklik_No=? AND CikisTarihi>=? AND "
                                          "CikisTarihi<=?"),
                           {no, bas, bit}, db::FailOnError);
-        }
-        for (int r = 1; r <= g.maxRows(); ++r) {
-            const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
-            const QDate cikis = HucreTarihi(g, r, CikisTarihi);
-            if (no <= 0 || !cikis.isValid() || core::N_TVAL(g.text(r, Cikti)) <= 0)
                 continue;
-            hataliNo = no;
-            const QString cikti = QString::number(qint64(core::N_TVAL(g.text(r, Cikti))));
-            const QString dondu = QString::number(qint64(core::N_TVAL(g.text(r, Dondu))));
-            const QDate donus = HucreTarihi(g, r, DonusTarihi), donulecek = HucreTarihi(g, r, DonulecekTarih);
+            }
+            QList<db::Value> silinecek;
+            for (db::Recordset rs = v.query(QStringLiteral("SELECT CikisTarihi FROM EvciIzinleri WHERE Konaklik_No=? "
+                                                           "AND CikisTarihi>=? AND CikisTarihi<=?"),
+                                            {no, bas, bit});
+                 !rs.eof(); rs.moveNext()) {
+                const db::Value d = rs.fields(0).value();
+                if (d.asDate() != yazilan && yuklenen->iceriyor({no, d}))
+                    silinecek.append(d);
+            }
+            for (const db::Value& d : silinecek)
+                v.execute(QStringLiteral("DELETE FROM EvciIzinleri WHERE Konaklik_No=? AND CikisTarihi=?"), {no, d},
+                          db::FailOnError);
+        }
+        for (const Yazim& y : yazimlar) {
+            hataliNo = y.no;
             const bool var = v.scalar(QStringLiteral("SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=? AND "
                                                      "CikisTarihi=?"),
-                                      {no, cikis})
+                                      {y.no, y.cikis})
                                  .asInt() > 0;
             if (!var)
                 v.execute(QStringLiteral("INSERT INTO EvciIzinleri (Konaklik_No, CikisTarihi) VALUES (?, ?)"),
-                          {no, cikis}, db::FailOnError);
-            QString sql = QStringLiteral("UPDATE EvciIzinleri SET Cikti=?, CikisSaati=?, Dondu=?, DonusSaati=?");
-            db::Params p{cikti, g.text(r, CikisSaati).trimmed(), dondu, g.text(r, DonusSaati).trimmed()};
-            if (donus.isValid()) {
-                sql += QStringLiteral(", DonusTarihi=?");
-                p.push_back(donus);
+                          {y.no, y.cikis}, db::FailOnError);
+            const QList<core::YazilacakAlan>& alanlar = var ? y.alanlar : y.hepsi;
+            if (alanlar.isEmpty())
+                continue;
+            QStringList atamalar;
+            db::Params p;
+            for (const core::YazilacakAlan& a : alanlar) {
+                atamalar << a.sutun + QStringLiteral("=?");
+                p.push_back(a.deger);
             }
-            if (donulecek.isValid()) {
-                sql += QStringLiteral(", DonulecekTarih=?");
-                p.push_back(donulecek);
-            }
-            sql += QStringLiteral(" WHERE Konaklik_No=? AND CikisTarihi=?");
-            p.push_back(no);
-            p.push_back(cikis);
-            v.execute(sql, p, db::FailOnError);
+            p.push_back(y.no);
+            p.push_back(y.cikis);
+            v.execute(QStringLiteral("UPDATE EvciIzinleri SET %1 WHERE Konaklik_No=? AND CikisTarihi=?")
+                          .arg(atamalar.join(QStringLiteral(", "))),
+                      p, db::FailOnError);
         }
         tx.commit();
     } catch (const db::Error&) {

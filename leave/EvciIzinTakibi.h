@@ -6,6 +6,7 @@
 //
 // Grid `spread`, 18 columns (kolon numbers below); check cells hold "1"/"0".
 
+#include "core/YuklenenDegerler.h"
 #include "leave/EvciIsaretleri.h"
 #include "leave/EvciSecimi.h"
 
@@ -51,8 +52,11 @@ using EvciSatiri = std::array<QString, evci::KolonSayisi>;
 // boarding-number boxes), ordered by boarding number; each student's latest
 // departure whose date lies in bas..bit (a box without a valid date sets no
 // bound); the state option on the stored departures. Reads `v` in one pass.
+// With `yuklenen`, every departure of the range read is remembered there for
+// the save.
 QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, const QString& basMetni,
-                                  const QString& bitMetni, EvciDurumu durum);
+                                  const QString& bitMetni, EvciDurumu durum, core::YuklenenDegerler* yuklenen = nullptr);
+core::YuklenenDegerler YuklenenEvciIzinleri();
 // Writes the rows into the grid (rows replaced): check and date/time cells
 // typed, departure cells locked as a fresh list has them.
 void EvciSatirlariniYaz(grid::Grid& g, const QList<EvciSatiri>& satirlar);
@@ -84,9 +88,14 @@ bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QS
 // writes every row that has left with a valid departure date; a return or
 // due date cell without a valid date keeps the stored value. One
 // transaction; a failure rolls back and is reported. True when stored.
+// With the departures the list read (`yuklenen`): only those the grid no
+// longer shows are deleted (one another copy stored since stays), a
+// departure read gets only what the user changed, and a value another copy
+// stored since is written over only after one question ("Hayır" keeps it).
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
                          const QString& bitMetni, QObject* sahip = nullptr,
-                         const std::optional<ListelenenAralik>& listelenen = std::nullopt);
+                         const std::optional<ListelenenAralik>& listelenen = std::nullopt,
+                         const core::YuklenenDegerler* yuklenen = nullptr);
 
 // The attendance run's arguments of one grid row: a row that has left with
 // a valid departure date marks from it to the return date (when "Döndü" is

@@ -241,8 +241,9 @@ void Frm_Yeni_Oda::odaSatiriniYaz(int r, const OdaSatiri& s)
 
 void Frm_Yeni_Oda::satiriGeriAl(int g, int row)
 {
-    // A refused or failed write leaves nothing on screen that looks saved:
-    // the row shows what is stored, and a row never stored shows nothing.
+    // The row shows what is stored, and a row never stored shows nothing:
+    // after a save, and after a refused or failed write, so that nothing on
+    // screen looks saved that is not.
     grid::Grid& m = izgara(g);
     if (row < 1 || row > m.maxRows()) return;
     const QString kayitli = kayitliAnahtar(g, row);
@@ -253,9 +254,7 @@ void Frm_Yeni_Oda::satiriGeriAl(int g, int row)
         std::optional<OdaSatiri> kayit;
         if (!kayitli.isEmpty() && veri_)
             core::KomutCalistir(QStringLiteral("OdaSatiriGeriAl"), [&] {
-                for (const OdaSatiri& s : veri_->Odalar(odaBina_, odaKat_))
-                    if (text::turkishEquals(s.odaNo, kayitli) && text::turkishEquals(s.kat, m.text(row, 9).trimmed()))
-                        kayit = s;
+                kayit = veri_->Oda(odaBina_, m.text(row, 9).trimmed(), kayitli);
             });
         if (kayit) {
             odaSatiriniYaz(row, *kayit);
@@ -471,6 +470,10 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 odaBina_ = odaBina;
                 odaKat_ = kat;
             }
+            // The row shows what is stored now, also what the user chose to
+            // keep of another copy's values and what that copy changed in
+            // columns this save did not write.
+            geriAl = true;
         }
     });
     if (!tamam || geriAl) satiriGeriAl(g, row);

@@ -1,5 +1,6 @@
 #include "rooms/OdaTanimlama.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
@@ -44,6 +45,23 @@ QStringList OdaTanimlama::Katlar(const QString& bina)
     return out;
 }
 
+OdaSatiri OdaTanimlama::satirOku(const db::Recordset& rs, const QString& bina)
+{
+    OdaSatiri s;
+    s.odaNo = Metin(rs["ODA_Oda_No"].value());
+    s.kat = Metin(rs["ODA_Kat_No"].value());
+    s.yatak = rs["ODA_Yatak_Sayisi"].asInt();
+    s.dolap = rs["ODA_DolapSayisi"].asInt();
+    s.m2 = rs["ODA_M2"].asDouble();
+    s.turKodu = rs["ODA_Turu"].asString();
+    s.aciklama = Metin(rs["ODA_Aciklama"].value());
+    s.siralama = SiralamaAnahtari(s.odaNo);
+    s.doluYatak = DoluYerSayisi(v_, bina, s.kat, s.odaNo, false);
+    s.doluDolap = DoluYerSayisi(v_, bina, s.kat, s.odaNo, true);
+    yuklenen_.hatirla({bina.trimmed(), s.kat, s.odaNo}, rs);
+    return s;
+}
+
 std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& kat)
 {
     std::vector<OdaSatiri> out;
@@ -53,26 +71,30 @@ std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& 
                            : v_.query(QStringLiteral("SELECT * FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? "
                                                      "ORDER BY ODA_Kat_No"),
                                       {bina, kat});
+    yuklenen_.temizle();
     QStringList gorulen;
     for (; !rs.eof(); rs.moveNext()) {
-        OdaSatiri s;
-        s.odaNo = Metin(rs["ODA_Oda_No"].value());
-        if (s.odaNo.isEmpty() || s.odaNo == QLatin1String("0") || listede(gorulen, s.odaNo)) continue;
-        gorulen << s.odaNo;
-        s.kat = Metin(rs["ODA_Kat_No"].value());
-        s.yatak = rs["ODA_Yatak_Sayisi"].asInt();
-        s.dolap = rs["ODA_DolapSayisi"].asInt();
-        s.m2 = rs["ODA_M2"].asDouble();
-        s.turKodu = rs["ODA_Turu"].asString();
-        s.aciklama = Metin(rs["ODA_Aciklama"].value());
-        s.siralama = SiralamaAnahtari(s.odaNo);
-        s.doluYatak = DoluYerSayisi(v_, bina, s.kat, s.odaNo, false);
-        s.doluDolap = DoluYerSayisi(v_, bina, s.kat, s.odaNo, true);
-        out.push_back(std::move(s));
+        const QString odaNo = Metin(rs["ODA_Oda_No"].value());
+        if (odaNo.isEmpty() || odaNo == QLatin1String("0") || listede(gorulen, odaNo)) continue;
+        gorulen << odaNo;
+        out.push_back(satirOku(rs, bina));
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const OdaSatiri& a, const OdaSatiri& b) { return a.siralama < b.siralama; });
     return out;
+}
+
+std::optional<OdaSatiri> OdaTanimlama::Oda(const QString& bina, const QString& kat, const QString& oda)
+{
+    db::Transaction okuma(v_, db::Transaction::Read);
+    db::Recordset rs = v_.query(
+        QStringLiteral("SELECT * FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+        {bina.trimmed(), kat.trimmed(), oda.trimmed()});
+    if (rs.eof()) {
+        yuklenen_.unut({bina.trimmed(), kat.trimmed(), oda.trimmed()});
+        return std::nullopt;
+    }
+    return satirOku(rs, bina);
 }
 
 bool OdaTanimlama::odaVar(const QString& bina, const QString& kat, const QString& oda)
@@ -82,19 +104,34 @@ bool OdaTanimlama::odaVar(const QString& bina, const QString& kat, const QString
                .asInt() > 0;
 }
 
-void OdaTanimlama::yaz(bool yeni, const QString& bina, const QString& kat, const QString& oda,
-                       const QString& kayitliOda, const OdaDegerleri& d)
+void OdaTanimlama::ekle(const QString& bina, const QString& kat, const QString& oda, const OdaDegerleri& d)
 {
-    if (yeni) {
-        v_.execute(QStringLiteral("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Aciklama, "
-                                  "ODA_Yatak_Sayisi, ODA_DolapSayisi, ODA_M2, ODA_Turu) VALUES (?,?,?,?,?,?,?,?)"),
-                   {bina, kat, oda, d.aciklama, d.yatak, d.dolap, d.m2, d.turKodu}, db::FailOnError);
-    } else {
-        v_.execute(QStringLiteral("UPDATE Oda SET ODA_Oda_No=?, ODA_Aciklama=?, ODA_Yatak_Sayisi=?, "
-                                  "ODA_DolapSayisi=?, ODA_M2=?, ODA_Turu=? "
-                                  "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
-                   {oda, d.aciklama, d.yatak, d.dolap, d.m2, d.turKodu, bina, kat, kayitliOda}, db::FailOnError);
+    v_.execute(QStringLiteral("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Aciklama, "
+                              "ODA_Yatak_Sayisi, ODA_DolapSayisi, ODA_M2, ODA_Turu) VALUES (?,?,?,?,?,?,?,?)"),
+               {bina, kat, oda, d.aciklama, d.yatak, d.dolap, d.m2, d.turKodu}, db::FailOnError);
+}
+
+void OdaTanimlama::guncelle(const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
+                            const OdaDegerleri& d)
+{
+    // A room the screen read gets what the user changed, after a question
+    // about a value another copy stored since the reading.
+    QList<core::YazilacakAlan> alanlar{{QStringLiteral("ODA_Yatak_Sayisi"), d.yatak, QStringLiteral("Yatak Sayısı")},
+                                       {QStringLiteral("ODA_DolapSayisi"), d.dolap, QStringLiteral("Dolap Sayısı")},
+                                       {QStringLiteral("ODA_M2"), d.m2, QStringLiteral("Odanın M2")},
+                                       {QStringLiteral("ODA_Turu"), d.turKodu, QStringLiteral("Türü")},
+                                       {QStringLiteral("ODA_Aciklama"), d.aciklama, QStringLiteral("Açıklama")}};
+    yuklenen_.ayikla(v_, {bina, kat, kayitliOda}, alanlar, [](const QString& sutun, const db::Value& v) {
+        return sutun == u"ODA_Turu" ? TurMetni(v.asString()) : v.asString().trimmed();
+    });
+    QString sql = QStringLiteral("UPDATE Oda SET ODA_Oda_No=?");
+    db::Params p{oda};
+    for (const core::YazilacakAlan& a : alanlar) {
+        sql += QStringLiteral(", %1=?").arg(a.sutun);
+        p.push_back(a.deger);
     }
+    p.insert(p.end(), {bina, kat, kayitliOda});
+    v_.execute(sql + QStringLiteral(" WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"), p, db::FailOnError);
 }
 
 KayitSonucu OdaTanimlama::OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
@@ -107,7 +144,10 @@ KayitSonucu OdaTanimlama::OdaKaydet(const QString& bina, const QString& kat, con
     bool yeni = ko.isEmpty() || !odaVar(b, k, ko);
     if (yeni && odaVar(b, k, o)) return KayitSonucu::Mukerrer;
     if (!yeni && !text::turkishEquals(ko, o) && odaVar(b, k, o)) return KayitSonucu::Mukerrer;
-    yaz(yeni, b, k, o, ko, d);
+    if (yeni)
+        ekle(b, k, o, d);
+    else
+        guncelle(b, k, o, ko, d);
     tx.commit();
     return KayitSonucu::Yazildi;
 }
@@ -219,7 +259,9 @@ std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
         d.asString().trimmed().toDouble(&ok);
         return ok ? d.asString().trimmed() : QStringLiteral("0");
     };
+    yuklenen_.temizle();
     for (; !rs.eof(); rs.moveNext()) {
+        yuklenen_.hatirla({rs["ODA_Bina_No"].value(), rs["ODA_Kat_No"].value(), rs["ODA_Oda_No"].value()}, rs);
         KisaSatir s;
         s.bina = Metin(rs["ODA_Bina_No"].value());
         s.kat = Metin(rs["ODA_Kat_No"].value());
@@ -256,7 +298,10 @@ KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, co
     d.turKodu = KisaTurHarfi(turMetni);
     d.aciklama = (QStringLiteral(" ") + aciklama).left(kAciklamaUzunlugu);
     db::Transaction tx(v_);
-    yaz(!odaVar(b, k, o), b, k, o, o, d);
+    if (odaVar(b, k, o))
+        guncelle(b, k, o, o, d);
+    else
+        ekle(b, k, o, d);
     tx.commit();
     return KayitSonucu::Yazildi;
 }

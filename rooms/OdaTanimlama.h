@@ -8,8 +8,10 @@
 // ignored), and a row is written only with all three key texts: a new key
 // that the table already holds is refused, never written over.
 
+#include "core/YuklenenDegerler.h"
 #include "rooms/OdaTablosu.h"
 
+#include <optional>
 #include <vector>
 
 namespace rooms {
@@ -64,12 +66,18 @@ public:
     QStringList Katlar(const QString& bina);
     // The rooms of a building and floor (every listable room of the building
     // when the floor is empty), without empty or "0" room numbers, each once,
-    // in the order of their sort key, with occupied beds and lockers.
+    // in the order of their sort key, with occupied beds and lockers. The
+    // rows listed are remembered for OdaKaydet's check (those of an earlier
+    // listing are forgotten).
     std::vector<OdaSatiri> Odalar(const QString& bina, const QString& kat);
+    // One room as stored now (remembered as Odalar does); nothing when gone.
+    std::optional<OdaSatiri> Oda(const QString& bina, const QString& kat, const QString& oda);
 
     // Saves the room bina/kat/oda. `kayitliOda` is the room number the row
     // was loaded or last saved under ("" for a new row). Without `degerler`
-    // the row is a placeholder (0 beds, kind "Y", empty description).
+    // the row is a placeholder (0 beds, kind "Y", empty description). A room
+    // listed by Odalar or Oda gets only what the user changed, and a value
+    // another copy stored since is written over only after a question.
     KayitSonucu OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
                           const QString& kayitliOda, const OdaDegerleri* degerler);
 
@@ -94,10 +102,11 @@ public:
         QString aciklama;           // CR LF as one blank, first 250 characters
         QString tur;                // YATAKHANE / DİĞER
     };
-    std::vector<KisaSatir> TumOdalar();
+    std::vector<KisaSatir> TumOdalar();   // remembered as Odalar remembers its rows
     QStringList KatlarHam(const QString& bina);  // every floor of the building, as grouped
     // Writes one room with the dialog's columns (description stored with one
-    // blank in front); refuses an empty key (Ertelendi).
+    // blank in front); refuses an empty key (Ertelendi). A room TumOdalar read
+    // is written as OdaKaydet writes one.
     KayitSonucu KisaKaydet(const QString& bina, const QString& kat, const QString& oda, const QString& yatak,
                            const QString& dolap, const QString& m2, const QString& aciklama,
                            const QString& turMetni);
@@ -106,9 +115,16 @@ public:
 
 private:
     bool odaVar(const QString& bina, const QString& kat, const QString& oda);
-    void yaz(bool yeni, const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
-             const OdaDegerleri& d);
+    void ekle(const QString& bina, const QString& kat, const QString& oda, const OdaDegerleri& d);
+    // The stored room `kayitliOda` renamed to `oda` with the values of `d`
+    // the user changed (see OdaKaydet).
+    void guncelle(const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
+                  const OdaDegerleri& d);
+    OdaSatiri satirOku(const db::Recordset& rs, const QString& bina);
     db::Database v_;
+    core::YuklenenDegerler yuklenen_{QStringLiteral("Oda"),
+                                     {QStringLiteral("ODA_Bina_No"), QStringLiteral("ODA_Kat_No"),
+                                      QStringLiteral("ODA_Oda_No")}};
 };
 
 }  // namespace rooms

@@ -1,6 +1,7 @@
 #include "settings/Okullar.h"
 
 #include "core/YuklenenAnahtarlar.h"
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
 #include <QHash>
@@ -50,12 +51,22 @@ QList<Okul> OkulDeposu::okullar()
     return liste;
 }
 
-std::optional<Okul> OkulDeposu::okul(qint64 no)
+std::optional<Okul> OkulDeposu::okul(qint64 no, core::YuklenenDegerler* yuklenen)
 {
     db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM Okul WHERE Okul_No = ?"), {no});
-    if (rs.eof())
+    if (rs.eof()) {
+        if (yuklenen)
+            yuklenen->unut({no});
         return std::nullopt;
+    }
+    if (yuklenen)
+        yuklenen->hatirla({no}, rs);
     return OkulOku(rs);
+}
+
+core::YuklenenDegerler OkulDeposu::yuklenenOkullar()
+{
+    return core::YuklenenDegerler(QStringLiteral("Okul"), {QStringLiteral("Okul_No")});
 }
 
 QStringList OkulDeposu::okulTurleri()
@@ -67,7 +78,7 @@ QStringList OkulDeposu::okulTurleri()
     return liste;
 }
 
-OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit)
+OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, const core::YuklenenDegerler* yuklenen)
 {
     db::Transaction tx(db_);
     db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM Okul WHERE Okul_No = ?"), {o.Okul_No});
@@ -80,14 +91,19 @@ OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit)
         rs.edit();
         sonuc = OkulKayitSonucu::Guncellendi;
     }
-    // Stored as typed, without trimming.
+    // Stored as typed, without trimming. An edit writes what the user
+    // changed, asking first about a value another copy stored since the load.
+    QList<core::YazilacakAlan> alanlar{{QStringLiteral("Okul_Turu"), o.Okul_Turu, QStringLiteral("Okul Türü")},
+                                       {QStringLiteral("Okul_Adi"), o.Okul_Adi, QStringLiteral("Okul Adı")},
+                                       {QStringLiteral("Okul_Il"), o.Okul_Il, QStringLiteral("İli")},
+                                       {QStringLiteral("Okul_Ilce"), o.Okul_Ilce, QStringLiteral("İlçesi")},
+                                       {QStringLiteral("E_Posta"), o.E_Posta, QStringLiteral("E-Posta")},
+                                       {QStringLiteral("Telefon"), o.Telefon, QStringLiteral("Telefon")}};
+    if (sonuc == OkulKayitSonucu::Guncellendi && yuklenen)
+        yuklenen->ayikla(db_, {o.Okul_No}, alanlar);
     rs[u"Okul_No"] = o.Okul_No;
-    rs[u"Okul_Turu"] = o.Okul_Turu;
-    rs[u"Okul_Adi"] = o.Okul_Adi;
-    rs[u"Okul_Il"] = o.Okul_Il;
-    rs[u"Okul_Ilce"] = o.Okul_Ilce;
-    rs[u"E_Posta"] = o.E_Posta;
-    rs[u"Telefon"] = o.Telefon;
+    for (const core::YazilacakAlan& a : alanlar)
+        rs[a.sutun] = a.deger;
     rs.update();
     rs.close();
     tx.commit();

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace db { class Database; }
+namespace core { class YuklenenDegerler; }
 
 namespace settings {
 
@@ -49,11 +50,15 @@ public:
     explicit OkulDeposu(db::Database& yil) : db_(yil) {}
 
     QList<Okul> okullar();                 // ascending Okul_No
-    std::optional<Okul> okul(qint64 no);
+    // With `yuklenen`, the row's stored values are remembered for the save.
+    std::optional<Okul> okul(qint64 no, core::YuklenenDegerler* yuklenen = nullptr);
+    static core::YuklenenDegerler yuklenenOkullar();
     QStringList okulTurleri();             // distinct kinds, ascending ("" for a school without one)
     // New mode: a stored number is refused. Edit mode: the row is overwritten
-    // (or added again when it was deleted meanwhile). One transaction.
-    OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit);
+    // (or added again when it was deleted meanwhile). One transaction. With
+    // the values `okul` loaded, an edit writes only the fields changed since,
+    // asking before it writes over what another copy stored meanwhile.
+    OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit, const core::YuklenenDegerler* yuklenen = nullptr);
     // Students and department rows that name the school.
     struct Kullanim { qint64 ogrenci = 0; qint64 bolum = 0; };
     Kullanim kullanim(qint64 no);

@@ -2,11 +2,17 @@
 
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
 #include <QSet>
 
 namespace settings {
+
+core::YuklenenDegerler SabitBilgilerDeposu::yuklenenYil()
+{
+    return core::YuklenenDegerler(QStringLiteral("SabitBilgiler"), {QStringLiteral("Sb_Yil")});
+}
 
 namespace {
 
@@ -30,12 +36,16 @@ db::Value NullOlabilir(const std::optional<double>& d)
 
 }  // namespace
 
-std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil)
+std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil, core::YuklenenDegerler* yuklenen)
 {
     db::Recordset rs =
         db_.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil.trimmed()});
+    if (yuklenen)
+        yuklenen->temizle();
     if (rs.eof())
         return std::nullopt;
+    if (yuklenen)
+        yuklenen->hatirla({yil.trimmed()}, rs);
     YilAyarlari a;
     a.Sb_Yil = rs[u"Sb_Yil"].asString().trimmed();
     a.Sb_OkulIsim = rs[u"Sb_OkulIsim"].asString().trimmed();
@@ -73,7 +83,8 @@ QList<EtutSaati> SabitBilgilerDeposu::etutSaatleri(const QString& yil)
     return liste;
 }
 
-void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler)
+void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler,
+                                 const core::YuklenenDegerler* yuklenen)
 {
     const QString yil = a.Sb_Yil.trimmed();
     db::Transaction tx(db_);
@@ -84,24 +95,37 @@ void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler
     } else {
         rs.edit();
     }
-    rs[u"Sb_OkulIsim"] = a.Sb_OkulIsim.trimmed();
-    rs[u"Sb_Sehir"] = a.Sb_Sehir.trimmed();
-    rs[u"Sb_Ilce"] = a.Sb_Ilce.trimmed();
-    rs[u"Sb_OkulMuduru"] = a.Sb_OkulMuduru.trimmed();
-    rs[u"Sb_MudurYardimcisi"] = a.Sb_MudurYardimcisi.trimmed();
-    rs[u"Sb_Max_Kal_Yil"] = a.Sb_Max_Kal_Yil;
-    rs[u"Tamgunmu"] = a.Tamgunmu;
+    const bool yeniSatir = rs.editMode() == db::EditMode::Add;
+    QList<core::YazilacakAlan> alanlar{
+        {QStringLiteral("Sb_OkulIsim"), a.Sb_OkulIsim.trimmed(), QStringLiteral("Kurum İsmi")},
+        {QStringLiteral("Sb_Sehir"), a.Sb_Sehir.trimmed(), QStringLiteral("İl")},
+        {QStringLiteral("Sb_Ilce"), a.Sb_Ilce.trimmed(), QStringLiteral("İlçe")},
+        {QStringLiteral("Sb_OkulMuduru"), a.Sb_OkulMuduru.trimmed(), QStringLiteral("Kurum Müdürü")},
+        {QStringLiteral("Sb_MudurYardimcisi"), a.Sb_MudurYardimcisi.trimmed(), QStringLiteral("Kurum Müdür Yardımcısı")},
+        {QStringLiteral("Sb_Max_Kal_Yil"), a.Sb_Max_Kal_Yil, QStringLiteral("Maksimum Kalınan Yıl")},
+        {QStringLiteral("Tamgunmu"), a.Tamgunmu, QStringLiteral("Devamsızlık Kayıt Türü")}};
     for (int k = 1; k <= 4; ++k) {
-        rs.fields(BantKolonu(false, k, false)) = NullOlabilir(a.devamsizBantlari[k - 1].bas);
-        rs.fields(BantKolonu(false, k, true)) = NullOlabilir(a.devamsizBantlari[k - 1].bit);
-        rs.fields(BantKolonu(true, k, false)) = NullOlabilir(a.etutBantlari[k - 1].bas);
-        rs.fields(BantKolonu(true, k, true)) = NullOlabilir(a.etutBantlari[k - 1].bit);
+        const QString d = QStringLiteral("Devamsızlık Sınırlamaları %1").arg(k);
+        const QString e = QStringLiteral("Etüt Sınırlamaları %1").arg(k);
+        alanlar.append({BantKolonu(false, k, false), NullOlabilir(a.devamsizBantlari[k - 1].bas), d + QStringLiteral(" başı")});
+        alanlar.append({BantKolonu(false, k, true), NullOlabilir(a.devamsizBantlari[k - 1].bit), d + QStringLiteral(" sonu")});
+        alanlar.append({BantKolonu(true, k, false), NullOlabilir(a.etutBantlari[k - 1].bas), e + QStringLiteral(" başı")});
+        alanlar.append({BantKolonu(true, k, true), NullOlabilir(a.etutBantlari[k - 1].bit), e + QStringLiteral(" sonu")});
     }
     for (int i = 0; i < 4; ++i)
-        rs.fields(QStringLiteral("SB_RESMIBASLIK") + QString::number(i + 1)) = a.resmiBaslik[i];
-    rs[u"SB_BARINKIZ"] = a.barinKiz ? db::Value(*a.barinKiz) : db::Value();
-    rs[u"SB_BARINERKEK"] = a.barinErkek ? db::Value(*a.barinErkek) : db::Value();
-    rs[u"SB_SerbestDolapAtama"] = a.serbestDolap;
+        alanlar.append({QStringLiteral("SB_RESMIBASLIK") + QString::number(i + 1), a.resmiBaslik[i],
+                        QStringLiteral("Resmi Başlık %1").arg(i + 1)});
+    alanlar.append({QStringLiteral("SB_BARINKIZ"), a.barinKiz ? db::Value(*a.barinKiz) : db::Value(),
+                    QStringLiteral("Fiziki Kapasite Kız")});
+    alanlar.append({QStringLiteral("SB_BARINERKEK"), a.barinErkek ? db::Value(*a.barinErkek) : db::Value(),
+                    QStringLiteral("Fiziki Kapasite Erkek")});
+    alanlar.append({QStringLiteral("SB_SerbestDolapAtama"), a.serbestDolap, QStringLiteral("Serbest Dolap Atama")});
+    // An edit writes what the user changed, asking first about a value
+    // another copy stored since the screen read the year.
+    if (!yeniSatir && yuklenen)
+        yuklenen->ayikla(db_, {yil}, alanlar);
+    for (const core::YazilacakAlan& f : alanlar)
+        rs.fields(f.sutun) = f.deger;
     rs.update();
     rs.close();
 

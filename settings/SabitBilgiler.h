@@ -13,6 +13,7 @@
 #include <optional>
 
 namespace db { class Database; }
+namespace core { class YuklenenDegerler; }
 
 namespace settings {
 
@@ -50,8 +51,10 @@ class SabitBilgilerDeposu {
 public:
     explicit SabitBilgilerDeposu(db::Database& sabit) : db_(sabit) {}
 
-    // The row of the year, nullopt when it has none.
-    std::optional<YilAyarlari> oku(const QString& yil);
+    // The row of the year, nullopt when it has none. With `yuklenen`, its
+    // stored values are remembered there for the save (and nothing else).
+    std::optional<YilAyarlari> oku(const QString& yil, core::YuklenenDegerler* yuklenen = nullptr);
+    static core::YuklenenDegerler yuklenenYil();
     // The year's periods by ascending ETUT_ID.
     QList<EtutSaati> etutSaatleri(const QString& yil);
 
@@ -59,7 +62,10 @@ public:
     // otherwise) and the periods of that year, in one transaction. Periods
     // with id 0 get the row's position as number when it is free, else the
     // next free number; the numbers given are written back into `etutler`.
-    void kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler);
+    // With the values the screen loaded, an edited row gets only the fields
+    // changed since, after a question about any another copy stored meanwhile.
+    void kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler,
+                const core::YuklenenDegerler* yuklenen = nullptr);
     // Stores the attendance mode of a year (a row holding the year and the
     // mode is added when the year has none).
     void modKaydet(const QString& yil, bool tamGun);

@@ -189,7 +189,7 @@ void frm_Okul_tanimlama::OkulTurleriniDoldur()
 void frm_Okul_tanimlama::OkulGetir(qint64 no)
 {
     std::optional<Okul> o;
-    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { o = d.okul(no); });
+    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { o = d.okul(no, &yuklenen_); });
     if (!o)
         return;
     txt[0]->setText(QString::number(o->Okul_No));
@@ -237,7 +237,7 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click(bool degisiklikSorulsun)
     Okul o{txt[0]->text().toLongLong(), txt[1]->text(), Cmb_Tur->currentText(), txtIl->text(),
            txtIlce->text(),             txtEPosta->text(), txtTelefon->text()};
     OkulKayitSonucu sonuc = OkulKayitSonucu::Eklendi;
-    if (!calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { sonuc = d.kaydet(o, yeniKayitModu()); }))
+    if (!calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { sonuc = d.kaydet(o, yeniKayitModu(), &yuklenen_); }))
         return false;
     if (sonuc == OkulKayitSonucu::NumaraKayitli) {
         sys::msgBox(QStringLiteral("Bu Numarada Okul Kayıtlı"), sys::vbOKOnly);
@@ -245,6 +245,7 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click(bool degisiklikSorulsun)
         return false;
     }
     OkullariListele();
+    OkulGetir(o.Okul_No);   // what is stored now, also what another copy stored
     markSaved();
     return true;
 }

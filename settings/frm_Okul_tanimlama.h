@@ -2,6 +2,7 @@
 // "Okul Tanımlama": the schools of the year file of the archive mode, with
 // their number, name, kind, province, district, e-mail and phone.
 
+#include "core/YuklenenDegerler.h"
 #include "platform/forms/Dialog.h"
 #include "settings/Okullar.h"
 
@@ -53,6 +54,8 @@ private:
     template <class F> bool calis(const QString& etiket, F f);
     QString dugum_;
     QString dosya_;   // archive flag of the file this screen works on
+    // The stored values of the school on show, for the save's check.
+    core::YuklenenDegerler yuklenen_ = OkulDeposu::yuklenenOkullar();
 };
 
 }  // namespace settings

@@ -340,7 +340,7 @@ void frm_sabit_bilgiler::Sabit_Getir(const QString& yilMetni)
     core::KomutCalistir(QStringLiteral("FormLoad"), [&] {
         db::Database sabit = core::SabitVeritabaniAc();
         SabitBilgilerDeposu depo(sabit);
-        a = depo.oku(yil);
+        a = depo.oku(yil, &yuklenen_);
         etutler = depo.etutSaatleri(yil);
     });
     yil_ = yil;
@@ -409,7 +409,7 @@ bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
         // list then marks the year VAR.
         core::YilVeritabaniAc(QString(), a.Sb_Yil).close();
         db::Database sabit = core::SabitVeritabaniAc();
-        SabitBilgilerDeposu(sabit).kaydet(a, etutler);
+        SabitBilgilerDeposu(sabit).kaydet(a, etutler, &yuklenen_);
     });
     if (!tamam)
         return false;   // the edits stay on screen

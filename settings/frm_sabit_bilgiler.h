@@ -8,6 +8,7 @@
 // The screen always shows and saves the year chosen in its list; choosing a
 // year without a row shows empty settings, never another year's values.
 
+#include "core/YuklenenDegerler.h"
 #include "platform/forms/Dialog.h"
 #include "settings/SabitBilgiler.h"
 
@@ -81,6 +82,9 @@ private:
     bool mod_ = false;
     bool YilYukleniyor = false;
     QList<EtutSaati> etutler_;
+    // The stored values of the year on show, for the save's check; the
+    // save is followed by a new reading of the year (Yil_Doldur).
+    core::YuklenenDegerler yuklenen_ = SabitBilgilerDeposu::yuklenenYil();
 };
 
 }  // namespace settings

@@ -35,6 +35,7 @@ public:
     db::Value operator[](const QString& sutun) const { return d_.value(sutun.toLower()); }
     bool vardir(const QString& sutun) const { return d_.contains(sutun.toLower()); }
     bool bos() const { return d_.isEmpty(); }
+    const QHash<QString, db::Value>& degerler() const { return d_; }
 
 private:
     QHash<QString, db::Value> d_;

@@ -9,6 +9,9 @@
 // window. Controls are named as on the form, array elements with their index
 // in brackets: "txtKonaklik(6)", "Cmb_Oda_Bilgileri(3)", "txtSaglik(11)".
 
+#include "platform/db/Value.h"
+
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -75,6 +78,13 @@ struct OgrenciKaydi {
     std::optional<QMap<QString, KontrolDegeri>> gosterilen;
     // The number the copy belongs to.
     qint64 gosterilenNo = 0;
+    // The stored rows as the last show (or save) read them, table → column →
+    // value: the save asks before it writes a field over a value another
+    // copy of the program stored since.
+    QHash<QString, QHash<QString, db::Value>> yuklenenSatirlar;
+    // The captions of the controls on the form, naming the fields in that
+    // question (a control without one is named by its column).
+    QMap<QString, QString> alanAdlari;
     // The last show failed with an error: saving is refused until the
     // student is shown again.
     bool gosterimHatali = false;

@@ -2,6 +2,7 @@
 
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 #include "platform/sys/SysError.h"
 #include "rooms/OdaTablosu.h"
@@ -104,6 +105,102 @@ void Yaz(db::Database& v, const SatirYazimi& s, qint64 no)
     p.push_back(no);
     v.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(t.tablo, atamalar.join(QStringLiteral(", ")), t.anahtar),
               p, db::FailOnError);
+}
+
+// A stored value as the form shows it: the column's show run on a copy of
+// the record whose controls of the column are emptied first.
+QString FormdakiGorunum(const OgrenciKaydi& kayit, const KolonTanimi& k, KolonBaglami& baglam, const db::Value& d)
+{
+    OgrenciKaydi kopya;
+    for (const QString& ad : k.kontroller) {
+        KontrolDegeri c = kayit.kontrol(ad);
+        c.metin.clear();
+        c.konum = -1;
+        c.isaret = false;
+        kopya[ad] = c;
+    }
+    if (k.goster) k.goster(d, kopya, baglam);
+    QStringList parcalar;
+    for (const QString& ad : k.kontroller) {
+        const KontrolDegeri& c = kopya.kontroller[ad];
+        if (!c.metin.trimmed().isEmpty())
+            parcalar << c.metin.trimmed();
+        else if (c.isaret)
+            parcalar << (k.kontroller.size() > 1 ? kayit.alanAdlari.value(ad, ad) : QStringLiteral("işaretli"));
+        else if (k.kontroller.size() == 1 && c.ogeler.isEmpty() && d.asString() == u"0")
+            parcalar << QStringLiteral("işaretsiz");
+    }
+    return parcalar.join(QStringLiteral(", "));
+}
+
+// The fields of one row the save is about to write, named as on the form,
+// handed to the save's question about values another copy stored since the
+// show; what the question leaves is written back into the row.
+class SatirAlanlari {
+public:
+    SatirAlanlari(const OgrenciKaydi& kayit, db::Database& v, SatirYazimi& s, qint64 no)
+        : kayit_(kayit), s_(s), yuklenen_(s.tablo->tablo, {s.tablo->anahtar}), baglam_{v, false, ArsivBayragi()}
+    {
+        const KolonTablosu& t = *s.tablo;
+        for (int i = 0; i < s.sutunlar.size(); ++i) {
+            const KolonTanimi* k = t.kolon(s.sutunlar.at(i));
+            const QString ad = k && !k->kontroller.isEmpty() ? kayit.alanAdlari.value(k->kontroller.first()) : QString();
+            alanlar_.append({s.sutunlar.at(i), s.degerler.at(i), ad});
+        }
+        const auto y = kayit.yuklenenSatirlar.constFind(t.tablo);
+        if (!s.yeni && y != kayit.yuklenenSatirlar.constEnd()) yuklenen_.hatirla({no}, *y);
+    }
+    void ekle(core::DegisiklikSorusu& soru, db::Database& v, qint64 no)
+    {
+        soru.ekle(yuklenen_, v, {no}, alanlar_, [this](const QString& sutun, const db::Value& d) {
+            const KolonTanimi* k = s_.tablo->kolon(sutun);
+            return k ? FormdakiGorunum(kayit_, *k, baglam_, d) : d.asString().trimmed();
+        });
+    }
+    // The row as the question left it.
+    void geriYaz()
+    {
+        s_.sutunlar.clear();
+        s_.degerler.clear();
+        for (const core::YazilacakAlan& a : alanlar_) {
+            s_.sutunlar << a.sutun;
+            s_.degerler.push_back(a.deger);
+        }
+    }
+
+private:
+    const OgrenciKaydi& kayit_;
+    SatirYazimi& s_;
+    core::YuklenenDegerler yuklenen_;
+    KolonBaglami baglam_;
+    QList<core::YazilacakAlan> alanlar_;
+};
+
+Satir SatirOku(db::Database& v, const QString& tablo, const QString& anahtar, qint64 no);
+
+// The loaded rows after a save: what the record shows as stored. The
+// columns written (a whole row when it was added, or no student was shown)
+// are read back; every other column keeps its loaded value, since the
+// controls still show that one until the student is shown again.
+QHash<QString, QHash<QString, db::Value>> YazilanlarlaYuklenen(const OgrenciKaydi& kayit, bool gosteriliyordu,
+                                                                db::Database& v,
+                                                                std::initializer_list<const SatirYazimi*> satirlar,
+                                                                qint64 no)
+{
+    QHash<QString, QHash<QString, db::Value>> sonuc = gosteriliyordu ? kayit.yuklenenSatirlar
+                                                                     : QHash<QString, QHash<QString, db::Value>>();
+    for (const SatirYazimi* s : satirlar) {
+        const KolonTablosu& t = *s->tablo;
+        const Satir okunan = SatirOku(v, t.tablo, t.anahtar, no);
+        if (s->yeni || !gosteriliyordu || !sonuc.contains(t.tablo)) {
+            sonuc.insert(t.tablo, okunan.degerler());
+            continue;
+        }
+        QHash<QString, db::Value>& y = sonuc[t.tablo];
+        for (const QString& sutun : s->sutunlar)
+            y.insert(sutun.toLower(), okunan[sutun]);
+    }
+    return sonuc;
 }
 
 KayitSonucu Ret(const QString& mesaj, const QString& kutu = QString())
@@ -222,6 +319,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
     const KolonTablosu& genel = GenelKolonlari();
     QString dosya;
     KayitSonucu sonuc;
+    QHash<QString, QHash<QString, db::Value>> yeniYuklenen;
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
         dosya = DosyaAdi(v);
@@ -249,9 +347,22 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
         if (QString m = Hazirla(kayit, konaklik, v, yeniKonaklik, gosterilen, k); !m.isEmpty()) return Ret(m);
         if (QString m = Hazirla(kayit, genel, v, yeniGenel, gosterilen, g); !m.isEmpty()) return Ret(m);
 
+        // A value another copy stored since the show is written over only
+        // when the user says so; "Hayır" keeps it and writes the rest.
+        if (gosterilen) {
+            SatirAlanlari ka(kayit, v, k, no), ga(kayit, v, g, no);
+            core::DegisiklikSorusu soru;
+            ka.ekle(soru, v, no);
+            ga.ekle(soru, v, no);
+            soru.sor();
+            ka.geriYaz();
+            ga.geriYaz();
+        }
+
         Yaz(v, k, no);
         Yaz(v, g, no);
         DevamsizlikSatiriEkle(v, no);
+        yeniYuklenen = YazilanlarlaYuklenen(kayit, gosterilen != nullptr, v, {&k, &g}, no);
         tx.commit();
         sonuc.kaydedildi = true;
         sonuc.yeniOgrenci = yeniKonaklik;
@@ -264,6 +375,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
     // The rows are stored; the student on the form is now this number.
     kayit.gosterilen = kayit.kontroller;
     kayit.gosterilenNo = no;
+    kayit.yuklenenSatirlar = yeniYuklenen;
     core::oturum().SecilenKonaklikNo = static_cast<qint32>(no);
 
     if (kayit.fotografYeni && !kayit.fotograf.isNull()) {
@@ -281,6 +393,7 @@ bool OgrenciGenelGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata)
     return GosterimCalistir(kayit, hata, [&](db::Database& v) {
         const KolonTablosu& t = GenelKolonlari();
         const Satir satir = SatirOku(v, t.tablo, t.anahtar, konaklikNo);
+        kayit.yuklenenSatirlar.insert(t.tablo, satir.degerler());
         if (satir.bos()) {
             kayit.kayitliBolumNo = 0;
             kayit.kayitliAlanNo = 0;
@@ -301,6 +414,7 @@ bool OgrenciKonaklikGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata
     return GosterimCalistir(kayit, hata, [&](db::Database& v) {
         const KolonTablosu& t = KonaklikKolonlari();
         const Satir satir = SatirOku(v, t.tablo, t.anahtar, konaklikNo);
+        kayit.yuklenenSatirlar.insert(t.tablo, satir.degerler());
         if (satir.bos()) return false;
         KolonBaglami baglam{v, false, ArsivBayragi()};
         Goster(t, satir, kayit, baglam);
@@ -313,6 +427,7 @@ bool OgrenciGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata)
     kayit.gosterimHatali = false;
     kayit.gosterilen.reset();
     kayit.gosterilenNo = 0;
+    kayit.yuklenenSatirlar.clear();
     kayit.fotografYeni = false;
     OgrenciGenelGoster(kayit, konaklikNo, hata);
     if (!kayit.gosterimHatali) OgrenciKonaklikGoster(kayit, konaklikNo, hata);

@@ -33,8 +33,11 @@ struct KayitSonucu {
 // value that does not parse) refuse with a message and write nothing.
 // The record is left as it was, except the home-leave default days and, on
 // success, the shown copy (which becomes what was stored), the picked
-// number of the session (the student on the form is now this number) and the
-// new-photo mark once the photo is written. A photo that could not be written
+// number of the session (the student on the form is now this number), the
+// stored rows (read again inside the save) and the new-photo mark once the
+// photo is written. A field the save would write whose stored value another
+// copy changed since the show is asked about first ("Hayır" keeps the stored
+// value and writes the rest); the form shows the student again afterwards. A photo that could not be written
 // after the rows were stored leaves the mark set and says so in `mesaj`.
 KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit);
 

@@ -218,6 +218,7 @@ void Frm_Gorevli_Bilgi_Grs::GorevliAlanlariniTemizle()
     Cmb_Gorev_Yeri->setCurrentIndex(-1);
     nobetListesi().setMaxRows(0);
     yukluNo_.reset();
+    yuklenen_.temizle();
     duzenlendi_ = false;
 }
 
@@ -227,7 +228,7 @@ bool Frm_Gorevli_Bilgi_Grs::GorevliBilgisiCagir(GorevliGezinti gezinti)
     std::optional<GorevliKaydi> k;
     core::KomutCalistir(QStringLiteral("Görevli Bilgisi Çağırma"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        k = GorevliBul(yil, gezinti, txtGorevli_Bilgisi[0]->text());
+        k = GorevliBul(yil, gezinti, txtGorevli_Bilgisi[0]->text(), &yuklenen_);
     });
     if (!k)
         return false;
@@ -349,7 +350,7 @@ void Frm_Gorevli_Bilgi_Grs::PickerSonucu(std::optional<qint64> secilen)
     std::optional<GorevliKaydi> k;
     core::KomutCalistir(QStringLiteral("Görevli Bilgisi Çağırma"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        k = GorevliOku(yil, *secilen);
+        k = GorevliOku(yil, *secilen, &yuklenen_);
     });
     if (k)
         goster(*k);
@@ -381,7 +382,7 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
     bool yazildi = false;
     const bool bitti = core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        sonuc = GorevliKaydet(yil, k);
+        sonuc = GorevliKaydet(yil, k, &yuklenen_);
         yazildi = true;
     });
     if (!bitti || !yazildi)

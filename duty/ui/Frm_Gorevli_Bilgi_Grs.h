@@ -79,6 +79,8 @@ private:
     // user has changed his boxes since he was shown (or the screen emptied).
     std::optional<qint64> yukluNo_;
     bool duzenlendi_ = false;
+    // The stored row of the person shown, for the save's check.
+    core::YuklenenDegerler yuklenen_ = YuklenenGorevli();
 };
 
 }  // namespace duty

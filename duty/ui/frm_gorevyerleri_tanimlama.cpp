@@ -270,7 +270,7 @@ void frm_gorevyerleri_tanimlama::SpreadDoldur()
     core::KomutCalistir(QStringLiteral("SpreadDoldur"), [this] {
         db::Database v = yilDosyasi();
         db::Transaction tx(v, db::Transaction::Read);
-        yerler_ = GorevYerleriOku(v);
+        yerler_ = GorevYerleriOku(v, &yuklenen_);
         odalar_ = OdaListesi(v, yerler_);
         tx.commit();
     });
@@ -419,7 +419,7 @@ bool frm_gorevyerleri_tanimlama::Kaydet()
                         cmb_binano_katno[1]->currentText(), cmb_binano_katno[2]->currentText()};
     if (!core::KomutCalistir(QStringLiteral("Kaydet"), [&] {
             db::Database v = yilDosyasi();
-            s = GorevYeriKaydet(v, yer);
+            s = GorevYeriKaydet(v, yer, &yuklenen_);
         }))
         return false;
     if (!s.tamam) {
@@ -464,7 +464,7 @@ bool frm_gorevyerleri_tanimlama::GorevYeriDegistir()
     Sonuc s;
     if (!core::KomutCalistir(QStringLiteral("GorevYeriDegistir"), [&] {
             db::Database v = yilDosyasi();
-            s = duty::GorevYeriDegistir(v, eski, yeni);
+            s = duty::GorevYeriDegistir(v, eski, yeni, &yuklenen_);
         }))
         return false;
     if (!s.tamam) {

@@ -86,6 +86,8 @@ private:
     bool panelAcik() const;
 
     std::vector<GorevYeri> yerler_;
+    // The stored rows of the places listed, for the saves' check.
+    core::YuklenenDegerler yuklenen_ = YuklenenGorevYerleri();
     std::vector<OdaGirdisi> odalar_;
     QString gecerliYer_;
     bool denetleniyor_ = false;

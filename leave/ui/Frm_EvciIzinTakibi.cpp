@@ -229,7 +229,7 @@ void Frm_EvciIzinTakibi::OgrenciGetir()
     const bool tamam = core::KomutCalistir(QStringLiteral("Ogrenci Getir"), [&] {
         db::Database dosya = attendance::DevamDeposu::ArsivModuDosyasi();
         satirlar = EvciOgrencileri(dosya, panel->secim(), mskIzinBaslamaTarihi->vbText(),
-                                   mskIzinBitisTarihi->vbText(), d);
+                                   mskIzinBitisTarihi->vbText(), d, &yuklenen_);
     });
     if (tamam)
         EvciSatirlariniYaz(spread(), satirlar);
@@ -250,10 +250,25 @@ bool Frm_EvciIzinTakibi::EvciBilgileriKaydet()
     core::KomutCalistir(QStringLiteral("Ogrenci Getir"), [&] {
         kaydedildi = leave::EvciBilgileriKaydet(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, spread(),
                                                 mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), this,
-                                                listelenen_);
+                                                listelenen_, &yuklenen_);
     });
-    if (kaydedildi)
+    if (kaydedildi) {
         degisiklikVar_ = false;
+        // The list shows what is stored now, also what another copy stored;
+        // the students ticked for the attendance run stay ticked.
+        grid::Grid& g = spread();
+        QStringList secili;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.text(r, Sec) == QLatin1String("1"))
+                secili << g.text(r, KonaklikNo);
+        const bool tumuSecili = picDeselect->isVisible();
+        OgrenciGetir();
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (secili.contains(g.text(r, KonaklikNo)))
+                g.setText(r, Sec, QStringLiteral("1"));
+        picSelect->setVisible(!tumuSecili);
+        picDeselect->setVisible(tumuSecili);
+    }
     return kaydedildi;
 }
 

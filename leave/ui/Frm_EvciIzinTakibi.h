@@ -77,6 +77,8 @@ private:
     EvciDurumu sonDurum_ = EvciDurumu::Hepsi;
     // The range boxes of the last list query: saves and runs refuse another.
     std::optional<ListelenenAralik> listelenen_;
+    // The departures the list read, for the save's check.
+    core::YuklenenDegerler yuklenen_ = YuklenenEvciIzinleri();
     // The same boxes as the list prints them, so its title names the range of
     // the departures it shows.
     QString listelenenBas_, listelenenBit_;

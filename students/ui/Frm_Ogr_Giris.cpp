@@ -81,7 +81,11 @@ public:
     Izgara(QGridLayout* l) : l_(l) {}
     void ekle(int satir, int sutun, const QString& baslik, QWidget* w, int genislik = 1)
     {
-        if (!baslik.isNull()) l_->addWidget(new QLabel(baslik), satir, 2 * sutun);
+        if (!baslik.isNull()) {
+            auto* etiket = new QLabel(baslik);
+            etiket->setBuddy(w);   // names the field in the save's questions
+            l_->addWidget(etiket, satir, 2 * sutun);
+        }
         l_->addWidget(w, satir, 2 * sutun + 1, 1, genislik);
     }
     void sonaBosluk(int satir) { l_->setRowStretch(satir, 1); }
@@ -96,6 +100,7 @@ Frm_Ogr_Giris::Frm_Ogr_Giris(QWidget* parent, QString dugum) : forms::Dialog(par
     setObjectName(QStringLiteral("Frm_Ogr_Giris"));
     setKeyPreview(true);
     kur();
+    AlanAdlariniAl(this, kayit_);
     new FormGezinti(this);
     KomutPanelleriniKur(this);
     yukle();
@@ -255,6 +260,7 @@ void Frm_Ogr_Giris::kur()
     auto* yatak2Etiket = new QLabel(QStringLiteral("Alternatif Yatak No"));
     yatak2Etiket->setObjectName(QStringLiteral("lblyatak2"));
     QLineEdit* yatak2 = yaziKutusu(QStringLiteral("txtyatak2"), 11);
+    yatak2Etiket->setBuddy(yatak2);
     kg->addWidget(yatak2Etiket, 6, 2);
     kg->addWidget(yatak2, 6, 3);
     auto* ayrilmaTarihEtiket = new QLabel(QStringLiteral("Ayrılma Tarihi"));
@@ -263,12 +269,14 @@ void Frm_Ogr_Giris::kur()
     bagla(ayrilmaTarihi, QStringLiteral("txtAyrilmaTarihi"));
     connect(ayrilmaTarihi, &QLineEdit::textEdited, this, [this] { degisiklikYapildi(); });
     ayrilmaTarihi->installEventFilter(filtre_);
+    ayrilmaTarihEtiket->setBuddy(ayrilmaTarihi);
     kg->addWidget(ayrilmaTarihEtiket, 7, 0);
     kg->addWidget(ayrilmaTarihi, 7, 1);
     auto* ayrilmaNedenEtiket = new QLabel(QStringLiteral("Ayrılma Nedeni"));
     ayrilmaNedenEtiket->setObjectName(QStringLiteral("lblAyrilmaNedeni"));
     QPlainTextEdit* ayrilmaNedeni = cokSatir(QStringLiteral("txtAyrilmaNedeni"), 100);
     ayrilmaNedeni->setMaximumHeight(48);
+    ayrilmaNedenEtiket->setBuddy(ayrilmaNedeni);
     kg->addWidget(ayrilmaNedenEtiket, 7, 2);
     kg->addWidget(ayrilmaNedeni, 7, 3);
     // The chosen school's number: not shown, kept for the save.
@@ -723,6 +731,20 @@ bool Frm_Ogr_Giris::gosterNo(qint64 no)
     kayit_[QStringLiteral("txtKonaklik_No")].metin = QString::number(no);
     kayit_[QStringLiteral("txtOkul_No")].metin.clear();
     QString hata;
+    const bool bulundu = oku(no, hata);
+    kayittanYenile();
+    zimmetiDoldur(bulundu ? no : 0);
+    bakilanMetin_ = noKutusu_->text();
+    const qint64 onceki = durum_.yukluNo();
+    durum_.gosterildi(no, bulundu);
+    isaretiGoster();
+    if (!hata.isEmpty()) sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    if (onceki != durum_.yukluNo() || bulundu) emit ogrenciDegisti(durum_.yukluNo());
+    return true;
+}
+
+bool Frm_Ogr_Giris::oku(qint64 no, QString& hata)
+{
     bool bulundu = false;
     core::KomutCalistir(QStringLiteral("Bilgi Call"), [&] {
         {
@@ -737,15 +759,7 @@ bool Frm_Ogr_Giris::gosterNo(qint64 no)
             OkulNumarasiylaGoster(v, kayit_, kayit_.aktifOkulNo);
         }
     });
-    kayittanYenile();
-    zimmetiDoldur(bulundu ? no : 0);
-    bakilanMetin_ = noKutusu_->text();
-    const qint64 onceki = durum_.yukluNo();
-    durum_.gosterildi(no, bulundu);
-    isaretiGoster();
-    if (!hata.isEmpty()) sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-    if (onceki != durum_.yukluNo() || bulundu) emit ogrenciDegisti(durum_.yukluNo());
-    return true;
+    return bulundu;
 }
 
 void Frm_Ogr_Giris::numaraYazildi()
@@ -879,10 +893,18 @@ bool Frm_Ogr_Giris::kaydet()
         kutuyaDon(sonuc.kutu);
         return false;
     }
-    // What the save completed (default home-leave days) shows on the form.
-    kayittanYenile();
     qint64 no = 0;
     NumaraKutusuOku(noKutusu_->text(), no);
+    // The form shows what is stored now: what the save completed (default
+    // home-leave days), and what another copy stored meanwhile, also in
+    // fields this save did not write. A picture that could not be written
+    // stays on show, still to be saved.
+    if (!kayit_.fotografYeni) {
+        QString hata;
+        oku(no, hata);
+        if (!hata.isEmpty()) sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    }
+    kayittanYenile();
     const qint64 onceki = durum_.yukluNo();
     durum_.kaydedildi(no);
     bakilanMetin_ = noKutusu_->text();

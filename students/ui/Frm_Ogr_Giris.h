@@ -84,6 +84,11 @@ protected:
     void done(int result) override;
 
 private:
+    // Reads student `no` into the record (cleared first), as every show and
+    // the end of every save do; true when he has rows. `hata` gets a failed
+    // read's message.
+    bool oku(qint64 no, QString& hata);
+
     void kur();
     bool alanOlayi(QObject* nesne, QEvent* olay);
     void yukle();

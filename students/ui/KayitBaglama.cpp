@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -109,6 +110,21 @@ void KontroldenAl(const QWidget* w, KontrolDegeri& d)
         if (durum != OnayDurumu(d)) OnayDurumuKoy(d, durum);
     } else if (auto* r = qobject_cast<const QRadioButton*>(w)) {
         d.isaret = r->isChecked();
+    }
+}
+
+void AlanAdlariniAl(const QWidget* form, OgrenciKaydi& kayit)
+{
+    const auto temiz = [](QString t) { return t.remove(QLatin1Char('&')).simplified(); };
+    QHash<const QWidget*, QString> etiketler;
+    for (const QLabel* l : form->findChildren<QLabel*>())
+        if (l->buddy()) etiketler.insert(l->buddy(), temiz(l->text()));
+    for (const QWidget* w : KayitKontrolleri(form)) {
+        QString ad;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) ad = temiz(b->text());
+        for (const QWidget* p = w; ad.isEmpty() && p && p != form; p = p->parentWidget())
+            ad = etiketler.value(p);
+        if (!ad.isEmpty()) kayit.alanAdlari.insert(w->objectName(), ad);
     }
 }
 

@@ -32,6 +32,11 @@ void FormaKoy(const OgrenciKaydi& kayit, QWidget* form);
 // Controls -> record.
 void KaydaAl(const QWidget* form, OgrenciKaydi& kayit);
 
+// The captions naming the bound controls (kayit.alanAdlari): a label's text
+// for the control it is the buddy of (or of the box holding it), a check
+// box's or an option's own text; access-key marks and blanks taken off.
+void AlanAdlariniAl(const QWidget* form, OgrenciKaydi& kayit);
+
 // One control each way (the same rules).
 void KontrolaKoy(const KontrolDegeri& d, QWidget* w);
 void KontroldenAl(const QWidget* w, KontrolDegeri& d);

@@ -270,6 +270,45 @@ TEST_F(EvciKayitTest, YalnizListelenenlerinAraliktakiCikislariDegisir)
     EXPECT_EQ(kayitlar().size(), 3);
 }
 
+// Another copy changes a departure the list read and stores a new one for a
+// student the list shows without one. The save keeps the new one, asks about
+// the changed field ("Hayır" keeps the stored value) and leaves the field
+// the screen did not touch as the other copy stored it.
+TEST_F(EvciKayitTest, BaskaKopyaninKaydettigiCikisSormadanEzilmez)
+{
+    for (const int cevap : {sys::vbNo, sys::vbYes}) {
+        SCOPED_TRACE(cevap == sys::vbNo ? "Hayır" : "Evet");
+        yil_.execute("DELETE FROM EvciIzinleri", {}, db::FailOnError);
+        cikis(100, kTakipCumasi);
+        EvciSecimi s;
+        s.bina = "A";
+        s.kat = "1";
+        core::YuklenenDegerler yuklenen = YuklenenEvciIzinleri();
+        EvciSatirlariniYaz(g, EvciOgrencileri(yil_, s, bas, bit, EvciDurumu::Hepsi, &yuklenen));
+        {
+            db::Database ikinci = db::Database::open(yil_.path());
+            ikinci.execute("UPDATE EvciIzinleri SET CikisSaati = '18:00', DonusTarihi = ? WHERE Konaklik_No = 100",
+                           {QDate(2026, 12, 13)}, db::FailOnError);
+            ikinci.execute("INSERT INTO EvciIzinleri (Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu) "
+                           "VALUES (90, '1', ?, '07:00', '0')",
+                           {QDate(2026, 12, 12)}, db::FailOnError);
+        }
+        ASSERT_GT(satir(90), 0);
+        g.setText(satir(100), CikisSaati, "19:00");
+        p_.clear();
+        p_.answerMessage(sys::vbYes);
+        p_.answerMessage(cevap);
+        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, std::nullopt, &yuklenen));
+        ASSERT_EQ(p_.count(), 2);
+        EXPECT_EQ(p_.last().defaultButton, 2);
+        EXPECT_TRUE(p_.last().text.contains("100 Çıkış Saati: kayıtlı \"18:00\", ekrandaki \"19:00\""))
+            << qPrintable(p_.last().text);
+        EXPECT_EQ(kayitlar(), (QStringList{"90|12.12.2026|07:00|0|||",
+                                           QStringLiteral("100|11.12.2026|%1|0|13.12.2026||")
+                                               .arg(cevap == sys::vbNo ? "18:00" : "19:00")}));
+    }
+}
+
 TEST_F(EvciKayitTest, GecersizHucrelerSakliDegeriKorur)
 {
     // A departure outside the range is edited into the grid: its stored

@@ -298,6 +298,42 @@ TEST_F(OgrenciFormu, ChangingOnlyTheSchoolNumberMarksTheRecord)
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Numarasi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"), "319");
 }
 
+// Two clerks on one student: the other copy stores class 12-A while this
+// form shows 9-A. Storing the identity number shows the stored class; a class
+// typed afterwards is asked about, naming the field as the form labels it,
+// and "Hayır" (preselected) keeps 12-A on file and on screen.
+TEST_F(OgrenciFormu, AnotherCopysSaveIsShownAndNeverSilentlyOverwritten)
+{
+    ogrenciEkle(yil_, 8, 308, "Ali", "Çınar");
+    Frm_Ogr_Giris f;
+    yaz(f.kutu("txtKonaklik_No"), "8");
+    enter(f.kutu("txtKonaklik_No"));
+    ASSERT_EQ(f.kutu("w_ogr_sinif")->text(), "9-A");
+    {
+        db::Database ikinci = db::Database::open(yil_.path());
+        ikinci.execute("UPDATE OgrenciGenel SET Ogr_Sinif='12-A' WHERE Ogr_Konaklik_No=8", {}, db::FailOnError);
+    }
+    p_.clear();
+    yaz(f.kutu("txttckimlikno"), "12345678901");
+    ASSERT_TRUE(f.kaydet());
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_EQ(f.kutu("w_ogr_sinif")->text(), "12-A");
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Mernis_No FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"), "12345678901");
+
+    {
+        db::Database ikinci = db::Database::open(yil_.path());
+        ikinci.execute("UPDATE OgrenciGenel SET Ogr_Sinif='12-B' WHERE Ogr_Konaklik_No=8", {}, db::FailOnError);
+    }
+    yaz(f.kutu("w_ogr_sinif"), "11-C");
+    ASSERT_TRUE(f.kaydet());
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().defaultButton, 2);
+    EXPECT_TRUE(p_.last().text.contains("Sınıfı: kayıtlı \"12-B\", ekrandaki \"11-C\"")) << qPrintable(p_.last().text);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"), "12-B");
+    EXPECT_EQ(f.kutu("w_ogr_sinif")->text(), "12-B");
+    EXPECT_FALSE(f.dugme("Cmd_Kayit")->isEnabled());
+}
+
 TEST_F(OgrenciFormu, BoardingNumberLookupTakesDigitsOnly)
 {
     ogrenciEkle(yil_, 13, 313, "Can", "Er");

@@ -1,0 +1,241 @@
+#include "core/YuklenenDegerler.h"
+
+#include "core/YuklenenAnahtarlar.h"
+#include "platform/db/Database.h"
+#include "platform/sys/Prompter.h"
+#include "platform/text/TurkishText.h"
+
+namespace core {
+
+namespace {
+
+QString Kosul(const QStringList& kolonlar)
+{
+    QStringList parcalar;
+    for (const QString& k : kolonlar)
+        parcalar << QStringLiteral("[%1]=?").arg(k);
+    return parcalar.join(QStringLiteral(" AND "));
+}
+
+QString VarsayilanGorunum(const db::Value& d)
+{
+    if (d.kind() == db::Value::Kind::Bool)
+        return d.asBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+    return d.asString().trimmed();
+}
+
+QString Tirnakla(const QString& metin)
+{
+    return metin.isEmpty() ? QStringLiteral("(boş)") : QStringLiteral("\"%1\"").arg(metin);
+}
+
+}  // namespace
+
+bool AyniGorunen(const db::Value& a, const db::Value& b)
+{
+    const auto bosMetin = [](const db::Value& d) { return d.isNull() || (d.isText() && d.asString().isEmpty()); };
+    if (bosMetin(a) && bosMetin(b))
+        return true;
+    return AyniKayitliDeger(a, b);
+}
+
+bool AyniKayitliDeger(const db::Value& a, const db::Value& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    if (a.isText() && b.isText())
+        return a.asString() == b.asString();
+    if ((a.isNumber() || a.isDate()) && (b.isNumber() || b.isDate()))
+        return a.asDouble() == b.asDouble();
+    return a.asString() == b.asString();
+}
+
+QString DegisenAlanlarSorusu(const QList<DegisenAlan>& alanlar)
+{
+    QString m = QStringLiteral("Bu kayıt, ekrana getirildikten sonra başka bir yerden değiştirilmiş:\n");
+    for (const DegisenAlan& a : alanlar)
+        m += QStringLiteral("\n%1: kayıtlı %2, ekrandaki %3").arg(a.ad, Tirnakla(a.kayitli), Tirnakla(a.ekrandaki));
+    m += QStringLiteral("\n\nEkrandaki değerler kayıtlı olanların üzerine yazılsın mı?\n"
+                        "Evet: ekrandaki değerler yazılır.\n"
+                        "Hayır: kayıtlı değerler kalır, diğer değişiklikleriniz kaydedilir.");
+    return m;
+}
+
+bool DegisenAlanlarUzerineYazilsinmi(const QList<DegisenAlan>& alanlar, QObject* sahip)
+{
+    return sys::msgBox(DegisenAlanlarSorusu(alanlar), sys::vbYesNo | sys::vbExclamation | sys::vbDefaultButton2,
+                       QStringLiteral("Kayıt Değişmiş"), sahip)
+        == sys::vbYes;
+}
+
+YuklenenDegerler::YuklenenDegerler(QString tablo, QStringList anahtarKolonlari)
+    : tablo_(std::move(tablo)), anahtarKolonlari_(std::move(anahtarKolonlari))
+{
+}
+
+QString YuklenenDegerler::imza(const db::Params& anahtar)
+{
+    QString s;
+    for (const db::Value& d : anahtar) {
+        if (d.isNull())
+            s += u'0';
+        else if (d.isText())
+            s += u'T' + text::turkishUpper(d.asString()).trimmed();
+        else if (d.isNumber())
+            s += u'N' + QString::number(d.asDouble(), 'g', 17);
+        else
+            s += u'D' + QString::number(d.dateSerial(), 'g', 17);
+        s += u'\x1f';
+    }
+    return s;
+}
+
+const YuklenenDegerler::Kayit* YuklenenDegerler::bul(const db::Params& anahtar) const
+{
+    const auto kova = kayitlar_.constFind(imza(anahtar));
+    if (kova == kayitlar_.constEnd())
+        return nullptr;
+    for (const Kayit& k : *kova)
+        if (AyniAnahtar(k.anahtar, anahtar))
+            return &k;
+    return nullptr;
+}
+
+bool YuklenenDegerler::oku(db::Database& v, const db::Params& anahtar)
+{
+    db::Recordset rs =
+        v.query(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tablo_, Kosul(anahtarKolonlari_)), anahtar);
+    if (rs.eof()) {
+        unut(anahtar);
+        return false;
+    }
+    hatirla(anahtar, rs);
+    return true;
+}
+
+void YuklenenDegerler::hatirla(const db::Params& anahtar, const db::Recordset& rs)
+{
+    QHash<QString, db::Value> degerler;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        degerler.insert(rs.fieldInfo(i).name, rs.fields(i).value());
+    hatirla(anahtar, degerler);
+}
+
+void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler)
+{
+    Kayit k{anahtar, {}};
+    for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
+        k.degerler.insert(it.key().toLower(), it.value());
+    unut(anahtar);
+    kayitlar_[imza(anahtar)].append(std::move(k));
+}
+
+void YuklenenDegerler::unut(const db::Params& anahtar)
+{
+    const auto kova = kayitlar_.find(imza(anahtar));
+    if (kova == kayitlar_.end())
+        return;
+    kova->removeIf([&](const Kayit& k) { return AyniAnahtar(k.anahtar, anahtar); });
+    if (kova->isEmpty())
+        kayitlar_.erase(kova);
+}
+
+QList<int> YuklenenDegerler::degisenler(db::Database& v, const db::Params& anahtar,
+                                        const QList<YazilacakAlan>& yazilacak, const DegerGorunumu& gorunum,
+                                        QList<DegisenAlan>& sorulacak) const
+{
+    const Kayit* k = bul(anahtar);
+    if (!k || yazilacak.isEmpty())
+        return {};
+    const QHash<QString, db::Value>& yuklenen = k->degerler;
+    QStringList kolonlar;
+    for (const YazilacakAlan& a : yazilacak)
+        if (yuklenen.contains(a.sutun.toLower()))
+            kolonlar << QStringLiteral("[%1]").arg(a.sutun);
+    if (kolonlar.isEmpty())
+        return {};
+    db::Recordset rs = v.query(
+        QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(kolonlar.join(u','), tablo_, Kosul(anahtarKolonlari_)),
+        anahtar);
+    if (rs.eof())
+        return {};
+    QHash<QString, db::Value> kayitli;
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        kayitli.insert(rs.fieldInfo(c).name.toLower(), rs.fields(c).value());
+
+    const auto metin = [&](const QString& sutun, const db::Value& d) {
+        return gorunum ? gorunum(sutun, d) : VarsayilanGorunum(d);
+    };
+    QList<int> sonuc;
+    for (int a = 0; a < yazilacak.size(); ++a) {
+        const YazilacakAlan& alan = yazilacak.at(a);
+        const QString sutun = alan.sutun.toLower();
+        if (!yuklenen.contains(sutun) || !kayitli.contains(sutun))
+            continue;
+        const db::Value& simdi = kayitli.value(sutun);
+        if (AyniKayitliDeger(simdi, yuklenen.value(sutun)) || AyniKayitliDeger(simdi, alan.deger))
+            continue;
+        sonuc << a;
+        sorulacak.append({alan.ad.isEmpty() ? alan.sutun : alan.ad, metin(alan.sutun, simdi),
+                        metin(alan.sutun, alan.deger)});
+    }
+    return sonuc;
+}
+
+void YuklenenDegerler::degismeyenleriCikar(const db::Params& anahtar, QList<YazilacakAlan>& yazilacak) const
+{
+    const Kayit* k = bul(anahtar);
+    if (!k)
+        return;
+    const QHash<QString, db::Value>& yuklenen = k->degerler;
+    yazilacak.removeIf([&](const YazilacakAlan& a) {
+        const auto y = yuklenen.constFind(a.sutun.toLower());
+        return y != yuklenen.constEnd() && AyniGorunen(*y, a.deger);
+    });
+}
+
+int YuklenenDegerler::ayikla(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan>& yazilacak,
+                             const DegerGorunumu& gorunum, QObject* sahip) const
+{
+    DegisiklikSorusu soru;
+    soru.ekle(*this, v, anahtar, yazilacak, gorunum);
+    return soru.sor(sahip);
+}
+
+void DegisiklikSorusu::ekle(const YuklenenDegerler& yuklenen, db::Database& v, const db::Params& anahtar,
+                            QList<YazilacakAlan>& yazilacak, const DegerGorunumu& gorunum)
+{
+    yuklenen.degismeyenleriCikar(anahtar, yazilacak);
+    const QList<int> konumlar = yuklenen.degisenler(v, anahtar, yazilacak, gorunum, sorulacak_);
+    if (!konumlar.isEmpty())
+        parcalar_.append({&yazilacak, konumlar});
+}
+
+int DegisiklikSorusu::sor(QObject* sahip)
+{
+    if (sorulacak_.isEmpty() || DegisenAlanlarUzerineYazilsinmi(sorulacak_, sahip))
+        return 0;
+    int n = 0;
+    for (const Parca& p : parcalar_) {
+        for (int k = int(p.konumlar.size()) - 1; k >= 0; --k)
+            p.liste->removeAt(p.konumlar.at(k));
+        n += int(p.konumlar.size());
+    }
+    return n;
+}
+
+int YuklenenDegerler::yaz(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan> yazilacak,
+                          const DegerGorunumu& gorunum, QObject* sahip) const
+{
+    const int n = ayikla(v, anahtar, yazilacak, gorunum, sahip);
+    KayitSatiri satir{anahtar, {}};
+    QStringList sutunlar;
+    for (const YazilacakAlan& a : yazilacak) {
+        sutunlar << a.sutun;
+        satir.degerler.push_back(a.deger);
+    }
+    AnahtarlaYaz(v, tablo_, anahtarKolonlari_, sutunlar, satir);
+    return n;
+}
+
+}  // namespace core

@@ -1,0 +1,143 @@
+#pragma once
+// The values of the records a screen loaded, kept until it saves them back:
+// the one guard of every "load, edit, save" screen against writing a loaded
+// value over one that another copy of the program stored since.
+//
+// The screen remembers each record's stored values when it loads (or
+// re-reads) it. At the save, inside the save's transaction, the stored row
+// is read again: a field the save is about to write whose stored value is
+// no longer the loaded one (and is not the screen's value either) was
+// changed by someone else. The user is asked once, naming each such field
+// with its stored and its screen value, "Hayır" preselected: "Hayır" keeps
+// the stored values (those fields are taken out of the write, the other
+// edits are written), "Evet" writes the screen's values. After the save the
+// screen reads the record again and shows what is stored.
+//
+//   core::YuklenenDegerler yuklenen(u"Okul", {u"Okul_No"});
+//   yuklenen.oku(v, {7});                                 // at the load
+//   ...
+//   db::Transaction tx(v);
+//   QList<core::YazilacakAlan> alanlar{{u"Okul_Adi", ad, u"Okul Adı"}, ...};
+//   yuklenen.ayikla(v, {7}, alanlar);                     // may ask
+//   ... write `alanlar` ...; tx.commit(); yuklenen.oku(v, {7});
+
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QObject;
+
+namespace db { class Database; class Recordset; }
+
+namespace core {
+
+// A field the save is about to write: its column, the value, and the
+// field's name as the screen labels it (empty: the column's name).
+struct YazilacakAlan {
+    QString sutun;
+    db::Value deger;
+    QString ad;
+};
+
+// How the screen shows a value of a column, for the question; empty: the
+// value's own text (a date as dd.MM.yyyy, a blank text as "(boş)").
+using DegerGorunumu = std::function<QString(const QString& sutun, const db::Value& deger)>;
+
+// One field another copy changed since the load.
+struct DegisenAlan {
+    QString ad;
+    QString kayitli;    // as stored now
+    QString ekrandaki;  // as the screen would write it
+};
+
+// The text of the question, and the question itself: true when the user
+// answers "Evet" (write the screen's values over the stored ones).
+QString DegisenAlanlarSorusu(const QList<DegisenAlan>& alanlar);
+bool DegisenAlanlarUzerineYazilsinmi(const QList<DegisenAlan>& alanlar, QObject* sahip = nullptr);
+
+// Whether a stored value is still the loaded one: Null only equals Null,
+// numbers and dates by value, texts exactly (a change of letter case or of
+// blanks is a change someone made).
+bool AyniKayitliDeger(const db::Value& a, const db::Value& b);
+// Whether a screen's value is the loaded one as a box shows it: the same,
+// or both blank (Null and "" look alike in a box).
+bool AyniGorunen(const db::Value& a, const db::Value& b);
+
+class YuklenenDegerler {
+public:
+    YuklenenDegerler(QString tablo, QStringList anahtarKolonlari);
+
+    // Reads the stored row of `anahtar` and remembers its values; a key
+    // without a row is forgotten. False when the row is not there.
+    bool oku(db::Database& v, const db::Params& anahtar);
+    // Remembers values read by the screen itself (column → value), or the
+    // current row of the recordset it read them from.
+    void hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler);
+    void hatirla(const db::Params& anahtar, const db::Recordset& rs);
+    void unut(const db::Params& anahtar);
+    void temizle() { kayitlar_.clear(); }
+    bool iceriyor(const db::Params& anahtar) const { return bul(anahtar) != nullptr; }
+
+    // Takes out of `yazilacak` the fields the user left as loaded (a save
+    // writes back what the user changed); nothing for a key not loaded.
+    void degismeyenleriCikar(const db::Params& anahtar, QList<YazilacakAlan>& yazilacak) const;
+
+    // Inside the save's transaction, for a loaded key: the fields the user
+    // left as loaded are taken out, and those another copy changed since the
+    // load are asked about once; on "Hayır" they are taken out too. Nothing
+    // is asked for a key not loaded, a row no longer there, or a column not
+    // loaded. Answers the number of fields taken out on "Hayır".
+    int ayikla(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan>& yazilacak,
+               const DegerGorunumu& gorunum = {}, QObject* sahip = nullptr) const;
+
+    // ayikla, then the fields left are written to the row of `anahtar`
+    // (added with them when it is not there). Answers ayikla's number.
+    int yaz(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan> yazilacak,
+            const DegerGorunumu& gorunum = {}, QObject* sahip = nullptr) const;
+
+    // The part of ayikla that reads: the positions in `yazilacak` of the
+    // fields another copy changed since the load, each also appended to
+    // `sorulacak`.
+    QList<int> degisenler(db::Database& v, const db::Params& anahtar, const QList<YazilacakAlan>& yazilacak,
+                          const DegerGorunumu& gorunum, QList<DegisenAlan>& sorulacak) const;
+
+private:
+    struct Kayit {
+        db::Params anahtar;
+        QHash<QString, db::Value> degerler;   // lower-case column → value
+    };
+    // Keys that name the same row share a signature (texts upper-cased the
+    // Turkish way, numbers and dates by value): records are found by it in
+    // constant time, and told apart by AyniAnahtar within it.
+    static QString imza(const db::Params& anahtar);
+    const Kayit* bul(const db::Params& anahtar) const;
+    QString tablo_;
+    QStringList anahtarKolonlari_;
+    QHash<QString, QList<Kayit>> kayitlar_;
+};
+
+// One question for a save over several records (rows of several tables,
+// the rights rows of a user): each record's changed fields are gathered,
+// then asked about at once; "Hayır" takes them out of their lists.
+class DegisiklikSorusu {
+public:
+    // `yazilacak` must outlive sor(); its unchanged fields are taken out here.
+    void ekle(const YuklenenDegerler& yuklenen, db::Database& v, const db::Params& anahtar,
+              QList<YazilacakAlan>& yazilacak, const DegerGorunumu& gorunum = {});
+    // Answers the number of fields taken out (0 also when nothing was asked).
+    int sor(QObject* sahip = nullptr);
+
+private:
+    struct Parca {
+        QList<YazilacakAlan>* liste;
+        QList<int> konumlar;
+    };
+    QList<Parca> parcalar_;
+    QList<DegisenAlan> sorulacak_;
+};
+
+}  // namespace core
