@@ -67,6 +67,24 @@ public:
         e->setMaxLength(20);
         return e;
     }
+
+protected:
+    // Enter after a name goes on to the password cell and opens it, as
+    // Tab does: the password typed next is the password, not a new name.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor && event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::EditNextItem);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
 };
 
 }  // namespace
@@ -91,8 +109,6 @@ Frm_Kullanici_Sifre::Frm_Kullanici_Sifre(QWidget* parent) : QDialog(parent)
     vaSpread1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     vaSpread1->setItemDelegateForColumn(0, new AdDelegate(vaSpread1));
     vaSpread1->setItemDelegateForColumn(1, new SifreDelegate(vaSpread1));
-    // Enter after the name goes on to the password.
-    forms::installTableEnterNavigation(vaSpread1);
     vaSpread1->setSelectionMode(QAbstractItemView::SingleSelection);
     vaSpread1->setContextMenuPolicy(Qt::CustomContextMenu);
     vaSpread1->installEventFilter(this);

@@ -183,9 +183,19 @@ void EvciSatirlariniYaz(grid::Grid& g, const QList<EvciSatiri>& satirlar)
 {
     g.setMaxRows(0);
     g.setMaxRows(int(satirlar.size()));
-    for (int r = 1; r <= int(satirlar.size()); ++r)
+    for (int r = 1; r <= int(satirlar.size()); ++r) {
         for (int c = 1; c <= KolonSayisi; ++c)
             g.setText(r, c, satirlar.at(r - 1)[c - 1]);
+        // A stored departure opens its row's cells as ticking it does, so
+        // that its return can be ticked when the list is shown again.
+        if (g.text(r, Cikti) == kBir) {
+            for (int c : {int(CikisTarihi), int(CikisSaati), int(Dondu)})
+                g.setLocked(r, c, false);
+            const bool dondu = g.text(r, Dondu) == kBir;
+            g.setLocked(r, DonusTarihi, !dondu);
+            g.setLocked(r, DonusSaati, !dondu);
+        }
+    }
 }
 
 bool EvciTiklamasi(grid::Grid& g, int r, int kolon, const VarsayilanZamanlar& v)

@@ -136,18 +136,19 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     placeTwips(Cmd_Kaydet_Devamsizlik, 120, 9180, 8080, 460);
     setEscapeCloses(true);
 
-    // The keyboard walks the window as it reads, from the top down: the
-    // panel's boxes, the state, the dates and the leave times beside them,
-    // the show button, the student grid, then the commands under it. Ctrl+Tab
-    // from the grid thus reaches the commands, not the top of the window.
+    // The keyboard walks the window in the clerk's order: the panel's boxes
+    // and its show button, the student grid, then the commands under it
+    // (Ctrl+Tab from the grid thus reaches the commands, not the top of the
+    // window); the state, the dates and the leave times come last, so that
+    // Tab from the panel does not have to walk the leave times' cells.
     {
         QList<QWidget*> sira;
         for (QComboBox* k : panel->cmb_binano_katno) sira << k;
-        sira << panel->w_baslangic << panel->Cmd_Bas_Goster << panel->w_bitis << panel->Cmd_Bit_Goster;
+        sira << panel->w_baslangic << panel->Cmd_Bas_Goster << panel->w_bitis << panel->Cmd_Bit_Goster
+             << panel->Cmd_Goster << panel->spread << picSelect << picDeselect << CMD_CIKIS_ISLE << CMD_DONUS_ISLE
+             << Cmd_Kaydet << liste_al << Cmd_Cikis << Cmd_Kaydet_Devamsizlik;
         for (QRadioButton* r : Opt_Durum) sira << r;
-        sira << mskIzinBaslamaTarihi << mskIzinBitisTarihi << msk_tarih << SPR_TARIH << panel->Cmd_Goster
-             << panel->spread << picSelect << picDeselect << CMD_CIKIS_ISLE << CMD_DONUS_ISLE << Cmd_Kaydet << liste_al
-             << Cmd_Cikis << Cmd_Kaydet_Devamsizlik;
+        sira << mskIzinBaslamaTarihi << mskIzinBitisTarihi << msk_tarih << SPR_TARIH;
         for (qsizetype i = 1; i < sira.size(); ++i) QWidget::setTabOrder(sira[i - 1], sira[i]);
     }
 
@@ -276,8 +277,11 @@ void Frm_EvciIzinTakibi::Cmd_Kaydet_Click()
 {
     // The clerk sees that the departures and returns are stored (a refusal
     // or a failure has said so itself).
-    if (EvciBilgileriKaydet())
-        sys::msgBox(kKaydedildiMesaji, sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
+    if (!EvciBilgileriKaydet())
+        return;
+    sys::msgBox(kKaydedildiMesaji, sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
+    // The clerk goes on in the list where he ticked.
+    panel->spread->setFocus(Qt::OtherFocusReason);
 }
 
 void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()

@@ -230,41 +230,6 @@ protected:
 
 }  // namespace
 
-void installTableEnterNavigation(QAbstractItemView* table)
-{
-    if (!table)
-        return;
-    // Enter in a cell's editor ends the typing with the model-cache hint
-    // (Tab asks for the next item itself, focus-out gives no hint). The
-    // move waits until the view has closed the editor.
-    const auto onClose = [t = QPointer<QAbstractItemView>(table)](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-        if (hint != QAbstractItemDelegate::SubmitModelCache)
-            return;
-        QTimer::singleShot(0, t, [t] {
-            QAbstractItemModel* m = t ? t->model() : nullptr;
-            const QModelIndex now = t ? t->currentIndex() : QModelIndex();
-            if (!m || !now.isValid())
-                return;
-            for (int r = now.row(); r < m->rowCount(now.parent()); ++r)
-                for (int c = r == now.row() ? now.column() + 1 : 0; c < m->columnCount(now.parent()); ++c) {
-                    const QModelIndex i = m->index(r, c, now.parent());
-                    if (t->visualRect(i).width() <= 0 || !(m->flags(i) & Qt::ItemIsEditable))
-                        continue;
-                    t->setCurrentIndex(i);
-                    return;
-                }
-        });
-    };
-    QList<QAbstractItemDelegate*> delegates{table->itemDelegate()};
-    if (table->model())
-        for (int c = 0; c < table->model()->columnCount(); ++c)
-            if (QAbstractItemDelegate* d = table->itemDelegateForColumn(c); d && !delegates.contains(d))
-                delegates << d;
-    for (QAbstractItemDelegate* d : delegates)
-        if (d)
-            QObject::connect(d, &QAbstractItemDelegate::closeEditor, table, onClose);
-}
-
 void installEnterOnlyNavigation(const QList<QWidget*>& fields)
 {
     for (QWidget* f : fields)

@@ -48,13 +48,6 @@ void installEnterNavigation(const QList<QWidget*>& fields);
 // goes to its first real item on Down).
 void installEnterOnlyNavigation(const QList<QWidget*>& fields);
 
-// An entry table (a table view whose cells are typed into): Enter that ends
-// the typing of a cell moves on to the next cell the user can edit, in
-// reading order (the next one in the row, else the first of a later row), so
-// that what is typed next goes there, as in every entry grid of the program.
-// After the last such cell the current cell stays.
-void installTableEnterNavigation(QAbstractItemView* table);
-
 // Enter and keypad Enter on a focused push or tool button press it, in every
 // window of the program (screens, the sign-in, message boxes, the main
 // window), as Space does. Installed once on the application object; it also

@@ -619,7 +619,8 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(g.text(1, 11), QStringLiteral("11.12.2026"));  // the Friday of the week
         prompter.answerMessage(sys::vbYes);
         QTest::mouseClick(f->Cmd_Kaydet, Qt::LeftButton);
-        EXPECT_EQ(prompter.count(), 1);
+        // The question, then the word that the save is done.
+        EXPECT_EQ(prompter.count(), 2);
         EXPECT_FALSE(f->degisiklikVar());
         prompter.clear();
         ASSERT_NO_FATAL_FAILURE(sutunaGit(14));
@@ -627,7 +628,8 @@ TEST_F(ClerkWalk, FirstStartToRestoreWithTheKeyboard)
         EXPECT_EQ(g.text(1, 15), QStringLiteral("13.12.2026"));
         prompter.answerMessage(sys::vbYes);
         QTest::mouseClick(f->Cmd_Kaydet, Qt::LeftButton);
-        EXPECT_EQ(prompter.count(), 1);
+        // The question, then the word that the save is done.
+        EXPECT_EQ(prompter.count(), 2);
         EXPECT_FALSE(f->degisiklikVar());
         prompter.clear();
         // The list: Tab to "Liste Al", Enter; the preview comes up; its

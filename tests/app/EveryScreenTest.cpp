@@ -19,6 +19,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/TextFit.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/TitleTag.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
@@ -721,7 +722,10 @@ TEST_F(EveryScreen, StudentListScreensKeepTheirButtonsClearAndShowEveryColumn)
         }
         if (auto* f = qobject_cast<documents::OgrenciListeCercevesi*>(w)) {
             const int gerek = f->SprOgrenciList->widthForAllColumns();
-            if (gerek > f->SprOgrenciList->width() && w->frameGeometry().width() < alan.width() - 2)
+            // The window is as wide as the screen allows once its frame
+            // (as the program reckons it) fills the rest.
+            const QMargins cerceve = forms::frameAround(w);
+            if (gerek > f->SprOgrenciList->width() && w->width() + cerceve.left() + cerceve.right() < alan.width())
                 bulgular << ad + QStringLiteral(": the grid needs %1 px, has %2, the window is %3 of %4")
                                      .arg(gerek)
                                      .arg(f->SprOgrenciList->width())

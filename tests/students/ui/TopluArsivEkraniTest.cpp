@@ -164,7 +164,9 @@ TEST_F(TopluArsivEkrani, SurnameRangeTickAllUntickOneSendAndTheListIsRefreshed)
     EXPECT_EQ(p_.records().last().text, "Seçilen Öğrencilerin Arşive Aktarılma işlemi sona ermiştir.\r\n\r\n"
                                         "Arşive gönderilen öğrenci sayısı: 2");
     // The focus stays on the command, not on the first option of the window.
-    if (f.isActiveWindow()) EXPECT_EQ(QApplication::focusWidget(), f.gonderDugmesi());
+    if (f.isActiveWindow()) {
+        EXPECT_EQ(QApplication::focusWidget(), f.gonderDugmesi());
+    }
     EXPECT_EQ(soyadlar(f), QStringList{"Bora"});
     EXPECT_FALSE(f.liste().isChecked(1, 1));
     EXPECT_EQ(f.isaretDugmesi()->text(), "Tümü İş&aretli  ");
