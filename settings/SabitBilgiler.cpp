@@ -14,6 +14,11 @@ core::YuklenenDegerler SabitBilgilerDeposu::yuklenenYil()
     return core::YuklenenDegerler(QStringLiteral("SabitBilgiler"), {QStringLiteral("Sb_Yil")});
 }
 
+core::YuklenenDegerler SabitBilgilerDeposu::yuklenenEtutler()
+{
+    return core::YuklenenDegerler(QStringLiteral("ETUTSAAT"), {QStringLiteral("ETUT_YIL"), QStringLiteral("ETUT_ID")});
+}
+
 namespace {
 
 QString BantKolonu(bool etut, int k, bool bitis)
@@ -71,20 +76,26 @@ std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil, core::Yu
     return a;
 }
 
-QList<EtutSaati> SabitBilgilerDeposu::etutSaatleri(const QString& yil)
+QList<EtutSaati> SabitBilgilerDeposu::etutSaatleri(const QString& yil, core::YuklenenDegerler* yuklenen)
 {
     QList<EtutSaati> liste;
     db::Recordset rs = db_.query(
         QStringLiteral("SELECT ETUT_ID, ETUT_BASLIK, ETUT_SAAT FROM ETUTSAAT WHERE ETUT_YIL=? ORDER BY ETUT_ID"),
         {yil.trimmed()});
-    for (; !rs.eof(); rs.moveNext())
-        liste.append({static_cast<qint32>(rs.fields(0).asInt()), rs.fields(1).asString().trimmed(),
-                      rs.fields(2).asString().trimmed()});
+    if (yuklenen)
+        yuklenen->temizle();
+    for (; !rs.eof(); rs.moveNext()) {
+        const auto id = static_cast<qint32>(rs.fields(0).asInt());
+        if (yuklenen)
+            yuklenen->hatirla({yil.trimmed(), id}, rs);
+        liste.append({id, rs.fields(1).asString().trimmed(), rs.fields(2).asString().trimmed()});
+    }
     return liste;
 }
 
 void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler,
-                                 const core::YuklenenDegerler* yuklenen)
+                                 const core::YuklenenDegerler* yuklenen,
+                                 const core::YuklenenDegerler* yuklenenEtutler)
 {
     const QString yil = a.Sb_Yil.trimmed();
     db::Transaction tx(db_);
@@ -120,31 +131,61 @@ void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler
     alanlar.append({QStringLiteral("SB_BARINERKEK"), a.barinErkek ? db::Value(*a.barinErkek) : db::Value(),
                     QStringLiteral("Fiziki Kapasite Erkek")});
     alanlar.append({QStringLiteral("SB_SerbestDolapAtama"), a.serbestDolap, QStringLiteral("Serbest Dolap Atama")});
-    // An edit writes what the user changed, asking first about a value
-    // another copy stored since the screen read the year.
-    if (!yeniSatir && yuklenen)
-        yuklenen->ayikla(db_, {yil}, alanlar);
-    for (const core::YazilacakAlan& f : alanlar)
-        rs.fields(f.sutun) = f.deger;
-    rs.update();
-    rs.close();
-
-    // Periods of the same year.
+    // Periods of the same year as stored now.
     QSet<qint32> kullanilan;
     {
         db::Recordset v = db_.query(QStringLiteral("SELECT ETUT_ID FROM ETUTSAAT WHERE ETUT_YIL=?"), {yil});
         for (; !v.eof(); v.moveNext())
             kullanilan.insert(static_cast<qint32>(v.fields(0).asInt()));
     }
+    // A stored period on screen is written field by field, like the row:
+    // what the user left as loaded is not written, and a title or hour
+    // another copy stored since the screen read the year is asked about,
+    // once for the row and the periods together.
+    QList<QList<core::YazilacakAlan>> etutAlanlari(etutler.size());
+    core::DegisiklikSorusu soru;
+    // An edit writes what the user changed, asking first about a value
+    // another copy stored since the screen read the year.
+    if (!yeniSatir && yuklenen)
+        soru.ekle(*yuklenen, db_, {yil}, alanlar);
+    for (int i = 0; i < etutler.size(); ++i) {
+        const EtutSaati& e = etutler[i];
+        if (e.id <= 0 || !kullanilan.contains(e.id))
+            continue;
+        const QString sira = QString::number(i + 1);
+        etutAlanlari[i] = {{QStringLiteral("ETUT_BASLIK"), e.baslik.trimmed(), QStringLiteral("Etüt ") + sira},
+                           {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
+                                                                                + QStringLiteral(" Saati")}};
+        if (yuklenenEtutler)
+            soru.ekle(*yuklenenEtutler, db_, {yil, e.id}, etutAlanlari[i]);
+    }
+    soru.sor();
+    for (const core::YazilacakAlan& f : alanlar)
+        rs.fields(f.sutun) = f.deger;
+    rs.update();
+    rs.close();
+
     for (int i = 0; i < etutler.size(); ++i) {
         EtutSaati& e = etutler[i];
-        const QString baslik = e.baslik.trimmed();
-        const QString saat = e.saat.trimmed();
         if (e.id > 0 && kullanilan.contains(e.id)) {
-            db_.execute(QStringLiteral("UPDATE ETUTSAAT SET ETUT_BASLIK=?, ETUT_SAAT=? WHERE ETUT_YIL=? AND ETUT_ID=?"),
-                        {baslik, saat, yil, e.id}, db::FailOnError);
+            const QList<core::YazilacakAlan>& f = etutAlanlari[i];
+            if (f.isEmpty())
+                continue;
+            QStringList atamalar;
+            db::Params p;
+            for (const core::YazilacakAlan& a : f) {
+                atamalar << a.sutun + QStringLiteral("=?");
+                p.push_back(a.deger);
+            }
+            p.push_back(yil);
+            p.push_back(e.id);
+            db_.execute(QStringLiteral("UPDATE ETUTSAAT SET ") + atamalar.join(QStringLiteral(", "))
+                            + QStringLiteral(" WHERE ETUT_YIL=? AND ETUT_ID=?"),
+                        p, db::FailOnError);
             continue;
         }
+        const QString baslik = e.baslik.trimmed();
+        const QString saat = e.saat.trimmed();
         qint32 no = e.id > 0 ? e.id : i + 1;
         while (kullanilan.contains(no))
             ++no;

@@ -55,17 +55,22 @@ public:
     // stored values are remembered there for the save (and nothing else).
     std::optional<YilAyarlari> oku(const QString& yil, core::YuklenenDegerler* yuklenen = nullptr);
     static core::YuklenenDegerler yuklenenYil();
-    // The year's periods by ascending ETUT_ID.
-    QList<EtutSaati> etutSaatleri(const QString& yil);
+    // The year's periods by ascending ETUT_ID; with `yuklenen`, their
+    // stored titles and hours are remembered there for the save.
+    QList<EtutSaati> etutSaatleri(const QString& yil, core::YuklenenDegerler* yuklenen = nullptr);
+    static core::YuklenenDegerler yuklenenEtutler();
 
     // Writes the row of ayarlar.Sb_Yil (edited when present, added
     // otherwise) and the periods of that year, in one transaction. Periods
     // with id 0 get the row's position as number when it is free, else the
     // next free number; the numbers given are written back into `etutler`.
-    // With the values the screen loaded, an edited row gets only the fields
-    // changed since, after a question about any another copy stored meanwhile.
+    // With the values the screen loaded (the year's row in `yuklenen`, its
+    // periods in `yuklenenEtutler`), an edited row or period gets only the
+    // fields changed since, after one question about any of them another
+    // copy stored meanwhile.
     void kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler,
-                const core::YuklenenDegerler* yuklenen = nullptr);
+                const core::YuklenenDegerler* yuklenen = nullptr,
+                const core::YuklenenDegerler* yuklenenEtutler = nullptr);
     // Stores the attendance mode of a year (a row holding the year and the
     // mode is added when the year has none).
     void modKaydet(const QString& yil, bool tamGun);

@@ -341,7 +341,7 @@ void frm_sabit_bilgiler::Sabit_Getir(const QString& yilMetni)
         db::Database sabit = core::SabitVeritabaniAc();
         SabitBilgilerDeposu depo(sabit);
         a = depo.oku(yil, &yuklenen_);
-        etutler = depo.etutSaatleri(yil);
+        etutler = depo.etutSaatleri(yil, &yuklenenEtutler_);
     });
     yil_ = yil;
     const YilAyarlari bos;
@@ -409,7 +409,7 @@ bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
         // list then marks the year VAR.
         core::YilVeritabaniAc(QString(), a.Sb_Yil).close();
         db::Database sabit = core::SabitVeritabaniAc();
-        SabitBilgilerDeposu(sabit).kaydet(a, etutler, &yuklenen_);
+        SabitBilgilerDeposu(sabit).kaydet(a, etutler, &yuklenen_, &yuklenenEtutler_);
     });
     if (!tamam)
         return false;   // the edits stay on screen

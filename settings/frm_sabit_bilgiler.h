@@ -85,6 +85,7 @@ private:
     // The stored values of the year on show, for the save's check; the
     // save is followed by a new reading of the year (Yil_Doldur).
     core::YuklenenDegerler yuklenen_ = SabitBilgilerDeposu::yuklenenYil();
+    core::YuklenenDegerler yuklenenEtutler_ = SabitBilgilerDeposu::yuklenenEtutler();
 };
 
 }  // namespace settings

@@ -464,6 +464,40 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
                                 Metin(v, "SELECT Sb_Sehir" + w, {Yil(n)})};
          },
          {"Yeni Kurum", "Atakum", "Ordu"}, {"Arkadan", "Atakum", "Ordu"}},
+        {"study-hall periods of a year", sabit,
+         [](db::Database& v, int n) {
+             settings::YilAyarlari a;
+             a.Sb_Yil = Yil(n);
+             a.Sb_OkulIsim = "Kurum";
+             QList<settings::EtutSaati> e{{0, "1. Etüt", "19:00"}, {0, "2. Etüt", "20:00"}};
+             settings::SabitBilgilerDeposu(v).kaydet(a, e);
+         },
+         [](db::Database& v, int n) -> std::function<void()> {
+             auto y = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenYil());
+             auto ye = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenEtutler());
+             settings::SabitBilgilerDeposu depo(v);
+             settings::YilAyarlari a = *depo.oku(Yil(n), y.get());
+             QList<settings::EtutSaati> e = depo.etutSaatleri(Yil(n), ye.get());
+             return [&v, a, e, y, ye]() mutable {
+                 e[0].saat = "19:30";
+                 e[1].baslik = "İkinci Etüt";
+                 settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get(), ye.get());
+             };
+         },
+         [](db::Database& b, int n) {
+             b.execute("UPDATE ETUTSAAT SET ETUT_SAAT = '19:15' WHERE ETUT_YIL = ? AND ETUT_ID = 1", {Yil(n)},
+                       db::FailOnError);
+             b.execute("UPDATE ETUTSAAT SET ETUT_SAAT = '20:45' WHERE ETUT_YIL = ? AND ETUT_ID = 2", {Yil(n)},
+                       db::FailOnError);
+         },
+         "Etüt 1 Saati: kayıtlı \"19:15\", ekrandaki \"19:30\"",
+         [](db::Database& v, int n) {
+             const QString w = QStringLiteral(" FROM ETUTSAAT WHERE ETUT_YIL = ? AND ETUT_ID = ?");
+             return QStringList{Metin(v, "SELECT ETUT_SAAT" + w, {Yil(n), 1}),
+                                Metin(v, "SELECT ETUT_BASLIK" + w, {Yil(n), 2}),
+                                Metin(v, "SELECT ETUT_SAAT" + w, {Yil(n), 2})};
+         },
+         {"19:30", "İkinci Etüt", "20:45"}, {"19:15", "İkinci Etüt", "20:45"}},
         {"staff", yil,
          [](db::Database& v, int n) {
              if (!duty::GorevYeriVar(v, 1)) {
