@@ -9,6 +9,7 @@
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"
 #include "core/YilAktarimKaydi.h"
+#include "platform/sys/ByteLock.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DirEntries.h"
 #include "platform/sys/DataRoot.h"
@@ -313,6 +314,13 @@ void YarimKalanIslemleriTamamla()
         const bool aktarim = r && !r->note.isEmpty();
         const QString islem = aktarim ? QStringLiteral("yıl aktarımı") : QStringLiteral("geri yükleme");
         const QString hedefler = r ? dosyaYollari(r->targets) : QString();
+        if (r && r->noLocks)
+            throw sys::SysError(
+                sys::SysError::PathFileAccess,
+                QStringLiteral("Yarım kalmış bir %1 var; kaydı %2 dosyasında duruyor. %3 Bu klasörde işlem ne "
+                               "tamamlanabilir ne de geri alınabilir; %4 dosyaları karışık hâlde olabileceği için "
+                               "açılmaz.")
+                    .arg(islem, QDir::toNativeSeparators(kayit), sys::noFileLocksMessage(r->problem), hedefler));
         if (r && r->noAccess)
             throw sys::SysError(
                 sys::SysError::PathFileAccess,

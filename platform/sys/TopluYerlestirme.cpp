@@ -28,15 +28,17 @@ std::function<void(int)>& hook()
 }
 
 // How the lock of the folder was (not) taken.
-enum class Lock { Held, Busy, NoAccess };
+enum class Lock { Held, Busy, NoAccess, NoLocks };
 
 // An exclusive lock on the lock file of the folder, held while `lock` lives.
-// A lock file that cannot be opened for writing (a read-only data root) is
-// not a placing at work: it is told apart.
+// Neither a lock file that cannot be opened for writing (a read-only data
+// root) nor a folder that takes no file locks at all is a placing at work:
+// both are told apart.
 Lock takeLock(ByteLock& lock, const QString& folder, int waitMs)
 {
     if (!lock.open(folder + u'/' + kLock)) return Lock::NoAccess;
-    return lock.lock(ByteLock::Kind::Exclusive, 0, 1, waitMs) ? Lock::Held : Lock::Busy;
+    if (lock.lock(ByteLock::Kind::Exclusive, 0, 1, waitMs)) return Lock::Held;
+    return lock.unsupported() ? Lock::NoLocks : Lock::Busy;
 }
 
 struct Entry {
@@ -309,13 +311,17 @@ std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const 
 {
     if (!placingJournalExists(journalFolder)) return std::nullopt;
     ByteLock lock;
-    switch (takeLock(lock, journalFolder, 0)) {
+    const Lock taken = takeLock(lock, journalFolder, 0);
+    switch (taken) {
     case Lock::Busy:
         return std::nullopt;  // a placing at work
-    case Lock::NoAccess: {
-        // Neither finished nor undone: what it names stays closed.
+    case Lock::NoAccess:
+    case Lock::NoLocks: {
+        // Neither finished nor undone: what it names stays closed. Without
+        // file locks a placing at work could not be told from a stopped one.
         PlacingReport r;
         r.noAccess = true;
+        r.noLocks = taken == Lock::NoLocks;
         r.problem = journalFolder + u'/' + kLock;
         const Reading read = readJournal(journalFolder, rules);
         r.targets = read.targets;
@@ -361,7 +367,8 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
     ByteLock lock;
     const Lock taken = takeLock(lock, journalFolder, kLockWaitMs);
     if (taken != Lock::Held) {
-        r.noAccess = taken == Lock::NoAccess;
+        r.noAccess = taken == Lock::NoAccess || taken == Lock::NoLocks;
+        r.noLocks = taken == Lock::NoLocks;
         r.problem = journalFolder + u'/' + kLock;
         return r;
     }
@@ -369,6 +376,7 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
         r.problem = eski->problem;
         r.refused = eski->refused;
         r.noAccess = eski->noAccess;
+        r.noLocks = eski->noLocks;
         return r;
     }
 

@@ -41,6 +41,7 @@ struct PlacingReport {
     bool started = false;    // the journal was written (else nothing was touched)
     bool refused = false;    // the journal fails a check: nothing was touched
     bool noAccess = false;   // the lock or the files could not be written (a read-only folder): nothing was touched
+    bool noLocks = false;    // and that because the folder takes no file locks (noAccess is set too)
     QStringList targets;     // the targets of the placing (as far as the journal could be read)
     QJsonObject note;        // the note of the placing
     // Why the placing failed: the target whose rename failed (every target

@@ -6,6 +6,7 @@
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/sys/TopluYerlestirme.h"
+#include "tests/support/KilitsizKlasor.h"
 #include "tests/support/OturumKapsami.h"
 #include "tests/support/TestSupport.h"
 
@@ -332,6 +333,40 @@ TEST_F(YarimKalanIslem, AReadOnlyDataRootWithARecordOpensNothing)
     EXPECT_TRUE(isaretli(yilDosyasi()));
     oturum_.reset();
     ::umount2(mnt.constData(), MNT_DETACH);
+}
+
+// A data root moved to a folder that takes no file locks, with an
+// unfinished record in it: whether another copy is still at work on it
+// cannot be told, so it is neither finished nor undone. The opening says
+// the folder takes no locks, names the record and the files, and opens
+// nothing; back where locks are kept, the next opening finishes it.
+TEST_F(YarimKalanIslem, AFolderWithoutFileLocksWithARecordOpensNothing)
+{
+    baslat();
+    const QString hedef = kYilKlasoru + QStringLiteral("/KONAKLIK.MDB");
+    const QString gelen = yeniIcerik(hedef + kGecici);
+    const QString onceki = hedef + QStringLiteral(".20261215-101010.ONCEKI");
+    ASSERT_TRUE(QFile::copy(yilDosyasi(), yol(onceki)));
+    kayitYaz({adim(hedef, gelen, onceki)});
+    const QMap<QString, QByteArray> once = agac(kok_);
+    {
+        testsupport::KilitsizKlasor kilitsiz(ENOLCK);
+        core::VeriDosyalariniAc(core::kIkisi);
+        EXPECT_FALSE(core::YilDbAcik() || core::SabitDbAcik());
+        kapat();
+    }
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().icon, sys::vbCritical);
+    for (const QString& ad : {yilDosyasi(), kayit(), kok_})
+        EXPECT_TRUE(p_.last().text.contains(ad)) << p_.last().text.toStdString() << "\n  lacks " << ad.toStdString();
+    EXPECT_TRUE(p_.last().text.contains(QStringLiteral("dosya kilitlerini desteklemiyor")));
+    EXPECT_EQ(agac(kok_), once);
+
+    p_.clear();
+    core::VeriDosyalariniAc(core::kIkisi);
+    EXPECT_TRUE(core::YilDbAcik());
+    kapat();
+    EXPECT_TRUE(isaretli(yilDosyasi()));
 }
 
 // The roll-over record older versions kept in the year's folder is no longer

@@ -22,6 +22,7 @@
 
 #include "platform/sys/OwnerOnly.h"
 #include "tests/platform/sys/SysTestHelpers.h"
+#include "tests/support/KilitsizKlasor.h"
 
 namespace {
 
@@ -446,4 +447,40 @@ TEST(TopluYerlestirme, ASecondNameIsACopyWhereLinksAreRefused)
         EXPECT_EQ(a.st_ino == b.st_ino, !reddedilir);
         EXPECT_EQ(b.st_mode & 0777, reddedilir ? 0600u : (a.st_mode & 0777));
     }
+}
+
+// A folder that takes no file locks (a network folder without a lock
+// service): a stopped placing there cannot be told from one at work in
+// another copy, so it is neither finished nor undone, and the report says
+// why, rather than passing it over as a placing at work. Back on a folder
+// with locks it is finished.
+TEST(TopluYerlestirme, AFolderWithoutFileLocksIsNamedAndNothingIsTouched)
+{
+    QTemporaryDir tmp;
+    Hazirlik h(tmp.path());
+    durdurulmusYerlestirme(h, 1);
+    // The lock file itself may be made by the first attempt.
+    const auto dosyalar = [&] {
+        QMap<QString, QByteArray> m = agac(tmp.path());
+        m.remove(QStringLiteral("YERLESTIRME.KILIT"));
+        return m;
+    };
+    const QMap<QString, QByteArray> once = dosyalar();
+    for (const int err : {ENOLCK, EINVAL}) {
+        testsupport::KilitsizKlasor kilitsiz(err);
+        const auto r = sys::recoverPlacing(tmp.path(), kurallar());
+        ASSERT_TRUE(r) << "taken for a placing at work";
+        EXPECT_TRUE(r->noLocks);
+        EXPECT_TRUE(r->noAccess);
+        EXPECT_FALSE(r->completed || r->restored);
+        EXPECT_EQ(r->problem, tmp.path() + QStringLiteral("/YERLESTIRME.KILIT"));
+        EXPECT_EQ(r->targets.size(), 3);
+        EXPECT_GT(kilitsiz.calls, 0);
+        EXPECT_EQ(dosyalar(), once);
+    }
+    const auto s = sys::recoverPlacing(tmp.path(), kurallar());
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->noLocks);
+    EXPECT_TRUE(s->completed);
+    EXPECT_EQ(readBytes(h.steps[2].target), "yeni C.MDB");
 }
