@@ -6,6 +6,7 @@
 #include "documents/BelgeListesi.h"
 #include "documents/KacakOgrenci.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/sys/Clock.h"
@@ -80,21 +81,30 @@ KacakOgrenciRaporu::KacakOgrenciRaporu(const grid::Grid& g, KacakMektupBilgileri
         QStringLiteral("Müdür");
     RaporMetni(d.label(QStringLiteral("Label10"), QRectF(570, 7950, 1500, 285)), 9, true, rpt::HAlign::Center).text =
         QStringLiteral("ÖĞRENCİNİN ");
+    // The colon (a size larger) and the value stand on the caption's line;
+    // the address's further lines keep their own.
     for (const KimlikSatiri& s : kKimlik) {
+        rpt::TextControl* baslik = nullptr;
         if (s.baslikAdi) {
-            RaporMetni(d.label(QString::fromLatin1(s.baslikAdi), QRectF(570, s.ust, 2010, 285)), 9, false).text =
-                QString::fromUtf8(s.baslik);
-            RaporMetni(d.label(QString::fromLatin1(s.ikiNoktaAdi), QRectF(2580, s.ust, 225, 285)), 10, false,
-                       rpt::HAlign::Center)
-                .text = QStringLiteral(":");
+            baslik = &RaporMetni(d.label(QString::fromLatin1(s.baslikAdi), QRectF(570, s.ust, 2010, 285)), 9, false);
+            baslik->text = QString::fromUtf8(s.baslik);
+            rpt::TextControl& ikiNokta = RaporMetni(
+                d.label(QString::fromLatin1(s.ikiNoktaAdi), QRectF(2580, s.ust, 225, 285)), 10, false, rpt::HAlign::Center);
+            ikiNokta.text = QStringLiteral(":");
+            rpt::shareBaseline(ikiNokta, *baslik);
         }
-        RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(s.al, s.at, s.aw, s.ah)), 9, false);
+        rpt::TextControl& alan = RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(s.al, s.at, s.aw, s.ah)), 9, false);
+        if (baslik)
+            rpt::shareBaseline(alan, *baslik);
     }
-    RaporMetni(d.label(QStringLiteral("Label27"), QRectF(570, 11055, 2010, 285)), 9, true).text =
-        QStringLiteral("Veli Cep Telefonu");
-    RaporMetni(d.label(QStringLiteral("Label28"), QRectF(2580, 11055, 225, 285)), 10, true, rpt::HAlign::Center).text =
-        QStringLiteral(":");
-    RaporMetni(d.field(QStringLiteral("fldVeliCepTelefonu"), QRectF(2835, 11055, 4545, 285)), 9, true);
+    rpt::TextControl& telefon = RaporMetni(d.label(QStringLiteral("Label27"), QRectF(570, 11055, 2010, 285)), 9, true);
+    telefon.text = QStringLiteral("Veli Cep Telefonu");
+    rpt::TextControl& ikiNokta =
+        RaporMetni(d.label(QStringLiteral("Label28"), QRectF(2580, 11055, 225, 285)), 10, true, rpt::HAlign::Center);
+    ikiNokta.text = QStringLiteral(":");
+    rpt::shareBaseline(ikiNokta, telefon);
+    rpt::shareBaseline(RaporMetni(d.field(QStringLiteral("fldVeliCepTelefonu"), QRectF(2835, 11055, 4545, 285)), 9, true),
+                       telefon);
 }
 
 void KacakOgrenciRaporu::initialize()

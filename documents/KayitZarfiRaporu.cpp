@@ -6,6 +6,7 @@
 #include "core/VeriDosyalari.h"
 #include "documents/KayitFormu.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -169,8 +170,10 @@ KayitZarif2560Raporu::KayitZarif2560Raporu(const grid::Grid& g, bool valilik)
                {"Field36", kAlan, 1755, 5340, 14265, H},
                {"Label41", " Ev Adresi", 180, 5670, 1575, H},
                {"Field37", kAlan, 1755, 5670, 14265, H},
-               {"Label42", " Evci Adresi", 180, 6000, 1575, H},
-               {"Field38", kAlan, 1755, 6000, 14265, H},
+               // Down to the telephone row's top: its line goes on from the
+               // telephone caption's.
+               {"Label42", " Evci Adresi", 180, 6000, 1575, 330},
+               {"Field38", kAlan, 1755, 6000, 14265, 330},
                {"Label43", " Telefon No Ev", 180, 6330, 1575, H},
                {"Field39", kAlan, 1755, 6330, 6360, H},
                {"Label44", " İş Yeri", 8130, 6330, 1365, H},
@@ -195,9 +198,12 @@ KayitZarif2560Raporu::KayitZarif2560Raporu(const grid::Grid& g, bool valilik)
         text(QString::fromLatin1(ad))->borders.setAll(false);
     text(u"Label57")->font.bold = text(u"Label37")->font.bold = true;
     text(u"Label58")->wordWrap = true;
+    // The branch's separator stands on the line of its caption.
+    rpt::shareBaseline(*text(u"Label71"), *text(u"Label56"));
     // The checklist starts where the school-paper rows end.
     const double ustler[5] = {7980, 8310, 8640, 8970, 9300};
-    KontrolListesi(d, ustler, 120, 3315, 4590, 7920, 9990, 6075);
+    // Its right line goes on from the school papers' above.
+    KontrolListesi(d, ustler, 120, 3315, 4590, 7920, 9990, 6090);
     KayitRaporuHucre(d.label(QStringLiteral("Label69"), QRectF(105, 9810, 15915, 360)),
                      QStringLiteral("Yukarıdaki bilgilerin doğruluğunu beyan eder, bilgilerde yanlışlık olduğu takdirde "
                                     "doğacak sonuçlardan sorumlu olduğumu kabul ederim.                                     "

@@ -6,6 +6,7 @@
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -78,9 +79,14 @@ OgrenciBelgesiRaporu::OgrenciBelgesiRaporu(const grid::Grid& g, BelgeBilgileri b
         baslik.wordWrap = true;
         if (s.yukseklik > 300)
             baslik.setHeight(480);
-        RaporMetni(d.label(QString::fromLatin1(s.ikiNoktaAdi), QRectF(4461, s.ust, 142, s.yukseklik)), 8.5, false).text =
-            QStringLiteral(":");
-        RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(4603, s.ust, 4819, s.yukseklik)), 10, false);
+        // The colon (a size smaller) and the value stand on the caption's
+        // first line.
+        rpt::TextControl& ikiNokta =
+            RaporMetni(d.label(QString::fromLatin1(s.ikiNoktaAdi), QRectF(4461, s.ust, 142, s.yukseklik)), 8.5, false);
+        ikiNokta.text = QStringLiteral(":");
+        rpt::shareBaseline(ikiNokta, baslik);
+        rpt::shareBaseline(RaporMetni(d.field(QString::fromLatin1(s.alan), QRectF(4603, s.ust, 4819, s.yukseklik)), 10, false),
+                           baslik);
     }
     RaporMetni(d.label(QStringLiteral("Label14"), QRectF(2194, 9213, 2551, 283)), 10, false).text =
         QStringLiteral("Yukarıda açık kimliği yazılı");

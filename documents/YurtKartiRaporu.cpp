@@ -2,6 +2,7 @@
 
 #include "core/Oturum.h"
 #include "documents/KayitFormu.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -90,8 +91,12 @@ const std::pair<const char*, double> kEvraklar[] = {
     {"Fotoğraf ................................................", 4910},
     {"Zarf/Pul .................................................", 5105},
 };
-const QPointF kKutular[] = {{10140, 3900}, {9540, 4095}, {9840, 4095}, {10140, 4095},
-                            {10140, 4290}, {10140, 4485}, {10140, 4680}};
+// Their tick cells: one column of cells beside the papers, hanging from the
+// frame's top line, and three side by side for the yearly renewals; the
+// cells share their lines, as the form's other tables do.
+const QRectF kKutular[] = {{10140, 3855, 195, 240}, {9750, 4095, 195, 195}, {9945, 4095, 195, 195},
+                           {10140, 4095, 195, 195}, {10140, 4290, 195, 195}, {10140, 4485, 195, 195},
+                           {10140, 4680, 195, 195}};
 
 }  // namespace
 
@@ -122,6 +127,10 @@ YurtKartiRaporu::YurtKartiRaporu(const grid::Grid& g) : KayitRaporu(QStringLiter
                            "lblAnne", "lblAnneIs", "fldAnneIsi", "lblAnneAdres", "fldAnneIsAdresi1", "fldAnneIsAdresi2",
                            "lblKardes"})
         text(QString::fromLatin1(ad))->borders.setAll(false);
+    // A parent's work and work address stand on their captions' lines.
+    for (const auto& [alan, baslik] : {std::pair{u"fldBabaIsi", u"lblBabaIs"}, {u"fldBabaIsAdresi1", u"lblBabaAdres"},
+                                       {u"fldAnneIsi", u"lblAnneIs"}, {u"fldAnneIsAdresi1", u"lblAnneAdres"}})
+        rpt::shareBaseline(*text(QStringView(alan)), *text(QStringView(baslik)));
     d.shape(QStringLiteral("shpAile"), QRectF(75, 5295, 3795, 1925));
     d.picture(QStringLiteral("Fotograf"), QRectF(4700, 1005, 1335, 1515));
     d.shape(QStringLiteral("shpFotograf"), QRectF(4700, 1005, 1335, 1515));
@@ -159,16 +168,15 @@ YurtKartiRaporu::YurtKartiRaporu(const grid::Grid& g) : KayitRaporu(QStringLiter
                          QString::fromUtf8(metin), 6.5, false);
     }
     n = 0;
-    // A tick box stands in the middle of its place, clear of the frame's top
-    // line and of the boxes above and beside it.
-    for (const QPointF& p : kKutular)
-        d.shape(QStringLiteral("shpKutu%1").arg(++n), QRectF(p.x() + 42, p.y() + 45, 110, 110));
+    for (const QRectF& r : kKutular)
+        d.shape(QStringLiteral("shpKutu%1").arg(++n), r);
 
     // Deposits.
     const char* depozito[6] = {"Dönemi", "Güvence Bedeli TL.", "Alındığı Tarih", "Makbuz No", "İade Tarihi",
                                "İade Tutarı"};
-    const double dSol[6] = {3870, 4905, 6295, 7335, 8505, 9540};
-    const double dGen[6] = {1035, 1390, 1040, 1170, 1035, 1230};
+    // The receipt's column line goes on from the summer term's above.
+    const double dSol[6] = {3870, 4905, 6295, 7320, 8505, 9540};
+    const double dGen[6] = {1035, 1390, 1025, 1185, 1035, 1230};
     for (int i = 0; i < 6; ++i) {
         KayitRaporuHucre(d.label(QStringLiteral("lblDepozito%1").arg(i), QRectF(dSol[i], 5295, dGen[i], 240)),
                          QString::fromUtf8(depozito[i]), 7, true, false, HAlign::Center);
