@@ -74,10 +74,7 @@ const Known kKnown[] = {
     // box's line goes on a hair (0.3 to 0.5 mm) aside of its neighbour's.
     // Not yet aligned; every other layout's lines meet.
     {u"Act_KayitZarif2560", u"*", rpt::PageFaultKind::Broken},
-    {u"Act_KutukDefteri", u"*", rpt::PageFaultKind::Broken},
-    {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::Broken},
     {u"Act_YurtKarti", u"*", rpt::PageFaultKind::Broken},
-    {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
     // Forms whose caption, colon and value boxes were laid out on the old
     // screen's pixels at different tops and heights: a colon or a value
     // stands 0.3 to 0.5 mm off its caption's line. Not yet set on one line
