@@ -38,9 +38,11 @@ struct Cift {
     const char* baslik;
     int kolon;  // 0: empty
 };
-constexpr double kSatirUstleri[5] = {780, 1110, 1440, 1770, 2100};
+// The rows follow one another and the pairs side by side, each box's line
+// on its neighbour's: five rows as high as the photo's frame beside them.
+constexpr double kSatirUstleri[5] = {780, 1107, 1434, 1761, 2088};
 constexpr double kCiftSollari[4] = {75, 3495, 6765, 10350};
-constexpr double kDegerGenislikleri[4] = {2040, 1905, 2205, 2205};
+constexpr double kDegerGenislikleri[4] = {2055, 1905, 2220, 2220};
 // The landscape block's full width.
 constexpr double kYatayGenislik = 15435;
 // Column 32 marks the entry date, printed as a date; column 0 prints nothing.
@@ -57,14 +59,16 @@ QString Alan(int kolon) { return QStringLiteral("Field%1").arg(kolon); }
 // The landscape block's rows: their design height, the block's height, and
 // how much of the room below its last row a grown block may take (the rest
 // keeps it apart from the next block's room line).
-constexpr double kSatirYuksekligi = 315;
+constexpr double kSatirYuksekligi = 327;
 constexpr double kBlokYuksekligi = 2715;
 constexpr double kAltBosluk = 200;
 // What a framed value keeps from each side, and a hair more: a value judged
 // to fit here fits where it is printed.
 constexpr double kYanPayi = 32;
-// Below the last line of a grown row.
-constexpr double kAltPay = 20;
+// What a grown row keeps beyond its lines: room over the marks of the
+// first line's capitals and under the last line's descenders, as the
+// engine keeps in a box with room (a rule's half width and 0.4 mm each).
+constexpr double kAltPay = 2 * rpt::TextMeasurer::kMarkRoom;
 
 // The lines a value needs in its cell, at most `enCok`.
 int GerekenSatir(const rpt::TextControl& t, int enCok)
@@ -222,9 +226,9 @@ KutukDefteriRaporu::KutukDefteriRaporu(const grid::Grid& g, bool darForm)
     KayitRaporuHucre(d.label(QStringLiteral("Label1"), QRectF(60, 75, 1470, 315)), QStringLiteral("Konaklik Oda:"), 8.5, false,
           true);
     KayitRaporuHucre(d.field(QStringLiteral("fldOda"), QRectF(1515, 75, 1995, 315)), QString(), 8.5, false, true);
-    KayitRaporuHucre(d.label(QStringLiteral("Label2"), QRectF(75, 465, 10260, 315)),
+    KayitRaporuHucre(d.label(QStringLiteral("Label2"), QRectF(75, 465, 10275, 315)),
           QStringLiteral("NÜFUS KİMLİK CÜZDANINA GÖRE DURUMU"), 9, true, true, HAlign::Center);
-    KayitRaporuHucre(d.label(QStringLiteral("Label3"), QRectF(10350, 465, 3600, 315)), QStringLiteral(" OKUL VE YURT DURUMU"), 9,
+    KayitRaporuHucre(d.label(QStringLiteral("Label3"), QRectF(10350, 465, 3585, 315)), QStringLiteral(" OKUL VE YURT DURUMU"), 9,
           true, true, HAlign::Center);
     KayitRaporuHucre(d.label(QStringLiteral("Label4"), QRectF(13935, 465, 1380, 315)), QStringLiteral(" FOTOĞRAF"), 9, true, true,
           HAlign::Center);
@@ -239,15 +243,15 @@ KutukDefteriRaporu::KutukDefteriRaporu(const grid::Grid& g, bool darForm)
             const QString ad = QStringLiteral("S%1C%2").arg(s + 1).arg(c + 1);
             if (!cift.baslik) {
                 // Page and register number side by side.
-                KayitRaporuHucre(d.label(ad + QStringLiteral("Syf"), QRectF(3495, u, 600, 315)), QStringLiteral("Syf.No"));
-                KayitRaporuHucre(d.field(Alan(18), QRectF(4110, u, 735, 315)));
-                KayitRaporuHucre(d.label(ad + QStringLiteral("Kutuk"), QRectF(4860, u, 930, 315)), QStringLiteral("Kütük No"));
-                KayitRaporuHucre(d.field(Alan(19), QRectF(5805, u, 945, 315)));
+                KayitRaporuHucre(d.label(ad + QStringLiteral("Syf"), QRectF(3495, u, 615, kSatirYuksekligi)), QStringLiteral("Syf.No"));
+                KayitRaporuHucre(d.field(Alan(18), QRectF(4110, u, 750, kSatirYuksekligi)));
+                KayitRaporuHucre(d.label(ad + QStringLiteral("Kutuk"), QRectF(4860, u, 945, kSatirYuksekligi)), QStringLiteral("Kütük No"));
+                KayitRaporuHucre(d.field(Alan(19), QRectF(5805, u, 960, kSatirYuksekligi)));
                 continue;
             }
-            KayitRaporuHucre(d.label(ad, QRectF(sol, u, 1365, 315)), QString::fromUtf8(cift.baslik));
+            KayitRaporuHucre(d.label(ad, QRectF(sol, u, 1365, kSatirYuksekligi)), QString::fromUtf8(cift.baslik));
             KayitRaporuHucre(d.field(cift.kolon ? Alan(cift.kolon) : ad + QStringLiteral("Bos"),
-                          QRectF(sol + 1365, u, kDegerGenislikleri[c], 315)));
+                          QRectF(sol + 1365, u, kDegerGenislikleri[c], kSatirYuksekligi)));
         }
     }
     for (int i = 0; i < d.count(); ++i) {

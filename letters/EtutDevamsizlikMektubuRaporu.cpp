@@ -70,21 +70,23 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
     for (int i = 0; i < 3; ++i)
         RaporMetni(ph.field(QStringLiteral("Field%1").arg(6 + i), QRectF(7228, 3643 + 283 * i, 3827, 283)), 11, false,
                    rpt::HAlign::Center);
-    etiket(ph, QStringLiteral("Label16"), {9, 4535, 11130, 284}, 11, QStringLiteral("Öğrencinin Devamsızlık Yaptığı Günler"),
+    // As wide as the three columns of days under it, ending where they begin.
+    etiket(ph, QStringLiteral("Label16"), {0, 4531, 11160, 284}, 11, QStringLiteral("Öğrencinin Devamsızlık Yaptığı Günler"),
            false, rpt::HAlign::Center)
         .borders.setAll(true);
 
     // A day line: three cells ruled below and between, three columns a page;
-    // a line fills its column's width, so neighbouring columns share a rule.
+    // a line fills its column's width, so neighbouring columns share a rule,
+    // and its row's height, so that the rules between cells run on.
     rpt::Section& d = detail();
     d.height = 240;
     d.columnCount = 3;
     d.columnDirection = rpt::ColumnDirection::DownAcross;
-    rpt::TextControl& sira = kutu(d, {"Field31", 0, 0, 576, 230}, 9, false, rpt::HAlign::Center);
+    rpt::TextControl& sira = kutu(d, {"Field31", 0, 0, 576, 240}, 9, false, rpt::HAlign::Center);
     sira.borders.left = sira.borders.right = sira.borders.bottom = true;
-    rpt::TextControl& tarih = kutu(d, {"Field32", 576, 0, 964, 230}, 9, false, rpt::HAlign::Center);
+    rpt::TextControl& tarih = kutu(d, {"Field32", 576, 0, 964, 240}, 9, false, rpt::HAlign::Center);
     tarih.borders.right = tarih.borders.bottom = true;
-    rpt::TextControl& tur = kutu(d, {"Field33", 1540, 0, 2180, 230}, 9);
+    rpt::TextControl& tur = kutu(d, {"Field33", 1540, 0, 2180, 240}, 9);
     tur.borders.right = tur.borders.bottom = true;
 
     rpt::Section& pf = pageFooter();
@@ -105,12 +107,14 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
     RaporMetni(pf.field(QStringLiteral("Field15"), QRectF(3540, 680, 3000, 225)), 9, false);
     RaporMetni(pf.field(QStringLiteral("Field16"), QRectF(3540, 880, 3000, 225)), 9, false).borders.bottom = true;
     for (int i = 0; i < 4; ++i) {
-        rpt::TextControl& bos = RaporMetni(pf.field(QStringLiteral("Field%1").arg(17 + i), QRectF(8192, 227.0 * i, 2940, 225)),
+        rpt::TextControl& bos = RaporMetni(pf.field(QStringLiteral("Field%1").arg(17 + i), QRectF(8192, 227.0 * i, 2968, 225)),
                                            9, false);
         bos.borders.right = true;
         bos.borders.top = i == 0;
     }
-    RaporMetni(pf.field(QStringLiteral("Field21"), QRectF(6555, 880, 4580, 225)), 9, false, rpt::HAlign::Center)
+    // Its bottom line goes on from the one under the totals; the right-hand
+    // boxes end where the day columns above them end.
+    RaporMetni(pf.field(QStringLiteral("Field21"), QRectF(6540, 880, 4620, 225)), 9, false, rpt::HAlign::Center)
         .borders.setAll(true);
     const double gonderen[4] = {1662, 1957, 2253, 2548};
     const char* const gonderenAdi[4] = {"Field41", "Field42", "Field43", "Field45"};

@@ -1090,4 +1090,54 @@ std::vector<PageFault> smallerTexts(const Document& doc)
     return out;
 }
 
+std::vector<TextClearance> textClearances(const Document& doc)
+{
+    constexpr double kReach = 2 * kMm;
+    std::vector<TextClearance> out;
+    QHash<QString, size_t> at;
+    auto nearer = [](std::optional<double>& was, double gap) {
+        if (gap < kReach && (!was || gap < *was)) was = gap;
+    };
+    auto least = [](const TextClearance& c) { return std::min(c.across.value_or(1e9), c.along.value_or(1e9)); };
+    for (int n = 0; n < doc.count(); ++n) {
+        const page::Page& p = doc.page(n);
+        std::vector<Ink> ink;
+        std::vector<Stroke> strokes;
+        for (int i = 0; i < int(p.items.size()); ++i) {
+            if (auto t = std::get_if<page::Text>(&p.items[size_t(i)]); t && t->angle == 0) inkOf(*t, i, ink, true);
+            strokesOf(p.items[size_t(i)], i, strokes);
+        }
+        std::vector<Axis> vert, horiz;
+        splitByAxis(strokes, vert, horiz);
+        for (const Ink& k : ink) {
+            const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
+            TextClearance c{t.name, t.lines.value(0), n + 1, {}, {}};
+            for (const Axis& h : horiz)
+                if (h.to > k.r.left() && h.from < k.r.right())
+                    nearer(c.across, h.at < k.r.center().y() ? k.glyphs.top() - (h.at + h.w / 2)
+                                                             : h.at - h.w / 2 - k.glyphs.bottom());
+            for (const Axis& v : vert)
+                if (v.to > k.r.top() && v.from < k.r.bottom())
+                    nearer(c.along, v.at < k.r.center().x() ? k.r.left() - (v.at + v.w / 2)
+                                                            : v.at - v.w / 2 - k.r.right());
+            if (!c.across && !c.along) continue;
+            auto it = at.constFind(t.name);
+            if (it == at.constEnd()) {
+                at.insert(t.name, out.size());
+                out.push_back(c);
+                continue;
+            }
+            TextClearance& was = out[*it];
+            const bool closer = least(c) < least(was);
+            if (c.across) nearer(was.across, *c.across);
+            if (c.along) nearer(was.along, *c.along);
+            if (closer) {
+                was.page = c.page;
+                was.text = c.text;
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace rpt

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace rpt {
@@ -89,5 +90,28 @@ std::vector<PageFault> headsAlone(const Document& doc);
 // prints whole), but a layout's own captions should fit at their size: the
 // golden tests name every one.
 std::vector<PageFault> smallerTexts(const Document& doc);
+
+// The least room between a text's letters and a line beside them that the
+// engine keeps where a box has it: 0.4 mm from the stroke's edge, over the
+// marks of capitals (kMarkRoom less half a rule) and beside the letters (the
+// inset less half a rule). Nearer, a printed text seems to touch its rule.
+constexpr double kTextClearTw = 0.4 / 25.4 * 1440.0;
+
+// How near the nearest line or border comes to the letters of a text: the
+// stroke's edge to the ink of the letters across the line (above or below:
+// accents, dots and descenders included), and to the letters' ends along
+// it (left or right). Per text, the nearest on any page; strokes farther
+// than 2 mm, and texts with none that near, are left out; a stroke through
+// the letters gives a negative gap. The engine keeps its texts clear of
+// their lines (kMarkRoom across, an inset along); a layout's tests measure
+// its texts by this.
+struct TextClearance {
+    QString control;
+    QString text;       // the text's first printed line
+    int page = 0;       // where the nearer of the two was found
+    std::optional<double> across;  // twips; none: no level stroke over or under it within reach
+    std::optional<double> along;   // twips; none: no upright stroke beside it within reach
+};
+std::vector<TextClearance> textClearances(const Document& doc);
 
 }  // namespace rpt

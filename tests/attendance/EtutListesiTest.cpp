@@ -11,6 +11,7 @@
 #include "platform/report/PagePainter.h"
 #include "tests/attendance/EtutFisiFixture.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 
 #include <QFileInfo>
 
@@ -221,6 +222,9 @@ TEST_F(EtutSalonListesiTest, AFullHallRunsOverPagesUnderItsName)
         EXPECT_EQ(siralar, beklenen);
         const QString hata = goldens::layoutFaults(EtutListesiRaporu::LayoutAdi(resimli), r->pages());
         EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+        // The count box's captions and the rows keep the engine's room from their rules.
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
     }
 }
 

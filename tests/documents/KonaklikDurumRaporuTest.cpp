@@ -6,6 +6,7 @@
 #include "platform/report/Exporters.h"
 #include "tests/documents/DurumFixture.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -65,6 +66,9 @@ TEST_F(KonaklikDurumRaporuTest, HerSatirYukleneninDurumuyla)
     const QString hata = goldens::check("Ar_konaklik_Durum.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdfYaz(r->pages(), "Ar_konaklik_Durum");
+    // The letters keep the engine's room from their rules.
+    const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+    EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
 
     // A run started again prints from the first row again.
     r->restart();

@@ -31,6 +31,7 @@
 #include "tests/documents/DurumFixture.h"
 #include "tests/documents/OgrenciListeFixture.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,11 @@ TEST_F(TamYurtListeleriTest, YatayKutukUzunDegerleriButunVeSayfayaDortOgrenci)
         EXPECT_TRUE(o.contains(u'|')) << qPrintable(o);
     const QString darHata = goldens::layoutFaults(QStringLiteral("Act_KutukDefteri_DarForm"), dar->pages());
     EXPECT_TRUE(darHata.isEmpty()) << qPrintable(darHata);
+    // A grown row keeps the engine's room over and under its lines, on both papers.
+    for (const rpt::Document* d : {&r->pages(), &dar->pages()}) {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(*d);
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
 }
 
 }  // namespace

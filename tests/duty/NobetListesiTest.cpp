@@ -6,6 +6,7 @@
 #include "platform/sys/Clock.h"
 #include "tests/duty/NobetListesiVerisi.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 #include "tests/duty/NobetFixture.h"
 
 #include <QBuffer>
@@ -227,6 +228,9 @@ TEST_F(NobetListesiRaporuTest, OgrenciListesiIsaretliSatirlariBasar)
 
     const QString hata = goldens::check("Act_nobet.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their rules.
+    const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+    EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
     if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_nobet.pdf"), "");
     }

@@ -70,12 +70,6 @@ const Known kKnown[] = {
     // column edge of the table lines up with the boxes of the totals above
     // it: a wider column would break that arrangement.
     {u"Act_OgrenciBilgiFormu", u"Label26", rpt::PageFaultKind::SetSmaller},
-    // Forms laid out box by box on the old screen's pixels: here and there a
-    // box's line goes on a hair (0.3 to 0.5 mm) aside of its neighbour's.
-    // Not yet aligned; every other layout's lines meet.
-    {u"Act_KutukDefteri", u"*", rpt::PageFaultKind::Broken},
-    {u"Act_KutukDefteri_DarForm", u"*", rpt::PageFaultKind::Broken},
-    {u"AR_S_EtutDevamsizlikMektubu", u"*", rpt::PageFaultKind::Broken},
     // Forms whose caption, colon and value boxes were laid out on the old
     // screen's pixels at different tops and heights: a colon or a value
     // stands 0.3 to 0.5 mm off its caption's line. Not yet set on one line
