@@ -86,14 +86,6 @@ const Known kKnown[] = {
     {u"Act_kacak_ogrenci", u"*", rpt::PageFaultKind::OffBaseline},
     {u"Act_YurtKarti", u"*", rpt::PageFaultKind::OffBaseline},
     {u"Act_KayitZarif2560", u"*", rpt::PageFaultKind::OffBaseline},
-    {u"Act_Dersane_izin_Lst2", u"*", rpt::PageFaultKind::OffBaseline},
-    {u"Act_EvciKapakListesi", u"*", rpt::PageFaultKind::OffBaseline},
-    {u"Ar_Dilekce", u"*", rpt::PageFaultKind::OffBaseline},
-    {u"arogrencibordrosu2", u"*", rpt::PageFaultKind::OffBaseline},
-    // The photo frames end 1.3 mm short of the heading's box above them:
-    // farther than the hair the pages' strokes are joined by. Not yet
-    // looked at.
-    {u"arjandarma", u"FotoCerceve*", rpt::PageFaultKind::Broken},
 };
 
 bool known(const QString& layout, const rpt::PageFault& f)
