@@ -41,7 +41,8 @@ rpt::TextControl& Baslik(rpt::Section& s, const char* ad, const QRectF& r, const
 }
 
 constexpr double kSutunX[jandarma::kSayfaBasina] = {2268, 3685, 5102, 6520, 7937, 9354};
-constexpr double kFotoX[jandarma::kSayfaBasina] = {2400, 3827, 5244, 6661, 8079, 9496};
+// A photo's size, in the middle of its frame.
+constexpr double kFotoGenisligi = 1150, kFotoYuksekligi = 1250;
 double SutunGenisligi(int k) { return k == 3 || k == 6 ? 1418 : 1417; }
 
 // The data rows: value field, top, height, caption (empty: captioned apart).
@@ -132,9 +133,15 @@ JandarmaRaporu::JandarmaRaporu(const grid::Grid& sayfalar, JandarmaGirdisi girdi
         const double x = kSutunX[k - 1], w = SutunGenisligi(k);
         const unsigned sag = k == jandarma::kSayfaBasina ? Sag : 0;
         Hucre(d.label(QStringLiteral("Cerceve%1").arg(k), {x, 3118, 1417, 1417}), 7, false, Sol | sag);
-        // The photo's frame keeps clear of the cell's bottom border.
-        d.shape(QStringLiteral("FotoCerceve%1").arg(k), {kFotoX[k - 1], 3200, 1150, 1250});
-        d.picture(QStringLiteral("fotograf%1").arg(k), {kFotoX[k - 1], 3200, 1150, 1250});
+        // The photo's frame is its cell, from the heading's line down to the
+        // first row's and from column line to column line: a frame of its
+        // own inside the cell ended a hair short of those lines, or stood
+        // beside them as a double line. The photo stands in its middle,
+        // clear of every line.
+        d.shape(QStringLiteral("FotoCerceve%1").arg(k), {x, 3118, w, 4535 - 3118});
+        d.picture(QStringLiteral("fotograf%1").arg(k),
+                  {x + (w - kFotoGenisligi) / 2, 3118 + (4535 - 3118 - kFotoYuksekligi) / 2, kFotoGenisligi,
+                   kFotoYuksekligi});
         bool ilk = true;
         for (const VeriSatiri& s : kSatirlar) {
             Hucre(d.field(QString::fromLatin1(s.alan) + QString::number(k), {x, s.ust, w, s.yukseklik}), 7, false,

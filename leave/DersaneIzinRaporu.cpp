@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "leave/IzinFormlari.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -57,11 +58,16 @@ DersaneIzinRaporu::DersaneIzinRaporu(const grid::Grid& g, bool fotografli)
         QStringLiteral("Öğrencinin");
     int n = 1;
     for (const Bilgi& b : kBilgiler) {
-        RaporMetni(d.label(QStringLiteral("Label%1").arg(++n), QRectF(515, b.ust, 2551, b.yukseklik)), 10, true).text =
-            QString::fromUtf8(b.baslik);
-        RaporMetni(d.label(QStringLiteral("Label%1").arg(++n), QRectF(3066, b.ust, 142, b.yukseklik)), 8.5, true).text =
-            QStringLiteral(":");
-        RaporMetni(d.field(QString::fromLatin1(b.alan), QRectF(3208, b.ust, 4819, b.yukseklik)), 10, true);
+        rpt::TextControl& baslik =
+            RaporMetni(d.label(QStringLiteral("Label%1").arg(++n), QRectF(515, b.ust, 2551, b.yukseklik)), 10, true);
+        baslik.text = QString::fromUtf8(b.baslik);
+        // The smaller colon and the value stand on the caption's line.
+        rpt::TextControl& ikiNokta =
+            RaporMetni(d.label(QStringLiteral("Label%1").arg(++n), QRectF(3066, b.ust, 142, b.yukseklik)), 8.5, true);
+        ikiNokta.text = QStringLiteral(":");
+        rpt::shareBaseline(ikiNokta, baslik);
+        rpt::shareBaseline(
+            RaporMetni(d.field(QString::fromLatin1(b.alan), QRectF(3208, b.ust, 4819, b.yukseklik)), 10, true), baslik);
     }
     d.picture(QStringLiteral("fldOgrFoto"), QRectF(8168, 1495, 1276, 1559));
     rpt::TextControl& no = RaporMetni(d.field(QStringLiteral("fldOgrno"), QRectF(8325, 3330, 1080, 255)), 10, true);

@@ -4,6 +4,7 @@
 #include "core/Oturum.h"
 #include "leave/IzinFormlari.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
@@ -54,17 +55,27 @@ DilekceRaporu::DilekceRaporu(const grid::Grid& g, DilekceSecenekleri secenekler)
 
     RaporMetni(d.label(QStringLiteral("Label9"), QRectF(3566, 5879, 1843, 425)), 10, true, rpt::HAlign::Center).text =
         QStringLiteral("Velinin");
-    RaporMetni(d.label(QStringLiteral("Label10"), QRectF(1447, 6446, 1559, 283)), 10, true).text =
-        QStringLiteral("Adı ve Soyadı");
-    RaporMetni(d.label(QStringLiteral("Label19"), QRectF(2985, 6450, 149, 283)), 10, true).text = QStringLiteral(":");
-    RaporMetni(d.label(QStringLiteral("txtveliadsoyad"), QRectF(3141, 6446, 3402, 283)), 9, false);
-    RaporMetni(d.label(QStringLiteral("Label11"), QRectF(1440, 6870, 1560, 285)), 10, true).text = QStringLiteral("İmza");
-    RaporMetni(d.label(QStringLiteral("Label20"), QRectF(2985, 6870, 149, 283)), 10, true).text = QStringLiteral(":");
-    RaporMetni(d.label(QStringLiteral("Label12"), QRectF(1440, 7290, 1560, 285)), 10, true).text =
-        QStringLiteral("Adresi");
-    RaporMetni(d.label(QStringLiteral("Label21"), QRectF(2985, 7290, 149, 283)), 10, true).text = QStringLiteral(":");
+    // Each caption's colon and the smaller value beside it stand on the
+    // caption's line.
+    const auto satir = [&d](const char* etiket, const QRectF& yer, const QString& yazi, const char* iki,
+                            const QRectF& ikiYeri) -> rpt::TextControl& {
+        rpt::TextControl& baslik = RaporMetni(d.label(QString::fromLatin1(etiket), yer), 10, true);
+        baslik.text = yazi;
+        rpt::TextControl& ikiNokta = RaporMetni(d.label(QString::fromLatin1(iki), ikiYeri), 10, true);
+        ikiNokta.text = QStringLiteral(":");
+        rpt::shareBaseline(ikiNokta, baslik);
+        return baslik;
+    };
+    rpt::TextControl& veli = satir("Label10", QRectF(1447, 6446, 1559, 283), QStringLiteral("Adı ve Soyadı"),
+                                   "Label19", QRectF(2985, 6450, 149, 283));
+    rpt::shareBaseline(RaporMetni(d.label(QStringLiteral("txtveliadsoyad"), QRectF(3141, 6446, 3402, 283)), 9, false),
+                       veli);
+    satir("Label11", QRectF(1440, 6870, 1560, 285), QStringLiteral("İmza"), "Label20", QRectF(2985, 6870, 149, 283));
+    rpt::TextControl& adresBasligi = satir("Label12", QRectF(1440, 7290, 1560, 285), QStringLiteral("Adresi"),
+                                           "Label21", QRectF(2985, 7290, 149, 283));
     rpt::TextControl& adres = RaporMetni(d.label(QStringLiteral("Label31"), QRectF(3135, 7290, 7245, 850)), 9, false);
     adres.wordWrap = true;
+    rpt::shareBaseline(adres, adresBasligi);
 
     RaporMetni(d.label(QStringLiteral("Label13"), QRectF(2976, 8929, 2977, 425)), 10, true).text =
         QStringLiteral("İznini Kullanacağı Süreler");

@@ -161,8 +161,9 @@ EvciKapakListesiRaporu::EvciKapakListesiRaporu(QList<KapakSatiri> kapak, Donem d
         {"Label10", "Label11", "fldAciklamalar", "Açıklamalar", 6030, 360},
     };
     for (const auto& s : satirlar) {
-        RaporMetni(d.label(QString::fromUtf8(s.etiket), QRectF(1125, s.ust, 3495, 360)), 12, true).text =
-            QString::fromUtf8(s.yazi);
+        rpt::TextControl& etiket =
+            RaporMetni(d.label(QString::fromUtf8(s.etiket), QRectF(1125, s.ust, 3495, 360)), 12, true);
+        etiket.text = QString::fromUtf8(s.yazi);
         RaporMetni(d.label(QString::fromUtf8(s.iki), QRectF(4665, s.ust, 105, 360)), 12, true).text =
             QStringLiteral(":");
         const bool not_ = QByteArray(s.alan) == "fldAciklamalar";
@@ -170,6 +171,8 @@ EvciKapakListesiRaporu::EvciKapakListesiRaporu(QList<KapakSatiri> kapak, Donem d
             RaporMetni(d.label(QString::fromUtf8(s.alan), QRectF(4800, not_ ? 6015 : s.ust, 5265, not_ ? 1065 : 360)),
                        12, false);
         a.wordWrap = not_;
+        // The notes' taller box starts its first line on the caption's line.
+        rpt::shareBaseline(a, etiket);
     }
     RaporMetni(d.label(QStringLiteral("fldMudurYardimcisi"), QRectF(3390, 8220, 5175, 423)), 12, false,
                rpt::HAlign::Center);

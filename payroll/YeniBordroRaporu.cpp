@@ -7,6 +7,7 @@
 #include "documents/BelgeListesi.h"
 #include "payroll/YeniBordro.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/report/TextMeasurer.h"
@@ -137,12 +138,13 @@ YeniBordroRaporu::YeniBordroRaporu(const grid::Grid& g, const grid::Grid& toplam
     RaporMetni(ph.label(QStringLiteral("Label20"), QRectF(142, 709, 1134, 283)), 8.5, false, rpt::HAlign::Center).text =
         QStringLiteral("Okulun Adı :");
     RaporMetni(ph.label(QStringLiteral("Baslik1"), QRectF(1276, 709, 7599, 272)), 8.5, true);
-    RaporMetni(ph.label(QStringLiteral("Label10"), QRectF(11055, 992, 1417, 284)), 8.5, true).text =
-        QStringLiteral("Ait Olduğu Ayı :");
-    RaporMetni(ph.field(QStringLiteral("TXT_brdayi"), QRectF(12472, 992, 2126, 284)), 10, false);
-    RaporMetni(ph.label(QStringLiteral("Label25"), QRectF(11055, 1276, 1417, 283)), 8.5, true).text =
-        QStringLiteral("Bütçe Yılı          :");
-    RaporMetni(ph.field(QStringLiteral("Field1"), QRectF(12472, 1276, 2126, 283)), 10, false);
+    // The larger values stand on their captions' lines.
+    rpt::TextControl& ay = RaporMetni(ph.label(QStringLiteral("Label10"), QRectF(11055, 992, 1417, 284)), 8.5, true);
+    ay.text = QStringLiteral("Ait Olduğu Ayı :");
+    rpt::shareBaseline(RaporMetni(ph.field(QStringLiteral("TXT_brdayi"), QRectF(12472, 992, 2126, 284)), 10, false), ay);
+    rpt::TextControl& yil = RaporMetni(ph.label(QStringLiteral("Label25"), QRectF(11055, 1276, 1417, 283)), 8.5, true);
+    yil.text = QStringLiteral("Bütçe Yılı          :");
+    rpt::shareBaseline(RaporMetni(ph.field(QStringLiteral("Field1"), QRectF(12472, 1276, 2126, 283)), 10, false), yil);
 
     // A keyless group: its headings print before the first line, and again
     // at the top of every page the table runs on to, so that no page shows
@@ -219,8 +221,12 @@ YeniBordroRaporu::YeniBordroRaporu(const grid::Grid& g, const grid::Grid& toplam
         {"Field18", QRectF(4110, 2409, 2977, 284)},       {"txtbirim", QRectF(8079, 1843, 2976, 283)},
         {"txtbirimunvan", QRectF(8079, 2126, 2976, 283)}, {"Field21", QRectF(8079, 2409, 2976, 284)},
     };
+    // Both signers' values stand on the lines of the captions on the left.
+    const char* const imzaBasliklari[] = {"Label31", "Label32", "Label33"};
+    int sira = 0;
     for (const auto& [ad, r] : imzalar)
-        RaporMetni(rf.field(QString::fromLatin1(ad), r), 10, false);
+        rpt::shareBaseline(RaporMetni(rf.field(QString::fromLatin1(ad), r), 10, false),
+                           *rf.text(QString::fromLatin1(imzaBasliklari[sira++ % 3])));
     text(u"Field18")->text = QString(18, u'.');
     text(u"Field21")->text = QString(18, u'.');
     rpt::TextControl& gizli = RaporMetni(rf.field(QStringLiteral("txttoplam"), QRectF(0, 1417, 992, 284)), 10, false);

@@ -2,7 +2,8 @@
 // rows of whole and quarter amounts (totals of millions), every total a
 // payroll prints — the new-regulation totals row and accrual sentence, the
 // aid payroll's page totals, running totals and closing sentence — is the
-// sum of the amounts its rows print, to the kuruş.
+// sum of the amounts its rows print, to the kuruş. The totals line of those
+// millions keeps its texts as far from its rules as the rows keep theirs.
 
 #include "core/Degerler.h"
 #include "core/Oturum.h"
@@ -12,9 +13,11 @@
 #include "payroll/YeniBordro.h"
 #include "payroll/YeniBordroRaporu.h"
 #include "platform/grid/Grid.h"
+#include "platform/report/TextMeasurer.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/documents/SayfaMetinleri.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,57 @@ QString CumledekiTutar(const QString& cumle)
 
 // Whole and quarter amounts of a few thousand lira.
 double Tutar(int i, int carpan) { return 1000 + (i * carpan) % 9000 + 0.25 * (i % 4); }
+
+// The room a one-line text of a ruled table keeps from the rules around its
+// box, as the engine sets it: above, from the rule over it to the marks of
+// capitals (İ Ö Ü); below, from the descenders (ğ ş ç) to the rule under
+// it; beside, from its line's ends to the upright rules of its row.
+struct Oda {
+    double ust = 1e9, alt = 1e9, sol = 1e9, sag = 1e9;
+};
+
+Oda KurallardanOda(const rpt::page::Page& p, const rpt::page::Text& t)
+{
+    struct Kural {
+        QLineF l;
+        double w;
+    };
+    std::vector<Kural> kurallar;
+    for (const auto& item : p.items)
+        if (const auto* k = std::get_if<rpt::page::Text>(&item)) {
+            const QRectF b = k->box;
+            const double w = k->borders.width;
+            if (k->borders.top) kurallar.push_back({{b.topLeft(), b.topRight()}, w});
+            if (k->borders.bottom) kurallar.push_back({{b.bottomLeft(), b.bottomRight()}, w});
+            if (k->borders.left) kurallar.push_back({{b.topLeft(), b.bottomLeft()}, w});
+            if (k->borders.right) kurallar.push_back({{b.topRight(), b.bottomRight()}, w});
+        } else if (const auto* l = std::get_if<rpt::page::Line>(&item)) {
+            kurallar.push_back({{l->a, l->b}, l->width});
+        }
+    const QFontMetricsF fm(rpt::qfontFor(t.font));
+    const double taban = t.box.top() + rpt::TextMeasurer::firstBaseline(t.font, 1, 0, t.box.height());
+    const double ust = taban + fm.tightBoundingRect(QStringLiteral("İÖÜ")).top();
+    const double alt = taban + fm.tightBoundingRect(QStringLiteral("ğşç")).bottom();
+    const double genislik = rpt::TextMeasurer::width(t.font, t.lines.first());
+    const double icerisi = t.box.width() - t.padLeft - t.padRight;
+    double sol = t.box.left() + t.padLeft;
+    if (t.align == rpt::HAlign::Center) sol += (icerisi - genislik) / 2;
+    else if (t.align == rpt::HAlign::Right) sol += icerisi - genislik;
+    const double sag = sol + genislik;
+    Oda o;
+    for (const Kural& k : kurallar) {
+        const double x0 = std::min(k.l.x1(), k.l.x2()), x1 = std::max(k.l.x1(), k.l.x2());
+        const double y0 = std::min(k.l.y1(), k.l.y2()), y1 = std::max(k.l.y1(), k.l.y2());
+        if (y1 - y0 < 0.5 && x0 < sag && x1 > sol) {  // level, over or under the letters
+            if (y0 <= ust) o.ust = std::min(o.ust, ust - (y0 + k.w / 2));
+            else if (y0 >= alt) o.alt = std::min(o.alt, y0 - k.w / 2 - alt);
+        } else if (x1 - x0 < 0.5 && y0 < taban && y1 > taban) {  // upright, beside the line
+            if (x0 <= sol) o.sol = std::min(o.sol, sol - (x0 + k.w / 2));
+            else if (x0 >= sag) o.sag = std::min(o.sag, x0 - k.w / 2 - sag);
+        }
+    }
+    return o;
+}
 
 class BordroToplamlariTest : public documentstest::BelgeFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -104,6 +158,36 @@ TEST_P(BordroToplamlariTest, YeniBordroninToplamlariSatirlarinToplami)
     ASSERT_EQ(cumle.size(), 1);
     EXPECT_EQ(Kurusu(CumledekiTutar(cumle.first())), Toplam(hepsi(d, "txttahakkuk"))) << qPrintable(cumle.first());
     EXPECT_EQ(Kurusu(CumledekiTutar(cumle.first())), Kurusu(hepsi(d, "FLD_7").value(0)));
+
+    // Every text of the totals line keeps at least the room from the rules
+    // that the rows' texts keep: those of the last page and of the full
+    // page before it.
+    Oda satirOdasi, toplamOdasi;
+    int toplamSayisi = 0;
+    ASSERT_GE(d.count(), 2);
+    for (int sayfa = d.count() - 2; sayfa < d.count(); ++sayfa)
+        for (const auto& item : d.page(sayfa).items) {
+            const auto* m = std::get_if<rpt::page::Text>(&item);
+            if (!m || m->lines.join(QString()).trimmed().isEmpty()) continue;
+            const bool toplamda = m->name.startsWith(QStringLiteral("FLD_")) || m->name == QStringLiteral("Field32");
+            const bool satirda = std::find_if(std::begin(satirlar), std::end(satirlar), [&](const char* a) {
+                                     return m->name == QLatin1String(a);
+                                 }) != std::end(satirlar) ||
+                                 m->name == QStringLiteral("txtadisoyadi") || m->name == QStringLiteral("txtSira");
+            if (!toplamda && !satirda) continue;
+            const Oda o = KurallardanOda(d.page(sayfa), *m);
+            Oda& hangi = toplamda ? toplamOdasi : satirOdasi;
+            hangi = {std::min(hangi.ust, o.ust), std::min(hangi.alt, o.alt), std::min(hangi.sol, o.sol),
+                     std::min(hangi.sag, o.sag)};
+            toplamSayisi += toplamda;
+        }
+    ASSERT_EQ(toplamSayisi, 12);
+    // Across and along the line: a row is taller than the totals line, so
+    // its texts keep more room below; the nearer rule counts.
+    const auto yukari = [](const Oda& o) { return std::min(o.ust, o.alt); };
+    const auto yana = [](const Oda& o) { return std::min(o.sol, o.sag); };
+    EXPECT_GE(yukari(toplamOdasi), yukari(satirOdasi) - 0.5) << "over or under the totals line's texts";
+    EXPECT_GE(yana(toplamOdasi), yana(satirOdasi) - 0.5) << "beside the totals line's texts";
 }
 
 TEST_P(BordroToplamlariTest, YardimBordrosununToplamlariSatirlarinToplami)

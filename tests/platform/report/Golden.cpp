@@ -70,18 +70,6 @@ const Known kKnown[] = {
     // column edge of the table lines up with the boxes of the totals above
     // it: a wider column would break that arrangement.
     {u"Act_OgrenciBilgiFormu", u"Label26", rpt::PageFaultKind::SetSmaller},
-    // Forms whose caption, colon and value boxes were laid out on the old
-    // screen's pixels at different tops and heights: a colon or a value
-    // stands 0.3 to 0.5 mm off its caption's line. Not yet set on one line
-    // (the cards and the leave form are, with rpt::shareBaseline).
-    {u"Act_Dersane_izin_Lst2", u"*", rpt::PageFaultKind::OffBaseline},
-    {u"Act_EvciKapakListesi", u"*", rpt::PageFaultKind::OffBaseline},
-    {u"Ar_Dilekce", u"*", rpt::PageFaultKind::OffBaseline},
-    {u"arogrencibordrosu2", u"*", rpt::PageFaultKind::OffBaseline},
-    // The photo frames end 1.3 mm short of the heading's box above them:
-    // farther than the hair the pages' strokes are joined by. Not yet
-    // looked at.
-    {u"arjandarma", u"FotoCerceve*", rpt::PageFaultKind::Broken},
 };
 
 bool known(const QString& layout, const rpt::PageFault& f)
