@@ -758,7 +758,8 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             else if (t.kind() == ControlKind::Label) txt = withoutAccessKey(t.text);
             else txt = t.text;
             if (txt.contains(u"{PageCount}")) hasPageCount_ = true;
-            page::Text item;
+            // Made in place on the page rather than moved onto it.
+            page::Text& item = std::get<page::Text>(p.items.emplace_back(std::in_place_type<page::Text>));
             item.name = t.name;
             const double h = grown_.isEmpty() ? t.height() : grown_.value(&t, t.height());
             item.box = QRectF(o + t.rect.topLeft(), QSizeF(t.width(), h));
@@ -808,8 +809,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 }
             }
             if (item.lines.isEmpty() && !item.borders.any() && (!item.back.isValid() || item.back.alpha() == 0))
-                break;  // nothing to see
-            p.items.emplace_back(std::move(item));
+                p.items.pop_back();  // nothing to see
             break;
         }
         case ControlKind::Line: {
