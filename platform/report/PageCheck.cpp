@@ -328,6 +328,15 @@ void splitByAxis(const std::vector<Stroke>& strokes, std::vector<Axis>& vert, st
     }
 }
 
+bool byAt(const Axis& x, const Axis& y) { return x.at < y.at; }
+
+// A page's straight strokes split by axis, once in the page's order and
+// once ordered across the page (by where each stands).
+struct Axes {
+    std::vector<Axis> vert, horiz;
+    std::vector<Axis> vertByAt, horizByAt;
+};
+
 class Checker {
 public:
     explicit Checker(std::vector<PageFault>& out) : out_(out) {}
@@ -346,14 +355,22 @@ public:
             }
             strokesOf(item, i, strokes);
         }
+        // The upright and level strokes, as laid out and ordered across the
+        // page, for every check that looks along one axis.
+        Axes axes;
+        splitByAxis(strokes, axes.vert, axes.horiz);
+        axes.vertByAt = axes.vert;
+        axes.horizByAt = axes.horiz;
+        std::sort(axes.vertByAt.begin(), axes.vertByAt.end(), byAt);
+        std::sort(axes.horizByAt.begin(), axes.horizByAt.end(), byAt);
         edges(p);
         through(p, ink, strokes);
         touching(p, ink);
-        oneBaseline(p, ink, strokes);
-        hugsLineAbove(p, ink, strokes);
-        doubled(strokes);
+        oneBaseline(p, ink, axes);
+        hugsLineAbove(p, ink, axes);
+        doubled(axes);
         shortOfFrame(p, ink, strokes);
-        framesClosed(p, strokes);
+        framesClosed(p, strokes, axes);
         grouped(p);
     }
 
@@ -502,17 +519,14 @@ private:
     // runs on in a side below or above it; a page break leaves no column
     // open at the page's foot. And no line runs a little past the last line
     // across it (a grid a millimetre wider than its frame).
-    void framesClosed(const page::Page& p, const std::vector<Stroke>& strokes)
+    void framesClosed(const page::Page& p, const std::vector<Stroke>& strokes, const Axes& axes)
     {
         // Ends this near (beyond the half widths) meet.
         constexpr double kMeet = 20;
         // Farther past than this, a line runs on on purpose.
         constexpr double kPast = 2 * kMm;
-        std::vector<Axis> vert, horiz;
-        splitByAxis(strokes, vert, horiz);
-        auto byAt = [](const Axis& x, const Axis& y) { return x.at < y.at; };
-        std::sort(vert.begin(), vert.end(), byAt);
-        std::sort(horiz.begin(), horiz.end(), byAt);
+        const std::vector<Axis>& vert = axes.vertByAt;
+        const std::vector<Axis>& horiz = axes.horizByAt;
         // The strokes of `set` on lines within `within` of `at`.
         auto around = [](const std::vector<Axis>& set, double at, double within) {
             const auto lo = std::lower_bound(set.begin(), set.end(), at - within,
@@ -662,7 +676,7 @@ private:
     // caption, its colon and its value; the captions of one row of a
     // card), stand on one baseline: a step of more than a quarter of a
     // millimetre between them reads as a text set high or low.
-    void oneBaseline(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
+    void oneBaseline(const page::Page& p, const std::vector<Ink>& ink, const Axes& axes)
     {
         constexpr double kStepOff = 0.25 * kMm;
         constexpr double kBeside = 6 * kMm;
@@ -673,9 +687,7 @@ private:
         }
         if (one.size() < 2) return;
         std::sort(one.begin(), one.end(), [](const Ink* x, const Ink* y) { return x->r.top() < y->r.top(); });
-        std::vector<Axis> vert, horiz;
-        splitByAxis(strokes, vert, horiz);
-        std::sort(vert.begin(), vert.end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
+        const std::vector<Axis>& vert = axes.vertByAt;
         for (size_t i = 0; i < one.size(); ++i)
             for (size_t j = i + 1; j < one.size() && one[j]->r.top() < one[i]->r.bottom(); ++j) {
                 const Ink& a = *one[i];
@@ -713,24 +725,18 @@ private:
     // or a rule along it) while its box leaves much more room below its last
     // line's descent: it hangs from the line, and the dot of an İ seems to
     // touch it.
-    void hugsLineAbove(const page::Page& p, const std::vector<Ink>& ink, const std::vector<Stroke>& strokes)
+    void hugsLineAbove(const page::Page& p, const std::vector<Ink>& ink, const Axes& axes)
     {
         constexpr double kMarkClear = 0.3 * kMm;
-        std::vector<Axis> vert, horiz;
-        splitByAxis(strokes, vert, horiz);
-        std::sort(horiz.begin(), horiz.end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
-        // The first and the last line of each text.
-        QHash<int, std::pair<const Ink*, const Ink*>> lines;
-        for (const Ink& k : ink) {
-            auto& [first, last] = lines[k.item];
-            if (!first) first = &k;
-            last = &k;
-        }
-        for (auto it = lines.cbegin(); it != lines.cend(); ++it) {
-            const auto& t = std::get<page::Text>(p.items[size_t(it.key())]);
+        const std::vector<Axis>& horiz = axes.horizByAt;
+        // Each text by its first and its last line (a text's lines lie
+        // together in `ink`).
+        for (size_t i = 0, j = 0; i < ink.size(); i = j) {
+            while (j < ink.size() && ink[j].item == ink[i].item) ++j;
+            const auto& t = std::get<page::Text>(p.items[size_t(ink[i].item)]);
             if (t.angle != 0 || wide_.contains(&t)) continue;
-            const Ink& first = *it->first;
-            const Ink& last = *it->second;
+            const Ink& first = ink[i];
+            const Ink& last = ink[j - 1];
             const double top = first.glyphs.top(), bottom = last.cell.bottom();
             const double l = std::min(first.r.left(), last.r.left()), r = std::max(first.r.right(), last.r.right());
             // The line along the box's top over the letters; under them,
@@ -769,10 +775,10 @@ private:
         return wide > 0 && high > kOver * std::min(a.cell.height(), b.cell.height());
     }
 
-    void doubled(const std::vector<Stroke>& strokes)
+    void doubled(const Axes& axes)
     {
-        std::vector<Axis> vert, horiz;
-        splitByAxis(strokes, vert, horiz);
+        const std::vector<Axis>& vert = axes.vert;
+        const std::vector<Axis>& horiz = axes.horiz;
         // Whether strokes on the line at `at`, together, run over the gap
         // from–to.
         auto bridged = [](const std::vector<Axis>& set, double at, double from, double to) {
@@ -805,8 +811,7 @@ private:
                                 QStringLiteral("ends %1 short of %2").arg(mm(gap), c.s->owner));
                 }
         }
-        for (auto* set : {&vert, &horiz}) {
-            std::sort(set->begin(), set->end(), [](const Axis& x, const Axis& y) { return x.at < y.at; });
+        for (const auto* set : {&axes.vertByAt, &axes.horizByAt}) {
             for (size_t i = 0; i < set->size(); ++i)
                 for (size_t j = i + 1; j < set->size() && (*set)[j].at - (*set)[i].at < kDouble; ++j) {
                     const Axis& a = (*set)[i];

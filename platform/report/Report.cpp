@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -707,6 +706,26 @@ static QString withoutAccessKey(const QString& caption)
     return out;
 }
 
+// The values a text joins by line breaks of its own (CR LF, LF or CR), in
+// order, empty ones kept; none for a text without a break. One pass over the
+// text: most texts have no break, and each printed text is asked.
+static QStringList valuesOf(const QString& txt)
+{
+    QStringList out;
+    qsizetype from = 0;
+    const qsizetype n = txt.size();
+    const QChar* d = txt.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c != u'\n' && c != u'\r') continue;
+        out.append(txt.mid(from, i - from));
+        if (c == u'\r' && i + 1 < n && d[i + 1] == u'\n') ++i;
+        from = i + 1;
+    }
+    if (!out.isEmpty()) out.append(txt.mid(from));
+    return out;
+}
+
 void Runner::capture(Section& s, double x0, double y0, double width, double height)
 {
     page::Page& p = *page_;
@@ -739,7 +758,8 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
             else if (t.kind() == ControlKind::Label) txt = withoutAccessKey(t.text);
             else txt = t.text;
             if (txt.contains(u"{PageCount}")) hasPageCount_ = true;
-            page::Text item;
+            // Made in place on the page rather than moved onto it.
+            page::Text& item = std::get<page::Text>(p.items.emplace_back(std::in_place_type<page::Text>));
             item.name = t.name;
             const double h = grown_.isEmpty() ? t.height() : grown_.value(&t, t.height());
             item.box = QRectF(o + t.rect.topLeft(), QSizeF(t.width(), h));
@@ -763,13 +783,8 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 item.font = fittedFont(t, txt, h, in, &whole, &item.lines);
                 if (item.font.pt < t.font.pt) item.smallerThan = t.font.pt;
                 item.lineHeight = TextMeasurer::lineHeight(item.font);
-                const bool breaks = txt.contains(QLatin1Char('\n')) || txt.contains(QLatin1Char('\r'));
-                const bool ownBreaks = t.kind() == ControlKind::Label && breaks;
-                if (breaks) {
-                    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-                    item.values = txt.split(lineBreak);
-                    if (item.values.size() < 2) item.values.clear();
-                }
+                item.values = valuesOf(txt);
+                const bool ownBreaks = t.kind() == ControlKind::Label && !item.values.isEmpty();
                 if (!whole && !ownBreaks) {
                     // At the smallest size allowed, cut (a heading broken by
                     // hand stays whole: its layout is mended instead).
@@ -794,8 +809,7 @@ void Runner::capture(Section& s, double x0, double y0, double width, double heig
                 }
             }
             if (item.lines.isEmpty() && !item.borders.any() && (!item.back.isValid() || item.back.alpha() == 0))
-                break;  // nothing to see
-            p.items.emplace_back(std::move(item));
+                p.items.pop_back();  // nothing to see
             break;
         }
         case ControlKind::Line: {
