@@ -434,7 +434,7 @@ class RecordsetPrivate {
 public:
     // Provided, so that make_shared does not clear the whole object (the
     // row block's text buffer) before the members set themselves.
-    RecordsetPrivate() noexcept {}
+    explicit RecordsetPrivate(const std::shared_ptr<Connection>& c) noexcept : conn(c) {}
     ~RecordsetPrivate()
     {
         if (pending) conn->pendingRows = nullptr;
@@ -1096,8 +1096,7 @@ void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::
 std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
                                                 int options, Params params, bool readOnlyHandle, quint64 fileStamp)
 {
-    auto d = std::allocate_shared<RecordsetPrivate>(KeptAllocator<RecordsetPrivate, 0>());
-    d->conn = conn;
+    auto d = std::allocate_shared<RecordsetPrivate>(KeptAllocator<RecordsetPrivate, 0>(), conn);
     d->fileStamp = fileStamp;
     d->type = type;
     d->params = std::move(params);
