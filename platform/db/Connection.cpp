@@ -36,7 +36,7 @@ bool emptyOrForeign(const QString& path)
 
 // ---------------------------------------------------------------- Stmt
 
-Stmt::~Stmt()
+[[gnu::hot]] Stmt::~Stmt()
 {
     if (!s_) return;
     if (!c_) {
@@ -122,7 +122,7 @@ int TableMeta::indexIndex(QStringView name) const
     return -1;
 }
 
-void bindValue(sqlite3_stmt* s, int i, const Value& v)
+[[gnu::hot]] void bindValue(sqlite3_stmt* s, int i, const Value& v)
 {
     switch (v.kind()) {
     case Value::Kind::Null: sqlite3_bind_null(s, i); break;
@@ -169,7 +169,7 @@ void bindValue(sqlite3_stmt* s, int i, const Value& v)
     }
 }
 
-void bindParams(sqlite3_stmt* s, const Params& params)
+[[gnu::hot]] void bindParams(sqlite3_stmt* s, const Params& params)
 {
     const int n = sqlite3_bind_parameter_count(s);
     if (int(params.size()) != n) {
@@ -179,7 +179,7 @@ void bindParams(sqlite3_stmt* s, const Params& params)
     for (int i = 0; i < n; ++i) bindValue(s, i + 1, params[size_t(i)]);
 }
 
-void bindParams(Stmt& s, const Params& params)
+[[gnu::hot]] void bindParams(Stmt& s, const Params& params)
 {
     bindParams(s.get(), params);
     s.boundWhole();
@@ -208,7 +208,7 @@ Stmt prepareBound(Connection& c, const QString& sqlIn, const Params& params, boo
     return s;
 }
 
-Value readColumn(sqlite3_stmt* s, int col, DaoType type)
+[[gnu::hot]] Value readColumn(sqlite3_stmt* s, int col, DaoType type)
 {
     // One call into the statement per column, then the value's own readers:
     // connections are opened without SQLite's locking (the layer is used
@@ -217,7 +217,7 @@ Value readColumn(sqlite3_stmt* s, int col, DaoType type)
     return readValue(c, sqlite3_value_type(c), type);
 }
 
-QString textOfBytes(const char* p, qsizetype bytes)
+[[gnu::hot]] QString textOfBytes(const char* p, qsizetype bytes)
 {
     // Nearly every text of a file is a short name, class or code: ASCII and
     // two-byte letters (all the Turkish ones). Those are decoded here in one
@@ -256,7 +256,7 @@ QString textOfBytes(const char* p, qsizetype bytes)
     return out;
 }
 
-Value readValue(sqlite3_value* c, int sqliteType, DaoType type)
+[[gnu::hot]] Value readValue(sqlite3_value* c, int sqliteType, DaoType type)
 {
     switch (sqliteType) {
     case SQLITE_NULL:
@@ -773,7 +773,7 @@ void Connection::clearPlans()
     plansStale_ = false;
 }
 
-Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
+[[gnu::hot]] Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
     if (plansStale_) clearPlans();
     const int k = flags & ShimOrIgnore ? 1 : 0;
@@ -872,7 +872,7 @@ void Connection::emptyCache()
     ++stmtGeneration_;
 }
 
-Stmt Connection::prepare(const QString& sql, bool cache)
+[[gnu::hot]] Stmt Connection::prepare(const QString& sql, bool cache)
 {
     sqlite3* db = gate();
     if (cache) {
@@ -901,7 +901,7 @@ Stmt Connection::prepare(const QString& sql, bool cache)
     return Stmt(s);
 }
 
-Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
+[[gnu::hot]] Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
 {
     gate();
     // The generation is compared first: a plan of an emptied cache may point
@@ -1200,12 +1200,12 @@ void Connection::updateHook(void* self, int, const char*, const char* table, lon
     ++c->changes_[k];
 }
 
-quint64 Connection::changeCount(const QString& table)
+[[gnu::hot]] quint64 Connection::changeCount(const QString& table)
 {
     return changeCount(asciiLower(table).toStdString());
 }
 
-quint64 Connection::changeCount(const std::string& loweredTable)
+[[gnu::hot]] quint64 Connection::changeCount(const std::string& loweredTable)
 {
     auto it = changes_.find(loweredTable);
     return global_ + (it == changes_.end() ? 0 : it->second);

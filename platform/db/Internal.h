@@ -45,6 +45,11 @@ void finishPendingRows(RecordsetPrivate* p) noexcept;
 
 namespace db::detail {
 
+// The functions of a look-up by key and of a seek (run for every printed
+// row) are marked [[gnu::hot]] where they are defined: the compiler keeps
+// them together, so that such a loop's code, with SQLite's and Qt's,
+// evicts less of itself from the instruction cache.
+
 // The layer's log: SQLite's own messages go here, never to the user.
 Q_DECLARE_LOGGING_CATEGORY(lcDb)
 

@@ -1011,7 +1011,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
 // look-up by key in a loop): the general way's work for this one case, kept
 // short, since it runs for every look-up. False, with the statement let go,
 // when the text needs the general way after all.
-bool RecordsetPrivate::openWaiting(Connection::SqlPlan& pl)
+[[gnu::hot]] bool RecordsetPrivate::openWaiting(Connection::SqlPlan& pl)
 {
     const auto* known = static_cast<const QueryShape*>(pl.shape.get());
     const int n = int(known->fields.size());
@@ -1093,7 +1093,7 @@ void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::
     takeStreamStep(rc);
 }
 
-std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
+[[gnu::hot]] std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
                                                 int options, Params params, bool readOnlyHandle, quint64 fileStamp)
 {
     auto d = std::allocate_shared<RecordsetPrivate>(KeptAllocator<RecordsetPrivate, 0>(), conn);
@@ -1165,7 +1165,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
 
 const FieldInfo& Field::info() const { return d_->fields()[size_t(ordinal_)]; }
 
-const Value& Field::value() const
+[[gnu::hot]] const Value& Field::value() const
 {
     d_->requireOpen();
     if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)];
@@ -1183,14 +1183,14 @@ sqlite3_value* Field::waiting() const
 // for the caller straight from it (as value() would read it), not kept
 // first: a look-up that reads a name and a number and closes pays for one
 // text and no copies.
-QString Field::asStringWaiting() const
+[[gnu::hot]] QString Field::asStringWaiting() const
 {
     if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_TEXT)
         return textOfBytes(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
     return value().asString();
 }
 
-qint64 Field::asIntWaiting() const
+[[gnu::hot]] qint64 Field::asIntWaiting() const
 {
     if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_INTEGER) {
         const DaoType t = info().type;
@@ -1378,7 +1378,7 @@ QString Recordset::index() const
     return meta && p.indexNo < int(meta->indexes.size()) ? meta->indexes[size_t(p.indexNo)].name : QString();
 }
 
-bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
+[[gnu::hot]] bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
 {
     RecordsetPrivate& p = req(d);
     if (p.type != RsType::Table) throw Error(err::NoCurrentIndex);
@@ -1439,7 +1439,7 @@ bool Recordset::noMatch() const { return reqFirst(d).noMatch; }
 
 int Recordset::fieldCount() const { return int(reqFirst(d).fields().size()); }
 
-Field Recordset::fields(const Str& name) const
+[[gnu::hot]] Field Recordset::fields(const Str& name) const
 {
     RecordsetPrivate& p = reqFirst(d);
     const int o = p.ordinalOf(name);
@@ -1447,7 +1447,7 @@ Field Recordset::fields(const Str& name) const
     return Field(&p, o, p.unread != 0);
 }
 
-Field Recordset::fields(const char* name) const
+[[gnu::hot]] Field Recordset::fields(const char* name) const
 {
     RecordsetPrivate& p = reqFirst(d);
     const int o = p.ordinalOf(name);
@@ -1455,7 +1455,7 @@ Field Recordset::fields(const char* name) const
     return Field(&p, o, p.unread != 0);
 }
 
-Field Recordset::fields(int ordinal) const
+[[gnu::hot]] Field Recordset::fields(int ordinal) const
 {
     RecordsetPrivate& p = reqFirst(d);
     if (ordinal < 0 || ordinal >= int(p.fields().size())) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(ordinal));
