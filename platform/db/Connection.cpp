@@ -36,7 +36,7 @@ bool emptyOrForeign(const QString& path)
 
 // ---------------------------------------------------------------- Stmt
 
-Stmt::~Stmt()
+[[gnu::hot]] Stmt::~Stmt()
 {
     if (!s_) return;
     if (!c_) {
@@ -122,7 +122,7 @@ int TableMeta::indexIndex(QStringView name) const
     return -1;
 }
 
-void bindValue(sqlite3_stmt* s, int i, const Value& v)
+[[gnu::hot]] void bindValue(sqlite3_stmt* s, int i, const Value& v)
 {
     switch (v.kind()) {
     case Value::Kind::Null: sqlite3_bind_null(s, i); break;
@@ -169,7 +169,7 @@ void bindValue(sqlite3_stmt* s, int i, const Value& v)
     }
 }
 
-void bindParams(sqlite3_stmt* s, const Params& params)
+[[gnu::hot]] void bindParams(sqlite3_stmt* s, const Params& params)
 {
     const int n = sqlite3_bind_parameter_count(s);
     if (int(params.size()) != n) {
@@ -179,7 +179,7 @@ void bindParams(sqlite3_stmt* s, const Params& params)
     for (int i = 0; i < n; ++i) bindValue(s, i + 1, params[size_t(i)]);
 }
 
-void bindParams(Stmt& s, const Params& params)
+[[gnu::hot]] void bindParams(Stmt& s, const Params& params)
 {
     bindParams(s.get(), params);
     s.boundWhole();
@@ -208,7 +208,7 @@ Stmt prepareBound(Connection& c, const QString& sqlIn, const Params& params, boo
     return s;
 }
 
-Value readColumn(sqlite3_stmt* s, int col, DaoType type)
+[[gnu::hot]] Value readColumn(sqlite3_stmt* s, int col, DaoType type)
 {
     // One call into the statement per column, then the value's own readers:
     // connections are opened without SQLite's locking (the layer is used
@@ -217,7 +217,7 @@ Value readColumn(sqlite3_stmt* s, int col, DaoType type)
     return readValue(c, sqlite3_value_type(c), type);
 }
 
-QString textOfBytes(const char* p, qsizetype bytes)
+[[gnu::hot]] QString textOfBytes(const char* p, qsizetype bytes)
 {
     // Nearly every text of a file is a short name, class or code: ASCII and
     // two-byte letters (all the Turkish ones). Those are decoded here in one
@@ -256,7 +256,7 @@ QString textOfBytes(const char* p, qsizetype bytes)
     return out;
 }
 
-Value readValue(sqlite3_value* c, int sqliteType, DaoType type)
+[[gnu::hot]] Value readValue(sqlite3_value* c, int sqliteType, DaoType type)
 {
     switch (sqliteType) {
     case SQLITE_NULL:
@@ -773,7 +773,7 @@ void Connection::clearPlans()
     plansStale_ = false;
 }
 
-Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
+[[gnu::hot]] Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
     if (plansStale_) clearPlans();
     const int k = flags & ShimOrIgnore ? 1 : 0;
@@ -819,13 +819,12 @@ const Error& Connection::markLost(const Error& cause)
     return *lost_;
 }
 
-void Connection::refuseIfLost()
+void Connection::refuseLost()
 {
     // Also a transaction ended without a failure the layer saw (a statement
     // whose error nobody asked for).
-    if (!lost_ && sqlite3_get_autocommit(db_))
-        markLost(Error(err::Generic, QStringLiteral("İşlem beklenmedik biçimde sona erdi.")));
-    if (lost_) throw *lost_;
+    if (!lost_) markLost(Error(err::Generic, QStringLiteral("İşlem beklenmedik biçimde sona erdi.")));
+    throw *lost_;
 }
 
 Error Connection::describeError(int rc, const QString& sql) const
@@ -873,7 +872,7 @@ void Connection::emptyCache()
     ++stmtGeneration_;
 }
 
-Stmt Connection::prepare(const QString& sql, bool cache)
+[[gnu::hot]] Stmt Connection::prepare(const QString& sql, bool cache)
 {
     sqlite3* db = gate();
     if (cache) {
@@ -902,7 +901,7 @@ Stmt Connection::prepare(const QString& sql, bool cache)
     return Stmt(s);
 }
 
-Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
+[[gnu::hot]] Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
 {
     gate();
     // The generation is compared first: a plan of an emptied cache may point
@@ -965,6 +964,7 @@ void Connection::schemaChanged()
     dateColumnsKnown_ = false;
     hasJetMeta_ = -1;
     ++global_;
+    ++readEpoch_;
     // A plan may be in use up the stack: they go at the next planning.
     plansStale_ = true;
 }
@@ -976,51 +976,56 @@ void Connection::schemaChangedElsewhere()
 }
 
 namespace {
-std::string columnSignature(sqlite3_stmt* s, int i)
+// What SQLite says of result column i: its name, declared type, table and
+// column of origin (nullptr: none).
+const char* columnPart(sqlite3_stmt* s, int i, int part)
 {
-    std::string out;
-    for (const char* part : {sqlite3_column_name(s, i), sqlite3_column_decltype(s, i), sqlite3_column_table_name(s, i),
-                             sqlite3_column_origin_name(s, i)}) {
-        if (part) out += part;
-        out += '\x1f';
+    switch (part) {
+    case 0: return sqlite3_column_name(s, i);
+    case 1: return sqlite3_column_decltype(s, i);
+    case 2: return sqlite3_column_table_name(s, i);
+    default: return sqlite3_column_origin_name(s, i);
     }
-    return out;
 }
+constexpr int kColumnParts = 4;
+constexpr char kPartEnd = '\x1f';
 }  // namespace
 
 ResultColumns ResultColumns::of(sqlite3_stmt* s)
 {
     ResultColumns r;
-    const int n = sqlite3_column_count(s);
-    r.each.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) r.each.push_back(columnSignature(s, i));
+    r.count = sqlite3_column_count(s);
+    for (int i = 0; i < r.count; ++i) {
+        for (int k = 0; k < kColumnParts; ++k) {
+            if (const char* part = columnPart(s, i, k)) r.parts += part;
+            r.parts += kPartEnd;
+        }
+    }
     return r;
 }
 
+// Compared where they are, without a copy: a forward-only opening prepares
+// its statement anew and compares every time.
 bool ResultColumns::sameAs(sqlite3_stmt* s) const
 {
-    const int n = sqlite3_column_count(s);
-    if (size_t(n) != each.size()) return false;
-    for (int i = 0; i < n; ++i) if (columnSignature(s, i) != each[size_t(i)]) return false;
-    return true;
+    if (sqlite3_column_count(s) != count) return false;
+    std::string_view rest(parts);
+    for (int i = 0; i < count; ++i) {
+        for (int k = 0; k < kColumnParts; ++k) {
+            const char* part = columnPart(s, i, k);
+            const std::string_view p = part ? std::string_view(part) : std::string_view();
+            if (rest.size() <= p.size() || rest[p.size()] != kPartEnd || rest.substr(0, p.size()) != p) return false;
+            rest.remove_prefix(p.size() + 1);
+        }
+    }
+    return rest.empty();
 }
 
-int Connection::reprepares(sqlite3_stmt* s)
+bool Connection::stillFits(sqlite3_stmt* s, const ResultColumns& columns)
 {
-    return sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
-}
-
-bool Connection::shapeFitsNow(const Stmt& s, const std::shared_ptr<const void>& shape, const ResultColumns& columns)
-{
-    if (!columns.sameAs(s)) {
-        schemaChangedElsewhere();
-        return false;
-    }
-    if (CachedStmt* c = s.cached()) {
-        c->fitted = shape;
-        c->fittedReprepares = reprepares(s);
-    }
-    return true;
+    if (columns.sameAs(s)) return true;
+    schemaChangedElsewhere();
+    return false;
 }
 
 bool isInternalTable(QStringView name)
@@ -1195,12 +1200,12 @@ void Connection::updateHook(void* self, int, const char*, const char* table, lon
     ++c->changes_[k];
 }
 
-quint64 Connection::changeCount(const QString& table)
+[[gnu::hot]] quint64 Connection::changeCount(const QString& table)
 {
     return changeCount(asciiLower(table).toStdString());
 }
 
-quint64 Connection::changeCount(const std::string& loweredTable)
+[[gnu::hot]] quint64 Connection::changeCount(const std::string& loweredTable)
 {
     auto it = changes_.find(loweredTable);
     return global_ + (it == changes_.end() ? 0 : it->second);
@@ -1215,8 +1220,12 @@ quint64 Connection::dataVersion()
 
 void Connection::begin(bool write)
 {
-    if (depth_ == 0) exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else exec(QStringLiteral("SAVEPOINT jet_sp%1").arg(depth_));
+    if (depth_ == 0) {
+        exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        ++readEpoch_;   // no fit seen before it holds in it
+    } else {
+        exec(QStringLiteral("SAVEPOINT jet_sp%1").arg(depth_));
+    }
     ++depth_;
 }
 

@@ -107,7 +107,7 @@ void closeEveryConnection()
 
 int workspaceDepth() { return g().wsDepth; }
 
-void Connection::ensureWorkspace()
+[[gnu::hot]] void Connection::ensureWorkspace()
 {
     const int want = g().wsDepth;
     if (wsEnlisted >= want) return;
@@ -309,7 +309,7 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
 
 qint64 Database::recordsAffected() const { return d ? d->lastAffected : 0; }
 
-Recordset Database::openRecordset(const Str& source, RsType type, int options, Params params)
+[[gnu::hot]] Recordset Database::openRecordset(const Str& source, RsType type, int options, Params params)
 {
     DatabasePrivate& p = req(d);
     return Recordset(makeRecordset(p.conn, source, type, options, std::move(params), p.readOnly, p.replacements));

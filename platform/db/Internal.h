@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +24,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
-struct sqlite3_value;
 
 namespace db {
 namespace err {
@@ -48,6 +45,11 @@ void finishPendingRows(RecordsetPrivate* p) noexcept;
 
 namespace db::detail {
 
+// The functions of a look-up by key and of a seek (run for every printed
+// row) are marked [[gnu::hot]] where they are defined: the compiler keeps
+// them together, so that such a loop's code, with SQLite's and Qt's,
+// evicts less of itself from the instruction cache.
+
 // The layer's log: SQLite's own messages go here, never to the user.
 Q_DECLARE_LOGGING_CATEGORY(lcDb)
 
@@ -63,7 +65,8 @@ inline constexpr int kLayerVersion = 1;
 // table and column of origin), as a remembered result shape was made of
 // them: the shape is the result's while they are the same.
 struct ResultColumns {
-    std::vector<std::string> each;
+    std::string parts;   // of every column in turn, each part ended by '\x1f'
+    int count = 0;
     static ResultColumns of(sqlite3_stmt* s);
     bool sameAs(sqlite3_stmt* s) const;
 };
@@ -95,6 +98,9 @@ struct CachedStmt {
     // both are the same, the shape needs no comparing again.
     std::shared_ptr<const void> fitted;
     int fittedReprepares = -1;
+    // The connection's read epoch in which the fit was last seen inside a
+    // transaction (Connection::shapeFits); 0: not inside one.
+    quint64 fittedInEpoch = 0;
 };
 
 class Stmt {
@@ -173,10 +179,13 @@ public:
     //    the layer still does) is lost: from then on every statement and
     //    the commit are refused with the failure that lost it, until the
     //    transaction is rolled back. Nothing of it runs on in autocommit.
+    // Run before every statement, so kept to one test of the depth outside
+    // a transaction and one of SQLite's flag inside one.
     sqlite3* gate()
     {
         sqlite3* db = handle();
-        if (depth_ > 0) refuseIfLost();
+        if (depth_ > 0 && (lost_ || sqlite3_get_autocommit(db))) [[unlikely]]
+            refuseLost();
         return db;
     }
     // Whether `shape`, made of a statement with the result `columns`, is
@@ -184,12 +193,30 @@ public:
     // table changed since it was prepared is prepared again by its step).
     // Not the same: the file's schema was changed (by another program), and
     // what the connection knows of its tables is forgotten.
+    // Once per opening, so the usual answer costs a compare or two:
+    //  - inside a transaction, a statement whose fit was seen in it after
+    //    its step, as here: the step holds the file's read lock until the
+    //    transaction ends, and no other program changes a table meanwhile
+    //    (this program's own changes start a new read epoch);
+    //  - otherwise a statement not prepared again since its fit was seen.
     template <class Shape>
     bool shapeFits(const Stmt& s, const std::shared_ptr<Shape>& shape, const ResultColumns& columns)
     {
         CachedStmt* c = s.cached();
-        if (c && c->fitted.get() == shape.get() && c->fittedReprepares == reprepares(s)) return true;
-        return shapeFitsNow(s, shape, columns);
+        if (c && c->fitted.get() == shape.get()) {
+            if (depth_ > 0 && c->fittedInEpoch == readEpoch_) return true;
+            if (c->fittedReprepares == reprepares(s)) {
+                c->fittedInEpoch = fitEpoch();
+                return true;
+            }
+        }
+        if (!stillFits(s, columns)) return false;
+        if (c) {
+            c->fitted = shape;
+            c->fittedReprepares = reprepares(s);
+            c->fittedInEpoch = fitEpoch();
+        }
+        return true;
     }
     // The connection's tables changed under it: their metadata, the result
     // shapes and (at the next planning) the plans are made again.
@@ -286,9 +313,11 @@ public:
     bool isDateColumn(QStringView column);
 
 private:
-    static int reprepares(sqlite3_stmt* s);
-    bool shapeFitsNow(const Stmt& s, const std::shared_ptr<const void>& shape, const ResultColumns& columns);
-    void refuseIfLost();
+    static int reprepares(sqlite3_stmt* s) { return sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0); }
+    quint64 fitEpoch() const { return depth_ > 0 ? readEpoch_ : 0; }
+    // Compares the columns; forgets the tables when they are not the same.
+    bool stillFits(sqlite3_stmt* s, const ResultColumns& columns);
+    [[noreturn, gnu::cold]] void refuseLost();
     const Error& markLost(const Error& cause);
     Error describeError(int rc, const QString& sql) const;
     sqlite3* openedHandle();
@@ -315,6 +344,9 @@ private:
     quint64 global_ = 0;
     int depth_ = 0;
     std::unique_ptr<Error> lost_;   // why the transaction was lost (see gate)
+    // Raised when a transaction begins and when this program changes the
+    // schema or the file (see shapeFits): never 0.
+    quint64 readEpoch_ = 1;
     bool plansStale_ = false;       // see schemaChangedElsewhere
     SqlTextMap<SqlPlan> rewrites_[2];   // by flags (0 or ShimOrIgnore)
     std::pair<const QString, SqlPlan>* lastPlan_[2] = {};   // the last found in each

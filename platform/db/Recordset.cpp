@@ -82,12 +82,12 @@ struct KeptAllocator {
     KeptAllocator() = default;
     template <class U>
     KeptAllocator(const KeptAllocator<U, Kind>&) noexcept {}
-    T* allocate(size_t n)
+    [[gnu::always_inline]] T* allocate(size_t n)
     {
         if (tKeptGone) return static_cast<T*>(::operator new(n * sizeof(T)));
         return static_cast<T*>(takeBlock(keptBlock<Kind>(), n * sizeof(T)));
     }
-    void deallocate(T* p, size_t n) noexcept
+    [[gnu::always_inline]] void deallocate(T* p, size_t n) noexcept
     {
         if (tKeptGone) ::operator delete(p);
         else keepBlock(keptBlock<Kind>(), p, n * sizeof(T));
@@ -434,7 +434,7 @@ class RecordsetPrivate {
 public:
     // Provided, so that make_shared does not clear the whole object (the
     // row block's text buffer) before the members set themselves.
-    RecordsetPrivate() noexcept {}
+    explicit RecordsetPrivate(const std::shared_ptr<Connection>& c) noexcept : conn(c) {}
     ~RecordsetPrivate()
     {
         if (pending) conn->pendingRows = nullptr;
@@ -499,6 +499,7 @@ public:
         conn->pendingRows = this;
     }
     bool openWaiting(Connection::SqlPlan& pl);
+    void openStream(std::shared_ptr<const void> hint, Connection::SqlPlan* plan);
 
     // Reads what is left of the first row and the rows after it, and lets
     // the statement go. An error is kept in finishFailed (the caller may be
@@ -626,6 +627,11 @@ public:
     std::vector<char> loaded, hot, used;
     bool allLoaded = false;
     QHash<QByteArray, QString> rowSqlByMask;
+    // The columns and text of the row read before (a seek loop reads the
+    // same ones row after row): the text again without a look-up. The
+    // pointer is into rowSqlByMask, changed at every insertion there.
+    std::vector<char> lastHot;
+    const QString* lastHotSql = nullptr;
 
     const std::vector<Value>& tableRow(bool all)
     {
@@ -638,18 +644,22 @@ public:
         if (!sameRow && std::find(used.begin(), used.end(), 1) != used.end()) hot = used;
         if (!sameRow) used.assign(n, 0);
         const bool every = all || std::find(hot.begin(), hot.end(), 0) == hot.end();
-        QString* sql = nullptr;
+        const QString* sql = nullptr;
         if (every) {
             if (rowSql.isEmpty()) rowSql = Connection::rowByIdSql(baseTable);
             sql = &rowSql;
+        } else if (lastHotSql && hot == lastHot) {
+            sql = lastHotSql;
         } else {
             const QByteArray mask(hot.data(), qsizetype(n));
-            sql = &rowSqlByMask[mask];
-            if (sql->isEmpty()) {
+            QString& text = rowSqlByMask[mask];
+            if (text.isEmpty()) {
                 QStringList cols;
                 for (size_t i = 0; i < n; ++i) if (hot[i]) cols << quoteIdent(fields()[i].name);
-                *sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(cols.join(u','), quoteIdent(baseTable));
+                text = QStringLiteral("SELECT %1 FROM %2 WHERE rowid=?1").arg(cols.join(u','), quoteIdent(baseTable));
             }
+            lastHot = hot;
+            lastHotSql = sql = &text;
         }
         Stmt s = conn->prepare(*sql);
         sqlite3_bind_int64(s, 1, rowid);
@@ -1001,7 +1011,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
 // look-up by key in a loop): the general way's work for this one case, kept
 // short, since it runs for every look-up. False, with the statement let go,
 // when the text needs the general way after all.
-bool RecordsetPrivate::openWaiting(Connection::SqlPlan& pl)
+[[gnu::hot]] bool RecordsetPrivate::openWaiting(Connection::SqlPlan& pl)
 {
     const auto* known = static_cast<const QueryShape*>(pl.shape.get());
     const int n = int(known->fields.size());
@@ -1022,11 +1032,71 @@ bool RecordsetPrivate::openWaiting(Connection::SqlPlan& pl)
     return true;
 }
 
-std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
+// A forward-only stream: its statement steps as the recordset moves.
+void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::SqlPlan* plan)
+{
+    // A text of the program's (a look-up by key, a count) is prepared
+    // once, as for the other types; a list parameter changes the text.
+    const bool list = std::any_of(params.begin(), params.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
+    if (plan && !list) {
+        stream = conn->prepare(sql, *plan);
+        bindParams(stream, params);
+    } else {
+        stream = prepareBound(*conn, sql, params, false);
+    }
+    const int rc = sqlite3_step(stream);   // before the columns are looked at, as in materialise()
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) conn->raise(rc, sql);
+    // The shapes of streams are kept apart from those of the other types
+    // (no row id column; an untyped column is Memo).
+    std::shared_ptr<const QueryShape> known = std::static_pointer_cast<const QueryShape>(hint);
+    if (!known) {
+        if (auto it = conn->streamShapes.find(sql); it != conn->streamShapes.end())
+            known = std::static_pointer_cast<const QueryShape>(it->second);
+    }
+    if (known && !conn->shapeFits(stream, known, known->columns)) known.reset();
+    if (known) {
+        shape = std::move(known);
+        setBaseKey();
+    } else {
+        auto sh = std::make_shared<QueryShape>();
+        sh->columns = ResultColumns::of(stream);
+        const int n = sqlite3_column_count(stream);
+        int exprCount = 0;
+        for (int i = 0; i < n; ++i) {
+            FieldInfo f;
+            f.name = QString::fromUtf8(sqlite3_column_name(stream, i));
+            const char* tbl = sqlite3_column_table_name(stream, i);
+            const char* origin = sqlite3_column_origin_name(stream, i);
+            bool found = false;
+            if (tbl && origin) {
+                if (auto meta = conn->table(QString::fromUtf8(tbl))) {
+                    const int k = meta->fieldIndex(QString::fromUtf8(origin));
+                    if (k >= 0) { const QString a = f.name; f = meta->fields[size_t(k)]; f.name = a; found = true; }
+                }
+            }
+            if (!found) {
+                if (!tbl && !isIdentifier(f.name)) f.name = QStringLiteral("Expr%1").arg(1000 + exprCount++);
+                const char* decl = sqlite3_column_decltype(stream, i);
+                if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
+                else f.type = DaoType::Memo;
+            }
+            f.ordinalPosition = i;
+            sh->fields.push_back(f);
+            sh->baseCol.push_back(-1);
+        }
+        setShape(sh);
+        if (conn->streamShapes.size() > 500) conn->streamShapes.clear();
+        conn->streamShapes.insert_or_assign(sql, shape);
+    }
+    if (plan && plan->streamShape != shape) plan->streamShape = shape;   // remembered with the plan
+    pos = 0;
+    takeStreamStep(rc);
+}
+
+[[gnu::hot]] std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection>& conn, QStringView source, RsType type,
                                                 int options, Params params, bool readOnlyHandle, quint64 fileStamp)
 {
-    auto d = std::allocate_shared<RecordsetPrivate>(KeptAllocator<RecordsetPrivate, 0>());
-    d->conn = conn;
+    auto d = std::allocate_shared<RecordsetPrivate>(KeptAllocator<RecordsetPrivate, 0>(), conn);
     d->fileStamp = fileStamp;
     d->type = type;
     d->params = std::move(params);
@@ -1081,54 +1151,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
         }
     }
     if (type == RsType::ForwardOnly) {
-        d->stream = prepareBound(*conn, d->sql, d->params, false);
-        const int rc = sqlite3_step(d->stream);   // before the columns are looked at, as in materialise()
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE) conn->raise(rc, d->sql);
-        // The shapes of streams are kept apart from those of the other types
-        // (no row id column; an untyped column is Memo).
-        std::shared_ptr<const QueryShape> known = std::static_pointer_cast<const QueryShape>(hint);
-        if (!known) {
-            if (auto it = conn->streamShapes.find(d->sql); it != conn->streamShapes.end())
-                known = std::static_pointer_cast<const QueryShape>(it->second);
-        }
-        if (known && !conn->shapeFits(d->stream, known, known->columns)) known.reset();
-        if (known) {
-            d->shape = std::move(known);
-            d->setBaseKey();
-        } else {
-            auto sh = std::make_shared<QueryShape>();
-            sh->columns = ResultColumns::of(d->stream);
-            const int n = sqlite3_column_count(d->stream);
-            int exprCount = 0;
-            for (int i = 0; i < n; ++i) {
-                FieldInfo f;
-                f.name = QString::fromUtf8(sqlite3_column_name(d->stream, i));
-                const char* tbl = sqlite3_column_table_name(d->stream, i);
-                const char* origin = sqlite3_column_origin_name(d->stream, i);
-                bool found = false;
-                if (tbl && origin) {
-                    if (auto meta = conn->table(QString::fromUtf8(tbl))) {
-                        const int k = meta->fieldIndex(QString::fromUtf8(origin));
-                        if (k >= 0) { const QString a = f.name; f = meta->fields[size_t(k)]; f.name = a; found = true; }
-                    }
-                }
-                if (!found) {
-                    if (!tbl && !isIdentifier(f.name)) f.name = QStringLiteral("Expr%1").arg(1000 + exprCount++);
-                    const char* decl = sqlite3_column_decltype(d->stream, i);
-                    if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
-                    else f.type = DaoType::Memo;
-                }
-                f.ordinalPosition = i;
-                sh->fields.push_back(f);
-                sh->baseCol.push_back(-1);
-            }
-            d->setShape(sh);
-            if (conn->streamShapes.size() > 500) conn->streamShapes.clear();
-            conn->streamShapes.insert_or_assign(d->sql, d->shape);
-        }
-        if (plan && plan->streamShape != d->shape) plan->streamShape = d->shape;   // remembered with the plan
-        d->pos = 0;
-        d->takeStreamStep(rc);
+        d->openStream(std::move(hint), plan);
         return d;
     }
     d->updatable = type == RsType::Dynaset && !readOnlyHandle && !d->baseTable.isEmpty();
@@ -1142,7 +1165,7 @@ std::shared_ptr<RecordsetPrivate> makeRecordset(const std::shared_ptr<Connection
 
 const FieldInfo& Field::info() const { return d_->fields()[size_t(ordinal_)]; }
 
-const Value& Field::value() const
+[[gnu::hot]] const Value& Field::value() const
 {
     d_->requireOpen();
     if (d_->mode != EditMode::None) return d_->buffer[size_t(ordinal_)];
@@ -1160,14 +1183,14 @@ sqlite3_value* Field::waiting() const
 // for the caller straight from it (as value() would read it), not kept
 // first: a look-up that reads a name and a number and closes pays for one
 // text and no copies.
-QString Field::asStringWaiting() const
+[[gnu::hot]] QString Field::asStringWaiting() const
 {
     if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_TEXT)
         return textOfBytes(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
     return value().asString();
 }
 
-qint64 Field::asIntWaiting() const
+[[gnu::hot]] qint64 Field::asIntWaiting() const
 {
     if (sqlite3_value* c = waiting(); c && sqlite3_value_type(c) == SQLITE_INTEGER) {
         const DaoType t = info().type;
@@ -1355,7 +1378,7 @@ QString Recordset::index() const
     return meta && p.indexNo < int(meta->indexes.size()) ? meta->indexes[size_t(p.indexNo)].name : QString();
 }
 
-bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
+[[gnu::hot]] bool Recordset::seek(const Str& op, const QList<Value>& keysIn)
 {
     RecordsetPrivate& p = req(d);
     if (p.type != RsType::Table) throw Error(err::NoCurrentIndex);
@@ -1416,7 +1439,7 @@ bool Recordset::noMatch() const { return reqFirst(d).noMatch; }
 
 int Recordset::fieldCount() const { return int(reqFirst(d).fields().size()); }
 
-Field Recordset::fields(const Str& name) const
+[[gnu::hot]] Field Recordset::fields(const Str& name) const
 {
     RecordsetPrivate& p = reqFirst(d);
     const int o = p.ordinalOf(name);
@@ -1424,7 +1447,7 @@ Field Recordset::fields(const Str& name) const
     return Field(&p, o, p.unread != 0);
 }
 
-Field Recordset::fields(const char* name) const
+[[gnu::hot]] Field Recordset::fields(const char* name) const
 {
     RecordsetPrivate& p = reqFirst(d);
     const int o = p.ordinalOf(name);
@@ -1432,7 +1455,7 @@ Field Recordset::fields(const char* name) const
     return Field(&p, o, p.unread != 0);
 }
 
-Field Recordset::fields(int ordinal) const
+[[gnu::hot]] Field Recordset::fields(int ordinal) const
 {
     RecordsetPrivate& p = reqFirst(d);
     if (ordinal < 0 || ordinal >= int(p.fields().size())) throw Error(err::ItemNotFound, errorText(err::ItemNotFound) + QStringLiteral(" (%1)").arg(ordinal));

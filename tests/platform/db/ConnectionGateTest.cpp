@@ -253,6 +253,30 @@ TEST(ConnectionGate, ATableTypeRecordsetOpenWhileItsTableChangesReadsNoOtherColu
     EXPECT_EQ(yeni.fields(u"C"_qs).asString(), u"c2"_qs);
 }
 
+// The same when this program itself drops the column inside the
+// transaction in which the recordset has already read a whole row: a fit
+// seen earlier in a transaction does not outlive a change of the schema
+// made in it.
+TEST(ConnectionGate, ATableTypeRecordsetReadsNoOtherColumnAfterItsOwnProgramChangedTheTableInTheTransaction)
+{
+    testsupport::ScratchDir dir;
+    Database d = abcTable(dir.file(u"KENDI.MDB"_qs));
+    Transaction tx(d);
+    Recordset t = d.openRecordset(u"T"_qs, RsType::Table);
+    t.edit();   // the whole row
+    EXPECT_EQ(t.fields(u"B"_qs).asString(), u"b1"_qs);
+    t.cancelUpdate();
+    d.execute(u"ALTER TABLE T DROP COLUMN B"_qs, {}, FailOnError);
+    t.moveNext();
+    EXPECT_EQ(errorOf([&] { t.edit(); }), err::ReplacedElsewhere);
+    Recordset yeni = d.openRecordset(u"T"_qs, RsType::Table);
+    yeni.moveNext();
+    yeni.edit();
+    EXPECT_EQ(yeni.fields(u"C"_qs).asString(), u"c2"_qs);
+    yeni.cancelUpdate();
+    tx.rollback();
+}
+
 // The same with a real second program: the layer's own tool adds a column
 // while this process has the file open and the query's shape known.
 TEST(ConnectionGate, AColumnAddedByAnotherProcessIsSeen)
