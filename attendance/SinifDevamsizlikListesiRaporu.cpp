@@ -56,8 +56,10 @@ SinifDevamsizlikListesiRaporu::SinifDevamsizlikListesiRaporu(const grid::Grid& l
     d.height = 300;
     for (const Kolon& k : kKolonlar) {
         rpt::TextControl& b = RaporMetni(ph.label(QStringLiteral("H_") + QString::fromLatin1(k.ad),
-                                                  QRectF(k.sol, 1185, k.gen, 390)),
+                                                  QRectF(k.sol, 1145, k.gen, 440)),
                                          8.5, false, rpt::HAlign::Center, true);
+        // Two lines with room over and under them, so that the marks of
+        // "ÖNCEKİ" keep clear of the frame.
         b.text = QString::fromUtf8(k.baslik);
         // Only the two-word headings take two lines; a short word stays whole.
         b.wordWrap = b.text.contains(u' ');

@@ -65,11 +65,13 @@ void BaslikKur(rpt::Report& r, bool detayli, const QString& tarih)
     RaporMetni(ph.label(QStringLiteral("Label3"), QRectF(detayli ? 9885 : 9915, 850, 141, 240)), 9, true).text =
         QStringLiteral(":");
     RaporMetni(ph.label(QStringLiteral("PHTARIH"), QRectF(10050, 855, 1215, 240)), 9, false).text = tarih;
-    const double ust = detayli ? 1515 : 1185;
+    // The headings stand a little taller than one line, so that "Ç" and
+    // "İ" keep clear of the frame.
+    const double ust = detayli ? 1495 : 1165;
     int n = 0;
     for (const Kolon& k : kKolonlar) {
         const double sol = detayli ? k.detaySol : k.sol, gen = detayli ? k.detayGen : k.gen;
-        RaporMetni(ph.label(QStringLiteral("Baslik%1").arg(++n), QRectF(sol, ust, gen, 240)), 8.5, false,
+        RaporMetni(ph.label(QStringLiteral("Baslik%1").arg(++n), QRectF(sol, ust, gen, 260)), 8.5, false,
                    rpt::HAlign::Center, true)
             .text = QString::fromUtf8(k.baslik);
     }

@@ -43,7 +43,9 @@ DolapKartiKucukRaporu::DolapKartiKucukRaporu(const grid::Grid& g)
     caption = QStringLiteral("Dolap Kartı");
     rpt::Section& d = detail();
     d.height = 2820;
-    d.shape(QStringLiteral("Shape1"), QRectF(38, 76, 4838, 2607));
+    // The frame reaches far enough below the principal's name that its
+    // descenders keep clear of it.
+    d.shape(QStringLiteral("Shape1"), QRectF(38, 76, 4838, 2625));
     Yazi(d.label(QStringLiteral("Label16"), QRectF(142, 283, 3260, 567)), 8.5, true, rpt::HAlign::Center).wordWrap =
         true;
     Yazi(d.label(QStringLiteral("Label15"), QRectF(189, 831, 2268, 303)), 12, true, rpt::HAlign::Center).text =

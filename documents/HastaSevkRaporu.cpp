@@ -304,7 +304,9 @@ HastaSevkMemurRaporu::HastaSevkMemurRaporu(QList<QStringList> liste, MemurFormuB
         t.borders.right = t.borders.bottom = true;
         t.borders.top = n == 1;
     }
-    RaporMetni(d.label(QStringLiteral("Label34"), cm(7.14, 0.19, 8.79, 0.32)), 8.5, false, rpt::HAlign::Center).text =
+    // The note stands a little above box 8's bottom line, so that its
+    // letters keep clear of the rule.
+    RaporMetni(d.label(QStringLiteral("Label34"), cm(7.07, 0.19, 8.79, 0.32)), 8.5, false, rpt::HAlign::Center).text =
         QStringLiteral("(Tedavi Giderleri Kurumumuzca ödenecektir.)");
     for (int n : kDegerliKutular) {
         const QRectF k = kutuYeri(n);

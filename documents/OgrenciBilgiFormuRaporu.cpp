@@ -58,14 +58,16 @@ const Kutu kBaslikKutulari[] = {
     {"ParaliYatiliKiz", nullptr, 12690, 2310, 810, 465, false, C},
     {"Label22", " ERKEK", 11865, 2790, 810, 450, true, L},
     {"ParaliYatiliErkek", nullptr, 12690, 2790, 810, 450, false, C},
-    {"Label4", "Sıra No", 135, 3255, 858, 420, true, C},
-    {"Label5", "ADI-SOYADI", 990, 3255, 2970, 420, true, C},
-    {"Label6", "BABA ADI", 3960, 3255, 1470, 420, true, C},
-    {"Label7", "DOĞUM YERİ VE YILI", 5430, 3255, 1665, 420, true, C},
-    {"Label24", "BÖLÜMÜ", 7095, 3255, 2115, 420, true, C},
-    {"Label25", "SINIFI", 9210, 3255, 810, 420, true, C},
-    {"Label26", "Cinsiyeti (E/K)", 10035, 3255, 810, 420, true, C},
-    {"Label27", "AÇIKLAMALAR", 10860, 3255, 2643, 420, true, C},
+    // The column headings start on the line under the boxes above and are
+    // tall enough that their two lines keep clear of both rules.
+    {"Label4", "Sıra No", 135, 3240, 858, 465, true, C},
+    {"Label5", "ADI-SOYADI", 990, 3240, 2970, 465, true, C},
+    {"Label6", "BABA ADI", 3960, 3240, 1470, 465, true, C},
+    {"Label7", "DOĞUM YERİ VE YILI", 5430, 3240, 1665, 465, true, C},
+    {"Label24", "BÖLÜMÜ", 7095, 3240, 2115, 465, true, C},
+    {"Label25", "SINIFI", 9210, 3240, 810, 465, true, C},
+    {"Label26", "Cinsiyeti (E/K)", 10035, 3240, 810, 465, true, C},
+    {"Label27", "AÇIKLAMALAR", 10860, 3240, 2643, 465, true, C},
 };
 
 const Kutu kSatirKutulari[] = {
@@ -107,7 +109,7 @@ OgrenciBilgiFormuRaporu::OgrenciBilgiFormuRaporu(const grid::Grid& okullar, cons
     printWidth = 13605;
 
     rpt::Section& ph = pageHeader();
-    ph.height = 3690;
+    ph.height = 3705;
     RaporMetni(ph.field(QStringLiteral("BASLIK1"), QRectF(135, 135, 13395, 375)), 12, true, C);
     RaporMetni(ph.field(QStringLiteral("BASLIK2"), QRectF(135, 495, 13395, 375)), 12, true, C);
     for (const Kutu& k : kBaslikKutulari) Kur(ph, k, 9);

@@ -76,8 +76,10 @@ AylikBelletmenListesiRaporu::AylikBelletmenListesiRaporu(std::vector<GunSatiri> 
         QStringLiteral("ÖĞRETMEN ARKADAŞLARIMA");
     ph.richText(QStringLiteral("rtf_ust"), QRectF(735, 1590, 9990, 960));
     RaporMetni(ph.label(QStringLiteral("txt_baslik2"), QRectF(735, 2610, 9975, 255)), 10, true, rpt::HAlign::Center);
+    // The headings end where the rows begin and are tall enough that the
+    // marks of "ÖĞRETMEN" keep clear of the rule over them.
     for (const Baslik& b : kBasliklar) {
-        rpt::TextControl& t = RaporMetni(ph.label(QString::fromLatin1(b.ad), QRectF(b.sol, 2955, b.gen, 400)), 8, true,
+        rpt::TextControl& t = RaporMetni(ph.label(QString::fromLatin1(b.ad), QRectF(b.sol, 2935, b.gen, 425)), 8, true,
                                          rpt::HAlign::Center, true);
         t.text = QString::fromUtf8(b.metin);
         t.wordWrap = true;

@@ -44,7 +44,9 @@ DevamsizlikMektubuRaporu::DevamsizlikMektubuRaporu(const MektupTablosu& baslik, 
     Kutu(ph, "Field6", 7228, 3643, 3827, 283, 11, false, HAlign::Center);
     Kutu(ph, "Field7", 7228, 3926, 3827, 283, 11, false, HAlign::Center);
     Kutu(ph, "Field8", 7228, 4209, 3827, 284, 11, false, HAlign::Center);
-    rpt::TextControl& gunler_baslik = Kutu(ph, "Label16", 9, 4535, 11130, 284, 11, false, HAlign::Center, true);
+    // Tall enough that the marks of its capitals and its descenders keep
+    // clear of the frame; it ends where the day rows begin.
+    rpt::TextControl& gunler_baslik = Kutu(ph, "Label16", 9, 4501, 11130, 314, 11, false, HAlign::Center, true);
     gunler_baslik.text = QStringLiteral("Öğrencinin Devamsızlık Yaptığı Günler");
     gunler_baslik.borders.setAll(true);
 
@@ -62,8 +64,10 @@ DevamsizlikMektubuRaporu::DevamsizlikMektubuRaporu(const MektupTablosu& baslik, 
     tur.borders.right = tur.borders.bottom = true;
 
     rpt::Section& pf = pageFooter();
+    // The totals' last row, ruled below, ends with the frame of "TOPLAMLAR".
+    constexpr double kAltSatirYuksekligi = 255;
     pf.height = 5625;
-    rpt::TextControl& toplamlar = Kutu(pf, "Label14", 0, 0, 2013, 1110, 9.5, true, HAlign::Center, true);
+    rpt::TextControl& toplamlar = Kutu(pf, "Label14", 0, 0, 2013, 1135, 9.5, true, HAlign::Center, true);
     toplamlar.text = QStringLiteral("TOPLAMLAR");
     toplamlar.borders.left = toplamlar.borders.top = toplamlar.borders.bottom = true;
     struct Toplam {
@@ -73,27 +77,31 @@ DevamsizlikMektubuRaporu::DevamsizlikMektubuRaporu(const MektupTablosu& baslik, 
         double sol, ust, gen, alanSol, alanGen;
         bool alt, sag;
     };
+    // The right-hand boxes end where the warning box under them ends, so
+    // that the frame's right line runs straight.
     const Toplam kToplamlar[] = {
         {"Label3", " Devamsız", "Field12", 2010, 0, 1530, 3543, 3005, false, false},
         {"Label4", " İzinli", "Field13", 2013, 227, 1530, 3543, 3005, false, false},
         {"Label5", " Raporlu", "Field14", 2013, 454, 1530, 3543, 3005, false, false},
         {"Label6", " Faaliyet", "Field15", 2013, 680, 1530, 3540, 3000, false, false},
-        {"Label7", " Geç", "Field16", 2010, 880, 1530, 3540, 3000, true, false},
-        {"Label8", " Nöbetçi", "Field17", 6555, 0, 1650, 8192, 2940, false, true},
-        {"Label9", " Cezalı", "Field18", 6555, 227, 1650, 8192, 2940, false, true},
-        {"Label10", " Sevkli", "Field19", 6555, 454, 1650, 8192, 2940, false, true},
-        {"Label11", " Mazeret", "Field20", 6555, 680, 1650, 8190, 2940, false, true},
+        {"Label7", " Geç", "Field16", 2010, 880, 1530, 3540, 3000, true, false},  // ruled below: a taller row
+        {"Label8", " Nöbetçi", "Field17", 6555, 0, 1650, 8192, 2943, false, true},
+        {"Label9", " Cezalı", "Field18", 6555, 227, 1650, 8192, 2943, false, true},
+        {"Label10", " Sevkli", "Field19", 6555, 454, 1650, 8192, 2943, false, true},
+        {"Label11", " Mazeret", "Field20", 6555, 680, 1650, 8190, 2945, false, true},
     };
     for (const Toplam& t : kToplamlar) {
-        rpt::TextControl& e = Kutu(pf, t.etiket, t.sol, t.ust, t.gen, 225, 9, false, HAlign::Left, true);
+        // The row ruled below is taller, so that its letters keep clear of the rule.
+        const double yuk = t.alt ? kAltSatirYuksekligi : 225;
+        rpt::TextControl& e = Kutu(pf, t.etiket, t.sol, t.ust, t.gen, yuk, 9, false, HAlign::Left, true);
         e.text = QString::fromUtf8(t.metin);
         e.borders.left = true;
         e.borders.bottom = t.alt;
-        rpt::TextControl& a = Kutu(pf, t.alan, t.alanSol, t.ust, t.alanGen, 225, 9);
+        rpt::TextControl& a = Kutu(pf, t.alan, t.alanSol, t.ust, t.alanGen, yuk, 9);
         a.borders.bottom = t.alt;
         a.borders.right = t.sag;
     }
-    rpt::TextControl& uyari = Kutu(pf, "Field21", 6555, 880, 4580, 225, 9, false, HAlign::Center);
+    rpt::TextControl& uyari = Kutu(pf, "Field21", 6555, 880, 4580, kAltSatirYuksekligi, 9, false, HAlign::Center);
     uyari.borders.left = uyari.borders.right = uyari.borders.bottom = true;
 
     // The parent's address: the right-hand block, then the left-hand one.

@@ -71,7 +71,9 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
         RaporMetni(ph.field(QStringLiteral("Field%1").arg(6 + i), QRectF(7228, 3643 + 283 * i, 3827, 283)), 11, false,
                    rpt::HAlign::Center);
     // As wide as the three columns of days under it, ending where they begin.
-    etiket(ph, QStringLiteral("Label16"), {0, 4531, 11160, 284}, 11, QStringLiteral("Öğrencinin Devamsızlık Yaptığı Günler"),
+    // Tall enough that the marks of its capitals and its descenders keep
+    // clear of the frame.
+    etiket(ph, QStringLiteral("Label16"), {0, 4501, 11160, 314}, 11, QStringLiteral("Öğrencinin Devamsızlık Yaptığı Günler"),
            false, rpt::HAlign::Center)
         .borders.setAll(true);
 
@@ -86,18 +88,23 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
     sira.borders.left = sira.borders.right = sira.borders.bottom = true;
     rpt::TextControl& tarih = kutu(d, {"Field32", 576, 0, 964, 240}, 9, false, rpt::HAlign::Center);
     tarih.borders.right = tarih.borders.bottom = true;
-    rpt::TextControl& tur = kutu(d, {"Field33", 1540, 0, 2180, 240}, 9);
-    tur.borders.right = tur.borders.bottom = true;
+    // The kind of absence ("Etüt 1 (Yok)") has brackets that reach as deep
+    // as the font goes: its text stands in the upper part of the row, so
+    // that they keep clear of the rule, which an empty cell of the row's
+    // full height draws.
+    rpt::TextControl& turCizgisi = kutu(d, {"Field33Cizgi", 1540, 0, 2180, 240}, 9);
+    turCizgisi.borders.right = turCizgisi.borders.bottom = true;
+    kutu(d, {"Field33", 1540, 0, 2180, 215}, 9);
 
     rpt::Section& pf = pageFooter();
     pf.height = 5625;
-    etiket(pf, QStringLiteral("Label14"), {0, 0, 2013, 1110}, 9.5, QStringLiteral("TOPLAMLAR"), true,
+    etiket(pf, QStringLiteral("Label14"), {0, 0, 2013, 1135}, 9.5, QStringLiteral("TOPLAMLAR"), true,
            rpt::HAlign::Center)
         .borders.setAll(true);
     const char* const turler[3] = {" Devamsız", " İzinli", " Raporlu"};
     const double ustler[3] = {0, 227, 454};
     for (int i = 0; i < 3; ++i) {
-        etiket(pf, QStringLiteral("Label%1").arg(3 + i), {2010, i == 2 ? 450 : ustler[i], 1530, i == 2 ? 660.0 : 225}, 9,
+        etiket(pf, QStringLiteral("Label%1").arg(3 + i), {2010, i == 2 ? 450 : ustler[i], 1530, i == 2 ? 685.0 : 225}, 9,
                QString::fromUtf8(turler[i]))
             .borders.left = true;
         RaporMetni(pf.field(QStringLiteral("Field%1").arg(12 + i), QRectF(3543, ustler[i], 3005, 225)), 9, false);
@@ -105,7 +112,7 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
     pf.text(u"Label3")->borders.top = true;
     pf.text(u"Label5")->borders.bottom = true;
     RaporMetni(pf.field(QStringLiteral("Field15"), QRectF(3540, 680, 3000, 225)), 9, false);
-    RaporMetni(pf.field(QStringLiteral("Field16"), QRectF(3540, 880, 3000, 225)), 9, false).borders.bottom = true;
+    RaporMetni(pf.field(QStringLiteral("Field16"), QRectF(3540, 880, 3000, 255)), 9, false).borders.bottom = true;
     for (int i = 0; i < 4; ++i) {
         rpt::TextControl& bos = RaporMetni(pf.field(QStringLiteral("Field%1").arg(17 + i), QRectF(8192, 227.0 * i, 2968, 225)),
                                            9, false);
@@ -113,8 +120,9 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
         bos.borders.top = i == 0;
     }
     // Its bottom line goes on from the one under the totals; the right-hand
-    // boxes end where the day columns above them end.
-    RaporMetni(pf.field(QStringLiteral("Field21"), QRectF(6540, 880, 4620, 225)), 9, false, rpt::HAlign::Center)
+    // boxes end where the day columns above them end. The last row is
+    // taller than the others, so that its letters keep clear of its rules.
+    RaporMetni(pf.field(QStringLiteral("Field21"), QRectF(6540, 880, 4620, 255)), 9, false, rpt::HAlign::Center)
         .borders.setAll(true);
     const double gonderen[4] = {1662, 1957, 2253, 2548};
     const char* const gonderenAdi[4] = {"Field41", "Field42", "Field43", "Field45"};

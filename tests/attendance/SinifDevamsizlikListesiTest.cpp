@@ -169,6 +169,7 @@ TEST_F(SinifDevamsizlikListesiTest, ListingAndCountingWriteNothing)
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 #include "tests/support/SayfaMetinleri.h"
 
 #include <QBuffer>
@@ -248,6 +249,11 @@ TEST_F(SinifDevamsizlikRaporuTest, PrintsOneLinePerStudentWithRunningNumbersOnEv
 
     const QString hata = goldens::check("actSinifDevamsizlikListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     QBuffer b;
     b.open(QIODevice::WriteOnly);
     EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");

@@ -9,6 +9,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/SayfaMetinleri.h"
 #include "tests/support/TestSupport.h"
@@ -119,6 +120,10 @@ TEST_F(ToplamDevamsizlikRaporuTest, SummaryStartsAPageWheneverTheFloorChanges)
 
     const QString hata = goldens::check("arSinifDevamLst.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     pdfYaz(*r, QStringLiteral("arSinifDevamLst"));
 }
 
@@ -232,6 +237,11 @@ TEST_F(ToplamDevamsizlikRaporuTest, DetailedRunsOverPagesWithItsGolden)
     EXPECT_DOUBLE_EQ(bantSag, tabloSag);
     const QString hata = goldens::check("arSinifDevamLstDetay.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     pdfYaz(*r, QStringLiteral("arSinifDevamLstDetay"));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/report/TextMeasurer.h"
 #include "tests/documents/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 #include "tests/support/OturumKapsami.h"
 
 #include <QRegularExpression>
@@ -188,6 +189,11 @@ TEST_F(HastaSevkRaporuTest, CivilServantFormForTickedFreeBoardersOnly)
     }
     const QString hata = goldens::check("AR_S_HASTAYARIMYENI.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     pdf(r->pages(), "AR_S_HASTAYARIMYENI.pdf");
 }
 
@@ -239,6 +245,11 @@ TEST_F(HastaSevkRaporuTest, CombinedDocumentKeepsEachPagesSize)
     EXPECT_EQ(b->toolbar().tool(21)->caption, QStringLiteral("&Kapat"));
     const QString hata = goldens::check("Act_HastaSevkBirlesik.txt", b->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(b->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     pdf(b->pages(), "Act_HastaSevkBirlesik.pdf");
 }
 

@@ -12,6 +12,7 @@
 #include "tests/documents/BelgeFixture.h"
 #include "tests/documents/YilAyariYaz.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -273,6 +274,11 @@ TEST_F(OgrenciBilgiFormuTest, RaporAltinSayfa)
     EXPECT_EQ(r->text(u"ONAY1")->align, rpt::HAlign::Center);
     const QString hata = goldens::check("Act_OgrenciBilgiFormu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
 }
 
 // A school whose rows fill several pages repeats its header on each; the

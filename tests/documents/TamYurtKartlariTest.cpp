@@ -25,6 +25,7 @@
 #include "tests/documents/YilAyariYaz.h"
 #include "tests/platform/report/CardPages.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -169,6 +170,11 @@ TEST_F(TamYurtKartlariTest, HerKartBirKezSirasiylaVeButunBasilir)
         EXPECT_TRUE(kartHatasi.isEmpty()) << qPrintable(kartHatasi);
         const QString hata = goldens::layoutFaults(ad, r->pages());
         EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+        // The small locker card's letters keep the engine's room from its frame.
+        if (ad == u"Act_Dolap_Karti_Kucuk") {
+            const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+            EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+        }
         basilan[ad] = std::move(r);
         gridler[ad] = std::move(g);
     }

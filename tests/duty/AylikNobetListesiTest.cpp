@@ -12,6 +12,7 @@
 #include "tests/duty/NobetFixture.h"
 #include "tests/duty/SayfaMetinleri.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -352,6 +353,11 @@ TEST_F(AylikNobetTest, MektupHerGunuBirSatirBasarBaslikVeMetinlerle)
     EXPECT_EQ(altTexts, r->pages().count());
     const QString hata = goldens::check("Act_AylikBekletmenListesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
         EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_AylikBekletmenListesi.pdf"),
                   "");

@@ -10,6 +10,7 @@
 #include "platform/report/Exporters.h"
 #include "settings/SabitBilgiler.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/SayfaMetinleri.h"
 
@@ -330,6 +331,11 @@ TEST_F(EtutMektubuRaporuTest, GoldenPagesAndPdf)
     EXPECT_EQ(r->pages().page(0).paperSize, 1);
     const QString hata = goldens::check("AR_S_EtutDevamsizlikMektubu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     QBuffer b;
     b.open(QIODevice::WriteOnly);
     EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");

@@ -10,6 +10,7 @@
 #include "platform/report/PageCheck.h"
 #include "platform/report/ReportMargins.h"
 #include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QBuffer>
@@ -118,6 +119,11 @@ TEST_F(MektupRaporuTest, EachLetterFillsWholePagesWithItsOwnHeader)
 
     const QString hata = goldens::check("AR_S_DevamsizlikMektubu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    // The letters keep the engine's room from their lines.
+    {
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+        EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
+    }
     PdfYaz(r->pages(), QStringLiteral("AR_S_DevamsizlikMektubu"));
 
     auto sag = calistir(true);
