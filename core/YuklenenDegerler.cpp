@@ -228,14 +228,20 @@ int YuklenenDegerler::yaz(db::Database& v, const db::Params& anahtar, QList<Yazi
                           const DegerGorunumu& gorunum, QObject* sahip) const
 {
     const int n = ayikla(v, anahtar, yazilacak, gorunum, sahip);
+    AlanlariYaz(v, tablo_, anahtarKolonlari_, anahtar, yazilacak);
+    return n;
+}
+
+void AlanlariYaz(db::Database& v, const QString& tablo, const QStringList& anahtarKolonlari,
+                 const db::Params& anahtar, const QList<YazilacakAlan>& alanlar)
+{
     KayitSatiri satir{anahtar, {}};
     QStringList sutunlar;
-    for (const YazilacakAlan& a : yazilacak) {
+    for (const YazilacakAlan& a : alanlar) {
         sutunlar << a.sutun;
         satir.degerler.push_back(a.deger);
     }
-    AnahtarlaYaz(v, tablo_, anahtarKolonlari_, sutunlar, satir);
-    return n;
+    AnahtarlaYaz(v, tablo, anahtarKolonlari, sutunlar, satir);
 }
 
 }  // namespace core

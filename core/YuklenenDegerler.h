@@ -120,6 +120,11 @@ private:
     QHash<QString, QList<Kayit>> kayitlar_;
 };
 
+// Writes `alanlar` to the row of `anahtar` in `tablo` (added with them when
+// the key has none): what a save writes once its fields were sorted out.
+void AlanlariYaz(db::Database& v, const QString& tablo, const QStringList& anahtarKolonlari,
+                 const db::Params& anahtar, const QList<YazilacakAlan>& alanlar);
+
 // One question for a save over several records (rows of several tables,
 // the rights rows of a user): each record's changed fields are gathered,
 // then asked about at once; "Hayır" takes them out of their lists.

@@ -168,20 +168,9 @@ void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler
     for (int i = 0; i < etutler.size(); ++i) {
         EtutSaati& e = etutler[i];
         if (e.id > 0 && kullanilan.contains(e.id)) {
-            const QList<core::YazilacakAlan>& f = etutAlanlari[i];
-            if (f.isEmpty())
-                continue;
-            QStringList atamalar;
-            db::Params p;
-            for (const core::YazilacakAlan& a : f) {
-                atamalar << a.sutun + QStringLiteral("=?");
-                p.push_back(a.deger);
-            }
-            p.push_back(yil);
-            p.push_back(e.id);
-            db_.execute(QStringLiteral("UPDATE ETUTSAAT SET ") + atamalar.join(QStringLiteral(", "))
-                            + QStringLiteral(" WHERE ETUT_YIL=? AND ETUT_ID=?"),
-                        p, db::FailOnError);
+            if (!etutAlanlari[i].isEmpty())
+                core::AlanlariYaz(db_, QStringLiteral("ETUTSAAT"), {QStringLiteral("ETUT_YIL"), QStringLiteral("ETUT_ID")},
+                                  {yil, e.id}, etutAlanlari[i]);
             continue;
         }
         const QString baslik = e.baslik.trimmed();

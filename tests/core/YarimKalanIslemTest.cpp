@@ -121,6 +121,18 @@ protected:
         db::Engine::closeFile(y);
         return goreli;
     }
+    // A stopped placing of the year file: its new content (marked) waiting,
+    // the copy of what it replaces beside it, and the record naming them.
+    // The waiting file's name, relative to the data root.
+    QString yilDosyasiYerlestirmesiKaydi(std::optional<quint64> ino = std::nullopt) const
+    {
+        const QString hedef = kYilKlasoru + QStringLiteral("/KONAKLIK.MDB");
+        const QString gelen = yeniIcerik(hedef + kGecici);
+        const QString onceki = hedef + QStringLiteral(".20261215-101010.ONCEKI");
+        EXPECT_TRUE(QFile::copy(yilDosyasi(), yol(onceki)));
+        kayitYaz({adim(hedef, gelen, onceki, ino)});
+        return gelen;
+    }
     bool isaretli(const QString& dosya) const
     {
         db::Database d = db::Database::open(dosya);
@@ -277,11 +289,7 @@ TEST_F(YarimKalanIslem, AFileIsReplacedOnlyWhileItHoldsWhatTheRecordReplaces)
 TEST_F(YarimKalanIslem, ACopiedRecordIsFinishedByContent)
 {
     baslat();
-    const QString hedef = kYilKlasoru + QStringLiteral("/KONAKLIK.MDB");
-    const QString gelen = yeniIcerik(hedef + kGecici);
-    const QString onceki = hedef + QStringLiteral(".20261215-101010.ONCEKI");
-    ASSERT_TRUE(QFile::copy(yilDosyasi(), yol(onceki)));
-    kayitYaz({adim(hedef, gelen, onceki, 999999999)});
+    const QString gelen = yilDosyasiYerlestirmesiKaydi(999999999);
 
     core::VeriDosyalariniAc(core::kIkisi);
     EXPECT_TRUE(core::YilDbAcik());
@@ -306,11 +314,7 @@ TEST_F(YarimKalanIslem, AReadOnlyDataRootWithARecordOpensNothing)
     if (::mount("tmpfs", mnt.constData(), "tmpfs", 0, "size=16m,mode=0700") != 0)
         GTEST_SKIP() << "no tmpfs mount allowed here: " << std::strerror(errno);
     baslat(kok);
-    const QString hedef = kYilKlasoru + QStringLiteral("/KONAKLIK.MDB");
-    const QString gelen = yeniIcerik(hedef + kGecici);
-    const QString onceki = hedef + QStringLiteral(".20261215-101010.ONCEKI");
-    ASSERT_TRUE(QFile::copy(yilDosyasi(), yol(onceki)));
-    kayitYaz({adim(hedef, gelen, onceki)});
+    yilDosyasiYerlestirmesiKaydi();
     const QMap<QString, QByteArray> once = agac(kok_);
     ASSERT_EQ(::mount(nullptr, mnt.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
@@ -343,11 +347,7 @@ TEST_F(YarimKalanIslem, AReadOnlyDataRootWithARecordOpensNothing)
 TEST_F(YarimKalanIslem, AFolderWithoutFileLocksWithARecordOpensNothing)
 {
     baslat();
-    const QString hedef = kYilKlasoru + QStringLiteral("/KONAKLIK.MDB");
-    const QString gelen = yeniIcerik(hedef + kGecici);
-    const QString onceki = hedef + QStringLiteral(".20261215-101010.ONCEKI");
-    ASSERT_TRUE(QFile::copy(yilDosyasi(), yol(onceki)));
-    kayitYaz({adim(hedef, gelen, onceki)});
+    yilDosyasiYerlestirmesiKaydi();
     const QMap<QString, QByteArray> once = agac(kok_);
     {
         testsupport::KilitsizKlasor kilitsiz(ENOLCK);
