@@ -33,9 +33,13 @@ QString Tirnakla(const QString& metin)
 
 bool AyniGorunen(const db::Value& a, const db::Value& b)
 {
-    const auto bosMetin = [](const db::Value& d) { return d.isNull() || (d.isText() && d.asString().isEmpty()); };
+    const auto bosMetin = [](const db::Value& d) {
+        return d.isNull() || (d.isText() && d.asString().trimmed().isEmpty());
+    };
     if (bosMetin(a) && bosMetin(b))
         return true;
+    if (a.isText() && b.isText())
+        return a.asString().trimmed() == b.asString().trimmed();
     return AyniKayitliDeger(a, b);
 }
 

@@ -64,7 +64,8 @@ bool DegisenAlanlarUzerineYazilsinmi(const QList<DegisenAlan>& alanlar, QObject*
 // blanks is a change someone made).
 bool AyniKayitliDeger(const db::Value& a, const db::Value& b);
 // Whether a screen's value is the loaded one as a box shows it: the same,
-// or both blank (Null and "" look alike in a box).
+// both blank (Null and "" look alike in a box), or texts that differ only
+// in blanks at their ends (a box shows neither).
 bool AyniGorunen(const db::Value& a, const db::Value& b);
 
 class YuklenenDegerler {
@@ -81,6 +82,15 @@ public:
     void unut(const db::Params& anahtar);
     void temizle() { kayitlar_.clear(); }
     bool iceriyor(const db::Params& anahtar) const { return bul(anahtar) != nullptr; }
+    // The loaded values of `anahtar` (lower-case column → value); nullptr
+    // when the key was not loaded.
+    const QHash<QString, db::Value>* degerler(const db::Params& anahtar) const
+    {
+        const Kayit* k = bul(anahtar);
+        return k ? &k->degerler : nullptr;
+    }
+    const QString& tablo() const { return tablo_; }
+    const QStringList& anahtarKolonlari() const { return anahtarKolonlari_; }
 
     // Takes out of `yazilacak` the fields the user left as loaded (a save
     // writes back what the user changed); nothing for a key not loaded.

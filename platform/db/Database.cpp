@@ -256,6 +256,7 @@ bool giveNewGeneration(const QString& path)
 bool Database::isOpen() const { return d && d->open; }
 QString Database::path() const { return d ? d->path : QString(); }
 bool Database::readOnly() const { return d && d->readOnly; }
+bool Database::inTransaction() const { return d && d->conn && d->conn->depth() > 0; }
 
 void Database::close()
 {

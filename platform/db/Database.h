@@ -53,6 +53,8 @@ public:
     bool isOpen() const;
     QString path() const;       // canonical absolute path of the file
     bool readOnly() const;
+    // Whether a transaction (of any handle on this file) is open now.
+    bool inTransaction() const;
     void close();               // this handle only; recordsets opened from it stay usable
 
     // Runs one Jet SQL statement; returns the rows affected. Without

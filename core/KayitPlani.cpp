@@ -1,0 +1,308 @@
+#include "core/KayitPlani.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+// How often a save compares again when the rows keep changing under it
+// before it gives up without writing.
+constexpr int kEnFazlaTur = 5;
+
+QString Kosul(const QStringList& kolonlar)
+{
+    QStringList parcalar;
+    parcalar.reserve(kolonlar.size());
+    for (const QString& k : kolonlar)
+        parcalar << QStringLiteral("[%1]=?").arg(k);
+    return parcalar.join(QStringLiteral(" AND "));
+}
+
+// The stored row of a record's key, column names lower-cased; false when
+// there is none.
+bool KayitliSatir(db::Database& v, const YuklenenDegerler& y, const db::Params& anahtar,
+                  QHash<QString, db::Value>& satir)
+{
+    db::Recordset rs =
+        v.query(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(y.tablo(), Kosul(y.anahtarKolonlari())), anahtar);
+    satir.clear();
+    if (rs.eof())
+        return false;
+    const int n = rs.fieldCount();
+    satir.reserve(n);
+    for (int c = 0; c < n; ++c)
+        satir.insert(rs.fieldInfo(c).name.toLower(), rs.fields(c).value());
+    return true;
+}
+
+QString Gorunen(const PlanKaydi& k, const YazilacakAlan& a, const db::Value& d)
+{
+    if (k.gorunum)
+        return k.gorunum(a.sutun, d);
+    if (d.kind() == db::Value::Kind::Bool)
+        return d.asBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+    return d.asString().trimmed();
+}
+
+}  // namespace
+
+DegisiklikSorucu SoruKutusu(QObject* sahip)
+{
+    return [sahip](const QList<DegisenAlan>& alanlar) { return DegisenAlanlarUzerineYazilsinmi(alanlar, sahip); };
+}
+
+QString GitmisKayitMesaji(const QString& ad, bool arsive)
+{
+    const QString kim = ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad;
+    return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden %2.\n"
+                          "Değişiklikleriniz kaydedilmedi; ekrandaki değerler duruyor.")
+        .arg(kim, arsive ? QStringLiteral("arşive taşınmış") : QStringLiteral("silinmiş"));
+}
+
+QString EklenmisKayitMesaji(const QString& ad)
+{
+    const QString kim = ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad;
+    return QStringLiteral("%1, siz bilgilerini girerken başka bir yerden kaydedilmiş.\n"
+                          "Girdikleriniz onun üzerine yazılmadı; ekrandaki değerler duruyor.")
+        .arg(kim);
+}
+
+QString KayitSonucu::mesaj(const KayitPlani& plan) const
+{
+    const QString ad = kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString();
+    switch (tur) {
+    case Gitmis:
+        return GitmisKayitMesaji(ad);
+    case Eklenmis:
+        return EklenmisKayitMesaji(ad);
+    case TekrarDegisti:
+        return QStringLiteral("Kayıt, kaydedilirken başka bir yerden tekrar tekrar değiştirildi; hiçbir şey "
+                              "yazılmadı.\nEkrandaki değerler duruyor; biraz sonra yeniden kaydedin.");
+    case Kaydedildi:
+    case Degismedi:
+        break;
+    }
+    return {};
+}
+
+int KayitPlani::ekle(PlanKaydi kayit)
+{
+    Q_ASSERT(kayit.yuklenen);
+    kayitlar_.append(std::move(kayit));
+    return int(kayitlar_.size()) - 1;
+}
+
+KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
+                                          QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc)
+{
+    durumlar.clear();
+    durumlar.resize(kayitlar_.size());
+    QHash<QString, db::Value> kayitli;
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        const PlanKaydi& k = kayitlar_.at(i);
+        Durum& d = durumlar[i];
+        d.vardi = KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli);
+        if (k.islem == PlanKaydi::Sil)
+            continue;   // deleted while there; a row already gone is left gone
+
+        const QHash<QString, db::Value>* yuklenen = k.yuklenen->degerler(k.anahtar);
+        if (k.islem == PlanKaydi::Duzenle && !d.vardi) {
+            if (k.atlanabilir) {
+                d.atlandi = true;
+                sonuc.atlananlar << i;
+                continue;
+            }
+            sonuc.kayit = i;
+            return Karar::Gitmis;
+        }
+
+        QList<std::pair<int, DegisenAlan>> cakisan;
+        for (const YazilacakAlan& a : k.alanlar) {
+            const QString sutun = a.sutun.toLower();
+            if (k.islem == PlanKaydi::Duzenle && yuklenen) {
+                const auto y = yuklenen->constFind(sutun);
+                if (y != yuklenen->constEnd() && AyniGorunen(*y, a.deger))
+                    continue;   // left as loaded: not the clerk's change
+            }
+            if (!d.vardi) {     // a new row: every field is written
+                d.yazilacak << a;
+                d.beklenen << db::Value();
+                continue;
+            }
+            const auto s = kayitli.constFind(sutun);
+            const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
+            if (AyniGorunen(simdi, a.deger))
+                continue;       // stored already as the clerk wants it
+            bool baskasiDegistirdi = false;
+            if (k.islem == PlanKaydi::Ekle) {
+                baskasiDegistirdi = true;
+            } else if (yuklenen) {
+                const auto y = yuklenen->constFind(sutun);
+                baskasiDegistirdi = y != yuklenen->constEnd() && !AyniKayitliDeger(simdi, *y);
+            }
+            if (baskasiDegistirdi)
+                cakisan.append({int(d.yazilacak.size()),
+                                {a.ad.isEmpty() ? a.sutun : a.ad, Gorunen(k, a, simdi), Gorunen(k, a, a.deger)}});
+            d.yazilacak << a;
+            d.beklenen << simdi;
+        }
+
+        if (k.islem == PlanKaydi::Ekle && d.vardi && !cakisan.isEmpty() && !k.eklenmisseSor) {
+            if (k.atlanabilir) {
+                d.atlandi = true;
+                d.yazilacak.clear();
+                d.beklenen.clear();
+                sonuc.atlananlar << i;
+                continue;
+            }
+            sonuc.kayit = i;
+            return Karar::Eklenmis;
+        }
+        for (auto& [konum, alan] : cakisan) {
+            sorulanlar.append({i, konum});
+            sorulacak.append(std::move(alan));
+        }
+    }
+    return Karar::Yaz;
+}
+
+bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
+{
+    QList<std::pair<int, QHash<QString, db::Value>>> okunanlar;
+    db::Transaction tx(v);
+    QHash<QString, db::Value> kayitli;
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        const PlanKaydi& k = kayitlar_.at(i);
+        const Durum& d = durumlar.at(i);
+        if (d.atlandi)
+            continue;
+        const YuklenenDegerler& y = *k.yuklenen;
+        const QString kosul = Kosul(y.anahtarKolonlari());
+        const bool var = KayitliSatir(v, y, k.anahtar, kayitli);
+
+        if (k.islem == PlanKaydi::Sil) {
+            if (var)
+                v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(y.tablo(), kosul), k.anahtar,
+                          db::FailOnError);
+            continue;
+        }
+        if (var != d.vardi)
+            return false;       // gone, or added, since the comparison
+        if (!var) {
+            QStringList sutunlar;
+            QStringList yerler;
+            db::Params degerler;
+            for (int a = 0; a < y.anahtarKolonlari().size(); ++a) {
+                sutunlar << QStringLiteral("[%1]").arg(y.anahtarKolonlari().at(a));
+                yerler << QStringLiteral("?");
+                degerler.push_back(k.anahtar.at(a));
+            }
+            for (const YazilacakAlan& a : d.yazilacak) {
+                if (y.anahtarKolonlari().contains(a.sutun, Qt::CaseInsensitive))
+                    continue;
+                sutunlar << QStringLiteral("[%1]").arg(a.sutun);
+                yerler << QStringLiteral("?");
+                degerler.push_back(a.deger);
+            }
+            v.execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                          .arg(y.tablo(), sutunlar.join(u','), yerler.join(u',')),
+                      degerler, db::FailOnError);
+        } else if (!d.yazilacak.isEmpty()) {
+            QStringList atamalar;
+            db::Params degerler;
+            for (int a = 0; a < d.yazilacak.size(); ++a) {
+                const YazilacakAlan& alan = d.yazilacak.at(a);
+                const auto s = kayitli.constFind(alan.sutun.toLower());
+                const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
+                if (!AyniKayitliDeger(simdi, d.beklenen.at(a)))
+                    return false;   // changed again since it was compared (and maybe asked about)
+                atamalar << QStringLiteral("[%1]=?").arg(alan.sutun);
+                degerler.push_back(alan.deger);
+            }
+            degerler.insert(degerler.end(), k.anahtar.begin(), k.anahtar.end());
+            v.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(y.tablo(), atamalar.join(u','), kosul),
+                      degerler, db::FailOnError);
+        }
+        if (KayitliSatir(v, y, k.anahtar, kayitli))
+            okunanlar.append({i, kayitli});
+    }
+    if (ekYazim_)
+        ekYazim_(v);
+    tx.commit();
+
+    // What is stored now is what the screen has loaded from here on.
+    for (int i = 0; i < kayitlar_.size(); ++i)
+        if (kayitlar_.at(i).islem == PlanKaydi::Sil && !durumlar.at(i).atlandi)
+            kayitlar_[i].yuklenen->unut(kayitlar_.at(i).anahtar);
+    for (const auto& [i, satir] : okunanlar)
+        kayitlar_[i].yuklenen->hatirla(kayitlar_.at(i).anahtar, satir);
+    return true;
+}
+
+KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
+{
+    for (int tur = 0; tur < kEnFazlaTur; ++tur) {
+        KayitSonucu sonuc;
+        QList<Durum> durumlar;
+        QList<DegisenAlan> sorulacak;
+        QList<std::pair<int, int>> sorulanlar;
+        Karar karar;
+        {
+            // One read for a consistent picture of every record; no write lock.
+            db::Transaction okuma(v, db::Transaction::Read);
+            karar = karsilastir(v, durumlar, sorulacak, sorulanlar, sonuc);
+            okuma.commit();
+        }
+        if (karar == Karar::Gitmis) {
+            sonuc.tur = KayitSonucu::Gitmis;
+            return sonuc;
+        }
+        if (karar == Karar::Eklenmis) {
+            sonuc.tur = KayitSonucu::Eklenmis;
+            return sonuc;
+        }
+
+        if (!sorulacak.isEmpty()) {
+            if (v.inTransaction())
+                throw db::Error(db::err::Generic,
+                                QStringLiteral("Kayıt, açık bir işlemin içinden kaydedilemez; kimse bekletilmesin."));
+            if (!sor || !sor(sorulacak)) {
+                // "Hayır": the stored values stay; the other edits go on.
+                std::sort(sorulanlar.begin(), sorulanlar.end(),
+                          [](const auto& a, const auto& b) { return a > b; });
+                for (const auto& [i, konum] : sorulanlar) {
+                    durumlar[i].yazilacak.removeAt(konum);
+                    durumlar[i].beklenen.removeAt(konum);
+                }
+                sonuc.hayirIleKalan = int(sorulanlar.size());
+            }
+        }
+
+        bool yazilacakVar = false;
+        for (int i = 0; i < kayitlar_.size() && !yazilacakVar; ++i) {
+            const Durum& d = durumlar.at(i);
+            if (d.atlandi)
+                continue;
+            const PlanKaydi::Islem islem = kayitlar_.at(i).islem;
+            yazilacakVar = (islem == PlanKaydi::Sil && d.vardi) || (islem == PlanKaydi::Ekle && !d.vardi)
+                || !d.yazilacak.isEmpty();
+        }
+        if (!yazilacakVar && !(ekYazim_ && ekYazimHerZaman_)) {
+            sonuc.tur = KayitSonucu::Degismedi;
+            return sonuc;
+        }
+        if (yazmayiDene(v, durumlar)) {
+            sonuc.tur = yazilacakVar ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
+            return sonuc;
+        }
+    }
+    KayitSonucu sonuc;
+    sonuc.tur = KayitSonucu::TekrarDegisti;
+    return sonuc;
+}
+
+}  // namespace core

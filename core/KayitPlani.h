@@ -1,0 +1,131 @@
+#pragma once
+// The one way a screen saves records it loaded (or makes) back to their
+// tables when another copy of the program may work on the same file.
+//
+// The load remembers each record's stored values (YuklenenDegerler). The
+// save is a plan of records, each an edit of a loaded record, a new record
+// the clerk makes by a key, or a deletion; KayitPlani::kaydet then
+//   1. compares every record with what is stored now, in a short read and
+//      with no write lock held: the fields the clerk left as loaded are taken
+//      out; a field another copy changed too is to be asked about; a loaded
+//      record no longer stored is gone; a new record whose key another copy
+//      stored meanwhile was added by another;
+//   2. stops on a gone or added record without writing anything (a list's
+//      rows may instead be passed over one by one), so the screen can say
+//      what happened and keep its values;
+//   3. asks about the changed fields once, through the screen's asker, with
+//      no transaction open ("Hayır" keeps the stored values);
+//   4. writes in one short transaction only the clerk's changes, each only
+//      while its row still holds what was compared; a row changed again in
+//      between is compared (and asked about) again;
+//   5. remembers the written rows as the screen's loaded values.
+// An edit never adds a row; only a record the screen makes adds one.
+//
+//   core::KayitPlani plan;
+//   plan.ekle({&yuklenen, {no}, alanlar, core::PlanKaydi::Duzenle, {}, u"7 numaralı okul"});
+//   const core::KayitSonucu s = plan.kaydet(v, core::SoruKutusu(this));
+//   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, ...
+
+#include "core/YuklenenDegerler.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace db { class Database; }
+
+namespace core {
+
+// Asks the clerk about fields another copy changed since the load; true
+// when the screen's values are to be written over the stored ones. Always
+// called with no transaction open.
+using DegisiklikSorucu = std::function<bool(const QList<DegisenAlan>&)>;
+
+// The screen's question box ("Kayıt Değişmiş", "Hayır" preselected).
+DegisiklikSorucu SoruKutusu(QObject* sahip = nullptr);
+
+struct PlanKaydi {
+    enum Islem {
+        Duzenle,    // a loaded record: only its changed fields, never added back
+        Ekle,       // a record the clerk makes by its key: added, never written over
+        Sil,        // a loaded record the clerk deleted: deleted while it is there
+    };
+    YuklenenDegerler* yuklenen = nullptr;   // table, key columns, loaded values
+    db::Params anahtar;
+    QList<YazilacakAlan> alanlar;
+    Islem islem = Duzenle;
+    DegerGorunumu gorunum;
+    QString ad;                 // the record as a message names it: "8 numaralı öğrenci"
+    // A list's row: when gone (or, for Ekle, already stored with other
+    // values and not to be asked about) it is passed over and named in the
+    // result instead of stopping the whole save.
+    bool atlanabilir = false;
+    // Ekle only: a key another copy stored meanwhile is asked about field by
+    // field like an edit (a list's slot both copies filled), instead of
+    // refusing the record.
+    bool eklenmisseSor = false;
+};
+
+struct KayitSonucu {
+    enum Tur {
+        Kaydedildi,     // the clerk's changes are stored (maybe some kept as stored on "Hayır")
+        Degismedi,      // nothing of the clerk's to write
+        Gitmis,         // a loaded record is no longer stored: nothing written
+        Eklenmis,       // a new record's key was stored by another copy: nothing written
+        TekrarDegisti,  // the rows kept changing while the save compared: nothing written
+    };
+    Tur tur = Degismedi;
+    int kayit = -1;             // the record of Gitmis / Eklenmis
+    int hayirIleKalan = 0;      // fields kept as stored on "Hayır"
+    QList<int> atlananlar;      // list rows passed over (gone, or added by another)
+
+    bool kaydedildi() const { return tur == Kaydedildi || tur == Degismedi; }
+    // The Turkish sentence for a save that wrote nothing ("" otherwise).
+    QString mesaj(const class KayitPlani& plan) const;
+};
+
+// The sentences of a record that left or came while the clerk worked on it.
+// `arsive`: the other copy moved it to the archive rather than deleting it.
+QString GitmisKayitMesaji(const QString& ad, bool arsive = false);
+QString EklenmisKayitMesaji(const QString& ad);
+
+class KayitPlani {
+public:
+    // Answers the record's position in the plan.
+    int ekle(PlanKaydi kayit);
+    const PlanKaydi& kayit(int i) const { return kayitlar_.at(i); }
+    PlanKaydi& kayit(int i) { return kayitlar_[i]; }
+    int boyut() const { return int(kayitlar_.size()); }
+    bool bos() const { return kayitlar_.isEmpty(); }
+
+    // Further writes the save makes in the same short transaction, after the
+    // records (rows computed at save time, a log line). Called once per
+    // writing attempt, so it must not keep state across attempts.
+    void ekYazim(std::function<void(db::Database&)> yazim) { ekYazim_ = std::move(yazim); }
+    // Whether a save with nothing of the clerk's left still runs the further
+    // writes (a save whose computed rows must be written anyway).
+    void ekYazimHerZaman(bool evet) { ekYazimHerZaman_ = evet; }
+
+    // Compares, asks, writes: see the top of this file. Must be called with no
+    // transaction open on `v`. Database errors (a busy file, a full disk)
+    // propagate with nothing written; the loaded values stay as they were.
+    KayitSonucu kaydet(db::Database& v, const DegisiklikSorucu& sor);
+
+private:
+    struct Durum {
+        QList<YazilacakAlan> yazilacak;     // what is left to write
+        QList<db::Value> beklenen;          // the stored value each field must still have
+        bool vardi = false;                 // the row was stored when compared
+        bool atlandi = false;
+    };
+    enum class Karar { Yaz, Gitmis, Eklenmis };
+    Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
+                      QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
+    bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar);
+
+    QList<PlanKaydi> kayitlar_;
+    std::function<void(db::Database&)> ekYazim_;
+    bool ekYazimHerZaman_ = false;
+};
+
+}  // namespace core

@@ -1,0 +1,228 @@
+// The one save of loaded records, against a second real program (the jetsql
+// tool) that writes the same file between the load and the save, or while
+// the clerk is being asked.
+
+#include "core/KayitPlani.h"
+
+#include "platform/db/Database.h"
+#include "tests/support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+using core::KayitPlani;
+using core::KayitSonucu;
+using core::PlanKaydi;
+
+// Another copy of the program: a separate process on the same file.
+bool BaskaKopya(const QString& dosya, const QString& sql, qint64* sure = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(QStringLiteral(JETSQL_BIN), QStringList{dosya} + sql.split(QStringLiteral("; ")));
+    const bool bitti = p.waitForFinished(30000);
+    if (sure)
+        *sure = t.elapsed();
+    return bitti && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && !p.readAllStandardError().contains("rror");
+}
+
+class KayitPlaniTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        yol = dizin.file(QStringLiteral("yil.mdb"));
+        v = db::Database::create(yol);
+        v.execute(QStringLiteral("CREATE TABLE Gorevli (G_Sicil_No LONG PRIMARY KEY, G_Adi TEXT(30), "
+                                 "G_Gorevi TEXT(30), G_Tel TEXT(20))"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
+    }
+    db::Value Kayitli(qint64 no, const char* sutun)
+    {
+        return v.scalar(QStringLiteral("SELECT [%1] FROM Gorevli WHERE G_Sicil_No=?").arg(QLatin1String(sutun)),
+                        {db::Value(no)});
+    }
+    PlanKaydi Duzenleme(qint64 no, QList<core::YazilacakAlan> alanlar)
+    {
+        return {&yuklenen, {db::Value(no)}, std::move(alanlar), PlanKaydi::Duzenle, {},
+                QStringLiteral("%1 sicil numaralı görevli").arg(no)};
+    }
+
+    testsupport::ScratchDir dizin;
+    QString yol;
+    db::Database v;
+    core::YuklenenDegerler yuklenen{QStringLiteral("Gorevli"), {QStringLiteral("G_Sicil_No")}};
+};
+
+// What the other copy did between the load and the save, and what the
+// clerk's save of the name and the phone must leave stored.
+TEST_F(KayitPlaniTest, OtherCopysChangeBetweenLoadAndSave)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;        // the other copy's statement
+        int cevap;                  // -1: no question expected, 0 "Hayır", 1 "Evet"
+        KayitSonucu::Tur tur;
+        const char* adSonra;        // stored name afterwards (nullptr: row absent)
+        const char* telSonra;
+        const char* gorevSonra;
+    };
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE Gorevli SET G_Adi='Ayşe Demir' WHERE G_Sicil_No=6", 0,
+         KayitSonucu::Kaydedildi, "Ayşe Demir", "111", "Belletmen"},
+        {"same field, Evet", "UPDATE Gorevli SET G_Adi='Ayşe Demir' WHERE G_Sicil_No=6", 1,
+         KayitSonucu::Kaydedildi, "Ayşe Yıldız", "111", "Belletmen"},
+        {"other field kept", "UPDATE Gorevli SET G_Gorevi='Nöbetçi' WHERE G_Sicil_No=6", -1,
+         KayitSonucu::Kaydedildi, "Ayşe Yıldız", "111", "Nöbetçi"},
+        {"same value on both", "UPDATE Gorevli SET G_Adi='Ayşe Yıldız' WHERE G_Sicil_No=6", -1,
+         KayitSonucu::Kaydedildi, "Ayşe Yıldız", "111", "Belletmen"},
+        {"deleted: never added back", "DELETE FROM Gorevli WHERE G_Sicil_No=6", -1, KayitSonucu::Gitmis,
+         nullptr, nullptr, nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.arkadan)));
+
+        KayitPlani plan;
+        plan.ekle(Duzenleme(6, {{QStringLiteral("G_Adi"), QStringLiteral("Ayşe Yıldız"), QStringLiteral("Adı")},
+                                {QStringLiteral("G_Gorevi"), QStringLiteral("Belletmen"), {}},
+                                {QStringLiteral("G_Tel"), QStringLiteral("111"), {}}}));
+        int soruldu = 0;
+        QList<core::DegisenAlan> sorulan;
+        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            sorulan = a;
+            EXPECT_FALSE(v.inTransaction());
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(s.tur, d.tur);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (soruldu) {
+            ASSERT_EQ(sorulan.size(), 1);
+            EXPECT_EQ(sorulan.at(0).ad, QStringLiteral("Adı"));
+            EXPECT_EQ(sorulan.at(0).kayitli, QStringLiteral("Ayşe Demir"));
+        }
+        if (!d.adSonra) {
+            EXPECT_TRUE(Kayitli(6, "G_Adi").isNull());
+            EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=6")).asInt(), 0);
+            EXPECT_TRUE(s.mesaj(plan).contains(QStringLiteral("6 sicil numaralı görevli")));
+            EXPECT_TRUE(s.mesaj(plan).contains(QStringLiteral("silinmiş")));
+            continue;
+        }
+        EXPECT_EQ(Kayitli(6, "G_Adi").asString(), QString::fromUtf8(d.adSonra));
+        EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QString::fromUtf8(d.telSonra));
+        EXPECT_EQ(Kayitli(6, "G_Gorevi").asString(), QString::fromUtf8(d.gorevSonra));
+        // What is stored is what the screen has loaded now: saving again asks nothing.
+        KayitPlani ikinci;
+        ikinci.ekle(Duzenleme(6, {{QStringLiteral("G_Adi"), QString::fromUtf8(d.adSonra), {}}}));
+        EXPECT_EQ(ikinci.kaydet(v, [](const auto&) {
+            ADD_FAILURE() << "asked again";
+            return false;
+        }).tur, KayitSonucu::Degismedi);
+    }
+}
+
+// A new record by a key another copy stored meanwhile is never written over.
+TEST_F(KayitPlaniTest, NewRecordWhoseKeyAnotherCopyStoredIsRefused)
+{
+    ASSERT_FALSE(yuklenen.oku(v, {db::Value(8)}));
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')")));
+    KayitPlani plan;
+    plan.ekle({&yuklenen, {db::Value(8)},
+               {{QStringLiteral("G_Adi"), QStringLiteral("Can Er"), {}}, {QStringLiteral("G_Tel"), db::Value(), {}}},
+               PlanKaydi::Ekle, {}, QStringLiteral("8 sicil numaralı görevli")});
+    const KayitSonucu s = plan.kaydet(v, {});
+    EXPECT_EQ(s.tur, KayitSonucu::Eklenmis);
+    EXPECT_TRUE(s.mesaj(plan).contains(QStringLiteral("8 sicil numaralı görevli")));
+    EXPECT_EQ(Kayitli(8, "G_Adi").asString(), QStringLiteral("Zehra Ak"));
+    EXPECT_EQ(Kayitli(8, "G_Tel").asString(), QStringLiteral("333"));
+
+    // Without the other copy's row, the same plan adds it.
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=8")));
+    EXPECT_EQ(plan.kaydet(v, {}).tur, KayitSonucu::Kaydedildi);
+    EXPECT_EQ(Kayitli(8, "G_Adi").asString(), QStringLiteral("Can Er"));
+}
+
+// While the clerk reads the question, no lock is held: another copy's save
+// goes through at once. And when that copy changed the same field again,
+// the clerk is asked again instead of the answer applying to a value he
+// never saw.
+TEST_F(KayitPlaniTest, QuestionHoldsNoLockAndAChangeMeanwhileIsAskedAgain)
+{
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Adi='Ayşe Demir' WHERE G_Sicil_No=6")));
+    KayitPlani plan;
+    plan.ekle(Duzenleme(6, {{QStringLiteral("G_Adi"), QStringLiteral("Ayşe Yıldız"), {}}}));
+    QStringList gorulen;
+    const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>& a) {
+        gorulen << a.at(0).kayitli;
+        if (gorulen.size() == 1) {
+            qint64 sure = 0;
+            EXPECT_TRUE(BaskaKopya(yol,
+                                   QStringLiteral("UPDATE Gorevli SET G_Adi='Ayşe Şahin' WHERE G_Sicil_No=6; "
+                                                  "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=7"),
+                                   &sure));
+            EXPECT_LT(sure, 3000) << "the other copy waited for the question";
+        }
+        return true;
+    });
+    EXPECT_EQ(s.tur, KayitSonucu::Kaydedildi);
+    EXPECT_EQ(gorulen, (QStringList{QStringLiteral("Ayşe Demir"), QStringLiteral("Ayşe Şahin")}));
+    EXPECT_EQ(Kayitli(6, "G_Adi").asString(), QStringLiteral("Ayşe Yıldız"));
+    EXPECT_EQ(Kayitli(7, "G_Tel").asString(), QStringLiteral("999"));
+}
+
+// A stored value the box shows without its trailing blank is not the
+// clerk's change, and not asked about when another copy changes it.
+TEST_F(KayitPlaniTest, ValueLeftAsTheBoxShowedItIsNotWritten)
+{
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Adi='Ali Can' WHERE G_Sicil_No=7")));
+    KayitPlani plan;
+    plan.ekle(Duzenleme(7, {{QStringLiteral("G_Adi"), QStringLiteral("Ali Veli"), {}},
+                            {QStringLiteral("G_Tel"), QStringLiteral("445"), {}}}));
+    const KayitSonucu s = plan.kaydet(v, [](const auto&) {
+        ADD_FAILURE() << "asked about a field the clerk did not touch";
+        return true;
+    });
+    EXPECT_EQ(s.tur, KayitSonucu::Kaydedildi);
+    EXPECT_EQ(Kayitli(7, "G_Adi").asString(), QStringLiteral("Ali Can"));
+    EXPECT_EQ(Kayitli(7, "G_Tel").asString(), QStringLiteral("445"));
+}
+
+// A list's rows: a row gone is passed over and named, the others are saved;
+// a deletion touches only a loaded row.
+TEST_F(KayitPlaniTest, ListRowsGoneArePassedOverAndTheRestSaved)
+{
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6")));
+    KayitPlani plan;
+    PlanKaydi alti = Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("1"), {}}});
+    alti.atlanabilir = true;
+    plan.ekle(alti);
+    PlanKaydi yedi = Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("2"), {}}});
+    yedi.atlanabilir = true;
+    plan.ekle(yedi);
+    const KayitSonucu s = plan.kaydet(v, {});
+    EXPECT_EQ(s.tur, KayitSonucu::Kaydedildi);
+    EXPECT_EQ(s.atlananlar, QList<int>{0});
+    EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=6")).asInt(), 0);
+    EXPECT_EQ(Kayitli(7, "G_Tel").asString(), QStringLiteral("2"));
+
+    KayitPlani sil;
+    sil.ekle({&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, {}});
+    EXPECT_EQ(sil.kaydet(v, {}).tur, KayitSonucu::Kaydedildi);
+    EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli")).asInt(), 0);
+    EXPECT_FALSE(yuklenen.iceriyor({db::Value(7)}));
+}
+
+}  // namespace
