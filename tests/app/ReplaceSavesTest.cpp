@@ -674,7 +674,8 @@ TEST(LoadedValues, StoredValuesCompareByKindAndContent)
         {db::Value(), db::Value(), true, true},
         {db::Value(), QString(), false, true},
         {QStringLiteral("ali"), QStringLiteral("ALİ"), false, false},   // a change of letter case is a change
-        {QStringLiteral("ali"), QStringLiteral("ali "), false, false},
+        // stored with a blank at its end, shown without it: a box cannot tell them apart
+        {QStringLiteral("ali"), QStringLiteral("ali "), false, true},
         {4, 4.0, true, true},
         {true, -1, true, true},
         {db::Value(QDate(2026, 3, 1)), db::Value(QDate(2026, 3, 1)), true, true},
