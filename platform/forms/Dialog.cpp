@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/Placement.h"
@@ -126,6 +127,8 @@ void Dialog::changeEvent(QEvent* event)
 
 void Dialog::showEvent(QShowEvent* event)
 {
+    // Every button and option is reached by Alt and a letter of its own.
+    giveAccessKeys(this);
     switchOffAutoDefault();
     focusFirstBoxOnTabClick(this);
     if (keyPreview_ && !filterInstalled_) {

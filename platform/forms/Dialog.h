@@ -1,8 +1,11 @@
 #pragma once
 // The base of every screen. QDialog's own habits are switched off: Enter does
 // not press a button unless the screen names a default button (Enter on a
-// focused button still presses that button), and Escape does not close the
-// screen unless the screen names an escape button or says Escape closes.
+// focused button still presses that button). Escape takes back what is not
+// stored and closes the screen: a control that holds typing in progress (a
+// grid cell) takes its typing back first, and the screen asks only when
+// edits it holds would be lost, "Hayır" preselected. A screen may name an
+// escape button (its exit button) for Escape to press instead.
 // The screen is centred over its owner when first shown, and a screen may
 // see every key before its controls do (key preview). A screen holding
 // unsaved edits asks before it closes, whichever way it is closed.
@@ -25,8 +28,9 @@ struct SaveQuestion {
     QString text = QStringLiteral("Değişiklikler kaydedilsin mi?");
     QString title;          // empty: the screen's caption
     int icon = sys::vbQuestion;
-    // The preselected answer: vbDefaultButton1 (Yes) or vbDefaultButton2 (No).
-    int defaultButton = sys::vbDefaultButton1;
+    // The preselected answer: "Hayır", so that an Escape and an Enter after
+    // it neither store what the clerk did not mean to store nor close.
+    int defaultButton = sys::vbDefaultButton2;
 };
 
 // Before pending edits would be dropped (the screen closes, or shows another
@@ -65,7 +69,9 @@ public:
     // The button Escape presses (nullptr: none).
     void setEscapeButton(QAbstractButton* button);
     QAbstractButton* escapeButton() const { return escapeButton_; }
-    // Escape rejects the screen when no escape button is named.
+    // Escape rejects the screen when no escape button is named (the rule of
+    // every screen; a screen that uses Escape inside itself handles it in
+    // previewKey or escapePressed).
     void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
     bool escapeCloses() const { return escapeCloses_; }
 
@@ -125,7 +131,7 @@ private:
 
     QPointer<QPushButton> defaultButton_;
     QPointer<QAbstractButton> escapeButton_;
-    bool escapeCloses_ = false;
+    bool escapeCloses_ = true;
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     bool centred_ = false;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Placement.h"
 #include "platform/sys/DropQuestion.h"
@@ -74,8 +75,12 @@ QPushButton* MessageBox::buttonFor(int answer) const
 QStringList MessageBox::buttonTexts() const
 {
     QStringList out;
-    for (QPushButton* b : ordered_)
-        out.append(b->text());
+    for (QPushButton* b : ordered_) {
+        QString t = b->text();
+        if (const qsizetype i = t.indexOf(QLatin1Char('&')); i >= 0 && !accessLetter(t).isNull())
+            t.remove(i, 1);
+        out.append(t);
+    }
     return out;
 }
 
@@ -117,6 +122,8 @@ void MessageBox::closeEvent(QCloseEvent* event)
 void MessageBox::showEvent(QShowEvent* event)
 {
     QMessageBox::showEvent(event);
+    // Each answer has a key of its own ("&Evet", "&Hayır").
+    giveAccessKeys(this);
     // Buttons in the middle, as the forms' boxes have them.
     if (auto* box = findChild<QDialogButtonBox*>())
         box->setCenterButtons(true);

@@ -28,7 +28,7 @@ public:
 
     // The button of an answer (nullptr when the box has none).
     QPushButton* buttonFor(int answer) const;
-    // The texts of the buttons, left to right.
+    // The texts of the buttons, left to right, without their access-key marks.
     QStringList buttonTexts() const;
     int vbStyle() const { return style_; }
 

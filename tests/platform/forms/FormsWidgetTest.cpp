@@ -298,7 +298,7 @@ protected:
 
 }  // namespace
 
-TEST(Dialog, EnterAndEscapeDoNothingUnlessTheScreenSaysSo)
+TEST(Dialog, EnterDoesNothingUnlessTheScreenSaysSoAndEscapeCloses)
 {
     forms::Dialog dlg;
     auto* edit = new QLineEdit(&dlg);
@@ -317,7 +317,6 @@ TEST(Dialog, EnterAndEscapeDoNothingUnlessTheScreenSaysSo)
     EXPECT_FALSE(cancel->autoDefault());
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    QTest::keyClick(edit, Qt::Key_Escape);
     settle();
     EXPECT_EQ(okClicks, 0);
     EXPECT_EQ(rejected.count(), 0);
@@ -344,9 +343,8 @@ TEST(Dialog, EnterAndEscapeDoNothingUnlessTheScreenSaysSo)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(okClicks, 1);
 
-    // Escape closes when the screen says so.
+    // Without an escape button Escape closes, as on every screen.
     dlg.setEscapeButton(nullptr);
-    dlg.setEscapeCloses(true);
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(rejected.count(), 1);
     EXPECT_FALSE(dlg.isVisible());
@@ -436,7 +434,7 @@ BoxSeen describe(forms::MessageBox* box)
     const auto buttons = box->findChildren<QPushButton*>();
     for (QPushButton* b : buttons)
         if (b->isDefault())
-            s.defaultText = b->text();
+            s.defaultText = QString(b->text()).remove(QLatin1Char('&'));
     return s;
 }
 
