@@ -205,9 +205,6 @@ void frm_Odayerleri::OdaTanimlama()
     }
     core::KomutCalistir(QStringLiteral("kapasite"), [this] { veri_->KapasiteGoster(OdaYerleri::Mod::Yeniden); });
     yenile();
-    // The beds take the keys when the screen opens, on the first bed.
-    if (y.maxRows() >= 1) y.setActiveCell(1, kYsNo);
-    spr_oda_->setFocus();
 }
 
 void frm_Odayerleri::ListeAl()

@@ -209,11 +209,8 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
 
     setEscapeCloses(true);
     setKeyPreview(true);
-    // The slot picker "..." comes after the holder kind, in the order the
-    // entry is made: Enter walks the date, the kind, the slot, the holder.
     setTabOrder(msk_tarih, cmb_nobet[0]);
-    setTabOrder(cmb_nobet[0], cmd_nobetsec);
-    setTabOrder(cmd_nobetsec, txt_No);
+    setTabOrder(cmb_nobet[0], txt_No);
     setTabOrder(txt_No, Spread2);
     setTabOrder(Spread2, cmd_delete);
     setTabOrder(cmd_delete, cmd_save);
@@ -222,7 +219,8 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
     setTabOrder(Takvim, Cmd_Goster);
     setTabOrder(Cmd_Goster, cmbNobetciOgretmenTipi);
     setTabOrder(cmbNobetciOgretmenTipi, bytNobetSaati);
-    setTabOrder(bytNobetSaati, Check1);
+    setTabOrder(bytNobetSaati, cmd_nobetsec);
+    setTabOrder(cmd_nobetsec, Check1);
     setTabOrder(Check1, Command3);
 
     msk_tarih->installEventFilter(this);
@@ -273,7 +271,7 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
             NobetPaneliniKapat();
         }
     });
-    // The label of the slot leads to its picker.
+    // The label of the slot leads to its picker (Alt+O).
     Label3[2]->setText(QStringLiteral(" Nöbet N&o"));
     Label3[2]->setBuddy(cmd_nobetsec);
     connect(Cmd_Goster, &QPushButton::clicked, this, &frm_nobet_yerleri_tanimlama::NobetciSec);
@@ -550,8 +548,12 @@ void frm_nobet_yerleri_tanimlama::NobetPanelindenSec(int satir)
     }
     frm_nobetsec->hide();
     cmd_nobetsec->show();
-    // The entry goes on with the holder.
-    txt_No->setFocus();
+    // The entry goes on with the holder, or, with the holder there, with
+    // the save ("K&ayıt": Enter presses it).
+    if (txt_No->text().trimmed().isEmpty())
+        txt_No->setFocus();
+    else
+        cmd_save->setFocus();
 }
 
 void frm_nobet_yerleri_tanimlama::TakvimTiklandi(const QDate& gun)

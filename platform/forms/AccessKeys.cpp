@@ -241,6 +241,8 @@ protected:
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
             return false;
+        // A caption a screen set since it was shown has its key too.
+        giveAccessKeys(window);
         for (QChar letter : accessLettersOf(k->key(), k->text()))
             if (fireAccessKey(window, letter))
                 return true;

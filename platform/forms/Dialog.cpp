@@ -19,8 +19,34 @@
 
 namespace forms {
 
+namespace {
+
+// Screens made and not shown yet, the latest last. A screen leaves the list
+// when it is shown or goes.
+QList<QPointer<Dialog>>& openingScreens()
+{
+    static QList<QPointer<Dialog>> screens;
+    return screens;
+}
+
+void forgetOpening(const Dialog* d)
+{
+    openingScreens().removeIf([d](const QPointer<Dialog>& p) { return !p || p == d; });
+}
+
+}  // namespace
+
+Dialog* openingScreen()
+{
+    QList<QPointer<Dialog>>& screens = openingScreens();
+    while (!screens.isEmpty() && (!screens.last() || screens.last()->isVisible()))
+        screens.removeLast();
+    return screens.isEmpty() ? nullptr : screens.last().data();
+}
+
 Dialog::Dialog(QWidget* parent) : QDialog(parent)
 {
+    openingScreens().append(QPointer<Dialog>(this));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     // Screens carry the main window's icon.
@@ -112,8 +138,10 @@ void Dialog::placeForShow()
 
 void Dialog::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         placeForShow();
+        forgetOpening(this);
+    }
     QDialog::setVisible(visible);
 }
 

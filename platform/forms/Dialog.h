@@ -51,6 +51,13 @@ bool offerToSaveOpenScreens();
 // end, and cancels the logout when the clerk does.
 void installSessionEndQuestion(QGuiApplication& application);
 
+class Dialog;
+
+// The screen being opened now: the latest made and not shown yet (its
+// constructor loading what it shows); nullptr when none. A box raised
+// without an owner of its own meanwhile belongs over it.
+Dialog* openingScreen();
+
 class Dialog : public QDialog {
     Q_OBJECT
 public:

@@ -48,12 +48,19 @@ MessageBox::MessageBox(const sys::MessageRequest& request, QWidget* parent)
     // least as wide as the title needs in a (bold) title bar, with room for
     // the bar's icon and buttons.
     if (auto* izgara = qobject_cast<QGridLayout*>(layout())) {
-        QFont kalin = font();
-        kalin.setBold(true);
-        const int gerek = QFontMetrics(kalin).horizontalAdvance(request.title) + kTitleBarRoom;
+        const int gerek = QFontMetrics(titleBarFont(font())).horizontalAdvance(request.title) + kTitleBarRoom;
         izgara->addItem(new QSpacerItem(gerek, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), izgara->rowCount(), 0, 1,
                         izgara->columnCount());
     }
+}
+
+QFont MessageBox::titleBarFont(const QFont& boxFont)
+{
+    QFont f = boxFont;
+    f.setBold(true);
+    if (f.pointSizeF() < 11)
+        f.setPointSizeF(11);
+    return f;
 }
 
 QString MessageBox::displayText(const QString& text)
@@ -104,6 +111,13 @@ int MessageBox::ask()
 void MessageBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel) && !sys::escapeAnswer(sys::styleButtons(style_))) {
+        event->accept();
+        return;
+    }
+    // An answer's key needs Alt: a letter typed on as the box comes up
+    // (the clerk still writing a name) answers nothing.
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (plain && !event->text().isEmpty() && event->text().at(0).isLetterOrNumber()) {
         event->accept();
         return;
     }
