@@ -10,6 +10,7 @@
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/OpeningScreen.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/SessionEnd.h"
 #include "platform/forms/TextFit.h"
@@ -46,6 +47,9 @@ Dialog* openingScreen()
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent)
 {
+    // Escape closes every screen (taking back what is not stored) unless the
+    // screen says otherwise.
+    escapeCloses_ = true;
     openingScreens().append(QPointer<Dialog>(this));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -177,6 +181,18 @@ void Dialog::done(int result)
     QDialog::done(result);
 }
 
+namespace {
+
+// The answer a closing question preselects: never "Evet", so that an Escape
+// and an Enter after it neither store what the clerk did not mean to store
+// nor lose it unasked; "Hayır" unless the screen chose "İptal".
+int safeAnswer(const SaveQuestion& question)
+{
+    return question.defaultButton == sys::vbDefaultButton1 ? sys::vbDefaultButton2 : question.defaultButton;
+}
+
+}  // namespace
+
 bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
                        const std::function<bool()>& save)
 {
@@ -184,7 +200,7 @@ bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
         return true;
     const QString title = question.title.isEmpty() ? screen->windowTitle() : question.title;
     switch (sys::prompter().message(
-        {question.text, title, sys::vbYesNoCancel | question.icon | question.defaultButton, screen})) {
+        {question.text, title, sys::vbYesNoCancel | question.icon | safeAnswer(question), screen})) {
     case sys::vbYes: return save();
     case sys::vbNo: return true;
     default: return false;
@@ -284,7 +300,7 @@ bool offerToSaveOpenScreens()
             continue;
         const SaveQuestion q = d->saveQuestion();
         const QString title = q.title.isEmpty() ? d->windowTitle() : q.title;
-        const int cevap = sys::prompter().message({q.text, title, sys::vbYesNoCancel | q.icon | q.defaultButton, d});
+        const int cevap = sys::prompter().message({q.text, title, sys::vbYesNoCancel | q.icon | safeAnswer(q), d});
         if (cevap == sys::vbNo) {
             dropped << d;
             continue;

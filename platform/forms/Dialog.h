@@ -1,11 +1,8 @@
 #pragma once
 // The base of every screen. QDialog's own habits are switched off: Enter does
 // not press a button unless the screen names a default button (Enter on a
-// focused button still presses that button). Escape takes back what is not
-// stored and closes the screen: a control that holds typing in progress (a
-// grid cell) takes its typing back first, and the screen asks only when
-// edits it holds would be lost, "Hayır" preselected. A screen may name an
-// escape button (its exit button) for Escape to press instead.
+// focused button still presses that button); Escape takes back what is not
+// stored and closes, asking only when edits would be lost ("Hayır" first).
 // The screen is centred over its owner when first shown, and a screen may
 // see every key before its controls do (key preview). A screen holding
 // unsaved edits asks before it closes, whichever way it is closed.
@@ -28,9 +25,8 @@ struct SaveQuestion {
     QString text = QStringLiteral("Değişiklikler kaydedilsin mi?");
     QString title;          // empty: the screen's caption
     int icon = sys::vbQuestion;
-    // The preselected answer: "Hayır", so that an Escape and an Enter after
-    // it neither store what the clerk did not mean to store nor close.
-    int defaultButton = sys::vbDefaultButton2;
+    // The preselected answer; a closing question never preselects Yes.
+    int defaultButton = sys::vbDefaultButton1;
 };
 
 // Before pending edits would be dropped (the screen closes, or shows another
@@ -51,13 +47,6 @@ bool offerToSaveOpenScreens();
 // end, and cancels the logout when the clerk does.
 void installSessionEndQuestion(QGuiApplication& application);
 
-class Dialog;
-
-// The screen being opened now: the latest made and not shown yet (its
-// constructor loading what it shows); nullptr when none. A box raised
-// without an owner of its own meanwhile belongs over it.
-Dialog* openingScreen();
-
 class Dialog : public QDialog {
     Q_OBJECT
 public:
@@ -76,9 +65,7 @@ public:
     // The button Escape presses (nullptr: none).
     void setEscapeButton(QAbstractButton* button);
     QAbstractButton* escapeButton() const { return escapeButton_; }
-    // Escape rejects the screen when no escape button is named (the rule of
-    // every screen; a screen that uses Escape inside itself handles it in
-    // previewKey or escapePressed).
+    // Escape rejects the screen when no escape button is named (the default).
     void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
     bool escapeCloses() const { return escapeCloses_; }
 
@@ -138,7 +125,7 @@ private:
 
     QPointer<QPushButton> defaultButton_;
     QPointer<QAbstractButton> escapeButton_;
-    bool escapeCloses_ = true;
+    bool escapeCloses_ = false;
     bool keyPreview_ = false;
     bool filterInstalled_ = false;
     bool centred_ = false;

@@ -16,6 +16,7 @@
 #include "platform/forms/Dialog.h"
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/OpeningScreen.h"
 #include "platform/forms/Placement.h"
 #include "platform/sys/SavedFiles.h"
 

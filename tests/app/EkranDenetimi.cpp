@@ -662,21 +662,6 @@ bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
     return false;
 }
 
-// The key an access letter is pressed with: the Turkish capitals share the
-// key of their Latin base (Alt+S reaches "Ş" too, Alt+I "İ").
-QChar erisimTusu(QChar harf)
-{
-    switch (harf.unicode()) {
-    case 0x015E: return QLatin1Char('S');
-    case 0x00C7: return QLatin1Char('C');
-    case 0x011E: return QLatin1Char('G');
-    case 0x00DC: return QLatin1Char('U');
-    case 0x00D6: return QLatin1Char('O');
-    case 0x0130: return QLatin1Char('I');
-    default: return harf;
-    }
-}
-
 // Two controls shown in one window on one access key: the key then only
 // walks the focus between them, and Enter after it presses whichever it
 // stopped on. A disabled control counts: it comes back on.
@@ -686,7 +671,7 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
     const auto ekle = [&](const QWidget* w, const QString& metin) {
         const QChar harf = forms::accessLetter(metin);
         if (!harf.isNull())
-            tuslar[erisimTusu(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
+            tuslar[forms::accessKeyOf(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
     };
     for (QWidget* w : pencere->findChildren<QWidget*>()) {
         if (w->window() != pencere || !gorunur(w))

@@ -45,6 +45,7 @@
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/OpeningScreen.h"
 #include "platform/forms/OptionSets.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/ProgressBox.h"
