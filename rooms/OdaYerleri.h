@@ -59,6 +59,11 @@ public:
     const std::vector<qint64>& silinenler() const { return silinen_; }
     bool degisti() const { return degisti_; }
     bool alternatifYatak() const { return alternatif_; }
+    // The student bed row `satir` was filled with (0: none).
+    qint64 yataktaki(int satir) const
+    {
+        return satir >= 1 && size_t(satir) <= tutulan_.size() ? tutulan_[size_t(satir - 1)] : 0;
+    }
 
     // Fills the room list anew (rebuild) or recounts it (keeps the rows), then
     // loads the beds of the room shown, or of row 1 when that room is gone.

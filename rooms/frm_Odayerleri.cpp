@@ -98,11 +98,28 @@ frm_Odayerleri::frm_Odayerleri(QWidget* parent, QString dugum) : forms::Dialog(p
     grid::Grid& y = veri_->yataklar();
     connect(&y, &grid::Grid::keyDownEvent, this, [this](grid::KeyDownEvent* e) { yatakTusu(e); });
     connect(&y, &grid::Grid::changed, this, [this](int c, int r) {
-        if (c == kYsNo) veri_->NumaraDegisti(r);
+        if (c != kYsNo) return;
+        // A number typed over a bed's student takes the student out of the
+        // room only when the clerk says so; "Hayır" keeps the student.
+        grid::Grid& g = veri_->yataklar();
+        const qint64 eski = veri_->yataktaki(r);
+        if (eski != 0 && g.text(r, kYsNo).trimmed() != QString::number(eski)) {
+            const QString ad = (g.text(r, kYsAdi).trimmed() + u' ' + g.text(r, kYsSoyadi).trimmed()).trimmed();
+            const QString soru = QStringLiteral("%1 numaralı öğrenci (%2) bu yataktan çıkarılsın mı?").arg(eski).arg(ad);
+            if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, kOdaYerleriBasligi, this)
+                != sys::vbYes) {
+                g.setText(r, kYsNo, QString::number(eski));
+                return;
+            }
+        }
+        veri_->NumaraDegisti(r);
     });
 
     core::KomutCalistir(QStringLiteral("kapasite"), [this] { veri_->KapasiteGoster(OdaYerleri::Mod::Yeniden); });
     yenile();
+    // The beds take the keys when the screen opens, on the first bed.
+    if (y.maxRows() >= 1) y.setActiveCell(1, kYsNo);
+    spr_oda_->setFocus();
 }
 
 frm_Odayerleri::~frm_Odayerleri()

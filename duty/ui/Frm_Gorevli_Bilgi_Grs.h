@@ -55,7 +55,10 @@ public:
     bool degisti() const { return degisti_; }
     grid::Grid& nobetListesi() const;
 
-    bool hasUnsavedChanges() const override { return degisti_; }
+    // Closing asks about what the clerk typed into the person's boxes; a
+    // number typed to look someone up, and what the look-up filled in, are
+    // nothing to lose.
+    bool hasUnsavedChanges() const override { return duzenlendi_; }
     bool saveChanges() override { return KayitTus_Click(); }
     forms::SaveQuestion saveQuestion() const override;
 

@@ -32,7 +32,7 @@ namespace duty {
 namespace {
 
 // Windows key codes of the grid's KeyDown.
-constexpr int kVkEnter = 13, kVkUp = 38, kVkDown = 40;
+constexpr int kVkEnter = 13, kVkEscape = 27, kVkSpace = 32, kVkUp = 38, kVkDown = 40;
 
 // The year file of the roster, whatever the archive mode.
 db::Database yilDosyasi() { return core::YilVeritabaniAc(QString()); }
@@ -257,12 +257,23 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
             nobetDegisti();
     });
     connect(cmd_nobetsec, &QPushButton::clicked, this, &frm_nobet_yerleri_tanimlama::NobetPaneliniAc);
-    connect(cmd_nobetsec_kapat, &QPushButton::clicked, this, [this] {
-        frm_nobetsec->hide();
-        cmd_nobetsec->show();
-    });
+    connect(cmd_nobetsec_kapat, &QPushButton::clicked, this, &frm_nobet_yerleri_tanimlama::NobetPaneliniKapat);
     connect(sp_nobet->grid(), &grid::Grid::doubleClicked, this,
             [this](int, int row) { NobetPanelindenSec(row); });
+    // The panel by keys: the arrows walk the slots, Enter or Space takes
+    // the one chosen, Escape closes the panel as its "X" does.
+    connect(sp_nobet->grid(), &grid::Grid::keyDownEvent, this, [this](grid::KeyDownEvent* e) {
+        if (e->vk == kVkEnter || e->vk == kVkSpace) {
+            e->vk = 0;
+            NobetPanelindenSec(sp_nobet->grid()->activeRow());
+        } else if (e->vk == kVkEscape) {
+            e->vk = 0;
+            NobetPaneliniKapat();
+        }
+    });
+    // The label of the slot leads to its picker (Alt+O).
+    Label3[2]->setText(QStringLiteral(" Nöbet N&o"));
+    Label3[2]->setBuddy(cmd_nobetsec);
     connect(Cmd_Goster, &QPushButton::clicked, this, &frm_nobet_yerleri_tanimlama::NobetciSec);
     connect(&roster(), &grid::Grid::clicked, this, [this](grid::ClickEvent* e) {
         if (e->row == 0)
@@ -506,7 +517,22 @@ void frm_nobet_yerleri_tanimlama::NobetPaneliniAc()
     frm_nobetsec->show();
     frm_nobetsec->raise();
     cmd_nobetsec->hide();
+    // The slot chosen now, else the first, is the row the keys start on.
+    grid::Grid& g = *sp_nobet->grid();
+    int satir = g.maxRows() >= 1 ? 1 : 0;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (cmb_nobet[1]->currentIndex() >= 0 && g.text(r, 1).trimmed() == cmb_nobet[1]->currentText())
+            satir = r;
+    if (satir > 0)
+        g.setActiveCell(satir, 1);
     sp_nobet->setFocus();
+}
+
+void frm_nobet_yerleri_tanimlama::NobetPaneliniKapat()
+{
+    frm_nobetsec->hide();
+    cmd_nobetsec->show();
+    cmd_nobetsec->setFocus();
 }
 
 void frm_nobet_yerleri_tanimlama::NobetPanelindenSec(int satir)
@@ -522,6 +548,12 @@ void frm_nobet_yerleri_tanimlama::NobetPanelindenSec(int satir)
     }
     frm_nobetsec->hide();
     cmd_nobetsec->show();
+    // The entry goes on with the holder, or, with the holder there, with
+    // the save ("K&ayıt": Enter presses it).
+    if (txt_No->text().trimmed().isEmpty())
+        txt_No->setFocus();
+    else
+        cmd_save->setFocus();
 }
 
 void frm_nobet_yerleri_tanimlama::TakvimTiklandi(const QDate& gun)

@@ -108,9 +108,11 @@ public:
     void GorevliGetir();
     void GorevliListesiTamam();
     void GorevliListesiKapat();
-    // The " Nöbetler " panel: opening and a double-click on a slot row.
+    // The " Nöbetler " panel: opening, a double-click (or Enter, Space) on
+    // a slot row, and closing without a choice (its "X", Escape).
     void NobetPaneliniAc();
     void NobetPanelindenSec(int satir);
+    void NobetPaneliniKapat();
     // What the screen does on showing and on return from a window it opened.
     void Etkinlestir();
     // A click on a calendar day.

@@ -194,6 +194,24 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
         Mnu_Sutun->popup(QCursor::pos());
     });
 
+    // The arrow buttons carry no letter for an access key: each has a key of
+    // its own, named in its tip.
+    const struct {
+        QPushButton* dugme;
+        QKeyCombination tus;
+        const char16_t* ipucu;
+    } oklar[] = {
+        {Command3, Qt::ALT | Qt::Key_Right, u"Seçili alanı listeye ekle (Alt+Sağ ok)"},
+        {Command1, Qt::ALT | Qt::SHIFT | Qt::Key_Right, u"Bütün alanları listeye ekle (Alt+Shift+Sağ ok)"},
+        {Command4, Qt::ALT | Qt::Key_Left, u"Seçili alanı listeden çıkar (Alt+Sol ok)"},
+        {Command2, Qt::ALT | Qt::SHIFT | Qt::Key_Left, u"Bütün alanları listeden çıkar (Alt+Shift+Sol ok)"},
+        {Command5, Qt::ALT | Qt::SHIFT | Qt::Key_Up, u"Seçili alanı yukarı al (Alt+Shift+Yukarı ok)"},
+        {Command6, Qt::ALT | Qt::SHIFT | Qt::Key_Down, u"Seçili alanı aşağı al (Alt+Shift+Aşağı ok)"},
+    };
+    for (const auto& o : oklar) {
+        o.dugme->setShortcut(QKeySequence(o.tus));
+        o.dugme->setToolTip(QString::fromUtf16(o.ipucu));
+    }
     connect(Command1, &QPushButton::clicked, this, &frm_serbest_liste_dizayn::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frm_serbest_liste_dizayn::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frm_serbest_liste_dizayn::Command3_Click);

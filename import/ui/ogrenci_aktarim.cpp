@@ -167,7 +167,8 @@ ogrenci_aktarim::ogrenci_aktarim(QWidget* parent, QString dugum) : forms::Dialog
     // The two editions exclude each other; neither may also stay unticked.
     connect(check1_, &QCheckBox::toggled, this, [this](bool on) { if (on) check2_->setChecked(false); });
     connect(check2_, &QCheckBox::toggled, this, [this](bool on) { if (on) check1_->setChecked(false); });
-    setEscapeButton(temizle);
+    // Escape closes, as on every screen (it does not clear the placements).
+    setEscapeButton(cikis);
 }
 
 ogrenci_aktarim::~ogrenci_aktarim() = default;

@@ -85,6 +85,8 @@ private:
 namespace {
 
 const QString kNerko = QStringLiteral("NERKO");
+const QString kCerceveIpucu = QStringLiteral("Çerçeve bütün resmi alır. Oklar çerçeveyi taşır, Shift ile oklar "
+                                             "boyutunu değiştirir; Enter ya da Alt+A çerçevedekini alır.");
 
 QSlider* SurguKur(forms::Dialog& e, const QString& ad, const QString& sembol, double ust)
 {
@@ -110,7 +112,7 @@ Frm_resimtara::Frm_resimtara(const QString& dugum, QWidget* parent)
 {
     setObjectName(QStringLiteral("Frm_resimtara"));
     setWindowTitle(QStringLiteral("Öğrenci Fotoğrafı Tarama"));
-    setClientSizeTwips(10110, 6780);
+    setClientSizeTwips(10110, 7140);
     setCentring(Centring::OverMainWindow);
 
     Picture1 = new QFrame(this);
@@ -122,6 +124,7 @@ Frm_resimtara::Frm_resimtara(const QString& dugum, QWidget* parent)
     alan_ = new SecimAlani(this, Picture1);
     Picture2 = alan_;
     Picture2->setCursor(Qt::CrossCursor);
+    Picture2->setToolTip(kCerceveIpucu);
 
     Picture3 = new QLabel(this);
     Picture3->setObjectName(QStringLiteral("Picture3"));
@@ -166,6 +169,12 @@ Frm_resimtara::Frm_resimtara(const QString& dugum, QWidget* parent)
     txtSoyadi = kutu("txtSoyadi", QStringLiteral(" Soyadı"), 6060);
     txtAdi->setReadOnly(true);
     txtSoyadi->setReadOnly(true);
+    // How the part to keep is chosen without the mouse.
+    ipucu_ = new QLabel(kCerceveIpucu, this);
+    ipucu_->setObjectName(QStringLiteral("lblIpucu"));
+    ipucu_->setWordWrap(true);
+    ipucu_->setStyleSheet(QStringLiteral("color: #000080;"));
+    placeTwips(ipucu_, 6240, 6420, 3720, 660);
 
     Picture6 = new QFrame(this);
     Picture6->setObjectName(QStringLiteral("Picture6"));
@@ -264,6 +273,7 @@ void Frm_resimtara::ResimCagir()
     Resim_Oranla(yol);
     Picture3->clear();
     resimYuklu_ = true;
+    tumResmiSec();
     // The picture takes the keys: the arrows draw the part to keep.
     if (Picture2->isEnabled()) Picture2->setFocus(Qt::OtherFocusReason);
 }
@@ -324,6 +334,22 @@ void Frm_resimtara::Taramaya_Basla()
     // A scan keeps the selection and the adjustment values.
     surguleriSifirla(true);
     resimYuklu_ = true;
+    if (!secimVar_) tumResmiSec();
+    Picture2->setFocus(Qt::OtherFocusReason);
+}
+
+void Frm_resimtara::tumResmiSec()
+{
+    // A picture comes framed whole: "Resim Al" takes it as it is, and the
+    // keys (or the mouse) make the frame smaller and move it.
+    if (!Picture2->isEnabled()) return;
+    const QSizeF s = Picture2->size();
+    secim1_ = QPointF(0, 0);
+    secim2_ = QPointF(s.width(), s.height());
+    secimVar_ = true;
+    alan_->cizgiKoy(QRectF(secim1_, secim2_));
+    if (Check1->isChecked()) Resim_Kes();
+    Command2->setEnabled(true);
 }
 
 void Frm_resimtara::secimBasla(QPointF p)

@@ -1,6 +1,7 @@
 #pragma once
 // "Öğrenci Fotoğrafı Tarama": a picture from a file or the scanner, shown
-// fitted into the frame; the user draws the part to keep with the mouse,
+// fitted into the frame and framed whole; the user narrows the part to keep
+// with the mouse or the keys,
 // sets brightness and contrast, types the boarding number and Enter stores
 // the part as the student's photo. One picture can give the photos of
 // several students: after a save it stays on the screen.
@@ -71,9 +72,11 @@ protected:
 
 private:
     void resmiGoster();
+    void tumResmiSec();
     void surguleriSifirla(bool etkin);
     QString dugum_;
     SecimAlani* alan_;
+    QLabel* ipucu_ = nullptr;
     FotografTarama resim_;
     QPointF secim1_{0, 0}, secim2_{1, 1};
     bool secimSuruyor_ = false;

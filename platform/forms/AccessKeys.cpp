@@ -4,6 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +53,111 @@ QList<QChar> turkishAccessLetters(int qtKey, const QString& text)
     case Qt::Key_C:
     case Qt::Key_Ccedilla: return {QChar(0x00C7)};
     default: return {};
+    }
+}
+
+QChar accessKeyOf(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 0x015E: return QLatin1Char('S');
+    case 0x00C7: return QLatin1Char('C');
+    case 0x011E: return QLatin1Char('G');
+    case 0x00DC: return QLatin1Char('U');
+    case 0x00D6: return QLatin1Char('O');
+    case 0x0130: return QLatin1Char('I');
+    default: return letter;
+    }
+}
+
+namespace {
+
+// A character an access key can stand on: one that Alt with a key of the
+// keyboard reaches (a letter of the Turkish or the Latin alphabet, a digit).
+bool keyable(QChar c)
+{
+    const QChar key = accessKeyOf(text::turkishUpper(c));
+    return (key >= QLatin1Char('A') && key <= QLatin1Char('Z')) || (key >= QLatin1Char('0') && key <= QLatin1Char('9'));
+}
+
+}  // namespace
+
+QString withAccessKey(const QString& caption, const QSet<QChar>& taken)
+{
+    if (!accessLetter(caption).isNull())
+        return caption;
+    // Word starts first, then the other characters, in reading order.
+    QList<qsizetype> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const bool start = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+            if (start == (pass == 0) && keyable(caption.at(i)) && caption.at(i) != QLatin1Char('&'))
+                order << i;
+        }
+    for (qsizetype i : order) {
+        if (i > 0 && caption.at(i - 1) == QLatin1Char('&'))
+            continue;  // "&&" is a plain ampersand: no key after it
+        if (!taken.contains(accessKeyOf(text::turkishUpper(caption.at(i)))))
+            return caption.left(i) + QLatin1Char('&') + caption.mid(i);
+    }
+    return caption;
+}
+
+namespace {
+
+// Buttons that are parts of another control (a calendar's, a list's), not
+// controls a screen placed.
+bool partOfAControl(const QWidget* w, const QWidget* window)
+{
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (p->inherits("QAbstractItemView")
+            || p->inherits("QComboBox") || p->inherits("QAbstractSpinBox") || p->inherits("QCalendarWidget"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void giveAccessKeys(QWidget* window)
+{
+    if (!window)
+        return;
+    QSet<QChar> taken;
+    const auto take = [&](const QString& caption) {
+        const QChar letter = accessLetter(caption);
+        if (!letter.isNull())
+            taken.insert(accessKeyOf(letter));
+    };
+    QList<QAbstractButton*> keyless;
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->window() != window)
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            take(b->text());
+            const bool captioned = qobject_cast<QPushButton*>(b) || qobject_cast<QRadioButton*>(b)
+                                   || qobject_cast<QCheckBox*>(b);
+            if (captioned && accessLetter(b->text()).isNull() && !partOfAControl(b, window))
+                keyless << b;
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->buddy())
+                take(l->text());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            take(g->title());
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                take(bar->tabText(i));
+        }
+    }
+    std::stable_partition(keyless.begin(), keyless.end(),
+                          [window](const QAbstractButton* b) { return b->isVisibleTo(window); });
+    for (QAbstractButton* b : keyless) {
+        const QString keyed = withAccessKey(b->text(), taken);
+        if (keyed == b->text())
+            continue;
+        b->setText(keyed);
+        take(keyed);
     }
 }
 
@@ -131,6 +241,8 @@ protected:
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window)
             return false;
+        // A caption a screen set since it was shown has its key too.
+        giveAccessKeys(window);
         for (QChar letter : accessLettersOf(k->key(), k->text()))
             if (fireAccessKey(window, letter))
                 return true;

@@ -13,6 +13,7 @@
 
 #include <QChar>
 #include <QList>
+#include <QSet>
 
 class QCoreApplication;
 class QWidget;
@@ -27,6 +28,22 @@ QChar accessLetter(const QString& caption);
 // text of the key event: for "i" İ, for "ı" nothing (the toolkit's own I),
 // for "s"/"ş" Ş, and so on; empty for other keys.
 QList<QChar> turkishAccessLetters(int qtKey, const QString& text);
+
+// The key an access letter is pressed with: the Turkish capitals share the
+// key of their Latin base (Alt+S reaches "Ş" too, Alt+I "İ").
+QChar accessKeyOf(QChar letter);
+
+// `caption` with an access key on a letter whose key is not in `taken`: the
+// first letter of a word first, then any other letter or digit. Unchanged
+// when it has an access key already or no letter is free.
+QString withAccessKey(const QString& caption, const QSet<QChar>& taken);
+
+// Gives every button and option of `window` that shows a caption without an
+// access key one of its own (withAccessKey), so that each is reached by Alt
+// and a letter, one key each in the window: the keys of every captioned
+// control of the window are taken first, the controls shown get theirs
+// before the hidden ones. Captions that carry a key keep it.
+void giveAccessKeys(QWidget* window);
 
 // Fires the access key `letter` in `window` as the toolkit does: a button is
 // focused and pressed, a label's buddy focused (pressed when a button), a

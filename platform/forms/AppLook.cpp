@@ -1,6 +1,7 @@
 #include "platform/forms/AppLook.h"
 
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/KeyFilters.h"
 
 #include <QApplication>
 #include <QFont>
@@ -93,6 +94,7 @@ void setupApplicationLook(QApplication& app)
     installDesktopBeeper();
     installButtonEnter(app);
     installTurkishAccessKeys(app);
+    installLengthLimitWord(app);
 }
 
 }  // namespace forms

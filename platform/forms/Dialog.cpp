@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/OpeningScreen.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/SessionEnd.h"
 #include "platform/forms/TextFit.h"
@@ -18,8 +20,37 @@
 
 namespace forms {
 
+namespace {
+
+// Screens made and not shown yet, the latest last. A screen leaves the list
+// when it is shown or goes.
+QList<QPointer<Dialog>>& openingScreens()
+{
+    static QList<QPointer<Dialog>> screens;
+    return screens;
+}
+
+void forgetOpening(const Dialog* d)
+{
+    openingScreens().removeIf([d](const QPointer<Dialog>& p) { return !p || p == d; });
+}
+
+}  // namespace
+
+Dialog* openingScreen()
+{
+    QList<QPointer<Dialog>>& screens = openingScreens();
+    while (!screens.isEmpty() && (!screens.last() || screens.last()->isVisible()))
+        screens.removeLast();
+    return screens.isEmpty() ? nullptr : screens.last().data();
+}
+
 Dialog::Dialog(QWidget* parent) : QDialog(parent)
 {
+    // Escape closes every screen (taking back what is not stored) unless the
+    // screen says otherwise.
+    escapeCloses_ = true;
+    openingScreens().append(QPointer<Dialog>(this));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     // Screens carry the main window's icon.
@@ -111,8 +142,10 @@ void Dialog::placeForShow()
 
 void Dialog::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         placeForShow();
+        forgetOpening(this);
+    }
     QDialog::setVisible(visible);
 }
 
@@ -126,6 +159,8 @@ void Dialog::changeEvent(QEvent* event)
 
 void Dialog::showEvent(QShowEvent* event)
 {
+    // Every button and option is reached by Alt and a letter of its own.
+    giveAccessKeys(this);
     switchOffAutoDefault();
     focusFirstBoxOnTabClick(this);
     if (keyPreview_ && !filterInstalled_) {
@@ -146,6 +181,18 @@ void Dialog::done(int result)
     QDialog::done(result);
 }
 
+namespace {
+
+// The answer a closing question preselects: never "Evet", so that an Escape
+// and an Enter after it neither store what the clerk did not mean to store
+// nor lose it unasked; "Hayır" unless the screen chose "İptal".
+int safeAnswer(const SaveQuestion& question)
+{
+    return question.defaultButton == sys::vbDefaultButton1 ? sys::vbDefaultButton2 : question.defaultButton;
+}
+
+}  // namespace
+
 bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
                        const std::function<bool()>& save)
 {
@@ -153,7 +200,7 @@ bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
         return true;
     const QString title = question.title.isEmpty() ? screen->windowTitle() : question.title;
     switch (sys::prompter().message(
-        {question.text, title, sys::vbYesNoCancel | question.icon | question.defaultButton, screen})) {
+        {question.text, title, sys::vbYesNoCancel | question.icon | safeAnswer(question), screen})) {
     case sys::vbYes: return save();
     case sys::vbNo: return true;
     default: return false;
@@ -253,7 +300,7 @@ bool offerToSaveOpenScreens()
             continue;
         const SaveQuestion q = d->saveQuestion();
         const QString title = q.title.isEmpty() ? d->windowTitle() : q.title;
-        const int cevap = sys::prompter().message({q.text, title, sys::vbYesNoCancel | q.icon | q.defaultButton, d});
+        const int cevap = sys::prompter().message({q.text, title, sys::vbYesNoCancel | q.icon | safeAnswer(q), d});
         if (cevap == sys::vbNo) {
             dropped << d;
             continue;

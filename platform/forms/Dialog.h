@@ -1,8 +1,8 @@
 #pragma once
 // The base of every screen. QDialog's own habits are switched off: Enter does
 // not press a button unless the screen names a default button (Enter on a
-// focused button still presses that button), and Escape does not close the
-// screen unless the screen names an escape button or says Escape closes.
+// focused button still presses that button); Escape takes back what is not
+// stored and closes, asking only when edits would be lost ("Hayır" first).
 // The screen is centred over its owner when first shown, and a screen may
 // see every key before its controls do (key preview). A screen holding
 // unsaved edits asks before it closes, whichever way it is closed.
@@ -25,7 +25,7 @@ struct SaveQuestion {
     QString text = QStringLiteral("Değişiklikler kaydedilsin mi?");
     QString title;          // empty: the screen's caption
     int icon = sys::vbQuestion;
-    // The preselected answer: vbDefaultButton1 (Yes) or vbDefaultButton2 (No).
+    // The preselected answer; a closing question never preselects Yes.
     int defaultButton = sys::vbDefaultButton1;
 };
 
@@ -65,7 +65,7 @@ public:
     // The button Escape presses (nullptr: none).
     void setEscapeButton(QAbstractButton* button);
     QAbstractButton* escapeButton() const { return escapeButton_; }
-    // Escape rejects the screen when no escape button is named.
+    // Escape rejects the screen when no escape button is named (the default).
     void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
     bool escapeCloses() const { return escapeCloses_; }
 

@@ -1,9 +1,13 @@
 #include "platform/forms/KeyFilters.h"
 
 #include "platform/forms/KeyNavigation.h"
+#include "platform/sys/Beeper.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QMimeData>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -152,6 +156,76 @@ void selectAllOnFocus(QLineEdit* box)
         box->installEventFilter(new SelectOnFocus(box));
 }
 
+QString tooLongText(int maxLength)
+{
+    return QStringLiteral("Bu alana en çok %1 karakter yazılabilir.").arg(maxLength);
+}
+
+void sayTooLong(QWidget* box, int maxLength)
+{
+    if (!box)
+        return;
+    sys::beep();
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), tooLongText(maxLength), box);
+}
+
+namespace {
+
+// What a key or a paste puts into a box, or nothing.
+QString typedBy(const QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Paste)) {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        return clipboard ? clipboard->text() : QString();
+    }
+    // Ctrl or Alt alone make a command, not a character (AltGr, both, types one).
+    const auto mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (mods == Qt::ControlModifier || mods == Qt::AltModifier)
+        return {};
+    const QString t = key->text();
+    return !t.isEmpty() && t.at(0).isPrint() ? t : QString();
+}
+
+class LengthLimitWord : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        // 32767 is the toolkit's "no limit".
+        if (!box || box->isReadOnly() || box->maxLength() >= 32767)
+            return false;
+        QString added = typedBy(static_cast<QKeyEvent*>(event));
+        // A line box takes the first line of a paste.
+        added = added.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+        if (added.isEmpty())
+            return false;
+        // What a mask or a validator refuses is theirs to refuse.
+        if (!box->inputMask().isEmpty())
+            return false;
+        const qsizetype kept = box->text().size() - box->selectedText().size();
+        if (kept + added.size() <= box->maxLength())
+            return false;
+        sayTooLong(box, box->maxLength());
+        return true;
+    }
+};
+
+}  // namespace
+
+void installLengthLimitWord(QCoreApplication& app)
+{
+    static QPointer<LengthLimitWord> filter;
+    if (filter)
+        return;
+    filter = new LengthLimitWord(&app);
+    app.installEventFilter(filter);
+}
+
 LimitedTextEdit::LimitedTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     connect(document(), &QTextDocument::contentsChange, this,
@@ -163,6 +237,31 @@ void LimitedTextEdit::setMaxLength(int length)
     maxLength_ = qMax(0, length);
     if (maxLength_ > 0 && this->length() > maxLength_)
         enforce(maxLength_, this->length() - maxLength_);
+}
+
+bool LimitedTextEdit::fits(qsizetype added) const
+{
+    return maxLength_ <= 0 || length() - textCursor().selectedText().size() + added <= maxLength_;
+}
+
+void LimitedTextEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString added = typedBy(event);
+    if (!added.isEmpty() && !isReadOnly() && !event->matches(QKeySequence::Paste) && !fits(added.size())) {
+        sayTooLong(this, maxLength_);
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void LimitedTextEdit::insertFromMimeData(const QMimeData* source)
+{
+    if (source && source->hasText() && !fits(source->text().size())) {
+        sayTooLong(this, maxLength_);
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 int LimitedTextEdit::length() const

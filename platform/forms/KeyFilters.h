@@ -16,7 +16,9 @@
 #include <QPlainTextEdit>
 #include <functional>
 
+class QCoreApplication;
 class QLineEdit;
+class QMimeData;
 class QWidget;
 
 namespace forms {
@@ -54,8 +56,21 @@ void metniSec(QLineEdit* box);
 // Selects the whole text each time the box gets the focus, by keyboard or mouse.
 void selectAllOnFocus(QLineEdit* box);
 
-// A multi-line box that holds at most maxLength() characters: typing past it
-// is refused and a paste is cut at the limit. 0: no limit.
+// What is typed or pasted into a box with a length limit (the width of the
+// column it is stored in) either fits whole or is refused with a word under
+// the box; it is never cut. The word:
+QString tooLongText(int maxLength);
+// Says the word under `box` (a tip that goes with the next key or click).
+void sayTooLong(QWidget* box, int maxLength);
+// Every line box of the program with a length limit (a screen's box, a grid
+// cell being typed into, an editable list) refuses that way a key or a
+// paste that would pass its limit, where the toolkit drops the key or cuts
+// the paste without a word. Installed once on the application.
+void installLengthLimitWord(QCoreApplication& app);
+
+// A multi-line box that holds at most maxLength() characters: typing or
+// pasting past it is refused whole, with the word above. 0: no limit. A text
+// the program puts in is cut at the limit.
 class LimitedTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -66,7 +81,13 @@ public:
     // Characters that may still be typed.
     int remaining() const { return maxLength_ > 0 ? qMax(0, maxLength_ - length()) : -1; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
+    // Whether `added` characters put over the selection still fit.
+    bool fits(qsizetype added) const;
     void enforce(int position, int added);
 
     int maxLength_ = 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/Placement.h"
 #include "platform/sys/DropQuestion.h"
@@ -47,12 +48,19 @@ MessageBox::MessageBox(const sys::MessageRequest& request, QWidget* parent)
     // least as wide as the title needs in a (bold) title bar, with room for
     // the bar's icon and buttons.
     if (auto* izgara = qobject_cast<QGridLayout*>(layout())) {
-        QFont kalin = font();
-        kalin.setBold(true);
-        const int gerek = QFontMetrics(kalin).horizontalAdvance(request.title) + kTitleBarRoom;
+        const int gerek = QFontMetrics(titleBarFont(font())).horizontalAdvance(request.title) + kTitleBarRoom;
         izgara->addItem(new QSpacerItem(gerek, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), izgara->rowCount(), 0, 1,
                         izgara->columnCount());
     }
+}
+
+QFont MessageBox::titleBarFont(const QFont& boxFont)
+{
+    QFont f = boxFont;
+    f.setBold(true);
+    if (f.pointSizeF() < 11)
+        f.setPointSizeF(11);
+    return f;
 }
 
 QString MessageBox::displayText(const QString& text)
@@ -74,8 +82,12 @@ QPushButton* MessageBox::buttonFor(int answer) const
 QStringList MessageBox::buttonTexts() const
 {
     QStringList out;
-    for (QPushButton* b : ordered_)
-        out.append(b->text());
+    for (QPushButton* b : ordered_) {
+        QString t = b->text();
+        if (const qsizetype i = t.indexOf(QLatin1Char('&')); i >= 0 && !accessLetter(t).isNull())
+            t.remove(i, 1);
+        out.append(t);
+    }
     return out;
 }
 
@@ -102,6 +114,13 @@ void MessageBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // An answer's key needs Alt: a letter typed on as the box comes up
+    // (the clerk still writing a name) answers nothing.
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    if (plain && !event->text().isEmpty() && event->text().at(0).isLetterOrNumber()) {
+        event->accept();
+        return;
+    }
     QMessageBox::keyPressEvent(event);
 }
 
@@ -117,6 +136,8 @@ void MessageBox::closeEvent(QCloseEvent* event)
 void MessageBox::showEvent(QShowEvent* event)
 {
     QMessageBox::showEvent(event);
+    // Each answer has a key of its own ("&Evet", "&Hayır").
+    giveAccessKeys(this);
     // Buttons in the middle, as the forms' boxes have them.
     if (auto* box = findChild<QDialogButtonBox*>())
         box->setCenterButtons(true);

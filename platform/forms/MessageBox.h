@@ -18,6 +18,10 @@ class MessageBox : public QMessageBox {
 public:
     // Room a title bar takes beside its title: the icon and the buttons.
     static constexpr int kTitleBarRoom = 110;
+    // The font a window manager's title bar is taken to write in: bold, and
+    // larger than a box's own text (11 points at least), so that a box is
+    // wide enough for its whole title under the desktops clerks use.
+    static QFont titleBarFont(const QFont& boxFont);
 
     MessageBox(const sys::MessageRequest& request, QWidget* parent = nullptr);
 
@@ -28,7 +32,7 @@ public:
 
     // The button of an answer (nullptr when the box has none).
     QPushButton* buttonFor(int answer) const;
-    // The texts of the buttons, left to right.
+    // The texts of the buttons, left to right, without their access-key marks.
     QStringList buttonTexts() const;
     int vbStyle() const { return style_; }
 

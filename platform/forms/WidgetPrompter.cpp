@@ -13,8 +13,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/forms/Dialog.h"
 #include "platform/forms/ErrorBox.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/OpeningScreen.h"
 #include "platform/forms/Placement.h"
 #include "platform/sys/SavedFiles.h"
 
@@ -115,6 +117,9 @@ QWidget* WidgetPrompter::ownerWindow(QObject* owner)
 {
     if (auto* w = qobject_cast<QWidget*>(owner))
         return w->window();
+    // A box raised while a screen opens, without naming it, stands over it.
+    if (Dialog* opening = openingScreen())
+        return opening;
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     if (QWidget* active = QApplication::activeWindow())

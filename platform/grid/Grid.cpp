@@ -1061,8 +1061,9 @@ bool Grid::isUntouchedNewRow(int r) const
 bool Grid::takeBackNewRow()
 {
     const int r = rt->activeRow;
-    // A cell opened on the new row with nothing typed into it is no change.
-    if (rt->editing && (rt->editRow != r || rt->editText != rt->editOrig)) return false;
+    // What is being typed into the new row is not stored yet: it goes with
+    // the row.
+    if (rt->editing && rt->editRow != r) return false;
     if (!isUntouchedNewRow(r)) return false;
     if (rt->editing) cancelEdit();
     setMaxRows(r - 1);
@@ -1237,10 +1238,20 @@ void Grid::postKey(GridKey k)
 KeyOutcome Grid::key(int vk, int shift, QChar ch, QChar* finalCh)
 {
     if (finalCh) *finalCh = ch;
-    // Escape on a row the user has just added and left untouched takes it
-    // back, before the screen's own Escape (which may step out of the grid
-    // or close the screen).
-    if (vk == 27 && shift == 0 && takeBackNewRow()) return KeyOutcome::Consumed;
+    // Escape takes back what is not stored, before the screen's own Escape
+    // (which may step out of the grid, storing what the cell holds as the
+    // grid loses the focus, or close the screen): a row the user has just
+    // added goes, with what is being typed into it; elsewhere what is being
+    // typed into the cell. Escape with nothing to take back goes on.
+    if (vk == 27 && shift == 0) {
+        if (takeBackNewRow()) return KeyOutcome::Consumed;
+        if (rt->editing && rt->editText != rt->editOrig) {
+            cancelEdit();
+            // A grid always in edit mode stays so.
+            if (rt->editModePermanent && rt->focus) beginEditSelected();
+            return KeyOutcome::Consumed;
+        }
+    }
     KeyDownEvent kd{vk, shift};
     emit keyDownEvent(&kd);
     if (kd.vk == 0 && vk != 0) return KeyOutcome::Consumed;
@@ -1399,13 +1410,24 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
             *out = KeyOutcome::NotHandled;
     };
 
+    // F4 opens the list of a list cell, as Alt+Down does (and as F4 opens a
+    // drop-down list anywhere else).
+    if (vk == 115 && shift == 0 && kind(r, c) == CellKind::Combo && !isLocked(r, c)) {
+        if (rt->editing && !commitEdit()) return;
+        openComboDropDown();
+        return;
+    }
+
     if (rt->editing) {
         switch (vk) {
         case 13:
             if (commitEdit()) enterMove();
             return;
         case 27:
+            // Nothing typed (key() took typing back before): the open cell
+            // closes and Escape goes on to the screen.
             cancelEdit();
+            *out = KeyOutcome::NotHandled;
             return;
         case 37:
         case 39: {

@@ -119,10 +119,56 @@ bool QtProcessRunner::openUrl(const QUrl& url)
 {
     if (!url.isValid() || url.isEmpty())
         return false;
-    // The desktop services need a GUI application; a console process asks xdg-open itself.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop services start xdg-open and call it a success once it has
+    // started, also when it then finds no program for the file ("no method
+    // available") and ends with a failure: the file never appears and nobody
+    // is told. The opener's exit is the verdict. An opener still running when
+    // the wait ends is running the viewer it found; it is left to run on, and
+    // is not ended with this program.
+    auto* opener = new QProcess;
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({url.toString(QUrl::FullyEncoded)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop loop;
+    bool ended = false;
+    bool opened = false;
+    QString why;
+    QObject::connect(opener, &QProcess::finished, &loop, [&](int exitCode, QProcess::ExitStatus status) {
+        ended = true;
+        opened = status == QProcess::NormalExit && exitCode == 0;
+        why = QStringLiteral("xdg-open çıkış kodu %1").arg(exitCode);
+        loop.quit();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            ended = true;
+            why = opener->errorString();
+            opener->deleteLater();
+            loop.quit();
+        }
+    });
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    opener->start();
+    if (!ended) {
+        limit.start(openerWaitMs_);
+        loop.exec();
+    }
+    if (!ended) {
+        // The viewer is up. The lambdas above die with this call.
+        QObject::disconnect(opener, nullptr, &loop, nullptr);
+        return true;
+    }
+    if (!opened)
+        qCWarning(lcProcess) << "Dosya açılamadı:" << url.toString() << why;
+    return opened;
+#else
     return QDesktopServices::openUrl(url);
+#endif
 }
 
 void QtProcessRunner::cancel()

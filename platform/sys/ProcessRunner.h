@@ -47,8 +47,9 @@ public:
     virtual bool startDetached(const QString& program, const QStringList& arguments,
                                const QString& workDir = QString()) = 0;
 
-    // Opens an address or a local file with the desktop's default application.
-    // The outcome is not examined beyond the returned flag.
+    // Opens an address or a local file with the desktop's default
+    // application. False when no program took it: the opener could not
+    // start, or it ended with a failure (no program for the kind of file).
     virtual bool openUrl(const QUrl& url) = 0;
 
     // Ends every program runAndWait is waiting for (status Cancelled).
@@ -76,7 +77,14 @@ public:
     void cancel() override;
     bool isWaiting() const override { return !running_.isEmpty(); }
 
+    // How long openUrl waits for the desktop's opener to say whether a
+    // program took the file. An opener that hands the file on ends at once
+    // with its verdict; one that runs the viewer itself is still running
+    // when the wait ends, which means the viewer is up.
+    void setOpenerWait(int ms) { openerWaitMs_ = ms; }
+
 private:
+    int openerWaitMs_ = 3000;
     QList<std::function<void()>> running_;  // one canceller per waiting run
 };
 

@@ -5,6 +5,7 @@
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -661,21 +662,6 @@ bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
     return false;
 }
 
-// The key an access letter is pressed with: the Turkish capitals share the
-// key of their Latin base (Alt+S reaches "Ş" too, Alt+I "İ").
-QChar erisimTusu(QChar harf)
-{
-    switch (harf.unicode()) {
-    case 0x015E: return QLatin1Char('S');
-    case 0x00C7: return QLatin1Char('C');
-    case 0x011E: return QLatin1Char('G');
-    case 0x00DC: return QLatin1Char('U');
-    case 0x00D6: return QLatin1Char('O');
-    case 0x0130: return QLatin1Char('I');
-    default: return harf;
-    }
-}
-
 // Two controls shown in one window on one access key: the key then only
 // walks the focus between them, and Enter after it presses whichever it
 // stopped on. A disabled control counts: it comes back on.
@@ -685,7 +671,7 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
     const auto ekle = [&](const QWidget* w, const QString& metin) {
         const QChar harf = forms::accessLetter(metin);
         if (!harf.isNull())
-            tuslar[erisimTusu(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
+            tuslar[forms::accessKeyOf(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
     };
     for (QWidget* w : pencere->findChildren<QWidget*>()) {
         if (w->window() != pencere || !gorunur(w))
@@ -704,6 +690,27 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
     for (auto it = tuslar.cbegin(); it != tuslar.cend(); ++it)
         if (it.value().size() > 1)
             out << QStringLiteral("%1: Alt+%2 is the access key of %3").arg(ekran, it.key(), it.value().join(QStringLiteral(", ")));
+
+    // Every button and option shown is reached by a key: an access key of
+    // its own, a label's that leads to it, or a key of its own (a caption
+    // without a letter, such as ">>").
+    QSet<const QWidget*> etiketli;
+    for (QLabel* l : pencere->findChildren<QLabel*>())
+        if (l->buddy() && !forms::accessLetter(l->text()).isNull())
+            etiketli.insert(l->buddy());
+    for (QAbstractButton* b : pencere->findChildren<QAbstractButton*>()) {
+        if (b->window() != pencere || !gorunur(b) || b->text().trimmed().isEmpty())
+            continue;
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b))
+            continue;
+        bool parca = b->objectName().startsWith(QLatin1String("qt_"));
+        for (const QWidget* p = b->parentWidget(); p && p != pencere && !parca; p = p->parentWidget())
+            parca = qobject_cast<const QAbstractItemView*>(p)
+                    || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p);
+        if (parca || !forms::accessLetter(b->text()).isNull() || etiketli.contains(b) || !b->shortcut().isEmpty())
+            continue;
+        out << QStringLiteral("%1: %2 \"%3\" has no access key").arg(ekran, KontrolAdi(b), tekSatir(b->text()));
+    }
 }
 
 }  // namespace

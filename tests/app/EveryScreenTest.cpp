@@ -500,6 +500,34 @@ TEST_F(EveryScreen, AnAltLetterTypesNothingInAnyBox)
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " boxes:\n" << satirlar(bulgular).toStdString();
 }
 
+// Every window of every screen, as it opens with nothing typed: Escape
+// closes it at once and asks nothing (nothing typed would be lost), from the
+// control that has the focus. Each window is one line of the table.
+TEST_F(EveryScreen, EscapeClosesEveryWindowJustOpenedWithoutAQuestion)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int pencereler = 0;
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        const int once = prompter.count();
+        QWidget* odak = QApplication::focusWidget();
+        if (!odak || odak->window() != w)
+            odak = w;
+        ++pencereler;
+        QTest::keyClick(odak, Qt::Key_Escape);
+        QApplication::processEvents();
+        for (int i = once; i < prompter.count(); ++i)
+            bulgular << ad + QStringLiteral(": Escape from ") + ekrandenetimi::KontrolAdi(odak) + QStringLiteral(" asks "")
+                            + prompter.records().at(i).text + u'"';
+        if (bakilan_ && bakilan_->isVisible())
+            bulgular << ad + QStringLiteral(": Escape from ") + ekrandenetimi::KontrolAdi(odak)
+                            + QStringLiteral(" leaves it open");
+    };
+    herPencereyeBak(ana, bak);
+    EXPECT_GT(pencereler, 90);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " windows:\n" << satirlar(bulgular).toStdString();
+}
+
 // Every window of every screen: each drop-down list with items, reached as
 // Tab reaches it (some lists then open by themselves), is open after
 // Alt+Down, the clerk's key for opening a list, and Enter in the open list

@@ -507,7 +507,7 @@ TEST_F(OdaEkranlari, AfterANewFloorTheNumberTypedNextIsItsFirstRoom)
 // and is stored; Escape takes back a new row nothing was typed into, in the
 // rooms and in the buildings (where the floors of the building chosen come
 // back), and the screen stays open.
-TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackAnEmptyNewRow)
+TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackANewRowNotStored)
 {
     Frm_Yeni_Oda f;
     f.show();
@@ -568,6 +568,30 @@ TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackAnEmptyNe
     EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama || ODA_Turu FROM Oda WHERE ODA_Oda_No='103'").asString(), "koseE");
     tus(Qt::Key_Escape);
     EXPECT_EQ(oda.maxRows(), n + 1);
+
+    // A room number typed into a new row and taken back by Escape is never
+    // stored: the row goes, and the screen stays.
+    oda.setActiveCell(n + 1, 8);
+    tus(Qt::Key_Return);
+    ASSERT_EQ(oda.maxRows(), n + 2);
+    yaz("104");
+    tus(Qt::Key_Escape);
+    EXPECT_EQ(oda.maxRows(), n + 1);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='104'").asInt(), 0);
+    // The kind list of a room opens by F4 and by Alt+Down.
+    for (const auto& [tusu, alt] : {std::pair{Qt::Key_F4, false}, std::pair{Qt::Key_Down, true}}) {
+        gorunum[2]->setFocus();
+        oda.setActiveCell(n + 1, 7);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), tusu, alt ? Qt::AltModifier : Qt::NoModifier);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) << alt;
+        if (QWidget* liste = QApplication::activePopupWidget()) {
+            QTest::keyClick(liste, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(oda.text(n + 1, 7), QStringLiteral("ETÜT SALONU"));
 
     // A new building taken back: the floors of the building chosen again.
     grid::Grid& bina = f.izgara(0);

@@ -125,6 +125,35 @@ TEST_F(YerlesimEkranlari, BedScreenTakesTypedNumbersAndAsksBeforeAnotherRoom)
     EXPECT_FALSE(f.hasUnsavedChanges());
 }
 
+// The beds take the keys as the screen opens; a number typed over a bed's
+// student takes the student out only after a question ("Hayır" preselected,
+// and it keeps the student).
+TEST_F(YerlesimEkranlari, BedScreenOpensOnTheBedsAndAsksBeforeTypingOverAStudent)
+{
+    frm_Odayerleri f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::Grid& y = f.yataklar();
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    EXPECT_TRUE(odak->inherits("grid::GridView") || odak->parentWidget()->inherits("grid::GridView"));
+    EXPECT_EQ(y.activeRow(), 1);
+    EXPECT_EQ(y.text(1, 2), "Ahmet");
+    for (int cevap : {sys::vbNo, sys::vbYes}) {
+        p_.answerMessage(cevap);
+        y.setActiveCell(1, 1);
+        y.typeText("5");
+        y.key(13);
+        ASSERT_EQ(p_.count(), cevap == sys::vbNo ? 1 : 2);
+        EXPECT_EQ(p_.last().text, QStringLiteral("1 numaralı öğrenci (Ahmet Demir) bu yataktan çıkarılsın mı?"));
+        EXPECT_EQ(p_.last().defaultButton, 2);
+        EXPECT_EQ(y.text(1, 2), cevap == sys::vbNo ? "Ahmet" : "Emre");
+        EXPECT_EQ(f.hasUnsavedChanges(), cevap == sys::vbYes);
+    }
+    f.done(0);
+}
+
 // Without the write right of G3 nothing is stored on any path, and the edits
 // stay on screen, still pending.
 TEST_F(YerlesimEkranlari, BedScreenWithoutTheRightKeepsTheEdits)

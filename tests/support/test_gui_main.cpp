@@ -1,4 +1,5 @@
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
 
 #include <QApplication>
@@ -9,9 +10,11 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     // As in the program: Enter on a focused button presses it, and an
-    // Alt+letter is an access key from every box of a window.
+    // Alt+letter is an access key from every box of a window, and a box
+    // refuses with a word what would pass its length limit.
     forms::installButtonEnter(app);
     forms::installTurkishAccessKeys(app);
+    forms::installLengthLimitWord(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -153,4 +153,38 @@ TEST_F(TopluGirisEkrani, ANumberTypedWithLeadingZerosIsTheSameStudent)
     EXPECT_EQ(sabahKodu(2), "R");
 }
 
+// Escape takes back what is typed and not stored, and closes: a number
+// half typed goes with one Escape, looked up by nobody and without a
+// message, and the next Escape closes the screen; with nothing typed one
+// Escape closes it. Neither asks.
+TEST_F(TopluGirisEkrani, EscapeTakesBackTheTypedNumberAndClosesWithoutAMessage)
+{
+    for (const char* yazilan : {"9", ""}) {
+        Frm_Devam_Toplu_Ogr_Giris f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        auto* gorunum = f.findChild<grid::GridView*>();
+        gorunum->setFocus();
+        QCoreApplication::processEvents();
+        const auto bas = [&](int tus) {
+            QWidget* hedef = QApplication::focusWidget() ? QApplication::focusWidget() : gorunum;
+            QTest::keyClick(hedef, Qt::Key(tus));
+            QCoreApplication::processEvents();
+        };
+        int kacEscape = 0;
+        if (*yazilan) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(yazilan));
+            bas(Qt::Key_Escape);
+            ++kacEscape;
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.vaSpread1().text(1, kTsNo), QString());
+        }
+        bas(Qt::Key_Escape);
+        ++kacEscape;
+        EXPECT_FALSE(f.isVisible()) << yazilan << ": " << kacEscape << " Escapes";
+        EXPECT_EQ(soru_.count(), 0) << (soru_.count() ? soru_.last().text.toStdString() : std::string());
+    }
+}
+
 }  // namespace

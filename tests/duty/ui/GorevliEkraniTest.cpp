@@ -107,19 +107,47 @@ TEST_F(GorevliEkraniTest, NavigationButtons)
             EXPECT_TRUE(kutu(f, 1).isEmpty());
         }
     }
-    // Stepping past the end after a person was shown leaves the screen
-    // marked changed: closing asks first.
+    // Looking people up and stepping past the end types nothing that could
+    // be lost: Escape closes without a question.
     yaz(f, 0, QStringLiteral("30"));
     f.NumaraGirildi();
     EXPECT_FALSE(f.degisti());
     QTest::mouseClick(f.Cmd_Sonraki, Qt::LeftButton);
-    EXPECT_TRUE(f.degisti());
-    soru_.answerMessage(sys::vbCancel);
+    const int sorular = soru_.count();
     f.show();
     QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(soru_.count(), sorular);
+    EXPECT_FALSE(f.isVisible());
+}
+
+// A number typed and looked up with Enter is no edit: Escape closes at
+// once. A name typed is: Escape asks, "Hayır" preselected.
+TEST_F(GorevliEkraniTest, EscapeAfterALookUpClosesAndAfterTypingAsks)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.txtGorevli_Bilgisi[0]->setFocus();
+    QTest::keyClicks(f.txtGorevli_Bilgisi[0], "12");
+    QTest::keyClick(f.txtGorevli_Bilgisi[0], Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(kutu(f, 1), QStringLiteral("Ayşe"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(soru_.count(), 0) << qPrintable(soru_.count() ? soru_.last().text : QString());
+    EXPECT_FALSE(f.isVisible());
+
+    duty::Frm_Gorevli_Bilgi_Grs g;
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.txtGorevli_Bilgisi[1]->setFocus();
+    QTest::keyClicks(g.txtGorevli_Bilgisi[1], "Can");
+    soru_.answerMessage(sys::vbCancel);
+    QTest::keyClick(g.txtGorevli_Bilgisi[1], Qt::Key_Escape);
+    ASSERT_EQ(soru_.count(), 1);
     EXPECT_EQ(soru_.last().text, QStringLiteral("Bilgilerinizi KAYDETMEK istiyor musunuz?"));
-    EXPECT_EQ(soru_.last().title, QStringLiteral("Görevli Bilgi Girişi"));
-    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(soru_.last().defaultButton, 2);
+    EXPECT_TRUE(g.isVisible());
+    g.done(0);
 }
 
 TEST_F(GorevliEkraniTest, PickerAnswerShowsThePickOrTheBoxAgain)
@@ -218,7 +246,8 @@ TEST_F(GorevliEkraniTest, DeleteAsksAndTakesTheStaffDutiesOnly)
     yaz(f, 0, QStringLiteral("12"));
     f.NumaraGirildi();
     soru_.answerMessage(sys::vbNo);
-    yaz(f, 1, QStringLiteral("x"));
+    f.txtGorevli_Bilgisi[1]->clear();
+    QTest::keyClicks(f.txtGorevli_Bilgisi[1], "x");
     f.Cmd_Delete_Click();
     EXPECT_EQ(soru_.last().text, QStringLiteral("Görevliyi silmek istediğinize emin misiniz?"));
     EXPECT_EQ(soru_.last().title, QStringLiteral("Uyarı"));

@@ -500,3 +500,62 @@ TEST_F(NobetVermeEkraniTest, EkranResimleri)
 }
 
 }  // namespace
+
+// A clerk's day of duties by the keyboard alone: the slot picker is reached
+// by its label's key (Alt+O), its panel takes the arrows, Enter or Space
+// takes the slot and Escape closes it without one; Alt+A saves, and the
+// next day goes on from the date box without the mouse.
+TEST_F(NobetVermeEkraniTest, GunlerBoyuNobetlerKlavyeyle)
+{
+    frm_nobet_yerleri_tanimlama& f = ac();
+    QApplication::setActiveWindow(&f);
+    f.msk_tarih->setFocus();
+    QCoreApplication::processEvents();
+    const auto bas = [](int tus, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        QTest::keyClick(odak, Qt::Key(tus), m);
+        QCoreApplication::processEvents();
+    };
+    const QDate gunler[] = {kBugun, kBugun.addDays(1)};
+    for (const QDate& gun : gunler) {
+        SCOPED_TRACE(qPrintable(gun.toString(Qt::ISODate)));
+        ASSERT_EQ(QApplication::focusWidget(), f.msk_tarih);
+        f.msk_tarih->setVbText(core::TarihMetni(gun));
+        bas(Qt::Key_Return);                       // to the kind
+        bas(Qt::Key_Return);                       // to the holder's number
+        ASSERT_EQ(QApplication::focusWidget(), f.txt_No);
+        QTest::keyClicks(f.txt_No, "12");
+        bas(Qt::Key_Return);
+        EXPECT_EQ(f.txt_nobetci->text(), QStringLiteral("Can Er"));
+        // The panel by keys: Escape closes it without a slot...
+        const auto paneliAc = [&] {
+            bas(Qt::Key_O, Qt::AltModifier);
+            // The label's key presses its button as a click does, a moment later.
+            return QTest::qWaitFor([&] { return f.frm_nobetsec->isVisible(); }, 1000);
+        };
+        ASSERT_TRUE(paneliAc());
+        EXPECT_EQ(QApplication::focusWidget(), f.sp_nobet);
+        bas(Qt::Key_Escape);
+        EXPECT_FALSE(f.frm_nobetsec->isVisible());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.cmb_nobet[1]->currentIndex(), -1);
+        // ...Down and Enter take the second slot, Space the first.
+        ASSERT_TRUE(paneliAc());
+        bas(Qt::Key_Down);
+        bas(Qt::Key_Return);
+        EXPECT_FALSE(f.frm_nobetsec->isVisible());
+        EXPECT_EQ(f.cmb_nobet[1]->currentText(), QStringLiteral("30"));
+        ASSERT_TRUE(paneliAc());
+        bas(Qt::Key_Up);
+        bas(Qt::Key_Space);
+        EXPECT_EQ(f.cmb_nobet[1]->currentText(), QStringLiteral("3"));
+        EXPECT_EQ(f.txt_Nobet_Zamani->text(), QStringLiteral("08-16"));
+        const int once = p_.count();
+        const QString kosul = QStringLiteral("GR_Turu='O' AND GR_Nobet_No=3 AND GR_No=12 AND GR_Tarih=%1")
+                                  .arg(double(QDate(1899, 12, 30).daysTo(gun)));
+        bas(Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return satir(kosul) == 1; }, 1000));
+        EXPECT_EQ(p_.count(), once) << qPrintable(sonMesaj());
+    }
+}

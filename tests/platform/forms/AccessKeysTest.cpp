@@ -6,6 +6,7 @@
 #include "platform/forms/KeyFilters.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <functional>
@@ -258,4 +260,93 @@ TEST(DropDownOnArrival, EnterTabAndEscapeLeaveTheList)
         EXPECT_EQ(liste->currentIndex(), r.item) << "key " << r.key;
         EXPECT_EQ(secimler, r.item ? 1 : 0) << "key " << r.key;
     }
+}
+
+// A caption without an access key gets one on a letter whose key nothing
+// else holds: a word's first letter first, then any letter or digit; the
+// Turkish capitals share the key of their Latin base.
+TEST(AccessKeys, ACaptionWithoutAKeyGetsAFreeOne)
+{
+    struct Row {
+        const char* caption;
+        const char* taken;  // Latin keys held already
+        const char* keyed;
+    };
+    const Row rows[] = {
+        {"Liste Al", "", "&Liste Al"},
+        {"Liste Al", "L", "Liste &Al"},
+        {"Liste Al", "LA", "L&iste Al"},
+        {"Öğrencileri Listele", "", "&Öğrencileri Listele"},
+        {"Öğrencileri Listele", "O", "Öğrencileri &Listele"},
+        {"Devamsızlıkları İptal Et", "DI", "Devamsızlıkları İptal &Et"},
+        {"İptal", "", "&İptal"},
+        {"Şube", "S", "Ş&ube"},
+        {"Döküm Al", "DAOK", "Dök&üm Al"},    // Ü is on the U key
+        {"Sınıf 10", "SNIF", "Sınıf &10"},
+        {"K&ayıt", "", "K&ayıt"},               // a key of its own stays
+        {"Çı&kış", "K", "Çı&kış"},
+        {">>", "", ">>"},                     // nothing to put a key on
+        {"AB", "AB", "AB"},                   // every key taken
+        {"Tom && Jerry", "T", "Tom && &Jerry"},
+    };
+    for (const Row& r : rows) {
+        QSet<QChar> taken;
+        for (char c : std::string(r.taken))
+            taken.insert(QLatin1Char(c));
+        EXPECT_EQ(forms::withAccessKey(QString::fromUtf8(r.caption), taken), QString::fromUtf8(r.keyed)) << r.caption;
+    }
+}
+
+// A window's buttons and options without a key get one each, none holding
+// the key of another control (a label's, a frame's, a button's own), the
+// ones shown before the hidden ones; the parts of a list are left alone.
+// The keys then fire as any other, also one given to a caption set later.
+TEST(AccessKeys, EveryButtonAndOptionOfAWindowGetsAKeyOfItsOwn)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog d;
+    auto* kutu = new QLineEdit(&d);
+    auto* etiket = new QLabel(QStringLiteral("&Liste"), &d);
+    etiket->setBuddy(kutu);
+    auto* cerceve = new QGroupBox(QStringLiteral("&Sıralama"), &d);
+    auto* listeAl = new QPushButton(QStringLiteral("Liste Al"), &d);
+    auto* secenek = new QRadioButton(QStringLiteral("Sınıfa Göre"), cerceve);
+    auto* isaret = new QCheckBox(QStringLiteral("Ayrılanlar"), &d);
+    auto* gizli = new QPushButton(QStringLiteral("Sınıf Sil"), &d);
+    gizli->hide();
+    auto* gorunen = new QPushButton(QStringLiteral("Sınıf Listesi"), &d);
+    auto* kayit = new QPushButton(QStringLiteral("K&ayıt"), &d);
+    auto* liste = new QComboBox(&d);
+    liste->addItem(QStringLiteral("x"));
+    const QList<QWidget*> sira{kutu, etiket, cerceve, listeAl, isaret, gorunen, kayit, liste};
+    for (int i = 0; i < sira.size(); ++i)
+        sira[i]->move(0, 30 * i);
+    d.resize(300, 400);
+    forms::giveAccessKeys(&d);
+    EXPECT_EQ(listeAl->text(), QStringLiteral("L&iste Al"));      // L and A are held
+    EXPECT_EQ(secenek->text(), QStringLiteral("Sınıfa &Göre"));   // S is the frame's
+    EXPECT_EQ(isaret->text(), QStringLiteral("A&yrılanlar"));
+    EXPECT_EQ(kayit->text(), QStringLiteral("K&ayıt"));
+    // The shown "Sınıf Listesi" is served before the hidden "Sınıf Sil".
+    EXPECT_EQ(gorunen->text(), QStringLiteral("Sı&nıf Listesi"));
+    EXPECT_EQ(gizli->text(), QStringLiteral("Sını&f Sil"));
+    for (QAbstractButton* b : liste->findChildren<QAbstractButton*>())
+        EXPECT_TRUE(forms::accessLetter(b->text()).isNull()) << "a list's part";
+
+    // The given key presses its button.
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    int basildi = 0;
+    QObject::connect(gorunen, &QPushButton::clicked, [&] { ++basildi; });
+    kutu->setFocus();
+    altTus(kutu, Qt::Key_N, QStringLiteral("n"));
+    // A key presses its button as a click does, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return basildi == 1; }, 1000));
+    // A caption set after the show gets its key by the next Alt key.
+    isaret->setText(QStringLiteral("Mezunlar"));
+    kutu->setFocus();
+    altTus(kutu, Qt::Key_M, QStringLiteral("m"));
+    EXPECT_EQ(isaret->text(), QStringLiteral("&Mezunlar"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isaret->isChecked(); }, 1000));
 }

@@ -28,6 +28,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "platform/forms/AppLook.h"
@@ -42,6 +45,7 @@
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/OpeningScreen.h"
 #include "platform/forms/OptionSets.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/ProgressBox.h"
@@ -298,7 +302,7 @@ protected:
 
 }  // namespace
 
-TEST(Dialog, EnterAndEscapeDoNothingUnlessTheScreenSaysSo)
+TEST(Dialog, EnterDoesNothingUnlessTheScreenSaysSoAndEscapeCloses)
 {
     forms::Dialog dlg;
     auto* edit = new QLineEdit(&dlg);
@@ -317,7 +321,6 @@ TEST(Dialog, EnterAndEscapeDoNothingUnlessTheScreenSaysSo)
     EXPECT_FALSE(cancel->autoDefault());
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    QTest::keyClick(edit, Qt::Key_Escape);
     settle();
     EXPECT_EQ(okClicks, 0);
     EXPECT_EQ(rejected.count(), 0);
@@ -344,9 +347,8 @@ TEST(Dialog, EnterAndEscapeDoNothingUnlessTheScreenSaysSo)
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(okClicks, 1);
 
-    // Escape closes when the screen says so.
+    // Without an escape button Escape closes, as on every screen.
     dlg.setEscapeButton(nullptr);
-    dlg.setEscapeCloses(true);
     QTest::keyClick(edit, Qt::Key_Escape);
     EXPECT_EQ(rejected.count(), 1);
     EXPECT_FALSE(dlg.isVisible());
@@ -436,7 +438,7 @@ BoxSeen describe(forms::MessageBox* box)
     const auto buttons = box->findChildren<QPushButton*>();
     for (QPushButton* b : buttons)
         if (b->isDefault())
-            s.defaultText = b->text();
+            s.defaultText = QString(b->text()).remove(QLatin1Char('&'));
     return s;
 }
 
@@ -479,17 +481,23 @@ TEST(MessageBox, ButtonSetsTextsAndAnswersThroughThePrompter)
     }
 }
 
-// A short question under a long title: the box is wide enough for the title.
+// A short answer under a long title (a screen's caption with the working
+// year): the box is wide enough for the whole title in a title bar's font,
+// larger than the box's own.
 TEST(MessageBox, IsAsWideAsItsTitle)
 {
-    const QString baslik = QStringLiteral("Okul Bilgileri Kaydedilmeden Çıkılıyor");
-    forms::MessageBox box({QStringLiteral("Emin misiniz?"), baslik, sys::vbYesNo, nullptr});
-    box.show();
-    QApplication::processEvents();
-    QFont kalin = box.font();
-    kalin.setBold(true);
-    EXPECT_GE(box.width(), QFontMetrics(kalin).horizontalAdvance(baslik) + forms::MessageBox::kTitleBarRoom);
-    box.done(0);
+    for (const QString& baslik : {QStringLiteral("Okul Bilgileri Kaydedilmeden Çıkılıyor"),
+                                  QStringLiteral("EVCİ ÖĞRENCİ İZİN TAKİBİ - 2026-2027 Öğretim Yılı")}) {
+        forms::MessageBox box({QStringLiteral("Kaydedildi."), baslik, sys::vbOKOnly, nullptr});
+        box.show();
+        QApplication::processEvents();
+        QFont baslikYazisi = box.font();
+        baslikYazisi.setBold(true);
+        baslikYazisi.setPointSizeF(std::max(11.0, baslikYazisi.pointSizeF()));
+        EXPECT_GE(box.width(), QFontMetrics(baslikYazisi).horizontalAdvance(baslik) + forms::MessageBox::kTitleBarRoom)
+            << qPrintable(baslik);
+        box.done(0);
+    }
 }
 
 TEST(MessageBox, EnterAnswersTheDefaultButton)
@@ -530,6 +538,75 @@ TEST(MessageBox, ABoxRaisedWhileItsScreenOpensStandsOverTheScreen)
     EXPECT_NEAR(boxAt.center().y(), sf.center().y(), 3);
     EXPECT_TRUE(active);
     screen.done(0);
+}
+
+// A box raised while a screen opens without naming the screen as its owner
+// (a load of the screen's constructor that fails, say) stands over the
+// screen too, not over the window that was active before.
+TEST(MessageBox, ABoxWithoutAnOwnerRaisedWhileAScreenOpensStandsOverIt)
+{
+    QWidget owner;
+    owner.setGeometry(100, 100, 900, 600);
+    ASSERT_TRUE(showActive(owner));
+    QRect boxAt;
+    whenModal<forms::MessageBox>([&](forms::MessageBox* box) {
+        settle();
+        boxAt = box->frameGeometry();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    forms::WidgetPrompter prompter;
+    forms::Dialog screen(&owner);
+    screen.setClientSizeTwips(4000, 2000);
+    screen.setCentring(forms::Dialog::Centring::OnScreen);
+    EXPECT_EQ(forms::openingScreen(), &screen);
+    EXPECT_EQ(prompter.message({QStringLiteral("Kayıt okunamadı."), QStringLiteral("Dikkat"), sys::vbOKOnly, nullptr}),
+              sys::vbOK);
+    screen.show();
+    settle();
+    EXPECT_EQ(forms::openingScreen(), nullptr);
+    const QRect sf = screen.frameGeometry();
+    EXPECT_NEAR(boxAt.center().x(), sf.center().x(), 3) << "screen at " << sf.x() << ',' << sf.y();
+    EXPECT_NEAR(boxAt.center().y(), sf.center().y(), 3);
+    screen.done(0);
+}
+
+// An answer has a key of its own, pressed with Alt ("&Evet", "&Hayır"); a
+// letter without Alt answers nothing, and Enter after an Alt+letter that
+// names no answer still answers the preselected one.
+TEST(MessageBox, AnswersByAltKeysNeverByAPlainLetter)
+{
+    struct Row {
+        std::function<void(QWidget*)> keys;
+        int answer;
+    };
+    const auto alt = [](Qt::Key k, const char* t) {
+        return [k, t](QWidget* w) { QTest::sendKeyEvent(QTest::Click, w, k, QString::fromLatin1(t), Qt::AltModifier); };
+    };
+    const Row rows[] = {
+        {alt(Qt::Key_H, "h"), sys::vbNo},
+        {alt(Qt::Key_E, "e"), sys::vbYes},
+        {[&](QWidget* w) { QTest::keyClick(w, Qt::Key_E); QTest::keyClick(w, Qt::Key_Return); }, sys::vbNo},
+        {[&](QWidget* w) { alt(Qt::Key_N, "n")(w); QTest::keyClick(w, Qt::Key_Return); }, sys::vbNo},
+    };
+    int i = 0;
+    for (const Row& r : rows) {
+        QStringList texts;
+        bool answered = false;
+        whenModal<forms::MessageBox>([&](forms::MessageBox* box) {
+            settle();
+            texts = box->buttonTexts();
+            r.keys(QApplication::focusWidget() ? QApplication::focusWidget() : box);
+            // A key presses its button as a click does, a moment later.
+            answered = QTest::qWaitFor([box] { return !box->isVisible(); }, 1000);
+            if (box->isVisible())
+                box->done(0);
+        });
+        EXPECT_EQ(forms::msgBox(nullptr, "Evci bilgileri kaydedilsin mi?", sys::vbYesNo | sys::vbDefaultButton2), r.answer)
+            << i;
+        EXPECT_TRUE(answered) << i;
+        EXPECT_EQ(texts, QStringList({"Evet", "Hayır"})) << i;
+        ++i;
+    }
 }
 
 TEST(MessageBox, EscapeAndCloseAsOnWindows)
@@ -1064,6 +1141,47 @@ TEST(KeyFilters, LimitedTextEditCutsTypingAndPastes)
     EXPECT_EQ(memo.length(), 10);
     memo.setMaxLength(4);
     EXPECT_EQ(memo.toPlainText(), "ABCD");
+}
+
+// A value longer than the box's limit (its column's width) is never cut:
+// the key that would pass the limit, or a paste that would, is refused
+// whole and the box says why; what fits goes in. A line box, a grid cell's
+// editor and a multi-line box alike.
+TEST(KeyFilters, WhatPassesTheLengthLimitIsRefusedWithAWordNeverCut)
+{
+    forms::installLengthLimitWord(*qApp);
+    QWidget w;
+    auto* satir = new QLineEdit(&w);
+    satir->setMaxLength(10);
+    auto* alan = new forms::LimitedTextEdit(&w);
+    alan->setMaxLength(10);
+    alan->move(0, 40);
+    ASSERT_TRUE(showActive(w));
+    const auto soz = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+    for (QWidget* kutu : std::initializer_list<QWidget*>{satir, alan}) {
+        const auto metin = [kutu] {
+            auto* l = qobject_cast<QLineEdit*>(kutu);
+            return l ? l->text() : static_cast<QPlainTextEdit*>(kutu)->toPlainText();
+        };
+        kutu->setFocus();
+        QToolTip::hideText();
+        QTest::keyClicks(kutu, "08:00-17:0");
+        EXPECT_EQ(soz(), QString());
+        QTest::keyClick(kutu, Qt::Key_0);
+        EXPECT_EQ(metin(), "08:00-17:0");
+        EXPECT_EQ(soz(), forms::tooLongText(10));
+        // A paste that would pass the limit leaves the box as it was.
+        QTest::keyClick(kutu, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(kutu, Qt::Key_Delete);
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(QStringLiteral("08:00-17:00"));
+        QTest::keyClick(kutu, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(metin(), QString());
+        EXPECT_EQ(soz(), forms::tooLongText(10));
+        QApplication::clipboard()->setText(QStringLiteral("8:00-17:00"));
+        QTest::keyClick(kutu, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(metin(), "8:00-17:00");
+    }
 }
 
 TEST(KeyFilters, SelectAllOnFocus)

@@ -1026,7 +1026,7 @@ TEST(GridKeys, TabLeavesAListAndAnEmptyGridAtOnce)
 // untouched gets no second one after it, and Escape takes it back (also
 // with a cell opened on it and nothing typed), telling the screen. A row
 // typed into stays; a row added by code is no new row.
-TEST(GridRows, EnterPastTheEndAddsARowAndEscapeTakesBackAnUntouchedOne)
+TEST(GridRows, EnterPastTheEndAddsARowAndEscapeTakesBackWhatIsNotStored)
 {
     auto g = makeGrid(2, 2);
     const auto ekle = [&g] {
@@ -1062,16 +1062,38 @@ TEST(GridRows, EnterPastTheEndAddsARowAndEscapeTakesBackAnUntouchedOne)
     EXPECT_EQ(g->activeRow(), 2);
     EXPECT_EQ(geriAlinan, QList<int>{3});
 
-    // A new row typed into is kept: Escape only ends the typing.
+    // What is being typed into the new row is not stored: Escape takes it
+    // back with the row, before the screen's own Escape sees the key.
+    int screensEscape = 0;
+    QObject::connect(g.get(), &Grid::keyDownEvent, [&](KeyDownEvent* e) { screensEscape += e->vk == 27; });
     g->setActiveCell(2, 2);
     g->key(13, 0, QChar(13));
     g->typeText("101");
     EXPECT_EQ(g->key(27), KeyOutcome::Consumed);
+    EXPECT_EQ(g->maxRows(), 2);
+    EXPECT_EQ(screensEscape, 0);
+    EXPECT_EQ(geriAlinan, (QList<int>{3, 3}));
+    // A row whose typing the user finished is kept (the screen stores it).
+    g->setActiveCell(2, 2);
+    g->key(13, 0, QChar(13));
     g->typeText("101");
     g->key(13, 0, QChar(13));
     EXPECT_EQ(g->key(27), KeyOutcome::NotHandled);
     EXPECT_EQ(g->maxRows(), 3);
     EXPECT_EQ(g->text(3, 1), "101");
+    // Typing into a stored row: Escape takes the typing back, the row stays.
+    g->setActiveCell(3, 1);
+    g->typeText("7");
+    ASSERT_TRUE(g->editMode());
+    EXPECT_EQ(g->key(27), KeyOutcome::Consumed);
+    EXPECT_FALSE(g->editMode());
+    EXPECT_EQ(g->text(3, 1), "101");
+    EXPECT_EQ(g->maxRows(), 3);
+    // With nothing typed the open cell closes and Escape goes on to the screen.
+    g->setEditMode(true);
+    EXPECT_EQ(g->key(27), KeyOutcome::NotHandled);
+    EXPECT_FALSE(g->editMode());
+    EXPECT_EQ(screensEscape, 2);
 
     // Rows changed by code since: the mark is gone.
     g->markNewRow(3);
@@ -1080,5 +1102,5 @@ TEST(GridRows, EnterPastTheEndAddsARowAndEscapeTakesBackAnUntouchedOne)
     g->setActiveCell(3, 1);
     EXPECT_EQ(g->key(27), KeyOutcome::NotHandled);
     EXPECT_EQ(g->maxRows(), 3);
-    EXPECT_EQ(geriAlinan.size(), 1);
+    EXPECT_EQ(geriAlinan.size(), 2);
 }

@@ -190,3 +190,51 @@ TEST(ProcessRunner, OpenPathOrUrlTellsAddressesFromFiles)
     EXPECT_EQ(fake.calls[3].url, QUrl::fromLocalFile(dir.path() + "/Rapor.PDF"));
     EXPECT_EQ(fake.calls[4].url.scheme(), "mailto");
 }
+
+// The desktop's opener ends with a failure when no program takes the file
+// (xdg-open: "no method available", exit 3): that is no success. One that
+// ends well, or still runs the viewer when the wait is over, opened it.
+TEST(ProcessRunner, OpenUrlJudgesTheOpenerByItsExit)
+{
+    ScratchDir dir;
+    const QByteArray savedPath = qgetenv("PATH");
+    struct Case {
+        const char* name;
+        int exitCode;
+        const char* sleep;
+        bool present;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"no program for the kind", 3, "0", true, false},
+        {"the viewer failed", 4, "0", true, false},
+        {"handed to the viewer", 0, "0", true, true},
+        {"runs the viewer itself", 0, "5", true, true},
+        {"no opener at all", 0, "0", false, false},
+    };
+    for (const Case& c : cases) {
+        const QString opener = dir.file("xdg-open");
+        QFile::remove(opener);
+        QFile::remove(opener + ".args");
+        if (c.present) {
+            // Only this opener on the search path: the machine's own is not found.
+            testsupport::writeBytes(opener, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.args'\n/bin/sleep %2\nexit %3\n")
+                                                .arg(opener, QString::fromLatin1(c.sleep))
+                                                .arg(c.exitCode)
+                                                .toUtf8());
+            QFile::setPermissions(opener, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", dir.path().toLocal8Bit());
+        QtProcessRunner runner;
+        runner.setOpenerWait(300);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_EQ(runner.openUrl(QUrl::fromLocalFile(dir.file("Rapor.pdf"))), c.opened) << c.name;
+        EXPECT_LT(t.elapsed(), 3000) << c.name;
+        qputenv("PATH", savedPath);
+        if (c.present) {
+            EXPECT_EQ(testsupport::readBytes(opener + ".args"), QUrl::fromLocalFile(dir.file("Rapor.pdf")).toEncoded())
+                << c.name;
+        }
+    }
+}
