@@ -13,14 +13,18 @@
 // The save is keyed by what was loaded: it writes only the day-string(s) the
 // load was made for, only for the rows loaded, and on each row only the slots
 // the user changed since the load (laid over the string stored now, so a
-// concurrent save of other slots survives). Before anything is written the
-// write right of the node is checked and every row is checked: a row is
-// created only for a number that has an OgrenciGenel row in the same file.
-// Then one transaction. A refused or failed save shows a Turkish message
-// naming the row and the file, writes nothing and keeps the edits; after a
-// save the copies hold what was stored.
+// concurrent save of other slots survives). The write right of the node is
+// checked first; then every row is compared with what is stored now, with no
+// write lock held: a row is created only for a number that has an
+// OgrenciGenel row in the same file, and a slot another copy changed too is
+// asked about once ("Hayır" keeps the stored slot). Then one short
+// transaction writes each row only while it is still as compared (else it is
+// compared again). A refused or failed save shows a Turkish message naming
+// the row and the file, writes nothing and keeps the edits; after a save the
+// copies hold what was stored.
 
 #include "attendance/GunDizisi.h"
+#include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
 #include <QHash>
@@ -82,6 +86,9 @@ public:
     // after the day-strings are written, also when no day-string changed; a
     // failure in it rolls the whole save back.
     bool kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek);
+    // `sor` asks about the slots another copy changed too since the load
+    // (the screen's "Kayıt Değişmiş" box by default).
+    bool kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek, const core::DegisiklikSorucu& sor);
 
     db::Database& dosya() { return dosya_; }
     QString dosyaAdi() const;

@@ -31,10 +31,13 @@ constexpr int kTurSayisi = int(std::size(kTurler));
 
 QString Kirp(const grid::Grid& g, int r, int c) { return core::GetSprText(g, r, c, true); }
 
-// A row is stored only for a confirmed student: a number and both names.
-bool SatirTamam(const grid::Grid& g, int r, int noSutunu, int adiSutunu, int soyadiSutunu)
+// A row is stored only for a confirmed student: a number, and what the
+// check (or the load) wrote beside it. A student stored without a surname
+// (or a class) is a student still.
+bool SatirTamam(const grid::Grid& g, int r)
 {
-    return !Kirp(g, r, noSutunu).isEmpty() && !Kirp(g, r, adiSutunu).isEmpty() && !Kirp(g, r, soyadiSutunu).isEmpty();
+    return !Kirp(g, r, kEoNo).isEmpty()
+        && !(Kirp(g, r, kEoSinif).isEmpty() && Kirp(g, r, kEoAdi).isEmpty() && Kirp(g, r, kEoSoyadi).isEmpty());
 }
 
 qint64 Sayi(const QString& metin)
@@ -157,7 +160,11 @@ QString AdsizEtutUyarisi(const QList<EtutDonemi>& donemler)
 }
 
 EtutDevamsizlikGirisi::EtutDevamsizlikGirisi(db::Database dosya, QString dugum, QList<EtutDonemi> donemler)
-    : dosya_(std::move(dosya)), dugum_(std::move(dugum)), donemler_(std::move(donemler))
+    : dosya_(std::move(dosya)),
+      dugum_(std::move(dugum)),
+      donemler_(std::move(donemler)),
+      yuklenen_(QStringLiteral("ETUTDEVAM"),
+                {QStringLiteral("TXTTARIH"), QStringLiteral("LNGETUTNO"), QStringLiteral("LNGOGRNO")})
 {
 }
 
@@ -168,6 +175,12 @@ QString EtutDevamsizlikGirisi::yukluTarih() const { return yuklu() ? core::Tarih
 QString EtutDevamsizlikGirisi::saat(int etutNo) const
 {
     return etutNo >= 1 && etutNo <= donemler_.size() ? donemler_.at(etutNo - 1).saat : QString();
+}
+
+QString EtutDevamsizlikGirisi::baslik(int etutNo) const
+{
+    const QString b = etutNo >= 1 && etutNo <= donemler_.size() ? donemler_.at(etutNo - 1).baslik.trimmed() : QString();
+    return b.isEmpty() ? QStringLiteral("%1. etüt").arg(etutNo) : b;
 }
 
 EtutDevamsizlikGirisi::Ogrenci EtutDevamsizlikGirisi::OgrenciOku(qint64 no)
@@ -231,7 +244,16 @@ void EtutDevamsizlikGirisi::bosalt()
 {
     yukluTarih_.clear();
     yukluEtut_ = 0;
-    odalar_.clear();
+    slotlar_.clear();
+    yuklenen_.temizle();
+    notlar_.clear();
+}
+
+void EtutDevamsizlikGirisi::slotuHatirla(const db::Recordset& rs, int etut, qint64 no)
+{
+    const db::Params k = anahtar(yukluTarih_, etut, no);
+    if (!yuklenen_.iceriyor(k)) slotlar_.append({no, etut});
+    yuklenen_.hatirla(k, rs);
 }
 
 QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QString& tarih, int etutNo)
@@ -240,20 +262,22 @@ QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QStr
     g.setMaxRows(0);
     QList<qint64> bilinmeyen;
     const QString d = core::TarihParcala(tarih).trimmed();
+    yukluTarih_ = d;
     {
         db::Transaction okuma(dosya_, db::Transaction::Read);
         db::Recordset rs = dosya_.query(
-            QStringLiteral("SELECT LNGOGRNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO FROM ETUTDEVAM "
+            QStringLiteral("SELECT LNGOGRNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO, TXTSAAT FROM ETUTDEVAM "
                            "WHERE TXTTARIH=? AND LNGETUTNO=? ORDER BY rowid"),
             {d, etutNo});
         QSet<qint64> gorulen;
         for (; !rs.eof(); rs.moveNext()) {
             const qint64 no = rs.fields(0).asInt();
-            // Two rows of one student (two workstations saved at once) show
-            // once; the save then keeps one.
+            // Two rows of one student (stored by an older save) show once;
+            // the save treats them as the one slot they are.
             if (gorulen.contains(no)) continue;
             gorulen.insert(no);
             if (!satirEkle(g, no, bilinmeyen)) continue;
+            slotuHatirla(rs, etutNo, no);
             const int r = g.maxRows();
             const qint64 oda = rs.fields(3).asInt();
             g.setText(r, kEoOda, oda ? QString::number(oda) : QString());
@@ -262,7 +286,6 @@ QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QStr
         }
     }
     if (g.maxRows() == 0) g.setMaxRows(1);
-    yukluTarih_ = d;
     ogrenciBazli_ = true;
     yukluEtut_ = etutNo;
     return bilinmeyen;
@@ -275,10 +298,11 @@ QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString
     QList<qint64> bilinmeyen;
     const QString d = core::TarihParcala(tarih).trimmed();
     const int gosterilen = int(gosterilenDonemler().size());
+    yukluTarih_ = d;
     {
         db::Transaction okuma(dosya_, db::Transaction::Read);
         db::Recordset rs = dosya_.query(
-            QStringLiteral("SELECT LNGOGRNO, LNGETUTNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO FROM ETUTDEVAM "
+            QStringLiteral("SELECT LNGOGRNO, LNGETUTNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO, TXTSAAT FROM ETUTDEVAM "
                            "WHERE TXTTARIH=? AND LNGETUTNO BETWEEN 1 AND ? ORDER BY LNGOGRNO, rowid"),
             {d, gosterilen});
         qint64 onceki = 0;
@@ -296,11 +320,11 @@ QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString
             const int r = g.maxRows();
             g.setComboIndex(r, kEbEtut1 + etut - 1, EtutTuruPozisyonu(rs.fields(2).asString()));
             g.setText(r, kEbAciklama, rs.fields(3).asString().trimmed());
-            if (const qint64 oda = rs.fields(4).asInt()) odalar_.insert({no, etut}, oda);
+            notlar_.insert(no, rs.fields(3).asString().trimmed());
+            slotuHatirla(rs, etut, no);
         }
     }
     g.setMaxRows(g.maxRows() + 1);
-    yukluTarih_ = d;
     ogrenciBazli_ = false;
     yukluEtut_ = 0;
     return bilinmeyen;
@@ -309,20 +333,25 @@ QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString
 QList<EtutDevamsizlikGirisi::Yazilacak> EtutDevamsizlikGirisi::yazilacaklar(const grid::Grid& g) const
 {
     QList<Yazilacak> l;
+    QSet<qint64> gorulen;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        if (!SatirTamam(g, r, kEoNo, kEoAdi, kEoSoyadi)) continue;
+        if (!SatirTamam(g, r)) continue;
         const qint64 no = Sayi(Kirp(g, r, kEoNo));
+        if (no <= 0 || gorulen.contains(no)) continue;
+        gorulen.insert(no);
         if (ogrenciBazli_) {
             const QString tur = EtutTuruHarfi(g.comboIndex(r, kEoTur));
             if (tur.isEmpty()) continue;
-            l.append({no, yukluEtut_, saat(yukluEtut_), tur, QLatin1Char(' ') + g.text(r, kEoAciklama),
-                      Sayi(QLatin1Char('0') + Kirp(g, r, kEoOda))});
+            l.append({no, yukluEtut_, tur, QLatin1Char(' ') + g.text(r, kEoAciklama),
+                      Sayi(QLatin1Char('0') + Kirp(g, r, kEoOda)), true});
         } else {
+            const QString not_ = g.text(r, kEbAciklama);
+            const auto gosterilen = notlar_.constFind(no);
+            const bool notDegisti = gosterilen == notlar_.constEnd() || *gosterilen != not_.trimmed();
             for (const EtutDonemi& e : gosterilenDonemler()) {
                 const int secili = g.comboIndex(r, kEbEtut1 + e.no - 1);
                 if (secili < 1) continue;  // the blank item or nothing: no row
-                l.append({no, e.no, e.saat, EtutTuruHarfi(secili), QLatin1Char(' ') + g.text(r, kEbAciklama),
-                          odalar_.value({no, e.no}, 0)});
+                l.append({no, e.no, EtutTuruHarfi(secili), QLatin1Char(' ') + not_, 0, notDegisti});
             }
         }
     }
@@ -335,7 +364,7 @@ void EtutDevamsizlikGirisi::TarihGecersizUyarisi(QObject* sahip)
                              QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, sahip});
 }
 
-bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip)
+bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor)
 {
     if (!yuklu()) {
         TarihGecersizUyarisi(sahip);
@@ -349,28 +378,54 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip)
     if (!core::YazmaYetkisiniSor(dugum_, sahip)) return false;
 
     const QList<Yazilacak> satirlar = yazilacaklar(g);
-    QList<int> etutler;
-    if (ogrenciBazli_)
-        etutler << yukluEtut_;
-    else
-        for (const EtutDonemi& e : gosterilenDonemler()) etutler << e.no;
-    try {
-        db::Transaction tx(dosya_);
-        // Exactly the periods the grid holds; the rows of every other period
-        // of the date stay.
-        for (int etut : etutler)
-            dosya_.execute(QStringLiteral("DELETE FROM ETUTDEVAM WHERE TXTTARIH=? AND LNGETUTNO=?"),
-                           {yukluTarih_, etut}, db::FailOnError);
-        for (const Yazilacak& y : satirlar) {
-            // A period given no time in the year's settings: the column takes
-            // no empty text, so the absence is stored without a time instead
-            // of the whole save being refused.
-            const db::Value saat = y.saat.isEmpty() ? db::Value() : db::Value(y.saat);
-            dosya_.execute(QStringLiteral("INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO, TXTSAAT, "
-                                          "TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO) VALUES (?,?,?,?,?,?,?)"),
-                           {y.no, yukluTarih_, y.etut, saat, y.tur, y.aciklama, y.oda}, db::FailOnError);
+    const auto turGorunumu = [](const QString& sutun, const db::Value& deger) {
+        if (sutun == QLatin1String("TXTDEVAMSIZLIKTURU")) {
+            const int p = EtutTuruPozisyonu(deger.asString());
+            return p > 0 ? EtutTuruOgeleri().at(p) : QStringLiteral("(boş)");
         }
-        tx.commit();
+        return deger.asString().trimmed();
+    };
+    core::KayitPlani plan;
+    QSet<QPair<qint64, int>> gridde;
+    for (const Yazilacak& y : satirlar) {
+        gridde.insert({y.no, y.etut});
+        const db::Params k = anahtar(yukluTarih_, y.etut, y.no);
+        const QString ad = QStringLiteral("%1 numaralı öğrenci, %2").arg(y.no).arg(baslik(y.etut));
+        // A period given no time in the year's settings: the column takes
+        // no empty text, so the absence is stored without a time.
+        const QString s = saat(y.etut);
+        const db::Value saatDegeri = s.isEmpty() ? db::Value() : db::Value(s);
+        QList<core::YazilacakAlan> alanlar{
+            {QStringLiteral("TXTDEVAMSIZLIKTURU"), y.tur, ad + QStringLiteral(": Devamsızlık Türü")}};
+        const bool odaYazilir = ogrenciBazli_ || !yuklenen_.iceriyor(k);
+        if (odaYazilir) alanlar.append({QStringLiteral("LNGODANO"), y.oda, ad + QStringLiteral(": Oda")});
+        if (y.notDegisti || !yuklenen_.iceriyor(k))
+            alanlar.append({QStringLiteral("TXTACIKLAMA"), y.aciklama, ad + QStringLiteral(": Açıklama")});
+        if (yuklenen_.iceriyor(k)) {
+            // A slot the clerk left as loaded is not his to write.
+            QList<core::YazilacakAlan> degisen = alanlar;
+            yuklenen_.degismeyenleriCikar(k, degisen);
+            if (degisen.isEmpty()) continue;
+            alanlar.append({QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")});
+            core::PlanKaydi p{&yuklenen_, k, alanlar, core::PlanKaydi::Duzenle, turGorunumu, ad};
+            p.atlanabilir = true;
+            plan.ekle(std::move(p));
+        } else {
+            alanlar.prepend({QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")});
+            core::PlanKaydi p{&yuklenen_, k, alanlar, core::PlanKaydi::Ekle, turGorunumu, ad};
+            p.eklenmisseSor = true;
+            plan.ekle(std::move(p));
+        }
+    }
+    // A loaded slot the clerk emptied (the blank item, the row deleted).
+    for (const auto& [no, etut] : slotlar_)
+        if (!gridde.contains({no, etut}))
+            plan.ekle({&yuklenen_, anahtar(yukluTarih_, etut, no), {}, core::PlanKaydi::Sil, {},
+                       QStringLiteral("%1 numaralı öğrenci, %2").arg(no).arg(baslik(etut))});
+
+    core::KayitSonucu sonuc;
+    try {
+        sonuc = plan.kaydet(dosya_, sor ? sor : core::SoruKutusu(sahip));
     } catch (const db::Error&) {
         sys::prompter().message(
             {QStringLiteral("%1 tarihli etüt devamsızlıkları %2 dosyasına yazılamadı; kayıtlı devamsızlıklar "
@@ -379,6 +434,35 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip)
              sys::programTitle(), sys::vbOKOnly | sys::vbCritical, sahip});
         return false;
     }
+    if (!sonuc.kaydedildi()) {
+        sys::prompter().message({sonuc.mesaj(plan), sys::programTitle(), sys::vbOKOnly | sys::vbExclamation, sahip});
+        return false;
+    }
+    // Slots of the grid gone meanwhile stay gone: the clerk is told which.
+    QStringList gidenler;
+    for (int i : sonuc.atlananlar) {
+        gidenler << plan.kayit(i).ad;
+        const db::Params& k = plan.kayit(i).anahtar;
+        yuklenen_.unut(k);
+        slotlar_.removeAll(QPair<qint64, int>{k.at(2).asInt(), int(k.at(1).asInt())});
+    }
+    // What is stored now is what the screen loaded from here on.
+    for (int i = 0; i < plan.boyut(); ++i) {
+        const core::PlanKaydi& p = plan.kayit(i);
+        const QPair<qint64, int> slot{p.anahtar.at(2).asInt(), int(p.anahtar.at(1).asInt())};
+        if (p.islem == core::PlanKaydi::Sil)
+            slotlar_.removeAll(slot);
+        else if (p.islem == core::PlanKaydi::Ekle && yuklenen_.iceriyor(p.anahtar) && !slotlar_.contains(slot))
+            slotlar_.append(slot);
+    }
+    if (!ogrenciBazli_)
+        for (const Yazilacak& y : satirlar) notlar_.insert(y.no, y.aciklama.trimmed());
+    if (!gidenler.isEmpty())
+        sys::prompter().message(
+            {QStringLiteral("Şu devamsızlıklar ekrana getirildikten sonra başka bir yerden silinmiş; geri "
+                            "eklenmedi:\n%1\nDiğer değişiklikleriniz kaydedildi.")
+                 .arg(gidenler.join(u'\n')),
+             sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
     return true;
 }
 

@@ -2,19 +2,25 @@
 // The data side of the study-hall attendance entry: the kinds of a kind cell,
 // the grids of the two ways of entry (by student: one period; by period: the
 // year's first five periods side by side), the student check of a typed
-// number, the load of a date (and period) and the save that replaces them.
+// number, the load of a date (and period) and its save.
 //
-// A load remembers what it was made for: the date, the way of entry and the
-// periods it shows, with their times. The save writes the grid under exactly
-// those, whatever the screen shows as chosen since, and deletes only the rows
-// of those periods of that date, in one transaction with the inserts, after
-// the write right of the node was checked. Rows of periods the grid does not
-// show (a sixth period, say) are never read into it nor deleted. Two
-// workstations saving the same date and period: the last save wins.
+// A load remembers what it was made for (the date, the way of entry, the
+// periods it shows, with their times) and each stored slot (student, period)
+// it read. The save works under exactly those, whatever the screen shows as
+// chosen since, after the write right of the node was checked, slot by slot:
+// a slot the clerk left as loaded is not written (another copy's change to it
+// stays); a slot he changed is written with only what he changed, a change
+// another copy made to the same slot asked about first; a slot he emptied is
+// deleted; a slot he filled is added, or asked about when another copy filled
+// it meanwhile. A loaded slot another copy deleted is not added back: the
+// clerk is told which. Rows of periods the grid does not show, of students
+// the grid does not hold, and of students no longer in the file are never
+// touched.
 //
 // The screen always works on KONAKLIK.MDB of the year, whatever the archive
 // mode; the grids are plain grid models, so all of this runs without a window.
 
+#include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
 #include <QHash>
@@ -122,10 +128,12 @@ public:
     // The warning of a save whose date box holds no valid date.
     static void TarihGecersizUyarisi(QObject* sahip);
 
-    // Replaces the stored rows of the loaded date and periods with what the
-    // grid holds. False (message shown, nothing changed, the grid as it was)
-    // when nothing was loaded, without the write right, or on a failure.
-    bool Kaydet(const grid::Grid& g, QObject* sahip = nullptr);
+    // Stores the clerk's changes to the slots of the loaded date and periods
+    // (see the top of this file); `sor` asks about a slot another copy
+    // changed too (empty: the screen's "Kayıt Değişmiş" box). False (message
+    // shown, nothing changed, the grid as it was) when nothing was loaded,
+    // without the write right, or on a failure.
+    bool Kaydet(const grid::Grid& g, QObject* sahip = nullptr, const core::DegisiklikSorucu& sor = {});
 
     QString dosyaAdi() const;
 
@@ -133,11 +141,15 @@ private:
     struct Yazilacak {
         qint64 no;
         int etut;
-        QString saat, tur, aciklama;
+        QString tur, aciklama;
         qint64 oda;
+        bool notDegisti;    // the clerk changed the note shown at the load
     };
     QList<Yazilacak> yazilacaklar(const grid::Grid& g) const;
+    static db::Params anahtar(const QString& tarih, int etut, qint64 no) { return {tarih, etut, no}; }
+    void slotuHatirla(const db::Recordset& rs, int etut, qint64 no);
     QString saat(int etutNo) const;
+    QString baslik(int etutNo) const;   // the period as a message names it
     void satiriDoldur(grid::Grid& g, int satir, qint64 no, const Ogrenci& o) const;
     // A loaded row of a student: appended and filled, or (no such student)
     // the number noted and false.
@@ -149,9 +161,12 @@ private:
     QString yukluTarih_;  // stored form "yyyymmdd"
     bool ogrenciBazli_ = true;
     int yukluEtut_ = 0;
-    // By period: the room stored with each (student, period) loaded, written
-    // back with the row, since that grid has no room column.
-    QHash<QPair<qint64, int>, qint64> odalar_;
+    // The slots loaded (student, period), in the order read, and their
+    // stored values.
+    QList<QPair<qint64, int>> slotlar_;
+    core::YuklenenDegerler yuklenen_;
+    // By period: the note each student's row showed at the load.
+    QHash<qint64, QString> notlar_;
 };
 
 }  // namespace attendance

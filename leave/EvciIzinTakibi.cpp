@@ -1,6 +1,7 @@
 #include "leave/EvciIzinTakibi.h"
 
 #include "core/Degerler.h"
+#include "core/KayitPlani.h"
 #include "core/Tarih.h"
 #include "core/Yetki.h"
 #include "platform/db/Database.h"
@@ -256,7 +257,7 @@ bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QS
 
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
                          const QString& bitMetni, QObject* sahip, const std::optional<ListelenenAralik>& listelenen,
-                         const core::YuklenenDegerler* yuklenen)
+                         core::YuklenenDegerler* yuklenen)
 {
     if (!core::DegisiklikYetkisiVarmi(dugum, sahip))
         return false;
@@ -276,112 +277,124 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
                                  sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, sahip}) != sys::vbYes)
         return false;
 
-    qint64 hataliNo = 0;
+    // Each listed student's departure as the grid writes it (none when
+    // "Çıktı" is not ticked or the date is not valid).
+    struct Yazim {
+        qint64 no;
+        QDate cikis;
+        QList<core::YazilacakAlan> alanlar;
+    };
+    QList<Yazim> yazimlar;
+    QList<std::pair<qint64, QDate>> listelenenler;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
+        if (no <= 0)
+            continue;
+        const QDate cikis = HucreTarihi(g, r, CikisTarihi);
+        const bool yazilir = cikis.isValid() && core::N_TVAL(g.text(r, Cikti)) > 0;
+        listelenenler.append({no, yazilir ? cikis : QDate()});
+        if (!yazilir)
+            continue;
+        Yazim y{no, cikis, {}};
+        y.alanlar = {{QStringLiteral("Cikti"), QString::number(qint64(core::N_TVAL(g.text(r, Cikti)))),
+                      QStringLiteral("%1 Çıktı").arg(no)},
+                     {QStringLiteral("CikisSaati"), g.text(r, CikisSaati).trimmed(),
+                      QStringLiteral("%1 Çıkış Saati").arg(no)},
+                     {QStringLiteral("Dondu"), QString::number(qint64(core::N_TVAL(g.text(r, Dondu)))),
+                      QStringLiteral("%1 Döndü").arg(no)},
+                     {QStringLiteral("DonusSaati"), g.text(r, DonusSaati).trimmed(),
+                      QStringLiteral("%1 Dönüş Saati").arg(no)}};
+        // A return or due date cell without a valid date keeps the stored value.
+        if (const QDate donus = HucreTarihi(g, r, DonusTarihi); donus.isValid())
+            y.alanlar.append({QStringLiteral("DonusTarihi"), donus, QStringLiteral("%1 Döndüğü Tarihi").arg(no)});
+        if (const QDate donulecek = HucreTarihi(g, r, DonulecekTarih); donulecek.isValid())
+            y.alanlar.append(
+                {QStringLiteral("DonulecekTarih"), donulecek, QStringLiteral("%1 Döneceği Tarih").arg(no)});
+        yazimlar.append(y);
+    }
+
+    const core::DegerGorunumu gorunum = [](const QString& sutun, const db::Value& d) {
+        if (sutun == u"Cikti" || sutun == u"Dondu")
+            return core::N_TVAL(d.toVariant()) > 0 ? QStringLiteral("işaretli") : QStringLiteral("işaretsiz");
+        return d.isDate() ? TarihYazisi(d) : d.asString().trimmed();
+    };
+    const auto ad = [](qint64 no, const QDate& cikis) {
+        return QStringLiteral("%1 numaralı öğrencinin %2 tarihli çıkışı").arg(no).arg(core::TarihMetni(cikis));
+    };
     try {
-        db::Transaction tx(v);
-        // Each listed student's departure as the grid writes it (none when
-        // "Çıktı" is not ticked or the date is not valid).
-        struct Yazim {
-            qint64 no;
-            QDate cikis;
-            QList<core::YazilacakAlan> alanlar, hepsi;
-        };
-        QList<Yazim> yazimlar;
-        QList<std::pair<qint64, QDate>> listelenenler;
-        for (int r = 1; r <= g.maxRows(); ++r) {
-            const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
-            if (no <= 0)
-                continue;
-            const QDate cikis = HucreTarihi(g, r, CikisTarihi);
-            const bool yazilir = cikis.isValid() && core::N_TVAL(g.text(r, Cikti)) > 0;
-            listelenenler.append({no, yazilir ? cikis : QDate()});
-            if (!yazilir)
-                continue;
-            Yazim y{no, cikis, {}, {}};
-            y.alanlar = {{QStringLiteral("Cikti"), QString::number(qint64(core::N_TVAL(g.text(r, Cikti)))),
-                          QStringLiteral("%1 Çıktı").arg(no)},
-                         {QStringLiteral("CikisSaati"), g.text(r, CikisSaati).trimmed(),
-                          QStringLiteral("%1 Çıkış Saati").arg(no)},
-                         {QStringLiteral("Dondu"), QString::number(qint64(core::N_TVAL(g.text(r, Dondu)))),
-                          QStringLiteral("%1 Döndü").arg(no)},
-                         {QStringLiteral("DonusSaati"), g.text(r, DonusSaati).trimmed(),
-                          QStringLiteral("%1 Dönüş Saati").arg(no)}};
-            // A return or due date cell without a valid date keeps the stored value.
-            if (const QDate donus = HucreTarihi(g, r, DonusTarihi); donus.isValid())
-                y.alanlar.append({QStringLiteral("DonusTarihi"), donus, QStringLiteral("%1 Döndüğü Tarihi").arg(no)});
-            if (const QDate donulecek = HucreTarihi(g, r, DonulecekTarih); donulecek.isValid())
-                y.alanlar.append(
-                    {QStringLiteral("DonulecekTarih"), donulecek, QStringLiteral("%1 Döneceği Tarih").arg(no)});
-            y.hepsi = y.alanlar;
-            yazimlar.append(y);
+        // Without the list's reading, what is stored now counts as read: the
+        // grid is written over the listed students' departures of the range.
+        core::YuklenenDegerler simdiOkunan = YuklenenEvciIzinleri();
+        if (!yuklenen) {
+            db::Transaction okuma(v, db::Transaction::Read);
+            for (const auto& [no, yazilan] : listelenenler) {
+                for (db::Recordset rs = v.query(QStringLiteral("SELECT * FROM EvciIzinleri WHERE Konaklik_No=? AND "
+                                                               "CikisTarihi>=? AND CikisTarihi<=?"),
+                                                {no, bas, bit});
+                     !rs.eof(); rs.moveNext())
+                    simdiOkunan.hatirla({no, rs.fields(QStringLiteral("CikisTarihi")).value()}, rs);
+                if (yazilan.isValid())
+                    simdiOkunan.oku(v, {no, yazilan});
+            }
+            okuma.commit();
         }
-        // A departure the list read gets what the user changed; a value
-        // another copy stored since is written over only after one question.
-        if (yuklenen) {
-            const core::DegerGorunumu gorunum = [](const QString& sutun, const db::Value& d) {
-                if (sutun == u"Cikti" || sutun == u"Dondu")
-                    return core::N_TVAL(d.toVariant()) > 0 ? QStringLiteral("işaretli") : QStringLiteral("işaretsiz");
-                return d.isDate() ? TarihYazisi(d) : d.asString().trimmed();
-            };
-            core::DegisiklikSorusu soru;
-            for (Yazim& y : yazimlar)
-                soru.ekle(*yuklenen, v, {y.no, y.cikis}, y.alanlar, gorunum);
-            soru.sor(sahip);
+        core::YuklenenDegerler& okunan = yuklenen ? *yuklenen : simdiOkunan;
+
+        core::KayitPlani plan;
+        // A departure read gets what the clerk changed (a value another copy
+        // stored since is asked about); a departure the clerk makes is added,
+        // never written over one another copy stored meanwhile; one read that
+        // is gone meanwhile is not added back.
+        for (const Yazim& y : yazimlar) {
+            const bool okundu = okunan.iceriyor({y.no, y.cikis});
+            core::PlanKaydi k{&okunan, {y.no, y.cikis}, y.alanlar,
+                              okundu ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, gorunum,
+                              ad(y.no, y.cikis)};
+            k.atlanabilir = true;
+            plan.ekle(std::move(k));
         }
         // The departures of the range the grid no longer shows are deleted:
-        // with the list's reading, only those it read (one stored since by
-        // another copy stays); without it, every one of the listed students.
-        for (const auto& [no, yazilan] : listelenenler) {
-            if (!yuklenen) {
-                v.execute(QStringLiteral("DELETE FROM EvciIzinleri WHERE Konaklik_No=? AND CikisTarihi>=? AND "
-                                         "CikisTarihi<=?"),
-                          {no, bas, bit}, db::FailOnError);
-                continue;
-            }
-            QList<db::Value> silinecek;
-            for (db::Recordset rs = v.query(QStringLiteral("SELECT CikisTarihi FROM EvciIzinleri WHERE Konaklik_No=? "
-                                                           "AND CikisTarihi>=? AND CikisTarihi<=?"),
-                                            {no, bas, bit});
-                 !rs.eof(); rs.moveNext()) {
-                const db::Value d = rs.fields(0).value();
-                if (d.asDate() != yazilan && yuklenen->iceriyor({no, d}))
-                    silinecek.append(d);
-            }
-            for (const db::Value& d : silinecek)
-                v.execute(QStringLiteral("DELETE FROM EvciIzinleri WHERE Konaklik_No=? AND CikisTarihi=?"), {no, d},
-                          db::FailOnError);
+        // only those the list read (one stored since by another copy stays).
+        {
+            QList<std::pair<qint64, db::Value>> silinecek;
+            db::Transaction okuma(v, db::Transaction::Read);
+            for (const auto& [no, yazilan] : listelenenler)
+                for (db::Recordset rs = v.query(QStringLiteral("SELECT CikisTarihi FROM EvciIzinleri WHERE "
+                                                               "Konaklik_No=? AND CikisTarihi>=? AND CikisTarihi<=?"),
+                                                {no, bas, bit});
+                     !rs.eof(); rs.moveNext()) {
+                    const db::Value d = rs.fields(0).value();
+                    if (d.asDate() != yazilan && okunan.iceriyor({no, d}))
+                        silinecek.append({no, d});
+                }
+            okuma.commit();
+            for (const auto& [no, d] : silinecek)
+                plan.ekle({&okunan, {no, d}, {}, core::PlanKaydi::Sil, {}, ad(no, d.asDate())});
         }
-        for (const Yazim& y : yazimlar) {
-            hataliNo = y.no;
-            const bool var = v.scalar(QStringLiteral("SELECT Count(*) FROM EvciIzinleri WHERE Konaklik_No=? AND "
-                                                     "CikisTarihi=?"),
-                                      {y.no, y.cikis})
-                                 .asInt() > 0;
-            if (!var)
-                v.execute(QStringLiteral("INSERT INTO EvciIzinleri (Konaklik_No, CikisTarihi) VALUES (?, ?)"),
-                          {y.no, y.cikis}, db::FailOnError);
-            const QList<core::YazilacakAlan>& alanlar = var ? y.alanlar : y.hepsi;
-            if (alanlar.isEmpty())
-                continue;
-            QStringList atamalar;
-            db::Params p;
-            for (const core::YazilacakAlan& a : alanlar) {
-                atamalar << a.sutun + QStringLiteral("=?");
-                p.push_back(a.deger);
-            }
-            p.push_back(y.no);
-            p.push_back(y.cikis);
-            v.execute(QStringLiteral("UPDATE EvciIzinleri SET %1 WHERE Konaklik_No=? AND CikisTarihi=?")
-                          .arg(atamalar.join(QStringLiteral(", "))),
-                      p, db::FailOnError);
+
+        const core::KayitSonucu sonuc = plan.kaydet(v, core::SoruKutusu(sahip));
+        if (!sonuc.kaydedildi()) {
+            sys::prompter().message({sonuc.mesaj(plan), sys::programTitle(), sys::vbOKOnly | sys::vbExclamation, sahip});
+            return false;
         }
-        tx.commit();
+        QStringList gidenler, gelenler;
+        for (int i : sonuc.atlananlar)
+            (plan.kayit(i).islem == core::PlanKaydi::Ekle ? gelenler : gidenler) << plan.kayit(i).ad;
+        QStringList parcalar;
+        if (!gidenler.isEmpty())
+            parcalar << QStringLiteral("Ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi:\n%1")
+                            .arg(gidenler.join(u'\n'));
+        if (!gelenler.isEmpty())
+            parcalar << QStringLiteral("Siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı:\n%1")
+                            .arg(gelenler.join(u'\n'));
+        if (!parcalar.isEmpty())
+            sys::prompter().message({parcalar.join(QStringLiteral("\n\n"))
+                                         + QStringLiteral("\n\nDiğer evci bilgileri kaydedildi."),
+                                     sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
     } catch (const db::Error&) {
         sys::prompter().message(
-            {QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı (%2 numaralı öğrenci); hiçbir değişiklik "
-                            "kaydedilmedi.")
-                 .arg(QFileInfo(v.path()).fileName())
-                 .arg(hataliNo),
+            {QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.")
+                 .arg(QFileInfo(v.path()).fileName()),
              sys::programTitle(), sys::vbOKOnly | sys::vbCritical, sahip});
         return false;
     }

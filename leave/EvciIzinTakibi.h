@@ -83,19 +83,22 @@ bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QS
 
 // The save: the write right of `dugum`, both range boxes valid dates and the
 // start not after the end, and (when `listelenen` is given) the same range
-// the grid was listed for (else a message and nothing stored); deletes the
-// stored departures inside the range of the students the grid lists, then
-// writes every row that has left with a valid departure date; a return or
-// due date cell without a valid date keeps the stored value. One
-// transaction; a failure rolls back and is reported. True when stored.
-// With the departures the list read (`yuklenen`): only those the grid no
-// longer shows are deleted (one another copy stored since stays), a
-// departure read gets only what the user changed, and a value another copy
-// stored since is written over only after one question ("Hayır" keeps it).
+// the grid was listed for (else a message and nothing stored). Each listed
+// row that has left with a valid departure date is that departure: one the
+// list read (`yuklenen`) gets only what the user changed, a value another
+// copy stored since asked about first ("Hayır" keeps it); one the user made
+// is added, and when another copy stored the same departure meanwhile it is
+// not written over; one read that another copy deleted (unticked) since is
+// not added back; the user is told of both. The departures of the range the
+// list read and the grid no longer shows are deleted; one another copy
+// stored since stays. A return or due date cell without a valid date keeps
+// the stored value. Written in one short transaction; a failure is reported
+// and nothing is stored. Without `yuklenen`, what is stored at the save
+// counts as read. True when stored.
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
                          const QString& bitMetni, QObject* sahip = nullptr,
                          const std::optional<ListelenenAralik>& listelenen = std::nullopt,
-                         const core::YuklenenDegerler* yuklenen = nullptr);
+                         core::YuklenenDegerler* yuklenen = nullptr);
 
 // The attendance run's arguments of one grid row: a row that has left with
 // a valid departure date marks from it to the return date (when "Döndü" is

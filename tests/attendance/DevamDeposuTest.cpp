@@ -1,6 +1,7 @@
 #include "attendance/DevamDeposu.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -112,6 +113,70 @@ TEST_F(DevamDeposuTest, SaklanandakiBaskaSlotlarKorunur)
     EXPECT_EQ(s.size(), 374);
     EXPECT_EQ(s.left(3), "Ed ");
     EXPECT_EQ(d.dizi(1, Dizi::Sabah)->metin(), s);  // the copy shows what was stored
+}
+
+// Copy A loads the morning strings, another copy of the program (its own
+// process, its own load and save) stores, then A saves the one day it
+// changed (student 1, slot 5). The day both changed is asked about ("Hayır"
+// keeps the other copy's code); everything else the other copy stored stays.
+TEST_F(DevamDeposuTest, BaskaKopyaninKaydiYuklemeIleKayitArasinda)
+{
+    struct Durum {
+        const char* ad;
+        qint64 bNo;     // the other copy's student and slot ('d')
+        int bSira;
+        int cevap;      // -1: no question expected
+        QChar bir5, bir6, iki5;   // stored afterwards: student 1 slots 5 and 6, student 2 slot 5
+    };
+    const Durum durumlar[] = {
+        {"same day, Hayır", 1, 5, sys::vbNo, u'd', u' ', u' '},
+        {"same day, Evet", 1, 5, sys::vbYes, u'i', u' ', u' '},
+        {"other day of the student", 1, 6, -1, u'i', u'd', u' '},
+        {"other student", 2, 5, -1, u'i', u' ', u'd'},
+        {"row added by the other", 3, 6, -1, u'i', u' ', u' '},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        ogrenci(yil_, 1, b372, b372);
+        ogrenci(yil_, 2, b372, b372);
+        ogrenci(yil_, 3, QVariant(), QVariant(), false);
+        DevamDeposu a(yil_, "D3");
+        a.yukle({1, 2, 3}, Duzenlenen::Sabah);
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            DevamDeposu b(db::Database::open(yol), "D3");
+            b.yukle({d.bNo}, Duzenlenen::Sabah);
+            b.dizi(d.bNo, Dizi::Sabah)->yaz(d.bSira, "d");
+            return b.kaydet(nullptr, {}, [](const auto&) { return false; });
+        }));
+        // A writes student 1 slot 5, or (row added) student 3's.
+        const qint64 aNo = d.bNo == 3 ? 3 : 1;
+        a.dizi(aNo, Dizi::Sabah)->yaz(5, "i");
+        int soruldu = 0;
+        ASSERT_TRUE(a.kaydet(nullptr, {}, [&](const QList<core::DegisenAlan>& alanlar) {
+            ++soruldu;
+            EXPECT_FALSE(yil_.inTransaction());
+            EXPECT_EQ(alanlar.size(), 1);
+            EXPECT_TRUE(alanlar.value(0).ad.startsWith("1 numaralı öğrenci, ")) << qPrintable(alanlar.value(0).ad);
+            EXPECT_EQ(alanlar.value(0).kayitli, "d");
+            EXPECT_EQ(alanlar.value(0).ekrandaki, "i");
+            return d.cevap == sys::vbYes;
+        }));
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (aNo == 3) {
+            EXPECT_EQ(satirSayisi(yil_), 3);
+            const QString uc = sakli(yil_, 3, "D_Sabah").asString();
+            EXPECT_EQ(uc.mid(4, 2), "id");  // A's day laid over the row the other copy made
+            continue;
+        }
+        const QString bir = sakli(yil_, 1, "D_Sabah").asString(), iki = sakli(yil_, 2, "D_Sabah").asString();
+        EXPECT_EQ(bir.at(4), d.bir5);
+        EXPECT_EQ(bir.at(5), d.bir6);
+        EXPECT_EQ(iki.at(4), d.iki5);
+        EXPECT_EQ(a.dizi(1, Dizi::Sabah)->metin().left(372), bir.left(372));  // the copy holds what is stored
+    }
 }
 
 TEST_F(DevamDeposuTest, YetkiYoksaHicbirSeyYazilmaz)

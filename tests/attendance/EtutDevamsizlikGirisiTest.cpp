@@ -1,14 +1,18 @@
 // The study-hall entry without a window: kinds and letters, the student
 // check, the loads of a date by student and by period, and the save that
-// replaces exactly the loaded date and periods (rows of other periods and
-// dates, a sixth period included, stay; a failing insert changes nothing).
+// writes the clerk's changes slot by slot under exactly the loaded date and
+// periods (rows of other periods and dates, a sixth period included, stay; a
+// failing insert changes nothing), with another copy of the program storing
+// between the load and the save.
 
 #include "attendance/EtutDevamsizlikGirisi.h"
+#include "core/GridYardimcilari.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "platform/grid/Grid.h"
 #include "students/OgrenciFotografi.h"
 #include "tests/attendance/EtutDevamFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QDir>
 #include <QImage>
@@ -131,7 +135,7 @@ TEST_F(EtutDevamsizlikGirisiTest, TheStudentCheckRefusesADuplicateAndAnUnknownNu
     EXPECT_EQ(g.text(2, kEoSoyadi), "Şahin");
 }
 
-TEST_F(EtutDevamsizlikGirisiTest, ByStudentTheSaveReplacesTheLoadedDateAndPeriodOnly)
+TEST_F(EtutDevamsizlikGirisiTest, ByStudentTheSaveWritesUnderTheLoadedDateAndPeriodOnly)
 {
     satir(11, "20261005", 2, "Y", " eski not", 204);
     satir(12, "20261005", 2, "H");
@@ -209,7 +213,9 @@ TEST_F(EtutDevamsizlikGirisiTest, ByPeriodTheSaveWritesOneRowPerChosenKindUnderT
     g.setComboIndex(3, kEbEtut1 + 2, 3);
     g.setText(3, kEbAciklama, "izin belgesi");
     ASSERT_TRUE(e.Kaydet(g));
-    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 18:00 Y | son| 101",
+    // Period 1 of student 11 was left as loaded: not written again (its own
+    // note stays, though the row showed the last one read).
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 eski Y | ilk| 101",
                                        "11 20261005 5 22:00 D | son| 0",
                                        "13 20261005 1 18:00 I | izin belgesi| 0",
                                        "13 20261005 3 20:00 R | izin belgesi| 0",
@@ -338,6 +344,131 @@ TEST_F(EtutDevamsizlikGirisiTest, WithoutTheWriteRightOrALoadNothingIsSaved)
     ASSERT_EQ(p_.count(), 2);
     EXPECT_EQ(p_.records()[0].text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
     EXPECT_EQ(p_.records()[1].text, core::kKayitYetkisiYokMetni.toString());
+}
+
+// Copy A loads period 2 of a date by student, another copy of the program
+// (its own process, its own load and save) stores, then A saves its one
+// change (student 11 NÖBETÇİ, or student 13 added). Only A's change is
+// written; what the other copy did elsewhere stays; the same slot changed by
+// both is asked about; a slot it deleted is not added back; the student
+// stored without a surname keeps his row.
+TEST_F(EtutDevamsizlikGirisiTest, AnotherCopysSaveBetweenTheLoadAndTheSave)
+{
+    ogrenci(yil_, 14, "Deniz", "", "9-A");
+    struct Durum {
+        const char* ad;
+        int bNo;            // the other copy's student (0: it stores nothing)
+        int bTur;           // its item for him (0: the blank item, the slot deleted)
+        const char* bNot;   // its note for him (nullptr: left)
+        int aNo;            // A's student: 11 (loaded) or 13 (added)
+        int cevap;          // -1 no question expected, 0 "Hayır", 1 "Evet"
+        QStringList sonra;  // every row of the period afterwards
+        bool gitti = false; // A is told a slot went
+    };
+    const QString b11 = "11 20261005 2 eski Y | eski| 0", b12 = "12 20261005 2 eski H | | 0",
+                  b14 = "14 20261005 2 eski R | | 0";
+    const Durum durumlar[] = {
+        {"same field, Hayır", 11, 5, nullptr, 11, 0, {"11 20261005 2 19:00 S | eski| 0", b12, b14}},
+        {"same field, Evet", 11, 5, nullptr, 11, 1, {"11 20261005 2 19:00 N | eski| 0", b12, b14}},
+        {"other field of the slot", 11, 1, "B notu", 11, -1, {"11 20261005 2 19:00 N | B notu| 0", b12, b14}},
+        {"other student", 12, 6, nullptr, 11, -1, {"11 20261005 2 19:00 N | eski| 0", "12 20261005 2 19:00 G | | 0", b14}},
+        {"deleted", 11, 0, nullptr, 11, -1, {b12, b14}, true},
+        {"added by the other", 13, 1, nullptr, 11, -1,
+         {"11 20261005 2 19:00 N | eski| 0", b12, "13 20261005 2 19:00 Y | | 0", b14}},
+        {"added by both, Hayır", 13, 1, nullptr, 13, 0, {b11, b12, "13 20261005 2 19:00 Y | | 0", b14}},
+        {"nothing meanwhile", 0, 0, nullptr, 11, -1, {"11 20261005 2 19:00 N | eski| 0", b12, b14}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM ETUTDEVAM", {}, db::FailOnError);
+        satir(11, "20261005", 2, "Y", " eski");
+        satir(12, "20261005", 2, "H");
+        satir(14, "20261005", 2, "R");
+        p_.clear();
+        EtutDevamsizlikGirisi a = giris();
+        grid::Grid g;
+        OgrenciGridiniHazirla(g);
+        a.OgrenciBazliYukle(g, "05.10.2026", 2);
+        ASSERT_EQ(g.maxRows(), 3);
+        EXPECT_EQ(g.text(3, kEoAdi), "Deniz");
+
+        if (d.bNo) {
+            const QString yol = yil_.path();
+            ASSERT_TRUE(testsupport::BaskaKopya([&] {
+                EtutDevamsizlikGirisi b(db::Database::open(yol), QStringLiteral("D12"), donemler(5));
+                grid::Grid bg;
+                OgrenciGridiniHazirla(bg);
+                b.OgrenciBazliYukle(bg, "05.10.2026", 2);
+                int r = core::SatirBul(bg, QString::number(d.bNo), kEoNo, 0);
+                if (!r) {
+                    r = bg.maxRows() + 1;
+                    bg.setMaxRows(r);
+                    bg.setText(r, kEoNo, QString::number(d.bNo));
+                    if (!b.OgrenciKontrolEt(bg, r).kabul) return false;
+                }
+                bg.setComboIndex(r, kEoTur, d.bTur);
+                if (d.bNot) bg.setText(r, kEoAciklama, QString::fromUtf8(d.bNot));
+                return b.Kaydet(bg, nullptr, [](const auto&) { return false; });
+            }));
+        }
+
+        if (d.aNo == 11) {
+            g.setComboIndex(1, kEoTur, 7);  // NÖBETÇİ
+        } else {
+            g.setMaxRows(4);
+            g.setText(4, kEoNo, QString::number(d.aNo));
+            ASSERT_TRUE(a.OgrenciKontrolEt(g, 4).kabul);
+            g.setComboIndex(4, kEoTur, 2);  // İZİNLİ
+        }
+        int soruldu = 0;
+        QList<core::DegisenAlan> sorulan;
+        EXPECT_TRUE(a.Kaydet(g, nullptr, [&](const QList<core::DegisenAlan>& alanlar) {
+            ++soruldu;
+            sorulan = alanlar;
+            EXPECT_FALSE(yil_.inTransaction());
+            return d.cevap == 1;
+        }));
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (soruldu) {
+            ASSERT_EQ(sorulan.size(), 1);
+            EXPECT_TRUE(sorulan.at(0).ad.startsWith(QStringLiteral("%1 numaralı öğrenci, 2. Etüt").arg(d.aNo)))
+                << sorulan.at(0).ad.toStdString();
+            EXPECT_EQ(sorulan.at(0).kayitli, d.aNo == 11 ? "SEVKLİ" : "YOK");
+        }
+        QStringList sonra = satirlar();
+        sonra.removeIf([](const QString& s) { return !s.contains(" 20261005 2 "); });
+        EXPECT_EQ(sonra, d.sonra);
+        EXPECT_EQ(p_.count(), d.gitti ? 1 : 0);
+        if (d.gitti && p_.count()) {
+            EXPECT_TRUE(p_.records()[0].text.contains(QStringLiteral("11 numaralı öğrenci, 2. Etüt")));
+        }
+    }
+}
+
+// By period: the other copy's entry for another student and another period
+// survives A's save of the same date.
+TEST_F(EtutDevamsizlikGirisiTest, ByPeriodAnotherCopysEntryForAnotherStudentSurvives)
+{
+    satir(11, "20261005", 2, "Y");
+    EtutDevamsizlikGirisi a = giris();
+    grid::Grid g;
+    EtutGridiniHazirla(g, {"a", "b", "c", "d", "e"});
+    a.EtutBazliYukle(g, "05.10.2026");
+    const QString yol = yil_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        EtutDevamsizlikGirisi b(db::Database::open(yol), QStringLiteral("D12"), donemler(5));
+        grid::Grid bg;
+        EtutGridiniHazirla(bg, {"a", "b", "c", "d", "e"});
+        b.EtutBazliYukle(bg, "05.10.2026");
+        const int r = bg.maxRows();
+        bg.setText(r, kEbNo, "12");
+        if (!b.OgrenciKontrolEt(bg, r).kabul) return false;
+        bg.setComboIndex(r, kEbEtut1, 4);
+        return b.Kaydet(bg);
+    }));
+    g.setComboIndex(1, kEbEtut1 + 1, 3);
+    ASSERT_TRUE(a.Kaydet(g));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 R | | 0", "12 20261005 1 18:00 H | | 0"}));
 }
 
 TEST_F(EtutDevamsizlikGirisiTest, ThePhotoIsTakenFromTheYearFilesFolderAlsoInArchiveMode)

@@ -4,6 +4,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/leave/EvciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -306,6 +307,94 @@ TEST_F(EvciKayitTest, BaskaKopyaninKaydettigiCikisSormadanEzilmez)
         EXPECT_EQ(kayitlar(), (QStringList{"90|12.12.2026|07:00|0|||",
                                            QStringLiteral("100|11.12.2026|%1|0|13.12.2026||")
                                                .arg(cevap == sys::vbNo ? "18:00" : "19:00")}));
+    }
+}
+
+// Copy A lists the students, another copy of the program (its own process,
+// its own list and save) stores, then A saves its one change. A departure
+// the other copy added for a student A ticks is not written over; one it
+// unticked is not added back; the same field changed by both is asked
+// about; what it changed elsewhere stays.
+TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
+{
+    struct Durum {
+        const char* ad;
+        qint64 bNo;             // the other copy's student
+        const char* bIs;        // "cik": ticks him (Friday, 18:00), "birak": unticks him,
+                                // "saat": his time 18:00, "dondu": his return ticked
+        qint64 aNo;             // A ticks 90, or changes the time of 100 to 19:00
+        int cevap;              // -1: no question expected
+        QStringList sonra;
+        const char* bildirilen; // a part of A's notice (nullptr: none)
+    };
+    const QString yuz = "100|11.12.2026|17:00|0|||";
+    const Durum durumlar[] = {
+        {"added for the same student", 90, "cik", 90, -1, {"90|11.12.2026|18:00|0|||13.12.2026", yuz}, "üzerine yazılmadı"},
+        {"unticked", 100, "birak", 100, -1, {}, "geri eklenmedi"},
+        {"same field, Hayır", 100, "saat", 100, sys::vbNo, {"100|11.12.2026|18:00|0|||"}, nullptr},
+        {"same field, Evet", 100, "saat", 100, sys::vbYes, {"100|11.12.2026|19:00|0|||"}, nullptr},
+        {"other field", 100, "dondu", 100, -1, {"100|11.12.2026|19:00|1|13.12.2026|17:30|"}, nullptr},
+        {"other student", 90, "cik", 100, -1, {"90|11.12.2026|18:00|0|||13.12.2026", "100|11.12.2026|19:00|0|||"}, nullptr},
+    };
+    EvciSecimi s;
+    s.bina = "A";
+    s.kat = "1";
+    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kTakipCumasi);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM EvciIzinleri", {}, db::FailOnError);
+        cikis(100, kTakipCumasi);
+        core::YuklenenDegerler yuklenen = YuklenenEvciIzinleri();
+        EvciSatirlariniYaz(g, EvciOgrencileri(yil_, s, bas, bit, EvciDurumu::Hepsi, &yuklenen));
+
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            grid::Grid bg;
+            EvciIzgarasiniHazirla(bg);
+            core::YuklenenDegerler by = YuklenenEvciIzinleri();
+            EvciSatirlariniYaz(bg, EvciOgrencileri(b, s, bas, bit, EvciDurumu::Hepsi, &by));
+            int r = 0;
+            for (int i = 1; i <= bg.maxRows(); ++i)
+                if (bg.text(i, KonaklikNo) == QString::number(d.bNo)) r = i;
+            if (!r) return false;
+            const QByteArray is(d.bIs);
+            if (is == "cik" || is == "birak") {
+                bg.setText(r, Cikti, is == "cik" ? "1" : "0");
+                EvciTiklamasi(bg, r, Cikti, v);
+                if (is == "cik") bg.setText(r, CikisSaati, "18:00");
+            } else if (is == "saat") {
+                bg.setText(r, CikisSaati, "18:00");
+            } else {
+                bg.setText(r, Dondu, "1");
+                EvciTiklamasi(bg, r, Dondu, v);
+            }
+            p_.clear();
+            p_.answerMessage(sys::vbYes);
+            return EvciBilgileriKaydet(b, "P10", bg, bas, bit, nullptr, std::nullopt, &by);
+        }));
+
+        if (d.aNo == 90) {
+            g.setText(satir(90), Cikti, "1");
+            EvciTiklamasi(g, satir(90), Cikti, v);
+        } else {
+            g.setText(satir(100), CikisSaati, "19:00");
+        }
+        p_.clear();
+        p_.answerMessage(sys::vbYes);
+        if (d.cevap >= 0) p_.answerMessage(d.cevap);
+        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, std::nullopt, &yuklenen));
+        EXPECT_EQ(kayitlar().join(" ; ").toStdString(), d.sonra.join(" ; ").toStdString());
+        int soruldu = 0;
+        for (const auto& r : p_.records()) soruldu += r.title == "Kayıt Değişmiş";
+        EXPECT_EQ(soruldu, d.cevap >= 0 ? 1 : 0);
+        if (d.bildirilen) {
+            ASSERT_EQ(p_.count(), 2);
+            EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.bildirilen))) << qPrintable(p_.last().text);
+            EXPECT_TRUE(p_.last().text.contains(QStringLiteral("%1 numaralı öğrencinin 11.12.2026 tarihli çıkışı")
+                                                    .arg(d.aNo)))
+                << qPrintable(p_.last().text);
+        }
     }
 }
 
