@@ -187,7 +187,9 @@ TEST_F(VodDbTest, IkinciKopyaninAyarlariKorunur)
         for (; !rs.eof(); rs.moveNext())
             satirlar << rs.fields(0).asString() + u'/' + rs.fields(1).asString() + u'/' + rs.fields(2).asString();
         EXPECT_EQ(satirlar.join(u' '), QString::fromUtf8(d.sonra));
-        if (d.tur == core::KayitSonucu::Gitmis) EXPECT_TRUE(k.mesaj.contains(QStringLiteral("silinmiş")));
+        if (d.tur == core::KayitSonucu::Gitmis) {
+            EXPECT_TRUE(k.mesaj.contains(QStringLiteral("silinmiş")));
+        }
     }
 }
 
