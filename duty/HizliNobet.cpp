@@ -163,6 +163,8 @@ void HizliNobetGirisi::NobetleriYukle(grid::Grid& g, const QString& kutu)
     g.setMaxRows(0);
     yukluTarih_ = kutuTarihi(kutu);
     yukluAnahtarlar_.clear();
+    yukluSatirlar_.clear();
+    yuklenen_.temizle();
 
     QString sql = QStringLiteral(
         "SELECT GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati, GR_NobetSaataraligi1, "
@@ -180,7 +182,12 @@ void HizliNobetGirisi::NobetleriYukle(grid::Grid& g, const QString& kutu)
     for (; !rs.eof(); rs.moveNext()) {
         const NobetAnahtari a{rs.fields(0).asDate(), rs.fields(1).asString().trimmed(), rs.fields(2).asInt(),
                         rs.fields(3).asInt()};
-        if (yukluTarih_.isValid()) yukluAnahtarlar_ << a;
+        if (yukluTarih_.isValid()) {
+            yukluAnahtarlar_ << a;
+            yukluSatirlar_ << db::Params{rs.fields(0).value(), rs.fields(1).value(), rs.fields(2).value(),
+                                         rs.fields(3).value()};
+            yuklenen_.hatirla(yukluSatirlar_.last(), rs);
+        }
         const int r = g.maxRows() + 1;
         g.setMaxRows(r);
         g.setText(r, Tarih, core::TarihMetni(a.tarih));
@@ -327,7 +334,7 @@ QString HizliNobetGirisi::SatirlariKontrolEt(grid::Grid& g) const
     return satirlariOku(g, nullptr);
 }
 
-bool HizliNobetGirisi::Kaydet(grid::Grid& g, QObject* sahip)
+bool HizliNobetGirisi::Kaydet(grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor)
 {
     auto uyar = [sahip](const QString& metin, int stil = sys::vbExclamation) {
         sys::msgBox(metin, sys::vbOKOnly | stil, sys::programTitle(), sahip);
@@ -343,33 +350,64 @@ bool HizliNobetGirisi::Kaydet(grid::Grid& g, QObject* sahip)
         uyar(hata, 0);
         return false;
     }
-    const db::Value gun(yukluTarih_), ertesi(yukluTarih_.addDays(1));
     auto saatDegeri = [](const std::optional<QTime>& t) {
         return t && t->isValid() ? db::Value(*t) : db::Value::fromDateSerial(0);
     };
+    // Row by row: a fetched duty keeps its stored key and gets only what
+    // changed; a new one is added; a fetched one no longer listed goes. A
+    // duty another copy added to the date meanwhile stays.
+    const auto imza = [](const NobetAnahtari& a) {
+        return a.tur + u'|' + QString::number(a.nobetNo) + u'|' + QString::number(a.no);
+    };
+    QHash<QString, int> yuklu;
+    for (int i = 0; i < yukluAnahtarlar_.size(); ++i) yuklu.insert(imza(yukluAnahtarlar_[i]), i);
+    QList<bool> kalan(yukluAnahtarlar_.size(), false);
+    core::KayitPlani plan;
+    for (int r = 0; r < satirlar.size(); ++r) {
+        const Yazilacak& y = satirlar[r];
+        const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(r + 1);
+        const int i = yuklu.value(imza(y.a), -1);
+        if (i >= 0) kalan[i] = true;
+        core::PlanKaydi k{&yuklenen_,
+                          i >= 0 ? yukluSatirlar_[i] : db::Params{db::Value(yukluTarih_), y.a.tur, y.a.nobetNo, y.a.no},
+                          {{QStringLiteral("GR_GorevliTuru"), y.gorevliTuru, satir + QStringLiteral(": görevli türü")},
+                           {QStringLiteral("GR_NobetSaati"), y.saat, satir + QStringLiteral(": kaç saat")},
+                           {QStringLiteral("GR_NobetSaataraligi1"), saatDegeri(y.bas), satir + QStringLiteral(": başlangıç")},
+                           {QStringLiteral("GR_NobetSaataraligi2"), saatDegeri(y.bit), satir + QStringLiteral(": bitiş")}},
+                          i >= 0 ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+                          [](const QString& sutun, const db::Value& d) {
+                              if (sutun.startsWith(QLatin1String("GR_NobetSaataraligi")))
+                                  return SaatMetni(d.dateSerial());
+                              return d.asString().trimmed();
+                          },
+                          satir};
+        k.atlanabilir = i >= 0;     // one duty deleted elsewhere does not hold the others
+        k.eklenmisseSor = true;     // a duty both copies added: asked about
+        plan.ekle(std::move(k));
+    }
+    for (int i = 0; i < yukluAnahtarlar_.size(); ++i)
+        if (!kalan[i]) plan.ekle({&yuklenen_, yukluSatirlar_[i], {}, core::PlanKaydi::Sil, {}, {}});
+    core::KayitSonucu sonuc;
     try {
-        db::Transaction tx(dosya_);
-        // Exactly the rows the fetch put into the grid: a row another
-        // workstation added to the date meanwhile stays.
-        for (const NobetAnahtari& a : yukluAnahtarlar_)
-            dosya_.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_Tarih >= ? AND GR_Tarih < ? AND GR_Turu = ? "
-                                          "AND GR_Nobet_No = ? AND GR_No = ?"),
-                           {gun, ertesi, a.tur, a.nobetNo, a.no}, db::FailOnError);
-        for (const Yazilacak& y : satirlar)
-            dosya_.execute(QStringLiteral("INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, "
-                                          "GR_NobetSaati, GR_NobetSaataraligi1, GR_NobetSaataraligi2) "
-                                          "VALUES (?,?,?,?,?,?,?,?)"),
-                           {gun, y.a.tur, y.a.nobetNo, y.a.no, y.gorevliTuru, y.saat, saatDegeri(y.bas),
-                            saatDegeri(y.bit)},
-                           db::FailOnError);
-        tx.commit();
+        sonuc = plan.kaydet(dosya_, sor);
     } catch (const db::Error&) {
         uyar(QStringLiteral("%1 tarihli nöbetler %2 dosyasına yazılamadı; kayıtlı nöbetler değiştirilmedi.")
                  .arg(core::TarihMetni(yukluTarih_), dosyaAdi()),
              sys::vbCritical);
         return false;
     }
+    if (!sonuc.kaydedildi()) {
+        uyar(sonuc.mesaj(plan));
+        return false;
+    }
     NobetleriYukle(g, core::TarihMetni(yukluTarih_));
+    if (!sonuc.atlananlar.isEmpty()) {
+        QStringList adlar;
+        for (int i : sonuc.atlananlar) adlar << plan.kayit(i).ad;
+        uyar(QStringLiteral("Şu nöbetler başka bir yerden silinmiş olduğu için kaydedilmedi: %1.")
+                 .arg(adlar.join(QStringLiteral(", "))),
+             sys::vbInformation);
+    }
     return true;
 }
 

@@ -18,6 +18,7 @@
 // The grids are plain grid models, so all of this runs without a window; the
 // screen always works on KONAKLIK.MDB of the year, whatever the archive mode.
 
+#include "core/KayitPlani.h"
 #include "duty/NobetKaydi.h"
 #include "platform/db/Database.h"
 
@@ -96,11 +97,15 @@ public:
     // failure. A duplicate pair turns the date cells of both rows red; every
     // run first takes earlier marks away.
     QString SatirlariKontrolEt(grid::Grid& g) const;
-    // "K&ayıt": checks and writes; the grid is fetched again after a save.
-    // False (message shown, nothing changed, the grid as it was) without a
-    // fetched date, without the write right, on a failed row check or a
-    // failed write.
-    bool Kaydet(grid::Grid& g, QObject* sahip = nullptr);
+    // "K&ayıt": checks and writes row by row what changed since the fetch:
+    // a fetched row's changed values, a new row, a fetched row taken out.
+    // A value another copy changed too is asked about through `sor`
+    // (none: kept as stored); a row another copy deleted is not added back
+    // and is named; a new row whose duty another copy stored is asked about.
+    // The grid is fetched again after a save. False (message shown, nothing
+    // changed, the grid as it was) without a fetched date, without the write
+    // right, on a failed row check or a failed write.
+    bool Kaydet(grid::Grid& g, QObject* sahip = nullptr, const core::DegisiklikSorucu& sor = {});
 
     bool tarihYuklu() const { return yukluTarih_.isValid(); }
     QDate yukluTarih() const { return yukluTarih_; }
@@ -130,6 +135,10 @@ private:
     QStringList zamanMetinleri_, ogrenciAdlari_, gorevliAdlari_;
     QDate yukluTarih_;
     QList<NobetAnahtari> yukluAnahtarlar_;
+    QList<db::Params> yukluSatirlar_;       // each fetched row's key as stored
+    core::YuklenenDegerler yuklenen_{QStringLiteral("Nobet"),
+                                     {QStringLiteral("GR_Tarih"), QStringLiteral("GR_Turu"),
+                                      QStringLiteral("GR_Nobet_No"), QStringLiteral("GR_No")}};
 };
 
 }  // namespace duty

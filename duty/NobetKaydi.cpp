@@ -91,7 +91,14 @@ QString NobetciAdi(db::Database& yil, const QString& turHarfi, qint64 no)
     return rs.fields(0).value().asString().trimmed() + u' ' + rs.fields(1).value().asString().trimmed();
 }
 
-NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& dugum, QObject* sahip)
+core::YuklenenDegerler NobetHafizasi()
+{
+    return core::YuklenenDegerler(QStringLiteral("Nobet"), {QStringLiteral("GR_Tarih"), QStringLiteral("GR_Turu"),
+                                                           QStringLiteral("GR_Nobet_No"), QStringLiteral("GR_No")});
+}
+
+NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& dugum, QObject* sahip,
+                        core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
     if (const std::optional<Ret> r = TarihReddi(g.tarih, core::oturum().OgretimYili)) {
         goster(*r, sahip);
@@ -136,21 +143,21 @@ NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& 
     }
 
     const QDate tarih = girilenTarih(g.tarih);
-    db::Transaction tx(yil);
     const db::Params anahtar{tarih, tur, *nobetNo, *no};
-    const qint64 varmi = yil.scalar("SELECT COUNT(*) FROM Nobet WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? "
-                                    "AND GR_No=?",
-                                    anahtar)
-                             .asInt();
-    if (varmi > 0)
-        yil.execute("UPDATE Nobet SET GR_GorevliTuru=?, GR_NobetSaati=? WHERE GR_Tarih=? AND GR_Turu=? "
-                    "AND GR_Nobet_No=? AND GR_No=?",
-                    {gorevliTuru, *saat, tarih, tur, *nobetNo, *no}, db::FailOnError);
-    else
-        yil.execute("INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
-                    "VALUES (?,?,?,?,?,?)",
-                    {tarih, tur, *nobetNo, *no, gorevliTuru, *saat}, db::FailOnError);
-    tx.commit();
+    core::YuklenenDegerler bos = NobetHafizasi();
+    core::YuklenenDegerler& y = yuklenen ? *yuklenen : bos;
+    core::PlanKaydi k{&y, anahtar,
+                      {{QStringLiteral("GR_GorevliTuru"), gorevliTuru, QStringLiteral("Görevli Türü")},
+                       {QStringLiteral("GR_NobetSaati"), *saat, QStringLiteral("Nöbet Saati")}},
+                      y.iceriyor(anahtar) ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
+                      QStringLiteral("%1 tarihli %2 numaralı nöbet (nöbetçi %3)")
+                          .arg(core::TarihMetni(tarih)).arg(*nobetNo).arg(*no)};
+    k.eklenmisseSor = true;     // a duty of the key stored elsewhere: asked about, never written over unasked
+    core::KayitPlani plan;
+    plan.ekle(std::move(k));
+    const core::KayitSonucu sonuc = plan.kaydet(yil, sor);
+    if (!sonuc.kaydedildi())
+        return red(sonuc.mesaj(plan), NobetOdak::Yok, sahip);
     return {true, NobetOdak::Tarih, 0};
 }
 

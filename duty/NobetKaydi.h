@@ -15,6 +15,7 @@
 // The save and the delete work on the file they are given: the screens pass
 // KONAKLIK.MDB of the current year, whatever the archive mode.
 
+#include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -117,13 +118,21 @@ struct NobetAnahtari {
     bool operator==(const NobetAnahtari&) const = default;
 };
 
+// The memory of the duties a screen listed (Nobet by date, kind, slot and
+// holder), for its save.
+core::YuklenenDegerler NobetHafizasi();
+
 // The save of one duty into `yil`, every check in order: the date check,
 // the slot, the holder's name, the staff kind (staff only), the hours, the
 // holder number and the holder looked up again, the write right of `dugum`,
-// then the holiday question. The row of the same key is changed (staff
-// kind and hours), otherwise a row is added; the two time-span columns are
-// left as they are.
-NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& dugum, QObject* sahip = nullptr);
+// then the holiday question. A duty the screen listed (in `yuklenen`) gets
+// the staff kind and hours the clerk changed: what another copy changed too
+// is asked about through `sor` ("Hayır", or no asker, keeps it), a duty it
+// deleted is not added back. Any other key adds a row; a duty of that key
+// another copy stored is asked about, never written over unasked. The two
+// time-span columns are left as they are. A refusal is shown.
+NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& dugum, QObject* sahip = nullptr,
+                        core::YuklenenDegerler* yuklenen = nullptr, const core::DegisiklikSorucu& sor = {});
 
 // The delete of the duty loaded into the fields: `yuklu` is the holder number
 // the screen loaded last (a roster row or the holder list), nothing when none

@@ -42,6 +42,7 @@ QList<NobetSatiri> nobetleriOku(db::Database& yil, const QString& turMetni, cons
         s.tarih = rs.fields(0).value().asDate();
         s.turMetni = turYazisi;
         s.nobetMetni = yerler.Baslik(rs.fields(1).value().asInt());
+        s.nobetNo = rs.fields(1).value().asInt();
         s.no = rs.fields(2).value().asInt();
         s.gorevliTuru = int(rs.fields(3).value().asInt());
         s.saat = int(rs.fields(4).value().asInt());
@@ -65,6 +66,14 @@ QList<NobetSatiri> nobetleriOku(db::Database& yil, const QString& turMetni, cons
 }
 
 }  // namespace
+
+void NobetleriHatirla(core::YuklenenDegerler& yuklenen, const QList<NobetSatiri>& satirlar)
+{
+    yuklenen.temizle();
+    for (const NobetSatiri& s : satirlar)
+        yuklenen.hatirla({s.tarih, TurHarfi(s.turMetni), s.nobetNo, s.no},
+                         {{QStringLiteral("GR_GorevliTuru"), s.gorevliTuru}, {QStringLiteral("GR_NobetSaati"), s.saat}});
+}
 
 QList<NobetSatiri> GunNobetleri(db::Database& yil, const QString& tarihMetni, const QString& turMetni)
 {

@@ -7,6 +7,7 @@
 // A duty whose slot no longer exists is listed with an empty slot caption; a
 // duty whose holder no longer exists with its own number and an empty name.
 
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -22,11 +23,15 @@ struct NobetSatiri {
     QDate tarih;
     QString turMetni;     // the kind list's text at the fill: "Öğrenci" / "Görevli"
     QString nobetMetni;   // "<no> .<place> .<time>", "" when the slot does not exist
+    qint64 nobetNo = 0;   // GR_Nobet_No
     qint64 no = 0;        // the holder's number
     QString adi;          // first name and surname, "" when the holder is unknown
     int gorevliTuru = 0;  // GR_GorevliTuru
     int saat = 0;         // GR_NobetSaati
 };
+
+// Remembers the listed duties' stored values (see NobetHafizasi) for the save.
+void NobetleriHatirla(core::YuklenenDegerler& yuklenen, const QList<NobetSatiri>& satirlar);
 
 // The duties of the kind of `turMetni` on the date of `tarihMetni`, in date
 // order (a text that is no valid date lists the duties of every date).

@@ -5,6 +5,7 @@
 #include "core/SemaYardimcilari.h"
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/text/TurkishText.h"
 
 namespace freelist {
 
@@ -69,9 +70,14 @@ bool ListeVar(db::Database& d, const QString& ad)
                .asDouble() > 0;
 }
 
-QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad)
+QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad, ListeHafizasi* hafiza)
 {
     QList<KayitliAlan> alanlar;
+    if (hafiza) {
+        hafiza->yuklenen.temizle();
+        hafiza->siralar.clear();
+        hafiza->ad = ad.trimmed();
+    }
     db::Recordset rs = d.query(QStringLiteral("SELECT * FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? "
                                               "AND Meb_Listeler_Liste_Adi = ? ORDER BY Meb_Listeler_Sira_No"),
                                {kPersonel, ad});
@@ -83,6 +89,11 @@ QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad)
         a.baslik = rs[u"Meb_Listeler_Sutun_Baslik"].asString();
         a.sayfaSutunu = rs[u"Meb_Listeler_Sayfa_Sutunu"].asBool();
         alanlar << a;
+        if (hafiza) {
+            const int sira = int(rs[u"Meb_Listeler_Sira_No"].asInt());
+            hafiza->yuklenen.hatirla({kPersonel, rs[u"Meb_Listeler_Liste_Adi"].value(), sira}, rs);
+            hafiza->siralar << sira;
+        }
     }
     return alanlar;
 }
@@ -107,22 +118,45 @@ QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar)
     return {};
 }
 
-void ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar)
+core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
+                              ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj)
 {
     const QString adi = ad.trimmed();
-    db::Transaction tx(d);
-    d.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? AND Meb_Listeler_Liste_Adi = ?"),
-              {kPersonel, adi}, db::FailOnError);
-    int sira = 0;
-    for (const KayitliAlan& a : alanlar)
-        d.execute(QStringLiteral("INSERT INTO SerbestListeler (Meb_Listeler_Liste_Adi, Meb_Listeler_Tablo_Adi, "
-                                 "Meb_Listeler_Alan_Adi, Meb_Listeler_Ilk_Deger, Meb_Listeler_Son_Deger, "
-                                 "Meb_Listeler_Sayfa_Sutunu, Meb_Listeler_Sutun_Baslik, Meb_Listeler_Sira_No) "
-                                 "VALUES (?,?,?,?,?,?,?,?)"),
-                  {adi, kPersonel, a.alanAdi.trimmed(), a.ilkDeger.trimmed(), a.sonDeger.trimmed(), a.sayfaSutunu,
-                   a.baslik.trimmed(), ++sira},
-                  db::FailOnError);
-    tx.commit();
+    // The places loaded belong to this list only when it is the one loaded.
+    const bool yuklenenListe = text::turkishUpper(hafiza.ad) == text::turkishUpper(adi);
+    core::KayitPlani plan;
+    const auto anahtar = [&](int sira) { return db::Params{kPersonel, adi, sira}; };
+    const auto yer = [&](int sira) { return QStringLiteral("\"%1\" listesinin %2. alanı").arg(adi).arg(sira); };
+    for (int i = 0; i < alanlar.size(); ++i) {
+        const KayitliAlan& a = alanlar.at(i);
+        const int sira = i + 1;
+        const bool yuklendi = yuklenenListe && hafiza.yuklenen.iceriyor(anahtar(sira));
+        core::PlanKaydi k{&hafiza.yuklenen,
+                          anahtar(sira),
+                          {{QStringLiteral("Meb_Listeler_Alan_Adi"), a.alanAdi.trimmed(), yer(sira)},
+                           {QStringLiteral("Meb_Listeler_Ilk_Deger"), a.ilkDeger.trimmed(), yer(sira) + QStringLiteral(" (Başlangıç)")},
+                           {QStringLiteral("Meb_Listeler_Son_Deger"), a.sonDeger.trimmed(), yer(sira) + QStringLiteral(" (Bitiş)")},
+                           {QStringLiteral("Meb_Listeler_Sayfa_Sutunu"), a.sayfaSutunu, yer(sira) + QStringLiteral(" (Sıralama)")},
+                           {QStringLiteral("Meb_Listeler_Sutun_Baslik"), a.baslik.trimmed(), yer(sira) + QStringLiteral(" (Başlık)")}},
+                          yuklendi ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+                          {},
+                          yer(sira)};
+        k.eklenmisseSor = true;    // a place both copies filled: asked about, never written over unasked
+        plan.ekle(std::move(k));
+    }
+    if (yuklenenListe)
+        for (int sira : hafiza.siralar)
+            if (sira > alanlar.size())
+                plan.ekle({&hafiza.yuklenen, anahtar(sira), {}, core::PlanKaydi::Sil, {}, yer(sira)});
+    const core::KayitSonucu sonuc = plan.kaydet(d, sor);
+    if (mesaj) *mesaj = sonuc.mesaj(plan);
+    if (sonuc.kaydedildi()) {
+        hafiza.ad = adi;
+        hafiza.siralar.clear();
+        for (int sira = 1; sira <= alanlar.size(); ++sira)
+            if (hafiza.yuklenen.iceriyor(anahtar(sira))) hafiza.siralar << sira;
+    }
+    return sonuc;
 }
 
 void ListeSil(db::Database& d, const QString& ad)

@@ -4,8 +4,11 @@
 // word "PERSONEL") in field order; it holds the design only, never students.
 //
 //   db::Database d = freelist::SerbestListelerAc();
-//   freelist::ListeKaydet(d, "Sınıf Listesi", alanlar);   // one transaction
+//   freelist::ListeHafizasi h;
+//   alanlar = freelist::ListeOku(d, "Sınıf Listesi", &h);     // the screen shows them
+//   freelist::ListeKaydet(d, "Sınıf Listesi", alanlar, h, core::SoruKutusu(this));
 
+#include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
 #include <QList>
@@ -47,16 +50,34 @@ struct KayitliAlan {
 // have stored it since this one listed the names.
 bool ListeVar(db::Database& d, const QString& ad);
 
+// What the design screen loaded of one list: each field's stored row, by
+// its place in the list, so that a save writes only what the clerk changed
+// and leaves what another copy changed in the same list.
+struct ListeHafizasi {
+    core::YuklenenDegerler yuklenen{QStringLiteral("SerbestListeler"),
+                                    {QStringLiteral("Meb_Listeler_Tablo_Adi"), QStringLiteral("Meb_Listeler_Liste_Adi"),
+                                     QStringLiteral("Meb_Listeler_Sira_No")}};
+    QString ad;             // the list loaded
+    QList<int> siralar;     // the places of its fields as loaded
+};
+
 // The fields of a list in their order (none when the name is not stored).
-QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad);
+// With `hafiza`, what was read is remembered for the save (and nothing else).
+QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad, ListeHafizasi* hafiza = nullptr);
 
 // Why the list cannot be stored as it stands, in Turkish, naming the field;
 // empty when it can.
 QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar);
 
-// Replaces the stored rows of the list by these fields, numbered from 1, in
-// one transaction: on a failure the list stays as it was. Throws db::Error.
-void ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar);
+// Saves the list as these fields, numbered from 1, place by place: a place
+// the clerk left as loaded is not written; a field another copy changed at
+// the same place is asked about through `sor` ("Hayır" keeps it); a place
+// another copy added is asked about field by field; a place it removed stops
+// the save (nothing written, the result names it); loaded places the list no
+// longer has are deleted. One short transaction: on a failure the list stays
+// as it was. `hafiza` then holds what is stored. Throws db::Error.
+core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
+                              ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj = nullptr);
 // Removes every row of the list. Throws db::Error.
 void ListeSil(db::Database& d, const QString& ad);
 

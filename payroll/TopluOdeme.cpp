@@ -144,19 +144,20 @@ int IsaretsizDegisenSatirSayisi(const grid::Grid& g)
     return n;
 }
 
-OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, const QString& dugum, QObject* sahip)
+OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, const QString& dugum,
+                                  const core::DegisiklikSorucu& sor, QObject* sahip)
 {
     OdemeKayitSonucu s;
     const QString kolon = OdemeCesitleri().value(cesit).kolon;
     if (kolon.isEmpty()) return s;
     if (!core::YazmaYetkisiniSor(dugum, sahip)) return s;
 
-    struct Yazilacak {
-        int satir;
-        qint64 no;
-        qint64 tutar;
-    };
-    QList<Yazilacak> yazilacaklar;
+    // The amounts as loaded are what the save compares with: the clerk's
+    // changes are those that differ from them, another copy's those stored
+    // since.
+    core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciKonaklik"), {QStringLiteral("A_Ogr_Konaklik_No")});
+    core::KayitPlani plan;
+    QList<int> satirlar;
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (!Isaretli(g, r)) continue;
         const std::optional<qint64> t = TutarOku(g.value(r, kOdemeTutar));
@@ -165,26 +166,54 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
                                      .arg(g.text(r, kOdemeKonaklikNo).trimmed(), AdSoyad(g, r), g.headerText(kOdemeTutar)));
             return s;
         }
-        yazilacaklar.push_back({r, g.value(r, kOdemeKonaklikNo).toLongLong(), *t});
+        if (*t == Yuklenen(g, r)) continue;
+        const db::Params anahtar{db::Value(g.value(r, kOdemeKonaklikNo).toLongLong())};
+        yuklenen.hatirla(anahtar, {{kolon, db::Value(Yuklenen(g, r))}});
+        core::PlanKaydi k{&yuklenen, anahtar, {{kolon, db::Value(*t), g.headerText(kOdemeTutar) + u' ' + AdSoyad(g, r)}},
+                          core::PlanKaydi::Duzenle, {}, AdSoyad(g, r)};
+        k.atlanabilir = true;   // one student gone does not hold the others
+        plan.ekle(std::move(k));
+        satirlar << r;
     }
 
-    QList<int> yazilanlar;
-    {
-        db::Transaction tx(v);
-        const QString sql = QStringLiteral("UPDATE OgrenciKonaklik SET %1=? WHERE A_Ogr_Konaklik_No=?").arg(kolon);
-        for (const Yazilacak& y : yazilacaklar)
-            if (v.execute(sql, {y.tutar, y.no}, db::FailOnError) > 0) yazilanlar << y.satir;
-        tx.commit();
+    const core::KayitSonucu sonuc = plan.kaydet(v, sor);
+    if (!sonuc.kaydedildi()) {
+        s.hata = sonuc.mesaj(plan);
+        return s;
     }
     s.yazildi = true;
-    s.kaydedilen = int(yazilanlar.size());
-    for (int r : yazilanlar) g.setText(r, kOdemeYuklenen, QString::number(*TutarOku(g.value(r, kOdemeTutar))));
+    s.kayitliKalan = sonuc.hayirIleKalan;
+    QList<bool> atlandi(satirlar.size(), false);
+    for (int i : sonuc.atlananlar) {
+        atlandi[i] = true;
+        s.silinmis << plan.kayit(i).ad;
+    }
+    // The saved rows show what is stored now: the clerk's amount, or the
+    // other copy's where the clerk kept it.
+    db::Transaction okuma(v, db::Transaction::Read);
+    const QString sql = QStringLiteral("SELECT %1 FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?").arg(kolon);
+    for (int i = 0; i < satirlar.size(); ++i) {
+        if (atlandi.at(i)) continue;
+        const int r = satirlar.at(i);
+        const qint64 kayitli = v.scalar(sql, plan.kayit(i).anahtar).asInt();
+        if (kayitli == *TutarOku(g.value(r, kOdemeTutar))) ++s.kaydedilen;
+        g.setInteger(r, kOdemeTutar, kayitli);
+        g.setText(r, kOdemeYuklenen, QString::number(kayitli));
+    }
+    okuma.commit();
     return s;
 }
 
 QString KayitBildirimi(const OdemeKayitSonucu& s, int cesit)
 {
-    return QStringLiteral("%1 öğrencinin %2 tutarı kaydedildi.").arg(s.kaydedilen).arg(OdemeCesitleri().value(cesit).metin);
+    QString metin =
+        QStringLiteral("%1 öğrencinin %2 tutarı kaydedildi.").arg(s.kaydedilen).arg(OdemeCesitleri().value(cesit).metin);
+    if (s.kayitliKalan > 0)
+        metin += QStringLiteral("\nBaşka bir yerden değiştirilen %1 tutar kayıtlı değeriyle bırakıldı.").arg(s.kayitliKalan);
+    if (!s.silinmis.isEmpty())
+        metin += QStringLiteral("\nŞu öğrencilerin konaklık kaydı başka bir yerden silinmiş, tutarları kaydedilmedi: %1.")
+                     .arg(s.silinmis.join(QStringLiteral(", ")));
+    return metin;
 }
 
 }  // namespace payroll

@@ -5,14 +5,17 @@
 //   TopluOdemeIzgarasiKur(g);
 //   TopluOdemeListesiniYukle(v, g, cesit);       // every student, by name
 //   TutariAktar(g, txtTutar->text());            // into the ticked rows
-//   TopluOdemeKaydet(v, g, cesit, dugum, sahip); // ticked rows, one transaction
+//   TopluOdemeKaydet(v, g, cesit, dugum, core::SoruKutusu(this), this);
 //
 // The amount columns are whole numbers in the database, so only whole
 // amounts are taken: an amount that is not one is refused, naming the
 // student, before anything is written. The grid keeps the amount each row
-// was loaded with beside the shown one, so edits can be told from stored
-// values.
+// was loaded with beside the shown one: edits are told from stored values by
+// it, and the save compares with it what is stored now, so that an amount
+// another copy stored since the load is asked about, never silently
+// replaced, also when a save was refused in between.
 
+#include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -73,18 +76,24 @@ int DegisenSatirSayisi(const grid::Grid& g);
 int IsaretsizDegisenSatirSayisi(const grid::Grid& g);
 
 struct OdemeKayitSonucu {
-    bool yazildi = false;  // the transaction committed
-    int kaydedilen = 0;    // ticked students whose boarding row was written
+    bool yazildi = false;  // the save went through (maybe with nothing left to write)
+    int kaydedilen = 0;    // ticked students whose amount is now stored as typed
+    int kayitliKalan = 0;  // amounts another copy changed, kept as stored on "Hayır"
+    QStringList silinmis;  // ticked students whose boarding row another copy deleted: passed over
     QString hata;          // Turkish, not yet shown; "" when refused by the right check (shown already)
 };
-// Saves the ticked rows' amounts into the kind's column, all or nothing.
-// Checks the write right of `dugum` first (its refusal is shown); every
-// ticked amount is checked before anything is written. A number without a
-// boarding row is passed over. After a save every saved row's amount counts
-// as loaded.
+// Saves the ticked rows' changed amounts into the kind's column, all or
+// nothing. Checks the write right of `dugum` first (its refusal is shown);
+// every ticked amount is checked before anything is written. An amount
+// another copy changed since the load is asked about through `sor` ("Hayır"
+// keeps the stored one); a student whose boarding row another copy deleted
+// is passed over and named, never added back. After a save the saved rows
+// show, and count as loaded, what is stored; a save that fails leaves the
+// grid as it was, every edit still an edit.
 OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, const QString& dugum,
-                                  QObject* sahip = nullptr);
-// What the screen says after a save: "<n> öğrencinin <kind> tutarı kaydedildi."
+                                  const core::DegisiklikSorucu& sor, QObject* sahip = nullptr);
+// What the screen says after a save: "<n> öğrencinin <kind> tutarı kaydedildi.",
+// then the amounts kept as stored and the students passed over.
 QString KayitBildirimi(const OdemeKayitSonucu& s, int cesit);
 
 }  // namespace payroll

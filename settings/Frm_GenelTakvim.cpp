@@ -144,11 +144,12 @@ void Frm_GenelTakvim::Takvim_Oku()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString yilMetni = core::oturum().OgretimYili;
     std::optional<QString> tatil;
+    std::optional<qint64> satir;
     core::KomutCalistir(QStringLiteral("Frm_GenelTakvim:Form_Load"), [&] {
         // The calendar lives in the normal year file, whatever the archive mode.
         db::Database yil = core::YilVeritabaniAc(QString(), yilMetni);
         TakvimTablosuHazirla(yil);
-        tatil = TakvimOku(yil);
+        tatil = TakvimOku(yil, &satir);
     });
     if (tatil) {
         takvim_.yukle(*tatil);
@@ -156,6 +157,7 @@ void Frm_GenelTakvim::Takvim_Oku()
     } else {
         takvim_.TakvimOlustur(yilMetni);
     }
+    hafiza_ = {satir, takvim_.gunDizisi(), takvim_.tatilDizisi()};
     goster();
     // A calendar made afresh because none was stored counts as shown, not as an edit.
     markSaved();
@@ -185,14 +187,30 @@ bool Frm_GenelTakvim::CMD_KAYIT_Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString gun = takvim_.gunDizisi();
     const QString tatil = takvim_.tatilDizisi();
-    const bool tamam = core::KomutCalistir(QStringLiteral("Frm_GenelTakvim:Kayit"), [&] {
+    core::KayitSonucu sonuc;
+    QString mesaj;
+    bool tamam = core::KomutCalistir(QStringLiteral("Frm_GenelTakvim:Kayit"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString(), core::oturum().OgretimYili);
         TakvimTablosuHazirla(yil);
-        TakvimKaydet(yil, gun, tatil);
+        QApplication::restoreOverrideCursor();   // the clerk may be asked
+        sonuc = TakvimKaydet(yil, gun, tatil, hafiza_, core::SoruKutusu(this), &mesaj);
     });
-    QApplication::restoreOverrideCursor();
-    if (tamam)
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    tamam = tamam && sonuc.kaydedildi();
+    if (!mesaj.isEmpty())
+        sys::prompter().message({mesaj, QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, this});
+    if (tamam) {
+        // The days another copy stored and the clerk kept are shown.
+        if (hafiza_.tatil != takvim_.tatilDizisi()) {
+            takvim_.yukle(hafiza_.tatil);
+            takvim_.Takvim_Baslik(core::oturum().OgretimYili);
+            goster();
+        }
+        hafiza_.gun = takvim_.gunDizisi();      // as shown, as at a load
+        hafiza_.tatil = takvim_.tatilDizisi();
         markSaved();
+    }
     return tamam;
 }
 

@@ -40,6 +40,7 @@ private:
     void goster();
     QString dugum_;
     TakvimIzgarasi takvim_;
+    TakvimHafizasi hafiza_;     // the calendar as shown at the load
     bool gosteriliyor_ = false;
 };
 

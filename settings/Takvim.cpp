@@ -17,6 +17,14 @@ int RowAy(int satir)
     return satir <= 4 ? satir + 8 : satir - 4;
 }
 
+// Month name of a month row.
+QString AyAdi(int satir)
+{
+    static const char16_t* const aylar[] = {u"Eylül", u"Ekim", u"Kasım", u"Aralık", u"Ocak", u"Şubat",
+                                            u"Mart", u"Nisan", u"Mayıs", u"Haziran", u"Temmuz", u"Ağustos"};
+    return QString::fromUtf16(aylar[satir - 1]);
+}
+
 int IlkYil(const QString& ogretimYili)
 {
     return ogretimYili.trimmed().left(4).toInt();
@@ -48,12 +56,10 @@ void TakvimIzgarasi::temizle()
 
 void TakvimIzgarasi::Takvim_Baslik(const QString& ogretimYili)
 {
-    static const char16_t* const aylar[] = {u"-Eylül", u"-Ekim", u"-Kasım", u"-Aralık", u"-Ocak", u"-Şubat",
-                                            u"-Mart", u"-Nisan", u"-Mayıs", u"-Haziran", u"-Temmuz", u"-Ağustos"};
     const int y1 = IlkYil(ogretimYili);
     const int y2 = IkinciYil(ogretimYili);
     for (int r = 1; r <= kAySayisi; ++r)
-        basliklar_[r] = QString::number(r <= 4 ? y1 : y2) + QString::fromUtf16(aylar[r - 1]);
+        basliklar_[r] = QString::number(r <= 4 ? y1 : y2) + u'-' + AyAdi(r);
 }
 
 void TakvimIzgarasi::TakvimOlustur(const QString& ogretimYili)
@@ -232,29 +238,115 @@ void TakvimTablosuHazirla(db::Database& yil)
         core::sema::TabloOlustur(yil, core::sema::TakvimTablosu());
 }
 
-std::optional<QString> TakvimOku(db::Database& yil)
+std::optional<QString> TakvimOku(db::Database& yil, std::optional<qint64>* satir)
 {
-    db::Recordset rs = yil.query(QStringLiteral("SELECT Takvim_Tatil FROM Sb_Takvim"));
+    db::Recordset rs = yil.query(QStringLiteral("SELECT rowid AS Satir_Yeri, Takvim_Tatil FROM Sb_Takvim ORDER BY rowid"));
+    if (satir) *satir = rs.eof() ? std::nullopt : std::optional<qint64>(rs.fields(0).asInt());
     if (rs.eof())
         return std::nullopt;
-    return rs.fields(0).asString();
+    return rs.fields(1).asString();
 }
 
-void TakvimKaydet(db::Database& yil, const QString& gunDizisi, const QString& tatilDizisi)
+namespace {
+
+// One day slot of a stored string: "0" where the string is shorter.
+QChar Gun(const QString& dizi, int i)
 {
-    db::Transaction tx(yil);
-    db::Recordset rs = yil.openRecordset(QStringLiteral("Sb_Takvim"), db::RsType::Dynaset);
-    if (rs.eof()) {
-        rs.addNew();
-    } else {
-        rs.moveFirst();
-        rs.edit();
+    return i < dizi.size() ? dizi.at(i) : QChar(u'0');
+}
+
+QString GunKodu(QChar c)
+{
+    return c == u'0' ? QStringLiteral("(okul günü)") : QString(c);
+}
+
+}  // namespace
+
+core::KayitSonucu TakvimKaydet(db::Database& yil, const QString& gunDizisi, const QString& tatilDizisi,
+                               TakvimHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj)
+{
+    const QStringList kolonlar{QStringLiteral("Takvim_Gun"), QStringLiteral("Takvim_Tatil")};
+    for (int tur = 0; tur < 5; ++tur) {
+        // What is stored now, day by day, against the calendar as shown at the load.
+        std::optional<qint64> satir;
+        QString kayitliTatil;
+        QString kayitliGun;
+        {
+            db::Transaction okuma(yil, db::Transaction::Read);
+            db::Recordset rs =
+                yil.query(QStringLiteral("SELECT rowid AS Satir_Yeri, Takvim_Gun, Takvim_Tatil FROM Sb_Takvim ORDER BY rowid"));
+            if (!rs.eof()) {
+                satir = rs.fields(0).asInt();
+                kayitliGun = rs.fields(1).asString();
+                kayitliTatil = rs.fields(2).asString();
+            }
+            okuma.commit();
+        }
+        if (hafiza.satir && satir != hafiza.satir) {
+            core::KayitSonucu s;
+            s.tur = core::KayitSonucu::Gitmis;
+            if (mesaj) *mesaj = core::GitmisKayitMesaji(QStringLiteral("Takvim"));
+            return s;
+        }
+
+        // The days the clerk changed; those another copy changed too are asked about.
+        QList<int> gunler;
+        QList<int> sorulanGunler;
+        QList<core::DegisenAlan> sorulacak;
+        for (int i = 0; satir && i < tatilDizisi.size(); ++i) {
+            const QChar ekran = tatilDizisi.at(i);
+            const QChar yuklenen = Gun(hafiza.tatil, i);
+            const QChar kayitli = Gun(kayitliTatil, i);
+            if ((ekran == yuklenen && Gun(gunDizisi, i) == Gun(hafiza.gun, i)) || ekran == kayitli) continue;
+            gunler << i;
+            if (kayitli != yuklenen) {
+                sorulanGunler << i;
+                sorulacak.append({QStringLiteral("%1 %2").arg(i % 31 + 1).arg(AyAdi(i / 31 + 1)), GunKodu(kayitli),
+                                  GunKodu(ekran)});
+            }
+        }
+        int hayir = 0;
+        if (!sorulacak.isEmpty() && !(sor && sor(sorulacak))) {
+            for (int i : sorulanGunler) gunler.removeOne(i);
+            hayir = int(sorulanGunler.size());
+        }
+
+        // The stored strings with the clerk's days, written only while the row
+        // is still as read (the plan compares it again).
+        // A new row is the clerk's calendar whole.
+        QString tatil = satir ? kayitliTatil.leftJustified(tatilDizisi.size(), u'0') : tatilDizisi;
+        QString gun = satir ? kayitliGun.leftJustified(gunDizisi.size(), u'X') : gunDizisi;
+        for (int i : gunler) {
+            tatil[i] = tatilDizisi.at(i);
+            if (i < gunDizisi.size()) gun[i] = gunDizisi.at(i);
+        }
+        core::YuklenenDegerler okunan(QStringLiteral("Sb_Takvim"), {QStringLiteral("rowid")});
+        const db::Params anahtar{db::Value(satir.value_or(1))};
+        if (satir) okunan.hatirla(anahtar, {{kolonlar[0], kayitliGun}, {kolonlar[1], kayitliTatil}});
+        core::KayitPlani plan;
+        core::PlanKaydi k{&okunan, anahtar, {{kolonlar[0], gun, {}}, {kolonlar[1], tatil, {}}},
+                          satir ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, QStringLiteral("Takvim")};
+        plan.ekle(std::move(k));
+        bool yenidenDegisti = false;
+        core::KayitSonucu s = plan.kaydet(yil, [&](const QList<core::DegisenAlan>&) {
+            yenidenDegisti = true;      // changed again since the read above: compared anew, day by day
+            return false;
+        });
+        if (yenidenDegisti || s.tur == core::KayitSonucu::Eklenmis) continue;
+        if (s.kaydedildi()) {
+            s.hayirIleKalan = hayir;
+            hafiza.satir = satir ? satir : std::optional<qint64>(yil.scalar(
+                                                QStringLiteral("SELECT MIN(rowid) FROM Sb_Takvim")).asInt());
+            hafiza.gun = gun;
+            hafiza.tatil = tatil;
+        }
+        if (mesaj) *mesaj = s.mesaj(plan);
+        return s;
     }
-    rs[u"Takvim_Gun"] = gunDizisi;
-    rs[u"Takvim_Tatil"] = tatilDizisi;
-    rs.update();
-    rs.close();
-    tx.commit();
+    core::KayitSonucu s;
+    s.tur = core::KayitSonucu::TekrarDegisti;
+    if (mesaj) *mesaj = s.mesaj(core::KayitPlani());
+    return s;
 }
 
 }  // namespace settings

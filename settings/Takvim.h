@@ -8,6 +8,8 @@
 // "I" administrative holiday, "S" semester or summer holiday, "X" no such
 // date; an empty cell is a school day and is stored as "0".
 
+#include "core/KayitPlani.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -83,9 +85,24 @@ private:
 // The table in the year file: made when missing (no key, three long texts).
 bool TakvimTablosuVarmi(db::Database& yil);
 void TakvimTablosuHazirla(db::Database& yil);
-// Takvim_Tatil of the first row; nullopt when the table has no row.
-std::optional<QString> TakvimOku(db::Database& yil);
-// Writes both strings into the first row, or adds the row.
-void TakvimKaydet(db::Database& yil, const QString& gunDizisi, const QString& tatilDizisi);
+// Takvim_Tatil of the first row; nullopt when the table has no row. With
+// `satir`, the row's place in the table (the table has no key of its own).
+std::optional<QString> TakvimOku(db::Database& yil, std::optional<qint64>* satir = nullptr);
+
+// The calendar as the screen showed it at the load: the row it came from
+// (none: a calendar made afresh) and its two strings.
+struct TakvimHafizasi {
+    std::optional<qint64> satir;
+    QString gun;
+    QString tatil;
+};
+// Writes the days the clerk changed since the load into the loaded row (adds
+// the row when none was loaded), day by day: a day another copy changed too
+// is asked about through `sor` ("Hayır" keeps the stored code), the days it
+// changed otherwise stay; a row it deleted is not made again. The row is
+// written only while it is as compared. `hafiza` then holds what is stored
+// (the screen shows it). Throws db::Error with nothing written.
+core::KayitSonucu TakvimKaydet(db::Database& yil, const QString& gunDizisi, const QString& tatilDizisi,
+                               TakvimHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj = nullptr);
 
 }  // namespace settings

@@ -31,11 +31,15 @@ QString Kodla(const QString& metin)
 
 }  // namespace
 
-VodAyarOkumasi SmsAyarlariniOku(db::Database& yil)
+VodAyarOkumasi SmsAyarlariniOku(db::Database& yil, SmsAyarHafizasi* hafiza)
 {
     VodAyarOkumasi o;
-    db::Recordset rs = yil.query(QStringLiteral("SELECT * FROM SabitBilgiler"));
-    if (rs.eof()) return o;
+    db::Recordset rs = yil.query(QStringLiteral("SELECT rowid AS Satir_Yeri, * FROM SabitBilgiler ORDER BY rowid"));
+    if (hafiza) hafiza->yuklenen.temizle();
+    if (rs.eof()) {
+        if (hafiza) hafiza->satir = 1;
+        return o;
+    }
     o.satirVar = true;
     VodAyarlari& a = o.ayarlar;
     a.UlkeKodu = core::NZ(rs["Ulke_Kodu"].toVariant());
@@ -45,34 +49,47 @@ VodAyarOkumasi SmsAyarlariniOku(db::Database& yil)
     a.SmsSifre = core::MetinCoz(core::NZ(rs["SMSPass"].toVariant()));
     const int paket = TamSayi(rs["SMS_Paket"].toVariant());
     a.SmsPaket = paket == 0 ? 100 : paket;
+    if (hafiza) {
+        hafiza->satir = rs.fields(0).asInt();
+        QHash<QString, db::Value> degerler;
+        for (int c = 1; c < rs.fieldCount(); ++c) degerler.insert(rs.fieldInfo(c).name, rs.fields(c).value());
+        hafiza->yuklenen.hatirla({db::Value(hafiza->satir)}, degerler);
+    }
     return o;
 }
 
-VodAyarlari SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& g)
+SmsAyarKaydi SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& g, SmsAyarHafizasi& hafiza,
+                                 const core::DegisiklikSorucu& sor)
 {
-    VodAyarlari a;
-    a.UlkeKodu = g.ulkeKodu;
-    a.GsmNoHane = TamSayi(g.gsmNoHane);
-    a.GsmKoduHane = TamSayi(g.gsmKoduHane);
-    a.SmsKullanici = g.kullanici.trimmed();
-    a.SmsSifre = g.sifre.trimmed();
-    a.SmsPaket = g.paket;
-
-    db::Transaction tx(yil);
-    db::Recordset rs = yil.openRecordset(QStringLiteral("SabitBilgiler"), db::RsType::Dynaset);
-    if (rs.eof())
-        rs.addNew();
-    else
-        rs.edit();
-    rs["Ulke_Kodu"] = db::Value(g.ulkeKodu);
-    rs["GSM_Number"] = db::Value(a.GsmNoHane);
-    rs["GSM_Prefix"] = db::Value(a.GsmKoduHane);
-    rs["SMSUser"] = db::Value(core::MetinSifrele(a.SmsKullanici));
-    rs["SMSPass"] = db::Value(core::MetinSifrele(a.SmsSifre));
-    rs["SMS_Paket"] = db::Value(a.SmsPaket);
-    rs.update();
-    tx.commit();
-    return a;
+    const QString kullanici = g.kullanici.trimmed();
+    const QString sifre = g.sifre.trimmed();
+    const db::Params anahtar{db::Value(hafiza.satir)};
+    core::PlanKaydi k{&hafiza.yuklenen,
+                      anahtar,
+                      {{QStringLiteral("Ulke_Kodu"), db::Value(g.ulkeKodu), QStringLiteral("Ülke Kodu")},
+                       {QStringLiteral("GSM_Number"), db::Value(TamSayi(g.gsmNoHane)), QStringLiteral("GSM No Hane")},
+                       {QStringLiteral("GSM_Prefix"), db::Value(TamSayi(g.gsmKoduHane)), QStringLiteral("GSM Kodu Hane")},
+                       {QStringLiteral("SMSUser"), db::Value(core::MetinSifrele(kullanici)), QStringLiteral("Kullanıcı Adı")},
+                       {QStringLiteral("SMSPass"), db::Value(core::MetinSifrele(sifre)), QStringLiteral("Şifre")},
+                       {QStringLiteral("SMS_Paket"), db::Value(g.paket), QStringLiteral("Paket")}},
+                      hafiza.yuklenen.iceriyor(anahtar) ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+                      // The account is shown in clear nowhere, also not in the question.
+                      [](const QString& sutun, const db::Value& d) {
+                          if (sutun == u"SMSPass") return QStringLiteral("(gizli)");
+                          if (sutun == u"SMSUser") return core::MetinCoz(d.asString());
+                          return d.asString().trimmed();
+                      },
+                      QStringLiteral("VOD ayarları")};
+    k.eklenmisseSor = true;     // the one settings row both copies made: asked about field by field
+    core::KayitPlani plan;
+    plan.ekle(std::move(k));
+    SmsAyarKaydi s;
+    s.sonuc = plan.kaydet(yil, sor);
+    s.mesaj = s.sonuc.mesaj(plan);
+    // A save that wrote nothing keeps what the screen loaded: saving again
+    // must not make a new row of one another copy deleted.
+    s.ayarlar = SmsAyarlariniOku(yil, s.sonuc.kaydedildi() ? &hafiza : nullptr).ayarlar;
+    return s;
 }
 
 QString VodSunucusu::servisAdresi() const

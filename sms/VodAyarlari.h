@@ -1,5 +1,5 @@
 #pragma once
-// The message settings of one institution and school year: the first row of
+// The message settings of one institution and school year: the row of
 // SabitBilgiler in the year file KONAKLIK.MDB (country code, digit counts of
 // the operator prefix and the subscriber number, the gateway account stored
 // scrambled, messages per gateway request). They are read afresh from the
@@ -18,6 +18,7 @@
 //   baglanti=15                           seconds to connect
 //   toplam=60                             seconds for a whole request
 
+#include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -43,9 +44,19 @@ inline constexpr QStringView kVarsayilanAyarMetni =
     u"Bu öğretim yılı için VOD ayarları (Sabit Bilgiler) kaydedilmemiş.\r\n"
     u"Varsayılan değerler kullanılacak: Ülke Kodu 90, GSM Kodu 3 hane, GSM No 7 hane, 100 mesaj.";
 
+// What the settings screen loaded: the row it showed and its stored values,
+// so that its save writes that row and only the fields the clerk changed.
+// The table has no key of its own; its row is known by its place in the
+// file (the first one when the screen loaded).
+struct SmsAyarHafizasi {
+    core::YuklenenDegerler yuklenen{QStringLiteral("SabitBilgiler"), {QStringLiteral("rowid")}};
+    qint64 satir = 1;   // the loaded row's place; where a new row goes when none was loaded
+};
+
 // The settings row of the open year file; the defaults when it has none.
-// Throws db::Error when the file cannot be read.
-VodAyarOkumasi SmsAyarlariniOku(db::Database& yil);
+// With `hafiza`, the row read is remembered for the save. Throws db::Error
+// when the file cannot be read.
+VodAyarOkumasi SmsAyarlariniOku(db::Database& yil, SmsAyarHafizasi* hafiza = nullptr);
 
 // What the settings screen stores, as its boxes hold it.
 struct SabitBilgilerGirdisi {
@@ -57,9 +68,19 @@ struct SabitBilgilerGirdisi {
     int paket = 40;
 };
 
-// Writes the first row of SabitBilgiler (adds it when the table has none) in
-// one transaction and returns the settings now in force. Throws db::Error.
-VodAyarlari SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& girdi);
+struct SmsAyarKaydi {
+    core::KayitSonucu sonuc;
+    QString mesaj;          // Turkish, for a save that wrote nothing; "" otherwise
+    VodAyarlari ayarlar;    // the settings now in force
+};
+// Writes the fields the clerk changed since the load to the row the screen
+// loaded (adds the row when none was loaded), one short transaction. A field
+// another copy changed too is asked about through `sor` ("Hayır" keeps the
+// stored value); a row another copy added meanwhile is asked about field by
+// field, one it deleted is not added back. The memory then holds what is
+// stored. Throws db::Error, with nothing written.
+SmsAyarKaydi SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& girdi, SmsAyarHafizasi& hafiza,
+                                 const core::DegisiklikSorucu& sor);
 
 // The gateway's whereabouts from linux.conf. No address is built in: the
 // provider is the school's own choice, and parents' numbers and the account

@@ -4,7 +4,9 @@
 #include "platform/sys/FileOps.h"
 #include "students/OgrenciFotografi.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -23,24 +25,73 @@ QString GeciciCekimDosyasi(const QTime& saat)
                                            + QStringLiteral(".bmp"));
 }
 
-QString FotografDosyasiniSil(qint64 konaklikNo)
+FotografIzi FotografIziOku(qint64 konaklikNo)
 {
-    if (konaklikNo <= 0) return {};
-    const QString bulunan = core::OgrenciFotografYolu(konaklikNo, true);
-    if (!bulunan.isEmpty()) sys::DosyaSil(bulunan);
-    return bulunan;
+    FotografIzi izi;
+    if (konaklikNo <= 0) return izi;
+    izi.no = konaklikNo;
+    const QString yol = core::OgrenciFotografYolu(konaklikNo, true);
+    if (yol.isEmpty()) return izi;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return izi;
+    izi.var = true;
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    izi.ozet = h.result();
+    return izi;
 }
 
-bool FotografDegistir(qint64 konaklikNo, const QImage& resim, QString* hata)
+namespace {
+
+// Whether the change may go on: the photo is as loaded (or nothing was
+// loaded to compare with), or the clerk answers "Evet" to the question about
+// the photo another copy put there or removed.
+bool DegisiklikSurebilir(qint64 no, const FotografIzi& izi, const QString& ekrandaki, const core::DegisiklikSorucu& sor)
 {
+    if (izi.no != no) return true;
+    const FotografIzi simdi = FotografIziOku(no);
+    if (simdi == izi) return true;
+    const QString kayitli = simdi.var ? QStringLiteral("başka bir yerden değiştirilmiş fotoğraf")
+                                      : QStringLiteral("(başka bir yerden silinmiş)");
+    return sor && sor({{QStringLiteral("%1 numaralı öğrencinin fotoğrafı").arg(no), kayitli, ekrandaki}});
+}
+
+}  // namespace
+
+FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor)
+{
+    if (konaklikNo <= 0) return FotografSonucu::Yapildi;
+    // Gone already: nothing to ask about.
+    if (!FotografIziOku(konaklikNo).var) {
+        izi = FotografIziOku(konaklikNo);
+        return FotografSonucu::Yapildi;
+    }
+    if (!DegisiklikSurebilir(konaklikNo, izi, QStringLiteral("(silinecek)"), sor)) {
+        izi = FotografIziOku(konaklikNo);
+        return FotografSonucu::Birakildi;
+    }
+    const QString bulunan = core::OgrenciFotografYolu(konaklikNo, true);
+    if (!bulunan.isEmpty()) sys::DosyaSil(bulunan);
+    izi = FotografIziOku(konaklikNo);
+    return FotografSonucu::Yapildi;
+}
+
+FotografSonucu FotografDegistir(qint64 konaklikNo, const QImage& resim, FotografIzi& izi,
+                                const core::DegisiklikSorucu& sor, QString* hata)
+{
+    if (konaklikNo > 0 && !DegisiklikSurebilir(konaklikNo, izi, QStringLiteral("yeni fotoğraf"), sor)) {
+        izi = FotografIziOku(konaklikNo);
+        return FotografSonucu::Birakildi;
+    }
     const QString eski = konaklikNo > 0 ? core::OgrenciFotografYolu(konaklikNo, true) : QString();
-    if (!FotografYaz(konaklikNo, resim, hata)) return false;
+    if (!FotografYaz(konaklikNo, resim, hata)) return FotografSonucu::Hata;
     // The form shows the first file of the number, so an older photo under
     // another extension would keep hiding the new one.
     if (!eski.isEmpty()
         && QFileInfo(eski).absoluteFilePath() != QFileInfo(core::OgrenciFotografYolu(konaklikNo)).absoluteFilePath())
         sys::DosyaSil(eski);
-    return true;
+    izi = FotografIziOku(konaklikNo);
+    return FotografSonucu::Yapildi;
 }
 
 }  // namespace students

@@ -4,6 +4,9 @@
 // photo and putting a captured picture in its place. No windows here; the
 // rights and current-student checks are the caller's.
 
+#include "core/KayitPlani.h"
+
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QTime>
@@ -18,16 +21,39 @@ QImage ResimDosyasiOku(const QString& yol);
 // system's temporary folder (two captures in one second share the name).
 QString GeciciCekimDosyasi(const QTime& saat);
 
+// What the form loaded of a student's photo file (the file it shows: the
+// first of the 8-digit number), so that a change can tell whether another
+// copy of the program replaced or removed it since.
+struct FotografIzi {
+    qint64 no = 0;          // 0: nothing loaded, nothing to compare
+    bool var = false;
+    QByteArray ozet;        // the file's bytes, hashed
+    bool operator==(const FotografIzi&) const = default;
+};
+FotografIzi FotografIziOku(qint64 konaklikNo);
+
+// How a change of the photo file ended.
+enum class FotografSonucu {
+    Yapildi,        // deleted / written
+    Birakildi,      // another copy changed the photo since the load and the clerk kept its photo
+    Hata,           // could not be written (the message says why)
+};
+
 // Deletes the photo file the form shows for the student (the first file of
 // the 8-digit number with any extension, in the folder of the session's
-// mode). Answers the path deleted, "" when the student had none.
-QString FotografDosyasiniSil(qint64 konaklikNo);
+// mode). A photo another copy put there since `izi` was read is asked about
+// through `sor` ("Hayır" keeps it); one already gone is left gone. `izi`
+// then holds what is there.
+FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor);
 
 // Makes `resim` the student's photo: written as NNNNNNNN.JPG through a
 // temporary file renamed over the old one; a photo file of another
-// extension that the form would show before it goes. False with a Turkish
-// message naming the file when the picture could not be written (the old
-// photo then stays as it was).
-bool FotografDegistir(qint64 konaklikNo, const QImage& resim, QString* hata = nullptr);
+// extension that the form would show before it goes. A photo another copy
+// replaced or removed since `izi` was read is asked about through `sor`
+// ("Hayır" keeps it). Hata with a Turkish message naming the file when the
+// picture could not be written (the old photo then stays as it was). `izi`
+// then holds what is there.
+FotografSonucu FotografDegistir(qint64 konaklikNo, const QImage& resim, FotografIzi& izi,
+                                const core::DegisiklikSorucu& sor, QString* hata = nullptr);
 
 }  // namespace students

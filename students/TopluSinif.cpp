@@ -23,8 +23,14 @@ QStringList SinifListesi(db::Database& v)
     return l;
 }
 
-QVector<SinifOgrencisi> SinifOgrencileri(db::Database& v, const QString& sinif)
+core::YuklenenDegerler SinifHafizasi()
 {
+    return core::YuklenenDegerler(QStringLiteral("OgrenciGenel"), {QStringLiteral("Ogr_Konaklik_No")});
+}
+
+QVector<SinifOgrencisi> SinifOgrencileri(db::Database& v, const QString& sinif, core::YuklenenDegerler* yuklenen)
+{
+    if (yuklenen) yuklenen->temizle();
     const QString aranan = sinif.trimmed();
     QVector<SinifOgrencisi> l;
     db::Recordset rs = v.query(QStringLiteral(
@@ -40,21 +46,34 @@ QVector<SinifOgrencisi> SinifOgrencileri(db::Database& v, const QString& sinif)
         o.okulNo = qint64(core::N_TVAL(rs.fields(QStringLiteral("Ogr_Numarasi")).toVariant()));
         o.adi = core::NZ(rs.fields(QStringLiteral("Ogr_Adi")).toVariant());
         o.soyadi = core::NZ(rs.fields(QStringLiteral("Ogr_Soyadi")).toVariant());
+        if (yuklenen)
+            yuklenen->hatirla({db::Value(o.konaklikNo)},
+                              {{QStringLiteral("Ogr_Sinif"), rs.fields(QStringLiteral("Ogr_Sinif")).value()}});
         l << o;
     }
     return l;
 }
 
-int YeniSinifKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const QString& yeniSinif)
+SinifKayitSonucu YeniSinifKaydet(db::Database& v, core::YuklenenDegerler& yuklenen,
+                                 const QList<qint64>& konaklikNolari, const QString& yeniSinif,
+                                 const core::DegisiklikSorucu& sor)
 {
     const QString sinif = yeniSinif.trimmed();
-    int n = 0;
-    db::Transaction tx(v);
-    for (const qint64 no : konaklikNolari)
-        n += int(v.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif=? WHERE Ogr_Konaklik_No=?"), {sinif, no},
-                           db::FailOnError));
-    tx.commit();
-    return n;
+    core::KayitPlani plan;
+    for (const qint64 no : konaklikNolari) {
+        core::PlanKaydi k{&yuklenen, {db::Value(no)},
+                          {{QStringLiteral("Ogr_Sinif"), sinif, QStringLiteral("%1 numaralı öğrencinin sınıfı").arg(no)}},
+                          core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 numaralı öğrenci").arg(no)};
+        k.atlanabilir = true;   // one student gone does not hold the others
+        plan.ekle(std::move(k));
+    }
+    SinifKayitSonucu s;
+    s.sonuc = plan.kaydet(v, sor);
+    s.mesaj = s.sonuc.mesaj(plan);
+    if (!s.sonuc.kaydedildi()) return s;
+    for (int i : s.sonuc.atlananlar) s.silinmis << plan.kayit(i).ad;
+    s.degisen = int(konaklikNolari.size() - s.silinmis.size()) - s.sonuc.hayirIleKalan;
+    return s;
 }
 
 }  // namespace students

@@ -573,6 +573,7 @@ void frm_nobet_yerleri_tanimlama::doldur(bool ay)
         satirlar = ay ? AyNobetleri(yil, g.tarih, g.tur) : GunNobetleri(yil, g.tarih, g.tur);
     });
     NobetIzgarasiniDoldur(roster(), satirlar);
+    NobetleriHatirla(yuklenen_, satirlar);
     degisiklikVar_ = false;
 }
 
@@ -599,7 +600,7 @@ bool frm_nobet_yerleri_tanimlama::Kaydet()
     const NobetGirisi g = giris();
     core::KomutCalistir(QStringLiteral("Nöbet Kaydet"), [&] {
         db::Database yil = yilDosyasi();
-        s = NobetKaydet(yil, g, dugum_, this);
+        s = NobetKaydet(yil, g, dugum_, this, &yuklenen_, core::SoruKutusu(this));
     });
     if (s.tamam)
         kayitSonrasi();

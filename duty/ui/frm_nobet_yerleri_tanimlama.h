@@ -153,6 +153,7 @@ private:
     bool ilkGosterim_ = true;
     bool yukleniyor_ = false;
     std::optional<qint64> yukluNobetci_;
+    core::YuklenenDegerler yuklenen_ = NobetHafizasi();   // the listed duties as read
     QList<Nobetlik> nobetler_;
 };
 

@@ -142,7 +142,7 @@ bool frm_nobet_yerleri_tanimlama_hizli::Kaydet()
 {
     if (!giris_) return false;
     bool kaydedildi = false;
-    core::KomutCalistir(QStringLiteral("NobetleriKaydet"), [&] { kaydedildi = giris_->Kaydet(sp1(), this); });
+    core::KomutCalistir(QStringLiteral("NobetleriKaydet"), [&] { kaydedildi = giris_->Kaydet(sp1(), this, core::SoruKutusu(this)); });
     if (!kaydedildi) return false;
     degisti_ = false;
     Command4->setEnabled(true);

@@ -735,7 +735,7 @@ void frm_serbest_liste_dizayn::Cmd_Goster_Click()
 
     QList<KayitliAlan> kayitli;
     try {
-        if (!ad.isEmpty()) kayitli = ListeOku(listeDb_, ad);
+        kayitli = ListeOku(listeDb_, ad, &hafiza_);
     } catch (const std::exception&) {
         sys::msgBox(QStringLiteral("SerbestListeler.mdb dosyasından \"%1\" listesi okunamadı.").arg(ad), sys::vbExclamation,
                     kDikkat, this);
@@ -831,14 +831,25 @@ bool frm_serbest_liste_dizayn::Cmd_Kaydet_Click()
         return false;
     }
     if (!yazmaHakki()) return false;
+    core::KayitSonucu sonuc;
+    QString mesaj;
     try {
-        ListeKaydet(listeDb_, ad, alanlar);
+        sonuc = ListeKaydet(listeDb_, ad, alanlar, hafiza_, core::SoruKutusu(this), &mesaj);
     } catch (const std::exception&) {
         sys::msgBox(QStringLiteral("\"%1\" listesi SerbestListeler.mdb dosyasına kaydedilemedi.").arg(ad), sys::vbExclamation,
                     kDikkat, this);
         return false;
     }
+    if (!sonuc.kaydedildi()) {
+        sys::msgBox(mesaj, sys::vbExclamation, kDikkat, this);
+        return false;
+    }
     if (yeni) l.setLocked(n, 1, true);
+    if (sonuc.hayirIleKalan > 0) {
+        // What the other copy stored and the clerk kept is shown.
+        l.setActiveCell(satir, 1);
+        Cmd_Goster_Click();
+    }
     Cmd_Kaydet->setEnabled(false);
     degisti_ = false;
     return true;

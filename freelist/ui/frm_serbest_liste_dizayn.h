@@ -7,6 +7,7 @@
 // deleting one needs the write right of the screen's node.
 
 #include "freelist/AlanKatalogu.h"
+#include "freelist/SerbestListeDeposu.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Dialog.h"
 
@@ -121,6 +122,7 @@ private:
     bool acildi_ = false;
     db::Database yil_;
     db::Database listeDb_;
+    ListeHafizasi hafiza_;      // the shown list as loaded
     QList<AlanTanimi> alanlar_;
     int gosterilenSatir_ = 1;   // the list row the grid points at
     int sonBaslikSutunu_ = 0;   // last header sort

@@ -172,7 +172,7 @@ bool frmTopluOdemeGirisi::TutarlariKaydet()
     OdemeKayitSonucu s;
     core::KomutCalistir(QStringLiteral("TutarlariKaydet"), [&] {
         db::Database v = core::YilVeritabaniAc();
-        s = TopluOdemeKaydet(v, g, cesit_, dugum_, this);
+        s = TopluOdemeKaydet(v, g, cesit_, dugum_, core::SoruKutusu(this), this);
     });
     if (!s.hata.isEmpty()) sys::msgBox(s.hata, sys::vbOKOnly | sys::vbExclamation, kDikkat, this);
     if (s.yazildi) sys::msgBox(KayitBildirimi(s, cesit_), sys::vbOKOnly | sys::vbInformation, windowTitle(), this);

@@ -117,13 +117,13 @@ void frm_SMSSabitBilgiler::SabitBilgiler_Oku()
 {
     try {
         db::Database yil = core::YilVeritabaniAc(QString());
-        const VodAyarOkumasi o = SmsAyarlariniOku(yil);
+        const VodAyarOkumasi o = SmsAyarlariniOku(yil, &hafiza_);
         if (!o.satirVar) return;
         ayarlar_ = o.ayarlar;
-        db::Recordset rs = yil.query(QStringLiteral("SELECT Ulke_Kodu, GSM_Number, GSM_Prefix FROM SabitBilgiler"));
-        Txt_UlkeKodu->setText(rs.fields(0).asString().trimmed());
-        Txt_GSMNoHane->setText(rs.fields(1).asString());
-        Txt_GSMKoduHane->setText(rs.fields(2).asString());
+        const QHash<QString, db::Value>& satir = *hafiza_.yuklenen.degerler({db::Value(hafiza_.satir)});
+        Txt_UlkeKodu->setText(satir.value(QStringLiteral("ulke_kodu")).asString().trimmed());
+        Txt_GSMNoHane->setText(satir.value(QStringLiteral("gsm_number")).asString());
+        Txt_GSMKoduHane->setText(satir.value(QStringLiteral("gsm_prefix")).asString());
         Txt_SMSUser->setText(o.ayarlar.SmsKullanici);
         Txt_SMSPass->setText(o.ayarlar.SmsSifre);
         for (int i = 0; i < 6; ++i)
@@ -159,13 +159,20 @@ bool frm_SMSSabitBilgiler::Command1_Click()
             break;
         }
     if (g.paket == 0) g.paket = ayarlar_.SmsPaket;
+    SmsAyarKaydi k;
     try {
         db::Database yil = core::YilVeritabaniAc(QString());
-        ayarlar_ = SmsAyarlariniKaydet(yil, g);
+        k = SmsAyarlariniKaydet(yil, g, hafiza_, core::SoruKutusu(this));
     } catch (const std::exception&) {
         sys::msgBox(kKaydedilemedi, sys::vbCritical, sys::programTitle(), this);
         return false;
     }
+    if (!k.sonuc.kaydedildi()) {
+        sys::msgBox(k.mesaj, sys::vbExclamation, QStringLiteral("Uyarı"), this);
+        return false;
+    }
+    ayarlar_ = k.ayarlar;
+    if (k.sonuc.hayirIleKalan > 0) SabitBilgiler_Oku();   // the values kept as stored are shown
     Command1->setEnabled(false);
     return true;
 }

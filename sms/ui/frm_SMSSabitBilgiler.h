@@ -45,6 +45,7 @@ private:
 
     QString dugum_;
     VodAyarlari ayarlar_;  // the settings in force (as last read or saved)
+    SmsAyarHafizasi hafiza_;  // the row shown, as loaded
 };
 
 }  // namespace sms

@@ -3,6 +3,7 @@
 #include "common/Yetki.h"
 #include "platform/sys/Prompter.h"
 #include "students/FotografIslemleri.h"
+#include "students/OgrenciFotografi.h"
 #include "students/ui/WebKamera.h"
 
 #include <QContextMenuEvent>
@@ -74,6 +75,9 @@ void FotografPaneli::setWebKamera(WebKamera* panel)
 
 void FotografPaneli::kayittanAl(const OgrenciKaydi& kayit)
 {
+    // What the photo file is as the student is shown: a removal or a camera
+    // picture later compares with it.
+    izi_ = FotografIziOku(sayi(baglam_.yukluNo));
     setResim(kayit.fotograf, kayit.fotografYeni);
     setDugmelerGorunur(kayit.fotografDugmeleriGorunur);
 }
@@ -174,7 +178,13 @@ void FotografPaneli::fotografiSil()
     if (sys::msgBox(QStringLiteral("Öğrencinin fotoğrafını gerçekten silmek istiyor musunuz?"),
                     sys::vbYesNo | sys::vbQuestion, QStringLiteral("Dikkat"), this) != sys::vbYes)
         return;
-    if (no > 0) FotografDosyasiniSil(no);
+    if (no > 0 && FotografDosyasiniSil(no, izi_, core::SoruKutusu(this)) == FotografSonucu::Birakildi) {
+        // The photo another copy put there stays, and is shown.
+        setResim(FotografYukle(no));
+        setDugmelerGorunur(resim_.isNull());
+        emit resimDegisti();
+        return;
+    }
     setResim(QImage());
     setDugmelerGorunur(true);
     emit resimDegisti();
@@ -198,7 +208,18 @@ void FotografPaneli::kameraResmi(const QString& geciciDosya)
     // the first save.
     setResim(yeni, no <= 0);
     QString hata;
-    if (no > 0 && !FotografDegistir(no, yeni, &hata)) resimYeni_ = true;  // the next save tries again
+    if (no > 0) {
+        switch (FotografDegistir(no, yeni, izi_, core::SoruKutusu(this), &hata)) {
+        case FotografSonucu::Yapildi:
+            break;
+        case FotografSonucu::Birakildi:
+            setResim(FotografYukle(no));   // the other copy's photo stays, and is shown
+            break;
+        case FotografSonucu::Hata:
+            resimYeni_ = true;  // the next save tries again
+            break;
+        }
+    }
     emit resimDegisti();
     if (!hata.isEmpty()) sys::msgBox(hata, sys::vbInformation, sys::programTitle(), this);
 }

@@ -11,6 +11,7 @@
 // A new student's picture, from a file or the camera, is written by the
 // first save.
 
+#include "students/FotografIslemleri.h"
 #include "students/OgrenciKaydi.h"
 
 #include <QImage>
@@ -83,6 +84,7 @@ private:
     void goster();
 
     Baglam baglam_;
+    FotografIzi izi_;   // the photo file as the student was shown
     WebKamera* kamera_ = nullptr;
     QLabel* kutu_ = nullptr;
     QPushButton* dosyaDugmesi_ = nullptr;

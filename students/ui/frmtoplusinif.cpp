@@ -103,7 +103,7 @@ void frmtoplusinif::OgrenciTablosuDoldur()
     QVector<SinifOgrencisi> l;
     core::KomutCalistir(QStringLiteral("OgrenciTablosuDoldur"), [&] {
         db::Database v = core::YilVeritabaniAc(QString());
-        l = SinifOgrencileri(v, sinif_->currentText());
+        l = SinifOgrencileri(v, sinif_->currentText(), &yuklenen_);
     });
     g.setMaxRows(int(l.size()));
     int r = 0;
@@ -178,14 +178,19 @@ bool frmtoplusinif::cmd_kaydet_Click()
         if (g.text(r, kSec) == QLatin1String("1"))
             numaralar << g.text(r, kKonsNo).toLongLong();
     bool yazildi = false;
-    int degisen = 0;
+    SinifKayitSonucu s;
     {
         forms::Hourglass kum;
         yazildi = core::KomutCalistir(QStringLiteral("YeniSinifKaydet"), [&] {
             db::Database v = core::YilVeritabaniAc(QString());
-            degisen = YeniSinifKaydet(v, numaralar, yeni_->text());
+            s = YeniSinifKaydet(v, yuklenen_, numaralar, yeni_->text(), core::SoruKutusu(this));
         });
     }
+    if (yazildi && !s.sonuc.kaydedildi()) {
+        sys::msgBox(s.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        return false;
+    }
+    const int degisen = s.degisen;
     if (!yazildi) {
         // Nothing of the change was kept: the ticks stay for another try.
         sys::msgBox(QStringLiteral("Yeni sınıf bilgisi kaydedilemedi; öğrencilerin sınıfı değişmedi."),
@@ -193,8 +198,15 @@ bool frmtoplusinif::cmd_kaydet_Click()
         return false;
     }
     SinifKutusuDoldur();
-    sys::msgBox(QStringLiteral("%1 öğrencinin sınıfı \"%2\" olarak değiştirildi.").arg(degisen).arg(yeni_->text().trimmed()),
-                sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
+    QString bildiri =
+        QStringLiteral("%1 öğrencinin sınıfı \"%2\" olarak değiştirildi.").arg(degisen).arg(yeni_->text().trimmed());
+    if (s.sonuc.hayirIleKalan > 0)
+        bildiri += QStringLiteral("\nBaşka bir yerden sınıfı değiştirilen %1 öğrencinin sınıfı kayıtlı haliyle bırakıldı.")
+                       .arg(s.sonuc.hayirIleKalan);
+    if (!s.silinmis.isEmpty())
+        bildiri += QStringLiteral("\nBaşka bir yerden silinmiş oldukları için kaydedilmeyenler: %1.")
+                       .arg(s.silinmis.join(QStringLiteral(", ")));
+    sys::msgBox(bildiri, sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // class, and writes a new class to the ticked ones in one step (node G9).
 
 #include "platform/forms/Dialog.h"
+#include "students/TopluSinif.h"
 
 class QComboBox;
 class QLineEdit;
@@ -43,6 +44,7 @@ private:
     void SinifSecildi(int yeni);
 
     QString dugum_;
+    core::YuklenenDegerler yuklenen_ = SinifHafizasi();   // the listed students' classes as read
     QComboBox* sinif_ = nullptr;
     grid::GridView* izgara_ = nullptr;
     QPushButton* command3_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/db/Value.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/duty/HizliNobetFixture.h"
 
 #include <gtest/gtest.h>
@@ -269,22 +270,30 @@ TEST_F(HizliNobetTest, YetkisizVeBasarisizKayitHicbirSeyiDegistirmez)
     EXPECT_EQ(nobetSayisi(QDate(2026, 12, 14)), 2);
     core::oturum().YazmaYetkileri.insert(QStringLiteral("P7"), QStringLiteral("1"));
 
-    // Another workstation stored the very row the grid adds: the insert
-    // fails, the deletes roll back with it, and the message says so.
+    // Another workstation stored the very duty the grid adds: it is asked
+    // about ("Hayır" keeps the other's values), never written over unasked;
+    // the fetched duty taken out of the grid goes.
     h.SatirEkle(g, "14.12.2026");
     satirDoldur(h, 2, 0, 0, 2);
+    g.setText(2, Saat, "5");
     nobet(yil_, QDate(2026, 12, 14), "O", 3, 12, 0, 0);
-    EXPECT_FALSE(h.Kaydet(g));
-    EXPECT_EQ(p_.last().text,
-              "14.12.2026 tarihli nöbetler KONAKLIK.MDB dosyasına yazılamadı; kayıtlı nöbetler değiştirilmedi.");
-    EXPECT_EQ(nobetSayisi(QDate(2026, 12, 14)), 3);
-    EXPECT_EQ(g.maxRows(), 2);  // the edits stay on the grid
-
-    // A row the other workstation added is not deleted by a later save.
-    h.SatirSil(g, 2);
-    ASSERT_TRUE(h.Kaydet(g));
+    int soruldu = 0;
+    EXPECT_TRUE(h.Kaydet(g, nullptr, [&](const QList<core::DegisenAlan>&) {
+        ++soruldu;
+        return false;
+    }));
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_EQ(sayi(yil_, "SELECT GR_NobetSaati FROM Nobet WHERE GR_No=12"), 0);
     EXPECT_EQ(nobetSayisi(QDate(2026, 12, 14)), 2);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=9"), 0);
+
+    // A duty the other workstation adds after the fetch is not deleted by a later save.
+    nobet(yil_, QDate(2026, 12, 14), "G", 30, 102, 2, 4);
+    ASSERT_EQ(g.maxRows(), 2);
+    h.SatirSil(g, 2);
+    ASSERT_TRUE(h.Kaydet(g));
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=102 AND GR_Tarih < ?", {QDate(2026, 12, 15)}), 1);
 }
 
 TEST_F(HizliNobetTest, TumunuIsaretleVeSatirSil)
@@ -302,6 +311,64 @@ TEST_F(HizliNobetTest, TumunuIsaretleVeSatirSil)
     h.SatirSil(g, 1);
     ASSERT_EQ(g.maxRows(), 1);
     EXPECT_EQ(g.text(1, No), "9");
+}
+
+// Copy A fetches 14.12.2026 and changes the hours of Ayşe's duty; copy B (a
+// separate process) stored in between. A writes only that change: what B
+// changed on the same duty otherwise and on other duties stays, the same
+// hours are asked about, a duty B deleted is not added back, one B added
+// stays.
+TEST_F(HizliNobetTest, IkinciKopyaninNobetleriKorunur)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* sonra;      // the day's duties: "holder/staff kind/hours", by holder
+    };
+    const Durum durumlar[] = {
+        {"same duty, other field", "UPDATE Nobet SET GR_GorevliTuru=2 WHERE GR_No=101", -1, "9/0/0 101/2/10"},
+        {"other duty", "UPDATE Nobet SET GR_NobetSaati=3 WHERE GR_No=9", -1, "9/0/3 101/1/10"},
+        {"same field, Hayır", "UPDATE Nobet SET GR_NobetSaati=6 WHERE GR_No=101", 0, "9/0/0 101/1/6"},
+        {"same field, Evet", "UPDATE Nobet SET GR_NobetSaati=6 WHERE GR_No=101", 1, "9/0/0 101/1/10"},
+        {"deleted", "DELETE FROM Nobet WHERE GR_No=101", -1, "9/0/0"},
+        {"added", "INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
+                  "VALUES (CDate('14.12.2026'), 'G', 30, 102, 2, 4)",
+         -1, "9/0/0 101/1/10 102/2/4"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM Nobet WHERE GR_Tarih >= ? AND GR_Tarih < ?", {QDate(2026, 12, 14), QDate(2026, 12, 15)});
+        nobet(yil_, QDate(2026, 12, 14), "G", 3, 101, 1, 8);
+        nobet(yil_, QDate(2026, 12, 14), "O", 30, 9, 0, 0);
+        HizliNobetGirisi h = giris();
+        h.NobetleriYukle(g, "14.12.2026");
+        ASSERT_EQ(g.text(1, No), "101");
+        g.setText(1, Saat, "10");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        int soruldu = 0;
+        p_.clear();
+        const bool kaydedildi = h.Kaydet(g, nullptr, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_FALSE(yil_.inTransaction());
+            EXPECT_EQ(a.size(), 1);
+            EXPECT_EQ(a.value(0).kayitli, "6");
+            return d.cevap == 1;
+        });
+        EXPECT_TRUE(kaydedildi) << qPrintable(p_.count() ? p_.last().text : QString());
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        QStringList gun;
+        for (db::Recordset rs = yil_.query("SELECT GR_No, GR_GorevliTuru, GR_NobetSaati FROM Nobet WHERE GR_Tarih >= ? "
+                                           "AND GR_Tarih < ? ORDER BY GR_No",
+                                           {QDate(2026, 12, 14), QDate(2026, 12, 15)});
+             !rs.eof(); rs.moveNext())
+            gun << rs.fields(0).asString() + u'/' + rs.fields(1).asString() + u'/' + rs.fields(2).asString();
+        EXPECT_EQ(gun.join(u' '), QString::fromUtf8(d.sonra));
+        if (QByteArray(d.ad) == "deleted") {
+            EXPECT_TRUE(p_.last().text.contains("silinmiş")) << qPrintable(p_.last().text);
+        }
+    }
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "core/Tarih.h"
 #include "core/Yetki.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "duty/NobetVerme.h"
 #include "tests/duty/NobetVermeFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <memory>
 
@@ -102,6 +104,7 @@ TEST(NobetOkuyuculari, TurHarfi)
 
 class NobetKaydiTest : public dutytest::NobetVermeFixture {
 protected:
+    core::YuklenenDegerler yuklenen_ = NobetHafizasi();   // the duties "listed" by the screen
 
     static NobetGirisi gorevliGirisi()
     {
@@ -184,7 +187,7 @@ TEST_F(NobetKaydiTest, KayitKontrolleriSirasiylaVeMesajlariyla)
         p_.clear();
         NobetGirisi g = gorevliGirisi();
         d.degistir(g);
-        const NobetSonucu s = NobetKaydet(yil_, g, QStringLiteral("P1"));
+        const NobetSonucu s = NobetKaydet(yil_, g, QStringLiteral("P1"), nullptr, &yuklenen_);
         EXPECT_FALSE(s.tamam) << d.ad;
         EXPECT_EQ(s.odak, d.odak) << d.ad;
         ASSERT_EQ(p_.count(), 1) << d.ad;
@@ -205,7 +208,7 @@ TEST_F(NobetKaydiTest, NothingToChooseSaysWhereDutyPlacesAreDefined)
     g.nobetYok = true;
     for (bool sil : {false, true}) {
         p_.clear();
-        const NobetSonucu s = sil ? NobetSil(yil_, g, 12, QStringLiteral("P1")) : NobetKaydet(yil_, g, QStringLiteral("P1"));
+        const NobetSonucu s = sil ? NobetSil(yil_, g, 12, QStringLiteral("P1")) : NobetKaydet(yil_, g, QStringLiteral("P1"), nullptr, &yuklenen_);
         EXPECT_FALSE(s.tamam);
         EXPECT_EQ(s.odak, NobetOdak::NobetSec);
         ASSERT_EQ(p_.count(), 1);
@@ -217,19 +220,19 @@ TEST_F(NobetKaydiTest, NothingToChooseSaysWhereDutyPlacesAreDefined)
     // With a slot to choose from the refusal stays as it was.
     g.nobetYok = false;
     p_.clear();
-    NobetKaydet(yil_, g, QStringLiteral("P1"));
+    NobetKaydet(yil_, g, QStringLiteral("P1"), nullptr, &yuklenen_);
     EXPECT_EQ(sonMesaj(), kNobetSeciniz.toString());
     common::MenuYolunuKur({});
 }
 
 TEST_F(NobetKaydiTest, AyniAnahtarDegisirYeniNobetciYeniSatir)
 {
-    ASSERT_TRUE(NobetKaydet(yil_, gorevliGirisi(), QStringLiteral("P1")).tamam);
+    ASSERT_TRUE(NobetKaydet(yil_, gorevliGirisi(), QStringLiteral("P1"), nullptr, &yuklenen_).tamam);
     yil_.execute("UPDATE Nobet SET GR_NobetSaataraligi1=? ", {QDate(2026, 12, 14)});
     NobetGirisi g = gorevliGirisi();
     g.gorevliTipi = 2;
     g.saat = QStringLiteral("12");
-    ASSERT_TRUE(NobetKaydet(yil_, g, QStringLiteral("P1")).tamam);
+    ASSERT_TRUE(NobetKaydet(yil_, g, QStringLiteral("P1"), nullptr, &yuklenen_).tamam);
     EXPECT_EQ(satir(), 1);
     EXPECT_EQ(alan(yil_, "SELECT GR_GorevliTuru FROM Nobet"), QStringLiteral("2"));
     EXPECT_EQ(alan(yil_, "SELECT GR_NobetSaati FROM Nobet"), QStringLiteral("12"));
@@ -239,7 +242,7 @@ TEST_F(NobetKaydiTest, AyniAnahtarDegisirYeniNobetciYeniSatir)
     g.nobetciNo = QStringLiteral("40");
     g.gorevliTipi = 0;  // the empty item is a choice: staff kind 0
     g.saat.clear();     // an empty box is 0 hours
-    ASSERT_TRUE(NobetKaydet(yil_, g, QStringLiteral("P1")).tamam);
+    ASSERT_TRUE(NobetKaydet(yil_, g, QStringLiteral("P1"), nullptr, &yuklenen_).tamam);
     EXPECT_EQ(satir(), 2);
     EXPECT_EQ(satir("GR_No=40 AND GR_GorevliTuru=0 AND GR_NobetSaati=0 AND GR_Turu='G' AND GR_Nobet_No=3"), 1);
     EXPECT_EQ(yil_.scalar("SELECT GR_Tarih FROM Nobet WHERE GR_No=40").asDate(), QDate(2026, 12, 14));
@@ -250,7 +253,7 @@ TEST_F(NobetKaydiTest, AyniAnahtarDegisirYeniNobetciYeniSatir)
     o.tur = QStringLiteral("Öğrenci");
     o.nobetciAdi = QStringLiteral("Can Er");
     o.gorevliTipi = 2;
-    ASSERT_TRUE(NobetKaydet(yil_, o, QStringLiteral("P1")).tamam);
+    ASSERT_TRUE(NobetKaydet(yil_, o, QStringLiteral("P1"), nullptr, &yuklenen_).tamam);
     EXPECT_EQ(satir(), 3);
     EXPECT_EQ(satir("GR_Turu='O' AND GR_No=12 AND GR_GorevliTuru=0"), 1);
     EXPECT_EQ(p_.count(), 0);
@@ -259,7 +262,7 @@ TEST_F(NobetKaydiTest, AyniAnahtarDegisirYeniNobetciYeniSatir)
 TEST_F(NobetKaydiTest, YazmaHakkiYoksaHicbirSeyYazilmaz)
 {
     core::oturum().YazmaYetkileri = {{"P1", "0"}, {"P6", "1"}};
-    const NobetSonucu s = NobetKaydet(yil_, gorevliGirisi(), QStringLiteral("P1"));
+    const NobetSonucu s = NobetKaydet(yil_, gorevliGirisi(), QStringLiteral("P1"), nullptr, &yuklenen_);
     EXPECT_FALSE(s.tamam);
     EXPECT_EQ(sonMesaj(), core::kDegisiklikYetkisiYokMetni.toString());
     EXPECT_EQ(satir(), 0);
@@ -345,6 +348,60 @@ TEST_F(NobetKaydiTest, NobetciAdiTureGore)
     EXPECT_EQ(NobetciAdi(yil_, QStringLiteral("G"), 12), QStringLiteral("Ayşe Yılmaz"));
     EXPECT_EQ(NobetciAdi(yil_, QStringLiteral("O"), 12), QStringLiteral("Can Er"));
     EXPECT_EQ(NobetciAdi(yil_, QStringLiteral("O"), 40), QString());
+}
+
+// Copy A lists the duties of 14.12.2026 and changes the hours of Ayşe
+// Yılmaz's duty (or enters a new one); copy B (a separate process) stored in
+// between. Only A's hours are written; the staff kind B changed stays; the
+// same hours are asked about; a duty B deleted is not added back; a duty B
+// added under the key A types is asked about.
+TEST_F(NobetKaydiTest, IkinciKopyaninNobetiKorunur)
+{
+    struct Durum {
+        const char* ad;
+        bool listelendi;        // the duty was stored when A listed
+        const char* arkadan;
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        bool tamam;
+        const char* sonra;      // "staff kind/hours" stored ("-": no row)
+    };
+    const Durum durumlar[] = {
+        {"other field", true, "UPDATE Nobet SET GR_GorevliTuru=2", -1, true, "2/10"},
+        {"same field, Hayır", true, "UPDATE Nobet SET GR_NobetSaati=6", 0, true, "1/6"},
+        {"same field, Evet", true, "UPDATE Nobet SET GR_NobetSaati=6", 1, true, "1/10"},
+        {"deleted", true, "DELETE FROM Nobet", -1, false, "-"},
+        {"added by the other copy", false,
+         "INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
+         "VALUES (CDate('14.12.2026'), 'G', 3, 12, 2, 6)",
+         0, true, "2/6"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM Nobet");
+        if (d.listelendi) nobet(yil_, QDate(2026, 12, 14), "G", 3, 12, 1, 8);
+        NobetleriHatirla(yuklenen_, GunNobetleri(yil_, QStringLiteral("14.12.2026"), QStringLiteral("Görevli")));
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        NobetGirisi g = gorevliGirisi();
+        g.saat = QStringLiteral("10");
+        p_.clear();
+        int soruldu = 0;
+        const NobetSonucu s = NobetKaydet(yil_, g, QStringLiteral("P1"), nullptr, &yuklenen_,
+                                          [&](const QList<core::DegisenAlan>&) {
+                                              ++soruldu;
+                                              EXPECT_FALSE(yil_.inTransaction());
+                                              return d.cevap == 1;
+                                          });
+        EXPECT_EQ(s.tamam, d.tamam);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        db::Recordset rs = yil_.query("SELECT GR_GorevliTuru, GR_NobetSaati FROM Nobet");
+        EXPECT_EQ(rs.eof() ? QStringLiteral("-") : rs.fields(0).asString() + u'/' + rs.fields(1).asString(),
+                  QString::fromUtf8(d.sonra));
+        EXPECT_EQ(satir(), d.tamam ? 1 : 0);
+        if (!d.tamam) {
+            EXPECT_TRUE(sonMesaj().contains(QStringLiteral("silinmiş"))) << sonMesaj().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "tests/freelist/ListeYazimi.h"
+#include "tests/support/BaskaKopya.h"
+
 using namespace freelist;
 
 namespace {
@@ -58,7 +61,7 @@ TEST_F(SerbestListeTest, FileIsMadeOnceFoundWhateverItsCaseAndWidenedWhenOlder)
         EXPECT_EQ(d.schema().field(u"SerbestListeler", u"Meb_Listeler_Sutun_Baslik").size, 22);
         EXPECT_EQ(QFile::permissions(d.path()) & 0077, 0);
         EXPECT_TRUE(ListeAdlari(d).isEmpty());
-        ListeKaydet(d, QStringLiteral("Eski"), {{QStringLiteral("Ogr_Adi"), {}, {}, QStringLiteral("Adı"), false}});
+        freelisttest::ListeYaz(d, QStringLiteral("Eski"), {{QStringLiteral("Ogr_Adi"), {}, {}, QStringLiteral("Adı"), false}});
     }
     db::Engine::closeAll();
     // The spelling of the existence test names the same file.
@@ -90,8 +93,8 @@ TEST_F(SerbestListeTest, StoredListRoundTripReplacesOnlyItsOwnRows)
         {QStringLiteral("Ogr_Adi"), {}, {}, QStringLiteral("Adı"), false},
     };
     ASSERT_EQ(ListeKontrol(ad, uc), QString());
-    ListeKaydet(d, ad, uc);
-    ListeKaydet(d, QStringLiteral("Başka"), {uc[2]});
+    freelisttest::ListeYaz(d, ad, uc);
+    freelisttest::ListeYaz(d, QStringLiteral("Başka"), {uc[2]});
     EXPECT_EQ(ListeOku(d, ad), uc);
     EXPECT_EQ(ListeAdlari(d), (QStringList{"Ali'nin Listesi", "Başka"}));
     EXPECT_EQ(d.scalar("SELECT MAX(Meb_Listeler_Sira_No) FROM SerbestListeler WHERE Meb_Listeler_Liste_Adi=?", {ad})
@@ -100,7 +103,7 @@ TEST_F(SerbestListeTest, StoredListRoundTripReplacesOnlyItsOwnRows)
 
     // Saving again after a move: numbered anew, the other list untouched.
     const QList<KayitliAlan> iki = {uc[2], uc[0]};
-    ListeKaydet(d, ad, iki);
+    freelisttest::ListeYaz(d, ad, iki);
     EXPECT_EQ(ListeOku(d, ad), iki);
     EXPECT_EQ(d.scalar("SELECT COUNT(*) FROM SerbestListeler WHERE Meb_Listeler_Sira_No=2").asInt(), 1);
     EXPECT_EQ(ListeOku(d, QStringLiteral("Başka")).size(), 1);
@@ -108,11 +111,79 @@ TEST_F(SerbestListeTest, StoredListRoundTripReplacesOnlyItsOwnRows)
     // A save that fails half way leaves the stored list as it was.
     QList<KayitliAlan> bozuk = iki;
     bozuk << KayitliAlan{QString(), {}, {}, {}, false};  // a field without a name is refused by the file
-    EXPECT_THROW(ListeKaydet(d, ad, bozuk), db::Error);
+    EXPECT_THROW(freelisttest::ListeYaz(d, ad, bozuk), db::Error);
     EXPECT_EQ(ListeOku(d, ad), iki);
 
     ListeSil(d, ad);
     EXPECT_EQ(ListeAdlari(d), QStringList{"Başka"});
+}
+
+// Copy A shows a list, copy B (a separate process) stores, copy A changes
+// the title of the first field and saves: only that title is written; what B
+// changed elsewhere in the list stays, the same title is asked about, a list
+// B deleted is not made again and a field B added is kept.
+TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
+{
+    db::Database d = SerbestListelerAc();
+    const QString ad = QStringLiteral("Sınıf Listesi");
+    const QList<KayitliAlan> uc = {
+        {QStringLiteral("Ogr_Adi"), {}, {}, QStringLiteral("Adı"), false},
+        {QStringLiteral("Ogr_Sinif"), {}, {}, QStringLiteral("Sınıfı"), true},
+        {QStringLiteral("Ogr_Soyadi"), {}, {}, QStringLiteral("Soyadı"), false},
+    };
+    const QString kosul = QStringLiteral(" WHERE Meb_Listeler_Liste_Adi='Sınıf Listesi' AND Meb_Listeler_Sira_No=");
+    struct Durum {
+        const char* ad;
+        QString arkadan;
+        int cevap;          // -1: no question, 0 "Hayır", 1 "Evet"
+        core::KayitSonucu::Tur tur;
+        const char* sonra;  // "field/title/first value" of each stored place
+    };
+    const Durum durumlar[] = {
+        {"other field", "UPDATE SerbestListeler SET Meb_Listeler_Ilk_Deger='9'" + kosul + "2", -1,
+         core::KayitSonucu::Kaydedildi, "Ogr_Adi/Ad/ Ogr_Sinif/Sınıfı/9 Ogr_Soyadi/Soyadı/"},
+        {"same title, Hayır", "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='İsim'" + kosul + "1", 0,
+         core::KayitSonucu::Degismedi, "Ogr_Adi/İsim/ Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/"},
+        {"same title, Evet", "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='İsim'" + kosul + "1", 1,
+         core::KayitSonucu::Kaydedildi, "Ogr_Adi/Ad/ Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/"},
+        {"list deleted", QStringLiteral("DELETE FROM SerbestListeler"), -1, core::KayitSonucu::Gitmis, ""},
+        {"field added",
+         QStringLiteral("INSERT INTO SerbestListeler (Meb_Listeler_Liste_Adi, Meb_Listeler_Tablo_Adi, "
+                        "Meb_Listeler_Alan_Adi, Meb_Listeler_Sutun_Baslik, Meb_Listeler_Sira_No, "
+                        "Meb_Listeler_Sayfa_Sutunu) VALUES ('Sınıf Listesi', 'PERSONEL', 'Ogr_Tel', 'Tel', 4, 0)"),
+         -1, core::KayitSonucu::Kaydedildi, "Ogr_Adi/Ad/ Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/ Ogr_Tel/Tel/"},
+    };
+    for (const Durum& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        d.execute(QStringLiteral("DELETE FROM SerbestListeler"));
+        freelisttest::ListeYaz(d, ad, uc);
+        ListeHafizasi h;
+        QList<KayitliAlan> ekran = ListeOku(d, ad, &h);
+        ASSERT_EQ(ekran, uc);
+        ekran[0].baslik = QStringLiteral("Ad");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(d.path(), durum.arkadan));
+
+        int soruldu = 0;
+        QString mesaj;
+        const core::KayitSonucu s = ListeKaydet(d, ad, ekran, h, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_FALSE(d.inTransaction());
+            EXPECT_EQ(a.size(), 1);
+            EXPECT_EQ(a.value(0).kayitli, QStringLiteral("İsim"));
+            return durum.cevap == 1;
+        }, &mesaj);
+        EXPECT_EQ(s.tur, durum.tur);
+        EXPECT_EQ(soruldu, durum.cevap < 0 ? 0 : 1);
+        QStringList yerler;
+        db::Recordset rs = d.query(QStringLiteral("SELECT * FROM SerbestListeler ORDER BY Meb_Listeler_Sira_No"));
+        for (; !rs.eof(); rs.moveNext())
+            yerler << rs[u"Meb_Listeler_Alan_Adi"].asString() + u'/' + rs[u"Meb_Listeler_Sutun_Baslik"].asString() + u'/'
+                          + rs[u"Meb_Listeler_Ilk_Deger"].asString();
+        EXPECT_EQ(yerler.join(u' '), QString::fromUtf8(durum.sonra));
+        if (durum.tur == core::KayitSonucu::Gitmis) {
+            EXPECT_TRUE(mesaj.contains(QStringLiteral("silinmiş"))) << mesaj.toStdString();
+        }
+    }
 }
 
 TEST_F(SerbestListeTest, ListCheckNamesTheField)

@@ -12,6 +12,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,12 @@ protected:
                                           .arg(QLatin1String(kolon)));
         for (; !rs.eof(); rs.moveNext()) l << rs.fields(0).asString() + u'=' + rs.fields(1).asString();
         return l.join(u' ');
+    }
+    // The save's question must not come where nothing was changed elsewhere.
+    static bool sorma(const QList<core::DegisenAlan>&)
+    {
+        ADD_FAILURE() << "asked";
+        return false;
     }
     grid::Grid g;
     sys::ScriptedPrompter p_;
@@ -129,14 +136,16 @@ TEST_F(TopluOdemeTest, KayitYalnizIsaretlilerTekCesitTekIslem)
     isaretle({100, 103, 90});
     ASSERT_EQ(TutariAktar(g, "750"), 3);
     g.setText(satir(101), kOdemeTutar, "1");  // unticked: never written
-    // A number whose boarding row went meanwhile is passed over.
+    // A number whose boarding row went meanwhile is passed over, and named.
     yil_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No = 90", {}, db::FailOnError);
 
-    const OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"));
+    const OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma);
     EXPECT_TRUE(s.yazildi);
     EXPECT_EQ(s.hata, "");
     EXPECT_EQ(s.kaydedilen, 2);
-    EXPECT_EQ(KayitBildirimi(s, 0), "2 öğrencinin Harçlık tutarı kaydedildi.");
+    ASSERT_EQ(s.silinmis.size(), 1);
+    EXPECT_EQ(KayitBildirimi(s, 0).section(u'\n', 0, 0), "2 öğrencinin Harçlık tutarı kaydedildi.");
+    EXPECT_TRUE(KayitBildirimi(s, 0).contains(s.silinmis.at(0))) << KayitBildirimi(s, 0).toStdString();
     EXPECT_EQ(tutarlar("A_Ogr_Harclik"), "100=750 101=10100 102=10200 103=750 104=10400 105=10500 107=10700");
     EXPECT_EQ(tutarlar("A_Ogr_Burs"), "100=7 101=7 102=7 103=7 104=7 105=7 107=7");  // the other kinds untouched
     // Saved rows count as stored; the unticked edit is still an edit.
@@ -153,20 +162,119 @@ TEST_F(TopluOdemeTest, KotuTutarVeYetkisizlikHicbirSeyYazmaz)
     // The amount cell takes whole numbers only from the keyboard; a value
     // that is no amount is still refused by the save.
     g.setText(satir(104), kOdemeTutar, QStringLiteral("-5"));
-    OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"));
+    OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma);
     EXPECT_FALSE(s.yazildi);
     EXPECT_EQ(s.hata, "104 Veli Şen (Harçlık): tutar 0 ile 99999999 arasında tam sayı olmalıdır (kuruş girilemez).");
     EXPECT_EQ(tutarlar("A_Ogr_Harclik"), once);  // 100 was not written either
 
     g.setText(satir(104), kOdemeTutar, "300");
     core::oturum().YazmaYetkileri.insert(QStringLiteral("P9"), QStringLiteral("0"));
-    s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"));
+    s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma);
     EXPECT_FALSE(s.yazildi);
     EXPECT_EQ(s.hata, "");
     ASSERT_GT(p_.count(), 0);
     EXPECT_EQ(p_.last().text, core::kKayitYetkisiYokMetni.toString());
     EXPECT_EQ(tutarlar("A_Ogr_Harclik"), once);
     EXPECT_EQ(DegisenSatirSayisi(g), 2);  // the edits stay edits
+}
+
+// Copy A loads the amounts, copy B (a separate process) stores, copy A
+// saves 750 for students 100 and 103: only A's changes are written, an
+// amount B changed too is asked about, what B changed elsewhere stays and a
+// student B deleted is not added back.
+TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // copy B's statements
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* sonra;      // stored afterwards: allowance of 99, 100, 101, 103, grant of 100
+        int kaydedilen;
+    };
+    const Durum durumlar[] = {
+        {"same amount, Hayır", "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=999 WHERE A_Ogr_Konaklik_No=100", 0,
+         "- 999 10100 750 7", 1},
+        {"same amount, Evet", "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=999 WHERE A_Ogr_Konaklik_No=100", 1,
+         "- 750 10100 750 7", 2},
+        {"other kind and other student",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Burs=55 WHERE A_Ogr_Konaklik_No=100; "
+         "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=1 WHERE A_Ogr_Konaklik_No=101",
+         -1, "- 750 1 750 55", 2},
+        {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100", -1, "- - 10100 750 -", 1},
+        {"added", "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Harclik) VALUES (99, 5)", -1,
+         "5 750 10100 750 7", 2},
+    };
+    const auto kayitli = [this] {
+        QStringList l;
+        const auto deger = [this](const char* kolon, int no) {
+            const db::Value d = yil_.scalar(
+                QStringLiteral("SELECT %1 FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?").arg(QLatin1String(kolon)),
+                {no});
+            return d.isNull() ? QStringLiteral("-") : d.asString();
+        };
+        for (int no : {99, 100, 101, 103}) l << deger("A_Ogr_Harclik", no);
+        l << deger("A_Ogr_Burs", 100);
+        return l.join(u' ');
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=99", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100", {}, db::FailOnError);
+        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Harclik, A_Ogr_Burs) VALUES (100, 10000, 7)",
+                     {}, db::FailOnError);
+        yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Harclik = 100 * A_Ogr_Konaklik_No, A_Ogr_Burs = 7", {},
+                     db::FailOnError);
+        TopluOdemeListesiniYukle(yil_, g, 0);
+        isaretle({100, 103});
+        ASSERT_EQ(TutariAktar(g, "750"), 2);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        int soruldu = 0;
+        const OdemeKayitSonucu s =
+            TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), [&](const QList<core::DegisenAlan>& a) {
+                ++soruldu;
+                EXPECT_FALSE(yil_.inTransaction());
+                EXPECT_EQ(a.size(), 1);
+                EXPECT_EQ(a.value(0).kayitli, "999");
+                EXPECT_EQ(a.value(0).ekrandaki, "750");
+                return d.cevap == 1;
+            });
+        EXPECT_TRUE(s.yazildi);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(s.kaydedilen, d.kaydedilen);
+        EXPECT_EQ(kayitli(), QString::fromUtf8(d.sonra));
+        if (soruldu && d.cevap == 0) {
+            // The grid shows what is stored, and nothing unsaved is left.
+            EXPECT_EQ(g.value(satir(100), kOdemeTutar), "999");
+            EXPECT_EQ(s.kayitliKalan, 1);
+        }
+        EXPECT_EQ(DegisenSatirSayisi(g), 0 + (QByteArray(d.ad) == "deleted"));
+    }
+}
+
+// A save refused before it wrote leaves the loaded amounts as they were:
+// the next save still compares with them, and asks about the amount the
+// other copy stored meanwhile instead of writing the stale one back.
+TEST_F(TopluOdemeTest, ReddedilenKayittanSonraYenidenKarsilastirilir)
+{
+    TopluOdemeListesiniYukle(yil_, g, 0);
+    isaretle({100, 104});
+    ASSERT_EQ(TutariAktar(g, "300"), 2);
+    g.setText(satir(104), kOdemeTutar, QStringLiteral("-5"));
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(),
+                                             "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=999 WHERE A_Ogr_Konaklik_No=100"));
+    EXPECT_FALSE(TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma).yazildi);
+
+    g.setText(satir(104), kOdemeTutar, "300");
+    int soruldu = 0;
+    const OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), [&](const auto&) {
+        ++soruldu;
+        return false;
+    });
+    EXPECT_TRUE(s.yazildi);
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100").asInt(), 999);
+    EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=104").asInt(), 300);
 }
 
 }  // namespace

@@ -355,8 +355,9 @@ TEST_F(Veri, CalendarTableMadeSavedAndReadBack)
     t.tus(2, 30, kTusEnter);   // 29 October 2026: holiday
     t.tus(5, 2, kTusF9);       // 1 January 2027: semester
     t.hucre(3, 10).metin = "z";  // typed straight into a cell: saved as typed
-    TakvimKaydet(yil, t.gunDizisi(), t.tatilDizisi());
-    TakvimKaydet(yil, t.gunDizisi(), t.tatilDizisi());
+    TakvimHafizasi h{std::nullopt, t.gunDizisi(), t.tatilDizisi()};
+    EXPECT_EQ(TakvimKaydet(yil, t.gunDizisi(), t.tatilDizisi(), h, {}).tur, core::KayitSonucu::Kaydedildi);
+    EXPECT_EQ(TakvimKaydet(yil, t.gunDizisi(), t.tatilDizisi(), h, {}).tur, core::KayitSonucu::Degismedi);
     EXPECT_EQ(yil.scalar("SELECT Count(*) FROM Sb_Takvim").asInt(), 1);
     EXPECT_TRUE(yil.scalar("SELECT Takvim_Kilit FROM Sb_Takvim").isNull());
 

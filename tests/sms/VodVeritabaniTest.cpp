@@ -7,6 +7,7 @@
 #include "core/MetinSifrele.h"
 #include "platform/text/Cp1254.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QFile>
 
@@ -100,9 +101,14 @@ TEST_F(VodDbTest, AyarSatiriYoksaVarsayilanlarVeSatirYokBilgisi)
 
 TEST_F(VodDbTest, KayitSifreliSaklanirOkumaCozer)
 {
-    const VodAyarlari a = SmsAyarlariniKaydet(
+    SmsAyarHafizasi h;
+    SmsAyarlariniOku(yil_, &h);
+    const SmsAyarKaydi k = SmsAyarlariniKaydet(
         yil_, {QStringLiteral("90"), QStringLiteral("7"), QStringLiteral("3"), QStringLiteral(" okul&1 "),
-               QStringLiteral("gizli'ş"), 25});
+               QStringLiteral("gizli'ş"), 25},
+        h, {});
+    EXPECT_EQ(k.sonuc.tur, core::KayitSonucu::Kaydedildi);
+    const VodAyarlari& a = k.ayarlar;
     EXPECT_EQ(a.SmsKullanici, QStringLiteral("okul&1"));
     EXPECT_EQ(alan(yil_, QStringLiteral("SELECT SMSUser FROM SabitBilgiler")), core::MetinSifrele(QStringLiteral("okul&1")));
     EXPECT_NE(alan(yil_, QStringLiteral("SELECT SMSPass FROM SabitBilgiler")), QStringLiteral("gizli'ş"));
@@ -113,7 +119,7 @@ TEST_F(VodDbTest, KayitSifreliSaklanirOkumaCozer)
     EXPECT_EQ(o.ayarlar.SmsPaket, 25);
     // A second save edits the one row.
     SmsAyarlariniKaydet(yil_, {QStringLiteral("90"), QString(), QStringLiteral("3"), QStringLiteral("u"),
-                               QStringLiteral("p"), 50});
+                               QStringLiteral("p"), 50}, h, {});
     EXPECT_EQ(sayi(yil_, QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler")), 1);
     EXPECT_EQ(SmsAyarlariniOku(yil_).ayarlar.GsmNoHane, 0);
     // A stored package of 0 means 100.
@@ -121,6 +127,70 @@ TEST_F(VodDbTest, KayitSifreliSaklanirOkumaCozer)
     EXPECT_EQ(SmsAyarlariniOku(yil_).ayarlar.SmsPaket, 100);
     yil_.execute(QStringLiteral("UPDATE SabitBilgiler SET SMS_Paket=NULL"));
     EXPECT_EQ(SmsAyarlariniOku(yil_).ayarlar.SmsPaket, 100);
+}
+
+// Copy A shows the settings, copy B (a separate process) stores, copy A
+// changes the package and saves: only the package is written, into the row
+// A showed; B's other fields stay; the same field is asked about; a row B
+// deleted is not made again; a row B made while A had none is asked about.
+TEST_F(VodDbTest, IkinciKopyaninAyarlariKorunur)
+{
+    const QString kullanici = core::MetinSifrele(QStringLiteral("okul"));
+    struct Durum {
+        const char* ad;
+        bool satirVar;          // a row was stored when A loaded
+        const char* arkadan;
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        core::KayitSonucu::Tur tur;
+        const char* sonra;      // rows afterwards: "country/package/number digits", by their place
+    };
+    const Durum durumlar[] = {
+        {"other field", true, "UPDATE SabitBilgiler SET Ulke_Kodu='49', GSM_Number=8", -1,
+         core::KayitSonucu::Kaydedildi, "49/25/8"},
+        {"same field, Hayır", true, "UPDATE SabitBilgiler SET SMS_Paket=50", 0, core::KayitSonucu::Degismedi,
+         "90/50/7"},
+        {"same field, Evet", true, "UPDATE SabitBilgiler SET SMS_Paket=50", 1, core::KayitSonucu::Kaydedildi,
+         "90/25/7"},
+        {"deleted", true, "DELETE FROM SabitBilgiler", -1, core::KayitSonucu::Gitmis, ""},
+        {"added by the other copy", false,
+         "INSERT INTO SabitBilgiler (Ulke_Kodu, GSM_Number, GSM_Prefix, SMS_Paket) VALUES ('49', 8, 3, 50)", 0,
+         core::KayitSonucu::Degismedi, "49/50/8"},
+        // Only the loaded row is written, not the first one of the file.
+        {"another row before it", true,
+         "INSERT INTO SabitBilgiler (rowid, Ulke_Kodu, SMS_Paket) VALUES (0, '1', 1)",
+         -1, core::KayitSonucu::Kaydedildi, "1/1/ 90/25/7"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute(QStringLiteral("DELETE FROM SabitBilgiler"));
+        if (d.satirVar)
+            yil_.execute(QStringLiteral("INSERT INTO SabitBilgiler (Ulke_Kodu, GSM_Number, GSM_Prefix, SMSUser, SMS_Paket) "
+                                        "VALUES ('90', 7, 3, ?, 100)"),
+                         {kullanici});
+        SmsAyarHafizasi h;
+        SmsAyarlariniOku(yil_, &h);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        int soruldu = 0;
+        const SmsAyarKaydi k = SmsAyarlariniKaydet(
+            yil_, {QStringLiteral("90"), QStringLiteral("7"), QStringLiteral("3"), QStringLiteral("okul"), QString(), 25},
+            h, [&](const QList<core::DegisenAlan>& a) {
+                ++soruldu;
+                EXPECT_FALSE(yil_.inTransaction());
+                for (const core::DegisenAlan& f : a) EXPECT_NE(f.ad, QStringLiteral("Şifre"));
+                return d.cevap == 1;
+            });
+        EXPECT_EQ(k.sonuc.tur, d.tur);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        QStringList satirlar;
+        db::Recordset rs = yil_.query(QStringLiteral("SELECT Ulke_Kodu, SMS_Paket, GSM_Number FROM SabitBilgiler ORDER BY rowid"));
+        for (; !rs.eof(); rs.moveNext())
+            satirlar << rs.fields(0).asString() + u'/' + rs.fields(1).asString() + u'/' + rs.fields(2).asString();
+        EXPECT_EQ(satirlar.join(u' '), QString::fromUtf8(d.sonra));
+        if (d.tur == core::KayitSonucu::Gitmis) {
+            EXPECT_TRUE(k.mesaj.contains(QStringLiteral("silinmiş")));
+        }
+    }
 }
 
 TEST(VodSunucusu, LinuxConfVeHesapSayfasi)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 using namespace students;
 
@@ -39,9 +40,78 @@ TEST_F(FotografDosyasi, YazilamayanFotografEskisiniBirakir)
     ASSERT_TRUE(QDir(klasor).mkdir(QStringLiteral("00000012.JPG")));
 
     QString hata;
-    EXPECT_FALSE(FotografDegistir(12, r, &hata));
+    FotografIzi izi = FotografIziOku(12);
+    EXPECT_EQ(FotografDegistir(12, r, izi, {}, &hata), FotografSonucu::Hata);
     EXPECT_TRUE(hata.contains(QStringLiteral("00000012.JPG"))) << qPrintable(hata);
     EXPECT_TRUE(QFile::exists(eski));
+}
+
+// Copy A shows student 12 with his photo, copy B (a separate process)
+// replaces or removes the file, copy A removes the photo or puts a camera
+// picture in its place: what B did is asked about ("Hayır" keeps B's
+// photo), never silently replaced.
+TEST_F(FotografDosyasi, IkinciKopyaninFotografiSorulur)
+{
+    core::FotografKlasorleriniHazirla();
+    const QString klasor = QFileInfo(core::OgrenciFotografYolu(0)).absolutePath();
+    const QString foto = klasor + QStringLiteral("/00000012.JPG");
+    const auto resim = [](Qt::GlobalColor renk) {
+        QImage r(8, 8, QImage::Format_RGB32);
+        r.fill(renk);
+        return r;
+    };
+    const QString bDosyasi = klasor + QStringLiteral("/b.jpg");
+    ASSERT_TRUE(resim(Qt::blue).save(bDosyasi, "JPEG"));
+    const auto icerik = [](const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray bIcerik = icerik(bDosyasi);
+
+    enum Islem { Sil, Degistir };
+    struct Durum {
+        const char* ad;
+        bool yuklenirkenVar;    // a photo when A showed the student
+        QStringList arkadan;    // copy B: a program and its arguments ({} nothing)
+        Islem islem;
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        FotografSonucu sonuc;
+        int sonra;              // 0 no photo, 1 A's, 2 B's
+    };
+    const QStringList bDegistirir{QStringLiteral("cp"), bDosyasi, foto};
+    const QStringList bSiler{QStringLiteral("rm"), QStringLiteral("-f"), foto};
+    const Durum durumlar[] = {
+        {"unchanged, replace", true, {}, Degistir, -1, FotografSonucu::Yapildi, 1},
+        {"unchanged, remove", true, {}, Sil, -1, FotografSonucu::Yapildi, 0},
+        {"B replaced, replace: Hayır", true, bDegistirir, Degistir, 0, FotografSonucu::Birakildi, 2},
+        {"B replaced, replace: Evet", true, bDegistirir, Degistir, 1, FotografSonucu::Yapildi, 1},
+        {"B replaced, remove: Hayır", true, bDegistirir, Sil, 0, FotografSonucu::Birakildi, 2},
+        {"B removed, remove", true, bSiler, Sil, -1, FotografSonucu::Yapildi, 0},
+        {"B removed, replace: Hayır", true, bSiler, Degistir, 0, FotografSonucu::Birakildi, 0},
+        {"B added, replace: Hayır", false, bDegistirir, Degistir, 0, FotografSonucu::Birakildi, 2},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QFile::remove(foto);
+        if (d.yuklenirkenVar) ASSERT_TRUE(resim(Qt::red).save(foto, "JPEG"));
+        FotografIzi izi = FotografIziOku(12);
+        if (!d.arkadan.isEmpty()) ASSERT_EQ(QProcess::execute(d.arkadan.first(), d.arkadan.mid(1)), 0);
+
+        int soruldu = 0;
+        const core::DegisiklikSorucu sor = [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_EQ(a.size(), 1);
+            return d.cevap == 1;
+        };
+        const FotografSonucu s = d.islem == Sil ? FotografDosyasiniSil(12, izi, sor)
+                                                : FotografDegistir(12, resim(Qt::green), izi, sor);
+        EXPECT_EQ(s, d.sonuc);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        const QString simdi = core::OgrenciFotografYolu(12, true);
+        const int sonra = simdi.isEmpty() ? 0 : icerik(simdi) == bIcerik ? 2 : 1;
+        EXPECT_EQ(sonra, d.sonra);
+        EXPECT_EQ(izi, FotografIziOku(12));     // what is there is what counts as loaded now
+    }
 }
 
 }  // namespace

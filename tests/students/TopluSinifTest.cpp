@@ -4,6 +4,7 @@
 #include "students/TopluSinif.h"
 
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 using namespace students;
 
@@ -25,6 +26,15 @@ protected:
         if (konaklik)
             yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (?,?)",
                          {no, db::Value::fromVariant(okulNo)}, db::FailOnError);
+    }
+    // The save of students whose classes were read just before.
+    int kaydet(const QList<qint64>& nolar, const QString& sinif)
+    {
+        core::YuklenenDegerler y = SinifHafizasi();
+        for (qint64 no : nolar) y.oku(yil_, {db::Value(no)});
+        const SinifKayitSonucu s = YeniSinifKaydet(yil_, y, nolar, sinif, {});
+        EXPECT_TRUE(s.sonuc.kaydedildi());
+        return s.degisen;
     }
     QList<qint64> numaralar(const QString& sinif)
     {
@@ -67,21 +77,74 @@ TEST_F(TopluSinifTest, SaveWritesTheTickedStudentsInOneStep)
         ogrenci(no, no <= 28 ? "9-A" : "9-B");
     QList<qint64> hepsi = numaralar("9-A");
     ASSERT_EQ(hepsi.size(), 28);
-    EXPECT_EQ(YeniSinifKaydet(yil_, hepsi, "  10-A "), 28);
+    EXPECT_EQ(kaydet(hepsi, "  10-A "), 28);
     EXPECT_TRUE(numaralar("9-A").isEmpty());
     EXPECT_EQ(numaralar("10-a").size(), 28);
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=5"), "10-A");
     EXPECT_TRUE(SinifListesi(yil_).contains("10-A"));
     // A quote is an ordinary character.
-    EXPECT_EQ(YeniSinifKaydet(yil_, {29}, "9-B'"), 1);
+    EXPECT_EQ(kaydet({29}, "9-B'"), 1);
     EXPECT_EQ(numaralar("9-b'"), QList<qint64>({29}));
     // A class longer than its column is refused whole: nobody changes.
-    EXPECT_THROW(YeniSinifKaydet(yil_, {1, 2, 30}, QString(300, u'X')), db::Error);
+    EXPECT_THROW(kaydet({1, 2, 30}, QString(300, u'X')), db::Error);
     EXPECT_EQ(numaralar("10-A").size(), 28);
     EXPECT_EQ(numaralar("9-B"), QList<qint64>({30}));
     // An empty new class: the students appear under the empty entry.
-    EXPECT_EQ(YeniSinifKaydet(yil_, {30}, ""), 1);
+    EXPECT_EQ(kaydet({30}, ""), 1);
     EXPECT_EQ(numaralar(""), QList<qint64>({30}));
+}
+
+// Copy A lists class 9-A and moves students 1 and 2 to 10-A; copy B (a
+// separate process) stored in between. A class B changed too is asked
+// about, B's other changes stay, a student B deleted is not added back.
+TEST_F(TopluSinifTest, AnotherCopysChangesSurvive)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* sonra;      // "class/name" of students 1, 2, 3 ("-": no row)
+        int degisen;
+    };
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE OgrenciGenel SET Ogr_Sinif='11-C' WHERE Ogr_Konaklik_No=1", 0,
+         "11-C/Ad1 10-A/Ad2 9-A/Ad3", 1},
+        {"same field, Evet", "UPDATE OgrenciGenel SET Ogr_Sinif='11-C' WHERE Ogr_Konaklik_No=1", 1,
+         "10-A/Ad1 10-A/Ad2 9-A/Ad3", 2},
+        {"other field and other student",
+         "UPDATE OgrenciGenel SET Ogr_Adi='Ali' WHERE Ogr_Konaklik_No=1; "
+         "UPDATE OgrenciGenel SET Ogr_Sinif='9-C' WHERE Ogr_Konaklik_No=3",
+         -1, "10-A/Ali 10-A/Ad2 9-C/Ad3", 2},
+        {"deleted", "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1", -1, "- 10-A/Ad2 9-A/Ad3", 1},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        for (qint64 no = 1; no <= 3; ++no) ogrenci(no, "9-A");
+        core::YuklenenDegerler y = SinifHafizasi();
+        ASSERT_EQ(SinifOgrencileri(yil_, "9-A", &y).size(), 3);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        int soruldu = 0;
+        const SinifKayitSonucu s = YeniSinifKaydet(yil_, y, {1, 2}, "10-A", [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_FALSE(yil_.inTransaction());
+            EXPECT_EQ(a.size(), 1);
+            EXPECT_EQ(a.value(0).kayitli, "11-C");
+            return d.cevap == 1;
+        });
+        EXPECT_TRUE(s.sonuc.kaydedildi());
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(s.degisen, d.degisen);
+        QStringList sonra;
+        for (qint64 no = 1; no <= 3; ++no) {
+            db::Recordset rs = yil_.query("SELECT Ogr_Sinif, Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no});
+            sonra << (rs.eof() ? QStringLiteral("-") : rs.fields(0).asString() + u'/' + rs.fields(1).asString());
+        }
+        EXPECT_EQ(sonra.join(u' '), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(s.silinmis.size(), QByteArray(d.ad) == "deleted" ? 1 : 0);
+    }
 }
 
 }  // namespace

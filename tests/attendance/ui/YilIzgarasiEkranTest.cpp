@@ -224,7 +224,8 @@ TEST_F(YilIzgarasiEkran, EntryScreenMarksTheCalendarListsAndLoadsOnChoice)
     takvim[9] = u'T';   // 10 September: holiday
     takvim[40] = u'X';  // 10 October: locked
     settings::TakvimTablosuHazirla(yil_);
-    settings::TakvimKaydet(yil_, QString(372, u'0'), takvim);
+    settings::TakvimHafizasi h;
+    settings::TakvimKaydet(yil_, QString(372, u'0'), takvim, h, {});
     devamsiz_giris f;
     grid::Grid& g = f.izgara();
     EXPECT_EQ(g.backColor(1, 11), kTatilRengi);

@@ -37,6 +37,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/freelist/ListeYazimi.h"
+
 using namespace freelist;
 
 namespace {
@@ -234,7 +236,7 @@ TEST_F(SerbestListeEkraniTest, ANewListNeverReplacesOneAnotherProgramStoredMeanw
     db::Database d = SerbestListelerAc();
     const QList<KayitliAlan> oteki = {{QStringLiteral("Ogr_Sinif"), QStringLiteral("9"), QStringLiteral("9"),
                                        QStringLiteral("Sınıf"), true}};
-    ListeKaydet(d, QStringLiteral("Sınıf Listesi"), oteki);
+    freelisttest::ListeYaz(d, QStringLiteral("Sınıf Listesi"), oteki);
     ASSERT_EQ(e.listeler().maxRows(), 0);
 
     e.Cmd_Yeni_Click();
@@ -278,7 +280,7 @@ TEST_F(SerbestListeEkraniTest, AFieldMovedInAStoredListCanBeSavedAtOnce)
 TEST_F(SerbestListeEkraniTest, LettersInANumberBoxAreNamedAndNothingIsLost)
 {
     db::Database d = SerbestListelerAc();
-    ListeKaydet(d, QStringLiteral("Sayılar"),
+    freelisttest::ListeYaz(d, QStringLiteral("Sayılar"),
                 {{QStringLiteral("A_Ogr_Konaklik_No"), QStringLiteral("12a"), {}, QStringLiteral("No"), false},
                  {QStringLiteral("Ogr_Sinif"), QStringLiteral("9'A"), {}, QStringLiteral("Sınıf"), false}});
     frm_serbest_liste_dizayn e;

@@ -1,0 +1,18 @@
+#pragma once
+// A design stored as the design screen stores it: loaded, then saved.
+
+#include "freelist/SerbestListeDeposu.h"
+
+#include <gtest/gtest.h>
+
+namespace freelisttest {
+
+inline void ListeYaz(db::Database& d, const QString& ad, const QList<freelist::KayitliAlan>& alanlar)
+{
+    freelist::ListeHafizasi h;
+    freelist::ListeOku(d, ad, &h);
+    const core::KayitSonucu s = freelist::ListeKaydet(d, ad, alanlar, h, {});
+    EXPECT_TRUE(s.kaydedildi());
+}
+
+}  // namespace freelisttest
