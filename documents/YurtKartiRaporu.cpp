@@ -91,10 +91,11 @@ const std::pair<const char*, double> kEvraklar[] = {
     {"Fotoğraf ................................................", 4910},
     {"Zarf/Pul .................................................", 5105},
 };
-// Their tick cells: one column of cells beside the papers, hanging from the
-// frame's top line, and three side by side for the yearly renewals; the
-// cells share their lines, as the form's other tables do.
-const QRectF kKutular[] = {{10140, 3855, 195, 240}, {9750, 4095, 195, 195}, {9945, 4095, 195, 195},
+// Their tick boxes, 195 twips square: one column beside the papers, each
+// box on the one above it, and three boxes 105 twips apart for the yearly
+// renewals, the last of them in the column. The first box keeps its 45
+// twips under the frame's top line, as every paper's line does.
+const QRectF kKutular[] = {{10140, 3900, 195, 195}, {9540, 4095, 195, 195}, {9840, 4095, 195, 195},
                            {10140, 4095, 195, 195}, {10140, 4290, 195, 195}, {10140, 4485, 195, 195},
                            {10140, 4680, 195, 195}};
 

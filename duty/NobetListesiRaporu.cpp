@@ -10,6 +10,8 @@
 #include "platform/report/ReportMargins.h"
 #include "platform/sys/Clock.h"
 
+#include <algorithm>
+
 namespace duty {
 
 using attendance::RaporMetni;
@@ -65,6 +67,9 @@ std::pair<const BasilanKolon*, const BasilanKolon*> kolonlar(bool gorevli)
 
 QString alanAdi(int i) { return QStringLiteral("fld%1").arg(i + 1); }
 
+// Where the date and page block ends as designed.
+constexpr double kBilgiSagi = 13635 + 1155;
+
 }  // namespace
 
 NobetListesiRaporu::NobetListesiRaporu(const grid::Grid& g, bool gorevli)
@@ -79,24 +84,28 @@ NobetListesiRaporu::NobetListesiRaporu(const grid::Grid& g, bool gorevli)
     ph.height = 1710;
     RaporMetni(ph.label(QStringLiteral("lblBaslik"), QRectF(75, 135, 14715, 435)), 12, true, rpt::HAlign::Center)
         .text = gorevli ? QStringLiteral("GÖREVLİ NÖBET LİSTESİ") : QStringLiteral("ÖĞRENCİ NÖBET LİSTESİ");
+    // The date and page block ends at the table's right edge at the latest:
+    // standing past a narrower table it would pull the page off its middle.
+    const auto [ilk, son] = kolonlar(gorevli);
+    const double tabloSagi = (son - 1)->sol + (son - 1)->gen;
+    const double kayma = std::min(0.0, tabloSagi - kBilgiSagi);
     const struct {
         const char *etiket, *alan;
         double ust;
     } bilgiler[] = {{"TARİH", "fldTarih", 675}, {"SAYFA", "fldSayfa", 960}};
     for (const auto& b : bilgiler) {
-        RaporMetni(ph.label(QString::fromUtf8(b.etiket), QRectF(12375, b.ust, 975, 285)), 9, true).text =
+        RaporMetni(ph.label(QString::fromUtf8(b.etiket), QRectF(12375 + kayma, b.ust, 975, 285)), 9, true).text =
             QString::fromUtf8(b.etiket);
-        RaporMetni(ph.label(QString::fromUtf8(b.etiket) + QStringLiteral("_"), QRectF(13350, b.ust, 285, 285)), 9,
-                   true, rpt::HAlign::Center)
+        RaporMetni(ph.label(QString::fromUtf8(b.etiket) + QStringLiteral("_"), QRectF(13350 + kayma, b.ust, 285, 285)),
+                   9, true, rpt::HAlign::Center)
             .text = QStringLiteral(":");
-        RaporMetni(ph.field(QString::fromUtf8(b.alan), QRectF(13635, b.ust, 1155, 285)), 9, false);
+        RaporMetni(ph.field(QString::fromUtf8(b.alan), QRectF(13635 + kayma, b.ust, 1155, 285)), 9, false);
     }
 
     const double baslikUst = gorevli ? 1276 : 1275, baslikYuksek = gorevli ? 425 : 420;
     rpt::Section& d = detail();
     d.height = gorevli ? 300 : 285;
     const double alanYuksek = gorevli ? 283 : 285;
-    const auto [ilk, son] = kolonlar(gorevli);
     QStringList uzunlar;
     int i = 0;
     for (const BasilanKolon* k = ilk; k != son; ++k, ++i) {

@@ -18,6 +18,12 @@ rpt::TextControl& Kutu(rpt::Section& s, const char* ad, double sol, double ust, 
                       kalin, hiza);
 }
 
+// The page footer as designed; it takes what a page holds below its last
+// whole day line besides.
+constexpr double kAltBilgiYuksekligi = 5625;
+// Where the totals box ends at the right.
+constexpr double kKutuSagi = 8192 + 2943;
+
 }  // namespace
 
 DevamsizlikMektubuRaporu::DevamsizlikMektubuRaporu(const MektupTablosu& baslik, const MektupTablosu& gunler,
@@ -66,10 +72,13 @@ DevamsizlikMektubuRaporu::DevamsizlikMektubuRaporu(const MektupTablosu& baslik, 
     rpt::Section& pf = pageFooter();
     // The totals' last row, ruled below, ends with the frame of "TOPLAMLAR".
     constexpr double kAltSatirYuksekligi = 255;
-    pf.height = 5625;
+    pf.height = kAltBilgiYuksekligi;
+    // The box has a top rule of its own, all across, where the day lines'
+    // last rule lies.
+    pf.line(QStringLiteral("ToplamlarCizgisi"), QPointF(0, 0), QPointF(kKutuSagi, 0));
     rpt::TextControl& toplamlar = Kutu(pf, "Label14", 0, 0, 2013, 1135, 9.5, true, HAlign::Center, true);
     toplamlar.text = QStringLiteral("TOPLAMLAR");
-    toplamlar.borders.left = toplamlar.borders.top = toplamlar.borders.bottom = true;
+    toplamlar.borders.left = toplamlar.borders.bottom = true;
     struct Toplam {
         const char* etiket;
         const char* metin;
@@ -133,7 +142,7 @@ void DevamsizlikMektubuRaporu::reportStart()
     pageSettings().bottomMargin = 100;
     rpt::RaporBosluklariniUygula(*this);
     // A block is as many day lines as the page holds with the margins in use.
-    yerler_ = GunYerleri(gunler_, BlokSatirSayisi(*this));
+    yerler_ = GunYerleri(gunler_, GunBlogunuYerlestir(*this, kAltBilgiYuksekligi));
     yer_ = 0;
     numara_.clear();
     const char* sag[] = {"Label2", "Field11", "Field34", "Field35", "Field36"};

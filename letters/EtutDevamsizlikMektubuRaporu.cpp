@@ -20,6 +20,9 @@ struct Kutu {
 // the approval blocks then move from the right half to the left one.
 constexpr double kSagAdresSolu = 6870;
 constexpr double kOnayKaymasi = 5640;
+// The page footer as designed; it takes what a page holds below its last
+// whole day line besides.
+constexpr double kAltBilgiYuksekligi = 5625;
 
 const Kutu kSagAdres[] = {{"Field11", kSagAdresSolu, 3555, 4035, 285}, {"Field34", kSagAdresSolu, 3840, 4035, 285},
                           {"Field35", kSagAdresSolu, 4125, 4035, 315}, {"Field36", kSagAdresSolu, 4440, 4035, 285}};
@@ -97,10 +100,13 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
     kutu(d, {"Field33", 1540, 0, 2180, 215}, 9);
 
     rpt::Section& pf = pageFooter();
-    pf.height = 5625;
-    etiket(pf, QStringLiteral("Label14"), {0, 0, 2013, 1135}, 9.5, QStringLiteral("TOPLAMLAR"), true,
-           rpt::HAlign::Center)
-        .borders.setAll(true);
+    pf.height = kAltBilgiYuksekligi;
+    // The totals box has a top rule of its own, all across, where the day
+    // lines' last rule lies.
+    pf.line(QStringLiteral("ToplamlarCizgisi"), QPointF(0, 0), QPointF(printWidth, 0));
+    rpt::TextControl& toplamlar = etiket(pf, QStringLiteral("Label14"), {0, 0, 2013, 1135}, 9.5,
+                                         QStringLiteral("TOPLAMLAR"), true, rpt::HAlign::Center);
+    toplamlar.borders.left = toplamlar.borders.right = toplamlar.borders.bottom = true;
     const char* const turler[3] = {" Devamsız", " İzinli", " Raporlu"};
     const double ustler[3] = {0, 227, 454};
     for (int i = 0; i < 3; ++i) {
@@ -109,7 +115,6 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
             .borders.left = true;
         RaporMetni(pf.field(QStringLiteral("Field%1").arg(12 + i), QRectF(3543, ustler[i], 3005, 225)), 9, false);
     }
-    pf.text(u"Label3")->borders.top = true;
     pf.text(u"Label5")->borders.bottom = true;
     RaporMetni(pf.field(QStringLiteral("Field15"), QRectF(3540, 680, 3000, 225)), 9, false);
     RaporMetni(pf.field(QStringLiteral("Field16"), QRectF(3540, 880, 3000, 255)), 9, false).borders.bottom = true;
@@ -117,7 +122,6 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
         rpt::TextControl& bos = RaporMetni(pf.field(QStringLiteral("Field%1").arg(17 + i), QRectF(8192, 227.0 * i, 2968, 225)),
                                            9, false);
         bos.borders.right = true;
-        bos.borders.top = i == 0;
     }
     // Its bottom line goes on from the one under the totals; the right-hand
     // boxes end where the day columns above them end. The last row is
@@ -154,7 +158,7 @@ void EtutDevamsizlikMektubuRaporu::reportStart()
     rpt::RaporBosluklariniUygula(*this);
 
     // With other margins than the layout's own a block is what the page holds.
-    yerler_ = GunYerleri(gunler_, BlokSatirSayisi(*this));
+    yerler_ = GunYerleri(gunler_, GunBlogunuYerlestir(*this, kAltBilgiYuksekligi));
     yer_ = -1;
     numara_.clear();
     sayfaNumarasi_.clear();

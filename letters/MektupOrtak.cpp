@@ -219,12 +219,14 @@ int BlokSatirSayisi(double govdeYuksekligi)
     return sutunBasina * kGunSutunSayisi;
 }
 
-int BlokSatirSayisi(const rpt::Report& r)
+int GunBlogunuYerlestir(rpt::Report& r, double altBilgiYuksekligi)
 {
-    rpt::Report& d = const_cast<rpt::Report&>(r);
-    const rpt::PageSettings& p = d.pageSettings();
-    return BlokSatirSayisi(p.paperHeight() - p.topMargin - p.bottomMargin - d.pageHeader().height -
-                           d.pageFooter().height);
+    const rpt::PageSettings& p = r.pageSettings();
+    const double govde = p.paperHeight() - p.topMargin - p.bottomMargin - r.pageHeader().height - altBilgiYuksekligi;
+    const int blok = BlokSatirSayisi(govde);
+    const double artan = govde - blok / kGunSutunSayisi * kGunSatiriYuksekligi;
+    r.pageFooter().height = altBilgiYuksekligi + std::max(0.0, artan);
+    return blok;
 }
 
 std::vector<GunYeri> GunYerleri(const MektupTablosu& gunler, int blok)

@@ -159,9 +159,12 @@ inline constexpr int kGunSutunSayisi = 3;
 // Lines of a block for a body of `govdeYuksekligi` twips: whole 240-twip
 // lines per column times three; at least one line per column.
 int BlokSatirSayisi(double govdeYuksekligi);
-// The same for a layout whose page settings, page header and page footer
-// are set: the paper height less the margins and the two sections.
-int BlokSatirSayisi(const rpt::Report& r);
+// The lines of a block for a layout whose page settings and page header are
+// set, its page footer designed `altBilgiYuksekligi` high: what the paper
+// less the margins and the two sections holds. The footer takes what is
+// left below the last whole line, so that under any margins it starts
+// where the day lines end and its box closes on their last rule.
+int GunBlogunuYerlestir(rpt::Report& r, double altBilgiYuksekligi);
 
 // One printed slot: the day-line row it shows (0: an empty slot) and
 // whether it starts a new page.

@@ -8,6 +8,7 @@
 #include "payroll/YeniBordro.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/GrowingRow.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/report/TextMeasurer.h"
@@ -99,6 +100,8 @@ constexpr int kAdKolonu = 1, kIlkParaKolonu = 3, kSonParaKolonu = 13;
 constexpr double kToplamPuntosu = 7;
 // What a ruled cell keeps from its borders, and a hair more.
 constexpr double kHucreKenari = 2 * 30 + 4;
+// Half a rule and a hair: what a table's outer line keeps from the strip.
+constexpr double kCizgiPayi = 10;
 // A name column narrower than this, or than its longest name, is not given away.
 constexpr double kEnDarAdKolonu = 1200;
 constexpr double kKenarYakinligi = 20;  // an edge this near a column edge lies on it
@@ -113,6 +116,9 @@ double YeniX(double x, const double (&yeni)[kKolonSayisi + 1])
         if (x > kKenarlar[i]) return yeni[i] + (x - kKenarlar[i]);
     return x;
 }
+
+// The totals line's field under table column `kolon` (3 to 13).
+QString ToplamAdi(int kolon) { return QStringLiteral("FLD_%1").arg(kolon - kIlkParaKolonu + 1); }
 
 // A money cell as printed: empty stays empty.
 QString Para(const QString& deger)
@@ -180,19 +186,25 @@ YeniBordroRaporu::YeniBordroRaporu(const grid::Grid& g, const grid::Grid& toplam
 
     rpt::Section& rf = reportFooter();
     rf.height = 2805;
-    Kenar(RaporMetni(rf.field(QStringLiteral("Field32"), QRectF(2835, 0, 990, 285)), 8.5, false, rpt::HAlign::Center),
-          "LB")
-        .text = QStringLiteral("TOPLAM");
-    for (int i = 1; i <= 11; ++i) {
-        const SatirAlani& a = kSatirAlanlari[i + 2];
-        Kenar(RaporMetni(rf.field(QStringLiteral("FLD_%1").arg(i), QRectF(a.sol, 0, a.gen, 285)), kToplamPuntosu,
-                         false, rpt::HAlign::Right),
-              i == 11 ? "LRB" : "LB");
+    rpt::TextControl& toplamBasligi = Kenar(
+        RaporMetni(rf.field(QStringLiteral("Field32"), QRectF(2835, 0, 990, 285)), 8.5, false, rpt::HAlign::Center),
+        "LB");
+    toplamBasligi.text = QStringLiteral("TOPLAM");
+    // The amounts, smaller than "TOPLAM", stand on its line: each is set
+    // down in its ruled cell, which draws the lines of the row.
+    for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k) {
+        const SatirAlani& a = kSatirAlanlari[k];
+        const QRectF hucre(a.sol, 0, a.gen, 285);
+        Kenar(RaporMetni(rf.label(ToplamAdi(k) + QStringLiteral("Cizgi"), hucre), kToplamPuntosu, false),
+              k == kSonParaKolonu ? "LRB" : "LB");
+        rpt::shareBaseline(RaporMetni(rf.field(ToplamAdi(k), hucre), kToplamPuntosu, false, rpt::HAlign::Right),
+                           toplamBasligi);
     }
     for (rpt::Section* s : {&gh, &d})
         for (int i = 0; i < s->count(); ++i) tablo_.push_back({s->at(i), s->at(i)->rect});
+    // The totals line (its amounts set down a little on the line of "TOPLAM").
     for (int i = 0; i < rf.count(); ++i)
-        if (rf.at(i)->top() == 0) tablo_.push_back({rf.at(i), rf.at(i)->rect});
+        if (rf.at(i)->top() < 285) tablo_.push_back({rf.at(i), rf.at(i)->rect});
     // The accrual sentence names the school and the total: with a long name
     // and a large total it goes on to a second line.
     RaporMetni(rf.field(QStringLiteral("txtaciklama"), QRectF(0, 330, 14740, 460)), 10, false).wordWrap = true;
@@ -261,61 +273,68 @@ void YeniBordroRaporu::reportStart()
     // The totals line: an empty cell where a column's total is 0.
     for (int i = 1; i <= 11; ++i) {
         const double t = toplam_.maxRows() >= 1 ? core::N_TVAL(toplam_.value(1, i + 3)) : 0;
-        text(QStringLiteral("FLD_%1").arg(i))->text = t == 0 ? QString() : core::ParaMetni(t);
+        text(ToplamAdi(i + kIlkParaKolonu - 1))->text = t == 0 ? QString() : core::ParaMetni(t);
     }
     text(u"txtSira")->text.clear();
     text(u"txttoplam")->text.clear();
-    KolonlariToplamlaraGoreAc();
+    KolonlariAc();
 }
 
-// The totals line prints its amounts in one size: a money column whose
-// total needs more room than it has is widened by what it lacks, the name
-// column giving the room as far as its longest name allows. Where that is
-// not enough, the whole line is set smaller alike, never one amount alone.
-void YeniBordroRaporu::KolonlariToplamlaraGoreAc()
+// Every text of the table prints whole at the layout's size: a column whose
+// widest text (its total at the totals line's size, its widest amount, the
+// last line's number) needs more room than it has is widened by what it
+// lacks. The room comes from the page beside the table first, then from the
+// name column as far as its longest name allows; the totals never shrink.
+void YeniBordroRaporu::KolonlariAc()
 {
     for (auto& [c, r] : tablo_) c->rect = r;
     double gen[kKolonSayisi];
     for (int i = 0; i < kKolonSayisi; ++i) gen[i] = kKenarlar[i + 1] - kKenarlar[i];
-    rpt::FontSpec yazi = text(u"FLD_1")->font;
-    yazi.pt = kToplamPuntosu;
-    auto gereken = [&](int kolon, const rpt::FontSpec& f) {
-        const QString t = text(QStringLiteral("FLD_%1").arg(kolon - kIlkParaKolonu + 1))->text;
+    auto olcu = [](const rpt::FontSpec& f, const QString& t) {
         return t.isEmpty() ? 0.0 : rpt::TextMeasurer::width(f, t) + kHucreKenari;
     };
+    // The longest text of each column by its letters: amounts of one
+    // length have as many digits and separators, and so one width.
+    QString enUzun[kKolonSayisi];
+    auto aday = [&](int kolon, const QString& t) {
+        if (t.size() > enUzun[kolon].size()) enUzun[kolon] = t;
+    };
+    int adet = 0;
+    double enUzunAd = kEnDarAdKolonu;
+    const rpt::FontSpec adYazisi = text(u"txtadisoyadi")->font;
+    for (int sayac = 0, r; (r = documents::SonrakiIsaretliSatir(g_, sayac)) != 0;) {
+        ++adet;
+        enUzunAd = std::max(enUzunAd, olcu(adYazisi, g_.text(r, kYAdiSoyadi)));
+        for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k) aday(k, Para(g_.value(r, kSatirAlanlari[k].kolon)));
+    }
+    double gereken[kKolonSayisi] = {};
+    gereken[0] = olcu(text(u"txtSira")->font, QString::number(adet));
+    for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k)
+        gereken[k] = std::max(olcu(text(QString::fromLatin1(kSatirAlanlari[k].ad))->font, enUzun[k]),
+                              olcu(text(ToplamAdi(k))->font, text(ToplamAdi(k))->text));
     double eksik = 0;
     double eksikler[kKolonSayisi] = {};
-    for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k) {
-        eksikler[k] = std::max(0.0, gereken(k, yazi) - gen[k]);
+    for (int k = 0; k < kKolonSayisi; ++k) {
+        eksikler[k] = std::max(0.0, gereken[k] - gen[k]);
         eksik += eksikler[k];
     }
-    if (eksik > 0) {
-        const rpt::FontSpec adYazisi = text(u"txtadisoyadi")->font;
-        double enUzunAd = kEnDarAdKolonu;
-        for (int sayac = 0, r; (r = documents::SonrakiIsaretliSatir(g_, sayac)) != 0;)
-            enUzunAd = std::max(enUzunAd, rpt::TextMeasurer::width(adYazisi, g_.text(r, kYAdiSoyadi)) + kHucreKenari);
-        const double verilen = std::clamp(gen[kAdKolonu] - enUzunAd, 0.0, eksik);
-        gen[kAdKolonu] -= verilen;
-        for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k) gen[k] += eksikler[k] * verilen / eksik;
-        double yeni[kKolonSayisi + 1];
-        yeni[0] = kKenarlar[0];
-        for (int i = 0; i < kKolonSayisi; ++i) yeni[i + 1] = yeni[i] + gen[i];
-        for (auto& [c, r] : tablo_) {
-            const double sol = YeniX(r.left(), yeni), sag = YeniX(r.right(), yeni);
-            c->rect = QRectF(sol, r.top(), sag - sol, r.height());
-        }
+    if (eksik <= 0) return;
+    // The page holds the table between its margins, and off the strip at
+    // the paper's edges where printers do not print.
+    const rpt::PageSettings& ps = pageSettings();
+    const double sayfa = std::min(ps.paperWidth() - ps.leftMargin - ps.rightMargin,
+                                  ps.paperWidth() - 2 * (rpt::kUnprintableTw + kCizgiPayi));
+    const double sayfadan = std::clamp(sayfa - kKenarlar[kKolonSayisi], 0.0, eksik);
+    const double addan = std::clamp(gen[kAdKolonu] - enUzunAd, 0.0, eksik - sayfadan);
+    gen[kAdKolonu] -= addan;
+    for (int k = 0; k < kKolonSayisi; ++k) gen[k] += eksikler[k] * (sayfadan + addan) / eksik;
+    double yeni[kKolonSayisi + 1];
+    yeni[0] = kKenarlar[0];
+    for (int i = 0; i < kKolonSayisi; ++i) yeni[i + 1] = yeni[i] + gen[i];
+    for (auto& [c, r] : tablo_) {
+        const double sol = YeniX(r.left(), yeni), sag = YeniX(r.right(), yeni);
+        c->rect = QRectF(sol, r.top(), sag - sol, r.height());
     }
-    // One size for the whole line: the largest at which every total fits.
-    rpt::FontSpec f = yazi;
-    f.pt = kToplamPuntosu;
-    auto sigar = [&](const rpt::FontSpec& s) {
-        for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k)
-            if (gereken(k, s) > gen[k] + 0.01) return false;
-        return true;
-    };
-    while (!sigar(f) && f.pt - 0.5 >= kToplamPuntosu * 0.85 - 0.01) f.pt -= 0.5;
-    for (int k = kIlkParaKolonu; k <= kSonParaKolonu; ++k)
-        text(QStringLiteral("FLD_%1").arg(k - kIlkParaKolonu + 1))->font.pt = f.pt;
 }
 
 void YeniBordroRaporu::fetchData(bool& eof)

@@ -42,7 +42,7 @@ protected:
     void toolbarClick(rpt::Tool& tool) override;
 
 private:
-    void KolonlariToplamlaraGoreAc();
+    void KolonlariAc();
 
     const grid::Grid& g_;
     const grid::Grid& toplam_;

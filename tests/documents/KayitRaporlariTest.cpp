@@ -312,6 +312,25 @@ TEST_F(KayitRaporlariTest, YurtKartiSayfayaIkiKartAdreslerKelimeSinirinda)
     EXPECT_EQ(Metin(p1, "fldAnneIsAdresi2"), "Öğretmenler Odası Kırıkhan Hatay");
     EXPECT_EQ(Metin(p1, "fldKanGrubu"), "A(Rh+)");
     EXPECT_EQ(ResimSayisi(p1), 1);  // 1001's photo; 1002 has none in the normal folder
+    // The papers' tick boxes of the first card, placed from the papers'
+    // frame: 195 twips square, the column's boxes each on the one above,
+    // the renewals' three side by side with 105 twips between them.
+    auto sekil = [&](const QString& ad) {
+        for (const auto& item : p1.items)
+            if (const auto* s = std::get_if<rpt::page::Rect>(&item); s && s->name == ad) return s->box;
+        ADD_FAILURE() << qPrintable(ad);
+        return QRectF();
+    };
+    const QRectF cerceve = sekil(QStringLiteral("shpEvrak"));
+    const QPointF yerler[] = {{10140, 3900}, {9540, 4095}, {9840, 4095}, {10140, 4095},
+                              {10140, 4290}, {10140, 4485}, {10140, 4680}};
+    for (int i = 0; i < 7; ++i) {
+        const QRectF k = sekil(QStringLiteral("shpKutu%1").arg(i + 1));
+        EXPECT_NEAR(k.left() - cerceve.left(), yerler[i].x() - 8150, 0.5) << i + 1;
+        EXPECT_NEAR(k.top() - cerceve.top(), yerler[i].y() - 3855, 0.5) << i + 1;
+        EXPECT_NEAR(k.width(), 195, 0.5) << i + 1;
+        EXPECT_NEAR(k.height(), 195, 0.5) << i + 1;
+    }
     const QString hata = goldens::check("Act_YurtKarti.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(*r);

@@ -247,6 +247,29 @@ TEST_F(NobetListesiRaporuTest, GorevliListesi)
     EXPECT_EQ(SayfaMetinleri(r->pages(), "lblBaslik").first(), "GÖREVLİ NÖBET LİSTESİ");
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fld1").size(), 62);
     EXPECT_EQ(SayfaMetinleri(r->pages(), "fld2").first(), g.text(1, Numara));
+    // The table keeps its place on every page, 1843 twips into a body with a
+    // left margin of 200, with the date and page block over it and within
+    // its width, ending at its right edge: nothing past it pulls the page
+    // aside.
+    ASSERT_GE(r->pages().count(), 3);
+    for (int p = 0; p < r->pages().count(); ++p) {
+        const rpt::page::Page& s = r->pages().page(p);
+        auto kutu = [&](const char* ad) {
+            for (const auto& item : s.items)
+                if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == QString::fromUtf8(ad))
+                    return t->box;
+            ADD_FAILURE() << ad << " not on page " << p + 1;
+            return QRectF();
+        };
+        const QRectF tablo = kutu("lbl1").united(kutu("lbl8"));
+        EXPECT_NEAR(tablo.left(), 200 + 1843, 0.5) << p;
+        EXPECT_NEAR(tablo.right(), 200 + 12898, 0.5) << p;
+        for (const char* ad : {"TARİH", "TARİH_", "fldTarih", "SAYFA", "SAYFA_", "fldSayfa"}) {
+            EXPECT_GE(kutu(ad).left(), tablo.left()) << ad << " " << p;
+            EXPECT_LE(kutu(ad).right(), tablo.right() + 0.5) << ad << " " << p;
+        }
+        EXPECT_NEAR(kutu("fldSayfa").right(), tablo.right(), 0.5) << p;
+    }
     const QString hata = goldens::check("Act_NobetGorevli.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;

@@ -8,7 +8,9 @@
 
 #include "core/Oturum.h"
 #include "platform/report/Exporters.h"
+#include "platform/report/ReportMargins.h"
 #include "settings/SabitBilgiler.h"
+#include "tests/letters/ToplamKutusu.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/support/CizgiPayi.h"
 #include "tests/students/OgrenciFixture.h"
@@ -321,13 +323,52 @@ TEST_F(EtutMektubuRaporuTest, TheAddressSidePrintsOneGroupAndMovesTheApprovalBlo
     }
 }
 
+// Margins set in "Sayfa Ayarları" other than the layout's own, with the
+// parent's address on either side: a page holds as many whole day lines as
+// its body does, the totals box starts where they end and its top rule runs
+// all across it; the page check finds nothing.
+TEST_F(EtutMektubuRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
+{
+    mektupEkle(baslik_, gunler_, 7, 70, QStringLiteral("Veli Yedi"));
+    mektupEkle(baslik_, gunler_, 8, 2, QStringLiteral("Veli Sekiz"));
+    const QString kesim = QStringLiteral("AR_S_EtutDevamsizlikMektubu");
+    // Left, top, right, bottom in mm; the first row is the layout's own.
+    const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {5, 5, 1, 1}, {20, 30, 15, 20}, {12, 9, 3, 4}};
+    for (const rpt::Margins& m : kenarlar) {
+        const std::pair<const char*, int> anahtarlar[] = {{"sol", m.sol}, {"ust", m.ust}, {"sag", m.sag}, {"alt", m.alt}};
+        for (const auto& [anahtar, mm] : anahtarlar)
+            rpt::RaporBosluguYaz(kesim, QString::fromLatin1(anahtar), QString::number(mm));
+        for (bool saga : {false, true}) {
+            auto r = rpt::make<EtutDevamsizlikMektubuRaporu>(baslik_, gunler_, saga);
+            r->run();
+            const QString durum = QStringLiteral("%1/%2/%3/%4 mm, %5")
+                                      .arg(m.sol)
+                                      .arg(m.ust)
+                                      .arg(m.sag)
+                                      .arg(m.alt)
+                                      .arg(saga ? QStringLiteral("Sağa Hizala") : QStringLiteral("Sola Hizala"));
+            ASSERT_GE(r->pages().count(), 3) << qPrintable(durum) << qPrintable(r->lastError());
+            const QString kutu = letterstest::ToplamKutusuHatalari(r->pages());
+            EXPECT_TRUE(kutu.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(kutu);
+            const QString hatalar = goldens::layoutFaults(kesim, r->pages());
+            EXPECT_TRUE(hatalar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(hatalar);
+            // Every page of a letter holds one block: the 71st line opens the second.
+            const int blok = int(metinler(r->pages().page(0), "Field31").size());
+            EXPECT_EQ(metinler(r->pages().page(1), "Field31").size(), blok) << qPrintable(durum);
+            ASSERT_LT(blok, 70) << qPrintable(durum);
+            EXPECT_EQ(metinler(r->pages().page(1), "Field31").first(), QString::number(blok + 1)) << qPrintable(durum);
+        }
+    }
+}
+
 TEST_F(EtutMektubuRaporuTest, GoldenPagesAndPdf)
 {
     mektupEkle(baslik_, gunler_, 512, 3, QStringLiteral("Mehmet Öğrenci"));
     mektupEkle(baslik_, gunler_, 513, 0, QStringLiteral("Zeynep Çelik"));
+    mektupEkle(baslik_, gunler_, 514, 5, QStringLiteral("Ali Veli"));
     auto r = rpt::make<EtutDevamsizlikMektubuRaporu>(baslik_, gunler_, false);
     r->run();
-    ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
     EXPECT_EQ(r->pages().page(0).paperSize, 1);
     const QString hata = goldens::check("AR_S_EtutDevamsizlikMektubu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);

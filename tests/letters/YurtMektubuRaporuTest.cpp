@@ -9,6 +9,7 @@
 #include "platform/report/Exporters.h"
 #include "platform/report/PageCheck.h"
 #include "platform/report/ReportMargins.h"
+#include "tests/letters/ToplamKutusu.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/support/CizgiPayi.h"
 #include "tests/students/OgrenciFixture.h"
@@ -150,6 +151,31 @@ TEST_F(MektupRaporuTest, StoredMarginsKeepOneLetterToItsOwnPages)
     EXPECT_EQ(Metinler(r->pages().page(2), "Field21"), QStringList{"Bu size gönderilen 2. uyarı mektubudur."});
     EXPECT_EQ(Metinler(r->pages().page(3), "Field21"), QStringList{"Bu size gönderilen 3. uyarı mektubudur."});
     EXPECT_EQ(Metinler(r->pages().page(3), "Field31").first(), "1");
+}
+
+// Under margins other than the layout's own the totals box still starts
+// where the day lines end, closed at its top; the page check finds nothing.
+TEST_F(MektupRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
+{
+    mektup(501, 70, 1);
+    mektup(502, 2, 2);
+    const QString kesim = QStringLiteral("AR_S_DevamsizlikMektubu");
+    const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {20, 30, 15, 20}, {12, 9, 3, 4}};
+    for (const rpt::Margins& m : kenarlar) {
+        const std::pair<const char*, int> anahtarlar[] = {{"sol", m.sol}, {"ust", m.ust}, {"sag", m.sag}, {"alt", m.alt}};
+        for (const auto& [anahtar, mm] : anahtarlar)
+            rpt::RaporBosluguYaz(kesim, QString::fromLatin1(anahtar), QString::number(mm));
+        for (bool sag : {false, true}) {
+            auto r = calistir(sag);
+            const QString durum =
+                QStringLiteral("%1/%2/%3/%4 mm %5").arg(m.sol).arg(m.ust).arg(m.sag).arg(m.alt).arg(sag);
+            ASSERT_GE(r->pages().count(), 3) << qPrintable(durum) << qPrintable(r->lastError());
+            const QString kutu = letterstest::ToplamKutusuHatalari(r->pages());
+            EXPECT_TRUE(kutu.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(kutu);
+            const QString hatalar = goldens::layoutFaults(kesim, r->pages());
+            EXPECT_TRUE(hatalar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(hatalar);
+        }
+    }
 }
 
 TEST_F(MektupRaporuTest, TheListPrintsEveryRowThirtyThreeOnTheFirstPage)
