@@ -6,9 +6,10 @@
 //    cards, the leave form, the photo sheets, the room list): the folder
 //    listed once, then every student looked up. Targets: 2,000 students
 //    within 4.4x of 500, under 50 us a look-up at 2,000.
-//  - TekTekArama: a single look-up for each student, listing the folder
-//    each time, as a screen looks up its one student; quadratic over a
-//    whole year, so never the way of a run.
+//  - TekTekArama: a single look-up for each student, as a screen looks up
+//    its one student, over the whole year: never the way of a run.
+//  - TekArama: one student's look-up, as the student form and the screens
+//    showing one student make it, in a folder of 500 and of 2,000 photos.
 
 #include "bench/BenchMain.h"
 #include "core/VeriDosyalari.h"
@@ -82,6 +83,20 @@ void TekTekArama(benchmark::State& state)
     Sonuc(state, n, bulunan);
 }
 BENCHMARK(TekTekArama)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void TekArama(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    Hazirla(n);
+    qint64 i = 0;
+    for (auto _ : state) {
+        const QString yol = core::OgrenciFotografYolu(kIlkNo + i, true, QStringLiteral("N"));
+        if (yol.isEmpty()) state.SkipWithError("a photo was not found");
+        i = (i + 7) % n;
+    }
+    state.counters["fotograf"] = n;
+}
+BENCHMARK(TekArama)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

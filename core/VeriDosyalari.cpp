@@ -608,28 +608,42 @@ QString FotografKlasoru(const QString& arsivBayragi)
 
 QString FotografAdi(qint64 konaklikNo) { return SagaDoldur(QString::number(konaklikNo), 8, QStringLiteral("0")); }
 
+// The photo files of a folder by number (the name before its first ".",
+// case-folded): one plain read of the folder, no file's details, so that a
+// folder of thousands of photos is read in a few milliseconds. Of several
+// files of one number the first in name order wins, as the photo sheets
+// list them. With `onEk`, only the names beginning with it are looked at:
+// the others are passed over as the folder is read.
+void FotograflariTopla(const QString& klasor, QByteArrayView onEk, QHash<QString, QString>& ilkDosyalar)
+{
+    for (const sys::DirEntry& e : sys::listEntries(klasor, onEk)) {
+        const qsizetype nokta = e.name.indexOf(u'.');
+        if (!e.isFile || nokta <= 0 || nokta == e.name.size() - 1) continue;
+        QString& ilk = ilkDosyalar[e.name.left(nokta).toCaseFolded()];
+        if (ilk.isEmpty() || e.name < ilk) ilk = e.name;
+    }
+}
+
 }  // namespace
 
 QString OgrenciFotografYolu(qint64 konaklikNo, bool herUzanti, const QString& arsivBayragi)
 {
-    if (herUzanti) return FotografDizini(arsivBayragi).yol(konaklikNo);
     const QString klasor = FotografKlasoru(arsivBayragi);
+    if (herUzanti) {
+        // One student (a screen showing him): only his files are looked at.
+        const QString ad = FotografAdi(konaklikNo);
+        QHash<QString, QString> ilkDosyalar;
+        FotograflariTopla(klasor, QByteArray(ad.toLatin1() + '.'), ilkDosyalar);
+        const auto i = ilkDosyalar.constFind(ad.toCaseFolded());
+        return i == ilkDosyalar.cend() ? QString() : klasor + u'/' + *i;
+    }
     if (konaklikNo == 0) return klasor + u'/';
     return sys::resolvePath(klasor + u'/' + FotografAdi(konaklikNo) + QStringLiteral(".JPG"));
 }
 
 FotografDizini::FotografDizini(const QString& arsivBayragi) : klasor_(FotografKlasoru(arsivBayragi))
 {
-    // One plain read of the folder, no file's details: a folder of
-    // thousands of photos is read in a few milliseconds. Of several files
-    // of one number the first in name order wins, as the photo sheets list
-    // them.
-    for (const sys::DirEntry& e : sys::listEntries(klasor_)) {
-        const qsizetype nokta = e.name.indexOf(u'.');
-        if (!e.isFile || nokta <= 0 || nokta == e.name.size() - 1) continue;
-        QString& ilk = ilkDosyalar_[e.name.left(nokta).toCaseFolded()];
-        if (ilk.isEmpty() || e.name < ilk) ilk = e.name;
-    }
+    FotograflariTopla(klasor_, {}, ilkDosyalar_);
 }
 
 QString FotografDizini::yol(qint64 konaklikNo) const

@@ -6,7 +6,27 @@
 
 namespace sys {
 
+namespace {
+
+// ASCII letters in either case, whatever the locale (a Turkish one pairs
+// "I" with the dotless "ı").
+bool beginsWith(const char* name, QByteArrayView prefix)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (qsizetype i = 0; i < prefix.size(); ++i)
+        if (name[i] == '\0' || lower(name[i]) != lower(prefix[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 QList<DirEntry> listEntries(const QString& folder)
+{
+    return listEntries(folder, {});
+}
+
+QList<DirEntry> listEntries(const QString& folder, QByteArrayView prefix)
 {
     QList<DirEntry> result;
     const QByteArray encoded = QFile::encodeName(folder);
@@ -16,6 +36,8 @@ QList<DirEntry> listEntries(const QString& folder)
     while (const dirent* e = ::readdir(dir)) {
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
+            continue;
+        if (!prefix.isEmpty() && !beginsWith(n, prefix))
             continue;
         DirEntry entry;
         entry.name = QFile::decodeName(QByteArray(n));

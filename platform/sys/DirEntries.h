@@ -3,6 +3,7 @@
 // without a stat per entry where the file system tells the kind itself.
 // The resolver and the wildcard listing read whole folders of photos often.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -16,5 +17,10 @@ struct DirEntry {
 
 // Every entry but "." and ".."; empty when the folder cannot be read.
 QList<DirEntry> listEntries(const QString& folder);
+// Only the entries whose name begins with `prefix` (its bytes as the name
+// lies on disk, ASCII letters in either case): the others are passed over
+// as read, without being made into names, so that looking for one file's
+// spellings in a large folder costs little more than the reading.
+QList<DirEntry> listEntries(const QString& folder, QByteArrayView prefix);
 
 }  // namespace sys
