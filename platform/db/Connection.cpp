@@ -623,11 +623,28 @@ void Connection::openPhysical()
     }
     if (known) {
         // Where inode numbers change at a reopen, the file's generation
-        // tells it; it is read (and given once) only there.
+        // and its content mark tell it; they are read (and the generation
+        // given once) only there.
         before.inodesStable = sys::identityCalls().inodesStable(p.constData());
-        if (!before.inodesStable) before.generation = readGeneration(true);
+        if (!before.inodesStable) {
+            before.contentMark = contentMark();
+            before.generation = readGeneration(true);
+        }
         noteIdentity(before);
     }
+}
+
+quint64 Connection::contentMark()
+{
+    // SQLite's change counter (bytes 24-27 of the header), which every
+    // write transaction of any program raises; read through the
+    // connection's own descriptor, so of the file it has open.
+    sqlite3_file* f = nullptr;
+    if (!db_ || sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+        return 0;
+    unsigned char b[4] = {};
+    if (f->pMethods->xRead(f, b, 4, 24) != SQLITE_OK) return 0;
+    return (quint64(1) << 32) | (quint64(b[0]) << 24) | (quint64(b[1]) << 16) | (quint64(b[2]) << 8) | quint64(b[3]);
 }
 
 // Another file under the name than the one opened last (renamed over it,
@@ -636,13 +653,18 @@ void Connection::openPhysical()
 void Connection::noteIdentity(const sys::FileIdentity& now)
 {
     UsageGuard& guard = usageGuard();
-    if (identity_.known() && !sys::sameFile(identity_, now)) {
+    // A name that led to another inode while the connection held the file
+    // open: an open file keeps its inode number wherever the numbers
+    // otherwise wander, so this is another file, whatever it carries.
+    const bool replacedWhileOpen = std::exchange(replacedWhileOpen_, false);
+    if (identity_.known() && (replacedWhileOpen || !sys::sameFile(identity_, now))) {
         qCWarning(lcDb, "Dosya başka bir program tarafından değiştirildi: %s", qUtf8Printable(path_));
         ++replacements_;
-        // Replaced while this process held the use locks without a break,
-        // after their files had been taken away from outside: the screens
-        // of this process show the earlier file, whatever handle they use.
-        if (guard.held > 0 && guard.lost && identityTenure_ == guard.tenure) brokenTenure_ = guard.tenure;
+        // Replaced while this process held the use locks, after their
+        // files had been taken away from outside (found so before or now,
+        // whichever is seen first): the screens of this process show the
+        // earlier file, whatever handle they use from now on.
+        if (guard.running && identityTenure_ == guard.tenure && !guard.stillGuarded()) brokenTenure_ = guard.tenure;
     }
     identity_ = now;
     identityTenure_ = guard.tenure;
@@ -691,8 +713,9 @@ void Connection::reopenIfReplaced(const struct stat* known)
     }
     if (quint64(known->st_dev) == identity_.device && quint64(known->st_ino) == identity_.inode) return;
     // The next use opens the file under the name, and counts a replacement
-    // when it is another one.
+    // (here: one seen while the file was open).
     closePhysical();
+    replacedWhileOpen_ = true;
 }
 
 void Connection::refuseIfReplacedSince(quint64 stamp)
@@ -726,6 +749,9 @@ void Connection::closePhysical()
 {
     if (pendingRows) finishPending();
     if (!db_) return;
+    // Where inode numbers wander, what the file held when it was let go
+    // tells it from a copy put back meanwhile.
+    if (identity_.known() && !identity_.inodesStable) identity_.contentMark = contentMark();
     emptyCache();
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
@@ -746,14 +772,13 @@ bool Connection::isDateColumn(QStringView column)
     if (!dateColumnsKnown_ && hasJetMeta()) {
         dateColumns_.clear();
         Stmt s = prepare(QStringLiteral("SELECT col FROM __jet_columns WHERE dao_type=8"));
-        while (sqlite3_step(s) == SQLITE_ROW)
+        while (nextRow(s))
             dateColumns_.insert(asciiLower(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))));
         // Tables without metadata (made by plain SQL) are read below.
         s = Stmt();
         Stmt t = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master m WHERE type='table' AND ") + QLatin1String(kUserTableSql)
                          + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM __jet_columns c WHERE c.tbl = m.name)"));
-        sqlite3_step(t);
-        dateColumnsKnown_ = sqlite3_column_int(t, 0) == 0;
+        dateColumnsKnown_ = nextRow(t) && sqlite3_column_int(t, 0) == 0;
     }
     if (!dateColumnsKnown_) {
         for (const QString& t : tableNames()) {
@@ -853,6 +878,14 @@ Error Connection::describeError(int rc, const QString& sql) const
     return Error(number, desc, code, sql);
 }
 
+bool Connection::nextRow(sqlite3_stmt* s)
+{
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) raise(rc, QString::fromUtf8(sqlite3_sql(s)));
+    return false;
+}
+
 void Connection::raise(int rc, const QString& sql)
 {
     throw makeError(rc, sql);
@@ -930,8 +963,7 @@ bool Connection::hasJetMeta()
 {
     if (hasJetMeta_ < 0) {
         Stmt s = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='__jet_columns'"));
-        sqlite3_step(s);
-        hasJetMeta_ = sqlite3_column_int(s, 0) > 0 ? 1 : 0;
+        hasJetMeta_ = nextRow(s) && sqlite3_column_int(s, 0) > 0 ? 1 : 0;
     }
     return hasJetMeta_ == 1;
 }
@@ -1038,7 +1070,7 @@ QStringList Connection::tableNames()
     QStringList out;
     Stmt s = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND ") + QLatin1String(kUserTableSql)
                      + QStringLiteral(" ORDER BY rowid"));
-    while (sqlite3_step(s) == SQLITE_ROW) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    while (nextRow(s)) out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
     return out;
 }
 
@@ -1051,7 +1083,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
     {
         Stmt s = prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
         bindValue(s, 1, Value(nameIn));
-        if (sqlite3_step(s) != SQLITE_ROW) return nullptr;
+        if (!nextRow(s)) return nullptr;
         meta->name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
         const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
         meta->hasRowid = !sql.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive);
@@ -1062,7 +1094,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
     if (jet) {
         Stmt s = prepare(QStringLiteral("SELECT col, dao_type, size, azl, required, autoinc FROM __jet_columns WHERE tbl=?1"));
         bindValue(s, 1, Value(meta->name));
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (nextRow(s)) {
             FieldInfo f;
             f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
             f.type = DaoType(sqlite3_column_int(s, 1));
@@ -1077,7 +1109,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
         Stmt s = prepare(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)"));
         bindValue(s, 1, Value(meta->name));
         int ord = 0;
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (nextRow(s)) {
             FieldInfo f;
             f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
             const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
@@ -1119,7 +1151,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
         Stmt s = prepare(QStringLiteral(
             "SELECT name, physical, is_primary, is_unique, required, ignore_nulls, columns FROM __jet_indexes WHERE tbl=?1 ORDER BY rowid"));
         bindValue(s, 1, Value(meta->name));
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (nextRow(s)) {
             IndexDef ix;
             ix.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
             const QString phys = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
@@ -1139,7 +1171,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
         bindValue(s, 1, Value(meta->name));
         std::vector<std::pair<QString, bool>> extra;
         QStringList origins;
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        while (nextRow(s)) {
             const QString phys = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
             if (known.contains(phys.toLower())) continue;
             extra.emplace_back(phys, sqlite3_column_int(s, 1) != 0);
@@ -1154,7 +1186,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
             ix.unique = extra[i].second;
             Stmt c = prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
             bindValue(c, 1, Value(extra[i].first));
-            while (sqlite3_step(c) == SQLITE_ROW) ix.fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
+            while (nextRow(c)) ix.fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
             meta->indexes.push_back(ix);
             meta->physicalIndexNames << extra[i].first;
         }
@@ -1162,7 +1194,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
     {
         // What reading the table by its columns' places sees.
         Stmt s = prepare(everyColumnSql(meta->name));
-        sqlite3_step(s);
+        nextRow(s);
         meta->columns = ResultColumns::of(s);
     }
     tables_.insert(key, meta);
@@ -1245,8 +1277,17 @@ void Connection::rollback()
     if (depth_ == 1) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     } else if (!lost_) {   // a lost transaction has no savepoints left
-        const QByteArray n = QStringLiteral("ROLLBACK TO jet_sp%1; RELEASE jet_sp%1").arg(depth_ - 1).toUtf8();
-        sqlite3_exec(db_, n.constData(), nullptr, nullptr, nullptr);
+        const QString n = QStringLiteral("ROLLBACK TO jet_sp%1; RELEASE jet_sp%1").arg(depth_ - 1);
+        const int rc = sqlite3_exec(db_, n.toUtf8().constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            // What the inner level changed may still be in the transaction,
+            // in part or whole: nothing of the transaction may be kept. It
+            // is rolled back as a whole and lost with this failure as its
+            // cause, which every later statement and the commit are told.
+            const Error cause = describeError(rc, n);
+            if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            markLost(cause);
+        }
     }
     // A lost transaction is over once its outermost level is rolled back.
     if (--depth_ == 0) lost_.reset();

@@ -258,6 +258,10 @@ public:
     Stmt prepare(const QString& sql, bool cache = true);
     void exec(const QString& sql);          // one statement or a script, no rows
     [[noreturn]] void raise(int rc, const QString& sql = {});
+    // One step of a read of the file's own tables (metadata, the schema):
+    // true with a row, false at the end. A failure (a read error) raises:
+    // a half-read answer would be kept and taken for the table as it is.
+    bool nextRow(sqlite3_stmt* s);
     // The error of a failed SQLite call. One that ended the transaction
     // marks it lost (see gate) and says so.
     Error makeError(int rc, const QString& sql = {});
@@ -335,6 +339,8 @@ private:
     bool guardBroken() const;
     void noteIdentity(const sys::FileIdentity& now);
     QByteArray readGeneration(bool give);
+    quint64 contentMark();         // of the file open (sys::FileIdentity)
+    bool replacedWhileOpen_ = false;   // see reopenIfReplaced
     quint64 replacements_ = 0;
     SqlTextMap<std::unique_ptr<CachedStmt>> cache_;
     quint64 stmtGeneration_ = 1;   // raised whenever cached statements are finalized
@@ -465,15 +471,25 @@ private:
 
 // The process's use locks (UsageLock) as the files' connections see them.
 // A tenure is a stretch during which the process held its use locks
-// shared without a break; it ends when the last one goes and when the
+// shared: it begins when the first is taken, and ends only when the
+// program lets the last one go (its screens are closed then) and when the
 // process takes one alone (its own restore or roll-over replaces files
-// then). `lost`: in this tenure a held lock file was found deleted or
-// replaced from outside, so another program may have replaced data files
-// under a guard this process believed it held.
+// then). A hold lost on the way, to a lock file deleted from outside, ends
+// nothing: the screens still show what they read. `lost`: in this tenure a
+// held lock file was found deleted or replaced from outside, so another
+// program may have replaced data files under a guard this process believed
+// it held.
 struct UsageGuard {
     int held = 0;
     quint64 tenure = 1;
     bool lost = false;
+    bool running = false;   // a tenure runs
+    void took();
+    // `letGo`: the program let the lock go (not lost to the outside).
+    void dropped(bool letGo);
+    // False once a lock file held in this tenure has been found gone or
+    // replaced, looked at now (from then on `lost`); true outside a tenure.
+    bool stillGuarded();
 };
 UsageGuard& usageGuard();
 

@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -274,9 +275,10 @@ QString FileLock::lockedDescription(const QString& dbPath, bool record)
     }
     if (record) {
         // The holder's name sits at characters 62–81, where the error
-        // screen reads it.
-        QString head = QStringLiteral("Kayıt kilitli, güncelleme yapılamadı. Dosyayı tutan bilgisayar:");
-        head = head.leftJustified(61, u' ', true);
+        // screen reads it; the words before it fit the 61 characters
+        // whole, and a longer name is said whole after it.
+        static const QString head =
+            (errorText(err::RecordLocked) + QStringLiteral(" Dosyayı tutan bilgisayar:")).leftJustified(61, u' ');
         const QString who = host.isEmpty() ? QStringLiteral("bilinmiyor") : host;
         QString text = head + who.leftJustified(20, u' ', true);
         // Only what is known is said: no empty quotes.
@@ -284,6 +286,8 @@ QString FileLock::lockedDescription(const QString& dbPath, bool record)
             text += QStringLiteral(" (kullanıcı '%1' bilgisayar '%2')").arg(user, host);
         else if (!user.isEmpty())
             text += QStringLiteral(" (kullanıcı '%1')").arg(user);
+        else if (host.size() > 20)
+            text += QStringLiteral(" (bilgisayar '%1')").arg(host);
         return text;
     }
     const QString file = QFileInfo(dbPath).fileName();
@@ -301,6 +305,16 @@ QString FileLock::lockedDescription(const QString& dbPath, bool record)
 
 namespace db::detail {
 
+namespace {
+// The use locks this process holds, for a look at whether their files are
+// still the ones under their names.
+QSet<const UsageLock*>& heldUsageLocks()
+{
+    static QSet<const UsageLock*>* held = new QSet<const UsageLock*>;   // lives to the end
+    return *held;
+}
+}  // namespace
+
 UsageGuard& usageGuard()
 {
     static UsageGuard g;
@@ -310,9 +324,35 @@ UsageGuard& usageGuard()
         owner = currentPid();
         g.held = 0;
         g.lost = false;
+        g.running = false;
         ++g.tenure;
+        heldUsageLocks().clear();
     }
     return g;
+}
+
+void UsageGuard::took()
+{
+    if (held++ == 0 && !running) {
+        ++tenure;
+        lost = false;
+        running = true;
+    }
+}
+
+void UsageGuard::dropped(bool letGo)
+{
+    if (--held > 0 || !letGo) return;
+    ++tenure;
+    running = false;
+}
+
+bool UsageGuard::stillGuarded()
+{
+    if (!running) return true;
+    for (const UsageLock* l : std::as_const(heldUsageLocks()))
+        if (!l->intact()) lost = true;
+    return !lost;
 }
 
 }  // namespace db::detail
@@ -358,6 +398,8 @@ bool UsageLock::holdShared(const QString& lockFile, QList<Holder>* holders)
         // may have taken a fresh file alone meanwhile and replaced data
         // files. The connections are told (usageGuard), and the file now
         // there is held, so that no one else gets it alone from here on.
+        // What the screens of this process show stays suspect whether or
+        // not the lock is had again: the tenure goes on.
         qWarning("Kullanım kilidi dosyası dışarıdan silindi ya da değiştirildi: %s", qUtf8Printable(lockFile));
         usageGuard().lost = true;
         lock_->release();
@@ -365,14 +407,10 @@ bool UsageLock::holdShared(const QString& lockFile, QList<Holder>* holders)
         if (!lock_->take(QFile::encodeName(lockFile), false)) {
             unsupported_ = lock_->unsupported();
             if (holders) *holders = UsageLock::holders(lockFile);
-            path_.clear();
-            if (--usageGuard().held == 0) ++usageGuard().tenure;
+            forget();
             return false;
         }
-        if (!lock_->held()) {
-            path_.clear();
-            if (--usageGuard().held == 0) ++usageGuard().tenure;
-        }
+        if (!lock_->held()) forget();
         return true;
     }
     release();
@@ -383,12 +421,17 @@ bool UsageLock::holdShared(const QString& lockFile, QList<Holder>* holders)
     }
     if (lock_->held()) {
         path_ = lockFile;
-        if (usageGuard().held++ == 0) {
-            ++usageGuard().tenure;
-            usageGuard().lost = false;
-        }
+        detail::heldUsageLocks().insert(this);
+        usageGuard().took();
     }
     return true;
+}
+
+void UsageLock::forget()
+{
+    path_.clear();
+    detail::heldUsageLocks().remove(this);
+    usageGuard().dropped(false);
 }
 
 bool UsageLock::holdAlone(const QString& lockFile, QList<Holder>* others)
@@ -406,6 +449,7 @@ bool UsageLock::holdAlone(const QString& lockFile, QList<Holder>* others)
     // What this process replaces from here on is its own doing.
     ++usageGuard().tenure;
     usageGuard().lost = false;
+    usageGuard().running = true;
     return true;
 }
 
@@ -418,7 +462,10 @@ void UsageLock::backToShared()
 
 void UsageLock::release()
 {
-    if (lock_->held() && lock_->ownedHere() && !path_.isEmpty() && --usageGuard().held == 0) ++usageGuard().tenure;
+    if (lock_->held() && lock_->ownedHere() && !path_.isEmpty()) {
+        detail::heldUsageLocks().remove(this);
+        usageGuard().dropped(true);
+    }
     lock_->release();
     path_.clear();
     alone_ = false;

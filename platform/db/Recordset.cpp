@@ -745,6 +745,21 @@ public:
         return out;
     }
 
+    // The row just written, as readBack gives it. When the write stands on
+    // its own (no transaction: it is stored already) and the row cannot be
+    // read back, the values written stand for it: the write is not reported
+    // as failed for a read after it.
+    std::vector<Value> storedRow(qint64 rowid, const std::vector<Value>& written)
+    {
+        if (conn->depth() > 0) return readBack(rowid);
+        try {
+            return readBack(rowid);
+        } catch (const Error& e) {
+            qCWarning(lcDb, "Yazılan satır geri okunamadı (%s); yazılan değerler gösteriliyor.", qUtf8Printable(e.description()));
+            return written;
+        }
+    }
+
     // Reads the rows. `hint` is the shape remembered for this text when the
     // caller has one (only used when the query runs as written).
     // `plan` is the text's plan when it was opened by SQL text.
@@ -1554,7 +1569,10 @@ void Recordset::update()
         p.mode = EditMode::None;
         if (p.type == RsType::Dynaset && !p.appendOnly) {
             const bool atEnd = p.pos >= p.count();
-            p.rows.push_back(p.readBack(rowid));
+            std::vector<Value> stored = p.storedRow(rowid, p.buffer);
+            for (size_t i = 0; i < stored.size(); ++i)
+                if (p.baseCol()[i] >= 0 && p.fields()[i].autoIncrement && stored[i].isNull()) stored[i] = Value(rowid);
+            p.rows.push_back(std::move(stored));
             p.rowids.push_back(rowid);
             if (atEnd) p.pos = p.count();
         }
@@ -1575,7 +1593,7 @@ void Recordset::update()
     if (p.type == RsType::Dynaset) {
         for (size_t i = 0; i < p.rowids.size(); ++i) {
             if (p.rowids[i] != p.editRowid) continue;
-            std::vector<Value> fresh = p.readBack(p.editRowid);
+            const std::vector<Value> fresh = p.storedRow(p.editRowid, p.buffer);
             for (size_t k = 0; k < fresh.size(); ++k) if (p.baseCol()[k] >= 0) p.rows[i][k] = fresh[k];
         }
     }

@@ -56,13 +56,15 @@ bool statIdentity(const QByteArray& path, FileIdentity* identity)
     identity->device = quint64(st.st_dev);
     identity->inode = quint64(st.st_ino);
     identity->generation.clear();
+    identity->contentMark = 0;
     return true;
 }
 
 bool sameFile(const FileIdentity& was, const FileIdentity& now)
 {
     if (was.device == now.device && was.inode == now.inode) return true;
-    return !now.inodesStable && !was.generation.isEmpty() && was.generation == now.generation;
+    return !now.inodesStable && !was.generation.isEmpty() && was.generation == now.generation
+        && was.contentMark == now.contentMark;
 }
 
 QByteArray newGeneration()

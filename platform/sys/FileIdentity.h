@@ -21,6 +21,11 @@ struct FileIdentity {
     quint64 inode = 0;
     bool inodesStable = true;   // the file system keeps inode numbers across a reopen
     QByteArray generation;      // the program's token in the file ("" when it has none)
+    // Where inode numbers tell nothing: a mark that every write to the file
+    // changes, as its reader last saw it (0: not read). A copy of the file
+    // carries the generation with it; written to elsewhere and put back, it
+    // differs in this.
+    quint64 contentMark = 0;
     bool known() const { return inode != 0; }
 };
 
@@ -42,7 +47,7 @@ using ScopedIdentityCalls = ScopedSeam<IdentityCalls>;
 // file by its reader). False when there is no such file.
 bool statIdentity(const QByteArray& path, FileIdentity* identity);
 // Whether `now` is the file `was` was: the same inode, or, where inode
-// numbers tell nothing, the same generation.
+// numbers tell nothing, the same generation and content mark.
 bool sameFile(const FileIdentity& was, const FileIdentity& now);
 // A new generation token (random, 128 bits, hex).
 QByteArray newGeneration();

@@ -326,3 +326,104 @@ TEST(ConnectionGate, ARequeryAfterAnErrorFinishingTheRowsReadsThemAgain)
     EXPECT_EQ(rs.fields(u"Ad"_qs).asString(), u"ad25"_qs);
     EXPECT_EQ(errorOf([&] { tx.commit(); }), 0);
 }
+
+// A recordset's write that stands on its own (no transaction) is stored the
+// moment it runs. A read of the file that fails right after it (reading
+// the written row back) does not make it a failure: the update raises
+// nothing, the row is in the file, and the recordset shows what was
+// written.
+TEST(ConnectionGate, AStoredUpdateIsNotReportedAsFailedForAReadAfterIt)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dir.file(u"KAYIT.MDB"_qs);
+    pageRows(path);
+    Engine::closeAll();
+    for (const bool ekle : {false, true}) {
+        SCOPED_TRACE(ekle ? "AddNew" : "Edit");
+        dbtest::FailingReads dosya;
+        Database d = Database::open(path);
+        Recordset rs = d.openRecordset(u"SELECT No, Ad FROM Kayit WHERE Grup=? ORDER BY No"_qs, {0});
+        if (ekle) {
+            rs.addNew();
+            rs.fields(u"No"_qs).setValue(Value(200));
+        } else {
+            rs.edit();
+        }
+        rs.fields(u"Ad"_qs).setValue(Value(u"yazıldı"_qs));
+        dosya.failAfterNextWrite(1);
+        EXPECT_EQ(errorOf([&] { rs.update(); }), 0);
+        EXPECT_EQ(dosya.failed(), 1) << "no read failed after the write";
+        if (ekle) rs.moveLast();
+        EXPECT_EQ(rs.fields(u"Ad"_qs).asString(), u"yazıldı"_qs);
+        EXPECT_EQ(d.scalar(u"SELECT count(*) FROM Kayit WHERE Ad=?"_qs, {u"yazıldı"_qs}).asInt(), ekle ? 2 : 1);
+        rs.close();
+        d.close();
+        Engine::closeAll();
+    }
+}
+
+// A read of the file that fails while a dynaset opens fails that opening
+// only: what the connection learned of the table is not kept half read,
+// and every later dynaset on it can be edited as before.
+TEST(ConnectionGate, AReadErrorWhileADynasetOpensLeavesLaterOnesUpdatable)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dir.file(u"KAYIT.MDB"_qs);
+    pageRows(path);
+    Engine::closeAll();
+    const QString metin = u"SELECT No, Ad FROM Kayit WHERE No=?"_qs;
+    int hatali = 0;
+    for (int gecen = 0; gecen < 12; ++gecen) {
+        SCOPED_TRACE(gecen);
+        dbtest::FailingReads dosya;
+        {
+            Database d = Database::open(path);
+            sqlite3_db_release_memory(d.connection()->handle());   // the metadata is read from the file again
+            dosya.failNext(1, gecen);
+            if (errorOf([&] { d.openRecordset(metin, {gecen}); }) != 0) ++hatali;
+            dosya.failNext(0);
+            Recordset rs = d.openRecordset(metin, {gecen});
+            ASSERT_FALSE(rs.eof());
+            EXPECT_TRUE(rs.updatable());
+            EXPECT_EQ(errorOf([&] {
+                          rs.edit();
+                          rs.fields(u"Ad"_qs).setValue(Value(QStringLiteral("yeni%1").arg(gecen)));
+                          rs.update();
+                      }), 0);
+            EXPECT_EQ(d.scalar(u"SELECT Ad FROM Kayit WHERE No=?"_qs, {gecen}).asString(), QStringLiteral("yeni%1").arg(gecen));
+        }
+        Engine::closeAll();
+    }
+    EXPECT_GT(hatali, 3) << "the fault hardly ever met the opening";
+}
+
+// An I/O error while an inner level of a transaction is rolled back may
+// leave that level's changes in the transaction: the whole transaction is
+// lost, and every later statement and the commit say why (the read error),
+// not that the transaction ended unexpectedly. Nothing of it is stored.
+TEST(ConnectionGate, AFailedInnerRollbackLosesTheTransactionWithItsCause)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dir.file(u"KAYIT.MDB"_qs);
+    pageRows(path);
+    Engine::closeAll();
+    dbtest::FailingReads dosya;
+    {
+        Database d = Database::open(path);
+        std::optional<Transaction> dis(std::in_place, d);
+        d.execute(u"INSERT INTO Kayit (No, Grup, Ad) VALUES (100, 0, 'W1')"_qs, {}, FailOnError);
+        {
+            Transaction ic(d);
+            d.execute(u"UPDATE Kayit SET Ad='iç' WHERE Grup=1"_qs, {}, FailOnError);
+            dosya.failJournal(1);
+            ic.rollback();
+        }
+        ASSERT_GE(dosya.failed(), 1) << "the inner rollback read no journal";
+        EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO Kayit (No, Grup, Ad) VALUES (101, 0, 'W2')"_qs, {}, FailOnError); }),
+                  err::DiskOrNetwork);
+        EXPECT_EQ(errorOf([&] { dis->commit(); }), err::DiskOrNetwork);
+        dis.reset();
+        EXPECT_EQ(countOf(d, u"No >= 100 OR Ad = 'iç'"_qs), 0);
+    }
+    Engine::closeAll();
+}

@@ -957,3 +957,186 @@ TEST(Lock, AHolderOnAComputerOfTheSameNameKeepsItsLock)
     ::close(p[0]);
     ::close(p[1]);
 }
+
+// The busy refusal says its words whole: the holder's name stands where
+// the error screen reads it (characters 62–81), and nothing before it is
+// cut to make room.
+TEST(Lock, TheBusyRefusalIsReadWhole)
+{
+    testsupport::ScratchDir dir;
+    Database d = dbtest::studentDb(dir);
+    const QString text = detail::FileLock::lockedDescription(d.path(), true);
+    EXPECT_TRUE(text.startsWith(errorText(err::RecordLocked) + u" Dosyayı tutan bilgisayar:"_qs)) << text.toStdString();
+    EXPECT_EQ(text.mid(61, 20).trimmed(), QSysInfo::machineHostName().left(20));
+    EXPECT_TRUE(text.contains(QSysInfo::machineHostName())) << text.toStdString();
+}
+
+// On a file system whose inode numbers wander (FAT), the year file is
+// copied by hand, the copy is changed elsewhere (its rows in another
+// order) and put back under the name, while the program has the file
+// open and while it had let it go. The copy carries the file's generation;
+// it is another file all the same: a recordset of the file as it was never
+// writes into it (its row ids now point at other students), as on a disk
+// that keeps inode numbers.
+TEST(Replaced, ACopyPutBackByHandIsAnotherFileWhereInodesWander)
+{
+    for (const bool acik : {true, false}) {
+        SCOPED_TRACE(acik ? "put back while the file is open" : "put back while the program had let it go");
+        testsupport::ScratchDir dir;
+        WanderingInodes inodes;
+        Database eski = dbtest::studentDb(dir);
+        const QString path = eski.path();
+        Engine::closeFile(path);
+        Recordset rs = eski.openRecordset(u"SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"_qs);
+        ASSERT_FALSE(rs.eof());
+        if (!acik) Engine::closeFile(path);
+
+        const QString kopya = dir.file(u"elde/KONAKLIK.MDB"_qs);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(kopya).path()));
+        ASSERT_TRUE(QFile::copy(path, kopya));
+        {
+            // The same students, stored last to first: row id 1 is student 6 there.
+            Database baska = Database::open(kopya);
+            std::vector<Params> ters;
+            for (Recordset r = baska.query(u"SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi "
+                                           "FROM OgrenciGenel ORDER BY Ogr_Konaklik_No DESC"_qs);
+                 !r.eof(); r.moveNext()) {
+                Params p;
+                for (int i = 0; i < r.fieldCount(); ++i) p.push_back(r.fields(i).value());
+                ters.push_back(p);
+            }
+            Transaction tx(baska);
+            baska.execute(u"DELETE FROM OgrenciGenel"_qs, {}, FailOnError);
+            for (const Params& p : ters)
+                baska.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi) "
+                              "VALUES (?,?,?,?,?)"_qs, p, FailOnError);
+            tx.commit();
+        }
+        Engine::closeFile(kopya);
+        ASSERT_EQ(::rename(QFile::encodeName(kopya).constData(), QFile::encodeName(path).constData()), 0);
+        if (!acik) inodes.shift = 1000;   // the kernel forgot the file meanwhile
+
+        EXPECT_EQ(errorOf([&] {
+                      rs.edit();
+                      rs.fields(u"Ogr_Sinif"_qs).setValue(Value(u"12-Z"_qs));
+                      rs.update();
+                  }), 3197);
+        EXPECT_EQ(errorOf([&] { eski.execute(u"UPDATE OgrenciGenel SET Ogr_Sinif='12-Y'"_qs, {}, FailOnError); }), 3197);
+        rs.close();
+        eski.close();
+        Database sonra = Database::open(path);
+        EXPECT_EQ(sonra.scalar(u"SELECT count(*) FROM OgrenciGenel WHERE Ogr_Sinif LIKE '12-*'"_qs).asInt(), 0);
+        EXPECT_EQ(sonra.scalar(u"SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=6"_qs).asString(), u"10-B"_qs);
+        sonra.close();
+        Engine::closeAll();
+    }
+}
+
+namespace {
+
+// Another copy of the program in a child process: it takes the use lock
+// `kilit` alone (the lock file there now; the one this process holds was
+// deleted), puts `yeni` under the name `hedef` as a restore does, and
+// ends. With `bekle`, it holds the lock alone until `devam` is written to.
+struct GeriYukleyen {
+    GeriYukleyen(const QString& kilit, const QString& yeni, const QString& hedef, bool bekle)
+    {
+        if (::pipe(tuttu) != 0 || ::pipe(devam) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            UsageLock l;
+            if (!l.holdAlone(kilit)) ::_exit(2);
+            char c = 't';
+            [[maybe_unused]] ssize_t w = ::write(tuttu[1], &c, 1);
+            if (bekle) {
+                [[maybe_unused]] ssize_t r = ::read(devam[0], &c, 1);
+            }
+            ::_exit(::rename(QFile::encodeName(yeni).constData(), QFile::encodeName(hedef).constData()) == 0 ? 0 : 3);
+        }
+        char c = 0;
+        ok = pid > 0 && ::read(tuttu[0], &c, 1) == 1;
+    }
+    int bitir()
+    {
+        [[maybe_unused]] ssize_t w = ::write(devam[1], "d", 1);
+        int durum = 0;
+        ::waitpid(pid, &durum, 0);
+        for (int fd : {tuttu[0], tuttu[1], devam[0], devam[1]}) ::close(fd);
+        return WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+    }
+    pid_t pid = -1;
+    bool ok = false;
+    int tuttu[2] = {-1, -1};
+    int devam[2] = {-1, -1};
+};
+
+}  // namespace
+
+// The program holds its use lock shared and shows what it read from the
+// year file; the lock file is deleted from outside, and another copy takes
+// a fresh one alone and restores the file. Whatever this program does
+// first afterwards (reads through a handle it had, looks at its lock,
+// opens the file anew, or tries its lock while the restore still runs),
+// no handle of it writes into the restored file until it has let its locks
+// go (its screens closed); then it writes again.
+TEST(Replaced, AfterTheUseLockWasDeletedAndTheFileRestoredNothingOpenedMeanwhileWrites)
+{
+    enum class Once { Okuma, Kilit, YeniTutamak, SurerkenKilit };
+    const std::pair<Once, const char*> yollar[] = {
+        {Once::Okuma, "a read through a handle it had"},
+        {Once::Kilit, "a look at its lock"},
+        {Once::YeniTutamak, "a new handle"},
+        {Once::SurerkenKilit, "its lock tried while the restore runs"},
+    };
+    const QString guncelle = u"UPDATE OgrenciGenel SET Ogr_Sinif='12-Z' WHERE Ogr_Konaklik_No=1"_qs;
+    for (const auto& [once, ad] : yollar) {
+        SCOPED_TRACE(ad);
+        testsupport::ScratchDir dir;
+        const QString kilit = dir.file(u"KULLANIM.KILIT"_qs);
+        UsageLock kullanim;
+        ASSERT_TRUE(kullanim.holdShared(kilit));
+        Database ekran = dbtest::studentDb(dir);
+        const QString path = ekran.path();
+        EXPECT_EQ(ekran.scalar(u"SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"_qs).asString(), u"Zeynep"_qs);
+        const QString yeni = dbtest::studentDb(dir, u"GERI.MDB"_qs).path();
+        Engine::closeFile(yeni);
+
+        ASSERT_TRUE(QFile::remove(kilit));
+        GeriYukleyen baska(kilit, yeni, path, once == Once::SurerkenKilit);
+        ASSERT_TRUE(baska.ok);
+        if (once == Once::SurerkenKilit) {
+            EXPECT_FALSE(kullanim.holdShared(kilit));
+        }
+        ASSERT_EQ(baska.bitir(), 0);
+
+        switch (once) {
+        case Once::Okuma: {
+            Transaction tx(ekran, Transaction::Read);
+            ekran.scalar(u"SELECT count(*) FROM OgrenciGenel"_qs);
+            break;
+        }
+        case Once::Kilit:
+        case Once::SurerkenKilit:
+            ASSERT_TRUE(kullanim.holdShared(kilit));
+            break;
+        case Once::YeniTutamak:
+            Database::open(path).close();
+            break;
+        }
+        ASSERT_TRUE(kullanim.holdShared(kilit));
+        Database sonra = Database::open(path);
+        EXPECT_EQ(errorOf([&] { sonra.execute(guncelle, {}, FailOnError); }), 3197);
+        EXPECT_EQ(errorOf([&] { ekran.execute(guncelle, {}, FailOnError); }), 3197);
+        sonra.close();
+        ekran.close();
+
+        // The screens closed: the locks let go and taken anew.
+        kullanim.release();
+        ASSERT_TRUE(kullanim.holdShared(kilit));
+        Database yeniden = Database::open(path);
+        EXPECT_EQ(errorOf([&] { yeniden.execute(guncelle, {}, FailOnError); }), 0);
+        yeniden.close();
+        kullanim.release();
+        Engine::closeAll();
+    }
+}

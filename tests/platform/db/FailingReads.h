@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace dbtest {
 
@@ -34,8 +35,18 @@ public:
     FailingReads(const FailingReads&) = delete;
     FailingReads& operator=(const FailingReads&) = delete;
 
-    // The next n reads of a database file (not of its journal) fail.
-    void failNext(int n) { toFail_ = n; }
+    // The next n reads of a database file (not of its journal) fail, after
+    // `pass` more have gone through.
+    void failNext(int n, int pass = 0)
+    {
+        toFail_ = n;
+        toPass_ = pass;
+    }
+    // The n reads of a database file after its next write fail (the first
+    // look at the file after a write of its own is stored).
+    void failAfterNextWrite(int n) { afterWrite_ = n; }
+    // The next n reads of a rollback journal fail.
+    void failJournal(int n) { journalToFail_ = n; }
     int failed() const { return failed_; }
 
 private:
@@ -43,6 +54,7 @@ private:
         sqlite3_file base;
         sqlite3_file* inner;
         bool database;
+        bool journal;
     };
 
     static FailingReads*& current()
@@ -58,6 +70,7 @@ private:
         File* file = reinterpret_cast<File*>(f);
         file->inner = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(f) + sizeof(File));
         file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        file->journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
         file->base.pMethods = nullptr;
         const int rc = self->base_->xOpen(self->base_, name, file->inner, flags, outFlags);
         if (file->inner->pMethods) file->base.pMethods = &methods();
@@ -67,12 +80,33 @@ private:
     static int read(sqlite3_file* f, void* buf, int amount, sqlite3_int64 offset)
     {
         FailingReads* self = current();
-        if (self && reinterpret_cast<File*>(f)->database && self->toFail_ > 0) {
-            --self->toFail_;
+        const File* file = reinterpret_cast<File*>(f);
+        if (self && file->database && self->toFail_ > 0) {
+            if (self->toPass_ > 0) {
+                --self->toPass_;
+            } else {
+                --self->toFail_;
+                ++self->failed_;
+                return SQLITE_IOERR_READ;
+            }
+        }
+        if (self && file->journal && self->journalToFail_ > 0) {
+            --self->journalToFail_;
             ++self->failed_;
             return SQLITE_IOERR_READ;
         }
         return inner(f)->pMethods->xRead(inner(f), buf, amount, offset);
+    }
+
+    static int write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+    {
+        const int rc = inner(f)->pMethods->xWrite(inner(f), b, n, o);
+        FailingReads* self = current();
+        if (self && reinterpret_cast<File*>(f)->database && rc == SQLITE_OK && self->afterWrite_ > 0) {
+            self->toFail_ = std::exchange(self->afterWrite_, 0);
+            self->toPass_ = 0;
+        }
+        return rc;
     }
 
     static const sqlite3_io_methods& methods()
@@ -82,7 +116,7 @@ private:
             x.iVersion = 2;   // no memory-mapped reads: every read goes through xRead
             x.xClose = [](sqlite3_file* f) { return inner(f)->pMethods->xClose(inner(f)); };
             x.xRead = &FailingReads::read;
-            x.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xWrite(inner(f), b, n, o); };
+            x.xWrite = &FailingReads::write;
             x.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return inner(f)->pMethods->xTruncate(inner(f), n); };
             x.xSync = [](sqlite3_file* f, int fl) { return inner(f)->pMethods->xSync(inner(f), fl); };
             x.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return inner(f)->pMethods->xFileSize(inner(f), n); };
@@ -104,6 +138,9 @@ private:
     sqlite3_vfs* base_ = nullptr;
     sqlite3_vfs vfs_ {};
     int toFail_ = 0;
+    int toPass_ = 0;
+    int afterWrite_ = 0;
+    int journalToFail_ = 0;
     int failed_ = 0;
 };
 
