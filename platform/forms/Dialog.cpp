@@ -183,12 +183,14 @@ void Dialog::done(int result)
 
 namespace {
 
-// The answer a closing question preselects: never "Evet", so that an Escape
-// and an Enter after it neither store what the clerk did not mean to store
-// nor lose it unasked; "Hayır" unless the screen chose "İptal".
-int safeAnswer(const SaveQuestion& question)
+// The style of a closing question: Yes, No and Cancel, preselecting never
+// "Evet", so that an Escape and an Enter after it neither store what the
+// clerk did not mean to store nor lose it unasked; "Hayır" unless the
+// screen chose "İptal".
+int closingStyle(const SaveQuestion& question)
 {
-    return question.defaultButton == sys::vbDefaultButton1 ? sys::vbDefaultButton2 : question.defaultButton;
+    const int style = sys::vbYesNoCancel | question.icon | question.defaultButton;
+    return sys::styleDefaultButton(style) == 1 ? style | sys::vbDefaultButton2 : style;
 }
 
 }  // namespace
@@ -200,7 +202,7 @@ bool offerToSave(QWidget* screen, bool pending, const SaveQuestion& question,
         return true;
     const QString title = question.title.isEmpty() ? screen->windowTitle() : question.title;
     switch (sys::prompter().message(
-        {question.text, title, sys::vbYesNoCancel | question.icon | safeAnswer(question), screen})) {
+        {question.text, title, closingStyle(question), screen})) {
     case sys::vbYes: return save();
     case sys::vbNo: return true;
     default: return false;
@@ -300,7 +302,7 @@ bool offerToSaveOpenScreens()
             continue;
         const SaveQuestion q = d->saveQuestion();
         const QString title = q.title.isEmpty() ? d->windowTitle() : q.title;
-        const int cevap = sys::prompter().message({q.text, title, sys::vbYesNoCancel | q.icon | safeAnswer(q), d});
+        const int cevap = sys::prompter().message({q.text, title, closingStyle(q), d});
         if (cevap == sys::vbNo) {
             dropped << d;
             continue;

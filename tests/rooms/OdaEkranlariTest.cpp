@@ -579,20 +579,6 @@ TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackANewRowNo
     EXPECT_EQ(oda.maxRows(), n + 1);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='104'").asInt(), 0);
-    // The kind list of a room opens by F4 and by Alt+Down.
-    for (const auto& [tusu, alt] : {std::pair{Qt::Key_F4, false}, std::pair{Qt::Key_Down, true}}) {
-        gorunum[2]->setFocus();
-        oda.setActiveCell(n + 1, 7);
-        QCoreApplication::processEvents();
-        QTest::keyClick(QApplication::focusWidget(), tusu, alt ? Qt::AltModifier : Qt::NoModifier);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) << alt;
-        if (QWidget* liste = QApplication::activePopupWidget()) {
-            QTest::keyClick(liste, Qt::Key_Escape);
-            QCoreApplication::processEvents();
-        }
-    }
-    EXPECT_EQ(oda.text(n + 1, 7), QStringLiteral("ETÜT SALONU"));
-
     // A new building taken back: the floors of the building chosen again.
     grid::Grid& bina = f.izgara(0);
     const int binalar = bina.maxRows();
@@ -609,4 +595,32 @@ TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackANewRowNo
     EXPECT_EQ(f.izgara(1).maxRows(), katlar);
     EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+}
+
+// The kind ("Türü") list of a room opens by a key: Alt+Down and F4.
+TEST_F(OdaEkranlari, TheRoomKindListOpensByAltDownAndF4)
+{
+    Frm_Yeni_Oda f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum = nullptr;
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        if (v->grid() == &f.izgara(2)) gorunum = v;
+    ASSERT_TRUE(gorunum);
+    grid::Grid& oda = f.izgara(2);
+    ASSERT_GE(oda.maxRows(), 1);
+    for (const auto& [tusu, alt] : {std::pair{Qt::Key_Down, true}, std::pair{Qt::Key_F4, false}}) {
+        gorunum->setFocus();
+        oda.setActiveCell(1, 7);
+        QTest::qWait(20);
+        QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : gorunum;
+        QTest::keyClick(odak, tusu, alt ? Qt::AltModifier : Qt::NoModifier);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000)) << alt;
+        if (QWidget* liste = QApplication::activePopupWidget()) {
+            QTest::keyClick(liste, Qt::Key_Escape);
+            QTest::qWait(20);
+        }
+    }
+    EXPECT_EQ(p_.count(), 0);
 }

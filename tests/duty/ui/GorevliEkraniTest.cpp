@@ -220,7 +220,8 @@ TEST_F(GorevliEkraniTest, RefusedSavesKeepTheEdits)
     // A place deleted since the list was loaded is refused too.
     core::oturum().YazmaYetkileri[QStringLiteral("G6")] = QStringLiteral("1");
     yaz(f, 0, QStringLiteral("45"));
-    yaz(f, 1, QStringLiteral("Deniz"));
+    f.txtGorevli_Bilgisi[1]->clear();
+    QTest::keyClicks(f.txtGorevli_Bilgisi[1], "Deniz");  // typed: closing asks about it
     f.Cmb_Gorev_Yeri->setCurrentIndex(0);
     yil_.execute("DELETE FROM GorevYeri");
     EXPECT_FALSE(f.KayitTus_Click());

@@ -1,6 +1,7 @@
 // Compiled on its own: its file-scope names would meet those of the test
 // files compiled with it.
 
+#include "platform/forms/AccessKeys.h"
 #include "duty/ui/AylikNobetGorunumu.h"
 #include "duty/NobetKaydi.h"
 #include "duty/ui/frm_nobet_yerleri_tanimlama_hizli.h"
@@ -174,7 +175,9 @@ TEST_F(HizliNobetEkraniTest, AylikGorunumlerYuklerVeListeler)
     EXPECT_EQ(o.msk_tarih->vbText(), "03.12.2026");
     studenttest::EkranResmi(o, "frmogretmennobet_az");
     o.hide();
-    EXPECT_EQ(o.Cmd_Liste->text(), "Öğretmen Nöbet Listesi Al");
+    // Its caption as the system gives it, with a key of its own.
+    EXPECT_EQ(QString(o.Cmd_Liste->text()).remove(u'&'), "Öğretmen Nöbet Listesi Al");
+    EXPECT_FALSE(forms::accessLetter(o.Cmd_Liste->text()).isNull());
     auto l = o.ListeHazirla();
     l->run();
     EXPECT_EQ(l->name(), "arogretmennobetlistesi2");
