@@ -554,6 +554,42 @@ TEST_F(Etut, DropOnASeatShiftsTheSeatsBelow)
     }
 }
 
+// Two copies of the program, each its own process, seat a student in room
+// E1 after both read it. A seat the other copy gave meanwhile is not given a
+// second time: the save is refused, nothing written, the edit kept. Another
+// seat the other copy gave stays beside the clerk's.
+TEST_F(Etut, ASeatAnotherCopyGaveMeanwhileIsNotGivenTwice)
+{
+    for (const int bSira : {2, 3}) {
+        SCOPED_TRACE(bSira);
+        v_.execute("DELETE FROM EtutOgrencileri", {}, db::FailOnError);
+        etut("A", "2", "E1", 1, 1);
+        EtutYerleri e(v_, "G4");
+        ac(e, 1, 1);
+        ASSERT_EQ(sutun(e, kSagBolme, kEsNo), "1,,,,");
+        const QString yol = v_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            EtutYerleri b(db::Database::open(yol), "G4");
+            ac(b, 1, 1);
+            return b.OgrenciGetir(kSagBolme, 6, bSira) && b.Kaydet();
+        }));
+        ASSERT_TRUE(e.OgrenciGetir(kSagBolme, 5, 2));
+        p_.clear();
+        if (bSira == 2) {
+            EXPECT_FALSE(e.Kaydet());
+            EXPECT_EQ(koltuklar("E1"), "1@1,6@2");
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_TRUE(p_.last().text.startsWith("2. sıra, ekrana getirildikten sonra başka bir yerden 6 numaralı"))
+                << qPrintable(p_.last().text);
+            EXPECT_TRUE(e.degisti());
+            EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,5,,,");
+        } else {
+            EXPECT_TRUE(e.Kaydet());
+            EXPECT_EQ(koltuklar("E1"), "1@1,5@2,6@3");
+        }
+    }
+}
+
 TEST_F(Etut, DropsBetweenPanesAndOnTheUnassignedList)
 {
     etut("A", "2", "E1", 1, 1);
