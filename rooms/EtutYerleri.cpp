@@ -519,8 +519,37 @@ bool EtutYerleri::Kaydet()
         uyar(hata);
         return false;
     }
+    QString verilmis;   // a seat another copy gave meanwhile: the refusal
     const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
         db::Transaction tx(v_);
+        // A seat of the grid that another copy gave meanwhile to a student
+        // this screen did not read from the room (nor places elsewhere) is
+        // not given a second time: nothing is written.
+        for (int b : {kSolBolme, kSagBolme}) {
+            if (!gercekOda(b)) continue;
+            const Gosterilen& s = goster_[b];
+            const grid::Grid& g = *siralar_[b];
+            db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira FROM EtutOgrencileri "
+                                                       "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?"),
+                                        {s.bina, s.kat, s.oda});
+            for (; !rs.eof() && verilmis.isEmpty(); rs.moveNext()) {
+                const qint64 m = rs.fields(0).asInt();
+                const qint64 sira = rs.fields(1).asInt();
+                if (iceriyor(s.yuklenen, m) || sira < 1 || sira > g.maxRows()) continue;
+                const qint64 oturan = SayiOku(g.text(int(sira), kEsNo));
+                if (oturan == 0 || oturan == m) continue;
+                bool gridde = false;
+                for (int r = 1; r <= g.maxRows() && !gridde; ++r) gridde = SayiOku(g.text(r, kEsNo)) == m;
+                if (gridde) continue;
+                verilmis = QStringLiteral("%1. sıra, ekrana getirildikten sonra başka bir yerden %2 numaralı öğrenciye "
+                                          "verilmiş; %3 numaralı öğrenci oraya yerleştirilmedi. Bilgiler "
+                                          "kaydedilmedi; etüdü yeniden getirip tekrar yerleştiriniz.")
+                               .arg(sira)
+                               .arg(m)
+                               .arg(oturan);
+            }
+        }
+        if (!verilmis.isEmpty()) return;   // rolled back: nothing written
         for (int b : {kSolBolme, kSagBolme}) {
             if (!gercekOda(b)) continue;
             const Gosterilen& s = goster_[b];
@@ -551,6 +580,10 @@ bool EtutYerleri::Kaydet()
         tx.commit();
     });
     if (!ok) return false;
+    if (!verilmis.isEmpty()) {
+        uyar(verilmis);
+        return false;
+    }
     degisti_ = false;
     for (int b : {kSolBolme, kSagBolme}) EtutOgrencileriniGetir(b, goster_[b].satir);
     return true;

@@ -142,6 +142,7 @@ bool OdaYerleri::SpredeGetir(int satir)
     silinen_.clear();
     ayri_.clear();
     tutulan_.clear();
+    yerler_.temizle();
     degisti_ = false;
     if (satir < 1 || satir > odalar_->maxRows()) {
         gosterilen_ = 0;
@@ -177,6 +178,7 @@ bool OdaYerleri::SpredeGetir(int satir)
             y.setText(r, kYsKat, kat_);
             y.setText(r, kYsOda, oda_);
             tutulan_[size_t(r - 1)] = rs.fields(0).asInt();
+            yerler_.oku(v_, {rs.fields(0).asInt()});
         } else {
             OgrenciYeri o;
             o.konaklikNo = rs.fields(0).asInt();
@@ -250,6 +252,9 @@ bool OdaYerleri::OgrenciGetir(qint64& no, int satir, bool elle)
     if (rs.eof()) return false;
     ogrenciyiYaz(y, satir, rs);
     tutulan_[size_t(satir - 1)] = no;
+    // His placement as it was when he came into the grid: the save writes
+    // only what the clerk changed of it.
+    if (!yerler_.iceriyor({no})) yerler_.oku(v_, {no});
     degisti_ = true;
     return true;
 }
@@ -374,7 +379,7 @@ QString OdaYerleri::KayitKontrol()
     return {};
 }
 
-bool OdaYerleri::YerleriKaydet()
+bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
 {
     if (gosterilen_ < 1) return true;
     if (!core::YazmaYetkisiniSor(dugum_)) return false;
@@ -384,37 +389,48 @@ bool OdaYerleri::YerleriKaydet()
         return false;
     }
     const grid::Grid& y = *yataklar_;
-    const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
-        db::Transaction tx(v_);
-        std::vector<qint64> yerdekiler;
-        for (int r = 1; r <= y.maxRows(); ++r) {
-            const qint64 no = SayiOku(y.text(r, kYsNo));
-            if (no == 0) continue;
-            yerdekiler.push_back(no);
-            // The stored locker stays; a student without one gets the bed's number.
-            const QString dolap =
-                Metin(v_.scalar(QStringLiteral("SELECT A_Ogr_Dolap_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"),
-                                {no}));
-            if (dolap.isEmpty())
-                v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=?, A_Ogr_Kat_No=?, A_Ogr_Oda_No=?, "
-                                          "A_Ogr_Yatak_No=?, A_Ogr_Dolap_No=? WHERE A_Ogr_Konaklik_No=?"),
-                           {bina_, kat_, oda_, QString::number(r), QString::number(r), no}, db::FailOnError);
-            else
-                v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=?, A_Ogr_Kat_No=?, A_Ogr_Oda_No=?, "
-                                          "A_Ogr_Yatak_No=? WHERE A_Ogr_Konaklik_No=?"),
-                           {bina_, kat_, oda_, QString::number(r), no}, db::FailOnError);
-        }
-        // Students taken out lose their placement, if it still names this room.
-        for (qint64 no : silinen_) {
-            if (std::find(yerdekiler.begin(), yerdekiler.end(), no) != yerdekiler.end()) continue;
-            v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=NULL, A_Ogr_Kat_No=NULL, "
-                                      "A_Ogr_Oda_No=NULL, A_Ogr_Yatak_No=NULL, A_Ogr_Dolap_No=NULL "
-                                      "WHERE A_Ogr_Konaklik_No=? AND A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? "
-                                      "AND A_Ogr_Oda_No=?"),
-                       {no, bina_, kat_, oda_}, db::FailOnError);
-        }
-        tx.commit();
+    core::KayitPlani plan;
+    std::vector<qint64> yerdekiler;
+    for (int r = 1; r <= y.maxRows(); ++r) {
+        const qint64 no = SayiOku(y.text(r, kYsNo));
+        if (no == 0) continue;
+        yerdekiler.push_back(no);
+        const QString ad = QStringLiteral("%1 numaralı öğrenci").arg(no);
+        QList<core::YazilacakAlan> alanlar{{QStringLiteral("A_Ogr_Bina_No"), bina_, ad + QStringLiteral(": Bina")},
+                                           {QStringLiteral("A_Ogr_Kat_No"), kat_, ad + QStringLiteral(": Kat")},
+                                           {QStringLiteral("A_Ogr_Oda_No"), oda_, ad + QStringLiteral(": Oda")},
+                                           {QStringLiteral("A_Ogr_Yatak_No"), QString::number(r),
+                                            ad + QStringLiteral(": Yatak")}};
+        // The stored locker stays; a student without one gets the bed's number.
+        const auto* yuklu = yerler_.degerler({no});
+        if (!yuklu || Metin(yuklu->value(QStringLiteral("a_ogr_dolap_no"))).isEmpty())
+            alanlar.append({QStringLiteral("A_Ogr_Dolap_No"), QString::number(r), ad + QStringLiteral(": Dolap")});
+        // A student the clerk left where he was is not his to write.
+        QList<core::YazilacakAlan> degisen = alanlar;
+        yerler_.degismeyenleriCikar({no}, degisen);
+        if (yerler_.iceriyor({no}) && degisen.isEmpty()) continue;
+        plan.ekle({&yerler_, {no}, alanlar, core::PlanKaydi::Duzenle, {}, ad});
+    }
+    // Students taken out lose their placement, if it still names this room.
+    std::vector<qint64> cikanlar;
+    for (qint64 no : silinen_)
+        if (std::find(yerdekiler.begin(), yerdekiler.end(), no) == yerdekiler.end()) cikanlar.push_back(no);
+    plan.ekYazim([this, cikanlar](db::Database& v) {
+        for (qint64 no : cikanlar)
+            v.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=NULL, A_Ogr_Kat_No=NULL, "
+                                     "A_Ogr_Oda_No=NULL, A_Ogr_Yatak_No=NULL, A_Ogr_Dolap_No=NULL "
+                                     "WHERE A_Ogr_Konaklik_No=? AND A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? "
+                                     "AND A_Ogr_Oda_No=?"),
+                      {no, bina_, kat_, oda_}, db::FailOnError);
     });
+    plan.ekYazimHerZaman(!cikanlar.empty());
+    core::KayitSonucu sonuc;
+    const bool ok = core::KomutCalistir(QStringLiteral("kaydet"),
+                                        [&] { sonuc = plan.kaydet(v_, sor ? sor : core::SoruKutusu()); });
+    if (ok && !sonuc.kaydedildi()) {
+        sys::msgBox(sonuc.mesaj(plan), sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        return false;
+    }
     if (!ok) return false;
     silinen_.clear();
     degisti_ = false;

@@ -8,6 +8,7 @@
 // are. One room is "shown" at a time: its beds fill the bed grid and every
 // save goes to it, whatever row of the room list is current.
 
+#include "core/KayitPlani.h"
 #include "rooms/KapasiteListesi.h"
 #include "rooms/OdaTablosu.h"
 
@@ -106,10 +107,14 @@ public:
     // Checks the rows before a save: "" or the message that refuses it.
     QString KayitKontrol();
     // Saves the bed grid into the room shown, after the write right and the
-    // checks, in one transaction; then recounts and loads the room again.
-    // False (with its message) when refused or failed: nothing is reloaded
-    // and the edits stay pending.
-    bool YerleriKaydet();
+    // checks: of each student only what the clerk changed of his placement
+    // since he came into the grid (a move another copy made of a student the
+    // clerk left alone stays; one of a student he placed too is asked about
+    // through `sor`, by default the "Kayıt Değişmiş" box), in one short
+    // transaction; then recounts and loads the room again. False (with its
+    // message) when refused or failed, or when a student of the grid is no
+    // longer stored: nothing is reloaded and the edits stay pending.
+    bool YerleriKaydet(const core::DegisiklikSorucu& sor = {});
 
 private:
     void satiriBosalt(int satir, int ilkSutun);
@@ -124,6 +129,7 @@ private:
     std::vector<OgrenciYeri> ayri_;
     std::vector<qint64> silinen_;
     std::vector<qint64> tutulan_;   // per bed row: the student it was filled with
+    core::YuklenenDegerler yerler_{QStringLiteral("OgrenciKonaklik"), {QStringLiteral("A_Ogr_Konaklik_No")}};
     std::vector<QStringList> yedek_;
     bool degisti_ = false;
     bool alternatif_ = false;

@@ -15,6 +15,7 @@
 #include "settings/SabitBilgiler.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/rooms/OdaFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QElapsedTimer>
 
@@ -84,6 +85,71 @@ protected:
 };
 
 }  // namespace
+
+// Copy A shows room 101, another copy of the program (its own process)
+// changes a student's placement, then A takes out the student of bed 4 and
+// saves. A student A left alone keeps what the other copy stored (never put
+// back into room 101); a bed both changed is asked about; a student the
+// other copy deleted is not written back.
+TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // the other copy's statement
+        int satirSil;           // the row A takes out
+        int cevap;              // -1: no question expected
+        qint64 no;
+        const char* yerSonra;   // that student's placement afterwards ("" : no row)
+    };
+    const Durum durumlar[] = {
+        {"moved to another room", "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='100', A_Ogr_Yatak_No='2' "
+                                  "WHERE A_Ogr_Konaklik_No=1", 4, -1, 1, "A/1/100/2/7"},
+        {"bed changed by both, Hayır", "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4' WHERE A_Ogr_Konaklik_No=3",
+         2, 0, 3, "A/1/101/4/3"},
+        {"bed changed by both, Evet", "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4' WHERE A_Ogr_Konaklik_No=3",
+         2, 1, 3, "A/1/101/2/3"},
+        {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1", 4, -1, 1, ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
+        dortYatak();
+        OdaYerleri y(v_, "G3");
+        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const QString yol = v_.path();
+        const QString sql = QString::fromUtf8(d.arkadan);
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute(sql, {}, db::FailOnError);
+            return true;
+        }));
+        y.Sil(d.satirSil);
+        int soruldu = 0;
+        p_.clear();
+        const bool kaydedildi = y.YerleriKaydet([&](const QList<core::DegisenAlan>& alanlar) {
+            ++soruldu;
+            EXPECT_FALSE(v_.inTransaction());
+            EXPECT_EQ(alanlar.size(), 1);
+            EXPECT_EQ(alanlar.value(0).ad, QStringLiteral("%1 numaralı öğrenci: Yatak").arg(d.no));
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (!*d.yerSonra) {
+            // Refused with its message; nothing written, the edits pending.
+            EXPECT_FALSE(kaydedildi);
+            EXPECT_TRUE(p_.count() == 1 && p_.last().text.contains("kayıtlı değil"));
+            EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}).asInt(), 0);
+            EXPECT_TRUE(y.degisti());
+            continue;
+        }
+        EXPECT_TRUE(kaydedildi);
+        EXPECT_EQ(yer(d.no), d.yerSonra);
+        EXPECT_EQ(yer(4), d.satirSil == 4 ? "-/-/-/-/-" : "A/1/101/3/3");
+    }
+}
 
 // The example of the placement screen: A, B, C, D in beds 1 to 4, row 2 taken
 // out, saved: the students below move up a bed, the one taken out loses his
@@ -484,6 +550,42 @@ TEST_F(Etut, DropOnASeatShiftsTheSeatsBelow)
         } else if (d.sonuc == EtutYerleri::Birakma::Kaydirilamaz) {
             EXPECT_EQ(p_.last().text, kEtutKaydirmaMesaji);
             EXPECT_EQ(e.siralar(kSolBolme).text(1, kEsNo), "1");
+        }
+    }
+}
+
+// Two copies of the program, each its own process, seat a student in room
+// E1 after both read it. A seat the other copy gave meanwhile is not given a
+// second time: the save is refused, nothing written, the edit kept. Another
+// seat the other copy gave stays beside the clerk's.
+TEST_F(Etut, ASeatAnotherCopyGaveMeanwhileIsNotGivenTwice)
+{
+    for (const int bSira : {2, 3}) {
+        SCOPED_TRACE(bSira);
+        v_.execute("DELETE FROM EtutOgrencileri", {}, db::FailOnError);
+        etut("A", "2", "E1", 1, 1);
+        EtutYerleri e(v_, "G4");
+        ac(e, 1, 1);
+        ASSERT_EQ(sutun(e, kSagBolme, kEsNo), "1,,,,");
+        const QString yol = v_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            EtutYerleri b(db::Database::open(yol), "G4");
+            ac(b, 1, 1);
+            return b.OgrenciGetir(kSagBolme, 6, bSira) && b.Kaydet();
+        }));
+        ASSERT_TRUE(e.OgrenciGetir(kSagBolme, 5, 2));
+        p_.clear();
+        if (bSira == 2) {
+            EXPECT_FALSE(e.Kaydet());
+            EXPECT_EQ(koltuklar("E1"), "1@1,6@2");
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_TRUE(p_.last().text.startsWith("2. sıra, ekrana getirildikten sonra başka bir yerden 6 numaralı"))
+                << qPrintable(p_.last().text);
+            EXPECT_TRUE(e.degisti());
+            EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,5,,,");
+        } else {
+            EXPECT_TRUE(e.Kaydet());
+            EXPECT_EQ(koltuklar("E1"), "1@1,5@2,6@3");
         }
     }
 }
