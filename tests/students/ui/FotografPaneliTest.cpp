@@ -216,8 +216,11 @@ TEST_F(FotografEkrani, SilmeGosterilenDosyayiUzantisiNeOlursaOlsunSiler)
         ogrenci12();
         yaz(dosya(QStringLiteral("00000012.bmp")), resimVerisi("BMP", Qt::red));
         yaz(dosya(QStringLiteral("00000013.JPG")), resimVerisi("JPEG", Qt::red));
-        panel_->setResim(ResimDosyasiOku(dosya(QStringLiteral("00000012.bmp"))));
-        panel_->setDugmelerGorunur(false);
+        // The student is shown with his photo: the removal compares with it.
+        OgrenciKaydi gosterilen;
+        gosterilen.fotograf = ResimDosyasiOku(dosya(QStringLiteral("00000012.bmp")));
+        gosterilen.fotografDugmeleriGorunur = false;
+        panel_->kayittanAl(gosterilen);
         p_.clear();
         p_.answerMessage(sys::vbYes);
         QSignalSpy degisti(panel_, &FotografPaneli::degisti);
