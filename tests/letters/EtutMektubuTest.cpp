@@ -335,9 +335,7 @@ TEST_F(EtutMektubuRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
     // Left, top, right, bottom in mm; the first row is the layout's own.
     const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {5, 5, 1, 1}, {20, 30, 15, 20}, {12, 9, 3, 4}};
     for (const rpt::Margins& m : kenarlar) {
-        const std::pair<const char*, int> anahtarlar[] = {{"sol", m.sol}, {"ust", m.ust}, {"sag", m.sag}, {"alt", m.alt}};
-        for (const auto& [anahtar, mm] : anahtarlar)
-            rpt::RaporBosluguYaz(kesim, QString::fromLatin1(anahtar), QString::number(mm));
+        letterstest::BosluklariSakla(kesim, m);
         for (bool saga : {false, true}) {
             auto r = rpt::make<EtutDevamsizlikMektubuRaporu>(baslik_, gunler_, saga);
             r->run();

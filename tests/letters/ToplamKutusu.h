@@ -5,6 +5,7 @@
 // warning line at its foot.
 
 #include "platform/report/Document.h"
+#include "platform/report/ReportMargins.h"
 
 #include <QRectF>
 #include <QString>
@@ -16,6 +17,14 @@
 #include <vector>
 
 namespace letterstest {
+
+// Stores `m` as the margins of layout `kesim`, as "Sayfa Ayarları" does.
+inline void BosluklariSakla(const QString& kesim, const rpt::Margins& m)
+{
+    const std::pair<const char*, int> anahtarlar[] = {{"sol", m.sol}, {"ust", m.ust}, {"sag", m.sag}, {"alt", m.alt}};
+    for (const auto& [anahtar, mm] : anahtarlar)
+        rpt::RaporBosluguYaz(kesim, QString::fromLatin1(anahtar), QString::number(mm));
+}
 
 // Empty when every page's box is closed on its day lines; else one line per
 // fault.

@@ -162,9 +162,7 @@ TEST_F(MektupRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
     const QString kesim = QStringLiteral("AR_S_DevamsizlikMektubu");
     const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {20, 30, 15, 20}, {12, 9, 3, 4}};
     for (const rpt::Margins& m : kenarlar) {
-        const std::pair<const char*, int> anahtarlar[] = {{"sol", m.sol}, {"ust", m.ust}, {"sag", m.sag}, {"alt", m.alt}};
-        for (const auto& [anahtar, mm] : anahtarlar)
-            rpt::RaporBosluguYaz(kesim, QString::fromLatin1(anahtar), QString::number(mm));
+        letterstest::BosluklariSakla(kesim, m);
         for (bool sag : {false, true}) {
             auto r = calistir(sag);
             const QString durum =
