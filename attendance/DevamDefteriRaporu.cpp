@@ -40,8 +40,9 @@ const Olculer kA4 = {
 // A turned 7-point heading on A4: its box from the column's left line, so
 // that the ink of its letters (the dots of Ö and İ over the capitals, the
 // cedilla of Ç under the line) lies in the middle of the 260-twip column,
-// and from its frame's top and bottom.
-constexpr double kDonukIcSol = 66, kDonukGen = 180, kDonukIcUc = 45;
+// as far from the one line as from the other, and from its frame's top and
+// bottom.
+constexpr double kDonukIcSol = 40, kDonukGen = 180, kDonukIcUc = 45;
 
 const char* const kToplamAlanlari[10] = {"izinli", "rapor", "nobet", "ceza", "sevk",
                                          "fly",    "maz",   "ozursuz", "toplam", "gec"};

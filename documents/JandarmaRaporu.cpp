@@ -174,13 +174,15 @@ JandarmaRaporu::JandarmaRaporu(const grid::Grid& sayfalar, JandarmaGirdisi girdi
     // The part exchanged by hand when the dwelling changes.
     Baslik(d, "Label4", {0, 11906, 11055, 283}, "KONUTUN DEĞİŞTİRİLMESİ HALİNDE BELGEYİ DÜZENLEYEN", 9, true, 0);
     Baslik(d, "Label5", {0, 12250, 11055, 283}, "İLE KOLLUK ÖRGÜTÜ ARASINDA DEĞİŞTİRİLECEK KISIM", 9, true, 0);
+    // The first row holds a caption of two lines, the marks of its capitals
+    // (the breve of Ğ) clear of the line over it.
     const struct {
         double y, h;
         const char* sol;
         const char* sag;
-    } degisim[] = {{12614, 425, "SOYADI :", "BOŞALTTIĞI KONUTUN ADRESİ :"},
-                   {13039, 284, "BABA ADI :", "AYRILIŞ TARİHİ :"},
-                   {13323, 283, "D.YERİ VE TARİHİ :", "İMZA :"}};
+    } degisim[] = {{12614, 480, "SOYADI :", "BOŞALTTIĞI KONUTUN ADRESİ :"},
+                   {13094, 284, "BABA ADI :", "AYRILIŞ TARİHİ :"},
+                   {13378, 283, "D.YERİ VE TARİHİ :", "İMZA :"}};
     n = 0;
     for (const auto& s : degisim) {
         ++n;

@@ -114,7 +114,7 @@ KayitZarif2560Raporu::KayitZarif2560Raporu(const grid::Grid& g, bool valilik)
                      11, false, true, HAlign::Center);
     d.picture(QStringLiteral("Fotograf"), QRectF(14265, 60, 1479, 1578));
     d.shape(QStringLiteral("Shape1"), QRectF(180, 1830, 15840, 2685));
-    d.shape(QStringLiteral("Shape2"), QRectF(180, 4710, 15840, 1935));
+    d.shape(QStringLiteral("Shape2"), QRectF(180, 4730, 15840, 1915));
     Kur(d, {
                {"Label24", "Öğrenci Konaklik No :", 270, 300, 3345, 390},
                {"txtOgr_Konaklik_No", kAlan, 3630, 300, 960, 390},
@@ -160,8 +160,9 @@ KayitZarif2560Raporu::KayitZarif2560Raporu(const grid::Grid& g, bool valilik)
                {"Field28", kAlan, 10200, 3900, 5805, H},
                {"Label35", " Kan Grubu", 180, 4215, 1995, H},
                {"Field20", kAlan, 2160, 4215, 5975, H},
-               // Above the parent's frame, not on its top line.
-               {"Label37", "Velisinin", 7485, 4530, 1335, 180},
+               // Above the parent's frame, not on its top line, and as clear
+               // of the line over it as of the frame.
+               {"Label37", "Velisinin", 7485, 4540, 1335, 180},
                {"Label38", " ADI SOYADI", 180, 5010, 1620, H},
                {"Field34", kAlan, 1755, 5010, 6375, H},
                {"Label39", " Yakınlığı :", 8130, 5010, 2070, H},

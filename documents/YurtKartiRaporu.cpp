@@ -23,14 +23,16 @@ const char* const kAlan = nullptr;
 const Oge kOgeler[] = {
     {"fldBaslik", kAlan, 60, 240, 10730, 315},
     {"lblBaslik", "YURT KARTI", 4695, 630, 1335, 315},
-    {"lblYubis", "YUBİS NO", 7485, 630, 830, 170},
-    {"fldKonaklikNo", kAlan, 7485, 800, 825, 165},
-    {"lblKat", "KAT", 8310, 630, 825, 165},
-    {"fldKatNo", kAlan, 8310, 795, 825, 165},
-    {"lblOda", "ODA", 9135, 630, 825, 165},
-    {"fldOdaNo", kAlan, 9135, 795, 825, 165},
-    {"lblYatak", "YATAK", 9960, 630, 810, 165},
-    {"fldYatakNo", kAlan, 9960, 795, 810, 165},
+    // The captions' row leaves the dot of İ clear of the line over it; the
+    // numbers under them need no room for marks.
+    {"lblYubis", "YUBİS NO", 7485, 630, 830, 185},
+    {"fldKonaklikNo", kAlan, 7485, 815, 825, 150},
+    {"lblKat", "KAT", 8310, 630, 825, 185},
+    {"fldKatNo", kAlan, 8310, 815, 825, 150},
+    {"lblOda", "ODA", 9135, 630, 825, 185},
+    {"fldOdaNo", kAlan, 9135, 815, 825, 150},
+    {"lblYatak", "YATAK", 9960, 630, 810, 185},
+    {"fldYatakNo", kAlan, 9960, 815, 810, 150},
     {"lblSoyadi", " Soyadı", 75, 630, 1860, 315},
     {"fldSoyadi", kAlan, 1935, 630, 2595, 315},
     {"lblAdi", " Adı", 75, 945, 1860, 315},
@@ -43,12 +45,14 @@ const Oge kOgeler[] = {
     {"fldNufusIlIlce", kAlan, 1935, 1890, 2595, 315},
     {"lblUyrugu", " Uyruğu/Pasaport No", 75, 2205, 1860, 315},
     {"fldUyrugu", kAlan, 1935, 2205, 2595, 315},
-    {"lblOkul", " Fakülte/Bölüm", 6195, 965, 1290, 390},
-    {"fldOkuduguOkul", kAlan, 7485, 965, 3285, 390},
-    {"lblOkulNo", " Okul No", 6195, 1355, 1290, 315},
-    {"fldOkulNo", kAlan, 7485, 1355, 3285, 315},
-    {"lblEvAdresi", " Ailesinin Ev Adresi", 6195, 1670, 1290, 535},
-    {"fldEvAdresi", kAlan, 7485, 1665, 3285, 535},
+    // A school's name takes two lines, their marks and tails clear of the
+    // lines over and under them; the home address gives the room.
+    {"lblOkul", " Fakülte/Bölüm", 6195, 965, 1290, 435},
+    {"fldOkuduguOkul", kAlan, 7485, 965, 3285, 435},
+    {"lblOkulNo", " Okul No", 6195, 1400, 1290, 315},
+    {"fldOkulNo", kAlan, 7485, 1400, 3285, 315},
+    {"lblEvAdresi", " Ailesinin Ev Adresi", 6195, 1715, 1290, 490},
+    {"fldEvAdresi", kAlan, 7485, 1710, 3285, 490},
     {"lblTelefon", " Telefon", 6195, 2205, 1290, 315},
     // A telephone number needs a little more than the layout's 1110 twips
     // in our fonts; the blood group box gives the room.

@@ -269,8 +269,9 @@ IzinTakipFormuArkaYuz::IzinTakipFormuArkaYuz(size_t bantSayisi)
         const struct {
             const char* metin;
             double sol, ust, gen, yuk;
-        } altlar[] = {{"Gidiş", 1035, 735, 1080, 180},  // down to the rule under it
-                      {"Dönüş", 2130, 735, 1110, 180},
+        } altlar[] = {// Their cedillas keep clear of the rule under them.
+                      {"Gidiş", 1035, 715, 1080, 180},
+                      {"Dönüş", 2130, 715, 1110, 180},
                       {"Tarih/Saat", 1035, 930, 1080, 195},
                       {"Tarih/Saat", 2130, 930, 1110, 180}};
         int a = 0;

@@ -48,8 +48,15 @@ QString GridPainter::displayLines(QString t)
     return t;
 }
 
+QRectF GridPainter::textArea(const QRectF& cell, bool printing)
+{
+    // The line over a cell is the previous row's, drawn at its foot; the
+    // cell's own lines take its last pixel across and down.
+    return printing ? cell.adjusted(2, 0, -3, -1) : cell.adjusted(2, 1, -2, -1);
+}
+
 void GridPainter::paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f,
-                                 bool shadow) const
+                                 bool shadow, bool printing) const
 {
     p.save();
     if (shadow) {
@@ -68,7 +75,7 @@ void GridPainter::paintHeaderBox(QPainter& p, const QRectF& rect, const QString&
     }
     // A heading breaks between its words; a word wider than its column is
     // set smaller until it fits, never cut at the column's sides.
-    const QRectF inner = rect.adjusted(2, 1, -2, -1);
+    const QRectF inner = textArea(rect, printing);
     const QString shown = displayLines(text);
     QFont hf = f;
     if (inner.width() > 0) {
@@ -92,7 +99,7 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
 {
     if (rect.width() <= 0 || rect.height() <= 0) return;
     if (r == 0 || c == 0) {
-        paintHeaderBox(p, rect, g_.text(r, c), g_.backColor(r, c), cellFont(r, c), st.shadows);
+        paintHeaderBox(p, rect, g_.text(r, c), g_.backColor(r, c), cellFont(r, c), st.shadows, st.printing);
         return;
     }
     const CellStyle s = g_.effectiveStyle(r, c);
@@ -173,7 +180,9 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
             h = Qt::AlignRight;
         }
         const bool multi = shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r'));
-        p.drawText(inner, h | (multi ? Qt::AlignTop : Qt::AlignVCenter), displayLines(shown));
+        // Lines from the top keep the pixel over them on paper as on screen.
+        const QRectF area = textArea(rect, st.printing).adjusted(0, multi && st.printing ? 1 : 0, 0, 0);
+        p.drawText(area, h | (multi ? Qt::AlignTop : Qt::AlignVCenter), displayLines(shown));
     }
     }
     p.setClipping(false);
@@ -197,12 +206,14 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
     p.restore();
 }
 
-int GridPainter::headerRowNeed(const std::function<int(int)>& width, const QPaintDevice* device) const
+int GridPainter::headerRowNeed(const std::function<int(int)>& width, const QPaintDevice* device, bool printing) const
 {
     int one = 0;
-    // The cell's air: 4 pixels across and 3 down at 96 dots an inch.
+    // The cell's air: what its text area leaves across (4 pixels at 96 dots
+    // an inch on screen, 5 on paper) and 3 pixels down.
     const double px = device ? device->logicalDpiY() / 96.0 : 1.0;
-    const int across = qRound(4 * px), down = qRound(3 * px);
+    const QRectF area = textArea(QRectF(0, 0, 100, 100), printing);
+    const int across = qRound((100 - area.width()) * px), down = qRound(3 * px);
     const auto need = [&](const QString& text, int w, int rows, int col) {
         if (text.trimmed().isEmpty() || w <= across) return;
         const QFont f = cellFont(0, col);

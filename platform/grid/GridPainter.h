@@ -40,7 +40,12 @@ public:
     // A header area with its own text (spans of two-row headers). Without
     // its shadow it is drawn on the paper's white, edged with grid lines.
     void paintHeaderBox(QPainter& p, const QRectF& rect, const QString& text, quint32 back, const QFont& f,
-                        bool shadow = true) const;
+                        bool shadow = true, bool printing = false) const;
+
+    // Where a cell's text goes inside the cell. On paper the letters keep as
+    // far from the cell's own lines (drawn inside it, at its right and foot)
+    // as from the lines of the cells before and over it, and clear of both.
+    static QRectF textArea(const QRectF& cell, bool printing);
 
     static QString displayLines(QString t);  // CR LF, CR and LF all break the line
 
@@ -48,8 +53,10 @@ public:
     // the spans and the corner over the row numbers) shows whole, measured
     // with the fonts' metrics for `device` (the screen when null); width(c)
     // gives column c's width in that device's pixels. Screen and print use
-    // the same rule, so a print never cuts what the grid shows whole.
-    int headerRowNeed(const std::function<int(int)>& width, const QPaintDevice* device = nullptr) const;
+    // the same rule, so a print never cuts what the grid shows whole; a
+    // print measures its captions in its own text area (textArea).
+    int headerRowNeed(const std::function<int(int)>& width, const QPaintDevice* device = nullptr,
+                      bool printing = false) const;
 
 private:
     const Grid& g_;

@@ -43,7 +43,7 @@ double GridUnits::headerRowTwips(const Grid& g) const
         if (!g.isColVisible(c)) return 0;
         return int(colTwips(g, c));
     };
-    return std::max(set, double(GridPainter(g).headerRowNeed(width, &twipDevice)));
+    return std::max(set, double(GridPainter(g).headerRowNeed(width, &twipDevice, true)));
 }
 
 namespace {
@@ -284,7 +284,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
             painter.paintCell(p, QRectF(xs[i], lowerY, w, oneHead), 0, page.cols[i], st);
             if (headRows > 1)
                 painter.paintHeaderBox(p, QRectF(xs[i], y0, w, oneHead), g.headerText(page.cols[i], -1), g.shadowColor(), hf,
-                                       o.shadows);
+                                       o.shadows, true);
         }
         // Spans of the upper header row, cut to the columns of this page.
         for (const HeaderSpan& sp : g.headerSpans()) {
@@ -299,7 +299,7 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
             const double x1 = xs[first], x2 = xs[last] + colTwips(page.cols[last]) * k;
             const double top = sp.row < 0 ? y0 : lowerY;
             const double h = oneHead * std::clamp(sp.rowSpan, 1, headRows);
-            painter.paintHeaderBox(p, QRectF(x1, top, x2 - x1, h), sp.text, g.shadowColor(), hf, o.shadows);
+            painter.paintHeaderBox(p, QRectF(x1, top, x2 - x1, h), sp.text, g.shadowColor(), hf, o.shadows, true);
         }
     }
     double y = y0 + headH;

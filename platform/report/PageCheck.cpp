@@ -42,6 +42,7 @@ QString pageFaultKindName(PageFaultKind k)
     case PageFaultKind::PastFrame: return QStringLiteral("line past its frame");
     case PageFaultKind::InkOnLine: return QStringLiteral("letters touching a line");
     case PageFaultKind::OffBaseline: return QStringLiteral("texts of one line off one baseline");
+    case PageFaultKind::NearLine: return QStringLiteral("letters nearer a line than 0.4 mm");
     }
     return {};
 }
@@ -140,6 +141,7 @@ Rise riseOf(const FontSpec& f, const QString& line)
 }
 
 QString mm(double tw) { return QString::number(tw / kMm, 'f', 1) + QStringLiteral(" mm"); }
+QString mmFine(double tw) { return QString::number(tw / kMm, 'f', 2) + QStringLiteral(" mm"); }
 
 QString shown(const QString& s) { return QLatin1Char('"') + (s.size() > 40 ? s.left(40) + QStringLiteral("…") : s) + QLatin1Char('"'); }
 
@@ -331,11 +333,64 @@ void splitByAxis(const std::vector<Stroke>& strokes, std::vector<Axis>& vert, st
 bool byAt(const Axis& x, const Axis& y) { return x.at < y.at; }
 
 // A page's straight strokes split by axis, once in the page's order and
-// once ordered across the page (by where each stands).
+// once ordered across the page (by where each stands), and the widest of
+// them.
 struct Axes {
     std::vector<Axis> vert, horiz;
     std::vector<Axis> vertByAt, horizByAt;
+    double widest = 1;
 };
+
+Axes axesOf(const std::vector<Stroke>& strokes)
+{
+    Axes axes;
+    splitByAxis(strokes, axes.vert, axes.horiz);
+    axes.vertByAt = axes.vert;
+    axes.horizByAt = axes.horiz;
+    std::sort(axes.vertByAt.begin(), axes.vertByAt.end(), byAt);
+    std::sort(axes.horizByAt.begin(), axes.horizByAt.end(), byAt);
+    for (const Stroke& s : strokes) axes.widest = std::max(axes.widest, s.w);
+    return axes;
+}
+
+// The gap from the edge of the nearest stroke of `set` (ordered by where
+// each stands) to the span lo–hi across it, among the strokes passing over
+// from–to along it; negative where a stroke runs through the span. Only
+// strokes within `reach` count: the search looks at no others.
+std::optional<double> nearestStroke(const std::vector<Axis>& set, double widest, double lo, double hi, double from,
+                                    double to, double reach)
+{
+    std::optional<double> best;
+    const double mid = (lo + hi) / 2, past = reach + widest / 2;
+    auto s = std::lower_bound(set.begin(), set.end(), lo - past, [](const Axis& x, double v) { return x.at < v; });
+    for (; s != set.end() && s->at <= hi + past; ++s) {
+        if (s->to <= from || s->from >= to) continue;
+        const double gap = s->at < mid ? lo - (s->at + s->w / 2) : s->at - s->w / 2 - hi;
+        if (gap < reach && (!best || gap < *best)) best = gap;
+    }
+    return best;
+}
+
+// How near the lines of a page come to one printed line of text: across it
+// the stroke's edge to the ink of its letters (accents, dots, cedillas and
+// descenders included), along it to the letters' ends. A turned text's
+// across is the page's width.
+struct Gaps {
+    std::optional<double> across, along;
+};
+
+Gaps gapsOf(const Ink& k, bool turned, const Axes& axes, double reach)
+{
+    const std::vector<Axis>& level = axes.horizByAt;
+    const std::vector<Axis>& upright = axes.vertByAt;
+    const QRectF& r = k.r;
+    const QRectF& g = k.glyphs;
+    if (!turned)
+        return {nearestStroke(level, axes.widest, g.top(), g.bottom(), r.left(), r.right(), reach),
+                nearestStroke(upright, axes.widest, r.left(), r.right(), r.top(), r.bottom(), reach)};
+    return {nearestStroke(upright, axes.widest, g.left(), g.right(), r.top(), r.bottom(), reach),
+            nearestStroke(level, axes.widest, r.top(), r.bottom(), r.left(), r.right(), reach)};
+}
 
 class Checker {
 public:
@@ -357,17 +412,12 @@ public:
         }
         // The upright and level strokes, as laid out and ordered across the
         // page, for every check that looks along one axis.
-        Axes axes;
-        splitByAxis(strokes, axes.vert, axes.horiz);
-        axes.vertByAt = axes.vert;
-        axes.horizByAt = axes.horiz;
-        std::sort(axes.vertByAt.begin(), axes.vertByAt.end(), byAt);
-        std::sort(axes.horizByAt.begin(), axes.horizByAt.end(), byAt);
+        const Axes axes = axesOf(strokes);
         edges(p);
         through(p, ink, strokes);
         touching(p, ink);
         oneBaseline(p, ink, axes);
-        hugsLineAbove(p, ink, axes);
+        clearOfLines(p, ink, axes);
         doubled(axes);
         shortOfFrame(p, ink, strokes);
         framesClosed(p, strokes, axes);
@@ -720,40 +770,25 @@ private:
             }
     }
 
-    // A text whose letters (the dots and accents of its capitals included)
-    // come nearer than 0.3 mm under the line over its box (its top border,
-    // or a rule along it) while its box leaves much more room below its last
-    // line's descent: it hangs from the line, and the dot of an İ seems to
-    // touch it.
-    void hugsLineAbove(const page::Page& p, const std::vector<Ink>& ink, const Axes& axes)
+    // The letters of a text keep kTextClearTw from every line beside them:
+    // across the line of text from the ink of its letters (a dot of İ, a
+    // breve, a cedilla, a descender), along it from its first and last
+    // letter. Nearer, a letter seems to touch its rule. What touches or
+    // crosses the letters is said by through().
+    void clearOfLines(const page::Page& p, const std::vector<Ink>& ink, const Axes& axes)
     {
-        constexpr double kMarkClear = 0.3 * kMm;
-        const std::vector<Axis>& horiz = axes.horizByAt;
-        // Each text by its first and its last line (a text's lines lie
-        // together in `ink`).
-        for (size_t i = 0, j = 0; i < ink.size(); i = j) {
-            while (j < ink.size() && ink[j].item == ink[i].item) ++j;
-            const auto& t = std::get<page::Text>(p.items[size_t(ink[i].item)]);
-            if (t.angle != 0 || wide_.contains(&t)) continue;
-            const Ink& first = ink[i];
-            const Ink& last = ink[j - 1];
-            const double top = first.glyphs.top(), bottom = last.cell.bottom();
-            const double l = std::min(first.r.left(), last.r.left()), r = std::max(first.r.right(), last.r.right());
-            // The line along the box's top over the letters; under them,
-            // the nearest line down to the box's foot.
-            constexpr double kAlong = 10;
-            double above = -1, below = t.box.bottom() - bottom;
-            const auto from = std::lower_bound(horiz.begin(), horiz.end(), t.box.top() - kAlong,
-                                               [](const Axis& x, double v) { return x.at < v; });
-            for (auto h = from; h != horiz.end() && h->at <= t.box.bottom() + kAlong; ++h) {
-                if (h->to <= l || h->from >= r) continue;
-                if (h->at <= t.box.top() + kAlong && h->at < top) above = top - (h->at + h->w / 2);
-                else if (h->at >= bottom) below = std::min(below, h->at - h->w / 2 - bottom);
-            }
-            if (above < 0 || above >= kMarkClear || below <= above + kMarkClear) continue;
-            add(t.name, PageFaultKind::InkOnLine,
-                QStringLiteral("%1 keeps %2 under the line over it, with %3 free below")
-                    .arg(shown(t.lines.join(u' ')), mm(above), mm(below)));
+        for (const Ink& k : ink) {
+            const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
+            if (wide_.contains(&t)) continue;
+            const Gaps g = gapsOf(k, t.angle == 90, axes, kTextClearTw);
+            const bool across = g.across && *g.across >= kHair;
+            const bool along = g.along && *g.along >= kClear;
+            if (!across && !along) continue;
+            const double gap = across && along ? std::min(*g.across, *g.along) : across ? *g.across : *g.along;
+            add(t.name, PageFaultKind::NearLine,
+                QStringLiteral("%1 keeps %2 from the line %3 it")
+                    .arg(shown(t.lines.join(u' ')), mmFine(gap),
+                         across && gap == *g.across ? QStringLiteral("over or under") : QStringLiteral("beside")));
         }
     }
 
@@ -1109,22 +1144,14 @@ std::vector<TextClearance> textClearances(const Document& doc)
         std::vector<Ink> ink;
         std::vector<Stroke> strokes;
         for (int i = 0; i < int(p.items.size()); ++i) {
-            if (auto t = std::get_if<page::Text>(&p.items[size_t(i)]); t && t->angle == 0) inkOf(*t, i, ink, true);
+            if (auto t = std::get_if<page::Text>(&p.items[size_t(i)])) inkOf(*t, i, ink, true);
             strokesOf(p.items[size_t(i)], i, strokes);
         }
-        std::vector<Axis> vert, horiz;
-        splitByAxis(strokes, vert, horiz);
+        const Axes axes = axesOf(strokes);
         for (const Ink& k : ink) {
             const auto& t = std::get<page::Text>(p.items[size_t(k.item)]);
-            TextClearance c{t.name, t.lines.value(0), n + 1, {}, {}};
-            for (const Axis& h : horiz)
-                if (h.to > k.r.left() && h.from < k.r.right())
-                    nearer(c.across, h.at < k.r.center().y() ? k.glyphs.top() - (h.at + h.w / 2)
-                                                             : h.at - h.w / 2 - k.glyphs.bottom());
-            for (const Axis& v : vert)
-                if (v.to > k.r.top() && v.from < k.r.bottom())
-                    nearer(c.along, v.at < k.r.center().x() ? k.r.left() - (v.at + v.w / 2)
-                                                            : v.at - v.w / 2 - k.r.right());
+            const Gaps g = gapsOf(k, t.angle == 90, axes, kReach);
+            TextClearance c{t.name, t.lines.value(0), n + 1, g.across, g.along};
             if (!c.across && !c.along) continue;
             auto it = at.constFind(t.name);
             if (it == at.constEnd()) {

@@ -1,8 +1,9 @@
 #pragma once
 // Faults of printed pages that a reader sees: something drawn where printers
 // cannot print (within 5 mm of the paper's edge), a text wider than its box
-// or cut at its bottom, a line or border running through a text or touching
-// the dots, accents or cedillas of its letters, two texts
+// or cut at its bottom, a line or border running through a text, touching
+// the dots, accents or cedillas of its letters or coming nearer them than
+// 0.4 mm, two texts
 // touching, two strokes drawn side by side where one was meant, and a
 // table line broken or stepped where two boxes should meet. Checked
 // on the page model, so it covers preview, printer and PDF alike.
@@ -34,6 +35,7 @@ enum class PageFaultKind {
     PastFrame,     // a line runs a little (up to 2 mm) past the last line across it: past its frame
     InkOnLine,     // a line touches the ink letters reach beyond their capitals (a dot of Ö, a cedilla)
     OffBaseline,   // texts side by side on one line (a caption, its colon, its value) stand on different baselines
+    NearLine,      // letters nearer a line beside them than kTextClearTw, though not touching it
 };
 
 struct PageFault {
@@ -99,18 +101,18 @@ constexpr double kTextClearTw = 0.4 / 25.4 * 1440.0;
 
 // How near the nearest line or border comes to the letters of a text: the
 // stroke's edge to the ink of the letters across the line (above or below:
-// accents, dots and descenders included), and to the letters' ends along
-// it (left or right). Per text, the nearest on any page; strokes farther
-// than 2 mm, and texts with none that near, are left out; a stroke through
-// the letters gives a negative gap. The engine keeps its texts clear of
-// their lines (kMarkRoom across, an inset along); a layout's tests measure
-// its texts by this.
+// accents, dots and descenders included; left or right of a turned text),
+// and to the letters' ends along it. Per text, the nearest on any page;
+// strokes farther than 2 mm, and texts with none that near, are left out; a
+// stroke through the letters gives a negative gap. The engine keeps its
+// texts clear of their lines (kMarkRoom across, an inset along), and the
+// page check holds every layout to kTextClearTw by the same measure.
 struct TextClearance {
     QString control;
     QString text;       // the text's first printed line
     int page = 0;       // where the nearer of the two was found
-    std::optional<double> across;  // twips; none: no level stroke over or under it within reach
-    std::optional<double> along;   // twips; none: no upright stroke beside it within reach
+    std::optional<double> across;  // twips; none: no stroke over or under it within reach
+    std::optional<double> along;   // twips; none: no stroke beside it within reach
 };
 std::vector<TextClearance> textClearances(const Document& doc);
 

@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <optional>
 
 using namespace rpt;
 
@@ -264,7 +267,10 @@ TEST(PageCheck, LinesTouchingTheInkOfLetters)
         {"stacked plain capitals under the same frame", dizili({"F", "A", "A", "L"}), yatay(base - 160), false},
     };
     for (const Satir& s : satirlar) {
-        const std::vector<PageFault> f = pageFaults(belge({s.text, s.line}));
+        // Lines nearer the letters than the clear room are a fault of their
+        // own (LettersKeepClearOfTheirLines); here only touching counts.
+        std::vector<PageFault> f = pageFaults(belge({s.text, s.line}));
+        std::erase_if(f, [](const PageFault& x) { return x.kind == PageFaultKind::NearLine; });
         // Only the ink beyond the capitals meets the line: said as such.
         EXPECT_EQ(f.size(), s.touches ? 1u : 0u) << s.ad << (f.empty() ? "" : qPrintable(": " + f.front().detail));
         if (s.touches && !f.empty()) {
@@ -272,6 +278,84 @@ TEST(PageCheck, LinesTouchingTheInkOfLetters)
             EXPECT_EQ(f.front().control, s.text.name) << s.ad;
         }
     }
+}
+
+// The letters of a text keep 0.4 mm from every line beside them: across
+// the line of text measured to the ink of its letters (the dots of Ö, the
+// cedilla of Ş), along it to its first and last letter; turned texts too.
+// A line touching the ink is said as touching, once.
+TEST(PageCheck, LettersKeepClearOfTheirLines)
+{
+    const QFontMetricsF fm(qfontFor(kArial));
+    // How far the ink of a line's letters rises above (negative) and falls
+    // below its baseline.
+    auto ink = [&](const char* yazi) {
+        double top = 0, bottom = 0;
+        for (const QChar c : QString::fromUtf8(yazi)) {
+            const QRectF b = fm.boundingRect(c);
+            top = std::min(top, b.top());
+            bottom = std::max(bottom, b.bottom());
+        }
+        return std::make_pair(top, bottom);
+    };
+    const double base = TextMeasurer::firstBaseline(kArial, 1, 230, 285);
+    const double h = 5;  // half a rule
+    const double yakin = kTextClearTw - 4, uzak = kTextClearTw + 4;
+    auto duz = [](const char* yazi, HAlign a = HAlign::Left) {
+        page::Text t = metin(QStringLiteral("Yazi"), {2000, 2000, 2000, 285}, QString::fromUtf8(yazi));
+        t.align = a;
+        return t;
+    };
+    auto donuk = [](const char* yazi) {
+        page::Text t = metin(QStringLiteral("Yazi"), {2000, 2000, 285, 2000}, QString::fromUtf8(yazi));
+        t.angle = 90;
+        return t;
+    };
+    // A level line `gap` over the ink of `olcu`'s letters, or under it.
+    auto ustte = [&](const char* olcu, double gap) {
+        const double y = 2000 + base + ink(olcu).first - gap - h;
+        return page::Line{QStringLiteral("Cizgi"), {1800, y}, {4200, y}, 10};
+    };
+    auto altta = [&](const char* olcu, double gap) {
+        const double y = 2000 + base + ink(olcu).second + gap + h;
+        return page::Line{QStringLiteral("Cizgi"), {1800, y}, {4200, y}, 10};
+    };
+    auto dikey = [](double x) { return page::Line{QStringLiteral("Cizgi"), {x, 1800}, {x, 4200}, 10}; };
+    const double sonu = 2000 + TextMeasurer::width(kArial, QStringLiteral("Oda"));
+    const std::optional<PageFaultKind> temiz;
+    const struct {
+        const char* ad;
+        page::Text text;
+        page::Line line;
+        std::optional<PageFaultKind> tur;
+    } satirlar[] = {
+        {"a rule 0.33 mm over the dots of Ö", duz("ÖZÜRSÜZ"), ustte("ÖZÜRSÜZ", yakin), PageFaultKind::NearLine},
+        {"a rule 0.47 mm over the dots of Ö", duz("ÖZÜRSÜZ"), ustte("ÖZÜRSÜZ", uzak), temiz},
+        {"the near rule over capitals without dots", duz("OZURSUZ"), ustte("ÖZÜRSÜZ", yakin), temiz},
+        {"a rule 0.33 mm under the cedilla of Ş", duz("ŞAHİN"), altta("ŞAHİN", yakin), PageFaultKind::NearLine},
+        {"a rule 0.47 mm under the cedilla of Ş", duz("ŞAHİN"), altta("ŞAHİN", uzak), temiz},
+        {"the near rule under letters without a tail", duz("SAHIN"), altta("ŞAHİN", yakin), temiz},
+        {"a rule touching the dots", duz("ÖZÜRSÜZ"), ustte("ÖZÜRSÜZ", 1), PageFaultKind::InkOnLine},
+        {"a column line 0.33 mm before the first letter", duz("Oda"), dikey(2000 - yakin - h), PageFaultKind::NearLine},
+        {"a column line 0.47 mm before the first letter", duz("Oda"), dikey(2000 - uzak - h), temiz},
+        {"a column line 0.33 mm after the last letter", duz("Oda"), dikey(sonu + yakin + h), PageFaultKind::NearLine},
+        {"a turned text's dots 0.33 mm from a column line", donuk("ÖZÜRSÜZ"),
+         dikey(2000 + base + ink("ÖZÜRSÜZ").first - yakin - h), PageFaultKind::NearLine},
+        {"a turned text's dots 0.47 mm from a column line", donuk("ÖZÜRSÜZ"),
+         dikey(2000 + base + ink("ÖZÜRSÜZ").first - uzak - h), temiz},
+    };
+    for (const auto& s : satirlar) {
+        const std::vector<PageFault> f = pageFaults(belge({s.text, s.line}));
+        EXPECT_EQ(f.size(), s.tur ? 1u : 0u) << s.ad;
+        for (const PageFault& x : f)
+            if (!s.tur || x.kind != *s.tur || x.control != s.text.name)
+                ADD_FAILURE() << s.ad << ": " << qPrintable(x.control + " " + pageFaultKindName(x.kind) + ": " + x.detail);
+    }
+    // textClearances() measures the same gaps for a layout's tests.
+    const std::vector<TextClearance> c = textClearances(belge({duz("ŞAHİN"), altta("ŞAHİN", yakin)}));
+    ASSERT_EQ(c.size(), 1u);
+    ASSERT_TRUE(c.front().across.has_value());
+    EXPECT_NEAR(*c.front().across, yakin, 0.5);
 }
 
 namespace {
@@ -590,8 +674,8 @@ TEST(PageCheck, TextsAndLinesOutOfLine)
         {"a value on its caption's line", {baslik, deger(2000)}, nullptr, PageFaultKind::OffBaseline},
         {"a rule 1.6 mm short of the column's line", {kural(4000 - 90), kolon}, "Kural", PageFaultKind::Broken},
         {"a rule meeting the column's line", {kural(4000), kolon}, nullptr, PageFaultKind::Broken},
-        {"a text hanging from a rule along its box's top", {asili(false), ust}, "Asili", PageFaultKind::InkOnLine},
-        {"a text under its box's own top border", {asili(true)}, nullptr, PageFaultKind::InkOnLine},
+        {"a text hanging from a rule along its box's top", {asili(false), ust}, "Asili", PageFaultKind::NearLine},
+        {"a text under its box's own top border", {asili(true)}, nullptr, PageFaultKind::NearLine},
     };
     for (const auto& s : satirlar) {
         const std::vector<PageFault> f = pageFaults(belge(s.items));

@@ -1171,14 +1171,17 @@ TEST(ReportEngine, MarksOfCapitalsKeepClearOfTheLineAbove)
         const char* text;
         double moved;  // how far the first line moves down
         bool clear;    // the marks keep clear of the line above
+        bool roomy;    // and as far as the page check asks (kTextClearTw)
     } cases[] = {
-        {"Genis", bold, {0, 500, 3000, 300}, 0, "DOĞUM YERİ", drop, true},
-        {"TamSigan", bold, {3500, 500, 3000, std::ceil(lh + 2 * drop)}, 0, "ÖĞRENCİ ŞUBESİ", drop, true},
-        {"Yarim", bold, {7000, 500, 3000, std::ceil(lh + drop)}, 0, "ĞÜÖ", -1, true},
-        {"Sigmayan", bold, {0, 1000, 3000, std::floor(ascent + 2)}, 0, "DOĞUM YERİ", 0, false},
-        {"Donuk", bold, {3500, 1000, 300, 1500}, 90, "ÖĞRETMEN", drop, true},
-        {"IkiSatir", bold, {4000, 1000, 2000, 2 * lh + std::ceil(2 * drop)}, 0, "İZİNLİ\rÖĞRENCİ", drop, true},
-        {"Deger", plain, {7000, 1000, 2000, 285}, 0, "Cem İnce", -1, true},
+        {"Genis", bold, {0, 500, 3000, 300}, 0, "DOĞUM YERİ", drop, true, true},
+        {"TamSigan", bold, {3500, 500, 3000, std::ceil(lh + 2 * drop)}, 0, "ÖĞRENCİ ŞUBESİ", drop, true, true},
+        // Half the room it would want: the marks move down half as far,
+        // clear of the line but nearer it than a layout may print them.
+        {"Yarim", bold, {7000, 500, 3000, std::ceil(lh + drop)}, 0, "ĞÜÖ", -1, true, false},
+        {"Sigmayan", bold, {0, 1000, 3000, std::floor(ascent + 2)}, 0, "DOĞUM YERİ", 0, false, false},
+        {"Donuk", bold, {3500, 1000, 300, 1500}, 90, "ÖĞRETMEN", drop, true, true},
+        {"IkiSatir", bold, {4000, 1000, 2000, 2 * lh + std::ceil(2 * drop)}, 0, "İZİNLİ\rÖĞRENCİ", drop, true, true},
+        {"Deger", plain, {7000, 1000, 2000, 285}, 0, "Cem İnce", -1, true, true},
     };
     auto r = make<ListReport>(1, 1000, 3000);
     for (const auto& c : cases) {
@@ -1215,6 +1218,10 @@ TEST(ReportEngine, MarksOfCapitalsKeepClearOfTheLineAbove)
             return f.kind == PageFaultKind::InkOnLine && f.control == t->name;
         });
         EXPECT_EQ(!touched, c.clear) << c.name;
+        const bool near = std::any_of(faults.begin(), faults.end(), [&](const PageFault& f) {
+            return f.kind == PageFaultKind::NearLine && f.control == t->name;
+        });
+        EXPECT_EQ(near, c.clear && !c.roomy) << c.name;
         // The painter puts the first ink where the check finds it: clear of
         // the box's top line (half its width and a printer's dot) exactly
         // when the check says so.
@@ -1224,5 +1231,6 @@ TEST(ReportEngine, MarksOfCapitalsKeepClearOfTheLineAbove)
     }
     // Nothing else of the page is faulted.
     for (const PageFault& f : faults)
-        if (f.control != QStringLiteral("Sigmayan")) ADD_FAILURE() << qPrintable(f.control + ": " + f.detail);
+        if (f.control != QStringLiteral("Sigmayan") && f.control != QStringLiteral("Yarim"))
+            ADD_FAILURE() << qPrintable(f.control + ": " + f.detail);
 }
