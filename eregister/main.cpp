@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     // A data root without the settings file gets it as a commented template.
     if (QFileInfo(kok).isDir())
         core::LinuxConfSablonunuYaz(kok);
-    s.ayarlar = eregister::EokulAyarlariniOku(kok + QStringLiteral("/linux.conf"));
+    s.ayarDosyasi = kok + QStringLiteral("/linux.conf");
+    s.ayarlar = eregister::EokulAyarlariniOku(s.ayarDosyasi);
 
     // The version check, the page constants and the login page follow when
     // the window shows, without holding it.

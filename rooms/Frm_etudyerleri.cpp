@@ -171,8 +171,16 @@ Frm_etudyerleri::Frm_etudyerleri(QWidget* parent, QString dugum) : forms::Dialog
 void Frm_etudyerleri::showEvent(QShowEvent* event)
 {
     forms::Dialog::showEvent(event);
-    // The keyboard starts in the right pane's seats (see the opening).
-    if (!gosterildi_ && veri_) spr_[kSagBolme]->setFocus();
+    if (!gosterildi_ && veri_) {
+        // The seats were scrolled to the free seat before the grid had its
+        // size: now that it has, they open at the first seat, with the
+        // seated students and the free seat in view.
+        grid::GridView* v = spr_[kSagBolme];
+        v->showCell(1, kEsNo);
+        v->ensureVisible(v->grid()->activeRow(), kEsNo);
+        // The keyboard starts there too.
+        v->setFocus();
+    }
     gosterildi_ = true;
 }
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds everything into build/.
+# Installs what is missing, configures and builds into build/: the targets
+# named as arguments (run.sh names the two programs a clerk starts), else
+# everything (the tests and benchmarks too).
 # Lightly optimised (-O1) and without debug information: -O2 doubled the
 # time of a clean build for no speed a user notices, and debug information
 # multiplied its disk. For a debugger, configure a build folder of your own
@@ -8,15 +10,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 # Configured once; the build itself configures again when a CMakeLists.txt
-# changes. Only packages installed since (the system's package list newer
-# than the cache) or a build folder set up otherwise call for it here.
+# changes. Only packages installed since the last configuring (the system's
+# package list newer than the stamp) or a build folder set up otherwise call
+# for it here. The stamp is a file of its own: CMakeCache.txt is an input of
+# the build, and touching it would make ninja configure everything again.
 cache=build/CMakeCache.txt
-if [ ! -f build/build.ninja ] || [ ! -f "$cache" ] ||
+stamp=build/.paketler-denetlendi
+if [ ! -f build/build.ninja ] || [ ! -f "$cache" ] || [ ! -f "$stamp" ] ||
    ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" ||
    ! grep -qx 'CMAKE_CXX_FLAGS_RELEASE:STRING=-O1 -DNDEBUG' "$cache" ||
-   [ /var/lib/dpkg/status -nt "$cache" ]; then
+   [ /var/lib/dpkg/status -nt "$stamp" ]; then
+  echo "Derleme ayarlanıyor (cmake)..."
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
-  touch "$cache"
+  touch "$stamp"
 fi
-cmake --build build -j"$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

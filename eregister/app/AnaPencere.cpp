@@ -112,13 +112,7 @@ AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
     tarayici_->setGuvenilenSertifika(secenekler_.guvenilenSertifika);
     // The version and constants requests and every page wait end at the same limit.
     istemci_ = std::make_unique<BeklemeliIstemci>();
-    if (secenekler_.ayarlar.beklemeSiniriSn > 0) {
-        const int sinirMs = secenekler_.ayarlar.beklemeSiniriSn * 1000;
-        tarayici_->setSureSiniri(sinirMs);
-        http::Limits l;
-        l.connectMilliseconds = l.totalMilliseconds = sinirMs;
-        istemci_->setLimits(l);
-    }
+    beklemeSiniriniUygula();
     istemci_->beklemeDegisti = [this](bool b) { beklemeDurumu(b); };
     alan->addWidget(tarayici_->gorunum());
     connect(tarayici_, &Tarayici::beklemeBasladi, this, [this] { beklemeDurumu(true); });
@@ -188,6 +182,16 @@ void AnaPencere::MenuleriOlustur()
 void AnaPencere::ekranKaydet(int anahtar, EkranKurucu kurucu)
 {
     ekranlar_.insert(anahtar, std::move(kurucu));
+}
+
+void AnaPencere::beklemeSiniriniUygula()
+{
+    if (secenekler_.ayarlar.beklemeSiniriSn <= 0) return;
+    const int sinirMs = secenekler_.ayarlar.beklemeSiniriSn * 1000;
+    tarayici_->setSureSiniri(sinirMs);
+    http::Limits l;
+    l.connectMilliseconds = l.totalMilliseconds = sinirMs;
+    istemci_->setLimits(l);
 }
 
 void AnaPencere::beklemeDurumu(bool bekliyor)
@@ -287,21 +291,52 @@ void AnaPencere::ilkEtkinlestirme()
         }
     }
     if (kapaniyor_) return;
+    // An empty list that came as an answer is not told at start; a page
+    // opener tells it when it needs the constants.
+    sabitleriYukle(false);
+    if (kapaniyor_) return;
+    oturum_->baglantiyiKes();
+    const QString giris = sabitler_.sayfaAdresi(QStringLiteral("webLoginURL"));
+    if (!giris.isEmpty()) tarayici_->WebConn(giris);
+}
+
+bool AnaPencere::sabitleriYukle(bool ayarlariOku)
+{
     QString liste;
     if (secenekler_.sabitListesi) {
         liste = *secenekler_.sabitListesi;
     } else {
+        // Written into the settings file since the tool started: taken now.
+        if (ayarlariOku && !secenekler_.ayarDosyasi.isEmpty()) {
+            secenekler_.ayarlar = EokulAyarlariniOku(secenekler_.ayarDosyasi);
+            beklemeSiniriniUygula();
+        }
+        const EokulAyarlari& a = secenekler_.ayarlar;
+        // Nowhere to take them from: said, and no page is opened (a login
+        // asked for now could not reach its page).
+        if (a.sabitlerAdresi.isEmpty() && a.sabitDosyasi.isEmpty()) {
+            sabitler_ = SayfaSabitleri();
+            uyari(SabitlerAyarlanmamis(secenekler_.ayarDosyasi));
+            return false;
+        }
         istemci_->iptalKaldir();
-        const SabitListesi l =
-            SabitListesiniAl(*istemci_, secenekler_.ayarlar.sabitlerAdresi, secenekler_.ayarlar.sabitDosyasi);
-        if (kapaniyor_) return;
-        if (!l.alindi && !l.hata.isEmpty()) uyari(l.hata);
+        const SabitListesi l = SabitListesiniAl(*istemci_, a.sabitlerAdresi, a.sabitDosyasi);
+        if (kapaniyor_) return false;
+        if (!l.alindi) {
+            if (!l.hata.isEmpty()) uyari(l.hata);
+            sabitler_ = SayfaSabitleri();
+            return false;
+        }
         liste = l.metin;
     }
     sabitler_ = SayfaSabitleri(liste, secenekler_.ayarlar.site);
-    oturum_->baglantiyiKes();
-    const QString giris = sabitler_.sayfaAdresi(QStringLiteral("webLoginURL"));
-    if (!giris.isEmpty()) tarayici_->WebConn(giris);
+    if (sabitler_.bos() && ayarlariOku) {
+        const EokulAyarlari& a = secenekler_.ayarlar;
+        const QString kaynak = secenekler_.sabitListesi ? QString() : a.sabitDosyasi.isEmpty() ? a.sabitlerAdresi : a.sabitDosyasi;
+        uyari(QStringLiteral("Sayfa sabitleri listesinde hiçbir sabit yok") +
+              (kaynak.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + kaynak));
+    }
+    return !sabitler_.bos();
 }
 
 void AnaPencere::MenuSecimi(int anahtar)
@@ -311,6 +346,9 @@ void AnaPencere::MenuSecimi(int anahtar)
         return;
     }
     if (kapaniyor_ || bekliyor() || tarayici_->mesgul()) return;
+    // Every other entry works on the site's pages, which the constants name:
+    // without them it says why, once, and asks for no login.
+    if (sabitler_.bos() && !sabitleriYukle(true)) return;
     if (anahtar == menu::Baglan) {
         oturum_->baglantiyiKes();
         tarayici_->WebConn(sabitler_.sayfaAdresi(QStringLiteral("webLoginURL")));

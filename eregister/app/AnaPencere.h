@@ -45,6 +45,9 @@ public:
     struct Secenekler {
         QString aracKlasoru;     // the tool folder (Sadeli/ of the data root)
         EokulAyarlari ayarlar;
+        // The settings file `ayarlar` came from: named while the page
+        // constants are not set, and read again when a menu entry needs them.
+        QString ayarDosyasi;
         bool anaokulu = false;
         // The page-constants list as loaded; when unset it is fetched at first
         // activation from the settings' service or file.
@@ -100,6 +103,10 @@ protected:
 private:
     void MenuleriOlustur();
     void beklemeDurumu(bool bekliyor);
+    void beklemeSiniriniUygula();
+    // Loads the page constants (the settings file read again first when
+    // `ayarlariOku`); false, after at most one message, while none are had.
+    bool sabitleriYukle(bool ayarlariOku);
     void beklemeyiBitir();
     // A message box over this window (shown first when it is not).
     void mesajGoster(const QString& metin, int stil);

@@ -72,6 +72,14 @@ QString SayfaSabitleri::sayfaAdresi(const QString& anahtar) const
     return siteninMi(v) ? v : QString();
 }
 
+QString SabitlerAyarlanmamis(const QString& ayarDosyasi)
+{
+    return QStringLiteral("Sayfa sabitleri ayarlanmamış: e-Okul sayfaları açılamaz.\n%1 dosyasının [eokul] bölümüne "
+                          "sabitler= (sabitler listesinin adresi) ya da sabitDosyasi= (listenin dosyası) satırını "
+                          "yazınız.")
+        .arg(ayarDosyasi.isEmpty() ? QStringLiteral("linux.conf") : ayarDosyasi);
+}
+
 SabitListesi SabitListesiniAl(http::HttpClient& istemci, const QString& adres, const QString& dosya)
 {
     SabitListesi l;
@@ -86,7 +94,7 @@ SabitListesi SabitListesiniAl(http::HttpClient& istemci, const QString& adres, c
         return l;
     }
     if (adres.isEmpty()) {
-        l.hata = QStringLiteral("Sayfa sabitleri adresi ayarlanmamış.");
+        l.hata = SabitlerAyarlanmamis({});
         return l;
     }
     const http::Response r = istemci.get(adres);

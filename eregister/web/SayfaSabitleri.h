@@ -68,6 +68,11 @@ private:
     int dolu_ = 0;
 };
 
+// What the tool says while neither the constants' address nor their file is
+// set: the pages cannot be opened, and where to set them (the settings file
+// `ayarDosyasi`, "linux.conf" when not known, and its group).
+QString SabitlerAyarlanmamis(const QString& ayarDosyasi);
+
 // The list text: from a local file when one is set, else downloaded.
 struct SabitListesi {
     bool alindi = false;

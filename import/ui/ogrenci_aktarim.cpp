@@ -120,12 +120,15 @@ ogrenci_aktarim::ogrenci_aktarim(QWidget* parent, QString dugum) : forms::Dialog
     command4_->setObjectName(QStringLiteral("Command4"));
     auto* cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     cikis->setObjectName(QStringLiteral("Cmd_Cikis"));
-    placeTwips(dagit, 60, 8820, 1200, 450);
-    placeTwips(temizle, 1320, 8820, 2500, 450);
-    placeTwips(command1, 3880, 8820, 4400, 450);
-    placeTwips(tanimlama, 8340, 8820, 2800, 450);
-    placeTwips(command4_, 11200, 8820, 2000, 450);
-    placeTwips(cikis, 13260, 8820, 1880, 450);
+    // The row of commands under the list: each caption with room around it
+    // in our fonts and the buttons a little apart (the short ones give the
+    // long ones the room they need).
+    placeTwips(dagit, 60, 8820, 1000, 450);
+    placeTwips(temizle, 1180, 8820, 2900, 450);
+    placeTwips(command1, 4200, 8820, 4300, 450);
+    placeTwips(tanimlama, 8620, 8820, 3000, 450);
+    placeTwips(command4_, 11740, 8820, 1800, 450);
+    placeTwips(cikis, 13660, 8820, 1480, 450);
 
     grid::Grid& g = izgara();
     g.setMaxCols(kSutunSayisi);

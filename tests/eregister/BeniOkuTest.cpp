@@ -51,9 +51,7 @@ TEST(BeniOku, StartingKayitgecirNamesItsSettingsAndTheVirtualDisplay)
     // Nothing set by default: the README quotes the tool's own warning.
     EXPECT_TRUE(EokulAyarlari().sabitlerAdresi.isEmpty());
     EXPECT_TRUE(EokulAyarlari().sabitDosyasi.isEmpty());
-    http::HttpClient istemci;
-    const QString uyari = SabitListesiniAl(istemci, {}, {}).hata;
-    ASSERT_FALSE(uyari.isEmpty());
+    const QString uyari = SabitlerAyarlanmamis(QStringLiteral("DIR/linux.conf")).simplified();
     EXPECT_TRUE(b.simplified().contains(u'"' + uyari + u'"')) << uyari.toStdString();
 
     EXPECT_TRUE(b.contains(QRegularExpression(QStringLiteral("\n    xvfb-run [^\n]*\\./build/eregister/Kayitgecir"))));

@@ -354,6 +354,32 @@ TEST_F(YerlesimEkranlari, SeatScreenOpensWhereTheClerkStartsAndWorksByKeys)
     EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
 }
 
+// A study hall larger than its grid shows, six students seated: the seats
+// open at the first seat, the seated students and the first free seat (the
+// current one) in view.
+TEST_F(YerlesimEkranlari, SeatScreenOpensAtTheFirstSeatWithTheFreeSeatInView)
+{
+    v_.execute("UPDATE Oda SET ODA_Yatak_Sayisi = 40 WHERE ODA_Oda_No = 'E1'");
+    v_.execute("DELETE FROM EtutOgrencileri");
+    for (int no = 1; no <= 6; ++no)
+        v_.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira, "
+                   "Etud_Sinif_Baskani) VALUES ('A','2','E1',?,?,0)",
+                   {no, no});
+    Frm_etudyerleri f;
+    f.show();
+    QApplication::processEvents();
+    grid::GridView* v = f.siraGorunumu(kSagBolme);
+    grid::Grid& g = f.siralar(kSagBolme);
+    ASSERT_EQ(g.maxRows(), 40);
+    EXPECT_EQ(g.activeRow(), 7);
+    EXPECT_EQ(v->topRow(), 1);
+    const QRect alan = v->viewport()->rect();
+    for (int r : {1, 6, 7}) {
+        const QRect h = v->cellRect(r, kEsNo);
+        EXPECT_TRUE(!h.isEmpty() && alan.contains(h)) << "row " << r;
+    }
+}
+
 // A save refused because both panes show one room says which list to
 // change: the one whose room was chosen last.
 TEST_F(YerlesimEkranlari, SameRoomRefusalNamesTheListToChange)

@@ -237,7 +237,7 @@ TEST(AnaPencereBaslangici, TheFirstWarningBelongsToTheShownWindow)
     while (kutular.isEmpty() && t.elapsed() < 3000) QTest::qWait(10);
     QLocale::setDefault(onceki);
     ASSERT_EQ(kutular.size(), 1);
-    EXPECT_EQ(kutular[0].metin, QStringLiteral("Sayfa sabitleri adresi ayarlanmamış."));
+    EXPECT_EQ(kutular[0].metin, SabitlerAyarlanmamis({}));
     EXPECT_EQ(kutular[0].ebeveyn, &pencere);
     EXPECT_TRUE(kutular[0].pencereGorunur);
     EXPECT_TRUE(kutular[0].pencereEkranda);

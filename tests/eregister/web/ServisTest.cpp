@@ -7,6 +7,7 @@
 #include "eregister/app/AnaPencere.h"
 #include "eregister/app/Menuler.h"
 #include "eregister/app/SurumKontrolu.h"
+#include "eregister/data/EokulAyarlari.h"
 #include "eregister/web/EokulOturumu.h"
 #include "eregister/web/Tarayici.h"
 #include "platform/http/HttpClient.h"
@@ -41,17 +42,25 @@ protected:
         site_->sabitServisi(testsupport::TestSitesi::SabitServisi::Normal);
     }
 
-    // A main window whose constants come from the service, as at a real start.
-    std::unique_ptr<AnaPencere> servistenPencere()
+    QString sabitServisi() const { return site_->servis() + QStringLiteral("/Services/e-okul/eokulconstant1.asp"); }
+
+    // A main window whose constants come from the service, as at a real start;
+    // with `ayarDosyasi`, the settings as that file holds them.
+    std::unique_ptr<AnaPencere> servistenPencere(const QString& ayarDosyasi = {})
     {
         AnaPencere::Secenekler s;
         s.aracKlasoru = dir_.path();
         s.ayarlar.site = site_->site();
-        s.ayarlar.sabitlerAdresi = site_->servis() + QStringLiteral("/Services/e-okul/eokulconstant1.asp");
+        s.ayarlar.sabitlerAdresi = sabitServisi();
+        if (!ayarDosyasi.isEmpty()) {
+            s.ayarDosyasi = ayarDosyasi;
+            s.ayarlar = EokulAyarlariniOku(ayarDosyasi);
+        }
         s.guvenilenSertifika = site_->parmakIzi();
         auto p = std::make_unique<AnaPencere>(s);
         // The right answers once; asked again, the user gives up ("İptal").
-        p->girisSor = [sorulan = 0](const QString&) mutable -> std::optional<GirisBilgileri> {
+        p->girisSor = [this, sorulan = 0](const QString&) mutable -> std::optional<GirisBilgileri> {
+            ++girisSoruldu_;
             if (sorulan++ > 0) return std::nullopt;
             return GirisBilgileri{QString::fromLatin1(testsupport::TestSitesi::kKullanici),
                                   QString::fromUtf8(testsupport::TestSitesi::kSifre),
@@ -68,6 +77,7 @@ protected:
     static inline testsupport::TestSitesi* site_ = nullptr;
     testsupport::ScratchDir dir_;
     QStringList uyarilar_;
+    int girisSoruldu_ = 0;
     sys::ScriptedPrompter kutular_;
     sys::ScopedPrompter kutuKapsami_{sys::setPrompter, kutular_};
 };
@@ -150,10 +160,12 @@ TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunni
         const char* ad;
         S servis;
         QStringList basta;   // what the first activation said
+        QStringList sonra;   // what a page opener says then
     } durumlar[] = {
         // An empty answer is an answer: nothing is said at start.
-        {"empty list", S::Bos, {}},
-        {"server error", S::SunucuHatasi, {QStringLiteral("Sayfa sabitleri alınamadı: sunucu sayfayı vermedi (HTTP 500).")}},
+        {"empty list", S::Bos, {}, {QStringLiteral("Sayfa sabitleri listesinde hiçbir sabit yok: ") + sabitServisi()}},
+        {"server error", S::SunucuHatasi, {QStringLiteral("Sayfa sabitleri alınamadı: sunucu sayfayı vermedi (HTTP 500).")},
+         {QStringLiteral("Sayfa sabitleri alınamadı: sunucu sayfayı vermedi (HTTP 500).")}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -162,12 +174,13 @@ TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunni
         auto pencere = servistenPencere();
         EXPECT_EQ(uyarilar_, d.basta);
         EXPECT_NE(pencere->tarayici()->adres(), site_->adres(QStringLiteral("/Giris.aspx")));
-        // The sign-in cannot reach its page; asked again, the user gives up:
-        // the institution page and then the class page say they were not reached.
+        // A page opener asks the service again and, still without constants,
+        // says so once and asks for no login, whose page it could not reach.
         uyarilar_.clear();
+        girisSoruldu_ = 0;
         pencere->MenuSecimi(menu::Siniflar);
-        EXPECT_EQ(uyarilar_, (QStringList{QStringLiteral("Kurum Bilgileri sayfasına bağlanılamadı!"),
-                                          QStringLiteral("Sınıf/Şube Bilgileri sayfasına bağlanılamadı!")}));
+        EXPECT_EQ(uyarilar_, d.sonra);
+        EXPECT_EQ(girisSoruldu_, 0);
         EXPECT_EQ(kutular_.count(), 0);
         EXPECT_FALSE(pencere->oturum()->bagli());
         EXPECT_TRUE(pencere->isVisible());
@@ -183,6 +196,42 @@ TEST_F(ServisTesti, AnEmptyOrFailingListLeavesThePagesUnreachableAndTheToolRunni
     kapali.ilkEtkinlestirme();
     ASSERT_EQ(uyarilar_.size(), 1);
     EXPECT_TRUE(uyarilar_.first().startsWith(QStringLiteral("Sayfa sabitleri alınamadı: "))) << uyarilar_.first().toStdString();
+}
+
+// No page constants set (a fresh data root): the start says once that they
+// are not set and where, and so does each entry that works on the site's
+// pages, without opening a page or asking for the login; once the settings
+// file names them, the next entry loads them, signs in and opens its page.
+TEST_F(ServisTesti, WithoutPageConstantsEveryEntrySaysWhereOnceAndAsksNoLoginUntilTheyAreSet)
+{
+    const QString ayar = dir_.file("linux.conf");
+    testsupport::writeBytes(ayar, ("[eokul]\nsite=" + site_->site() + "\n").toUtf8());
+    auto pencere = servistenPencere(ayar);
+    const QString mesaj = SabitlerAyarlanmamis(ayar);
+    EXPECT_TRUE(mesaj.contains(ayar) && mesaj.contains(QStringLiteral("[eokul]"))) << mesaj.toStdString();
+    EXPECT_EQ(uyarilar_, QStringList{mesaj});
+    const QString acilan = pencere->tarayici()->adres();
+    EXPECT_NE(acilan, site_->adres(QStringLiteral("/Giris.aspx")));
+    for (const int anahtar : {int(menu::Baglan), int(menu::Siniflar), int(menu::Ogrenciler), int(menu::Notlar),
+                              int(menu::DevamsizlikAl), int(menu::DevamsizlikMektup), int(menu::DersOgretmenleri)}) {
+        SCOPED_TRACE(anahtar);
+        uyarilar_.clear();
+        pencere->MenuSecimi(anahtar);
+        EXPECT_EQ(uyarilar_, QStringList{mesaj});
+        EXPECT_EQ(girisSoruldu_, 0);
+        EXPECT_EQ(pencere->tarayici()->adres(), acilan);
+        EXPECT_FALSE(pencere->oturum()->bagli());
+    }
+    testsupport::writeBytes(ayar, ("[eokul]\nsite=" + site_->site() + "\nsabitler=" + sabitServisi() + "\n").toUtf8());
+    uyarilar_.clear();
+    QLabel* ekran = nullptr;
+    pencere->ekranKaydet(menu::Siniflar, [&](AnaPencere&) { return ekran = new QLabel; });
+    pencere->MenuSecimi(menu::Siniflar);
+    EXPECT_TRUE(uyarilar_.isEmpty()) << uyarilar_.join(u'\n').toStdString();
+    EXPECT_EQ(girisSoruldu_, 1);
+    ASSERT_NE(ekran, nullptr);
+    ekran->close();
+    EXPECT_EQ(pencere->tarayici()->adres(), site_->adres(QStringLiteral("/IlkOgretim/OKL/IOK03001.aspx")));
 }
 
 // A site that never answers, whether the version text, the constants list or

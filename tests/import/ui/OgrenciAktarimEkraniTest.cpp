@@ -7,12 +7,14 @@
 #include "import/ui/ogrenci_aktarim.h"
 
 #include "core/Oturum.h"
+#include "platform/forms/TextFit.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/import/OkulKlasoru.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,3 +202,26 @@ TEST_F(OgrenciAktarimEkrani, ScreenWithThreeHundredStudents)
 }
 
 }  // namespace
+
+// The commands under the list stand apart, each caption with room on both
+// sides, the row inside the window.
+TEST_F(OgrenciAktarimEkrani, TheCommandsUnderTheListStandApartWithRoomAroundTheirCaptions)
+{
+    ogrenci_aktarim f;
+    f.show();
+    QApplication::processEvents();
+    QList<QPushButton*> sira;
+    for (const char* ad : {"cmd_Dagit", "Cmd_Temizle", "Command1", "Cmd_Tanimlama", "Command4", "Cmd_Cikis"}) {
+        auto* b = f.findChild<QPushButton*>(QString::fromLatin1(ad));
+        ASSERT_NE(b, nullptr) << ad;
+        sira << b;
+    }
+    for (qsizetype i = 0; i < sira.size(); ++i) {
+        QPushButton* b = sira[i];
+        SCOPED_TRACE(b->objectName().toStdString());
+        // textNeed counts 5 px a side; at least 8 px a side show around the caption.
+        EXPECT_GE(b->width() - forms::textNeed(b).width(), 6) << b->width();
+        EXPECT_LE(b->geometry().right(), b->parentWidget()->width() - 1);
+        if (i > 0) EXPECT_GE(b->x() - sira[i - 1]->geometry().right() - 1, 6) << sira[i - 1]->geometry().right() << " " << b->x();
+    }
+}
