@@ -197,12 +197,18 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
         if (ek)
             ek(dosya_);
         tx.commit();
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        // A busy file is no student's fault; nor a failure before the first row.
+        const bool mesgul = e.number() == db::err::RecordLocked || e.number() == db::err::OpenedExclusively;
+        const QString ne = hataliNo > 0 && !mesgul
+            ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo)
+            : QStringLiteral("Devamsızlıklar");
         sys::prompter().message(
-            {QStringLiteral("%1 numaralı öğrencinin devamsızlıkları %2 dosyasına yazılamadı; hiçbir değişiklik "
-                            "kaydedilmedi.")
-                 .arg(hataliNo)
-                 .arg(dosya),
+            {QStringLiteral("%1 %2 dosyasına yazılamadı%3; hiçbir değişiklik kaydedilmedi.")
+                 .arg(ne, dosya,
+                      mesgul ? QStringLiteral(": dosya şu an başka bir programda kullanılıyor. Biraz sonra yeniden "
+                                              "deneyiniz")
+                             : QString()),
              sys::programTitle(), sys::vbOKOnly | sys::vbCritical, sahip});
         return false;
     }
