@@ -288,11 +288,17 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
                                                "değiştirildi; hiçbir şey yazılmadı.\nEkrandaki değerler duruyor; "
                                                "biraz sonra yeniden kaydedin."),
                                 sys::vbExclamation);
-    } catch (const db::Error&) {
-        return kaydedilmedi(QStringLiteral("%1 numaralı öğrencinin devamsızlıkları %2 dosyasına yazılamadı; hiçbir "
-                                           "değişiklik kaydedilmedi.")
-                                .arg(hataliNo)
-                                .arg(dosya),
+    } catch (const db::Error& e) {
+        // A busy file is no student's fault; nor a failure before the first row.
+        const bool mesgul = e.number() == db::err::RecordLocked || e.number() == db::err::OpenedExclusively;
+        const QString ne = hataliNo > 0 && !mesgul
+            ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo)
+            : QStringLiteral("Devamsızlıklar");
+        return kaydedilmedi(QStringLiteral("%1 %2 dosyasına yazılamadı%3; hiçbir değişiklik kaydedilmedi.")
+                                .arg(ne, dosya,
+                                     mesgul ? QStringLiteral(": dosya şu an başka bir programda kullanılıyor. Biraz "
+                                                             "sonra yeniden deneyiniz")
+                                            : QString()),
                             sys::vbCritical);
     }
     for (const Yazilacak& y : yazilacaklar) {

@@ -6,6 +6,7 @@
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -165,7 +166,20 @@ std::unique_ptr<YalnizKullanim> YalnizKullanimAl(bool kokDahil, const QString& i
         return ret(false, x.kurum, tutanlar, KurumKullanimKilidi());
     }
     ++x.yalniz;
-    return std::unique_ptr<YalnizKullanim>(new YalnizKullanim);
+    return std::unique_ptr<YalnizKullanim>(new YalnizKullanim(kokDahil));
+}
+
+QString YalnizKullanim::kayip(const QString& isAdi) const
+{
+    Kilitler& x = k();
+    QStringList kayiplar;
+    if (kok_ && !(x.kok.alone() && x.kok.intact())) kayiplar << KokKullanimKilidi();
+    if (oturum().KurumKodu > 0 && !(x.kurum.alone() && x.kurum.intact())) kayiplar << KurumKullanimKilidi();
+    if (kayiplar.isEmpty()) return {};
+    for (QString& d : kayiplar) d = QDir::toNativeSeparators(d);
+    return QStringLiteral("%1 sürerken kullanım kilidi dosyası (%2) dışarıdan silindi ya da değiştirildi; başka bir "
+                          "program dosyaları bu arada açmış olabilir. %1 durduruldu.")
+        .arg(isAdi, kayiplar.join(QStringLiteral(", ")));
 }
 
 QString BaskaKullananlar(bool kokDahil, const QString& isAdi)

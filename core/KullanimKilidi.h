@@ -40,9 +40,17 @@ public:
     YalnizKullanim(const YalnizKullanim&) = delete;
     YalnizKullanim& operator=(const YalnizKullanim&) = delete;
 
+    // "" while the files are still held alone: every lock file held is
+    // still the one under its name. Else why not (a lock file deleted or
+    // replaced from outside meanwhile lets other copies open the files
+    // without this work seeing them): the work must stop before it puts
+    // anything in place.
+    QString kayip(const QString& isAdi) const;
+
 private:
     friend std::unique_ptr<YalnizKullanim> YalnizKullanimAl(bool, const QString&, QString*);
-    YalnizKullanim() = default;
+    explicit YalnizKullanim(bool kok) : kok_(kok) {}
+    bool kok_;
 };
 
 // Holds the current institution's files alone (with `kokDahil` the data

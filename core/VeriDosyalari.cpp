@@ -619,6 +619,9 @@ void FotograflariTopla(const QString& klasor, QByteArrayView onEk, QHash<QString
     for (const sys::DirEntry& e : sys::listEntries(klasor, onEk)) {
         const qsizetype nokta = e.name.indexOf(u'.');
         if (!e.isFile || nokta <= 0 || nokta == e.name.size() - 1) continue;
+        // A photo being written (or left half written) under the program's
+        // temporary name is nobody's photo.
+        if (sys::isProgramTempName(e.name)) continue;
         QString& ilk = ilkDosyalar[e.name.left(nokta).toCaseFolded()];
         if (ilk.isEmpty() || e.name < ilk) ilk = e.name;
     }

@@ -8,12 +8,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <stdexcept>
 
 namespace maintenance {
 
 std::unique_ptr<GeriYuklemeOturumu> GeriYuklemeOturumu::Baslat(bool kokDahil, const QString& isAdi, QString* mesaj)
 {
-    std::unique_ptr<GeriYuklemeOturumu> o(new GeriYuklemeOturumu);
+    std::unique_ptr<GeriYuklemeOturumu> o(new GeriYuklemeOturumu(isAdi));
     o->yalniz_ = core::YalnizKullanimAl(kokDahil, isAdi, mesaj);
     if (!o->yalniz_) return nullptr;
     return o;
@@ -42,9 +43,21 @@ bool GeriYuklemeOturumu::DosyalariKapat(const QStringList& hedefler, QString* so
     return true;
 }
 
+QString GeriYuklemeOturumu::KilitKaybi() const
+{
+    return kayip_.isEmpty() ? yalniz_->kayip(isAdi_) : kayip_;
+}
+
 sys::PlacingReport GeriYuklemeOturumu::Yerlestir(const QList<sys::PlacingStep>& adimlar, const QJsonObject& not_,
                                                  const std::function<void(int)>& adimda)
 {
+    kayip_ = yalniz_->kayip(isAdi_);
+    if (!kayip_.isEmpty()) {
+        sys::PlacingReport r;
+        for (const sys::PlacingStep& s : adimlar) r.targets << s.target;
+        r.problem = r.targets.value(0);
+        return r;
+    }
     for (const sys::PlacingStep& a : adimlar) {
         // Only where inode numbers tell nothing: elsewhere the new file is
         // known by its inode, and keeps the backup's bytes exactly.
@@ -56,7 +69,16 @@ sys::PlacingReport GeriYuklemeOturumu::Yerlestir(const QList<sys::PlacingStep>& 
         r.problem = a.incoming;
         return r;
     }
-    return sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar, core::YerlestirmeKurallari(), not_, adimda);
+    // Each file takes its name only while the files are still this work's
+    // alone (an exception here stops the placing and puts it back).
+    const auto adim = [&](int n) {
+        if (n >= 0 && n < adimlar.size()) {
+            kayip_ = yalniz_->kayip(isAdi_);
+            if (!kayip_.isEmpty()) throw std::runtime_error("kullanım kilidi kayboldu");
+        }
+        if (adimda) adimda(n);
+    };
+    return sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar, core::YerlestirmeKurallari(), not_, adim);
 }
 
 }  // namespace maintenance

@@ -68,13 +68,22 @@ public:
     // The steps as one placing, under the placing lock. Where inode numbers
     // change at a reopen, every incoming file gets a generation of its own
     // first (platform/sys/FileIdentity.h), so that no copy of the program
-    // takes it for the file it replaces.
+    // takes it for the file it replaces. Before it starts and before each
+    // file takes its name, the use locks must still be held alone
+    // (core::YalnizKullanim::kayip); else nothing more is placed and what
+    // was is put back, and KilitKaybi() says why.
     sys::PlacingReport Yerlestir(const QList<sys::PlacingStep>& adimlar, const QJsonObject& not_ = {},
                                  const std::function<void(int)>& adimda = {});
 
+    // "" while the use locks are held alone; else the message that the work
+    // stopped for it (as it is now, or as the last placing found it).
+    QString KilitKaybi() const;
+
 private:
-    GeriYuklemeOturumu() = default;
+    explicit GeriYuklemeOturumu(const QString& isAdi) : isAdi_(isAdi) {}
     std::unique_ptr<core::YalnizKullanim> yalniz_;
+    QString isAdi_;
+    QString kayip_;
 };
 
 }  // namespace maintenance

@@ -227,7 +227,10 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
                        .arg(kKlasorBeklemeMs / 1000)
                        .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma")));
     }
-    c->klasor_ = sys::createOwnerOnlyTempFolder(yedek + u'/' + (geriYukleme ? kGeriYuklemeKlasoru : kYedeklemeKlasoru));
+    // Held by this work as long as it lives: a cleaning of another
+    // computer, which cannot see this process, sees the hold.
+    c->klasor_ = sys::createHeldWorkFolder(yedek + u'/' + (geriYukleme ? kGeriYuklemeKlasoru : kYedeklemeKlasoru),
+                                           &c->klasorTutma_);
     if (c->klasor_.isEmpty())
         return red(QStringLiteral("'YEDEK' klasöründe %1 için çalışma klasörü açılamadı: %2.")
                        .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma"),
@@ -237,7 +240,9 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
 
 YedekCalismasi::~YedekCalismasi()
 {
-    if (!klasor_.isEmpty()) QDir(klasor_).removeRecursively();
+    if (klasor_.isEmpty()) return;
+    QDir(klasor_).removeRecursively();
+    QFile::remove(klasor_ + QStringLiteral(".lck"));   // its hold goes after it
 }
 
 QString YedekCalismasi::acilanKlasor() const { return sys::makeFolder(klasor_ + QStringLiteral("/AC")); }
@@ -677,7 +682,11 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
         return s;
     }
     const QString ad = QFileInfo(r.problem).fileName();
-    if (!r.started) {
+    if (const QString kayip = isOturumu->KilitKaybi(); !kayip.isEmpty() && (!r.started || r.restored)) {
+        geriAl();
+        s.mesaj = kayip + QStringLiteral(" Hiçbir dosya değiştirilmedi; başka programlar kapatıldıktan sonra yeniden "
+                                         "deneyiniz.");
+    } else if (!r.started) {
         geriAl();
         s.mesaj = ad == QLatin1String("YERLESTIRME.KILIT")
             ? QStringLiteral("Başka bir geri yükleme şu an dosyalarını yerine koyuyor; hiçbir dosya değiştirilmedi. "

@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "platform/sys/ByteLock.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/ZipArsiv.h"
 
 namespace maintenance {
@@ -157,6 +158,7 @@ private:
     YedekCalismasi() = default;
     sys::ByteLock kilit_;
     QString klasor_;
+    sys::FileHold klasorTutma_;   // the folder's hold, seen from every computer
 };
 
 // What `istenen` is told while `suren` runs (another window, another copy).

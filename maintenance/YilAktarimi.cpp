@@ -374,6 +374,7 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
         } else if (!r.started || r.restored) {
             // Nothing changed: the placing took nothing or put everything back.
             eskiAdiBirak();
+            if (const QString kayip = isOturumu->KilitKaybi(); !kayip.isEmpty()) throw sys::SysError(0, kayip);
             if (!r.afterProblem.isEmpty()) throw sys::SysError(0, r.afterProblem);
             throw sys::SysError(0, QStringLiteral("%1 yerine konamadı").arg(QDir::toNativeSeparators(r.problem)));
         } else {

@@ -5,6 +5,7 @@
 #include "photos/ResimHesaplari.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/GeciciDosyalar.h"
 #include "rooms/OdaTablosu.h"
 #include "students/FotografIslemleri.h"
 
@@ -115,8 +116,10 @@ bool FotografKaydet(qint64 konaklikNo, const QImage& resim, QString* hata)
     if (!neden.isEmpty()) return hataVer(QStringLiteral("Fotoğraf dosyası yazılamadı: %1\n%2").arg(dosya, neden));
     // Readers take the first file of the number, so no other may stay.
     const QDir d(klasor, ad + QStringLiteral(".*"), QDir::Name, QDir::Files | QDir::Hidden);
+    // A file another copy is just writing under the program's temporary
+    // name is not one of them.
     for (const QString& diger : d.entryList())
-        if (diger != ad + QStringLiteral(".JPG") && diger.size() > 9
+        if (diger != ad + QStringLiteral(".JPG") && diger.size() > 9 && !sys::isProgramTempName(diger)
             && diger.left(9).compare(ad + u'.', Qt::CaseInsensitive) == 0)
             sys::DosyaSil(d.filePath(diger));
     return true;

@@ -181,7 +181,6 @@ public:
     static QList<Holder> holders(const QString& lockFile);
 
 private:
-    void forget();   // a hold lost to the outside: no longer counted as held
     std::unique_ptr<detail::FileLock> lock_;
     QString path_;
     bool alone_ = false;

@@ -402,6 +402,12 @@ bool UsageLock::holdShared(const QString& lockFile, QList<Holder>* holders)
         // not the lock is had again: the tenure goes on.
         qWarning("Kullanım kilidi dosyası dışarıdan silindi ya da değiştirildi: %s", qUtf8Printable(lockFile));
         usageGuard().lost = true;
+        // A hold not had again is no longer counted as held.
+        const auto forget = [this] {
+            path_.clear();
+            detail::heldUsageLocks().remove(this);
+            usageGuard().dropped(false);
+        };
         lock_->release();
         alone_ = false;
         if (!lock_->take(QFile::encodeName(lockFile), false)) {
@@ -425,13 +431,6 @@ bool UsageLock::holdShared(const QString& lockFile, QList<Holder>* holders)
         usageGuard().took();
     }
     return true;
-}
-
-void UsageLock::forget()
-{
-    path_.clear();
-    detail::heldUsageLocks().remove(this);
-    usageGuard().dropped(false);
 }
 
 bool UsageLock::holdAlone(const QString& lockFile, QList<Holder>* others)

@@ -157,10 +157,37 @@ void ByteLock::close()
     fd_ = -1;
 }
 
+namespace {
+
+SyncCalls& systemSyncCalls()
+{
+    static SyncCalls system;
+    return system;
+}
+
+SyncCalls*& currentSyncCalls()
+{
+    static SyncCalls* current = &systemSyncCalls();
+    return current;
+}
+
+}  // namespace
+
+int SyncCalls::fsync(int fd) { return ::fsync(fd); }
+
+SyncCalls& syncCalls() { return *currentSyncCalls(); }
+
+SyncCalls* setSyncCalls(SyncCalls* replacement)
+{
+    SyncCalls* previous = currentSyncCalls();
+    currentSyncCalls() = replacement ? replacement : &systemSyncCalls();
+    return previous;
+}
+
 bool syncFile(int fd)
 {
     int r;
-    do r = ::fsync(fd);
+    do r = syncCalls().fsync(fd);
     while (r != 0 && errno == EINTR);
     return r == 0;
 }

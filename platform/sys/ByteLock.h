@@ -85,6 +85,18 @@ bool locksUnsupported(int err);
 // What the user is told when the folder of `file` takes no file locks.
 QString noFileLocksMessage(const QString& file);
 
+// The call that puts what was written to a file or a folder on the disk,
+// so that tests can make it fail as a failing disk or a network folder
+// that drops does.
+class SyncCalls {
+public:
+    virtual ~SyncCalls() = default;
+    virtual int fsync(int fd);
+};
+SyncCalls& syncCalls();
+SyncCalls* setSyncCalls(SyncCalls* replacement);
+using ScopedSyncCalls = ScopedSeam<SyncCalls>;
+
 // Waits until `fd`'s content (and its size) is on the disk. False, with
 // errno set, when the disk refused it.
 bool syncFile(int fd);

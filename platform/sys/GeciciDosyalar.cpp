@@ -160,6 +160,9 @@ bool removeTreeAt(int parentFd, const char* name)
     return ok && ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
 }
 
+// The lock file of a held work folder, beside it (createHeldWorkFolder).
+const QString kFolderLockEnding = QStringLiteral(".lck");
+
 int& quietSetting()
 {
     static int seconds = 600;
@@ -193,10 +196,10 @@ bool fileInUse(const QString& path, int quietSeconds)
     return openAnywhere(st.st_dev, st.st_ino) || lockedByAnyone(p);
 }
 
-FileHold::FileHold(const QString& path)
+FileHold::FileHold(const QString& path, bool create)
 {
     // The whole file, and any byte beyond its end.
-    if (lock_.open(path, false) && !lock_.lock(ByteLock::Kind::Exclusive, 0, 0)) lock_.close();
+    if (lock_.open(path, create) && !lock_.lock(ByteLock::Kind::Exclusive, 0, 0)) lock_.close();
 }
 
 void FileHold::release() { lock_.close(); }
@@ -253,20 +256,74 @@ QStringList removeStaleTempFiles(const QString& folder)
     return removed;
 }
 
+QString createHeldWorkFolder(const QString& path, FileHold* hold)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = newTempName(path);
+        const QByteArray lockName = QFile::encodeName(name + kFolderLockEnding);
+        const int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        ::fchmod(fd, 0600);   // whatever the umask
+        ::close(fd);
+        // Held before the folder is there: it is never seen without its maker's lock.
+        FileHold h(name + kFolderLockEnding);
+        const QByteArray folder = QFile::encodeName(name);
+        if (!h.held() || ::mkdir(folder.constData(), 0700) != 0) {
+            const int e = h.held() ? errno : ENOLCK;
+            h.release();
+            ::unlink(lockName.constData());
+            if (e == EEXIST) continue;
+            errno = e;
+            return {};
+        }
+        ::chmod(folder.constData(), 0700);   // whatever the umask
+        *hold = std::move(h);
+        return name;
+    }
+    errno = EEXIST;
+    return {};
+}
+
 StaleFolder removeStaleTempFolder(const QString& folder, const QString& name)
 {
     const QRegularExpressionMatch m = tempNameRule().match(name);
     // A work folder has the bare temporary name (no lock or journal ending).
     if (!m.hasMatch() || m.capturedLength(4) > 0 || m.capturedLength(5) > 0 || name.contains(u'/'))
         return StaleFolder::Kept;
-    if (tempMakerRunning(name)) return StaleFolder::Kept;
     const int parent = ::open(QFile::encodeName(resolvePath(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0) return StaleFolder::Refused;
     const QByteArray n = QFile::encodeName(name);
+    const QByteArray lockName = QFile::encodeName(name + kFolderLockEnding);
+    // Its maker's lock, where it took one, tells whether it works on,
+    // wherever it runs; a lock that cannot be told counts as held.
+    // Otherwise only this computer's processes can tell.
+    bool working = false;
+    struct stat lst {};
+    const bool locked = ::fstatat(parent, lockName.constData(), &lst, AT_SYMLINK_NOFOLLOW) == 0;
+    if (locked) {
+        const int fd = S_ISREG(lst.st_mode) ? ::openat(parent, lockName.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC) : -1;
+        if (fd < 0) {
+            working = true;
+        } else {
+            ByteLock probe;
+            probe.adopt(fd);
+            working = probe.blockedByOther(ByteLock::Kind::Exclusive, 0, 0);
+        }
+    } else {
+        working = tempMakerRunning(name);
+    }
+    if (working) {
+        ::close(parent);
+        return StaleFolder::Kept;
+    }
     struct stat st {};
     bool removed = false;
     if (::fstatat(parent, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
         removed = removeTreeAt(parent, n.constData());
+    if (removed && locked) ::unlinkat(parent, lockName.constData(), 0);
     ::close(parent);
     return removed ? StaleFolder::Removed : StaleFolder::Refused;
 }

@@ -34,7 +34,8 @@ bool fileInUse(const QString& path, int quietSeconds);
 class FileHold {
 public:
     FileHold() = default;
-    explicit FileHold(const QString& path);
+    // `create`: the file is made (owner-only) when missing.
+    explicit FileHold(const QString& path, bool create = false);
 
     bool held() const { return lock_.isOpen(); }
     void release();
@@ -84,10 +85,19 @@ enum class StaleFolder {
               // could not be removed whole: left alone
 };
 
+// A work folder under a temporary name beside `path` (0700), held by its
+// maker for as long as `hold` lives: a lock on "<folder>.lck" beside it,
+// taken before the folder is made. That lock is seen from every computer
+// that shares the folder, where the maker's process is not. "" with errno
+// set when it could not be made.
+QString createHeldWorkFolder(const QString& path, FileHold* hold);
+
 // Removes the entry `name` of `folder` with everything in it when it is a
 // work folder the program made (a temporary name as above) whose maker has
-// ended. Checked without following links: a link of that name is refused,
-// and a link inside goes as a link, never what it points to.
+// ended: one made held (createHeldWorkFolder) when no one holds its lock,
+// any other when its maker no longer runs on this computer. Checked
+// without following links: a link of that name is refused, and a link
+// inside goes as a link, never what it points to.
 StaleFolder removeStaleTempFolder(const QString& folder, const QString& name);
 
 }  // namespace sys

@@ -155,13 +155,19 @@ bool writeJournal(const QString& folder, const QList<Entry>& entries, const QJso
     return syncFolder(folder);
 }
 
-bool syncFoldersOf(const QList<Entry>& entries)
+// Puts the names in the targets' folders on the disk: "" when done, else
+// the first target in a folder that could not be flushed.
+QString syncFoldersOf(const QList<Entry>& entries)
 {
-    QSet<QString> folders;
-    for (const Entry& e : entries) folders.insert(QFileInfo(e.step.target).path());
-    bool ok = true;
-    for (const QString& f : folders) ok = syncFolder(f) && ok;
-    return ok;
+    QSet<QString> done;
+    QString failed;
+    for (const Entry& e : entries) {
+        const QString folder = QFileInfo(e.step.target).path();
+        if (done.contains(folder)) continue;
+        done.insert(folder);
+        if (!syncFolder(folder) && failed.isEmpty()) failed = e.step.target;
+    }
+    return failed;
 }
 
 // Every target back to what it held before the placing. The copies of
@@ -227,9 +233,14 @@ PlacingReport finish(const QList<Entry>& entries, bool complete, const QJsonObje
             }
         }
     }
+    if (complete) {
+        // A placing is done once its renames are on the disk, and they are
+        // before the work that counts on them: a folder that cannot be
+        // flushed fails the placing, which is put back.
+        r.problem = syncFoldersOf(entries);
+        if (!r.problem.isEmpty()) complete = false;
+    }
     if (complete && !note.isEmpty()) {
-        // The renames reach the disk before the work that counts on them.
-        syncFoldersOf(entries);
         r.afterProblem = step && !step(-1) ? QStringLiteral("?")
             : rules.afterPlaced                ? rules.afterPlaced(note)
                                                : QStringLiteral("?");
@@ -240,6 +251,7 @@ PlacingReport finish(const QList<Entry>& entries, bool complete, const QJsonObje
         return r;
     }
     const QString failed = r.problem;
+    r.problem.clear();   // putBack says whether the putting back failed
     r = putBack(entries, r);
     if (r.restored && !failed.isEmpty()) r.problem = failed;
     return r;
@@ -247,8 +259,10 @@ PlacingReport finish(const QList<Entry>& entries, bool complete, const QJsonObje
 
 bool removeJournal(const QString& folder, const QList<Entry>& entries)
 {
-    // The renames reach the disk before the journal that describes them goes.
-    syncFoldersOf(entries);
+    // The renames reach the disk before the journal that describes them
+    // goes: while that cannot be made sure, the journal stays, and the next
+    // run looks at the files again.
+    if (!syncFoldersOf(entries).isEmpty()) return false;
     const bool removed = QFile::remove(folder + u'/' + kJournal);
     syncFolder(folder);
     return removed;
@@ -399,7 +413,7 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
         }
         entries << e;
     }
-    if (!syncFoldersOf(entries) || !writeJournal(journalFolder, entries, note)) {
+    if (!syncFoldersOf(entries).isEmpty() || !writeJournal(journalFolder, entries, note)) {
         r.problem = journalFolder + u'/' + kJournal;
         return r;
     }

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace attendance;
 using Dizi = DevamDeposu::Dizi;
 using Duzenlenen = DevamDeposu::Duzenlenen;
@@ -255,4 +259,40 @@ TEST_F(DevamDeposuTest, ArsivModuArsivDosyasinaYazar)
     EXPECT_EQ(DevamDeposu::KonaklikDosyasi().path(), yil_.path());
     arsivModu(false);
     EXPECT_EQ(DevamDeposu::ArsivModuDosyasi().path(), yil_.path());
+}
+
+// The file is busy (another copy writes): the refusal says so and names no
+// student, least of all one numbered 0; the edits stay.
+TEST_F(DevamDeposuTest, MesgulDosyaOgrenciAdlandirmazDegisiklikleriTutar)
+{
+    ogrenci(yil_, 1, b372, b372);
+    DevamDeposu d(yil_, "D3");
+    d.yukle({1}, Duzenlenen::Sabah);
+    d.dizi(1, Dizi::Sabah)->yaz(1, "d");
+    const QByteArray yol = QFile::encodeName(yil_.path());
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const pid_t baska = ::fork();   // another copy, in the middle of its own save
+    ASSERT_GE(baska, 0);
+    if (baska == 0) {
+        sqlite3* h = nullptr;
+        const bool tuttu = sqlite3_open(yol.constData(), &h) == SQLITE_OK
+            && sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        [[maybe_unused]] ssize_t w = ::write(p[1], tuttu ? "y" : "n", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(p[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    EXPECT_FALSE(d.kaydet());
+    ::kill(baska, SIGKILL);
+    ::waitpid(baska, nullptr, 0);
+    ::close(p[0]);
+    ::close(p[1]);
+    ASSERT_GT(p_.count(), 0);
+    EXPECT_FALSE(p_.last().text.contains("numaralı")) << qPrintable(p_.last().text);
+    EXPECT_TRUE(p_.last().text.contains("başka bir programda kullanılıyor")) << qPrintable(p_.last().text);
+    EXPECT_TRUE(d.degisti());
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
 }

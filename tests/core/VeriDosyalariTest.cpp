@@ -247,6 +247,10 @@ TEST_F(VeriKoku, PhotoWithAnyExtensionIsFoundInTheFlagsFolder)
         // Of several, the first in name order, as the photo sheets list them.
         {83, "Fotograf/2024-2025/00000083.jpg", "N", "Fotograf/2024-2025/00000083.jpg"},
         {83, "Fotograf/2024-2025/00000083.BMP", "N", "Fotograf/2024-2025/00000083.BMP"},
+        // A photo being written under the program's temporary name is nobody's.
+        {84, "Fotograf/2024-2025/00000084.JPG.~konaklik-4242-77~AbCdEf.tmp", "N", ""},
+        {85, "Fotograf/2024-2025/00000085.JPG.~konaklik-4242-77~AbCdEf.tmp", "N", ""},
+        {85, "Fotograf/2024-2025/00000085.png", "N", "Fotograf/2024-2025/00000085.png"},
     };
     for (const Durum& d : durumlar) {
         const QString dosya = QString::fromLatin1(d.dosya);

@@ -1217,7 +1217,8 @@ TEST_F(YedeklemeTest, AUsersFoldersBesideAStoppedWorkFolderStay)
     const auto calismaKlasorleri = [&] {
         return QDir(yedek).entryList({QStringLiteral("*.~konaklik-*")}, QDir::AllEntries | QDir::System);
     };
-    ASSERT_EQ(calismaKlasorleri().size(), 2);
+    // The killed backup's folder and the hold file beside it, the old restore's folder.
+    ASSERT_EQ(calismaKlasorleri().size(), 3);
     // A link with a stopped work folder's name, to a folder outside.
     QTemporaryDir disari;
     writeBytes(disari.filePath(QStringLiteral("baska.txt")), "başkasının");
@@ -1464,4 +1465,39 @@ TEST_F(YedeklemeTest, AFolderWithoutFileLocksIsNamedByTheRestoreAndTheOpening)
         EXPECT_TRUE(k.mesaj.contains(QDir::toNativeSeparators(k.klasor))) << k.mesaj.toStdString();
         EXPECT_FALSE(k.mesaj.contains(QStringLiteral("başka bir"), Qt::CaseInsensitive)) << k.mesaj.toStdString();
     }
+}
+
+// The use lock files are deleted while a restore is about to put its files
+// in place; this copy then opens the year file (on fresh lock files) and
+// saves, and is told it saved. The restore sees, before its first file
+// takes its name, that it no longer holds the files alone: it stops, puts
+// nothing in place and says why. The save stays where it was made.
+TEST_F(YedeklemeTest, UseLockFilesDeletedWhileARestorePlacesStopItBeforeItPlaces)
+{
+    const QString zip = altmisinYedegi(QStringLiteral("SONRA"));
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    const QString kokKilidi = core::KokKullanimKilidi();
+    const QString kurumKilidi = core::KurumKullanimKilidi();
+    ASSERT_FALSE(kurumKilidi.isEmpty());
+    BaskaKopya kopya([&](const BaskaKopya::Dur& dur) {
+        sys::setPlacingHook([&](int n) {
+            if (n == 0) dur();   // the journal written, no file in place yet
+        });
+        const maintenance::Sonuc s = geriYukle(zip);
+        return !s.ok && s.mesaj.contains(QStringLiteral("kullanım kilidi")) && s.mesaj.contains(QStringLiteral("durduruldu"));
+    });
+    ASSERT_TRUE(kopya.durdu());
+    ASSERT_TRUE(QFile::remove(kokKilidi));
+    ASSERT_TRUE(QFile::remove(kurumKilidi));
+    {
+        db::Database y = core::YilVeritabaniAc();
+        y.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif='KAYDEDILEN' WHERE Ogr_Konaklik_No=60"), {},
+                  db::FailOnError);
+    }
+    EXPECT_EQ(kopya.bitir(), 0) << "the restore went on without its lock";
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QStringLiteral("KAYDEDILEN"));
+    EXPECT_FALSE(sys::placingJournalExists(kok));
 }

@@ -193,6 +193,25 @@ TEST_F(FotografKaydetTest, KayitHerHarfVeUzantidakiEskiFotograflariDegistirir)
     }
 }
 
+// Another copy writing the same student's photo under the program's
+// temporary name: that file is its work in progress, not an old photo.
+TEST_F(FotografKaydetTest, BaskaKopyaninGeciciDosyasiSilinmez)
+{
+    core::FotografKlasorleriniHazirla();
+    const QDir klasor(core::oturum().FotografKlasoru);
+    const QString gecici = QStringLiteral("00000123.JPG.~konaklik-4242-77~AbCdEf.tmp");
+    {
+        QFile f(klasor.filePath(gecici));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("yaziliyor");
+    }
+    QImage resim(10, 10, QImage::Format_RGB32);
+    resim.fill(Qt::red);
+    ASSERT_TRUE(FotografKaydet(123, resim));
+    EXPECT_TRUE(QFileInfo::exists(klasor.filePath(gecici)));
+    EXPECT_EQ(core::OgrenciFotografYolu(123, true), klasor.filePath(QStringLiteral("00000123.JPG")));
+}
+
 TEST_F(FotografKaydetTest, ArsivModundaArsivKlasorune)
 {
     arsivModu(true);

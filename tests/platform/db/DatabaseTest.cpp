@@ -523,6 +523,26 @@ TEST(Database, ACachedStatementIsLentToOneHolderAndOutlivesTheCache)
     EXPECT_NE(other.get(), again.get());
 }
 
+// The students of a file stored again last to first: their row ids point
+// at other students than in the file they came from.
+static void storeLastToFirst(Database& d)
+{
+    std::vector<Params> ters;
+    for (Recordset r = d.query(u"SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi "
+                               "FROM OgrenciGenel ORDER BY Ogr_Konaklik_No DESC"_qs);
+         !r.eof(); r.moveNext()) {
+        Params p;
+        for (int i = 0; i < r.fieldCount(); ++i) p.push_back(r.fields(i).value());
+        ters.push_back(p);
+    }
+    Transaction tx(d);
+    d.execute(u"DELETE FROM OgrenciGenel"_qs, {}, FailOnError);
+    for (const Params& p : ters)
+        d.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi) "
+                  "VALUES (?,?,?,?,?)"_qs, p, FailOnError);
+    tx.commit();
+}
+
 // Another program restores the year: it renames a new file over the one this
 // program has open. Reads then come from the new file; a write through a
 // handle opened before is refused with a Turkish word on what happened
@@ -657,20 +677,7 @@ TEST(Replaced, WritesOfWhatWasOpenedBeforeNeverReachTheNewFile)
             QString yeniYol;
             {
                 Database yeni = dbtest::studentDb(dir, u"GERI.MDB"_qs);
-                std::vector<Params> ters;
-                for (Recordset r = yeni.query(u"SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi "
-                                              "FROM OgrenciGenel ORDER BY Ogr_Konaklik_No DESC"_qs);
-                     !r.eof(); r.moveNext()) {
-                    Params p;
-                    for (int i = 0; i < r.fieldCount(); ++i) p.push_back(r.fields(i).value());
-                    ters.push_back(p);
-                }
-                Transaction tx(yeni);
-                yeni.execute(u"DELETE FROM OgrenciGenel"_qs, {}, FailOnError);
-                for (const Params& p : ters)
-                    yeni.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
-                                 "Ogr_Numarasi) VALUES (?,?,?,?,?)"_qs, p, FailOnError);
-                tx.commit();
+                storeLastToFirst(yeni);
                 yeniYol = yeni.path();
             }
             Engine::closeFile(yeniYol);
@@ -997,20 +1004,7 @@ TEST(Replaced, ACopyPutBackByHandIsAnotherFileWhereInodesWander)
         {
             // The same students, stored last to first: row id 1 is student 6 there.
             Database baska = Database::open(kopya);
-            std::vector<Params> ters;
-            for (Recordset r = baska.query(u"SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi "
-                                           "FROM OgrenciGenel ORDER BY Ogr_Konaklik_No DESC"_qs);
-                 !r.eof(); r.moveNext()) {
-                Params p;
-                for (int i = 0; i < r.fieldCount(); ++i) p.push_back(r.fields(i).value());
-                ters.push_back(p);
-            }
-            Transaction tx(baska);
-            baska.execute(u"DELETE FROM OgrenciGenel"_qs, {}, FailOnError);
-            for (const Params& p : ters)
-                baska.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi) "
-                              "VALUES (?,?,?,?,?)"_qs, p, FailOnError);
-            tx.commit();
+            storeLastToFirst(baska);
         }
         Engine::closeFile(kopya);
         ASSERT_EQ(::rename(QFile::encodeName(kopya).constData(), QFile::encodeName(path).constData()), 0);

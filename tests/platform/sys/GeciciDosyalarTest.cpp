@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstring>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -249,3 +250,63 @@ TEST(GeciciDosyalar, ALongNameGetsAShortenedTemporaryName)
 }
 
 }  // namespace
+
+// A work folder made held is its maker's for as long as the hold lives,
+// whatever this computer's process list says (the maker may run on another
+// computer that shares the folder: its process id means nothing here).
+// Once no one holds it, it goes, with its lock file.
+TEST(GeciciDosyalar, AHeldWorkFolderIsJudgedByItsLockNotByTheProcessList)
+{
+    QTemporaryDir dir;
+    const QString kok = dir.path();
+    // Held by a process of "another computer": a child that holds the lock
+    // of a folder whose name carries a process id not running here.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const QString ad = QStringLiteral("GERIYUKLEME.~konaklik-%1-1~AbCdEf.tmp").arg(gone);
+    ASSERT_FALSE(sys::tempMakerRunning(ad));
+    ASSERT_TRUE(QDir(kok).mkdir(ad));
+    systest::makeTree(kok + u'/' + ad, {QStringLiteral("AC/KONAKLIK.MDB")});
+    writeBytes(kok + u'/' + ad + QStringLiteral(".lck"), {});
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const pid_t tutan = ::fork();
+    ASSERT_GE(tutan, 0);
+    if (tutan == 0) {
+        sys::FileHold h(kok + u'/' + ad + QStringLiteral(".lck"));
+        [[maybe_unused]] ssize_t w = ::write(p[1], h.held() ? "y" : "n", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(p[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, ad), sys::StaleFolder::Kept);
+    EXPECT_TRUE(QFileInfo::exists(kok + u'/' + ad + QStringLiteral("/AC/KONAKLIK.MDB")));
+    ::kill(tutan, SIGKILL);
+    ::waitpid(tutan, nullptr, 0);
+    ::close(p[0]);
+    ::close(p[1]);
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, ad), sys::StaleFolder::Removed);
+    EXPECT_EQ(QDir(kok).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// The program makes its work folders held: kept while the hold lives (this
+// process's own included), gone once it is let go.
+TEST(GeciciDosyalar, AWorkFolderIsMadeHeld)
+{
+    QTemporaryDir dir;
+    const QString kok = dir.path();
+    sys::FileHold hold;
+    const QString yeni = sys::createHeldWorkFolder(kok + QStringLiteral("/YEDEKLEME"), &hold);
+    ASSERT_FALSE(yeni.isEmpty());
+    EXPECT_EQ(systest::mode(yeni), 0700);
+    EXPECT_TRUE(hold.held());
+    const QString yeniAd = QFileInfo(yeni).fileName();
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, yeniAd), sys::StaleFolder::Kept);
+    hold.release();
+    EXPECT_EQ(sys::removeStaleTempFolder(kok, yeniAd), sys::StaleFolder::Removed);
+    EXPECT_FALSE(QFileInfo::exists(yeni + QStringLiteral(".lck")));
+}

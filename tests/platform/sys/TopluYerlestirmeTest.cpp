@@ -484,3 +484,54 @@ TEST(TopluYerlestirme, AFolderWithoutFileLocksIsNamedAndNothingIsTouched)
     EXPECT_TRUE(s->completed);
     EXPECT_EQ(readBytes(h.steps[2].target), "yeni C.MDB");
 }
+
+namespace {
+
+// A disk that stops putting folders on the disk once armed (a failing
+// stick, a network folder that drops): fsync of a folder fails with EIO.
+struct KlasorYazilamaz : sys::SyncCalls {
+    KlasorYazilamaz() : seam(sys::setSyncCalls, *this) {}
+    int fsync(int fd) override
+    {
+        struct stat st {};
+        if (kurulu && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            errno = EIO;
+            return -1;
+        }
+        return ::fsync(fd);
+    }
+    bool kurulu = false;
+    sys::ScopedSyncCalls seam;
+};
+
+}  // namespace
+
+// Every file took its name, but the folders holding the names could not be
+// put on the disk: a power cut could still bring the old names back, part
+// of them. The placing is not reported done: it is put back, and its
+// journal stays until the disk takes the names, for the next run to look at.
+TEST(TopluYerlestirme, APlacingWhoseFoldersCannotBeFlushedIsNotReportedDone)
+{
+    Hazirlik h;
+    KlasorYazilamaz disk;
+    sys::setPlacingHook([&](int n) {
+        if (n == int(h.steps.size())) disk.kurulu = true;   // after the last rename
+    });
+    const sys::PlacingReport r = sys::placeAllOrNone(h.dir.path(), h.steps, kurallar());
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.started);
+    EXPECT_TRUE(r.restored);
+    EXPECT_TRUE(h.steps.front().target == r.problem || h.steps.back().target == r.problem) << r.problem.toStdString();
+    EXPECT_EQ(readBytes(h.steps[0].target), QByteArray("eski A.MDB"));
+    EXPECT_EQ(readBytes(h.steps[1].target), QByteArray("eski B.MDB"));
+    EXPECT_FALSE(QFileInfo::exists(h.steps[2].target));
+    EXPECT_TRUE(sys::placingJournalExists(h.dir.path()));
+
+    disk.kurulu = false;
+    sys::setPlacingHook({});
+    const auto sonra = sys::recoverPlacing(h.dir.path(), kurallar());
+    ASSERT_TRUE(sonra.has_value());
+    EXPECT_TRUE(sonra->restored) << sonra->problem.toStdString();
+    EXPECT_FALSE(sys::placingJournalExists(h.dir.path()));
+    EXPECT_EQ(h.files(), QStringList({"A.MDB", "B.MDB"}));
+}
