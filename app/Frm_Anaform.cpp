@@ -382,8 +382,13 @@ bool Frm_Anaform::baslat()
     Saat->start();
     AktifKategori = 0;
     RenkBelirle(0);
+    // The sign-in's load prepares the settings database; without it no
+    // window opens at all.
+    Frm_Password giris(this);
+    if (!giris.acilabilir())
+        return false;
     show();
-    if (!girisYap())
+    if (!girisYap(giris))
         return false;
     Menude_Yillar_Olustur();
     Normal_Arsiv->setChecked(true);
@@ -401,6 +406,11 @@ bool Frm_Anaform::baslat()
 bool Frm_Anaform::girisYap()
 {
     Frm_Password giris(this);
+    return giris.acilabilir() && girisYap(giris);
+}
+
+bool Frm_Anaform::girisYap(Frm_Password& giris)
+{
     if (giris.exec() != QDialog::Accepted)
         return false;
     IlkGiris = true;

@@ -20,6 +20,8 @@ class QTreeWidgetItem;
 
 namespace app {
 
+class Frm_Password;
+
 class ShortcutLabel;
 struct DispatchRow;
 
@@ -100,6 +102,7 @@ private:
     void MenuAgaclariniOlustur();
     void ilkEtkinlesme();
     bool girisYap();
+    bool girisYap(Frm_Password& giris);
     void calistir(const DispatchRow& row, const QString& caption);
     // After a screen closed: the main window active, the focus on the menu
     // node `key` (on the category labels without a node).

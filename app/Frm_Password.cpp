@@ -73,16 +73,27 @@ Frm_Password::Frm_Password(QWidget* parent) : QDialog(parent)
     // Whether this is the first user's set-up is asked only once the
     // settings file is there, and in a step of its own, so that nothing
     // else of the load can keep the offer from the first user.
-    const bool ayarlarHazir = core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [] {
+    // Without the settings database (a data root that cannot be used: a
+    // folder without file locks, one another copy restores) nobody can sign
+    // in: the cause is said once, plainly, and the window is not opened.
+    try {
         run(hooks().ayarVeritabaniniHazirla);
-    });
-    if (ayarlarHazir)
+        ayarlarHazir_ = true;
+    } catch (const core::IslemIptal&) {
+        // the upgrade has shown its own box
+    } catch (...) {
+        const core::HataBilgisi h = core::HataBilgisiOku(std::current_exception());
+        sys::prompter().message({QStringLiteral("Program açılamıyor: ayar dosyası hazırlanamadı.\r\n\r\n") + h.aciklama,
+                                 sys::programTitle(), sys::vbOKOnly | sys::vbCritical, nullptr});
+    }
+    if (ayarlarHazir_) {
         core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [this] { ilkKullanici_ = !store().kullaniciVarmi(); });
-    core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [this] {
-        if (store().yillar(true).isEmpty())
-            store().yilEkle(schoolYearOf(sys::clock().today()));
-        yillariDoldur();
-    });
+        core::KomutCalistir(QStringLiteral("Frm_Password:Form_Load"), [this] {
+            if (store().yillar(true).isEmpty())
+                store().yilEkle(schoolYearOf(sys::clock().today()));
+            yillariDoldur();
+        });
+    }
     Lbl_IlkKullanici->setText(QStringLiteral(
         "Programda henüz kullanıcı yok. İlk kullanıcının adını ve şifresini yazınız; "
         "bu kullanıcı bütün bölümlerde okuma ve yazma yetkisine sahip olur."));

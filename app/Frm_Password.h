@@ -21,6 +21,9 @@ public:
     explicit Frm_Password(QWidget* parent = nullptr);
 
     bool ilkKullaniciModu() const { return ilkKullanici_; }
+    // False when the load could not prepare the settings database (the
+    // cause was shown): the window is not to be opened.
+    bool acilabilir() const { return ayarlarHazir_; }
 
     QLineEdit* Txt_UserName;
     QLineEdit* Txt_Password;
@@ -43,6 +46,7 @@ private:
     int mesaj(const QString& text, int style);
 
     bool ilkKullanici_ = false;
+    bool ayarlarHazir_ = false;
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "platform/sys/PathResolver.h"
 #include "rooms/OdaTablosu.h"
 #include "tests/support/EskiYilSemasi.h"
+#include "tests/support/KilitsizKlasor.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -212,4 +213,23 @@ TEST_F(Baslangic, SignInWindowStandsInTheMiddleOfTheScreen)
     const QPoint orta = p.frameGeometry().center();
     EXPECT_LE(std::abs(orta.x() - ekran.center().x()), 2) << orta.x() << " " << ekran.center().x();
     EXPECT_LE(std::abs(orta.y() - ekran.center().y()), 2) << orta.y() << " " << ekran.center().y();
+}
+
+// A data root on a folder that takes no file locks: the start says so
+// once, plainly (not as a program error), and opens no window at all, not
+// the sign-in either.
+TEST_F(Baslangic, AFolderWithoutFileLocksIsSaidOnceAndNothingOpens)
+{
+    testsupport::KilitsizKlasor kilitsiz(ENOLCK);
+    ModalDriver d;
+    d.expect(QStringLiteral("Frm_Password"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    Frm_Anaform w;
+    EXPECT_FALSE(w.baslat());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(d.seen.contains(QStringLiteral("Frm_Password"))) << qPrintable(d.seen.join(u' '));
+    ASSERT_EQ(prompter.count(), 1);
+    const auto& m = prompter.last();
+    EXPECT_EQ(m.kind, sys::ScriptedPrompter::Kind::Message);
+    EXPECT_TRUE(m.text.contains(QStringLiteral("dosya kilitlerini desteklemiyor"))) << qPrintable(m.text);
+    EXPECT_FALSE(m.text.contains(QStringLiteral("Form_Load"))) << qPrintable(m.text);
 }
