@@ -159,8 +159,12 @@ void EvciIzgarasiniHazirla(grid::Grid& g)
         ".", "Konaklik No", "Öğrenci Adı ve Soyadı", "Bina Kat", "Oda Yatak", "Evci Adresi", "Akrabalık Derecesi",
         "Evci Telefon", "Öğrenci Cep Telefonu", "Çıktı", "Çıkış Tarihi", "Çıkış Saati", "Evci Çıkış", "Döndü",
         "Döndüğü Tarihi", "Dönüş Saati", "Evci Dönüş", "Döneceği Tarih"};
-    // "Döndü" as wide as its caption, taken from the address.
-    static const double genislikler[KolonSayisi] = {3, 8, 20, 6, 6, 22.3, 10, 11, 11, 4, 10, 6, 8, 5.7, 10, 6, 8, 10};
+    // All eighteen side by side in a window that fits a 1024 × 768 screen,
+    // with no sideways scrolling: each column as wide as its caption on two
+    // lines and what it holds (a date, a time, a day name) need in our
+    // fonts; the name, the address and the telephones take what is left.
+    static const double genislikler[KolonSayisi] = {2.6, 7, 13, 5, 5, 6.5, 7.6, 8.5, 9.7,
+                                                    4, 9, 5, 8, 5.7, 9, 5, 7.5, 9};
     g.setMaxCols(KolonSayisi);
     g.setMaxRows(0);
     for (int c = 1; c <= KolonSayisi; ++c) {

@@ -33,7 +33,9 @@ using namespace evci;
 
 namespace {
 
-constexpr double kGenislik = 16200;  // the window's inside as designed, in twips
+// The window's inside, in twips: as wide as a 1024 pixels wide screen shows
+// beside the window's borders.
+constexpr double kGenislik = 15240;
 
 }  // namespace
 
@@ -41,8 +43,8 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
 {
     setObjectName(QStringLiteral("Frm_EvciIzinTakibi"));
     setWindowTitle(QStringLiteral("EVCİ ÖĞRENCİ İZİN TAKİBİ"));
-    // As wide as designed where the screen allows it, else as wide as the
-    // screen: the student grid narrows (its columns scroll inside it) and no
+    // As wide as a 1024 pixels wide screen allows, or a narrower screen: the
+    // student grid then narrows (its columns scroll inside it) and no
     // control of the window lies out of sight.
     const QRect alan = forms::availableArea(this);
     const QMargins cerceve = forms::frameAround(this);
