@@ -784,3 +784,50 @@ TEST_F(EveryScreen, StudentListScreensKeepTheirButtonsClearAndShowEveryColumn)
         EXPECT_TRUE(bakilan.contains(ad)) << qPrintable(ad);
     EXPECT_TRUE(bulgular.isEmpty()) << qPrintable(satirlar(bulgular));
 }
+
+// The home-leave tracking window on the screen the run was started with: it
+// fits the width of a 1024 × 768 screen, and its student grid shows all its
+// columns side by side, each header whole, with no sideways scrolling.
+TEST_F(EveryScreen, TheHomeLeaveGridShowsEveryColumnWithoutScrollingSideways)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    bool goruldu = false;
+    QTimer t;
+    t.setInterval(5);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (w->objectName() == u"Frm_EvciIzinTakibi") {
+            goruldu = true;
+            QApplication::processEvents();
+            const int dis = w->frameGeometry().width() + 2 * ekrandenetimi::kKenar;
+            if (dis > 1024)
+                bulgular << QStringLiteral("the window with its borders is %1 px wide").arg(dis);
+            auto* v = w->findChild<grid::GridView*>(QStringLiteral("spread"));
+            if (!v) {
+                bulgular << QStringLiteral("no student grid");
+            } else {
+                if (v->widthForAllColumns() > v->width())
+                    bulgular << QStringLiteral("the grid needs %1 px for its columns, has %2")
+                                    .arg(v->widthForAllColumns())
+                                    .arg(v->width());
+                ekrandenetimi::Secenekler s;
+                for (const QString& b : ekrandenetimi::Denetle(w, QStringLiteral("Frm_EvciIzinTakibi"), s))
+                    if (b.contains(QLatin1String("spread")))
+                        bulgular << b;
+            }
+        }
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+    });
+    t.start();
+    for (const ScreenContext& c : ekranlar(&ana))
+        if (c.screen == u"Frm_EvciIzinTakibi")
+            ScreenRegistry::instance().open(c);
+    EXPECT_TRUE(goruldu);
+    EXPECT_TRUE(bulgular.isEmpty()) << qPrintable(satirlar(bulgular));
+}
