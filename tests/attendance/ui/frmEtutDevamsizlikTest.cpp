@@ -286,7 +286,8 @@ TEST_F(EtutGirisEkrani, ADayByPeriodIsEnteredAcrossThePeriodColumns)
     g.pickComboItem(1, kEbEtut1, 0);  // student 11 no longer absent in period 1
     resim(f, "etut_giris_etut");
     ASSERT_TRUE(f.cmdKayit_Click());
-    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 4 21:00 D | | 0", "13 20261005 1 18:00 Y | revir| 0",
+    // Period 4 of student 11 was left as loaded: not written again.
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 4 eski D | | 0", "13 20261005 1 18:00 Y | revir| 0",
                                        "13 20261005 3 20:00 R | revir| 0"}));
 }
 
