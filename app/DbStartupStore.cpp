@@ -1,11 +1,14 @@
 #include "app/DbStartupStore.h"
 
+#include "core/KayitPlani.h"
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "core/YuklenenAnahtarlar.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 #include "platform/text/TurkishText.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -20,75 +23,111 @@ bool kullaniciVar(db::Database& d)
     return false;
 }
 
-// The body of a user's save, inside the caller's write transaction.
-bool kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad, const QList<KullaniciSatiri>& satirlar,
-                  const QList<KullaniciSatiri>* yuklenen = nullptr)
+const QStringList& kullaniciAnahtari()
 {
-    const bool ayniKullanici = !eskiAd.trimmed().isEmpty() && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
+    static const QStringList anahtar{QStringLiteral("Usr_KullaniciAdi"), QStringLiteral("Usr_ProgramID")};
+    return anahtar;
+}
+
+// A new user's rows, inside the caller's write transaction.
+void yeniKullaniciYaz(db::Database& d, const QString& ad, const QList<KullaniciSatiri>& satirlar)
+{
+    for (const KullaniciSatiri& s : satirlar)
+        core::AnahtarlaYaz(d, QStringLiteral("Kullanicilar"), kullaniciAnahtari(),
+                           {QStringLiteral("Usr_Program"), QStringLiteral("Usr_Okuma"), QStringLiteral("Usr_Yazma"),
+                            QStringLiteral("Usr_KullaniciSifre")},
+                           {{ad, s.Usr_ProgramID},
+                            {s.Usr_Program, s.Usr_Okuma, s.Usr_Yazma, s.Usr_KullaniciSifre}});
+}
+
+// The save of a user's rows: compared and asked about with no transaction
+// open, then written in one short transaction.
+KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad,
+                                  const QList<KullaniciSatiri>& satirlar, const QList<KullaniciSatiri>* yuklenen,
+                                  const core::DegisiklikSorucu& sor)
+{
+    const bool eskiVar = !eskiAd.trimmed().isEmpty();
+    const bool ayniKullanici = eskiVar && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
     if (!ayniKullanici
         && d.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt() > 0)
-        return false;
+        return KullaniciKayitSonucu::AdKayitli;
     const QString sifre = QStringLiteral("Usr_KullaniciSifre");
     const QString yeniOzet = satirlar.isEmpty() ? QString() : satirlar.first().Usr_KullaniciSifre;
-    const QStringList anahtar{QStringLiteral("Usr_KullaniciAdi"), QStringLiteral("Usr_ProgramID")};
-    // Each node's rights as the screen writes them, and the password (one
-    // for all the user's rows). With the rows the screen read: only what the
-    // user changed, and a value another program stored since only after one
-    // question ("Hayır" keeps it).
-    QList<QList<core::YazilacakAlan>> alanlar;
-    for (const KullaniciSatiri& s : satirlar)
-        alanlar.append({{QStringLiteral("Usr_Program"), s.Usr_Program, QString()},
-                        {QStringLiteral("Usr_Okuma"), s.Usr_Okuma, s.Usr_Program.trimmed() + QStringLiteral(" okuma")},
-                        {QStringLiteral("Usr_Yazma"), s.Usr_Yazma, s.Usr_Program.trimmed() + QStringLiteral(" yazma")}});
-    QList<core::YazilacakAlan> sifreAlani{{sifre, yeniOzet, QStringLiteral("Şifre")}};
-    core::YuklenenDegerler okunan(QStringLiteral("Kullanicilar"), anahtar);
-    if (yuklenen && !eskiAd.trimmed().isEmpty()) {
+    // The rows stay under the name they were read by until the rename at
+    // the end of the write.
+    const QString kimin = eskiVar ? eskiAd : ad;
+    core::YuklenenDegerler okunan(QStringLiteral("Kullanicilar"), kullaniciAnahtari());
+    if (yuklenen && eskiVar) {
         for (const KullaniciSatiri& y : *yuklenen)
             okunan.hatirla({eskiAd, y.Usr_ProgramID},
                            {{sifre, y.Usr_KullaniciSifre}, {QStringLiteral("Usr_Program"), y.Usr_Program},
                             {QStringLiteral("Usr_Okuma"), y.Usr_Okuma}, {QStringLiteral("Usr_Yazma"), y.Usr_Yazma}});
-        // A password is never shown: the question only says whose it is.
-        const core::DegerGorunumu gorunum = [&](const QString& sutun, const db::Value& v) {
-            if (sutun == sifre)
-                return v.asString() == yeniOzet ? QStringLiteral("bu ekranda verilen şifre")
-                                                : QStringLiteral("başka bir şifre");
-            return v.asBool() ? QStringLiteral("var") : QStringLiteral("yok");
-        };
-        core::DegisiklikSorusu soru;
-        if (!yuklenen->isEmpty())
-            soru.ekle(okunan, d, {eskiAd, yuklenen->first().Usr_ProgramID}, sifreAlani, gorunum);
-        for (int i = 0; i < satirlar.size(); ++i)
-            soru.ekle(okunan, d, {eskiAd, satirlar.at(i).Usr_ProgramID}, alanlar[i], gorunum);
-        soru.sor();
+    } else if (eskiVar) {
+        // Without the rows read, the stored rows are the user's.
+        db::Recordset rs = d.query(u"SELECT * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {eskiAd});
+        for (; !rs.eof(); rs.moveNext())
+            okunan.hatirla({eskiAd, rs.fields(u"Usr_ProgramID").value()}, rs);
     }
-    // The password unchanged or kept: rows read keep theirs, rows added get
-    // the stored one.
-    const bool sifreYazilir = !sifreAlani.isEmpty() && !satirlar.isEmpty();
-    const db::Value sifreDegeri =
-        sifreYazilir ? db::Value(yeniOzet)
-                     : d.scalar(u"SELECT Usr_KullaniciSifre FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {eskiAd});
-    for (int i = 0; i < satirlar.size(); ++i)
-        if (sifreYazilir || !okunan.iceriyor({eskiAd, satirlar.at(i).Usr_ProgramID}))
-            alanlar[i].append({sifre, sifreDegeri, QString()});
-    // The whole user moves: a row left under the old name would let that
-    // name still sign in.
-    if (!eskiAd.trimmed().isEmpty() && eskiAd != ad)
-        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
-                  db::FailOnError);
-    if (sifreYazilir)
-        d.execute(u"UPDATE Kullanicilar SET Usr_KullaniciSifre = ? WHERE Usr_KullaniciAdi = ?", {yeniOzet, ad},
-                  db::FailOnError);
-    for (int i = 0; i < satirlar.size(); ++i) {
-        const KullaniciSatiri& s = satirlar.at(i);
-        core::KayitSatiri satir{{s.Usr_KullaniciAdi, s.Usr_ProgramID}, {}};
-        QStringList sutunlar;
-        for (const core::YazilacakAlan& a : alanlar.at(i)) {
-            sutunlar << a.sutun;
-            satir.degerler.push_back(a.deger);
+    // A password is never shown: the question only says whose it is.
+    const core::DegerGorunumu gorunum = [&](const QString& sutun, const db::Value& v) {
+        if (sutun.compare(sifre, Qt::CaseInsensitive) == 0)
+            return v.asString() == yeniOzet ? QStringLiteral("bu ekranda verilen şifre")
+                                            : QStringLiteral("başka bir şifre");
+        return v.asBool() ? QStringLiteral("var") : QStringLiteral("yok");
+    };
+    // Each node's rights as the screen writes them, and the password (one
+    // for all the user's rows). A row read is edited (only what the user
+    // changed); a node the user had no row for gets one.
+    core::KayitPlani plan;
+    db::Params ornek;   // a row read: every row of the user gets its password at the end
+    for (const KullaniciSatiri& s : satirlar) {
+        const db::Params anahtar{kimin, s.Usr_ProgramID};
+        const bool duzenle = okunan.iceriyor(anahtar);
+        if (duzenle && ornek.empty())
+            ornek = anahtar;
+        plan.ekle({&okunan, anahtar,
+                   {{QStringLiteral("Usr_Program"), s.Usr_Program, QString()},
+                    {QStringLiteral("Usr_Okuma"), s.Usr_Okuma, s.Usr_Program.trimmed() + QStringLiteral(" okuma")},
+                    {QStringLiteral("Usr_Yazma"), s.Usr_Yazma, s.Usr_Program.trimmed() + QStringLiteral(" yazma")},
+                    {sifre, yeniOzet, QStringLiteral("Şifre")}},
+                   duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, gorunum,
+                   QStringLiteral("'%1' kullanıcısı").arg(kimin.trimmed())});
+    }
+    const bool adDegisir = eskiVar && eskiAd != ad;
+    plan.ekYazim([&](db::Database& v) {
+        // One password for all the user's rows: the one the save left on
+        // the rows read (the screen's, or the stored one kept on "Hayır").
+        if (!ornek.empty())
+            v.execute(u"UPDATE Kullanicilar SET Usr_KullaniciSifre = (SELECT Usr_KullaniciSifre FROM Kullanicilar "
+                      u"WHERE Usr_KullaniciAdi = ? AND Usr_ProgramID = ?) WHERE Usr_KullaniciAdi = ?",
+                      {ornek.at(0), ornek.at(1), kimin}, db::FailOnError);
+        // The whole user moves: a row left under the old name would let
+        // that name still sign in.
+        if (adDegisir)
+            v.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
+                      db::FailOnError);
+    });
+    plan.ekYazimHerZaman(adDegisir);
+    // The question names the password once, however many rows carry it.
+    const core::DegisiklikSorucu tekSoru = [&sor](const QList<core::DegisenAlan>& alanlar) {
+        QList<core::DegisenAlan> tek;
+        for (const core::DegisenAlan& a : alanlar) {
+            const bool var = std::any_of(tek.cbegin(), tek.cend(), [&](const core::DegisenAlan& t) {
+                return t.ad == a.ad && t.kayitli == a.kayitli && t.ekrandaki == a.ekrandaki;
+            });
+            if (!var)
+                tek << a;
         }
-        core::AnahtarlaYaz(d, QStringLiteral("Kullanicilar"), anahtar, sutunlar, satir);
+        return sor && sor(tek);
+    };
+    switch (plan.kaydet(d, tekSoru).tur) {
+    case core::KayitSonucu::Gitmis: return KullaniciKayitSonucu::Gitmis;
+    case core::KayitSonucu::Eklenmis: return KullaniciKayitSonucu::AdKayitli;
+    case core::KayitSonucu::TekrarDegisti: return KullaniciKayitSonucu::TekrarDegisti;
+    case core::KayitSonucu::Kaydedildi:
+    case core::KayitSonucu::Degismedi: break;
     }
-    return true;
+    return KullaniciKayitSonucu::Kaydedildi;
 }
 
 }  // namespace
@@ -157,12 +196,16 @@ QList<KullaniciOzeti> DbStartupStore::kullanicilar()
 bool DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                      const QList<KullaniciSatiri>& satirlar, const QList<KullaniciSatiri>* yuklenen)
 {
+    return kullaniciyiKaydet(eskiAd, ad, satirlar, yuklenen, core::SoruKutusu()) == KullaniciKayitSonucu::Kaydedildi;
+}
+
+KullaniciKayitSonucu DbStartupStore::kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+                                                       const QList<KullaniciSatiri>& satirlar,
+                                                       const QList<KullaniciSatiri>* yuklenen,
+                                                       const core::DegisiklikSorucu& sor)
+{
     db::Database d = open_();
-    db::Transaction tx(d);
-    if (!kullaniciYaz(d, eskiAd, ad, satirlar, yuklenen))
-        return false;
-    tx.commit();
-    return true;
+    return kullaniciYaz(d, eskiAd, ad, satirlar, yuklenen, sor);
 }
 
 bool DbStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar)
@@ -171,8 +214,9 @@ bool DbStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<Kullanici
     // A write transaction from its start: a second program's test waits
     // until this one's user is stored, and then sees it.
     db::Transaction tx(d);
-    if (kullaniciVar(d) || !kullaniciYaz(d, QString(), ad, satirlar))
+    if (kullaniciVar(d))
         return false;
+    yeniKullaniciYaz(d, ad, satirlar);
     tx.commit();
     return true;
 }
@@ -214,7 +258,7 @@ QList<Kurum> DbStartupStore::kurumlar()
     db::Recordset rs = d.query(u"SELECT Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu");
     QList<Kurum> out;
     for (; !rs.eof(); rs.moveNext())
-        out.append({int(rs.fields(u"Kurum_Kodu").asInt()), rs.fields(u"Kurum_Adi").asString()});
+        out.append({int(rs.fields(u"Kurum_Kodu").asInt()), rs.fields(u"Kurum_Adi").asString(), false, true});
     return out;
 }
 
@@ -238,12 +282,15 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
             kaydedilen << k;
             continue;
         }
+        // An institution another program deleted since the list was read is
+        // not added back (nor its data folder chosen again).
         const qint64 n = d.execute(u"UPDATE Kurumlar SET Kurum_Adi = ? WHERE Kurum_Kodu = ?",
                                    {k.Kurum_Adi, k.Kurum_Kodu}, db::FailOnError);
-        if (n == 0)
+        if (n == 0 && !k.okunan)
             d.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)", {k.Kurum_Kodu, k.Kurum_Adi},
                       db::FailOnError);
-        kaydedilen << k;
+        if (n > 0 || !k.okunan)
+            kaydedilen << k;
     }
     tx.commit();
     return kaydedilen;

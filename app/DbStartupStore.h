@@ -24,6 +24,10 @@ public:
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                        const QList<KullaniciSatiri>& satirlar,
                                        const QList<KullaniciSatiri>* yuklenen = nullptr) override;
+    [[nodiscard]] KullaniciKayitSonucu kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+                                                         const QList<KullaniciSatiri>& satirlar,
+                                                         const QList<KullaniciSatiri>* yuklenen,
+                                                         const core::DegisiklikSorucu& sor) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;

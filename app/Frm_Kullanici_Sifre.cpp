@@ -9,7 +9,9 @@
 #include "app/Services.h"
 #include "app/Users.h"
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/KeyNavigation.h"
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QApplication>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -446,22 +449,27 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
             return false;
     }
     const QList<KullaniciSatiri> rows = rowsForSave(ad, ozet, ticks);
-    bool yazildi = false;
-    const bool ok = core::KomutCalistir(QStringLiteral("yetkileri_yaz"),
+    KullaniciKayitSonucu sonuc = KullaniciKayitSonucu::AdKayitli;
+    const bool ok = core::KayitCalistir(QStringLiteral("yetkileri_yaz"), QFileInfo(core::SabitDbYolu()).fileName(),
                                         [&] {
                                             // The rights read for this user: the save asks before it
                                             // writes over what another program stored since.
                                             const bool okundu = !eskiAd.isEmpty() && yuklenenAd_ == eskiAd;
-                                            yazildi = store().kullaniciKaydet(eskiAd, ad, rows,
-                                                                              okundu ? &yuklenenHaklar_ : nullptr);
-                                        });
+                                            sonuc = store().kullaniciyiKaydet(eskiAd, ad, rows,
+                                                                              okundu ? &yuklenenHaklar_ : nullptr,
+                                                                              core::SoruKutusu(this));
+                                        }, this);
     if (!ok)
         return false;   // the edits stay on screen
-    if (!yazildi) {
-        // Another program stored a user of this name after the list was read.
-        sys::prompter().message({userExistsText(), windowTitle(),
-                                 sys::vbExclamation, this});
-        return false;
+    if (sonuc != KullaniciKayitSonucu::Kaydedildi) {
+        // Another program stored a user of this name after the list was
+        // read, deleted the user shown, or kept changing his rows.
+        const QString kim = QStringLiteral("'%1' kullanıcısı").arg(eskiAd.isEmpty() ? ad : eskiAd);
+        const QString metin = sonuc == KullaniciKayitSonucu::Gitmis          ? core::GitmisKayitMesaji(kim)
+                              : sonuc == KullaniciKayitSonucu::TekrarDegisti ? core::TekrarDegistiMesaji()
+                                                                             : userExistsText();
+        sys::prompter().message({metin, windowTitle(), sys::vbExclamation, this});
+        return false;   // the edits stay on screen
     }
     yukleniyor_ = true;
     adItem->setText(ad);

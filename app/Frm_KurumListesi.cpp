@@ -5,7 +5,9 @@
 #include "app/Shortcuts.h"
 #include "app/Users.h"
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
+#include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "platform/forms/Dialog.h"
 #include "platform/ini/IniFile.h"
@@ -192,9 +194,20 @@ bool Frm_KurumListesi::kaydet()
     if (!ilkKurum && !core::YazmaYetkisiniSor(QString::fromUtf16(kUsersNodeKey), this))
         return false;
     QList<Kurum> kaydedilen;
-    if (!core::KomutCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"),
-                             [&] { kaydedilen = store().kurumlariKaydet(kayit); }))
+    if (!core::KayitCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), QFileInfo(core::SabitDbYolu()).fileName(),
+                             [&] { kaydedilen = store().kurumlariKaydet(kayit); }, this))
+        return false;   // the edits stay on screen
+    if (kaydedilen.size() != kayit.size()) {
+        // An institution another program deleted meanwhile is not added
+        // back: the list shows what is stored now.
+        sys::prompter().message({QStringLiteral("Listedeki kurumlardan biri, liste açıldıktan sonra başka bir yerden "
+                                                "silinmiş; geri eklenmedi. Liste yenilendi."),
+                                 windowTitle(), sys::vbExclamation, this});
+        yuklenen_ = store().kurumlar();
+        liste_.yukle(yuklenen_);
+        gridiDoldur();
         return false;
+    }
     // A new row may have been stored under another code than the one shown:
     // the list and the choice follow the stored code.
     liste_.kaydedildi(kaydedilen);

@@ -31,7 +31,7 @@ QList<Kurum> KurumListesi::kaydedilecekler() const
     for (const Kurum& k : rows_) {
         const QString ad = k.Kurum_Adi.trimmed().left(100);
         if (!ad.isEmpty())
-            out.append({k.Kurum_Kodu, ad, k.yeni});
+            out.append({k.Kurum_Kodu, ad, k.yeni, k.okunan});
     }
     return out;
 }
@@ -46,6 +46,7 @@ void KurumListesi::kaydedildi(const QList<Kurum>& kaydedilen)
             break;
         k.Kurum_Kodu = kaydedilen.at(i++).Kurum_Kodu;
         k.yeni = false;
+        k.okunan = true;
     }
 }
 

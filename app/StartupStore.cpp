@@ -78,6 +78,15 @@ bool MemoryStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& a
     return true;
 }
 
+KullaniciKayitSonucu MemoryStartupStore::kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+                                                           const QList<KullaniciSatiri>& satirlar,
+                                                           const QList<KullaniciSatiri>* yuklenen,
+                                                           const core::DegisiklikSorucu&)
+{
+    return kullaniciKaydet(eskiAd, ad, satirlar, yuklenen) ? KullaniciKayitSonucu::Kaydedildi
+                                                           : KullaniciKayitSonucu::AdKayitli;
+}
+
 bool MemoryStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar)
 {
     if (kullaniciVarmi())
@@ -103,6 +112,8 @@ QList<Kurum> MemoryStartupStore::kurumlar()
 {
     QList<Kurum> k = institutions;
     std::sort(k.begin(), k.end(), [](const Kurum& a, const Kurum& b) { return a.Kurum_Kodu < b.Kurum_Kodu; });
+    for (Kurum& x : k)
+        x.okunan = true;
     return k;
 }
 
@@ -122,6 +133,8 @@ QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
         k.yeni = false;
         if (it != institutions.end())
             it->Kurum_Adi = k.Kurum_Adi;
+        else if (k.okunan)
+            continue;   // deleted meanwhile: not added back
         else
             institutions << k;
         kaydedilen << k;

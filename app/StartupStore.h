@@ -5,6 +5,7 @@
 // the db layer, the memory one serves tests.
 
 #include "app/Users.h"
+#include "core/KayitPlani.h"
 
 #include <QList>
 #include <QString>
@@ -18,6 +19,17 @@ struct Kurum {
     // Added in this list, not read from the table: its code is only the one
     // proposed, and gives way when another program took that code meanwhile.
     bool yeni = false;
+    // Read from the table: when another program deleted it meanwhile, a
+    // save does not add it back.
+    bool okunan = false;
+};
+
+// How a user's save ended.
+enum class KullaniciKayitSonucu {
+    Kaydedildi,
+    AdKayitli,      // the name is another stored user's (maybe stored meanwhile): nothing written
+    Gitmis,         // the user read was deleted by another program meanwhile: nothing written, never added back
+    TekrarDegisti,  // the rows kept changing while the save compared: nothing written
 };
 
 struct KullaniciOzeti {
@@ -50,6 +62,14 @@ public:
     [[nodiscard]] virtual bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                                const QList<KullaniciSatiri>& satirlar,
                                                const QList<KullaniciSatiri>* yuklenen = nullptr) = 0;
+    // The same save, saying how it ended: the rows read are compared and
+    // asked about (through `sor`) with no transaction open, then written in
+    // one short transaction while they are as compared; a user another
+    // program deleted since the rows were read is never added back.
+    [[nodiscard]] virtual KullaniciKayitSonucu kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+                                                                 const QList<KullaniciSatiri>& satirlar,
+                                                                 const QList<KullaniciSatiri>* yuklenen,
+                                                                 const core::DegisiklikSorucu& sor) = 0;
     // The first user of a fresh installation: decided and written in one
     // write transaction, so that of several programs signing in for the
     // first time at once only one stores its user. False, and nothing
@@ -65,8 +85,9 @@ public:
     // One transaction. A new row whose code another program stored
     // meanwhile under another name gets the next free code, so that two
     // institutions never share one code (and one data folder); a new row
-    // meeting its own name under its code is that stored row. Returns the
-    // rows with the codes they were stored under.
+    // meeting its own name under its code is that stored row; a row read
+    // that another program deleted meanwhile is not added back. Returns the
+    // rows with the codes they were stored under (without the deleted ones).
     virtual QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar) = 0;
 };
 
@@ -81,6 +102,10 @@ public:
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                        const QList<KullaniciSatiri>& satirlar,
                                        const QList<KullaniciSatiri>* yuklenen = nullptr) override;
+    [[nodiscard]] KullaniciKayitSonucu kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+                                                         const QList<KullaniciSatiri>& satirlar,
+                                                         const QList<KullaniciSatiri>* yuklenen,
+                                                         const core::DegisiklikSorucu& sor) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
     void kullaniciSil(const QString& ad) override;
     QStringList yazmaYetkilileri(const QString& key) override;

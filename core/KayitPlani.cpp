@@ -1,7 +1,11 @@
 #include "core/KayitPlani.h"
 
+#include "core/Hata.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/sys/Prompter.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -32,10 +36,7 @@ bool KayitliSatir(db::Database& v, const YuklenenDegerler& y, const db::Params& 
     satir.clear();
     if (rs.eof())
         return false;
-    const int n = rs.fieldCount();
-    satir.reserve(n);
-    for (int c = 0; c < n; ++c)
-        satir.insert(rs.fieldInfo(c).name.toLower(), rs.fields(c).value());
+    satir = KucukAdlaSatir(rs);
     return true;
 }
 
@@ -71,6 +72,50 @@ QString EklenmisKayitMesaji(const QString& ad)
         .arg(kim);
 }
 
+bool MesgulMu(const db::Error& hata)
+{
+    return hata.number() == db::err::RecordLocked || hata.number() == db::err::OpenedExclusively;
+}
+
+QString MesgulMesaji(const QString& dosya)
+{
+    return QStringLiteral("%1 dosyası şu anda başka bir yerden kullanıldığı için kayıt yapılamadı; girdikleriniz "
+                          "ekranda duruyor, biraz sonra yeniden kaydedin.")
+        .arg(dosya.isEmpty() ? QStringLiteral("Veri") : dosya);
+}
+
+QString MesgulMesaji(const db::Database& v)
+{
+    return MesgulMesaji(QFileInfo(v.path()).fileName());
+}
+
+bool MesgulseSoyle(const db::Error& hata, const QString& dosya, QObject* sahip)
+{
+    if (!MesgulMu(hata))
+        return false;
+    sys::msgBox(MesgulMesaji(dosya), sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dosya Kullanımda"), sahip);
+    return true;
+}
+
+bool KayitCalistir(const QString& etiket, const QString& dosya, const std::function<void()>& kaydet, QObject* sahip)
+{
+    return KomutCalistir(etiket, [&] {
+        try {
+            kaydet();
+        } catch (const db::Error& e) {
+            if (!MesgulseSoyle(e, dosya, sahip))
+                throw;
+            throw IslemIptal(etiket, e.number(), e.description());
+        }
+    });
+}
+
+QString TekrarDegistiMesaji()
+{
+    return QStringLiteral("Kayıt, kaydedilirken başka bir yerden tekrar tekrar değiştirildi; hiçbir şey "
+                          "yazılmadı.\nEkrandaki değerler duruyor; biraz sonra yeniden kaydedin.");
+}
+
 QString KayitSonucu::mesaj(const KayitPlani& plan) const
 {
     const QString ad = kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString();
@@ -80,8 +125,7 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
     case Eklenmis:
         return EklenmisKayitMesaji(ad);
     case TekrarDegisti:
-        return QStringLiteral("Kayıt, kaydedilirken başka bir yerden tekrar tekrar değiştirildi; hiçbir şey "
-                              "yazılmadı.\nEkrandaki değerler duruyor; biraz sonra yeniden kaydedin.");
+        return TekrarDegistiMesaji();
     case Kaydedildi:
     case Degismedi:
         break;

@@ -32,7 +32,7 @@
 #include <QString>
 #include <functional>
 
-namespace db { class Database; }
+namespace db { class Database; class Error; }
 
 namespace core {
 
@@ -88,6 +88,25 @@ struct KayitSonucu {
 // `arsive`: the other copy moved it to the archive rather than deleting it.
 QString GitmisKayitMesaji(const QString& ad, bool arsive = false);
 QString EklenmisKayitMesaji(const QString& ad);
+// The sentence of a save whose rows kept changing while it compared.
+QString TekrarDegistiMesaji();
+
+// A save refused because another copy holds the file (its write lock held
+// past the wait, or the file kept for sole use during a restore): nothing
+// was written and the same save may go through a moment later.
+bool MesgulMu(const db::Error& hata);
+// The one sentence of that refusal, naming the file ("KONAKLIK.MDB").
+QString MesgulMesaji(const QString& dosya);
+QString MesgulMesaji(const db::Database& v);
+// Shows the sentence (one box, "Tamam" only) when `hata` is such a refusal,
+// and answers whether it did; the screen then keeps what the clerk typed,
+// still marked changed. Other errors are the caller's to report.
+bool MesgulseSoyle(const db::Error& hata, const QString& dosya, QObject* sahip = nullptr);
+// Runs a screen's save as KomutCalistir runs a command, except that a save
+// refused because `dosya` is busy says so with MesgulseSoyle instead of the
+// error box. True when the save ran to its end.
+bool KayitCalistir(const QString& etiket, const QString& dosya, const std::function<void()>& kaydet,
+                   QObject* sahip = nullptr);
 
 class KayitPlani {
 public:

@@ -1,7 +1,29 @@
 #include "core/MetinIslemleri.h"
 
+#include "platform/db/Value.h"
+
 
 namespace core {
+
+QString Metin(const db::Value& deger)
+{
+    return deger.asString().trimmed();
+}
+
+qint64 SayiOku(const QString& metin, bool* gecerli)
+{
+    const QString t = metin.trimmed();
+    bool ok = true;
+    qint64 n = 0;
+    if (!t.isEmpty()) {
+        for (QChar c : t)
+            if (!c.isDigit() || c.unicode() > 127) ok = false;
+        if (ok) n = t.toLongLong(&ok);
+    }
+    if (gecerli) *gecerli = ok;
+    return ok ? n : 0;
+}
+
 
 QStringList MetinBol(const QString& metin, const QString& ayirac)
 {

@@ -4,7 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+namespace db { class Value; }
+
 namespace core {
+
+// The trimmed text of a database value ("" for Null).
+QString Metin(const db::Value& deger);
+// A whole number typed into a digits cell or box: "" → 0; only digits count
+// (`gecerli` false for anything else, which then reads 0).
+qint64 SayiOku(const QString& metin, bool* gecerli = nullptr);
 
 // Splits at the delimiter (exact, case-sensitive). n delimiters give n + 1
 // parts; side-by-side delimiters give an empty part. A text without the

@@ -5,6 +5,8 @@
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
+#include <vector>
+
 namespace core {
 
 namespace {
@@ -29,7 +31,68 @@ QString Tirnakla(const QString& metin)
     return metin.isEmpty() ? QStringLiteral("(boş)") : QStringLiteral("\"%1\"").arg(metin);
 }
 
+// The shapes whose names were lowered last: the names as the recordset
+// gives them (kept, so that their text cannot be freed and its address
+// reused by another name) and lowered.
+struct KolonAdlari {
+    QStringList asil;
+    QStringList kucuk;
+};
+constexpr int kEnFazlaSekil = 32;
+
+bool AyniAdlar(const db::Recordset& rs, const QStringList& asil)
+{
+    const int n = rs.fieldCount();
+    if (n != asil.size())
+        return false;
+    for (int c = 0; c < n; ++c) {
+        const QString& ad = rs.fieldInfo(c).name;
+        const QString& o = asil.at(c);
+        // The same text of the same shape: no comparing of characters.
+        if (ad.constData() == o.constData() && ad.size() == o.size())
+            continue;
+        if (ad != o)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+const QStringList& KucukKolonAdlari(const db::Recordset& rs)
+{
+    thread_local std::vector<KolonAdlari> sekiller;
+    for (size_t i = 0; i < sekiller.size(); ++i) {
+        if (!AyniAdlar(rs, sekiller[i].asil))
+            continue;
+        if (i > 0)   // the one found first next time
+            std::swap(sekiller[i], sekiller[0]);
+        return sekiller[0].kucuk;
+    }
+    KolonAdlari yeni;
+    const int n = rs.fieldCount();
+    yeni.asil.reserve(n);
+    yeni.kucuk.reserve(n);
+    for (int c = 0; c < n; ++c) {
+        const QString& ad = rs.fieldInfo(c).name;
+        yeni.asil << ad;
+        yeni.kucuk << ad.toLower();
+    }
+    if (int(sekiller.size()) >= kEnFazlaSekil)
+        sekiller.pop_back();
+    sekiller.insert(sekiller.begin(), std::move(yeni));
+    return sekiller[0].kucuk;
+}
+
+QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs)
+{
+    const QStringList& adlar = KucukKolonAdlari(rs);
+    QHash<QString, db::Value> satir;
+    satir.reserve(adlar.size());
+    for (int c = 0; c < adlar.size(); ++c)
+        satir.insert(adlar.at(c), rs.fields(c).value());
+    return satir;
+}
 
 bool AyniGorunen(const db::Value& a, const db::Value& b)
 {
@@ -119,19 +182,31 @@ bool YuklenenDegerler::oku(db::Database& v, const db::Params& anahtar)
 
 void YuklenenDegerler::hatirla(const db::Params& anahtar, const db::Recordset& rs)
 {
-    QHash<QString, db::Value> degerler;
-    for (int i = 0; i < rs.fieldCount(); ++i)
-        degerler.insert(rs.fieldInfo(i).name, rs.fields(i).value());
-    hatirla(anahtar, degerler);
+    kucukAdlarlaHatirla(anahtar, KucukAdlaSatir(rs));
 }
 
 void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler)
 {
-    Kayit k{anahtar, {}};
+    // Names already lower-case (a row read by KucukAdlaSatir) are kept as
+    // they are: no new hash.
+    bool kucuk = true;
+    for (auto it = degerler.cbegin(); it != degerler.cend() && kucuk; ++it)
+        kucuk = it.key().isLower();
+    if (kucuk) {
+        kucukAdlarlaHatirla(anahtar, degerler);
+        return;
+    }
+    QHash<QString, db::Value> d;
+    d.reserve(degerler.size());
     for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
-        k.degerler.insert(it.key().toLower(), it.value());
+        d.insert(it.key().toLower(), it.value());
+    kucukAdlarlaHatirla(anahtar, std::move(d));
+}
+
+void YuklenenDegerler::kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler)
+{
     unut(anahtar);
-    kayitlar_[imza(anahtar)].append(std::move(k));
+    kayitlar_[imza(anahtar)].append(Kayit{anahtar, std::move(degerler)});
 }
 
 void YuklenenDegerler::unut(const db::Params& anahtar)
@@ -163,9 +238,7 @@ QList<int> YuklenenDegerler::degisenler(db::Database& v, const db::Params& anaht
         anahtar);
     if (rs.eof())
         return {};
-    QHash<QString, db::Value> kayitli;
-    for (int c = 0; c < rs.fieldCount(); ++c)
-        kayitli.insert(rs.fieldInfo(c).name.toLower(), rs.fields(c).value());
+    const QHash<QString, db::Value> kayitli = KucukAdlaSatir(rs);
 
     const auto metin = [&](const QString& sutun, const db::Value& d) {
         return gorunum ? gorunum(sutun, d) : VarsayilanGorunum(d);

@@ -68,6 +68,13 @@ bool AyniKayitliDeger(const db::Value& a, const db::Value& b);
 // in blanks at their ends (a box shows neither).
 bool AyniGorunen(const db::Value& a, const db::Value& b);
 
+// The lower-cased names of a recordset's columns: the keys of loaded
+// values. A re-read of the same query (the same result shape) finds them
+// made already, instead of lower-casing every name at every read.
+const QStringList& KucukKolonAdlari(const db::Recordset& rs);
+// The current row of `rs`: lower-cased column name → value.
+QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs);
+
 class YuklenenDegerler {
 public:
     YuklenenDegerler(QString tablo, QStringList anahtarKolonlari);
@@ -124,6 +131,7 @@ private:
     // Turkish way, numbers and dates by value): records are found by it in
     // constant time, and told apart by AyniAnahtar within it.
     static QString imza(const db::Params& anahtar);
+    void kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler);
     const Kayit* bul(const db::Params& anahtar) const;
     QString tablo_;
     QStringList anahtarKolonlari_;

@@ -127,34 +127,48 @@ bool GorevliVar(db::Database& v, qint64 sicilNo)
     return !v.scalar(QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_Sicil_No=?"), {sicilNo}).isNull();
 }
 
-GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, const core::YuklenenDegerler* yuklenen)
+GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, core::YuklenenDegerler* yuklenen,
+                                 const core::DegisiklikSorucu& sor)
 {
-    db::Transaction tx(v);
     if (!GorevYeriVar(v, k.gorevYeri))
         return GorevliKayitSonucu::YerYok;
-    const db::Params degerler = {k.adi, k.soyadi, k.gorevi, k.gorevYeri, k.adres, k.il, k.ilce,
-                                 k.evTel, k.cepTel, k.email, k.sicilNo};
-    if (GorevliVar(v, k.sicilNo)) {
-        // What the user changed is written, after a question about a value
-        // another copy stored since the screen read the person.
-        QList<core::YazilacakAlan> alanlar{{QStringLiteral("G_Adi"), k.adi, QStringLiteral("Görevli Adı")},
-                                           {QStringLiteral("G_Soyadi"), k.soyadi, QStringLiteral("Görevli Soyadı")},
-                                           {QStringLiteral("G_Gorevi"), k.gorevi, QStringLiteral("Görevli Görevi")},
-                                           {QStringLiteral("G_GorevYeri"), k.gorevYeri, QStringLiteral("Görev Yeri No")},
-                                           {QStringLiteral("G_Ev_Adres_1"), k.adres, QStringLiteral("Ev Adresi")},
-                                           {QStringLiteral("G_IL"), k.il, QStringLiteral("İl")},
-                                           {QStringLiteral("G_Ilce"), k.ilce, QStringLiteral("İlçe")},
-                                           {QStringLiteral("G_Ev_Tel"), k.evTel, QStringLiteral("Ev Telefon No")},
-                                           {QStringLiteral("G_Cep_Tel"), k.cepTel, QStringLiteral("Cep Telefon No")},
-                                           {QStringLiteral("G_EMail"), k.email, QStringLiteral("EMail Adresi")}};
-        const core::YuklenenDegerler hicbiri = YuklenenGorevli();
-        (yuklenen ? *yuklenen : hicbiri).yaz(v, {k.sicilNo}, alanlar);
-    } else
-        v.execute(QStringLiteral("INSERT INTO Gorevli (G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, G_Ev_Adres_1, G_IL, "
-                                 "G_Ilce, G_Ev_Tel, G_Cep_Tel, G_EMail, G_Sicil_No) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
-                  degerler, db::FailOnError);
-    tx.commit();
+    QList<core::YazilacakAlan> alanlar{{QStringLiteral("G_Adi"), k.adi, QStringLiteral("Görevli Adı")},
+                                       {QStringLiteral("G_Soyadi"), k.soyadi, QStringLiteral("Görevli Soyadı")},
+                                       {QStringLiteral("G_Gorevi"), k.gorevi, QStringLiteral("Görevli Görevi")},
+                                       {QStringLiteral("G_GorevYeri"), k.gorevYeri, QStringLiteral("Görev Yeri No")},
+                                       {QStringLiteral("G_Ev_Adres_1"), k.adres, QStringLiteral("Ev Adresi")},
+                                       {QStringLiteral("G_IL"), k.il, QStringLiteral("İl")},
+                                       {QStringLiteral("G_Ilce"), k.ilce, QStringLiteral("İlçe")},
+                                       {QStringLiteral("G_Ev_Tel"), k.evTel, QStringLiteral("Ev Telefon No")},
+                                       {QStringLiteral("G_Cep_Tel"), k.cepTel, QStringLiteral("Cep Telefon No")},
+                                       {QStringLiteral("G_EMail"), k.email, QStringLiteral("EMail Adresi")}};
+    core::YuklenenDegerler yerel = YuklenenGorevli();
+    const bool duzenle = yuklenen ? yuklenen->iceriyor({k.sicilNo}) : GorevliVar(v, k.sicilNo);
+    core::KayitPlani plan;
+    plan.ekle({yuklenen ? yuklenen : &yerel, {k.sicilNo}, alanlar,
+               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
+               QStringLiteral("%1 sicil numaralı görevli").arg(k.sicilNo)});
+    switch (plan.kaydet(v, sor).tur) {
+    case core::KayitSonucu::Gitmis: return GorevliKayitSonucu::Gitmis;
+    case core::KayitSonucu::Eklenmis: return GorevliKayitSonucu::Eklenmis;
+    case core::KayitSonucu::TekrarDegisti: return GorevliKayitSonucu::TekrarDegisti;
+    case core::KayitSonucu::Kaydedildi:
+    case core::KayitSonucu::Degismedi: break;
+    }
     return GorevliKayitSonucu::Kaydedildi;
+}
+
+QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo)
+{
+    const QString ad = QStringLiteral("%1 sicil numaralı görevli").arg(sicilNo);
+    switch (sonuc) {
+    case GorevliKayitSonucu::Gitmis: return core::GitmisKayitMesaji(ad);
+    case GorevliKayitSonucu::Eklenmis: return core::EklenmisKayitMesaji(ad);
+    case GorevliKayitSonucu::TekrarDegisti: return core::TekrarDegistiMesaji();
+    case GorevliKayitSonucu::YerYok: return kYerKayitliDegilMetni.toString();
+    case GorevliKayitSonucu::Kaydedildi: break;
+    }
+    return {};
 }
 
 int GorevliSil(db::Database& v, qint64 sicilNo)

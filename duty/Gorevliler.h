@@ -6,6 +6,7 @@
 // save of new people. Every function works on the handle it is given (the
 // screens give KONAKLIK.MDB, whatever the archive mode).
 
+#include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
@@ -80,15 +81,28 @@ inline constexpr QStringView kYerKayitliDegilMetni =
     u" Görevlinin Gorev Yeri Bilgisini kayıtlı olan görev yerlerinden seçiniz.\r\n"
     u" Geçersiz İşlem!";
 
-enum class GorevliKayitSonucu { Kaydedildi, YerYok };
+enum class GorevliKayitSonucu {
+    Kaydedildi,
+    YerYok,
+    Gitmis,         // the person shown was deleted by another copy: nothing written, never added back
+    Eklenmis,       // the new person's number was stored by another copy meanwhile: never written over
+    TekrarDegisti,  // the row kept changing while the save compared: nothing written
+};
 
 // Stores the person: the row of the number is changed, or added when the
 // number is not stored. Refused (nothing written) when the duty place is
 // not stored. The address is written as given (the caller joins the lines).
-// With the row the screen loaded, a stored person gets only the fields
-// changed since, after a question about any another copy stored meanwhile.
+// With the rows the screen loaded, the person of a loaded number is edited:
+// only the fields changed since are written, after a question (through
+// `sor`, no transaction open) about any another copy stored meanwhile; a
+// person deleted meanwhile is never added back. A number the screen did not
+// load is a new person: added, never written over one another copy stored
+// meanwhile. Without `yuklenen` the stored row decides.
 GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit,
-                                 const core::YuklenenDegerler* yuklenen = nullptr);
+                                 core::YuklenenDegerler* yuklenen = nullptr,
+                                 const core::DegisiklikSorucu& sor = core::SoruKutusu());
+// The message of a refused save's result ("" for the others).
+QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo);
 
 // Deletes the person and the person's staff duties (GR_Turu 'G'), in one
 // transaction; a student's duty under the same number stays. Returns the

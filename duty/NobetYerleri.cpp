@@ -120,61 +120,92 @@ std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok)
     return n;
 }
 
-Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, const core::YuklenenDegerler* yuklenen)
+Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen,
+                      const core::DegisiklikSorucu& sor)
 {
     if (yer.no < 1 || yer.no > 2147483647)
         return {false, QStringLiteral(" Görev yerinin numarası, bina, kat, oda bilgilerini boş geçemezsiniz.!")};
     if (yer.bina.trimmed().isEmpty() || yer.kat.trimmed().isEmpty() || yer.oda.trimmed().isEmpty())
         return {false, QStringLiteral(" Görev yerinin bina, kat, oda bilgilerini boş geçemezsiniz.!")};
-    db::Transaction tx(v);
+    const QString kullaniliyor =
+        QStringLiteral(" Görev yeri numarası kullanılmaktadır. Aynı numarayı tekrar kullanamazsınız.");
     // A place the screen did not read (another copy stored it since) is not
     // written over; one it read gets what the user changed, after a question
     // about a value another copy stored meanwhile.
-    if (yuklenen && !yuklenen->iceriyor({yer.no})
-        && v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yer.no}).asInt() > 0)
-        return {false, QStringLiteral(" Görev yeri numarası kullanılmaktadır. Aynı numarayı tekrar kullanamazsınız.")};
-    const core::YuklenenDegerler hicbiri = YuklenenGorevYerleri();
-    (yuklenen ? *yuklenen : hicbiri)
-        .yaz(v, {yer.no},
-             {{QStringLiteral("GY_Adi"), yer.adi.trimmed(), QStringLiteral("Görev Yeri Adı")},
-              {QStringLiteral("GY_Bina_No"), yer.bina.trimmed(), QStringLiteral("Bina")},
-              {QStringLiteral("GY_Kat_No"), yer.kat.trimmed(), QStringLiteral("Kat")},
-              {QStringLiteral("GY_Oda_No"), yer.oda.trimmed(), QStringLiteral("Oda")}});
-    tx.commit();
+    const bool kayitli = v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yer.no}).asInt() > 0;
+    const bool duzenle = yuklenen ? yuklenen->iceriyor({yer.no}) : kayitli;
+    if (!duzenle && kayitli)
+        return {false, kullaniliyor};
+    core::YuklenenDegerler yerel = YuklenenGorevYerleri();
+    const QString ad = QStringLiteral("%1 numaralı görev yeri").arg(yer.no);
+    core::KayitPlani plan;
+    plan.ekle({yuklenen ? yuklenen : &yerel, {yer.no},
+               {{QStringLiteral("GY_Adi"), yer.adi.trimmed(), QStringLiteral("Görev Yeri Adı")},
+                {QStringLiteral("GY_Bina_No"), yer.bina.trimmed(), QStringLiteral("Bina")},
+                {QStringLiteral("GY_Kat_No"), yer.kat.trimmed(), QStringLiteral("Kat")},
+                {QStringLiteral("GY_Oda_No"), yer.oda.trimmed(), QStringLiteral("Oda")}},
+               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, ad});
+    switch (plan.kaydet(v, sor).tur) {
+    case core::KayitSonucu::Gitmis: return {false, core::GitmisKayitMesaji(ad)};
+    case core::KayitSonucu::Eklenmis: return {false, kullaniliyor};
+    case core::KayitSonucu::TekrarDegisti: return {false, core::TekrarDegistiMesaji()};
+    case core::KayitSonucu::Kaydedildi:
+    case core::KayitSonucu::Degismedi: break;
+    }
     return {true, {}};
 }
 
 Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
-                        const core::YuklenenDegerler* yuklenen)
+                        const core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
     if (yeni.no < 1 || yeni.bina.trimmed().isEmpty() || yeni.kat.trimmed().isEmpty() || yeni.oda.trimmed().isEmpty())
         return {false, QStringLiteral(" Girmiş olduğunuz bilgiler eksik. Bilgileriniz kontrol ediniz.")};
-    db::Transaction tx(v);
-    if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeni.no}).asInt() > 0)
-        return {false, QStringLiteral(" Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır. ")};
-    QString sql = QStringLiteral("UPDATE GorevYeri SET GY_No=?, GY_Bina_No=?, GY_Kat_No=?, GY_Oda_No=?");
-    db::Params p{yeni.no, yeni.bina.trimmed(), yeni.kat.trimmed(), yeni.oda.trimmed()};
-    // An empty new name keeps the old one; a new one goes over a name
-    // another copy stored since the screen read it only when the user says so.
-    QList<core::YazilacakAlan> ad{{QStringLiteral("GY_Adi"), yeni.adi.trimmed(), QStringLiteral("Görev Yeri Adı")}};
-    if (yuklenen && !yeni.adi.trimmed().isEmpty())
-        yuklenen->ayikla(v, {eski.no}, ad);
-    if (!yeni.adi.trimmed().isEmpty() && !ad.isEmpty()) {
-        sql += QStringLiteral(", GY_Adi=?");
-        p.push_back(yeni.adi.trimmed());
+    const QString adSql = QStringLiteral("SELECT GY_Adi FROM GorevYeri WHERE GY_No=?");
+    for (int tur = 0; tur < 5; ++tur) {
+        // An empty new name keeps the old one; a new one goes over a name
+        // another copy stored since the screen read it only when the user
+        // says so, asked with no transaction open.
+        QList<core::YazilacakAlan> ad{{QStringLiteral("GY_Adi"), yeni.adi.trimmed(), QStringLiteral("Görev Yeri Adı")}};
+        if (yeni.adi.trimmed().isEmpty())
+            ad.clear();
+        db::Value beklenen;
+        if (yuklenen && !ad.isEmpty()) {
+            yuklenen->degismeyenleriCikar({eski.no}, ad);
+            QList<core::DegisenAlan> sorulacak;
+            {
+                db::Transaction okuma(v, db::Transaction::Read);
+                yuklenen->degisenler(v, {eski.no}, ad, {}, sorulacak);
+                beklenen = v.scalar(adSql, {eski.no});
+                okuma.commit();
+            }
+            if (!sorulacak.isEmpty() && !(sor && sor(sorulacak)))
+                ad.clear();
+        }
+        db::Transaction tx(v);
+        if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeni.no}).asInt() > 0)
+            return {false, QStringLiteral(" Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır. ")};
+        if (yuklenen && !ad.isEmpty() && !core::AyniKayitliDeger(v.scalar(adSql, {eski.no}), beklenen))
+            continue;   // the name changed again since it was compared: compare (and ask) again
+        QString sql = QStringLiteral("UPDATE GorevYeri SET GY_No=?, GY_Bina_No=?, GY_Kat_No=?, GY_Oda_No=?");
+        db::Params p{yeni.no, yeni.bina.trimmed(), yeni.kat.trimmed(), yeni.oda.trimmed()};
+        if (!ad.isEmpty()) {
+            sql += QStringLiteral(", GY_Adi=?");
+            p.push_back(yeni.adi.trimmed());
+        }
+        sql += QStringLiteral(" WHERE GY_No=? AND GY_Bina_No=? AND GY_Kat_No=? AND GY_Oda_No=?");
+        p.insert(p.end(), {eski.no, eski.bina.trimmed(), eski.kat.trimmed(), eski.oda.trimmed()});
+        if (v.execute(sql, p, db::FailOnError) == 0)
+            return {false, QString::number(eski.no) +
+                               QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.")};
+        // The slots and staff follow the place to its new number.
+        v.execute(QStringLiteral("UPDATE NobetZaman SET NB_Yeri_No=? WHERE NB_Yeri_No=?"), {yeni.no, eski.no},
+                  db::FailOnError);
+        v.execute(QStringLiteral("UPDATE Gorevli SET G_GorevYeri=? WHERE G_GorevYeri=?"), {yeni.no, eski.no},
+                  db::FailOnError);
+        tx.commit();
+        return {true, {}};
     }
-    sql += QStringLiteral(" WHERE GY_No=? AND GY_Bina_No=? AND GY_Kat_No=? AND GY_Oda_No=?");
-    p.insert(p.end(), {eski.no, eski.bina.trimmed(), eski.kat.trimmed(), eski.oda.trimmed()});
-    if (v.execute(sql, p, db::FailOnError) == 0)
-        return {false, QString::number(eski.no) +
-                           QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.")};
-    // The slots and staff follow the place to its new number.
-    v.execute(QStringLiteral("UPDATE NobetZaman SET NB_Yeri_No=? WHERE NB_Yeri_No=?"), {yeni.no, eski.no},
-              db::FailOnError);
-    v.execute(QStringLiteral("UPDATE Gorevli SET G_GorevYeri=? WHERE G_GorevYeri=?"), {yeni.no, eski.no},
-              db::FailOnError);
-    tx.commit();
-    return {true, {}};
+    return {false, core::TekrarDegistiMesaji()};
 }
 
 QString GorevYeriKullanimi(db::Database& v, qint64 no)

@@ -8,6 +8,7 @@
 // Every function works on the year file handed in (the screens pass
 // KONAKLIK.MDB, whatever the archive mode) and addresses columns by name.
 
+#include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
@@ -65,19 +66,25 @@ struct Sonuc {
 };
 
 // Adds the place, or rewrites the row of that number when one exists. With
-// the rows the screen read: a number stored since is refused, and a place
-// read gets only the fields changed, after a question about any value
-// another copy stored meanwhile.
-Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, const core::YuklenenDegerler* yuklenen = nullptr);
+// the rows the screen read: a number the screen did not read is a new place,
+// refused when stored (also by another copy meanwhile); a place read gets
+// only the fields changed, after a question (through `sor`, no transaction
+// open) about any value another copy stored meanwhile, and is never added
+// back when another copy deleted it.
+Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen = nullptr,
+                      const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 // The place change: the row found by the old number, building, floor and room
 // gets the new number and room, and the new name unless it is empty; the
 // slots (NB_Yeri_No) and staff (G_GorevYeri) naming the old number get the
 // new one, all in one transaction. Refused when the new number is taken or
 // the old row is gone. With the rows the screen read, a new name goes over
-// one another copy stored since only after a question.
+// one another copy stored since only after a question, asked through `sor`
+// before the change's transaction; a name changed again meanwhile is asked
+// about again.
 Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
-                        const core::YuklenenDegerler* yuklenen = nullptr);
+                        const core::YuklenenDegerler* yuklenen = nullptr,
+                        const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 // What keeps a place from being deleted: "" when nothing names it, else a
 // message naming the slots and staff that use it.

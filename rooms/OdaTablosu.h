@@ -8,6 +8,7 @@
 // Every function works on the database handle it is given, so a screen names
 // the file it works on (the normal year file or the archive).
 
+#include "core/MetinIslemleri.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -86,10 +87,9 @@ struct OgrenciYeri {
 };
 OgrenciYeri OgrenciYeriOku(db::Database& v, qint64 konaklikNo);
 
-// The trimmed text of a database value ("" for Null).
-QString Metin(const db::Value& deger);
-// A whole number typed into a digits cell or box: "" → 0; only digits count.
-qint64 SayiOku(const QString& metin, bool* gecerli = nullptr);
+// General text helpers, kept under their old names for the rooms' callers.
+using core::Metin;
+using core::SayiOku;
 // A number typed into an area cell: digits with one "." or ","; "" → 0.
 double OndalikOku(const QString& metin, bool* gecerli = nullptr);
 

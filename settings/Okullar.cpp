@@ -78,19 +78,11 @@ QStringList OkulDeposu::okulTurleri()
     return liste;
 }
 
-OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, const core::YuklenenDegerler* yuklenen)
+OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
+                                   const core::DegisiklikSorucu& sor)
 {
-    db::Transaction tx(db_);
-    db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM Okul WHERE Okul_No = ?"), {o.Okul_No});
-    OkulKayitSonucu sonuc = OkulKayitSonucu::Eklendi;
-    if (rs.eof()) {
-        rs.addNew();
-    } else if (yeniKayit) {
+    if (yeniKayit && db_.scalar(QStringLiteral("SELECT Count(*) FROM Okul WHERE Okul_No = ?"), {o.Okul_No}).asInt() > 0)
         return OkulKayitSonucu::NumaraKayitli;
-    } else {
-        rs.edit();
-        sonuc = OkulKayitSonucu::Guncellendi;
-    }
     // Stored as typed, without trimming. An edit writes what the user
     // changed, asking first about a value another copy stored since the load.
     QList<core::YazilacakAlan> alanlar{{QStringLiteral("Okul_Turu"), o.Okul_Turu, QStringLiteral("Okul Türü")},
@@ -99,15 +91,19 @@ OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, const core::Yu
                                        {QStringLiteral("Okul_Ilce"), o.Okul_Ilce, QStringLiteral("İlçesi")},
                                        {QStringLiteral("E_Posta"), o.E_Posta, QStringLiteral("E-Posta")},
                                        {QStringLiteral("Telefon"), o.Telefon, QStringLiteral("Telefon")}};
-    if (sonuc == OkulKayitSonucu::Guncellendi && yuklenen)
-        yuklenen->ayikla(db_, {o.Okul_No}, alanlar);
-    rs[u"Okul_No"] = o.Okul_No;
-    for (const core::YazilacakAlan& a : alanlar)
-        rs[a.sutun] = a.deger;
-    rs.update();
-    rs.close();
-    tx.commit();
-    return sonuc;
+    core::YuklenenDegerler yerel = yuklenenOkullar();
+    core::KayitPlani plan;
+    plan.ekle({yuklenen ? yuklenen : &yerel, {o.Okul_No}, alanlar,
+               yeniKayit ? core::PlanKaydi::Ekle : core::PlanKaydi::Duzenle, {},
+               QStringLiteral("%1 numaralı okul").arg(o.Okul_No)});
+    switch (plan.kaydet(db_, sor).tur) {
+    case core::KayitSonucu::Gitmis: return OkulKayitSonucu::Gitmis;
+    case core::KayitSonucu::Eklenmis: return OkulKayitSonucu::NumaraKayitli;
+    case core::KayitSonucu::TekrarDegisti: return OkulKayitSonucu::TekrarDegisti;
+    case core::KayitSonucu::Kaydedildi:
+    case core::KayitSonucu::Degismedi: break;
+    }
+    return yeniKayit ? OkulKayitSonucu::Eklendi : OkulKayitSonucu::Guncellendi;
 }
 
 OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)

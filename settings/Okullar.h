@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace db { class Database; }
-namespace core { class YuklenenDegerler; }
+#include "core/KayitPlani.h"
 
 namespace settings {
 
@@ -43,7 +43,13 @@ struct OkulKontrolSonucu {
 OkulKontrolSonucu OkulBilgisiKontrol(const QString& no, const QString& tur, const QString& adi,
                                      const QString& il, const QString& ilce);
 
-enum class OkulKayitSonucu { Eklendi, Guncellendi, NumaraKayitli };
+enum class OkulKayitSonucu {
+    Eklendi,
+    Guncellendi,
+    NumaraKayitli,  // a new school's number is stored (maybe by another copy meanwhile): nothing written
+    Gitmis,         // the school edited was deleted by another copy: nothing written, never added back
+    TekrarDegisti,  // the row kept changing while the save compared: nothing written
+};
 
 class OkulDeposu {
 public:
@@ -54,11 +60,13 @@ public:
     std::optional<Okul> okul(qint64 no, core::YuklenenDegerler* yuklenen = nullptr);
     static core::YuklenenDegerler yuklenenOkullar();
     QStringList okulTurleri();             // distinct kinds, ascending ("" for a school without one)
-    // New mode: a stored number is refused. Edit mode: the row is overwritten
-    // (or added again when it was deleted meanwhile). One transaction. With
-    // the values `okul` loaded, an edit writes only the fields changed since,
-    // asking before it writes over what another copy stored meanwhile.
-    OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit, const core::YuklenenDegerler* yuklenen = nullptr);
+    // New mode: a stored number is refused. Edit mode: the row's fields are
+    // written; a row deleted meanwhile is never added back. With the values
+    // `okul` loaded, an edit writes only the fields changed since, asking
+    // through `sor` (with no transaction open) before it writes over what
+    // another copy stored meanwhile; then one short transaction writes.
+    OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit, core::YuklenenDegerler* yuklenen = nullptr,
+                           const core::DegisiklikSorucu& sor = core::SoruKutusu());
     // Students and department rows that name the school.
     struct Kullanim { qint64 ogrenci = 0; qint64 bolum = 0; };
     Kullanim kullanim(qint64 no);

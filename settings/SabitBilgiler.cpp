@@ -93,20 +93,12 @@ QList<EtutSaati> SabitBilgilerDeposu::etutSaatleri(const QString& yil, core::Yuk
     return liste;
 }
 
-void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler,
-                                 const core::YuklenenDegerler* yuklenen,
-                                 const core::YuklenenDegerler* yuklenenEtutler)
+SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler,
+                                                           core::YuklenenDegerler* yuklenen,
+                                                           core::YuklenenDegerler* yuklenenEtutler,
+                                                           const core::DegisiklikSorucu& sor)
 {
     const QString yil = a.Sb_Yil.trimmed();
-    db::Transaction tx(db_);
-    db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil});
-    if (rs.eof()) {
-        rs.addNew();
-        rs[u"Sb_Yil"] = yil;
-    } else {
-        rs.edit();
-    }
-    const bool yeniSatir = rs.editMode() == db::EditMode::Add;
     QList<core::YazilacakAlan> alanlar{
         {QStringLiteral("Sb_OkulIsim"), a.Sb_OkulIsim.trimmed(), QStringLiteral("Kurum İsmi")},
         {QStringLiteral("Sb_Sehir"), a.Sb_Sehir.trimmed(), QStringLiteral("İl")},
@@ -131,6 +123,19 @@ void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler
     alanlar.append({QStringLiteral("SB_BARINERKEK"), a.barinErkek ? db::Value(*a.barinErkek) : db::Value(),
                     QStringLiteral("Fiziki Kapasite Erkek")});
     alanlar.append({QStringLiteral("SB_SerbestDolapAtama"), a.serbestDolap, QStringLiteral("Serbest Dolap Atama")});
+    // The row is edited when the screen loaded it (or, without loaded
+    // values, when it is stored), and added otherwise.
+    core::YuklenenDegerler yerelYil = SabitBilgilerDeposu::yuklenenYil();
+    core::YuklenenDegerler yerelEtut = SabitBilgilerDeposu::yuklenenEtutler();
+    core::YuklenenDegerler& yy = yuklenen ? *yuklenen : yerelYil;
+    core::YuklenenDegerler& ye = yuklenenEtutler ? *yuklenenEtutler : yerelEtut;
+    const bool duzenle = yuklenen ? yuklenen->iceriyor({yil})
+                                  : db_.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {yil})
+                                            .asInt() > 0;
+    core::KayitPlani plan;
+    plan.ekle({&yy, {yil}, alanlar, duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
+               QStringLiteral("%1 yılının sabit bilgileri").arg(yil)});
+
     // Periods of the same year as stored now.
     QSet<qint32> kullanilan;
     {
@@ -138,53 +143,74 @@ void SabitBilgilerDeposu::kaydet(const YilAyarlari& a, QList<EtutSaati>& etutler
         for (; !v.eof(); v.moveNext())
             kullanilan.insert(static_cast<qint32>(v.fields(0).asInt()));
     }
-    // A stored period on screen is written field by field, like the row:
-    // what the user left as loaded is not written, and a title or hour
-    // another copy stored since the screen read the year is asked about,
-    // once for the row and the periods together.
-    QList<QList<core::YazilacakAlan>> etutAlanlari(etutler.size());
-    core::DegisiklikSorusu soru;
-    // An edit writes what the user changed, asking first about a value
-    // another copy stored since the screen read the year.
-    if (!yeniSatir && yuklenen)
-        soru.ekle(*yuklenen, db_, {yil}, alanlar);
+    // A period the screen read, or one stored under its number, is written
+    // field by field, like the row: what the user left as loaded is not
+    // written, and a title or hour another copy stored since the screen
+    // read the year is asked about, once for the row and the periods
+    // together. A period read that another copy deleted is passed over.
+    QList<int> yeniler;
+    QHash<int, int> etutKaydi;   // plan record -> row of `etutler`
     for (int i = 0; i < etutler.size(); ++i) {
         const EtutSaati& e = etutler[i];
-        if (e.id <= 0 || !kullanilan.contains(e.id))
-            continue;
-        const QString sira = QString::number(i + 1);
-        etutAlanlari[i] = {{QStringLiteral("ETUT_BASLIK"), e.baslik.trimmed(), QStringLiteral("Etüt ") + sira},
-                           {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
-                                                                                + QStringLiteral(" Saati")}};
-        if (yuklenenEtutler)
-            soru.ekle(*yuklenenEtutler, db_, {yil, e.id}, etutAlanlari[i]);
-    }
-    soru.sor();
-    for (const core::YazilacakAlan& f : alanlar)
-        rs.fields(f.sutun) = f.deger;
-    rs.update();
-    rs.close();
-
-    for (int i = 0; i < etutler.size(); ++i) {
-        EtutSaati& e = etutler[i];
-        if (e.id > 0 && kullanilan.contains(e.id)) {
-            if (!etutAlanlari[i].isEmpty())
-                core::AlanlariYaz(db_, QStringLiteral("ETUTSAAT"), {QStringLiteral("ETUT_YIL"), QStringLiteral("ETUT_ID")},
-                                  {yil, e.id}, etutAlanlari[i]);
+        const bool okunan = e.id > 0 && ye.iceriyor({yil, e.id});
+        if (!okunan && (e.id <= 0 || !kullanilan.contains(e.id))) {
+            yeniler << i;
             continue;
         }
-        const QString baslik = e.baslik.trimmed();
-        const QString saat = e.saat.trimmed();
-        qint32 no = e.id > 0 ? e.id : i + 1;
-        while (kullanilan.contains(no))
-            ++no;
-        db_.execute(QStringLiteral("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
-                                   "VALUES (?, 1, ?, ?, ?)"),
-                    {no, yil, baslik, saat}, db::FailOnError);
-        kullanilan.insert(no);
-        e.id = no;
+        const QString sira = QString::number(i + 1);
+        core::PlanKaydi k{&ye, {yil, e.id},
+                          {{QStringLiteral("ETUT_BASLIK"), e.baslik.trimmed(), QStringLiteral("Etüt ") + sira},
+                           {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
+                                                                               + QStringLiteral(" Saati")}},
+                          core::PlanKaydi::Duzenle, {}, QStringLiteral("Etüt ") + sira};
+        k.atlanabilir = true;
+        etutKaydi.insert(plan.ekle(std::move(k)), i);
     }
-    tx.commit();
+    // New periods take their numbers at the write, among the rows stored then.
+    QList<std::pair<int, qint32>> verilen;
+    if (!yeniler.isEmpty()) {
+        plan.ekYazim([&](db::Database& v) {
+            verilen.clear();
+            QSet<qint32> dolu;
+            db::Recordset rs = v.query(QStringLiteral("SELECT ETUT_ID FROM ETUTSAAT WHERE ETUT_YIL=?"), {yil});
+            for (; !rs.eof(); rs.moveNext())
+                dolu.insert(static_cast<qint32>(rs.fields(0).asInt()));
+            for (const int i : yeniler) {
+                const EtutSaati& e = etutler[i];
+                qint32 no = e.id > 0 ? e.id : i + 1;
+                while (dolu.contains(no))
+                    ++no;
+                v.execute(QStringLiteral("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                                         "VALUES (?, 1, ?, ?, ?)"),
+                          {no, yil, e.baslik.trimmed(), e.saat.trimmed()}, db::FailOnError);
+                dolu.insert(no);
+                verilen.append({i, no});
+            }
+        });
+        plan.ekYazimHerZaman(true);
+    }
+    const core::KayitSonucu r = plan.kaydet(db_, sor);
+    if (!r.kaydedildi()) {
+        if (r.tur == core::KayitSonucu::Eklenmis)
+            return {false, QStringLiteral("%1 yılının sabit bilgileri, siz girerken başka bir yerden kaydedilmiş.\n"
+                                          "Girdikleriniz onların üzerine yazılmadı; ekrandaki değerler duruyor.")
+                               .arg(yil)};
+        return {false, r.mesaj(plan)};
+    }
+    for (const auto& [i, no] : verilen) {
+        etutler[i].id = no;
+        ye.oku(db_, {yil, no});
+    }
+    KayitSonucu sonuc;
+    if (!r.atlananlar.isEmpty()) {
+        QStringList adlar;
+        for (const int k : r.atlananlar)
+            adlar << plan.kayit(k).ad;
+        sonuc.mesaj = QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
+                                     "Diğer bilgiler kaydedildi.")
+                          .arg(adlar.join(QStringLiteral(", ")));
+    }
+    return sonuc;
 }
 
 void SabitBilgilerDeposu::modKaydet(const QString& yilMetni, bool tamGun)

@@ -4,6 +4,7 @@
 // saves and deletes them. Every change runs in one transaction on the
 // settings file it is given; a save goes to the row of the year it names.
 
+#include "core/KayitPlani.h"
 #include "settings/UyariBantlari.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 #include <optional>
 
 namespace db { class Database; }
-namespace core { class YuklenenDegerler; }
 
 namespace settings {
 
@@ -66,11 +66,19 @@ public:
     // next free number; the numbers given are written back into `etutler`.
     // With the values the screen loaded (the year's row in `yuklenen`, its
     // periods in `yuklenenEtutler`), an edited row or period gets only the
-    // fields changed since, after one question about any of them another
-    // copy stored meanwhile.
-    void kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler,
-                const core::YuklenenDegerler* yuklenen = nullptr,
-                const core::YuklenenDegerler* yuklenenEtutler = nullptr);
+    // fields changed since, after one question (through `sor`, with no
+    // transaction open) about any of them another copy stored meanwhile;
+    // then one short transaction writes. A loaded year row another copy
+    // deleted is never added back and one it added is never written over
+    // (nothing is written then); a loaded period it deleted is passed over
+    // and named in the message, the rest is saved.
+    struct KayitSonucu {
+        bool kaydedildi = true;
+        QString mesaj;      // Turkish, for the box; empty when saved silently
+    };
+    KayitSonucu kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler,
+                       core::YuklenenDegerler* yuklenen = nullptr, core::YuklenenDegerler* yuklenenEtutler = nullptr,
+                       const core::DegisiklikSorucu& sor = core::SoruKutusu());
     // Stores the attendance mode of a year (a row holding the year and the
     // mode is added when the year has none).
     void modKaydet(const QString& yil, bool tamGun);

@@ -2,6 +2,7 @@
 
 #include "common/Yetki.h"
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
@@ -10,6 +11,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -237,11 +239,21 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click(bool degisiklikSorulsun)
     Okul o{txt[0]->text().toLongLong(), txt[1]->text(), Cmb_Tur->currentText(), txtIl->text(),
            txtIlce->text(),             txtEPosta->text(), txtTelefon->text()};
     OkulKayitSonucu sonuc = OkulKayitSonucu::Eklendi;
-    if (!calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { sonuc = d.kaydet(o, yeniKayitModu(), &yuklenen_); }))
-        return false;
+    const bool yazildi = core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
+        db::Database yil = core::YilVeritabaniAc(dosya_);
+        sonuc = OkulDeposu(yil).kaydet(o, yeniKayitModu(), &yuklenen_, core::SoruKutusu(this));
+    }, this);
+    if (!yazildi)
+        return false;   // what is typed stays, still to be saved
     if (sonuc == OkulKayitSonucu::NumaraKayitli) {
         sys::msgBox(QStringLiteral("Bu Numarada Okul Kayıtlı"), sys::vbOKOnly);
         txt[0]->setFocus();
+        return false;
+    }
+    if (sonuc == OkulKayitSonucu::Gitmis || sonuc == OkulKayitSonucu::TekrarDegisti) {
+        const QString ad = QStringLiteral("%1 numaralı okul").arg(o.Okul_No);
+        sys::msgBox(sonuc == OkulKayitSonucu::Gitmis ? core::GitmisKayitMesaji(ad) : core::TekrarDegistiMesaji(),
+                    sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
         return false;
     }
     OkullariListele();

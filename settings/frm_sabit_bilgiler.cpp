@@ -3,6 +3,7 @@
 #include "common/Yetki.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
@@ -16,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -404,15 +406,20 @@ bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
     for (int r = 1; r <= eg.maxRows(); ++r)
         etutler.append({static_cast<qint32>(eg.text(r, 1).toInt()), eg.text(r, 2).trimmed(), eg.text(r, 3).trimmed().left(8)});
 
-    const bool tamam = core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
+    SabitBilgilerDeposu::KayitSonucu sonuc;
+    const bool tamam = core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
         // The year's data folder and files are made when missing, so the
         // list then marks the year VAR.
         core::YilVeritabaniAc(QString(), a.Sb_Yil).close();
         db::Database sabit = core::SabitVeritabaniAc();
-        SabitBilgilerDeposu(sabit).kaydet(a, etutler, &yuklenen_, &yuklenenEtutler_);
-    });
+        sonuc = SabitBilgilerDeposu(sabit).kaydet(a, etutler, &yuklenen_, &yuklenenEtutler_, core::SoruKutusu(this));
+    }, this);
     if (!tamam)
         return false;   // the edits stay on screen
+    if (!sonuc.mesaj.isEmpty())
+        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    if (!sonuc.kaydedildi)
+        return false;   // the edits stay on screen, still to be saved
     auto& o = core::oturum();
     o.OgretimYili = a.Sb_Yil;
     o.TamGun = a.Tamgunmu;

@@ -1,5 +1,6 @@
 #include "students/BosYerler.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Oturum.h"
 #include "platform/text/TurkishText.h"
 #include "rooms/OdaDegistirme.h"
@@ -29,7 +30,7 @@ QStringList kolonDegerleri(db::Database& v, const QString& sql, const db::Params
     QStringList out;
     db::Recordset rs = v.query(sql, p);
     for (; !rs.eof(); rs.moveNext())
-        out << rooms::Metin(rs.fields(0).value());
+        out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -42,7 +43,7 @@ QStringList bosNumaralar(qint64 sayi, const QStringList& tutulan)
         if (t.isEmpty())
             continue;
         bool ok = false;
-        const qint64 n = rooms::SayiOku(t, &ok);
+        const qint64 n = core::SayiOku(t, &ok);
         if (ok && n >= 1 && n <= sayi)
             dolu[size_t(n)] = true;
     }
@@ -76,8 +77,8 @@ QStringList odadakiDegerler(db::Database& v, const char* kolon, const QString& e
 bool ayniYer(const QString& a, const QString& b)
 {
     bool okA = false, okB = false;
-    const qint64 na = rooms::SayiOku(a, &okA);
-    const qint64 nb = rooms::SayiOku(b, &okB);
+    const qint64 na = core::SayiOku(a, &okA);
+    const qint64 nb = core::SayiOku(b, &okB);
     if (okA && okB && !a.trimmed().isEmpty() && !b.trimmed().isEmpty())
         return na == nb;
     return a.trimmed() == b.trimmed();
@@ -204,14 +205,14 @@ QString YerlesimKontrol(db::Database& v, const OgrenciKaydi& kayit, qint64 konak
                            "WHERE OgrenciKonaklik.A_Ogr_Konaklik_No=?"),
             {konaklikNo});
         if (!rs.eof()) {
-            eBina = rooms::Metin(rs.fields(0).value());
-            eKat = rooms::Metin(rs.fields(1).value());
-            eOda = rooms::Metin(rs.fields(2).value());
-            eYatak = rooms::Metin(rs.fields(3).value());
-            eDolap = rooms::Metin(rs.fields(4).value());
-            eCinsiyet = rooms::Metin(rs.fields(5).value());
+            eBina = core::Metin(rs.fields(0).value());
+            eKat = core::Metin(rs.fields(1).value());
+            eOda = core::Metin(rs.fields(2).value());
+            eYatak = core::Metin(rs.fields(3).value());
+            eDolap = core::Metin(rs.fields(4).value());
+            eCinsiyet = core::Metin(rs.fields(5).value());
         } else {
-            eCinsiyet = rooms::Metin(
+            eCinsiyet = core::Metin(
                 v.scalar(QStringLiteral("SELECT Ogr_Nufus_Cinsiyet FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {konaklikNo}));
         }
     }
@@ -261,13 +262,13 @@ QString YerlesimKontrol(db::Database& v, const OgrenciKaydi& kayit, qint64 konak
                 .arg(QLatin1String(s.kolon)),
             {bina, kat, oda, konaklikNo});
         for (; !rs.eof(); rs.moveNext()) {
-            if (!ayniYer(s.deger, rooms::Metin(rs.fields(1).value())))
+            if (!ayniYer(s.deger, core::Metin(rs.fields(1).value())))
                 continue;
             return QStringLiteral("%1 numaralı %2 (%3) başka bir öğrenciye verilmiştir: %4. "
                                   "Lütfen boş bir %2 seçiniz.")
                 .arg(s.deger, QLatin1String(s.ad), yer,
-                     ogrenciAdi(rs.fields(0).asInt(), rooms::Metin(rs.fields(2).value()),
-                                rooms::Metin(rs.fields(3).value())));
+                     ogrenciAdi(rs.fields(0).asInt(), core::Metin(rs.fields(2).value()),
+                                core::Metin(rs.fields(3).value())));
         }
     }
     return {};

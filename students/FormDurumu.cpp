@@ -1,8 +1,8 @@
 #include "students/FormDurumu.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Tarih.h"
 #include "platform/text/Vb.h"
-#include "rooms/OdaTablosu.h"
 #include "students/OkulSecimi.h"
 
 #include <limits>
@@ -54,7 +54,7 @@ qint64 FormDurumu::gecerliNo(const QString& kutu) const
 bool NumaraKutusuOku(const QString& metin, qint64& no)
 {
     bool gecerli = false;
-    no = rooms::SayiOku(metin.trimmed(), &gecerli);
+    no = core::SayiOku(metin.trimmed(), &gecerli);
     return gecerli && !metin.trimmed().isEmpty() && no <= std::numeric_limits<qint32>::max();
 }
 

@@ -8,11 +8,11 @@
 // the save then leaves the column as stored.
 #include "students/GenelKolonlari.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "platform/text/Vb.h"
-#include "rooms/OdaTablosu.h"
 #include "students/FormDurumu.h"
 #include "students/AdresPaketi.h"
 #include "students/KolonTablosu.h"
@@ -48,7 +48,7 @@ int konumOku(const db::Value& d)
     const QString t = nz(d);
     if (t.isEmpty()) return -1;
     bool ok = false;
-    const qint64 n = rooms::SayiOku(t, &ok);
+    const qint64 n = core::SayiOku(t, &ok);
     return ok && n <= std::numeric_limits<int>::max() ? int(n) : -1;
 }
 
@@ -80,7 +80,7 @@ KolonTanimi metinKolonu(const QString& sutun, const QString& kontrol, Kural kura
 KolonYazimi sayiYaz(const QString& metin, const QString& mesaj)
 {
     bool ok = false;
-    const qint64 n = rooms::SayiOku(metin, &ok);
+    const qint64 n = core::SayiOku(metin, &ok);
     if (!ok || n > std::numeric_limits<qint32>::max()) return KolonYazimi::hata(mesaj);
     return KolonYazimi::yaz(n);
 }
@@ -465,7 +465,7 @@ KolonTablosu tabloyuKur()
         k.fotografDugmeleriGorunur = resim.isNull();
     });
     t.adimlar.insert(kSecilenNo, [](const Satir&, OgrenciKaydi& k, KolonBaglami&) {
-        core::oturum().SecilenKonaklikNo = qint32(rooms::SayiOku(k.metin(QStringLiteral("txtKonaklik_No"))));
+        core::oturum().SecilenKonaklikNo = qint32(core::SayiOku(k.metin(QStringLiteral("txtKonaklik_No"))));
     });
     t.adimlar.insert(kEskiSoyad, [](const Satir& s, OgrenciKaydi& k, KolonBaglami&) {
         k[kEskiSoyad].metin = nz(s[QStringLiteral("Ogr_Soyadi")]);

@@ -1,10 +1,10 @@
 #include "students/HizliKayit.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/sys/SysError.h"
 #include "platform/text/TurkishText.h"
-#include "rooms/OdaTablosu.h"
 #include "students/BosYerler.h"
 #include "students/OgrenciKaydi.h"
 #include "students/OgrenciServisi.h"
@@ -24,7 +24,7 @@ constexpr qint64 kEnBuyukLong = std::numeric_limits<qint32>::max();
 bool UzunSayi(const QString& metin, qint64& sayi)
 {
     bool gecerli = false;
-    sayi = rooms::SayiOku(metin, &gecerli);
+    sayi = core::SayiOku(metin, &gecerli);
     return gecerli && sayi <= kEnBuyukLong;
 }
 
@@ -45,7 +45,7 @@ QString OdaAnahtari(const HizliSatir& s)
 QString YerAnahtari(const QString& yer)
 {
     bool ok = false;
-    const qint64 n = rooms::SayiOku(yer, &ok);
+    const qint64 n = core::SayiOku(yer, &ok);
     return ok ? QString::number(n) : yer.trimmed();
 }
 
@@ -133,14 +133,14 @@ QString OkulKontrol(db::Database& v, const HizliSatir& s, Hazir& h)
         db::Recordset rs = v.query(QStringLiteral("SELECT Okul_No FROM Okul WHERE Okul_Adi=?"), {ad});
         if (!rs.eof()) {
             h.okulVar = true;
-            h.okulKodu = rooms::SayiOku(rooms::Metin(rs.fields(0).value()));
+            h.okulKodu = core::SayiOku(core::Metin(rs.fields(0).value()));
         }
         return {};
     }
     if (v.scalar(QStringLiteral("SELECT COUNT(Okul_No) FROM Okul")).asInt() != 1)
         return QStringLiteral("Öğrencinin okul bilgisini boş geçemezsiniz.");
     h.okulVar = true;
-    h.okulKodu = rooms::SayiOku(rooms::Metin(v.scalar(QStringLiteral("SELECT Okul_No FROM Okul"))));
+    h.okulKodu = core::SayiOku(core::Metin(v.scalar(QStringLiteral("SELECT Okul_No FROM Okul"))));
     return {};
 }
 
@@ -268,11 +268,11 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
                 db::Recordset g =
                     v.query(QStringLiteral("SELECT Ogr_Numarasi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {h.no});
                 h.yeniGenel = g.eof();
-                if (!h.yeniGenel && rooms::SayiOku(rooms::Metin(g.fields(0).value())) != h.okulNo) {
+                if (!h.yeniGenel && core::SayiOku(core::Metin(g.fields(0).value())) != h.okulNo) {
                     ret(QStringLiteral("Konaklik numarası %1 kayıtlı bir öğrencide %2 okul numarasıyla "
                                        "kullanılmaktadır.")
                             .arg(h.no)
-                            .arg(rooms::Metin(g.fields(0).value())));
+                            .arg(core::Metin(g.fields(0).value())));
                     continue;
                 }
             }
@@ -284,7 +284,7 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
                     ret(QStringLiteral("Okul numarası %1 kayıtlı başka bir öğrencide kullanılmaktadır "
                                        "(Konaklık No %2).")
                             .arg(h.okulNo)
-                            .arg(rooms::Metin(o.fields(0).value())));
+                            .arg(core::Metin(o.fields(0).value())));
                     continue;
                 }
             }
@@ -370,7 +370,7 @@ namespace {
 QStringList Liste(db::Database& v, const QString& sql, const db::Params& p = {})
 {
     QStringList l;
-    for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) l << rooms::Metin(rs.fields(0).value()).trimmed();
+    for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) l << core::Metin(rs.fields(0).value()).trimmed();
     return l;
 }
 

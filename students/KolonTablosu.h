@@ -30,6 +30,9 @@ namespace students {
 // A row as read: column name (lower case) → stored value.
 class Satir {
 public:
+    Satir() = default;
+    // A row whose names are lower-case already (core::KucukAdlaSatir).
+    explicit Satir(QHash<QString, db::Value> kucukAdlarla) : d_(std::move(kucukAdlarla)) {}
     void koy(const QString& sutun, const db::Value& deger) { d_.insert(sutun.toLower(), deger); }
     // Null for a column the row does not have.
     db::Value operator[](const QString& sutun) const { return d_.value(sutun.toLower()); }

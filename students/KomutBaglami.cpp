@@ -1,6 +1,6 @@
 #include "students/KomutBaglami.h"
 
-#include "rooms/OdaTablosu.h"
+#include "core/MetinIslemleri.h"
 
 #include <limits>
 
@@ -16,7 +16,7 @@ bool TamSayiOku(const QString& metin, qint64& sayi)
 {
     const QString m = metin.trimmed();
     bool gecerli = false;
-    sayi = m.isEmpty() ? 0 : rooms::SayiOku(m, &gecerli);
+    sayi = m.isEmpty() ? 0 : core::SayiOku(m, &gecerli);
     return gecerli && sayi <= std::numeric_limits<qint32>::max();
 }
 

@@ -6,6 +6,7 @@
 // the show never reads it (the caller hands the number over).
 #include "students/KolonTablosu.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Tarih.h"
 #include "platform/text/TurkishText.h"
@@ -72,7 +73,7 @@ KolonTanimi kirpilanMetinKolonu(const QString& sutun, const QString& kontrol)
 Y tamSayiYaz(const QString& metin, const QString& alan)
 {
     bool ok = false;
-    const qint64 n = rooms::SayiOku(metin, &ok);
+    const qint64 n = core::SayiOku(metin, &ok);
     if (!ok || n > std::numeric_limits<qint32>::max())
         return Y::hata(QStringLiteral("%1 alanına geçerli bir tam sayı giriniz.").arg(alan));
     return Y::yaz(n);
@@ -128,11 +129,11 @@ KolonTanimi konumKolonu(const QString& sutun, const QString& kontrol, bool metin
 // choice refills the lists below it as the user's pick would.
 void yerlesimGoster(const Satir& s, OgrenciKaydi& k, KolonBaglami& b)
 {
-    const QString bina = rooms::Metin(s[QStringLiteral("A_Ogr_Bina_No")]);
-    const QString kat = rooms::Metin(s[QStringLiteral("A_Ogr_Kat_No")]);
-    const QString oda = rooms::Metin(s[QStringLiteral("A_Ogr_Oda_No")]);
-    const QString yatak = rooms::Metin(s[QStringLiteral("A_Ogr_Yatak_No")]);
-    const QString dolap = rooms::Metin(s[QStringLiteral("A_Ogr_Dolap_No")]);
+    const QString bina = core::Metin(s[QStringLiteral("A_Ogr_Bina_No")]);
+    const QString kat = core::Metin(s[QStringLiteral("A_Ogr_Kat_No")]);
+    const QString oda = core::Metin(s[QStringLiteral("A_Ogr_Oda_No")]);
+    const QString yatak = core::Metin(s[QStringLiteral("A_Ogr_Yatak_No")]);
+    const QString dolap = core::Metin(s[QStringLiteral("A_Ogr_Dolap_No")]);
 
     // The next-year transfer reads the placement from these boxes.
     k[QStringLiteral("txt(4)")].metin = bina;
@@ -178,7 +179,7 @@ void okulGoster(const db::Value& d, OgrenciKaydi& k, KolonBaglami& b)
     db::Recordset rs = b.v.query(QStringLiteral("SELECT Okul_Adi FROM Okul WHERE Okul_No=?"), {d.asInt()});
     if (rs.eof())
         return;
-    const QString ad = rooms::Metin(rs.fields(0).value());
+    const QString ad = core::Metin(rs.fields(0).value());
     KontrolDegeri& okul = k[QStringLiteral("Cmb_Okul")];
     int secilen = -1;
     for (int j = 0; j < okul.ogeler.size(); ++j)

@@ -1,9 +1,9 @@
 #include "students/OgrenciGezinti.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
-#include "rooms/OdaTablosu.h"
 
 namespace students {
 
@@ -46,7 +46,7 @@ std::optional<GezintiHedefi> GezintiHedefiBul(db::Database& v, GezinmeModu mod, 
 GezintiKarari GezintiKarariVer(GezinmeModu mod, const QString& konaklikKutusu)
 {
     GezintiKarari k;
-    const qint64 no = rooms::SayiOku(konaklikKutusu, &k.gecerliNumara);
+    const qint64 no = core::SayiOku(konaklikKutusu, &k.gecerliNumara);
     if (!k.gecerliNumara) return k;
     db::Database v = core::YilVeritabaniAc(core::oturum().ArsivTuru == QStringLiteral("A") ? QStringLiteral("A")
                                                                                            : QString());
@@ -65,7 +65,7 @@ std::optional<GezintiHedefi> SecilenOgrenci()
 std::optional<QVariantMap> DevamsizGirdileri(const OgrenciKaydi& kayit)
 {
     bool gecerli = false;
-    const qint64 no = rooms::SayiOku(kayit.metin(QStringLiteral("txtKonaklik_No")), &gecerli);
+    const qint64 no = core::SayiOku(kayit.metin(QStringLiteral("txtKonaklik_No")), &gecerli);
     if (!gecerli || no <= 0) return std::nullopt;
     return QVariantMap{{QStringLiteral("konaklikNo"), QVariant::fromValue<qlonglong>(no)},
                        {QStringLiteral("okulNo"), kayit.metin(QStringLiteral("txtOkul_No")).trimmed()},

@@ -1,11 +1,12 @@
 #include "students/OgrenciServisi.h"
 
+#include "core/MetinIslemleri.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 #include "platform/sys/SysError.h"
-#include "rooms/OdaTablosu.h"
 #include "students/ArsivTasima.h"
 #include "students/BosYerler.h"
 #include "students/KolonTablosu.h"
@@ -42,7 +43,7 @@ bool SatirVarmi(db::Database& v, const QString& tablo, const QString& anahtar, q
 bool NumaraOku(const QString& metin, qint64& sayi)
 {
     bool gecerli = false;
-    sayi = rooms::SayiOku(metin, &gecerli);
+    sayi = core::SayiOku(metin, &gecerli);
     return gecerli && sayi <= std::numeric_limits<qint32>::max();
 }
 
@@ -84,29 +85,6 @@ QString Hazirla(const OgrenciKaydi& kayit, const KolonTablosu& t, db::Database& 
     return {};
 }
 
-void Yaz(db::Database& v, const SatirYazimi& s, qint64 no)
-{
-    const KolonTablosu& t = *s.tablo;
-    if (s.yeni) {
-        QStringList sutunlar{t.anahtar};
-        sutunlar << s.sutunlar;
-        db::Params p{no};
-        p.insert(p.end(), s.degerler.begin(), s.degerler.end());
-        v.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(t.tablo, sutunlar.join(QStringLiteral(", ")),
-                           QStringList(sutunlar.size(), QStringLiteral("?")).join(QStringLiteral(","))),
-                  p, db::FailOnError);
-        return;
-    }
-    if (s.sutunlar.isEmpty()) return;
-    QStringList atamalar;
-    for (const QString& c : s.sutunlar) atamalar << c + QStringLiteral("=?");
-    db::Params p = s.degerler;
-    p.push_back(no);
-    v.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(t.tablo, atamalar.join(QStringLiteral(", ")), t.anahtar),
-              p, db::FailOnError);
-}
-
 // A stored value as the form shows it: the column's show run on a copy of
 // the record whose controls of the column are emptied first.
 QString FormdakiGorunum(const OgrenciKaydi& kayit, const KolonTanimi& k, KolonBaglami& baglam, const db::Value& d)
@@ -133,74 +111,38 @@ QString FormdakiGorunum(const OgrenciKaydi& kayit, const KolonTanimi& k, KolonBa
     return parcalar.join(QStringLiteral(", "));
 }
 
-// The fields of one row the save is about to write, named as on the form,
-// handed to the save's question about values another copy stored since the
-// show; what the question leaves is written back into the row.
-class SatirAlanlari {
-public:
-    SatirAlanlari(const OgrenciKaydi& kayit, db::Database& v, SatirYazimi& s, qint64 no)
-        : kayit_(kayit), s_(s), yuklenen_(s.tablo->tablo, {s.tablo->anahtar}), baglam_{v, false, ArsivBayragi()}
-    {
-        const KolonTablosu& t = *s.tablo;
-        for (int i = 0; i < s.sutunlar.size(); ++i) {
-            const KolonTanimi* k = t.kolon(s.sutunlar.at(i));
-            const QString ad = k && !k->kontroller.isEmpty() ? kayit.alanAdlari.value(k->kontroller.first()) : QString();
-            alanlar_.append({s.sutunlar.at(i), s.degerler.at(i), ad});
-        }
-        const auto y = kayit.yuklenenSatirlar.constFind(t.tablo);
-        if (!s.yeni && y != kayit.yuklenenSatirlar.constEnd()) yuklenen_.hatirla({no}, *y);
-    }
-    void ekle(core::DegisiklikSorusu& soru, db::Database& v, qint64 no)
-    {
-        soru.ekle(yuklenen_, v, {no}, alanlar_, [this](const QString& sutun, const db::Value& d) {
-            const KolonTanimi* k = s_.tablo->kolon(sutun);
-            return k ? FormdakiGorunum(kayit_, *k, baglam_, d) : d.asString().trimmed();
-        });
-    }
-    // The row as the question left it.
-    void geriYaz()
-    {
-        s_.sutunlar.clear();
-        s_.degerler.clear();
-        for (const core::YazilacakAlan& a : alanlar_) {
-            s_.sutunlar << a.sutun;
-            s_.degerler.push_back(a.deger);
-        }
-    }
-
-private:
-    const OgrenciKaydi& kayit_;
-    SatirYazimi& s_;
-    core::YuklenenDegerler yuklenen_;
-    KolonBaglami baglam_;
-    QList<core::YazilacakAlan> alanlar_;
-};
-
-Satir SatirOku(db::Database& v, const QString& tablo, const QString& anahtar, qint64 no);
-
-// The loaded rows after a save: what the record shows as stored. The
-// columns written (a whole row when it was added, or no student was shown)
-// are read back; every other column keeps its loaded value, since the
-// controls still show that one until the student is shown again.
-QHash<QString, QHash<QString, db::Value>> YazilanlarlaYuklenen(const OgrenciKaydi& kayit, bool gosteriliyordu,
-                                                                db::Database& v,
-                                                                std::initializer_list<const SatirYazimi*> satirlar,
-                                                                qint64 no)
+// The fields of one row the save is about to write, named as on the form.
+QList<core::YazilacakAlan> Alanlar(const OgrenciKaydi& kayit, const SatirYazimi& s)
 {
-    QHash<QString, QHash<QString, db::Value>> sonuc = gosteriliyordu ? kayit.yuklenenSatirlar
-                                                                     : QHash<QString, QHash<QString, db::Value>>();
-    for (const SatirYazimi* s : satirlar) {
-        const KolonTablosu& t = *s->tablo;
-        const Satir okunan = SatirOku(v, t.tablo, t.anahtar, no);
-        if (s->yeni || !gosteriliyordu || !sonuc.contains(t.tablo)) {
-            sonuc.insert(t.tablo, okunan.degerler());
-            continue;
-        }
-        QHash<QString, db::Value>& y = sonuc[t.tablo];
-        for (const QString& sutun : s->sutunlar)
-            y.insert(sutun.toLower(), okunan[sutun]);
+    QList<core::YazilacakAlan> alanlar;
+    alanlar.reserve(s.sutunlar.size());
+    for (int i = 0; i < s.sutunlar.size(); ++i) {
+        const KolonTanimi* k = s.tablo->kolon(s.sutunlar.at(i));
+        const QString ad = k && !k->kontroller.isEmpty() ? kayit.alanAdlari.value(k->kontroller.first()) : QString();
+        alanlar.append({s.sutunlar.at(i), s.degerler.at(i), ad});
     }
-    return sonuc;
+    return alanlar;
+}
+
+// The loaded row of one table after a save: what the record shows as
+// stored. The columns the save handed over (a whole row when it was added)
+// take what is stored now; every other column keeps its loaded value, since
+// the controls still show that one until the student is shown again.
+QHash<QString, db::Value> YazilanlarlaYuklenen(const QHash<QString, db::Value>& onceki, bool duzenleme,
+                                              const core::YuklenenDegerler& yuklenen, const SatirYazimi& s,
+                                              qint64 no)
+{
+    const QHash<QString, db::Value>* okunan = yuklenen.degerler({no});
+    if (!okunan)
+        return duzenleme ? onceki : QHash<QString, db::Value>();
+    if (!duzenleme)
+        return *okunan;
+    QHash<QString, db::Value> y = onceki;
+    for (const QString& sutun : s.sutunlar) {
+        const QString kucuk = sutun.toLower();
+        y.insert(kucuk, okunan->value(kucuk));
+    }
+    return y;
 }
 
 KayitSonucu Ret(const QString& mesaj, const QString& kutu = QString())
@@ -212,19 +154,23 @@ KayitSonucu Ret(const QString& mesaj, const QString& kutu = QString())
 }
 
 // Where else the number is already taken: the year file and the archive of
-// the same school year, whichever mode the save runs in.
-QString NumaraBaskaOgrencide(db::Database& acik, qint64 no)
+// the same school year, whichever mode the save runs in. For the student the
+// form shows (`kendi`) only the other file counts: his own row is here.
+// `digerde` tells that the other file holds the number.
+QString NumaraBaskaOgrencide(db::Database& acik, qint64 no, bool kendi, bool* digerde = nullptr)
 {
     const QString acikBayrak = ArsivBayragi();
     for (const QString& bayrak : {QString(), QStringLiteral("A")}) {
         bool var = false;
         if (bayrak == acikBayrak) {
+            if (kendi) continue;
             var = SatirVarmi(acik, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
         } else {
             const QString yol = core::YilDbYolu(bayrak);
             if (!QFileInfo::exists(yol)) continue;
             db::Database diger = db::Database::open(yol);
             var = SatirVarmi(diger, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
+            if (var && digerde) *digerde = true;
         }
         if (var) return bayrak.isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
     }
@@ -242,11 +188,9 @@ QString HataMetni(const QString& nedir, const QString& dosya, const QString& aci
 // Column name → stored value of the one row a query returns; empty when none.
 Satir SatirOku(db::Database& v, const QString& tablo, const QString& anahtar, qint64 no)
 {
-    Satir s;
     db::Recordset rs = v.query(QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(tablo, anahtar), {no});
-    if (rs.eof()) return s;
-    for (int i = 0; i < rs.fieldCount(); ++i) s.koy(rs.fieldInfo(i).name, rs.fields(i).value());
-    return s;
+    if (rs.eof()) return {};
+    return Satir(core::KucukAdlaSatir(rs));
 }
 
 void Goster(const KolonTablosu& t, const Satir& satir, OgrenciKaydi& kayit, KolonBaglami& baglam)
@@ -300,7 +244,7 @@ void DevamsizlikSatiriEkle(db::Database& v, qint64 konaklikNo)
               {konaklikNo, bos, bos}, db::FailOnError);
 }
 
-KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
+KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor)
 {
     if (kayit.gosterimHatali)
         return Ret(QStringLiteral("Öğrencinin bilgileri okunurken hata oluştuğundan kayıt yapılamaz. "
@@ -317,6 +261,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
 
     const KolonTablosu& konaklik = KonaklikKolonlari();
     const KolonTablosu& genel = GenelKolonlari();
+    const QString ad = QStringLiteral("%1 numaralı öğrenci").arg(no);
     QString dosya;
     KayitSonucu sonuc;
     QHash<QString, QHash<QString, db::Value>> yeniYuklenen;
@@ -324,49 +269,84 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit)
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
         dosya = DosyaAdi(v);
 
-        if (no != core::oturum().SecilenKonaklikNo) {
-            const QString m = NumaraBaskaOgrencide(v, no);
-            if (!m.isEmpty()) return Ret(m, kNoKutusu);
+        // The shown student edits his loaded rows; anything else is a new
+        // student, whose rows are added (never written over another's).
+        const QMap<QString, KontrolDegeri>* gosterilen =
+            (kayit.gosterilen && kayit.gosterilenNo == no) ? &*kayit.gosterilen : nullptr;
+        const auto yuklenenSatir = [&](const KolonTablosu& t) {
+            return gosterilen ? kayit.yuklenenSatirlar.value(t.tablo) : QHash<QString, db::Value>();
+        };
+        // The session's picked student held by a form that did not show
+        // him is edited as stored.
+        const bool secilen = no == core::oturum().SecilenKonaklikNo;
+        const bool konaklikYuklu = !yuklenenSatir(konaklik).isEmpty();
+        const bool konaklikDuzenle = konaklikYuklu || (secilen && SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no));
+        const bool genelDuzenle = !yuklenenSatir(genel).isEmpty()
+                                  || (secilen && SatirVarmi(v, genel.tablo, genel.anahtar, no));
+
+        // Taken in the other file: for the shown student, another copy moved
+        // him there meanwhile (his row here is then gone).
+        if (const QString m = NumaraBaskaOgrencide(v, no, konaklikYuklu || secilen); !m.isEmpty()) {
+            if (konaklikYuklu && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
+                return Ret(core::GitmisKayitMesaji(ad, ArsivBayragi().isEmpty()));
+            return Ret(m, kNoKutusu);
         }
 
-        db::Transaction tx(v);
-        const bool yeniKonaklik = !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no);
-        const bool yeniGenel = !SatirVarmi(v, genel.tablo, genel.anahtar, no);
         // A new student is refused when his number already names a general
         // row (compared on the boarding number alone).
-        if (yeniKonaklik && !yeniGenel) return Ret(NumaraKullaniliyorMesaji(), kNoKutusu);
+        if (!konaklikDuzenle && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no)
+            && SatirVarmi(v, genel.tablo, genel.anahtar, no))
+            return Ret(NumaraKullaniliyorMesaji(), kNoKutusu);
 
         if (QString m = YerlesimKontrol(v, kayit, no, SerbestDolapAtamasi()); !m.isEmpty()) return Ret(m);
 
         if (konaklik.hazirla) konaklik.hazirla(kayit);
         if (genel.hazirla) genel.hazirla(kayit);
 
-        const QMap<QString, KontrolDegeri>* gosterilen =
-            (kayit.gosterilen && kayit.gosterilenNo == no) ? &*kayit.gosterilen : nullptr;
         SatirYazimi k, g;
-        if (QString m = Hazirla(kayit, konaklik, v, yeniKonaklik, gosterilen, k); !m.isEmpty()) return Ret(m);
-        if (QString m = Hazirla(kayit, genel, v, yeniGenel, gosterilen, g); !m.isEmpty()) return Ret(m);
+        if (QString m = Hazirla(kayit, konaklik, v, !konaklikDuzenle, gosterilen, k); !m.isEmpty()) return Ret(m);
+        if (QString m = Hazirla(kayit, genel, v, !genelDuzenle, gosterilen, g); !m.isEmpty()) return Ret(m);
 
-        // A value another copy stored since the show is written over only
-        // when the user says so; "Hayır" keeps it and writes the rest.
-        if (gosterilen) {
-            SatirAlanlari ka(kayit, v, k, no), ga(kayit, v, g, no);
-            core::DegisiklikSorusu soru;
-            ka.ekle(soru, v, no);
-            ga.ekle(soru, v, no);
-            soru.sor();
-            ka.geriYaz();
-            ga.geriYaz();
+        core::YuklenenDegerler yk(konaklik.tablo, {konaklik.anahtar});
+        core::YuklenenDegerler yg(genel.tablo, {genel.anahtar});
+        if (konaklikDuzenle) yk.hatirla({no}, yuklenenSatir(konaklik));
+        if (genelDuzenle) yg.hatirla({no}, yuklenenSatir(genel));
+        KolonBaglami baglam{v, false, ArsivBayragi()};
+        const auto gorunum = [&](const KolonTablosu& t) -> core::DegerGorunumu {
+            return [&kayit, &baglam, &t](const QString& sutun, const db::Value& d) {
+                const KolonTanimi* kt = t.kolon(sutun);
+                return kt ? FormdakiGorunum(kayit, *kt, baglam, d) : d.asString().trimmed();
+            };
+        };
+        core::KayitPlani plan;
+        plan.ekle({&yk, {no}, Alanlar(kayit, k), konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+                   gorunum(konaklik), ad});
+        plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+                   gorunum(genel), ad});
+        plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); });
+        plan.ekYazimHerZaman(true);
+        const core::KayitSonucu r = plan.kaydet(v, sor);
+        switch (r.tur) {
+        case core::KayitSonucu::Gitmis: {
+            bool arsivde = false;
+            NumaraBaskaOgrencide(v, no, true, &arsivde);
+            return Ret(core::GitmisKayitMesaji(ad, arsivde && ArsivBayragi().isEmpty()));
         }
-
-        Yaz(v, k, no);
-        Yaz(v, g, no);
-        DevamsizlikSatiriEkle(v, no);
-        yeniYuklenen = YazilanlarlaYuklenen(kayit, gosterilen != nullptr, v, {&k, &g}, no);
-        tx.commit();
+        case core::KayitSonucu::Eklenmis:
+            return Ret(r.mesaj(plan), kNoKutusu);
+        case core::KayitSonucu::TekrarDegisti:
+            return Ret(r.mesaj(plan));
+        case core::KayitSonucu::Kaydedildi:
+        case core::KayitSonucu::Degismedi:
+            break;
+        }
+        yeniYuklenen.insert(konaklik.tablo,
+                            YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, k, no));
+        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, g, no));
         sonuc.kaydedildi = true;
-        sonuc.yeniOgrenci = yeniKonaklik;
+        sonuc.yeniOgrenci = !konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {
+        if (core::MesgulMu(e)) return Ret(core::MesgulMesaji(dosya));
         return Ret(HataMetni(QStringLiteral("Öğrenci kaydedilemedi, hiçbir bilgi değiştirilmedi"), dosya, e.description()));
     } catch (const sys::SysError& e) {
         return Ret(HataMetni(QStringLiteral("Öğrenci kaydedilemedi, hiçbir bilgi değiştirilmedi"), dosya, e.text()));

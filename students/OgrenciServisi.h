@@ -8,6 +8,7 @@
 // A save is one transaction: all three rows or none. The photo is written
 // after the rows are committed.
 
+#include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 #include "students/OgrenciKaydi.h"
 
@@ -37,9 +38,16 @@ struct KayitSonucu {
 // stored rows (read again inside the save) and the new-photo mark once the
 // photo is written. A field the save would write whose stored value another
 // copy changed since the show is asked about first ("Hayır" keeps the stored
-// value and writes the rest); the form shows the student again afterwards. A photo that could not be written
-// after the rows were stored leaves the mark set and says so in `mesaj`.
-KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit);
+// value and writes the rest); the form shows the student again afterwards.
+// The comparison and the question hold no lock: the rows are written in one
+// short transaction afterwards, only while they are as compared. A shown
+// student another copy deleted or moved to the archive meanwhile is never
+// written back, and a new student whose number another copy stored
+// meanwhile is never written over: the save is refused with a message that
+// says so, and nothing is written. `sor` asks the question (the screen's box).
+// A photo that could not be written after the rows were stored leaves the
+// mark set and says so in `mesaj`.
+KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 // Adds the student's attendance row with two blank day-strings (372 blanks
 // each) when he has none; an existing row is left as it is.

@@ -1,6 +1,6 @@
 #include "students/OkulSecimi.h"
 
-#include "rooms/OdaTablosu.h"
+#include "core/MetinIslemleri.h"
 #include "settings/Okullar.h"
 
 namespace students {
@@ -16,7 +16,7 @@ const QString kAlan = QStringLiteral("w_ogr_alani");
 // departments of no school.
 qint64 kutudakiOkul(const OgrenciKaydi& kayit)
 {
-    return rooms::SayiOku(kayit.metin(kOkulNo));
+    return core::SayiOku(kayit.metin(kOkulNo));
 }
 
 void numaraylaSec(KontrolDegeri& l, qint64 no)
@@ -61,7 +61,7 @@ void AlanEkle(db::Database& v, OgrenciKaydi& kayit)
         QStringLiteral("SELECT LNGALANSIRA, TXTALANACIKLAMA FROM ALANLAR WHERE LNGOKULNO=? ORDER BY LNGALANSIRA"),
         {kutudakiOkul(kayit)});
     for (; !rs.eof(); rs.moveNext()) {
-        const QString ad = rooms::Metin(rs.fields(1).value());
+        const QString ad = core::Metin(rs.fields(1).value());
         if (!ad.isEmpty())
             l.ogeEkle(ad, rs.fields(0).asInt());
     }

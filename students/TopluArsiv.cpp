@@ -1,11 +1,11 @@
 #include "students/TopluArsiv.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/Yetki.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Prompter.h"
-#include "rooms/OdaTablosu.h"
 #include "students/ArsivTasima.h"
 
 #include <memory>
@@ -32,7 +32,7 @@ QString kolonu(TopluAralik a)
 bool rakamlar(const QString& metin)
 {
     bool gecerli = false;
-    rooms::SayiOku(metin.trimmed(), &gecerli);
+    core::SayiOku(metin.trimmed(), &gecerli);
     return gecerli && !metin.trimmed().isEmpty();
 }
 
@@ -64,7 +64,7 @@ QVector<TopluSatir> TopluListele(db::Database& v, const TopluListeIstegi& istek)
         const QString deger = metin.trimmed();
         if (SayiAraligi(istek.aralik)) {
             if (deger.isEmpty()) return;
-            p.push_back(rooms::SayiOku(deger));
+            p.push_back(core::SayiOku(deger));
         } else {
             p.push_back(deger);
         }
@@ -135,7 +135,7 @@ TopluSonuc TopluArsiveGonder(const QVector<TopluGonderilecek>& satirlar, const T
         istek.ayrilmaTarihi = c.ayrilmaTarihi;
         istek.ayrilmaNedeni = c.ayrilmaNedeni;
         istek.konaklikSatiriGerekli = true;
-        if (!rakamlar(s.konaklikNo) || (istek.eskiNo = rooms::SayiOku(s.konaklikNo.trimmed())) == 0) {
+        if (!rakamlar(s.konaklikNo) || (istek.eskiNo = core::SayiOku(s.konaklikNo.trimmed())) == 0) {
             atla(s, QStringLiteral("konaklik numarası okunamadı"));
             continue;
         }
@@ -143,7 +143,7 @@ TopluSonuc TopluArsiveGonder(const QVector<TopluGonderilecek>& satirlar, const T
             atla(s, QStringLiteral("arşiv konaklik numarası bir sayı değil"));
             continue;
         }
-        if ((istek.yeniNo = rooms::SayiOku(s.arsivNo.trimmed())) == 0) {
+        if ((istek.yeniNo = core::SayiOku(s.arsivNo.trimmed())) == 0) {
             atla(s, QStringLiteral("arşiv konaklik numarası 0"));
             continue;
         }

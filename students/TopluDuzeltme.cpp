@@ -1,5 +1,6 @@
 #include "students/TopluDuzeltme.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "platform/text/TurkishText.h"
 #include "rooms/OdaDegistirme.h"
@@ -25,7 +26,7 @@ QStringList tekKolon(db::Database& v, const QString& sql, const db::Params& p = 
         const db::Value d = rs.fields(0).value();
         if (d.isNull())
             continue;
-        const QString s = rooms::Metin(d);
+        const QString s = core::Metin(d);
         if (!l.contains(s))
             l << s;
     }
@@ -122,7 +123,7 @@ const std::vector<Yazilacak>& alanTablosu()
          [](const A& a) -> std::optional<db::Value> {
              if (!dolu(a.okulNo))
                  return std::nullopt;
-             return db::Value(rooms::SayiOku(a.okulNo.trimmed()));
+             return db::Value(core::SayiOku(a.okulNo.trimmed()));
          }},
         {false, "A_Ogr_Gittigi_Dershane", "Gittiği Dershane", true, metin(&A::dershaneAdi)},
         {false, "A_Ogr_Dershane", "Dershane", false,
@@ -135,7 +136,7 @@ const std::vector<Yazilacak>& alanTablosu()
          [](const A& a) -> std::optional<db::Value> {
              if (!dolu(a.kacinciYil))
                  return std::nullopt;
-             return db::Value(rooms::SayiOku(a.kacinciYil.trimmed()));
+             return db::Value(core::SayiOku(a.kacinciYil.trimmed()));
          }},
         {false, "A_Ogr_Bina_No", "Bina No", true, metin(&A::bina)},
         {false, "A_Ogr_Kat_No", "Kat No", true, metin(&A::kat)},
@@ -176,7 +177,7 @@ QString alanlariDenetle(db::Database& v, const DuzeltmeAlanlari& a)
             return QStringLiteral("Yardım Miktarı bir sayı olmalıdır (örnek: 150,50).");
     }
     if (dolu(a.kacinciYil)) {
-        const qint64 n = rooms::SayiOku(a.kacinciYil.trimmed(), &ok);
+        const qint64 n = core::SayiOku(a.kacinciYil.trimmed(), &ok);
         if (!ok || n > 2147483647)
             return QStringLiteral("Konaklıkta Kaçıncı Yılı yalnız rakamlardan oluşmalıdır.");
     }
@@ -226,7 +227,7 @@ DuzeltmeListesi DuzeltmeListele(db::Database& v, DuzeltmeAnahtari anahtar, const
         sql += QStringLiteral(" AND %1%2?").arg(kolon, i == 0 ? QStringLiteral(">=") : QStringLiteral("<="));
         if (sayisal) {
             bool ok = false;
-            const qint64 n = rooms::SayiOku(sinirlar[i], &ok);
+            const qint64 n = core::SayiOku(sinirlar[i], &ok);
             if (!ok) {
                 sonuc.hata = QStringLiteral("%1 yalnız rakamlardan oluşmalıdır.").arg(QString::fromUtf8(kEtiket[i]));
                 return sonuc;
@@ -363,13 +364,13 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             if (!isaretli.contains(no))
                 continue;
             Yer y;
-            y.adi = rooms::Metin(rs.fields(1).value());
-            y.soyadi = rooms::Metin(rs.fields(2).value());
-            y.cinsiyet = text::turkishUpper(rooms::Metin(rs.fields(3).value()));
+            y.adi = core::Metin(rs.fields(1).value());
+            y.soyadi = core::Metin(rs.fields(2).value());
+            y.cinsiyet = text::turkishUpper(core::Metin(rs.fields(3).value()));
             y.konaklikVar = !rs.fields(4).value().isNull();
-            y.bina = rooms::Metin(rs.fields(5).value());
-            y.kat = rooms::Metin(rs.fields(6).value());
-            y.oda = rooms::Metin(rs.fields(7).value());
+            y.bina = core::Metin(rs.fields(5).value());
+            y.kat = core::Metin(rs.fields(6).value());
+            y.oda = core::Metin(rs.fields(7).value());
             yerler[no] = y;
         }
         if (dolu(a.cinsiyet)) {
@@ -389,7 +390,7 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             db::Recordset o = v.query(QStringLiteral("SELECT ODA_Turu, ODA_CINSIYET FROM Oda WHERE ODA_Bina_No=? AND "
                                                      "ODA_Kat_No=? AND ODA_Oda_No=?"),
                                       {bina, kat, oda});
-            if (o.eof() || rooms::Metin(o.fields(0).value()) != QLatin1String("Y")) {
+            if (o.eof() || core::Metin(o.fields(0).value()) != QLatin1String("Y")) {
                 sonuc.hata = QStringLiteral("%1 için seçilen yer (%2) bir yatakhane odası değil; hiçbir öğrencinin "
                                             "bilgisi değiştirilmedi.")
                                  .arg(ogrenciAdi(no, y.adi, y.soyadi), yer);

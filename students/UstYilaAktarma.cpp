@@ -1,5 +1,6 @@
 #include "students/UstYilaAktarma.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Guncelleme.h"
 #include "core/Hata.h"
@@ -13,7 +14,6 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
-#include "rooms/OdaTablosu.h"
 #include "students/ArsivTasima.h"
 
 #include <QDir>
@@ -182,8 +182,8 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
         for (; !y.eof(); y.moveNext()) {
             const QString yatak = metin(y.fields(3).value());
             bool okA = false, okB = false;
-            const qint64 a = rooms::SayiOku(yatak, &okA);
-            const qint64 b = rooms::SayiOku(metin(y.fields(4).value()), &okB);
+            const qint64 a = core::SayiOku(yatak, &okA);
+            const qint64 b = core::SayiOku(metin(y.fields(4).value()), &okB);
             if (yatak.isEmpty() || !(okA && okB ? a == b : yatak == metin(y.fields(4).value()))) continue;
             return QStringLiteral("%1 yılında %2-%3-%4 odasının %5 numaralı yatağında başka bir öğrenci (%6 %7) kalıyor")
                 .arg(hedefYil, metin(y.fields(0).value()), metin(y.fields(1).value()), metin(y.fields(2).value()), yatak,

@@ -1,12 +1,12 @@
 #include "students/ZimmetIslemleri.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
-#include "rooms/OdaTablosu.h"
 
 #include <QHash>
 
@@ -110,8 +110,8 @@ QVector<ZimmetOgrencisi> ZimmetOgrencileriniOku(db::Database& v, const QString& 
         const db::Value& no = rs.fields(0).value();
         const qint64 n = no.asInt();
         while (z != zimmetli.cend() && *z < n) ++z;
-        sonuc.append({rooms::Metin(no), rooms::Metin(rs.fields(1).value()), rooms::Metin(rs.fields(2).value()),
-                      rooms::Metin(rs.fields(3).value()), z != zimmetli.cend() && *z == n});
+        sonuc.append({core::Metin(no), core::Metin(rs.fields(1).value()), core::Metin(rs.fields(2).value()),
+                      core::Metin(rs.fields(3).value()), z != zimmetli.cend() && *z == n});
     }
     okuma.commit();  // ended without a rollback, which would drop the file's cached table layouts
     return sonuc;
@@ -122,7 +122,7 @@ QStringList MalzemeAdlariniOku(db::Database& v)
     QStringList adlar;
     for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet GROUP BY Z_Malzeme_Adi"));
          !rs.eof(); rs.moveNext())
-        adlar << rooms::Metin(rs.fields("Z_Malzeme_Adi").value());
+        adlar << core::Metin(rs.fields("Z_Malzeme_Adi").value());
     return adlar;
 }
 
@@ -132,7 +132,7 @@ QVector<GorevliSatiri> GorevlileriOku(db::Database& v)
     for (db::Recordset rs = v.query(QStringLiteral("SELECT G_Sicil_No, G_Adi, G_Soyadi FROM Gorevli ORDER BY G_Sicil_No"));
          !rs.eof(); rs.moveNext())
         sonuc.append({rs.fields("G_Sicil_No").asInt(),
-                      rooms::Metin(rs.fields("G_Adi").value()) + u' ' + rooms::Metin(rs.fields("G_Soyadi").value())});
+                      core::Metin(rs.fields("G_Adi").value()) + u' ' + core::Metin(rs.fields("G_Soyadi").value())});
     return sonuc;
 }
 
@@ -164,7 +164,7 @@ std::optional<ZimmetRed> ZimmetGirisiniDenetle(db::Database& v, const ZimmetGiri
     // Everything below is checked before the first row is touched, so that a
     // refused value never leaves a hand-over half rewritten.
     bool sayi = false;
-    const qint64 sicil = rooms::SayiOku(no, &sayi);
+    const qint64 sicil = core::SayiOku(no, &sayi);
     if (!sayi || sicil > std::numeric_limits<qint32>::max())
         return red(QStringLiteral("Teslim Eden Kişi Numarasını Sayı Giriniz ..."), ZimmetAlani::TeslimEden);
     if (!GorevliAdi(v, sicil))
@@ -186,7 +186,7 @@ std::optional<ZimmetRed> ZimmetGirisiniDenetle(db::Database& v, const ZimmetGiri
                        ZimmetAlani::Malzemeler);
         const QString miktar = m.miktar.trimmed();
         bool gecerli = true;
-        const qint64 n = miktar.isEmpty() ? 0 : rooms::SayiOku(miktar, &gecerli);
+        const qint64 n = miktar.isEmpty() ? 0 : core::SayiOku(miktar, &gecerli);
         if (!gecerli || n > std::numeric_limits<qint32>::max())
             return red(QStringLiteral("\"%1\" malzemesinin Malzeme Miktarı tam sayı olmalıdır.").arg(ad),
                        ZimmetAlani::Malzemeler);
@@ -205,12 +205,12 @@ QStringList ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g)
     QStringList kalanlar;
     db::Transaction okuma(v, db::Transaction::Read);
     for (const QString& ogrenci : g.ogrenciler) {
-        const qint64 no = rooms::SayiOku(ogrenci);
+        const qint64 no = core::SayiOku(ogrenci);
         for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE "
                                                        "Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
                                         {no, tarih});
              !rs.eof(); rs.moveNext()) {
-            const QString ad = rooms::Metin(rs.fields("Z_Malzeme_Adi").value());
+            const QString ad = core::Metin(rs.fields("Z_Malzeme_Adi").value());
             if (!anahtarlar.contains(adAnahtari(ad))) kalanlar << QStringLiteral("%1: %2").arg(no).arg(ad);
         }
     }
@@ -223,10 +223,10 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isar
     const QVector<BirlesikMalzeme> malzemeler = birlestir(g.malzemeler);
     const QDate aldigi = core::TarihOku(g.aldigiTarih);
     const db::Value teslim = tarihYazildi(g.teslimTarihi) ? db::Value(core::TarihOku(g.teslimTarihi)) : db::Value();
-    const qint64 veren = rooms::SayiOku(g.teslimEdenNo.trimmed());
+    const qint64 veren = core::SayiOku(g.teslimEdenNo.trimmed());
     const QString aciklama = QStringLiteral(" ") + g.aciklama;
     for (const QString& ogrenci : g.ogrenciler) {
-        const qint64 no = rooms::SayiOku(ogrenci.trimmed());
+        const qint64 no = core::SayiOku(ogrenci.trimmed());
         try {
             db::Transaction tx(v);
             // What this hand-over already holds for the student: a save that
@@ -239,7 +239,7 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isar
                                                            "Z_Ogr_Aldigi_Tarih=?"),
                                             {no, aldigi});
                  !rs.eof(); rs.moveNext())
-                kayitli.insert(adAnahtari(rooms::Metin(rs.fields(0).value())),
+                kayitli.insert(adAnahtari(core::Metin(rs.fields(0).value())),
                                {rs.fields(1).value(), rs.fields(2).value()});
             if (isaretsizleriSil) {
                 v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
@@ -253,7 +253,7 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isar
             for (const BirlesikMalzeme& m : malzemeler) {
                 const auto onceki = kayitli.constFind(adAnahtari(m.adi));
                 const bool vardi = onceki != kayitli.constEnd();
-                const db::Value miktar = !m.miktar.isEmpty() ? db::Value(rooms::SayiOku(m.miktar))
+                const db::Value miktar = !m.miktar.isEmpty() ? db::Value(core::SayiOku(m.miktar))
                                          : vardi           ? onceki->first
                                                            : db::Value();
                 const db::Value donus = !teslim.isNull() ? teslim : vardi ? onceki->second : db::Value();

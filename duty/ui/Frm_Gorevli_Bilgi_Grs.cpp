@@ -1,6 +1,7 @@
 #include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
 
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
@@ -13,6 +14,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -380,16 +382,21 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
     k.email = txtGorevli_Bilgisi[12]->text();
     GorevliKayitSonucu sonuc = GorevliKayitSonucu::YerYok;
     bool yazildi = false;
-    const bool bitti = core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
+    const bool bitti = core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        sonuc = GorevliKaydet(yil, k, &yuklenen_);
+        sonuc = GorevliKaydet(yil, k, &yuklenen_, core::SoruKutusu(this));
         yazildi = true;
-    });
+    }, this);
     if (!bitti || !yazildi)
-        return false;
+        return false;   // what is typed stays, still to be saved
     if (sonuc == GorevliKayitSonucu::YerYok) {
         sys::msgBox(kYerKayitliDegilMetni.toString(), sys::vbOKOnly);
         forms::kutuyaGit(Cmb_Gorev_Yeri);
+        return false;
+    }
+    if (sonuc != GorevliKayitSonucu::Kaydedildi) {
+        sys::msgBox(GorevliKayitMesaji(sonuc, k.sicilNo), sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        numarayaDon();
         return false;
     }
     GorevliAlanlariniTemizle();

@@ -3,6 +3,7 @@
 #include "common/Yetki.h"
 #include "duty/ui/OdakRengi.h"
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/KeyNavigation.h"
@@ -12,6 +13,7 @@
 #include "rooms/frm_oda_tanimlama.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -417,11 +419,11 @@ bool frm_gorevyerleri_tanimlama::Kaydet()
     Sonuc s;
     const GorevYeri yer{*no, txtGorevYeriAdi->text(), cmb_binano_katno[0]->currentText(),
                         cmb_binano_katno[1]->currentText(), cmb_binano_katno[2]->currentText()};
-    if (!core::KomutCalistir(QStringLiteral("Kaydet"), [&] {
+    if (!core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = GorevYeriKaydet(v, yer, &yuklenen_);
-        }))
-        return false;
+            s = GorevYeriKaydet(v, yer, &yuklenen_, core::SoruKutusu(this));
+        }, this))
+        return false;   // what is typed stays, still to be saved
     if (!s.tamam) {
         mesaj(s.mesaj, sys::vbCritical);
         return false;
@@ -462,10 +464,10 @@ bool frm_gorevyerleri_tanimlama::GorevYeriDegistir()
     const GorevYeri yeni{*yeniNo, txt_Y_GY_Adi->text(), Cmb_D_Bina[0]->currentText(), Cmb_D_Bina[1]->currentText(),
                          Cmb_D_Bina[2]->currentText()};
     Sonuc s;
-    if (!core::KomutCalistir(QStringLiteral("GorevYeriDegistir"), [&] {
+    if (!core::KayitCalistir(QStringLiteral("GorevYeriDegistir"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = duty::GorevYeriDegistir(v, eski, yeni, &yuklenen_);
-        }))
+            s = duty::GorevYeriDegistir(v, eski, yeni, &yuklenen_, core::SoruKutusu(this));
+        }, this))
         return false;
     if (!s.tamam) {
         mesaj(s.mesaj, sys::vbExclamation);

@@ -3,10 +3,10 @@
 #include "common/EkranAcici.h"
 #include "common/Frm_Ogr_Lst_Formu.h"
 #include "common/OgrenciSecimi.h"
+#include "core/MetinIslemleri.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "platform/sys/Prompter.h"
-#include "rooms/OdaTablosu.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 
 #include <QLineEdit>
@@ -36,7 +36,7 @@ void FormGezinti::gezin(GezinmeModu mod)
     const QString kutu = form_->kutu(QStringLiteral("txtKonaklik_No"))->text();
     // A box that is not a whole number moves nothing and drops nothing.
     bool gecerli = false;
-    rooms::SayiOku(kutu, &gecerli);
+    core::SayiOku(kutu, &gecerli);
     if (!gecerli) {
         sys::msgBox(KonaklikTamsayiMesaji(), sys::vbOKOnly);
         form_->numarayaDon();

@@ -886,7 +886,7 @@ bool Frm_Ogr_Giris::kaydet()
     KayitSonucu sonuc;
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
-        sonuc = OgrenciKaydet(kayit_);
+        sonuc = OgrenciKaydet(kayit_, core::SoruKutusu(this));
     });
     if (!sonuc.kaydedildi) {
         if (!sonuc.mesaj.isEmpty()) sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);

@@ -1,5 +1,6 @@
 #include "students/ui/Frm_Ogrenci_Hizli_Kayit.h"
 
+#include "core/MetinIslemleri.h"
 #include "core/GridYardimcilari.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -7,7 +8,6 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
-#include "rooms/OdaTablosu.h"
 #include "students/BosYerler.h"
 
 #include <QGroupBox>
@@ -278,7 +278,7 @@ bool Frm_Ogrenci_Hizli_Kayit::numaraSinandi(int satir)
         mesaj = QStringLiteral("Kullanmak istediğiniz numara %1. satır da kullanılmaktadır.").arg(diger);
     } else {
         bool ok = false;
-        const qint64 n = rooms::SayiOku(no, &ok);
+        const qint64 n = core::SayiOku(no, &ok);
         if (ok && Oku([n](db::Database& v) { return HizliNumaraKayitli(v, n) ? QStringList{QString()} : QStringList{}; })
                       .size())
             mesaj = QStringLiteral("Girilen Numarada Öğrenci Kayıtlı");
@@ -360,8 +360,8 @@ void Frm_Ogrenci_Hizli_Kayit::hucreDegisti(int kolon, int satir)
     if (kolon != kKalYil) return;
     grid::Grid& g = izgara();
     bool ok = false;
-    const qint64 yil = rooms::SayiOku(g.text(satir, kKalYil), &ok);
-    const qint64 enCok = rooms::SayiOku(core::oturum().MaxKalisYili);
+    const qint64 yil = core::SayiOku(g.text(satir, kKalYil), &ok);
+    const qint64 enCok = core::SayiOku(core::oturum().MaxKalisYili);
     if (!ok || yil <= enCok) return;
     // A warning only: the value stays and is stored as typed.
     sys::msgBox(QStringLiteral("Sabit Bilgilerde Maximum Kalma Yılı %1 olup bundan büyük deger giremezsiniz").arg(enCok),

@@ -1,6 +1,7 @@
 #include "students/ui/Frm_Zimmet_Islemleri.h"
 
 #include "common/Frm_Ogr_Lst_Formu.h"
+#include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -14,7 +15,6 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Prompter.h"
-#include "rooms/OdaTablosu.h"
 #include "students/ZimmetIslemleri.h"
 #include "students/ZimmetListesiRaporu.h"
 #include "students/ui/Frm_ZimmetListesi.h"
@@ -343,7 +343,7 @@ void Frm_Zimmet_Islemleri::MalzemeYukle()
 void Frm_Zimmet_Islemleri::GorevliGetir()
 {
     bool sayi = false;
-    const qint64 no = rooms::SayiOku(Txt[0]->text().trimmed(), &sayi);
+    const qint64 no = core::SayiOku(Txt[0]->text().trimmed(), &sayi);
     if (!sayi || Txt[0]->text().trimmed().isEmpty()) {
         sys::msgBox(QStringLiteral("Teslim Eden Kişi Numarasını Sayı Giriniz ..."), sys::vbOKOnly, sys::programTitle(),
                     this);
@@ -560,7 +560,7 @@ void Frm_Zimmet_Islemleri::Cmd_Liste_Click()
     QList<qint64> numaralar;
     const grid::Grid& z = ogrenciler();
     for (int r = 1; r <= z.maxRows(); ++r)
-        if (z.isChecked(r, kSec)) numaralar << rooms::SayiOku(z.text(r, kKonaklik).trimmed());
+        if (z.isChecked(r, kSec)) numaralar << core::SayiOku(z.text(r, kKonaklik).trimmed());
     auto rapor = rpt::make<ZimmetListesiRaporu>(numaralar);
     rpt::showReport(*rapor, this);
 }
@@ -569,7 +569,7 @@ void Frm_Zimmet_Islemleri::OgrenciZimmetiniGoster(int satir)
 {
     const grid::Grid& z = ogrenciler();
     if (satir < 1 || satir > z.maxRows() || z.text(satir, kZimmet) != QLatin1String("1")) return;
-    const qint64 no = rooms::SayiOku(z.text(satir, kKonaklik).trimmed());
+    const qint64 no = core::SayiOku(z.text(satir, kKonaklik).trimmed());
     const qint64 okul = static_cast<qint64>(core::N_TVAL(z.text(satir, kOkul)));
     const QString ad = z.text(satir, kAdi) + u' ' + z.text(satir, kSoyadi);
     Frm_ZimmetListesi d(this, dugum_, [this] { SpreadYukle(); });

@@ -19,6 +19,7 @@
 #include "tests/support/OturumKapsami.h"
 #include "tests/support/TestSupport.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
@@ -687,5 +688,236 @@ TEST(LoadedValues, StoredValuesCompareByKindAndContent)
         EXPECT_EQ(core::AyniKayitliDeger(s.a, s.b), s.ayni);
         EXPECT_EQ(core::AyniKayitliDeger(s.b, s.a), s.ayni);
         EXPECT_EQ(core::AyniGorunen(s.a, s.b), s.ayniGorunen);
+    }
+}
+
+// Another copy of the program (a separate process on the same file) deletes
+// the record a screen loaded, or stores the key a screen is adding, between
+// the screen's load and its save. The save never adds the deleted record
+// back and never writes over the one the other copy stored: it answers the
+// refusal and writes nothing.
+namespace {
+
+bool BaskaKopya(const QString& dosya, const QString& sql)
+{
+    QProcess p;
+    p.start(QStringLiteral(JETSQL_BIN), {dosya, sql});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && !p.readAllStandardOutput().contains("HATA");
+}
+
+enum class Sonuc { Kaydedildi, Gitmis, Eklenmis };
+
+struct GidenGelen {
+    const char* ad;
+    std::function<db::Database()> dosya;
+    std::function<void(db::Database&, int n)> hazirla;
+    // Loads as the screen does and hands back the screen's edit and save.
+    std::function<std::function<Sonuc()>(db::Database&, int n)> oku;
+    std::function<QString(int n)> arkadan;                      // the other copy's statement
+    std::function<QString(db::Database&, int n)> kayitli;       // what is stored afterwards
+    Sonuc beklenen;
+    const char* kalan;                                          // kayitli afterwards
+};
+
+}  // namespace
+
+TEST_F(KayitDosyasi, RecordTheOtherCopyDeletedOrAddedIsNeitherBroughtBackNorOverwritten)
+{
+    auto yil = [] { return core::YilVeritabaniAc(); };
+    auto sabit = [] { return core::SabitVeritabaniAc(); };
+    const auto okul = [](db::Database& v, int n) {
+        settings::OkulDeposu(v).kaydet({n, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+    };
+    const auto okulSonucu = [](settings::OkulKayitSonucu s) {
+        return s == settings::OkulKayitSonucu::Gitmis          ? Sonuc::Gitmis
+               : s == settings::OkulKayitSonucu::NumaraKayitli ? Sonuc::Eklenmis
+                                                                : Sonuc::Kaydedildi;
+    };
+    const auto gorevli = [](db::Database& v, int n) {
+        if (!duty::GorevYeriVar(v, 1)) {
+            ASSERT_TRUE(duty::GorevYeriKaydet(v, {1, "Kapı", "A", "1", "1"}).tamam);
+        }
+        duty::GorevliKaydi k;
+        k.sicilNo = n;
+        k.adi = "Ali";
+        k.gorevYeri = 1;
+        ASSERT_EQ(duty::GorevliKaydet(v, k), duty::GorevliKayitSonucu::Kaydedildi);
+    };
+    const auto gorevliSonucu = [](duty::GorevliKayitSonucu s) {
+        return s == duty::GorevliKayitSonucu::Gitmis     ? Sonuc::Gitmis
+               : s == duty::GorevliKayitSonucu::Eklenmis ? Sonuc::Eklenmis
+                                                          : Sonuc::Kaydedildi;
+    };
+    const auto gorevliOku = [gorevliSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
+        auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevli());
+        std::optional<duty::GorevliKaydi> o = duty::GorevliOku(v, n, y.get());
+        duty::GorevliKaydi k = o.value_or(duty::GorevliKaydi{});
+        return [&v, k, y, n, gorevliSonucu]() mutable {
+            k.sicilNo = n;
+            k.adi = "Can Er";
+            k.gorevYeri = 1;
+            k.cepTel.clear();
+            return gorevliSonucu(duty::GorevliKaydet(v, k, y.get()));
+        };
+    };
+    const auto yer = [](db::Database& v, int n) { ASSERT_TRUE(duty::GorevYeriKaydet(v, {10 + n, "Kapı", "A", "1", "3"}).tamam); };
+    const auto yerOku = [](db::Database& v, int n) -> std::function<Sonuc()> {
+        auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevYerleri());
+        duty::GorevYeri g{10 + n, "Kapı", "A", "1", "3"};
+        duty::GorevYerleriOku(v, y.get());
+        return [&v, g, y]() mutable {
+            g.adi = "Bahçe";
+            const duty::Sonuc s = duty::GorevYeriKaydet(v, g, y.get());
+            return s.tamam ? Sonuc::Kaydedildi
+                           : s.mesaj.contains(QStringLiteral("silinmiş")) ? Sonuc::Gitmis : Sonuc::Eklenmis;
+        };
+    };
+    const auto yilSonucu = [](const settings::SabitBilgilerDeposu::KayitSonucu& s) {
+        return s.kaydedildi ? Sonuc::Kaydedildi
+                            : s.mesaj.contains(QStringLiteral("silinmiş")) ? Sonuc::Gitmis : Sonuc::Eklenmis;
+    };
+    const auto yilOku = [yilSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
+        auto y = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenYil());
+        auto ye = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenEtutler());
+        settings::YilAyarlari a = settings::SabitBilgilerDeposu(v).oku(Yil(n), y.get()).value_or(settings::YilAyarlari{});
+        a.Sb_Yil = Yil(n);
+        return [&v, a, y, ye, yilSonucu]() mutable {
+            a.Sb_OkulIsim = "Yeni Kurum";
+            QList<settings::EtutSaati> e;
+            return yilSonucu(settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get(), ye.get()));
+        };
+    };
+    const auto kullaniciOku = [](db::Database&, int n) -> std::function<Sonuc()> {
+        const QString ad = QStringLiteral("kullanici%1").arg(n);
+        const auto okunan = Kullanicilar().kullaniciSatirlari(ad);
+        return [ad, okunan] {
+            const QString eski = okunan.isEmpty() ? QString() : ad;
+            const app::KullaniciKayitSonucu s = Kullanicilar().kullaniciyiKaydet(
+                eski, ad, Haklar(ad, "h2", false), okunan.isEmpty() ? nullptr : &okunan, {});
+            return s == app::KullaniciKayitSonucu::Gitmis      ? Sonuc::Gitmis
+                   : s == app::KullaniciKayitSonucu::AdKayitli ? Sonuc::Eklenmis
+                                                               : Sonuc::Kaydedildi;
+        };
+    };
+    const auto sayi = [](const char* sql) {
+        return [sql](db::Database& v, int n) { return QString::number(Sayi(v, sql, {n})); };
+    };
+    const GidenGelen durumlar[] = {
+        {"school deleted", yil, okul,
+         [okulSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
+             auto y = std::make_shared<core::YuklenenDegerler>(settings::OkulDeposu::yuklenenOkullar());
+             settings::Okul o = *settings::OkulDeposu(v).okul(n, y.get());
+             return [&v, o, y, okulSonucu]() mutable {
+                 o.Okul_Il = "Ordu";
+                 return okulSonucu(settings::OkulDeposu(v).kaydet(o, false, y.get()));
+             };
+         },
+         [](int n) { return QStringLiteral("DELETE FROM Okul WHERE Okul_No=%1").arg(n); },
+         sayi("SELECT COUNT(*) FROM Okul WHERE Okul_No = ?"), Sonuc::Gitmis, "0"},
+        {"school added", yil, [](db::Database&, int) {},
+         [okulSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
+             return [&v, n, okulSonucu] {
+                 return okulSonucu(settings::OkulDeposu(v).kaydet({n, "Fen Lisesi", "Lise", "Ordu", "Ünye", "", ""}, true));
+             };
+         },
+         [](int n) { return QStringLiteral("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (%1, 'Arkadan')").arg(n); },
+         [](db::Database& v, int n) { return Metin(v, "SELECT Okul_Adi FROM Okul WHERE Okul_No = ?", {n}); },
+         Sonuc::Eklenmis, "Arkadan"},
+        {"settings of a year deleted", sabit,
+         [](db::Database& v, int n) {
+             settings::YilAyarlari a;
+             a.Sb_Yil = Yil(n);
+             a.Sb_OkulIsim = "Kurum";
+             QList<settings::EtutSaati> e;
+             settings::SabitBilgilerDeposu(v).kaydet(a, e);
+         },
+         yilOku, [](int n) { return QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil='%1'").arg(Yil(n)); },
+         [](db::Database& v, int n) {
+             return QString::number(Sayi(v, "SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil = ?", {Yil(n)}));
+         },
+         Sonuc::Gitmis, "0"},
+        {"settings of a year added", sabit, [](db::Database&, int) {}, yilOku,
+         [](int n) {
+             return QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Tamgunmu) VALUES ('%1', 'Arkadan', 0)")
+                 .arg(Yil(n));
+         },
+         [](db::Database& v, int n) {
+             return Metin(v, "SELECT Sb_OkulIsim FROM SabitBilgiler WHERE Sb_Yil = ?", {Yil(n)});
+         },
+         Sonuc::Eklenmis, "Arkadan"},
+        {"staff deleted", yil, gorevli, gorevliOku,
+         [](int n) { return QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=%1").arg(n); },
+         sayi("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No = ?"), Sonuc::Gitmis, "0"},
+        {"staff number typed, not found, stored by the other copy", yil,
+         [](db::Database& v, int) {
+             if (!duty::GorevYeriVar(v, 1)) {
+                 ASSERT_TRUE(duty::GorevYeriKaydet(v, {1, "Kapı", "A", "1", "1"}).tamam);
+             }
+         },
+         gorevliOku,
+         [](int n) {
+             return QStringLiteral("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, G_Cep_Tel) "
+                                   "VALUES (%1, 'Ayşe', 'Kaya', 'Belletmen', 1, '555')")
+                 .arg(n);
+         },
+         [](db::Database& v, int n) {
+             return Metin(v, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No = ?", {n}) + "/"
+                 + Metin(v, "SELECT G_Cep_Tel FROM Gorevli WHERE G_Sicil_No = ?", {n});
+         },
+         Sonuc::Eklenmis, "Ayşe/555"},
+        {"duty place deleted", yil, yer, yerOku,
+         [](int n) { return QStringLiteral("DELETE FROM GorevYeri WHERE GY_No=%1").arg(10 + n); },
+         [](db::Database& v, int n) {
+             return QString::number(Sayi(v, "SELECT COUNT(*) FROM GorevYeri WHERE GY_No = ?", {10 + n}));
+         },
+         Sonuc::Gitmis, "0"},
+        {"duty place added", yil, [](db::Database&, int) {}, yerOku,
+         [](int n) {
+             return QStringLiteral("INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) "
+                                   "VALUES (%1, 'Arkadan', 'B', '2', '7')")
+                 .arg(10 + n);
+         },
+         [](db::Database& v, int n) {
+             return Metin(v, "SELECT GY_Adi FROM GorevYeri WHERE GY_No = ?", {10 + n}) + "/"
+                 + Metin(v, "SELECT GY_Bina_No FROM GorevYeri WHERE GY_No = ?", {10 + n});
+         },
+         Sonuc::Eklenmis, "Arkadan/B"},
+        {"user deleted, rights rows included", sabit,
+         [](db::Database&, int n) {
+             const QString ad = QStringLiteral("kullanici%1").arg(n);
+             ASSERT_TRUE(Kullanicilar().kullaniciKaydet("", ad, Haklar(ad, "h1", true)));
+         },
+         kullaniciOku, [](int n) { return QStringLiteral("DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi='kullanici%1'").arg(n); },
+         [](db::Database& v, int n) {
+             return QString::number(Sayi(v, "SELECT COUNT(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?",
+                                         {QStringLiteral("kullanici%1").arg(n)}));
+         },
+         Sonuc::Gitmis, "0"},
+        {"user added", sabit, [](db::Database&, int) {}, kullaniciOku,
+         [](int n) {
+             return QStringLiteral("INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_Program, "
+                                   "Usr_ProgramID, Usr_Okuma, Usr_Yazma) VALUES ('kullanici%1', 'hX', 'Program', 'S2', -1, -1)")
+                 .arg(n);
+         },
+         [](db::Database& v, int n) {
+             return Metin(v, "SELECT Max(Usr_KullaniciSifre) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?",
+                          {QStringLiteral("kullanici%1").arg(n)});
+         },
+         Sonuc::Eklenmis, "hX"},
+    };
+    int n = 100;
+    for (const GidenGelen& d : durumlar) {
+        ++n;
+        SCOPED_TRACE(d.ad);
+        db::Database v = d.dosya();
+        d.hazirla(v, n);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter kullan(sys::setPrompter, p);
+        const std::function<Sonuc()> kaydet = d.oku(v, n);
+        ASSERT_TRUE(BaskaKopya(v.path(), d.arkadan(n))) << qPrintable(d.arkadan(n));
+        EXPECT_EQ(int(kaydet()), int(d.beklenen));
+        EXPECT_EQ(p.count(), 0);
+        EXPECT_EQ(d.kayitli(v, n), QString::fromUtf8(d.kalan));
     }
 }

@@ -1,13 +1,18 @@
 // Two copies of the program edit one student: the second copy is a real
 // process that stores its edit between this copy's show and its save.
 
+#include "core/KayitPlani.h"
 #include "core/VeriDosyalari.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "students/ArsivTasima.h"
 #include "students/FormListeleri.h"
 #include "students/OgrenciServisi.h"
 #include "tests/students/OgrenciFixture.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,6 +40,15 @@ OgrenciKaydi Goster(db::Database& v, qint64 no)
     return k;
 }
 
+// Whether the form holds the same values in every control.
+bool AyniKontroller(const OgrenciKaydi& a, const OgrenciKaydi& b)
+{
+    if (a.kontroller.keys() != b.kontroller.keys()) return false;
+    for (auto it = a.kontroller.cbegin(); it != a.kontroller.cend(); ++it)
+        if (!AyniDeger(*it, b.kontrol(it.key()))) return false;
+    return true;
+}
+
 }  // namespace
 
 class IkiKopya : public OgrenciFixture {
@@ -42,6 +56,10 @@ protected:
     void SetUp() override
     {
         OgrenciFixture::SetUp();
+        SetUpOgrenci();
+    }
+    void SetUpOgrenci()
+    {
         yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (8, 100)", {},
                      db::FailOnError);
         yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Sinif, Ogr_Mernis_No) "
@@ -49,37 +67,52 @@ protected:
                      {}, db::FailOnError);
     }
 
-    // The other copy: a child process that shows student 8, types `sinif`
-    // into the class box and stores him. This process's handles are closed
-    // first, so that the child inherits no open file.
-    void digerKopyaSinifYazar(const QString& sinif)
+    // The other copy: a child process that runs `is` on its own handles and
+    // answers whether it went as meant. This process's handles are closed
+    // first, so that the child inherits no open file. With `bekleme`, the
+    // child is started and left running (its id is answered) instead.
+    pid_t digerKopya(const std::function<bool(sys::ScriptedPrompter&)>& is, bool bekleme = true)
     {
         yil_.close();
         arsiv_.close();
         core::CalismaAlaniKapat();
         db::Engine::closeAll();
         const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
+        EXPECT_GE(pid, 0);
         if (pid == 0) {
             int kod = 2;
             try {
                 sys::ScriptedPrompter p;
                 sys::ScopedPrompter kullan(sys::setPrompter, p);
-                db::Database v = core::YilVeritabaniAc(QString());
-                OgrenciKaydi k = Goster(v, 8);
-                k[kSinif].metin = sinif;
-                kod = OgrenciKaydet(k).kaydedildi && p.count() == 0 ? 0 : 1;
+                kod = is(p) ? 0 : 1;
             } catch (...) {
                 kod = 3;
             }
             ::_exit(kod);
         }
+        if (bekleme) bitir(pid);
+        return pid;
+    }
+    void bitir(pid_t pid)
+    {
         int durum = 0;
         ASSERT_EQ(::waitpid(pid, &durum, 0), pid);
         ASSERT_TRUE(WIFEXITED(durum));
         ASSERT_EQ(WEXITSTATUS(durum), 0);
         yil_ = core::YilVeritabaniAc(QString());
         arsiv_ = core::YilVeritabaniAc(QStringLiteral("A"));
+    }
+
+    // The other copy shows student 8, types `sinif` into the class box and
+    // stores him, asked nothing.
+    void digerKopyaSinifYazar(const QString& sinif)
+    {
+        digerKopya([&](sys::ScriptedPrompter& p) {
+            db::Database v = core::YilVeritabaniAc(QString());
+            OgrenciKaydi k = Goster(v, 8);
+            k[kSinif].metin = sinif;
+            return OgrenciKaydet(k).kaydedildi && p.count() == 0;
+        });
     }
 
     QString sinif() { return alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"); }
@@ -145,6 +178,154 @@ TEST_F(IkiKopya, AyniDegereDegisenAlanSorulmaz)
     ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
     EXPECT_EQ(p.count(), 0);
     EXPECT_EQ(tc(), "999");   // not written: this copy did not touch it
+}
+
+// What the other copy did to the student between this copy's show (or,
+// for a new student, the typing of his number) and its save: the save never
+// brings back a student who left, never writes over one who came, writes
+// nothing then, and keeps what the form holds.
+TEST_F(IkiKopya, GidenOgrenciGeriGelmezGelenUzerineYazilmaz)
+{
+    struct Durum {
+        const char* ad;
+        qint64 no;              // the number on the form
+        bool gosterilir;        // shown before the other copy acts
+        std::function<bool()> digeri;
+        const char* mesajda;
+        qint64 yildaKalan;      // boarding rows of the number left in KONAKLIK.MDB
+        qint64 arsivdeKalan;    // and in ARSIV.MDB
+    };
+    const Durum durumlar[] = {
+        {"archived", 8, true,
+         [] { return OgrenciArsivTasi(ArsivYonu::Arsive, {8, 8, QStringLiteral("01.03.2027"), QStringLiteral("Nakil")}).tasindi; },
+         "8 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden arşive taşınmış", 0, 1},
+        {"deleted", 8, true,
+         [] {
+             db::Database v = core::YilVeritabaniAc(QString());
+             v.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8", {}, db::FailOnError);
+             v.execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=8", {}, db::FailOnError);
+             return true;
+         },
+         "8 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş", 0, 0},
+        {"added", 9, false,
+         [] {
+             db::Database v = core::YilVeritabaniAc(QString());
+             v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (9, 100)", {},
+                       db::FailOnError);
+             v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Sinif) "
+                       "VALUES (9, 100, 'Ayşe', '9-B')", {}, db::FailOnError);
+             return true;
+         },
+         "Aynı Konaklik Nolu Bir Öğrenci Normal Arsivde Olduğundan Kayıt Yapılamaz", 1, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (db::Database* f : {&yil_, &arsiv_}) {
+            f->execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No IN (8, 9)", {}, db::FailOnError);
+            f->execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (8, 9)", {}, db::FailOnError);
+        }
+        SetUpOgrenci();
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter kullan(sys::setPrompter, p);
+        OgrenciKaydi k;
+        if (d.gosterilir) {
+            k = Goster(yil_, 8);
+            core::oturum().SecilenKonaklikNo = 8;   // as the form sets it before its save
+        } else {
+            FormYukle(k, yil_);
+            KayitTemizle(k, yil_);
+            k[QStringLiteral("txtKonaklik_No")].metin = QString::number(d.no);
+            k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");
+            k[kAd].metin = QStringLiteral("Zeynep");
+            core::oturum().SecilenKonaklikNo = 0;
+        }
+        digerKopya([&](sys::ScriptedPrompter&) { return d.digeri(); });
+
+        k[kSinif].metin = QStringLiteral("11-C");
+        const OgrenciKaydi once = k;
+        const students::KayitSonucu s = OgrenciKaydet(k);
+        EXPECT_FALSE(s.kaydedildi);
+        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj);
+        EXPECT_EQ(p.count(), 0);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}), d.yildaKalan);
+        EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}),
+                  d.arsivdeKalan);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=? AND Ogr_Sinif='11-C'", {d.no}),
+                  0);
+        if (d.yildaKalan) {   // the other copy's student as it stored him
+            EXPECT_EQ(alan(yil_, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {d.no}), "Ayşe");
+        }
+        // The form keeps what the clerk typed, still to be saved.
+        EXPECT_EQ(k.metin(kSinif), "11-C");
+        EXPECT_TRUE(AyniKontroller(k, once));
+        EXPECT_EQ(k.gosterilenNo, once.gosterilenNo);
+        EXPECT_EQ(k.yuklenenSatirlar, once.yuklenenSatirlar);
+    }
+}
+
+// While the clerk reads "Kayıt Değişmiş", nothing is locked: another copy's
+// save of another student goes through at once. A busy file refuses the
+// save with one plain sentence naming it, and the form keeps its values.
+TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
+{
+    yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (7, 100)", {}, db::FailOnError);
+    yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Sinif) "
+                 "VALUES (7, 101, 'Can', '10-A')", {}, db::FailOnError);
+    OgrenciKaydi k = Goster(yil_, 8);
+    digerKopyaSinifYazar(QStringLiteral("12-A"));
+    k[kSinif].metin = QStringLiteral("11-C");
+    int soruldu = 0;
+    qint64 sure = -1;
+    const students::KayitSonucu s = OgrenciKaydet(k, [&](const QList<core::DegisenAlan>&) {
+        ++soruldu;
+        QElapsedTimer t;
+        t.start();
+        QProcess diger;
+        diger.start(QStringLiteral(JETSQL_BIN),
+                    {yil_.path(), QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif='10-B' WHERE Ogr_Konaklik_No=7")});
+        EXPECT_TRUE(diger.waitForFinished(30000));
+        EXPECT_FALSE(diger.readAllStandardOutput().contains("HATA"));
+        sure = t.elapsed();
+        return false;
+    });
+    EXPECT_TRUE(s.kaydedildi);
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_LT(sure, 3000) << "the other copy waited for the question";
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "10-B");
+    EXPECT_EQ(sinif(), "12-A");   // "Hayır"
+
+    // Another copy holds the file's write lock past the wait.
+    k[kAd].metin = QStringLiteral("Veli");
+    const OgrenciKaydi once = k;
+    int boru[2];
+    ASSERT_EQ(::pipe(boru), 0);
+    const pid_t tutan = digerKopya(
+        [&](sys::ScriptedPrompter&) {
+            db::Database v = core::YilVeritabaniAc(QString());
+            db::Transaction tx(v);
+            v.execute("UPDATE OgrenciGenel SET Ogr_Mernis_No='555' WHERE Ogr_Konaklik_No=7", {}, db::FailOnError);
+            char c = 1;
+            if (::write(boru[1], &c, 1) != 1) return false;
+            ::usleep(9 * 1000 * 1000);
+            tx.commit();
+            return true;
+        },
+        false);
+    char c = 0;
+    ASSERT_EQ(::read(boru[0], &c, 1), 1);
+    yil_ = core::YilVeritabaniAc(QString());
+    const students::KayitSonucu r = OgrenciKaydet(k);
+    EXPECT_FALSE(r.kaydedildi);
+    EXPECT_EQ(r.mesaj, core::MesgulMesaji(QStringLiteral("KONAKLIK.MDB")));
+    EXPECT_TRUE(AyniKontroller(k, once));
+    EXPECT_EQ(k.yuklenenSatirlar, once.yuklenenSatirlar);
+    yil_.close();
+    bitir(tutan);
+    ::close(boru[0]);
+    ::close(boru[1]);
+    // Once the file is free, the same save goes through.
+    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    EXPECT_EQ(ad(), "Veli");
 }
 
 }  // namespace studenttest

@@ -259,11 +259,13 @@ TEST_F(OgrenciServisi, IlkKayittaFotografYazilir)
     for (bool arsiv : {false, true}) {
         SCOPED_TRACE(arsiv);
         arsivModu(arsiv);
-        OgrenciKaydi k = Kayit(QStringLiteral("70"), QStringLiteral("5"));
+        // A number of the other file is refused in either mode: each mode its own.
+        const qint64 no = arsiv ? 71 : 70;
+        OgrenciKaydi k = Kayit(QString::number(no), QStringLiteral("5"));
         k.fotograf = Resim(80, 60);
         k.fotografYeni = true;
         ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
-        const QString yol = fotografYolu(arsiv, 70);
+        const QString yol = fotografYolu(arsiv, no);
         ASSERT_TRUE(QFileInfo::exists(yol));
         EXPECT_FALSE(k.fotografYeni);
         const QFile::Permissions izin = QFileInfo(yol).permissions();
@@ -273,7 +275,7 @@ TEST_F(OgrenciServisi, IlkKayittaFotografYazilir)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.read(2) == QByteArray("\xFF\xD8", 2));   // JPEG data
         QString bulunan;
-        EXPECT_EQ(FotografYukle(70, &bulunan).size(), QSize(80, 60));
+        EXPECT_EQ(FotografYukle(no, &bulunan).size(), QSize(80, 60));
         EXPECT_EQ(QFileInfo(bulunan).canonicalFilePath(), QFileInfo(yol).canonicalFilePath());
 
         // A save without a new picture leaves the file alone.
