@@ -150,8 +150,27 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         const PlanKaydi& k = kayitlar_.at(i);
         Durum& d = durumlar[i];
         d.vardi = KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli);
-        if (k.islem == PlanKaydi::Sil)
-            continue;   // deleted while there; a row already gone is left gone
+        if (k.islem == PlanKaydi::Sil) {
+            // A row already gone is left gone. One another copy changed since
+            // the load is asked about before it goes ("Hayır" keeps it).
+            const QHash<QString, db::Value>* yuklenen = k.yuklenen->degerler(k.anahtar);
+            if (!d.vardi || !yuklenen)
+                continue;
+            d.silinecek = kayitli;
+            bool soruldu = false;
+            for (auto y = yuklenen->cbegin(); y != yuklenen->cend(); ++y) {
+                const auto s = kayitli.constFind(y.key());
+                if (s == kayitli.constEnd() || AyniKayitliDeger(*s, *y))
+                    continue;
+                const YazilacakAlan alan{y.key(), *s, {}};
+                sorulacak.append({k.ad.isEmpty() ? y.key() : QStringLiteral("%1, %2").arg(k.ad, y.key()),
+                                  Gorunen(k, alan, *s), QStringLiteral("(silinecek)")});
+                soruldu = true;
+            }
+            if (soruldu)
+                sorulanlar.append({i, -1});
+            continue;
+        }
 
         const QHash<QString, db::Value>* yuklenen = k.yuklenen->degerler(k.anahtar);
         if (k.islem == PlanKaydi::Duzenle && !d.vardi) {
@@ -229,6 +248,13 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
         const bool var = KayitliSatir(v, y, k.anahtar, kayitli);
 
         if (k.islem == PlanKaydi::Sil) {
+            if (var && !d.silinecek.isEmpty()) {
+                for (auto c = d.silinecek.cbegin(); c != d.silinecek.cend(); ++c) {
+                    const auto s = kayitli.constFind(c.key());
+                    if (s == kayitli.constEnd() || !AyniKayitliDeger(*s, *c))
+                        return false;   // changed again since it was compared
+                }
+            }
             if (var)
                 v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(y.tablo(), kosul), k.anahtar,
                           db::FailOnError);
@@ -319,6 +345,10 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
                 std::sort(sorulanlar.begin(), sorulanlar.end(),
                           [](const auto& a, const auto& b) { return a > b; });
                 for (const auto& [i, konum] : sorulanlar) {
+                    if (konum < 0) {    // a deletion: the record stays as the other copy left it
+                        durumlar[i].atlandi = true;
+                        continue;
+                    }
                     durumlar[i].yazilacak.removeAt(konum);
                     durumlar[i].beklenen.removeAt(konum);
                 }

@@ -48,7 +48,8 @@ struct PlanKaydi {
     enum Islem {
         Duzenle,    // a loaded record: only its changed fields, never added back
         Ekle,       // a record the clerk makes by its key: added, never written over
-        Sil,        // a loaded record the clerk deleted: deleted while it is there
+        Sil,        // a loaded record the clerk deleted: deleted while it is there;
+                    // one another copy changed since the load is asked about first
     };
     YuklenenDegerler* yuklenen = nullptr;   // table, key columns, loaded values
     db::Params anahtar;
@@ -136,6 +137,7 @@ private:
         QList<db::Value> beklenen;          // the stored value each field must still have
         bool vardi = false;                 // the row was stored when compared
         bool atlandi = false;
+        QHash<QString, db::Value> silinecek;    // Sil: the row as compared, deleted only while so
     };
     enum class Karar { Yaz, Gitmis, Eklenmis };
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,

@@ -1,5 +1,7 @@
 #include "rooms/Frm_Yeni_Oda.h"
 
+#include "core/KayitPlani.h"
+
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/GridView.h"
@@ -11,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <optional>
@@ -337,7 +340,8 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
 {
     if (yukleniyor_ || !veri_ || row < 1) return;
     bool geriAl = false;  // the write was refused: the row shows the stored values again
-    const bool tamam = core::KomutCalistir(QStringLiteral("OdaSatiriKaydet"), [&] {
+    bool mesgul = false;  // another copy held the file: nothing written, the typing stays
+    const auto kaydet = [&] {
         grid::Grid& m = izgara(g);
         const QString key = anahtar(g, row);
         // A key that another row of the grid holds (letter case ignored, as
@@ -475,7 +479,31 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             // columns this save did not write.
             geriAl = true;
         }
-    });
+    };
+    const bool tamam = core::KayitCalistir(
+        QStringLiteral("OdaSatiriKaydet"), QFileInfo(veri_->veritabani().path()).fileName(),
+        [&] {
+            try {
+                kaydet();
+            } catch (const db::Error& e) {
+                mesgul = core::MesgulMu(e);
+                throw;
+            }
+        },
+        this);
+    if (mesgul) {
+        // The row shows what is stored, and what the clerk typed stays in
+        // its cell's open editor, plainly not stored: Enter tries the same
+        // write once the file is free.
+        grid::Grid& m = izgara(g);
+        const QString yazilan = m.text(row, col);
+        satiriGeriAl(g, row);
+        g_[g]->setFocus();
+        m.setActiveCell(row, col);
+        m.setEditMode(true);
+        m.setEditText(yazilan);
+        return;
+    }
     if (!tamam || geriAl) satiriGeriAl(g, row);
 }
 

@@ -35,7 +35,7 @@ namespace {
 
 // The window's inside, in twips: as wide as a 1024 pixels wide screen shows
 // beside the window's borders.
-constexpr double kGenislik = 15240;
+constexpr double kGenislik = 15180;
 
 }  // namespace
 

@@ -348,8 +348,10 @@ void Frm_resimtara::tumResmiSec()
     secim2_ = QPointF(s.width(), s.height());
     secimVar_ = true;
     alan_->cizgiKoy(QRectF(secim1_, secim2_));
+    // Watched while taking, the frame is taken as its keys or drag end
+    // (the number box opens); otherwise "Resim Al" takes it.
     if (Check1->isChecked()) Resim_Kes();
-    Command2->setEnabled(true);
+    Command2->setEnabled(!Check1->isChecked());
 }
 
 void Frm_resimtara::secimBasla(QPointF p)
@@ -417,6 +419,7 @@ void Frm_resimtara::secimBitir()
         Text1->setEnabled(true);
         Text1->clear();
         Text1->setFocus();
+        Command2->setEnabled(false);   // taken already: the number box goes on
     } else {
         Command2->setEnabled(true);
     }

@@ -1118,8 +1118,11 @@ TEST_F(AppFixture, AfterTheCloseQuestionTheKeysAreOnTheMenuNode)
     struct Satir {
         const char* dugum;
         const char* yazi;  // typed into the box the screen opens on
+        bool soru;         // whether Escape asks first
     };
-    const Satir satirlar[] = {{"G6", "7"}, {"T1", "12"}};
+    // A staff number typed to look one up is no edit to lose: Escape closes
+    // without a question there.
+    const Satir satirlar[] = {{"G6", "7", false}, {"T1", "12", true}};
     for (const Satir& s : satirlar) {
         SCOPED_TRACE(s.dugum);
         prompter.clear();
@@ -1128,13 +1131,14 @@ TEST_F(AppFixture, AfterTheCloseQuestionTheKeysAreOnTheMenuNode)
         bool soruldu = false;
         EXPECT_TRUE(klavyeDugumde(w, *n, [&](QDialog* m) {
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(s.yazi));
-            prompter.answerMessage(sys::vbNo);
+            if (s.soru)
+                prompter.answerMessage(sys::vbNo);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QCoreApplication::processEvents();
             soruldu = prompter.count() > 0;
             EXPECT_FALSE(m->isVisible());
         }));
-        EXPECT_TRUE(soruldu) << "no close question";
+        EXPECT_EQ(soruldu, s.soru);
     }
 }
 

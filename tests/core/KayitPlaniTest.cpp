@@ -266,4 +266,26 @@ TEST(MesgulDosya, BusyRefusalIsOnePlainSentenceAndOtherErrorsKeepTheErrorBox)
     }
 }
 
+// A loaded record the clerk deletes that another copy changed meanwhile is
+// asked about first: "Hayır" keeps it as that copy left it, "Evet" deletes.
+TEST_F(KayitPlaniTest, DeletingARecordAnotherCopyChangedAsksFirst)
+{
+    for (const bool evet : {false, true}) {
+        SCOPED_TRACE(evet ? "Evet" : "Hayır");
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+        const QString tel = evet ? QStringLiteral("456") : QStringLiteral("123");
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Tel='%1' WHERE G_Sicil_No=7").arg(tel)));
+        KayitPlani sil;
+        sil.ekle({&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, QStringLiteral("7 sicil numaralı görevli")});
+        QList<core::DegisenAlan> sorulan;
+        sil.kaydet(v, [&](const QList<core::DegisenAlan>& a) {
+            sorulan = a;
+            return evet;
+        });
+        ASSERT_EQ(sorulan.size(), 1);
+        EXPECT_EQ(sorulan.at(0).kayitli, tel);
+        EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=7")).asInt(), evet ? 0 : 1);
+    }
+}
+
 }  // namespace

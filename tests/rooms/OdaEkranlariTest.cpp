@@ -2,6 +2,7 @@
 // data root. With KONAKLIK_ROOMS_SHOTS set, each screen is also saved as a
 // picture there.
 
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
@@ -27,6 +28,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -623,4 +628,56 @@ TEST_F(OdaEkranlari, TheRoomKindListOpensByAltDownAndF4)
         }
     }
     EXPECT_EQ(p_.count(), 0);
+}
+
+// Another copy holds the year file's write lock past the wait while the
+// clerk stores a room's note: one plain sentence names the file, and the
+// note stays in its cell, open and so plainly not stored; once the file is
+// free the same Enter stores it.
+TEST_F(OdaEkranlari, ARoomRowRefusedForABusyFileKeepsWhatWasTyped)
+{
+    Frm_Yeni_Oda f;
+    grid::Grid& oda = f.izgara(2);
+    ASSERT_EQ(oda.text(2, 1), "101");
+    const QString yol = v_.path();
+    int boru[2];
+    ASSERT_EQ(::pipe(boru), 0);
+    const pid_t tutan = ::fork();
+    ASSERT_GE(tutan, 0);
+    if (tutan == 0) {
+        // A connection of its own, as another program has.
+        sqlite3* h = nullptr;
+        int kod = sqlite3_open_v2(yol.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        if (kod == SQLITE_OK)
+            kod = sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        const char c = kod == SQLITE_OK ? 1 : 0;
+        if (::write(boru[1], &c, 1) != 1)
+            ::_exit(3);
+        ::usleep(8 * 1000 * 1000);
+        sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(h);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(boru[0], &c, 1), 1);
+    ASSERT_EQ(c, 1);
+
+    oda.setActiveCell(2, 8);
+    oda.setEditMode(true);
+    oda.setEditText("pencere kırık");
+    oda.setEditMode(false);   // the edit is committed and its write refused
+    EXPECT_EQ(p_.last().text, core::MesgulMesaji(QFileInfo(yol).fileName())) << qPrintable(p_.last().text);
+    EXPECT_NE(p_.last().title, "Genel HATA");
+    EXPECT_EQ(oda.text(2, 8), "");   // the row shows what is stored...
+    EXPECT_EQ(oda.editText(), "pencere kırık");   // ...and the typing waits in the open cell
+    EXPECT_TRUE(oda.editMode());
+    EXPECT_EQ(oda.activeRow(), 2);
+    EXPECT_EQ(oda.activeCol(), 8);
+
+    int durum = 0;
+    ::waitpid(tutan, &durum, 0);
+    ::close(boru[0]);
+    ::close(boru[1]);
+    oda.setEditMode(false);
+    EXPECT_EQ(alan("SELECT ODA_Aciklama FROM Oda WHERE ODA_Oda_No='101'"), "pencere kırık");
 }

@@ -93,9 +93,13 @@ TEST_F(FotografDosyasi, IkinciKopyaninFotografiSorulur)
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         QFile::remove(foto);
-        if (d.yuklenirkenVar) ASSERT_TRUE(resim(Qt::red).save(foto, "JPEG"));
+        if (d.yuklenirkenVar) {
+            ASSERT_TRUE(resim(Qt::red).save(foto, "JPEG"));
+        }
         FotografIzi izi = FotografIziOku(12);
-        if (!d.arkadan.isEmpty()) ASSERT_EQ(QProcess::execute(d.arkadan.first(), d.arkadan.mid(1)), 0);
+        if (!d.arkadan.isEmpty()) {
+            ASSERT_EQ(QProcess::execute(d.arkadan.first(), d.arkadan.mid(1)), 0);
+        }
 
         int soruldu = 0;
         const core::DegisiklikSorucu sor = [&](const QList<core::DegisenAlan>& a) {

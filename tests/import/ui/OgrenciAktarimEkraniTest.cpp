@@ -222,6 +222,8 @@ TEST_F(OgrenciAktarimEkrani, TheCommandsUnderTheListStandApartWithRoomAroundThei
         // textNeed counts 5 px a side; at least 8 px a side show around the caption.
         EXPECT_GE(b->width() - forms::textNeed(b).width(), 6) << b->width();
         EXPECT_LE(b->geometry().right(), b->parentWidget()->width() - 1);
-        if (i > 0) EXPECT_GE(b->x() - sira[i - 1]->geometry().right() - 1, 6) << sira[i - 1]->geometry().right() << " " << b->x();
+        if (i > 0) {
+            EXPECT_GE(b->x() - sira[i - 1]->geometry().right() - 1, 6) << sira[i - 1]->geometry().right() << " " << b->x();
+        }
     }
 }

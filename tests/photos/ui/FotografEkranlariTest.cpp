@@ -133,9 +133,10 @@ TEST_F(FotografEkranTest, ResimCagirSecKaydet)
     EXPECT_GT(qBlue(QImage(fotograf(102)).pixel(5, 5)), 240) << "cut from the white part of the full picture";
 }
 
-// The part to keep drawn with the keys alone: the picture takes the focus
-// once it is loaded, the first arrow draws the middle half, the arrows move
-// it, Shift with them sizes it, Enter takes it as the mouse's release does.
+// The part to keep chosen with the keys alone: the picture takes the focus
+// once it is loaded, framed whole, so that "Resim Al" takes it at once;
+// Shift with the arrows makes the frame smaller, the arrows move it, whole
+// and inside the picture, and Enter takes it as the mouse's release does.
 TEST_F(FotografEkranTest, ThePartToKeepIsDrawnWithTheKeys)
 {
     Frm_resimtara f;
@@ -146,15 +147,18 @@ TEST_F(FotografEkranTest, ThePartToKeepIsDrawnWithTheKeys)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);  // "&Resim Çağır"
     QTRY_COMPARE(QApplication::focusWidget(), f.Picture2);
     const QSize s = f.Picture2->size();
-    QTest::keyClick(f.Picture2, Qt::Key_Right);
-    EXPECT_EQ(QRectF(f.secim1(), f.secim2()), QRectF(s.width() / 4.0 + 5, s.height() / 4.0, s.width() / 2.0, s.height() / 2.0));
-    QTest::keyClick(f.Picture2, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(f.secim2().y(), s.height() * 3 / 4.0 + 5);
+    EXPECT_EQ(QRectF(f.secim1(), f.secim2()), QRectF(0, 0, s.width(), s.height()));
+    EXPECT_TRUE(f.Command2->isEnabled());
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(f.Picture2, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(f.Picture2, Qt::Key_Up, Qt::ShiftModifier);
+    }
+    const QRectF kucuk(f.secim1(), f.secim2());
+    EXPECT_EQ(kucuk, QRectF(0, 0, s.width() - 50, s.height() - 50));
     // Moved against the edge: the part stays inside the picture, whole.
-    for (int i = 0; i < 100; ++i) QTest::keyClick(f.Picture2, Qt::Key_Left);
-    EXPECT_EQ(f.secim1().x(), 0);
-    EXPECT_EQ(f.secim2().x(), s.width() / 2.0);
-    EXPECT_FALSE(f.Command2->isEnabled());
+    for (int i = 0; i < 100; ++i) QTest::keyClick(f.Picture2, Qt::Key_Right);
+    EXPECT_EQ(f.secim2().x(), s.width());
+    EXPECT_EQ(QRectF(f.secim1(), f.secim2()).size(), kucuk.size());
     QTest::keyClick(f.Picture2, Qt::Key_Return);
     EXPECT_TRUE(f.Command2->isEnabled());
     f.ResimAl();
