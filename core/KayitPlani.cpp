@@ -17,22 +17,12 @@ namespace {
 // before it gives up without writing.
 constexpr int kEnFazlaTur = 5;
 
-QString Kosul(const QStringList& kolonlar)
-{
-    QStringList parcalar;
-    parcalar.reserve(kolonlar.size());
-    for (const QString& k : kolonlar)
-        parcalar << QStringLiteral("[%1]=?").arg(k);
-    return parcalar.join(QStringLiteral(" AND "));
-}
-
 // The stored row of a record's key, column names lower-cased; false when
 // there is none.
 bool KayitliSatir(db::Database& v, const YuklenenDegerler& y, const db::Params& anahtar,
                   QHash<QString, db::Value>& satir)
 {
-    db::Recordset rs =
-        v.query(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(y.tablo(), Kosul(y.anahtarKolonlari())), anahtar);
+    db::Recordset rs = v.query(y.satirSorgusu(), anahtar);
     satir.clear();
     if (rs.eof())
         return false;
@@ -184,17 +174,19 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         }
 
         QList<std::pair<int, DegisenAlan>> cakisan;
+        d.yazilacak.reserve(k.alanlar.size());
+        d.beklenen.reserve(k.alanlar.size());
         for (const YazilacakAlan& a : k.alanlar) {
-            const QString sutun = a.sutun.toLower();
+            if (!d.vardi) {     // a new row (an edit's gone row stopped above): every field is written
+                d.yazilacak << a;
+                d.beklenen << db::Value();
+                continue;
+            }
+            const QString sutun = KucukAd(a.sutun);
             if (k.islem == PlanKaydi::Duzenle && yuklenen) {
                 const auto y = yuklenen->constFind(sutun);
                 if (y != yuklenen->constEnd() && AyniGorunen(*y, a.deger))
                     continue;   // left as loaded: not the clerk's change
-            }
-            if (!d.vardi) {     // a new row: every field is written
-                d.yazilacak << a;
-                d.beklenen << db::Value();
-                continue;
             }
             const auto s = kayitli.constFind(sutun);
             const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
@@ -244,7 +236,6 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
         if (d.atlandi)
             continue;
         const YuklenenDegerler& y = *k.yuklenen;
-        const QString kosul = Kosul(y.anahtarKolonlari());
         const bool var = KayitliSatir(v, y, k.anahtar, kayitli);
 
         if (k.islem == PlanKaydi::Sil) {
@@ -256,45 +247,59 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
                 }
             }
             if (var)
-                v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(y.tablo(), kosul), k.anahtar,
+                v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(y.tablo(), y.anahtarKosulu()), k.anahtar,
                           db::FailOnError);
             continue;
         }
         if (var != d.vardi)
             return false;       // gone, or added, since the comparison
         if (!var) {
-            QStringList sutunlar;
-            QStringList yerler;
+            // "INSERT INTO [t] ([k],[a],...) VALUES (?,?,...)", made in one
+            // text: a new student's row has some seventy fields.
+            const QStringList& anahtarlar = y.anahtarKolonlari();
+            const auto anahtarMi = [&](const QString& sutun) {
+                for (const QString& ak : anahtarlar)
+                    if (ak.size() == sutun.size() && ak.compare(sutun, Qt::CaseInsensitive) == 0)
+                        return true;
+                return false;
+            };
+            QString sutunlar;
             db::Params degerler;
-            for (int a = 0; a < y.anahtarKolonlari().size(); ++a) {
-                sutunlar << QStringLiteral("[%1]").arg(y.anahtarKolonlari().at(a));
-                yerler << QStringLiteral("?");
-                degerler.push_back(k.anahtar.at(a));
-            }
-            for (const YazilacakAlan& a : d.yazilacak) {
-                if (y.anahtarKolonlari().contains(a.sutun, Qt::CaseInsensitive))
-                    continue;
-                sutunlar << QStringLiteral("[%1]").arg(a.sutun);
-                yerler << QStringLiteral("?");
-                degerler.push_back(a.deger);
-            }
-            v.execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                          .arg(y.tablo(), sutunlar.join(u','), yerler.join(u',')),
+            degerler.reserve(size_t(anahtarlar.size() + d.yazilacak.size()));
+            const auto ekle = [&](const QString& sutun, const db::Value& deger) {
+                if (!sutunlar.isEmpty())
+                    sutunlar += u',';
+                sutunlar += u'[';
+                sutunlar += sutun;
+                sutunlar += u']';
+                degerler.push_back(deger);
+            };
+            for (int a = 0; a < anahtarlar.size(); ++a)
+                ekle(anahtarlar.at(a), k.anahtar.at(a));
+            for (const YazilacakAlan& a : d.yazilacak)
+                if (!anahtarMi(a.sutun))
+                    ekle(a.sutun, a.deger);
+            QString yerler(std::max<qsizetype>(qsizetype(degerler.size()) * 2 - 1, 0), u',');
+            for (qsizetype i = 0; i < yerler.size(); i += 2)
+                yerler[i] = u'?';
+            v.execute(QStringLiteral("INSERT INTO [") + y.tablo() + QStringLiteral("] (") + sutunlar
+                          + QStringLiteral(") VALUES (") + yerler + u')',
                       degerler, db::FailOnError);
         } else if (!d.yazilacak.isEmpty()) {
             QStringList atamalar;
             db::Params degerler;
             for (int a = 0; a < d.yazilacak.size(); ++a) {
                 const YazilacakAlan& alan = d.yazilacak.at(a);
-                const auto s = kayitli.constFind(alan.sutun.toLower());
+                const auto s = kayitli.constFind(KucukAd(alan.sutun));
                 const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
                 if (!AyniKayitliDeger(simdi, d.beklenen.at(a)))
                     return false;   // changed again since it was compared (and maybe asked about)
-                atamalar << QStringLiteral("[%1]=?").arg(alan.sutun);
+                atamalar << u'[' + alan.sutun + QLatin1String("]=?");
                 degerler.push_back(alan.deger);
             }
             degerler.insert(degerler.end(), k.anahtar.begin(), k.anahtar.end());
-            v.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(y.tablo(), atamalar.join(u','), kosul),
+            v.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
+                          .arg(y.tablo(), atamalar.join(u','), y.anahtarKosulu()),
                       degerler, db::FailOnError);
         }
         if (KayitliSatir(v, y, k.anahtar, kayitli))
@@ -308,8 +313,8 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
     for (int i = 0; i < kayitlar_.size(); ++i)
         if (kayitlar_.at(i).islem == PlanKaydi::Sil && !durumlar.at(i).atlandi)
             kayitlar_[i].yuklenen->unut(kayitlar_.at(i).anahtar);
-    for (const auto& [i, satir] : okunanlar)
-        kayitlar_[i].yuklenen->hatirla(kayitlar_.at(i).anahtar, satir);
+    for (auto& [i, satir] : okunanlar)
+        kayitlar_[i].yuklenen->kucukAdlarlaHatirla(kayitlar_.at(i).anahtar, std::move(satir));
     return true;
 }
 

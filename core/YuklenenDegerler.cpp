@@ -5,6 +5,7 @@
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace core {
@@ -15,7 +16,7 @@ QString Kosul(const QStringList& kolonlar)
 {
     QStringList parcalar;
     for (const QString& k : kolonlar)
-        parcalar << QStringLiteral("[%1]=?").arg(k);
+        parcalar << u'[' + k + QLatin1String("]=?");
     return parcalar.join(QStringLiteral(" AND "));
 }
 
@@ -59,6 +60,27 @@ bool AyniAdlar(const db::Recordset& rs, const QStringList& asil)
 
 }  // namespace
 
+QString KucukAd(const QString& ad)
+{
+    const auto* c = reinterpret_cast<const char16_t*>(ad.constData());
+    const qsizetype n = ad.size();
+    qsizetype i = 0;
+    for (; i < n && c[i] < 0x80 && !(c[i] >= u'A' && c[i] <= u'Z'); ++i) {
+    }
+    if (i == n)
+        return ad;
+    QString kucuk(n, Qt::Uninitialized);
+    auto* o = reinterpret_cast<char16_t*>(kucuk.data());
+    std::copy(c, c + i, o);
+    for (; i < n; ++i) {
+        const char16_t h = c[i];
+        if (h >= 0x80)
+            return ad.toLower();
+        o[i] = (h >= u'A' && h <= u'Z') ? char16_t(h + 32) : h;
+    }
+    return kucuk;
+}
+
 const QStringList& KucukKolonAdlari(const db::Recordset& rs)
 {
     thread_local std::vector<KolonAdlari> sekiller;
@@ -76,7 +98,7 @@ const QStringList& KucukKolonAdlari(const db::Recordset& rs)
     for (int c = 0; c < n; ++c) {
         const QString& ad = rs.fieldInfo(c).name;
         yeni.asil << ad;
-        yeni.kucuk << ad.toLower();
+        yeni.kucuk << KucukAd(ad);
     }
     if (int(sekiller.size()) >= kEnFazlaSekil)
         sekiller.pop_back();
@@ -136,7 +158,9 @@ bool DegisenAlanlarUzerineYazilsinmi(const QList<DegisenAlan>& alanlar, QObject*
 }
 
 YuklenenDegerler::YuklenenDegerler(QString tablo, QStringList anahtarKolonlari)
-    : tablo_(std::move(tablo)), anahtarKolonlari_(std::move(anahtarKolonlari))
+    : tablo_(std::move(tablo)), anahtarKolonlari_(std::move(anahtarKolonlari)),
+      anahtarKosulu_(Kosul(anahtarKolonlari_)),
+      satirSorgusu_(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tablo_, anahtarKosulu_))
 {
 }
 
@@ -170,8 +194,7 @@ const YuklenenDegerler::Kayit* YuklenenDegerler::bul(const db::Params& anahtar) 
 
 bool YuklenenDegerler::oku(db::Database& v, const db::Params& anahtar)
 {
-    db::Recordset rs =
-        v.query(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tablo_, Kosul(anahtarKolonlari_)), anahtar);
+    db::Recordset rs = v.query(satirSorgusu_, anahtar);
     if (rs.eof()) {
         unut(anahtar);
         return false;
@@ -191,7 +214,7 @@ void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, d
     // they are: no new hash.
     bool kucuk = true;
     for (auto it = degerler.cbegin(); it != degerler.cend() && kucuk; ++it)
-        kucuk = it.key().isLower();
+        kucuk = KucukAd(it.key()) == it.key();
     if (kucuk) {
         kucukAdlarlaHatirla(anahtar, degerler);
         return;
@@ -199,7 +222,7 @@ void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, d
     QHash<QString, db::Value> d;
     d.reserve(degerler.size());
     for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
-        d.insert(it.key().toLower(), it.value());
+        d.insert(KucukAd(it.key()), it.value());
     kucukAdlarlaHatirla(anahtar, std::move(d));
 }
 
@@ -229,12 +252,12 @@ QList<int> YuklenenDegerler::degisenler(db::Database& v, const db::Params& anaht
     const QHash<QString, db::Value>& yuklenen = k->degerler;
     QStringList kolonlar;
     for (const YazilacakAlan& a : yazilacak)
-        if (yuklenen.contains(a.sutun.toLower()))
+        if (yuklenen.contains(KucukAd(a.sutun)))
             kolonlar << QStringLiteral("[%1]").arg(a.sutun);
     if (kolonlar.isEmpty())
         return {};
     db::Recordset rs = v.query(
-        QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(kolonlar.join(u','), tablo_, Kosul(anahtarKolonlari_)),
+        QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(kolonlar.join(u','), tablo_, anahtarKosulu_),
         anahtar);
     if (rs.eof())
         return {};
@@ -246,7 +269,7 @@ QList<int> YuklenenDegerler::degisenler(db::Database& v, const db::Params& anaht
     QList<int> sonuc;
     for (int a = 0; a < yazilacak.size(); ++a) {
         const YazilacakAlan& alan = yazilacak.at(a);
-        const QString sutun = alan.sutun.toLower();
+        const QString sutun = KucukAd(alan.sutun);
         if (!yuklenen.contains(sutun) || !kayitli.contains(sutun))
             continue;
         const db::Value& simdi = kayitli.value(sutun);
@@ -266,7 +289,7 @@ void YuklenenDegerler::degismeyenleriCikar(const db::Params& anahtar, QList<Yazi
         return;
     const QHash<QString, db::Value>& yuklenen = k->degerler;
     yazilacak.removeIf([&](const YazilacakAlan& a) {
-        const auto y = yuklenen.constFind(a.sutun.toLower());
+        const auto y = yuklenen.constFind(KucukAd(a.sutun));
         return y != yuklenen.constEnd() && AyniGorunen(*y, a.deger);
     });
 }

@@ -68,6 +68,12 @@ bool AyniKayitliDeger(const db::Value& a, const db::Value& b);
 // in blanks at their ends (a box shows neither).
 bool AyniGorunen(const db::Value& a, const db::Value& b);
 
+// The key of a loaded value for a column's name: the name lower-cased as
+// QString::toLower does it. The program's column names are ASCII: those
+// are lowered without Qt's case tables, and a name lower-case already is
+// handed back as it is, not copied.
+QString KucukAd(const QString& ad);
+
 // The lower-cased names of a recordset's columns: the keys of loaded
 // values. A re-read of the same query (the same result shape) finds them
 // made already, instead of lower-casing every name at every read.
@@ -86,6 +92,9 @@ public:
     // current row of the recordset it read them from.
     void hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler);
     void hatirla(const db::Params& anahtar, const db::Recordset& rs);
+    // The same for values whose names are lower-case already (a row read
+    // by KucukAdlaSatir), without looking at each name again.
+    void kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler);
     void unut(const db::Params& anahtar);
     void temizle() { kayitlar_.clear(); }
     bool iceriyor(const db::Params& anahtar) const { return bul(anahtar) != nullptr; }
@@ -98,6 +107,10 @@ public:
     }
     const QString& tablo() const { return tablo_; }
     const QStringList& anahtarKolonlari() const { return anahtarKolonlari_; }
+    // "[k1]=? AND [k2]=?": a key's row as a condition; and the text that
+    // reads the whole stored row of a key.
+    const QString& anahtarKosulu() const { return anahtarKosulu_; }
+    const QString& satirSorgusu() const { return satirSorgusu_; }
 
     // Takes out of `yazilacak` the fields the user left as loaded (a save
     // writes back what the user changed); nothing for a key not loaded.
@@ -131,10 +144,11 @@ private:
     // Turkish way, numbers and dates by value): records are found by it in
     // constant time, and told apart by AyniAnahtar within it.
     static QString imza(const db::Params& anahtar);
-    void kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler);
     const Kayit* bul(const db::Params& anahtar) const;
     QString tablo_;
     QStringList anahtarKolonlari_;
+    QString anahtarKosulu_;
+    QString satirSorgusu_;
     QHash<QString, QList<Kayit>> kayitlar_;
 };
 

@@ -15,6 +15,7 @@
 // gets the stored value) or a named step of `adimlar` (the photo, the school
 // choice and the like), in the order the form fills its controls.
 
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 #include "platform/db/Value.h"
 #include "students/OgrenciKaydi.h"
@@ -33,10 +34,10 @@ public:
     Satir() = default;
     // A row whose names are lower-case already (core::KucukAdlaSatir).
     explicit Satir(QHash<QString, db::Value> kucukAdlarla) : d_(std::move(kucukAdlarla)) {}
-    void koy(const QString& sutun, const db::Value& deger) { d_.insert(sutun.toLower(), deger); }
+    void koy(const QString& sutun, const db::Value& deger) { d_.insert(core::KucukAd(sutun), deger); }
     // Null for a column the row does not have.
-    db::Value operator[](const QString& sutun) const { return d_.value(sutun.toLower()); }
-    bool vardir(const QString& sutun) const { return d_.contains(sutun.toLower()); }
+    db::Value operator[](const QString& sutun) const { return d_.value(core::KucukAd(sutun)); }
+    bool vardir(const QString& sutun) const { return d_.contains(core::KucukAd(sutun)); }
     bool bos() const { return d_.isEmpty(); }
     const QHash<QString, db::Value>& degerler() const { return d_; }
 
@@ -84,7 +85,13 @@ struct KolonTablosu {
     // default days, for one); what it changes shows on the form afterwards.
     std::function<void(OgrenciKaydi&)> hazirla;
 
+    // The column of that name, letter case aside; nullptr when none. Found
+    // by its name as the table spells it (or lower-cased) without a walk.
     const KolonTanimi* kolon(const QString& sutun) const;
+
+private:
+    mutable QHash<QString, int> dizin_;     // name as spelled, and lower-cased → place in kolonlar
+    mutable size_t dizinBoyu_ = 0;          // the columns indexed
 };
 
 // The two tables of the student record.

@@ -53,6 +53,7 @@ struct SatirYazimi {
     bool yeni = false;
     QStringList sutunlar;
     db::Params degerler;
+    std::vector<const KolonTanimi*> tanimlar;   // of each of `sutunlar`
 };
 
 // Whether the user changed one of the controls of a column since the show.
@@ -81,6 +82,7 @@ QString Hazirla(const OgrenciKaydi& kayit, const KolonTablosu& t, db::Database& 
         if (y.tur != KolonYazimi::Yaz) continue;
         s.sutunlar << k.sutun;
         s.degerler.push_back(y.deger);
+        s.tanimlar.push_back(&k);
     }
     return {};
 }
@@ -117,8 +119,8 @@ QList<core::YazilacakAlan> Alanlar(const OgrenciKaydi& kayit, const SatirYazimi&
     QList<core::YazilacakAlan> alanlar;
     alanlar.reserve(s.sutunlar.size());
     for (int i = 0; i < s.sutunlar.size(); ++i) {
-        const KolonTanimi* k = s.tablo->kolon(s.sutunlar.at(i));
-        const QString ad = k && !k->kontroller.isEmpty() ? kayit.alanAdlari.value(k->kontroller.first()) : QString();
+        const KolonTanimi* k = s.tanimlar[size_t(i)];
+        const QString ad = !k->kontroller.isEmpty() ? kayit.alanAdlari.value(k->kontroller.first()) : QString();
         alanlar.append({s.sutunlar.at(i), s.degerler.at(i), ad});
     }
     return alanlar;
@@ -139,7 +141,7 @@ QHash<QString, db::Value> YazilanlarlaYuklenen(const QHash<QString, db::Value>& 
         return *okunan;
     QHash<QString, db::Value> y = onceki;
     for (const QString& sutun : s.sutunlar) {
-        const QString kucuk = sutun.toLower();
+        const QString kucuk = core::KucukAd(sutun);
         y.insert(kucuk, okunan->value(kucuk));
     }
     return y;

@@ -612,8 +612,8 @@ void Connection::openPhysical()
             throw damagedFile(path_);
         throw;
     }
-    hasJetMeta_ = -1;
-    tables_.clear();
+    // Whatever was remembered was of the file before (if any).
+    shapeEpoch_.advance();
     if (hasJetMeta()) {
         Stmt s = prepare(QStringLiteral("SELECT value FROM __jet_meta WHERE key='collation_version'"), false);
         if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) != kCollationVersion && !sqlite3_db_readonly(db_, "main")) {
@@ -759,49 +759,42 @@ void Connection::closePhysical()
     wsEnlisted = 0;
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    tables_.clear();
-    clearPlans();
-    shapes.clear();   // the file may be another one when it opens again
-    streamShapes.clear();
-    dateColumnsKnown_ = false;
-    hasJetMeta_ = -1;
+    shapeEpoch_.advance();   // the file may be another one when it opens again
 }
 
 bool Connection::isDateColumn(QStringView column)
 {
-    if (!dateColumnsKnown_ && hasJetMeta()) {
-        dateColumns_.clear();
-        Stmt s = prepare(QStringLiteral("SELECT col FROM __jet_columns WHERE dao_type=8"));
-        while (nextRow(s))
-            dateColumns_.insert(asciiLower(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))));
-        // Tables without metadata (made by plain SQL) are read below.
-        s = Stmt();
-        Stmt t = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master m WHERE type='table' AND ") + QLatin1String(kUserTableSql)
-                         + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM __jet_columns c WHERE c.tbl = m.name)"));
-        dateColumnsKnown_ = nextRow(t) && sqlite3_column_int(t, 0) == 0;
-    }
-    if (!dateColumnsKnown_) {
-        for (const QString& t : tableNames()) {
-            auto meta = table(t);
-            if (!meta) continue;
-            for (const FieldInfo& f : meta->fields) if (f.type == DaoType::Date) dateColumns_.insert(asciiLower(f.name));
+    const QSet<QString>* known = dateColumns_.get();
+    if (!known) {
+        QSet<QString> dates;
+        bool whole = false;
+        if (hasJetMeta()) {
+            Stmt s = prepare(QStringLiteral("SELECT col FROM __jet_columns WHERE dao_type=8"));
+            while (nextRow(s))
+                dates.insert(asciiLower(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))));
+            // Tables without metadata (made by plain SQL) are read below.
+            s = Stmt();
+            Stmt t = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master m WHERE type='table' AND ") + QLatin1String(kUserTableSql)
+                             + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM __jet_columns c WHERE c.tbl = m.name)"));
+            whole = nextRow(t) && sqlite3_column_int(t, 0) == 0;
         }
-        dateColumnsKnown_ = true;
+        if (!whole) {
+            for (const QString& t : tableNames()) {
+                auto meta = table(t);
+                if (!meta) continue;
+                for (const FieldInfo& f : meta->fields) if (f.type == DaoType::Date) dates.insert(asciiLower(f.name));
+            }
+        }
+        known = &dateColumns_.set(std::move(dates));
     }
-    return dateColumns_.contains(asciiLower(column));
-}
-
-void Connection::clearPlans()
-{
-    for (auto& r : rewrites_) r.clear();
-    lastPlan_[0] = lastPlan_[1] = nullptr;
-    plansStale_ = false;
+    return known->contains(asciiLower(column));
 }
 
 [[gnu::hot]] Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
-    if (plansStale_) clearPlans();
     const int k = flags & ShimOrIgnore ? 1 : 0;
+    PlansByText& cache = rewrites_[k];
+    if (cache.renew()) lastPlan_[k] = nullptr;
     // The text of the previous look-up again (a query per printed row or
     // per key) is compared, not hashed.
     if (lastPlan_[k]) {
@@ -810,15 +803,13 @@ void Connection::clearPlans()
             std::memcmp(last.utf16(), jetSql.utf16(), size_t(last.size()) * sizeof(char16_t)) == 0)
             return lastPlan_[k]->second;
     }
-    SqlTextMap<SqlPlan>& cache = rewrites_[k];
-    if (auto it = cache.find(jetSql); it != cache.end()) {
-        lastPlan_[k] = &*it;
-        return it->second;
+    if (auto* known = cache.findEntry(jetSql)) {
+        lastPlan_[k] = known;
+        return known->second;
     }
     SqlPlan p;
     p.r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
-    if (cache.size() > 2000) clearPlans();
-    lastPlan_[k] = &*cache.emplace(jetSql.toString(), std::move(p)).first;
+    lastPlan_[k] = &cache.putEntry(jetSql.toString(), std::move(p));
     return lastPlan_[k]->second;
 }
 
@@ -902,7 +893,7 @@ void Connection::emptyCache()
         }
     }
     cache_.clear();
-    ++stmtGeneration_;
+    stmtEpoch_.advance();
 }
 
 [[gnu::hot]] Stmt Connection::prepare(const QString& sql, bool cache)
@@ -937,16 +928,13 @@ void Connection::emptyCache()
 [[gnu::hot]] Stmt Connection::prepare(const QString& sql, SqlPlan& plan)
 {
     gate();
-    // The generation is compared first: a plan of an emptied cache may point
-    // at a statement that is gone.
-    if (plan.stmt && plan.stmtGeneration == stmtGeneration_ && db_ && !plan.stmt->leased &&
-        !sqlite3_stmt_busy(plan.stmt->s))
-        return Stmt(plan.stmt);
+    // The epoch is looked at first: a plan of an emptied cache may point at
+    // a statement that is gone.
+    if (CachedStmt* const* known = plan.stmt.get(); known && db_ && !(*known)->leased && !sqlite3_stmt_busy((*known)->s))
+        return Stmt(*known);
     Stmt s = prepare(sql, true);
-    if (auto it = cache_.find(sql); it != cache_.end() && it->second->s == s.get()) {
-        plan.stmt = it->second.get();
-        plan.stmtGeneration = stmtGeneration_;
-    }
+    if (auto it = cache_.find(sql); it != cache_.end() && it->second->s == s.get())
+        plan.stmt = EpochValue<CachedStmt*>(stmtEpoch_, it->second.get());
     return s;
 }
 
@@ -961,11 +949,9 @@ void Connection::exec(const QString& sql)
 
 bool Connection::hasJetMeta()
 {
-    if (hasJetMeta_ < 0) {
-        Stmt s = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='__jet_columns'"));
-        hasJetMeta_ = nextRow(s) && sqlite3_column_int(s, 0) > 0 ? 1 : 0;
-    }
-    return hasJetMeta_ == 1;
+    if (const bool* known = hasJetMeta_.get()) return *known;
+    Stmt s = prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='__jet_columns'"));
+    return hasJetMeta_.set(nextRow(s) && sqlite3_column_int(s, 0) > 0);
 }
 
 void Connection::ensureJetMeta()
@@ -981,7 +967,7 @@ void Connection::ensureJetMeta()
         "INSERT OR REPLACE INTO __jet_meta VALUES('layer_version','%1');"
         "INSERT OR REPLACE INTO __jet_meta VALUES('collation_version','%2');")
              .arg(kLayerVersion).arg(kCollationVersion));
-    hasJetMeta_ = 1;
+    hasJetMeta_.set(true);
     // Where inode numbers change at a reopen, a new file is known by its generation from the start.
     if (identity_.known() && !identity_.inodesStable && identity_.generation.isEmpty())
         identity_.generation = readGeneration(true);
@@ -989,16 +975,10 @@ void Connection::ensureJetMeta()
 
 void Connection::schemaChanged()
 {
-    tables_.clear();
-    shapes.clear();
-    streamShapes.clear();
-    dateColumns_.clear();
-    dateColumnsKnown_ = false;
-    hasJetMeta_ = -1;
+    // The tables' metadata, the result shapes, the plans, the date columns.
+    shapeEpoch_.advance();
     ++global_;
     ++readEpoch_;
-    // A plan may be in use up the stack: they go at the next planning.
-    plansStale_ = true;
 }
 
 void Connection::schemaChangedElsewhere()
@@ -1076,8 +1056,8 @@ QStringList Connection::tableNames()
 
 std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
 {
-    const QString key = asciiLower(nameIn);
-    if (auto it = tables_.constFind(key); it != tables_.constEnd()) return *it;
+    QString key = asciiLower(nameIn);
+    if (const auto* known = tables_.find(key)) return *known;
 
     auto meta = std::make_shared<TableMeta>();
     {
@@ -1197,7 +1177,7 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
         nextRow(s);
         meta->columns = ResultColumns::of(s);
     }
-    tables_.insert(key, meta);
+    tables_.put(std::move(key), meta);
     return meta;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
+#include "platform/db/ShapeCache.h"
 #include "platform/db/Value.h"
 #include "platform/sys/ByteLock.h"
 #include "platform/sys/FileIdentity.h"
@@ -219,8 +220,10 @@ public:
         return true;
     }
     // The connection's tables changed under it: their metadata, the result
-    // shapes and (at the next planning) the plans are made again.
+    // shapes and the plans are made again (the shape epoch moves on).
     void schemaChangedElsewhere();
+    // The epoch of what the connection remembers of its file (ShapeCache.h).
+    quint64 shapeEpoch() const { return shapeEpoch_.now(); }
     // The recordset whose first row still waits on its statement (at most
     // one: it finishes before any other statement of the connection runs).
     RecordsetPrivate* pendingRows = nullptr;
@@ -295,9 +298,18 @@ public:
     int wsEnlisted = 0;
 
     qint64 lastChanges = 0;
+
+private:
+    // Moves on as ShapeCache.h says; declared before every cache bound to it.
+    ShapeEpoch shapeEpoch_;
+    // Moves on whenever the statement cache's statements are finalized.
+    ShapeEpoch stmtEpoch_;
+
+public:
     // Result shapes of queries by SQL text (Recordset.cpp): of materialised
-    // recordsets and of forward-only streams. Dropped with the schema.
-    SqlTextMap<std::shared_ptr<const void>> shapes, streamShapes;
+    // recordsets and of forward-only streams.
+    using ShapesByText = ShapeCache<QString, std::shared_ptr<const void>, SqlTextHash, SqlTextEqual>;
+    ShapesByText shapes{shapeEpoch_, 501}, streamShapes{shapeEpoch_, 501};
     // Jet SQL rewrites of this file (they depend on its Date/Time columns),
     // with what opening a recordset on the text needs again each time: its
     // single base table and the result shapes (Recordset.cpp). The
@@ -307,8 +319,7 @@ public:
         bool baseKnown = false;
         QString base;                                   // singleBaseTable of r.sql
         std::shared_ptr<const void> shape, streamShape; // snapshot / forward-only
-        CachedStmt* stmt = nullptr;                     // r.sql in the statement cache,
-        quint64 stmtGeneration = 0;                     // while the cache is that generation
+        EpochValue<CachedStmt*> stmt;                   // r.sql in the statement cache
     };
     // prepare(r.sql) of a plan, remembering where the statement is.
     Stmt prepare(const QString& sql, SqlPlan& plan);
@@ -328,7 +339,6 @@ private:
     void openPhysical();
     // Finalizes the cached statements; one still lent out is retired instead.
     void emptyCache();
-    void clearPlans();
     static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
 
     QString path_;
@@ -343,21 +353,22 @@ private:
     bool replacedWhileOpen_ = false;   // see reopenIfReplaced
     quint64 replacements_ = 0;
     SqlTextMap<std::unique_ptr<CachedStmt>> cache_;
-    quint64 stmtGeneration_ = 1;   // raised whenever cached statements are finalized
-    QHash<QString, std::shared_ptr<const TableMeta>> tables_;   // lowered name → meta
-    int hasJetMeta_ = -1;
+    // Lowered name → meta.
+    ShapeCache<QString, std::shared_ptr<const TableMeta>, SqlTextHash, SqlTextEqual> tables_{shapeEpoch_};
+    EpochValue<bool> hasJetMeta_{shapeEpoch_};
     std::unordered_map<std::string, quint64> changes_;
     quint64 global_ = 0;
     int depth_ = 0;
     std::unique_ptr<Error> lost_;   // why the transaction was lost (see gate)
     // Raised when a transaction begins and when this program changes the
-    // schema or the file (see shapeFits): never 0.
+    // schema (see shapeFits): never 0.
     quint64 readEpoch_ = 1;
-    bool plansStale_ = false;       // see schemaChangedElsewhere
-    SqlTextMap<SqlPlan> rewrites_[2];   // by flags (0 or ShimOrIgnore)
-    std::pair<const QString, SqlPlan>* lastPlan_[2] = {};   // the last found in each
-    QSet<QString> dateColumns_;
-    bool dateColumnsKnown_ = false;
+    // By flags (0 or ShimOrIgnore); a plan may be in use up the stack when
+    // the epoch moves: the plans go at the next planning.
+    using PlansByText = ShapeCache<QString, SqlPlan, SqlTextHash, SqlTextEqual>;
+    PlansByText rewrites_[2] = {PlansByText(shapeEpoch_, 2001), PlansByText(shapeEpoch_, 2001)};
+    PlansByText::Entry* lastPlan_[2] = {};   // the last found in each
+    EpochValue<QSet<QString>> dateColumns_{shapeEpoch_};   // lowered names
 };
 
 // The layer's own tables (metadata, a rebuild's temporary) and SQLite's:

@@ -930,8 +930,8 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     if (hint && !withRowid) {
         shape = std::static_pointer_cast<const QueryShape>(std::move(hint));
         cached = shape.get();
-    } else if (auto it = conn->shapes.find(run); it != conn->shapes.end()) {
-        shape = std::static_pointer_cast<const QueryShape>(it->second);
+    } else if (const auto* known = conn->shapes.find(run)) {
+        shape = std::static_pointer_cast<const QueryShape>(*known);
         cached = shape.get();
     }
     // Known, but of the table as it was before another program changed it:
@@ -1011,8 +1011,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
         }
         setShape(sh);
         if (std::all_of(typed.begin(), typed.end(), [](bool t) { return t; })) {
-            if (conn->shapes.size() > 500) conn->shapes.clear();
-            conn->shapes.insert_or_assign(run, shape);
+            conn->shapes.put(run, shape);
             cached = shape.get();
         }
     }
@@ -1065,8 +1064,8 @@ void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::
     // (no row id column; an untyped column is Memo).
     std::shared_ptr<const QueryShape> known = std::static_pointer_cast<const QueryShape>(hint);
     if (!known) {
-        if (auto it = conn->streamShapes.find(sql); it != conn->streamShapes.end())
-            known = std::static_pointer_cast<const QueryShape>(it->second);
+        if (const auto* remembered = conn->streamShapes.find(sql))
+            known = std::static_pointer_cast<const QueryShape>(*remembered);
     }
     if (known && !conn->shapeFits(stream, known, known->columns)) known.reset();
     if (known) {
@@ -1100,8 +1099,7 @@ void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::
             sh->baseCol.push_back(-1);
         }
         setShape(sh);
-        if (conn->streamShapes.size() > 500) conn->streamShapes.clear();
-        conn->streamShapes.insert_or_assign(sql, shape);
+        conn->streamShapes.put(sql, shape);
     }
     if (plan && plan->streamShape != shape) plan->streamShape = shape;   // remembered with the plan
     pos = 0;
