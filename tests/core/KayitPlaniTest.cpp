@@ -289,3 +289,21 @@ TEST_F(KayitPlaniTest, DeletingARecordAnotherCopyChangedAsksFirst)
 }
 
 }  // namespace
+
+// The key of a loaded value is the column's name as QString::toLower makes
+// it, whatever the letters; a name lower-case already comes back as it is.
+TEST(KucukAd, LowersAsQtDoesAndHandsBackALowerNameUncopied)
+{
+    const QString adlar[] = {
+        QStringLiteral("G_Sicil_No"), QStringLiteral("TXTACIKLAMA"), QStringLiteral("A_Ogr_Konaklik_No"),
+        QStringLiteral("Ogr_Adı"),    QStringLiteral("İL_KODU"),     QStringLiteral("Öğrenci_ŞUBE"),
+        QStringLiteral("ID9"),        QStringLiteral("Ω_Alan"),      QStringLiteral(""),
+        QStringLiteral("zaten_kucuk"),
+    };
+    for (const QString& ad : adlar) {
+        SCOPED_TRACE(ad.toStdString());
+        EXPECT_EQ(core::KucukAd(ad), ad.toLower());
+    }
+    const QString kucuk = QStringLiteral("ogr_konaklik_no");
+    EXPECT_EQ(core::KucukAd(kucuk).constData(), kucuk.constData());
+}
