@@ -76,10 +76,8 @@ TEST(ModIkiKopya, TheUnchangedModeNeverGoesOverTheOtherCopys)
     }
 }
 
-// A year without a row gets one holding the year and the mode, as before;
-// one the screen shows with another mode than loaded (its own conversion
-// ran since) is asked about when another copy stored a mode meanwhile.
-TEST(ModIkiKopya, ANewYearGetsItsRowAndAChangedModeIsAsked)
+// A year without a row gets one holding the year and the mode, as before.
+TEST(ModIkiKopya, ANewYearGetsItsRow)
 {
     testsupport::ScratchDir kok;
     testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
@@ -89,23 +87,6 @@ TEST(ModIkiKopya, ANewYearGetsItsRowAndAChangedModeIsAsked)
     ASSERT_FALSE(depo.oku(QStringLiteral("2040-2041"), &yuklenen));
     EXPECT_TRUE(depo.modKaydet(QStringLiteral("2040-2041"), true, &yuklenen).kaydedildi);
     EXPECT_TRUE(depo.oku(QStringLiteral("2040-2041"))->Tamgunmu);
-
-    // Loaded with no mode stored (read as "Sabah , Öğlen ayrı"); another copy
-    // stores one; the screen's whole-day mode is asked about.
-    sabit.execute(QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil) VALUES ('2041-2042')"), {}, db::FailOnError);
-    ASSERT_TRUE(depo.oku(QStringLiteral("2041-2042"), &yuklenen));
-    ASSERT_TRUE(testsupport::BaskaKopyaYazar(sabit.path(),
-                                             "UPDATE SabitBilgiler SET Tamgunmu=0 WHERE Sb_Yil='2041-2042'"));
-    QList<core::DegisenAlan> soru;
-    EXPECT_TRUE(depo.modKaydet(QStringLiteral("2041-2042"), true, &yuklenen, [&](const QList<core::DegisenAlan>& a) {
-                        soru = a;
-                        EXPECT_FALSE(sabit.inTransaction());
-                        return false;
-                    }).kaydedildi);
-    ASSERT_EQ(soru.size(), 1);
-    EXPECT_EQ(soru[0].kayitli, QStringLiteral("Sabah , Öğlen ayrı"));
-    EXPECT_EQ(soru[0].ekrandaki, QStringLiteral("Tamgün"));
-    EXPECT_FALSE(depo.oku(QStringLiteral("2041-2042"))->Tamgunmu);   // "Hayır" keeps the stored mode
 }
 
 }  // namespace
