@@ -559,7 +559,12 @@ void Frm_Yeni_Oda::BinaKatOdaSil(int g)
                                       : kayitli + QStringLiteral(" nolu odayı silmek istediğinize emin misiniz?");
         if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion) != sys::vbYes) return;
         if (!yaz()) return;
-        veri_->Sil(s, bina, kat, kayitli);
+        // A room goes only as the grid showed it: one another copy changed
+        // since is asked about first ("Hayır" keeps it).
+        if (g == 2)
+            veri_->OdaSil(bina, kat, kayitli, core::SoruKutusu(this));
+        else
+            veri_->Sil(s, bina, kat, kayitli);
         BinalariDoldur();
     });
 }

@@ -315,6 +315,17 @@ int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, co
     return int(n);
 }
 
+bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString& oda,
+                          const core::DegisiklikSorucu& sor)
+{
+    const QString o = oda.trimmed();
+    core::KayitPlani plan;
+    plan.ekle({&yuklenen_, {bina.trimmed(), kat.trimmed(), o}, {}, core::PlanKaydi::Sil, {},
+               QStringLiteral("%1 nolu oda").arg(o)});
+    const core::KayitSonucu s = plan.kaydet(v_, sor);
+    return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
+}
+
 std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
 {
     std::vector<KisaSatir> out;

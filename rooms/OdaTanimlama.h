@@ -108,6 +108,12 @@ public:
     SilmeKontrolu KullanimKontrol(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
     // Deletes the rooms of the level (one transaction); the number removed.
     int Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
+    // Deletes one room listed by Odalar or Oda: when another copy changed
+    // it since, the changed values are asked about first through `sor` (no
+    // transaction open; "Hayır" keeps the room). True when the room is no
+    // longer stored (also when another copy deleted it already).
+    bool OdaSil(const QString& bina, const QString& kat, const QString& oda,
+                const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
     // --- Short dialog
     struct KisaSatir {

@@ -193,4 +193,47 @@ TEST_F(OdaIkiKopya, GenderCodesAreWrittenRoomByRoom)
     }
 }
 
+// The clerk deletes a listed room after another copy stored its change of
+// it (or deleted it): the change is asked about first, "Hayır" keeps it.
+TEST_F(OdaIkiKopya, ARoomAnotherCopyChangedIsAskedAboutBeforeItGoes)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // %1: the room
+        int cevap;
+        bool silindi;
+        int kalan;
+    };
+    const Durum durumlar[] = {
+        {"unchanged", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1-'", -1, true, 0},
+        {"changed, Hayır", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 0, false, 1},
+        {"changed, Evet", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 1, true, 0},
+        {"deleted already", "DELETE FROM Oda WHERE ODA_Oda_No='%1'", -1, true, 0},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("S%1").arg(++n);
+        oda("A", "1", no, "Y", 4, 4, 0, "Kuzey");
+        OdaTanimlama t(v_);
+        t.Odalar("A", "1");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan).arg(no)));
+        int soruldu = 0;
+        QStringList alanlar;
+        EXPECT_EQ(t.OdaSil("A", "1", no,
+                           [&](const QList<core::DegisenAlan>& a) {
+                               ++soruldu;
+                               EXPECT_FALSE(v_.inTransaction());
+                               for (const core::DegisenAlan& x : a) alanlar << x.kayitli + u'>' + x.ekrandaki;
+                               return d.cevap == 1;
+                           }),
+                  d.silindi);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (d.cevap >= 0) {
+            EXPECT_EQ(alanlar, QStringList{"Arkadan>(silinecek)"});
+        }
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No=?", {no}), d.kalan);
+    }
+}
+
 }  // namespace
