@@ -1,6 +1,7 @@
 #include "rooms/Frm_OdaCinsiyetAtama.h"
 
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
@@ -8,6 +9,7 @@
 #include "rooms/OnayVeSecim.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -185,12 +187,23 @@ void Frm_OdaCinsiyetAtama::TumOdalaraUygula(int kod)
 bool Frm_OdaCinsiyetAtama::CinsiyetleriKaydet()
 {
     if (!veri_ || !common::YazmaYetkisiniSor(dugum_, this)) return false;
-    return core::KomutCalistir(QStringLiteral("CinsiyetleriKaydet"), [&] {
-        std::vector<CinsiyetSatiri> v;
-        for (int r = 1; r <= odalar().maxRows(); ++r)
-            v.push_back({odalar().text(r, 1), 0, std::max(0, odalar().comboIndex(r, 3))});
-        veri_->Kaydet(yukluBina_, yukluKat_, v);
-    });
+    bool yazildi = false;
+    QString mesaj;
+    const bool tamam = core::KayitCalistir(
+        QStringLiteral("CinsiyetleriKaydet"), QFileInfo(veri_->veritabani().path()).fileName(),
+        [&] {
+            std::vector<CinsiyetSatiri> v;
+            for (int r = 1; r <= odalar().maxRows(); ++r)
+                v.push_back({odalar().text(r, 1), 0, std::max(0, odalar().comboIndex(r, 3))});
+            yazildi = veri_->Kaydet(yukluBina_, yukluKat_, v, core::SoruKutusu(this), &mesaj);
+        },
+        this);
+    if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    if (!tamam || !yazildi) return false;   // the edits stay on screen, still marked
+    // The grid shows what is stored now: the codes kept on "Hayır", and
+    // what another copy changed on the rooms this save did not touch.
+    core::KomutCalistir(QStringLiteral("OdalariYukle"), [&] { odalariYukle(yukluBina_, yukluKat_); });
+    return true;
 }
 
 }  // namespace rooms

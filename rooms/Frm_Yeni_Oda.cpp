@@ -340,7 +340,9 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
 {
     if (yukleniyor_ || !veri_ || row < 1) return;
     bool geriAl = false;  // the write was refused: the row shows the stored values again
-    bool mesgul = false;  // another copy held the file: nothing written, the typing stays
+    // Nothing written, the typing stays: another copy held the file, or
+    // deleted the room (never added back), or kept changing it.
+    bool mesgul = false;
     const auto kaydet = [&] {
         grid::Grid& m = izgara(g);
         const QString key = anahtar(g, row);
@@ -389,6 +391,14 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             if (g == 2) s = veri_->YenidenAdlandir(Seviye::Oda, odaBina_, m.text(row, 9), kayitli, key);
             if (s == KayitSonucu::Mukerrer) {
                 sys::msgBox(kMukerrer);
+                geriAl = true;
+                return;
+            }
+            if (s == KayitSonucu::Gitmis) {
+                sys::msgBox(core::GitmisKayitMesaji(
+                                kayitli + (g == 0 ? QStringLiteral(" nolu bina") : g == 1 ? QStringLiteral(" nolu kat")
+                                                                                          : QStringLiteral(" nolu oda"))),
+                            sys::vbOKOnly | sys::vbExclamation);
                 geriAl = true;
                 return;
             }
@@ -455,7 +465,13 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             geriAl = true;
             return;
         }
-        const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d);
+        QString mesaj;
+        const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d, core::SoruKutusu(this), &mesaj);
+        if (s == KayitSonucu::Gitmis || s == KayitSonucu::Yazilmadi) {
+            sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
+            mesgul = true;
+            return;
+        }
         if (s == KayitSonucu::Mukerrer) {
             sys::msgBox(kMukerrer);
             if (kayitli.isEmpty()) {
@@ -492,9 +508,10 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         },
         this);
     if (mesgul) {
-        // The row shows what is stored, and what the clerk typed stays in
-        // its cell's open editor, plainly not stored: Enter tries the same
-        // write once the file is free.
+        // The row shows what is stored (nothing, for a room another copy
+        // deleted), and what the clerk typed stays in its cell's open
+        // editor, plainly not stored: Enter tries the same write once the
+        // file is free.
         grid::Grid& m = izgara(g);
         const QString yazilan = m.text(row, col);
         satiriGeriAl(g, row);
@@ -542,7 +559,12 @@ void Frm_Yeni_Oda::BinaKatOdaSil(int g)
                                       : kayitli + QStringLiteral(" nolu odayı silmek istediğinize emin misiniz?");
         if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion) != sys::vbYes) return;
         if (!yaz()) return;
-        veri_->Sil(s, bina, kat, kayitli);
+        // A room goes only as the grid showed it: one another copy changed
+        // since is asked about first ("Hayır" keeps it).
+        if (g == 2)
+            veri_->OdaSil(bina, kat, kayitli, core::SoruKutusu(this));
+        else
+            veri_->Sil(s, bina, kat, kayitli);
         BinalariDoldur();
     });
 }

@@ -20,10 +20,23 @@ QStringList OdaCinsiyet::Katlar(const QString& bina)
     return out;
 }
 
+namespace {
+
+// The code a stored value shows as (an empty or unknown code: any gender).
+int GorunenKod(const db::Value& v)
+{
+    const qint64 k = v.asInt();
+    return (k >= 0 && k <= 2) ? int(k) : 0;
+}
+
+}  // namespace
+
 std::vector<CinsiyetSatiri> OdaCinsiyet::Odalar(const QString& bina, const QString& kat)
 {
     std::vector<CinsiyetSatiri> out;
+    yuklenen_.temizle();
     if (bina.trimmed().isEmpty() || kat.trimmed().isEmpty()) return out;
+    db::Transaction okuma(v_, db::Transaction::Read);
     db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Oda_No, ODA_Yatak_Sayisi, ODA_CINSIYET FROM Oda "
                                                "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Turu='Y' "
                                                "GROUP BY ODA_Oda_No, ODA_Yatak_Sayisi, ODA_CINSIYET"),
@@ -32,20 +45,52 @@ std::vector<CinsiyetSatiri> OdaCinsiyet::Odalar(const QString& bina, const QStri
         CinsiyetSatiri s;
         s.oda = Metin(rs.fields(0).value());
         s.yatak = rs.fields(1).asInt();
-        const qint64 k = rs.fields(2).asInt();
-        s.kod = (k >= 0 && k <= 2) ? int(k) : 0;
+        s.kod = GorunenKod(rs.fields(2).value());
+        yuklenen_.hatirla({bina, kat, s.oda}, rs);
         out.push_back(std::move(s));
     }
     return out;
 }
 
-void OdaCinsiyet::Kaydet(const QString& bina, const QString& kat, const std::vector<CinsiyetSatiri>& satirlar)
+bool OdaCinsiyet::Kaydet(const QString& bina, const QString& kat, const std::vector<CinsiyetSatiri>& satirlar,
+                         const core::DegisiklikSorucu& sor, QString* mesaj)
 {
-    db::Transaction tx(v_);
-    for (const CinsiyetSatiri& s : satirlar)
-        v_.execute(QStringLiteral("UPDATE Oda SET ODA_CINSIYET=? WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
-                   {s.kod, bina, kat, s.oda}, db::FailOnError);
-    tx.commit();
+    if (mesaj) mesaj->clear();
+    core::KayitPlani plan;
+    for (const CinsiyetSatiri& s : satirlar) {
+        const db::Params anahtar{bina, kat, s.oda};
+        // A code left as the room showed it is not the user's change (a
+        // stored empty code shows as any gender and stays empty).
+        if (const QHash<QString, db::Value>* y = yuklenen_.degerler(anahtar)) {
+            const auto k = y->constFind(QStringLiteral("oda_cinsiyet"));
+            if (k != y->constEnd() && GorunenKod(*k) == s.kod) continue;
+        }
+        const QString ad = s.oda + QStringLiteral(" nolu oda");
+        core::PlanKaydi k{&yuklenen_, anahtar,
+                          {{QStringLiteral("ODA_CINSIYET"), s.kod, ad + QStringLiteral(", Öğrenci Cinsiyeti")}},
+                          core::PlanKaydi::Duzenle,
+                          [](const QString&, const db::Value& v) {
+                              const QString t = CinsiyetMetni(GorunenKod(v)).trimmed();
+                              return t.isEmpty() ? QStringLiteral("(boş)") : t;
+                          },
+                          ad};
+        k.atlanabilir = true;   // a room another copy deleted is passed over
+        plan.ekle(std::move(k));
+    }
+    if (plan.bos()) return true;
+    const core::KayitSonucu r = plan.kaydet(v_, sor);
+    if (!r.kaydedildi()) {
+        if (mesaj) *mesaj = r.mesaj(plan);
+        return false;
+    }
+    if (mesaj && !r.atlananlar.isEmpty()) {
+        QStringList adlar;
+        for (int i : r.atlananlar) adlar << plan.kayit(i).ad;
+        *mesaj = QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
+                                "Diğer odalar kaydedildi.")
+                     .arg(adlar.join(QStringLiteral(", ")));
+    }
+    return true;
 }
 
 }  // namespace rooms

@@ -104,52 +104,92 @@ bool OdaTanimlama::odaVar(const QString& bina, const QString& kat, const QString
                .asInt() > 0;
 }
 
-void OdaTanimlama::ekle(const QString& bina, const QString& kat, const QString& oda, const OdaDegerleri& d)
+KayitSonucu OdaTanimlama::kaydet(const QString& b, const QString& k, const QString& o, const QString& ko,
+                                 const OdaDegerleri& d, const Gosterim& turGosterimi,
+                                 const Gosterim& aciklamaGosterimi, const core::DegisiklikSorucu& sor, QString* mesaj)
 {
-    v_.execute(QStringLiteral("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Aciklama, "
-                              "ODA_Yatak_Sayisi, ODA_DolapSayisi, ODA_M2, ODA_Turu) VALUES (?,?,?,?,?,?,?,?)"),
-               {bina, kat, oda, d.aciklama, d.yatak, d.dolap, d.m2, d.turKodu}, db::FailOnError);
-}
-
-void OdaTanimlama::guncelle(const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
-                            const OdaDegerleri& d)
-{
-    // A room the screen read gets what the user changed, after a question
-    // about a value another copy stored since the reading.
+    const bool yeni = ko.isEmpty();
+    const db::Params anahtar{b, k, yeni ? o : ko};
+    // A new key, or a rename onto a key, that the table holds is refused
+    // before anything is asked; one stored in between is refused by the plan
+    // (or by the key's index).
+    if ((yeni || !text::turkishEquals(ko, o)) && odaVar(b, k, o))
+        return KayitSonucu::Mukerrer;
     QList<core::YazilacakAlan> alanlar{{QStringLiteral("ODA_Yatak_Sayisi"), d.yatak, QStringLiteral("Yatak Sayısı")},
                                        {QStringLiteral("ODA_DolapSayisi"), d.dolap, QStringLiteral("Dolap Sayısı")},
                                        {QStringLiteral("ODA_M2"), d.m2, QStringLiteral("Odanın M2")},
                                        {QStringLiteral("ODA_Turu"), d.turKodu, QStringLiteral("Türü")},
                                        {QStringLiteral("ODA_Aciklama"), d.aciklama, QStringLiteral("Açıklama")}};
-    yuklenen_.ayikla(v_, {bina, kat, kayitliOda}, alanlar, [](const QString& sutun, const db::Value& v) {
-        return sutun == u"ODA_Turu" ? TurMetni(v.asString()) : v.asString().trimmed();
-    });
-    QString sql = QStringLiteral("UPDATE Oda SET ODA_Oda_No=?");
-    db::Params p{oda};
-    for (const core::YazilacakAlan& a : alanlar) {
-        sql += QStringLiteral(", %1=?").arg(a.sutun);
-        p.push_back(a.deger);
+    if (!yeni && ko != o)
+        alanlar.prepend({QStringLiteral("ODA_Oda_No"), o, QStringLiteral("Oda No")});
+    // A value the user left as the screen shows the loaded one keeps its
+    // stored form (a Null count shown as 0, a lower-case kind code, an area
+    // with more decimals than the cell shows): it is not the user's change.
+    if (const QHash<QString, db::Value>* y = yeni ? nullptr : yuklenen_.degerler(anahtar)) {
+        const auto ayniSayi = [](const db::Value& a, const db::Value& e) { return a.asInt() == e.asInt(); };
+        const auto ayniAlan = [](const db::Value& a, const db::Value& e) {
+            return qRound64(a.asDouble() * 100) == qRound64(e.asDouble() * 100);
+        };
+        const QHash<QString, Gosterim> gosterim{{QStringLiteral("oda_yatak_sayisi"), ayniSayi},
+                                                {QStringLiteral("oda_dolapsayisi"), ayniSayi},
+                                                {QStringLiteral("oda_m2"), ayniAlan},
+                                                {QStringLiteral("oda_turu"), turGosterimi},
+                                                {QStringLiteral("oda_aciklama"), aciklamaGosterimi}};
+        for (core::YazilacakAlan& a : alanlar) {
+            const QString sutun = a.sutun.toLower();
+            const auto yuklu = y->constFind(sutun);
+            const auto g = gosterim.constFind(sutun);
+            if (yuklu != y->constEnd() && g != gosterim.constEnd() && (*g)(*yuklu, a.deger))
+                a.deger = *yuklu;
+        }
     }
-    p.insert(p.end(), {bina, kat, kayitliOda});
-    v_.execute(sql + QStringLiteral(" WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"), p, db::FailOnError);
+    core::KayitPlani plan;
+    plan.ekle({&yuklenen_, anahtar, alanlar, yeni ? core::PlanKaydi::Ekle : core::PlanKaydi::Duzenle,
+               [](const QString& sutun, const db::Value& v) {
+                   return sutun.compare(u"ODA_Turu", Qt::CaseInsensitive) == 0 ? TurMetni(v.asString())
+                                                                               : v.asString().trimmed();
+               },
+               QStringLiteral("%1 nolu oda").arg(yeni ? o : ko)});
+    core::KayitSonucu s;
+    try {
+        s = plan.kaydet(v_, sor);
+    } catch (const db::Error& e) {
+        if (e.number() == db::err::DuplicateKey)
+            return KayitSonucu::Mukerrer;
+        throw;
+    }
+    if (mesaj)
+        *mesaj = s.mesaj(plan);
+    switch (s.tur) {
+    case core::KayitSonucu::Kaydedildi:
+    case core::KayitSonucu::Degismedi:
+        break;
+    case core::KayitSonucu::Gitmis:
+        return KayitSonucu::Gitmis;
+    case core::KayitSonucu::Eklenmis:
+        return KayitSonucu::Mukerrer;
+    case core::KayitSonucu::TekrarDegisti:
+        return KayitSonucu::Yazilmadi;
+    }
+    if (!yeni && ko != o) {
+        // Renamed: what is stored under the new key is what the row loaded.
+        yuklenen_.unut(anahtar);
+        Oda(b, k, o);
+    }
+    return KayitSonucu::Yazildi;
 }
 
 KayitSonucu OdaTanimlama::OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
-                                    const QString& kayitliOda, const OdaDegerleri* degerler)
+                                    const QString& kayitliOda, const OdaDegerleri* degerler,
+                                    const core::DegisiklikSorucu& sor, QString* mesaj)
 {
     const QString b = bina.trimmed(), k = kat.trimmed(), o = oda.trimmed(), ko = kayitliOda.trimmed();
     if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return KayitSonucu::Ertelendi;
     const OdaDegerleri d = degerler ? *degerler : OdaDegerleri{};
-    db::Transaction tx(v_);
-    bool yeni = ko.isEmpty() || !odaVar(b, k, ko);
-    if (yeni && odaVar(b, k, o)) return KayitSonucu::Mukerrer;
-    if (!yeni && !text::turkishEquals(ko, o) && odaVar(b, k, o)) return KayitSonucu::Mukerrer;
-    if (yeni)
-        ekle(b, k, o, d);
-    else
-        guncelle(b, k, o, ko, d);
-    tx.commit();
-    return KayitSonucu::Yazildi;
+    return kaydet(b, k, o, ko, d,
+                  [](const db::Value& a, const db::Value& e) { return TurMetni(a.asString()) == TurMetni(e.asString()); },
+                  [](const db::Value& a, const db::Value& e) { return Metin(a) == e.asString().trimmed(); }, sor,
+                  mesaj);
 }
 
 KayitSonucu OdaTanimlama::YerTutucuKaydet(const QString& bina, const QString& kat)
@@ -163,27 +203,41 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
 {
     const QString y = yeni.trimmed();
     if (y.isEmpty()) return KayitSonucu::Ertelendi;
-    QString odaSql, ogrSql;
+    QString odaSql, ogrSql, kosul;
     db::Params p;
     switch (seviye) {
     case Seviye::Bina:
         odaSql = QStringLiteral("UPDATE Oda SET ODA_Bina_No=? WHERE ODA_Bina_No=?");
         ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=? WHERE A_Ogr_Bina_No=?");
+        kosul = QStringLiteral("ODA_Bina_No=?");
         p = {y, bina.trimmed()};
         break;
     case Seviye::Kat:
         odaSql = QStringLiteral("UPDATE Oda SET ODA_Kat_No=? WHERE ODA_Bina_No=? AND ODA_Kat_No=?");
         ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Kat_No=? WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=?");
+        kosul = QStringLiteral("ODA_Bina_No=? AND ODA_Kat_No=?");
         p = {y, bina.trimmed(), kat.trimmed()};
         break;
     case Seviye::Oda:
         odaSql = QStringLiteral("UPDATE Oda SET ODA_Oda_No=? WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?");
         ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No=? "
                                 "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?");
+        kosul = QStringLiteral("ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?");
         p = {y, bina.trimmed(), kat.trimmed(), oda.trimmed()};
         break;
     }
+    const db::Params yer(p.begin() + 1, p.end());
     db::Transaction tx(v_);
+    // The rooms renamed, as stored: their loaded values go with them.
+    QList<db::Params> anahtarlar;
+    {
+        db::Recordset rs = v_.query(
+            QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE %1").arg(kosul), yer);
+        for (; !rs.eof(); rs.moveNext())
+            anahtarlar.append({Metin(rs.fields(0).value()), Metin(rs.fields(1).value()), Metin(rs.fields(2).value())});
+    }
+    // A place another copy deleted meanwhile is not made again under the new name.
+    if (anahtarlar.isEmpty()) return KayitSonucu::Gitmis;
     try {
         v_.execute(odaSql, p, db::FailOnError);
     } catch (const db::Error& e) {
@@ -192,6 +246,17 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
     }
     v_.execute(ogrSql, p, db::FailOnError);
     tx.commit();
+    const int yeniSira = seviye == Seviye::Bina ? 0 : seviye == Seviye::Kat ? 1 : 2;
+    for (const db::Params& eski : anahtarlar) {
+        const QHash<QString, db::Value>* d = yuklenen_.degerler(eski);
+        if (!d) continue;
+        QHash<QString, db::Value> tasinan = *d;
+        db::Params yeniAnahtar = eski;
+        yeniAnahtar[yeniSira] = y;
+        tasinan.insert(yuklenen_.anahtarKolonlari().at(yeniSira).toLower(), y);
+        yuklenen_.unut(eski);
+        yuklenen_.hatirla(yeniAnahtar, tasinan);
+    }
     return KayitSonucu::Yazildi;
 }
 
@@ -250,6 +315,17 @@ int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, co
     return int(n);
 }
 
+bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString& oda,
+                          const core::DegisiklikSorucu& sor)
+{
+    const QString o = oda.trimmed();
+    core::KayitPlani plan;
+    plan.ekle({&yuklenen_, {bina.trimmed(), kat.trimmed(), o}, {}, core::PlanKaydi::Sil, {},
+               QStringLiteral("%1 nolu oda").arg(o)});
+    const core::KayitSonucu s = plan.kaydet(v_, sor);
+    return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
+}
+
 std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
 {
     std::vector<KisaSatir> out;
@@ -261,11 +337,11 @@ std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
     };
     yuklenen_.temizle();
     for (; !rs.eof(); rs.moveNext()) {
-        yuklenen_.hatirla({rs["ODA_Bina_No"].value(), rs["ODA_Kat_No"].value(), rs["ODA_Oda_No"].value()}, rs);
         KisaSatir s;
         s.bina = Metin(rs["ODA_Bina_No"].value());
         s.kat = Metin(rs["ODA_Kat_No"].value());
         s.oda = Metin(rs["ODA_Oda_No"].value());
+        yuklenen_.hatirla({s.bina, s.kat, s.oda}, rs);
         s.yatak = sayi(rs["ODA_Yatak_Sayisi"].value());
         s.dolap = sayi(rs["ODA_DolapSayisi"].value());
         s.m2 = sayi(rs["ODA_M2"].value());
@@ -287,7 +363,8 @@ QStringList OdaTanimlama::KatlarHam(const QString& bina)
 
 KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, const QString& oda,
                                      const QString& yatak, const QString& dolap, const QString& m2,
-                                     const QString& aciklama, const QString& turMetni)
+                                     const QString& aciklama, const QString& turMetni,
+                                     const core::DegisiklikSorucu& sor, QString* mesaj)
 {
     const QString b = bina.trimmed(), k = kat.trimmed(), o = oda.trimmed();
     if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return KayitSonucu::Ertelendi;
@@ -297,13 +374,16 @@ KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, co
     d.m2 = OndalikOku(m2);
     d.turKodu = KisaTurHarfi(turMetni);
     d.aciklama = (QStringLiteral(" ") + aciklama).left(kAciklamaUzunlugu);
-    db::Transaction tx(v_);
-    if (odaVar(b, k, o))
-        guncelle(b, k, o, o, d);
-    else
-        ekle(b, k, o, d);
-    tx.commit();
-    return KayitSonucu::Yazildi;
+    // A room of the list is edited; any other key is a new room.
+    const QString ko = yuklenen_.iceriyor({b, k, o}) ? o : QString();
+    return kaydet(b, k, o, ko, d,
+                  [](const db::Value& a, const db::Value& e) {
+                      return KisaTurMetni(a.asString()) == KisaTurMetni(e.asString());
+                  },
+                  [](const db::Value& a, const db::Value& e) {
+                      return tekSatir(Metin(a)).left(kAciklamaUzunlugu) == e.asString().trimmed();
+                  },
+                  sor, mesaj);
 }
 
 int OdaTanimlama::KisaSil(const QString& bina, const QString& kat, const QString& oda)

@@ -6,8 +6,12 @@
 //
 // Keys are compared as the database compares them (Turkish letter case
 // ignored), and a row is written only with all three key texts: a new key
-// that the table already holds is refused, never written over.
+// that the table already holds is refused, never written over. A listed room
+// is saved through core::KayitPlani: only what the user changed since the
+// listing, a value another copy stored since is asked about with no
+// transaction open, and a room another copy deleted is never added back.
 
+#include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
 #include "rooms/OdaTablosu.h"
 
@@ -43,6 +47,8 @@ enum class KayitSonucu {
     Yazildi,    // the row was written
     Ertelendi,  // a key is still empty: nothing written yet
     Mukerrer,   // the key is already in the table: nothing written
+    Gitmis,     // the room the row was loaded or saved as is no longer stored: nothing written
+    Yazilmadi,  // the row kept changing under the save: nothing written
 };
 
 // The level a rename or a delete works on.
@@ -74,19 +80,27 @@ public:
     std::optional<OdaSatiri> Oda(const QString& bina, const QString& kat, const QString& oda);
 
     // Saves the room bina/kat/oda. `kayitliOda` is the room number the row
-    // was loaded or last saved under ("" for a new row). Without `degerler`
-    // the row is a placeholder (0 beds, kind "Y", empty description). A room
-    // listed by Odalar or Oda gets only what the user changed, and a value
-    // another copy stored since is written over only after a question.
+    // was loaded or last saved under ("" for a new row: added, never written
+    // over a room stored under its key). Without `degerler` the row is a
+    // placeholder (0 beds, kind "Y", empty description). A room listed by
+    // Odalar or Oda gets only what the user changed (a value shown as stored
+    // keeps its stored form), and a value another copy stored since is
+    // written over only when `sor` answers true; asked with no transaction
+    // open. A saved room no longer stored is Gitmis, never added back.
+    // `mesaj` receives the sentence of a save that wrote nothing (Gitmis,
+    // Yazilmadi).
     KayitSonucu OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
-                          const QString& kayitliOda, const OdaDegerleri* degerler);
+                          const QString& kayitliOda, const OdaDegerleri* degerler,
+                          const core::DegisiklikSorucu& sor = core::SoruKutusu(), QString* mesaj = nullptr);
 
     // A new building (floor "1") or a new floor gets the placeholder room "1".
     KayitSonucu YerTutucuKaydet(const QString& bina, const QString& kat = QString());
 
     // Renames a building, a floor of `bina` or a room of `bina`/`kat` in Oda
     // and in the placement of the students, in one transaction. Mukerrer
-    // when a renamed room would take a key the table already holds.
+    // when a renamed room would take a key the table already holds; Gitmis
+    // (nothing changed) when no room of the level is stored any more. The
+    // rooms' loaded values move to their new keys.
     KayitSonucu YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
                                 const QString& yeni);
 
@@ -94,6 +108,12 @@ public:
     SilmeKontrolu KullanimKontrol(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
     // Deletes the rooms of the level (one transaction); the number removed.
     int Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
+    // Deletes one room listed by Odalar or Oda: when another copy changed
+    // it since, the changed values are asked about first through `sor` (no
+    // transaction open; "Hayır" keeps the room). True when the room is no
+    // longer stored (also when another copy deleted it already).
+    bool OdaSil(const QString& bina, const QString& kat, const QString& oda,
+                const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
     // --- Short dialog
     struct KisaSatir {
@@ -106,20 +126,25 @@ public:
     QStringList KatlarHam(const QString& bina);  // every floor of the building, as grouped
     // Writes one room with the dialog's columns (description stored with one
     // blank in front); refuses an empty key (Ertelendi). A room TumOdalar read
-    // is written as OdaKaydet writes one.
+    // is written as OdaKaydet writes one (Gitmis when another copy deleted
+    // it); any other key is a new room, refused (Mukerrer) when stored.
     KayitSonucu KisaKaydet(const QString& bina, const QString& kat, const QString& oda, const QString& yatak,
                            const QString& dolap, const QString& m2, const QString& aciklama,
-                           const QString& turMetni);
+                           const QString& turMetni, const core::DegisiklikSorucu& sor = core::SoruKutusu(),
+                           QString* mesaj = nullptr);
     // Deletes the room whose trimmed key texts equal the given ones.
     int KisaSil(const QString& bina, const QString& kat, const QString& oda);
 
 private:
     bool odaVar(const QString& bina, const QString& kat, const QString& oda);
-    void ekle(const QString& bina, const QString& kat, const QString& oda, const OdaDegerleri& d);
-    // The stored room `kayitliOda` renamed to `oda` with the values of `d`
-    // the user changed (see OdaKaydet).
-    void guncelle(const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
-                  const OdaDegerleri& d);
+    // How the screen shows a stored value of a room column, for a field the
+    // user may have left as shown.
+    using Gosterim = std::function<bool(const db::Value& kayitli, const db::Value& ekrandaki)>;
+    // Saves one room through the plan: edited when `kayitliOda` is given (and
+    // renamed to `oda` when that differs), added under `oda` otherwise.
+    KayitSonucu kaydet(const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
+                       const OdaDegerleri& d, const Gosterim& turGosterimi, const Gosterim& aciklamaGosterimi,
+                       const core::DegisiklikSorucu& sor, QString* mesaj);
     OdaSatiri satirOku(const db::Recordset& rs, const QString& bina);
     db::Database v_;
     core::YuklenenDegerler yuklenen_{QStringLiteral("Oda"),

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -249,13 +250,19 @@ void frm_oda_tanimlama::OdaBilgileriniGetir()
 bool frm_oda_tanimlama::kaydet()
 {
     bool yazildi = false;
-    core::KomutCalistir(QStringLiteral("Kaydet"), [&] {
+    QString mesaj;
+    core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(veri_->veritabani().path()).fileName(), [&] {
         const KayitSonucu s = veri_->KisaKaydet(bina_->currentText(), kat_->currentText(), oda_->text(), yatak_->text(),
                                                 dolap_->text(), m2_->text(), aciklama_->toPlainText(),
-                                                tur_->currentText());
+                                                tur_->currentText(), core::SoruKutusu(this), &mesaj);
         yazildi = s == KayitSonucu::Yazildi;
         if (yazildi) degisti_ = false;
-    });
+        // A room another copy stored under the new key is not written over.
+        if (s == KayitSonucu::Mukerrer)
+            mesaj = core::EklenmisKayitMesaji(oda_->text().trimmed() + QStringLiteral(" nolu oda"));
+    }, this);
+    // Nothing written: the values stay in the boxes, still to be saved.
+    if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
     return yazildi;
 }
 

@@ -41,6 +41,25 @@ db::Value NullOlabilir(const std::optional<double>& d)
 
 }  // namespace
 
+bool SabitBilgilerDeposu::yilDuzenlenir(const QString& yil, const core::YuklenenDegerler* yuklenen)
+{
+    // The row is edited when the screen loaded it (or, without loaded
+    // values, when it is stored), and added otherwise.
+    if (yuklenen)
+        return yuklenen->iceriyor({yil});
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}).asInt() > 0;
+}
+
+QString SabitBilgilerDeposu::yilKayitMesaji(const core::KayitSonucu& r, const core::KayitPlani& plan,
+                                            const QString& yil)
+{
+    if (r.tur == core::KayitSonucu::Eklenmis)
+        return QStringLiteral("%1 yılının sabit bilgileri, siz girerken başka bir yerden kaydedilmiş.\n"
+                              "Girdikleriniz onların üzerine yazılmadı; ekrandaki değerler duruyor.")
+            .arg(yil);
+    return r.mesaj(plan);
+}
+
 std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil, core::YuklenenDegerler* yuklenen)
 {
     db::Recordset rs =
@@ -123,18 +142,13 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
     alanlar.append({QStringLiteral("SB_BARINERKEK"), a.barinErkek ? db::Value(*a.barinErkek) : db::Value(),
                     QStringLiteral("Fiziki Kapasite Erkek")});
     alanlar.append({QStringLiteral("SB_SerbestDolapAtama"), a.serbestDolap, QStringLiteral("Serbest Dolap Atama")});
-    // The row is edited when the screen loaded it (or, without loaded
-    // values, when it is stored), and added otherwise.
     core::YuklenenDegerler yerelYil = SabitBilgilerDeposu::yuklenenYil();
     core::YuklenenDegerler yerelEtut = SabitBilgilerDeposu::yuklenenEtutler();
     core::YuklenenDegerler& yy = yuklenen ? *yuklenen : yerelYil;
     core::YuklenenDegerler& ye = yuklenenEtutler ? *yuklenenEtutler : yerelEtut;
-    const bool duzenle = yuklenen ? yuklenen->iceriyor({yil})
-                                  : db_.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {yil})
-                                            .asInt() > 0;
     core::KayitPlani plan;
-    plan.ekle({&yy, {yil}, alanlar, duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
-               QStringLiteral("%1 yılının sabit bilgileri").arg(yil)});
+    plan.ekle({&yy, {yil}, alanlar, yilDuzenlenir(yil, yuklenen) ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+               {}, QStringLiteral("%1 yılının sabit bilgileri").arg(yil)});
 
     // Periods of the same year as stored now.
     QSet<qint32> kullanilan;
@@ -190,13 +204,8 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
         plan.ekYazimHerZaman(true);
     }
     const core::KayitSonucu r = plan.kaydet(db_, sor);
-    if (!r.kaydedildi()) {
-        if (r.tur == core::KayitSonucu::Eklenmis)
-            return {false, QStringLiteral("%1 yılının sabit bilgileri, siz girerken başka bir yerden kaydedilmiş.\n"
-                                          "Girdikleriniz onların üzerine yazılmadı; ekrandaki değerler duruyor.")
-                               .arg(yil)};
-        return {false, r.mesaj(plan)};
-    }
+    if (!r.kaydedildi())
+        return {false, yilKayitMesaji(r, plan, yil)};
     for (const auto& [i, no] : verilen) {
         etutler[i].id = no;
         ye.oku(db_, {yil, no});
@@ -213,21 +222,32 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
     return sonuc;
 }
 
-void SabitBilgilerDeposu::modKaydet(const QString& yilMetni, bool tamGun)
+SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::modKaydet(const QString& yilMetni, bool tamGun,
+                                                              core::YuklenenDegerler* yuklenen,
+                                                              const core::DegisiklikSorucu& sor)
 {
     const QString yil = yilMetni.trimmed();
-    db::Transaction tx(db_);
-    db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil});
-    if (rs.eof()) {
-        rs.addNew();
-        rs[u"Sb_Yil"] = yil;
-    } else {
-        rs.edit();
+    core::YuklenenDegerler yerel = yuklenenYil();
+    core::YuklenenDegerler& yy = yuklenen ? *yuklenen : yerel;
+    // The mode as loaded, when the screen shows it (a Null reads as "Sabah ,
+    // Öğlen ayrı"), is not the clerk's change: it keeps its stored form.
+    db::Value mod = tamGun;
+    if (const QHash<QString, db::Value>* y = yy.degerler({yil})) {
+        const db::Value yuklu = y->value(QStringLiteral("tamgunmu"));
+        if (yuklu.asBool() == tamGun)
+            mod = yuklu;
     }
-    rs[u"Tamgunmu"] = tamGun;
-    rs.update();
-    rs.close();
-    tx.commit();
+    core::KayitPlani plan;
+    plan.ekle({&yy, {yil}, {{QStringLiteral("Tamgunmu"), mod, QStringLiteral("Devamsızlık Kayıt Türü")}},
+               yilDuzenlenir(yil, yuklenen) ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+               [](const QString&, const db::Value& v) {
+                   return v.asBool() ? QStringLiteral("Tamgün") : QStringLiteral("Sabah , Öğlen ayrı");
+               },
+               QStringLiteral("%1 yılının sabit bilgileri").arg(yil)});
+    const core::KayitSonucu r = plan.kaydet(db_, sor);
+    if (!r.kaydedildi())
+        return {false, yilKayitMesaji(r, plan, yil)};
+    return {};
 }
 
 void SabitBilgilerDeposu::yilSil(const QString& yilMetni)

@@ -80,12 +80,20 @@ public:
                        core::YuklenenDegerler* yuklenen = nullptr, core::YuklenenDegerler* yuklenenEtutler = nullptr,
                        const core::DegisiklikSorucu& sor = core::SoruKutusu());
     // Stores the attendance mode of a year (a row holding the year and the
-    // mode is added when the year has none).
-    void modKaydet(const QString& yil, bool tamGun);
+    // mode is added when the year has none). With the values the screen
+    // loaded (`yuklenen`), only a mode other than the loaded one is written,
+    // asked about through `sor` (no transaction open) when another copy
+    // stored another mode since; a loaded row another copy deleted is never
+    // added back, and a row it added while none was loaded is never written
+    // over (nothing is written, the message says so).
+    KayitSonucu modKaydet(const QString& yil, bool tamGun, core::YuklenenDegerler* yuklenen = nullptr,
+                          const core::DegisiklikSorucu& sor = core::SoruKutusu());
     // Deletes the year's settings row and its periods, nothing else.
     void yilSil(const QString& yil);
 
 private:
+    bool yilDuzenlenir(const QString& yil, const core::YuklenenDegerler* yuklenen);
+    static QString yilKayitMesaji(const core::KayitSonucu& r, const core::KayitPlani& plan, const QString& yil);
     db::Database& db_;
 };
 

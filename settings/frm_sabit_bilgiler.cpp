@@ -468,13 +468,30 @@ void frm_sabit_bilgiler::modSecildi(bool tamGun)
         o.OgretimYili = yil_;
         if (d.tamamlandi()) {
             mod_ = tamGun;
+            // The conversion stored the mode: it is what the screen loaded
+            // of the year from now on (the other fields stay as loaded).
+            core::KomutCalistir(QStringLiteral("Tamgun_Oku"), [&] {
+                db::Database sabit = core::SabitVeritabaniAc();
+                if (const QHash<QString, db::Value>* y = yuklenen_.degerler({yil_})) {
+                    QHash<QString, db::Value> h = *y;
+                    h.insert(QStringLiteral("tamgunmu"), sabit.scalar(
+                        QStringLiteral("SELECT Tamgunmu FROM SabitBilgiler WHERE Sb_Yil=?"), {yil_}));
+                    yuklenen_.hatirla({yil_}, h);
+                } else {
+                    yuklenen_.oku(sabit, {yil_});
+                }
+            });
         } else {
             // Confirmed but left without converting: the unchanged mode is
-            // stored and the year becomes the current one.
-            core::KomutCalistir(QStringLiteral("Tamgun_Kaydet"), [&] {
+            // stored (the row is added when the year had none, never over one
+            // another copy stored) and the year becomes the current one.
+            SabitBilgilerDeposu::KayitSonucu sonuc;
+            core::KayitCalistir(QStringLiteral("Tamgun_Kaydet"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
                 db::Database sabit = core::SabitVeritabaniAc();
-                SabitBilgilerDeposu(sabit).modKaydet(yil_, mod_);
-            });
+                sonuc = SabitBilgilerDeposu(sabit).modKaydet(yil_, mod_, &yuklenen_, core::SoruKutusu(this));
+            }, this);
+            if (!sonuc.mesaj.isEmpty())
+                sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
         }
         o.TamGun = mod_;
     }

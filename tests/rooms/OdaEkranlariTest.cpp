@@ -17,6 +17,7 @@
 #include "rooms/frmOdaDegistirme.h"
 #include "rooms/frm_oda_tanimlama.h"
 #include "tests/rooms/EkranFixture.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/EkranKapatma.h"
 #include "tests/support/TestSupport.h"
 
@@ -680,4 +681,76 @@ TEST_F(OdaEkranlari, ARoomRowRefusedForABusyFileKeepsWhatWasTyped)
     ::close(boru[1]);
     oda.setEditMode(false);
     EXPECT_EQ(alan("SELECT ODA_Aciklama FROM Oda WHERE ODA_Oda_No='101'"), "pencere kırık");
+}
+
+namespace {
+
+// Another copy of the program: a process of its own opens the file anew
+// and stores `sql` in it.
+bool BaskaKopyadanYaz(const QString& yol, const char* sql)
+{
+    return testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QString::fromUtf8(sql), {}, db::FailOnError);
+        b.close();
+        return true;
+    });
+}
+
+}  // namespace
+
+// Another copy deletes the room the grid shows, then the clerk stores a note
+// in it: the room is not added back; the clerk is told, the row shows that
+// nothing is stored, and the note waits in its open cell. A rename of the
+// gone room stores nothing either.
+TEST_F(OdaEkranlari, ARoomAnotherCopyDeletedIsNotAddedBackByItsRow)
+{
+    Frm_Yeni_Oda f;
+    grid::Grid& oda = f.izgara(2);
+    ASSERT_EQ(oda.text(2, 1), "101");
+    ASSERT_EQ(oda.text(3, 1), "102");
+    ASSERT_TRUE(BaskaKopyadanYaz(v_.path(), "DELETE FROM Oda WHERE ODA_Oda_No IN ('101', '102')"));
+
+    oda.setActiveCell(2, 8);
+    oda.setEditMode(true);
+    oda.setEditText("pencere kırık");
+    oda.setEditMode(false);
+    EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("101 nolu oda")) << qPrintable(p_.last().text);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
+    EXPECT_EQ(oda.text(2, 1), "");
+    EXPECT_EQ(oda.text(2, 8), "");
+    EXPECT_TRUE(oda.editMode());
+    EXPECT_EQ(oda.editText(), "pencere kırık");
+    oda.setEditMode(false);     // no room number: nothing is written
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
+
+    const int once = p_.count();
+    p_.answerMessage(sys::vbOK);    // its placed student goes along to the new number
+    oda.setActiveCell(3, 1);
+    oda.setEditMode(true);
+    oda.setEditText("103");
+    oda.setEditMode(false);
+    ASSERT_GT(p_.count(), once);
+    EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("102 nolu oda")) << qPrintable(p_.last().text);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No IN ('102', '103')").asInt(), 0);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='103'").asInt(), 0);
+    EXPECT_EQ(oda.text(3, 1), "");
+}
+
+// The clerk gives room 10 to girls while another copy gives room 102 to
+// boys: each copy's room keeps its code, and nothing is asked.
+TEST_F(OdaEkranlari, GenderSaveWritesOnlyTheRoomsTheClerkChanged)
+{
+    Frm_OdaCinsiyetAtama f;
+    ASSERT_EQ(f.odalar().maxRows(), 3);
+    ASSERT_EQ(f.odalar().text(1, 1), "10");
+    ASSERT_TRUE(BaskaKopyadanYaz(v_.path(), "UPDATE Oda SET ODA_CINSIYET=1 WHERE ODA_Oda_No='102'"));
+    f.odalar().setComboIndex(1, 3, 2);
+    const int once = p_.count();
+    EXPECT_TRUE(f.CinsiyetleriKaydet());
+    EXPECT_EQ(p_.count(), once);
+    EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='10'").asInt(), 2);
+    EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='101'").asInt(), 1);
+    EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='102'").asInt(), 1);
+    EXPECT_EQ(f.odalar().comboIndex(3, 3), 1);   // the grid shows what is stored now
 }

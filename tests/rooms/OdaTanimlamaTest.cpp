@@ -154,9 +154,17 @@ TEST_F(OdaTanimlamaTest, ShortDialogStoresTwoKindsAndItsDescriptionWithALeadingB
     ASSERT_EQ(liste.size(), 1u);
     EXPECT_EQ(liste[0].tur, "DİĞER");
     EXPECT_EQ(liste[0].aciklama, "Satır1 Satır2");
+    // Saved as shown: the kind the dialog cannot show and the description
+    // it shows on one line keep their stored form.
     EXPECT_EQ(t.KisaKaydet("A", "1", "E1", "20", "0", "12", liste[0].aciklama, liste[0].tur), KayitSonucu::Yazildi);
+    EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda"), "E");
+    EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda").asString(), "Satır1\r\nSatır2");
+    // What the clerk changes is stored the dialog's way.
+    EXPECT_EQ(t.KisaKaydet("A", "1", "E1", "20", "0", "12", liste[0].aciklama + " ek", kYatakhane), KayitSonucu::Yazildi);
+    EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda"), "Y");
+    EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda").asString(), " Satır1 Satır2 ek");
+    EXPECT_EQ(t.KisaKaydet("A", "1", "E1", "20", "0", "12", "Satır1 Satır2 ek", kDiger), KayitSonucu::Yazildi);
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda"), "D");
-    EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda").asString(), " Satır1 Satır2");
     EXPECT_EQ(t.KisaKaydet("A", "", "E2", "1", "1", "1", "", "YATAKHANE"), KayitSonucu::Ertelendi);
     EXPECT_EQ(t.KisaKaydet("A", "1", "E2", "x", "", "", "", ""), KayitSonucu::Yazildi);
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='E2'"), "D");

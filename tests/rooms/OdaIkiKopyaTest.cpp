@@ -1,0 +1,239 @@
+// Two copies of the program on one year file: copy A lists the rooms, copy
+// B (a separate process) stores its change, copy A saves its own. Each
+// copy's change survives, the same field is asked about with no transaction
+// open, a room B deleted is never added back and one B added never
+// written over.
+
+#include "rooms/OdaCinsiyet.h"
+#include "rooms/OdaTanimlama.h"
+#include "tests/rooms/OdaFixture.h"
+#include "tests/support/BaskaKopya.h"
+
+#include <functional>
+
+using namespace rooms;
+
+namespace {
+
+using OdaIkiKopya = roomtest::OdaFixture;
+
+// -1: nothing may be asked; 0 "Hayır"; 1 "Evet".
+struct OdaSorusu {
+    int cevap = -1;
+    int soruldu = 0;
+    QStringList alanlar;
+};
+
+TEST_F(OdaIkiKopya, ARoomRowSavesOnlyTheClerksChange)
+{
+    struct Durum {
+        const char* ad;
+        // Copy A's room as stored before; B's statement (%1: the room).
+        const char* ilkSatir;
+        const char* arkadan;
+        // A's save: the grid row's save, the short dialog's, or a rename.
+        enum { Satir, YeniSatir, Kisa, KisaYeni, AdDegistir } kayit;
+        int cevap;
+        KayitSonucu beklenen;
+        // Stored afterwards: beds, lockers, kind, description ("-" no row).
+        const char* sonra;
+    };
+    // The room is stored with a lower-case kind and no bed count: the grid
+    // shows YATAKHANE and 0, and a save that leaves them keeps them so.
+    const char* ilk = "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_DolapSayisi, ODA_M2, "
+                      "ODA_Aciklama) VALUES ('A', '1', '%1', 'y', 4, 12.5, 'Kuzey')";
+    const Durum durumlar[] = {
+        {"other field", ilk, "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", Durum::Satir, -1,
+         KayitSonucu::Yazildi, "|6|y|Arkadan"},
+        {"same field, Hayır", ilk, "UPDATE Oda SET ODA_DolapSayisi=8 WHERE ODA_Oda_No='%1'", Durum::Satir, 0,
+         KayitSonucu::Yazildi, "|8|y|Kuzey"},
+        {"same field, Evet", ilk, "UPDATE Oda SET ODA_DolapSayisi=8 WHERE ODA_Oda_No='%1'", Durum::Satir, 1,
+         KayitSonucu::Yazildi, "|6|y|Kuzey"},
+        {"deleted", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::Satir, -1, KayitSonucu::Gitmis, "-"},
+        {"renamed after the other copy deleted it", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::AdDegistir,
+         -1, KayitSonucu::Gitmis, "-"},
+        {"added while typed", nullptr,
+         "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_DolapSayisi) VALUES ('A', '1', '%1', 'E', 2)",
+         Durum::YeniSatir, -1, KayitSonucu::Mukerrer, "|2|E|"},
+        {"short dialog: other field", ilk, "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", Durum::Kisa,
+         -1, KayitSonucu::Yazildi, "|6|y|Arkadan"},
+        {"short dialog: deleted", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::Kisa, -1, KayitSonucu::Gitmis,
+         "-"},
+        {"short dialog: added while typed", nullptr,
+         "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_DolapSayisi) VALUES ('A', '1', '%1', 'E', 2)",
+         Durum::KisaYeni, -1, KayitSonucu::Mukerrer, "|2|E|"},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString oda = QString::number(++n);
+        if (d.ilkSatir) v_.execute(QString::fromUtf8(d.ilkSatir).arg(oda), {}, db::FailOnError);
+        OdaTanimlama t(v_);
+        // A shows the rooms, the short dialog its list.
+        if (d.kayit == Durum::Kisa || d.kayit == Durum::KisaYeni)
+            t.TumOdalar();
+        else
+            t.Odalar("A", "1");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan).arg(oda)));
+
+        OdaSorusu s;
+        s.cevap = d.cevap;
+        const core::DegisiklikSorucu sor = [&](const QList<core::DegisenAlan>& alanlar) {
+            ++s.soruldu;
+            EXPECT_FALSE(v_.inTransaction());
+            for (const core::DegisenAlan& a : alanlar) s.alanlar << a.ad + u':' + a.kayitli + u'>' + a.ekrandaki;
+            return s.cevap == 1;
+        };
+        QString mesaj;
+        KayitSonucu sonuc = KayitSonucu::Ertelendi;
+        OdaDegerleri deger;     // the row as shown, with the clerk's locker count
+        deger.dolap = 6;
+        deger.m2 = 12.5;
+        deger.turKodu = TurHarfi(kYatakhane);
+        deger.aciklama = QStringLiteral("Kuzey");
+        switch (d.kayit) {
+        case Durum::Satir:
+            sonuc = t.OdaKaydet("A", "1", oda, oda, &deger, sor, &mesaj);
+            break;
+        case Durum::YeniSatir:
+            sonuc = t.OdaKaydet("A", "1", oda, "", &deger, sor, &mesaj);
+            break;
+        case Durum::Kisa:
+        case Durum::KisaYeni:
+            // The stored lower-case kind shows as DİĞER in the short dialog.
+            sonuc = t.KisaKaydet("A", "1", oda, "0", "6", "12.5", "Kuzey", KisaTurMetni("y"), sor, &mesaj);
+            break;
+        case Durum::AdDegistir:
+            sonuc = t.YenidenAdlandir(Seviye::Oda, "A", "1", oda, oda + u'X');
+            break;
+        }
+        EXPECT_EQ(int(sonuc), int(d.beklenen));
+        EXPECT_EQ(s.soruldu, d.cevap < 0 ? 0 : 1);
+        if (d.cevap >= 0) {
+            EXPECT_EQ(s.alanlar, QStringList{"Dolap Sayısı:8>6"});
+        }
+        if (d.beklenen == KayitSonucu::Gitmis && d.kayit != Durum::AdDegistir) {
+            EXPECT_TRUE(mesaj.contains(QStringLiteral("silinmiş"))) << qPrintable(mesaj);
+        }
+        db::Recordset r = v_.query("SELECT ODA_Yatak_Sayisi, ODA_DolapSayisi, ODA_Turu, ODA_Aciklama FROM Oda "
+                                   "WHERE ODA_Bina_No='A' AND ODA_Kat_No='1' AND ODA_Oda_No IN (?, ?)",
+                                   {oda, oda + u'X'});
+        QString sonra = QStringLiteral("-");
+        if (!r.eof()) {
+            // A short dialog's description is stored with a blank in front.
+            sonra = QStringList{r.fields(0).isNull() ? QString() : r.fields(0).asString(), r.fields(1).asString(),
+                                r.fields(2).asString(), r.fields(3).asString().trimmed()}
+                        .join(u'|');
+        }
+        EXPECT_EQ(sonra, QString::fromUtf8(d.sonra));
+    }
+}
+
+TEST_F(OdaIkiKopya, GenderCodesAreWrittenRoomByRoom)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // B's statement on the floor's rooms
+        int cevap;
+        const char* sonra;      // 101/102 code|beds, "-" for no row
+        const char* mesajda;    // in the message ("" none)
+    };
+    const Durum durumlar[] = {
+        {"other room", "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Oda_No='102'", -1, "2|4 2|2", ""},
+        {"same room, Hayır", "UPDATE Oda SET ODA_CINSIYET=1 WHERE ODA_Oda_No='101'", 0, "1|4 0|2", ""},
+        {"same room, Evet", "UPDATE Oda SET ODA_CINSIYET=1 WHERE ODA_Oda_No='101'", 1, "2|4 0|2", ""},
+        {"other field of the same room", "UPDATE Oda SET ODA_Yatak_Sayisi=9 WHERE ODA_Oda_No='101'", -1, "2|9 0|2",
+         ""},
+        {"deleted", "DELETE FROM Oda WHERE ODA_Oda_No='101'", -1, "- 0|2", "101 nolu oda"},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kat = QString::number(++n);
+        oda("G", kat, "101", "Y", 4, 4, QVariant());   // no code stored: shown as any gender
+        oda("G", kat, "102", "Y", 2, 2, 0);
+        OdaCinsiyet c(v_);
+        auto odalar = c.Odalar("G", kat);
+        ASSERT_EQ(odalar.size(), 2u);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+            yol_, QString::fromUtf8(d.arkadan) + QStringLiteral(" AND ODA_Bina_No='G' AND ODA_Kat_No='%1'").arg(kat)));
+
+        odalar[0].kod = 2;      // the clerk gives room 101 to girls and leaves 102
+        OdaSorusu s;
+        s.cevap = d.cevap;
+        QString mesaj;
+        EXPECT_TRUE(c.Kaydet("G", kat, odalar,
+                             [&](const QList<core::DegisenAlan>& alanlar) {
+                                 ++s.soruldu;
+                                 EXPECT_FALSE(v_.inTransaction());
+                                 for (const core::DegisenAlan& a : alanlar)
+                                     s.alanlar << a.ad + u':' + a.kayitli + u'>' + a.ekrandaki;
+                                 return s.cevap == 1;
+                             },
+                             &mesaj));
+        EXPECT_EQ(s.soruldu, d.cevap < 0 ? 0 : 1);
+        if (d.cevap >= 0) {
+            EXPECT_EQ(s.alanlar, QStringList{"101 nolu oda, Öğrenci Cinsiyeti:Erkek>Kız"});
+        }
+        if (*d.mesajda) {
+            EXPECT_TRUE(mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(mesaj);
+        } else {
+            EXPECT_EQ(mesaj, QString());
+        }
+        QStringList sonra;
+        for (const char* o : {"101", "102"}) {
+            db::Recordset r = v_.query("SELECT ODA_CINSIYET, ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No='G' AND "
+                                       "ODA_Kat_No=? AND ODA_Oda_No=?",
+                                       {kat, QString::fromUtf8(o)});
+            sonra << (r.eof() ? QStringLiteral("-")
+                              : (r.fields(0).isNull() ? QStringLiteral("null") : r.fields(0).asString()) + u'|'
+                                    + r.fields(1).asString());
+        }
+        EXPECT_EQ(sonra.join(u' '), QString::fromUtf8(d.sonra));
+    }
+}
+
+// The clerk deletes a listed room after another copy stored its change of
+// it (or deleted it): the change is asked about first, "Hayır" keeps it.
+TEST_F(OdaIkiKopya, ARoomAnotherCopyChangedIsAskedAboutBeforeItGoes)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // %1: the room
+        int cevap;
+        bool silindi;
+        int kalan;
+    };
+    const Durum durumlar[] = {
+        {"unchanged", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1-'", -1, true, 0},
+        {"changed, Hayır", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 0, false, 1},
+        {"changed, Evet", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 1, true, 0},
+        {"deleted already", "DELETE FROM Oda WHERE ODA_Oda_No='%1'", -1, true, 0},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("S%1").arg(++n);
+        oda("A", "1", no, "Y", 4, 4, 0, "Kuzey");
+        OdaTanimlama t(v_);
+        t.Odalar("A", "1");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan).arg(no)));
+        int soruldu = 0;
+        QStringList alanlar;
+        EXPECT_EQ(t.OdaSil("A", "1", no,
+                           [&](const QList<core::DegisenAlan>& a) {
+                               ++soruldu;
+                               EXPECT_FALSE(v_.inTransaction());
+                               for (const core::DegisenAlan& x : a) alanlar << x.kayitli + u'>' + x.ekrandaki;
+                               return d.cevap == 1;
+                           }),
+                  d.silindi);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (d.cevap >= 0) {
+            EXPECT_EQ(alanlar, QStringList{"Arkadan>(silinecek)"});
+        }
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No=?", {no}), d.kalan);
+    }
+}
+
+}  // namespace
