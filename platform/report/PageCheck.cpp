@@ -392,6 +392,55 @@ Gaps gapsOf(const Ink& k, bool turned, const Axes& axes, double reach)
             nearestStroke(level, axes.widest, r.top(), r.bottom(), r.left(), r.right(), reach)};
 }
 
+// A box of a few millimetres each way with all four sides drawn: a tick
+// box. Set beside a line, or beside another such box, it reads as a figure
+// of its own, not as a line drawn twice or stopped short.
+constexpr double kTickBox = 5 * kMm;
+
+// The box a stroke is a side of, where all four of its sides are drawn (a
+// frame, or a text boxed all round); none for a line or a box ruled on some
+// sides only.
+std::optional<QRectF> closedBoxOf(const page::Page& p, const Axis& a)
+{
+    if (a.s->item < 0) return std::nullopt;
+    const page::Item& item = p.items[size_t(a.s->item)];
+    if (auto r = std::get_if<page::Rect>(&item); r && r->width > 0) return r->box;
+    if (auto t = std::get_if<page::Text>(&item)) {
+        const Borders& b = t->borders;
+        if (b.left && b.top && b.right && b.bottom) return t->box;
+    }
+    return std::nullopt;
+}
+
+// Two closed boxes that neither overlap nor touch: each side of one ends at
+// a corner of its own, wherever the other box stands.
+bool boxesApart(const page::Page& p, const Axis& a, const Axis& b)
+{
+    if (a.s->item == b.s->item) return false;
+    const std::optional<QRectF> x = closedBoxOf(p, a), y = closedBoxOf(p, b);
+    return x && y && !x->adjusted(-2, -2, 2, 2).intersects(*y);
+}
+
+bool tickBox(const page::Page& p, const Axis& a)
+{
+    const std::optional<QRectF> box = closedBoxOf(p, a);
+    return box && box->width() <= kTickBox && box->height() <= kTickBox;
+}
+
+// A side of a tick box that no other stroke continues on its line (`set`
+// holds the strokes of its direction ordered across the page): a row of
+// small cells makes one line of their sides, a lone box does not.
+bool tickBoxSide(const page::Page& p, const Axis& a, const std::vector<Axis>& set, double reach)
+{
+    if (!tickBox(p, a)) return false;
+    auto c = std::lower_bound(set.begin(), set.end(), a.at - 2 - reach, [](const Axis& x, double v) { return x.at < v; });
+    for (; c != set.end() && c->at <= a.at + 2 + reach; ++c)
+        if (c->s->item != a.s->item && std::fabs(c->at - a.at) <= 2 + (a.w + c->w) / 2 && c->to >= a.from - reach &&
+            c->from <= a.to + reach)
+            return false;
+    return true;
+}
+
 class Checker {
 public:
     explicit Checker(std::vector<PageFault>& out) : out_(out) {}
@@ -418,7 +467,7 @@ public:
         touching(p, ink);
         oneBaseline(p, ink, axes);
         clearOfLines(p, ink, axes);
-        doubled(axes);
+        doubled(p, axes);
         shortOfFrame(p, ink, strokes);
         framesClosed(p, strokes, axes);
         grouped(p);
@@ -810,7 +859,7 @@ private:
         return wide > 0 && high > kOver * std::min(a.cell.height(), b.cell.height());
     }
 
-    void doubled(const Axes& axes)
+    void doubled(const page::Page& p, const Axes& axes)
     {
         const std::vector<Axis>& vert = axes.vert;
         const std::vector<Axis>& horiz = axes.horiz;
@@ -839,9 +888,14 @@ private:
                 for (const Axis& c : across) {
                     if (a.at < c.from - 0.5 || a.at > c.to + 0.5) continue;
                     const double h = (a.w + c.w) / 2;
+                    // A tick box's side ends at its own corner, and a box
+                    // beside another box is a figure of its own: kept as
+                    // clear of the line as letters are, no line was meant
+                    // to run on from one to the other.
                     for (const double gap : {c.at - a.to - h, a.from - c.at - h})
                         if (gap > 2 && gap + h < kShortOf &&
-                            !bridged(along, a.at, std::min(a.to, c.at), std::max(a.from, c.at)))
+                            !bridged(along, a.at, std::min(a.to, c.at), std::max(a.from, c.at)) &&
+                            !(gap >= kTextClearTw && (tickBox(p, a) || boxesApart(p, a, c))))
                             add(a.s->owner, PageFaultKind::Broken,
                                 QStringLiteral("ends %1 short of %2").arg(mm(gap), c.s->owner));
                 }
@@ -870,6 +924,11 @@ private:
                             QStringLiteral("steps %1 aside where %2 goes on").arg(mm(b.at - a.at), b.s->owner));
                     const double shared = std::min(a.to, b.to) - std::max(a.from, b.from);
                     if (shared < 100) continue;
+                    // A tick box kept as clear of a line as letters are
+                    // (the white between them plain to see) is a box set
+                    // beside the line; nearer, the two read as one line drawn twice.
+                    if (gap >= kTextClearTw && (tickBoxSide(p, a, *set, kDouble) || tickBoxSide(p, b, *set, kDouble)))
+                        continue;
                     add(a.s->owner, PageFaultKind::DoubleLine,
                         QStringLiteral("beside %1, %2 apart").arg(b.s->owner, mm(b.at - a.at)));
                 }

@@ -70,15 +70,6 @@ const Known kKnown[] = {
     // column edge of the table lines up with the boxes of the totals above
     // it: a wider column would break that arrangement.
     {u"Act_OgrenciBilgiFormu", u"Label26", rpt::PageFaultKind::SetSmaller},
-    // The dormitory card's tick boxes stand where the card puts them, boxes
-    // of their own: the yearly renewals' three side by side 105 twips
-    // (1.85 mm) apart, and the first box 45 twips (0.8 mm) under the line
-    // that tops the papers' frame and the penalty cells, as the papers'
-    // texts are. Moved to meet, they touched; moved off the line, they
-    // left their texts.
-    {u"Act_YurtKarti", u"shpKutu*", rpt::PageFaultKind::Broken},
-    {u"Act_YurtKarti", u"shpEvrak", rpt::PageFaultKind::DoubleLine},
-    {u"Act_YurtKarti", u"lblCeza5", rpt::PageFaultKind::DoubleLine},
 };
 
 bool known(const QString& layout, const rpt::PageFault& f)

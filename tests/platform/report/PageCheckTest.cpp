@@ -688,3 +688,53 @@ TEST(PageCheck, TextsAndLinesOutOfLine)
                 ADD_FAILURE() << s.ad << ": " << qPrintable(x.control + ": " + x.detail);
     }
 }
+
+// Tick boxes, 195 twips (3.4 mm) square, on a form's frame: a column of
+// boxes each on the one above, hanging 45 twips (0.8 mm) under the frame's
+// top line that a cell above shares, and two more boxes side by side
+// beside the column, 105 twips (1.85 mm) apart. Printed, these are boxes
+// of their own: neither a line stopped short of the next box nor a line
+// drawn twice. Brought nearer the line than letters keep, or set side by
+// side as a row of cells, they are.
+TEST(PageCheck, TickBoxesAreBoxesOfTheirOwn)
+{
+    auto kutu = [](int n, double x, double y, double w = 195) {
+        return page::Rect{QStringLiteral("Kutu%1").arg(n), {x, y, w, 195}, 10};
+    };
+    // The frame and the cell over it, sharing the line at 4000.
+    auto form = [](std::vector<page::Item> kutular) {
+        std::vector<page::Item> items{metin(QStringLiteral("Hucre"), {4000, 3685, 2700, 315}, QString(), cerceve()),
+                                      page::Rect{QStringLiteral("Cerceve"), {4000, 4000, 2700, 1440}, 10}};
+        items.insert(items.end(), kutular.begin(), kutular.end());
+        return items;
+    };
+    const double x = 6300, y = 4045;  // the column: 400 inside the frame's right side, 45 under its top
+    const struct {
+        const char* ad;
+        std::vector<page::Item> items;
+        const char* kontrol;  // the control faulted, or none
+        PageFaultKind tur;
+    } satirlar[] = {
+        {"the card's boxes",
+         form({kutu(1, x, y), kutu(2, x - 600, y + 195), kutu(3, x - 300, y + 195), kutu(4, x, y + 195),
+               kutu(5, x, y + 390), kutu(6, x, y + 585)}),
+         nullptr, {}},
+        {"boxes meeting edge to edge", form({kutu(1, x - 195, y + 400), kutu(2, x, y + 400)}), nullptr, {}},
+        {"a box 0.2 mm under the line", form({kutu(1, x, 4000 + 20)}), "Hucre", PageFaultKind::DoubleLine},
+        {"a row of small cells 0.8 mm under the line",
+         form({kutu(1, x - 390, y), kutu(2, x - 195, y), kutu(3, x, y)}), "Hucre", PageFaultKind::DoubleLine},
+        {"a wide box 0.8 mm under the line", form({kutu(1, x - 1000, y, 1195)}), "Hucre", PageFaultKind::DoubleLine},
+        {"a cell in the frame 1.6 mm short of its side",
+         form({metin(QStringLiteral("Satir"), {4000, 4400, 2610, 285}, QString(), cerceve())}), "Satir",
+         PageFaultKind::Broken},
+    };
+    for (const auto& s : satirlar) {
+        const std::vector<PageFault> f = pageFaults(belge(s.items));
+        const bool bulundu = std::any_of(f.begin(), f.end(), [&](const PageFault& x) {
+            return x.kind == s.tur && s.kontrol && x.control == QLatin1String(s.kontrol);
+        });
+        EXPECT_EQ(bulundu, s.kontrol != nullptr) << s.ad;
+        if (!s.kontrol)
+            for (const PageFault& x : f) ADD_FAILURE() << s.ad << ": " << qPrintable(x.control + ": " + x.detail);
+    }
+}
