@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QTabBar>
@@ -169,7 +171,25 @@ struct Target {
     QGroupBox* toggle = nullptr;
     QTabBar* tabs = nullptr;
     int tab = -1;
+    QMenuBar* bar = nullptr;  // a menu of the bar, opened
+    QAction* menu = nullptr;
 };
+
+// Opens a menu of the bar as its own access key does: the menu shows with
+// its first command chosen, so that Enter gives it and the arrows move on.
+void openMenu(QMenuBar* bar, QAction* action)
+{
+    bar->setActiveAction(action);
+    QMenu* menu = action->menu();
+    if (!menu)
+        return;
+    const auto commands = menu->actions();
+    for (QAction* a : commands)
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            menu->setActiveAction(a);
+            return;
+        }
+}
 
 bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
 
@@ -209,6 +229,11 @@ QList<Target> targets(QWidget* window, QChar letter)
             for (int i = 0; i < bar->count(); ++i)
                 if (bar->isTabEnabled(i) && bar->isTabVisible(i) && accessLetter(bar->tabText(i)) == letter)
                     out.append(Target{bar, nullptr, nullptr, bar, i});
+        } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
+            const auto actions = menus->actions();
+            for (QAction* a : actions)
+                if (a->menu() && a->isVisible() && a->isEnabled() && accessLetter(a->text()) == letter)
+                    out.append(Target{menus, nullptr, nullptr, nullptr, -1, menus, a});
         }
     }
     return out;
@@ -290,6 +315,10 @@ bool fireAccessKey(QWidget* window, QChar letter)
             if (found[i].widget == now)
                 at = i;
         const Target& t = found[(at + 1) % found.size()];
+        if (t.bar) {
+            openMenu(t.bar, t.menu);
+            return true;
+        }
         if (t.tabs)
             t.tabs->setCurrentIndex(t.tab);
         t.widget->setFocus(Qt::ShortcutFocusReason);
@@ -299,6 +328,10 @@ bool fireAccessKey(QWidget* window, QChar letter)
     QPointer<QWidget> w(t.widget);
     if (t.tabs) {
         t.tabs->setCurrentIndex(t.tab);
+        return true;
+    }
+    if (t.bar) {
+        openMenu(t.bar, t.menu);
         return true;
     }
     if (w->focusPolicy() != Qt::NoFocus)

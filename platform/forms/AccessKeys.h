@@ -47,7 +47,8 @@ void giveAccessKeys(QWidget* window);
 
 // Fires the access key `letter` in `window` as the toolkit does: a button is
 // focused and pressed, a label's buddy focused (pressed when a button), a
-// group box's first box focused (a checkable one toggled), a tab shown.
+// group box's first box focused (a checkable one toggled), a tab shown, a
+// menu of the menu bar opened with its first command chosen.
 // Several with the same letter: the focus goes to the next of them, nothing
 // is pressed. False when the window has no visible, enabled one.
 bool fireAccessKey(QWidget* window, QChar letter);

@@ -126,6 +126,8 @@ void Dialog::placeForShow()
 {
     if (centred_ || isVisible())
         return;
+    // Whether the screen moved itself, before the fitting below moves it.
+    const bool placedItself = testAttribute(Qt::WA_Moved);
     // Size first, so that the centring uses the size the screen will have.
     ensurePolished();
     if (!testAttribute(Qt::WA_Resized))
@@ -134,7 +136,14 @@ void Dialog::placeForShow()
     // the screen scrolls its controls.
     growToText(this);
     fitIntoScreen(this);
-    centre();
+    // A screen that places itself and did not: the window manager would put
+    // it where it likes, and a box raised while it opens could not stand
+    // over it. It stands in the middle of the screen, where window managers
+    // put such a window.
+    if (centring_ == Centring::None && !placedItself)
+        centreOnScreen(this);
+    else
+        centre();
     fitIntoScreen(this);
     centred_ = true;
     applyTitleTag(this);

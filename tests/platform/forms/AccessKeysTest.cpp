@@ -12,6 +12,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,6 +121,47 @@ TEST(AccessKeys, LabelsGroupsAndTabsAnswerToo)
     EXPECT_TRUE(QApplication::focusWidget() == il || QApplication::focusWidget() == tabs->tabBar());
     altTus(QApplication::focusWidget(), Qt::Key_S, QStringLiteral("s"));
     EXPECT_EQ(QApplication::focusWidget(), sube);
+}
+
+// The menus of a main window's bar: a title on a Turkish capital opens with
+// Alt and its Latin base too ("&Özel İşlemler" with Alt+O), its first
+// command chosen so that Enter gives it; the toolkit's own keys still work.
+TEST(AccessKeys, MenuTitlesOnTurkishCapitalsOpenWithTheirLatinKey)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    struct Row {
+        const char* title;
+        int key;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"&Özel İşlemler", Qt::Key_O, "o"},
+        {"&Özel İşlemler", Qt::Key_Odiaeresis, "ö"},
+        {"&İşlemler", Qt::Key_I, "i"},
+        {"&Şube", Qt::Key_S, "s"},
+        {"&Arşiv Seçimi", Qt::Key_A, "a"},
+    };
+    for (const Row& r : rows) {
+        QMainWindow w;
+        QMenu* menu = w.menuBar()->addMenu(QString::fromUtf8(r.title));
+        int given = 0;
+        QObject::connect(menu->addAction(QStringLiteral("Kullanıcı Belirleme")), &QAction::triggered, [&] { ++given; });
+        menu->addAction(QStringLiteral("Takvim"));
+        w.menuBar()->addMenu(QStringLiteral("&Yıl Seçimi"))->addAction(QStringLiteral("2026-2027"));
+        auto* box = new QLineEdit(&w);
+        w.setCentralWidget(box);
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        altTus(box, r.key, QString::fromUtf8(r.text));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000)) << r.title << " " << r.text;
+        ASSERT_NE(menu->activeAction(), nullptr) << r.title;
+        EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("Kullanıcı Belirleme"));
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return given == 1; }, 1000)) << r.title;
+        EXPECT_EQ(box->text(), QString()) << r.title;
+    }
 }
 
 // From every kind of box a user types into, Alt with a letter presses the

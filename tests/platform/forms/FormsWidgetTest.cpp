@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -538,6 +539,45 @@ TEST(MessageBox, ABoxRaisedWhileItsScreenOpensStandsOverTheScreen)
     EXPECT_NEAR(boxAt.center().y(), sf.center().y(), 3);
     EXPECT_TRUE(active);
     screen.done(0);
+}
+
+// A screen that places itself and does not (the message screens) stands in
+// the middle of the screen, where a window manager puts it, not where no
+// one placed it; a box it raises while it opens stands over it there.
+TEST(MessageBox, ABoxRaisedWhileAScreenThatPlacesItselfOpensStandsOverIt)
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 500, 300);
+    ASSERT_TRUE(showActive(owner));
+    forms::Dialog screen(&owner);
+    screen.setCentring(forms::Dialog::Centring::None);
+    screen.setClientSizeTwips(6000, 3000);
+    QRect boxAt;
+    whenModal<forms::MessageBox>([&](forms::MessageBox* box) {
+        settle();
+        boxAt = box->frameGeometry();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(forms::msgBox(&screen, "Bu öğretim yılı için VOD ayarları kaydedilmemiş."), sys::vbOK);
+    screen.show();
+    settle();
+    const QRect sf = screen.frameGeometry();
+    const QRect area = screen.screen()->availableGeometry();
+    EXPECT_NEAR(sf.center().x(), area.center().x(), 3) << "screen at " << sf.x() << ',' << sf.y();
+    EXPECT_NEAR(sf.center().y(), area.center().y(), 3);
+    EXPECT_NEAR(boxAt.center().x(), sf.center().x(), 3) << "box at " << boxAt.x() << ',' << boxAt.y();
+    EXPECT_NEAR(boxAt.center().y(), sf.center().y(), 3);
+    screen.done(0);
+
+    // One that placed itself stays where it put itself.
+    forms::Dialog placed(&owner);
+    placed.setCentring(forms::Dialog::Centring::None);
+    placed.setClientSizeTwips(3000, 1500);
+    placed.move(20, 30);
+    placed.show();
+    settle();
+    EXPECT_EQ(placed.pos(), QPoint(20, 30));
+    placed.done(0);
 }
 
 // A box raised while a screen opens without naming the screen as its owner
