@@ -97,6 +97,9 @@ public:
         return k ? &k->degerler : nullptr;
     }
     const QString& tablo() const { return tablo_; }
+    // Keys that name the same row share a signature (texts upper-cased the
+    // Turkish way, numbers and dates by value).
+    static QString imza(const db::Params& anahtar);
     const QStringList& anahtarKolonlari() const { return anahtarKolonlari_; }
 
     // Takes out of `yazilacak` the fields the user left as loaded (a save
@@ -127,10 +130,8 @@ private:
         db::Params anahtar;
         QHash<QString, db::Value> degerler;   // lower-case column → value
     };
-    // Keys that name the same row share a signature (texts upper-cased the
-    // Turkish way, numbers and dates by value): records are found by it in
-    // constant time, and told apart by AyniAnahtar within it.
-    static QString imza(const db::Params& anahtar);
+    // Records are found by their key's signature in constant time, and told
+    // apart by AyniAnahtar within it.
     void kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler);
     const Kayit* bul(const db::Params& anahtar) const;
     QString tablo_;

@@ -1,6 +1,7 @@
 #include "duty/ui/Frm_Nobet_Bilgi_Giris.h"
 
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
@@ -11,6 +12,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -240,11 +242,13 @@ void Frm_Nobet_Bilgi_Giris::listele()
         filtre.no = *no;
     }
     QList<NobetListeSatiri> liste;
+    core::YuklenenDegerler hafiza = NobetHafizasi();
     if (!core::KomutCalistir(QStringLiteral("Göster"), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            liste = NobetListesi(yil, filtre);
+            liste = NobetListesi(yil, filtre, &hafiza);
         }))
         return;
+    hafiza_ = std::move(hafiza);
     grid::Grid& g = izgara();
     dolduruluyor_ = true;
     g.beginUpdate();
@@ -354,10 +358,12 @@ bool Frm_Nobet_Bilgi_Giris::KayitTus_Click()
     for (int r = 1; r <= g.maxRows(); ++r)
         satirlar << satirOku(r);
     NobetGridKayitSonucu sonuc;
-    if (!core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
+    // A busy file says so in one sentence; the grid keeps every row.
+    if (!core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            sonuc = NobetSatirlariniKaydet(yil, satirlar, core::oturum().OgretimYili);
-        }))
+            sonuc = NobetSatirlariniKaydet(yil, satirlar, core::oturum().OgretimYili, &hafiza_,
+                                           core::SoruKutusu(this));
+        }, this))
         return false;
     if (sonuc.kaydedilen > 0)
         TarihleriDoldur();
