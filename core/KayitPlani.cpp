@@ -288,7 +288,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 continue;       // stored already as the clerk wants it
             bool baskasiDegistirdi = false;
             if (ekleGibi) {
-                baskasiDegistirdi = true;
+                baskasiDegistirdi = !(k.bosuSormadanDoldur && AyniGorunen(simdi, db::Value()));
             } else if (yuklenen) {
                 const auto y = yuklenen->constFind(sutun);
                 baskasiDegistirdi = y != yuklenen->constEnd() && !AyniKayitliDeger(simdi, *y);

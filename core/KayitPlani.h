@@ -65,6 +65,9 @@ struct PlanKaydi {
     // field like an edit (a list's slot both copies filled), instead of
     // refusing the record.
     bool eklenmisseSor = false;
+    // With eklenmisseSor: a field the stored row holds blank (Null, or a
+    // text of blanks) is filled without asking; only a value is asked about.
+    bool bosuSormadanDoldur = false;
     // Duzenle only: the key the record moves to, in the same short
     // transaction (empty, or the same key: it stays). The row keeps every
     // column it holds when written, the key and the clerk's fields changed;

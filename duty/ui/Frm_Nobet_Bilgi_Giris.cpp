@@ -400,15 +400,23 @@ void Frm_Nobet_Bilgi_Giris::Cmd_Sil_Click()
         sys::msgBox(kSilinecekNobetYok.toString(), sys::vbOKOnly | sys::vbExclamation, kBaslik, this);
         return;
     }
-    if (sys::msgBox(QStringLiteral("SEÇİLEN KAYDI SİLMEK İSTEDİĞİNİZE EMİN MİSİNİZ?"), sys::vbYesNo | sys::vbQuestion,
-                    QStringLiteral("DİKKAT"), this)
+    if (sys::msgBox(QStringLiteral("SEÇİLEN KAYDI SİLMEK İSTEDİĞİNİZE EMİN MİSİNİZ?"),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, QStringLiteral("DİKKAT"), this)
         != sys::vbYes)
         return;  // the edits of the grid stay, still marked unsaved
-    if (!core::KomutCalistir(QStringLiteral("Sil"), [&] {
+    // Exactly the listed duty; one another copy changed since the listing is
+    // asked about first ("Hayır" keeps it).
+    core::KayitPlani plan;
+    plan.ekle({&hafiza_, {a->tarih, a->tur, a->nobetNo, a->no}, {}, core::PlanKaydi::Sil, {},
+               QStringLiteral("Seçilen nöbet")});
+    core::KayitSonucu sonuc;
+    if (!core::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            NobetAnahtarSil(yil, *a);
-        }))
+            sonuc = plan.kaydet(yil, core::SoruKutusu(this));
+        }, this))
         return;
+    if (sonuc.hayirIleKalan > 0)
+        return;     // kept as the other copy left it; the grid stays as it is
     if (!degisti_) {
         listele();
         return;
