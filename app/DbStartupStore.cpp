@@ -257,42 +257,77 @@ QList<Kurum> DbStartupStore::kurumlar()
     db::Database d = open_();
     db::Recordset rs = d.query(u"SELECT Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu");
     QList<Kurum> out;
-    for (; !rs.eof(); rs.moveNext())
-        out.append({int(rs.fields(u"Kurum_Kodu").asInt()), rs.fields(u"Kurum_Adi").asString(), false, true});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString ad = rs.fields(u"Kurum_Adi").asString();
+        out.append({int(rs.fields(u"Kurum_Kodu").asInt()), ad, false, true, ad});
+    }
     return out;
 }
 
-QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
+QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor)
 {
     db::Database d = open_();
-    db::Transaction tx(d);
-    QList<Kurum> kaydedilen;
-    for (Kurum k : kurumlar) {
-        if (k.yeni) {
-            db::Recordset rs = d.query(u"SELECT Kurum_Adi FROM Kurumlar WHERE Kurum_Kodu = ?", {k.Kurum_Kodu});
+    // A row read is an edit of its institution through the one save of
+    // loaded records; every other row is new.
+    core::YuklenenDegerler okunan(QStringLiteral("Kurumlar"), {QStringLiteral("Kurum_Kodu")});
+    core::KayitPlani plan;
+    QList<int> plandaki(kurumlar.size(), -1);
+    QList<int> yeniler;
+    for (int i = 0; i < kurumlar.size(); ++i) {
+        const Kurum& k = kurumlar.at(i);
+        if (!k.okunan || k.yeni) {
+            yeniler << i;
+            continue;
+        }
+        okunan.hatirla({k.Kurum_Kodu}, {{QStringLiteral("Kurum_Adi"), k.okunanAd}});
+        core::PlanKaydi p{&okunan, {k.Kurum_Kodu},
+                          {{QStringLiteral("Kurum_Adi"), k.Kurum_Adi,
+                            QStringLiteral("%1 kodlu kurumun adı").arg(k.Kurum_Kodu)}},
+                          core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 kodlu kurum").arg(k.Kurum_Kodu)};
+        p.atlanabilir = true;   // deleted elsewhere: not added back, the others saved
+        plandaki[i] = plan.ekle(std::move(p));
+    }
+    // New rows in the same short transaction, after the rows read. Each
+    // attempt starts from the codes proposed.
+    QList<int> yeniKodlar;
+    plan.ekYazim([&](db::Database& v) {
+        yeniKodlar.clear();
+        for (int i : yeniler) {
+            const Kurum& k = kurumlar.at(i);
+            int kod = k.Kurum_Kodu;
+            db::Recordset rs = v.query(u"SELECT Kurum_Adi FROM Kurumlar WHERE Kurum_Kodu = ?", {kod});
             const bool alinmis = !rs.eof();
             const bool ayni = alinmis && rs.fields(u"Kurum_Adi").asString().trimmed() == k.Kurum_Adi.trimmed();
             rs.close();
             if (alinmis && !ayni)
-                k.Kurum_Kodu = int(d.scalar(u"SELECT MAX(Kurum_Kodu) FROM Kurumlar").asInt()) + 1;
+                kod = int(v.scalar(u"SELECT MAX(Kurum_Kodu) FROM Kurumlar").asInt()) + 1;
             if (!ayni)
-                d.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)",
-                          {k.Kurum_Kodu, k.Kurum_Adi}, db::FailOnError);
-            k.yeni = false;
-            kaydedilen << k;
-            continue;
+                v.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)", {kod, k.Kurum_Adi},
+                          db::FailOnError);
+            yeniKodlar << kod;
         }
-        // An institution another program deleted since the list was read is
-        // not added back (nor its data folder chosen again).
-        const qint64 n = d.execute(u"UPDATE Kurumlar SET Kurum_Adi = ? WHERE Kurum_Kodu = ?",
-                                   {k.Kurum_Adi, k.Kurum_Kodu}, db::FailOnError);
-        if (n == 0 && !k.okunan)
-            d.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)", {k.Kurum_Kodu, k.Kurum_Adi},
-                      db::FailOnError);
-        if (n > 0 || !k.okunan)
-            kaydedilen << k;
+    });
+    plan.ekYazimHerZaman(!yeniler.isEmpty());
+    const core::KayitSonucu sonuc = plan.kaydet(d, sor);
+    if (sonuc.tur == core::KayitSonucu::TekrarDegisti)
+        throw db::Error(db::err::Generic, core::TekrarDegistiMesaji());
+    // What is stored now, in the order handed in.
+    QList<Kurum> kaydedilen;
+    for (int i = 0, y = 0; i < kurumlar.size(); ++i) {
+        Kurum k = kurumlar.at(i);
+        if (plandaki[i] >= 0) {
+            if (sonuc.atlananlar.contains(plandaki[i]))
+                continue;
+            // The clerk's name, or the one kept on "Hayır".
+            k.Kurum_Adi = d.scalar(u"SELECT Kurum_Adi FROM Kurumlar WHERE Kurum_Kodu = ?", {k.Kurum_Kodu}).asString();
+        } else {
+            k.Kurum_Kodu = yeniKodlar.value(y++, k.Kurum_Kodu);
+        }
+        k.yeni = false;
+        k.okunan = true;
+        k.okunanAd = k.Kurum_Adi;
+        kaydedilen << k;
     }
-    tx.commit();
     return kaydedilen;
 }
 

@@ -33,7 +33,7 @@ public:
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override;
     QList<Kurum> kurumlar() override;
-    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar) override;
+    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) override;
 
 private:
     std::function<db::Database()> open_;

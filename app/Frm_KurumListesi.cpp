@@ -195,7 +195,7 @@ bool Frm_KurumListesi::kaydet()
         return false;
     QList<Kurum> kaydedilen;
     if (!core::KayitCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), QFileInfo(core::SabitDbYolu()).fileName(),
-                             [&] { kaydedilen = store().kurumlariKaydet(kayit); }, this))
+                             [&] { kaydedilen = store().kurumlariKaydet(kayit, core::SoruKutusu(this)); }, this))
         return false;   // the edits stay on screen
     if (kaydedilen.size() != kayit.size()) {
         // An institution another program deleted meanwhile is not added

@@ -31,7 +31,7 @@ QList<Kurum> KurumListesi::kaydedilecekler() const
     for (const Kurum& k : rows_) {
         const QString ad = k.Kurum_Adi.trimmed().left(100);
         if (!ad.isEmpty())
-            out.append({k.Kurum_Kodu, ad, k.yeni, k.okunan});
+            out.append({k.Kurum_Kodu, ad, k.yeni, k.okunan, k.okunanAd});
     }
     return out;
 }
@@ -44,7 +44,11 @@ void KurumListesi::kaydedildi(const QList<Kurum>& kaydedilen)
             continue;
         if (i >= kaydedilen.size())
             break;
-        k.Kurum_Kodu = kaydedilen.at(i++).Kurum_Kodu;
+        const Kurum& kayitli = kaydedilen.at(i++);
+        k.Kurum_Kodu = kayitli.Kurum_Kodu;
+        // A name kept as another program stored it ("Hayır") shows as stored.
+        k.Kurum_Adi = kayitli.Kurum_Adi;
+        k.okunanAd = kayitli.Kurum_Adi;
         k.yeni = false;
         k.okunan = true;
     }

@@ -20,8 +20,9 @@ public:
     void ekle();
     // The rows OK stores: non-empty names, trimmed and cut to 100 characters.
     QList<Kurum> kaydedilecekler() const;
-    // After a save: the codes the rows were stored under (`kaydedilen` in
-    // the order of `kaydedilecekler`); the rows are no longer new.
+    // After a save: the codes and names the rows were stored under
+    // (`kaydedilen` in the order of `kaydedilecekler`); the rows are no
+    // longer new.
     void kaydedildi(const QList<Kurum>& kaydedilen);
 
 private:

@@ -112,12 +112,14 @@ QList<Kurum> MemoryStartupStore::kurumlar()
 {
     QList<Kurum> k = institutions;
     std::sort(k.begin(), k.end(), [](const Kurum& a, const Kurum& b) { return a.Kurum_Kodu < b.Kurum_Kodu; });
-    for (Kurum& x : k)
+    for (Kurum& x : k) {
         x.okunan = true;
+        x.okunanAd = x.Kurum_Adi;
+    }
     return k;
 }
 
-QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar)
+QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu&)
 {
     QList<Kurum> kaydedilen;
     for (Kurum k : kurumlar) {

@@ -22,6 +22,9 @@ struct Kurum {
     // Read from the table: when another program deleted it meanwhile, a
     // save does not add it back.
     bool okunan = false;
+    // The name as read: a save writes the name only when the clerk changed
+    // it, and asks before writing over a name another program stored since.
+    QString okunanAd = {};
 };
 
 // How a user's save ended.
@@ -82,13 +85,16 @@ public:
     // Kurumlar
     virtual void kurumlarTablosunuOlustur() = 0;          // when missing
     virtual QList<Kurum> kurumlar() = 0;                  // by code
-    // One transaction. A new row whose code another program stored
-    // meanwhile under another name gets the next free code, so that two
-    // institutions never share one code (and one data folder); a new row
-    // meeting its own name under its code is that stored row; a row read
-    // that another program deleted meanwhile is not added back. Returns the
-    // rows with the codes they were stored under (without the deleted ones).
-    virtual QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar) = 0;
+    // One short transaction. A row read gets only the name the clerk
+    // changed; a name another program stored since is asked about through
+    // `sor` with no transaction open ("Hayır", or no asker, keeps it); a row
+    // read that another program deleted meanwhile is not added back. A new
+    // row whose code another program stored meanwhile under another name
+    // gets the next free code, so that two institutions never share one code
+    // (and one data folder); a new row meeting its own name under its code is
+    // that stored row. Returns the rows with the codes they were stored under
+    // (without the deleted ones).
+    virtual QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) = 0;
 };
 
 // Kept in memory; for tests and for trying windows without a database.
@@ -111,7 +117,7 @@ public:
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}
     QList<Kurum> kurumlar() override;
-    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar) override;
+    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) override;
 
     QStringList years;
     QList<KullaniciSatiri> rows;

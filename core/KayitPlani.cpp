@@ -6,6 +6,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -27,6 +28,53 @@ bool KayitliSatir(db::Database& v, const YuklenenDegerler& y, const db::Params& 
     if (rs.eof())
         return false;
     satir = KucukAdlaSatir(rs);
+    return true;
+}
+
+// Whether a stored row still holds, in each field the save writes, the
+// value it held when compared.
+bool BeklenenDuruyor(const QHash<QString, db::Value>& satir, const QList<YazilacakAlan>& yazilacak,
+                     const QList<db::Value>& beklenen)
+{
+    for (int a = 0; a < yazilacak.size(); ++a) {
+        const auto s = satir.constFind(KucukAd(yazilacak.at(a).sutun));
+        if (!AyniKayitliDeger(s == satir.constEnd() ? db::Value() : *s, beklenen.at(a)))
+            return false;
+    }
+    return true;
+}
+
+// Writes the fields to the stored row of `anahtar`.
+void Guncelle(db::Database& v, const YuklenenDegerler& y, const db::Params& anahtar,
+              const QList<YazilacakAlan>& yazilacak)
+{
+    QStringList atamalar;
+    db::Params degerler;
+    for (const YazilacakAlan& alan : yazilacak) {
+        atamalar << u'[' + alan.sutun + QLatin1String("]=?");
+        degerler.push_back(alan.deger);
+    }
+    degerler.insert(degerler.end(), anahtar.begin(), anahtar.end());
+    v.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(y.tablo(), atamalar.join(u','), y.anahtarKosulu()),
+              degerler, db::FailOnError);
+}
+
+// A record that moves to another key.
+bool Tasinir(const PlanKaydi& k)
+{
+    return k.islem == PlanKaydi::Duzenle && !k.yeniAnahtar.empty()
+        && YuklenenDegerler::imza(k.yeniAnahtar) != YuklenenDegerler::imza(k.anahtar);
+}
+
+// Whether a stored row still holds every value of `beklenen` (lower-case
+// column → value).
+bool Ayni(const QHash<QString, db::Value>& satir, const QHash<QString, db::Value>& beklenen)
+{
+    for (auto c = beklenen.cbegin(); c != beklenen.cend(); ++c) {
+        const auto s = satir.constFind(c.key());
+        if (s == satir.constEnd() || !AyniKayitliDeger(*s, *c))
+            return false;
+    }
     return true;
 }
 
@@ -135,11 +183,24 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
 {
     durumlar.clear();
     durumlar.resize(kayitlar_.size());
+    // The keys records of the plan move off: free for another record to
+    // move onto, or to be added by, once the save has run.
+    QSet<QString> bosalan;
+    for (const PlanKaydi& k : kayitlar_)
+        if (Tasinir(k))
+            bosalan.insert(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(k.anahtar));
+    const auto bosalir = [&](const PlanKaydi& k, const db::Params& anahtar) {
+        return bosalan.contains(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(anahtar));
+    };
     QHash<QString, db::Value> kayitli;
     for (int i = 0; i < kayitlar_.size(); ++i) {
         const PlanKaydi& k = kayitlar_.at(i);
         Durum& d = durumlar[i];
         d.vardi = KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli);
+        if (k.islem == PlanKaydi::Ekle && d.vardi && bosalir(k, k.anahtar)) {
+            d.vardi = false;    // another record moves it off first
+            kayitli.clear();
+        }
         if (k.islem == PlanKaydi::Sil) {
             // A row already gone is left gone. One another copy changed since
             // the load is asked about before it goes ("Hayır" keeps it).
@@ -173,6 +234,31 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             return Karar::Gitmis;
         }
 
+        bool ekleGibi = k.islem == PlanKaydi::Ekle;
+        if (Tasinir(k)) {
+            d.tasinir = true;
+            QHash<QString, db::Value> hedef;
+            if (KayitliSatir(v, *k.yuklenen, k.yeniAnahtar, hedef) && !bosalir(k, k.yeniAnahtar)) {
+                // The key it moves to holds a row that stays.
+                if (!k.eklenmisseSor) {
+                    if (k.atlanabilir) {
+                        d.atlandi = true;
+                        sonuc.atlananlar << i;
+                        continue;
+                    }
+                    sonuc.kayit = i;
+                    return Karar::Eklenmis;
+                }
+                // That row takes the clerk's values, each asked about
+                // where it holds another; the row moved from goes while it
+                // is as compared.
+                d.birlesir = true;
+                d.silinecek = kayitli;
+                kayitli = hedef;
+                ekleGibi = true;
+            }
+        }
+
         QList<std::pair<int, DegisenAlan>> cakisan;
         d.yazilacak.reserve(k.alanlar.size());
         d.beklenen.reserve(k.alanlar.size());
@@ -183,7 +269,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 continue;
             }
             const QString sutun = KucukAd(a.sutun);
-            if (k.islem == PlanKaydi::Duzenle && yuklenen) {
+            if (k.islem == PlanKaydi::Duzenle && yuklenen && !d.birlesir) {
                 const auto y = yuklenen->constFind(sutun);
                 if (y != yuklenen->constEnd() && AyniGorunen(*y, a.deger))
                     continue;   // left as loaded: not the clerk's change
@@ -193,8 +279,8 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             if (AyniGorunen(simdi, a.deger))
                 continue;       // stored already as the clerk wants it
             bool baskasiDegistirdi = false;
-            if (k.islem == PlanKaydi::Ekle) {
-                baskasiDegistirdi = true;
+            if (ekleGibi) {
+                baskasiDegistirdi = !(k.bosuSormadanDoldur && AyniGorunen(simdi, db::Value()));
             } else if (yuklenen) {
                 const auto y = yuklenen->constFind(sutun);
                 baskasiDegistirdi = y != yuklenen->constEnd() && !AyniKayitliDeger(simdi, *y);
@@ -230,22 +316,33 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
     QList<std::pair<int, QHash<QString, db::Value>>> okunanlar;
     db::Transaction tx(v);
     QHash<QString, db::Value> kayitli;
+    // Every row that moves leaves its key first, so that records trading
+    // keys find them free; each is written at its new key after the rest.
+    QHash<int, QHash<QString, db::Value>> tasinan;
     for (int i = 0; i < kayitlar_.size(); ++i) {
         const PlanKaydi& k = kayitlar_.at(i);
         const Durum& d = durumlar.at(i);
-        if (d.atlandi)
+        if (d.atlandi || !d.tasinir)
+            continue;
+        if (!KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli))
+            return false;       // gone since the comparison
+        if (d.birlesir ? !Ayni(kayitli, d.silinecek) : !BeklenenDuruyor(kayitli, d.yazilacak, d.beklenen))
+            return false;       // changed again since it was compared
+        v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(k.yuklenen->tablo(), k.yuklenen->anahtarKosulu()),
+                  k.anahtar, db::FailOnError);
+        tasinan.insert(i, kayitli);
+    }
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        const PlanKaydi& k = kayitlar_.at(i);
+        const Durum& d = durumlar.at(i);
+        if (d.atlandi || d.tasinir)
             continue;
         const YuklenenDegerler& y = *k.yuklenen;
         const bool var = KayitliSatir(v, y, k.anahtar, kayitli);
 
         if (k.islem == PlanKaydi::Sil) {
-            if (var && !d.silinecek.isEmpty()) {
-                for (auto c = d.silinecek.cbegin(); c != d.silinecek.cend(); ++c) {
-                    const auto s = kayitli.constFind(c.key());
-                    if (s == kayitli.constEnd() || !AyniKayitliDeger(*s, *c))
-                        return false;   // changed again since it was compared
-                }
-            }
+            if (var && !d.silinecek.isEmpty() && !Ayni(kayitli, d.silinecek))
+                return false;   // changed again since it was compared
             if (var)
                 v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(y.tablo(), y.anahtarKosulu()), k.anahtar,
                           db::FailOnError);
@@ -286,23 +383,46 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
                           + QStringLiteral(") VALUES (") + yerler + u')',
                       degerler, db::FailOnError);
         } else if (!d.yazilacak.isEmpty()) {
-            QStringList atamalar;
-            db::Params degerler;
-            for (int a = 0; a < d.yazilacak.size(); ++a) {
-                const YazilacakAlan& alan = d.yazilacak.at(a);
-                const auto s = kayitli.constFind(KucukAd(alan.sutun));
-                const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
-                if (!AyniKayitliDeger(simdi, d.beklenen.at(a)))
-                    return false;   // changed again since it was compared (and maybe asked about)
-                atamalar << u'[' + alan.sutun + QLatin1String("]=?");
-                degerler.push_back(alan.deger);
-            }
-            degerler.insert(degerler.end(), k.anahtar.begin(), k.anahtar.end());
-            v.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3")
-                          .arg(y.tablo(), atamalar.join(u','), y.anahtarKosulu()),
-                      degerler, db::FailOnError);
+            if (!BeklenenDuruyor(kayitli, d.yazilacak, d.beklenen))
+                return false;   // changed again since it was compared (and maybe asked about)
+            Guncelle(v, y, k.anahtar, d.yazilacak);
         }
         if (KayitliSatir(v, y, k.anahtar, kayitli))
+            okunanlar.append({i, kayitli});
+    }
+    for (auto t = tasinan.cbegin(); t != tasinan.cend(); ++t) {
+        const int i = t.key();
+        const PlanKaydi& k = kayitlar_.at(i);
+        const Durum& d = durumlar.at(i);
+        const YuklenenDegerler& y = *k.yuklenen;
+        const bool var = KayitliSatir(v, y, k.yeniAnahtar, kayitli);
+        if (d.birlesir) {
+            if (!var || !BeklenenDuruyor(kayitli, d.yazilacak, d.beklenen))
+                return false;   // the row moved onto went or changed since it was compared
+            if (!d.yazilacak.isEmpty())
+                Guncelle(v, y, k.yeniAnahtar, d.yazilacak);
+        } else {
+            if (var)
+                return false;   // its new key was stored meanwhile
+            // The row as stored, at its new key, with the clerk's fields.
+            QHash<QString, db::Value> satir = t.value();
+            for (int a = 0; a < y.anahtarKolonlari().size(); ++a)
+                satir.insert(KucukAd(y.anahtarKolonlari().at(a)), k.yeniAnahtar.at(a));
+            for (const YazilacakAlan& a : d.yazilacak)
+                satir.insert(KucukAd(a.sutun), a.deger);
+            QStringList sutunlar;
+            QStringList yerler;
+            db::Params degerler;
+            for (auto c = satir.cbegin(); c != satir.cend(); ++c) {
+                sutunlar << QStringLiteral("[%1]").arg(c.key());
+                yerler << QStringLiteral("?");
+                degerler.push_back(c.value());
+            }
+            v.execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                          .arg(y.tablo(), sutunlar.join(u','), yerler.join(u',')),
+                      degerler, db::FailOnError);
+        }
+        if (KayitliSatir(v, y, k.yeniAnahtar, kayitli))
             okunanlar.append({i, kayitli});
     }
     if (ekYazim_)
@@ -311,10 +431,12 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
 
     // What is stored now is what the screen has loaded from here on.
     for (int i = 0; i < kayitlar_.size(); ++i)
-        if (kayitlar_.at(i).islem == PlanKaydi::Sil && !durumlar.at(i).atlandi)
+        if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasinir) && !durumlar.at(i).atlandi)
             kayitlar_[i].yuklenen->unut(kayitlar_.at(i).anahtar);
-    for (auto& [i, satir] : okunanlar)
-        kayitlar_[i].yuklenen->kucukAdlarlaHatirla(kayitlar_.at(i).anahtar, std::move(satir));
+    for (auto& [i, satir] : okunanlar) {
+        const PlanKaydi& k = kayitlar_.at(i);
+        k.yuklenen->kucukAdlarlaHatirla(durumlar.at(i).tasinir ? k.yeniAnahtar : k.anahtar, std::move(satir));
+    }
     return true;
 }
 
@@ -368,7 +490,7 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
                 continue;
             const PlanKaydi::Islem islem = kayitlar_.at(i).islem;
             yazilacakVar = (islem == PlanKaydi::Sil && d.vardi) || (islem == PlanKaydi::Ekle && !d.vardi)
-                || !d.yazilacak.isEmpty();
+                || d.tasinir || !d.yazilacak.isEmpty();
         }
         if (!yazilacakVar && !(ekYazim_ && ekYazimHerZaman_)) {
             sonuc.tur = KayitSonucu::Degismedi;

@@ -65,6 +65,20 @@ struct PlanKaydi {
     // field like an edit (a list's slot both copies filled), instead of
     // refusing the record.
     bool eklenmisseSor = false;
+    // With eklenmisseSor: a field the stored row holds blank (Null, or a
+    // text of blanks) is filled without asking; only a value is asked about.
+    bool bosuSormadanDoldur = false;
+    // Duzenle only: the key the record moves to, in the same short
+    // transaction (empty, or the same key: it stays). The row keeps every
+    // column it holds when written, the key and the clerk's fields changed;
+    // records of one plan may trade keys (two rows swapped, a ring). A
+    // target key stored by a row that stays (not moved off by another
+    // record of the plan) was not the clerk's: the record is refused, or
+    // passed over when `atlanabilir`; with `eklenmisseSor` the fields are
+    // asked about against that row instead, which then takes the clerk's
+    // values, and the row moved from goes. No two records of a plan end on
+    // one key, and a move onto a key the same plan deletes is not supported.
+    db::Params yeniAnahtar = {};
 };
 
 struct KayitSonucu {
@@ -137,7 +151,9 @@ private:
         QList<db::Value> beklenen;          // the stored value each field must still have
         bool vardi = false;                 // the row was stored when compared
         bool atlandi = false;
-        QHash<QString, db::Value> silinecek;    // Sil: the row as compared, deleted only while so
+        QHash<QString, db::Value> silinecek;    // Sil, or the row a merge moves from: as compared, deleted only while so
+        bool tasinir = false;               // moves to yeniAnahtar
+        bool birlesir = false;              // ... onto a stored row, which takes the fields
     };
     enum class Karar { Yaz, Gitmis, Eklenmis };
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,

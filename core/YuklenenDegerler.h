@@ -106,6 +106,9 @@ public:
         return k ? &k->degerler : nullptr;
     }
     const QString& tablo() const { return tablo_; }
+    // Keys that name the same row share a signature (texts upper-cased the
+    // Turkish way, numbers and dates by value).
+    static QString imza(const db::Params& anahtar);
     const QStringList& anahtarKolonlari() const { return anahtarKolonlari_; }
     // "[k1]=? AND [k2]=?": a key's row as a condition; and the text that
     // reads the whole stored row of a key.
@@ -140,10 +143,8 @@ private:
         db::Params anahtar;
         QHash<QString, db::Value> degerler;   // lower-case column → value
     };
-    // Keys that name the same row share a signature (texts upper-cased the
-    // Turkish way, numbers and dates by value): records are found by it in
-    // constant time, and told apart by AyniAnahtar within it.
-    static QString imza(const db::Params& anahtar);
+    // Records are found by their key's signature in constant time, and told
+    // apart by AyniAnahtar within it.
     const Kayit* bul(const db::Params& anahtar) const;
     QString tablo_;
     QStringList anahtarKolonlari_;

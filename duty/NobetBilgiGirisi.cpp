@@ -3,6 +3,10 @@
 #include "core/Tarih.h"
 #include "rooms/OdaTablosu.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace duty {
 
 namespace {
@@ -13,11 +17,19 @@ QDate FiltreTarihi(const QString& metin)
     return core::TarihKontrol(t) ? core::TarihOku(t) : QDate();
 }
 
-bool AnahtarVar(db::Database& v, const NobetAnahtari& a)
+db::Params AnahtarParametreleri(const NobetAnahtari& a)
 {
-    return !v.scalar(QStringLiteral("SELECT GR_No FROM Nobet WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? AND GR_No=?"),
-                     {a.tarih, a.tur, a.nobetNo, a.no})
-                .isNull();
+    return {a.tarih, a.tur, a.nobetNo, a.no};
+}
+
+// Adds the key to the keys seen; false when it was there already.
+bool Tek(QSet<QString>& gorulen, const NobetAnahtari& a)
+{
+    const QString imza = core::YuklenenDegerler::imza(AnahtarParametreleri(a));
+    if (gorulen.contains(imza))
+        return false;
+    gorulen.insert(imza);
+    return true;
 }
 
 }  // namespace
@@ -31,7 +43,7 @@ QStringList NobetTarihleri(db::Database& v)
     return tarihler;
 }
 
-QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& f)
+QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& f, core::YuklenenDegerler* hafiza)
 {
     QString sql = QStringLiteral(
         "SELECT N.GR_Tarih, N.GR_Turu, N.GR_Nobet_No, N.GR_No, N.GR_GorevliTuru, N.GR_NobetSaati, GY.GY_Adi, "
@@ -70,6 +82,10 @@ QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& 
         s.yerAdi = rooms::Metin(rs.fields("GY_Adi").value());
         s.gorevliTuru = int(rs.fields("GR_GorevliTuru").asInt());
         s.saat = int(rs.fields("GR_NobetSaati").asInt());
+        if (hafiza)
+            hafiza->hatirla(AnahtarParametreleri(s.anahtar),
+                            {{QStringLiteral("GR_GorevliTuru"), rs.fields("GR_GorevliTuru").value()},
+                             {QStringLiteral("GR_NobetSaati"), rs.fields("GR_NobetSaati").value()}});
         liste << s;
     }
     return liste;
@@ -106,10 +122,12 @@ bool NobetGridSatiri::bos() const
 }
 
 NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGridSatiri>& satirlar,
-                                           const QString& ogretimYili)
+                                           const QString& ogretimYili, core::YuklenenDegerler* yuklenen,
+                                           const core::DegisiklikSorucu& sor)
 {
     NobetGridKayitSonucu sonuc;
     struct Hazir {
+        int indis;
         NobetAnahtari anahtar;
         int gorevliTuru;
         int saat;
@@ -118,6 +136,7 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
     QList<Hazir> hazir;
     {
         db::Transaction okuma(v, db::Transaction::Read);
+        QSet<QString> anahtarlar;
         for (int i = 0; i < satirlar.size(); ++i) {
             const NobetGridSatiri& s = satirlar[i];
             if (s.bos())
@@ -150,58 +169,58 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                 continue;
             }
             const QString tur = GridTurHarfi(s.tur);
+            const NobetAnahtari a{core::TarihOku(s.tarih.trimmed()), tur, *nobetNo, *no};
+            // Two rows of one save cannot both be the same duty.
+            if (!Tek(anahtarlar, a)) {
+                red(QStringLiteral("Aynı tarih, nöbet yeri ve nöbetçi başka bir satırda da var; bu satır kaydedilmedi."));
+                continue;
+            }
             const int gorevliTuru = tur == kGorevliHarfi ? std::clamp(s.gorevliTipi, 0, 2) : 0;
-            hazir.append({{core::TarihOku(s.tarih.trimmed()), tur, *nobetNo, *no}, gorevliTuru, *saat, s.yuklenen});
+            hazir.append({i, a, gorevliTuru, *saat, s.yuklenen});
         }
     }
     if (hazir.isEmpty())
         return sonuc;
-    db::Transaction tx(v);
-    // Every listed row whose key changes is first set aside under a key of
-    // its own, so that a row moving onto the key another row of the same
-    // save is moving off (two holders swapped, holders shifted down a slot)
-    // finds that duty gone rather than taking it over.
-    const QString kenar = QStringLiteral("#");
-    QList<bool> kenarda(hazir.size(), false);
-    for (int i = 0; i < hazir.size(); ++i) {
-        const Hazir& h = hazir[i];
-        if (!h.yuklenen || *h.yuklenen == h.anahtar || !AnahtarVar(v, *h.yuklenen))
-            continue;
-        const NobetAnahtari& y = *h.yuklenen;
-        v.execute(QStringLiteral("UPDATE Nobet SET GR_Turu=?, GR_No=? WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? "
-                                 "AND GR_No=?"),
-                  {kenar, i, y.tarih, y.tur, y.nobetNo, y.no}, db::FailOnError);
-        kenarda[i] = true;
+
+    // Each row is one record of the one save of loaded records: a listed
+    // row edits the duty it was loaded from (moved to its new key when its
+    // date, holder or slot changed, rows of one save trading keys freely),
+    // a typed row adds one. Only what the clerk changed is written; what
+    // another copy changed on the same duty is asked about; a listed duty
+    // another copy deleted is not added back, and a duty another copy
+    // stored is never written over unasked.
+    core::YuklenenDegerler bos = NobetHafizasi();
+    core::YuklenenDegerler& hafiza = yuklenen ? *yuklenen : bos;
+    core::KayitPlani plan;
+    for (const Hazir& h : hazir) {
+        const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(h.indis + 1);
+        const db::Params yeni{h.anahtar.tarih, h.anahtar.tur, h.anahtar.nobetNo, h.anahtar.no};
+        core::PlanKaydi k{&hafiza, h.yuklenen ? AnahtarParametreleri(*h.yuklenen) : yeni,
+                          {{QStringLiteral("GR_GorevliTuru"), h.gorevliTuru, satir + QStringLiteral(": görevli tipi")},
+                           {QStringLiteral("GR_NobetSaati"), h.saat, satir + QStringLiteral(": kaç saat")}},
+                          h.yuklenen ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, satir};
+        if (h.yuklenen && !(*h.yuklenen == h.anahtar))
+            k.yeniAnahtar = yeni;
+        k.atlanabilir = true;       // one duty deleted elsewhere does not hold the others
+        k.eklenmisseSor = true;     // a duty of the key stored elsewhere: asked about, never written over unasked
+        plan.ekle(std::move(k));
     }
-    for (int i = 0; i < hazir.size(); ++i) {
-        const Hazir& h = hazir[i];
-        const NobetAnahtari& a = h.anahtar;
-        const db::Params degerler = {h.gorevliTuru, h.saat, a.tarih, a.tur, a.nobetNo, a.no};
-        const QString guncelle = QStringLiteral(
-            "UPDATE Nobet SET GR_GorevliTuru=?, GR_NobetSaati=? WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? AND GR_No=?");
-        if (kenarda[i]) {
-            const NobetAnahtari y{h.yuklenen->tarih, kenar, h.yuklenen->nobetNo, i};
-            if (AnahtarVar(v, a)) {
-                // The new key is stored already: that duty takes the values
-                // and the one the row was loaded from goes.
-                v.execute(guncelle, degerler, db::FailOnError);
-                NobetAnahtarSil(v, y);
-            } else {
-                v.execute(QStringLiteral("UPDATE Nobet SET GR_Tarih=?, GR_Turu=?, GR_Nobet_No=?, GR_No=?, GR_GorevliTuru=?, "
-                                         "GR_NobetSaati=? WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? AND GR_No=?"),
-                          {a.tarih, a.tur, a.nobetNo, a.no, h.gorevliTuru, h.saat, y.tarih, y.tur, y.nobetNo, y.no},
-                          db::FailOnError);
-            }
-        } else if (AnahtarVar(v, a)) {
-            v.execute(guncelle, degerler, db::FailOnError);
-        } else {
-            v.execute(QStringLiteral("INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, "
-                                     "GR_NobetSaati) VALUES (?,?,?,?,?,?)"),
-                      {a.tarih, a.tur, a.nobetNo, a.no, h.gorevliTuru, h.saat}, db::FailOnError);
+    const core::KayitSonucu s = plan.kaydet(v, sor);
+    if (s.tur == core::KayitSonucu::TekrarDegisti) {
+        for (const Hazir& h : hazir)
+            sonuc.reddedilen.append({h.indis, core::TekrarDegistiMesaji()});
+    } else {
+        for (int i = 0; i < hazir.size(); ++i) {
+            if (s.atlananlar.contains(i))
+                sonuc.reddedilen.append({hazir[i].indis, QStringLiteral("Bu nöbet, listelendikten sonra başka bir "
+                                                                        "yerden silinmiş; geri eklenmedi.")});
+            else
+                ++sonuc.kaydedilen;
         }
-        ++sonuc.kaydedilen;
+        sonuc.hayirIleKalan = s.hayirIleKalan;
     }
-    tx.commit();
+    std::sort(sonuc.reddedilen.begin(), sonuc.reddedilen.end(),
+              [](const NobetSatirReddi& a, const NobetSatirReddi& b) { return a.indis < b.indis; });
     return sonuc;
 }
 

@@ -37,8 +37,11 @@ struct NobetListeSatiri {
     int saat = 0;
 };
 
-// The duties of the filters whose slot and place exist, by date.
-QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& f);
+// The duties of the filters whose slot and place exist, by date. Each
+// listed duty's staff kind and hours are remembered in `hafiza` (see
+// NobetHafizasi) for the save.
+QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& f,
+                                     core::YuklenenDegerler* hafiza = nullptr);
 
 // The holder's names for a kind text ("Görevli": staff, anything else: a
 // student); nothing when there is no such holder.
@@ -66,18 +69,28 @@ struct NobetSatirReddi {
 
 struct NobetGridKayitSonucu {
     int kaydedilen = 0;
-    QList<NobetSatirReddi> reddedilen;
+    QList<NobetSatirReddi> reddedilen;  // by row
+    int hayirIleKalan = 0;              // fields kept as another copy stored them, on "Hayır"
 };
 
 // Checks every row (empty rows are passed over): the date of the school year
 // `ogretimYili`, a holder number of a stored holder, a slot number, the
-// hours 0-255; then stores the rows that passed in one transaction. A listed
-// row changes the duty it was loaded from (moved to its new key; when that
-// key is stored already, that duty takes the values and the old one goes).
-// A new row changes the duty of the same key or adds one. Staff kind and
-// hours are written; a student's duty gets staff kind 0.
+// hours 0-255, no second row of the same duty; then stores the rows that
+// passed through the one save of loaded records (core/KayitPlani.h): asked
+// about with no transaction open, written in one short transaction.
+// A listed row changes the duty it was loaded from, only in what the clerk
+// changed against `yuklenen` (filled by NobetListesi; a duty not in it is
+// taken as stored now): moved to its new key, rows trading keys freely;
+// when that key holds a duty that stays, that duty takes the row's values,
+// each asked about through `sor` where it holds another, and the old one
+// goes. A listed duty another copy deleted is not added back: its row is
+// refused, named. A new row adds a duty; a duty of that key already stored
+// is asked about the same way, never written over unasked ("Hayır", or no
+// asker, keeps it). Staff kind and hours are written; a student's duty gets
+// staff kind 0; the other columns of a duty stay as stored.
 NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGridSatiri>& satirlar,
-                                           const QString& ogretimYili);
+                                           const QString& ogretimYili, core::YuklenenDegerler* yuklenen = nullptr,
+                                           const core::DegisiklikSorucu& sor = {});
 
 // Deletes exactly the duty of the key; the number of rows removed.
 int NobetAnahtarSil(db::Database& v, const NobetAnahtari& a);

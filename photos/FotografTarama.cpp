@@ -125,6 +125,18 @@ bool FotografKaydet(qint64 konaklikNo, const QImage& resim, QString* hata)
     return true;
 }
 
+students::FotografSonucu FotografKaydet(qint64 konaklikNo, const QImage& resim, students::FotografIzi& izi,
+                                        const core::DegisiklikSorucu& sor, QString* hata)
+{
+    if (!students::FotografDegisikligiSurebilir(konaklikNo, izi, QStringLiteral("taranan fotoğraf"), sor)) {
+        izi = students::FotografIziOku(konaklikNo);
+        return students::FotografSonucu::Birakildi;
+    }
+    const bool yazildi = FotografKaydet(konaklikNo, resim, hata);
+    izi = students::FotografIziOku(konaklikNo);
+    return yazildi ? students::FotografSonucu::Yapildi : students::FotografSonucu::Hata;
+}
+
 TaranacakOgrenci OgrenciBul(const QString& metin)
 {
     TaranacakOgrenci o;

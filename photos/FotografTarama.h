@@ -8,6 +8,8 @@
 // copy) live in a folder of their own under the system's temporary folder,
 // made for this object and removed with it.
 
+#include "students/FotografIslemleri.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QSize>
@@ -62,6 +64,13 @@ private:
 // letter case or extension, goes afterwards. False with a Turkish message
 // naming the file when it could not be written (the old photos then stay).
 bool FotografKaydet(qint64 konaklikNo, const QImage& resim, QString* hata = nullptr);
+// The same over the photo the screen found when the number was typed
+// (`izi`, read with students::FotografIziOku): a photo another copy put
+// there, replaced or removed since is asked about through `sor` ("Hayır",
+// or no asker, keeps it, and nothing is written). `izi` then holds what is
+// there.
+students::FotografSonucu FotografKaydet(qint64 konaklikNo, const QImage& resim, students::FotografIzi& izi,
+                                        const core::DegisiklikSorucu& sor, QString* hata = nullptr);
 
 // The student typed into the number box: digits only, compared as a number
 // (so "00000123" is student 123). `bulundu` false for text that is no number

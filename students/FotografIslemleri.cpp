@@ -41,12 +41,8 @@ FotografIzi FotografIziOku(qint64 konaklikNo)
     return izi;
 }
 
-namespace {
-
-// Whether the change may go on: the photo is as loaded (or nothing was
-// loaded to compare with), or the clerk answers "Evet" to the question about
-// the photo another copy put there or removed.
-bool DegisiklikSurebilir(qint64 no, const FotografIzi& izi, const QString& ekrandaki, const core::DegisiklikSorucu& sor)
+bool FotografDegisikligiSurebilir(qint64 no, const FotografIzi& izi, const QString& ekrandaki,
+                                  const core::DegisiklikSorucu& sor)
 {
     if (izi.no != no) return true;
     const FotografIzi simdi = FotografIziOku(no);
@@ -56,8 +52,6 @@ bool DegisiklikSurebilir(qint64 no, const FotografIzi& izi, const QString& ekran
     return sor && sor({{QStringLiteral("%1 numaralı öğrencinin fotoğrafı").arg(no), kayitli, ekrandaki}});
 }
 
-}  // namespace
-
 FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor)
 {
     if (konaklikNo <= 0) return FotografSonucu::Yapildi;
@@ -66,7 +60,7 @@ FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const c
         izi = FotografIziOku(konaklikNo);
         return FotografSonucu::Yapildi;
     }
-    if (!DegisiklikSurebilir(konaklikNo, izi, QStringLiteral("(silinecek)"), sor)) {
+    if (!FotografDegisikligiSurebilir(konaklikNo, izi, QStringLiteral("(silinecek)"), sor)) {
         izi = FotografIziOku(konaklikNo);
         return FotografSonucu::Birakildi;
     }
@@ -79,7 +73,7 @@ FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const c
 FotografSonucu FotografDegistir(qint64 konaklikNo, const QImage& resim, FotografIzi& izi,
                                 const core::DegisiklikSorucu& sor, QString* hata)
 {
-    if (konaklikNo > 0 && !DegisiklikSurebilir(konaklikNo, izi, QStringLiteral("yeni fotoğraf"), sor)) {
+    if (konaklikNo > 0 && !FotografDegisikligiSurebilir(konaklikNo, izi, QStringLiteral("yeni fotoğraf"), sor)) {
         izi = FotografIziOku(konaklikNo);
         return FotografSonucu::Birakildi;
     }

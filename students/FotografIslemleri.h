@@ -32,6 +32,14 @@ struct FotografIzi {
 };
 FotografIzi FotografIziOku(qint64 konaklikNo);
 
+// Whether a change of the student's photo file may go on: the file is as
+// `izi` found it (or `izi` is of no loaded photo of this student), or the
+// clerk answers "Evet" through `sor` to the question about the photo another
+// copy put there, replaced or removed since; `ekrandaki` names what the
+// change would leave there.
+bool FotografDegisikligiSurebilir(qint64 konaklikNo, const FotografIzi& izi, const QString& ekrandaki,
+                                  const core::DegisiklikSorucu& sor);
+
 // How a change of the photo file ended.
 enum class FotografSonucu {
     Yapildi,        // deleted / written

@@ -1,10 +1,12 @@
 #include "students/ZimmetIslemleri.h"
 
+#include "core/KayitPlani.h"
 #include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
@@ -217,7 +219,8 @@ QStringList ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g)
     return kalanlar;
 }
 
-ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isaretsizleriSil)
+ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QStringList& silinecekler,
+                               const core::DegisiklikSorucu& sor)
 {
     ZimmetKayitSonucu sonuc;
     const QVector<BirlesikMalzeme> malzemeler = birlestir(g.malzemeler);
@@ -228,45 +231,60 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isar
     for (const QString& ogrenci : g.ogrenciler) {
         const qint64 no = core::SayiOku(ogrenci.trimmed());
         try {
-            db::Transaction tx(v);
-            // What this hand-over already holds for the student: a save that
-            // leaves the quantity or the return date empty keeps them, so
-            // recording a return (whose item grid shows no quantities) or
-            // adding an item later does not wipe them.
-            QHash<QString, std::pair<db::Value, db::Value>> kayitli;
-            for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi, Z_Malzeme_Miktari, Z_Ogr_Teslim_Tarih "
-                                                           "FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND "
-                                                           "Z_Ogr_Aldigi_Tarih=?"),
+            // The names this hand-over holds, as stored (a row is found by
+            // its stored spelling, blanks and letter case included).
+            QHash<QString, QString> kayitliAdlar;
+            for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE "
+                                                           "Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
                                             {no, aldigi});
-                 !rs.eof(); rs.moveNext())
-                kayitli.insert(adAnahtari(core::Metin(rs.fields(0).value())),
-                               {rs.fields(1).value(), rs.fields(2).value()});
-            if (isaretsizleriSil) {
-                v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
-                          {no, aldigi}, db::FailOnError);
-            } else {
-                for (const BirlesikMalzeme& m : malzemeler)
-                    v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=? AND "
-                                             "Z_Ogr_Aldigi_Tarih=? AND Trim(Z_Malzeme_Adi)=?"),
-                              {no, aldigi, m.adi}, db::FailOnError);
+                 !rs.eof(); rs.moveNext()) {
+                const QString ad = core::Metin(rs.fields(0).value());
+                kayitliAdlar.insert(adAnahtari(ad), rs.fields(0).value().asString());
             }
+            // The screen never shows a stored hand-over: every ticked item
+            // is a row it makes. A row of the same student, date and name
+            // stored already (by another copy, or by an earlier save) is
+            // never written over unasked: each value the save would change
+            // is asked about ("Hayır" keeps it); a blank one is filled. A
+            // quantity or return date left empty keeps what is stored.
+            core::YuklenenDegerler hafiza(QStringLiteral("OgrenciZimmet"),
+                                          {QStringLiteral("Z_Ogr_Konaklik_No"), QStringLiteral("Z_Ogr_Aldigi_Tarih"),
+                                           QStringLiteral("Z_Malzeme_Adi")});
+            core::KayitPlani plan;
             for (const BirlesikMalzeme& m : malzemeler) {
-                const auto onceki = kayitli.constFind(adAnahtari(m.adi));
-                const bool vardi = onceki != kayitli.constEnd();
-                const db::Value miktar = !m.miktar.isEmpty() ? db::Value(core::SayiOku(m.miktar))
-                                         : vardi           ? onceki->first
-                                                           : db::Value();
-                const db::Value donus = !teslim.isNull() ? teslim : vardi ? onceki->second : db::Value();
-                v.execute(QStringLiteral("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, "
-                                         "Z_Malzeme_Miktari, Z_Ogr_Aldigi_Tarih, Z_Ogr_Teslim_Tarih, Z_Teslim_Eden_No, "
-                                         "Z_Aciklama) VALUES (?,?,?,?,?,?,?)"),
-                          {no, m.adi, miktar, aldigi, donus, veren, aciklama}, db::FailOnError);
+                const QString ad = QStringLiteral("%1 numaralı öğrencinin \"%2\" malzemesi").arg(no).arg(m.adi);
+                QList<core::YazilacakAlan> alanlar;
+                if (!m.miktar.isEmpty())
+                    alanlar.append({QStringLiteral("Z_Malzeme_Miktari"), core::SayiOku(m.miktar), ad + QStringLiteral(": miktar")});
+                if (!teslim.isNull())
+                    alanlar.append({QStringLiteral("Z_Ogr_Teslim_Tarih"), teslim, ad + QStringLiteral(": teslim tarihi")});
+                alanlar.append({QStringLiteral("Z_Teslim_Eden_No"), veren, ad + QStringLiteral(": teslim eden")});
+                alanlar.append({QStringLiteral("Z_Aciklama"), aciklama, ad + QStringLiteral(": açıklama")});
+                core::PlanKaydi k{&hafiza, {no, aldigi, kayitliAdlar.value(adAnahtari(m.adi), m.adi)},
+                                  alanlar, core::PlanKaydi::Ekle, {}, ad};
+                k.eklenmisseSor = true;
+                k.bosuSormadanDoldur = true;
+                plan.ekle(std::move(k));
             }
-            tx.commit();
-        } catch (const std::exception&) {
-            sonuc.hata = QStringLiteral("%1 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler "
-                                        "kaydedilmedi.")
-                             .arg(no);
+            // The unticked rows the clerk agreed to remove, exactly those:
+            // a name another copy added since is not among them.
+            for (const QString& s : silinecekler) {
+                const qsizetype ayrac = s.indexOf(QStringLiteral(": "));
+                if (ayrac < 0 || core::SayiOku(s.left(ayrac).trimmed()) != no)
+                    continue;
+                const auto kayitli = kayitliAdlar.constFind(adAnahtari(s.mid(ayrac + 2)));
+                if (kayitli != kayitliAdlar.constEnd())
+                    plan.ekle({&hafiza, {no, aldigi, *kayitli}, {}, core::PlanKaydi::Sil, {}, {}});
+            }
+            if (plan.kaydet(v, sor).tur == core::KayitSonucu::TekrarDegisti)
+                throw db::Error(db::err::Generic, core::TekrarDegistiMesaji());
+        } catch (const std::exception& e) {
+            const auto* dbHata = dynamic_cast<const db::Error*>(&e);
+            sonuc.hata = dbHata && core::MesgulMu(*dbHata)
+                             ? core::MesgulMesaji(v)
+                             : QStringLiteral("%1 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler "
+                                              "kaydedilmedi.")
+                                   .arg(no);
             if (!sonuc.yazilanlar.isEmpty())
                 sonuc.hata += QStringLiteral(" Ondan önceki %1 öğrenci kaydedildi.").arg(sonuc.yazilanlar.size());
             return sonuc;

@@ -6,14 +6,15 @@
 // the file its student list comes from, whatever the archive mode.
 //
 // A hand-over is (student, handed-out date). The save checks everything it
-// will write before it deletes anything: the staff member must be on the
+// will write before it writes anything: the staff member must be on the
 // staff list, both dates real, the quantities whole numbers, every ticked item
-// named. Each student's hand-over is then rewritten in one transaction: the
-// rows of the ticked item names on that date are replaced by one row per
-// name. The other rows of that hand-over stay unless the caller has confirmed
+// named. Each student's hand-over is then written in one short transaction:
+// one row per ticked item name on that date, a stored one changed in place.
+// The other rows of that hand-over stay unless the caller has confirmed
 // their removal (see ZimmetIsaretsizKalanlar). Item names reach SQL bound, so
 // a name with an apostrophe is stored like any other.
 
+#include "core/KayitPlani.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -101,9 +102,16 @@ struct ZimmetKayitSonucu {
     QString hata;                // Turkish, when a student could not be written
 };
 // The save after a passed check (the caller has checked the right and the
-// input). `isaretsizleriSil`: remove the rows of the hand-over whose names
-// are not ticked. A failing student stops the run; those before stay saved.
-ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, bool isaretsizleriSil);
+// input), through the one save of loaded records for each student: a row
+// of a ticked name is added; one stored already under the student, date
+// and name (by another copy meanwhile, or an earlier save) gets the values
+// this save changes only after `sor` ("Kayıt Değişmiş", "Hayır" or no asker
+// keeps them; a blank value is filled unasked). `silinecekler`: the texts of
+// ZimmetIsaretsizKalanlar the clerk agreed to remove; exactly those rows go.
+// A failing student stops the run; those before stay saved; a busy file is
+// said in the one sentence of a busy save.
+ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QStringList& silinecekler,
+                               const core::DegisiklikSorucu& sor = {});
 
 // Removes the names from every student and every date, in one transaction;
 // returns the rows removed. Throws on a database failure.

@@ -1,6 +1,7 @@
 #include "duty/ui/Frm_Nobet_Bilgi_Giris.h"
 
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
@@ -11,6 +12,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -240,11 +242,13 @@ void Frm_Nobet_Bilgi_Giris::listele()
         filtre.no = *no;
     }
     QList<NobetListeSatiri> liste;
+    core::YuklenenDegerler hafiza = NobetHafizasi();
     if (!core::KomutCalistir(QStringLiteral("Göster"), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            liste = NobetListesi(yil, filtre);
+            liste = NobetListesi(yil, filtre, &hafiza);
         }))
         return;
+    hafiza_ = std::move(hafiza);
     grid::Grid& g = izgara();
     dolduruluyor_ = true;
     g.beginUpdate();
@@ -354,10 +358,12 @@ bool Frm_Nobet_Bilgi_Giris::KayitTus_Click()
     for (int r = 1; r <= g.maxRows(); ++r)
         satirlar << satirOku(r);
     NobetGridKayitSonucu sonuc;
-    if (!core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
+    // A busy file says so in one sentence; the grid keeps every row.
+    if (!core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            sonuc = NobetSatirlariniKaydet(yil, satirlar, core::oturum().OgretimYili);
-        }))
+            sonuc = NobetSatirlariniKaydet(yil, satirlar, core::oturum().OgretimYili, &hafiza_,
+                                           core::SoruKutusu(this));
+        }, this))
         return false;
     if (sonuc.kaydedilen > 0)
         TarihleriDoldur();
@@ -394,15 +400,23 @@ void Frm_Nobet_Bilgi_Giris::Cmd_Sil_Click()
         sys::msgBox(kSilinecekNobetYok.toString(), sys::vbOKOnly | sys::vbExclamation, kBaslik, this);
         return;
     }
-    if (sys::msgBox(QStringLiteral("SEÇİLEN KAYDI SİLMEK İSTEDİĞİNİZE EMİN MİSİNİZ?"), sys::vbYesNo | sys::vbQuestion,
-                    QStringLiteral("DİKKAT"), this)
+    if (sys::msgBox(QStringLiteral("SEÇİLEN KAYDI SİLMEK İSTEDİĞİNİZE EMİN MİSİNİZ?"),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, QStringLiteral("DİKKAT"), this)
         != sys::vbYes)
         return;  // the edits of the grid stay, still marked unsaved
-    if (!core::KomutCalistir(QStringLiteral("Sil"), [&] {
+    // Exactly the listed duty; one another copy changed since the listing is
+    // asked about first ("Hayır" keeps it).
+    core::KayitPlani plan;
+    plan.ekle({&hafiza_, {a->tarih, a->tur, a->nobetNo, a->no}, {}, core::PlanKaydi::Sil, {},
+               QStringLiteral("Seçilen nöbet")});
+    core::KayitSonucu sonuc;
+    if (!core::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            NobetAnahtarSil(yil, *a);
-        }))
+            sonuc = plan.kaydet(yil, core::SoruKutusu(this));
+        }, this))
         return;
+    if (sonuc.hayirIleKalan > 0)
+        return;     // kept as the other copy left it; the grid stays as it is
     if (!degisti_) {
         listele();
         return;

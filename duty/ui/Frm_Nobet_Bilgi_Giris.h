@@ -67,6 +67,9 @@ private:
     void bosSatir();
 
     QString dugum_;
+    // The staff kind and hours of every listed duty, as listed: a save
+    // writes only what the clerk changed since.
+    core::YuklenenDegerler hafiza_ = NobetHafizasi();
     bool degisti_ = false;
     bool dolduruluyor_ = false;
 };

@@ -1,5 +1,6 @@
 #include "photos/ui/Frm_resimtara.h"
 
+#include "core/KayitPlani.h"
 #include "core/Yetki.h"
 #include "photos/ResimHesaplari.h"
 #include "photos/ui/TarayiciPencereleri.h"
@@ -204,11 +205,13 @@ Frm_resimtara::Frm_resimtara(const QString& dugum, QWidget* parent)
         if (t.trimmed().isEmpty()) {
             txtAdi->clear();
             txtSoyadi->clear();
+            izi_ = {};
             return;
         }
         const TaranacakOgrenci o = OgrenciBul(t);
         txtAdi->setText(o.adi);
         txtSoyadi->setText(o.soyadi);
+        izi_ = o.bulundu ? students::FotografIziOku(o.no) : students::FotografIzi{};
     });
     connect(Text1, &QLineEdit::returnPressed, this, &Frm_resimtara::NumaraGirildi);
     setEscapeButton(Command4);
@@ -472,10 +475,18 @@ void Frm_resimtara::NumaraGirildi()
     }
     // Writing a photo file needs the write right of the screen's node.
     if (!core::YazmaYetkisiniSor(dugum_, this)) return;
+    // A number typed without the box seeing it typed: the photo is taken
+    // as found now.
+    if (izi_.no != o.no) izi_ = students::FotografIziOku(o.no);
     QString hata;
-    if (!FotografKaydet(o.no, resim_.kirpilmis(), &hata)) {
+    switch (FotografKaydet(o.no, resim_.kirpilmis(), izi_, core::SoruKutusu(this), &hata)) {
+    case students::FotografSonucu::Hata:
         sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation);
         return;
+    case students::FotografSonucu::Birakildi:
+        return;   // "Hayır": the other copy's photo stays; the number box stays open
+    case students::FotografSonucu::Yapildi:
+        break;
     }
     Text1->setText(SekizHane(o.no));
     Text1->setEnabled(false);

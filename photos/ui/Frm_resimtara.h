@@ -75,6 +75,9 @@ private:
     void tumResmiSec();
     void surguleriSifirla(bool etkin);
     QString dugum_;
+    // The photo of the student the number box names, as found when the
+    // number was typed: a photo another copy changed since is asked about.
+    students::FotografIzi izi_;
     SecimAlani* alan_;
     QLabel* ipucu_ = nullptr;
     FotografTarama resim_;

@@ -497,7 +497,7 @@ bool Frm_Zimmet_Islemleri::kaydet()
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
         db::Database v = ZimmetDosyasiniAc();
-        sonuc = ZimmetKaydet(v, g, isaretsizleriSil);
+        sonuc = ZimmetKaydet(v, g, isaretsizleriSil ? kalanlar : QStringList(), core::SoruKutusu(this));
     });
     grid::Grid& zy = ogrenciler();
     for (int r = 1; r <= zy.maxRows(); ++r)

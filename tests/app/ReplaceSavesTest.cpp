@@ -921,3 +921,74 @@ TEST_F(KayitDosyasi, RecordTheOtherCopyDeletedOrAddedIsNeitherBroughtBackNorOver
         EXPECT_EQ(d.kayitli(v, n), QString::fromUtf8(d.kalan));
     }
 }
+
+namespace {
+
+// The institution list read by copy A; copy B, a separate process, changes
+// the table before A's save. A writes only the names its clerk changed,
+// asks about a name B changed too with no transaction open ("Hayır" keeps
+// B's), never adds back an institution B deleted and never writes over
+// one B added.
+TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        const char* merkez;     // A's name for code 1 ("" unchanged)
+        bool yeniSatir;         // A adds "Kuzey" under the next code
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* sonra;      // stored afterwards
+        const char* donen;      // the list handed back
+    };
+    const Durum durumlar[] = {
+        {"same name, Hayır", "UPDATE Kurumlar SET Kurum_Adi='Merkez Yurdu' WHERE Kurum_Kodu=1", "Merkez Pansiyon",
+         false, 0, "1Merkez Yurdu 2Doğu", "1Merkez Yurdu 2Doğu"},
+        {"same name, Evet", "UPDATE Kurumlar SET Kurum_Adi='Merkez Yurdu' WHERE Kurum_Kodu=1", "Merkez Pansiyon",
+         false, 1, "1Merkez Pansiyon 2Doğu", "1Merkez Pansiyon 2Doğu"},
+        {"another institution", "UPDATE Kurumlar SET Kurum_Adi='Doğu Yurdu' WHERE Kurum_Kodu=2", "Merkez Pansiyon",
+         false, -1, "1Merkez Pansiyon 2Doğu Yurdu", "1Merkez Pansiyon 2Doğu Yurdu"},
+        {"the same name on both", "UPDATE Kurumlar SET Kurum_Adi='Merkez Pansiyon' WHERE Kurum_Kodu=1",
+         "Merkez Pansiyon", false, -1, "1Merkez Pansiyon 2Doğu", "1Merkez Pansiyon 2Doğu"},
+        {"deleted: not added back", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1", "Merkez Pansiyon", false, -1, "2Doğu",
+         "2Doğu"},
+        {"added: not written over", "INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (3, 'Batı')", "", true, -1,
+         "1Merkez 2Doğu 3Batı 4Kuzey", "1Merkez 2Doğu 4Kuzey"},
+    };
+    const auto metin = [](const QList<app::Kurum>& l) {
+        QStringList k;
+        for (const app::Kurum& x : l)
+            k << QString::number(x.Kurum_Kodu) + x.Kurum_Adi;
+        return k.join(u' ');
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        auto s = Kullanicilar();
+        s.kurumlarTablosunuOlustur();
+        {
+            db::Database v = core::SabitVeritabaniAc();
+            v.execute("DELETE FROM Kurumlar", {}, db::FailOnError);
+            v.execute("INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (1, 'Merkez')", {}, db::FailOnError);
+            v.execute("INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (2, 'Doğu')", {}, db::FailOnError);
+        }
+        QList<app::Kurum> okunan = s.kurumlar();
+        ASSERT_EQ(okunan.size(), 2);
+        if (*d.merkez)
+            okunan[0].Kurum_Adi = QString::fromUtf8(d.merkez);
+        if (d.yeniSatir)
+            okunan.append({3, QStringLiteral("Kuzey"), true});
+        ASSERT_TRUE(BaskaKopya(core::SabitDbYolu(), QString::fromUtf8(d.arkadan)));
+        int soruldu = 0;
+        const QList<app::Kurum> donen = s.kurumlariKaydet(okunan, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_EQ(a.size(), 1);
+            EXPECT_TRUE(a.value(0).ad.contains(QStringLiteral("1 kodlu")));
+            EXPECT_EQ(a.value(0).kayitli, QStringLiteral("Merkez Yurdu"));
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(metin(s.kurumlar()), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(metin(donen), QString::fromUtf8(d.donen));
+    }
+}
+
+}  // namespace

@@ -288,6 +288,82 @@ TEST_F(KayitPlaniTest, DeletingARecordAnotherCopyChangedAsksFirst)
     }
 }
 
+// Records moving to new keys in one save: a row keeps what it holds and
+// takes the clerk's fields at its new key; rows of one plan trade keys, and
+// a key one moves off is free for another; a key another copy stored
+// meanwhile is refused, passed over, or (asked about) merged into.
+TEST_F(KayitPlaniTest, RecordsMoveToNewKeysInOneSave)
+{
+    struct Tasima {
+        qint64 eski, yeni;      // yeni 0: a new record by the key `eski`
+        const char* ad;
+    };
+    struct Durum {
+        const char* ad;
+        QList<Tasima> tasimalar;
+        const char* arkadan;    // "" nothing
+        bool atlanabilir, eklenmisseSor;
+        KayitSonucu::Tur tur;
+        const char* sonra;      // "no:name/duty/phone" by number
+    };
+    const Durum durumlar[] = {
+        {"moved to a free key", {{6, 8, "Ayşe Yıldız"}}, "UPDATE Gorevli SET G_Tel='556' WHERE G_Sicil_No=6", false,
+         false, KayitSonucu::Kaydedildi, "7:Ali Veli/Müdür Yardımcısı/444 8:Ayşe Yıldız/Belletmen/556"},
+        {"two swapped", {{6, 7, "Ayşe Kaya"}, {7, 6, "Ali Veli"}}, "", false, false, KayitSonucu::Kaydedildi,
+         "6:Ali Veli/Müdür Yardımcısı/444 7:Ayşe Kaya/Belletmen/555"},
+        {"a key moved off, added", {{6, 8, "Ayşe Kaya"}, {6, 0, "Can Er"}}, "", false, false,
+         KayitSonucu::Kaydedildi, "6:Can Er// 7:Ali Veli/Müdür Yardımcısı/444 8:Ayşe Kaya/Belletmen/555"},
+        {"onto a key another copy stored", {{6, 8, "Ayşe Kaya"}},
+         "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')", false, false, KayitSonucu::Eklenmis,
+         "6:Ayşe Kaya/Belletmen/555 7:Ali Veli/Müdür Yardımcısı/444 8:Zehra Ak/Belletmen/333"},
+        {"... passed over", {{6, 8, "Ayşe Kaya"}}, "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')",
+         true, false, KayitSonucu::Degismedi,
+         "6:Ayşe Kaya/Belletmen/555 7:Ali Veli/Müdür Yardımcısı/444 8:Zehra Ak/Belletmen/333"},
+        {"... merged, Hayır", {{6, 8, "Ayşe Kaya"}}, "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')",
+         false, true, KayitSonucu::Kaydedildi, "7:Ali Veli/Müdür Yardımcısı/444 8:Zehra Ak/Belletmen/333"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli', 'Müdür Yardımcısı', '444')"));
+        yuklenen.temizle();
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+        if (*d.arkadan) {
+            ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.arkadan)));
+        }
+        KayitPlani plan;
+        for (const Tasima& t : d.tasimalar) {
+            PlanKaydi k{&yuklenen, {db::Value(t.eski)}, {{QStringLiteral("G_Adi"), QString::fromUtf8(t.ad), {}}},
+                        t.yeni ? PlanKaydi::Duzenle : PlanKaydi::Ekle, {}, {}};
+            if (t.yeni)
+                k.yeniAnahtar = {db::Value(t.yeni)};
+            k.atlanabilir = d.atlanabilir;
+            k.eklenmisseSor = d.eklenmisseSor;
+            plan.ekle(std::move(k));
+        }
+        int soruldu = 0;
+        EXPECT_EQ(plan.kaydet(v, [&](const auto&) {
+            ++soruldu;
+            EXPECT_FALSE(v.inTransaction());
+            return false;
+        }).tur, d.tur);
+        EXPECT_EQ(soruldu, d.eklenmisseSor ? 1 : 0);
+        QStringList l;
+        for (db::Recordset rs = v.query(QStringLiteral("SELECT * FROM Gorevli ORDER BY G_Sicil_No")); !rs.eof();
+             rs.moveNext())
+            l << QStringLiteral("%1:%2/%3/%4")
+                     .arg(rs.fields(0).value().asInt())
+                     .arg(rs.fields(1).value().asString().trimmed(), rs.fields(2).value().asString().trimmed(),
+                          rs.fields(3).value().asString().trimmed());
+        EXPECT_EQ(l.join(u' '), QString::fromUtf8(d.sonra));
+        if (d.tur == KayitSonucu::Kaydedildi && !d.eklenmisseSor) {
+            EXPECT_TRUE(yuklenen.iceriyor({db::Value(d.tasimalar.at(0).yeni)}));
+        }
+    }
+}
+
 }  // namespace
 
 // The key of a loaded value is the column's name as QString::toLower makes

@@ -1,6 +1,7 @@
 #include "duty/NobetBilgiGirisi.h"
 
 #include "tests/duty/NobetFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +35,25 @@ protected:
         s.saat = QString::fromUtf8(saat);
         return s;
     }
+    // A save whose clerk answers "Evet" when asked about a stored duty.
     duty::NobetGridKayitSonucu kaydet(const QList<duty::NobetGridSatiri>& s)
     {
-        return duty::NobetSatirlariniKaydet(yil_, s, QStringLiteral("2026-2027"));
+        return duty::NobetSatirlariniKaydet(yil_, s, QStringLiteral("2026-2027"), nullptr,
+                                            [](const QList<core::DegisenAlan>&) { return true; });
+    }
+    // Every stored duty as "slot.holder:staff kind/hours", by slot and holder.
+    QString kayitlilar()
+    {
+        QStringList l;
+        for (db::Recordset rs = yil_.query("SELECT GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati FROM Nobet "
+                                           "ORDER BY GR_Nobet_No, GR_No");
+             !rs.eof(); rs.moveNext())
+            l << QStringLiteral("%1.%2:%3/%4")
+                     .arg(rs.fields(0).value().asInt())
+                     .arg(rs.fields(1).value().asInt())
+                     .arg(rs.fields(2).value().asInt())
+                     .arg(rs.fields(3).value().asInt());
+        return l.join(u' ');
     }
 };
 
@@ -220,6 +237,122 @@ TEST_F(NobetBilgiGirisiTest, DeleteRemovesExactlyTheKey)
     EXPECT_EQ(duty::NobetAnahtarSil(yil_, {d, QStringLiteral("G"), 3, 12}), 1);
     EXPECT_EQ(satirSayisi(), 2);
     EXPECT_EQ(duty::NobetAnahtarSil(yil_, {d, QStringLiteral("G"), 3, 12}), 0);
+}
+
+// Copy A lists two duties of slot 3 on 02.10.2026 (holder 12: belletmen, 8
+// hours; holder 13: nöbetçi öğretmen, 4 hours) and changes rows of its
+// grid; copy B, a separate process, stores in between. A writes only what
+// its clerk changed, asks about what B changed on the same field with no
+// transaction open, never adds back a duty B deleted, never writes over one
+// B added unasked, and lets rows trade holders.
+TEST_F(NobetBilgiGirisiTest, AnotherCopysDutiesSurviveTheGridSave)
+{
+    gorevli(yil_, 14, QStringLiteral("Ece"), QStringLiteral("Işık"));
+    struct Durum {
+        const char* ad;
+        const char* arkadan;        // B's statements
+        int no1, saat1, no2, saat2; // the two listed rows as A leaves them
+        const char* yeni;           // a typed row "slot:holder:kind:hours", or ""
+        int cevap;                  // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* sonra;          // stored afterwards
+        int reddedilen;             // the row refused as deleted elsewhere (-1 none)
+    };
+    const char* const ekle =
+        "INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) VALUES "
+        "(CDate('02.10.2026'), 'G', %1, %2, 2, 6)";
+    const QByteArray ekle30 = QString::fromUtf8(ekle).arg(30).arg(12).toUtf8();
+    const QByteArray ekle14 = QString::fromUtf8(ekle).arg(3).arg(14).toUtf8();
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE Nobet SET GR_NobetSaati=6 WHERE GR_No=12", 12, 10, 13, 4, "", 0,
+         "3.12:1/6 3.13:2/4", -1},
+        {"same field, Evet", "UPDATE Nobet SET GR_NobetSaati=6 WHERE GR_No=12", 12, 10, 13, 4, "", 1,
+         "3.12:1/10 3.13:2/4", -1},
+        {"other field, and a row the clerk left", "UPDATE Nobet SET GR_GorevliTuru=2 WHERE GR_No=12; "
+         "UPDATE Nobet SET GR_NobetSaati=7 WHERE GR_No=13", 12, 10, 13, 4, "", -1, "3.12:2/10 3.13:2/7", -1},
+        {"deleted: not added back", "DELETE FROM Nobet WHERE GR_No=12", 12, 10, 13, 5, "", -1, "3.13:2/5", 0},
+        {"added: Hayır keeps it", ekle30.constData(), 12, 8, 13, 4, "30:12:1:5", 0, "3.12:1/8 3.13:2/4 30.12:2/6",
+         -1},
+        {"added: Evet", ekle30.constData(), 12, 8, 13, 4, "30:12:1:5", 1, "3.12:1/8 3.13:2/4 30.12:1/5", -1},
+        {"holders swapped, another field changed", "UPDATE Nobet SET GR_NobetSaati=7 WHERE GR_No=13", 13, 8, 12, 4,
+         "", -1, "3.12:2/7 3.13:1/8", -1},
+        {"holders swapped, the same field changed, Hayır", "UPDATE Nobet SET GR_NobetSaati=7 WHERE GR_No=13", 13, 8,
+         12, 9, "", 0, "3.12:2/7 3.13:1/8", -1},
+        {"holders swapped, the other deleted", "DELETE FROM Nobet WHERE GR_No=13", 13, 8, 12, 4, "", -1, "3.13:1/8",
+         1},
+        {"moved onto a duty added, Hayır", ekle14.constData(), 14, 9, 13, 4, "", 0, "3.13:2/4 3.14:2/6", -1},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM Nobet");
+        nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 3, 12, 1, 8);
+        nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 3, 13, 2, 4);
+        core::YuklenenDegerler hafiza = duty::NobetHafizasi();
+        const auto liste = duty::NobetListesi(yil_, {}, &hafiza);
+        ASSERT_EQ(liste.size(), 2);
+        ASSERT_EQ(liste[0].anahtar.no, 12);
+        const auto tip = [](int no) { return no == 13 ? 2 : 1; };
+        QList<duty::NobetGridSatiri> satirlar;
+        const std::tuple<duty::NobetListeSatiri, int, int> kalanlar[] = {{liste[0], d.no1, d.saat1},
+                                                                         {liste[1], d.no2, d.saat2}};
+        for (const auto& [l, no, saat] : kalanlar) {
+            auto s = satir("Görevli", "02.10.2026", QByteArray::number(no).constData(), "3", tip(int(l.anahtar.no)),
+                           QByteArray::number(saat).constData());
+            s.yuklenen = l.anahtar;
+            satirlar << s;
+        }
+        if (*d.yeni) {
+            const QList<QByteArray> p = QByteArray(d.yeni).split(':');
+            satirlar << satir("Görevli", "02.10.2026", p[1].constData(), p[0].constData(), p[2].toInt(),
+                              p[3].constData());
+        }
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        int soruldu = 0;
+        const auto s = duty::NobetSatirlariniKaydet(yil_, satirlar, QStringLiteral("2026-2027"), &hafiza,
+                                                    [&](const QList<core::DegisenAlan>& a) {
+                                                        ++soruldu;
+                                                        EXPECT_FALSE(yil_.inTransaction());
+                                                        EXPECT_FALSE(a.isEmpty());
+                                                        return d.cevap == 1;
+                                                    });
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(kayitlilar(), QString::fromUtf8(d.sonra));
+        if (d.reddedilen < 0) {
+            EXPECT_TRUE(s.reddedilen.isEmpty());
+            EXPECT_EQ(s.kaydedilen, satirlar.size());
+        } else {
+            ASSERT_EQ(s.reddedilen.size(), 1);
+            EXPECT_EQ(s.reddedilen[0].indis, d.reddedilen);
+            EXPECT_TRUE(s.reddedilen[0].metin.contains(QStringLiteral("silinmiş")));
+        }
+        // What is stored is what the screen holds now: the same rows again ask nothing.
+        if (d.reddedilen < 0 && !*d.yeni) {
+            QList<duty::NobetGridSatiri> tekrar;
+            for (const auto& l : duty::NobetListesi(yil_, {})) {
+                auto t = satir("Görevli", "02.10.2026", QByteArray::number(l.anahtar.no).constData(), "3",
+                               l.gorevliTuru, QByteArray::number(l.saat).constData());
+                t.yuklenen = l.anahtar;
+                tekrar << t;
+            }
+            duty::NobetSatirlariniKaydet(yil_, tekrar, QStringLiteral("2026-2027"), &hafiza,
+                                         [](const QList<core::DegisenAlan>&) {
+                                             ADD_FAILURE() << "asked again";
+                                             return false;
+                                         });
+            EXPECT_EQ(kayitlilar(), QString::fromUtf8(d.sonra));
+        }
+    }
+}
+
+// Two rows of one save naming the same duty: the second is refused, not
+// merged into the first.
+TEST_F(NobetBilgiGirisiTest, TwoRowsOfTheSameDutyRefuseTheSecond)
+{
+    const auto s = kaydet({satir("Görevli", "05.10.2026", "12", "3", 1, "8"), satir("Görevli", "05.10.2026", "12", "3", 2, "3")});
+    EXPECT_EQ(s.kaydedilen, 1);
+    ASSERT_EQ(s.reddedilen.size(), 1);
+    EXPECT_EQ(s.reddedilen[0].indis, 1);
+    EXPECT_EQ(kayitlilar(), QStringLiteral("3.12:1/8"));
 }
 
 TEST(GridTurHarfi, GorevliIsStaffAnythingElseAStudent)

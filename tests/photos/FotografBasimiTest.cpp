@@ -6,6 +6,7 @@
 
 #include "photos/FotografTarama.h"
 #include "tests/documents/BelgeFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QImageReader>
 #include <gtest/gtest.h>
@@ -244,6 +245,70 @@ TEST_F(FotografKaydetTest, OgrenciNumarayaGoreBulunur)
     EXPECT_EQ(o.adi, "Cansu");
     EXPECT_EQ(o.soyadi, "Bal");
     EXPECT_EQ(SekizHane(123), "00000123");
+}
+
+// The scanning screen found student 123's photo as it was when the number
+// was typed; another copy, a separate process, puts, replaces or removes
+// that photo before the scan is saved. A photo left as found is replaced
+// without a question; one another copy changed is asked about with the
+// file's SHA-256 fingerprint, "Hayır" keeping what that copy left.
+TEST_F(FotografKaydetTest, TaramaBaskaKopyaninFotografiniSormadanDegistirmez)
+{
+    core::FotografKlasorleriniHazirla();
+    const QDir klasor(core::oturum().FotografKlasoru);
+    QImage bizim(20, 20, QImage::Format_RGB32);
+    bizim.fill(Qt::green);
+    QImage onunki(20, 20, QImage::Format_RGB32);
+    onunki.fill(Qt::blue);
+    const auto renk = [&]() -> QString {
+        const QString yol = core::OgrenciFotografYolu(123, true);
+        if (yol.isEmpty()) return QStringLiteral("yok");
+        const QRgb p = QImage(yol).pixel(10, 10);
+        return qGreen(p) > qBlue(p) ? QStringLiteral("bizim") : QStringLiteral("onunki");
+    };
+    enum Once { Yok, Var };
+    enum Arkadan { Hicbir, Koyar, Siler };
+    struct Durum {
+        const char* ad;
+        Once once;          // the photo when the number was typed
+        Arkadan arkadan;
+        int cevap;          // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* sonra;
+    };
+    const Durum durumlar[] = {
+        {"none, left", Yok, Hicbir, -1, "bizim"},
+        {"one, left", Var, Hicbir, -1, "bizim"},
+        {"put there, Hayır", Yok, Koyar, 0, "onunki"},
+        {"put there, Evet", Yok, Koyar, 1, "bizim"},
+        {"replaced, Hayır", Var, Koyar, 0, "onunki"},
+        {"removed, Hayır", Var, Siler, 0, "yok"},
+        {"removed, Evet", Var, Siler, 1, "bizim"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const QString& ad : klasor.entryList(QDir::Files)) QFile::remove(klasor.filePath(ad));
+        if (d.once == Var) {
+            QImage eski(20, 20, QImage::Format_RGB32);
+            eski.fill(Qt::red);
+            ASSERT_TRUE(FotografKaydet(123, eski));
+        }
+        students::FotografIzi izi = students::FotografIziOku(123);
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            if (d.arkadan == Koyar) return FotografKaydet(123, onunki);
+            if (d.arkadan == Siler) return QFile::remove(core::OgrenciFotografYolu(123, true));
+            return true;
+        }));
+        int soruldu = 0;
+        const students::FotografSonucu s = FotografKaydet(123, bizim, izi, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_EQ(a.size(), 1);
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(s, d.cevap == 0 ? students::FotografSonucu::Birakildi : students::FotografSonucu::Yapildi);
+        EXPECT_EQ(renk(), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(izi, students::FotografIziOku(123));
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Prompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <functional>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -36,10 +38,14 @@ protected:
         g.malzemeler = std::move(malzemeler);
         return g;
     }
+    // The clerk's save: the unticked rows removed when agreed, "Evet" when
+    // asked about a stored row of the same item.
     void kaydet(const ZimmetGirisi& g, bool isaretsizleriSil = true)
     {
         ASSERT_FALSE(ZimmetGirisiniDenetle(yil_, g).has_value());
-        const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, isaretsizleriSil);
+        const ZimmetKayitSonucu s =
+            ZimmetKaydet(yil_, g, isaretsizleriSil ? ZimmetIsaretsizKalanlar(yil_, g) : QStringList(),
+                         [](const QList<core::DegisenAlan>&) { return true; });
         ASSERT_TRUE(s.tamam) << qPrintable(s.hata);
         EXPECT_EQ(s.yazilanlar, g.ogrenciler);
     }
@@ -287,13 +293,75 @@ TEST_F(ZimmetIslemleriTest, PerStudentDeleteRemovesExactlyTheTickedLines)
     EXPECT_TRUE(OgrenciZimmetleriniOku(yil_, 0).isEmpty());
 }
 
+// Copy A's clerk types a hand-over of 01.10.2024 for student 101 while copy
+// B, a separate process, stores rows of the same hand-over. A's save adds
+// its rows; a row of the same item B stored is never written over unasked
+// ("Hayır" keeps B's values, a blank B left is filled); a row B added under
+// another name survives even when A's clerk agreed to remove the unticked
+// rows he was shown.
+TEST_F(ZimmetIslemleriTest, AnotherCopysRowsOfTheSameHandOverAreNotWrittenOverUnasked)
+{
+    const char* const bRow = "INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, "
+                             "Z_Ogr_Aldigi_Tarih, Z_Ogr_Teslim_Tarih, Z_Teslim_Eden_No, Z_Aciklama) VALUES "
+                             "(101, '%1', %2, CDate('01.10.2024'), Null, 9, ' %3')";
+    struct Durum {
+        const char* ad;
+        QString arkadan;
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        QStringList sonra;
+    };
+    const Durum durumlar[] = {
+        {"same item, Hayır", QString::fromUtf8(bRow).arg("Battaniye").arg(5).arg("B notu"), 0,
+         {"Battaniye|5|01.10.2024|-|9|[ B notu]"}},
+        {"same item, Evet", QString::fromUtf8(bRow).arg("Battaniye").arg(5).arg("B notu"), 1,
+         {"Battaniye|2|01.10.2024|-|7|[ Dönem başı]"}},
+        {"same item, the same values", QString::fromUtf8(bRow).arg("Battaniye").arg(2).arg("Dönem başı") + "; UPDATE OgrenciZimmet SET Z_Teslim_Eden_No=7", -1,
+         {"Battaniye|2|01.10.2024|-|7|[ Dönem başı]"}},
+        {"same item, blanks filled unasked", QStringLiteral("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, "
+                                                           "Z_Ogr_Aldigi_Tarih, Z_Teslim_Eden_No, Z_Aciklama) VALUES "
+                                                           "(101, 'Battaniye', CDate('01.10.2024'), 7, ' ')"), -1,
+         {"Battaniye|2|01.10.2024|-|7|[ Dönem başı]"}},
+        {"another item", QString::fromUtf8(bRow).arg("Yastık").arg(1).arg("B notu"), -1,
+         {"Battaniye|2|01.10.2024|-|7|[ Dönem başı]", "Yastık|1|01.10.2024|-|9|[ B notu]"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciZimmet");
+        const ZimmetGirisi g = giris({"101"}, {{"Battaniye", "2"}});
+        ASSERT_FALSE(ZimmetGirisiniDenetle(yil_, g).has_value());
+        const QStringList kalanlar = ZimmetIsaretsizKalanlar(yil_, g);   // shown to the clerk: none
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), d.arkadan));
+        int soruldu = 0;
+        const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, kalanlar, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_FALSE(yil_.inTransaction());
+            EXPECT_FALSE(a.isEmpty());
+            return d.cevap == 1;
+        });
+        EXPECT_TRUE(s.tamam) << qPrintable(s.hata);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(satirlar(101), d.sonra);
+    }
+
+    // The clerk agreed to remove the unticked "Yastık" he was shown; "Çarşaf",
+    // which B added after that question, stays.
+    yil_.execute("DELETE FROM OgrenciZimmet");
+    kaydet(giris({"101"}, {{"Battaniye", "2"}, {"Yastık", "1"}}));
+    const ZimmetGirisi g = giris({"101"}, {{"Battaniye", "3"}});
+    const QStringList kalanlar = ZimmetIsaretsizKalanlar(yil_, g);
+    ASSERT_EQ(kalanlar, QStringList{"101: Yastık"});
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(bRow).arg("Çarşaf").arg(1).arg("B notu")));
+    EXPECT_TRUE(ZimmetKaydet(yil_, g, kalanlar, [](const QList<core::DegisenAlan>&) { return true; }).tamam);
+    EXPECT_EQ(satirlar(101), (QStringList{"Battaniye|3|01.10.2024|-|7|[ Dönem başı]", "Çarşaf|1|01.10.2024|-|9|[ B notu]"}));
+}
+
 TEST_F(ZimmetIslemleriTest, ItemsLiveInTheNormalYearFileInArchiveMode)
 {
     arsivModu(true);
     db::Database v = ZimmetDosyasiniAc();
     EXPECT_TRUE(v.path().endsWith("KONAKLIK.MDB", Qt::CaseInsensitive)) << qPrintable(v.path());
     ASSERT_FALSE(ZimmetGirisiniDenetle(v, giris({"101"}, {{"Battaniye", "1"}})).has_value());
-    EXPECT_TRUE(ZimmetKaydet(v, giris({"101"}, {{"Battaniye", "1"}}), true).tamam);
+    EXPECT_TRUE(ZimmetKaydet(v, giris({"101"}, {{"Battaniye", "1"}}), {}).tamam);
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet"), 1);
     EXPECT_EQ(sayi(arsiv_, "SELECT Count(*) FROM OgrenciZimmet"), 0);
 }
@@ -310,7 +378,8 @@ TEST_F(ZimmetIslemleriTest, FailingStudentStopsTheRunWithHisHandOverIntact)
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(h);
-    const ZimmetKayitSonucu s = ZimmetKaydet(yil_, giris({"101", "102", "103"}, {{"Yastık", "1"}}), true);
+    const ZimmetGirisi yastik = giris({"101", "102", "103"}, {{"Yastık", "1"}});
+    const ZimmetKayitSonucu s = ZimmetKaydet(yil_, yastik, ZimmetIsaretsizKalanlar(yil_, yastik));
     EXPECT_FALSE(s.tamam);
     EXPECT_EQ(s.yazilanlar, QStringList{"101"});
     EXPECT_EQ(s.hata, "102 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler kaydedilmedi. Ondan "

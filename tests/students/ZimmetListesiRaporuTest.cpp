@@ -31,7 +31,7 @@ protected:
         const auto teslim = [&](const QStringList& ogr, const QString& tarih, const QString& donus,
                                 QVector<ZimmetMalzemesi> m, const QString& aciklama) {
             ZimmetGirisi g{"7", aciklama, tarih, donus, ogr, std::move(m)};
-            ASSERT_TRUE(ZimmetKaydet(yil_, g, true).tamam);
+            ASSERT_TRUE(ZimmetKaydet(yil_, g, {}).tamam);
         };
         teslim({"101", "102", "103"}, "14.09.2026", "__.__.____", {{"Battaniye", "2"}, {"Yastık", "1"}},
                "Dönem başı");
@@ -86,7 +86,7 @@ TEST_F(ZimmetListesiRaporuTest, ManyStudentsRunOverPagesWithPageNumbers)
     }
     ZimmetGirisi g{"7", "", "14.09.2026", "__.__.____", {}, {{"Battaniye", "1"}, {"Yastık", "1"}}};
     for (qint64 no : hepsi) g.ogrenciler << QString::number(no);
-    ASSERT_TRUE(ZimmetKaydet(yil_, g, true).tamam);
+    ASSERT_TRUE(ZimmetKaydet(yil_, g, {}).tamam);
     auto r = rpt::make<ZimmetListesiRaporu>(hepsi);
     r->run();
     ASSERT_GT(r->pages().count(), 1);

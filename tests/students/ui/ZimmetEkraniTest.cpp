@@ -215,9 +215,9 @@ TEST_F(ZimmetEkrani, StaffPanelFillsNumberAndName)
 TEST_F(ZimmetEkrani, PerStudentListDeletesTheTickedLine)
 {
     ZimmetGirisi gir{"7", "", "14.09.2026", "__.__.____", {"101"}, {{"Battaniye", "1"}, {"Yastık", "1"}}};
-    ASSERT_TRUE(ZimmetKaydet(yil_, gir, true).tamam);
+    ASSERT_TRUE(ZimmetKaydet(yil_, gir, {}).tamam);
     gir.aldigiTarih = "01.10.2026";
-    ASSERT_TRUE(ZimmetKaydet(yil_, gir, true).tamam);
+    ASSERT_TRUE(ZimmetKaydet(yil_, gir, {}).tamam);
     int yenilendi = 0;
     Frm_ZimmetListesi d(nullptr, "G5", [&] { ++yenilendi; });
     d.Ogrenci_Zimmet_Call(101, 1201);
