@@ -91,6 +91,10 @@ private:
 void BM_RunToPages(benchmark::State& st)
 {
     List1000 r(int(st.range(0)));
+    // The first run measures every text it has not met before; unwarmed,
+    // 10,000 rows were timed by that one run whenever it outlasted the
+    // minimum time (the loaded machine), 1,000 rows never: not alike.
+    r.run();
     int pages = 0;
     for (auto _ : st) {
         r.run();

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace rpt {
 
@@ -463,7 +464,9 @@ FontSpec Runner::fittedFont(const TextControl& t, const QString& txt, double hei
     auto fits = [&](const FontSpec& f, bool& stacked, QStringList& lines) {
         lines = linesOf(t, txt, height, in, f);
         stacked = lines.size() > 1;
-        for (const QString& l : lines) {
+        // Read only: the lines are shared with the measurer's store, and
+        // a list walked as changeable would be copied for every text.
+        for (const QString& l : std::as_const(lines)) {
             if (l.trimmed().size() > 1) stacked = false;
             if ((!wraps || l.size() <= 1) && TextMeasurer::width(f, l) > room + 0.01) return false;
         }
@@ -541,9 +544,11 @@ void Runner::openPage()
 {
     Report& r = r_;
     auto p = std::make_shared<page::Page>();
-    // Room for as many items as the last page held: pages of a run are
-    // alike, and the items are not moved again and again as the page fills.
-    p->items.reserve(lastItems_);
+    // Room for as many items as the last page held, and a few more: pages
+    // of a run are alike, and the items are not moved again and again as
+    // the page fills or its joined lines are added (a page with a group
+    // header more than the last would move every item it holds).
+    p->items.reserve(lastItems_ ? lastItems_ + lastItems_ / 8 + 16 : 0);
     p->sizeTw = paper_;
     p->paperSize = r.pageSettings_.paperSize;
     p->orientation = r.pageSettings_.orientation == Landscape ? 2 : 1;

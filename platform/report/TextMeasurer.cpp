@@ -179,12 +179,17 @@ double advance(const QFontMetricsF& fm, QStringView s)
 // Widths of lines by font and text: a line is measured once, whether its
 // layout, its fitting, the painter's alignment or the checks ask for it
 // (shaping a line costs far more than finding it here).
+// The text's own hash is kept in the key and compared before the text: a
+// store of many thousand texts (a long list's names and numbers) is looked
+// up with no other text's letters read, which lie far apart in memory.
 struct WidthKey {
+    WidthKey(const QFontMetricsF* f, const QString& s) : font(f), hash(qHash(s)), text(s) {}
     const QFontMetricsF* font;
+    size_t hash;
     QString text;
     bool operator==(const WidthKey&) const = default;
 };
-size_t qHash(const WidthKey& k, size_t seed = 0) { return qHashMulti(seed, quintptr(k.font), k.text); }
+size_t qHash(const WidthKey& k, size_t seed = 0) { return qHashMulti(seed, quintptr(k.font), k.hash); }
 
 QHash<WidthKey, double>& widthCache()
 {
@@ -195,7 +200,7 @@ QHash<WidthKey, double>& widthCache()
 double cachedAdvance(const QFontMetricsF& fm, const QString& s)
 {
     auto& cache = widthCache();
-    WidthKey key{&fm, s};
+    WidthKey key(&fm, s);
     if (auto it = cache.constFind(key); it != cache.constEnd())
         return *it;
     const double w = advance(fm, s);
@@ -252,16 +257,22 @@ void wrapParagraph(const QFontMetricsF& fm, const QString& para, double width, Q
     out << line;
 }
 
+// Like WidthKey, with the text's hash compared before the text.
 struct LinesKey {
+    LinesKey(const QFontMetricsF* f, qint64 w, bool wr, const QString& s)
+        : font(f), width(w), wrap(wr), hash(qHash(s)), text(s)
+    {
+    }
     const QFontMetricsF* font;  // one per font (see metrics())
     qint64 width;
     bool wrap;
+    size_t hash;
     QString text;
     bool operator==(const LinesKey&) const = default;
 };
 size_t qHash(const LinesKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, quintptr(k.font), k.width, k.wrap, k.text);
+    return qHashMulti(seed, quintptr(k.font), k.width, k.wrap, k.hash);
 }
 
 }  // namespace
@@ -319,7 +330,7 @@ QStringList TextMeasurer::breakLines(const FontSpec& f, const QString& text, dou
     QMutexLocker lock(&gLock);
     static QHash<LinesKey, QStringList> cache;
     const QFontMetricsF& fm = metrics(f);
-    LinesKey key{&fm, qint64(std::lround(width * 10)), wordWrap, text};
+    LinesKey key(&fm, qint64(std::lround(width * 10)), wordWrap, text);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;

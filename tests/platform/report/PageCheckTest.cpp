@@ -74,6 +74,32 @@ struct Durum {
     const char* kontrol;
 };
 
+// A page built by hand and the fault it must show, named by its control
+// (none: the page is clean).
+struct Satir {
+    const char* ad;
+    std::vector<page::Item> items;
+    const char* kontrol;  // the control faulted, or none
+    PageFaultKind tur;
+};
+
+// Each row's page shows its fault; a clean one shows none at all, and with
+// `yalniz` a faulted one shows nothing else either.
+void denetle(const std::vector<Satir>& satirlar, bool yalniz)
+{
+    for (const Satir& s : satirlar) {
+        const std::vector<PageFault> f = pageFaults(belge(s.items));
+        const bool bulundu = std::any_of(f.begin(), f.end(), [&](const PageFault& x) {
+            return x.kind == s.tur && s.kontrol && x.control == QLatin1String(s.kontrol);
+        });
+        EXPECT_EQ(bulundu, s.kontrol != nullptr) << s.ad;
+        if (!s.kontrol || yalniz)
+            for (const PageFault& x : f)
+                if (!s.kontrol || x.control != QLatin1String(s.kontrol) || x.kind != s.tur)
+                    ADD_FAILURE() << s.ad << ": " << qPrintable(x.control + ": " + x.detail);
+    }
+}
+
 }  // namespace
 
 TEST(PageCheck, EachFaultIsFoundAndNamed)
@@ -664,29 +690,14 @@ TEST(PageCheck, TextsAndLinesOutOfLine)
     };
     // A rule drawn a hair inside the box's top, over its letters.
     const page::Line ust{QStringLiteral("Ust"), {6000, 2010}, {7500, 2010}, 10};
-    const struct {
-        const char* ad;
-        std::vector<page::Item> items;
-        const char* kontrol;  // the control faulted, or none
-        PageFaultKind tur;
-    } satirlar[] = {
+    denetle({
         {"a value 0.5 mm above its caption's line", {baslik, deger(2000 - 28)}, "Baslik", PageFaultKind::OffBaseline},
         {"a value on its caption's line", {baslik, deger(2000)}, nullptr, PageFaultKind::OffBaseline},
         {"a rule 1.6 mm short of the column's line", {kural(4000 - 90), kolon}, "Kural", PageFaultKind::Broken},
         {"a rule meeting the column's line", {kural(4000), kolon}, nullptr, PageFaultKind::Broken},
         {"a text hanging from a rule along its box's top", {asili(false), ust}, "Asili", PageFaultKind::NearLine},
         {"a text under its box's own top border", {asili(true)}, nullptr, PageFaultKind::NearLine},
-    };
-    for (const auto& s : satirlar) {
-        const std::vector<PageFault> f = pageFaults(belge(s.items));
-        const bool bulundu = std::any_of(f.begin(), f.end(), [&](const PageFault& x) {
-            return x.kind == s.tur && s.kontrol && x.control == QLatin1String(s.kontrol);
-        });
-        EXPECT_EQ(bulundu, s.kontrol != nullptr) << s.ad;
-        for (const PageFault& x : f)
-            if (!s.kontrol || x.control != QLatin1String(s.kontrol) || x.kind != s.tur)
-                ADD_FAILURE() << s.ad << ": " << qPrintable(x.control + ": " + x.detail);
-    }
+    }, true);
 }
 
 // Tick boxes, 195 twips (3.4 mm) square, on a form's frame: a column of
@@ -709,12 +720,7 @@ TEST(PageCheck, TickBoxesAreBoxesOfTheirOwn)
         return items;
     };
     const double x = 6300, y = 4045;  // the column: 400 inside the frame's right side, 45 under its top
-    const struct {
-        const char* ad;
-        std::vector<page::Item> items;
-        const char* kontrol;  // the control faulted, or none
-        PageFaultKind tur;
-    } satirlar[] = {
+    denetle({
         {"the card's boxes",
          form({kutu(1, x, y), kutu(2, x - 600, y + 195), kutu(3, x - 300, y + 195), kutu(4, x, y + 195),
                kutu(5, x, y + 390), kutu(6, x, y + 585)}),
@@ -727,14 +733,5 @@ TEST(PageCheck, TickBoxesAreBoxesOfTheirOwn)
         {"a cell in the frame 1.6 mm short of its side",
          form({metin(QStringLiteral("Satir"), {4000, 4400, 2610, 285}, QString(), cerceve())}), "Satir",
          PageFaultKind::Broken},
-    };
-    for (const auto& s : satirlar) {
-        const std::vector<PageFault> f = pageFaults(belge(s.items));
-        const bool bulundu = std::any_of(f.begin(), f.end(), [&](const PageFault& x) {
-            return x.kind == s.tur && s.kontrol && x.control == QLatin1String(s.kontrol);
-        });
-        EXPECT_EQ(bulundu, s.kontrol != nullptr) << s.ad;
-        if (!s.kontrol)
-            for (const PageFault& x : f) ADD_FAILURE() << s.ad << ": " << qPrintable(x.control + ": " + x.detail);
-    }
+    }, false);
 }
