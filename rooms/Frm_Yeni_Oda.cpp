@@ -343,6 +343,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
     // Nothing written, the typing stays: another copy held the file, or
     // deleted the room (never added back), or kept changing it.
     bool mesgul = false;
+    bool yerindeKalsin = false;   // the row keeps the clerk's values as typed
     const auto kaydet = [&] {
         grid::Grid& m = izgara(g);
         const QString key = anahtar(g, row);
@@ -399,7 +400,8 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                                 kayitli + (g == 0 ? QStringLiteral(" nolu bina") : g == 1 ? QStringLiteral(" nolu kat")
                                                                                           : QStringLiteral(" nolu oda"))),
                             sys::vbOKOnly | sys::vbExclamation);
-                geriAl = true;
+                mesgul = true;
+                yerindeKalsin = true;
                 return;
             }
             m.setText(row, kayitliSutun(g), key);
@@ -470,6 +472,9 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         if (s == KayitSonucu::Gitmis || s == KayitSonucu::Yazilmadi) {
             sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
             mesgul = true;
+            // The message says the values on screen stay: the row keeps
+            // them (not what is stored, which may be nothing any more).
+            yerindeKalsin = true;
             return;
         }
         if (s == KayitSonucu::Mukerrer) {
@@ -514,11 +519,25 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         // file is free.
         grid::Grid& m = izgara(g);
         const QString yazilan = m.text(row, col);
-        satiriGeriAl(g, row);
-        g_[g]->setFocus();
-        m.setActiveCell(row, col);
-        m.setEditMode(true);
-        m.setEditText(yazilan);
+        if (!yerindeKalsin) satiriGeriAl(g, row);
+        const auto acikBirak = [this, g, row, col, yazilan] {
+            grid::Grid& m = izgara(g);
+            if (row > m.maxRows()) return;
+            g_[g]->setFocus();
+            m.setActiveCell(row, col);
+            m.setEditMode(true);
+            m.setEditText(yazilan);
+        };
+        acikBirak();
+        // Again once the key that wrote the cell has done its own moves and
+        // the window has its focus back from the message.
+        QTimer::singleShot(0, this, [this, g, row, col, acikBirak] {
+            grid::Grid& m = izgara(g);
+            if (row <= m.maxRows() && !(m.editMode() && m.activeRow() == row && m.activeCol() == col))
+                acikBirak();
+            else
+                g_[g]->setFocus();
+        });
         return;
     }
     if (!tamam || geriAl) satiriGeriAl(g, row);

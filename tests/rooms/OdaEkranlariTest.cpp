@@ -717,12 +717,22 @@ TEST_F(OdaEkranlari, ARoomAnotherCopyDeletedIsNotAddedBackByItsRow)
     oda.setEditMode(false);
     EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("101 nolu oda")) << qPrintable(p_.last().text);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
-    EXPECT_EQ(oda.text(2, 1), "");
-    EXPECT_EQ(oda.text(2, 8), "");
+    // The values stay on screen, as the message says, and the typing waits
+    // in its open cell, also once the key that wrote it has done its moves.
+    EXPECT_EQ(oda.text(2, 1), "101");
+    EXPECT_EQ(oda.text(2, 8), "pencere kırık");
     EXPECT_TRUE(oda.editMode());
     EXPECT_EQ(oda.editText(), "pencere kırık");
-    oda.setEditMode(false);     // no room number: nothing is written
+    oda.setActiveCell(3, 8);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(oda.editMode());
+    EXPECT_EQ(oda.activeRow(), 2);
+    EXPECT_EQ(oda.activeCol(), 8);
+    EXPECT_EQ(oda.editText(), "pencere kırık");
+    oda.setEditMode(false);     // the same again: still not added back
+    QCoreApplication::processEvents();
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
+    oda.setEditMode(false);
 
     const int once = p_.count();
     p_.answerMessage(sys::vbOK);    // its placed student goes along to the new number
@@ -734,7 +744,7 @@ TEST_F(OdaEkranlari, ARoomAnotherCopyDeletedIsNotAddedBackByItsRow)
     EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("102 nolu oda")) << qPrintable(p_.last().text);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No IN ('102', '103')").asInt(), 0);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='103'").asInt(), 0);
-    EXPECT_EQ(oda.text(3, 1), "");
+    EXPECT_EQ(oda.text(3, 1), "103");
 }
 
 // The clerk gives room 10 to girls while another copy gives room 102 to
