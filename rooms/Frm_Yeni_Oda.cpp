@@ -131,9 +131,7 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
     // Enter at the end of the rooms goes on in a new room; Escape takes back
     // a new row nothing was typed into (a building or floor row brings the
     // rows of the place chosen again).
-    izgara(2).setRowAdder([this] {
-        if (!reddedildi_) SatirEkle(2);
-    });
+    izgara(2).setRowAdder([this] { SatirEkle(2); });
     for (int g = 0; g < 2; ++g)
         connect(g_[g]->grid(), &grid::Grid::rowTakenBack, this, [this, g] { tiklandi(g, 1, izgara(g).activeRow()); });
     connect(binaEkle, &QPushButton::clicked, this, [this] { SatirEkle(0); });
@@ -345,7 +343,6 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
     // Nothing written, the typing stays: another copy held the file, or
     // deleted the room (never added back), or kept changing it.
     bool mesgul = false;
-    bool yerindeKalsin = false;   // the row keeps the clerk's values as typed
     const auto kaydet = [&] {
         grid::Grid& m = izgara(g);
         const QString key = anahtar(g, row);
@@ -402,8 +399,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                                 kayitli + (g == 0 ? QStringLiteral(" nolu bina") : g == 1 ? QStringLiteral(" nolu kat")
                                                                                           : QStringLiteral(" nolu oda"))),
                             sys::vbOKOnly | sys::vbExclamation);
-                mesgul = true;
-                yerindeKalsin = true;
+                geriAl = true;
                 return;
             }
             m.setText(row, kayitliSutun(g), key);
@@ -474,9 +470,6 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         if (s == KayitSonucu::Gitmis || s == KayitSonucu::Yazilmadi) {
             sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
             mesgul = true;
-            // The message says the values on screen stay: the row keeps
-            // them (not what is stored, which may be nothing any more).
-            yerindeKalsin = true;
             return;
         }
         if (s == KayitSonucu::Mukerrer) {
@@ -521,37 +514,11 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         // file is free.
         grid::Grid& m = izgara(g);
         const QString yazilan = m.text(row, col);
-        if (!yerindeKalsin) {
-            satiriGeriAl(g, row);
-        } else {
-            // The other values stay as the clerk sees them; the refused cell
-            // holds what it held before (its key, or nothing), so that the
-            // typing in its editor is plainly not stored and Enter on it
-            // tries, and is refused, again.
-            yukleniyor_ = true;
-            m.setText(row, col, col == 1 ? kayitliAnahtar(g, row) : QString());
-            yukleniyor_ = false;
-        }
-        reddedildi_ = true;
-        const auto acikBirak = [this, g, row, col, yazilan] {
-            grid::Grid& m = izgara(g);
-            if (row > m.maxRows()) return;
-            g_[g]->setFocus();
-            m.setActiveCell(row, col);
-            m.setEditMode(true);
-            m.setEditText(yazilan);
-        };
-        acikBirak();
-        // Again once the key that wrote the cell has done its own moves and
-        // the window has its focus back from the message.
-        QTimer::singleShot(0, this, [this, g, row, col, acikBirak] {
-            reddedildi_ = false;
-            grid::Grid& m = izgara(g);
-            if (row <= m.maxRows() && !(m.editMode() && m.activeRow() == row && m.activeCol() == col))
-                acikBirak();
-            else
-                g_[g]->setFocus();
-        });
+        satiriGeriAl(g, row);
+        g_[g]->setFocus();
+        m.setActiveCell(row, col);
+        m.setEditMode(true);
+        m.setEditText(yazilan);
         return;
     }
     if (!tamam || geriAl) satiriGeriAl(g, row);

@@ -44,8 +44,6 @@ private:
     grid::GridView* g_[3]{};
     QString odaBina_, odaKat_;  // the building and floor the room grid was filled for
     bool yukleniyor_ = false;
-    // A write was just refused: the Enter that tried it opens no new row.
-    bool reddedildi_ = false;
 };
 
 }  // namespace rooms
