@@ -341,7 +341,8 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
     if (yukleniyor_ || !veri_ || row < 1) return;
     bool geriAl = false;  // the write was refused: the row shows the stored values again
     // Nothing written, the typing stays: another copy held the file, or
-    // deleted the room (never added back), or kept changing it.
+    // deleted the room (never added back), or kept changing it, or the key
+    // typed is taken.
     bool mesgul = false;
     const auto kaydet = [&] {
         grid::Grid& m = izgara(g);
@@ -352,9 +353,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             if (r == row || key.isEmpty()) continue;
             if (text::turkishEquals(anahtar(g, r), key)) {
                 sys::msgBox(kMukerrer);
-                m.setText(row, 1, QString());
-                m.setActiveCell(row, 1);
-                m.setEditMode(true);
+                mesgul = true;
                 return;
             }
         }
@@ -391,7 +390,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             if (g == 2) s = veri_->YenidenAdlandir(Seviye::Oda, odaBina_, m.text(row, 9), kayitli, key);
             if (s == KayitSonucu::Mukerrer) {
                 sys::msgBox(kMukerrer);
-                geriAl = true;
+                mesgul = true;
                 return;
             }
             if (s == KayitSonucu::Gitmis) {
@@ -399,7 +398,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                                 kayitli + (g == 0 ? QStringLiteral(" nolu bina") : g == 1 ? QStringLiteral(" nolu kat")
                                                                                           : QStringLiteral(" nolu oda"))),
                             sys::vbOKOnly | sys::vbExclamation);
-                geriAl = true;
+                mesgul = true;
                 return;
             }
             m.setText(row, kayitliSutun(g), key);
@@ -422,7 +421,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             const KayitSonucu s = g == 0 ? veri_->YerTutucuKaydet(key) : veri_->YerTutucuKaydet(bina, key);
             if (s == KayitSonucu::Mukerrer) {
                 sys::msgBox(kMukerrer);
-                m.setText(row, 1, QString());
+                mesgul = true;
                 return;
             }
             if (s != KayitSonucu::Yazildi) return;
@@ -474,12 +473,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         }
         if (s == KayitSonucu::Mukerrer) {
             sys::msgBox(kMukerrer);
-            if (kayitli.isEmpty()) {
-                m.setText(row, 1, QString());
-                m.setActiveCell(row, 1);
-            } else {
-                geriAl = true;
-            }
+            mesgul = true;
             return;
         }
         if (s == KayitSonucu::Yazildi) {
@@ -508,20 +502,31 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         },
         this);
     if (mesgul) {
-        // The row shows what is stored (nothing, for a room another copy
-        // deleted), and what the clerk typed stays in its cell's open
-        // editor, plainly not stored: Enter tries the same write once the
-        // file is free.
-        grid::Grid& m = izgara(g);
-        const QString yazilan = m.text(row, col);
-        satiriGeriAl(g, row);
-        g_[g]->setFocus();
-        m.setActiveCell(row, col);
-        m.setEditMode(true);
-        m.setEditText(yazilan);
+        // The row keeps the clerk's values, the refused cell what it held,
+        // and the typing waits in that cell's open edit, plainly not stored:
+        // the Enter that was refused moves nowhere and opens no new row, and
+        // Enter again tries the same write once the file is free (a room
+        // another copy deleted is refused again, never added back).
+        izgara(g).refuseChange();
         return;
     }
     if (!tamam || geriAl) satiriGeriAl(g, row);
+}
+
+bool Frm_Yeni_Oda::hasUnsavedChanges() const
+{
+    for (int g = 0; g < 3; ++g)
+        if (izgara(g).editPending()) return true;
+    return false;
+}
+
+bool Frm_Yeni_Oda::saveChanges()
+{
+    // Stores the waiting typing as Enter would; a write refused again keeps
+    // the screen open with it.
+    for (int g = 0; g < 3; ++g)
+        if (izgara(g).editPending() && !izgara(g).commitEdit()) return false;
+    return !hasUnsavedChanges();
 }
 
 void Frm_Yeni_Oda::BinaKatOdaSil(int g)

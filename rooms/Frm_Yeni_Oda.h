@@ -26,6 +26,10 @@ public:
     void BinaKatOdaSil(int g);
     void BinalariDoldur();
 
+    // Typing a refused write left waiting in its cell.
+    bool hasUnsavedChanges() const override;
+    bool saveChanges() override;
+
 private:
     void katOdaDoldur(const QString& bina, int g, const QString& kat);
     void hucreDegisti(int g, int col, int row);

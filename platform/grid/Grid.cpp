@@ -165,6 +165,8 @@ struct Grid::Runtime {
     int suspend = 0;
     bool dirtyContent = false, dirtyStructure = false;
     bool inLeaveCell = false;
+    // While changed() is emitted: 1, and 2 once the handler refused it.
+    char refusal = 0;
     std::optional<std::pair<int, int>> pendingMove;
     std::unique_ptr<NewRows> added;
     // Where the caret of the open edit stands (-1: after the last character);
@@ -882,7 +884,8 @@ bool Grid::moveActive(int r, int c)
         if (rt->focus && rt->editModePermanent && !rt->editing) beginEditSelected();
         return true;
     }
-    if (rt->editing) commitEdit();
+    // A change the screen refused keeps its cell (the typing waits there).
+    if (rt->editing && !commitEdit() && rt->editing) return false;
     LeaveCellEvent ev{rt->activeCol, rt->activeRow, c, r, false};
     rt->inLeaveCell = true;
     emit leaveCell(&ev);
@@ -1156,6 +1159,7 @@ bool Grid::commitEdit()
     if (!rt->editing) return true;
     rt->editing = false;
     const int r = rt->editRow, c = rt->editCol;
+    const QString typed = rt->editText;
     if (rt->editText == rt->editOrig || r > maxRows() || c > maxCols()) {
         emit editModeChanged(c, r, 0, false);
         return true;
@@ -1178,9 +1182,44 @@ bool Grid::commitEdit()
     }
     const bool changedNow = text(r, c) != before;
     emit editModeChanged(c, r, 0, changedNow);
-    if (changedNow) emit changed(c, r);
+    if (changedNow && !emitChanged(c, r)) {
+        // Refused by the screen: the cell shows what it held, the typing
+        // waits in the edit opened again (unless the handler opened another).
+        if (r <= maxRows() && c <= maxCols()) {
+            cellAt(r, c)->text = before;
+            notifyContent();
+            if (!rt->editing) {
+                rt->editing = true;
+                rt->editRow = r;
+                rt->editCol = c;
+                rt->editOrig = editFormOf(r, c);
+                rt->editText = typed;
+                rt->caret = -1;
+                rt->editSelected = false;
+                emit editModeChanged(c, r, 1, false);
+            }
+        }
+        return false;
+    }
     return true;
 }
+
+bool Grid::emitChanged(int c, int r)
+{
+    const char outer = rt->refusal;
+    rt->refusal = 1;
+    emit changed(c, r);
+    const bool refused = rt->refusal == 2;
+    rt->refusal = outer;
+    return !refused;
+}
+
+void Grid::refuseChange()
+{
+    if (rt->refusal == 1) rt->refusal = 2;
+}
+
+bool Grid::editPending() const { return rt->editing && rt->editText != rt->editOrig; }
 
 void Grid::cancelEdit()
 {
@@ -1446,7 +1485,7 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
             return;
         }
         case 9:
-            commitEdit();
+            if (!commitEdit() && rt->editing) return;
             tabMove();
             return;
         case 38:
@@ -1457,7 +1496,7 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
                 openComboDropDown();
                 return;
             }
-            commitEdit();
+            if (!commitEdit() && rt->editing) return;
             moveBy(vk == 38 ? -1 : vk == 40 ? 1 : vk == 33 ? -rt->pageRows : rt->pageRows, 0);
             return;
         default:
@@ -1562,7 +1601,7 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
 
 void Grid::click(int col, int row, Qt::MouseButton button, int)
 {
-    if (rt->editing && (row != rt->editRow || col != rt->editCol)) commitEdit();
+    if (rt->editing && (row != rt->editRow || col != rt->editCol) && !commitEdit() && rt->editing) return;
     bool toggled = false;
     if (row >= 1 && row <= maxRows() && col >= 0 && col <= maxCols()) {
         const int target = col == 0 ? std::max(1, rt->activeCol) : col;
@@ -1597,7 +1636,8 @@ void Grid::focusIn()
 void Grid::focusOut()
 {
     if (!rt->focus) return;
-    if (rt->editing) commitEdit();
+    // A change the screen refused keeps the focus in its cell, with the typing.
+    if (rt->editing && !commitEdit() && rt->editing) return;
     LeaveCellEvent ev{rt->activeCol, rt->activeRow, -1, -1, false};
     rt->inLeaveCell = true;
     emit leaveCell(&ev);
@@ -1616,9 +1656,17 @@ bool Grid::toggleCheck(int r, int c)
 {
     CellData* cell = cellAt(r, c);
     if (!cell || r < 1 || kind(r, c) != CellKind::Check || isLocked(r, c)) return false;
-    cell->text = cell->text == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
+    const QString before = cell->text;
+    cell->text = before == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
     notifyContent();
-    emit changed(c, r);
+    const bool kept = emitChanged(c, r);
+    cell = cellAt(r, c);  // the handler may have changed the rows
+    if (!cell) return kept;
+    if (!kept) {  // refused: the tick goes back
+        cell->text = before;
+        notifyContent();
+        return false;
+    }
     emit buttonClicked(c, r, cell->text == QLatin1String("1") ? 1 : 0);
     return true;
 }
@@ -1631,7 +1679,14 @@ bool Grid::pickComboItem(int r, int c, int index)
     const QString beforeText = cell->text;
     setComboIndex(r, c, index);
     const bool changedNow = cell->comboIndex != before || cell->text != beforeText;
-    if (changedNow) emit changed(c, r);
+    if (changedNow && !emitChanged(c, r)) {
+        if (CellData* back = cellAt(r, c)) {  // refused: the item picked before
+            back->comboIndex = before;
+            back->text = beforeText;
+            notifyContent();
+        }
+        return false;
+    }
     return changedNow;
 }
 

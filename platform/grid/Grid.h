@@ -180,6 +180,15 @@ public:
     void setEditText(const QString& t);  // a user keystroke in the editor
     bool commitEdit();  // false when the input was refused (old text kept)
     void cancelEdit();
+    // Called from a changed() handler: the screen did not store the change
+    // (the file was busy, the record is gone). The cell gets back what it
+    // held; typing stays in the edit, opened again on the cell, so that the
+    // keyboard is there and Enter tries again; the move that ended the edit
+    // does not happen (commitEdit() answers false), and a picked list item
+    // or tick goes back. Elsewhere it does nothing.
+    void refuseChange();
+    // An open edit holds typing that is not in its cell.
+    bool editPending() const;
     // Tells the model a widget editor takes caret keys and typing. Without one
     // (no view, tests) the model applies typed characters to the edit text itself.
     void setEditorAttached(bool on);
@@ -298,6 +307,7 @@ private:
     QString editFormOf(int r, int c) const;  // the text an edit of the cell starts from
     bool beginEditSelected();
     void restartEditAfterWrite(int r, int c);
+    bool emitChanged(int c, int r);  // false: the handler refused the change
     bool moveActive(int r, int c);
     bool takeBackNewRow();
     bool rowHasEntryCell(int r) const;

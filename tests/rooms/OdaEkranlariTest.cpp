@@ -270,12 +270,17 @@ TEST_F(OdaEkranlari, NewBuildingGetsItsPlaceholderRoomAndADuplicateKeyIsRefused)
     EXPECT_EQ(f.izgara(1).maxRows(), 0);
     EXPECT_EQ(f.izgara(2).maxRows(), 0);
     const int r = bina.maxRows();
-    bina.setText(r, 1, "a");  // "A" is listed: letter case does not make another building
-    emit bina.changed(1, r);
+    ASSERT_TRUE(bina.editMode());
+    bina.setEditText("a");  // "A" is listed: letter case does not make another building
+    EXPECT_FALSE(bina.commitEdit());
     EXPECT_EQ(p_.last().text, " Girmiş olduğunuz bilgi zaten kayıtlı farklı bir bilgi giriniz.");
     EXPECT_EQ(bina.text(r, 1), "");
-    bina.setText(r, 1, "C");
-    emit bina.changed(1, r);
+    // The refused key waits in its open cell, to be corrected.
+    EXPECT_TRUE(bina.editMode());
+    EXPECT_EQ(bina.editText(), "a");
+    EXPECT_EQ(bina.activeRow(), r);
+    bina.setEditText("C");
+    EXPECT_TRUE(bina.commitEdit());
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='C' AND ODA_Kat_No='1' AND ODA_Oda_No='1'").asInt(), 1);
     EXPECT_EQ(f.izgara(1).text(1, 1), "1");
     EXPECT_EQ(f.izgara(2).text(1, 1), "1");
@@ -669,11 +674,12 @@ TEST_F(OdaEkranlari, ARoomRowRefusedForABusyFileKeepsWhatWasTyped)
     oda.setEditMode(false);   // the edit is committed and its write refused
     EXPECT_EQ(p_.last().text, core::MesgulMesaji(QFileInfo(yol).fileName())) << qPrintable(p_.last().text);
     EXPECT_NE(p_.last().title, "Genel HATA");
-    EXPECT_EQ(oda.text(2, 8), "");   // the row shows what is stored...
-    EXPECT_EQ(oda.editText(), "pencere kırık");   // ...and the typing waits in the open cell
+    EXPECT_EQ(oda.text(2, 8), "");   // the cell shows what is stored...
+    EXPECT_EQ(oda.editText(), "pencere kırık");   // ...and the typing waits in it, open
     EXPECT_TRUE(oda.editMode());
     EXPECT_EQ(oda.activeRow(), 2);
     EXPECT_EQ(oda.activeCol(), 8);
+    EXPECT_TRUE(f.hasUnsavedChanges());   // closing now asks
 
     int durum = 0;
     ::waitpid(tutan, &durum, 0);
@@ -711,30 +717,41 @@ TEST_F(OdaEkranlari, ARoomAnotherCopyDeletedIsNotAddedBackByItsRow)
     ASSERT_EQ(oda.text(3, 1), "102");
     ASSERT_TRUE(BaskaKopyadanYaz(v_.path(), "DELETE FROM Oda WHERE ODA_Oda_No IN ('101', '102')"));
 
+    const QStringList satir = {oda.text(2, 1), oda.text(2, 2), oda.text(2, 4), oda.text(2, 7)};
     oda.setActiveCell(2, 8);
     oda.setEditMode(true);
     oda.setEditText("pencere kırık");
     oda.setEditMode(false);
     EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("101 nolu oda")) << qPrintable(p_.last().text);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
-    EXPECT_EQ(oda.text(2, 1), "");
+    // The row keeps what the clerk saw, the note waits in its open cell.
+    EXPECT_EQ((QStringList{oda.text(2, 1), oda.text(2, 2), oda.text(2, 4), oda.text(2, 7)}), satir);
     EXPECT_EQ(oda.text(2, 8), "");
     EXPECT_TRUE(oda.editMode());
     EXPECT_EQ(oda.editText(), "pencere kırık");
-    oda.setEditMode(false);     // no room number: nothing is written
-    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
-
+    EXPECT_TRUE(f.hasUnsavedChanges());
+    // Enter on it is refused again; the room is never added back.
     const int once = p_.count();
+    EXPECT_FALSE(oda.commitEdit());
+    EXPECT_EQ(p_.count(), once + 1);
+    EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("101 nolu oda"));
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
+    EXPECT_EQ(oda.editText(), "pencere kırık");
+    oda.cancelEdit();   // Escape: nothing waits any more
+    EXPECT_FALSE(f.hasUnsavedChanges());
+
+    const int sonra = p_.count();
     p_.answerMessage(sys::vbOK);    // its placed student goes along to the new number
     oda.setActiveCell(3, 1);
     oda.setEditMode(true);
     oda.setEditText("103");
     oda.setEditMode(false);
-    ASSERT_GT(p_.count(), once);
+    ASSERT_GT(p_.count(), sonra);
     EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("102 nolu oda")) << qPrintable(p_.last().text);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No IN ('102', '103')").asInt(), 0);
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='103'").asInt(), 0);
-    EXPECT_EQ(oda.text(3, 1), "");
+    EXPECT_EQ(oda.text(3, 1), "102");   // the number stored last, the new one waiting
+    EXPECT_EQ(oda.editText(), "103");
 }
 
 // The clerk gives room 10 to girls while another copy gives room 102 to

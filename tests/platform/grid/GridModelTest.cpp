@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -1103,4 +1104,101 @@ TEST(GridRows, EnterPastTheEndAddsARowAndEscapeTakesBackWhatIsNotStored)
     EXPECT_EQ(g->key(27), KeyOutcome::NotHandled);
     EXPECT_EQ(g->maxRows(), 3);
     EXPECT_EQ(geriAlinan.size(), 2);
+}
+
+// A screen that could not store a change (the file busy, the record gone)
+// refuses it from its Change handler: the cell shows what it held, the
+// typing waits in the edit opened again on the same cell, and the key that
+// ended the edit neither moves nor adds a row; Enter tries again, Escape
+// takes the typing back. A picked list item or a tick goes back.
+TEST(GridEvents, AChangeTheScreenRefusedKeepsTheTypingInItsCell)
+{
+    auto g = makeGrid(2, 3);
+    g->setText(2, 1, "101");
+    g->setText(2, 2, "");
+    g->setKind(-1, 3, CellKind::Combo);
+    g->setItems(-1, 3, {"YATAKHANE", "DİĞER"});
+    g->setText(2, 3, "YATAKHANE");
+    int adds = 0;
+    g->setRowAdder([&] { ++adds; });
+    bool refuse = true;
+    QList<std::pair<int, int>> changes;
+    QObject::connect(g.get(), &Grid::changed, [&](int c, int r) {
+        changes << std::make_pair(r, c);
+        if (refuse) g->refuseChange();
+    });
+    g->focusIn();
+
+    struct Case { const char* name; std::function<void()> end; };
+    const Case cases[] = {
+        {"Enter", [&] { g->key(13, 0, QChar(13)); }},
+        {"Tab", [&] { g->key(9); }},
+        {"Down", [&] { g->key(40); }},
+        {"Right at the text's end", [&] { g->key(39); }},
+        {"a click elsewhere", [&] { g->click(1, 1); }},
+        {"code moving the caret", [&] { g->setActiveCell(1, 1); }},
+        {"the focus leaving", [&] { g->focusOut(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        changes.clear();
+        g->setActiveCell(2, 2);
+        g->typeText("not kırık");
+        k.end();
+        EXPECT_EQ(changes.size(), 1);
+        EXPECT_EQ(g->text(2, 2), "");   // nothing stored shows
+        EXPECT_EQ(g->text(2, 1), "101");  // the row keeps its other values
+        EXPECT_TRUE(g->editMode());
+        EXPECT_TRUE(g->editPending());
+        EXPECT_EQ(g->editText(), "not kırık");
+        EXPECT_EQ(std::make_pair(g->activeRow(), g->activeCol()), std::make_pair(2, 2));
+        EXPECT_EQ(std::make_pair(g->editRow(), g->editCol()), std::make_pair(2, 2));
+        EXPECT_TRUE(g->hasFocus());
+        EXPECT_EQ(adds, 0);
+        g->cancelEdit();
+    }
+
+    // Enter on the waiting typing tries again; once stored it moves on.
+    g->setActiveCell(2, 2);
+    g->typeText("not");
+    g->key(13, 0, QChar(13));
+    ASSERT_TRUE(g->editPending());
+    refuse = false;
+    changes.clear();
+    g->key(13, 0, QChar(13));
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(g->text(2, 2), "not");
+    EXPECT_FALSE(g->editMode());
+    EXPECT_EQ(g->activeCol(), 3);
+
+    // Escape takes the waiting typing back, and the next goes to the screen.
+    refuse = true;
+    g->setActiveCell(2, 2);
+    g->typeText("x");
+    g->key(13, 0, QChar(13));
+    ASSERT_TRUE(g->editPending());
+    EXPECT_EQ(g->key(27), KeyOutcome::Consumed);
+    EXPECT_FALSE(g->editMode());
+    EXPECT_EQ(g->text(2, 2), "not");
+    EXPECT_EQ(g->key(27), KeyOutcome::NotHandled);
+
+    // A pick from the list and a tick go back.
+    EXPECT_FALSE(g->pickComboItem(2, 3, 1));
+    EXPECT_EQ(g->text(2, 3), "YATAKHANE");
+    g->setKind(-1, 1, CellKind::Check);
+    g->setText(1, 1, "0");
+    int clicks = 0;
+    QObject::connect(g.get(), &Grid::buttonClicked, [&] { ++clicks; });
+    EXPECT_FALSE(g->toggleCheck(1, 1));
+    EXPECT_EQ(g->text(1, 1), "0");
+    EXPECT_EQ(clicks, 0);
+
+    // Outside a Change handler a refusal does nothing.
+    g->refuseChange();
+    refuse = false;
+    g->setActiveCell(2, 2);
+    g->typeText("y");
+    g->key(13, 0, QChar(13));
+    EXPECT_EQ(g->text(2, 2), "y");
+    EXPECT_FALSE(g->editMode());
 }
