@@ -567,7 +567,13 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
             }
             if (event->type() == QEvent::MouseButtonRelease
                 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-                QMetaObject::invokeMethod(this, [this, i] { Treeview1_Click(i); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, i] {
+                        forms::guardOpeningClick(this);
+                        Treeview1_Click(i);
+                    },
+                    Qt::QueuedConnection);
                 return false;
             }
         }
@@ -898,6 +904,7 @@ void Frm_Anaform::Lbl_KisaYol_Click(int label)
     if (!n || !selectNode(n->keyText()))
         return;
     Label1_Click(n->tree);
+    forms::guardOpeningClick(this);
     Treeview1_Click(n->tree);
 }
 

@@ -269,10 +269,25 @@ void Frm_Yeni_Oda::satiriGeriAl(int g, int row)
     yukleniyor_ = false;
 }
 
+bool Frm_Yeni_Oda::bekleyenVar(int g)
+{
+    // Typing a refused write left waiting is not dropped by showing another
+    // place or adding a row: the grid the command is for tries its own once
+    // more (its refusal says why), and while any waits the command does
+    // nothing (leaving that grid has just tried and said so).
+    for (int i = 0; i < 3; ++i) {
+        grid::Grid& m = izgara(i);
+        if (!m.editPending() || (i == g && m.commitEdit())) continue;
+        if (i != g) g_[i]->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void Frm_Yeni_Oda::tiklandi(int g, int col, int row)
 {
     (void)col;
-    if (row < 1 || !veri_) return;
+    if (row < 1 || !veri_ || bekleyenVar(g)) return;
     core::KomutCalistir(QStringLiteral("KatOdaDoldur"), [&] {
         if (g == 0) {
             const QString bina = kayitliAnahtar(0, row);
@@ -312,6 +327,7 @@ void Frm_Yeni_Oda::tusBasildi(int g, grid::KeyDownEvent* e)
 
 void Frm_Yeni_Oda::SatirEkle(int g)
 {
+    if (bekleyenVar(g)) return;
     grid::Grid& m = izgara(g);
     const int r = m.maxRows() + 1;
     m.setMaxRows(r);
@@ -531,7 +547,7 @@ bool Frm_Yeni_Oda::saveChanges()
 
 void Frm_Yeni_Oda::BinaKatOdaSil(int g)
 {
-    if (!veri_) return;
+    if (!veri_ || bekleyenVar(g)) return;
     core::KomutCalistir(QStringLiteral("BinaKatOdaSil"), [&] {
         grid::Grid& m = izgara(g);
         const int row = m.activeRow();

@@ -39,6 +39,7 @@ private:
     void tusBirakildi(int g, int vk);
     void tusBasildi(int g, grid::KeyDownEvent* e);
     bool yaz();
+    bool bekleyenVar(int g);
     QString anahtar(int g, int row) const;
     QString kayitliAnahtar(int g, int row) const;
     int kayitliSutun(int g) const { return g == 2 ? 12 : 2; }

@@ -1,7 +1,9 @@
 #include "platform/forms/OpeningKey.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,6 +94,66 @@ bool OpeningKeyGuard::eventFilter(QObject* watched, QEvent* event)
     }
     pressKept_ = true;
     return true;
+}
+
+namespace {
+
+class OpeningClickGuard : public QObject {
+public:
+    explicit OpeningClickGuard(QWidget* opener) : opener_(opener ? opener->window() : nullptr)
+    {
+        clock_.start();
+        qApp->installEventFilter(this);
+        QTimer::singleShot(QApplication::doubleClickInterval() + 1, this, [this] {
+            if (!keptButtons_) deleteLater();
+        });
+    }
+    ~OpeningClickGuard() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress) {
+            over();
+            return false;
+        }
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if ((!press && type != QEvent::MouseButtonRelease) || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        const auto button = static_cast<QMouseEvent*>(event)->button();
+        if (press) {
+            if (w->window() == opener_ || clock_.elapsed() > QApplication::doubleClickInterval())
+                return false;
+            keptButtons_ |= button;
+            return true;
+        }
+        if (!(keptButtons_ & button))
+            return false;
+        keptButtons_ &= ~button;   // the kept press's release goes with it
+        if (!keptButtons_ && clock_.elapsed() > QApplication::doubleClickInterval())
+            over();
+        return true;
+    }
+
+private:
+    void over()
+    {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPointer<QWidget> opener_;
+    QElapsedTimer clock_;
+    Qt::MouseButtons keptButtons_;
+};
+
+}  // namespace
+
+void guardOpeningClick(QWidget* opener)
+{
+    if (qApp) new OpeningClickGuard(opener);
 }
 
 }  // namespace forms

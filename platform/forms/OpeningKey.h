@@ -36,4 +36,11 @@ private:
     bool pressKept_ = false;
 };
 
+// The menu opens a screen on one click, and a clerk often double-clicks:
+// the second click would land on the screen just opened, on whatever button
+// lies under the mouse there. Called as the opening click is handled: for
+// the double-click time, a mouse press on any window but the opener's is
+// kept from it, with its release. A key pressed meanwhile ends it.
+void guardOpeningClick(QWidget* opener);
+
 }  // namespace forms

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 
@@ -803,7 +804,7 @@ bool GridView::eventFilter(QObject* o, QEvent* e)
             break;
         }
         case QEvent::FocusOut:
-            if (!focusStaysInside()) g_->focusOut();
+            modelFocusOut();
             break;
         default:
             break;
@@ -831,7 +832,25 @@ void GridView::focusOutEvent(QFocusEvent* e)
 {
     QAbstractScrollArea::focusOutEvent(e);
     if (e->reason() == Qt::PopupFocusReason) return;
-    if (!focusStaysInside()) g_->focusOut();
+    modelFocusOut();
+}
+
+void GridView::modelFocusOut()
+{
+    if (focusStaysInside()) return;
+    g_->focusOut();
+    // A change the screen refused as the focus left keeps the grid focused,
+    // its typing waiting in the cell: the keyboard comes back to it once the
+    // click or key that took it has been handled, so that what is typed next
+    // goes there and not into the control clicked.
+    if (g_->hasFocus() && g_->editMode())
+        QTimer::singleShot(0, this, [this] {
+            if (!g_->hasFocus() || !g_->editMode() || !isVisible()) return;
+            if (editor_)
+                editor_->setFocus(Qt::OtherFocusReason);
+            else
+                setFocus(Qt::OtherFocusReason);
+        });
 }
 
 // ---------------------------------------------------------------------------

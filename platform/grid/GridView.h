@@ -120,6 +120,7 @@ private:
     void openComboPopup(int col, int row);
     bool handleKey(QKeyEvent* e, bool fromEditor);
     bool focusStaysInside() const;
+    void modelFocusOut();
     bool windowHasDefaultButton() const;
     // Moves the focus from the grid to the next (previous) control of the window.
     void leaveGrid(bool next);

@@ -737,6 +737,15 @@ TEST_F(OdaEkranlari, ARoomAnotherCopyDeletedIsNotAddedBackByItsRow)
     EXPECT_EQ(p_.last().text, core::GitmisKayitMesaji("101 nolu oda"));
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), 0);
     EXPECT_EQ(oda.editText(), "pencere kırık");
+    // Choosing building B, a floor or a new row drops nothing while the note waits.
+    ASSERT_EQ(f.izgara(0).text(2, 1), "B");
+    f.izgara(0).click(1, 2);
+    f.SatirEkle(0);
+    f.SatirEkle(1);
+    EXPECT_EQ(oda.maxRows(), 3);
+    EXPECT_EQ(oda.text(2, 1), "101");
+    EXPECT_EQ(oda.editText(), "pencere kırık");
+    EXPECT_EQ(f.izgara(0).maxRows(), 2);
     oda.cancelEdit();   // Escape: nothing waits any more
     EXPECT_FALSE(f.hasUnsavedChanges());
 
@@ -752,6 +761,9 @@ TEST_F(OdaEkranlari, ARoomAnotherCopyDeletedIsNotAddedBackByItsRow)
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='103'").asInt(), 0);
     EXPECT_EQ(oda.text(3, 1), "102");   // the number stored last, the new one waiting
     EXPECT_EQ(oda.editText(), "103");
+    oda.cancelEdit();
+    f.izgara(0).click(1, 2);
+    EXPECT_EQ(oda.text(1, 1), "1");   // nothing waits: building B's rooms
 }
 
 // The clerk gives room 10 to girls while another copy gives room 102 to

@@ -285,3 +285,50 @@ TEST(KeyMoves, TheOpeningKeyIsKeptFromAScreenThatPreviewsKeys)
     send(box, QEvent::KeyPress, Qt::Key_Return);
     EXPECT_EQ(screen.enters, 1);
 }
+
+// The menu opens a screen on one click: the second click of a clerk's
+// double-click must not press the button of the screen that lies under the
+// mouse. Later clicks, clicks in the opener's window and clicks after a key
+// reach their widgets.
+TEST(OpeningClick, TheSecondClickOfADoubleClickNeverReachesTheOpenedScreen)
+{
+    QWidget opener;
+    opener.setLayout(new QVBoxLayout);
+    auto* menuButton = new QPushButton(QStringLiteral("menü"));
+    opener.layout()->addWidget(menuButton);
+    opener.show();
+    forms::Dialog screen;
+    auto* add = new QPushButton(QStringLiteral("Bina Ekle(F2)"));
+    (new QVBoxLayout(&screen))->addWidget(add);
+    screen.show();
+    settle();
+    int adds = 0, menus = 0;
+    QObject::connect(add, &QPushButton::clicked, [&] { ++adds; });
+    QObject::connect(menuButton, &QPushButton::clicked, [&] { ++menus; });
+    const int wait = QApplication::doubleClickInterval() + 100;
+
+    forms::guardOpeningClick(&opener);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(adds, 0);
+    QTest::mouseClick(menuButton, Qt::LeftButton);   // the opener's own window is not concerned
+    EXPECT_EQ(menus, 1);
+    QTest::qWait(wait);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(adds, 1);
+
+    // A press kept takes its release along, even after the time.
+    forms::guardOpeningClick(&opener);
+    QTest::mousePress(add, Qt::LeftButton);
+    QTest::qWait(wait);
+    QTest::mouseRelease(add, Qt::LeftButton);
+    EXPECT_EQ(adds, 1);
+    EXPECT_FALSE(add->isDown());
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(adds, 2);
+
+    // A key pressed after the opening click: the user has gone on.
+    forms::guardOpeningClick(&opener);
+    QTest::keyClick(add, Qt::Key_Shift);
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(adds, 3);
+}

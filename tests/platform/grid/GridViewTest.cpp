@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1094,4 +1095,53 @@ TEST(GridView, EnterInACellsListTakesTheItemAndMovesOn)
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.g->text(1, 3), QStringLiteral("d"));
     EXPECT_NE(f.g->text(1, 2), QString::fromUtf16(u"DİĞER"));
+}
+
+// The screen refused the change as the clerk clicked elsewhere (its file
+// busy, its record gone): the keyboard comes back to the refused cell, so
+// that what is typed next goes to the waiting typing and not into the
+// control clicked.
+TEST(GridView, AChangeRefusedAsTheFocusLeftTakesTheKeyboardBack)
+{
+    Fixture f(2, 2);
+    f.view->setGeometry(10, 10, 240, 200);
+    auto* other = new GridView(&f.window);   // the grid of another list of the screen
+    other->setGeometry(260, 10, 220, 200);
+    other->grid()->setMaxCols(1);
+    other->grid()->setMaxRows(2);
+    other->grid()->setText(1, 1, "B");
+    other->show();
+    QApplication::processEvents();
+    const auto clickOther = [&] {
+        QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, other->cellRect(1, 1).center());
+    };
+    bool refuse = true;
+    QObject::connect(f.g, &Grid::changed, [&] {
+        if (!refuse) return;
+        // The screen says why in a box of its own, as a screen does.
+        QDialog box(&f.window);
+        QTimer::singleShot(50, &box, &QDialog::accept);
+        box.exec();
+        f.g->refuseChange();
+    });
+    f.click(1, 2);
+    f.type("ab");
+    clickOther();
+    QTest::qWait(100);
+    f.window.activateWindow();   // the box gone, the window is the clerk's again
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    EXPECT_EQ(f.g->text(1, 2), "1,2");
+    ASSERT_TRUE(f.g->editMode());
+    ASSERT_EQ(QApplication::focusWidget(), f.view->editorWidget());
+    f.type("c");
+    EXPECT_EQ(f.g->editText(), "abc");
+    EXPECT_EQ(other->grid()->text(1, 1), "B");
+    EXPECT_FALSE(other->grid()->editMode());
+
+    // Stored once allowed: the focus then goes where the clerk sends it.
+    refuse = false;
+    clickOther();
+    QApplication::processEvents();
+    EXPECT_EQ(f.g->text(1, 2), "abc");
+    EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == other);
 }
