@@ -20,13 +20,6 @@ QString Kosul(const QStringList& kolonlar)
     return parcalar.join(QStringLiteral(" AND "));
 }
 
-QString VarsayilanGorunum(const db::Value& d)
-{
-    if (d.kind() == db::Value::Kind::Bool)
-        return d.asBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
-    return d.asString().trimmed();
-}
-
 QString Tirnakla(const QString& metin)
 {
     return metin.isEmpty() ? QStringLiteral("(boş)") : QStringLiteral("\"%1\"").arg(metin);
@@ -242,46 +235,6 @@ void YuklenenDegerler::unut(const db::Params& anahtar)
         kayitlar_.erase(kova);
 }
 
-QList<int> YuklenenDegerler::degisenler(db::Database& v, const db::Params& anahtar,
-                                        const QList<YazilacakAlan>& yazilacak, const DegerGorunumu& gorunum,
-                                        QList<DegisenAlan>& sorulacak) const
-{
-    const Kayit* k = bul(anahtar);
-    if (!k || yazilacak.isEmpty())
-        return {};
-    const QHash<QString, db::Value>& yuklenen = k->degerler;
-    QStringList kolonlar;
-    for (const YazilacakAlan& a : yazilacak)
-        if (yuklenen.contains(KucukAd(a.sutun)))
-            kolonlar << QStringLiteral("[%1]").arg(a.sutun);
-    if (kolonlar.isEmpty())
-        return {};
-    db::Recordset rs = v.query(
-        QStringLiteral("SELECT %1 FROM [%2] WHERE %3").arg(kolonlar.join(u','), tablo_, anahtarKosulu_),
-        anahtar);
-    if (rs.eof())
-        return {};
-    const QHash<QString, db::Value> kayitli = KucukAdlaSatir(rs);
-
-    const auto metin = [&](const QString& sutun, const db::Value& d) {
-        return gorunum ? gorunum(sutun, d) : VarsayilanGorunum(d);
-    };
-    QList<int> sonuc;
-    for (int a = 0; a < yazilacak.size(); ++a) {
-        const YazilacakAlan& alan = yazilacak.at(a);
-        const QString sutun = KucukAd(alan.sutun);
-        if (!yuklenen.contains(sutun) || !kayitli.contains(sutun))
-            continue;
-        const db::Value& simdi = kayitli.value(sutun);
-        if (AyniKayitliDeger(simdi, yuklenen.value(sutun)) || AyniKayitliDeger(simdi, alan.deger))
-            continue;
-        sonuc << a;
-        sorulacak.append({alan.ad.isEmpty() ? alan.sutun : alan.ad, metin(alan.sutun, simdi),
-                        metin(alan.sutun, alan.deger)});
-    }
-    return sonuc;
-}
-
 void YuklenenDegerler::degismeyenleriCikar(const db::Params& anahtar, QList<YazilacakAlan>& yazilacak) const
 {
     const Kayit* k = bul(anahtar);
@@ -292,56 +245,6 @@ void YuklenenDegerler::degismeyenleriCikar(const db::Params& anahtar, QList<Yazi
         const auto y = yuklenen.constFind(KucukAd(a.sutun));
         return y != yuklenen.constEnd() && AyniGorunen(*y, a.deger);
     });
-}
-
-int YuklenenDegerler::ayikla(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan>& yazilacak,
-                             const DegerGorunumu& gorunum, QObject* sahip) const
-{
-    DegisiklikSorusu soru;
-    soru.ekle(*this, v, anahtar, yazilacak, gorunum);
-    return soru.sor(sahip);
-}
-
-void DegisiklikSorusu::ekle(const YuklenenDegerler& yuklenen, db::Database& v, const db::Params& anahtar,
-                            QList<YazilacakAlan>& yazilacak, const DegerGorunumu& gorunum)
-{
-    yuklenen.degismeyenleriCikar(anahtar, yazilacak);
-    const QList<int> konumlar = yuklenen.degisenler(v, anahtar, yazilacak, gorunum, sorulacak_);
-    if (!konumlar.isEmpty())
-        parcalar_.append({&yazilacak, konumlar});
-}
-
-int DegisiklikSorusu::sor(QObject* sahip)
-{
-    if (sorulacak_.isEmpty() || DegisenAlanlarUzerineYazilsinmi(sorulacak_, sahip))
-        return 0;
-    int n = 0;
-    for (const Parca& p : parcalar_) {
-        for (int k = int(p.konumlar.size()) - 1; k >= 0; --k)
-            p.liste->removeAt(p.konumlar.at(k));
-        n += int(p.konumlar.size());
-    }
-    return n;
-}
-
-int YuklenenDegerler::yaz(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan> yazilacak,
-                          const DegerGorunumu& gorunum, QObject* sahip) const
-{
-    const int n = ayikla(v, anahtar, yazilacak, gorunum, sahip);
-    AlanlariYaz(v, tablo_, anahtarKolonlari_, anahtar, yazilacak);
-    return n;
-}
-
-void AlanlariYaz(db::Database& v, const QString& tablo, const QStringList& anahtarKolonlari,
-                 const db::Params& anahtar, const QList<YazilacakAlan>& alanlar)
-{
-    KayitSatiri satir{anahtar, {}};
-    QStringList sutunlar;
-    for (const YazilacakAlan& a : alanlar) {
-        sutunlar << a.sutun;
-        satir.degerler.push_back(a.deger);
-    }
-    AnahtarlaYaz(v, tablo, anahtarKolonlari, sutunlar, satir);
 }
 
 }  // namespace core

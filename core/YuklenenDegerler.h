@@ -1,25 +1,23 @@
 #pragma once
 // The values of the records a screen loaded, kept until it saves them back:
-// the one guard of every "load, edit, save" screen against writing a loaded
-// value over one that another copy of the program stored since.
+// what every "load, edit, save" screen compares against, so that it writes
+// only what the clerk changed and never a loaded value over one another copy
+// of the program stored since.
 //
 // The screen remembers each record's stored values when it loads (or
-// re-reads) it. At the save, inside the save's transaction, the stored row
-// is read again: a field the save is about to write whose stored value is
-// no longer the loaded one (and is not the screen's value either) was
-// changed by someone else. The user is asked once, naming each such field
-// with its stored and its screen value, "Hayır" preselected: "Hayır" keeps
-// the stored values (those fields are taken out of the write, the other
-// edits are written), "Evet" writes the screen's values. After the save the
-// screen reads the record again and shows what is stored.
+// re-reads) it. The save hands them to core::KayitPlani, which compares the
+// clerk's values with them and with what is stored now, asks about a field
+// another copy changed too with no transaction open ("Hayır" preselected:
+// the stored value stays), writes the clerk's changes in one short
+// transaction and remembers what it wrote.
 //
 //   core::YuklenenDegerler yuklenen(u"Okul", {u"Okul_No"});
 //   yuklenen.oku(v, {7});                                 // at the load
 //   ...
-//   db::Transaction tx(v);
-//   QList<core::YazilacakAlan> alanlar{{u"Okul_Adi", ad, u"Okul Adı"}, ...};
-//   yuklenen.ayikla(v, {7}, alanlar);                     // may ask
-//   ... write `alanlar` ...; tx.commit(); yuklenen.oku(v, {7});
+//   core::KayitPlani plan;                                // at the save
+//   plan.ekle({&yuklenen, {7}, {{u"Okul_Adi", ad, u"Okul Adı"}, ...}, core::PlanKaydi::Duzenle, {},
+//              u"7 numaralı okul"});
+//   const core::KayitSonucu s = plan.kaydet(v, core::SoruKutusu(this));
 
 #include "platform/db/Value.h"
 
@@ -119,25 +117,6 @@ public:
     // writes back what the user changed); nothing for a key not loaded.
     void degismeyenleriCikar(const db::Params& anahtar, QList<YazilacakAlan>& yazilacak) const;
 
-    // Inside the save's transaction, for a loaded key: the fields the user
-    // left as loaded are taken out, and those another copy changed since the
-    // load are asked about once; on "Hayır" they are taken out too. Nothing
-    // is asked for a key not loaded, a row no longer there, or a column not
-    // loaded. Answers the number of fields taken out on "Hayır".
-    int ayikla(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan>& yazilacak,
-               const DegerGorunumu& gorunum = {}, QObject* sahip = nullptr) const;
-
-    // ayikla, then the fields left are written to the row of `anahtar`
-    // (added with them when it is not there). Answers ayikla's number.
-    int yaz(db::Database& v, const db::Params& anahtar, QList<YazilacakAlan> yazilacak,
-            const DegerGorunumu& gorunum = {}, QObject* sahip = nullptr) const;
-
-    // The part of ayikla that reads: the positions in `yazilacak` of the
-    // fields another copy changed since the load, each also appended to
-    // `sorulacak`.
-    QList<int> degisenler(db::Database& v, const db::Params& anahtar, const QList<YazilacakAlan>& yazilacak,
-                          const DegerGorunumu& gorunum, QList<DegisenAlan>& sorulacak) const;
-
 private:
     struct Kayit {
         db::Params anahtar;
@@ -151,31 +130,6 @@ private:
     QString anahtarKosulu_;
     QString satirSorgusu_;
     QHash<QString, QList<Kayit>> kayitlar_;
-};
-
-// Writes `alanlar` to the row of `anahtar` in `tablo` (added with them when
-// the key has none): what a save writes once its fields were sorted out.
-void AlanlariYaz(db::Database& v, const QString& tablo, const QStringList& anahtarKolonlari,
-                 const db::Params& anahtar, const QList<YazilacakAlan>& alanlar);
-
-// One question for a save over several records (rows of several tables,
-// the rights rows of a user): each record's changed fields are gathered,
-// then asked about at once; "Hayır" takes them out of their lists.
-class DegisiklikSorusu {
-public:
-    // `yazilacak` must outlive sor(); its unchanged fields are taken out here.
-    void ekle(const YuklenenDegerler& yuklenen, db::Database& v, const db::Params& anahtar,
-              QList<YazilacakAlan>& yazilacak, const DegerGorunumu& gorunum = {});
-    // Answers the number of fields taken out (0 also when nothing was asked).
-    int sor(QObject* sahip = nullptr);
-
-private:
-    struct Parca {
-        QList<YazilacakAlan>* liste;
-        QList<int> konumlar;
-    };
-    QList<Parca> parcalar_;
-    QList<DegisenAlan> sorulacak_;
 };
 
 }  // namespace core

@@ -156,56 +156,56 @@ Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDeger
 }
 
 Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
-                        const core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
+                        core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
     if (yeni.no < 1 || yeni.bina.trimmed().isEmpty() || yeni.kat.trimmed().isEmpty() || yeni.oda.trimmed().isEmpty())
         return {false, QStringLiteral(" Girmiş olduğunuz bilgiler eksik. Bilgileriniz kontrol ediniz.")};
-    const QString adSql = QStringLiteral("SELECT GY_Adi FROM GorevYeri WHERE GY_No=?");
-    for (int tur = 0; tur < 5; ++tur) {
-        // An empty new name keeps the old one; a new one goes over a name
-        // another copy stored since the screen read it only when the user
-        // says so, asked with no transaction open.
-        QList<core::YazilacakAlan> ad{{QStringLiteral("GY_Adi"), yeni.adi.trimmed(), QStringLiteral("Görev Yeri Adı")}};
-        if (yeni.adi.trimmed().isEmpty())
-            ad.clear();
-        db::Value beklenen;
-        if (yuklenen && !ad.isEmpty()) {
-            yuklenen->degismeyenleriCikar({eski.no}, ad);
-            QList<core::DegisenAlan> sorulacak;
-            {
-                db::Transaction okuma(v, db::Transaction::Read);
-                yuklenen->degisenler(v, {eski.no}, ad, {}, sorulacak);
-                beklenen = v.scalar(adSql, {eski.no});
-                okuma.commit();
-            }
-            if (!sorulacak.isEmpty() && !(sor && sor(sorulacak)))
-                ad.clear();
-        }
-        db::Transaction tx(v);
-        if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeni.no}).asInt() > 0)
-            return {false, QStringLiteral(" Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır. ")};
-        if (yuklenen && !ad.isEmpty() && !core::AyniKayitliDeger(v.scalar(adSql, {eski.no}), beklenen))
-            continue;   // the name changed again since it was compared: compare (and ask) again
-        QString sql = QStringLiteral("UPDATE GorevYeri SET GY_No=?, GY_Bina_No=?, GY_Kat_No=?, GY_Oda_No=?");
-        db::Params p{yeni.no, yeni.bina.trimmed(), yeni.kat.trimmed(), yeni.oda.trimmed()};
-        if (!ad.isEmpty()) {
-            sql += QStringLiteral(", GY_Adi=?");
-            p.push_back(yeni.adi.trimmed());
-        }
-        sql += QStringLiteral(" WHERE GY_No=? AND GY_Bina_No=? AND GY_Kat_No=? AND GY_Oda_No=?");
-        p.insert(p.end(), {eski.no, eski.bina.trimmed(), eski.kat.trimmed(), eski.oda.trimmed()});
-        if (v.execute(sql, p, db::FailOnError) == 0)
-            return {false, QString::number(eski.no) +
-                               QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.")};
-        // The slots and staff follow the place to its new number.
-        v.execute(QStringLiteral("UPDATE NobetZaman SET NB_Yeri_No=? WHERE NB_Yeri_No=?"), {yeni.no, eski.no},
-                  db::FailOnError);
-        v.execute(QStringLiteral("UPDATE Gorevli SET G_GorevYeri=? WHERE G_GorevYeri=?"), {yeni.no, eski.no},
-                  db::FailOnError);
-        tx.commit();
-        return {true, {}};
+    const QString kullaniliyor = QStringLiteral(" Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır. ");
+    // The place's own number is listed too: a change always renumbers.
+    if (yeni.no == eski.no)
+        return {false, kullaniliyor};
+    // The values the clerk saw: the row the screen read, or else the old
+    // values the caller passes.
+    core::YuklenenDegerler yerel = YuklenenGorevYerleri();
+    if (!yuklenen || !yuklenen->iceriyor({eski.no})) {
+        yerel.hatirla({eski.no}, {{QStringLiteral("GY_No"), eski.no},
+                                  {QStringLiteral("GY_Adi"), eski.adi.trimmed()},
+                                  {QStringLiteral("GY_Bina_No"), eski.bina.trimmed()},
+                                  {QStringLiteral("GY_Kat_No"), eski.kat.trimmed()},
+                                  {QStringLiteral("GY_Oda_No"), eski.oda.trimmed()}});
+        yuklenen = &yerel;
     }
-    return {false, core::TekrarDegistiMesaji()};
+    // Only the fields the clerk changed are written; an empty new name keeps
+    // the old one.
+    QList<core::YazilacakAlan> alanlar;
+    if (!yeni.adi.trimmed().isEmpty())
+        alanlar.append({QStringLiteral("GY_Adi"), yeni.adi.trimmed(), QStringLiteral("Görev Yeri Adı")});
+    alanlar.append({{QStringLiteral("GY_Bina_No"), yeni.bina.trimmed(), QStringLiteral("Bina")},
+                    {QStringLiteral("GY_Kat_No"), yeni.kat.trimmed(), QStringLiteral("Kat")},
+                    {QStringLiteral("GY_Oda_No"), yeni.oda.trimmed(), QStringLiteral("Oda")}});
+    core::KayitPlani plan;
+    core::PlanKaydi yer{yuklenen, {eski.no}, alanlar, core::PlanKaydi::Duzenle, {},
+                        QStringLiteral("%1 numaralı görev yeri").arg(eski.no)};
+    yer.yeniAnahtar = {yeni.no};
+    plan.ekle(std::move(yer));
+    // The slots and staff follow the place to its new number, in the same
+    // transaction as the move.
+    plan.ekYazim([&](db::Database& d) {
+        d.execute(QStringLiteral("UPDATE NobetZaman SET NB_Yeri_No=? WHERE NB_Yeri_No=?"), {yeni.no, eski.no},
+                  db::FailOnError);
+        d.execute(QStringLiteral("UPDATE Gorevli SET G_GorevYeri=? WHERE G_GorevYeri=?"), {yeni.no, eski.no},
+                  db::FailOnError);
+    });
+    switch (plan.kaydet(v, sor).tur) {
+    case core::KayitSonucu::Gitmis:
+        return {false, QString::number(eski.no) +
+                           QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.")};
+    case core::KayitSonucu::Eklenmis: return {false, kullaniliyor};
+    case core::KayitSonucu::TekrarDegisti: return {false, core::TekrarDegistiMesaji()};
+    case core::KayitSonucu::Kaydedildi:
+    case core::KayitSonucu::Degismedi: break;
+    }
+    return {true, {}};
 }
 
 QString GorevYeriKullanimi(db::Database& v, qint64 no)

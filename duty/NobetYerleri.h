@@ -74,16 +74,17 @@ struct Sonuc {
 Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen = nullptr,
                       const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
-// The place change: the row found by the old number, building, floor and room
-// gets the new number and room, and the new name unless it is empty; the
-// slots (NB_Yeri_No) and staff (G_GorevYeri) naming the old number get the
-// new one, all in one transaction. Refused when the new number is taken or
-// the old row is gone. With the rows the screen read, a new name goes over
-// one another copy stored since only after a question, asked through `sor`
-// before the change's transaction; a name changed again meanwhile is asked
-// about again.
+// The place change: the place of the old number moves to the new number
+// with the new building, floor and room, and the new name unless it is
+// empty; the slots (NB_Yeri_No) and staff (G_GorevYeri) naming the old
+// number get the new one, in the same short transaction. Only the fields the
+// clerk changed from the values loaded (`yuklenen`, or else `eski`) are
+// written; one another copy changed too is asked about through `sor`, with
+// no transaction open. Refused when the new number is the old one or taken
+// (also by another copy meanwhile), or when another copy deleted or
+// renumbered the place; nothing is written then.
 Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
-                        const core::YuklenenDegerler* yuklenen = nullptr,
+                        core::YuklenenDegerler* yuklenen = nullptr,
                         const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 // What keeps a place from being deleted: "" when nothing names it, else a

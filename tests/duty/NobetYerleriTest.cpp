@@ -1,5 +1,6 @@
 #include "duty/NobetYerleri.h"
 #include "tests/duty/NobetFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 namespace dutytest {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(NobetYerleriTest, ChangeRefusedChangesNothing)
     const Durum durumlar[] = {
         {{3, "Kapı", "A", "1", "101"}, {30, "", "A", "1", "101"}, "kullanılmaktadır"},  // number taken
         {{3, "Kapı", "A", "1", "101"}, {3, "", "A", "1", "101"}, "kullanılmaktadır"},   // its own number
-        {{3, "Kapı", "A", "1", "999"}, {4, "", "A", "1", "101"}, "bulunamadı"},         // old row changed meanwhile
+        {{5, "Kapı", "A", "1", "101"}, {4, "", "A", "1", "101"}, "bulunamadı"},         // no such place
         {{0, "", "", "", ""}, {4, "", "A", "1", "101"}, "bulunamadı"},                  // empty grid
         {{3, "Kapı", "A", "1", "101"}, {4, "", "A", "", "101"}, "eksik"},
         {{3, "Kapı", "A", "1", "101"}, {0, "", "A", "1", "101"}, "eksik"},
@@ -141,6 +142,92 @@ TEST_F(NobetYerleriTest, ChangeRefusedChangesNothing)
     }
     EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(GY_No) FROM GorevYeri"), "3,30");
     EXPECT_EQ(sayi(yil_, "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=1"), 3);
+}
+
+// Copy A lists the places and changes place 3; copy B (a separate process)
+// stored in between. Only what A changed is written, B's other fields stay;
+// a field both changed is asked about with no transaction open; a place B
+// deleted is not added back; a number B took is refused. The slots and
+// staff follow a moved place, also a slot B added meanwhile.
+TEST_F(NobetYerleriTest, ChangeKeepsWhatAnotherCopyStored)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        GorevYeri yeni;
+        int cevap;                  // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* mesajParcasi;   // "": done
+        const char* yerlerSonra;    // "no:name:building/floor/room ..."
+        const char* kullananlar;    // the place of slots 1, 2 and of staff 11
+    };
+    const Durum durumlar[] = {
+        {"room by B, name by A", "UPDATE GorevYeri SET GY_Oda_No='109' WHERE GY_No=3", {8, "Ön Kapı", "A", "1", "101"},
+         -1, "", "8:Ön Kapı:A/1/109 30:Bahçe:A/1/102", "8 - 8"},
+        {"name by both, Hayır", "UPDATE GorevYeri SET GY_Adi='Arka Kapı', GY_Oda_No='109' WHERE GY_No=3",
+         {8, "Ön Kapı", "A", "1", "101"}, 0, "", "8:Arka Kapı:A/1/109 30:Bahçe:A/1/102", "8 - 8"},
+        {"name by both, Evet", "UPDATE GorevYeri SET GY_Adi='Arka Kapı', GY_Oda_No='109' WHERE GY_No=3",
+         {8, "Ön Kapı", "A", "1", "101"}, 1, "", "8:Ön Kapı:A/1/109 30:Bahçe:A/1/102", "8 - 8"},
+        {"building by B, number by A",
+         "UPDATE GorevYeri SET GY_Bina_No='B' WHERE GY_No=3; "
+         "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (2, '12-16', 3)",
+         {8, "", "A", "1", "101"}, -1, "", "8:Kapı:B/1/101 30:Bahçe:A/1/102", "8 8 8"},
+        {"deleted by B", "DELETE FROM GorevYeri WHERE GY_No=3", {8, "Ön Kapı", "A", "2", "201"}, -1,
+         "3 numaralı görev yeri bulunamadı", "30:Bahçe:A/1/102", "3 - 3"},
+        {"new number taken by B",
+         "INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (8, 'Yeni', 'A', '2', '201')",
+         {8, "Ön Kapı", "A", "1", "101"}, -1, "Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır",
+         "3:Kapı:A/1/101 8:Yeni:A/2/201 30:Bahçe:A/1/102", "3 - 3"},
+    };
+    const auto yerler = [&] {
+        QStringList out;
+        for (const GorevYeri& y : duty::GorevYerleriOku(yil_))
+            out << QStringLiteral("%1:%2:%3/%4/%5").arg(y.no).arg(y.adi, y.bina, y.kat, y.oda);
+        return out.join(u' ');
+    };
+    const auto kullananlar = [&] {
+        QStringList out;
+        for (const char* sql : {"SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=1",
+                                "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=2",
+                                "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=11"}) {
+            const db::Value d = yil_.scalar(QString::fromUtf8(sql));
+            out << (d.isNull() ? QStringLiteral("-") : d.asString());
+        }
+        return out.join(u' ');
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"GorevYeri", "NobetZaman", "Gorevli"})
+            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        gorevYeri(yil_, 3, "Kapı", "A", "1", "101");
+        gorevYeri(yil_, 30, "Bahçe", "A", "1", "102");
+        nobetZaman(yil_, 1, "08-12", 3);
+        gorevli(yil_, 11, "Ali", "Er", "", 3);
+        core::YuklenenDegerler yuklenen = duty::YuklenenGorevYerleri();
+        const GorevYeri eski = duty::GorevYerleriOku(yil_, &yuklenen).front();
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        QList<core::DegisenAlan> sorulan;
+        int soruldu = 0;
+        const duty::Sonuc s =
+            duty::GorevYeriDegistir(yil_, eski, d.yeni, &yuklenen, [&](const QList<core::DegisenAlan>& alanlar) {
+                ++soruldu;
+                sorulan = alanlar;
+                EXPECT_FALSE(yil_.inTransaction());
+                return d.cevap == 1;
+            });
+        const QString mesaj = QString::fromUtf8(d.mesajParcasi);
+        EXPECT_EQ(s.tamam, mesaj.isEmpty());
+        EXPECT_TRUE(s.mesaj.contains(mesaj)) << qPrintable(s.mesaj);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (soruldu == 1) {
+            ASSERT_EQ(sorulan.size(), 1);
+            EXPECT_EQ(sorulan[0].ad, "Görev Yeri Adı");
+            EXPECT_EQ(sorulan[0].kayitli, "Arka Kapı");
+            EXPECT_EQ(sorulan[0].ekrandaki, "Ön Kapı");
+        }
+        EXPECT_EQ(yerler().toStdString(), d.yerlerSonra);
+        EXPECT_EQ(kullananlar().toStdString(), d.kullananlar);
+    }
 }
 
 // A place named by a slot or a staff record, and a slot named by a duty,
