@@ -2,6 +2,7 @@
 // windows: the bed grid and its save, the room list, the free and occupied
 // beds list against its reference dump, the seat moves and the seating save.
 
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
@@ -18,6 +19,9 @@
 #include "tests/support/BaskaKopya.h"
 
 #include <QElapsedTimer>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace rooms;
 
@@ -704,6 +708,57 @@ TEST_F(Etut, ASaveWritesOnlyTheClerksChangesBesideAnotherCopys)
             EXPECT_TRUE(e.degisti());
         }
     }
+}
+
+// Another copy holds the file's write lock past the wait while the clerk
+// saves: one plain sentence names the file, nothing is written, the seating
+// stays on screen still pending; once the file is free the same save goes
+// through.
+TEST_F(Etut, ASaveRefusedForABusyFileKeepsTheSeating)
+{
+    etut("A", "2", "E1", 1, 1);
+    EtutYerleri e(v_, "G4");
+    ac(e, 1, 1);
+    ASSERT_TRUE(e.OgrenciGetir(kSagBolme, 5, 2));
+    int boru[2];
+    ASSERT_EQ(::pipe(boru), 0);
+    const pid_t tutan = ::fork();
+    ASSERT_GE(tutan, 0);
+    if (tutan == 0) {
+        char c = 0;
+        try {
+            db::Database b = db::Database::open(yol_);
+            db::Transaction tx(b);
+            c = 1;
+            if (::write(boru[1], &c, 1) != 1) ::_exit(3);
+            ::usleep(7 * 1000 * 1000);
+            tx.commit();
+        } catch (...) {
+            if (!c && ::write(boru[1], &c, 1) != 1) ::_exit(3);
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(boru[0], &c, 1), 1);
+    ASSERT_EQ(c, 1);
+    p_.clear();
+    EXPECT_FALSE(e.Kaydet([](const QList<core::DegisenAlan>&) {
+        ADD_FAILURE() << "nothing to ask";
+        return false;
+    }));
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, core::MesgulMesaji(QStringLiteral("KONAKLIK.MDB"))) << qPrintable(p_.last().text);
+    EXPECT_EQ(p_.last().buttons, sys::vbOKOnly);
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,5,,,");
+    EXPECT_TRUE(e.degisti());
+    int durum = 0;
+    ASSERT_EQ(::waitpid(tutan, &durum, 0), tutan);
+    ::close(boru[0]);
+    ::close(boru[1]);
+    EXPECT_EQ(koltuklar("E1"), "1@1");
+    EXPECT_TRUE(e.Kaydet());
+    EXPECT_EQ(koltuklar("E1"), "1@1,5@2");
 }
 
 TEST_F(Etut, DropsBetweenPanesAndOnTheUnassignedList)
