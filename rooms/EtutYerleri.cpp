@@ -10,6 +10,7 @@
 #include "rooms/OdaYerleri.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -554,6 +555,9 @@ QString EtutYerleri::verilmisSira(const std::vector<qint64> (&oturtulan)[2])
         if (!gercekOda(b)) continue;
         const Gosterilen& s = goster_[b];
         const grid::Grid& g = *siralar_[b];
+        const QSet<qint64> oturacak(oturtulan[b].begin(), oturtulan[b].end());
+        QSet<qint64> gridde;
+        for (int r = 1; r <= g.maxRows(); ++r) gridde.insert(SayiOku(g.text(r, kEsNo)));
         db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira FROM EtutOgrencileri "
                                                    "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?"),
                                     {s.bina, s.kat, s.oda});
@@ -562,10 +566,7 @@ QString EtutYerleri::verilmisSira(const std::vector<qint64> (&oturtulan)[2])
             const qint64 sira = rs.fields(1).asInt();
             if (okunan_[b].iceriyor({s.bina, s.kat, s.oda, m}) || sira < 1 || sira > g.maxRows()) continue;
             const qint64 oturan = SayiOku(g.text(int(sira), kEsNo));
-            if (oturan == 0 || oturan == m || !iceriyor(oturtulan[b], oturan)) continue;
-            bool gridde = false;
-            for (int r = 1; r <= g.maxRows() && !gridde; ++r) gridde = SayiOku(g.text(r, kEsNo)) == m;
-            if (gridde) continue;
+            if (oturan == 0 || oturan == m || !oturacak.contains(oturan) || gridde.contains(m)) continue;
             return QStringLiteral("%1. sıra, ekrana getirildikten sonra başka bir yerden %2 numaralı öğrenciye "
                                   "verilmiş; %3 numaralı öğrenci oraya yerleştirilmedi. Bilgiler "
                                   "kaydedilmedi; etüdü yeniden getirip tekrar yerleştiriniz.")
@@ -593,9 +594,9 @@ void EtutYerleri::yerlesimiDogrula(db::Database& v, const std::vector<qint64> (&
                          {s.bina, s.kat, s.oda, sira, no});
             if (!diger.isNull())
                 throw YerlesimCakismasi{
-                    QStringLiteral("\"%1\" etüdünün %2. sırasına başka bir yerden %3 numaralı öğrenci yerleştirilmiş; "
-                                   "%4 numaralı öğrenci de oraya yerleşecekti. Bir sırada tek öğrenci oturur. "
-                                   "Bilgiler kaydedilmedi; ekrandaki yerleşim duruyor.")
+                    QStringLiteral("\"%1\" etüdünün %2. sırasında %3 numaralı öğrenci kayıtlı; %4 numaralı öğrenci "
+                                   "de oraya yerleşecekti. Bir sırada tek öğrenci oturur. Bilgiler kaydedilmedi; "
+                                   "ekrandaki yerleşim duruyor.")
                         .arg(odalar_[b]->text(s.satir, kElEtiket).trimmed())
                         .arg(sira.asInt())
                         .arg(diger.asInt())
@@ -648,11 +649,11 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
         const Gosterilen& s = goster_[b];
         core::YuklenenDegerler& okunan = okunan_[b];
         const grid::Grid& g = *siralar_[b];
-        std::vector<qint64> gridde;
+        QSet<qint64> gridde;
         for (int r = 1; r <= g.maxRows(); ++r) {
             const qint64 no = SayiOku(g.text(r, kEsNo));
             if (no == 0) continue;
-            gridde.push_back(no);
+            gridde.insert(no);
             const db::Params anahtar{s.bina, s.kat, s.oda, no};
             const QString ogrenci = QStringLiteral("%1 numaralı öğrenci").arg(no);
             QList<core::YazilacakAlan> alanlar{
@@ -679,7 +680,7 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Duzenle, BaskanGorunumu, siraAdi(b, no)});
         }
         for (qint64 no : s.yuklenen)
-            if (!iceriyor(gridde, no))
+            if (!gridde.contains(no))
                 plan.ekle({&okunan, {s.bina, s.kat, s.oda, no}, {}, core::PlanKaydi::Sil, BaskanGorunumu,
                            siraAdi(b, no)});
     }

@@ -653,8 +653,8 @@ TEST_F(Etut, ASaveWritesOnlyTheClerksChangesBesideAnotherCopys)
          "yerden silinmiş."},
         {"the other copy moved a student onto the seat the clerk gives",
          "UPDATE EtutOgrencileri SET Etud_Sira=4 WHERE Etud_Konaklik_No=3", yeniOgrenci, -1, "", false, "1@1,2@2,3@4",
-         "\"Büyük / B:A K:2 O:E1\" etüdünün 4. sırasına başka bir yerden 3 numaralı öğrenci yerleştirilmiş; 5 "
-         "numaralı öğrenci de oraya yerleşecekti."},
+         "\"Büyük / B:A K:2 O:E1\" etüdünün 4. sırasında 3 numaralı öğrenci kayıtlı; 5 numaralı "
+         "öğrenci de oraya yerleşecekti."},
         {"the other copy moved a student onto the seat the clerk moves one to",
          "UPDATE EtutOgrencileri SET Etud_Sira=4 WHERE Etud_Konaklik_No=3",
          [](EtutYerleri& e) {
@@ -663,8 +663,8 @@ TEST_F(Etut, ASaveWritesOnlyTheClerksChangesBesideAnotherCopys)
              e.HucreDegisti();
          },
          -1, "", false, "1@1,2@2,3@4",
-         "\"Büyük / B:A K:2 O:E1\" etüdünün 4. sırasına başka bir yerden 3 numaralı öğrenci yerleştirilmiş; 2 "
-         "numaralı öğrenci de oraya yerleşecekti."},
+         "\"Büyük / B:A K:2 O:E1\" etüdünün 4. sırasında 3 numaralı öğrenci kayıtlı; 2 numaralı "
+         "öğrenci de oraya yerleşecekti."},
         {"taken out to the students without a seat", "UPDATE EtutOgrencileri SET Etud_Sira=4 WHERE Etud_Konaklik_No=3",
          [](EtutYerleri& e) { ASSERT_EQ(e.Birak(kSagBolme, 2, kSolBolme, 1), EtutYerleri::Birakma::Tasindi); }, -1,
          "", true, "1@1,3@4", ""},
