@@ -38,8 +38,9 @@ QString EtutEtiketi(db::Database& v, const QString& bina, const QString& kat, co
     return etiket.isEmpty() ? YerEtiketi(QString(), bina, kat, oda) : etiket;
 }
 
-// A save whose rows, once written, would seat two students on one seat or
-// one student in two rooms: thrown inside the write, so nothing is stored.
+// A save whose rows, once written, would seat two students on one seat, one
+// student in two rooms or two class presidents in one room: thrown inside
+// the write, so nothing is stored.
 struct YerlesimCakismasi {
     QString mesaj;
 };
@@ -430,8 +431,7 @@ QString EtutYerleri::AyniEtutKayitMesaji() const
     // The pane whose room was chosen last is the one that came to show the
     // other's room: that choice is the one to change.
     const int b = aktif_;
-    const QString etiket = odalar_[b]->text(goster_[b].satir, kElEtiket).trimmed();
-    return kAyniEtutMesaji + QStringLiteral("\r\nİki bölmede de aynı etüt (\"%1\") seçili: ").arg(etiket)
+    return kAyniEtutMesaji + QStringLiteral("\r\nİki bölmede de aynı etüt (\"%1\") seçili: ").arg(etiket(b))
            + (b == kSolBolme ? QStringLiteral("soldaki listede başka bir etüdü ya da \"%1\" satırını seçiniz.").arg(kAtanmayanlar)
                              : QStringLiteral("sağdaki listede başka bir etüdü seçiniz."));
 }
@@ -537,25 +537,27 @@ QString EtutYerleri::KayitKontrol()
     return {};
 }
 
+QString EtutYerleri::etiket(int bolme) const
+{
+    return odalar_[bolme]->text(goster_[bolme].satir, kElEtiket).trimmed();
+}
+
 QString EtutYerleri::siraAdi(int bolme, qint64 no) const
 {
-    const Gosterilen& s = goster_[bolme];
-    return QStringLiteral("%1 numaralı öğrencinin \"%2\" etüdündeki sırası")
-        .arg(no)
-        .arg(odalar_[bolme]->text(s.satir, kElEtiket).trimmed());
+    return QStringLiteral("%1 numaralı öğrencinin \"%2\" etüdündeki sırası").arg(no).arg(etiket(bolme));
 }
 
 // A seat of the grid that another copy gave meanwhile to a student this
 // screen did not read from the room (nor places elsewhere) is not given a
 // second time to a student the save seats there: the refusal, or "".
-QString EtutYerleri::verilmisSira(const std::vector<qint64> (&oturtulan)[2])
+QString EtutYerleri::verilmisSira(const Yazilan (&yazilan)[2])
 {
     db::Transaction okuma(v_, db::Transaction::Read);
     for (int b : {kSolBolme, kSagBolme}) {
         if (!gercekOda(b)) continue;
         const Gosterilen& s = goster_[b];
         const grid::Grid& g = *siralar_[b];
-        const QSet<qint64> oturacak(oturtulan[b].begin(), oturtulan[b].end());
+        const QSet<qint64> oturacak(yazilan[b].oturtulan.begin(), yazilan[b].oturtulan.end());
         QSet<qint64> gridde;
         for (int r = 1; r <= g.maxRows(); ++r) gridde.insert(SayiOku(g.text(r, kEsNo)));
         db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira FROM EtutOgrencileri "
@@ -578,12 +580,11 @@ QString EtutYerleri::verilmisSira(const std::vector<qint64> (&oturtulan)[2])
     return {};
 }
 
-void EtutYerleri::yerlesimiDogrula(db::Database& v, const std::vector<qint64> (&oturtulan)[2],
-                                   const std::vector<qint64> (&yeni)[2]) const
+void EtutYerleri::yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2]) const
 {
     for (int b : {kSolBolme, kSagBolme}) {
         const Gosterilen& s = goster_[b];
-        for (qint64 no : oturtulan[b]) {
+        for (qint64 no : yazilan[b].oturtulan) {
             const db::Value sira = v.scalar(QStringLiteral("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Bina_No=? "
                                                            "AND Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
                                             {s.bina, s.kat, s.oda, no});
@@ -597,12 +598,12 @@ void EtutYerleri::yerlesimiDogrula(db::Database& v, const std::vector<qint64> (&
                     QStringLiteral("\"%1\" etüdünün %2. sırasında %3 numaralı öğrenci kayıtlı; %4 numaralı öğrenci "
                                    "de oraya yerleşecekti. Bir sırada tek öğrenci oturur. Bilgiler kaydedilmedi; "
                                    "ekrandaki yerleşim duruyor.")
-                        .arg(odalar_[b]->text(s.satir, kElEtiket).trimmed())
+                        .arg(etiket(b))
                         .arg(sira.asInt())
                         .arg(diger.asInt())
                         .arg(no)};
         }
-        for (qint64 no : yeni[b]) {
+        for (qint64 no : yazilan[b].yeni) {
             db::Recordset rs = v.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
                                                       "WHERE Etud_Konaklik_No=? AND NOT (Etud_Bina_No=? AND "
                                                       "Etud_Kat_No=? AND Etud_Oda_No=?)"),
@@ -614,6 +615,27 @@ void EtutYerleri::yerlesimiDogrula(db::Database& v, const std::vector<qint64> (&
                                         .arg(no)
                                         .arg(EtutEtiketi(v, Metin(rs.fields(0).value()), Metin(rs.fields(1).value()),
                                                          Metin(rs.fields(2).value())))};
+        }
+        for (qint64 no : yazilan[b].baskan) {
+            // Kept as another copy stored it on "Hayır": not this save's president.
+            if (v.scalar(QStringLiteral("SELECT Etud_Sinif_Baskani FROM EtutOgrencileri WHERE Etud_Bina_No=? AND "
+                                        "Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
+                         {s.bina, s.kat, s.oda, no})
+                    .asInt() != 1)
+                continue;
+            const db::Value diger =
+                v.scalar(QStringLiteral("SELECT MIN(Etud_Konaklik_No) FROM EtutOgrencileri WHERE Etud_Bina_No=? "
+                                        "AND Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Sinif_Baskani=1 AND "
+                                        "Etud_Konaklik_No<>?"),
+                         {s.bina, s.kat, s.oda, no});
+            if (!diger.isNull())
+                throw YerlesimCakismasi{
+                    QStringLiteral("\"%1\" etüdünde %2 numaralı öğrenci sınıf başkanı olarak kayıtlı; %3 numaralı "
+                                   "öğrenci de başkan olacaktı. Bir etüdün tek sınıf başkanı olur. Bilgiler "
+                                   "kaydedilmedi; etüdü yeniden getirip başkanı yeniden seçiniz.")
+                        .arg(etiket(b))
+                        .arg(diger.asInt())
+                        .arg(no)};
         }
     }
 }
@@ -642,8 +664,7 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
     // student new to the room, a loaded student taken out of it. A student
     // left as read is not written, so what another copy did to him stays.
     core::KayitPlani plan;
-    std::vector<qint64> oturtulan[2];   // students whose seat the save writes
-    std::vector<qint64> yeni[2];        // students new to the room
+    Yazilan yazilan[2];
     for (int b : {kSolBolme, kSagBolme}) {
         if (!gercekOda(b)) continue;
         const Gosterilen& s = goster_[b];
@@ -663,8 +684,9 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             const QHash<QString, db::Value>* yuklu = okunan.degerler(anahtar);
             if (!yuklu) {
                 plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Ekle, BaskanGorunumu, siraAdi(b, no)});
-                oturtulan[b].push_back(no);
-                yeni[b].push_back(no);
+                yazilan[b].oturtulan.push_back(no);
+                yazilan[b].yeni.push_back(no);
+                if (g.isChecked(r, kEsBaskan)) yazilan[b].baskan.push_back(no);
                 continue;
             }
             // The values as the grid shows what was read: an unticked box
@@ -676,7 +698,9 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             QList<core::YazilacakAlan> degisen = alanlar;
             okunan.degismeyenleriCikar(anahtar, degisen);
             if (degisen.isEmpty()) continue;
-            if (degisen.first().sutun == alanlar.first().sutun) oturtulan[b].push_back(no);
+            if (degisen.first().sutun == alanlar.first().sutun) yazilan[b].oturtulan.push_back(no);
+            if (degisen.last().sutun == alanlar.last().sutun && g.isChecked(r, kEsBaskan))
+                yazilan[b].baskan.push_back(no);
             plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Duzenle, BaskanGorunumu, siraAdi(b, no)});
         }
         for (qint64 no : s.yuklenen)
@@ -685,14 +709,14 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
                            siraAdi(b, no)});
     }
     // Inside the write, after the clerk's rows: the merged rooms hold no
-    // seat twice and no student twice.
-    plan.ekYazim([this, oturtulan, yeni](db::Database& v) { yerlesimiDogrula(v, oturtulan, yeni); });
+    // seat twice, no student twice and one class president.
+    plan.ekYazim([this, yazilan](db::Database& v) { yerlesimiDogrula(v, yazilan); });
 
     QString verilmis;       // a seat another copy gave meanwhile
     QString cakisma;        // the merged rows broke a seat or a room
     core::KayitSonucu sonuc;
     const bool ok = core::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(v_.path()).fileName(), [&] {
-        verilmis = verilmisSira(oturtulan);
+        verilmis = verilmisSira(yazilan);
         if (!verilmis.isEmpty()) return;
         try {
             sonuc = plan.kaydet(v_, sor ? sor : core::SoruKutusu());

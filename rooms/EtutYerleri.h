@@ -142,16 +142,23 @@ private:
     bool gercekOda(int bolme) const { return goster_[bolme].satir > 0 && !goster_[bolme].atanmayanlar; }
     bool ayniOda() const;
     bool kaydetSor();
-    // The student's seat row in the room of pane `bolme`, as messages name it.
+    // The room pane `bolme` shows, and the student's seat row in it, as
+    // messages name them.
+    QString etiket(int bolme) const;
     QString siraAdi(int bolme, qint64 no) const;
-    // Before the save, in a read: a seat the save gives to one of
-    // `oturtulan` (students it seats, per pane) that another copy gave to a
-    // student this screen did not read; the refusal, or "".
-    QString verilmisSira(const std::vector<qint64> (&oturtulan)[2]);
+    // What a save does to the students of a pane's room.
+    struct Yazilan {
+        std::vector<qint64> oturtulan;  // given a seat
+        std::vector<qint64> yeni;       // new to the room
+        std::vector<qint64> baskan;     // made its class president
+    };
+    // Before the save, in a read: a seat the save gives that another copy
+    // gave to a student this screen did not read; the refusal, or "".
+    QString verilmisSira(const Yazilan (&yazilan)[2]);
     // Inside the save's write, after the clerk's rows: throws when a student
-    // it seats shares his seat, or one new to a room sits in another too.
-    void yerlesimiDogrula(db::Database& v, const std::vector<qint64> (&oturtulan)[2],
-                          const std::vector<qint64> (&yeni)[2]) const;
+    // it seats shares his seat, one new to a room sits in another too, or the
+    // president it makes has another beside him.
+    void yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2]) const;
     void satiriYaz(int bolme, int satir, qint64 no, const QString& adi, const QString& soyadi);
 
     db::Database v_;

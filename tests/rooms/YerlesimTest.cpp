@@ -665,6 +665,10 @@ TEST_F(Etut, ASaveWritesOnlyTheClerksChangesBesideAnotherCopys)
          -1, "", false, "1@1,2@2,3@4",
          "\"Büyük / B:A K:2 O:E1\" etüdünün 4. sırasında 3 numaralı öğrenci kayıtlı; 2 numaralı "
          "öğrenci de oraya yerleşecekti."},
+        {"a president made by each copy", "UPDATE EtutOgrencileri SET Etud_Sinif_Baskani=1 WHERE Etud_Konaklik_No=2",
+         baskanYap, -1, "", false, "1@1,2@2*,3@3",
+         "\"Büyük / B:A K:2 O:E1\" etüdünde 2 numaralı öğrenci sınıf başkanı olarak kayıtlı; 3 numaralı öğrenci de "
+         "başkan olacaktı."},
         {"taken out to the students without a seat", "UPDATE EtutOgrencileri SET Etud_Sira=4 WHERE Etud_Konaklik_No=3",
          [](EtutYerleri& e) { ASSERT_EQ(e.Birak(kSagBolme, 2, kSolBolme, 1), EtutYerleri::Birakma::Tasindi); }, -1,
          "", true, "1@1,3@4", ""},
