@@ -584,15 +584,22 @@ void EtutYerleri::yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2])
 {
     for (int b : {kSolBolme, kSagBolme}) {
         const Gosterilen& s = goster_[b];
+        // The student's stored value of `sutun` in the room, and the lowest
+        // number of another student there holding the same (Null: none).
+        const auto ayniDegerli = [&](const QString& sutun, qint64 no, db::Value& deger) {
+            deger = v.scalar(QStringLiteral("SELECT [%1] FROM EtutOgrencileri WHERE Etud_Bina_No=? AND Etud_Kat_No=? "
+                                            "AND Etud_Oda_No=? AND Etud_Konaklik_No=?")
+                                 .arg(sutun),
+                             {s.bina, s.kat, s.oda, no});
+            if (deger.isNull()) return db::Value();
+            return v.scalar(QStringLiteral("SELECT MIN(Etud_Konaklik_No) FROM EtutOgrencileri WHERE Etud_Bina_No=? "
+                                           "AND Etud_Kat_No=? AND Etud_Oda_No=? AND [%1]=? AND Etud_Konaklik_No<>?")
+                                .arg(sutun),
+                            {s.bina, s.kat, s.oda, deger, no});
+        };
         for (qint64 no : yazilan[b].oturtulan) {
-            const db::Value sira = v.scalar(QStringLiteral("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Bina_No=? "
-                                                           "AND Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
-                                            {s.bina, s.kat, s.oda, no});
-            if (sira.isNull()) continue;
-            const db::Value diger =
-                v.scalar(QStringLiteral("SELECT MIN(Etud_Konaklik_No) FROM EtutOgrencileri WHERE Etud_Bina_No=? "
-                                        "AND Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Sira=? AND Etud_Konaklik_No<>?"),
-                         {s.bina, s.kat, s.oda, sira, no});
+            db::Value sira;
+            const db::Value diger = ayniDegerli(QStringLiteral("Etud_Sira"), no, sira);
             if (!diger.isNull())
                 throw YerlesimCakismasi{
                     QStringLiteral("\"%1\" etüdünün %2. sırasında %3 numaralı öğrenci kayıtlı; %4 numaralı öğrenci "
@@ -617,17 +624,10 @@ void EtutYerleri::yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2])
                                                          Metin(rs.fields(2).value())))};
         }
         for (qint64 no : yazilan[b].baskan) {
-            // Kept as another copy stored it on "Hayır": not this save's president.
-            if (v.scalar(QStringLiteral("SELECT Etud_Sinif_Baskani FROM EtutOgrencileri WHERE Etud_Bina_No=? AND "
-                                        "Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
-                         {s.bina, s.kat, s.oda, no})
-                    .asInt() != 1)
-                continue;
-            const db::Value diger =
-                v.scalar(QStringLiteral("SELECT MIN(Etud_Konaklik_No) FROM EtutOgrencileri WHERE Etud_Bina_No=? "
-                                        "AND Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Sinif_Baskani=1 AND "
-                                        "Etud_Konaklik_No<>?"),
-                         {s.bina, s.kat, s.oda, no});
+            db::Value baskan;
+            const db::Value diger = ayniDegerli(QStringLiteral("Etud_Sinif_Baskani"), no, baskan);
+            // Kept unticked on "Hayır" (another copy's value): not this save's president.
+            if (baskan.asInt() != 1) continue;
             if (!diger.isNull())
                 throw YerlesimCakismasi{
                     QStringLiteral("\"%1\" etüdünde %2 numaralı öğrenci sınıf başkanı olarak kayıtlı; %3 numaralı "
