@@ -9,6 +9,8 @@
 #include "rooms/OdaDegistirme.h"
 #include "rooms/OdaYerleri.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -27,6 +29,21 @@ void uyar(const QString& metin)
 {
     sys::msgBox(metin, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
 }
+
+// A study room as a message names it: its label, or its place when the room
+// is no longer defined.
+QString EtutEtiketi(db::Database& v, const QString& bina, const QString& kat, const QString& oda)
+{
+    const QString etiket = OdaEtiketi(v, bina, kat, oda);
+    return etiket.isEmpty() ? YerEtiketi(QString(), bina, kat, oda) : etiket;
+}
+
+// A save whose rows, once written, would seat two students on one seat, one
+// student in two rooms or two class presidents in one room: thrown inside
+// the write, so nothing is stored.
+struct YerlesimCakismasi {
+    QString mesaj;
+};
 
 }  // namespace
 
@@ -147,6 +164,7 @@ void EtutYerleri::EtutOgrencileriniGetir(int bolme, int satir)
     grid::Grid& g = *siralar_[bolme];
     Gosterilen& s = goster_[bolme];
     s = Gosterilen{};
+    okunan_[bolme].temizle();
     g.setMaxRows(0);
     if (satir < 1 || satir > liste.maxRows()) return;
     s.satir = satir;
@@ -161,7 +179,8 @@ void EtutYerleri::EtutOgrencileriniGetir(int bolme, int satir)
     const int n = int(std::max<qint64>(0, SayiOku(liste.text(satir, kElKapasite))));
     g.setMaxRows(n);
     db::Transaction okuma(v_, db::Transaction::Read);
-    db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani FROM EtutOgrencileri "
+    db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani, Etud_Bina_No, "
+                                               "Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
                                                "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=? "
                                                "ORDER BY Etud_Sira, Etud_Konaklik_No"),
                                 {s.bina, s.kat, s.oda});
@@ -169,6 +188,9 @@ void EtutYerleri::EtutOgrencileriniGetir(int bolme, int satir)
     for (; !rs.eof(); rs.moveNext()) {
         const qint64 no = rs.fields(0).asInt();
         const qint64 sira = rs.fields(1).asInt();
+        // Also a seat without a grid row: typed into the grid, its student
+        // is one this screen read from the room.
+        okunan_[bolme].hatirla({s.bina, s.kat, s.oda, no}, rs);
         if (sira < 1 || sira > n || !g.text(int(sira), kEsNo).isEmpty()) {
             s.ayri.push_back(QString::number(no) + QStringLiteral(" (") + QString::number(sira) + u')');
             continue;
@@ -409,8 +431,7 @@ QString EtutYerleri::AyniEtutKayitMesaji() const
     // The pane whose room was chosen last is the one that came to show the
     // other's room: that choice is the one to change.
     const int b = aktif_;
-    const QString etiket = odalar_[b]->text(goster_[b].satir, kElEtiket).trimmed();
-    return kAyniEtutMesaji + QStringLiteral("\r\nİki bölmede de aynı etüt (\"%1\") seçili: ").arg(etiket)
+    return kAyniEtutMesaji + QStringLiteral("\r\nİki bölmede de aynı etüt (\"%1\") seçili: ").arg(etiket(b))
            + (b == kSolBolme ? QStringLiteral("soldaki listede başka bir etüdü ya da \"%1\" satırını seçiniz.").arg(kAtanmayanlar)
                              : QStringLiteral("sağdaki listede başka bir etüdü seçiniz."));
 }
@@ -454,6 +475,7 @@ QString EtutYerleri::KayitKontrol()
     if (ayniOda()) return AyniEtutKayitMesaji();
     db::Transaction okuma(v_, db::Transaction::Read);
     std::vector<qint64> oturan[2];
+    std::vector<qint64> gelen[2];   // students new to the room
     for (int b : {kSolBolme, kSagBolme}) {
         if (!gercekOda(b)) continue;
         const grid::Grid& g = *siralar_[b];
@@ -469,11 +491,17 @@ QString EtutYerleri::KayitKontrol()
                 return QStringLiteral("%1 numaralı öğrenci bu etütte iki sırada; bir öğrencinin tek sırası olur. "
                                       "Bilgiler kaydedilmedi.")
                     .arg(no);
+            oturan[b].push_back(no);
+            // A student read from the room is the save's only to change, never
+            // to add back: what another copy did to him since (took him out,
+            // seated him elsewhere, deleted him) is that copy's.
+            const Gosterilen& s = goster_[b];
+            if (okunan_[b].iceriyor({s.bina, s.kat, s.oda, no})) continue;
+            gelen[b].push_back(no);
             if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
                 return QStringLiteral("%1. sıradaki %2 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi.")
                     .arg(r)
                     .arg(no);
-            oturan[b].push_back(no);
         }
     }
     // A student sits in one study room only: in neither pane twice, and in
@@ -486,6 +514,7 @@ QString EtutYerleri::KayitKontrol()
                 return QStringLiteral("%1 numaralı öğrenci iki etütte birden; bir öğrenci tek bir etüde "
                                       "yerleştirilebilir. Bilgiler kaydedilmedi.")
                     .arg(no);
+            if (!iceriyor(gelen[b], no)) continue;
             db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
                                                        "WHERE Etud_Konaklik_No=?"),
                                         {no});
@@ -498,19 +527,131 @@ QString EtutYerleri::KayitKontrol()
                 };
                 if (ayni(s)) continue;
                 if (gercekOda(d) && ayni(goster_[d]) && iceriyor(goster_[d].yuklenen, no)) continue;
-                QString etiket = OdaEtiketi(v_, bina, kat, oda);
-                if (etiket.isEmpty()) etiket = YerEtiketi(QString(), bina, kat, oda);
                 return QStringLiteral("%1 numaralı öğrenci \"%2\" etüdünde de kayıtlı; bir öğrenci tek bir etüde "
                                       "yerleştirilebilir. Bilgiler kaydedilmedi.")
                     .arg(no)
-                    .arg(etiket);
+                    .arg(EtutEtiketi(v_, bina, kat, oda));
             }
         }
     }
     return {};
 }
 
-bool EtutYerleri::Kaydet()
+QString EtutYerleri::etiket(int bolme) const
+{
+    return odalar_[bolme]->text(goster_[bolme].satir, kElEtiket).trimmed();
+}
+
+QString EtutYerleri::siraAdi(int bolme, qint64 no) const
+{
+    return QStringLiteral("%1 numaralı öğrencinin \"%2\" etüdündeki sırası").arg(no).arg(etiket(bolme));
+}
+
+// A seat of the grid that another copy gave meanwhile to a student this
+// screen did not read from the room (nor places elsewhere) is not given a
+// second time to a student the save seats there: the refusal, or "".
+QString EtutYerleri::verilmisSira(const Yazilan (&yazilan)[2])
+{
+    db::Transaction okuma(v_, db::Transaction::Read);
+    for (int b : {kSolBolme, kSagBolme}) {
+        if (!gercekOda(b)) continue;
+        const Gosterilen& s = goster_[b];
+        const grid::Grid& g = *siralar_[b];
+        const QSet<qint64> oturacak(yazilan[b].oturtulan.begin(), yazilan[b].oturtulan.end());
+        QSet<qint64> gridde;
+        for (int r = 1; r <= g.maxRows(); ++r) gridde.insert(SayiOku(g.text(r, kEsNo)));
+        db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira FROM EtutOgrencileri "
+                                                   "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?"),
+                                    {s.bina, s.kat, s.oda});
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint64 m = rs.fields(0).asInt();
+            const qint64 sira = rs.fields(1).asInt();
+            if (okunan_[b].iceriyor({s.bina, s.kat, s.oda, m}) || sira < 1 || sira > g.maxRows()) continue;
+            const qint64 oturan = SayiOku(g.text(int(sira), kEsNo));
+            if (oturan == 0 || oturan == m || !oturacak.contains(oturan) || gridde.contains(m)) continue;
+            return QStringLiteral("%1. sıra, ekrana getirildikten sonra başka bir yerden %2 numaralı öğrenciye "
+                                  "verilmiş; %3 numaralı öğrenci oraya yerleştirilmedi. Bilgiler "
+                                  "kaydedilmedi; etüdü yeniden getirip tekrar yerleştiriniz.")
+                .arg(sira)
+                .arg(m)
+                .arg(oturan);
+        }
+    }
+    return {};
+}
+
+void EtutYerleri::yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2]) const
+{
+    for (int b : {kSolBolme, kSagBolme}) {
+        const Gosterilen& s = goster_[b];
+        // The student's stored value of `sutun` in the room, and the lowest
+        // number of another student there holding the same (Null: none).
+        const auto ayniDegerli = [&](const QString& sutun, qint64 no, db::Value& deger) {
+            deger = v.scalar(QStringLiteral("SELECT [%1] FROM EtutOgrencileri WHERE Etud_Bina_No=? AND Etud_Kat_No=? "
+                                            "AND Etud_Oda_No=? AND Etud_Konaklik_No=?")
+                                 .arg(sutun),
+                             {s.bina, s.kat, s.oda, no});
+            if (deger.isNull()) return db::Value();
+            return v.scalar(QStringLiteral("SELECT MIN(Etud_Konaklik_No) FROM EtutOgrencileri WHERE Etud_Bina_No=? "
+                                           "AND Etud_Kat_No=? AND Etud_Oda_No=? AND [%1]=? AND Etud_Konaklik_No<>?")
+                                .arg(sutun),
+                            {s.bina, s.kat, s.oda, deger, no});
+        };
+        for (qint64 no : yazilan[b].oturtulan) {
+            db::Value sira;
+            const db::Value diger = ayniDegerli(QStringLiteral("Etud_Sira"), no, sira);
+            if (!diger.isNull())
+                throw YerlesimCakismasi{
+                    QStringLiteral("\"%1\" etüdünün %2. sırasında %3 numaralı öğrenci kayıtlı; %4 numaralı öğrenci "
+                                   "de oraya yerleşecekti. Bir sırada tek öğrenci oturur. Bilgiler kaydedilmedi; "
+                                   "ekrandaki yerleşim duruyor.")
+                        .arg(etiket(b))
+                        .arg(sira.asInt())
+                        .arg(diger.asInt())
+                        .arg(no)};
+        }
+        for (qint64 no : yazilan[b].yeni) {
+            db::Recordset rs = v.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
+                                                      "WHERE Etud_Konaklik_No=? AND NOT (Etud_Bina_No=? AND "
+                                                      "Etud_Kat_No=? AND Etud_Oda_No=?)"),
+                                       {no, s.bina, s.kat, s.oda});
+            if (rs.eof()) continue;
+            throw YerlesimCakismasi{QStringLiteral("%1 numaralı öğrenci başka bir yerden \"%2\" etüdüne "
+                                                   "yerleştirilmiş; bir öğrenci tek bir etüde yerleştirilebilir. "
+                                                   "Bilgiler kaydedilmedi; ekrandaki yerleşim duruyor.")
+                                        .arg(no)
+                                        .arg(EtutEtiketi(v, Metin(rs.fields(0).value()), Metin(rs.fields(1).value()),
+                                                         Metin(rs.fields(2).value())))};
+        }
+        for (qint64 no : yazilan[b].baskan) {
+            db::Value baskan;
+            const db::Value diger = ayniDegerli(QStringLiteral("Etud_Sinif_Baskani"), no, baskan);
+            // Kept unticked on "Hayır" (another copy's value): not this save's president.
+            if (baskan.asInt() != 1) continue;
+            if (!diger.isNull())
+                throw YerlesimCakismasi{
+                    QStringLiteral("\"%1\" etüdünde %2 numaralı öğrenci sınıf başkanı olarak kayıtlı; %3 numaralı "
+                                   "öğrenci de başkan olacaktı. Bir etüdün tek sınıf başkanı olur. Bilgiler "
+                                   "kaydedilmedi; etüdü yeniden getirip başkanı yeniden seçiniz.")
+                        .arg(etiket(b))
+                        .arg(diger.asInt())
+                        .arg(no)};
+        }
+    }
+}
+
+namespace {
+
+QString BaskanGorunumu(const QString& sutun, const db::Value& d)
+{
+    if (sutun.compare(QLatin1String("Etud_Sinif_Baskani"), Qt::CaseInsensitive) == 0)
+        return d.asInt() == 1 ? QStringLiteral("Evet") : QStringLiteral("Hayır");
+    return d.isNull() ? QStringLiteral("(boş)") : d.asString().trimmed();
+}
+
+}  // namespace
+
+bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
 {
     if (siralar_[kSolBolme]->maxRows() == 0 && siralar_[kSagBolme]->maxRows() == 0) return true;
     if (!core::YazmaYetkisiniSor(dugum_)) return false;
@@ -519,69 +660,74 @@ bool EtutYerleri::Kaydet()
         uyar(hata);
         return false;
     }
-    QString verilmis;   // a seat another copy gave meanwhile: the refusal
-    const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
-        db::Transaction tx(v_);
-        // A seat of the grid that another copy gave meanwhile to a student
-        // this screen did not read from the room (nor places elsewhere) is
-        // not given a second time: nothing is written.
-        for (int b : {kSolBolme, kSagBolme}) {
-            if (!gercekOda(b)) continue;
-            const Gosterilen& s = goster_[b];
-            const grid::Grid& g = *siralar_[b];
-            db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira FROM EtutOgrencileri "
-                                                       "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?"),
-                                        {s.bina, s.kat, s.oda});
-            for (; !rs.eof() && verilmis.isEmpty(); rs.moveNext()) {
-                const qint64 m = rs.fields(0).asInt();
-                const qint64 sira = rs.fields(1).asInt();
-                if (iceriyor(s.yuklenen, m) || sira < 1 || sira > g.maxRows()) continue;
-                const qint64 oturan = SayiOku(g.text(int(sira), kEsNo));
-                if (oturan == 0 || oturan == m) continue;
-                bool gridde = false;
-                for (int r = 1; r <= g.maxRows() && !gridde; ++r) gridde = SayiOku(g.text(r, kEsNo)) == m;
-                if (gridde) continue;
-                verilmis = QStringLiteral("%1. sıra, ekrana getirildikten sonra başka bir yerden %2 numaralı öğrenciye "
-                                          "verilmiş; %3 numaralı öğrenci oraya yerleştirilmedi. Bilgiler "
-                                          "kaydedilmedi; etüdü yeniden getirip tekrar yerleştiriniz.")
-                               .arg(sira)
-                               .arg(m)
-                               .arg(oturan);
+    // Only what the clerk changed: a loaded student's seat or tick, a
+    // student new to the room, a loaded student taken out of it. A student
+    // left as read is not written, so what another copy did to him stays.
+    core::KayitPlani plan;
+    Yazilan yazilan[2];
+    for (int b : {kSolBolme, kSagBolme}) {
+        if (!gercekOda(b)) continue;
+        const Gosterilen& s = goster_[b];
+        core::YuklenenDegerler& okunan = okunan_[b];
+        const grid::Grid& g = *siralar_[b];
+        QSet<qint64> gridde;
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            const qint64 no = SayiOku(g.text(r, kEsNo));
+            if (no == 0) continue;
+            gridde.insert(no);
+            const db::Params anahtar{s.bina, s.kat, s.oda, no};
+            const QString ogrenci = QStringLiteral("%1 numaralı öğrenci").arg(no);
+            QList<core::YazilacakAlan> alanlar{
+                {QStringLiteral("Etud_Sira"), db::Value(r), ogrenci + QStringLiteral(": Sıra")},
+                {QStringLiteral("Etud_Sinif_Baskani"), db::Value(g.isChecked(r, kEsBaskan) ? 1 : 0),
+                 ogrenci + QStringLiteral(": Sınıf Başkanı")}};
+            const QHash<QString, db::Value>* yuklu = okunan.degerler(anahtar);
+            if (!yuklu) {
+                plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Ekle, BaskanGorunumu, siraAdi(b, no)});
+                yazilan[b].oturtulan.push_back(no);
+                yazilan[b].yeni.push_back(no);
+                if (g.isChecked(r, kEsBaskan)) yazilan[b].baskan.push_back(no);
+                continue;
             }
+            // The values as the grid shows what was read: an unticked box
+            // is what a stored blank tick looks like.
+            const db::Value sira = yuklu->value(QStringLiteral("etud_sira"));
+            const db::Value baskan = yuklu->value(QStringLiteral("etud_sinif_baskani"));
+            if (!sira.isNull() && sira.asInt() == r) alanlar[0].deger = sira;
+            if ((baskan.asInt() == 1) == g.isChecked(r, kEsBaskan)) alanlar[1].deger = baskan;
+            QList<core::YazilacakAlan> degisen = alanlar;
+            okunan.degismeyenleriCikar(anahtar, degisen);
+            if (degisen.isEmpty()) continue;
+            if (degisen.first().sutun == alanlar.first().sutun) yazilan[b].oturtulan.push_back(no);
+            if (degisen.last().sutun == alanlar.last().sutun && g.isChecked(r, kEsBaskan))
+                yazilan[b].baskan.push_back(no);
+            plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Duzenle, BaskanGorunumu, siraAdi(b, no)});
         }
-        if (!verilmis.isEmpty()) return;   // rolled back: nothing written
-        for (int b : {kSolBolme, kSagBolme}) {
-            if (!gercekOda(b)) continue;
-            const Gosterilen& s = goster_[b];
-            for (qint64 no : s.yuklenen)
-                v_.execute(QStringLiteral("DELETE FROM EtutOgrencileri WHERE Etud_Bina_No=? AND Etud_Kat_No=? "
-                                          "AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
-                           {s.bina, s.kat, s.oda, no}, db::FailOnError);
-            const grid::Grid& g = *siralar_[b];
-            for (int r = 1; r <= g.maxRows(); ++r) {
-                const qint64 no = SayiOku(g.text(r, kEsNo));
-                if (no == 0) continue;
-                const int baskan = g.isChecked(r, kEsBaskan) ? 1 : 0;
-                const db::Params anahtar{s.bina, s.kat, s.oda, no};
-                if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Bina_No=? AND "
-                                             "Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
-                              anahtar)
-                        .asInt() > 0)
-                    v_.execute(QStringLiteral("UPDATE EtutOgrencileri SET Etud_Sira=?, Etud_Sinif_Baskani=? "
-                                              "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=? "
-                                              "AND Etud_Konaklik_No=?"),
-                               {r, baskan, s.bina, s.kat, s.oda, no}, db::FailOnError);
-                else
-                    v_.execute(QStringLiteral("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, "
-                                              "Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani) VALUES (?,?,?,?,?,?)"),
-                               {s.bina, s.kat, s.oda, no, r, baskan}, db::FailOnError);
-            }
+        for (qint64 no : s.yuklenen)
+            if (!gridde.contains(no))
+                plan.ekle({&okunan, {s.bina, s.kat, s.oda, no}, {}, core::PlanKaydi::Sil, BaskanGorunumu,
+                           siraAdi(b, no)});
+    }
+    // Inside the write, after the clerk's rows: the merged rooms hold no
+    // seat twice, no student twice and one class president.
+    plan.ekYazim([this, yazilan](db::Database& v) { yerlesimiDogrula(v, yazilan); });
+
+    QString verilmis;       // a seat another copy gave meanwhile
+    QString cakisma;        // the merged rows broke a seat or a room
+    core::KayitSonucu sonuc;
+    const bool ok = core::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(v_.path()).fileName(), [&] {
+        verilmis = verilmisSira(yazilan);
+        if (!verilmis.isEmpty()) return;
+        try {
+            sonuc = plan.kaydet(v_, sor ? sor : core::SoruKutusu());
+        } catch (const YerlesimCakismasi& c) {
+            cakisma = c.mesaj;
         }
-        tx.commit();
     });
     if (!ok) return false;
-    if (!verilmis.isEmpty()) {
-        uyar(verilmis);
+    const QString mesaj = !verilmis.isEmpty() ? verilmis : !cakisma.isEmpty() ? cakisma : sonuc.mesaj(plan);
+    if (!mesaj.isEmpty()) {
+        uyar(mesaj);
         return false;
     }
     degisti_ = false;

@@ -4,11 +4,15 @@
 // the left list starts with the students who have no seat at all. Students
 // are typed in, picked, dragged between the panes with the seats below
 // shifting, moved up and down, taken out; one of a room is its class
-// president. The save stores both panes in one transaction.
+// president.
 //
-// Each pane remembers the room its seats were loaded from; a save writes the
-// seats into that room and deletes only the seat rows it loaded there.
+// Each pane remembers the room its seats were loaded from and every seat row
+// it read there. A save writes into that room only what the clerk changed:
+// the seat or tick of a student loaded there, the seat of a student new to
+// the room, the removal of one loaded there; another copy's changes to the
+// others stay, and the rows are never left with two students on one seat.
 
+#include "core/KayitPlani.h"
 #include "rooms/OdaTablosu.h"
 
 #include <QVariantList>
@@ -121,28 +125,54 @@ public:
     // The refusal of a save while both panes show the same room, with the
     // pane whose choice is to change (the one chosen last).
     QString AyniEtutKayitMesaji() const;
-    // Stores both panes (write right, checks, one transaction) and loads
-    // them again. False with its message when refused or failed; the edits
-    // stay pending.
-    bool Kaydet();
+    // Stores what the clerk changed in both panes (write right, checks,
+    // one short transaction) and loads them again. A field another copy
+    // changed too is asked about through `sor` (empty: the question box).
+    // False with its message when refused or failed; the edits stay pending.
+    bool Kaydet(const core::DegisiklikSorucu& sor = {});
 
 private:
     struct Gosterilen {
         int satir = 0;
         bool atanmayanlar = false;
         QString bina, kat, oda;
-        std::vector<qint64> yuklenen;   // seat rows read from the room
+        std::vector<qint64> yuklenen;   // students the grid shows as read from the room
         std::vector<QString> ayri;      // seats without a grid row
     };
     bool gercekOda(int bolme) const { return goster_[bolme].satir > 0 && !goster_[bolme].atanmayanlar; }
     bool ayniOda() const;
     bool kaydetSor();
+    // The room pane `bolme` shows, and the student's seat row in it, as
+    // messages name them.
+    QString etiket(int bolme) const;
+    QString siraAdi(int bolme, qint64 no) const;
+    // What a save does to the students of a pane's room.
+    struct Yazilan {
+        std::vector<qint64> oturtulan;  // given a seat
+        std::vector<qint64> yeni;       // new to the room
+        std::vector<qint64> baskan;     // made its class president
+    };
+    // Before the save, in a read: a seat the save gives that another copy
+    // gave to a student this screen did not read; the refusal, or "".
+    QString verilmisSira(const Yazilan (&yazilan)[2]);
+    // Inside the save's write, after the clerk's rows: throws when a student
+    // it seats shares his seat, one new to a room sits in another too, or the
+    // president it makes has another beside him.
+    void yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2]) const;
     void satiriYaz(int bolme, int satir, qint64 no, const QString& adi, const QString& soyadi);
 
     db::Database v_;
     QString dugum_;
     std::unique_ptr<grid::Grid> odalar_[2], siralar_[2];
     Gosterilen goster_[2];
+    // Every seat row each pane read from its room, as it was read.
+    core::YuklenenDegerler okunan_[2]{
+        {QStringLiteral("EtutOgrencileri"),
+         {QStringLiteral("Etud_Bina_No"), QStringLiteral("Etud_Kat_No"), QStringLiteral("Etud_Oda_No"),
+          QStringLiteral("Etud_Konaklik_No")}},
+        {QStringLiteral("EtutOgrencileri"),
+         {QStringLiteral("Etud_Bina_No"), QStringLiteral("Etud_Kat_No"), QStringLiteral("Etud_Oda_No"),
+          QStringLiteral("Etud_Konaklik_No")}}};
     int aktif_ = kSagBolme;
     bool degisti_ = false;
     QString aciklama_;

@@ -2,6 +2,7 @@
 // windows: the bed grid and its save, the room list, the free and occupied
 // beds list against its reference dump, the seat moves and the seating save.
 
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/Grid.h"
@@ -18,6 +19,9 @@
 #include "tests/support/BaskaKopya.h"
 
 #include <QElapsedTimer>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace rooms;
 
@@ -588,6 +592,177 @@ TEST_F(Etut, ASeatAnotherCopyGaveMeanwhileIsNotGivenTwice)
             EXPECT_EQ(koltuklar("E1"), "1@1,5@2,6@3");
         }
     }
+}
+
+// Two copies of the program on one file: copy A shows room E1 holding
+// students 1, 2, 3 in seats 1 to 3, another copy (the jetsql tool, its own
+// process) stores its change, then A saves its own. A writes only what its
+// clerk changed: a student it left alone keeps what the other copy did to
+// him (never added back to the room), a field both changed is asked about
+// with no transaction open, a student the other copy seated meanwhile is not
+// written over, and a merge that would seat two students on one seat is
+// refused with nothing written.
+TEST_F(Etut, ASaveWritesOnlyTheClerksChangesBesideAnotherCopys)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;                    // the other copy's statements
+        std::function<void(EtutYerleri&)> islem;    // the clerk's change in the right pane
+        int cevap;                              // -1: nothing may be asked; 0 "Hayır"; 1 "Evet"
+        const char* soru;                       // what is asked: "field:stored>screen"
+        bool kaydedildi;
+        const char* sonra;                      // E1 as stored afterwards
+        const char* mesajda;                    // in the refusal ("" none)
+    };
+    const auto yeniOgrenci = [](EtutYerleri& e) { ASSERT_TRUE(e.OgrenciGetir(kSagBolme, 5, 4)); };
+    const auto baskanYap = [](EtutYerleri& e) {
+        e.siralar(kSagBolme).setText(3, kEsBaskan, "1");
+        e.BaskanTiklandi(kSagBolme, 3);
+    };
+    const Durum durumlar[] = {
+        {"untouched student taken out of the room", "DELETE FROM EtutOgrencileri WHERE Etud_Konaklik_No=3",
+         yeniOgrenci, -1, "", true, "1@1,2@2,5@4", ""},
+        {"untouched student seated in another room",
+         "UPDATE EtutOgrencileri SET Etud_Oda_No='E2', Etud_Sira=1 WHERE Etud_Konaklik_No=3", yeniOgrenci, -1, "",
+         true, "1@1,2@2,5@4", ""},
+        {"untouched student's tick", "UPDATE EtutOgrencileri SET Etud_Sinif_Baskani=1 WHERE Etud_Konaklik_No=2",
+         yeniOgrenci, -1, "", true, "1@1,2@2*,3@3,5@4", ""},
+        {"seat changed by both, Hayır", "UPDATE EtutOgrencileri SET Etud_Sira=5 WHERE Etud_Konaklik_No=3",
+         [](EtutYerleri& e) { ASSERT_TRUE(e.Asagi(kSagBolme, 3)); }, 0, "3 numaralı öğrenci: Sıra:5>4", true,
+         "1@1,2@2,3@5", ""},
+        {"seat changed by both, Evet", "UPDATE EtutOgrencileri SET Etud_Sira=5 WHERE Etud_Konaklik_No=3",
+         [](EtutYerleri& e) { ASSERT_TRUE(e.Asagi(kSagBolme, 3)); }, 1, "3 numaralı öğrenci: Sıra:5>4", true,
+         "1@1,2@2,3@4", ""},
+        {"tick of a student the other copy moved", "UPDATE EtutOgrencileri SET Etud_Sira=5 WHERE Etud_Konaklik_No=3",
+         baskanYap, -1, "", true, "1@1,2@2,3@5*", ""},
+        {"new student the other copy seated meanwhile",
+         "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira) "
+         "VALUES ('A', '2', 'E1', 5, 5)",
+         yeniOgrenci, -1, "", false, "1@1,2@2,3@3,5@5",
+         "5 numaralı öğrencinin \"Büyük / B:A K:2 O:E1\" etüdündeki sırası, siz bilgilerini girerken başka bir "
+         "yerden kaydedilmiş."},
+        {"taken out by the clerk, changed by the other copy, Hayır",
+         "UPDATE EtutOgrencileri SET Etud_Sinif_Baskani=1 WHERE Etud_Konaklik_No=3",
+         [](EtutYerleri& e) { e.Sil(kSagBolme, 3); }, 0, "", true, "1@1,2@2,3@3*", ""},
+        {"taken out by the clerk, changed by the other copy, Evet",
+         "UPDATE EtutOgrencileri SET Etud_Sinif_Baskani=1 WHERE Etud_Konaklik_No=3",
+         [](EtutYerleri& e) { e.Sil(kSagBolme, 3); }, 1, "", true, "1@1,2@2", ""},
+        {"ticked by the clerk, taken out by the other copy", "DELETE FROM EtutOgrencileri WHERE Etud_Konaklik_No=3",
+         baskanYap, -1, "", false, "1@1,2@2",
+         "3 numaralı öğrencinin \"Büyük / B:A K:2 O:E1\" etüdündeki sırası, ekrana getirildikten sonra başka bir "
+         "yerden silinmiş."},
+        {"the other copy moved a student onto the seat the clerk gives",
+         "UPDATE EtutOgrencileri SET Etud_Sira=4 WHERE Etud_Konaklik_No=3", yeniOgrenci, -1, "", false, "1@1,2@2,3@4",
+         "\"Büyük / B:A K:2 O:E1\" etüdünün 4. sırasında 3 numaralı öğrenci kayıtlı; 5 numaralı "
+         "öğrenci de oraya yerleşecekti."},
+        {"the other copy moved a student onto the seat the clerk moves one to",
+         "UPDATE EtutOgrencileri SET Etud_Sira=4 WHERE Etud_Konaklik_No=3",
+         [](EtutYerleri& e) {
+             e.siralar(kSagBolme).setText(2, kEsNo, "");
+             e.siralar(kSagBolme).setText(4, kEsNo, "2");
+             e.HucreDegisti();
+         },
+         -1, "", false, "1@1,2@2,3@4",
+         "\"Büyük / B:A K:2 O:E1\" etüdünün 4. sırasında 3 numaralı öğrenci kayıtlı; 2 numaralı "
+         "öğrenci de oraya yerleşecekti."},
+        {"a president made by each copy", "UPDATE EtutOgrencileri SET Etud_Sinif_Baskani=1 WHERE Etud_Konaklik_No=2",
+         baskanYap, -1, "", false, "1@1,2@2*,3@3",
+         "\"Büyük / B:A K:2 O:E1\" etüdünde 2 numaralı öğrenci sınıf başkanı olarak kayıtlı; 3 numaralı öğrenci de "
+         "başkan olacaktı."},
+        {"taken out to the students without a seat", "UPDATE EtutOgrencileri SET Etud_Sira=4 WHERE Etud_Konaklik_No=3",
+         [](EtutYerleri& e) { ASSERT_EQ(e.Birak(kSagBolme, 2, kSolBolme, 1), EtutYerleri::Birakma::Tasindi); }, -1,
+         "", true, "1@1,3@4", ""},
+        {"untouched student deleted",
+         "DELETE FROM EtutOgrencileri WHERE Etud_Konaklik_No=3; DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=3",
+         yeniOgrenci, -1, "", true, "1@1,2@2,5@4", ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM EtutOgrencileri", {}, db::FailOnError);
+        for (int s = 1; s <= 3; ++s) etut("A", "2", "E1", s, s);
+        EtutYerleri e(v_, "G4");
+        ac(e, 1, 1);
+        ASSERT_EQ(sutun(e, kSagBolme, kEsNo), "1,2,3,,");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan)));
+        d.islem(e);
+        const QString ekranda = sutun(e, kSagBolme, kEsNo);
+        int soruldu = 0;
+        QStringList sorulan;
+        p_.clear();
+        EXPECT_EQ(e.Kaydet([&](const QList<core::DegisenAlan>& alanlar) {
+                      ++soruldu;
+                      EXPECT_FALSE(v_.inTransaction());
+                      for (const core::DegisenAlan& a : alanlar) sorulan << a.ad + u':' + a.kayitli + u'>' + a.ekrandaki;
+                      return d.cevap == 1;
+                  }),
+                  d.kaydedildi);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (*d.soru) {
+            EXPECT_EQ(sorulan, QStringList{QString::fromUtf8(d.soru)});
+        }
+        EXPECT_EQ(koltuklar("E1"), QString::fromUtf8(d.sonra));
+        if (d.kaydedildi) {
+            EXPECT_EQ(p_.count(), 0) << qPrintable(p_.count() ? p_.last().text : QString());
+            EXPECT_FALSE(e.degisti());
+        } else {
+            // Refused with its message, the clerk's seating kept, still pending.
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_TRUE(p_.last().text.startsWith(QString::fromUtf8(d.mesajda))) << qPrintable(p_.last().text);
+            EXPECT_EQ(sutun(e, kSagBolme, kEsNo), ekranda);
+            EXPECT_TRUE(e.degisti());
+        }
+    }
+}
+
+// Another copy holds the file's write lock past the wait while the clerk
+// saves: one plain sentence names the file, nothing is written, the seating
+// stays on screen still pending; once the file is free the same save goes
+// through.
+TEST_F(Etut, ASaveRefusedForABusyFileKeepsTheSeating)
+{
+    etut("A", "2", "E1", 1, 1);
+    EtutYerleri e(v_, "G4");
+    ac(e, 1, 1);
+    ASSERT_TRUE(e.OgrenciGetir(kSagBolme, 5, 2));
+    int boru[2];
+    ASSERT_EQ(::pipe(boru), 0);
+    const pid_t tutan = ::fork();
+    ASSERT_GE(tutan, 0);
+    if (tutan == 0) {
+        char c = 0;
+        try {
+            db::Database b = db::Database::open(yol_);
+            db::Transaction tx(b);
+            c = 1;
+            if (::write(boru[1], &c, 1) != 1) ::_exit(3);
+            ::usleep(7 * 1000 * 1000);
+            tx.commit();
+        } catch (...) {
+            if (!c && ::write(boru[1], &c, 1) != 1) ::_exit(3);
+            ::_exit(2);
+        }
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(boru[0], &c, 1), 1);
+    ASSERT_EQ(c, 1);
+    p_.clear();
+    EXPECT_FALSE(e.Kaydet([](const QList<core::DegisenAlan>&) {
+        ADD_FAILURE() << "nothing to ask";
+        return false;
+    }));
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, core::MesgulMesaji(QStringLiteral("KONAKLIK.MDB"))) << qPrintable(p_.last().text);
+    EXPECT_EQ(p_.last().buttons, sys::vbOKOnly);
+    EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,5,,,");
+    EXPECT_TRUE(e.degisti());
+    int durum = 0;
+    ASSERT_EQ(::waitpid(tutan, &durum, 0), tutan);
+    ::close(boru[0]);
+    ::close(boru[1]);
+    EXPECT_EQ(koltuklar("E1"), "1@1");
+    EXPECT_TRUE(e.Kaydet());
+    EXPECT_EQ(koltuklar("E1"), "1@1,5@2");
 }
 
 TEST_F(Etut, DropsBetweenPanesAndOnTheUnassignedList)
