@@ -1,6 +1,6 @@
 // Roll-call day-strings of a year of 500 students in morning-and-noon mode,
 // each string full of codes: loading the 500 students' strings with their
-// totals (target well under 300 ms), saving a day of every student's two
+// totals (target well under 300 ms), saving ten days of every student's two
 // strings after another copy stored other days of half of them, and
 // cancelling the whole school year of the 500 students in one run (target
 // under 1 s).
