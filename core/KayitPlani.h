@@ -9,7 +9,8 @@
 //      with no write lock held: the fields the clerk left as loaded are taken
 //      out; a field another copy changed too is to be asked about; a loaded
 //      record no longer stored is gone; a new record whose key another copy
-//      stored meanwhile was added by another;
+//      stored meanwhile was added by another; a text field made of parts
+//      (ParcaliAlan: a year of days) is compared and merged part by part;
 //   2. stops on a gone or added record without writing anything (a list's
 //      rows may instead be passed over one by one), so the screen can say
 //      what happened and keep its values;
