@@ -178,9 +178,10 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
     for (const qint64 no : degisen) {
         const Satir& s = satirlar_[no];
         core::PlanKaydi k{&yuklenen, {no}, {}, core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 numaralı öğrenci").arg(no)};
+        k.parcali = {{sabahSutun, 1, gunAdi(no, true)}, {oglenSutun, 1, gunAdi(no, false)}};
         if (s.satirVar) {
-            yuklenen.kucukAdlarlaHatirla({no}, {{QStringLiteral("d_sabah"), s.yukluSabah.metin()},
-                                                {QStringLiteral("d_oglen"), s.yukluOglen.metin()}});
+            k.parcali[0].yuklu = s.yukluSabah.metin();
+            k.parcali[1].yuklu = s.yukluOglen.metin();
             if (sabahYaz)
                 k.alanlar.append({sabahSutun, s.sabah.metin(), {}});
             if (oglenYaz)
@@ -193,7 +194,6 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
                          {oglenSutun, (oglenYaz ? s.oglen : GunDizisi()).metin(), {}}};
             yeniler.append(no);
         }
-        k.parcali = {{sabahSutun, 1, gunAdi(no, true)}, {oglenSutun, 1, gunAdi(no, false)}};
         plan.ekle(std::move(k));
     }
     if (ek) {
@@ -257,16 +257,20 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
                             sys::vbCritical);
     }
     // The copies hold what was stored.
-    for (const qint64 no : degisen) {
-        const QHash<QString, db::Value>* kayitli = yuklenen.degerler({no});
-        if (!kayitli)
+    const bool okundu = sonuc.tur == core::KayitSonucu::Degismedi && !ek;
+    for (int i = 0; i < degisen.size(); ++i) {
+        const qint64 no = degisen.at(i);
+        const QHash<QString, db::Value>* okunan = okundu ? yuklenen.degerler({no}) : nullptr;
+        const QHash<QString, db::Value> kayitli = okundu ? (okunan ? *okunan : QHash<QString, db::Value>())
+                                                         : plan.kayitliSatir(i);
+        if (kayitli.isEmpty())
             continue;
         Satir& s = satirlar_[no];
         s.satirVar = true;
         if (sabahYaz)
-            s.sabah = s.yukluSabah = Oku(kayitli->value(QStringLiteral("d_sabah")));
+            s.sabah = s.yukluSabah = Oku(kayitli.value(QStringLiteral("d_sabah")));
         if (oglenYaz)
-            s.oglen = s.yukluOglen = Oku(kayitli->value(QStringLiteral("d_oglen")));
+            s.oglen = s.yukluOglen = Oku(kayitli.value(QStringLiteral("d_oglen")));
     }
     return true;
 }

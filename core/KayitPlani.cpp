@@ -122,6 +122,30 @@ bool AyniBosluklaDoldurunca(QStringView a, QStringView b)
     return true;
 }
 
+// `metin` filled with blanks to `uzunluk`.
+QString Uzat(const QString& metin, qsizetype uzunluk)
+{
+    if (metin.size() >= uzunluk)
+        return metin;
+    QString sonuc = metin;
+    sonuc.resize(uzunluk, u' ');
+    return sonuc;
+}
+
+// Puts part `i` of `kaynak` into `hedef` (blanks past its end).
+void ParcayiKoy(QChar* hedef, qsizetype uzunluk, qsizetype i, int genislik, const QString& kaynak)
+{
+    const QStringView k = Parca(kaynak, i, genislik);
+    const qsizetype bas = i * genislik;
+    for (qsizetype j = bas; j < std::min(bas + genislik, uzunluk); ++j)
+        hedef[j] = j - bas < k.size() ? k[j - bas] : QChar(u' ');
+}
+
+void ParcayiKoy(QString& metin, qsizetype i, int genislik, const QString& kaynak)
+{
+    ParcayiKoy(metin.data(), metin.size(), i, genislik, kaynak);
+}
+
 // The part-wise compare of a field (see ParcaliAlan): the merged text, with
 // the clerk's part where both changed one; those parts are appended to
 // `cakisan`. `yuklu`: the text both started from; without it, every part
@@ -130,32 +154,26 @@ QString ParcalariBirlestir(const QString& ekrandaki, const QString& kayitli, con
                            int genislik, QList<int>& cakisan)
 {
     const qsizetype uzunluk = std::max(ekrandaki.size(), kayitli.size());
+    // The usual cases, in one pass over the text: the clerk left the field
+    // as loaded, or only he changed it.
+    if (yuklu ? AyniBosluklaDoldurunca(ekrandaki, *yuklu) : false)
+        return Uzat(kayitli, uzunluk);
+    if (yuklu ? AyniBosluklaDoldurunca(kayitli, *yuklu) : !sorulur)
+        return Uzat(ekrandaki, uzunluk);
+    QString sonuc = Uzat(ekrandaki, uzunluk);
+    QChar* yaz = sonuc.data();
     const qsizetype sayi = (uzunluk + genislik - 1) / genislik;
-    QString sonuc;
-    sonuc.reserve(uzunluk);
     for (qsizetype i = 0; i < sayi; ++i) {
         const QStringView e = Parca(ekrandaki, i, genislik);
         const QStringView k = Parca(kayitli, i, genislik);
-        QStringView al = e;
         if (AyniBosluklaDoldurunca(e, k))
-            al = e;
-        else if (yuklu && AyniBosluklaDoldurunca(e, Parca(*yuklu, i, genislik)))
-            al = k;     // left as loaded: the stored part
+            continue;
+        if (yuklu && AyniBosluklaDoldurunca(e, Parca(*yuklu, i, genislik)))
+            ParcayiKoy(yaz, uzunluk, i, genislik, kayitli);     // left as loaded: the stored part
         else if (yuklu ? !AyniBosluklaDoldurunca(k, Parca(*yuklu, i, genislik)) : sorulur)
             cakisan << int(i);
-        sonuc += al;
-        sonuc.resize(std::min(uzunluk, (i + 1) * genislik), u' ');
     }
     return sonuc;
-}
-
-// Puts part `i` of `kaynak` back into `metin` (blanks past its end).
-void ParcayiKoy(QString& metin, qsizetype i, int genislik, const QString& kaynak)
-{
-    const QStringView k = Parca(kaynak, i, genislik);
-    const qsizetype bas = i * genislik;
-    for (qsizetype j = bas; j < std::min(bas + genislik, metin.size()); ++j)
-        metin[j] = j - bas < k.size() ? k[j - bas] : QChar(u' ');
 }
 
 }  // namespace
@@ -355,6 +373,8 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 if (ekleGibi) {
                     if (k.bosuSormadanDoldur)
                         yuklu = &yukluMetin;    // the record started blank
+                } else if (p->yuklu) {
+                    yuklu = &*p->yuklu;
                 } else if (yuklenen) {
                     const auto y = yuklenen->constFind(sutun);
                     if (y != yuklenen->constEnd()) {
@@ -555,8 +575,10 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
     for (int i = 0; i < kayitlar_.size(); ++i)
         if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasinir) && !durumlar.at(i).atlandi)
             kayitlar_[i].yuklenen->unut(kayitlar_.at(i).anahtar);
+    yazilanlar_.resize(kayitlar_.size());
     for (auto& [i, satir] : okunanlar) {
         const PlanKaydi& k = kayitlar_.at(i);
+        yazilanlar_[i] = satir;
         k.yuklenen->kucukAdlarlaHatirla(durumlar.at(i).tasinir ? k.yeniAnahtar : k.anahtar, std::move(satir));
     }
     return true;
@@ -609,6 +631,7 @@ int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int
 KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
 {
     islenen_ = -1;
+    yazilanlar_.clear();
     for (int tur = 0; tur < kEnFazlaTur; ++tur) {
         KayitSonucu sonuc;
         QList<Durum> durumlar;

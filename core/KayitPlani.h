@@ -32,6 +32,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace db { class Database; class Error; }
 
@@ -60,6 +61,10 @@ struct ParcaliAlan {
     QString sutun;
     int genislik = 1;
     std::function<QString(int parca)> ad;   // part 0, 1, ... as the question names it
+    // Duzenle: the text as loaded, when the screen keeps it itself rather
+    // than in the record's YuklenenDegerler (a whole class of students'
+    // years of days, kept once).
+    std::optional<QString> yuklu = std::nullopt;
 };
 
 struct PlanKaydi {
@@ -168,6 +173,10 @@ public:
     // compared or written when it came (-1: none, e.g. the transaction
     // itself or the further writes), for the message to name.
     int hataliKayit() const { return islenen_; }
+    // After a save that wrote: the row of record `i` as stored now (lower-
+    // case column → value, as its YuklenenDegerler remembers it); empty when
+    // the save wrote nothing or the row is not stored.
+    QHash<QString, db::Value> kayitliSatir(int i) const { return yazilanlar_.value(i); }
 
 private:
     struct Durum {
@@ -192,6 +201,7 @@ private:
     std::function<void(db::Database&)> ekYazim_;
     bool ekYazimHerZaman_ = false;
     int islenen_ = -1;
+    QList<QHash<QString, db::Value>> yazilanlar_;
 };
 
 }  // namespace core
