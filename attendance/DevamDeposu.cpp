@@ -8,7 +8,6 @@
 #include "platform/sys/Prompter.h"
 
 #include <QFileInfo>
-#include <QSet>
 
 namespace attendance {
 
@@ -138,159 +137,115 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
     if (!core::YazmaYetkisiniSor(dugum_, sahip))
         return false;
 
-    struct Yazilacak {
-        qint64 no;
-        bool satirVar;
-        GunDizisi sabah, oglen;                 // what is written
-        db::Value kayitliSabah, kayitliOglen;   // as compared: written only while still so
-    };
-    QList<Yazilacak> yazilacaklar;
-    qint64 hataliNo = 0;
     const QString dosya = dosyaAdi();
     const auto kaydedilmedi = [&](const QString& mesaj, int simge) {
         sys::prompter().message({mesaj, sys::programTitle(), sys::vbOKOnly | simge, sahip});
         return false;
     };
-    const auto farkli = [](const db::Value& a, const db::Value& b) { return !core::AyniKayitliDeger(a, b); };
-    try {
-        bool yazildi = false;
-        for (int tur = 0; tur < 5 && !yazildi; ++tur) {
-            // 1. Compared with what is stored now, with no write lock held.
-            yazilacaklar.clear();
-            struct Cakisan {
-                int yazilacak;
-                bool sabah;
-                int sira;
-            };
-            QList<Cakisan> cakisanlar;
-            QList<core::DegisenAlan> sorulacak;
-            {
-                db::Transaction okuma(dosya_, db::Transaction::Read);
-                for (const qint64 no : degisen) {
-                    hataliNo = no;
-                    const Satir& s = satirlar_[no];
-                    Yazilacak y{no, false, GunDizisi(), GunDizisi(), {}, {}};
-                    db::Recordset rs = dosya_.query(kOku, {no});
-                    if (!rs.eof()) {
-                        y.satirVar = true;
-                        y.kayitliSabah = rs.fields(0).value();
-                        y.kayitliOglen = rs.fields(1).value();
-                        y.sabah = Oku(y.kayitliSabah);
-                        y.oglen = Oku(y.kayitliOglen);
-                    } else if (dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE "
-                                                            "Ogr_Konaklik_No=?"),
-                                             {no})
-                                   .asInt() == 0) {
-                        okuma.commit();
-                        return kaydedilmedi(
-                            QStringLiteral("%1 numaralı öğrenci %2 dosyasında kayıtlı değil; devamsızlıklar "
-                                           "kaydedilmedi.")
-                                .arg(no)
-                                .arg(dosya),
-                            sys::vbExclamation);
-                    }
-                    // A slot the clerk changed that another copy changed too
-                    // (to something else) is asked about.
-                    const auto bak = [&](bool sabah, const GunDizisi& kayitli, const GunDizisi& yuklu,
-                                         const GunDizisi& kopya) {
-                        for (int i = 1; i <= kTamponUzunlugu; ++i) {
-                            const QString k = kopya.kod(i), yk = yuklu.kod(i), sk = kayitli.kod(i);
-                            if (k == yk || sk == yk || sk == k)
-                                continue;
-                            const QDate gun = core::SiradakiTarih(i, core::oturum().OgretimYili);
-                            cakisanlar.append({int(yazilacaklar.size()), sabah, i});
-                            sorulacak.append(
-                                {QStringLiteral("%1 numaralı öğrenci, %2 %3")
-                                     .arg(no)
-                                     .arg(gun.isValid() ? gun.toString(QStringLiteral("dd.MM.yyyy"))
-                                                        : QStringLiteral("%1. gün").arg(i))
-                                     .arg(duzenlenen_ == Duzenlenen::Ikisi ? (sabah ? QStringLiteral("sabah")
-                                                                                    : QStringLiteral("öğlen"))
-                                                                           : QString())
-                                     .trimmed(),
-                                 sk, k});
-                        }
-                    };
-                    if (sabahYaz)
-                        bak(true, y.sabah, s.yukluSabah, s.sabah);
-                    if (oglenYaz)
-                        bak(false, y.oglen, s.yukluOglen, s.oglen);
-                    yazilacaklar.append(y);
-                }
-                okuma.commit();
-            }
-            // 2. Asked with no transaction open; "Hayır" keeps those slots as stored.
-            const auto slot = [](int yazilacak, bool sabah, int sira) {
-                return (qint64(yazilacak) * 2 + (sabah ? 1 : 0)) * 1000 + sira;
-            };
-            QSet<qint64> korunan;
-            if (!sorulacak.isEmpty() && !(sor && sor(sorulacak)))
-                for (const Cakisan& c : cakisanlar)
-                    korunan.insert(slot(c.yazilacak, c.sabah, c.sira));
-            for (int i = 0; i < yazilacaklar.size(); ++i) {
-                Yazilacak& y = yazilacaklar[i];
-                const Satir& s = satirlar_[y.no];
-                const auto birlestir = [&](bool sabah, const GunDizisi& kayitli, const GunDizisi& yuklu,
-                                           const GunDizisi& kopya) {
-                    QString sonuc = kayitli.metin();
-                    for (int k = 1; k <= kTamponUzunlugu; ++k)
-                        if (kopya.metin().at(k - 1) != yuklu.metin().at(k - 1) && !korunan.contains(slot(i, sabah, k)))
-                            sonuc[k - 1] = kopya.metin().at(k - 1);
-                    return GunDizisi(sonuc);
-                };
-                if (sabahYaz)
-                    y.sabah = birlestir(true, y.sabah, s.yukluSabah, s.sabah);
-                if (oglenYaz)
-                    y.oglen = birlestir(false, y.oglen, s.yukluOglen, s.oglen);
-            }
+    const auto kayitliDegil = [&](qint64 no) {
+        return kaydedilmedi(
+            QStringLiteral("%1 numaralı öğrenci %2 dosyasında kayıtlı değil; devamsızlıklar kaydedilmedi.")
+                .arg(no)
+                .arg(dosya),
+            sys::vbExclamation);
+    };
+    const auto ogrenciVar = [&](qint64 no) {
+        return dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no})
+                   .asInt()
+            != 0;
+    };
 
-            // 3. One short transaction, each row only while still as compared.
-            db::Transaction tx(dosya_);
-            bool ayni = true;
-            for (const Yazilacak& y : yazilacaklar) {
-                db::Recordset rs = dosya_.query(kOku, {y.no});
-                if (rs.eof() == y.satirVar
-                    || (y.satirVar && (farkli(rs.fields(0).value(), y.kayitliSabah)
-                                       || farkli(rs.fields(1).value(), y.kayitliOglen)))) {
-                    ayni = false;
-                    break;
-                }
-            }
-            if (!ayni) {
-                tx.rollback();
-                continue;   // changed again meanwhile: compared (and asked) again
-            }
-            for (const Yazilacak& y : yazilacaklar) {
-                hataliNo = y.no;
-                if (!y.satirVar) {
-                    dosya_.execute(QStringLiteral("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, "
-                                                  "D_Oglen) VALUES (?, ?, ?)"),
-                                   {y.no, y.sabah.metin(), y.oglen.metin()}, db::FailOnError);
-                } else if (sabahYaz && oglenYaz) {
-                    dosya_.execute(QStringLiteral("UPDATE OgrenciDevamsizlik SET D_Sabah=?, D_Oglen=? WHERE "
-                                                  "D_Ogr_Konaklik_No=?"),
-                                   {y.sabah.metin(), y.oglen.metin(), y.no}, db::FailOnError);
-                } else if (sabahYaz) {
-                    dosya_.execute(QStringLiteral("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=?"),
-                                   {y.sabah.metin(), y.no}, db::FailOnError);
-                } else {
-                    dosya_.execute(QStringLiteral("UPDATE OgrenciDevamsizlik SET D_Oglen=? WHERE D_Ogr_Konaklik_No=?"),
-                                   {y.oglen.metin(), y.no}, db::FailOnError);
-                }
-            }
-            if (ek)
-                ek(dosya_);
-            tx.commit();
-            yazildi = true;
+    // Each student's day-strings, compared, asked about and merged day by
+    // day: a student with a row edits it, one without makes it (the row
+    // another copy made meanwhile takes the clerk's days over its blanks).
+    const QString sabahSutun = QStringLiteral("D_Sabah"), oglenSutun = QStringLiteral("D_Oglen");
+    const QString yil = core::oturum().OgretimYili;
+    const bool ikisi = duzenlenen_ == Duzenlenen::Ikisi;
+    const auto gunAdi = [yil, ikisi](qint64 no, bool sabah) {
+        return [yil, ikisi, no, sabah](int parca) {
+            const int sira = parca + 1;
+            const QDate gun = core::SiradakiTarih(sira, yil);
+            return QStringLiteral("%1 numaralı öğrenci, %2 %3")
+                .arg(no)
+                .arg(gun.isValid() ? gun.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("%1. gün").arg(sira))
+                .arg(ikisi ? (sabah ? QStringLiteral("sabah") : QStringLiteral("öğlen")) : QString())
+                .trimmed();
+        };
+    };
+    core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")});
+    core::KayitPlani plan;
+    QList<qint64> yeniler;
+    for (const qint64 no : degisen) {
+        const Satir& s = satirlar_[no];
+        core::PlanKaydi k{&yuklenen, {no}, {}, core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 numaralı öğrenci").arg(no)};
+        k.parcali = {{sabahSutun, 1, gunAdi(no, true)}, {oglenSutun, 1, gunAdi(no, false)}};
+        if (s.satirVar) {
+            k.parcali[0].yuklu = s.yukluSabah.metin();
+            k.parcali[1].yuklu = s.yukluOglen.metin();
+            if (sabahYaz)
+                k.alanlar.append({sabahSutun, s.sabah.metin(), {}});
+            if (oglenYaz)
+                k.alanlar.append({oglenSutun, s.oglen.metin(), {}});
+        } else {
+            k.islem = core::PlanKaydi::Ekle;
+            k.eklenmisseSor = true;
+            k.bosuSormadanDoldur = true;
+            k.alanlar = {{sabahSutun, (sabahYaz ? s.sabah : GunDizisi()).metin(), {}},
+                         {oglenSutun, (oglenYaz ? s.oglen : GunDizisi()).metin(), {}}};
+            yeniler.append(no);
         }
-        if (!yazildi)
+        plan.ekle(std::move(k));
+    }
+    if (ek) {
+        plan.ekYazim(ek);
+        plan.ekYazimHerZaman(true);
+    }
+
+    qint64 hataliNo = 0;
+    core::KayitSonucu sonuc;
+    try {
+        // A row is made only for a student of this file.
+        if (!yeniler.isEmpty()) {
+            db::Transaction okuma(dosya_, db::Transaction::Read);
+            for (const qint64 no : yeniler) {
+                hataliNo = no;
+                if (!ogrenciVar(no) && dosya_.query(kOku, {no}).eof()) {
+                    okuma.commit();
+                    return kayitliDegil(no);
+                }
+            }
+            okuma.commit();
+            hataliNo = 0;
+        }
+        sonuc = plan.kaydet(dosya_, sor);
+        if (sonuc.tur == core::KayitSonucu::Gitmis) {
+            const qint64 no = degisen.value(sonuc.kayit);
+            hataliNo = no;
+            db::Transaction okuma(dosya_, db::Transaction::Read);
+            const bool var = ogrenciVar(no);
+            okuma.commit();
+            return var ? kaydedilmedi(sonuc.mesaj(plan), sys::vbExclamation) : kayitliDegil(no);
+        }
+        if (sonuc.tur == core::KayitSonucu::TekrarDegisti)
             return kaydedilmedi(QStringLiteral("Devamsızlıklar, kaydedilirken başka bir yerden tekrar tekrar "
                                                "değiştirildi; hiçbir şey yazılmadı.\nEkrandaki değerler duruyor; "
                                                "biraz sonra yeniden kaydedin."),
                                 sys::vbExclamation);
+        if (!sonuc.kaydedildi())
+            return kaydedilmedi(sonuc.mesaj(plan), sys::vbExclamation);
+        if (sonuc.tur == core::KayitSonucu::Degismedi && !ek) {
+            // Nothing written (every day kept as another copy stored it):
+            // the copies take what is stored.
+            db::Transaction okuma(dosya_, db::Transaction::Read);
+            for (const qint64 no : degisen)
+                yuklenen.oku(dosya_, {no});
+            okuma.commit();
+        }
     } catch (const db::Error& e) {
-        // A busy file is no student's fault; nor a failure before the first row.
-        const bool mesgul = e.number() == db::err::RecordLocked || e.number() == db::err::OpenedExclusively;
+        // A busy file is no student's fault; nor a failure outside a row.
+        const bool mesgul = core::MesgulMu(e);
+        if (plan.hataliKayit() >= 0)
+            hataliNo = degisen.value(plan.hataliKayit());
         const QString ne = hataliNo > 0 && !mesgul
             ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo)
             : QStringLiteral("Devamsızlıklar");
@@ -301,13 +256,21 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
                                             : QString()),
                             sys::vbCritical);
     }
-    for (const Yazilacak& y : yazilacaklar) {
-        Satir& s = satirlar_[y.no];
+    // The copies hold what was stored.
+    const bool okundu = sonuc.tur == core::KayitSonucu::Degismedi && !ek;
+    for (int i = 0; i < degisen.size(); ++i) {
+        const qint64 no = degisen.at(i);
+        const QHash<QString, db::Value>* okunan = okundu ? yuklenen.degerler({no}) : nullptr;
+        const QHash<QString, db::Value> kayitli = okundu ? (okunan ? *okunan : QHash<QString, db::Value>())
+                                                         : plan.kayitliSatir(i);
+        if (kayitli.isEmpty())
+            continue;
+        Satir& s = satirlar_[no];
         s.satirVar = true;
         if (sabahYaz)
-            s.sabah = s.yukluSabah = y.sabah;
+            s.sabah = s.yukluSabah = Oku(kayitli.value(QStringLiteral("d_sabah")));
         if (oglenYaz)
-            s.oglen = s.yukluOglen = y.oglen;
+            s.oglen = s.yukluOglen = Oku(kayitli.value(QStringLiteral("d_oglen")));
     }
     return true;
 }

@@ -15,11 +15,12 @@
 // the user changed since the load (laid over the string stored now, so a
 // concurrent save of other slots survives). The write right of the node is
 // checked first; then every row is compared with what is stored now, with no
-// write lock held: a row is created only for a number that has an
-// OgrenciGenel row in the same file, and a slot another copy changed too is
-// asked about once ("Hayır" keeps the stored slot). Then one short
-// transaction writes each row only while it is still as compared (else it is
-// compared again). A refused or failed save shows a Turkish message naming
+// write lock held (core::KayitPlani, the strings compared slot by slot): a
+// row is created only for a number that has an OgrenciGenel row in the same
+// file, a row another copy deleted since the load is not made again, and a
+// slot another copy changed too is asked about once ("Hayır" keeps the
+// stored slot). Then one short transaction writes each row only while it is
+// still as compared (else it is compared again). A refused or failed save shows a Turkish message naming
 // the row and the file, writes nothing and keeps the edits; after a save the
 // copies hold what was stored.
 

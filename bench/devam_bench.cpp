@@ -1,7 +1,9 @@
 // Roll-call day-strings of a year of 500 students in morning-and-noon mode,
 // each string full of codes: loading the 500 students' strings with their
-// totals (target well under 300 ms), and cancelling the whole school year of
-// the 500 students in one run (target under 1 s).
+// totals (target well under 300 ms), saving ten days of every student's two
+// strings after another copy stored other days of half of them, and
+// cancelling the whole school year of the 500 students in one run (target
+// under 1 s).
 
 #include "bench/BenchMain.h"
 #include "attendance/DevamDeposu.h"
@@ -84,6 +86,41 @@ void BM_YukleVeTopla(benchmark::State& state)
     }
 }
 BENCHMARK(BM_YukleVeTopla)->Unit(benchmark::kMillisecond);
+
+// The roll-call entry of a whole school: the 500 students loaded in
+// morning-and-noon mode, ten days of both strings of each changed, saved
+// after another copy stored other days of every other student (merged day
+// by day, nothing asked).
+void BM_KaydetBirlestir(benchmark::State& state)
+{
+    Yil& y = yil();
+    core::oturum().YazmaYetkileri = {{QStringLiteral("D3"), QStringLiteral("1")}};
+    for (auto _ : state) {
+        state.PauseTiming();
+        y.doldur();
+        attendance::DevamDeposu depo(y.v, QStringLiteral("D3"));
+        depo.yukle(y.numaralar, attendance::DevamDeposu::Duzenlenen::Ikisi);
+        for (qint64 no : depo.numaralar())
+            for (int gun = 100; gun < 110; ++gun) {
+                depo.dizi(no, attendance::DevamDeposu::Dizi::Sabah)->yaz(gun, QStringLiteral("d"));
+                depo.dizi(no, attendance::DevamDeposu::Dizi::Oglen)->yaz(gun, QStringLiteral("r"));
+            }
+        {
+            db::Transaction tx(y.v);
+            for (int no = 1; no <= kOgrenci; no += 2) {
+                QString baska = kodlar(no);
+                baska[200] = u'E';
+                y.v.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=?", {baska, no},
+                            db::FailOnError);
+            }
+            tx.commit();
+        }
+        state.ResumeTiming();
+        if (!depo.kaydet(nullptr, {}, [](const auto&) { return false; }) || depo.degisti())
+            state.SkipWithError("not saved");
+    }
+}
+BENCHMARK(BM_KaydetBirlestir)->Unit(benchmark::kMillisecond);
 
 void BM_YilBoyuIptal(benchmark::State& state)
 {

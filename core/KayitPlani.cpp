@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace core {
 
@@ -85,6 +86,94 @@ QString Gorunen(const PlanKaydi& k, const YazilacakAlan& a, const db::Value& d)
     if (d.kind() == db::Value::Kind::Bool)
         return d.asBool() ? QStringLiteral("Evet") : QStringLiteral("Hayır");
     return d.asString().trimmed();
+}
+
+// The field of `sutun` the record compares part by part; nullptr for a
+// field compared as a whole.
+const ParcaliAlan* ParcaliBul(const PlanKaydi& k, const QString& sutun)
+{
+    for (const ParcaliAlan& p : k.parcali)
+        if (p.sutun.size() == sutun.size() && p.sutun.compare(sutun, Qt::CaseInsensitive) == 0)
+            return &p;
+    return nullptr;
+}
+
+QString Metin(const db::Value& d) { return d.isNull() ? QString() : d.asString(); }
+
+// Part `i` of a text of parts `genislik` wide: shorter, or empty, past the
+// text's end.
+QStringView Parca(const QString& metin, qsizetype i, int genislik)
+{
+    const qsizetype bas = i * genislik;
+    return bas >= metin.size() ? QStringView() : QStringView(metin).mid(bas, genislik);
+}
+
+// Whether two texts (or parts) are the same once the shorter is filled
+// with blanks.
+bool AyniBosluklaDoldurunca(QStringView a, QStringView b)
+{
+    if (a.size() < b.size())
+        std::swap(a, b);
+    if (a.first(b.size()) != b)
+        return false;
+    for (const QChar c : a.sliced(b.size()))
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+// `metin` filled with blanks to `uzunluk`.
+QString Uzat(const QString& metin, qsizetype uzunluk)
+{
+    if (metin.size() >= uzunluk)
+        return metin;
+    QString sonuc = metin;
+    sonuc.resize(uzunluk, u' ');
+    return sonuc;
+}
+
+// Puts part `i` of `kaynak` into `hedef` (blanks past its end).
+void ParcayiKoy(QChar* hedef, qsizetype uzunluk, qsizetype i, int genislik, const QString& kaynak)
+{
+    const QStringView k = Parca(kaynak, i, genislik);
+    const qsizetype bas = i * genislik;
+    for (qsizetype j = bas; j < std::min(bas + genislik, uzunluk); ++j)
+        hedef[j] = j - bas < k.size() ? k[j - bas] : QChar(u' ');
+}
+
+void ParcayiKoy(QString& metin, qsizetype i, int genislik, const QString& kaynak)
+{
+    ParcayiKoy(metin.data(), metin.size(), i, genislik, kaynak);
+}
+
+// The part-wise compare of a field (see ParcaliAlan): the merged text, with
+// the clerk's part where both changed one; those parts are appended to
+// `cakisan`. `yuklu`: the text both started from; without it, every part
+// that differs is the other copy's when `sorulur`, else the clerk's.
+QString ParcalariBirlestir(const QString& ekrandaki, const QString& kayitli, const QString* yuklu, bool sorulur,
+                           int genislik, QList<int>& cakisan)
+{
+    const qsizetype uzunluk = std::max(ekrandaki.size(), kayitli.size());
+    // The usual cases, in one pass over the text: the clerk left the field
+    // as loaded, or only he changed it.
+    if (yuklu ? AyniBosluklaDoldurunca(ekrandaki, *yuklu) : false)
+        return Uzat(kayitli, uzunluk);
+    if (yuklu ? AyniBosluklaDoldurunca(kayitli, *yuklu) : !sorulur)
+        return Uzat(ekrandaki, uzunluk);
+    QString sonuc = Uzat(ekrandaki, uzunluk);
+    QChar* yaz = sonuc.data();
+    const qsizetype sayi = (uzunluk + genislik - 1) / genislik;
+    for (qsizetype i = 0; i < sayi; ++i) {
+        const QStringView e = Parca(ekrandaki, i, genislik);
+        const QStringView k = Parca(kayitli, i, genislik);
+        if (AyniBosluklaDoldurunca(e, k))
+            continue;
+        if (yuklu && AyniBosluklaDoldurunca(e, Parca(*yuklu, i, genislik)))
+            ParcayiKoy(yaz, uzunluk, i, genislik, kayitli);     // left as loaded: the stored part
+        else if (yuklu ? !AyniBosluklaDoldurunca(k, Parca(*yuklu, i, genislik)) : sorulur)
+            cakisan << int(i);
+    }
+    return sonuc;
 }
 
 }  // namespace
@@ -194,6 +283,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
     };
     QHash<QString, db::Value> kayitli;
     for (int i = 0; i < kayitlar_.size(); ++i) {
+        islenen_ = i;
         const PlanKaydi& k = kayitlar_.at(i);
         Durum& d = durumlar[i];
         d.vardi = KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli);
@@ -259,7 +349,12 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             }
         }
 
-        QList<std::pair<int, DegisenAlan>> cakisan;
+        struct Cakisma {
+            int konum;      // in d.yazilacak
+            int parca;      // -1: the whole field
+            DegisenAlan alan;
+        };
+        QList<Cakisma> cakisan;
         d.yazilacak.reserve(k.alanlar.size());
         d.beklenen.reserve(k.alanlar.size());
         for (const YazilacakAlan& a : k.alanlar) {
@@ -269,6 +364,44 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 continue;
             }
             const QString sutun = KucukAd(a.sutun);
+            if (const ParcaliAlan* p = ParcaliBul(k, a.sutun)) {
+                const auto s = kayitli.constFind(sutun);
+                const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
+                const QString kayitliMetin = Metin(simdi);
+                QString yukluMetin;
+                const QString* yuklu = nullptr;
+                if (ekleGibi) {
+                    if (k.bosuSormadanDoldur)
+                        yuklu = &yukluMetin;    // the record started blank
+                } else if (p->yuklu) {
+                    yuklu = &*p->yuklu;
+                } else if (yuklenen) {
+                    const auto y = yuklenen->constFind(sutun);
+                    if (y != yuklenen->constEnd()) {
+                        yukluMetin = Metin(*y);
+                        yuklu = &yukluMetin;
+                    }
+                }
+                QList<int> parcalar;
+                const QString birlesik = ParcalariBirlestir(Metin(a.deger), kayitliMetin, yuklu, ekleGibi,
+                                                            std::max(p->genislik, 1), parcalar);
+                if (parcalar.isEmpty() && AyniBosluklaDoldurunca(birlesik, kayitliMetin))
+                    continue;   // nothing of the clerk's left to write
+                const int konum = int(d.yazilacak.size());
+                for (const int parca : parcalar) {
+                    const QString ad = p->ad ? p->ad(parca)
+                                             : QStringLiteral("%1, %2. parça")
+                                                   .arg(a.ad.isEmpty() ? a.sutun : a.ad)
+                                                   .arg(parca + 1);
+                    const int g = std::max(p->genislik, 1);
+                    cakisan.append({konum, parca,
+                                    {ad, Gorunen(k, a, Parca(kayitliMetin, parca, g).toString()),
+                                     Gorunen(k, a, Parca(birlesik, parca, g).toString())}});
+                }
+                d.yazilacak << YazilacakAlan{a.sutun, birlesik, a.ad};
+                d.beklenen << simdi;
+                continue;
+            }
             if (k.islem == PlanKaydi::Duzenle && yuklenen && !d.birlesir) {
                 const auto y = yuklenen->constFind(sutun);
                 if (y != yuklenen->constEnd() && AyniGorunen(*y, a.deger))
@@ -286,7 +419,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 baskasiDegistirdi = y != yuklenen->constEnd() && !AyniKayitliDeger(simdi, *y);
             }
             if (baskasiDegistirdi)
-                cakisan.append({int(d.yazilacak.size()),
+                cakisan.append({int(d.yazilacak.size()), -1,
                                 {a.ad.isEmpty() ? a.sutun : a.ad, Gorunen(k, a, simdi), Gorunen(k, a, a.deger)}});
             d.yazilacak << a;
             d.beklenen << simdi;
@@ -303,17 +436,22 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             sonuc.kayit = i;
             return Karar::Eklenmis;
         }
-        for (auto& [konum, alan] : cakisan) {
-            sorulanlar.append({i, konum});
-            sorulacak.append(std::move(alan));
+        for (Cakisma& c : cakisan) {
+            if (c.parca < 0)
+                sorulanlar.append({i, c.konum});
+            else
+                d.sorulanParcalar.append({c.konum, c.parca});
+            sorulacak.append(std::move(c.alan));
         }
     }
+    islenen_ = -1;
     return Karar::Yaz;
 }
 
 bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
 {
     QList<std::pair<int, QHash<QString, db::Value>>> okunanlar;
+    islenen_ = -1;
     db::Transaction tx(v);
     QHash<QString, db::Value> kayitli;
     // Every row that moves leaves its key first, so that records trading
@@ -324,6 +462,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
         const Durum& d = durumlar.at(i);
         if (d.atlandi || !d.tasinir)
             continue;
+        islenen_ = i;
         if (!KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli))
             return false;       // gone since the comparison
         if (d.birlesir ? !Ayni(kayitli, d.silinecek) : !BeklenenDuruyor(kayitli, d.yazilacak, d.beklenen))
@@ -337,6 +476,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
         const Durum& d = durumlar.at(i);
         if (d.atlandi || d.tasinir)
             continue;
+        islenen_ = i;
         const YuklenenDegerler& y = *k.yuklenen;
         const bool var = KayitliSatir(v, y, k.anahtar, kayitli);
 
@@ -392,6 +532,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
     }
     for (auto t = tasinan.cbegin(); t != tasinan.cend(); ++t) {
         const int i = t.key();
+        islenen_ = i;
         const PlanKaydi& k = kayitlar_.at(i);
         const Durum& d = durumlar.at(i);
         const YuklenenDegerler& y = *k.yuklenen;
@@ -425,6 +566,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
         if (KayitliSatir(v, y, k.yeniAnahtar, kayitli))
             okunanlar.append({i, kayitli});
     }
+    islenen_ = -1;
     if (ekYazim_)
         ekYazim_(v);
     tx.commit();
@@ -433,15 +575,63 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
     for (int i = 0; i < kayitlar_.size(); ++i)
         if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasinir) && !durumlar.at(i).atlandi)
             kayitlar_[i].yuklenen->unut(kayitlar_.at(i).anahtar);
+    yazilanlar_.resize(kayitlar_.size());
     for (auto& [i, satir] : okunanlar) {
         const PlanKaydi& k = kayitlar_.at(i);
+        yazilanlar_[i] = satir;
         k.yuklenen->kucukAdlarlaHatirla(durumlar.at(i).tasinir ? k.yeniAnahtar : k.anahtar, std::move(satir));
     }
     return true;
 }
 
+// "Hayır": the stored values stay, the other edits go on: the fields asked
+// about are taken out of the write, the parts asked about go back to the
+// stored ones in their merged texts. Answers how many were kept so.
+int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const
+{
+    QHash<int, QList<int>> cikacak;     // record → positions in its yazilacak
+    for (const auto& [i, konum] : sorulanlar) {
+        if (konum < 0)      // a deletion: the record stays as the other copy left it
+            durumlar[i].atlandi = true;
+        else
+            cikacak[i] << konum;
+    }
+    int kalan = int(sorulanlar.size());
+    for (int i = 0; i < durumlar.size(); ++i) {
+        Durum& d = durumlar[i];
+        if (d.sorulanParcalar.isEmpty())
+            continue;
+        kalan += int(d.sorulanParcalar.size());
+        QHash<int, QString> metinler;   // position → its merged text
+        for (const auto& [konum, parca] : d.sorulanParcalar) {
+            auto m = metinler.find(konum);
+            if (m == metinler.end())
+                m = metinler.insert(konum, Metin(d.yazilacak.at(konum).deger));
+            const ParcaliAlan* p = ParcaliBul(kayitlar_.at(i), d.yazilacak.at(konum).sutun);
+            ParcayiKoy(*m, parca, std::max(p->genislik, 1), Metin(d.beklenen.at(konum)));
+        }
+        for (auto m = metinler.cbegin(); m != metinler.cend(); ++m) {
+            if (AyniBosluklaDoldurunca(*m, Metin(d.beklenen.at(m.key()))))
+                cikacak[i] << m.key();      // nothing of the clerk's left in it
+            else
+                d.yazilacak[m.key()].deger = *m;
+        }
+    }
+    for (auto c = cikacak.begin(); c != cikacak.end(); ++c) {
+        std::sort(c->begin(), c->end(), std::greater<>());
+        Durum& d = durumlar[c.key()];
+        for (const int konum : *c) {
+            d.yazilacak.removeAt(konum);
+            d.beklenen.removeAt(konum);
+        }
+    }
+    return kalan;
+}
+
 KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
 {
+    islenen_ = -1;
+    yazilanlar_.clear();
     for (int tur = 0; tur < kEnFazlaTur; ++tur) {
         KayitSonucu sonuc;
         QList<Durum> durumlar;
@@ -452,6 +642,7 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
             // One read for a consistent picture of every record; no write lock.
             db::Transaction okuma(v, db::Transaction::Read);
             karar = karsilastir(v, durumlar, sorulacak, sorulanlar, sonuc);
+            islenen_ = -1;
             okuma.commit();
         }
         if (karar == Karar::Gitmis) {
@@ -467,20 +658,8 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
             if (v.inTransaction())
                 throw db::Error(db::err::Generic,
                                 QStringLiteral("Kayıt, açık bir işlemin içinden kaydedilemez; kimse bekletilmesin."));
-            if (!sor || !sor(sorulacak)) {
-                // "Hayır": the stored values stay; the other edits go on.
-                std::sort(sorulanlar.begin(), sorulanlar.end(),
-                          [](const auto& a, const auto& b) { return a > b; });
-                for (const auto& [i, konum] : sorulanlar) {
-                    if (konum < 0) {    // a deletion: the record stays as the other copy left it
-                        durumlar[i].atlandi = true;
-                        continue;
-                    }
-                    durumlar[i].yazilacak.removeAt(konum);
-                    durumlar[i].beklenen.removeAt(konum);
-                }
-                sonuc.hayirIleKalan = int(sorulanlar.size());
-            }
+            if (!sor || !sor(sorulacak))
+                sonuc.hayirIleKalan = hayirIleKalsin(durumlar, sorulanlar);
         }
 
         bool yazilacakVar = false;

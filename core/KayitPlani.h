@@ -9,7 +9,8 @@
 //      with no write lock held: the fields the clerk left as loaded are taken
 //      out; a field another copy changed too is to be asked about; a loaded
 //      record no longer stored is gone; a new record whose key another copy
-//      stored meanwhile was added by another;
+//      stored meanwhile was added by another; a text field made of parts
+//      (ParcaliAlan: a year of days) is compared and merged part by part;
 //   2. stops on a gone or added record without writing anything (a list's
 //      rows may instead be passed over one by one), so the screen can say
 //      what happened and keep its values;
@@ -31,6 +32,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace db { class Database; class Error; }
 
@@ -43,6 +45,27 @@ using DegisiklikSorucu = std::function<bool(const QList<DegisenAlan>&)>;
 
 // The screen's question box ("Kayıt Değişmiş", "Hayır" preselected).
 DegisiklikSorucu SoruKutusu(QObject* sahip = nullptr);
+
+// A text field made of fixed-width parts (a year of days, one character a
+// day), compared part by part rather than as a whole: a part the clerk
+// left as loaded takes the stored part, a part another copy left takes the
+// clerk's, and only a part both changed, differently, is asked about (one
+// question line per part, "Hayır" keeps the stored part). The field written
+// is the merged text, only while the stored field is still as compared. A
+// text shorter than another is taken as ending in blanks. A record the
+// clerk makes (Ekle) starts blank with `bosuSormadanDoldur` (a blank part of
+// the clerk's takes the stored part, a blank stored part the clerk's);
+// without it every part that differs is the other copy's. The question
+// shows a part's text as `gorunum` shows the field's values.
+struct ParcaliAlan {
+    QString sutun;
+    int genislik = 1;
+    std::function<QString(int parca)> ad;   // part 0, 1, ... as the question names it
+    // Duzenle: the text as loaded, when the screen keeps it itself rather
+    // than in the record's YuklenenDegerler (a whole class of students'
+    // years of days, kept once).
+    std::optional<QString> yuklu = std::nullopt;
+};
 
 struct PlanKaydi {
     enum Islem {
@@ -79,6 +102,8 @@ struct PlanKaydi {
     // values, and the row moved from goes. No two records of a plan end on
     // one key, and a move onto a key the same plan deletes is not supported.
     db::Params yeniAnahtar = {};
+    // Fields of `alanlar` compared part by part (see ParcaliAlan).
+    QList<ParcaliAlan> parcali = {};
 };
 
 struct KayitSonucu {
@@ -144,6 +169,14 @@ public:
     // transaction open on `v`. Database errors (a busy file, a full disk)
     // propagate with nothing written; the loaded values stay as they were.
     KayitSonucu kaydet(db::Database& v, const DegisiklikSorucu& sor);
+    // After a database error propagated out of kaydet: the record being
+    // compared or written when it came (-1: none, e.g. the transaction
+    // itself or the further writes), for the message to name.
+    int hataliKayit() const { return islenen_; }
+    // After a save that wrote: the row of record `i` as stored now (lower-
+    // case column → value, as its YuklenenDegerler remembers it); empty when
+    // the save wrote nothing or the row is not stored.
+    QHash<QString, db::Value> kayitliSatir(int i) const { return yazilanlar_.value(i); }
 
 private:
     struct Durum {
@@ -154,15 +187,21 @@ private:
         QHash<QString, db::Value> silinecek;    // Sil, or the row a merge moves from: as compared, deleted only while so
         bool tasinir = false;               // moves to yeniAnahtar
         bool birlesir = false;              // ... onto a stored row, which takes the fields
+        // Parts both copies changed (position in `yazilacak`, part): on
+        // "Hayır" the stored part goes back into the merged text.
+        QList<std::pair<int, int>> sorulanParcalar;
     };
     enum class Karar { Yaz, Gitmis, Eklenmis };
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
                       QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar);
+    int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
 
     QList<PlanKaydi> kayitlar_;
     std::function<void(db::Database&)> ekYazim_;
     bool ekYazimHerZaman_ = false;
+    int islenen_ = -1;
+    QList<QHash<QString, db::Value>> yazilanlar_;
 };
 
 }  // namespace core

@@ -296,3 +296,47 @@ TEST_F(DevamDeposuTest, MesgulDosyaOgrenciAdlandirmazDegisiklikleriTutar)
     EXPECT_TRUE(d.degisti());
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
 }
+
+// Another copy removed the row of a student whose days the clerk changed:
+// the row is not made again behind its back. The save says what happened,
+// writes nothing and keeps the edits.
+TEST_F(DevamDeposuTest, BaskaKopyaninSildigiSatirGeriEklenmez)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        const char* mesaj;
+    };
+    const Durum durumlar[] = {
+        {"roll-call row deleted", "DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1", "silinmiş"},
+        {"student deleted", "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1; "
+                            "DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1",
+         "KONAKLIK.MDB dosyasında kayıtlı değil"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        ogrenci(yil_, 1, b372, b372);
+        ogrenci(yil_, 2, b372, b372);
+        DevamDeposu a(yil_, "D3");
+        a.yukle({1, 2}, Duzenlenen::Sabah);
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            for (const QString& sql : QString::fromUtf8(d.arkadan).split(QStringLiteral("; ")))
+                b.execute(sql, {}, db::FailOnError);
+            return true;
+        }));
+        a.dizi(1, Dizi::Sabah)->yaz(5, "i");
+        a.dizi(2, Dizi::Sabah)->yaz(5, "d");
+        const int once = p_.count();
+        EXPECT_FALSE(a.kaydet());
+        ASSERT_EQ(p_.count(), once + 1);
+        EXPECT_TRUE(p_.last().text.startsWith("1 numaralı öğrenci")) << qPrintable(p_.last().text);
+        EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.mesaj))) << qPrintable(p_.last().text);
+        EXPECT_EQ(satirSayisi(yil_), 1);
+        EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString(), b372);     // nothing written
+        EXPECT_TRUE(a.degisti());
+    }
+}

@@ -364,6 +364,142 @@ TEST_F(KayitPlaniTest, RecordsMoveToNewKeysInOneSave)
     }
 }
 
+// A field made of parts (two characters each here), as another copy
+// changed it between the load and the save: only a part both changed,
+// differently, is asked about, named by the part's own name; "Hayır" keeps
+// the stored part and the clerk's other parts are still written.
+class ParcaliAlanTest : public KayitPlaniTest {
+protected:
+    void SetUp() override
+    {
+        KayitPlaniTest::SetUp();
+        v.execute(QStringLiteral("CREATE TABLE Devam (D_No LONG PRIMARY KEY, D_Gunler TEXT(50))"));
+    }
+    void yukle(const char* gunler)
+    {
+        v.execute(QStringLiteral("DELETE FROM Devam"));
+        v.execute(QStringLiteral("INSERT INTO Devam VALUES (5, ?)"), {db::Value(QString::fromUtf8(gunler))});
+        ASSERT_TRUE(devam.oku(v, {db::Value(5)}));
+    }
+    PlanKaydi kayit(const char* gunler, PlanKaydi::Islem islem = PlanKaydi::Duzenle)
+    {
+        PlanKaydi k{&devam, {db::Value(5)}, {{QStringLiteral("D_Gunler"), QString::fromUtf8(gunler), {}}}, islem, {},
+                    QStringLiteral("5 numaralı öğrenci")};
+        k.parcali = {{QStringLiteral("D_Gunler"), 2, [](int i) { return QStringLiteral("5 numaralı, %1. gün").arg(i + 1); }}};
+        return k;
+    }
+    QString gunler() { return v.scalar(QStringLiteral("SELECT D_Gunler FROM Devam WHERE D_No=5")).asString(); }
+
+    core::YuklenenDegerler devam{QStringLiteral("Devam"), {QStringLiteral("D_No")}};
+};
+
+TEST_F(ParcaliAlanTest, OnlyAPartBothCopiesChangedIsAskedTheRestMerged)
+{
+    struct Durum {
+        const char* ad;
+        const char* ekrandaki;      // loaded "a1b2c3d4"
+        const char* arkadan;        // the other copy's stored text
+        int cevap;                  // -1: no question expected, 0 "Hayır", 1 "Evet"
+        const char* sonra;          // stored afterwards
+        const char* sorulanAd;      // the part asked about, its stored and its screen text
+        const char* sorulanKayitli;
+        const char* sorulanEkrandaki;
+    };
+    const Durum durumlar[] = {
+        {"other part: merged", "q1x1c3d4", "a1b2z9d4", -1, "q1x1z9d4", "", "", ""},
+        {"same part, Hayır", "q1x1c3d4", "a1y1c3d4", 0, "q1y1c3d4", "5 numaralı, 2. gün", "y1", "x1"},
+        {"same part, Evet", "q1x1c3d4", "a1y1c3w4", 1, "q1x1c3w4", "5 numaralı, 2. gün", "y1", "x1"},
+        {"same part, same value", "q1x1c3d4", "a1x1c3d4", -1, "q1x1c3d4", "", "", ""},
+        {"only part Hayır: nothing written", "a1x1c3d4", "a1y1c3d4", 0, "a1y1c3d4", "5 numaralı, 2. gün", "y1", "x1"},
+        {"the other's shorter text: its blanks kept", "q1b2c3d4", "a1b2c3", -1, "q1b2c3  ", "", "", ""},
+        {"codes moved by a part: a change, blanks or not", "  a1b2c3d4", "a1b2c3d4", -1, "  a1b2c3d4", "", "", ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yukle("a1b2c3d4");
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Devam SET D_Gunler='%1' WHERE D_No=5")
+                                        .arg(QString::fromUtf8(d.arkadan))));
+        KayitPlani plan;
+        plan.ekle(kayit(d.ekrandaki));
+        QList<core::DegisenAlan> sorulan;
+        int soruldu = 0;
+        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            sorulan = a;
+            EXPECT_FALSE(v.inTransaction());
+            return d.cevap == 1;
+        });
+        EXPECT_TRUE(s.kaydedildi());
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(s.hayirIleKalan, d.cevap == 0 ? 1 : 0);
+        if (soruldu) {
+            ASSERT_EQ(sorulan.size(), 1);
+            EXPECT_EQ(sorulan.at(0).ad, QString::fromUtf8(d.sorulanAd));
+            EXPECT_EQ(sorulan.at(0).kayitli, QString::fromUtf8(d.sorulanKayitli));
+            EXPECT_EQ(sorulan.at(0).ekrandaki, QString::fromUtf8(d.sorulanEkrandaki));
+        }
+        EXPECT_EQ(gunler(), QString::fromUtf8(d.sonra));
+        // What is stored is what the screen has loaded now: saving it again asks nothing.
+        KayitPlani ikinci;
+        ikinci.ekle(kayit(d.sonra));
+        EXPECT_EQ(ikinci.kaydet(v, [](const auto&) {
+            ADD_FAILURE() << "asked again";
+            return false;
+        }).tur, KayitSonucu::Degismedi);
+    }
+}
+
+// While the clerk reads the question about a part, another copy stores the
+// same part again and another part: the clerk is asked again about the
+// value he has not seen, and the other part is kept.
+TEST_F(ParcaliAlanTest, APartChangedAgainDuringTheQuestionIsAskedAgain)
+{
+    yukle("a1b2c3d4");
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Devam SET D_Gunler='a1y1c3d4' WHERE D_No=5")));
+    KayitPlani plan;
+    plan.ekle(kayit("q1x1c3d4"));
+    QStringList gorulen;
+    const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>& a) {
+        EXPECT_EQ(a.size(), 1);
+        gorulen << a.value(0).kayitli;
+        if (gorulen.size() == 1) {
+            qint64 sure = 0;
+            EXPECT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Devam SET D_Gunler='a1z1c3w4' WHERE D_No=5"), &sure));
+            EXPECT_LT(sure, 3000) << "the other copy waited for the question";
+        }
+        return true;
+    });
+    EXPECT_EQ(s.tur, KayitSonucu::Kaydedildi);
+    EXPECT_EQ(gorulen, (QStringList{QStringLiteral("y1"), QStringLiteral("z1")}));
+    EXPECT_EQ(gunler(), QStringLiteral("q1x1c3w4"));
+}
+
+// A record the clerk makes whose row another copy stored meanwhile: the
+// parts start blank, so the clerk's parts fill the other's blanks and only
+// a part both filled differently is asked about.
+TEST_F(ParcaliAlanTest, ANewRecordsPartsFillTheRowAnotherCopyMade)
+{
+    for (const bool evet : {false, true}) {
+        SCOPED_TRACE(evet ? "Evet" : "Hayır");
+        v.execute(QStringLiteral("DELETE FROM Devam"));
+        devam.temizle();
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("INSERT INTO Devam VALUES (5, '  b2  d4')")));
+        PlanKaydi k = kayit("q1  c3d5", PlanKaydi::Ekle);
+        k.eklenmisseSor = true;
+        k.bosuSormadanDoldur = true;
+        KayitPlani plan;
+        plan.ekle(std::move(k));
+        QList<core::DegisenAlan> sorulan;
+        EXPECT_EQ(plan.kaydet(v, [&](const QList<core::DegisenAlan>& a) {
+            sorulan = a;
+            return evet;
+        }).tur, KayitSonucu::Kaydedildi);
+        ASSERT_EQ(sorulan.size(), 1);
+        EXPECT_EQ(sorulan.at(0).ad, QStringLiteral("5 numaralı, 4. gün"));
+        EXPECT_EQ(gunler(), evet ? QStringLiteral("q1b2c3d5") : QStringLiteral("q1b2c3d4"));
+    }
+}
+
 }  // namespace
 
 // The key of a loaded value is the column's name as QString::toLower makes
