@@ -304,8 +304,15 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 if (s == kayitli.constEnd() || AyniKayitliDeger(*s, *y))
                     continue;
                 const YazilacakAlan alan{y.key(), *s, {}};
-                sorulacak.append({k.ad.isEmpty() ? y.key() : QStringLiteral("%1, %2").arg(k.ad, y.key()),
-                                  Gorunen(k, alan, *s), QStringLiteral("(silinecek)")});
+                // Named as the screen labels the field, when it passed its
+                // fields along with the deletion.
+                QString etiket;
+                for (const YazilacakAlan& a : k.alanlar)
+                    if (!a.ad.isEmpty() && KucukAd(a.sutun) == y.key())
+                        etiket = a.ad;
+                if (etiket.isEmpty())
+                    etiket = k.ad.isEmpty() ? y.key() : QStringLiteral("%1, %2").arg(k.ad, y.key());
+                sorulacak.append({etiket, Gorunen(k, alan, *s), QStringLiteral("(silinecek)")});
                 soruldu = true;
             }
             if (soruldu)

@@ -73,6 +73,7 @@ struct PlanKaydi {
         Ekle,       // a record the clerk makes by its key: added, never written over
         Sil,        // a loaded record the clerk deleted: deleted while it is there;
                     // one another copy changed since the load is asked about first
+                    // (its fields, when given, only name the columns asked about)
     };
     YuklenenDegerler* yuklenen = nullptr;   // table, key columns, loaded values
     db::Params anahtar;

@@ -649,6 +649,14 @@ QString BaskanGorunumu(const QString& sutun, const db::Value& d)
     return d.isNull() ? QStringLiteral("(boş)") : d.asString().trimmed();
 }
 
+// A student's seat fields, named as the question names them.
+QList<core::YazilacakAlan> alanEtiketleri(qint64 no)
+{
+    const QString ogrenci = QStringLiteral("%1 numaralı öğrenci").arg(no);
+    return {{QStringLiteral("Etud_Sira"), {}, ogrenci + QStringLiteral(": Sıra")},
+            {QStringLiteral("Etud_Sinif_Baskani"), {}, ogrenci + QStringLiteral(": Sınıf Başkanı")}};
+}
+
 }  // namespace
 
 bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
@@ -676,11 +684,9 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             if (no == 0) continue;
             gridde.insert(no);
             const db::Params anahtar{s.bina, s.kat, s.oda, no};
-            const QString ogrenci = QStringLiteral("%1 numaralı öğrenci").arg(no);
-            QList<core::YazilacakAlan> alanlar{
-                {QStringLiteral("Etud_Sira"), db::Value(r), ogrenci + QStringLiteral(": Sıra")},
-                {QStringLiteral("Etud_Sinif_Baskani"), db::Value(g.isChecked(r, kEsBaskan) ? 1 : 0),
-                 ogrenci + QStringLiteral(": Sınıf Başkanı")}};
+            QList<core::YazilacakAlan> alanlar = alanEtiketleri(no);
+            alanlar[0].deger = db::Value(r);
+            alanlar[1].deger = db::Value(g.isChecked(r, kEsBaskan) ? 1 : 0);
             const QHash<QString, db::Value>* yuklu = okunan.degerler(anahtar);
             if (!yuklu) {
                 plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Ekle, BaskanGorunumu, siraAdi(b, no)});
@@ -705,8 +711,8 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
         }
         for (qint64 no : s.yuklenen)
             if (!gridde.contains(no))
-                plan.ekle({&okunan, {s.bina, s.kat, s.oda, no}, {}, core::PlanKaydi::Sil, BaskanGorunumu,
-                           siraAdi(b, no)});
+                plan.ekle({&okunan, {s.bina, s.kat, s.oda, no}, alanEtiketleri(no), core::PlanKaydi::Sil,
+                           BaskanGorunumu, siraAdi(b, no)});
     }
     // Inside the write, after the clerk's rows: the merged rooms hold no
     // seat twice, no student twice and one class president.

@@ -643,10 +643,10 @@ TEST_F(Etut, ASaveWritesOnlyTheClerksChangesBesideAnotherCopys)
          "yerden kaydedilmiş."},
         {"taken out by the clerk, changed by the other copy, Hayır",
          "UPDATE EtutOgrencileri SET Etud_Sinif_Baskani=1 WHERE Etud_Konaklik_No=3",
-         [](EtutYerleri& e) { e.Sil(kSagBolme, 3); }, 0, "", true, "1@1,2@2,3@3*", ""},
+         [](EtutYerleri& e) { e.Sil(kSagBolme, 3); }, 0, "3 numaralı öğrenci: Sınıf Başkanı:Evet>(silinecek)", true, "1@1,2@2,3@3*", ""},
         {"taken out by the clerk, changed by the other copy, Evet",
          "UPDATE EtutOgrencileri SET Etud_Sinif_Baskani=1 WHERE Etud_Konaklik_No=3",
-         [](EtutYerleri& e) { e.Sil(kSagBolme, 3); }, 1, "", true, "1@1,2@2", ""},
+         [](EtutYerleri& e) { e.Sil(kSagBolme, 3); }, 1, "3 numaralı öğrenci: Sınıf Başkanı:Evet>(silinecek)", true, "1@1,2@2", ""},
         {"ticked by the clerk, taken out by the other copy", "DELETE FROM EtutOgrencileri WHERE Etud_Konaklik_No=3",
          baskanYap, -1, "", false, "1@1,2@2",
          "3 numaralı öğrencinin \"Büyük / B:A K:2 O:E1\" etüdündeki sırası, ekrana getirildikten sonra başka bir "
