@@ -98,7 +98,9 @@ const ParcaliAlan* ParcaliBul(const PlanKaydi& k, const QString& sutun)
     return nullptr;
 }
 
-QString Metin(const db::Value& d) { return d.isNull() ? QString() : d.asString(); }
+// A stored text as it is, blanks and all (a part-wise field's parts sit
+// at fixed places); "" for Null.
+QString HamMetin(const db::Value& d) { return d.isNull() ? QString() : d.asString(); }
 
 // Part `i` of a text of parts `genislik` wide: shorter, or empty, past the
 // text's end.
@@ -374,7 +376,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             if (const ParcaliAlan* p = ParcaliBul(k, a.sutun)) {
                 const auto s = kayitli.constFind(sutun);
                 const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
-                const QString kayitliMetin = Metin(simdi);
+                const QString kayitliMetin = HamMetin(simdi);
                 QString yukluMetin;
                 const QString* yuklu = nullptr;
                 if (ekleGibi) {
@@ -385,12 +387,12 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 } else if (yuklenen) {
                     const auto y = yuklenen->constFind(sutun);
                     if (y != yuklenen->constEnd()) {
-                        yukluMetin = Metin(*y);
+                        yukluMetin = HamMetin(*y);
                         yuklu = &yukluMetin;
                     }
                 }
                 QList<int> parcalar;
-                const QString birlesik = ParcalariBirlestir(Metin(a.deger), kayitliMetin, yuklu, ekleGibi,
+                const QString birlesik = ParcalariBirlestir(HamMetin(a.deger), kayitliMetin, yuklu, ekleGibi,
                                                             std::max(p->genislik, 1), parcalar);
                 if (parcalar.isEmpty() && AyniBosluklaDoldurunca(birlesik, kayitliMetin))
                     continue;   // nothing of the clerk's left to write
@@ -613,12 +615,12 @@ int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int
         for (const auto& [konum, parca] : d.sorulanParcalar) {
             auto m = metinler.find(konum);
             if (m == metinler.end())
-                m = metinler.insert(konum, Metin(d.yazilacak.at(konum).deger));
+                m = metinler.insert(konum, HamMetin(d.yazilacak.at(konum).deger));
             const ParcaliAlan* p = ParcaliBul(kayitlar_.at(i), d.yazilacak.at(konum).sutun);
-            ParcayiKoy(*m, parca, std::max(p->genislik, 1), Metin(d.beklenen.at(konum)));
+            ParcayiKoy(*m, parca, std::max(p->genislik, 1), HamMetin(d.beklenen.at(konum)));
         }
         for (auto m = metinler.cbegin(); m != metinler.cend(); ++m) {
-            if (AyniBosluklaDoldurunca(*m, Metin(d.beklenen.at(m.key()))))
+            if (AyniBosluklaDoldurunca(*m, HamMetin(d.beklenen.at(m.key()))))
                 cikacak[i] << m.key();      // nothing of the clerk's left in it
             else
                 d.yazilacak[m.key()].deger = *m;

@@ -359,7 +359,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
     // Nothing written, the typing stays: another copy held the file, or
     // deleted the room (never added back), or kept changing it, or the key
     // typed is taken.
-    bool mesgul = false;
+    bool reddedildi = false;
     const auto kaydet = [&] {
         grid::Grid& m = izgara(g);
         const QString key = anahtar(g, row);
@@ -369,7 +369,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             if (r == row || key.isEmpty()) continue;
             if (text::turkishEquals(anahtar(g, r), key)) {
                 sys::msgBox(kMukerrer);
-                mesgul = true;
+                reddedildi = true;
                 return;
             }
         }
@@ -406,7 +406,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             if (g == 2) s = veri_->YenidenAdlandir(Seviye::Oda, odaBina_, m.text(row, 9), kayitli, key);
             if (s == KayitSonucu::Mukerrer) {
                 sys::msgBox(kMukerrer);
-                mesgul = true;
+                reddedildi = true;
                 return;
             }
             if (s == KayitSonucu::Gitmis) {
@@ -414,7 +414,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                                 kayitli + (g == 0 ? QStringLiteral(" nolu bina") : g == 1 ? QStringLiteral(" nolu kat")
                                                                                           : QStringLiteral(" nolu oda"))),
                             sys::vbOKOnly | sys::vbExclamation);
-                mesgul = true;
+                reddedildi = true;
                 return;
             }
             m.setText(row, kayitliSutun(g), key);
@@ -437,7 +437,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             const KayitSonucu s = g == 0 ? veri_->YerTutucuKaydet(key) : veri_->YerTutucuKaydet(bina, key);
             if (s == KayitSonucu::Mukerrer) {
                 sys::msgBox(kMukerrer);
-                mesgul = true;
+                reddedildi = true;
                 return;
             }
             if (s != KayitSonucu::Yazildi) return;
@@ -484,12 +484,12 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d, core::SoruKutusu(this), &mesaj);
         if (s == KayitSonucu::Gitmis || s == KayitSonucu::Yazilmadi) {
             sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
-            mesgul = true;
+            reddedildi = true;
             return;
         }
         if (s == KayitSonucu::Mukerrer) {
             sys::msgBox(kMukerrer);
-            mesgul = true;
+            reddedildi = true;
             return;
         }
         if (s == KayitSonucu::Yazildi) {
@@ -512,12 +512,12 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             try {
                 kaydet();
             } catch (const db::Error& e) {
-                mesgul = core::MesgulMu(e);
+                reddedildi = core::MesgulMu(e);
                 throw;
             }
         },
         this);
-    if (mesgul) {
+    if (reddedildi) {
         // The row keeps the clerk's values, the refused cell what it held,
         // and the typing waits in that cell's open edit, plainly not stored:
         // the Enter that was refused moves nowhere and opens no new row, and
