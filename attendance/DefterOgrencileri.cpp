@@ -11,7 +11,7 @@ QStringList liste(db::Database& v, const QString& sql, const db::Params& p = {})
 {
     QStringList out;
     db::Recordset rs = v.query(sql, p);
-    for (; !rs.eof(); rs.moveNext()) out << rooms::Metin(rs.fields(0).value()).trimmed();
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value()).trimmed();
     return out;
 }
 
@@ -90,14 +90,14 @@ void DefterOgrencileriniYaz(grid::Grid& g, db::Database& v, const DefterFiltresi
     db::Recordset rs = v.query(sql, p);
     for (int r = 1; !rs.eof(); rs.moveNext(), ++r) {
         g.setMaxRows(r);
-        const QString bina = rooms::Metin(rs.fields(4).value()).trimmed();
-        const QString kat = rooms::Metin(rs.fields(5).value()).trimmed();
-        const QString oda = rooms::Metin(rs.fields(6).value()).trimmed();
+        const QString bina = core::Metin(rs.fields(4).value()).trimmed();
+        const QString kat = core::Metin(rs.fields(5).value()).trimmed();
+        const QString oda = core::Metin(rs.fields(6).value()).trimmed();
         const QString hucreler[9] = {QStringLiteral("1"),
-                                     rooms::Metin(rs.fields(0).value()).trimmed(),
-                                     u'0' + rooms::Metin(rs.fields(1).value()).trimmed(),
-                                     rooms::Metin(rs.fields(2).value()),
-                                     rooms::Metin(rs.fields(3).value()),
+                                     core::Metin(rs.fields(0).value()).trimmed(),
+                                     u'0' + core::Metin(rs.fields(1).value()).trimmed(),
+                                     core::Metin(rs.fields(2).value()),
+                                     core::Metin(rs.fields(3).value()),
                                      f.sayfaBasi ? bina + kat + oda : QString(),
                                      f.sayfaBasi ? bina : QString(),
                                      f.sayfaBasi ? kat : QString(),

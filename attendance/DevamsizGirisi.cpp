@@ -42,7 +42,7 @@ bool OgrenciListesi(db::Database& v, Siralama siralama, const QString& baslangic
         if (deger.isEmpty()) continue;
         if (siralama == Siralama::Numara) {
             bool gecerli = false;
-            const qint64 n = rooms::SayiOku(deger, &gecerli);
+            const qint64 n = core::SayiOku(deger, &gecerli);
             if (!gecerli) {
                 if (hata)
                     *hata = (i == 0 ? QStringLiteral("Başlangıç") : QStringLiteral("Bitiş"))

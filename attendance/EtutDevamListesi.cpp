@@ -112,7 +112,7 @@ std::optional<qint64> AralikSiniri(const QString& kutu)
     if (kutu.trimmed().isEmpty())
         return std::nullopt;
     bool gecerli = false;
-    const qint64 n = rooms::SayiOku(kutu, &gecerli);
+    const qint64 n = core::SayiOku(kutu, &gecerli);
     return gecerli ? n : 0;
 }
 

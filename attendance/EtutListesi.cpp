@@ -62,8 +62,8 @@ void EtutSalonlariniYukle(db::Database& v, grid::Grid& salonlar)
                                u"ORDER BY ODA_Bina_No, ODA_Kat_No, ODA_Oda_No");
     salonlar.beginUpdate();
     for (; !rs.eof(); rs.moveNext()) {
-        const QString bina = rooms::Metin(rs.fields(0).value()), kat = rooms::Metin(rs.fields(1).value()),
-                      oda = rooms::Metin(rs.fields(2).value()), aciklama = rooms::Metin(rs.fields(3).value());
+        const QString bina = core::Metin(rs.fields(0).value()), kat = core::Metin(rs.fields(1).value()),
+                      oda = core::Metin(rs.fields(2).value()), aciklama = core::Metin(rs.fields(3).value());
         const int r = satirEkle(salonlar);
         salonlar.setText(r, kSalonBina, bina);
         salonlar.setText(r, kSalonKat, kat);

@@ -188,7 +188,7 @@ void EtutListesiRaporu::fetchData(bool& eof)
     etutOda_ = g_.text(kayit, kListeEtutOda);
     if (resimli_) {
         auto* foto = find<rpt::PictureControl>(u"FOTOGRAF");
-        const qint64 konaklikNo = rooms::SayiOku(no);
+        const qint64 konaklikNo = core::SayiOku(no);
         QString yol;
         if (fotograf_) {
             yol = fotograf_(konaklikNo);

@@ -24,7 +24,7 @@ QString kolonu(GunSiralama s)
 std::optional<qint64> sayisi(const QString& metin)
 {
     bool gecerli = false;
-    const qint64 n = rooms::SayiOku(metin, &gecerli);
+    const qint64 n = core::SayiOku(metin, &gecerli);
     if (!gecerli || metin.isEmpty()) return std::nullopt;
     return n;
 }

@@ -63,8 +63,8 @@ std::optional<ToplamSecimSatiri> ToplamNumaraIleBul(db::Database& dosya, qint64 
     ToplamSecimSatiri s;
     s.konaklikNo = rs.fields(0).value().asInt();
     s.okulNo = OkulNo(rs.fields(1).value().asInt());
-    s.adi = rooms::Metin(rs.fields(2).value()).trimmed();
-    s.soyadi = rooms::Metin(rs.fields(3).value()).trimmed();
+    s.adi = core::Metin(rs.fields(2).value()).trimmed();
+    s.soyadi = core::Metin(rs.fields(3).value()).trimmed();
     return s;
 }
 

@@ -21,7 +21,7 @@ QStringList Liste(db::Database& v, const QString& sql, const db::Params& p)
 {
     QStringList out;
     for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext())
-        out << rooms::Metin(rs.fields(0).value()).trimmed();
+        out << core::Metin(rs.fields(0).value()).trimmed();
     return out;
 }
 
@@ -79,7 +79,7 @@ QString AralikHatasi(const ListeSecimi& secim, const QString& baslangicAdi, cons
 {
     for (const auto& [metin, ad] : {std::pair{secim.baslangic, baslangicAdi}, std::pair{secim.bitis, bitisAdi}}) {
         bool gecerli = false;
-        rooms::SayiOku(metin, &gecerli);
+        core::SayiOku(metin, &gecerli);
         if (!gecerli)
             return QStringLiteral("\"%1\" kutusuna bir konaklık numarası (yalnız rakam) yazınız.").arg(ad.trimmed());
     }

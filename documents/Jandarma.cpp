@@ -40,7 +40,7 @@ QStringList JandarmaBinalari(db::Database& v)
     QStringList out;
     for (db::Recordset rs = v.query(QStringLiteral("SELECT DISTINCT ODA_Bina_No FROM Oda ORDER BY ODA_Bina_No"));
          !rs.eof(); rs.moveNext()) {
-        const QString bina = rooms::Metin(rs.fields(0).value());
+        const QString bina = core::Metin(rs.fields(0).value());
         if (!bina.isEmpty() && !out.contains(bina))
             out << bina;
     }
@@ -95,7 +95,7 @@ QString BolumAdiGetir(db::Database& v, qint64 okulNo, qint64 bolumNo)
     db::Recordset rs = v.query(QStringLiteral("SELECT TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO=? AND "
                                               "LNGBOLUMSIRA=? ORDER BY LNGBOLUMSIRA"),
                                {okulNo, bolumNo});
-    return rs.eof() ? QString() : rooms::Metin(rs.fields(0).value());
+    return rs.eof() ? QString() : core::Metin(rs.fields(0).value());
 }
 
 namespace {
@@ -122,7 +122,7 @@ QHash<QPair<qint64, qint64>, QString> BolumAdlari(db::Database& v)
             continue;
         const QPair<qint64, qint64> anahtar(rs.fields(0).asInt(), rs.fields(1).asInt());
         if (!a.contains(anahtar))
-            a.insert(anahtar, rooms::Metin(rs.fields(2).value()));
+            a.insert(anahtar, core::Metin(rs.fields(2).value()));
     }
     return a;
 }
@@ -179,7 +179,7 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
         return *y >= 0 ? rs.fields(*y) : rs.fields(QString::fromLatin1(kolon));
     };
     for (; !rs.eof(); rs.moveNext()) {
-        auto m = [&alan](const char* kolon) { return rooms::Metin(alan(kolon).value()); };
+        auto m = [&alan](const char* kolon) { return core::Metin(alan(kolon).value()); };
         auto sayi = [&alan](const char* kolon) { return qint64(core::N_TVAL(alan(kolon).toVariant())); };
         auto tarih = [&m](const char* kolon) { return core::TarihDuzenle(m(kolon)); };
         if (m("A_Ogr_Bina_No") != aranan)
@@ -238,7 +238,7 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
             {NakilTarihi, nakilVar ? tarih(nakil[1]) : QString()},
             {NakilSayi, nakilVar ? m(nakil[2]) : QString()},
             {NakilBelge, nakilVar ? m(nakil[3]) : QString()},
-            {MernisNo, rooms::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")))},
+            {MernisNo, core::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")))},
             {Bolum, bolumler.value({sayi("Okul_No"), sayi("Ogr_BolumNo")})},
             {Uyruk, m("Ogr_Nufus_Uyrugu")},
         };

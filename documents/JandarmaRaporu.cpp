@@ -253,10 +253,10 @@ void JandarmaRaporu::SayfayiDoldur()
             {no});
         if (rs.eof())
             continue;
-        auto m = [&rs](const char* kolon) { return rooms::Metin(rs.fields(QString::fromLatin1(kolon)).value()); };
+        auto m = [&rs](const char* kolon) { return core::Metin(rs.fields(QString::fromLatin1(kolon)).value()); };
         auto ham = [&rs](const char* kolon) { return core::NZ(rs.fields(QString::fromLatin1(kolon)).toVariant()); };
         const QString degerler[] = {
-            rooms::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo"))),
+            core::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo"))),
             m("Ogr_Soyadi") + QLatin1Char(' ') + m("Ogr_Adi"),
             m("Ogr_Baba_Adi"),
             m("Ogr_Nufus_Dogum_Yeri") + QLatin1Char(' ') + core::TarihDuzenle(ham("Ogr_Nufus_Dogum_Tarih")),

@@ -69,8 +69,8 @@ QList<DurumSatiri> DurumOgrencileri(db::Database& v, const DurumSecimi& s)
     const DurumSorgu q = DurumSorgusu(s);
     QList<DurumSatiri> out;
     for (db::Recordset rs = v.query(q.sql, q.params); !rs.eof(); rs.moveNext())
-        out.push_back({rooms::Metin(rs.fields(0).value()), rooms::Metin(rs.fields(1).value()),
-                       rooms::Metin(rs.fields(2).value()), rooms::Metin(rs.fields(3).value())});
+        out.push_back({core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
+                       core::Metin(rs.fields(2).value()), core::Metin(rs.fields(3).value())});
     return out;
 }
 
@@ -80,7 +80,7 @@ QStringList DurumSiniflari(db::Database& v)
     for (db::Recordset rs = v.query(QStringLiteral("SELECT DISTINCT Ogr_Sinif FROM OgrenciGenel ORDER BY Ogr_Sinif"));
          !rs.eof(); rs.moveNext()) {
         // A Null and an empty class both list as the one empty entry.
-        const QString sinif = rooms::Metin(rs.fields(0).value());
+        const QString sinif = core::Metin(rs.fields(0).value());
         if (!out.contains(sinif))
             out << sinif;
     }

@@ -32,7 +32,7 @@ QList<OdaSatiri> OdaOgrencileri(db::Database& v, const OdaSecimi& s)
     sql += QStringLiteral(" ORDER BY A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Konaklik_No");
     QList<OdaSatiri> out;
     for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) {
-        auto metin = [&rs](int i) { return rooms::Metin(rs.fields(i).value()); };
+        auto metin = [&rs](int i) { return core::Metin(rs.fields(i).value()); };
         auto sayi = [&rs](int i) { return QString::number(qint64(core::N_TVAL(rs.fields(i).value().toVariant()))); };
         out.push_back({sayi(0), sayi(1), metin(2), metin(3), metin(4), metin(5), metin(6), metin(7), metin(8),
                        metin(9)});
@@ -64,7 +64,7 @@ QStringList OdaCinsiyetleri(db::Database& v)
              v.query(QStringLiteral("SELECT Ogr_Nufus_Cinsiyet FROM OgrenciGenel GROUP BY Ogr_Nufus_Cinsiyet"));
          !rs.eof(); rs.moveNext()) {
         // A Null and an empty code both list as the one empty entry.
-        const QString kod = rooms::Metin(rs.fields(0).value());
+        const QString kod = core::Metin(rs.fields(0).value());
         if (!out.contains(kod))
             out << kod;
     }

@@ -17,16 +17,16 @@ GorevliKaydi SatirdanKayit(db::Recordset& rs)
 {
     GorevliKaydi k;
     k.sicilNo = rs.fields("G_Sicil_No").asInt();
-    k.adi = rooms::Metin(rs.fields("G_Adi").value());
-    k.soyadi = rooms::Metin(rs.fields("G_Soyadi").value());
-    k.gorevi = rooms::Metin(rs.fields("G_Gorevi").value());
+    k.adi = core::Metin(rs.fields("G_Adi").value());
+    k.soyadi = core::Metin(rs.fields("G_Soyadi").value());
+    k.gorevi = core::Metin(rs.fields("G_Gorevi").value());
     k.gorevYeri = rs.fields("G_GorevYeri").asInt();
     k.adres = rs.fields("G_Ev_Adres_1").asString();  // the lines keep their blanks
-    k.il = rooms::Metin(rs.fields("G_IL").value());
-    k.ilce = rooms::Metin(rs.fields("G_Ilce").value());
-    k.evTel = rooms::Metin(rs.fields("G_Ev_Tel").value());
-    k.cepTel = rooms::Metin(rs.fields("G_Cep_Tel").value());
-    k.email = rooms::Metin(rs.fields("G_EMail").value());
+    k.il = core::Metin(rs.fields("G_IL").value());
+    k.ilce = core::Metin(rs.fields("G_Ilce").value());
+    k.evTel = core::Metin(rs.fields("G_Ev_Tel").value());
+    k.cepTel = core::Metin(rs.fields("G_Cep_Tel").value());
+    k.email = core::Metin(rs.fields("G_EMail").value());
     return k;
 }
 
@@ -51,7 +51,7 @@ std::optional<qint64> SicilNoOku(const QString& metin)
     if (t.isEmpty() || t.size() > kSicilNoUzunlugu)
         return std::nullopt;
     bool gecerli = false;
-    const qint64 n = rooms::SayiOku(t, &gecerli);
+    const qint64 n = core::SayiOku(t, &gecerli);
     if (!gecerli)
         return std::nullopt;
     return n;
@@ -113,7 +113,7 @@ QList<GorevliNobeti> GorevliNobetleri(db::Database& v, qint64 sicilNo)
                                               "AND N.GR_Turu='G' AND N.GR_No=? ORDER BY N.GR_Tarih"),
                                {sicilNo});
     for (; !rs.eof(); rs.moveNext())
-        liste.append({rs.fields("GR_Tarih").asDate(), rooms::Metin(rs.fields("GY_Adi").value())});
+        liste.append({rs.fields("GR_Tarih").asDate(), core::Metin(rs.fields("GY_Adi").value())});
     return liste;
 }
 
@@ -186,8 +186,8 @@ QList<GorevliKisisi> GorevliKisileri(db::Database& v)
     QList<GorevliKisisi> liste;
     db::Recordset rs = v.query(QStringLiteral("SELECT G_Sicil_No, G_Adi, G_Soyadi FROM Gorevli ORDER BY G_Sicil_No"));
     for (; !rs.eof(); rs.moveNext())
-        liste.append({rs.fields("G_Sicil_No").asInt(), rooms::Metin(rs.fields("G_Adi").value()),
-                      rooms::Metin(rs.fields("G_Soyadi").value())});
+        liste.append({rs.fields("G_Sicil_No").asInt(), core::Metin(rs.fields("G_Adi").value()),
+                      core::Metin(rs.fields("G_Soyadi").value())});
     return liste;
 }
 

@@ -74,12 +74,12 @@ QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& 
     db::Recordset rs = v.query(sql, p);
     for (; !rs.eof(); rs.moveNext()) {
         NobetListeSatiri s;
-        s.anahtar = {rs.fields("GR_Tarih").asDate(), rooms::Metin(rs.fields("GR_Turu").value()),
+        s.anahtar = {rs.fields("GR_Tarih").asDate(), core::Metin(rs.fields("GR_Turu").value()),
                      rs.fields("GR_Nobet_No").asInt(), rs.fields("GR_No").asInt()};
         const bool gorevli = s.anahtar.tur == kGorevliHarfi;
-        s.adi = rooms::Metin(rs.fields(gorevli ? "G_Adi" : "Ogr_Adi").value());
-        s.soyadi = rooms::Metin(rs.fields(gorevli ? "G_Soyadi" : "Ogr_Soyadi").value());
-        s.yerAdi = rooms::Metin(rs.fields("GY_Adi").value());
+        s.adi = core::Metin(rs.fields(gorevli ? "G_Adi" : "Ogr_Adi").value());
+        s.soyadi = core::Metin(rs.fields(gorevli ? "G_Soyadi" : "Ogr_Soyadi").value());
+        s.yerAdi = core::Metin(rs.fields("GY_Adi").value());
         s.gorevliTuru = int(rs.fields("GR_GorevliTuru").asInt());
         s.saat = int(rs.fields("GR_NobetSaati").asInt());
         if (hafiza)
@@ -100,12 +100,12 @@ std::optional<std::pair<QString, QString>> NobetciAdlari(db::Database& v, const 
                       {no});
     if (rs.eof())
         return std::nullopt;
-    return std::pair{rooms::Metin(rs.fields("A").value()), rooms::Metin(rs.fields("S").value())};
+    return std::pair{core::Metin(rs.fields("A").value()), core::Metin(rs.fields("S").value())};
 }
 
 QString NobetYeriAdi(db::Database& v, qint64 nobetNo)
 {
-    return rooms::Metin(v.scalar(QStringLiteral("SELECT GY.GY_Adi FROM NobetZaman NZ INNER JOIN GorevYeri GY "
+    return core::Metin(v.scalar(QStringLiteral("SELECT GY.GY_Adi FROM NobetZaman NZ INNER JOIN GorevYeri GY "
                                                 "ON NZ.NB_Yeri_No=GY.GY_No WHERE NZ.NB_No=?"),
                                  {nobetNo}));
 }

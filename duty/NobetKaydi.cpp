@@ -68,7 +68,7 @@ bool tarihkontrol(const QString& metin, QObject* sahip)
 std::optional<int> NobetSaatiOku(const QString& metin)
 {
     bool gecerli = false;
-    const qint64 n = rooms::SayiOku(metin, &gecerli);
+    const qint64 n = core::SayiOku(metin, &gecerli);
     if (!gecerli || n < 0 || n > 255)
         return std::nullopt;
     return int(n);

@@ -115,7 +115,7 @@ QStringList SecilebilirOdalar(const std::vector<OdaGirdisi>& odalar, qint64 gece
 std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok)
 {
     bool gecerli = false;
-    const qint64 n = rooms::SayiOku(metin, &gecerli);
+    const qint64 n = core::SayiOku(metin, &gecerli);
     if (!gecerli || n < 1 || n > enCok) return std::nullopt;
     return n;
 }

@@ -110,7 +110,7 @@ ListeSorgusu SorguKur(const QList<SecilenAlan>& alanlar)
                   std::tuple{son, QStringLiteral("Bitiş"), QStringLiteral(" <= ?")}}) {
                 if (deger.isEmpty()) continue;
                 bool gecerli = false;
-                const db::Value v = tam ? db::Value(rooms::SayiOku(deger, &gecerli))
+                const db::Value v = tam ? db::Value(core::SayiOku(deger, &gecerli))
                                         : db::Value(rooms::OndalikOku(deger, &gecerli));
                 if (!gecerli) {
                     s.hata = sayiHatasi(a, kutu, deger);

@@ -33,7 +33,7 @@ const QString kIlkogretimTuru = QStringLiteral("İlköğretim");
 
 QString metin(const db::Recordset& rs, const QString& kolon)
 {
-    return rs.hasField(kolon) ? rooms::Metin(rs.fields(kolon).value()) : QString();
+    return rs.hasField(kolon) ? core::Metin(rs.fields(kolon).value()) : QString();
 }
 
 QString satirAdi(const AdaySatiri& s)
@@ -119,7 +119,7 @@ bool numaraKayitli(db::Database& yil, qint64 no)
 bool zatenAktarilmis(db::Database& yil, const AdaySatiri& s)
 {
     bool gecerli = false;
-    const qint64 ogrNo = rooms::SayiOku(s.ogrNo.trimmed(), &gecerli);
+    const qint64 ogrNo = core::SayiOku(s.ogrNo.trimmed(), &gecerli);
     if (!gecerli) return false;
     const auto ayni = [](const QString& a, const QString& b) {
         return text::turkishUpper(a.trimmed()) == text::turkishUpper(b.trimmed());
@@ -392,7 +392,7 @@ using YerAnahtari = std::tuple<QString, QString, QString, qint64>;
 
 YerAnahtari yerAnahtari(const QString& b, const QString& k, const QString& o, const QString& y)
 {
-    return {b.trimmed(), k.trimmed(), o.trimmed(), rooms::SayiOku(y.trimmed())};
+    return {b.trimmed(), k.trimmed(), o.trimmed(), core::SayiOku(y.trimmed())};
 }
 
 }  // namespace
@@ -405,8 +405,8 @@ QStringList OdalaraDagit(db::Database& yil, QVector<AdaySatiri>& satirlar)
     for (db::Recordset rs = yil.query(QStringLiteral("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
                                                      "A_Ogr_Yatak_No FROM OgrenciKonaklik"));
          !rs.eof(); rs.moveNext())
-        dolu.insert(yerAnahtari(rooms::Metin(rs.fields(0).value()), rooms::Metin(rs.fields(1).value()),
-                                rooms::Metin(rs.fields(2).value()), rooms::Metin(rs.fields(3).value())));
+        dolu.insert(yerAnahtari(core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
+                                core::Metin(rs.fields(2).value()), core::Metin(rs.fields(3).value())));
     for (const AdaySatiri& s : satirlar)
         if (!s.yerlesimBos()) dolu.insert(yerAnahtari(s.bina, s.kat, s.oda, s.yatak));
 
@@ -419,8 +419,8 @@ QStringList OdalaraDagit(db::Database& yil, QVector<AdaySatiri>& satirlar)
                                                          "FROM Oda WHERE ODA_Turu='Y' AND ODA_CINSIYET=?"),
                                           {kod});
              !rs.eof(); rs.moveNext())
-            odalar[{rooms::Metin(rs.fields(0).value()), rooms::Metin(rs.fields(1).value()),
-                    rooms::Metin(rs.fields(2).value())}] = rs.fields(3).asInt();
+            odalar[{core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
+                    core::Metin(rs.fields(2).value())}] = rs.fields(3).asInt();
 
         QVector<YerAnahtari> bos;
         for (const auto& [oda, sayi] : odalar)
@@ -504,7 +504,7 @@ qint64 referansNo(db::Database& yil, const QString& tablo, const QString& sira, 
     for (db::Recordset rs = yil.query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE LNGOKULNO=?").arg(sira, aciklama, tablo),
                                       {okulNo});
          !rs.eof(); rs.moveNext())
-        if (core::TurkceBuyukHarf(rooms::Metin(rs.fields(1).value())) == aranan) return rs.fields(0).asInt();
+        if (core::TurkceBuyukHarf(core::Metin(rs.fields(1).value())) == aranan) return rs.fields(0).asInt();
     const qint64 no =
         yil.scalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE LNGOKULNO=?").arg(sira, tablo), {okulNo}).asInt() + 1;
     yil.execute(QStringLiteral("INSERT INTO %1 (LNGOKULNO, %2, %3) VALUES (?,?,?)").arg(tablo, sira, aciklama),
@@ -517,7 +517,7 @@ qint64 okulNo(db::Database& yil, const KaynakOkul& okul)
     const QString aranan = core::TurkceBuyukHarf(okul.adi.trimmed());
     if (aranan.isEmpty()) return 1;
     for (db::Recordset rs = yil.query(QStringLiteral("SELECT Okul_No, Okul_Adi FROM Okul")); !rs.eof(); rs.moveNext())
-        if (core::TurkceBuyukHarf(rooms::Metin(rs.fields(1).value())) == aranan) return rs.fields(0).asInt();
+        if (core::TurkceBuyukHarf(core::Metin(rs.fields(1).value())) == aranan) return rs.fields(0).asInt();
     const qint64 no = yil.scalar(QStringLiteral("SELECT MAX(Okul_No) FROM Okul")).asInt() + 1;
     yil.execute(QStringLiteral("INSERT INTO Okul (Okul_No, Okul_Adi, Okul_Turu) VALUES (?,?,?)"),
                 {no, okul.adi, okul.turu}, db::FailOnError);
@@ -535,7 +535,7 @@ QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& ka
                                 {bina.trimmed(), kat.trimmed(), oda.trimmed()});
     if (o.eof()) return QStringLiteral("%1 yatakhane odası olarak tanımlı değil").arg(odaAdi);
     bool gecerli = false;
-    const qint64 y = rooms::SayiOku(yatak.trimmed(), &gecerli);
+    const qint64 y = core::SayiOku(yatak.trimmed(), &gecerli);
     if (!gecerli || y < 1 || y > o.fields(0).asInt())
         return QStringLiteral("%1 numaralı yatak %2 odasında yok").arg(yatak.trimmed(), odaAdi);
 
@@ -562,7 +562,7 @@ QString yerlesimHatasi(db::Database& yil, const AdaySatiri& s, qint64 no)
         !m.isEmpty())
         return m;
     // The student is new here: a bed free for him is one nobody holds.
-    const QString yatak = QString::number(rooms::SayiOku(s.yatak.trimmed()));
+    const QString yatak = QString::number(core::SayiOku(s.yatak.trimmed()));
     if (!students::BosYatakListele(yil, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()).contains(yatak))
         return QStringLiteral("%1 numaralı yatak (%2-%3-%4) dolu")
             .arg(yatak, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
@@ -589,7 +589,7 @@ void konaklikSatiriYaz(db::Database& yil, const AdaySatiri& s, qint64 no, qint64
         p.push_back(s.bina.trimmed());
         p.push_back(s.kat.trimmed());
         p.push_back(s.oda.trimmed());
-        p.push_back(QString::number(rooms::SayiOku(s.yatak.trimmed())));
+        p.push_back(QString::number(core::SayiOku(s.yatak.trimmed())));
     }
     yil.execute(QStringLiteral("INSERT INTO OgrenciKonaklik (%1) VALUES (%2)")
                     .arg(kolonlar.join(u','), QStringList(kolonlar.size(), QStringLiteral("?")).join(u',')),
@@ -605,7 +605,7 @@ bool genelSatiriYaz(db::Database& yil, db::Database* kaynak, const AdaySatiri& s
     db::Recordset g = yil.openRecordset(QStringLiteral("OgrenciGenel"), db::RsType::Table);
     g.addNew();
     g.fields(QStringLiteral("Ogr_Konaklik_No")) = no;
-    g.fields(QStringLiteral("Ogr_Numarasi")) = rooms::SayiOku(s.ogrNo.trimmed());
+    g.fields(QStringLiteral("Ogr_Numarasi")) = core::SayiOku(s.ogrNo.trimmed());
     g.fields(QStringLiteral("Ogr_Adi")) = s.adi;
     g.fields(QStringLiteral("Ogr_Soyadi")) = s.soyadi;
     g.fields(QStringLiteral("Ogr_Sinif")) = s.sinif;
@@ -619,7 +619,7 @@ bool genelSatiriYaz(db::Database& yil, db::Database* kaynak, const AdaySatiri& s
     QString turu = QStringLiteral("0");
     db::Recordset k;
     bool ogrNoGecerli = false;
-    const qint64 ogrNo = rooms::SayiOku(s.ogrNo.trimmed(), &ogrNoGecerli);
+    const qint64 ogrNo = core::SayiOku(s.ogrNo.trimmed(), &ogrNoGecerli);
     if (kaynak && ogrNoGecerli)
         k = kaynak->openRecordset(QStringLiteral("SELECT * FROM OgrenciMAin WHERE Ogr_Numarasi=?"), {ogrNo});
     if (k.isOpen() && !k.eof()) {
@@ -653,7 +653,7 @@ QString fotografAktar(const AktarimIstegi& istek, const AdaySatiri& s, qint64 no
 {
     const KaynakKlasoru k = KaynakKlasoruCoz(istek.klasor);
     if (!k.gecerli) return {};
-    const QString ad = QStringLiteral("%1").arg(rooms::SayiOku(s.ogrNo.trimmed()), 8, 10, QLatin1Char('0'));
+    const QString ad = QStringLiteral("%1").arg(core::SayiOku(s.ogrNo.trimmed()), 8, 10, QLatin1Char('0'));
     const QString klasor = QStringLiteral("%1/%2/fotograf/N/%3/").arg(k.kok, k.okulKodu, k.yil);
     for (const char* uzanti : {".jpg", ".bmp"}) {
         const QString yol = sys::resolvePath(klasor + ad + QLatin1String(uzanti));
@@ -698,7 +698,7 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
         db::Recordset oda = yil.query(QStringLiteral("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No=? AND "
                                                      "ODA_Kat_No=? AND ODA_Oda_No=?"),
                                       {s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()});
-        if (oda.eof() || rooms::SayiOku(s.yatak.trimmed()) <= oda.fields(0).asInt()) continue;
+        if (oda.eof() || core::SayiOku(s.yatak.trimmed()) <= oda.fields(0).asInt()) continue;
         if (!sor || !sor(i)) {
             sonuc.durduruldu = true;
             return sonuc;
@@ -735,7 +735,7 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
         }
         if (!s.secili()) continue;
         bool gecerli = false;
-        const qint64 no = rooms::SayiOku(s.konaklikNo.trimmed(), &gecerli);
+        const qint64 no = core::SayiOku(s.konaklikNo.trimmed(), &gecerli);
         if (!gecerli || no <= 0) {
             reddet(QStringLiteral("Konaklık numarası geçersiz"));
             continue;

@@ -32,7 +32,7 @@ qint64 Tamsayi(const QString& metin) { return qint64(std::llround(core::N_TVAL(m
 qint64 KonaklikNoOku(const QString& metin)
 {
     bool gecerli = false;
-    const qint64 no = rooms::SayiOku(metin, &gecerli);
+    const qint64 no = core::SayiOku(metin, &gecerli);
     return gecerli && no <= std::numeric_limits<qint32>::max() ? no : 0;
 }
 
@@ -239,7 +239,7 @@ void Yaz(db::Database& v, const ExcelSatiri& s, qint64 no, bool konaklikVar, boo
 {
     const qint64 okulKodu = [&] {
         db::Recordset rs = v.query(QStringLiteral("SELECT Okul_No FROM Okul WHERE Okul_Adi=?"), {s.okul.trimmed()});
-        return rs.eof() ? qint64(0) : Tamsayi(rooms::Metin(rs.fields(0).value()));
+        return rs.eof() ? qint64(0) : Tamsayi(core::Metin(rs.fields(0).value()));
     }();
     const QString evci = s.evci == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
 
@@ -319,8 +319,8 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
                         QStringLiteral("SELECT Ogr_Adi, Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no});
                     genelVar = !g.eof();
                     if (genelVar) {
-                        adi = rooms::Metin(g.fields(0).value());
-                        soyadi = rooms::Metin(g.fields(1).value());
+                        adi = core::Metin(g.fields(0).value());
+                        soyadi = core::Metin(g.fields(1).value());
                     }
                 }
                 if (genelVar) {

@@ -104,17 +104,17 @@ QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, cons
         if (yuklenen)
             yuklenen->hatirla({rs.fields(0).value(), rs.fields(2).value()}, rs);
         Cikis& c = cikislar[rs.fields(0).value().asInt()];
-        c.cikti = QString::number(qint64(core::N_TVAL(rooms::Metin(rs.fields(1).value()))));
+        c.cikti = QString::number(qint64(core::N_TVAL(core::Metin(rs.fields(1).value()))));
         c.cikisTarihi = TarihYazisi(rs.fields(2).value());
-        c.cikisSaati = rooms::Metin(rs.fields(3).value());
-        c.dondu = QString::number(qint64(core::N_TVAL(rooms::Metin(rs.fields(4).value()))));
+        c.cikisSaati = core::Metin(rs.fields(3).value());
+        c.dondu = QString::number(qint64(core::N_TVAL(core::Metin(rs.fields(4).value()))));
         c.donusTarihi = TarihYazisi(rs.fields(5).value());
-        c.donusSaati = rooms::Metin(rs.fields(6).value());
+        c.donusSaati = core::Metin(rs.fields(6).value());
         c.donulecek = TarihYazisi(rs.fields(7).value());
     }
 
     for (db::Recordset rs = v.query(q.sql, q.params); !rs.eof(); rs.moveNext()) {
-        auto f = [&](int i) { return rooms::Metin(rs.fields(i).value()); };
+        auto f = [&](int i) { return core::Metin(rs.fields(i).value()); };
         const qint64 no = rs.fields(0).value().asInt();
         const auto it = cikislar.constFind(no);
         const bool cikti = it != cikislar.constEnd();

@@ -26,7 +26,7 @@ QStringList Liste(db::Database& v, const QString& sql, const db::Params& p)
 {
     QStringList out;
     for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext())
-        out << rooms::Metin(rs.fields(0).value());
+        out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -58,7 +58,7 @@ QString EvciSorgusu(const QString& secilenler, const EvciSecimi& s, const QStrin
             out.sql += QStringLiteral(" AND %1 %2 ?").arg(alan, islec);
             if (*s.alan == AralikAlani::KonaklikNo) {
                 bool gecerli = false;
-                const qint64 no = rooms::SayiOku(metin.trimmed(), &gecerli);
+                const qint64 no = core::SayiOku(metin.trimmed(), &gecerli);
                 if (!gecerli)
                     return QStringLiteral("\"%1\" kutusuna bir konaklık numarası (yalnız rakam) giriniz.")
                         .arg(islec == QLatin1String(">=") ? QStringLiteral("Başlangıç") : QStringLiteral("Bitiş"));

@@ -46,7 +46,7 @@ QList<YuruyenOgrenci> OgrencileriYuru(db::Database& yil, TaramaSirasi sira, cons
     const QString bas = baslangic.trimmed();
     const QString bit = bitis.trimmed();
     bool basSayi = false;
-    const qint64 basNo = sira == TaramaSirasi::Numara && !bas.isEmpty() ? rooms::SayiOku(bas, &basSayi) : 0;
+    const qint64 basNo = sira == TaramaSirasi::Numara && !bas.isEmpty() ? core::SayiOku(bas, &basSayi) : 0;
     const double bitNo = vb::val(bit);
 
     QList<YuruyenOgrenci> sonuc;

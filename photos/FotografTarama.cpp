@@ -142,7 +142,7 @@ TaranacakOgrenci OgrenciBul(const QString& metin)
     TaranacakOgrenci o;
     const QString kirpik = metin.trimmed();
     bool gecerli = false;
-    const qint64 no = kirpik.isEmpty() ? 0 : rooms::SayiOku(kirpik, &gecerli);
+    const qint64 no = kirpik.isEmpty() ? 0 : core::SayiOku(kirpik, &gecerli);
     if (!gecerli || no <= 0) return o;
     o.no = no;
     db::Database v = core::YilVeritabaniAc(core::oturum().ArsivTuru == QStringLiteral("A") ? QStringLiteral("A")

@@ -136,8 +136,8 @@ void EtutYerleri::EtutOdalariniGetir()
     db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Yatak_Sayisi, ODA_Aciklama "
                                                "FROM Oda WHERE ODA_Turu='E' ORDER BY ODA_Bina_No, ODA_Kat_No, ODA_Oda_No"));
     for (; !rs.eof(); rs.moveNext()) {
-        const QString bina = Metin(rs.fields(0).value()), kat = Metin(rs.fields(1).value()),
-                      oda = Metin(rs.fields(2).value()), aciklama = Metin(rs.fields(4).value());
+        const QString bina = core::Metin(rs.fields(0).value()), kat = core::Metin(rs.fields(1).value()),
+                      oda = core::Metin(rs.fields(2).value()), aciklama = core::Metin(rs.fields(4).value());
         const QString hucreler[] = {YerEtiketi(aciklama, bina, kat, oda), bina, kat, oda,
                                     QString::number(rs.fields(3).asInt()), aciklama};
         for (grid::Grid* g : {&sol, &sag}) {
@@ -176,7 +176,7 @@ void EtutYerleri::EtutOgrencileriniGetir(int bolme, int satir)
         AtanmayanlariGetir();
         return;
     }
-    const int n = int(std::max<qint64>(0, SayiOku(liste.text(satir, kElKapasite))));
+    const int n = int(std::max<qint64>(0, core::SayiOku(liste.text(satir, kElKapasite))));
     g.setMaxRows(n);
     db::Transaction okuma(v_, db::Transaction::Read);
     db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani, Etud_Bina_No, "
@@ -219,7 +219,7 @@ void EtutYerleri::AtanmayanlariGetir()
     for (; !rs.eof(); rs.moveNext()) {
         const int r = g.maxRows() + 1;
         g.setMaxRows(r);
-        satiriYaz(kSolBolme, r, rs.fields(0).asInt(), Metin(rs.fields(1).value()), Metin(rs.fields(2).value()));
+        satiriYaz(kSolBolme, r, rs.fields(0).asInt(), core::Metin(rs.fields(1).value()), core::Metin(rs.fields(2).value()));
     }
     g.endUpdate();
 }
@@ -295,7 +295,7 @@ bool EtutYerleri::NumaraGir(int bolme, int satir)
 {
     grid::Grid& g = *siralar_[bolme];
     if (satir < 1 || satir > g.maxRows()) return false;
-    const QString aranan = QString::number(SayiOku(g.text(satir, kEsNo)));
+    const QString aranan = QString::number(core::SayiOku(g.text(satir, kEsNo)));
     for (int r = 1; r <= g.maxRows(); ++r)
         if (r != satir && g.text(r, kEsNo).trimmed() == aranan) {
             sys::msgBox(ListedeVarMesaji(r), sys::vbOKOnly);
@@ -303,7 +303,7 @@ bool EtutYerleri::NumaraGir(int bolme, int satir)
             return false;
         }
     bool gecerli = false;
-    const qint64 no = SayiOku(g.text(satir, kEsNo), &gecerli);
+    const qint64 no = core::SayiOku(g.text(satir, kEsNo), &gecerli);
     if (gecerli && OgrenciGetir(bolme, no, satir)) return true;
     degisti_ = true;
     sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
@@ -317,7 +317,7 @@ bool EtutYerleri::SeciciIleEkle(int bolme, qint64 no, int satir)
     grid::Grid& g = *siralar_[bolme];
     if (no == 0 || satir < 1 || satir > g.maxRows()) return false;
     for (int r = 1; r <= g.maxRows(); ++r)
-        if (r != satir && SayiOku(g.text(r, kEsNo)) == no) {
+        if (r != satir && core::SayiOku(g.text(r, kEsNo)) == no) {
             sys::msgBox(QStringLiteral(" Bu öğrenci numarası ekranda var."), sys::vbOKOnly);
             return false;
         }
@@ -332,7 +332,7 @@ int EtutYerleri::OgrencileriAl(int bolme, const QVariantList& ogrenciler)
     const grid::Grid& sol = *siralar_[kSolBolme];
     auto gridde = [](const grid::Grid& h, qint64 no) {
         for (int r = 1; r <= h.maxRows(); ++r)
-            if (SayiOku(h.text(r, kEsNo)) == no) return true;
+            if (core::SayiOku(h.text(r, kEsNo)) == no) return true;
         return false;
     };
     int alinan = 0;
@@ -396,7 +396,7 @@ void EtutYerleri::Duzeltme()
     const grid::Grid& g = *siralar_[kSolBolme];
     yedek_.clear();
     for (int r = 1; r <= g.maxRows(); ++r) {
-        if (SayiOku(g.text(r, kEsNo)) == 0) continue;
+        if (core::SayiOku(g.text(r, kEsNo)) == 0) continue;
         QStringList s;
         for (int c = kEsNo; c <= kEsAciklama; ++c) s << g.text(r, c);
         yedek_.push_back(s);
@@ -483,7 +483,7 @@ QString EtutYerleri::KayitKontrol()
             const QString t = g.text(r, kEsNo).trimmed();
             if (t.isEmpty()) continue;
             bool gecerli = false;
-            const qint64 no = SayiOku(t, &gecerli);
+            const qint64 no = core::SayiOku(t, &gecerli);
             if (!gecerli)
                 return QStringLiteral("%1. sıradaki Konaklik No \"%2\" bir numara değil. Bilgiler kaydedilmedi.").arg(r).arg(t);
             if (no == 0) continue;
@@ -519,8 +519,8 @@ QString EtutYerleri::KayitKontrol()
                                                        "WHERE Etud_Konaklik_No=?"),
                                         {no});
             for (; !rs.eof(); rs.moveNext()) {
-                const QString bina = Metin(rs.fields(0).value()), kat = Metin(rs.fields(1).value()),
-                              oda = Metin(rs.fields(2).value());
+                const QString bina = core::Metin(rs.fields(0).value()), kat = core::Metin(rs.fields(1).value()),
+                              oda = core::Metin(rs.fields(2).value());
                 auto ayni = [&](const Gosterilen& x) {
                     return text::turkishEquals(x.bina, bina) && text::turkishEquals(x.kat, kat) &&
                            text::turkishEquals(x.oda, oda);
@@ -559,7 +559,7 @@ QString EtutYerleri::verilmisSira(const Yazilan (&yazilan)[2])
         const grid::Grid& g = *siralar_[b];
         const QSet<qint64> oturacak(yazilan[b].oturtulan.begin(), yazilan[b].oturtulan.end());
         QSet<qint64> gridde;
-        for (int r = 1; r <= g.maxRows(); ++r) gridde.insert(SayiOku(g.text(r, kEsNo)));
+        for (int r = 1; r <= g.maxRows(); ++r) gridde.insert(core::SayiOku(g.text(r, kEsNo)));
         db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira FROM EtutOgrencileri "
                                                    "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?"),
                                     {s.bina, s.kat, s.oda});
@@ -567,7 +567,7 @@ QString EtutYerleri::verilmisSira(const Yazilan (&yazilan)[2])
             const qint64 m = rs.fields(0).asInt();
             const qint64 sira = rs.fields(1).asInt();
             if (okunan_[b].iceriyor({s.bina, s.kat, s.oda, m}) || sira < 1 || sira > g.maxRows()) continue;
-            const qint64 oturan = SayiOku(g.text(int(sira), kEsNo));
+            const qint64 oturan = core::SayiOku(g.text(int(sira), kEsNo));
             if (oturan == 0 || oturan == m || !oturacak.contains(oturan) || gridde.contains(m)) continue;
             return QStringLiteral("%1. sıra, ekrana getirildikten sonra başka bir yerden %2 numaralı öğrenciye "
                                   "verilmiş; %3 numaralı öğrenci oraya yerleştirilmedi. Bilgiler "
@@ -620,8 +620,8 @@ void EtutYerleri::yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2])
                                                    "yerleştirilmiş; bir öğrenci tek bir etüde yerleştirilebilir. "
                                                    "Bilgiler kaydedilmedi; ekrandaki yerleşim duruyor.")
                                         .arg(no)
-                                        .arg(EtutEtiketi(v, Metin(rs.fields(0).value()), Metin(rs.fields(1).value()),
-                                                         Metin(rs.fields(2).value())))};
+                                        .arg(EtutEtiketi(v, core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
+                                                         core::Metin(rs.fields(2).value())))};
         }
         for (qint64 no : yazilan[b].baskan) {
             db::Value baskan;
@@ -680,7 +680,7 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
         const grid::Grid& g = *siralar_[b];
         QSet<qint64> gridde;
         for (int r = 1; r <= g.maxRows(); ++r) {
-            const qint64 no = SayiOku(g.text(r, kEsNo));
+            const qint64 no = core::SayiOku(g.text(r, kEsNo));
             if (no == 0) continue;
             gridde.insert(no);
             const db::Params anahtar{s.bina, s.kat, s.oda, no};

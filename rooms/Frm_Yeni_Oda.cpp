@@ -470,8 +470,8 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
         QString odaBina = odaBina_.isEmpty() ? bina : odaBina_;
         OdaDegerleri d;
         bool ok1 = true, ok2 = true, ok3 = true;
-        d.yatak = SayiOku(m.text(row, 2), &ok1);
-        d.dolap = SayiOku(m.text(row, 4), &ok2);
+        d.yatak = core::SayiOku(m.text(row, 2), &ok1);
+        d.dolap = core::SayiOku(m.text(row, 4), &ok2);
         d.m2 = OndalikOku(m.value(row, 6), &ok3);
         d.turKodu = TurHarfi(m.text(row, 7));
         d.aciklama = m.text(row, 8).trimmed();

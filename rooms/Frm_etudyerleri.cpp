@@ -248,7 +248,7 @@ void Frm_etudyerleri::TopluEkle(int bolme)
     QVariantList oturanlar;
     const grid::Grid& sol = veri_->siralar(kSolBolme);
     for (int r = 1; r <= sol.maxRows(); ++r)
-        if (const qint64 no = SayiOku(sol.text(r, kEsNo))) oturanlar << no;
+        if (const qint64 no = core::SayiOku(sol.text(r, kEsNo))) oturanlar << no;
     const QVariantMap sonuc = common::EkranAc(QStringLiteral("Frm_TOgr_Lst_Formu"), this,
                                               {{QStringLiteral("hedefSag"), bolme == kSagBolme},
                                                {QStringLiteral("oturanlar"), oturanlar},

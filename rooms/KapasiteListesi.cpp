@@ -29,13 +29,13 @@ std::vector<KapasiteSatiri> KapasiteOku(db::Database& v)
     db::Recordset rs = v.query(QStringLiteral("SELECT * FROM Oda ORDER BY ODA_Bina_No, ODA_Kat_No, Val(ODA_Oda_No)"));
     for (; !rs.eof(); rs.moveNext()) {
         KapasiteSatiri s;
-        s.bina = Metin(rs["ODA_Bina_No"].value());
-        s.kat = Metin(rs["ODA_Kat_No"].value());
-        s.oda = Metin(rs["ODA_Oda_No"].value());
+        s.bina = core::Metin(rs["ODA_Bina_No"].value());
+        s.kat = core::Metin(rs["ODA_Kat_No"].value());
+        s.oda = core::Metin(rs["ODA_Oda_No"].value());
         s.kapasite = rs["ODA_Yatak_Sayisi"].asInt();
-        s.turKodu = Metin(rs["ODA_Turu"].value());
+        s.turKodu = core::Metin(rs["ODA_Turu"].value());
         s.turMetni = TurMetni(s.turKodu);
-        QString a = Metin(rs["ODA_Aciklama"].value());
+        QString a = core::Metin(rs["ODA_Aciklama"].value());
         a.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         s.aciklama = a;
         s.dolu = dolu.value(anahtar(s.bina, s.kat, s.oda));

@@ -6,7 +6,7 @@ QStringList OdaCinsiyet::Binalar()
 {
     QStringList out;
     db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Bina_No FROM Oda WHERE ODA_Turu='Y' GROUP BY ODA_Bina_No"));
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -16,7 +16,7 @@ QStringList OdaCinsiyet::Katlar(const QString& bina)
     if (bina.trimmed().isEmpty()) return out;
     db::Recordset rs = v_.query(
         QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? AND ODA_Turu='Y' GROUP BY ODA_Kat_No"), {bina});
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -43,7 +43,7 @@ std::vector<CinsiyetSatiri> OdaCinsiyet::Odalar(const QString& bina, const QStri
                                 {bina, kat});
     for (; !rs.eof(); rs.moveNext()) {
         CinsiyetSatiri s;
-        s.oda = Metin(rs.fields(0).value());
+        s.oda = core::Metin(rs.fields(0).value());
         s.yatak = rs.fields(1).asInt();
         s.kod = GorunenKod(rs.fields(2).value());
         yuklenen_.hatirla({bina, kat, s.oda}, rs);

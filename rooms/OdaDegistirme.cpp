@@ -126,11 +126,11 @@ DegisenOgrenci OdaDegistirme::ogrenciOku(const db::Recordset& rs)
     DegisenOgrenci o;
     o.dolu = true;
     o.konaklikNo = rs.fields(0).asInt();
-    o.adi = Metin(rs.fields(1).value());
-    o.soyadi = Metin(rs.fields(2).value());
-    o.sinif = Metin(rs.fields(3).value());
-    o.cinsiyet = Metin(rs.fields(4).value());
-    o.yatak = Metin(rs.fields(5).value());
+    o.adi = core::Metin(rs.fields(1).value());
+    o.soyadi = core::Metin(rs.fields(2).value());
+    o.sinif = core::Metin(rs.fields(3).value());
+    o.cinsiyet = core::Metin(rs.fields(4).value());
+    o.yatak = core::Metin(rs.fields(5).value());
     return o;
 }
 
@@ -138,7 +138,7 @@ QStringList OdaDegistirme::Binalar()
 {
     QStringList out;
     db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Bina_No FROM Oda WHERE ODA_Turu='Y' GROUP BY ODA_Bina_No"));
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -147,7 +147,7 @@ QStringList OdaDegistirme::Katlar(const QString& bina)
     QStringList out;
     db::Recordset rs = v_.query(
         QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? AND ODA_Turu='Y' GROUP BY ODA_Kat_No"), {bina});
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -157,7 +157,7 @@ QStringList OdaDegistirme::Odalar(const QString& bina, const QString& kat)
     db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Oda_No FROM Oda WHERE ODA_Kat_No=? AND ODA_Bina_No=? "
                                                "AND ODA_Turu='Y' GROUP BY ODA_Oda_No"),
                                 {kat, bina});
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -293,7 +293,7 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden)
             for (; !rs.eof(); rs.moveNext()) {
                 const qint64 no = rs.fields(0).asInt();
                 bool ok = false;
-                const int yatak = Metin(rs.fields(1).value()).toInt(&ok);
+                const int yatak = core::Metin(rs.fields(1).value()).toInt(&ok);
                 if (ok && !sorunlu.count(no)) kalanlar.push_back({no, g.bina, g.kat, g.oda, yatak});
             }
         }

@@ -16,14 +16,14 @@ ListeSatiri yatakhaneSatiri(const db::Recordset& rs)
     ListeSatiri s;
     s.konaklikNo = rs["A_Ogr_Konaklik_No"].asInt();
     s.okulNo = rs["Ogr_Numarasi"].asInt();
-    s.adi = Metin(rs["Ogr_Adi"].value());
-    s.soyadi = Metin(rs["Ogr_Soyadi"].value());
-    s.bina = Metin(rs["A_Ogr_Bina_No"].value());
-    s.kat = Metin(rs["A_Ogr_Kat_No"].value());
-    s.oda = Metin(rs["A_Ogr_Oda_No"].value());
-    s.yatak = Metin(rs["A_Ogr_Yatak_No"].value());
-    s.dolap = Metin(rs["A_Ogr_Dolap_No"].value());
-    s.sinif = Metin(rs["Ogr_Sinif"].value());
+    s.adi = core::Metin(rs["Ogr_Adi"].value());
+    s.soyadi = core::Metin(rs["Ogr_Soyadi"].value());
+    s.bina = core::Metin(rs["A_Ogr_Bina_No"].value());
+    s.kat = core::Metin(rs["A_Ogr_Kat_No"].value());
+    s.oda = core::Metin(rs["A_Ogr_Oda_No"].value());
+    s.yatak = core::Metin(rs["A_Ogr_Yatak_No"].value());
+    s.dolap = core::Metin(rs["A_Ogr_Dolap_No"].value());
+    s.sinif = core::Metin(rs["Ogr_Sinif"].value());
     return s;
 }
 
@@ -38,7 +38,7 @@ QStringList OdaListesi::grupla(const QString& sql, const db::Params& p)
 {
     QStringList out;
     db::Recordset rs = v_.query(sql, p);
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -105,8 +105,8 @@ std::vector<ListeSatiri> OdaListesi::EtutListesi(const ListeFiltresi& f)
         s.yatak = y.yatak;
         s.dolap = y.dolap;
         s.sinif = y.sinif;
-        s.etutEtiketi = OdaEtiketi(v_, Metin(rs.fields(0).value()), Metin(rs.fields(1).value()),
-                                   Metin(rs.fields(2).value()));
+        s.etutEtiketi = OdaEtiketi(v_, core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
+                                   core::Metin(rs.fields(2).value()));
         out.push_back(std::move(s));
     }
     return out;
@@ -173,7 +173,7 @@ void YatakhaneSirala(grid::Grid& g)
 qint64 SinirOku(const QString& metin)
 {
     bool ok = false;
-    const qint64 n = SayiOku(metin, &ok);
+    const qint64 n = core::SayiOku(metin, &ok);
     return ok ? n : 0;
 }
 

@@ -88,7 +88,7 @@ QString OdaEtiketi(db::Database& v, const QString& bina, const QString& kat, con
                                               "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
                                {bina, kat, oda});
     if (rs.eof()) return {};
-    return YerEtiketi(Metin(rs.fields(0).value()), bina, kat, oda);
+    return YerEtiketi(core::Metin(rs.fields(0).value()), bina, kat, oda);
 }
 
 QString YerEtiketi(const QString& aciklama, const QString& bina, const QString& kat, const QString& oda)
@@ -117,20 +117,20 @@ OgrenciYeri OgrenciYeriOku(db::Database& v, qint64 konaklikNo)
                               {konaklikNo});
     if (k.eof()) return y;
     y.konaklikNo = k.fields(0).asInt();
-    y.bina = Metin(k.fields(1).value());
-    y.kat = Metin(k.fields(2).value());
-    y.oda = Metin(k.fields(3).value());
-    y.yatak = Metin(k.fields(4).value());
-    y.dolap = Metin(k.fields(5).value());
+    y.bina = core::Metin(k.fields(1).value());
+    y.kat = core::Metin(k.fields(2).value());
+    y.oda = core::Metin(k.fields(3).value());
+    y.yatak = core::Metin(k.fields(4).value());
+    y.dolap = core::Metin(k.fields(5).value());
     if (y.konaklikNo < 1) return y;
     db::Recordset g = v.query(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif FROM OgrenciGenel "
                                              "WHERE Ogr_Konaklik_No=?"),
                               {y.konaklikNo});
     if (!g.eof()) {
         y.numara = g.fields(0).asInt();
-        y.adi = Metin(g.fields(1).value());
-        y.soyadi = Metin(g.fields(2).value());
-        y.sinif = Metin(g.fields(3).value());
+        y.adi = core::Metin(g.fields(1).value());
+        y.soyadi = core::Metin(g.fields(2).value());
+        y.sinif = core::Metin(g.fields(3).value());
     }
     return y;
 }

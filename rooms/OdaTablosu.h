@@ -87,9 +87,6 @@ struct OgrenciYeri {
 };
 OgrenciYeri OgrenciYeriOku(db::Database& v, qint64 konaklikNo);
 
-// General text helpers, kept under their old names for the rooms' callers.
-using core::Metin;
-using core::SayiOku;
 // A number typed into an area cell: digits with one "." or ","; "" → 0.
 double OndalikOku(const QString& metin, bool* gecerli = nullptr);
 

@@ -28,7 +28,7 @@ QStringList OdaTanimlama::Binalar()
 {
     QStringList out;
     db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Bina_No FROM Oda GROUP BY ODA_Bina_No"));
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -38,7 +38,7 @@ QStringList OdaTanimlama::Katlar(const QString& bina)
     db::Recordset rs =
         v_.query(QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? ORDER BY ODA_Kat_No"), {bina});
     for (; !rs.eof(); rs.moveNext()) {
-        const QString kat = Metin(rs.fields(0).value());
+        const QString kat = core::Metin(rs.fields(0).value());
         if (kat.isEmpty() || kat == QLatin1String("0") || listede(out, kat)) continue;
         out << kat;
     }
@@ -48,13 +48,13 @@ QStringList OdaTanimlama::Katlar(const QString& bina)
 OdaSatiri OdaTanimlama::satirOku(const db::Recordset& rs, const QString& bina)
 {
     OdaSatiri s;
-    s.odaNo = Metin(rs["ODA_Oda_No"].value());
-    s.kat = Metin(rs["ODA_Kat_No"].value());
+    s.odaNo = core::Metin(rs["ODA_Oda_No"].value());
+    s.kat = core::Metin(rs["ODA_Kat_No"].value());
     s.yatak = rs["ODA_Yatak_Sayisi"].asInt();
     s.dolap = rs["ODA_DolapSayisi"].asInt();
     s.m2 = rs["ODA_M2"].asDouble();
     s.turKodu = rs["ODA_Turu"].asString();
-    s.aciklama = Metin(rs["ODA_Aciklama"].value());
+    s.aciklama = core::Metin(rs["ODA_Aciklama"].value());
     s.siralama = SiralamaAnahtari(s.odaNo);
     s.doluYatak = DoluYerSayisi(v_, bina, s.kat, s.odaNo, false);
     s.doluDolap = DoluYerSayisi(v_, bina, s.kat, s.odaNo, true);
@@ -74,7 +74,7 @@ std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& 
     yuklenen_.temizle();
     QStringList gorulen;
     for (; !rs.eof(); rs.moveNext()) {
-        const QString odaNo = Metin(rs["ODA_Oda_No"].value());
+        const QString odaNo = core::Metin(rs["ODA_Oda_No"].value());
         if (odaNo.isEmpty() || odaNo == QLatin1String("0") || listede(gorulen, odaNo)) continue;
         gorulen << odaNo;
         out.push_back(satirOku(rs, bina));
@@ -188,7 +188,7 @@ KayitSonucu OdaTanimlama::OdaKaydet(const QString& bina, const QString& kat, con
     const OdaDegerleri d = degerler ? *degerler : OdaDegerleri{};
     return kaydet(b, k, o, ko, d,
                   [](const db::Value& a, const db::Value& e) { return TurMetni(a.asString()) == TurMetni(e.asString()); },
-                  [](const db::Value& a, const db::Value& e) { return Metin(a) == e.asString().trimmed(); }, sor,
+                  [](const db::Value& a, const db::Value& e) { return core::Metin(a) == e.asString().trimmed(); }, sor,
                   mesaj);
 }
 
@@ -234,7 +234,7 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
         db::Recordset rs = v_.query(
             QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE %1").arg(kosul), yer);
         for (; !rs.eof(); rs.moveNext())
-            anahtarlar.append({Metin(rs.fields(0).value()), Metin(rs.fields(1).value()), Metin(rs.fields(2).value())});
+            anahtarlar.append({core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()), core::Metin(rs.fields(2).value())});
     }
     // A place another copy deleted meanwhile is not made again under the new name.
     if (anahtarlar.isEmpty()) return KayitSonucu::Gitmis;
@@ -338,14 +338,14 @@ std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
     yuklenen_.temizle();
     for (; !rs.eof(); rs.moveNext()) {
         KisaSatir s;
-        s.bina = Metin(rs["ODA_Bina_No"].value());
-        s.kat = Metin(rs["ODA_Kat_No"].value());
-        s.oda = Metin(rs["ODA_Oda_No"].value());
+        s.bina = core::Metin(rs["ODA_Bina_No"].value());
+        s.kat = core::Metin(rs["ODA_Kat_No"].value());
+        s.oda = core::Metin(rs["ODA_Oda_No"].value());
         yuklenen_.hatirla({s.bina, s.kat, s.oda}, rs);
         s.yatak = sayi(rs["ODA_Yatak_Sayisi"].value());
         s.dolap = sayi(rs["ODA_DolapSayisi"].value());
         s.m2 = sayi(rs["ODA_M2"].value());
-        s.aciklama = tekSatir(Metin(rs["ODA_Aciklama"].value())).left(kAciklamaUzunlugu);
+        s.aciklama = tekSatir(core::Metin(rs["ODA_Aciklama"].value())).left(kAciklamaUzunlugu);
         s.tur = KisaTurMetni(rs["ODA_Turu"].asString());
         out.push_back(std::move(s));
     }
@@ -357,7 +357,7 @@ QStringList OdaTanimlama::KatlarHam(const QString& bina)
     QStringList out;
     db::Recordset rs =
         v_.query(QStringLiteral("SELECT ODA_Kat_No FROM Oda WHERE ODA_Bina_No=? GROUP BY ODA_Kat_No"), {bina.trimmed()});
-    for (; !rs.eof(); rs.moveNext()) out << Metin(rs.fields(0).value());
+    for (; !rs.eof(); rs.moveNext()) out << core::Metin(rs.fields(0).value());
     return out;
 }
 
@@ -369,8 +369,8 @@ KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, co
     const QString b = bina.trimmed(), k = kat.trimmed(), o = oda.trimmed();
     if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return KayitSonucu::Ertelendi;
     OdaDegerleri d;
-    d.yatak = SayiOku(yatak);
-    d.dolap = SayiOku(dolap);
+    d.yatak = core::SayiOku(yatak);
+    d.dolap = core::SayiOku(dolap);
     d.m2 = OndalikOku(m2);
     d.turKodu = KisaTurHarfi(turMetni);
     d.aciklama = (QStringLiteral(" ") + aciklama).left(kAciklamaUzunlugu);
@@ -381,7 +381,7 @@ KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, co
                       return KisaTurMetni(a.asString()) == KisaTurMetni(e.asString());
                   },
                   [](const db::Value& a, const db::Value& e) {
-                      return tekSatir(Metin(a)).left(kAciklamaUzunlugu) == e.asString().trimmed();
+                      return tekSatir(core::Metin(a)).left(kAciklamaUzunlugu) == e.asString().trimmed();
                   },
                   sor, mesaj);
 }

@@ -24,13 +24,13 @@ const char* kYatakOgrencisi =
 void ogrenciyiYaz(grid::Grid& g, int r, const db::Recordset& rs)
 {
     g.setText(r, kYsNo, QString::number(rs.fields(0).asInt()));
-    g.setText(r, kYsAdi, Metin(rs.fields(3).value()));
-    g.setText(r, kYsSoyadi, Metin(rs.fields(4).value()));
-    g.setText(r, kYsAciklama, Metin(rs.fields(5).value()));
-    g.setText(r, kYsYatak, Metin(rs.fields(1).value()));
-    g.setText(r, kYsSinif, Metin(rs.fields(6).value()));
-    g.setText(r, kYsOkulNo, Metin(rs.fields(7).value()));
-    g.setText(r, kYsYatak2, Metin(rs.fields(2).value()));
+    g.setText(r, kYsAdi, core::Metin(rs.fields(3).value()));
+    g.setText(r, kYsSoyadi, core::Metin(rs.fields(4).value()));
+    g.setText(r, kYsAciklama, core::Metin(rs.fields(5).value()));
+    g.setText(r, kYsYatak, core::Metin(rs.fields(1).value()));
+    g.setText(r, kYsSinif, core::Metin(rs.fields(6).value()));
+    g.setText(r, kYsOkulNo, core::Metin(rs.fields(7).value()));
+    g.setText(r, kYsYatak2, core::Metin(rs.fields(2).value()));
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ bool OdaYerleri::SpredeGetir(int satir)
     bina_ = odalar_->text(satir, kOlBina).trimmed();
     kat_ = odalar_->text(satir, kOlKat).trimmed();
     oda_ = odalar_->text(satir, kOlOda).trimmed();
-    const int n = int(std::max<qint64>(0, SayiOku(odalar_->text(satir, kOlKapasite))));
+    const int n = int(std::max<qint64>(0, core::SayiOku(odalar_->text(satir, kOlKapasite))));
     y.setMaxRows(n);
     tutulan_.assign(size_t(n), 0);
 
@@ -170,7 +170,7 @@ bool OdaYerleri::SpredeGetir(int satir)
     for (; !rs.eof(); rs.moveNext()) {
         okundu = true;
         bool gecerli = false;
-        const qint64 yatak = SayiOku(Metin(rs.fields(1).value()), &gecerli);
+        const qint64 yatak = core::SayiOku(Metin(rs.fields(1).value()), &gecerli);
         if (gecerli && yatak >= 1 && yatak <= n && tutulan_[size_t(yatak - 1)] == 0) {
             const int r = int(yatak);
             ogrenciyiYaz(y, r, rs);
@@ -182,9 +182,9 @@ bool OdaYerleri::SpredeGetir(int satir)
         } else {
             OgrenciYeri o;
             o.konaklikNo = rs.fields(0).asInt();
-            o.yatak = Metin(rs.fields(1).value());
-            o.adi = Metin(rs.fields(3).value());
-            o.soyadi = Metin(rs.fields(4).value());
+            o.yatak = core::Metin(rs.fields(1).value());
+            o.adi = core::Metin(rs.fields(3).value());
+            o.soyadi = core::Metin(rs.fields(4).value());
             ayri_.push_back(o);
         }
     }
@@ -205,7 +205,7 @@ bool OdaYerleri::OdaSec(int satir)
 
 int OdaYerleri::SprControl(int satir) const
 {
-    const QString aranan = QString::number(SayiOku(yataklar_->text(satir, kYsNo)));
+    const QString aranan = QString::number(core::SayiOku(yataklar_->text(satir, kYsNo)));
     for (int r = 1; r <= yataklar_->maxRows(); ++r)
         if (r != satir && yataklar_->text(r, kYsNo).trimmed() == aranan) return r;
     return 0;
@@ -292,7 +292,7 @@ bool OdaYerleri::NumaraGir(int satir)
         return false;
     }
     bool gecerli = false;
-    qint64 no = SayiOku(y.text(satir, kYsNo), &gecerli);
+    qint64 no = core::SayiOku(y.text(satir, kYsNo), &gecerli);
     if (gecerli && no != 0 && tutulan_[size_t(satir - 1)] == no) return true;
     if (gecerli && no != 0 && OgrenciGetir(no, satir, true)) return true;
     sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
@@ -345,7 +345,7 @@ void OdaYerleri::Duzeltme()
     if (FindInSprdeKacTane(QString(), kYsNo, 0) == yataklar_->maxRows()) return;
     yedek_.clear();
     for (int r = 1; r <= yataklar_->maxRows(); ++r) {
-        if (SayiOku(yataklar_->text(r, kYsNo)) == 0) continue;
+        if (core::SayiOku(yataklar_->text(r, kYsNo)) == 0) continue;
         QStringList s;
         for (int c = kYsNo; c <= kYsAciklama; ++c) s << yataklar_->text(r, c);
         yedek_.push_back(s);
@@ -360,12 +360,12 @@ QString OdaYerleri::KayitKontrol()
         const QString t = y.text(r, kYsNo).trimmed();
         if (t.isEmpty()) continue;
         bool gecerli = false;
-        const qint64 no = SayiOku(t, &gecerli);
+        const qint64 no = core::SayiOku(t, &gecerli);
         if (!gecerli)
             return QStringLiteral("%1. satırdaki Konaklik No \"%2\" bir numara değil. Bilgiler kaydedilmedi.").arg(r).arg(t);
         if (no == 0) continue;
         for (int o = 1; o < r; ++o)
-            if (SayiOku(y.text(o, kYsNo)) == no)
+            if (core::SayiOku(y.text(o, kYsNo)) == no)
                 return QStringLiteral("%1 numaralı öğrenci %2. ve %3. satırlarda var; bir öğrenci tek yatağa "
                                       "yerleştirilebilir. Bilgiler kaydedilmedi.")
                     .arg(no)
@@ -392,7 +392,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     core::KayitPlani plan;
     std::vector<qint64> yerdekiler;
     for (int r = 1; r <= y.maxRows(); ++r) {
-        const qint64 no = SayiOku(y.text(r, kYsNo));
+        const qint64 no = core::SayiOku(y.text(r, kYsNo));
         if (no == 0) continue;
         yerdekiler.push_back(no);
         const QString ad = QStringLiteral("%1 numaralı öğrenci").arg(no);
@@ -403,7 +403,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
                                             ad + QStringLiteral(": Yatak")}};
         // The stored locker stays; a student without one gets the bed's number.
         const auto* yuklu = yerler_.degerler({no});
-        if (!yuklu || Metin(yuklu->value(QStringLiteral("a_ogr_dolap_no"))).isEmpty())
+        if (!yuklu || core::Metin(yuklu->value(QStringLiteral("a_ogr_dolap_no"))).isEmpty())
             alanlar.append({QStringLiteral("A_Ogr_Dolap_No"), QString::number(r), ad + QStringLiteral(": Dolap")});
         // A student the clerk left where he was is not his to write.
         QList<core::YazilacakAlan> degisen = alanlar;

@@ -297,7 +297,7 @@ void BelgeListeFormu::NumaraAra()
     if (metin.isEmpty())
         return;
     bool gecerli = false;
-    const qint64 no = rooms::SayiOku(metin, &gecerli);
+    const qint64 no = core::SayiOku(metin, &gecerli);
     if (!gecerli) {
         sys::msgBox(QStringLiteral("\"Öğrenci Numarası\" kutusuna bir konaklık numarası (yalnız rakam) giriniz."),
                     sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), this);

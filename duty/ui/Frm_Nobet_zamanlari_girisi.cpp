@@ -187,7 +187,7 @@ void Frm_Nobet_zamanlari_girisi::SpreaddenGetir()
 bool Frm_Nobet_zamanlari_girisi::kaydet()
 {
     const std::optional<qint64> no = NumaraOku(txt[0]->text(), kEnBuyukNobetNo);
-    const qint64 yer = rooms::SayiOku(liste_.YerNo(cmb_gorevyeri->currentText(), 1));
+    const qint64 yer = core::SayiOku(liste_.YerNo(cmb_gorevyeri->currentText(), 1));
     if (!no || cmb_gorevyeri->currentIndex() < 0 || yer == 0) {
         sys::msgBox(kBosMesaji, sys::vbCritical);
         return false;
@@ -208,7 +208,7 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
 
 bool Frm_Nobet_zamanlari_girisi::Kayit()
 {
-    if (rooms::SayiOku(txt[0]->text()) == 0) return false;
+    if (core::SayiOku(txt[0]->text()) == 0) return false;
     if (!common::DegisiklikYetkisiVarmi(kDugum.toString(), this)) return false;
     // A refused entry stays in the boxes, still marked changed.
     if (!kaydet()) return false;
@@ -222,7 +222,7 @@ bool Frm_Nobet_zamanlari_girisi::Kayit()
 
 bool Frm_Nobet_zamanlari_girisi::Sil()
 {
-    const qint64 no = rooms::SayiOku(txt[0]->text());
+    const qint64 no = core::SayiOku(txt[0]->text());
     if (no == 0) return false;
     if (!common::DegisiklikYetkisiVarmi(kDugum.toString(), this)) return false;
     bool silindi = false;
@@ -260,7 +260,7 @@ void Frm_Nobet_zamanlari_girisi::NobetYeriTanimla()
 
 bool Frm_Nobet_zamanlari_girisi::saveChanges()
 {
-    if (rooms::SayiOku(txt[0]->text()) == 0) {
+    if (core::SayiOku(txt[0]->text()) == 0) {
         sys::msgBox(kBosMesaji, sys::vbCritical);
         return false;
     }

@@ -291,7 +291,7 @@ void Frm_nobet_Lst::NumaraAra()
     g.setMaxRows(0);
     g.setMaxRows(1);  // the row shows the student found, nothing of an earlier duty
     bool gecerli = false;
-    const qint64 no = rooms::SayiOku(Numara_Gir->text().trimmed(), &gecerli);
+    const qint64 no = core::SayiOku(Numara_Gir->text().trimmed(), &gecerli);
     std::optional<BulunanOgrenci> o;
     if (gecerli && no != 0)
         core::KomutCalistir(QStringLiteral("Numara_Gir"), [&] {

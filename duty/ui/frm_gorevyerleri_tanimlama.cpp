@@ -331,12 +331,12 @@ void frm_gorevyerleri_tanimlama::SatirSec(int satir)
     if (satir < 0 || satir > g.maxRows()) return;
     // The header row matches no place.
     gecerliYeriAyarla(satir == 0 ? QStringLiteral("0")
-                                 : QString::number(rooms::SayiOku(g.text(satir, 1).trimmed())));
+                                 : QString::number(core::SayiOku(g.text(satir, 1).trimmed())));
 }
 
 bool frm_gorevyerleri_tanimlama::kullanimda(const QString& metin) const
 {
-    const qint64 n = rooms::SayiOku(metin);
+    const qint64 n = core::SayiOku(metin);
     for (const GorevYeri& y : yerler_)
         if (y.no == n) return true;
     return false;
@@ -408,7 +408,7 @@ bool frm_gorevyerleri_tanimlama::Kaydet()
     const std::optional<qint64> no = NumaraOku(metin, 999);
     if (!no) {
         bool rakam = false;
-        const bool bos = rooms::SayiOku(metin, &rakam) == 0 && rakam;  // empty or 0
+        const bool bos = core::SayiOku(metin, &rakam) == 0 && rakam;  // empty or 0
         mesaj(bos ? QStringLiteral(" Görev yerinin numarası, bina, kat, oda bilgilerini boş geçemezsiniz.!")
                   : QStringLiteral("Görev Yeri No yalnız rakamlardan oluşan, 0'dan büyük bir tam sayı olmalıdır."),
               sys::vbCritical);
@@ -444,7 +444,7 @@ void frm_gorevyerleri_tanimlama::DegistirmePaneliniAc()
         eskiler[c - 1]->setText(r >= 1 && r <= g.maxRows() ? g.text(r, c).trimmed() : QString());
     txt_Y_GY_No->clear();
     txt_Y_GY_Adi->clear();
-    if (r >= 1 && r <= g.maxRows() && rooms::SayiOku(gecerliYer_) == 0) SatirSec(r);
+    if (r >= 1 && r <= g.maxRows() && core::SayiOku(gecerliYer_) == 0) SatirSec(r);
     paneliAc(Frm_Degistir, txt_Y_GY_No);
 }
 
@@ -459,7 +459,7 @@ bool frm_gorevyerleri_tanimlama::GorevYeriDegistir()
     }
     if (!common::DegisiklikYetkisiVarmi(kDugum.toString(), this)) return false;
     if (!degisimNumarasiniDenetle()) return false;
-    const GorevYeri eski{rooms::SayiOku(txt_E_GY_No->text()), txt_E_GY_Adi->text(), txtE_Bina->text(),
+    const GorevYeri eski{core::SayiOku(txt_E_GY_No->text()), txt_E_GY_Adi->text(), txtE_Bina->text(),
                          txtE_Kat->text(), txtE_Oda->text()};
     const GorevYeri yeni{*yeniNo, txt_Y_GY_Adi->text(), Cmb_D_Bina[0]->currentText(), Cmb_D_Bina[1]->currentText(),
                          Cmb_D_Bina[2]->currentText()};
@@ -487,7 +487,7 @@ bool frm_gorevyerleri_tanimlama::Silme()
               QStringLiteral("Dikkat")) == sys::vbYes) {
         grid::Grid& g = izgara();
         const int r = g.activeRow();
-        const qint64 no = r >= 1 && r <= g.maxRows() ? rooms::SayiOku(g.text(r, 1)) : 0;
+        const qint64 no = r >= 1 && r <= g.maxRows() ? core::SayiOku(g.text(r, 1)) : 0;
         Sonuc s;
         core::KomutCalistir(QStringLiteral("Silme"), [&] {
             db::Database v = yilDosyasi();
@@ -527,7 +527,7 @@ bool frm_gorevyerleri_tanimlama::previewKey(QKeyEvent* event)
     const int tus = event->key();
     const bool ileri = tus == Qt::Key_Return || tus == Qt::Key_Enter || tus == Qt::Key_Down;
     if ((odak == txtGorevYeriNo || odak == txtGorevYeriAdi) && (ileri || tus == Qt::Key_Up)) {
-        if (rooms::SayiOku(txtGorevYeriNo->text()) > 0) {
+        if (core::SayiOku(txtGorevYeriNo->text()) > 0) {
             forms::moveFocus(odak, tus != Qt::Key_Up);
         } else {
             mesaj(QStringLiteral("Bir Görev Yeri numarası girmelisiniz."), sys::vbCritical, QStringLiteral("Dikkat"));
@@ -576,7 +576,7 @@ bool frm_gorevyerleri_tanimlama::eventFilter(QObject* nesne, QEvent* olay)
         if (cikis && i < 2 && !liste->currentText().trimmed().isEmpty() &&
             static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason)
             Secondcombo(i + 1, set);
-        if (giris && rooms::SayiOku((ekleme ? txtGorevYeriNo : txt_Y_GY_No)->text()) != 0 && liste->isVisible() &&
+        if (giris && core::SayiOku((ekleme ? txtGorevYeriNo : txt_Y_GY_No)->text()) != 0 && liste->isVisible() &&
             static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason)
             forms::listeyiAc(liste);
     }

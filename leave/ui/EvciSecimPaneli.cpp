@@ -299,7 +299,7 @@ void EvciSecimPaneli::NumaraAra()
     if (metin.isEmpty())
         return;
     bool gecerli = false;
-    const qint64 no = rooms::SayiOku(metin, &gecerli);
+    const qint64 no = core::SayiOku(metin, &gecerli);
     if (!gecerli || no <= 0) {
         sys::msgBox(QStringLiteral("\"Öğrenci Numarası\" kutusuna bir konaklık numarası (yalnız rakam) giriniz."),
                     sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), this);
@@ -307,7 +307,7 @@ void EvciSecimPaneli::NumaraAra()
     }
     grid::Grid& g = izgara();
     for (int r = 1; r <= g.maxRows(); ++r)
-        if (rooms::SayiOku(g.text(r, a_.noKolonu).trimmed()) == no)
+        if (core::SayiOku(g.text(r, a_.noKolonu).trimmed()) == no)
             return;  // already listed
     bool bulundu = false;
     core::KomutCalistir(QStringLiteral("Numara_Gir"), [&] {

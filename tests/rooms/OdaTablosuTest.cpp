@@ -33,13 +33,13 @@ TEST(OdaTablosu, KindTextsOfBothScreens)
 TEST(OdaTablosu, NumbersOfDigitCellsTakeDigitsOnly)
 {
     bool ok = false;
-    EXPECT_EQ(SayiOku(" 12 ", &ok), 12);
+    EXPECT_EQ(core::SayiOku(" 12 ", &ok), 12);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(SayiOku("", &ok), 0);
+    EXPECT_EQ(core::SayiOku("", &ok), 0);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(SayiOku("1e3", &ok), 0);
+    EXPECT_EQ(core::SayiOku("1e3", &ok), 0);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(SayiOku("-4", &ok), 0);
+    EXPECT_EQ(core::SayiOku("-4", &ok), 0);
     EXPECT_FALSE(ok);
     EXPECT_DOUBLE_EQ(OndalikOku("12,5"), 12.5);
 }

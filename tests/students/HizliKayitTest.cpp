@@ -241,9 +241,9 @@ TEST_F(HizliKayit, RefusedRowsAreNamedAndTheOthersStored)
             EXPECT_TRUE(s.mesaj().contains(
                 QStringLiteral("%1. satır (%2 %3 %4): ").arg(r).arg(ret.konaklikNo, ret.adi, ret.soyadi)))
                 << d.ad << ": " << qPrintable(s.mesaj());
-            const qint64 no = rooms::SayiOku(d.satirlar[r - 1].konaklikNo);
+            const qint64 no = core::SayiOku(d.satirlar[r - 1].konaklikNo);
             // The stored student and a number another row of the grid stored.
-            const auto ayni = [&](const HizliSatir& x) { return rooms::SayiOku(x.konaklikNo) == no; };
+            const auto ayni = [&](const HizliSatir& x) { return core::SayiOku(x.konaklikNo) == no; };
             if (no == 900 || no == 0 || std::count_if(d.satirlar.begin(), d.satirlar.end(), ayni) > 1) continue;
             for (const char* t : {"OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", "OgrenciGenel WHERE Ogr_Konaklik_No=?",
                                   "OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?"})
