@@ -27,4 +27,16 @@ if [ ! -f build/build.ninja ] || [ ! -f "$cache" ] || [ ! -f "$stamp" ] ||
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
+# run.sh starts the built program at once while no source file is newer
+# than this stamp. Any build that made both programs (everything, as
+# test.sh and CI build, or the two by name) sets it; the mark is taken
+# before the build, so a file edited while it ran still counts as changed.
+mark=$(mktemp build/.derleme-basi.XXXXXX)
+trap 'rm -f "$mark"' EXIT
 cmake --build build -j"$(nproc)" "${targets[@]}"
+both=1
+if [ $# -gt 0 ]; then
+  case " $* " in *" Konaklik "*) ;; *) both=0 ;; esac
+  case " $* " in *" Kayitgecir "*) ;; *) both=0 ;; esac
+fi
+if [ "$both" = 1 ]; then mv -f "$mark" build/.son-derleme; fi

@@ -21,14 +21,15 @@ program=./build/app/Konaklik
 stamp=build/.son-derleme
 if [ ! -x "$program" ] || [ ! -f "$stamp" ] || [ /var/lib/dpkg/status -nt "$stamp" ] ||
    [ -n "$(find . -path ./build -prune -o -path ./.git -prune -o -newer "$stamp" -type f -print -quit)" ]; then
-  if [ -x "$program" ]; then
+  if [ -x "$program" ] && [ ! -f "$stamp" ]; then
+    echo "Konaklik'in derlemesinin güncel olduğu denetleniyor..."
+  elif [ -x "$program" ]; then
     echo "Kaynak ya da paketler değişmiş: Konaklik yeniden derleniyor..."
   else
     echo "Konaklik ilk kez derleniyor: eksik paketler kurulur, sonra derlenir."
     echo "Yeni bir makinede bu işlem birkaç dakikadan yarım saate kadar sürebilir."
   fi
   bash scripts/build.sh Konaklik Kayitgecir
-  touch "$stamp"
   echo "Derleme bitti."
 fi
 echo "Konaklik başlatılıyor..."
