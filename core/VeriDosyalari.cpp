@@ -75,6 +75,16 @@ void veriKlasoruGerekli()
                             QStringLiteral("Veri klasörü bulunamadı: ") + QDir::toNativeSeparators(kok));
     YarimKalanIslemleriTamamla();
     KullanimKilitleriniTut();
+    // A restore or a roll-over of another process renaming its files: its
+    // use locks keep every copy out, but lock files deleted from outside
+    // would let this one in while a file takes its new name or is put
+    // back, and what it saved there would be in no file afterwards. Looked
+    // at after this copy's own holds are taken: the placing that started
+    // before them finds them when it looks at its locks next.
+    if (sys::placingAtWork(kok))
+        throw db::Error(db::err::OpenedExclusively,
+                        QStringLiteral("Veri dosyaları şu an başka bir programda geri yükleniyor ya da yeni yıla "
+                                       "aktarılıyor; o iş bitene kadar açılamaz. Biraz sonra yeniden deneyiniz."));
 }
 
 QString dosyaAdlari(const QStringList& yollar)
@@ -179,15 +189,18 @@ void yarimKalanCalismaKlasorleri(const QString& kok)
         const QString veri = sys::resolvePath(kok + u'/' + k + QStringLiteral("/Data"));
         const QString yedek = sys::resolvePath(veri + QStringLiteral("/YEDEK"));
         if (!klasorMu(veri) || !klasorMu(yedek)) continue;
-        for (const QString& ad : QDir(yedek).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        for (const QString& ad :
+             QDir(yedek).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             if (!sys::isProgramTempName(ad)) continue;
+            // Work folders, and the lock files a kill left without their folder.
+            if (!ad.endsWith(QStringLiteral(".lck")) && !QFileInfo(yedek + u'/' + ad).isDir()) continue;
             switch (sys::removeStaleTempFolder(yedek, ad)) {
             case sys::StaleFolder::Removed:
                 qInfo("Yarım kalmış bir işlemin çalışma klasörü silindi: %s/%s", qUtf8Printable(yedek), qUtf8Printable(ad));
                 break;
             case sys::StaleFolder::Refused:
-                qWarning("'%s/%s' yarım kalmış bir çalışma klasörü adı taşıyor, ama klasör değil ya da silinemedi; "
-                         "olduğu gibi bırakıldı.",
+                qWarning("'%s/%s' yarım kalmış bir çalışma klasörünün ya da kilidinin adını taşıyor, ama bağlantı ya "
+                         "da beklenen türde değil, ya da silinemedi; olduğu gibi bırakıldı.",
                          qUtf8Printable(yedek), qUtf8Printable(ad));
                 break;
             case sys::StaleFolder::Kept:

@@ -70,13 +70,14 @@ sys::PlacingReport GeriYuklemeOturumu::Yerlestir(const QList<sys::PlacingStep>& 
         return r;
     }
     // Each file takes its name only while the files are still this work's
-    // alone (an exception here stops the placing and puts it back).
+    // alone, and the placing counts as done only when they still were after
+    // the last rename and before the note's work: a copy that got in at any
+    // point may have written into a file of the placing (an exception here
+    // stops the placing and puts it back).
     const auto adim = [&](int n) {
-        if (n >= 0 && n < adimlar.size()) {
-            kayip_ = yalniz_->kayip(isAdi_);
-            if (!kayip_.isEmpty()) throw std::runtime_error("kullanım kilidi kayboldu");
-        }
         if (adimda) adimda(n);
+        kayip_ = yalniz_->kayip(isAdi_);
+        if (!kayip_.isEmpty()) throw std::runtime_error("kullanım kilidi kayboldu");
     };
     return sys::placeAllOrNone(core::oturum().ProgramKlasoru, adimlar, core::YerlestirmeKurallari(), not_, adim);
 }

@@ -68,10 +68,12 @@ public:
     // The steps as one placing, under the placing lock. Where inode numbers
     // change at a reopen, every incoming file gets a generation of its own
     // first (platform/sys/FileIdentity.h), so that no copy of the program
-    // takes it for the file it replaces. Before it starts and before each
-    // file takes its name, the use locks must still be held alone
-    // (core::YalnizKullanim::kayip); else nothing more is placed and what
-    // was is put back, and KilitKaybi() says why.
+    // takes it for the file it replaces. Before it starts, before each
+    // file takes its name, after the last one and before the note's work,
+    // the use locks must still be held alone (core::YalnizKullanim::kayip);
+    // else nothing more is placed and what was is put back, and
+    // KilitKaybi() says why. Meanwhile no copy opens the files
+    // (sys::placingAtWork), whatever became of the lock files.
     sys::PlacingReport Yerlestir(const QList<sys::PlacingStep>& adimlar, const QJsonObject& not_ = {},
                                  const std::function<void(int)>& adimda = {});
 

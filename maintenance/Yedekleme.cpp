@@ -26,6 +26,7 @@
 #include "platform/sys/TopluYerlestirme.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace maintenance {
 
@@ -176,6 +177,22 @@ const QString kYedeklemeKlasoru = QStringLiteral("YEDEKLEME");
 // The working folders carry the program's temporary name (a marker no user
 // types and the process that made it): a folder a user put into YEDEK
 // ("YEDEKLEME-OCAK24") never takes this form.
+// Whether every level of `klasor` below the data root `kok` is, by lstat,
+// a plain folder (the data root itself may be a link the user made).
+bool duzKlasorIcinde(const QString& kok, const QString& klasor)
+{
+    const QString k = QDir::cleanPath(kok), y = QDir::cleanPath(klasor);
+    if (k.isEmpty() || !y.startsWith(k + u'/')) return false;
+    QString yol = k;
+    for (const QString& parca : y.mid(k.size() + 1).split(u'/')) {
+        yol += u'/' + parca;
+        struct stat st {};
+        if (parca == QLatin1String("..") || ::lstat(QFile::encodeName(yol).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
 bool calismaKlasoruAdi(const QString& ad)
 {
     return sys::isProgramTempName(ad)
@@ -193,6 +210,15 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     };
     const QString yedek = VarsayilanYedekKlasoru();
     if (yedek.isEmpty()) return red(QStringLiteral("'YEDEK' klasörü hazırlanamadı."));
+    // The work's lock and work folder (a restore's with the users' password
+    // hashes) are made in YEDEK, and left-overs are removed there: only in
+    // the data root's own folders, never at the end of a link.
+    const QString kok = sys::resolvePath(core::oturum().ProgramKlasoru);
+    if (!duzKlasorIcinde(kok, yedek))
+        return red(QStringLiteral("'%1' klasörü ya da üstündeki bir klasör bir bağlantı (ya da klasör değil); "
+                                  "güvenlik için %2 başlatılmadı. Hiçbir dosya değiştirilmedi.")
+                       .arg(QDir::toNativeSeparators(yedek),
+                            is == YedekIsi::GeriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma")));
     std::shared_ptr<YedekCalismasi> c(new YedekCalismasi);
     const QString kilit = yedek + QStringLiteral("/GERIYUKLEME.KILIT");
     if (!c->kilit_.open(kilit)) return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası açılamadı."));
@@ -213,8 +239,8 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     if (c->kilit_.lock(Tur::Exclusive, kKlasorBayti))
         for (const QString& ad : yedekKlasoru.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             if (calismaKlasoruAdi(ad) && sys::removeStaleTempFolder(yedek, ad) == sys::StaleFolder::Refused)
-                qWarning("'YEDEK/%s' yarım kalmış bir çalışma klasörü adı taşıyor, ama klasör değil ya da silinemedi; "
-                         "olduğu gibi bırakıldı.",
+                qWarning("'YEDEK/%s' yarım kalmış bir çalışma klasörünün ya da kilidinin adını taşıyor, ama bağlantı ya "
+                         "da beklenen türde değil, ya da silinemedi; olduğu gibi bırakıldı.",
                          qUtf8Printable(ad));
     // Shared from here on (a cleaning one is waited for: it holds it
     // briefly; one that does not let go within the bound is told).
@@ -241,13 +267,24 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
 YedekCalismasi::~YedekCalismasi()
 {
     if (klasor_.isEmpty()) return;
-    QDir(klasor_).removeRecursively();
+    // Never through a link: a work folder replaced by one while the work
+    // ran is left alone (and named), whatever it points to.
+    if (!sys::removeFolderWithin(sys::resolvePath(core::oturum().ProgramKlasoru), klasor_)) {
+        qWarning("'%s' çalışma klasörü bir bağlantı ya da beklenen türde değil, ya da silinemedi; olduğu gibi bırakıldı.",
+                 qUtf8Printable(QDir::toNativeSeparators(klasor_)));
+        return;   // its lock stays with it: the next clean-up looks at both
+    }
     QFile::remove(klasor_ + QStringLiteral(".lck"));   // its hold goes after it
 }
 
 QString YedekCalismasi::acilanKlasor() const { return sys::makeFolder(klasor_ + QStringLiteral("/AC")); }
 
-void YedekCalismasi::acilanlariSil() const { QDir(klasor_ + QStringLiteral("/AC")).removeRecursively(); }
+void YedekCalismasi::acilanlariSil() const
+{
+    if (!sys::removeFolderWithin(sys::resolvePath(core::oturum().ProgramKlasoru), klasor_ + QStringLiteral("/AC")))
+        qWarning("'%s' klasörü bir bağlantı ya da beklenen türde değil, ya da silinemedi; olduğu gibi bırakıldı.",
+                 qUtf8Printable(QDir::toNativeSeparators(klasor_ + QStringLiteral("/AC"))));
+}
 
 QString TasinabilirKlasor(const QString& ayarDosyasi)
 {

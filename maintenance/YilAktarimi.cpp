@@ -253,6 +253,7 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     // 1. The new file, whole, under a temporary name in the next year's folder.
     QString adimAdi = QStringLiteral("klasör");
     QString gecici;
+    QString kilitKaybi;   // why the placing was stopped, when the use locks were lost
     // The new file goes with the journal and lock files the database keeps
     // beside it (a transaction a full disk stopped leaves its journal):
     // names of its own, plain files only.
@@ -374,7 +375,10 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
         } else if (!r.started || r.restored) {
             // Nothing changed: the placing took nothing or put everything back.
             eskiAdiBirak();
-            if (const QString kayip = isOturumu->KilitKaybi(); !kayip.isEmpty()) throw sys::SysError(0, kayip);
+            if (const QString kayip = isOturumu->KilitKaybi(); !kayip.isEmpty()) {
+                kilitKaybi = kayip;
+                throw sys::SysError(0, kayip);
+            }
             if (!r.afterProblem.isEmpty()) throw sys::SysError(0, r.afterProblem);
             throw sys::SysError(0, QStringLiteral("%1 yerine konamadı").arg(QDir::toNativeSeparators(r.problem)));
         } else {
@@ -406,11 +410,20 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
                         .arg(hedefYil, QDir::toNativeSeparators(hedefYolu));
         m += hedefVar ? QStringLiteral("%1 yılının dosyası ve sabit bilgileri değiştirilmedi.").arg(hedefYil)
                       : QStringLiteral("%1 yılının dosyası oluşturulmadı ve sabit bilgileri değiştirilmedi.").arg(hedefYil);
+        if (!kilitKaybi.isEmpty()) m += QStringLiteral("\r\n") + kilitKaybi;
         return bitir(YilAktarimDurumu::Hata, m);
     }
 
     // 3. The archive of the new year when it has none (an existing one stays).
     QStringList notlar;
+    // The locks looked at once more after the placing: lost only after its
+    // last look, the new file stays (every opening was kept out while it
+    // took its name), but the roll-over is not reported as a plain success.
+    if (!isOturumu->KilitKaybi().isEmpty())
+        notlar << QStringLiteral("Aktarım sürerken kullanım kilidi dosyaları dışarıdan silindi ya da değiştirildi; "
+                                 "%1 yılının dosyası yerine kondu, ancak başka bir program bu arada dosyaları açmış "
+                                 "olabilir. Bilgilerinizi kontrol ediniz.")
+                      .arg(hedefYil);
     try {
         if (!QFileInfo(core::YilDbYolu(QStringLiteral("A"), hedefYil)).isFile())
             core::YilVeritabaniAc(QStringLiteral("A"), hedefYil).close();

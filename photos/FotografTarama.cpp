@@ -132,9 +132,11 @@ students::FotografSonucu FotografKaydet(qint64 konaklikNo, const QImage& resim, 
         izi = students::FotografIziOku(konaklikNo);
         return students::FotografSonucu::Birakildi;
     }
-    const bool yazildi = FotografKaydet(konaklikNo, resim, hata);
+    // A write that failed keeps what the screen found: the next try compares
+    // with that again, never with what another copy put there meanwhile.
+    if (!FotografKaydet(konaklikNo, resim, hata)) return students::FotografSonucu::Hata;
     izi = students::FotografIziOku(konaklikNo);
-    return yazildi ? students::FotografSonucu::Yapildi : students::FotografSonucu::Hata;
+    return students::FotografSonucu::Yapildi;
 }
 
 TaranacakOgrenci OgrenciBul(const QString& metin)

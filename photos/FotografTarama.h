@@ -68,7 +68,8 @@ bool FotografKaydet(qint64 konaklikNo, const QImage& resim, QString* hata = null
 // (`izi`, read with students::FotografIziOku): a photo another copy put
 // there, replaced or removed since is asked about through `sor` ("Hayır",
 // or no asker, keeps it, and nothing is written). `izi` then holds what is
-// there.
+// there; after a failed write it stays as it was, so that the next try
+// compares with what the screen found.
 students::FotografSonucu FotografKaydet(qint64 konaklikNo, const QImage& resim, students::FotografIzi& izi,
                                         const core::DegisiklikSorucu& sor, QString* hata = nullptr);
 

@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace students {
 
 QImage ResimDosyasiOku(const QString& yol)
@@ -25,6 +29,28 @@ QString GeciciCekimDosyasi(const QTime& saat)
                                            + QStringLiteral(".bmp"));
 }
 
+namespace {
+
+// What lstat tells of the entry itself (and where a link points): the
+// fingerprint of a photo name that is no plain readable file. Any change of
+// it (replaced, written, its link pointed elsewhere) changes this.
+QByteArray kimlikOzeti(const QByteArray& yol, const struct stat& st)
+{
+    QByteArray k = "lstat:";
+    for (const qint64 v : {qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_mode), qint64(st.st_size),
+                           qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec), qint64(st.st_ctim.tv_sec),
+                           qint64(st.st_ctim.tv_nsec)})
+        k += QByteArray::number(v) + ':';
+    if (S_ISLNK(st.st_mode)) {
+        char hedef[4096];
+        const ssize_t n = ::readlink(yol.constData(), hedef, sizeof hedef);
+        if (n > 0) k += QByteArray(hedef, int(n));
+    }
+    return QCryptographicHash::hash(k, QCryptographicHash::Sha256);
+}
+
+}  // namespace
+
 FotografIzi FotografIziOku(qint64 konaklikNo)
 {
     FotografIzi izi;
@@ -32,12 +58,28 @@ FotografIzi FotografIziOku(qint64 konaklikNo)
     izi.no = konaklikNo;
     const QString yol = core::OgrenciFotografYolu(konaklikNo, true);
     if (yol.isEmpty()) return izi;
-    QFile f(yol);
-    if (!f.open(QIODevice::ReadOnly)) return izi;
+    const QByteArray p = QFile::encodeName(yol);
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0) return izi;   // no photo
+    // Whatever stands under the photo's name is a photo the clerk may
+    // overwrite or delete only as it was loaded: also one that cannot be
+    // read. Only a plain file of the folder is read for its content; a link
+    // (maybe to a large file elsewhere, read again at every key of the
+    // number box) or a FIFO is never opened.
     izi.var = true;
+    if (!S_ISREG(st.st_mode)) {
+        izi.ozet = kimlikOzeti(p, st);
+        return izi;
+    }
+    const int fd = ::open(p.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    QFile f;
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) ::close(fd);
+        izi.ozet = kimlikOzeti(p, st);
+        return izi;
+    }
     QCryptographicHash h(QCryptographicHash::Sha256);
-    h.addData(&f);
-    izi.ozet = h.result();
+    izi.ozet = h.addData(&f) ? h.result() : kimlikOzeti(p, st);
     return izi;
 }
 
@@ -52,7 +94,8 @@ bool FotografDegisikligiSurebilir(qint64 no, const FotografIzi& izi, const QStri
     return sor && sor({{QStringLiteral("%1 numaralı öğrencinin fotoğrafı").arg(no), kayitli, ekrandaki}});
 }
 
-FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor)
+FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor,
+                                    QString* hata)
 {
     if (konaklikNo <= 0) return FotografSonucu::Yapildi;
     // Gone already: nothing to ask about.
@@ -67,6 +110,16 @@ FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const c
     const QString bulunan = core::OgrenciFotografYolu(konaklikNo, true);
     if (!bulunan.isEmpty()) sys::DosyaSil(bulunan);
     izi = FotografIziOku(konaklikNo);
+    // A link or an odd file under the photo's name is not deleted (nothing
+    // is done through it): the delete says so rather than report success.
+    struct stat st {};
+    if (!bulunan.isEmpty() && ::lstat(QFile::encodeName(bulunan).constData(), &st) == 0) {
+        if (hata)
+            *hata = QStringLiteral("Fotoğraf dosyası silinemedi: %1\nDosya bir bağlantı ya da düz bir dosya değil; "
+                                   "olduğu gibi bırakıldı.")
+                        .arg(QDir::toNativeSeparators(bulunan));
+        return FotografSonucu::Hata;
+    }
     return FotografSonucu::Yapildi;
 }
 

@@ -23,7 +23,10 @@ QString GeciciCekimDosyasi(const QTime& saat);
 
 // What the form loaded of a student's photo file (the file it shows: the
 // first of the 8-digit number), so that a change can tell whether another
-// copy of the program replaced or removed it since.
+// copy of the program replaced or removed it since. Looked at with lstat: a
+// plain file is known by its content, anything else under the name (a
+// link, a FIFO, a file that cannot be read) by what lstat tells of it,
+// never read; each counts as a photo.
 struct FotografIzi {
     qint64 no = 0;          // 0: nothing loaded, nothing to compare
     bool var = false;
@@ -50,9 +53,11 @@ enum class FotografSonucu {
 // Deletes the photo file the form shows for the student (the first file of
 // the 8-digit number with any extension, in the folder of the session's
 // mode). A photo another copy put there since `izi` was read is asked about
-// through `sor` ("Hayır" keeps it); one already gone is left gone. `izi`
-// then holds what is there.
-FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor);
+// through `sor` ("Hayır" keeps it); one already gone is left gone. A link or
+// an odd file under the name is not deleted: Hata, with a Turkish message
+// naming it. `izi` then holds what is there.
+FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor,
+                                    QString* hata = nullptr);
 
 // Makes `resim` the student's photo: written as NNNNNNNN.JPG through a
 // temporary file renamed over the old one; a photo file of another

@@ -1,5 +1,7 @@
 #include "platform/db/Internal.h"
 
+#include <optional>
+
 #include "platform/text/TurkishText.h"
 
 #include <QDir>
@@ -1254,8 +1256,21 @@ void Connection::rollback()
     if (pendingRows) finishPending();
     if (depth_ <= 0) return;
     if (!db_) { depth_ = 0; lost_.reset(); return; }
+    // The failure this rollback met itself, raised here once the levels are
+    // counted right: a caller that goes on after a rollback is told now,
+    // not by some later statement of its own.
+    std::optional<Error> failed;
     if (depth_ == 1) {
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db_)) {
+            const int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            // SQLite ends the transaction even so (the file is put right
+            // from its journal at the next read), but the caller is told
+            // that the file could not be read or written.
+            if (rc != SQLITE_OK) {
+                failed = describeError(rc, QStringLiteral("ROLLBACK"));
+                if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+        }
     } else if (!lost_) {   // a lost transaction has no savepoints left
         const QString n = QStringLiteral("ROLLBACK TO jet_sp%1; RELEASE jet_sp%1").arg(depth_ - 1);
         const int rc = sqlite3_exec(db_, n.toUtf8().constData(), nullptr, nullptr, nullptr);
@@ -1263,16 +1278,18 @@ void Connection::rollback()
             // What the inner level changed may still be in the transaction,
             // in part or whole: nothing of the transaction may be kept. It
             // is rolled back as a whole and lost with this failure as its
-            // cause, which every later statement and the commit are told.
+            // cause, which this rollback, every later statement and the
+            // commit are told.
             const Error cause = describeError(rc, n);
             if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            markLost(cause);
+            failed = markLost(cause);
         }
     }
     // A lost transaction is over once its outermost level is rolled back.
     if (--depth_ == 0) lost_.reset();
     // Rolled-back DDL leaves the cached metadata stale.
     schemaChanged();
+    if (failed) throw *failed;
 }
 
 }  // namespace db::detail

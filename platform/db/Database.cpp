@@ -1,5 +1,7 @@
 #include "platform/db/Database.h"
 
+#include <optional>
+
 #include "platform/db/Internal.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/text/AppLocale.h"
@@ -441,7 +443,17 @@ void Transaction::rollback()
 {
     if (!active_) return;
     active_ = false;
-    while (conn_->depth() >= depth_ && conn_->depth() > 0) conn_->rollback();
+    // Every level down to this one goes back, even after one failed; the
+    // first failure is raised afterwards.
+    std::optional<Error> failed;
+    while (conn_->depth() >= depth_ && conn_->depth() > 0) {
+        try {
+            conn_->rollback();
+        } catch (const Error& e) {
+            if (!failed) failed = e;
+        }
+    }
+    if (failed) throw *failed;
 }
 
 // ---------------------------------------------------------------- Engine
@@ -514,16 +526,24 @@ void Engine::rollback()
 {
     auto& gl = g();
     if (gl.wsDepth == 0) return;
+    // Every connection goes back, even after one failed; the first failure
+    // is raised afterwards.
+    std::optional<Error> failed;
     for (auto it = gl.enlisted.begin(); it != gl.enlisted.end();) {
         auto c = it->lock();
         if (c && c->wsEnlisted == gl.wsDepth) {
-            c->rollback();
+            try {
+                c->rollback();
+            } catch (const Error& e) {
+                if (!failed) failed = e;
+            }
             --c->wsEnlisted;
         }
         if (!c || c->wsEnlisted == 0) it = gl.enlisted.erase(it);
         else ++it;
     }
     --gl.wsDepth;
+    if (failed) throw *failed;
 }
 
 }  // namespace db

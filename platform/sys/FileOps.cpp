@@ -10,15 +10,51 @@
 #include "platform/sys/SysError.h"
 #include "platform/text/TurkishText.h"
 
+#include <sys/stat.h>
+
 namespace sys {
 
 namespace {
 
+// The kind of `path` itself, never of what a link points to.
+enum class Kind { Missing, File, Folder, Other };
+
+Kind kindOf(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return Kind::Missing;
+    if (S_ISREG(st.st_mode)) return Kind::File;
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    return Kind::Other;   // a link, a FIFO, a device, a socket
+}
+
+// Gives the owner write permission on a plain file or folder; a link is
+// never followed (the file it points to may be anyone's, anywhere).
 void addOwnerWrite(const QString& path)
 {
-    const QFile::Permissions p = QFile::permissions(path);
-    if (!(p & QFile::WriteOwner))
-        QFile::setPermissions(path, p | QFile::WriteOwner);
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) return;
+    if (!(st.st_mode & S_IWUSR)) ::chmod(p.constData(), (st.st_mode & 07777) | S_IWUSR);
+}
+
+// Deletes a plain file by its name; a link or an odd file there is not
+// the program's to delete: it stays and is named in the log.
+bool removePlainFile(const QString& path)
+{
+    switch (kindOf(path)) {
+    case Kind::Missing:
+        return true;
+    case Kind::Folder:
+        return false;
+    case Kind::Other:
+        qWarning("'%s' bir bağlantı ya da düzenli olmayan bir dosya; silinmedi.", qUtf8Printable(path));
+        return false;
+    case Kind::File:
+        break;
+    }
+    addOwnerWrite(path);
+    return QFile::remove(path);
 }
 
 // Empties `folder`; false at the first failure.
@@ -64,10 +100,9 @@ void copyTree(const QString& source, const QString& target)
         }
         // QFile::copy does not overwrite: remove the old copy (any case variant) first.
         for (const QString& old : caseVariants(to)) {
-            if (QFileInfo(old).isDir())
+            if (kindOf(old) == Kind::Folder)
                 continue;
-            addOwnerWrite(old);
-            QFile::remove(old);
+            removePlainFile(old);
         }
         QFile in(entry.absoluteFilePath());
         if (!in.copy(to)) {
@@ -102,14 +137,7 @@ void DosyaSil(const QString& path)
 {
     if (path.trimmed().isEmpty())
         return;
-    const QString real = resolvePath(path);
-    const QFileInfo info(real);
-    if (!info.exists() && !info.isSymLink())
-        return;
-    if (info.isDir() && !info.isSymLink())
-        return;
-    addOwnerWrite(real);
-    QFile::remove(real);
+    removePlainFile(resolvePath(path));
 }
 
 bool KlasorYarat(const QString& path)
@@ -124,7 +152,8 @@ void KlasorSil(const QString& path)
     if (path.trimmed().isEmpty())
         return;
     const QString real = resolvePath(path);
-    if (!QFileInfo(real).isDir())
+    // Never emptied through a link: what it points to is not ours.
+    if (kindOf(real) != Kind::Folder)
         return;
     emptyFolder(real);
 }
@@ -157,10 +186,8 @@ QString replacementPath(const QString& path)
     const QString keep = resolvePath(path);
     const QString target = files.contains(keep) ? keep : files.first();
     for (const QString& other : std::as_const(files)) {
-        if (other != target) {
-            addOwnerWrite(other);
-            QFile::remove(other);
-        }
+        if (other != target)
+            removePlainFile(other);
     }
     return target;
 }
@@ -170,10 +197,8 @@ void removeCaseVariants(const QString& path)
     if (path.trimmed().isEmpty())
         return;
     for (const QString& v : caseVariants(path)) {
-        if (QFileInfo(v).isDir() && !QFileInfo(v).isSymLink())
-            continue;
-        addOwnerWrite(v);
-        QFile::remove(v);
+        if (kindOf(v) != Kind::Folder)
+            removePlainFile(v);
     }
 }
 

@@ -13,7 +13,9 @@ namespace sys {
 bool DosyaVarmi(const QString& path, bool folderFlag = false);
 
 // Deletes a file, first giving the owner write permission so a read-only file
-// goes too. Every failure (no such file, no permission) is silent.
+// goes too. Looked at with lstat: a link or an odd file (a FIFO, a device)
+// under the name is not deleted and nothing is done through it (named in
+// the log). Every failure (no such file, no permission) is silent.
 void DosyaSil(const QString& path);
 
 // Makes every missing folder level of `path`. Always true: callers that care
@@ -21,7 +23,8 @@ void DosyaSil(const QString& path);
 bool KlasorYarat(const QString& path);
 
 // Empties a folder: every file (read-only ones too) and every sub-folder with
-// its content; the folder itself stays. Nothing happens when it is missing.
+// its content; the folder itself stays. Nothing happens when it is missing
+// or a link; a link inside goes as a link, never what it points to.
 // A failure stops the emptying quietly, leaving what was not yet deleted.
 void KlasorSil(const QString& path);
 
@@ -39,7 +42,8 @@ void CopySubDirectory(const QString& source, const QString& target);
 QString replacementPath(const QString& path);
 
 // Deletes every file whose name differs from `path` only in letter case
-// (00000012.JPG, 00000012.jpg, ...). Failures are silent.
+// (00000012.JPG, 00000012.jpg, ...); a link or an odd file of such a name
+// stays, as with DosyaSil. Failures are silent.
 void removeCaseVariants(const QString& path);
 
 // The short (8.3) form of a path: there is none on Linux, so the path itself.

@@ -28,10 +28,12 @@ namespace {
 
 // The temporary file a name belongs to (capture 1): itself, or the file its
 // lock or journal file stands beside; its maker's id (2) and start time (3).
+// The name ends where the rule does ("\\z": "$" would let a line break
+// follow it).
 const QRegularExpression& tempNameRule()
 {
     static const QRegularExpression re(
-        QStringLiteral("^(.+\\.~konaklik-(\\d{1,10})-(\\d{1,20})~[A-Za-z0-9]{6}\\.tmp)(\\.db)?(\\.lck|-journal)?$"));
+        QStringLiteral("^(.+\\.~konaklik-(\\d{1,10})-(\\d{1,20})~[A-Za-z0-9]{6}\\.tmp)(\\.db)?(\\.lck|-journal)?\\z"));
     return re;
 }
 
@@ -267,9 +269,12 @@ QString createHeldWorkFolder(const QString& path, FileHold* hold)
             return {};
         }
         ::fchmod(fd, 0600);   // whatever the umask
-        ::close(fd);
-        // Held before the folder is there: it is never seen without its maker's lock.
-        FileHold h(name + kFolderLockEnding);
+        // Held from the descriptor that made it, before the folder is there:
+        // neither is ever seen without its maker's lock (a lock file alone
+        // and unheld is a left-over that a clean-up takes away).
+        FileHold h;
+        h.lock_.adopt(fd);
+        if (!h.lock_.lock(ByteLock::Kind::Exclusive, 0, 0)) h.lock_.close();
         const QByteArray folder = QFile::encodeName(name);
         if (!h.held() || ::mkdir(folder.constData(), 0700) != 0) {
             const int e = h.held() ? errno : ENOLCK;
@@ -287,45 +292,108 @@ QString createHeldWorkFolder(const QString& path, FileHold* hold)
     return {};
 }
 
+namespace {
+
+// The folder `path` opened without following a link at its last part;
+// -1 when it is a link or no folder.
+int openFolderNoLink(const QString& path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Whether the entry changed (content or links) within the quiet time.
+bool changedLately(const struct stat& st)
+{
+    const int quiet = tempQuietSeconds();
+    if (quiet <= 0) return false;
+    const qint64 changed = qMax<qint64>(st.st_mtime, st.st_ctime);
+    return QDateTime::currentSecsSinceEpoch() - changed < quiet;
+}
+
+// Whether anyone holds a lock on the plain file `name` of `parent`.
+bool heldLock(int parent, const QByteArray& name)
+{
+    const int fd = ::openat(parent, name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return true;   // cannot be told: counts as held
+    ByteLock probe;
+    probe.adopt(fd);
+    return probe.blockedByOther(ByteLock::Kind::Exclusive, 0, 0);
+}
+
+}  // namespace
+
 StaleFolder removeStaleTempFolder(const QString& folder, const QString& name)
 {
     const QRegularExpressionMatch m = tempNameRule().match(name);
-    // A work folder has the bare temporary name (no lock or journal ending).
-    if (!m.hasMatch() || m.capturedLength(4) > 0 || m.capturedLength(5) > 0 || name.contains(u'/'))
-        return StaleFolder::Kept;
-    const int parent = ::open(QFile::encodeName(resolvePath(folder)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!m.hasMatch() || m.capturedLength(4) > 0 || name.contains(u'/')) return StaleFolder::Kept;
+    // A work folder has the bare temporary name; its lock the ".lck" ending.
+    const bool lockOnly = m.captured(5) == kFolderLockEnding;
+    if (m.capturedLength(5) > 0 && !lockOnly) return StaleFolder::Kept;
+    // The folder that holds them is taken as it is, never through a link.
+    const int parent = openFolderNoLink(resolvePath(folder));
     if (parent < 0) return StaleFolder::Refused;
-    const QByteArray n = QFile::encodeName(name);
-    const QByteArray lockName = QFile::encodeName(name + kFolderLockEnding);
+    const QString folderName = lockOnly ? m.captured(1) : name;
+    const QByteArray n = QFile::encodeName(folderName);
+    const QByteArray lockName = QFile::encodeName(folderName + kFolderLockEnding);
+    const auto done = [&](StaleFolder r) {
+        ::close(parent);
+        return r;
+    };
+    struct stat lst {}, st {};
+    const bool locked = ::fstatat(parent, lockName.constData(), &lst, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool plainLock = locked && S_ISREG(lst.st_mode);
+    const bool folderThere = ::fstatat(parent, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (lockOnly) {
+        // Offered as a lock file: it goes alone, once its folder is gone
+        // (a maker killed between the two removals leaves it).
+        if (!locked) return done(StaleFolder::Kept);
+        if (!plainLock) return done(StaleFolder::Refused);   // not the program's
+        if (folderThere) return done(StaleFolder::Kept);     // goes with its folder
+        if (heldLock(parent, lockName)) return done(StaleFolder::Kept);
+        return done(::unlinkat(parent, lockName.constData(), 0) == 0 ? StaleFolder::Removed : StaleFolder::Refused);
+    }
     // Its maker's lock, where it took one, tells whether it works on,
     // wherever it runs; a lock that cannot be told counts as held.
-    // Otherwise only this computer's processes can tell.
-    bool working = false;
-    struct stat lst {};
-    const bool locked = ::fstatat(parent, lockName.constData(), &lst, AT_SYMLINK_NOFOLLOW) == 0;
-    if (locked) {
-        const int fd = S_ISREG(lst.st_mode) ? ::openat(parent, lockName.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC) : -1;
-        if (fd < 0) {
-            working = true;
-        } else {
-            ByteLock probe;
-            probe.adopt(fd);
-            working = probe.blockedByOther(ByteLock::Kind::Exclusive, 0, 0);
-        }
-    } else {
-        working = tempMakerRunning(name);
-    }
-    if (working) {
-        ::close(parent);
-        return StaleFolder::Kept;
-    }
-    struct stat st {};
+    // Otherwise (no lock, or one that is not the program's) only this
+    // computer's processes and a quiet time can tell.
+    const bool working = plainLock ? heldLock(parent, lockName)
+                                   : tempMakerRunning(folderName) || (locked && folderThere && changedLately(st));
+    if (working) return done(StaleFolder::Kept);
     bool removed = false;
-    if (::fstatat(parent, n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
-        removed = removeTreeAt(parent, n.constData());
-    if (removed && locked) ::unlinkat(parent, lockName.constData(), 0);
-    ::close(parent);
-    return removed ? StaleFolder::Removed : StaleFolder::Refused;
+    if (folderThere && S_ISDIR(st.st_mode)) removed = removeTreeAt(parent, n.constData());
+    if (removed && plainLock) ::unlinkat(parent, lockName.constData(), 0);
+    return done(removed ? StaleFolder::Removed : StaleFolder::Refused);
+}
+
+bool removeFolderWithin(const QString& root, const QString& path)
+{
+    const QString base = QDir::cleanPath(root);
+    const QString full = QDir::cleanPath(path);
+    if (base.isEmpty() || !full.startsWith(base + u'/')) return false;
+    const QStringList parts = full.mid(base.size() + 1).split(u'/');
+    if (parts.contains(QStringLiteral("..")) || parts.contains(QString())) return false;
+    // The data root as it is (it may be a link the user made); below it,
+    // no link is followed.
+    int fd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int failure = fd < 0 ? errno : 0;
+    for (int i = 0; fd >= 0 && i + 1 < parts.size(); ++i) {
+        const int next = ::openat(fd, QFile::encodeName(parts.at(i)).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        failure = next < 0 ? errno : 0;
+        ::close(fd);
+        fd = next;
+    }
+    // A missing level: nothing there to remove.
+    if (fd < 0) return failure == ENOENT;
+    const QByteArray last = QFile::encodeName(parts.last());
+    struct stat st {};
+    bool ok;
+    if (::fstatat(fd, last.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        ok = errno == ENOENT;
+    else
+        ok = S_ISDIR(st.st_mode) && removeTreeAt(fd, last.constData());
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace sys

@@ -41,6 +41,7 @@ public:
     void release();
 
 private:
+    friend QString createHeldWorkFolder(const QString& path, FileHold* hold);
     ByteLock lock_;
 };
 
@@ -96,8 +97,21 @@ QString createHeldWorkFolder(const QString& path, FileHold* hold);
 // work folder the program made (a temporary name as above) whose maker has
 // ended: one made held (createHeldWorkFolder) when no one holds its lock,
 // any other when its maker no longer runs on this computer. Checked
-// without following links: a link of that name is refused, and a link
-// inside goes as a link, never what it points to.
+// without following links: a link of that name, or `folder` itself being a
+// link, is refused, and a link inside goes as a link, never what it points
+// to. The lock file of a held work folder is offered too: it goes once its
+// folder is gone and no one holds it. A lock file that is not a plain file
+// (a link, a FIFO) is not the program's: it is refused and left alone, and
+// its folder is judged as one made without a lock (its maker, and no change
+// within the quiet time).
 StaleFolder removeStaleTempFolder(const QString& folder, const QString& name);
+
+// Removes `path`, a folder with everything in it, when it lies inside
+// `root` and every part of it below `root` is, by lstat, a plain folder:
+// never through a link (a link inside goes as a link). True when it is
+// gone (or was not there); false, with nothing changed, when a part of it
+// fails that check or `path` is not inside `root`, and when it could not
+// be removed whole.
+bool removeFolderWithin(const QString& root, const QString& path);
 
 }  // namespace sys

@@ -27,6 +27,33 @@ std::function<void(int)>& hook()
     return h;
 }
 
+// Placings (or recoveries) this process runs now under the lock: its own
+// openings of the files it places (the note's work) are not kept out. A
+// process forked meanwhile places nothing: the count is its maker's.
+struct PlacingsHere {
+    int count = 0;
+    pid_t process = 0;
+};
+
+PlacingsHere& placingsHere()
+{
+    static PlacingsHere p;
+    return p;
+}
+
+bool placingInThisProcess() { return placingsHere().count > 0 && placingsHere().process == ::getpid(); }
+
+struct PlacingHere {
+    PlacingHere()
+    {
+        placingsHere().process = ::getpid();
+        ++placingsHere().count;
+    }
+    ~PlacingHere() { --placingsHere().count; }
+    PlacingHere(const PlacingHere&) = delete;
+    PlacingHere& operator=(const PlacingHere&) = delete;
+};
+
 // How the lock of the folder was (not) taken.
 enum class Lock { Held, Busy, NoAccess, NoLocks };
 
@@ -321,6 +348,13 @@ bool placingJournalExists(const QString& journalFolder)
     return lstatOf(journalFolder + u'/' + kJournal, st);
 }
 
+bool placingAtWork(const QString& journalFolder)
+{
+    if (placingInThisProcess() || !placingJournalExists(journalFolder)) return false;
+    ByteLock lock;
+    return takeLock(lock, journalFolder, 0) == Lock::Busy;
+}
+
 std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const PlacingRules& rules)
 {
     if (!placingJournalExists(journalFolder)) return std::nullopt;
@@ -345,6 +379,7 @@ std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const 
     case Lock::Held:
         break;
     }
+    const PlacingHere here;
     return recoverLocked(journalFolder, rules);
 }
 
@@ -386,6 +421,7 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
         r.problem = journalFolder + u'/' + kLock;
         return r;
     }
+    const PlacingHere here;
     if (const auto eski = recoverLocked(journalFolder, rules); eski && !eski->problem.isEmpty()) {
         r.problem = eski->problem;
         r.refused = eski->refused;

@@ -65,6 +65,14 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
 // was stopped. One look-up, cheap enough for every opening of a file.
 bool placingJournalExists(const QString& journalFolder);
 
+// True while another process places files from `journalFolder`: its
+// journal is there and its lock is held. Data files are not opened then,
+// whatever the use locks say (their files may have been deleted from
+// outside): a copy of the program that wrote into a file while it takes its
+// new name, or is put back, would lose what it saved. False in the process
+// that places.
+bool placingAtWork(const QString& journalFolder);
+
 // Finishes the placing a stopped run left in `journalFolder`: completes it
 // when every new file is there, else puts every replaced file back.
 // nullopt when there is no journal or its placing is still at work in a

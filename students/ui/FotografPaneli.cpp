@@ -178,11 +178,16 @@ void FotografPaneli::fotografiSil()
     if (sys::msgBox(QStringLiteral("Öğrencinin fotoğrafını gerçekten silmek istiyor musunuz?"),
                     sys::vbYesNo | sys::vbQuestion, QStringLiteral("Dikkat"), this) != sys::vbYes)
         return;
-    if (no > 0 && FotografDosyasiniSil(no, izi_, core::SoruKutusu(this)) == FotografSonucu::Birakildi) {
-        // The photo another copy put there stays, and is shown.
+    QString hata;
+    const FotografSonucu sonuc = no > 0 ? FotografDosyasiniSil(no, izi_, core::SoruKutusu(this), &hata)
+                                        : FotografSonucu::Yapildi;
+    if (sonuc != FotografSonucu::Yapildi) {
+        // The photo another copy put there stays, and is shown; a file that
+        // could not be deleted is named.
         setResim(FotografYukle(no));
         setDugmelerGorunur(resim_.isNull());
         emit resimDegisti();
+        if (!hata.isEmpty()) sys::msgBox(hata, sys::vbExclamation, sys::programTitle(), this);
         return;
     }
     setResim(QImage());

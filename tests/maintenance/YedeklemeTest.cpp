@@ -1467,37 +1467,142 @@ TEST_F(YedeklemeTest, AFolderWithoutFileLocksIsNamedByTheRestoreAndTheOpening)
     }
 }
 
-// The use lock files are deleted while a restore is about to put its files
-// in place; this copy then opens the year file (on fresh lock files) and
-// saves, and is told it saved. The restore sees, before its first file
-// takes its name, that it no longer holds the files alone: it stops, puts
-// nothing in place and says why. The save stays where it was made.
+// The use lock files are deleted while a restore puts its files in place:
+// with the journal written and no file in place yet, between two renames,
+// and after the last one. This copy then opens the year file (on fresh
+// lock files) and saves. While a restore renames or puts back its files no
+// copy opens them: the save is refused, never told it went through into a
+// file that is then put back or replaced. The restore sees at its next look
+// that it no longer holds the files alone: it stops, puts back what it
+// placed and says why; it never reports success. A save that was accepted
+// stays where it was made.
 TEST_F(YedeklemeTest, UseLockFilesDeletedWhileARestorePlacesStopItBeforeItPlaces)
 {
     const QString zip = altmisinYedegi(QStringLiteral("SONRA"));
-    core::CalismaAlaniKapat();
-    db::Engine::closeAll();
-    const QString kokKilidi = core::KokKullanimKilidi();
-    const QString kurumKilidi = core::KurumKullanimKilidi();
-    ASSERT_FALSE(kurumKilidi.isEmpty());
-    BaskaKopya kopya([&](const BaskaKopya::Dur& dur) {
-        sys::setPlacingHook([&](int n) {
-            if (n == 0) dur();   // the journal written, no file in place yet
+    for (int dur = 0; dur <= 3; ++dur) {   // three files: 3 is after the last rename
+        SCOPED_TRACE(dur);
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        const QString kokKilidi = core::KokKullanimKilidi();
+        const QString kurumKilidi = core::KurumKullanimKilidi();
+        ASSERT_FALSE(kurumKilidi.isEmpty());
+        BaskaKopya kopya([&](const BaskaKopya::Dur& d) {
+            sys::setPlacingHook([&](int n) {
+                if (n == dur) d();
+            });
+            const maintenance::Sonuc s = geriYukle(zip);
+            return !s.ok && s.mesaj.contains(QStringLiteral("kullanım kilidi")) && s.mesaj.contains(QStringLiteral("durduruldu"));
         });
-        const maintenance::Sonuc s = geriYukle(zip);
-        return !s.ok && s.mesaj.contains(QStringLiteral("kullanım kilidi")) && s.mesaj.contains(QStringLiteral("durduruldu"));
-    });
-    ASSERT_TRUE(kopya.durdu());
-    ASSERT_TRUE(QFile::remove(kokKilidi));
-    ASSERT_TRUE(QFile::remove(kurumKilidi));
-    {
-        db::Database y = core::YilVeritabaniAc();
-        y.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif='KAYDEDILEN' WHERE Ogr_Konaklik_No=60"), {},
-                  db::FailOnError);
+        ASSERT_TRUE(kopya.durdu());
+        ASSERT_TRUE(QFile::remove(kokKilidi));
+        ASSERT_TRUE(QFile::remove(kurumKilidi));
+        int kayit = -1;   // 0: told it was saved; else the error
+        try {
+            db::Database y = core::YilVeritabaniAc();
+            y.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif='KAYDEDILEN' WHERE Ogr_Konaklik_No=60"), {},
+                      db::FailOnError);
+            kayit = 0;
+        } catch (const db::Error& e) {
+            kayit = e.number();
+        }
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        EXPECT_EQ(kopya.bitir(), 0) << "the restore went on without its lock, or said nothing of it";
+        EXPECT_FALSE(sys::placingJournalExists(kok));
+        const QString sinif = sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+        if (kayit == 0) {
+            EXPECT_EQ(sinif, QStringLiteral("KAYDEDILEN")) << "a save told it went through is in no file";
+        } else {
+            EXPECT_EQ(kayit, 3356);
+            EXPECT_EQ(sinif, QStringLiteral("SONRA")) << "the stopped restore left its file in place";
+        }
+        // The next case starts from the file as it was before the restore.
+        {
+            db::Database y = core::YilVeritabaniAc();
+            y.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif='SONRA' WHERE Ogr_Konaklik_No=60"), {},
+                      db::FailOnError);
+        }
     }
-    EXPECT_EQ(kopya.bitir(), 0) << "the restore went on without its lock";
-    core::CalismaAlaniKapat();
-    db::Engine::closeAll();
-    EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QStringLiteral("KAYDEDILEN"));
-    EXPECT_FALSE(sys::placingJournalExists(kok));
+}
+
+// A work folder swapped for a link to a folder elsewhere while its work
+// runs (a backup, or the unpacked files of a restore): its clean-up goes
+// through no link. The folder elsewhere keeps every file; the link is left
+// alone (and named in the log).
+TEST_F(YedeklemeTest, AWorkFolderSwappedForALinkIsNotEmptiedThroughIt)
+{
+    QTemporaryDir disari;
+    for (const bool acilanlar : {false, true}) {
+        SCOPED_TRACE(acilanlar ? "the unpacked files" : "the work folder");
+        systest::makeTree(disari.path(), {QStringLiteral("AC/baskasinin.MDB"), QStringLiteral("baska.txt")});
+        QString mesaj;
+        auto c = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::Yedekleme, &mesaj);
+        ASSERT_TRUE(c) << mesaj.toStdString();
+        const QString k = c->klasor();
+        c->acilanKlasor();
+        ASSERT_TRUE(QDir().rename(k, k + QStringLiteral("-gercek")));
+        ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(k).constData()), 0);
+        if (acilanlar) c->acilanlariSil();
+        c.reset();
+        EXPECT_TRUE(QFileInfo::exists(disari.path() + QStringLiteral("/AC/baskasinin.MDB")));
+        EXPECT_TRUE(QFileInfo::exists(disari.path() + QStringLiteral("/baska.txt")));
+        EXPECT_TRUE(QFileInfo(k).isSymLink());
+        QFile::remove(k);
+        QDir(k + QStringLiteral("-gercek")).removeRecursively();
+    }
+}
+
+// YEDEK itself a link to a folder elsewhere: a backup or a restore does not
+// start there (its lock and work folder, a restore's with the users'
+// password hashes, would be made outside the data root), removes nothing
+// there, and says why, naming the folder.
+TEST_F(YedeklemeTest, ALinkedYedekFolderIsRefusedAndNothingChangesAtItsTarget)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_FALSE(yedek.isEmpty());
+    QTemporaryDir disari;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const QString olu = QStringLiteral("YEDEKLEME.~konaklik-%1-1~AbCdEf.tmp").arg(gone);
+    systest::makeTree(disari.path() + u'/' + olu, {QStringLiteral("AC/KONAKLIK.MDB")});
+    ASSERT_TRUE(QDir(yedek).removeRecursively());
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(yedek).constData()), 0);
+    const int sessiz = sys::setTempQuietSeconds(0);
+    for (const auto is : {maintenance::YedekIsi::Yedekleme, maintenance::YedekIsi::GeriYukleme}) {
+        QString mesaj;
+        EXPECT_FALSE(maintenance::YedekCalismasi::Baslat(is, &mesaj));
+        EXPECT_TRUE(mesaj.contains(QStringLiteral("bağlantı"))) << mesaj.toStdString();
+        EXPECT_TRUE(mesaj.contains(QDir::toNativeSeparators(yedek))) << mesaj.toStdString();
+    }
+    maintenance::YedekIstegi istek;
+    istek.slot = 1;
+    istek.hedefKlasor = yedek;
+    EXPECT_FALSE(maintenance::YedekAl(istek).ok);
+    sys::setTempQuietSeconds(sessiz);
+    EXPECT_TRUE(QFileInfo::exists(disari.path() + u'/' + olu + QStringLiteral("/AC/KONAKLIK.MDB")));
+    EXPECT_FALSE(QFileInfo::exists(disari.path() + QStringLiteral("/GERIYUKLEME.KILIT")));
+    QFile::remove(yedek);
+    QDir().mkpath(yedek);
+}
+
+// A work folder's lock file that a kill left without its folder goes at the
+// next start of a backup; one held by a work at it stays.
+TEST_F(YedeklemeTest, ALockFileLeftWithoutItsWorkFolderGoes)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const QString kalan = yedek + QStringLiteral("/GERIYUKLEME.~konaklik-%1-1~AbCdEf.tmp.lck").arg(gone);
+    testsupport::writeBytes(kalan, {});
+    QString mesaj;
+    auto c = maintenance::YedekCalismasi::Baslat(maintenance::YedekIsi::Yedekleme, &mesaj);
+    ASSERT_TRUE(c) << mesaj.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(kalan));
+    EXPECT_TRUE(QFileInfo::exists(c->klasor() + QStringLiteral(".lck")));
+    c.reset();
+    EXPECT_EQ(QDir(yedek).entryList({QStringLiteral("*.lck")}, QDir::Files | QDir::Hidden), QStringList());
 }

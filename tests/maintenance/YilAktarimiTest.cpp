@@ -574,4 +574,70 @@ TEST_F(YilAktarimiTest, BaskaKopyaVarkenSorulardanOnceReddedilirYalnizOAdlandiri
     EXPECT_EQ(YilAktarimiYap(l, kSonraki, 4, false).durum, YilAktarimDurumu::HedefVar);
 }
 
+
+// The institution's use lock file is deleted while the roll-over places the
+// new year's file: with the journal written, after the rename, before the
+// settings row. Another copy (a child process) then opens the new year and
+// saves a student. While the file takes its name no copy opens it: the save
+// is refused (or, accepted, it is in the file that stays). The roll-over
+// sees the lost lock at its next look, stops and puts the year back; it
+// never says "başarıyla", and its message says why it stopped.
+TEST_F(YilAktarimiTest, KilitDosyasiSilinenAktarimBasariDemezKayitKaybolmaz)
+{
+    const std::vector<YilAktarimSatiri> l = liste();
+    eskiHedef();
+    const QByteArray once = ozet(hedefYolu());
+    hedef_.close();
+    yil_.close();
+    arsiv_.close();
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    for (const char* adimAdi : {"kayit", "ad", "sabit"}) {
+        SCOPED_TRACE(adimAdi);
+        int kopyaSonucu = -1;   // 0: saved, 1: refused as the files are at work, 2: otherwise
+        YilAktarimiKancasi([&](const QString& adim) {
+            if (adim != QLatin1String(adimAdi)) return;
+            QFile::remove(core::KurumKullanimKilidi());
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                int kod = 2;
+                try {
+                    db::Database y = core::YilVeritabaniAc(QString(), kSonraki);
+                    y.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Soyadi, Ogr_Adi, Ogr_Numarasi, Ogr_Sinif) "
+                              "VALUES (77, 'Kopya', 'Kaydı', 77, '9A')",
+                              {}, db::FailOnError);
+                    kod = 0;
+                } catch (const db::Error& e) {
+                    kod = e.number() == 3356 ? 1 : 2;
+                } catch (...) {
+                }
+                ::_exit(kod);
+            }
+            int durum = 0;
+            if (pid > 0 && ::waitpid(pid, &durum, 0) == pid && WIFEXITED(durum)) kopyaSonucu = WEXITSTATUS(durum);
+        });
+        const YilAktarimSonucu s = YilAktarimiYap(l, kSonraki, 4, true);
+        YilAktarimiKancasi({});
+        EXPECT_FALSE(s.mesaj.contains(QStringLiteral("başarıyla"))) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("kullanım kilidi"))) << qPrintable(s.mesaj);
+        EXPECT_NE(kopyaSonucu, 2);
+        hedef_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        const qint64 kopyaninKaydi = sayi(hedef(), "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=77");
+        if (kopyaSonucu == 0) {
+            EXPECT_EQ(kopyaninKaydi, 1) << "a save told it went through is in no file";
+        } else {
+            EXPECT_EQ(kopyaninKaydi, 0);
+            EXPECT_EQ(ozet(hedefYolu()), once) << "the stopped roll-over put the year back";
+        }
+        EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar");
+        EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
+        hedef_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+    }
+}
+
 }  // namespace studenttest

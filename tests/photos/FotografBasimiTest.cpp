@@ -8,8 +8,18 @@
 #include "tests/documents/BelgeFixture.h"
 #include "tests/support/BaskaKopya.h"
 
+#include "platform/sys/ByteLock.h"
+#include "tests/support/TestSupport.h"
+
+#include <QBuffer>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -309,6 +319,120 @@ TEST_F(FotografKaydetTest, TaramaBaskaKopyaninFotografiniSormadanDegistirmez)
         EXPECT_EQ(renk(), QString::fromUtf8(d.sonra));
         EXPECT_EQ(izi, students::FotografIziOku(123));
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace photos;
+
+class FotografDosyaGuvenligiTest : public documentstest::BelgeFixture {
+protected:
+    void SetUp() override
+    {
+        BelgeFixture::SetUp();
+        core::FotografKlasorleriniHazirla();
+        klasor = core::oturum().FotografKlasoru;
+    }
+    QString yol(const char* ad) const { return klasor + u'/' + QLatin1String(ad); }
+    static QByteArray jpeg(QRgb renk)
+    {
+        QImage r(12, 12, QImage::Format_RGB32);
+        r.fill(renk);
+        QByteArray b;
+        QBuffer t(&b);
+        t.open(QIODevice::WriteOnly);
+        r.save(&t, "JPG");
+        return b;
+    }
+    QString klasor;
+};
+
+// A photo that is a link to a file elsewhere: its fingerprint is taken from
+// the link itself (what it points to is never read: not at every key of the
+// number box, not a file that is anyone's); it counts as a photo, changes
+// when the link is pointed elsewhere, and a delete of it is refused, named,
+// leaving the link and never making the file it points to writable.
+TEST_F(FotografDosyaGuvenligiTest, BaglantiFotografOkunmazSilinmezHedefineDokunulmaz)
+{
+    QTemporaryDir disari;
+    const QString hedef = disari.filePath(QStringLiteral("buyuk.jpg"));
+    testsupport::writeBytes(hedef, jpeg(qRgb(200, 0, 0)));
+    QFile::setPermissions(hedef, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    ASSERT_EQ(::symlink(QFile::encodeName(hedef).constData(), QFile::encodeName(yol("00000012.JPG")).constData()), 0);
+
+    students::FotografIzi izi = students::FotografIziOku(12);
+    EXPECT_TRUE(izi.var);
+    // The file elsewhere changes: the link under the photo's name did not.
+    QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
+    testsupport::writeBytes(hedef, jpeg(qRgb(0, 0, 200)) + QByteArray(100000, 'x'));
+    QFile::setPermissions(hedef, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(students::FotografIziOku(12), izi) << "the file the link points to was read";
+
+    int soruldu = 0;
+    const core::DegisiklikSorucu evet = [&](const QList<core::DegisenAlan>&) {
+        ++soruldu;
+        return true;
+    };
+    QString hata;
+    EXPECT_EQ(students::FotografDosyasiniSil(12, izi, evet, &hata), students::FotografSonucu::Hata);
+    EXPECT_EQ(soruldu, 0);
+    EXPECT_TRUE(hata.contains(QDir::toNativeSeparators(yol("00000012.JPG")))) << qPrintable(hata);
+    EXPECT_TRUE(QFileInfo(yol("00000012.JPG")).isSymLink());
+    QFile::Permissions izin = QFile::permissions(hedef);
+    EXPECT_FALSE(izin & QFile::WriteOwner) << "the delete made the file elsewhere writable";
+
+    // Pointed elsewhere by another copy: another photo, asked about.
+    const students::FotografIzi once = students::FotografIziOku(12);
+    QFile::remove(yol("00000012.JPG"));
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(yol("00000012.JPG")).constData()), 0);
+    EXPECT_NE(students::FotografIziOku(12), once);
+}
+
+// The scan screen's save meets a failed write (the disk refuses to flush
+// the new photo) while another copy writes the same student's photo. The
+// failure keeps the fingerprint of what the screen found: the next try
+// compares with that, asks about the other copy's photo, and "Hayır" keeps
+// it. A failed write never makes another copy's photo count as loaded.
+TEST_F(FotografDosyaGuvenligiTest, BasarisizYazimdanSonraBaskaKopyaninFotografiSorulur)
+{
+    students::FotografIzi izi = students::FotografIziOku(123);
+    ASSERT_FALSE(izi.var);
+    const QByteArray baskasi = jpeg(qRgb(0, 120, 0));
+    struct DiskHatasi : sys::SyncCalls {
+        int fsync(int) override
+        {
+            if (once) std::exchange(once, {})();
+            errno = EIO;
+            return -1;
+        }
+        std::function<void()> once;
+    } disk;
+    disk.once = [&] {
+        // The other copy's write, in a process of its own.
+        EXPECT_TRUE(testsupport::BaskaKopya([&] {
+            QFile f(yol("00000123.JPG"));
+            return f.open(QIODevice::WriteOnly) && f.write(baskasi) == baskasi.size();
+        }));
+    };
+    QImage resim(30, 40, QImage::Format_RGB32);
+    resim.fill(qRgb(10, 20, 30));
+    int soruldu = 0;
+    const core::DegisiklikSorucu hayir = [&](const QList<core::DegisenAlan>&) {
+        ++soruldu;
+        return false;
+    };
+    {
+        sys::ScopedSyncCalls seam(sys::setSyncCalls, disk);
+        QString hata;
+        EXPECT_EQ(FotografKaydet(123, resim, izi, hayir, &hata), students::FotografSonucu::Hata);
+        EXPECT_FALSE(hata.isEmpty());
+    }
+    EXPECT_EQ(testsupport::readBytes(yol("00000123.JPG")), baskasi);
+    EXPECT_EQ(FotografKaydet(123, resim, izi, hayir), students::FotografSonucu::Birakildi);
+    EXPECT_EQ(soruldu, 1) << "the other copy's photo was written over unasked";
+    EXPECT_EQ(testsupport::readBytes(yol("00000123.JPG")), baskasi);
 }
 
 }  // namespace

@@ -399,8 +399,9 @@ TEST(ConnectionGate, AReadErrorWhileADynasetOpensLeavesLaterOnesUpdatable)
 
 // An I/O error while an inner level of a transaction is rolled back may
 // leave that level's changes in the transaction: the whole transaction is
-// lost, and every later statement and the commit say why (the read error),
-// not that the transaction ended unexpectedly. Nothing of it is stored.
+// lost; the rollback that met the error raises it, and every later
+// statement and the commit say why (the read error), not that the
+// transaction ended unexpectedly. Nothing of it is stored.
 TEST(ConnectionGate, AFailedInnerRollbackLosesTheTransactionWithItsCause)
 {
     testsupport::ScratchDir dir;
@@ -416,7 +417,7 @@ TEST(ConnectionGate, AFailedInnerRollbackLosesTheTransactionWithItsCause)
             Transaction ic(d);
             d.execute(u"UPDATE Kayit SET Ad='iç' WHERE Grup=1"_qs, {}, FailOnError);
             dosya.failJournal(1);
-            ic.rollback();
+            EXPECT_EQ(errorOf([&] { ic.rollback(); }), err::DiskOrNetwork);
         }
         ASSERT_GE(dosya.failed(), 1) << "the inner rollback read no journal";
         EXPECT_EQ(errorOf([&] { d.execute(u"INSERT INTO Kayit (No, Grup, Ad) VALUES (101, 0, 'W2')"_qs, {}, FailOnError); }),
@@ -426,4 +427,67 @@ TEST(ConnectionGate, AFailedInnerRollbackLosesTheTransactionWithItsCause)
         EXPECT_EQ(countOf(d, u"No >= 100 OR Ad = 'iç'"_qs), 0);
     }
     Engine::closeAll();
+}
+
+// Reads failing while a rollback runs (the Nth read of the file or of its
+// journal, a level inside a transaction or the whole of it): the error is
+// raised by the rollback that met it, never by some later statement. With
+// the faults over, the statements after a rollback that raised nothing all
+// run; and nothing of a rolled-back level is ever stored.
+TEST(ConnectionGate, AReadErrorInARollbackIsRaisedByThatRollback)
+{
+    testsupport::ScratchDir dir;
+    const QString path = dir.file(u"KAYIT.MDB"_qs);
+    pageRows(path);
+    Engine::closeAll();
+    int hatali = 0, sonraHatali = 0;
+    for (const bool ic : {true, false})
+    for (const bool gunluk : {true, false})
+    for (int gecen = 0; gecen < 12; ++gecen) {
+        SCOPED_TRACE(std::string(ic ? "inner" : "outer") + (gunluk ? " journal " : " file ") + std::to_string(gecen));
+        dbtest::FailingReads dosya;
+        {
+            Database d = Database::open(path);
+            std::optional<Transaction> dis(std::in_place, d);
+            d.execute(u"INSERT INTO Kayit (No, Grup, Ad) VALUES (100, 0, 'dis')"_qs, {}, FailOnError);
+            std::optional<Transaction> icteki;
+            if (ic) icteki.emplace(d);
+            d.execute(u"UPDATE Kayit SET Ad='geri' WHERE Grup=1"_qs, {}, FailOnError);
+            d.execute(u"DELETE FROM Kayit WHERE No BETWEEN 20 AND 25"_qs, {}, FailOnError);
+            sqlite3_db_release_memory(d.connection()->handle());   // the rollback reads pages again
+            if (gunluk) dosya.failJournal(1, gecen);
+            else dosya.failNext(1, gecen);
+            const int geriAlma = errorOf([&] { ic ? icteki->rollback() : dis->rollback(); });
+            dosya.failNext(0);
+            dosya.failJournal(0);
+            if (geriAlma != 0) {
+                ++hatali;
+                EXPECT_EQ(geriAlma, err::DiskOrNetwork);
+            }
+            // Three later statements, none of them with a fault of its own.
+            int sonra = 0;
+            for (const auto& adim : std::initializer_list<std::function<void()>>{
+                     [&] { d.scalar(u"SELECT count(*) FROM Kayit"_qs); },
+                     [&] { d.execute(u"UPDATE Kayit SET Ad='sonra' WHERE No=1"_qs, {}, FailOnError); },
+                     [&] { d.scalar(u"SELECT Ad FROM Kayit WHERE No=2"_qs); }})
+                if (const int e = errorOf(adim); e != 0 && sonra == 0) sonra = e;
+            if (sonra != 0) {
+                ++sonraHatali;
+                EXPECT_NE(geriAlma, 0) << "a later statement raised " << sonra << " for the rollback's failure";
+            }
+            if (ic) errorOf([&] { dis->commit(); });
+            dis.reset();
+            EXPECT_EQ(countOf(d, u"Ad = 'geri'"_qs), 0) << "a rolled-back change was stored";
+            d.execute(u"DELETE FROM Kayit WHERE No >= 100"_qs, {}, FailOnError);
+            d.execute(u"UPDATE Kayit SET Ad='ad1' WHERE No=1"_qs, {}, FailOnError);
+            d.close();
+        }
+        Engine::closeAll();
+        // The deleted rows are back whatever happened.
+        Database d = Database::open(path);
+        EXPECT_EQ(countOf(d, u"No BETWEEN 20 AND 25"_qs), 6);
+        d.close();
+        Engine::closeAll();
+    }
+    EXPECT_GT(hatali, 0) << "no rollback ever met a failed read";
 }

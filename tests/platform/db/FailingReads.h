@@ -45,8 +45,13 @@ public:
     // The n reads of a database file after its next write fail (the first
     // look at the file after a write of its own is stored).
     void failAfterNextWrite(int n) { afterWrite_ = n; }
-    // The next n reads of a rollback journal fail.
-    void failJournal(int n) { journalToFail_ = n; }
+    // The next n reads of a rollback journal fail, after `pass` more have
+    // gone through.
+    void failJournal(int n, int pass = 0)
+    {
+        journalToFail_ = n;
+        journalToPass_ = pass;
+    }
     int failed() const { return failed_; }
 
 private:
@@ -91,9 +96,13 @@ private:
             }
         }
         if (self && file->journal && self->journalToFail_ > 0) {
-            --self->journalToFail_;
-            ++self->failed_;
-            return SQLITE_IOERR_READ;
+            if (self->journalToPass_ > 0) {
+                --self->journalToPass_;
+            } else {
+                --self->journalToFail_;
+                ++self->failed_;
+                return SQLITE_IOERR_READ;
+            }
         }
         return inner(f)->pMethods->xRead(inner(f), buf, amount, offset);
     }
@@ -141,6 +150,7 @@ private:
     int toPass_ = 0;
     int afterWrite_ = 0;
     int journalToFail_ = 0;
+    int journalToPass_ = 0;
     int failed_ = 0;
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/sys/SysError.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 
@@ -174,4 +178,64 @@ TEST(FileOps, YolParcasiTable)
             << row.path << " kind " << row.kind;
     }
     EXPECT_EQ(KisaYol("/a/Uzun Ad/x.mdb"), "/a/Uzun Ad/x.mdb");
+}
+
+// A link or an odd file (a FIFO) where the deleting helpers find a file: no
+// permission is changed through the link (a read-only file elsewhere stays
+// read-only), nothing outside the folder changes, and a delete of the link
+// or the FIFO by its name is refused: it stays, for the caller to name. An
+// emptied folder loses a link inside it as a link.
+TEST(FileOps, DeletersNeverChangeWhatALinkPointsTo)
+{
+    ScratchDir dir;
+    ScratchDir disari;
+    const QString r = dir.path();
+    const QString hedef = disari.file("baskasinin.jpg");
+    const auto yeniden = [&] {
+        QFile::setPermissions(hedef, QFile::ReadOwner | QFile::WriteOwner);
+        testsupport::writeBytes(hedef, "dışarıdaki");
+        QFile::setPermissions(hedef, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);   // 0444
+    };
+    const auto bag = [&](const QString& yol) {
+        QDir().mkpath(QFileInfo(yol).path());
+        return ::symlink(QFile::encodeName(hedef).constData(), QFile::encodeName(yol).constData()) == 0;
+    };
+    struct Case {
+        const char* what;
+        QString link;
+        std::function<void()> run;
+        bool linkStays;
+    };
+    const QString foto = r + "/Data/Fotograf/2024-2025/";
+    const Case cases[] = {
+        {"DosyaSil", foto + "00000012.JPG", [&] { DosyaSil(foto + "00000012.JPG"); }, true},
+        {"KlasorSil", r + "/Gecici/00000013.JPG", [&] { KlasorSil(r + "/Gecici"); }, false},
+        {"removeCaseVariants", foto + "00000014.jpg", [&] { removeCaseVariants(foto + "00000014.JPG"); }, true},
+        {"replacementPath", foto + "00000015.jpg",
+         [&] {
+             systest::makeTree(foto, {"00000015.JPG"});
+             replacementPath(foto + "00000015.JPG");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        yeniden();
+        ASSERT_TRUE(bag(c.link));
+        c.run();
+        EXPECT_EQ(systest::mode(hedef), 0444);
+        EXPECT_EQ(testsupport::readBytes(hedef), QByteArray("dışarıdaki"));
+        EXPECT_EQ(QFileInfo(c.link).isSymLink(), c.linkStays);
+    }
+    // A FIFO under a photo's name is no photo file to delete.
+    const QString fifo = foto + "00000016.JPG";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    DosyaSil(fifo);
+    struct stat st {};
+    EXPECT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    // A linked folder is not emptied through the link.
+    systest::makeTree(disari.path(), {"Alt/dosya.txt"});
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path() + "/Alt").constData(), QFile::encodeName(r + "/AltBag").constData()), 0);
+    KlasorSil(r + "/AltBag");
+    EXPECT_TRUE(QFileInfo::exists(disari.path() + "/Alt/dosya.txt"));
 }

@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <optional>
 #include <cstring>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +49,10 @@ TEST(GeciciDosyalar, OnlyTheProgramsOwnTemporaryNamesAreRecognised)
         {"KONAKLIK.MDB.~konaklik-1-2~aB3dE.tmp", false},
         {"KONAKLIK.MDB.~konaklik-1-2~aB3dE9.tmp.bak", false},
         {"KONAKLIK.MDB.20270301-093000.ONCEKI", false},
+        // A name that only ends in a line break after the program's form.
+        {"GERIYUKLEME.~konaklik-123-4567~aB3dE9.tmp\n", false},
+        {"GERIYUKLEME.~konaklik-123-4567~aB3dE9.tmp.lck\n", false},
+        {"KONAKLIK.MDB.~konaklik-123-4567~aB3dE9.tmp-journal\n", false},
     };
     for (const Case& c : cases) EXPECT_EQ(sys::isProgramTempName(QString::fromUtf8(c.name)), c.ours) << c.name;
     // What the program makes is its own.
@@ -309,4 +315,171 @@ TEST(GeciciDosyalar, AWorkFolderIsMadeHeld)
     hold.release();
     EXPECT_EQ(sys::removeStaleTempFolder(kok, yeniAd), sys::StaleFolder::Removed);
     EXPECT_FALSE(QFileInfo::exists(yeni + QStringLiteral(".lck")));
+}
+
+namespace {
+
+// A process id that ran once and has ended.
+pid_t endedProcess()
+{
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    return gone;
+}
+
+// A child holding the lock file `path` until it is killed.
+struct LockHolder {
+    explicit LockHolder(const QString& path)
+    {
+        int p[2];
+        if (::pipe(p) != 0) return;
+        pid = ::fork();
+        if (pid == 0) {
+            sys::FileHold h(path);
+            [[maybe_unused]] ssize_t w = ::write(p[1], h.held() ? "y" : "n", 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char c = 0;
+        held = ::read(p[0], &c, 1) == 1 && c == 'y';
+        ::close(p[0]);
+        ::close(p[1]);
+    }
+    ~LockHolder()
+    {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    pid_t pid = -1;
+    bool held = false;
+};
+
+}  // namespace
+
+// The lock file of a work folder, offered alone (a maker killed between
+// removing its folder and its lock leaves one at every such kill): it goes
+// once its folder is gone and no one holds it. One whose folder is there
+// goes with that folder; a held one stays; one that is a link or a FIFO is
+// not the program's and is left alone, refused. A dead folder whose lock is
+// such a file is judged by its maker and the quiet time: it goes (a restore's
+// keeps the users' password hashes), the odd lock file stays.
+TEST(GeciciDosyalar, AWorkFoldersLockFileGoesOnceItsFolderIsGone)
+{
+    QTemporaryDir dir;
+    QTemporaryDir disari;
+    const QString kok = dir.path();
+    const QString hedef = disari.filePath(QStringLiteral("hedef.txt"));
+    writeBytes(hedef, "dışarıda");
+    const pid_t gone = endedProcess();
+    const auto ad = [&](const char* r) { return QStringLiteral("GERIYUKLEME.~konaklik-%1-1~%2.tmp").arg(gone).arg(QLatin1String(r)); };
+    const auto kilit = [&](const QString& a) { return a + QStringLiteral(".lck"); };
+    const auto yol = [&](const QString& a) { return QFile::encodeName(kok + u'/' + a); };
+    const auto var = [&](const QString& a) {
+        struct stat st {};
+        return ::lstat(yol(a).constData(), &st) == 0;
+    };
+
+    enum Kind { Plain, Held, Link, Fifo };
+    struct Case {
+        const char* what;
+        const char* rnd;
+        Kind lock;
+        bool folder;          // the folder is there too
+        int quiet;            // seconds
+        bool offerFolder;     // offered as the folder (else as the lock file)
+        sys::StaleFolder result;
+        bool folderStays, lockStays;
+    };
+    const Case cases[] = {
+        {"a lone lock, no one holds it", "AAAAA1", Plain, false, 0, false, sys::StaleFolder::Removed, false, false},
+        {"a lone lock, held", "AAAAA2", Held, false, 0, false, sys::StaleFolder::Kept, false, true},
+        {"a lone lock that is a link", "AAAAA3", Link, false, 0, false, sys::StaleFolder::Refused, false, true},
+        {"a lone lock that is a FIFO", "AAAAA4", Fifo, false, 0, false, sys::StaleFolder::Refused, false, true},
+        {"a lock offered while its folder is there", "AAAAA5", Plain, true, 0, false, sys::StaleFolder::Kept, true, true},
+        {"a dead folder whose lock is a link", "AAAAA6", Link, true, 0, true, sys::StaleFolder::Removed, false, true},
+        {"a dead folder whose lock is a FIFO", "AAAAA7", Fifo, true, 0, true, sys::StaleFolder::Removed, false, true},
+        {"a fresh folder whose lock is a FIFO", "AAAAA8", Fifo, true, 600, true, sys::StaleFolder::Kept, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString a = ad(c.rnd);
+        if (c.folder) systest::makeTree(kok + u'/' + a, {QStringLiteral("AC/Startup.mdb")});
+        std::optional<LockHolder> tutan;
+        switch (c.lock) {
+        case Plain: writeBytes(kok + u'/' + kilit(a), {}); break;
+        case Held:
+            writeBytes(kok + u'/' + kilit(a), {});
+            tutan.emplace(kok + u'/' + kilit(a));
+            ASSERT_TRUE(tutan->held);
+            break;
+        case Link: ASSERT_EQ(::symlink(QFile::encodeName(hedef).constData(), yol(kilit(a)).constData()), 0); break;
+        case Fifo: ASSERT_EQ(::mkfifo(yol(kilit(a)).constData(), 0600), 0); break;
+        }
+        const QuietTime q(c.quiet);
+        EXPECT_EQ(sys::removeStaleTempFolder(kok, c.offerFolder ? a : kilit(a)), c.result);
+        EXPECT_EQ(var(a), c.folderStays);
+        EXPECT_EQ(var(kilit(a)), c.lockStays);
+        EXPECT_EQ(testsupport::readBytes(hedef), QByteArray("dışarıda"));
+    }
+}
+
+// A folder of work folders that is itself a link (YEDEK made a link to a
+// folder elsewhere): nothing at its target is removed.
+TEST(GeciciDosyalar, NothingIsRemovedThroughALinkedFolder)
+{
+    QTemporaryDir dir;
+    QTemporaryDir disari;
+    const pid_t gone = endedProcess();
+    const QString ad = QStringLiteral("YEDEKLEME.~konaklik-%1-1~AbCdEf.tmp").arg(gone);
+    systest::makeTree(disari.path() + u'/' + ad, {QStringLiteral("AC/KONAKLIK.MDB")});
+    writeBytes(disari.path() + u'/' + ad + QStringLiteral(".lck"), {});
+    const QString yedek = dir.filePath(QStringLiteral("YEDEK"));
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(yedek).constData()), 0);
+    const QuietTime q(0);
+    EXPECT_EQ(sys::removeStaleTempFolder(yedek, ad), sys::StaleFolder::Refused);
+    EXPECT_EQ(sys::removeStaleTempFolder(yedek, ad + QStringLiteral(".lck")), sys::StaleFolder::Refused);
+    EXPECT_TRUE(QFileInfo::exists(disari.path() + u'/' + ad + QStringLiteral("/AC/KONAKLIK.MDB")));
+    EXPECT_TRUE(QFileInfo::exists(disari.path() + u'/' + ad + QStringLiteral(".lck")));
+}
+
+// A folder removed inside a root goes whole only when every level of it
+// below the root is a plain folder: a level replaced by a link (a work
+// folder swapped for a link to a folder elsewhere while its work ran) is
+// refused and nothing at the link's target changes.
+TEST(GeciciDosyalar, AFolderIsRemovedWithinTheRootOnlyThroughPlainFolders)
+{
+    QTemporaryDir dir;
+    QTemporaryDir disari;
+    const QString kok = dir.path();
+    systest::makeTree(disari.path(), {QStringLiteral("AC/KONAKLIK.MDB"), QStringLiteral("baska.txt")});
+    const auto bagla = [&](const QString& yol) {
+        return ::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(yol).constData()) == 0;
+    };
+    systest::makeTree(kok, {QStringLiteral("1/Data/YEDEK/IS/AC/KONAKLIK.MDB"), QStringLiteral("1/Data/YEDEK/IS/TEMP.ZIP")});
+    ASSERT_TRUE(bagla(kok + QStringLiteral("/1/Data/YEDEK/IS/AC/bag")));
+    EXPECT_TRUE(sys::removeFolderWithin(kok, kok + QStringLiteral("/1/Data/YEDEK/IS")));
+    EXPECT_FALSE(QFileInfo::exists(kok + QStringLiteral("/1/Data/YEDEK/IS")));
+    EXPECT_TRUE(sys::removeFolderWithin(kok, kok + QStringLiteral("/1/Data/YEDEK/IS"))) << "gone already";
+
+    ASSERT_TRUE(bagla(kok + QStringLiteral("/1/Data/YEDEK/IS")));
+    ASSERT_TRUE(QDir().mkpath(kok + QStringLiteral("/2/Data")));
+    ASSERT_TRUE(bagla(kok + QStringLiteral("/2/Data/YEDEK")));
+    struct Case { const char* what; QString path; };
+    const Case cases[] = {
+        {"the folder a link", kok + QStringLiteral("/1/Data/YEDEK/IS")},
+        {"a folder inside a link", kok + QStringLiteral("/1/Data/YEDEK/IS/AC")},
+        {"a level above a link", kok + QStringLiteral("/2/Data/YEDEK/AC")},
+        {"outside the root", disari.path() + QStringLiteral("/AC")},
+        {"the root itself", kok},
+        {"a way up", kok + QStringLiteral("/1/../../") + QFileInfo(disari.path()).fileName() + QStringLiteral("/AC")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(sys::removeFolderWithin(kok, c.path));
+        EXPECT_TRUE(QFileInfo::exists(disari.path() + QStringLiteral("/AC/KONAKLIK.MDB")));
+        EXPECT_TRUE(QFileInfo::exists(disari.path() + QStringLiteral("/baska.txt")));
+    }
+    EXPECT_TRUE(QFileInfo(kok + QStringLiteral("/1/Data/YEDEK/IS")).isSymLink());
 }
