@@ -209,10 +209,12 @@ bool Frm_KurumListesi::kaydet()
         return false;
     }
     // A new row may have been stored under another code than the one shown:
-    // the list and the choice follow the stored code.
+    // the list and the choice follow the stored code, and the clerk is told.
     liste_.kaydedildi(kaydedilen);
     gridiDoldur();
     yuklenen_ = kaydedilen;
+    if (const QString m = KodDegisenKurumlarMesaji(kayit, kaydedilen); !m.isEmpty())
+        sys::prompter().message({m, windowTitle(), sys::vbInformation, this});
     return true;
 }
 

@@ -54,4 +54,22 @@ void KurumListesi::kaydedildi(const QList<Kurum>& kaydedilen)
     }
 }
 
+QString KodDegisenKurumlarMesaji(const QList<Kurum>& gonderilen, const QList<Kurum>& kaydedilen)
+{
+    QStringList satirlar;
+    for (int i = 0; i < gonderilen.size() && i < kaydedilen.size(); ++i) {
+        const Kurum& g = gonderilen.at(i);
+        const Kurum& k = kaydedilen.at(i);
+        if (g.yeni && g.Kurum_Kodu != k.Kurum_Kodu)
+            satirlar << QStringLiteral("\"%1\" kurumu %2 koduyla değil, %3 koduyla kaydedildi.")
+                            .arg(k.Kurum_Adi.trimmed())
+                            .arg(g.Kurum_Kodu)
+                            .arg(k.Kurum_Kodu);
+    }
+    if (satirlar.isEmpty())
+        return {};
+    return QStringLiteral("Listede önerilen kod, siz girerken başka bir yerden kaydedilen bir kuruma verilmiş.\n")
+        + satirlar.join(u'\n');
+}
+
 }  // namespace app

@@ -29,4 +29,10 @@ private:
     QList<Kurum> rows_;
 };
 
+// The sentence that tells the clerk which new institutions were stored
+// under another code than the one the list showed (another program took
+// that code meanwhile; the institution's folder follows the stored code);
+// "" when none was. `kaydedilen` answers `gonderilen` row by row.
+QString KodDegisenKurumlarMesaji(const QList<Kurum>& gonderilen, const QList<Kurum>& kaydedilen);
+
 }  // namespace app

@@ -1,6 +1,5 @@
 #include "settings/Okullar.h"
 
-#include "core/YuklenenAnahtarlar.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
@@ -42,12 +41,17 @@ Okul OkulOku(const db::Recordset& rs)
 
 }  // namespace
 
-QList<Okul> OkulDeposu::okullar()
+QList<Okul> OkulDeposu::okullar(core::YuklenenDegerler* yuklenen)
 {
     QList<Okul> liste;
     db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM Okul ORDER BY Okul_No"));
-    for (; !rs.eof(); rs.moveNext())
+    if (yuklenen)
+        yuklenen->temizle();
+    for (; !rs.eof(); rs.moveNext()) {
         liste.append(OkulOku(rs));
+        if (yuklenen)
+            yuklenen->hatirla({liste.last().Okul_No}, rs);
+    }
     return liste;
 }
 
@@ -115,12 +119,47 @@ OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)
     return k;
 }
 
-bool OkulDeposu::sil(qint64 no)
+namespace {
+
+struct OkulKullaniliyor {};
+
+}  // namespace
+
+OkulDeposu::SilmeSonucu OkulDeposu::sil(qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
-    db::Transaction tx(db_);
-    const qint64 n = db_.execute(QStringLiteral("DELETE FROM Okul WHERE Okul_No = ?"), {no}, db::FailOnError);
-    tx.commit();
-    return n > 0;
+    core::YuklenenDegerler yerel = yuklenenOkullar();
+    if (!yuklenen || !yuklenen->iceriyor({no})) {
+        if (!yerel.oku(db_, {no}))
+            return SilmeSonucu::Yoktu;
+        yuklenen = &yerel;
+    }
+    core::KayitPlani plan;
+    plan.ekle({yuklenen, {no}, {{QStringLiteral("Okul_Turu"), {}, QStringLiteral("Okul Türü")},
+                                {QStringLiteral("Okul_Adi"), {}, QStringLiteral("Okul Adı")},
+                                {QStringLiteral("Okul_Il"), {}, QStringLiteral("İli")},
+                                {QStringLiteral("Okul_Ilce"), {}, QStringLiteral("İlçesi")},
+                                {QStringLiteral("E_Posta"), {}, QStringLiteral("E-Posta")},
+                                {QStringLiteral("Telefon"), {}, QStringLiteral("Telefon")}},
+               core::PlanKaydi::Sil, {}, QStringLiteral("%1 numaralı okul").arg(no)});
+    // A student or a department another copy gave the school meanwhile
+    // keeps it.
+    plan.ekYazim([no](db::Database& v) {
+        if (v.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Okul_No = ?"), {no}).asInt() > 0
+            || (v.tableExists(u"BOLUMLER")
+                && v.scalar(QStringLiteral("SELECT Count(*) FROM BOLUMLER WHERE LNGOKULNO = ?"), {no}).asInt() > 0))
+            throw OkulKullaniliyor{};
+    });
+    core::KayitSonucu r;
+    try {
+        r = plan.kaydet(db_, sor);
+    } catch (const OkulKullaniliyor&) {
+        return SilmeSonucu::Kullaniliyor;
+    }
+    if (r.tur == core::KayitSonucu::TekrarDegisti)
+        return SilmeSonucu::TekrarDegisti;
+    if (r.hayirIleKalan > 0)
+        return SilmeSonucu::Kaldi;
+    return r.tur == core::KayitSonucu::Kaydedildi ? SilmeSonucu::Silindi : SilmeSonucu::Yoktu;
 }
 
 QList<qint64> BolumNumaralari(const QList<BolumSatiri>& satirlar, const QSet<qint64>& dolu)
@@ -157,14 +196,24 @@ QList<OkulOzeti> BolumDeposu::okullar()
     return liste;
 }
 
-QList<BolumSatiri> BolumDeposu::bolumler(qint64 okulNo)
+core::YuklenenDegerler BolumDeposu::yuklenenBolumler()
+{
+    return core::YuklenenDegerler(QStringLiteral("BOLUMLER"), {QStringLiteral("LNGOKULNO"), QStringLiteral("LNGBOLUMSIRA")});
+}
+
+QList<BolumSatiri> BolumDeposu::bolumler(qint64 okulNo, core::YuklenenDegerler* yuklenen)
 {
     QList<BolumSatiri> liste;
-    db::Recordset rs = db_.query(
-        QStringLiteral("SELECT LNGBOLUMSIRA, TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO = ? ORDER BY LNGBOLUMSIRA"),
-        {okulNo});
-    for (; !rs.eof(); rs.moveNext())
-        liste.append({rs.fields(1).asString().trimmed(), rs.fields(0).asInt()});
+    db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM BOLUMLER WHERE LNGOKULNO = ? ORDER BY LNGBOLUMSIRA"),
+                                 {okulNo});
+    if (yuklenen)
+        yuklenen->temizle();
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint64 no = rs[u"LNGBOLUMSIRA"].asInt();
+        if (yuklenen)
+            yuklenen->hatirla({okulNo, no}, rs);
+        liste.append({rs[u"TXTBOLUMACIKLAMA"].asString().trimmed(), no});
+    }
     return liste;
 }
 
@@ -178,55 +227,130 @@ qint64 BolumDeposu::ogrenciSayisi(qint64 okulNo, qint64 bolumNo)
         .asInt();
 }
 
-QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar)
+namespace {
+
+// A save refused from inside its write: the transaction is rolled back.
+struct BolumReddi {
+    QString mesaj;
+};
+
+QString BolumOgrenciliMesaji(qint64 no)
 {
-    db::Transaction tx(db_);
+    return QStringLiteral("%1 numaralı bölümde kayıtlı öğrenciler var. Bölümün adı boş bırakılamaz.").arg(no);
+}
+
+}  // namespace
+
+QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
+                            const core::DegisiklikSorucu& sor)
+{
+    // Without the screen's loaded values, the rows the list names as they
+    // are stored now.
+    core::YuklenenDegerler yerel = yuklenenBolumler();
+    if (!yuklenen) {
+        for (const BolumSatiri& s : satirlar)
+            if (s.eskiNo != -1)
+                yerel.oku(db_, {okulNo, s.eskiNo});
+        yuklenen = &yerel;
+    }
     // A department that disappears while students carry its number would
-    // leave them pointing at nothing.
+    // leave them pointing at nothing (checked again inside the write).
     for (const BolumSatiri& s : satirlar)
         if (s.eskiNo != -1 && s.ad.trimmed().isEmpty() && ogrenciSayisi(okulNo, s.eskiNo) > 0)
-            return QStringLiteral("%1 numaralı bölümde kayıtlı öğrenciler var. Bölümün adı boş bırakılamaz.")
-                .arg(s.eskiNo);
+            return BolumOgrenciliMesaji(s.eskiNo);
 
-    // The rows the list was read from; a department stored meanwhile by
-    // another program keeps its row and its number, and the list's rows are
-    // numbered around it.
-    core::YuklenenAnahtarlar okunan(QStringLiteral("BOLUMLER"), {QStringLiteral("LNGOKULNO"), QStringLiteral("LNGBOLUMSIRA")});
+    // Departments stored now that the list did not read (another copy's):
+    // they keep their numbers and the list's rows are numbered around them.
+    QSet<qint64> okunan;
     for (const BolumSatiri& s : satirlar)
         if (s.eskiNo != -1)
-            okunan.ekle({okulNo, s.eskiNo});
+            okunan.insert(s.eskiNo);
     QSet<qint64> dolu;
     {
         db::Recordset rs = db_.query(QStringLiteral("SELECT LNGBOLUMSIRA FROM BOLUMLER WHERE LNGOKULNO = ?"), {okulNo});
         for (; !rs.eof(); rs.moveNext())
-            if (!okunan.iceriyor({okulNo, rs.fields(0).asInt()}))
+            if (!okunan.contains(rs.fields(0).asInt()))
                 dolu.insert(rs.fields(0).asInt());
     }
     const QList<qint64> numaralar = BolumNumaralari(satirlar, dolu);
-    QList<core::KayitSatiri> gosterilen;
-    QList<BolumSatiri> yeni;
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        const QString ad = satirlar[i].ad.trimmed();
-        if (ad.isEmpty())
-            continue;
-        gosterilen.append({{okulNo, numaralar[i]}, {ad}});
-        yeni.append({ad, numaralar[i]});
-    }
-    okunan.kaydet(db_, {QStringLiteral("TXTBOLUMACIKLAMA")}, gosterilen);
 
-    // One mapping: every affected student is read first with his number
-    // before the save, then given his final number.
-    const auto eslesme = BolumNumaraEslemesi(satirlar, dolu);
-    if (!eslesme.isEmpty()) {
-        QHash<qint64, qint64> harita;
-        QList<db::Value> eskiler;
-        for (const auto& [h, yeniNo] : eslesme) {
-            harita.insert(h, yeniNo);
-            eskiler.append(h);
+    // One record for each department the clerk changed: typed, renamed,
+    // moved or emptied. A department left as it was is not touched.
+    struct Kayit {
+        core::PlanKaydi kayit;
+        qint64 hedef = -1;      // the number it ends under (-1: deleted)
+    };
+    QList<Kayit> kayitlar;
+    QSet<qint64> silinen;
+    QHash<qint64, qint64> tasinan;     // old number -> new number
+    QList<BolumSatiri> yeni;
+    const auto ad = [](qint64 no) { return QStringLiteral("%1 numaralı bölüm").arg(no); };
+    const QString etiket = QStringLiteral("Bölüm Açıklaması");
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        const BolumSatiri& s = satirlar[i];
+        const QString metin = s.ad.trimmed();
+        const qint64 no = numaralar[i];
+        if (!metin.isEmpty())
+            yeni.append({metin, no});
+        if (s.eskiNo == -1) {
+            if (!metin.isEmpty())
+                kayitlar.append({{yuklenen, {okulNo, no}, {{QStringLiteral("TXTBOLUMACIKLAMA"), metin, etiket}},
+                                  core::PlanKaydi::Ekle, {}, ad(no)},
+                                 no});
+            continue;
         }
+        const QHash<QString, db::Value>* y = yuklenen->degerler({okulNo, s.eskiNo});
+        if (metin.isEmpty()) {
+            silinen.insert(s.eskiNo);
+            kayitlar.append({{yuklenen, {okulNo, s.eskiNo}, {{QStringLiteral("TXTBOLUMACIKLAMA"), QString(), etiket}},
+                              core::PlanKaydi::Sil, {}, ad(s.eskiNo)},
+                             -1});
+            continue;
+        }
+        const bool adAyni = y && core::AyniGorunen(y->value(QStringLiteral("txtbolumaciklama")), metin);
+        if (adAyni && no == s.eskiNo)
+            continue;
+        core::PlanKaydi k{yuklenen, {okulNo, s.eskiNo}, {{QStringLiteral("TXTBOLUMACIKLAMA"), metin, etiket}},
+                          core::PlanKaydi::Duzenle, {}, ad(s.eskiNo)};
+        if (no != s.eskiNo) {
+            k.yeniAnahtar = {okulNo, no};
+            tasinan.insert(s.eskiNo, no);
+        }
+        kayitlar.append({std::move(k), no});
+    }
+
+    // The plan deletes and moves in one transaction, but a department cannot
+    // take the number of one the same save deletes: those deletions go first,
+    // in a save of their own.
+    QList<core::PlanKaydi> once;
+    QList<core::PlanKaydi> sonra;
+    QSet<qint64> hedefler;
+    for (const Kayit& k : kayitlar)
+        if (k.hedef != -1)
+            hedefler.insert(k.hedef);
+    for (Kayit& k : kayitlar) {
+        const bool onceSilinir = k.hedef == -1 && hedefler.contains(k.kayit.anahtar.at(1).asInt());
+        (onceSilinir ? once : sonra).append(std::move(k.kayit));
+    }
+
+    // The students of the departments that moved follow them, read first
+    // with their numbers before the save, then given their new ones.
+    const auto ogrencileriTasi = [&](db::Database& v, bool tasinirlar) {
+        for (const qint64 no : std::as_const(silinen))
+            if (v.scalar(QStringLiteral("SELECT Count(*) FROM BOLUMLER WHERE LNGOKULNO = ? AND LNGBOLUMSIRA = ?"),
+                         {okulNo, no})
+                        .asInt()
+                    == 0
+                && ogrenciSayisi(okulNo, no) > 0)
+                throw BolumReddi{BolumOgrenciliMesaji(no)};
+        if (!tasinirlar || tasinan.isEmpty())
+            return;
+        QList<db::Value> eskiler;
+        for (auto t = tasinan.cbegin(); t != tasinan.cend(); ++t)
+            eskiler.append(t.key());
         QList<std::pair<qint64, qint64>> ogrenciler;  // boarding number, old department
         {
-            db::Recordset rs = db_.query(
+            db::Recordset rs = v.query(
                 QStringLiteral("SELECT OgrenciGenel.Ogr_Konaklik_No, OgrenciGenel.Ogr_BolumNo FROM OgrenciGenel "
                                "INNER JOIN OgrenciKonaklik ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
                                "WHERE OgrenciKonaklik.A_Ogr_Okul_No = ? AND OgrenciGenel.Ogr_BolumNo IN (?)"),
@@ -235,10 +359,27 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar)
                 ogrenciler.append({rs.fields(0).asInt(), rs.fields(1).asInt()});
         }
         for (const auto& [no, eski] : ogrenciler)
-            db_.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_BolumNo = ? WHERE Ogr_Konaklik_No = ?"),
-                        {harita.value(eski), no}, db::FailOnError);
-    }
-    tx.commit();
+            v.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_BolumNo = ? WHERE Ogr_Konaklik_No = ?"),
+                      {tasinan.value(eski), no}, db::FailOnError);
+    };
+    const auto calistir = [&](QList<core::PlanKaydi>& kayitlari, bool tasinirlar) -> QString {
+        if (kayitlari.isEmpty())
+            return {};
+        core::KayitPlani plan;
+        for (core::PlanKaydi& k : kayitlari)
+            plan.ekle(std::move(k));
+        plan.ekYazim([&, tasinirlar](db::Database& v) { ogrencileriTasi(v, tasinirlar); });
+        try {
+            const core::KayitSonucu r = plan.kaydet(db_, sor);
+            return r.kaydedildi() ? QString() : r.mesaj(plan);
+        } catch (const BolumReddi& red) {
+            return red.mesaj;
+        }
+    };
+    if (const QString m = calistir(once, false); !m.isEmpty())
+        return m;
+    if (const QString m = calistir(sonra, true); !m.isEmpty())
+        return m;
 
     // The rows now carry the numbers the save stored.
     satirlar = yeni;

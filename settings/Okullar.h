@@ -55,7 +55,9 @@ class OkulDeposu {
 public:
     explicit OkulDeposu(db::Database& yil) : db_(yil) {}
 
-    QList<Okul> okullar();                 // ascending Okul_No
+    // Ascending Okul_No; with `yuklenen`, the rows' stored values are
+    // remembered there (for a deletion picked from the list).
+    QList<Okul> okullar(core::YuklenenDegerler* yuklenen = nullptr);
     // With `yuklenen`, the row's stored values are remembered for the save.
     std::optional<Okul> okul(qint64 no, core::YuklenenDegerler* yuklenen = nullptr);
     static core::YuklenenDegerler yuklenenOkullar();
@@ -70,8 +72,14 @@ public:
     // Students and department rows that name the school.
     struct Kullanim { qint64 ogrenci = 0; qint64 bolum = 0; };
     Kullanim kullanim(qint64 no);
-    // Deletes the school; false when it is not stored.
-    bool sil(qint64 no);
+    // Deletes the school as loaded (`yuklenen`; without it, as stored now).
+    // One another copy changed since is asked about first through `sor`
+    // (no transaction open, "Hayır" keeps it); one it deleted is simply
+    // gone. The school is deleted only while no student and no department
+    // names it, checked inside the write.
+    enum class SilmeSonucu { Silindi, Yoktu, Kaldi, Kullaniliyor, TekrarDegisti };
+    SilmeSonucu sil(qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
+                    const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 private:
     db::Database& db_;
@@ -102,19 +110,27 @@ public:
     explicit BolumDeposu(db::Database& yil) : db_(yil) {}
 
     QList<OkulOzeti> okullar();                       // ascending Okul_No
-    QList<BolumSatiri> bolumler(qint64 okulNo);       // ascending LNGBOLUMSIRA
+    // Ascending LNGBOLUMSIRA; with `yuklenen`, the rows' stored values are
+    // remembered there for the save (the school's earlier ones forgotten).
+    QList<BolumSatiri> bolumler(qint64 okulNo, core::YuklenenDegerler* yuklenen = nullptr);
+    static core::YuklenenDegerler yuklenenBolumler();
     // Students of the school per department number.
     qint64 ogrenciSayisi(qint64 okulNo, qint64 bolumNo);
 
-    // Saves the list of a school in one transaction: the rows the list was
-    // read from are written anew (row i gets the i-th number free of
-    // departments the list did not read; an empty name stores no row), rows
-    // stored meanwhile by another program are kept, and the students follow
-    // their department as one mapping. A department emptied while students
-    // still carry its number is refused: the returned text names it and
-    // nothing is written. On success returns "" and gives the rows their new
-    // numbers.
-    QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar);
+    // Saves the list of a school: row i gets the i-th number free of
+    // departments the list did not read (an empty name stores no row).
+    // Only what the clerk changed is written: a renamed, moved, emptied or
+    // typed department, each while its row is as loaded (`yuklenen`; without
+    // it, as stored at the start of the save). A department another copy
+    // renamed too is asked about through `sor` (no transaction open, "Hayır"
+    // keeps its name); one it deleted is not made again and one it stored
+    // under a number the list gives is not written over: nothing is written
+    // then. The students follow the departments that moved as one mapping,
+    // in the same transaction. A department emptied while students still
+    // carry its number is refused. Returns the text of a refusal (nothing
+    // written) or "", and then gives the rows their stored numbers.
+    QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
+                   const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 private:
     db::Database& db_;

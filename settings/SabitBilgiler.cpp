@@ -39,6 +39,36 @@ db::Value NullOlabilir(const std::optional<double>& d)
     return d ? db::Value(*d) : db::Value();
 }
 
+// The fields of a year's row as the screen labels them, with its values.
+QList<core::YazilacakAlan> YilAlanlari(const YilAyarlari& a)
+{
+    QList<core::YazilacakAlan> alanlar{
+        {QStringLiteral("Sb_OkulIsim"), a.Sb_OkulIsim.trimmed(), QStringLiteral("Kurum İsmi")},
+        {QStringLiteral("Sb_Sehir"), a.Sb_Sehir.trimmed(), QStringLiteral("İl")},
+        {QStringLiteral("Sb_Ilce"), a.Sb_Ilce.trimmed(), QStringLiteral("İlçe")},
+        {QStringLiteral("Sb_OkulMuduru"), a.Sb_OkulMuduru.trimmed(), QStringLiteral("Kurum Müdürü")},
+        {QStringLiteral("Sb_MudurYardimcisi"), a.Sb_MudurYardimcisi.trimmed(), QStringLiteral("Kurum Müdür Yardımcısı")},
+        {QStringLiteral("Sb_Max_Kal_Yil"), a.Sb_Max_Kal_Yil, QStringLiteral("Maksimum Kalınan Yıl")},
+        {QStringLiteral("Tamgunmu"), a.Tamgunmu, QStringLiteral("Devamsızlık Kayıt Türü")}};
+    for (int k = 1; k <= 4; ++k) {
+        const QString d = QStringLiteral("Devamsızlık Sınırlamaları %1").arg(k);
+        const QString e = QStringLiteral("Etüt Sınırlamaları %1").arg(k);
+        alanlar.append({BantKolonu(false, k, false), NullOlabilir(a.devamsizBantlari[k - 1].bas), d + QStringLiteral(" başı")});
+        alanlar.append({BantKolonu(false, k, true), NullOlabilir(a.devamsizBantlari[k - 1].bit), d + QStringLiteral(" sonu")});
+        alanlar.append({BantKolonu(true, k, false), NullOlabilir(a.etutBantlari[k - 1].bas), e + QStringLiteral(" başı")});
+        alanlar.append({BantKolonu(true, k, true), NullOlabilir(a.etutBantlari[k - 1].bit), e + QStringLiteral(" sonu")});
+    }
+    for (int i = 0; i < 4; ++i)
+        alanlar.append({QStringLiteral("SB_RESMIBASLIK") + QString::number(i + 1), a.resmiBaslik[i],
+                        QStringLiteral("Resmi Başlık %1").arg(i + 1)});
+    alanlar.append({QStringLiteral("SB_BARINKIZ"), a.barinKiz ? db::Value(*a.barinKiz) : db::Value(),
+                    QStringLiteral("Fiziki Kapasite Kız")});
+    alanlar.append({QStringLiteral("SB_BARINERKEK"), a.barinErkek ? db::Value(*a.barinErkek) : db::Value(),
+                    QStringLiteral("Fiziki Kapasite Erkek")});
+    alanlar.append({QStringLiteral("SB_SerbestDolapAtama"), a.serbestDolap, QStringLiteral("Serbest Dolap Atama")});
+    return alanlar;
+}
+
 }  // namespace
 
 bool SabitBilgilerDeposu::yilDuzenlenir(const QString& yil, const core::YuklenenDegerler* yuklenen)
@@ -118,30 +148,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
                                                            const core::DegisiklikSorucu& sor)
 {
     const QString yil = a.Sb_Yil.trimmed();
-    QList<core::YazilacakAlan> alanlar{
-        {QStringLiteral("Sb_OkulIsim"), a.Sb_OkulIsim.trimmed(), QStringLiteral("Kurum İsmi")},
-        {QStringLiteral("Sb_Sehir"), a.Sb_Sehir.trimmed(), QStringLiteral("İl")},
-        {QStringLiteral("Sb_Ilce"), a.Sb_Ilce.trimmed(), QStringLiteral("İlçe")},
-        {QStringLiteral("Sb_OkulMuduru"), a.Sb_OkulMuduru.trimmed(), QStringLiteral("Kurum Müdürü")},
-        {QStringLiteral("Sb_MudurYardimcisi"), a.Sb_MudurYardimcisi.trimmed(), QStringLiteral("Kurum Müdür Yardımcısı")},
-        {QStringLiteral("Sb_Max_Kal_Yil"), a.Sb_Max_Kal_Yil, QStringLiteral("Maksimum Kalınan Yıl")},
-        {QStringLiteral("Tamgunmu"), a.Tamgunmu, QStringLiteral("Devamsızlık Kayıt Türü")}};
-    for (int k = 1; k <= 4; ++k) {
-        const QString d = QStringLiteral("Devamsızlık Sınırlamaları %1").arg(k);
-        const QString e = QStringLiteral("Etüt Sınırlamaları %1").arg(k);
-        alanlar.append({BantKolonu(false, k, false), NullOlabilir(a.devamsizBantlari[k - 1].bas), d + QStringLiteral(" başı")});
-        alanlar.append({BantKolonu(false, k, true), NullOlabilir(a.devamsizBantlari[k - 1].bit), d + QStringLiteral(" sonu")});
-        alanlar.append({BantKolonu(true, k, false), NullOlabilir(a.etutBantlari[k - 1].bas), e + QStringLiteral(" başı")});
-        alanlar.append({BantKolonu(true, k, true), NullOlabilir(a.etutBantlari[k - 1].bit), e + QStringLiteral(" sonu")});
-    }
-    for (int i = 0; i < 4; ++i)
-        alanlar.append({QStringLiteral("SB_RESMIBASLIK") + QString::number(i + 1), a.resmiBaslik[i],
-                        QStringLiteral("Resmi Başlık %1").arg(i + 1)});
-    alanlar.append({QStringLiteral("SB_BARINKIZ"), a.barinKiz ? db::Value(*a.barinKiz) : db::Value(),
-                    QStringLiteral("Fiziki Kapasite Kız")});
-    alanlar.append({QStringLiteral("SB_BARINERKEK"), a.barinErkek ? db::Value(*a.barinErkek) : db::Value(),
-                    QStringLiteral("Fiziki Kapasite Erkek")});
-    alanlar.append({QStringLiteral("SB_SerbestDolapAtama"), a.serbestDolap, QStringLiteral("Serbest Dolap Atama")});
+    const QList<core::YazilacakAlan> alanlar = YilAlanlari(a);
     core::YuklenenDegerler yerelYil = SabitBilgilerDeposu::yuklenenYil();
     core::YuklenenDegerler yerelEtut = SabitBilgilerDeposu::yuklenenEtutler();
     core::YuklenenDegerler& yy = yuklenen ? *yuklenen : yerelYil;
@@ -180,28 +187,35 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
         k.atlanabilir = true;
         etutKaydi.insert(plan.ekle(std::move(k)), i);
     }
-    // New periods take their numbers at the write, among the rows stored then.
+    // A new period takes its row's position as number, or the next one no
+    // period the screen read holds (without loaded values: none stored now).
+    // It is a slot the clerk fills: one another copy filled meanwhile (two
+    // copies filling an empty year) is asked about field by field, a blank
+    // stored field filled without asking, never added a second time.
+    QSet<qint32> alinan;
+    if (!yuklenenEtutler)
+        alinan = kullanilan;
+    for (int i = 0; i < etutler.size(); ++i)
+        if (etutler[i].id > 0 && !yeniler.contains(i))
+            alinan.insert(etutler[i].id);
     QList<std::pair<int, qint32>> verilen;
-    if (!yeniler.isEmpty()) {
-        plan.ekYazim([&](db::Database& v) {
-            verilen.clear();
-            QSet<qint32> dolu;
-            db::Recordset rs = v.query(QStringLiteral("SELECT ETUT_ID FROM ETUTSAAT WHERE ETUT_YIL=?"), {yil});
-            for (; !rs.eof(); rs.moveNext())
-                dolu.insert(static_cast<qint32>(rs.fields(0).asInt()));
-            for (const int i : yeniler) {
-                const EtutSaati& e = etutler[i];
-                qint32 no = e.id > 0 ? e.id : i + 1;
-                while (dolu.contains(no))
-                    ++no;
-                v.execute(QStringLiteral("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
-                                         "VALUES (?, 1, ?, ?, ?)"),
-                          {no, yil, e.baslik.trimmed(), e.saat.trimmed()}, db::FailOnError);
-                dolu.insert(no);
-                verilen.append({i, no});
-            }
-        });
-        plan.ekYazimHerZaman(true);
+    for (const int i : std::as_const(yeniler)) {
+        const EtutSaati& e = etutler[i];
+        qint32 no = e.id > 0 ? e.id : i + 1;
+        while (alinan.contains(no))
+            ++no;
+        alinan.insert(no);
+        verilen.append({i, no});
+        const QString sira = QString::number(i + 1);
+        core::PlanKaydi k{&ye, {yil, no},
+                          {{QStringLiteral("OKUL_NO"), 1, QStringLiteral("Etüt ") + sira + QStringLiteral(" Okulu")},
+                           {QStringLiteral("ETUT_BASLIK"), e.baslik.trimmed(), QStringLiteral("Etüt ") + sira},
+                           {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
+                                                                               + QStringLiteral(" Saati")}},
+                          core::PlanKaydi::Ekle, {}, QStringLiteral("Etüt ") + sira};
+        k.eklenmisseSor = true;
+        k.bosuSormadanDoldur = true;
+        plan.ekle(std::move(k));
     }
     const core::KayitSonucu r = plan.kaydet(db_, sor);
     if (!r.kaydedildi())
@@ -250,13 +264,60 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::modKaydet(const QString& y
     return {};
 }
 
-void SabitBilgilerDeposu::yilSil(const QString& yilMetni)
+namespace {
+
+// "Hayır" to the question before a deletion: nothing is deleted.
+struct SilmeVazgecildi {};
+
+}  // namespace
+
+SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilMetni, core::YuklenenDegerler* yuklenen,
+                                                           core::YuklenenDegerler* yuklenenEtutler,
+                                                           const core::DegisiklikSorucu& sor)
 {
     const QString yil = yilMetni.trimmed();
-    db::Transaction tx(db_);
-    db_.execute(QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}, db::FailOnError);
-    db_.execute(QStringLiteral("DELETE FROM ETUTSAAT WHERE ETUT_YIL=?"), {yil}, db::FailOnError);
-    tx.commit();
+    core::YuklenenDegerler yerelYil = SabitBilgilerDeposu::yuklenenYil();
+    core::YuklenenDegerler yerelEtut = SabitBilgilerDeposu::yuklenenEtutler();
+    if (!yuklenen) {
+        oku(yil, &yerelYil);
+        yuklenen = &yerelYil;
+    }
+    if (!yuklenenEtutler) {
+        etutSaatleri(yil, &yerelEtut);
+        yuklenenEtutler = &yerelEtut;
+    }
+    core::KayitPlani plan;
+    if (yuklenen->iceriyor({yil}))
+        plan.ekle({yuklenen, {yil}, YilAlanlari({}), core::PlanKaydi::Sil, {},
+                   QStringLiteral("%1 yılının sabit bilgileri").arg(yil)});
+    // The periods loaded: the screen's list holds their numbers.
+    QList<qint32> etutler;
+    {
+        db::Recordset rs = db_.query(QStringLiteral("SELECT ETUT_ID FROM ETUTSAAT WHERE ETUT_YIL=? ORDER BY ETUT_ID"), {yil});
+        for (; !rs.eof(); rs.moveNext())
+            etutler << static_cast<qint32>(rs.fields(0).asInt());
+    }
+    for (const qint32 id : std::as_const(etutler))
+        if (yuklenenEtutler->iceriyor({yil, id}))
+            plan.ekle({yuklenenEtutler, {yil, id},
+                       {{QStringLiteral("ETUT_BASLIK"), {}, QStringLiteral("Etüt %1").arg(id)},
+                        {QStringLiteral("ETUT_SAAT"), {}, QStringLiteral("Etüt %1 Saati").arg(id)}},
+                       core::PlanKaydi::Sil, {}, QStringLiteral("Etüt %1").arg(id)});
+    if (plan.bos())
+        return {};
+    core::KayitSonucu r;
+    try {
+        r = plan.kaydet(db_, [&](const QList<core::DegisenAlan>& alanlar) {
+            if (!sor || !sor(alanlar))
+                throw SilmeVazgecildi{};
+            return true;
+        });
+    } catch (const SilmeVazgecildi&) {
+        return {false, QStringLiteral("%1 yılının sabit bilgileri silinmedi.").arg(yil)};
+    }
+    if (!r.kaydedildi())
+        return {false, r.mesaj(plan)};
+    return {};
 }
 
 YilListesi YillariListele(const QDate& bugun, const QString& ogretimYili)

@@ -88,8 +88,14 @@ public:
     // over (nothing is written, the message says so).
     KayitSonucu modKaydet(const QString& yil, bool tamGun, core::YuklenenDegerler* yuklenen = nullptr,
                           const core::DegisiklikSorucu& sor = core::SoruKutusu());
-    // Deletes the year's settings row and its periods, nothing else.
-    void yilSil(const QString& yil);
+    // Deletes the year's settings row and its periods as loaded (`yuklenen`,
+    // `yuklenenEtutler`; without them, as stored now), nothing else. When
+    // another copy changed the row or a period since, `sor` asks first (no
+    // transaction open); "Hayır" deletes nothing. What it deleted is simply
+    // gone; a period it added since is not deleted.
+    KayitSonucu yilSil(const QString& yil, core::YuklenenDegerler* yuklenen = nullptr,
+                       core::YuklenenDegerler* yuklenenEtutler = nullptr,
+                       const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 private:
     bool yilDuzenlenir(const QString& yil, const core::YuklenenDegerler* yuklenen);

@@ -140,10 +140,11 @@ void frmBolumTanimlama::bosSatirEkle()
 void frmBolumTanimlama::BolumleriDoldur()
 {
     QList<BolumSatiri> bolumler;
+    yuklenen_.temizle();
     if (SeciliOkulNo != -1)
         core::KomutCalistir(QStringLiteral("BolumleriDoldur"), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            bolumler = BolumDeposu(yil).bolumler(SeciliOkulNo);
+            bolumler = BolumDeposu(yil).bolumler(SeciliOkulNo, &yuklenen_);
         });
     dolduruluyor_ = true;
     grid::Grid& g = *SprOkulBolum->grid();
@@ -219,7 +220,7 @@ bool frmBolumTanimlama::BolumleriKaydet()
     QString red;
     const bool tamam = core::KomutCalistir(QStringLiteral("BolumleriKaydet"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        red = BolumDeposu(yil).kaydet(SeciliOkulNo, l);
+        red = BolumDeposu(yil).kaydet(SeciliOkulNo, l, &yuklenen_, core::SoruKutusu(this));
     });
     if (!tamam)
         return false;   // rolled back; the list keeps the user's edits

@@ -46,6 +46,8 @@ private:
     void bosSatirEkle();
     QString dugum_;
     bool dolduruluyor_ = false;
+    // The departments of the school shown, as stored when read.
+    core::YuklenenDegerler yuklenen_ = BolumDeposu::yuklenenBolumler();
 };
 
 }  // namespace settings

@@ -164,7 +164,7 @@ bool frm_Okul_tanimlama::yeniKayitModu() const
 void frm_Okul_tanimlama::OkullariListele()
 {
     QList<Okul> liste;
-    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { liste = d.okullar(); });
+    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { liste = d.okullar(&listedekiler_); });
     grid::Grid& g = *sp1->grid();
     g.setMaxRows(0);
     g.setMaxRows(int(liste.size()));
@@ -282,7 +282,29 @@ void frm_Okul_tanimlama::CMD_SIL_Click()
     }
     if (sys::msgBox(metin + QStringLiteral(" No'lu kaydı silmek istediğinizden emin misiniz?"), sys::vbYesNo) != sys::vbYes)
         return;
-    calis(QStringLiteral("Kaydet"), [&](OkulDeposu& d) { d.sil(no); });
+    OkulDeposu::SilmeSonucu sonuc = OkulDeposu::SilmeSonucu::Silindi;
+    if (!core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
+            db::Database yil = core::YilVeritabaniAc(dosya_);
+            sonuc = OkulDeposu(yil).sil(no, &listedekiler_, core::SoruKutusu(this));
+        }, this))
+        return;
+    const QString ad = QStringLiteral("%1 numaralı okul").arg(no);
+    switch (sonuc) {
+    case OkulDeposu::SilmeSonucu::Silindi:
+    case OkulDeposu::SilmeSonucu::Kaldi:    // "Hayır": the other copy's school stays
+        break;
+    case OkulDeposu::SilmeSonucu::Yoktu:
+        sys::msgBox(QStringLiteral("%1, listelendikten sonra başka bir yerden silinmiş.").arg(ad),
+                    sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        break;
+    case OkulDeposu::SilmeSonucu::Kullaniliyor:
+        sys::msgBox(QStringLiteral("%1 silinmedi: başka bir yerden bu okula öğrenci ya da bölüm kaydedilmiş.").arg(ad),
+                    sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        break;
+    case OkulDeposu::SilmeSonucu::TekrarDegisti:
+        sys::msgBox(core::TekrarDegistiMesaji(), sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        break;
+    }
     OkullariListele();
     if (sp1->grid()->maxRows() == 0)
         OkulAlanlariTemizle();

@@ -56,6 +56,8 @@ private:
     QString dosya_;   // archive flag of the file this screen works on
     // The stored values of the school on show, for the save's check.
     core::YuklenenDegerler yuklenen_ = OkulDeposu::yuklenenOkullar();
+    // The stored values of the schools the list shows, for a deletion.
+    core::YuklenenDegerler listedekiler_ = OkulDeposu::yuklenenOkullar();
 };
 
 }  // namespace settings

@@ -436,12 +436,17 @@ void frm_sabit_bilgiler::CMD_SIL_Click()
         != sys::vbYes)
         return;
     const QString yil = yil_;
-    const bool tamam = core::KomutCalistir(QStringLiteral("Silme"), [&] {
+    SabitBilgilerDeposu::KayitSonucu sonuc;
+    const bool tamam = core::KayitCalistir(QStringLiteral("Silme"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
         db::Database sabit = core::SabitVeritabaniAc();
-        SabitBilgilerDeposu(sabit).yilSil(yil);
-    });
+        sonuc = SabitBilgilerDeposu(sabit).yilSil(yil, &yuklenen_, &yuklenenEtutler_, core::SoruKutusu(this));
+    }, this);
     if (!tamam)
         return;
+    if (!sonuc.mesaj.isEmpty())
+        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    if (!sonuc.kaydedildi)
+        return;     // the year stays on screen as it was
     core::oturum().OgretimYili = yil;
     Yil_Doldur(cmb_yil->currentIndex());
     temizle();

@@ -294,6 +294,14 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
             return Ret(m, kNoKutusu);
         }
 
+        // A general row is made only under a number no boarding row holds:
+        // a boarding row without its general row is never completed as a
+        // new student (checked again inside the write).
+        const QString konaklikVarMesaji =
+            ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
+        if (!genelDuzenle && SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
+            return Ret(konaklikVarMesaji, kNoKutusu);
+
         // A new student is refused when his number already names a general
         // row (compared on the boarding number alone).
         if (!konaklikDuzenle && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no)
@@ -321,13 +329,38 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
             };
         };
         core::KayitPlani plan;
+        // The check that a new student's number holds no boarding row, made
+        // again by the save's own compare: remembered as a row whose number
+        // is Null, a boarding row stored under the number at the compare
+        // differs from it and comes out as a question, which refuses the save
+        // before anything is written; without such a row it is passed over.
+        core::YuklenenDegerler koruma(konaklik.tablo, {konaklik.anahtar});
+        const QString korumaAdi = QStringLiteral("\x1f%1").arg(konaklik.anahtar);
+        if (!genelDuzenle) {
+            koruma.hatirla({no}, {{konaklik.anahtar, db::Value()}});
+            core::PlanKaydi k{&koruma, {no}, {{konaklik.anahtar, qint64(-1), korumaAdi}}, core::PlanKaydi::Duzenle};
+            k.atlanabilir = true;
+            plan.ekle(std::move(k));
+        }
+        struct KonaklikSatiriVar {};
+        const core::DegisiklikSorucu korumali = [&](const QList<core::DegisenAlan>& alanlar) {
+            for (const core::DegisenAlan& a : alanlar)
+                if (a.ad == korumaAdi)
+                    throw KonaklikSatiriVar{};
+            return sor && sor(alanlar);
+        };
         plan.ekle({&yk, {no}, Alanlar(kayit, k), konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(konaklik), ad});
         plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); });
         plan.ekYazimHerZaman(true);
-        const core::KayitSonucu r = plan.kaydet(v, sor);
+        core::KayitSonucu r;
+        try {
+            r = plan.kaydet(v, korumali);
+        } catch (const KonaklikSatiriVar&) {
+            return Ret(konaklikVarMesaji, kNoKutusu);
+        }
         switch (r.tur) {
         case core::KayitSonucu::Gitmis: {
             bool arsivde = false;

@@ -201,17 +201,26 @@ QString DuzeltmeSonucu::mesaj() const
 {
     if (!hata.isEmpty())
         return hata;
+    QStringList m;
     if (odaDegisen > 0)
-        return QStringLiteral("%1 öğrencinin bilgileri kaydedildi. Odası değişen %2 öğrencinin yatak ve dolap "
-                              "bilgileri silindi; yeni yatak ve dolaplarını öğrenci formundan veriniz.")
-            .arg(ogrenci)
-            .arg(odaDegisen);
-    return {};
+        m << QStringLiteral("%1 öğrencinin bilgileri kaydedildi. Odası değişen %2 öğrencinin yatak ve dolap "
+                            "bilgileri silindi; yeni yatak ve dolaplarını öğrenci formundan veriniz.")
+                 .arg(ogrenci)
+                 .arg(odaDegisen);
+    if (!gidenler.isEmpty())
+        m << QStringLiteral("Listelendikten sonra başka bir yerden silinen %1 öğrenci değiştirilmedi: %2.")
+                 .arg(gidenler.size())
+                 .arg(gidenler.join(QStringLiteral(", ")));
+    return m.join(u'\n');
 }
 
 DuzeltmeListesi DuzeltmeListele(db::Database& v, DuzeltmeAnahtari anahtar, const QString& baslangic,
-                                const QString& bitis)
+                                const QString& bitis, DuzeltmeYuklenenleri* yuklenen)
 {
+    if (yuklenen) {
+        yuklenen->genel.temizle();
+        yuklenen->konaklik.temizle();
+    }
     static const char* const kKolon[] = {"Ogr_Konaklik_No", "Ogr_Numarasi", "Ogr_Soyadi", "Ogr_Adi"};
     static const char* const kEtiket[] = {"Öğr. Başlangıç", "Öğr. Bitiş"};
     const QString kolon = QString::fromLatin1(kKolon[int(anahtar)]);
@@ -238,15 +247,26 @@ DuzeltmeListesi DuzeltmeListele(db::Database& v, DuzeltmeAnahtari anahtar, const
         }
     }
     sql += QStringLiteral(" ORDER BY Ogr_Konaklik_No");
-    db::Recordset rs = v.query(sql, p);
-    for (; !rs.eof(); rs.moveNext()) {
-        DuzeltmeOgrencisi o;
-        o.konaklikNo = core::NZ(rs.fields(0).toVariant());
-        o.adi = core::NZ(rs.fields(1).toVariant());
-        o.soyadi = core::NZ(rs.fields(2).toVariant());
-        o.okulNo = core::NZ(rs.fields(3).toVariant());
-        sonuc.ogrenciler << o;
+    db::Transaction okuma(v, db::Transaction::Read);
+    QList<qint64> nolar;
+    {
+        db::Recordset rs = v.query(sql, p);
+        for (; !rs.eof(); rs.moveNext()) {
+            DuzeltmeOgrencisi o;
+            o.konaklikNo = core::NZ(rs.fields(0).toVariant());
+            o.adi = core::NZ(rs.fields(1).toVariant());
+            o.soyadi = core::NZ(rs.fields(2).toVariant());
+            o.okulNo = core::NZ(rs.fields(3).toVariant());
+            sonuc.ogrenciler << o;
+            nolar << rs.fields(0).asInt();
+        }
     }
+    if (yuklenen)
+        for (const qint64 no : std::as_const(nolar)) {
+            yuklenen->genel.oku(v, {no});
+            yuklenen->konaklik.oku(v, {no});
+        }
+    okuma.commit();
     return sonuc;
 }
 
@@ -328,7 +348,8 @@ QString DuzeltmeOkulNo(db::Database& v, const QString& okulAdi)
     return {};
 }
 
-DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const DuzeltmeAlanlari& girilen)
+DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const DuzeltmeAlanlari& girilen,
+                              DuzeltmeYuklenenleri* yuklenen, const core::DegisiklikSorucu& sor)
 {
     DuzeltmeSonucu sonuc;
     if (konaklikNolari.isEmpty())
@@ -425,45 +446,92 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         }
     }
 
-    // One statement per table, the same for every student.
-    QStringList genel, konaklik;
-    db::Params genelP, konaklikP;
+    // Each student's rows as listed; without the listing's, as stored now.
+    DuzeltmeYuklenenleri yerel;
+    if (!yuklenen) {
+        db::Transaction okuma(v, db::Transaction::Read);
+        for (const qint64 no : konaklikNolari) {
+            yerel.genel.oku(v, {no});
+            yerel.konaklik.oku(v, {no});
+        }
+        okuma.commit();
+        yuklenen = &yerel;
+    }
+    // Per student the fields filled; a field the student holds already is
+    // not his change and is left to the plan to take out.
+    QList<core::YazilacakAlan> genelAlanlar, konaklikAlanlar;
     for (const Yazilacak& y : alanTablosu()) {
         std::optional<db::Value> d = y.deger(a);
         if (!d)
             continue;
-        (y.genel ? genel : konaklik) << QStringLiteral("%1=?").arg(QLatin1String(y.kolon));
-        (y.genel ? genelP : konaklikP).push_back(*d);
+        (y.genel ? genelAlanlar : konaklikAlanlar)
+            .append({QString::fromLatin1(y.kolon), *d, QString::fromUtf8(y.alan)});
     }
-    try {
-    db::Transaction tx(v);
+    core::KayitPlani plan;
+    struct Ogrenci {
+        qint64 no;
+        QString ad;
+        QList<int> kayitlar;
+        bool tasinir = false;
+    };
+    QList<Ogrenci> ogrenciler;
     for (const qint64 no : konaklikNolari) {
-        if (!genel.isEmpty()) {
-            db::Params p = genelP;
-            p.push_back(no);
-            v.execute(QStringLiteral("UPDATE OgrenciGenel SET %1 WHERE Ogr_Konaklik_No=?").arg(genel.join(u',')), p,
-                      db::FailOnError);
-        }
-        QStringList k = konaklik;
-        db::Params p = konaklikP;
+        Ogrenci o{no, {}, {}, false};
+        const QHash<QString, db::Value>* g = yuklenen->genel.degerler({no});
+        o.ad = g ? ogrenciAdi(no, core::Metin(g->value(QStringLiteral("ogr_adi"))),
+                              core::Metin(g->value(QStringLiteral("ogr_soyadi"))))
+                 : ogrenciAdi(no, QString(), QString());
+        const auto etiketli = [&](QList<core::YazilacakAlan> alanlar) {
+            for (core::YazilacakAlan& f : alanlar)
+                f.ad = QStringLiteral("%1, %2").arg(o.ad, f.ad);
+            return alanlar;
+        };
+        const auto ekle = [&](core::YuklenenDegerler& y, const QList<core::YazilacakAlan>& alanlar) {
+            core::PlanKaydi k{&y, {no}, etiketli(alanlar), core::PlanKaydi::Duzenle, {}, o.ad};
+            k.atlanabilir = true;   // deleted elsewhere: passed over and named
+            o.kayitlar << plan.ekle(std::move(k));
+        };
+        if (!genelAlanlar.isEmpty() && g)
+            ekle(yuklenen->genel, genelAlanlar);
+        QList<core::YazilacakAlan> k = konaklikAlanlar;
         const auto it = yerler.find(no);
         if (it != yerler.end() && it->second.tasinir) {
-            k << QStringLiteral("A_Ogr_Yatak_No=NULL") << QStringLiteral("A_Ogr_Dolap_No=NULL");
-            ++sonuc.odaDegisen;
+            k.append({QStringLiteral("A_Ogr_Yatak_No"), db::Value(), QStringLiteral("Yatak No")});
+            k.append({QStringLiteral("A_Ogr_Dolap_No"), db::Value(), QStringLiteral("Dolap No")});
+            o.tasinir = true;
         }
-        if (!k.isEmpty()) {
-            p.push_back(no);
-            v.execute(QStringLiteral("UPDATE OgrenciKonaklik SET %1 WHERE A_Ogr_Konaklik_No=?").arg(k.join(u',')), p,
-                      db::FailOnError);
-        }
-        ++sonuc.ogrenci;
+        if (!k.isEmpty() && yuklenen->konaklik.iceriyor({no}))
+            ekle(yuklenen->konaklik, k);
+        if (!g && !yuklenen->konaklik.iceriyor({no}))
+            sonuc.gidenler << o.ad;
+        ogrenciler << o;
     }
-    tx.commit();
-    } catch (const db::Error&) {
+    try {
+        const core::KayitSonucu r = plan.kaydet(v, sor);
+        if (r.tur == core::KayitSonucu::TekrarDegisti) {
+            sonuc.hata = core::TekrarDegistiMesaji();
+            return sonuc;
+        }
+        sonuc.hayirIleKalan = r.hayirIleKalan;
+        for (const Ogrenci& o : std::as_const(ogrenciler)) {
+            if (o.kayitlar.isEmpty())
+                continue;
+            const bool gitti = std::all_of(o.kayitlar.cbegin(), o.kayitlar.cend(),
+                                           [&](int i) { return r.atlananlar.contains(i); });
+            if (gitti) {
+                sonuc.gidenler << o.ad;
+                continue;
+            }
+            ++sonuc.ogrenci;
+            if (o.tasinir && !r.atlananlar.contains(o.kayitlar.last()))
+                ++sonuc.odaDegisen;
+        }
+    } catch (const db::Error& e) {
         // The transaction is rolled back: nothing of the save stays.
         sonuc = DuzeltmeSonucu();
-        sonuc.hata = QStringLiteral("Bilgiler kaydedilemedi (öğrenci kayıtları kullanımda olabilir); hiçbir öğrencinin "
-                                    "bilgisi değiştirilmedi.");
+        sonuc.hata = core::MesgulMu(e) ? core::MesgulMesaji(v)
+                                       : QStringLiteral("Bilgiler kaydedilemedi (öğrenci kayıtları kullanımda olabilir); "
+                                                        "hiçbir öğrencinin bilgisi değiştirilmedi.");
     }
     return sonuc;
 }

@@ -10,6 +10,8 @@
 // student who changes room gives up his bed and locker.
 // The write right is the screen's to check before it calls the save.
 
+#include "core/KayitPlani.h"
+#include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
 #include <QList>
@@ -31,10 +33,18 @@ struct DuzeltmeListesi {
     QString hata;  // a bound that is not a number for a number key: nothing listed
 };
 
+// The rows of the listed students as stored when listed, for the save's
+// compare.
+struct DuzeltmeYuklenenleri {
+    core::YuklenenDegerler genel{QStringLiteral("OgrenciGenel"), {QStringLiteral("Ogr_Konaklik_No")}};
+    core::YuklenenDegerler konaklik{QStringLiteral("OgrenciKonaklik"), {QStringLiteral("A_Ogr_Konaklik_No")}};
+};
+
 // The students with both rows whose key lies between the trimmed bounds
 // (each inclusive, an empty bound leaves its side open), by boarding number.
+// With `yuklenen`, their rows are remembered there (earlier ones forgotten).
 DuzeltmeListesi DuzeltmeListele(db::Database& v, DuzeltmeAnahtari anahtar, const QString& baslangic,
-                                const QString& bitis);
+                                const QString& bitis, DuzeltmeYuklenenleri* yuklenen = nullptr);
 
 // The fixed items of the screen's lists; an item's position is what the
 // save stores for the three coded ones.
@@ -82,6 +92,8 @@ struct DuzeltmeAlanlari {
 struct DuzeltmeSonucu {
     int ogrenci = 0;         // ticked students written
     int odaDegisen = 0;      // of them, moved to another room (bed and locker cleared)
+    QStringList gidenler;    // ticked students another copy deleted since the listing: not written
+    int hayirIleKalan = 0;   // values another copy stored, kept on "Hayır"
     QString hata;            // refused or failed: nothing was written
     bool tamam() const { return hata.isEmpty(); }
     // The end message ("" when there is nothing to say).
@@ -89,7 +101,14 @@ struct DuzeltmeSonucu {
 };
 
 // Checks every filled field, the school and each student's resulting room,
-// then writes all ticked students in one transaction.
-DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const DuzeltmeAlanlari& a);
+// then writes the ticked students in one short transaction: of each, only
+// the filled fields whose value differs from his row as listed (`yuklenen`;
+// without it, as stored at the start of the save), each only while it is
+// still as listed. Values another copy stored since are asked about once
+// through `sor` (no transaction open, "Hayır" keeps them); a student
+// another copy deleted is passed over and named.
+DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const DuzeltmeAlanlari& a,
+                              DuzeltmeYuklenenleri* yuklenen = nullptr,
+                              const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 }  // namespace students

@@ -4,6 +4,8 @@
 #include "core/Degerler.h"
 #include "core/Guncelleme.h"
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
+#include "core/YuklenenDegerler.h"
 #include "core/Oturum.h"
 #include "core/OrtakAramalar.h"
 #include "core/VeriDosyalari.h"
@@ -20,13 +22,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace students {
 
 namespace {
-
-const QString kHedef = QStringLiteral("ustyil");
 
 // The rows carried, with the column holding the number.
 struct AktarilanTablo {
@@ -110,7 +111,62 @@ QString YilDosyasiYedekle(const QString& yol)
     return hedef;
 }
 
-QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotografNotu)
+namespace {
+
+// A promotion refused from inside its write: nothing is written.
+struct AktarmaReddi {
+    QString mesaj;
+};
+
+// The student's rows of one table: lower-case column -> value, each row.
+QList<QHash<QString, db::Value>> Satirlar(db::Database& v, const QString& tablo, const QString& kolon, qint64 no)
+{
+    QList<QHash<QString, db::Value>> l;
+    db::Recordset rs = v.query(QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(tablo, kolon), {no});
+    for (; !rs.eof(); rs.moveNext())
+        l << core::KucukAdlaSatir(rs);
+    return l;
+}
+
+// Why the next year cannot take the student: its number given to another
+// student there, or his bed taken by another there; "" when it can.
+QString HedefYilEngeli(db::Database& h, const QString& hedefYil, qint64 no, const QHash<QString, db::Value>& genel,
+                       const QHash<QString, db::Value>& konaklik)
+{
+    db::Recordset g = h.query(QStringLiteral("SELECT Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi FROM OgrenciGenel "
+                                             "WHERE Ogr_Konaklik_No=?"),
+                              {no});
+    if (!g.eof() && (g.fields(0).asInt() != genel.value(QStringLiteral("ogr_numarasi")).asInt() ||
+                     metin(g.fields(1).value()).compare(metin(genel.value(QStringLiteral("ogr_adi"))), Qt::CaseInsensitive) != 0 ||
+                     metin(g.fields(2).value()).compare(metin(genel.value(QStringLiteral("ogr_soyadi"))), Qt::CaseInsensitive) != 0))
+        return QStringLiteral("%1 yılında %2 konaklik numarası başka bir öğrencide (%3 %4) bulunuyor")
+            .arg(hedefYil, QString::number(no), metin(g.fields(1).value()), metin(g.fields(2).value()));
+    g.close();
+    const QString bina = metin(konaklik.value(QStringLiteral("a_ogr_bina_no")));
+    const QString kat = metin(konaklik.value(QStringLiteral("a_ogr_kat_no")));
+    const QString oda = metin(konaklik.value(QStringLiteral("a_ogr_oda_no")));
+    const QString yatak = metin(konaklik.value(QStringLiteral("a_ogr_yatak_no")));
+    if (yatak.isEmpty())
+        return {};
+    db::Recordset y = h.query(QStringLiteral("SELECT h.A_Ogr_Yatak_No, g.Ogr_Adi, g.Ogr_Soyadi FROM OgrenciKonaklik AS h "
+                                             "LEFT JOIN OgrenciGenel AS g ON g.Ogr_Konaklik_No=h.A_Ogr_Konaklik_No "
+                                             "WHERE h.A_Ogr_Konaklik_No<>? AND TRIM(h.A_Ogr_Bina_No)=? AND "
+                                             "TRIM(h.A_Ogr_Kat_No)=? AND TRIM(h.A_Ogr_Oda_No)=?"),
+                              {no, bina, kat, oda});
+    for (; !y.eof(); y.moveNext()) {
+        bool okA = false, okB = false;
+        const qint64 a = core::SayiOku(yatak, &okA);
+        const qint64 b = core::SayiOku(metin(y.fields(0).value()), &okB);
+        if (!(okA && okB ? a == b : yatak == metin(y.fields(0).value()))) continue;
+        return QStringLiteral("%1 yılında %2-%3-%4 odasının %5 numaralı yatağında başka bir öğrenci (%6 %7) kalıyor")
+            .arg(hedefYil, bina, kat, oda, yatak, metin(y.fields(1).value()), metin(y.fields(2).value()));
+    }
+    return {};
+}
+
+}  // namespace
+
+QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotografNotu, const core::DegisiklikSorucu& sor)
 {
     const QString buYil = core::oturum().OgretimYili.trimmed();
     const QString hedefYolu = core::YilDbYolu(QString(), hedefYil);
@@ -119,86 +175,139 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
         db::Database k = core::YilVeritabaniAc(QString());
         db::Database h = db::Database::open(hedefYolu);
         const db::Schema hs = h.schema();
-        h.close();
         const db::Schema ks = k.schema();
 
         // Column by name: every column of the source must be in the target.
-        struct Kopya {
-            QString sil, ekle;
-        };
-        std::vector<Kopya> kopyalar;
+        QHash<QString, QStringList> kolonlar;    // table -> the source's columns
         for (const AktarilanTablo& t : kAktarilanlar) {
             tablo = QString::fromUtf16(t.tablo);
-            const QString kolon = QString::fromUtf16(t.kolon);
             if (!hs.tableExists(tablo)) return QStringLiteral("%1 yılının dosyasında %2 tablosu yok").arg(hedefYil, tablo);
             const db::TableDef hedef = hs.table(tablo);
-            QStringList kolonlar;
             for (const db::FieldInfo& f : ks.table(tablo).fields) {
                 if (!hedef.field(f.name))
                     return QStringLiteral("%1 yılının dosyasının %2 tablosunda %3 alanı yok").arg(hedefYil, tablo, f.name);
-                kolonlar << f.name;
+                kolonlar[tablo] << f.name;
             }
-            const QString liste = kolonlar.join(QStringLiteral(", "));
-            kopyalar.push_back({QStringLiteral("DELETE FROM %1.%2 WHERE %3=?").arg(kHedef, tablo, kolon),
-                                QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %2 WHERE %4=?")
-                                    .arg(kHedef, tablo, liste, kolon)});
         }
         tablo.clear();
 
-        k.attach(hedefYolu, kHedef);
-        struct Ayir {
-            db::Database& v;
-            ~Ayir()
-            {
-                try {
-                    v.detach(kHedef);
-                } catch (const db::Error&) {
-                }
+        // The student as this year holds him.
+        QList<QHash<QString, db::Value>> kaynak[3];
+        {
+            db::Transaction okuma(k, db::Transaction::Read);
+            for (int i = 0; i < 3; ++i)
+                kaynak[i] = Satirlar(k, QString::fromUtf16(kAktarilanlar[i].tablo),
+                                     QString::fromUtf16(kAktarilanlar[i].kolon), konaklikNo);
+            okuma.commit();
+        }
+        k.close();
+        const QHash<QString, db::Value> konaklik = kaynak[0].value(0);
+        const QHash<QString, db::Value> genel = kaynak[1].value(0);
+        if (konaklik.isEmpty() || genel.isEmpty())
+            return QStringLiteral("öğrencinin %1 yılındaki kaydı bulunamadı").arg(buYil);
+        if (const QString m = HedefYilEngeli(h, hedefYil, konaklikNo, genel, konaklik); !m.isEmpty())
+            return m;
+
+        // What the next year holds under his number, as read now: only what
+        // differs from this year is written, each field while it is still
+        // as read (one another copy changed meanwhile is asked about); a row
+        // another copy added meanwhile is not written over, and no row of
+        // the next year is deleted.
+        core::YuklenenDegerler yk(QStringLiteral("OgrenciKonaklik"), {QStringLiteral("A_Ogr_Konaklik_No")});
+        core::YuklenenDegerler yg(QStringLiteral("OgrenciGenel"), {QStringLiteral("Ogr_Konaklik_No")});
+        core::KayitPlani plan;
+        const auto kayit = [&](core::YuklenenDegerler& y, const QString& t, const db::Params& anahtar,
+                               const QHash<QString, db::Value>& satir, const QString& ad) {
+            QList<core::YazilacakAlan> alanlar;
+            for (const QString& kolon : kolonlar.value(t)) {
+                bool anahtarMi = false;
+                for (const QString& a : y.anahtarKolonlari())
+                    anahtarMi = anahtarMi || a.compare(kolon, Qt::CaseInsensitive) == 0;
+                if (!anahtarMi)
+                    alanlar.append({kolon, satir.value(core::KucukAd(kolon)), QStringLiteral("%1, %2").arg(ad, kolon)});
             }
-        } ayir{k};
-        db::Transaction tx(k);
-        // A number the next year gave to another student is not overwritten.
-        db::Recordset g = k.query(QStringLiteral("SELECT h.Ogr_Numarasi, h.Ogr_Adi, h.Ogr_Soyadi, k.Ogr_Numarasi, "
-                                                 "k.Ogr_Adi, k.Ogr_Soyadi FROM %1.OgrenciGenel AS h, OgrenciGenel AS k "
-                                                 "WHERE h.Ogr_Konaklik_No=? AND k.Ogr_Konaklik_No=?")
-                                      .arg(kHedef),
-                                  {konaklikNo, konaklikNo});
-        if (!g.eof() && (g.fields(0).asInt() != g.fields(3).asInt() ||
-                         metin(g.fields(1).value()).compare(metin(g.fields(4).value()), Qt::CaseInsensitive) != 0 ||
-                         metin(g.fields(2).value()).compare(metin(g.fields(5).value()), Qt::CaseInsensitive) != 0))
-            return QStringLiteral("%1 yılında %2 konaklik numarası başka bir öğrencide (%3 %4) bulunuyor")
-                .arg(hedefYil, QString::number(konaklikNo), metin(g.fields(1).value()), metin(g.fields(2).value()));
-        g.close();
-        // Nor is a bed the next year gave to another student since: the copy
-        // would put two students in it.
-        db::Recordset y = k.query(
-            QStringLiteral("SELECT k.A_Ogr_Bina_No, k.A_Ogr_Kat_No, k.A_Ogr_Oda_No, k.A_Ogr_Yatak_No, h.A_Ogr_Yatak_No, "
-                           "g.Ogr_Adi, g.Ogr_Soyadi FROM OgrenciKonaklik AS k, %1.OgrenciKonaklik AS h LEFT JOIN "
-                           "%1.OgrenciGenel AS g ON g.Ogr_Konaklik_No=h.A_Ogr_Konaklik_No WHERE k.A_Ogr_Konaklik_No=? "
-                           "AND h.A_Ogr_Konaklik_No<>? AND TRIM(h.A_Ogr_Bina_No)=TRIM(k.A_Ogr_Bina_No) AND "
-                           "TRIM(h.A_Ogr_Kat_No)=TRIM(k.A_Ogr_Kat_No) AND TRIM(h.A_Ogr_Oda_No)=TRIM(k.A_Ogr_Oda_No)")
-                .arg(kHedef),
-            {konaklikNo, konaklikNo});
-        for (; !y.eof(); y.moveNext()) {
-            const QString yatak = metin(y.fields(3).value());
-            bool okA = false, okB = false;
-            const qint64 a = core::SayiOku(yatak, &okA);
-            const qint64 b = core::SayiOku(metin(y.fields(4).value()), &okB);
-            if (yatak.isEmpty() || !(okA && okB ? a == b : yatak == metin(y.fields(4).value()))) continue;
-            return QStringLiteral("%1 yılında %2-%3-%4 odasının %5 numaralı yatağında başka bir öğrenci (%6 %7) kalıyor")
-                .arg(hedefYil, metin(y.fields(0).value()), metin(y.fields(1).value()), metin(y.fields(2).value()), yatak,
-                     metin(y.fields(5).value()), metin(y.fields(6).value()));
+            const bool var = y.oku(h, anahtar);
+            plan.ekle({&y, anahtar, alanlar, var ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, ad});
+        };
+        const QString ad = QStringLiteral("%1 yılındaki %2 numaralı öğrenci").arg(hedefYil).arg(konaklikNo);
+        kayit(yk, QStringLiteral("OgrenciKonaklik"), {konaklikNo}, konaklik, ad);
+        kayit(yg, QStringLiteral("OgrenciGenel"), {konaklikNo}, genel, ad);
+        // Items have no key of their own: they are told apart by their
+        // values. A kind of item (rows holding the same values) the next
+        // year still holds as many times as it did when read is brought to
+        // this year's count; one another copy added, removed or changed
+        // there meanwhile is left as it is.
+        const QStringList& zKolonlari = kolonlar[QStringLiteral("OgrenciZimmet")];
+        const auto ayniZimmet = [&](const QHash<QString, db::Value>& a, const QHash<QString, db::Value>& b) {
+            for (const QString& kolon : zKolonlari)
+                if (!core::AyniKayitliDeger(a.value(core::KucukAd(kolon)), b.value(core::KucukAd(kolon))))
+                    return false;
+            return true;
+        };
+        const auto say = [&](const QList<QHash<QString, db::Value>>& l, const QHash<QString, db::Value>& z) {
+            return int(std::count_if(l.cbegin(), l.cend(), [&](const auto& x) { return ayniZimmet(x, z); }));
+        };
+        const QList<QHash<QString, db::Value>> okunanZimmet =
+            Satirlar(h, QStringLiteral("OgrenciZimmet"), QStringLiteral("Z_Ogr_Konaklik_No"), konaklikNo);
+        plan.ekYazim([&](db::Database& v) {
+            // The checks hold for what is stored at the write.
+            if (const QString m = HedefYilEngeli(v, hedefYil, konaklikNo, genel, konaklik); !m.isEmpty())
+                throw AktarmaReddi{m};
+            const QList<QHash<QString, db::Value>> simdi =
+                Satirlar(v, QStringLiteral("OgrenciZimmet"), QStringLiteral("Z_Ogr_Konaklik_No"), konaklikNo);
+            QList<QHash<QString, db::Value>> turler;
+            for (const QList<QHash<QString, db::Value>>* l : {&okunanZimmet, &std::as_const(kaynak[2])})
+                for (const QHash<QString, db::Value>& z : *l)
+                    if (say(turler, z) == 0)
+                        turler << z;
+            for (const QHash<QString, db::Value>& z : std::as_const(turler)) {
+                const int okunan = say(okunanZimmet, z);
+                const int kayitli = say(simdi, z);
+                const int istenen = say(kaynak[2], z);
+                if (kayitli != okunan || kayitli == istenen)
+                    continue;
+                QStringList kosul;
+                QStringList adlar;
+                db::Params kosulDegerleri;
+                db::Params degerler;
+                for (const QString& kolon : zKolonlari) {
+                    const db::Value d = z.value(core::KucukAd(kolon));
+                    adlar << QStringLiteral("[%1]").arg(kolon);
+                    degerler.push_back(d);
+                    if (d.isNull()) {
+                        kosul << QStringLiteral("[%1] IS NULL").arg(kolon);
+                    } else {
+                        kosul << QStringLiteral("[%1]=?").arg(kolon);
+                        kosulDegerleri.push_back(d);
+                    }
+                }
+                int eklenecek = istenen - kayitli;
+                if (eklenecek < 0) {
+                    v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE ") + kosul.join(QStringLiteral(" AND ")),
+                              kosulDegerleri, db::FailOnError);
+                    eklenecek = istenen;
+                }
+                const QStringList yerler(zKolonlari.size(), QStringLiteral("?"));
+                for (int i = 0; i < eklenecek; ++i)
+                    v.execute(QStringLiteral("INSERT INTO OgrenciZimmet (%1) VALUES (%2)")
+                                  .arg(adlar.join(u','), yerler.join(u',')),
+                              degerler, db::FailOnError);
+            }
+        });
+        plan.ekYazimHerZaman(true);
+        core::KayitSonucu r;
+        try {
+            r = plan.kaydet(h, sor);
+        } catch (const AktarmaReddi& red) {
+            return red.mesaj;
         }
-        y.close();
-        for (size_t i = 0; i < kopyalar.size(); ++i) {
-            tablo = QString::fromUtf16(kAktarilanlar[i].tablo);
-            k.execute(kopyalar[i].sil, {konaklikNo}, db::FailOnError);
-            k.execute(kopyalar[i].ekle, {konaklikNo}, db::FailOnError);
-        }
-        tx.commit();
+        if (!r.kaydedildi())
+            return r.mesaj(plan);
     } catch (const db::Error& e) {
         qWarning("Üst yıla aktarma: %s %s: (%d) %s", qUtf8Printable(hedefYil), qUtf8Printable(tablo), e.number(),
                  qUtf8Printable(e.description()));
+        if (core::MesgulMu(e))
+            return core::MesgulMesaji(QFileInfo(hedefYolu).fileName());
         return tablo.isEmpty() ? QStringLiteral("%1 yılının dosyası açılamadı ya da yazılamadı").arg(hedefYil)
                                : QStringLiteral("%1 yılının %2 tablosuna yazılamadı").arg(hedefYil, tablo);
     } catch (const sys::SysError&) {
@@ -302,7 +411,7 @@ UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, cons
 
     core::BeklemeBasla();
     QString not_;
-    const QString h = OgrenciAktar(no, sonraki, &not_);
+    const QString h = OgrenciAktar(no, sonraki, &not_, core::SoruKutusu(b.sahip));
     core::BeklemeBitir();
     if (!h.isEmpty())
         return reddet(QStringLiteral("Öğrenci %1 yılına aktarılamadı: %2. %1 yılındaki öğrenci kayıtları "

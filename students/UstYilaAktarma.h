@@ -8,12 +8,14 @@
 // school, the program asks whether to replace the next year's rooms (or
 // schools) with the current year's; before such a table is replaced a
 // timestamped copy of the file is kept beside it. Then the student's
-// boarding and general rows and all his item rows replace those the next
-// year holds under his number, column by name, in one transaction, and his
-// photo is copied (never moved) into the next year's photo folder.
+// boarding and general rows and his item rows are carried into the next
+// year under his number, column by name, in one short transaction (see
+// OgrenciAktar), and his photo is copied (never moved) into the next year's
+// photo folder.
 //
 // Refused in archive mode: the command carries students of the year file.
 
+#include "core/KayitPlani.h"
 #include "students/KomutBaglami.h"
 
 namespace students {
@@ -43,11 +45,17 @@ struct UstYilSonucu {
 // year to carry into). Asks and reports through sys::prompter().
 UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, const QString& hedefYil);
 
-// OgrenciAktar: copies the rows of the number from the current year's
+// OgrenciAktar: carries the rows of the number from the current year's
 // KONAKLIK.MDB into the (existing, upgraded) KONAKLIK.MDB of `hedefYil` and
-// copies the photo. Asks nothing. "" when done; otherwise why not (nothing
-// written then), or a note on the photo in `fotografNotu`.
-QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotografNotu = nullptr);
+// copies the photo. What the next year holds under the number is read
+// first; only what differs is written, each field while the next year still
+// holds what was read (a value another copy stored there meanwhile is asked
+// about through `sor`, with no transaction open, "Hayır" keeps it); a row
+// another copy added there meanwhile is not written over and no row of the
+// next year is deleted. "" when done; otherwise why not (nothing written
+// then), or a note on the photo in `fotografNotu`.
+QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotografNotu = nullptr,
+                     const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 // A timestamped copy of a year file in <its folder>/UstYilAktarma/D_yyyyMMdd_HHmmss/;
 // returns its path. Throws db::Error when it cannot be made.

@@ -316,7 +316,7 @@ void Frm_Toplu_Bilgi_Duzeltme::Cmd_Goster_Click()
         core::KomutCalistir(QStringLiteral("Cmd_Goster"), [&] {
             db::Database v = yilDosyasi();
             l = DuzeltmeListele(v, anahtar, kontrol<QLineEdit>(QStringLiteral("txt_baslangic"))->text(),
-                                kontrol<QLineEdit>(QStringLiteral("txt_bitis"))->text());
+                                kontrol<QLineEdit>(QStringLiteral("txt_bitis"))->text(), &yuklenen_);
         });
     }
     if (!l.hata.isEmpty()) {
@@ -434,7 +434,7 @@ bool Frm_Toplu_Bilgi_Duzeltme::KayitTus_Click()
         forms::Hourglass kum;
         calisti = core::KomutCalistir(QStringLiteral("KayitTus"), [&] {
             db::Database v = yilDosyasi();
-            s = DuzeltmeKaydet(v, numaralar, Alanlar());
+            s = DuzeltmeKaydet(v, numaralar, Alanlar(), &yuklenen_, core::SoruKutusu(this));
         });
     }
     if (!calisti)

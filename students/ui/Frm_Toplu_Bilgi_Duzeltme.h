@@ -5,6 +5,7 @@
 // state, which leaves every student's stored value alone.
 
 #include "platform/forms/Dialog.h"
+#include "students/TopluDuzeltme.h"
 
 class QCheckBox;
 class QComboBox;
@@ -63,6 +64,8 @@ private:
     QPushButton* kaydet_ = nullptr;
     QPushButton* cikis_ = nullptr;
     QRadioButton* secenekler_[4] = {};
+    // The listed students' rows as stored when listed.
+    DuzeltmeYuklenenleri yuklenen_;
 };
 
 }  // namespace students

@@ -12,6 +12,7 @@
 #include "core/SemaOlusturucu.h"
 #include "platform/sys/PathResolver.h"
 #include "rooms/OdaTablosu.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/EskiYilSemasi.h"
 #include "tests/support/KilitsizKlasor.h"
 
@@ -151,6 +152,33 @@ TEST_F(Baslangic, AnInstitutionAddedHereNeverTakesOverOneAddedElsewhere)
     EXPECT_EQ(core::oturum().KurumAdi, QStringLiteral("Yeni Yurt"));
     EXPECT_EQ(k.spKurum->item(1, 1)->text(), QStringLiteral("3"));
     EXPECT_TRUE(QFileInfo(dir.file("3/Data")).isDir());
+    core::CalismaAlaniKapat();
+}
+
+// Another program (a second process) stores its institution under the code
+// the list offered: the new row takes the next code, and the clerk is told.
+TEST_F(Baslangic, ANewInstitutionWhoseCodeWasTakenTellsTheClerkItsCode)
+{
+    oturumAc(true);
+    Frm_KurumListesi k;
+    k.CmdKurumEkle_Click();
+    ASSERT_EQ(k.spKurum->rowCount(), 2);
+    k.spKurum->item(1, 0)->setText("Yeni Yurt");
+    const QString yol = core::SabitDbYolu();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute("INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (2, 'Şube')", {}, db::FailOnError);
+        return true;
+    }));
+    const int once = prompter.count();
+    k.spKurum->setCurrentCell(1, 0);
+    k.cmdTamam_Click();
+    EXPECT_EQ(k.result(), QDialog::Accepted);
+    ASSERT_EQ(prompter.count(), once + 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("\"Yeni Yurt\" kurumu 2 koduyla değil, 3 koduyla")))
+        << qPrintable(prompter.last().text);
+    EXPECT_EQ(core::oturum().KurumKodu, 3);
+    EXPECT_EQ(store().kurumlar().size(), 3);
     core::CalismaAlaniKapat();
 }
 

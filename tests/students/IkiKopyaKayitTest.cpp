@@ -263,6 +263,57 @@ TEST_F(IkiKopya, GidenOgrenciGeriGelmezGelenUzerineYazilmaz)
     }
 }
 
+// A number whose boarding row is stored without its general row (another
+// copy's half-made student, or one stored by another program) is never
+// completed as a new student: the form refuses it with the number-taken
+// sentence and writes nothing, whether the number was typed on a cleared
+// form or looked up first (the look-up finds the boarding row alone).
+TEST_F(IkiKopya, YarimKalanOgrenciNumarasiYeniKayitIcinKullanilamaz)
+{
+    struct Durum {
+        const char* ad;
+        bool gosterilir;    // the number was looked up on the form first
+    };
+    const Durum durumlar[] = {{"typed on a cleared form", false}, {"looked up first", true}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=9", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=9", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=9", {}, db::FailOnError);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter kullan(sys::setPrompter, p);
+        OgrenciKaydi k;
+        FormYukle(k, yil_);
+        KayitTemizle(k, yil_);
+        core::oturum().SecilenKonaklikNo = 0;
+        // The other program stores the boarding row alone.
+        digerKopya([](sys::ScriptedPrompter&) {
+            db::Database v = core::YilVeritabaniAc(QString());
+            v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (9, 100)", {},
+                      db::FailOnError);
+            return true;
+        });
+        k[QStringLiteral("txtKonaklik_No")].metin = QStringLiteral("9");
+        if (d.gosterilir)
+            OgrenciGoster(k, 9);
+        k[QStringLiteral("txtKonaklik_No")].metin = QStringLiteral("9");
+        k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");
+        k[kAd].metin = QStringLiteral("Zeynep");
+        k[kSinif].metin = QStringLiteral("9-A");
+        const students::KayitSonucu s = OgrenciKaydet(k);
+        EXPECT_FALSE(s.kaydedildi);
+        EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Normal Arsivde Olduğundan "
+                                                      "Kayıt Yapılamaz")))
+            << qPrintable(s.mesaj);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=9", {}), 0);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=9", {}), 0);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=9 AND A_Ogr_Okul_No=100 "
+                             "AND A_Ogr_Bina_No IS NULL", {}),
+                  1);
+        EXPECT_EQ(k.metin(kAd), "Zeynep");
+    }
+}
+
 // While the clerk reads "Kayıt Değişmiş", nothing is locked: another copy's
 // save of another student goes through at once. A busy file refuses the
 // save with one plain sentence naming it, and the form keeps its values.

@@ -8,6 +8,7 @@
 
 #include "core/Degerler.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QMap>
 #include <functional>
@@ -325,6 +326,72 @@ TEST_F(TopluDuzeltmeTest, ArchiveFileIsSeparate)
     ASSERT_TRUE(DuzeltmeKaydet(arsiv_, {1}, a).tamam());
     EXPECT_EQ(alan(arsiv_, "SELECT Ogr_Semt FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"), "Yeni");
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Semt FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"), "Merkez");
+}
+
+}  // namespace
+
+namespace {
+
+// Another program (the jetsql tool, a separate process) changes the listed
+// students between the listing and the save: a value it stored in a field
+// the clerk fills is asked about ("Hayır" keeps it), a student whose value
+// was the clerk's already when listed keeps what it stored, its other
+// fields survive, and a student it deleted is not made again but named.
+TEST_F(TopluDuzeltmeTest, AnotherCopysChangesBetweenListingAndSave)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        int cevap;
+        int soru;
+        const char* semtler;    // Ogr_Semt of students 1, 2, 3 afterwards ("-" for no row)
+        const char* mesajda;
+    };
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE OgrenciGenel SET Ogr_Semt='Yeni' WHERE Ogr_Konaklik_No=1", 0, 1,
+         "Yeni|Atakum|Yeni3", ""},
+        {"same field, Evet", "UPDATE OgrenciGenel SET Ogr_Semt='Yeni' WHERE Ogr_Konaklik_No=1", 1, 1,
+         "Atakum|Atakum|Yeni3", ""},
+        {"other field", "UPDATE OgrenciGenel SET Ogr_Veli_Isi='Memur' WHERE Ogr_Konaklik_No=1", 0, 0,
+         "Atakum|Atakum|Yeni3", ""},
+        {"deleted", "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=2; DELETE FROM OgrenciKonaklik WHERE "
+                    "A_Ogr_Konaklik_No=2",
+         0, 0, "Atakum|-|Yeni3", "başka bir yerden silinen 1 öğrenci"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        ogrencileriYaz();
+        // Student 3 holds the clerk's value already when listed.
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Semt='Atakum' WHERE Ogr_Konaklik_No=3", {}, db::FailOnError);
+        DuzeltmeYuklenenleri yuklenen;
+        ASSERT_EQ(DuzeltmeListele(yil_, DuzeltmeAnahtari::KonaklikNo, "1", "3", &yuklenen).ogrenciler.size(), 3);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+            yil_.path(), QString::fromUtf8(d.arkadan) + "; UPDATE OgrenciGenel SET Ogr_Semt='Yeni3' WHERE "
+                                                        "Ogr_Konaklik_No=3"));
+        DuzeltmeAlanlari a;
+        a.semt = "Atakum";
+        int soru = 0;
+        const DuzeltmeSonucu s = DuzeltmeKaydet(yil_, {1, 2, 3}, a, &yuklenen, [&](const QList<core::DegisenAlan>& l) {
+            ++soru;
+            EXPECT_EQ(l.size(), 1);
+            EXPECT_TRUE(l.value(0).ad.contains("Ali Yılmaz")) << qPrintable(l.value(0).ad);
+            return d.cevap == 1;
+        });
+        ASSERT_TRUE(s.tamam()) << qPrintable(s.hata);
+        EXPECT_EQ(soru, d.soru);
+        QStringList semtler;
+        for (int no = 1; no <= 3; ++no) {
+            db::Recordset rs = yil_.query("SELECT Ogr_Semt FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no});
+            semtler << (rs.eof() ? QStringLiteral("-") : rs.fields(0).asString());
+        }
+        EXPECT_EQ(semtler.join(u'|'), QString::fromUtf8(d.semtler));
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"),
+                  QString::fromUtf8(d.ad) == "deleted" ? 0 : 1);
+        if (*d.mesajda)
+            EXPECT_TRUE(s.mesaj().contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj());
+        if (QString::fromUtf8(d.ad) == "other field")
+            EXPECT_EQ(ogrenciSatiri(1)["Ogr_Veli_Isi"], "Memur");
+    }
 }
 
 }  // namespace

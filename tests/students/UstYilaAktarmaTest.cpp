@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/EskiYilSemasi.h"
 #include "tests/support/TestSupport.h"
 
@@ -117,6 +118,41 @@ TEST_F(UstYilaAktarmaTest, IlkVeIkinciAktarma)
     EXPECT_TRUE(s.yedek.isEmpty());
     EXPECT_EQ(zimmetler(sonraki()), QStringList({"Malzeme 2", "Malzeme 3"}));
     EXPECT_EQ(alan(sonraki(), "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "10B");
+}
+
+// A second promotion writes only what differs: the next year's rows keep
+// their place (updated, never deleted and made again), and a value another
+// program (a separate process) stored in a column of the next year that this
+// year's file does not have survives.
+TEST_F(UstYilaAktarmaTest, IkinciAktarmaYalnizDegiseniYazar)
+{
+    p_.answerMessage(sys::vbOK);
+    p_.answerMessage(sys::vbOK);
+    ASSERT_EQ(UstYilaAktar(baglam(), "7", kSonraki).durum, UstYilDurumu::Aktarildi);
+    // Another program: a column only the next year has, filled; an item of its own.
+    sonraki_.close();
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+        sonrakiYolu(), "ALTER TABLE OgrenciGenel ADD COLUMN Ogr_Ekstra TEXT(20); "
+                       "UPDATE OgrenciGenel SET Ogr_Ekstra='kalır' WHERE Ogr_Konaklik_No=7; "
+                       "UPDATE OgrenciKonaklik SET A_Ogr_Saglik_Aciklama='alerji' WHERE A_Ogr_Konaklik_No=7"));
+    const auto satirNo = [&](const char* sql) { return sayi(sonraki(), QString::fromUtf8(sql)); };
+    const qint64 genelSatiri = satirNo("SELECT rowid FROM OgrenciGenel WHERE Ogr_Konaklik_No=7");
+    const qint64 zimmetSatiri = satirNo("SELECT rowid FROM OgrenciZimmet WHERE Z_Malzeme_Adi='Malzeme 2'");
+    sonraki_.close();
+
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Sinif='10B' WHERE Ogr_Konaklik_No=7", {}, db::FailOnError);
+    yil_.execute("DELETE FROM OgrenciZimmet WHERE Z_Malzeme_Adi='Malzeme 1'", {}, db::FailOnError);
+    yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Saglik_Aciklama='alerji' WHERE A_Ogr_Konaklik_No=7", {},
+                 db::FailOnError);
+    int soru = 0;
+    EXPECT_EQ(OgrenciAktar(7, kSonraki, nullptr, [&](const QList<core::DegisenAlan>&) { return ++soru, false; }), "");
+    EXPECT_EQ(soru, 0);
+    EXPECT_EQ(alan(sonraki(), "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "10B");
+    EXPECT_EQ(alan(sonraki(), "SELECT Ogr_Ekstra FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "kalır");
+    EXPECT_EQ(satirNo("SELECT rowid FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), genelSatiri);
+    EXPECT_EQ(satirNo("SELECT rowid FROM OgrenciZimmet WHERE Z_Malzeme_Adi='Malzeme 2'"), zimmetSatiri);
+    EXPECT_EQ(zimmetler(sonraki()), QStringList({"Malzeme 2", "Malzeme 3"}));
+    EXPECT_EQ(satirlar(sonraki(), 7), (std::vector<qint64>{1, 1, 0, 0, 0, 2}));
 }
 
 // A next year of the older layout is brought up to date before the copy;

@@ -1,0 +1,319 @@
+// Two copies of the program on one year: copy A shows a school's departments,
+// the schools, a year's settings and its study periods; copy B (the jetsql
+// tool, a separate process) stores its change in between; then A saves or
+// deletes. What A changed is written, what B changed on the same item is
+// asked about, what B changed elsewhere stays, what B deleted is not made
+// again and what B added is not written over.
+
+#include "settings/Okullar.h"
+#include "settings/SabitBilgiler.h"
+
+#include "core/VeriDosyalari.h"
+#include "platform/db/Database.h"
+#include "tests/support/BaskaKopya.h"
+#include "tests/support/OturumKapsami.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+// "1Fen|2Dil": the departments of a school as stored.
+QString Bolumler(db::Database& yil, qint64 okul)
+{
+    QStringList l;
+    db::Recordset rs = yil.query(
+        "SELECT LNGBOLUMSIRA, TXTBOLUMACIKLAMA FROM BOLUMLER WHERE LNGOKULNO=? ORDER BY LNGBOLUMSIRA", {okul});
+    for (; !rs.eof(); rs.moveNext())
+        l << rs.fields(0).asString() + rs.fields(1).asString();
+    return l.join(u'|');
+}
+
+// "1,2,3": the department numbers of students 1, 2, 3.
+QString Ogrenciler(db::Database& yil)
+{
+    QStringList l;
+    db::Recordset rs = yil.query("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No IN (1, 2, 3) "
+                                 "ORDER BY Ogr_Konaklik_No");
+    for (; !rs.eof(); rs.moveNext())
+        l << rs.fields(0).asString();
+    return l.join(u',');
+}
+
+// A's answer to the question, counting the questions; `arada` is what B
+// stores while the box is open.
+struct Soru {
+    int cevap = 0;
+    QString dosya;
+    QString arada;
+    int sayi = 0;
+    core::DegisiklikSorucu sorucu()
+    {
+        return [this](const QList<core::DegisenAlan>&) {
+            ++sayi;
+            if (!arada.isEmpty())
+                EXPECT_TRUE(testsupport::BaskaKopyaYazar(dosya, arada));
+            arada.clear();
+            return cevap == 1;
+        };
+    }
+};
+
+TEST(OkulIkiKopya, DepartmentsSaveOnlyWhatTheClerkChanged)
+{
+    testsupport::ScratchDir kok;
+    testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
+    db::Database yil = core::YilVeritabaniAc();
+
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // B's statements before A saves
+        const char* arada;      // B's statements while A's question is open
+        int cevap;              // 0 "Hayır", 1 "Evet"
+        int soru;               // questions asked
+        const char* bolumler;   // stored afterwards
+        const char* ogrenciler; // departments of students 1, 2, 3 afterwards
+        const char* mesajda;    // in the refusal ("" when saved)
+    };
+    // A renames 1, swaps 2 and 3, empties 4 and types "Resim" in the last row.
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE BOLUMLER SET TXTBOLUMACIKLAMA='Fen B' WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=1", "",
+         0, 1, "1Fen B|2Dil|3Sosyal|5Resim", "1,3,2", ""},
+        {"same field, Evet", "UPDATE BOLUMLER SET TXTBOLUMACIKLAMA='Fen B' WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=1", "",
+         1, 1, "1Fen Bilimleri|2Dil|3Sosyal|5Resim", "1,3,2", ""},
+        {"other field", "UPDATE BOLUMLER SET TXTBOLUMACIKLAMA='Diller' WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=3", "", 0, 0,
+         "1Fen Bilimleri|2Diller|3Sosyal|5Resim", "1,3,2", ""},
+        {"deleted", "DELETE FROM BOLUMLER WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=2", "", 0, 0, "1Fen|3Dil|4Spor", "1,2,3",
+         "silinmiş"},
+        {"deletion of a changed one, Hayır",
+         "UPDATE BOLUMLER SET TXTBOLUMACIKLAMA='Spor Kulübü' WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=4", "", 0, 1,
+         "1Fen Bilimleri|2Dil|3Sosyal|4Spor Kulübü|5Resim", "1,3,2", ""},
+        {"added", "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 5, 'Müzik')", "", 0, 0,
+         "1Fen Bilimleri|2Dil|3Sosyal|5Müzik|6Resim", "1,3,2", ""},
+        {"added during the question",
+         "UPDATE BOLUMLER SET TXTBOLUMACIKLAMA='Fen B' WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=1",
+         "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 5, 'Müzik')", 1, 1,
+         "1Fen B|2Sosyal|3Dil|4Spor|5Müzik", "1,2,3", "kaydedilmiş"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil.execute("DELETE FROM BOLUMLER", {}, db::FailOnError);
+        yil.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        yil.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        int no = 0;
+        for (const char* ad : {"Fen", "Sosyal", "Dil", "Spor"})
+            yil.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, ?, ?)",
+                        {++no, QString::fromUtf8(ad)}, db::FailOnError);
+        for (int s = 1; s <= 3; ++s) {
+            yil.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_BolumNo) VALUES (?, ?)", {s, s},
+                        db::FailOnError);
+            yil.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (?, 7)", {s},
+                        db::FailOnError);
+        }
+
+        BolumDeposu depo(yil);
+        core::YuklenenDegerler yuklenen = BolumDeposu::yuklenenBolumler();
+        QList<BolumSatiri> l = depo.bolumler(7, &yuklenen);
+        ASSERT_EQ(l.size(), 4);
+        l[0].ad = "Fen Bilimleri";
+        std::swap(l[1], l[2]);
+        l[3].ad = "";
+        l.append({"Resim", -1});
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil.path(), QString::fromUtf8(d.arkadan)));
+
+        Soru soru{d.cevap, yil.path(), QString::fromUtf8(d.arada)};
+        const QString red = depo.kaydet(7, l, &yuklenen, soru.sorucu());
+        EXPECT_EQ(soru.sayi, d.soru);
+        if (*d.mesajda)
+            EXPECT_TRUE(red.contains(QString::fromUtf8(d.mesajda))) << qPrintable(red);
+        else
+            EXPECT_EQ(red, QString());
+        EXPECT_EQ(Bolumler(yil, 7), QString::fromUtf8(d.bolumler));
+        EXPECT_EQ(Ogrenciler(yil), QString::fromUtf8(d.ogrenciler));
+    }
+}
+
+// Emptying a department and moving the next one onto its number.
+TEST(OkulIkiKopya, ADepartmentTakesTheNumberOfOneEmptiedInTheSameSave)
+{
+    testsupport::ScratchDir kok;
+    testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
+    db::Database yil = core::YilVeritabaniAc();
+    int no = 0;
+    for (const char* ad : {"Fen", "Sosyal", "Dil"})
+        yil.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, ?, ?)",
+                    {++no, QString::fromUtf8(ad)}, db::FailOnError);
+    yil.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_BolumNo) VALUES (1, 3)", {}, db::FailOnError);
+    yil.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (1, 7)", {}, db::FailOnError);
+    BolumDeposu depo(yil);
+    core::YuklenenDegerler yuklenen = BolumDeposu::yuklenenBolumler();
+    QList<BolumSatiri> l = depo.bolumler(7, &yuklenen);
+    l[1].ad = "";
+    std::swap(l[1], l[2]);
+    EXPECT_EQ(depo.kaydet(7, l, &yuklenen, [](const QList<core::DegisenAlan>&) { return false; }), QString());
+    EXPECT_EQ(Bolumler(yil, 7), "1Fen|2Dil");
+    EXPECT_EQ(yil.scalar("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No=1").asInt(), 2);
+}
+
+TEST(OkulIkiKopya, DeletingASchoolComparesWhatTheListShowed)
+{
+    testsupport::ScratchDir kok;
+    testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
+    db::Database yil = core::YilVeritabaniAc();
+
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        int cevap;
+        int soru;
+        OkulDeposu::SilmeSonucu sonuc;
+        bool kalir;     // school 7 is stored afterwards
+    };
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE Okul SET Okul_Adi='Fen Lisesi' WHERE Okul_No=7", 0, 1,
+         OkulDeposu::SilmeSonucu::Kaldi, true},
+        {"same field, Evet", "UPDATE Okul SET Okul_Adi='Fen Lisesi' WHERE Okul_No=7", 1, 1,
+         OkulDeposu::SilmeSonucu::Silindi, false},
+        {"other record", "INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (8, 'Meslek')", 0, 0,
+         OkulDeposu::SilmeSonucu::Silindi, false},
+        {"deleted", "DELETE FROM Okul WHERE Okul_No=7", 0, 0, OkulDeposu::SilmeSonucu::Yoktu, false},
+        {"a student added to it", "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (5, 7)", 0,
+         0, OkulDeposu::SilmeSonucu::Kullaniliyor, true},
+        {"a department added to it",
+         "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 1, 'Fen')", 0, 0,
+         OkulDeposu::SilmeSonucu::Kullaniliyor, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* t : {"DELETE FROM Okul", "DELETE FROM OgrenciKonaklik", "DELETE FROM BOLUMLER"})
+            yil.execute(QString::fromUtf8(t), {}, db::FailOnError);
+        yil.execute("INSERT INTO Okul (Okul_No, Okul_Adi, Okul_Turu) VALUES (7, 'Anadolu Lisesi', 'Lise')", {},
+                    db::FailOnError);
+        OkulDeposu depo(yil);
+        core::YuklenenDegerler listede = OkulDeposu::yuklenenOkullar();
+        ASSERT_EQ(depo.okullar(&listede).size(), 1);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil.path(), QString::fromUtf8(d.arkadan)));
+        Soru soru{d.cevap};
+        EXPECT_EQ(depo.sil(7, &listede, soru.sorucu()), d.sonuc);
+        EXPECT_EQ(soru.sayi, d.soru);
+        EXPECT_EQ(depo.okul(7).has_value(), d.kalir);
+        EXPECT_EQ(yil.scalar("SELECT Count(*) FROM Okul WHERE Okul_No=8").asInt(), d.ad == std::string("other record") ? 1 : 0);
+    }
+}
+
+TEST(OkulIkiKopya, DeletingAYearsSettingsAsksAboutAnotherCopysChange)
+{
+    testsupport::ScratchDir kok;
+    testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
+    db::Database sabit = core::SabitVeritabaniAc();
+    const QString yil = QStringLiteral("2030-2031");
+
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // %1: the year
+        int cevap;
+        int soru;
+        bool silindi;           // the deletion went through
+        const char* sonra;      // institution name|periods afterwards ("-" for no row)
+    };
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE SabitBilgiler SET Sb_OkulIsim='Arkadan' WHERE Sb_Yil='%1'", 0, 1, false,
+         "Arkadan|1,2"},
+        {"same field, Evet", "UPDATE SabitBilgiler SET Sb_OkulIsim='Arkadan' WHERE Sb_Yil='%1'", 1, 1, true, "-|"},
+        {"a period changed, Hayır", "UPDATE ETUTSAAT SET ETUT_SAAT='21:00' WHERE ETUT_YIL='%1' AND ETUT_ID=2", 0, 1,
+         false, "Kurum|1,2"},
+        {"a period added", "INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                           "VALUES (3, 1, '%1', 'Üç', '22:00')",
+         0, 0, true, "-|3"},
+        {"deleted", "DELETE FROM SabitBilgiler WHERE Sb_Yil='%1'", 0, 0, true, "-|"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sabit.execute("DELETE FROM SabitBilgiler", {}, db::FailOnError);
+        sabit.execute("DELETE FROM ETUTSAAT", {}, db::FailOnError);
+        sabit.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Tamgunmu) VALUES (?, 'Kurum', 0)", {yil},
+                      db::FailOnError);
+        for (int i = 1; i <= 2; ++i)
+            sabit.execute("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                          "VALUES (?, 1, ?, 'Etüt', '19:00')",
+                          {i, yil}, db::FailOnError);
+        SabitBilgilerDeposu depo(sabit);
+        core::YuklenenDegerler yy = SabitBilgilerDeposu::yuklenenYil();
+        core::YuklenenDegerler ye = SabitBilgilerDeposu::yuklenenEtutler();
+        ASSERT_TRUE(depo.oku(yil, &yy));
+        ASSERT_EQ(depo.etutSaatleri(yil, &ye).size(), 2);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(sabit.path(), QString::fromUtf8(d.arkadan).arg(yil)));
+        Soru soru{d.cevap};
+        const SabitBilgilerDeposu::KayitSonucu s = depo.yilSil(yil, &yy, &ye, soru.sorucu());
+        EXPECT_EQ(soru.sayi, d.soru);
+        EXPECT_EQ(s.kaydedildi, d.silindi) << qPrintable(s.mesaj);
+        const auto a = depo.oku(yil);
+        QStringList etutler;
+        for (const EtutSaati& e : depo.etutSaatleri(yil))
+            etutler << QString::number(e.id);
+        EXPECT_EQ((a ? a->Sb_OkulIsim : QStringLiteral("-")) + u'|' + etutler.join(u','), QString::fromUtf8(d.sonra));
+    }
+}
+
+TEST(OkulIkiKopya, TwoCopiesFillingAnEmptyYearsPeriodsMakeNoSecondSet)
+{
+    testsupport::ScratchDir kok;
+    testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
+    db::Database sabit = core::SabitVeritabaniAc();
+    const QString yil = QStringLiteral("2030-2031");
+
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // %1: the year
+        int cevap;
+        int soru;
+        const char* sonra;      // id:title:hour of every stored period
+    };
+    const Durum durumlar[] = {
+        {"same slots, Hayır",
+         "INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) VALUES (1, 1, '%1', 'B1', '18:00'); "
+         "INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) VALUES (2, 1, '%1', 'B2', '20:00')",
+         0, 1, "1:B1:18:00|2:B2:20:00"},
+        {"same slots, Evet",
+         "INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) VALUES (1, 1, '%1', 'B1', '18:00'); "
+         "INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) VALUES (2, 1, '%1', 'B2', '20:00')",
+         1, 1, "1:A1:19:00|2:A2:20:00"},
+        {"other slot", "INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                       "VALUES (3, 1, '%1', 'B3', '21:00')",
+         0, 0, "1:A1:19:00|2:A2:20:00|3:B3:21:00"},
+        {"a blank slot filled without asking", "INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, "
+                                               "ETUT_SAAT) VALUES (1, 1, '%1', '', Null)",
+         0, 0, "1:A1:19:00|2:A2:20:00"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sabit.execute("DELETE FROM SabitBilgiler", {}, db::FailOnError);
+        sabit.execute("DELETE FROM ETUTSAAT", {}, db::FailOnError);
+        sabit.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Tamgunmu) VALUES (?, 'Kurum', 0)", {yil},
+                      db::FailOnError);
+        SabitBilgilerDeposu depo(sabit);
+        core::YuklenenDegerler yy = SabitBilgilerDeposu::yuklenenYil();
+        core::YuklenenDegerler ye = SabitBilgilerDeposu::yuklenenEtutler();
+        std::optional<YilAyarlari> a = depo.oku(yil, &yy);
+        ASSERT_TRUE(a);
+        ASSERT_TRUE(depo.etutSaatleri(yil, &ye).isEmpty());
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(sabit.path(), QString::fromUtf8(d.arkadan).arg(yil)));
+        QList<EtutSaati> etutler{{0, "A1", "19:00"}, {0, "A2", "20:00"}};
+        Soru soru{d.cevap};
+        const SabitBilgilerDeposu::KayitSonucu s = depo.kaydet(*a, etutler, &yy, &ye, soru.sorucu());
+        EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+        EXPECT_EQ(soru.sayi, d.soru);
+        QStringList l;
+        db::Recordset rs = sabit.query(
+            "SELECT ETUT_ID, ETUT_BASLIK, ETUT_SAAT FROM ETUTSAAT WHERE ETUT_YIL=? ORDER BY ETUT_ID", {yil});
+        for (; !rs.eof(); rs.moveNext())
+            l << rs.fields(0).asString() + u':' + rs.fields(1).asString() + u':' + rs.fields(2).asString();
+        EXPECT_EQ(l.join(u'|'), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(etutler[0].id, 1);
+        EXPECT_EQ(etutler[1].id, 2);
+    }
+}
+
+}  // namespace
