@@ -8,6 +8,8 @@
 #include "platform/db/Database.h"
 #include "platform/text/TurkishText.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace app {
@@ -40,6 +42,51 @@ void yeniKullaniciYaz(db::Database& d, const QString& ad, const QList<KullaniciS
                             {s.Usr_Program, s.Usr_Okuma, s.Usr_Yazma, s.Usr_KullaniciSifre}});
 }
 
+// Thrown inside the write's transaction to take it back whole: the name
+// the save would give the user was taken by another program meanwhile, or
+// a delete found the user changed.
+struct AdAlinmis {};
+struct KullaniciDegisti {};
+
+// How the question shows a user's field: a password is never shown, only
+// whether it is the one given on this screen.
+core::DegerGorunumu kullaniciGorunumu(const QString& yeniOzet)
+{
+    return [yeniOzet](const QString& sutun, const db::Value& v) {
+        if (sutun.compare(QLatin1String("Usr_KullaniciSifre"), Qt::CaseInsensitive) == 0)
+            return !yeniOzet.isEmpty() && v.asString() == yeniOzet ? QStringLiteral("bu ekranda verilen şifre")
+                                                                   : QStringLiteral("başka bir şifre");
+        if (sutun.compare(QLatin1String("Usr_Okuma"), Qt::CaseInsensitive) == 0
+            || sutun.compare(QLatin1String("Usr_Yazma"), Qt::CaseInsensitive) == 0)
+            return v.asBool() ? QStringLiteral("var") : QStringLiteral("yok");
+        return v.asString().trimmed();
+    };
+}
+
+// The question names a field once, however many of the user's rows carry
+// it (one password on every row).
+core::DegisiklikSorucu tekSoru(const core::DegisiklikSorucu& sor)
+{
+    return [sor](const QList<core::DegisenAlan>& alanlar) {
+        QList<core::DegisenAlan> tek;
+        for (const core::DegisenAlan& a : alanlar) {
+            const bool var = std::any_of(tek.cbegin(), tek.cend(), [&](const core::DegisenAlan& t) {
+                return t.ad == a.ad && t.kayitli == a.kayitli && t.ekrandaki == a.ekrandaki;
+            });
+            if (!var)
+                tek << a;
+        }
+        return sor && sor(tek);
+    };
+}
+
+// The rows a user is stored with, by the name as stored (letter case as
+// the table compares it).
+qint64 kullaniciSatirSayisi(db::Database& v, const QString& ad)
+{
+    return v.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt();
+}
+
 // The save of a user's rows: compared and asked about with no transaction
 // open, then written in one short transaction.
 KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad,
@@ -48,8 +95,9 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
 {
     const bool eskiVar = !eskiAd.trimmed().isEmpty();
     const bool ayniKullanici = eskiVar && text::turkishEquals(eskiAd.trimmed(), ad.trimmed());
-    if (!ayniKullanici
-        && d.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt() > 0)
+    // A name taken already is refused before anything is asked; the check
+    // that decides runs again inside the write (below).
+    if (!ayniKullanici && kullaniciSatirSayisi(d, ad) > 0)
         return KullaniciKayitSonucu::AdKayitli;
     const QString sifre = QStringLiteral("Usr_KullaniciSifre");
     const QString yeniOzet = satirlar.isEmpty() ? QString() : satirlar.first().Usr_KullaniciSifre;
@@ -69,18 +117,15 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
             okunan.hatirla({eskiAd, rs.fields(u"Usr_ProgramID").value()}, rs);
     }
     // A password is never shown: the question only says whose it is.
-    const core::DegerGorunumu gorunum = [&](const QString& sutun, const db::Value& v) {
-        if (sutun.compare(sifre, Qt::CaseInsensitive) == 0)
-            return v.asString() == yeniOzet ? QStringLiteral("bu ekranda verilen şifre")
-                                            : QStringLiteral("başka bir şifre");
-        return v.asBool() ? QStringLiteral("var") : QStringLiteral("yok");
-    };
+    const core::DegerGorunumu gorunum = kullaniciGorunumu(yeniOzet);
     // Each node's rights as the screen writes them, and the password (one
     // for all the user's rows). A row read is edited (only what the user
     // changed); a node the user had no row for gets one.
     core::KayitPlani plan;
     db::Params ornek;   // a row read: every row of the user gets its password at the end
+    QSet<QString> yeniDugumler;   // a new user's rows, one per node
     for (const KullaniciSatiri& s : satirlar) {
+        yeniDugumler.insert(s.Usr_ProgramID.trimmed());
         const db::Params anahtar{kimin, s.Usr_ProgramID};
         const bool duzenle = okunan.iceriyor(anahtar);
         if (duzenle && ornek.empty())
@@ -95,6 +140,15 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
     }
     const bool adDegisir = eskiVar && eskiAd != ad;
     plan.ekYazim([&](db::Database& v) {
+        // The name is still free, under the write lock: another program may
+        // have stored a user of it while this save compared and asked. A
+        // new user's name holds no rows but the ones just written; a new
+        // name none at all. Otherwise the whole write is taken back.
+        if (!ayniKullanici) {
+            const qint64 kendi = eskiVar ? 0 : qint64(yeniDugumler.size());
+            if (kullaniciSatirSayisi(v, ad) > kendi)
+                throw AdAlinmis{};
+        }
         // One password for all the user's rows: the one the save left on
         // the rows read (the screen's, or the stored one kept on "Hayır").
         if (!ornek.empty())
@@ -108,19 +162,13 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
                       db::FailOnError);
     });
     plan.ekYazimHerZaman(adDegisir);
-    // The question names the password once, however many rows carry it.
-    const core::DegisiklikSorucu tekSoru = [&sor](const QList<core::DegisenAlan>& alanlar) {
-        QList<core::DegisenAlan> tek;
-        for (const core::DegisenAlan& a : alanlar) {
-            const bool var = std::any_of(tek.cbegin(), tek.cend(), [&](const core::DegisenAlan& t) {
-                return t.ad == a.ad && t.kayitli == a.kayitli && t.ekrandaki == a.ekrandaki;
-            });
-            if (!var)
-                tek << a;
-        }
-        return sor && sor(tek);
-    };
-    switch (plan.kaydet(d, tekSoru).tur) {
+    core::KayitSonucu sonuc;
+    try {
+        sonuc = plan.kaydet(d, tekSoru(sor));
+    } catch (const AdAlinmis&) {
+        return KullaniciKayitSonucu::AdKayitli;     // nothing written
+    }
+    switch (sonuc.tur) {
     case core::KayitSonucu::Gitmis: return KullaniciKayitSonucu::Gitmis;
     case core::KayitSonucu::Eklenmis: return KullaniciKayitSonucu::AdKayitli;
     case core::KayitSonucu::TekrarDegisti: return KullaniciKayitSonucu::TekrarDegisti;
@@ -128,6 +176,84 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
     case core::KayitSonucu::Degismedi: break;
     }
     return KullaniciKayitSonucu::Kaydedildi;
+}
+
+// The delete of a user: every row read goes, in one short transaction,
+// only while it is as read; a user another program changed is asked about
+// first, with no transaction open.
+KullaniciSilmeSonucu kullaniciSilYaz(db::Database& d, const QString& ad, const QList<KullaniciSatiri>* yuklenen,
+                                     const core::DegisiklikSorucu& sor)
+{
+    const QString adSutunu = QStringLiteral("Usr_KullaniciAdi");
+    const QString sifre = QStringLiteral("Usr_KullaniciSifre");
+    core::YuklenenDegerler okunan(QStringLiteral("Kullanicilar"), kullaniciAnahtari());
+    QList<db::Params> anahtarlar;
+    QHash<QString, QString> programlar;     // node → its caption, for the question
+    const auto hatirla = [&](const KullaniciSatiri& y) {
+        const db::Params anahtar{ad, y.Usr_ProgramID};
+        okunan.hatirla(anahtar, {{adSutunu, y.Usr_KullaniciAdi}, {sifre, y.Usr_KullaniciSifre},
+                                 {QStringLiteral("Usr_Program"), y.Usr_Program},
+                                 {QStringLiteral("Usr_Okuma"), y.Usr_Okuma}, {QStringLiteral("Usr_Yazma"), y.Usr_Yazma}});
+        anahtarlar << anahtar;
+        programlar.insert(y.Usr_ProgramID, y.Usr_Program.trimmed());
+    };
+    if (yuklenen) {
+        for (const KullaniciSatiri& y : *yuklenen)
+            hatirla(y);
+    } else {
+        db::Recordset rs = d.query(u"SELECT * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad});
+        for (; !rs.eof(); rs.moveNext())
+            hatirla({rs.fields(u"Usr_KullaniciAdi").asString(), rs.fields(u"Usr_KullaniciSifre").asString(),
+                     rs.fields(u"Usr_Program").asString(), rs.fields(u"Usr_ProgramID").asString(),
+                     rs.fields(u"Usr_Okuma").asBool(), rs.fields(u"Usr_Yazma").asBool()});
+    }
+    if (anahtarlar.isEmpty())
+        return KullaniciSilmeSonucu::Gitmis;
+
+    const QString kim = QStringLiteral("'%1' kullanıcısı").arg(ad.trimmed());
+    core::KayitPlani plan;
+    for (const db::Params& anahtar : anahtarlar) {
+        const QString program = programlar.value(anahtar.at(1).asString());
+        plan.ekle({&okunan, anahtar,
+                   {{adSutunu, {}, QStringLiteral("Kullanıcı Adı")},
+                    {QStringLiteral("Usr_Program"), {}, program},
+                    {QStringLiteral("Usr_Okuma"), {}, program + QStringLiteral(" okuma")},
+                    {QStringLiteral("Usr_Yazma"), {}, program + QStringLiteral(" yazma")},
+                    {sifre, {}, QStringLiteral("Şifre")}},
+                   core::PlanKaydi::Sil, kullaniciGorunumu(QString()), kim});
+    }
+    // "Hayır" keeps the whole user: a user left with some of his rows
+    // would still sign in, with rights nobody gave him.
+    bool hayir = false;
+    const core::DegisiklikSorucu tek = tekSoru(sor);
+    const core::DegisiklikSorucu soru = [&](const QList<core::DegisenAlan>& alanlar) {
+        const bool evet = tek(alanlar);
+        hayir = hayir || !evet;
+        return evet;
+    };
+    plan.ekYazim([&](db::Database& v) {
+        if (hayir)
+            throw KullaniciDegisti{};
+        // A row the user got meanwhile (a right another program gave him)
+        // is not the clerk's to delete: the user stays whole.
+        if (kullaniciSatirSayisi(v, ad) > 0)
+            throw KullaniciDegisti{};
+    });
+    core::KayitSonucu sonuc;
+    try {
+        sonuc = plan.kaydet(d, soru);
+    } catch (const KullaniciDegisti&) {
+        return hayir ? KullaniciSilmeSonucu::Kaldi : KullaniciSilmeSonucu::Degisti;   // nothing deleted
+    }
+    switch (sonuc.tur) {
+    case core::KayitSonucu::Kaydedildi: return KullaniciSilmeSonucu::Silindi;
+    case core::KayitSonucu::TekrarDegisti: return KullaniciSilmeSonucu::TekrarDegisti;
+    case core::KayitSonucu::Degismedi:
+    case core::KayitSonucu::Gitmis:
+    case core::KayitSonucu::Eklenmis: break;
+    }
+    // Nothing was left to delete: every row had gone, or was kept on "Hayır".
+    return hayir ? KullaniciSilmeSonucu::Kaldi : KullaniciSilmeSonucu::Gitmis;
 }
 
 }  // namespace
@@ -221,10 +347,11 @@ bool DbStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<Kullanici
     return true;
 }
 
-void DbStartupStore::kullaniciSil(const QString& ad)
+KullaniciSilmeSonucu DbStartupStore::kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen,
+                                                  const core::DegisiklikSorucu& sor)
 {
     db::Database d = open_();
-    d.execute(u"DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}, db::FailOnError);
+    return kullaniciSilYaz(d, ad, yuklenen, sor);
 }
 
 QStringList DbStartupStore::yazmaYetkilileri(const QString& key)

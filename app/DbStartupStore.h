@@ -29,7 +29,8 @@ public:
                                                          const QList<KullaniciSatiri>* yuklenen,
                                                          const core::DegisiklikSorucu& sor) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
-    void kullaniciSil(const QString& ad) override;
+    KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
+                                      const core::DegisiklikSorucu& sor = {}) override;
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override;
     QList<Kurum> kurumlar() override;

@@ -575,12 +575,38 @@ void Frm_Kullanici_Sifre::satiriSil(int row)
             return;
         }
     }
-    const bool ok = core::KomutCalistir(QStringLiteral("Kullanıcı Sil"), [&] {
-        if (!ad.isEmpty())
-            store().kullaniciSil(ad);
-    });
+    // The rights read for this user: a user another program changed since
+    // is asked about before he goes ("Hayır" keeps him whole).
+    KullaniciSilmeSonucu sonuc = KullaniciSilmeSonucu::Silindi;
+    const bool ok = core::KayitCalistir(QStringLiteral("Kullanıcı Sil"), QFileInfo(core::SabitDbYolu()).fileName(),
+                                        [&] {
+                                            if (ad.isEmpty())
+                                                return;
+                                            const bool okundu = yuklenenAd_ == ad;
+                                            sonuc = store().kullaniciSil(ad, okundu ? &yuklenenHaklar_ : nullptr,
+                                                                         core::SoruKutusu(this));
+                                        }, this);
     if (!ok)
         return;
+    const QString kim = QStringLiteral("'%1' kullanıcısı").arg(ad);
+    if (sonuc == KullaniciSilmeSonucu::Kaldi || sonuc == KullaniciSilmeSonucu::Degisti
+        || sonuc == KullaniciSilmeSonucu::TekrarDegisti) {
+        if (sonuc != KullaniciSilmeSonucu::Kaldi)
+            sys::prompter().message(
+                {sonuc == KullaniciSilmeSonucu::Degisti
+                     ? QStringLiteral("%1, silinirken başka bir yerden yeni yetkiler almış; silinmedi.\n"
+                                      "Ekranda şimdi kayıtlı olan yetkileri duruyor.")
+                           .arg(kim)
+                     : core::TekrarDegistiMesaji(),
+                 windowTitle(), sys::vbExclamation, this});
+        // The user stays: the screen shows him as stored now.
+        if (vaSpread1->currentRow() == row)
+            yetkileri_oku(row);
+        return;
+    }
+    if (sonuc == KullaniciSilmeSonucu::Gitmis)
+        sys::prompter().message({QStringLiteral("%1, başka bir yerden silinmiş.").arg(kim), windowTitle(),
+                                 sys::vbInformation, this});
     yukleniyor_ = true;
     vaSpread1->removeRow(row);
     yukleniyor_ = false;

@@ -94,9 +94,12 @@ bool MemoryStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<Kulla
     return kullaniciKaydet(QString(), ad, satirlar);
 }
 
-void MemoryStartupStore::kullaniciSil(const QString& ad)
+KullaniciSilmeSonucu MemoryStartupStore::kullaniciSil(const QString& ad, const QList<KullaniciSatiri>*,
+                                                      const core::DegisiklikSorucu&)
 {
-    rows.removeIf([&](const KullaniciSatiri& r) { return text::turkishEquals(r.Usr_KullaniciAdi, ad); });
+    const qsizetype silinen =
+        rows.removeIf([&](const KullaniciSatiri& r) { return text::turkishEquals(r.Usr_KullaniciAdi, ad); });
+    return silinen > 0 ? KullaniciSilmeSonucu::Silindi : KullaniciSilmeSonucu::Gitmis;
 }
 
 QStringList MemoryStartupStore::yazmaYetkilileri(const QString& key)

@@ -35,6 +35,15 @@ enum class KullaniciKayitSonucu {
     TekrarDegisti,  // the rows kept changing while the save compared: nothing written
 };
 
+// How a user's delete ended.
+enum class KullaniciSilmeSonucu {
+    Silindi,
+    Gitmis,         // another program deleted the user first: nothing was left to delete
+    Kaldi,          // the user another program changed is kept ("Hayır"): nothing deleted
+    Degisti,        // another program gave the user rights rows meanwhile: nothing deleted
+    TekrarDegisti,  // the rows kept changing while the delete compared: nothing deleted
+};
+
 struct KullaniciOzeti {
     QString ad;
     QString sifreOzeti;   // password hash of the user's rows
@@ -78,7 +87,14 @@ public:
     // first time at once only one stores its user. False, and nothing
     // written, when any user is stored by then.
     [[nodiscard]] virtual bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) = 0;
-    virtual void kullaniciSil(const QString& ad) = 0;
+    // Deletes every row of user `ad` in one short transaction, only while
+    // each is as `yuklenen` (the rows as the screen read them; without them,
+    // the rows stored when the delete starts). A user another program
+    // changed since is asked about through `sor` with no transaction open
+    // ("Hayır", or no asker, keeps the whole user); one it deleted is
+    // reported; one it gave rows meanwhile is not deleted in part.
+    virtual KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
+                                              const core::DegisiklikSorucu& sor = {}) = 0;
     // Users holding the write right of `key`.
     virtual QStringList yazmaYetkilileri(const QString& key) = 0;
 
@@ -113,7 +129,8 @@ public:
                                                          const QList<KullaniciSatiri>* yuklenen,
                                                          const core::DegisiklikSorucu& sor) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
-    void kullaniciSil(const QString& ad) override;
+    KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
+                                      const core::DegisiklikSorucu& sor = {}) override;
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}
     QList<Kurum> kurumlar() override;

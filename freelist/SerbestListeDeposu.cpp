@@ -159,10 +159,41 @@ core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<Ka
     return sonuc;
 }
 
-void ListeSil(db::Database& d, const QString& ad)
+core::KayitSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& hafiza,
+                           const core::DegisiklikSorucu& sor, QString* kalan)
 {
-    d.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? AND Meb_Listeler_Liste_Adi = ?"),
-              {kPersonel, ad.trimmed()}, db::FailOnError);
+    const QString adi = ad.trimmed();
+    if (kalan) kalan->clear();
+    // What the clerk decided to delete is the list as loaded; a list not
+    // loaded yet is read now, as it is when the delete starts.
+    if (text::turkishUpper(hafiza.ad) != text::turkishUpper(adi)) ListeOku(d, adi, &hafiza);
+    core::KayitPlani plan;
+    const auto yer = [&](int sira) { return QStringLiteral("\"%1\" listesinin %2. alanı").arg(adi).arg(sira); };
+    for (const int sira : hafiza.siralar)
+        plan.ekle({&hafiza.yuklenen,
+                   {kPersonel, hafiza.ad, sira},
+                   {{QStringLiteral("Meb_Listeler_Alan_Adi"), {}, yer(sira)},
+                    {QStringLiteral("Meb_Listeler_Ilk_Deger"), {}, yer(sira) + QStringLiteral(" (Başlangıç)")},
+                    {QStringLiteral("Meb_Listeler_Son_Deger"), {}, yer(sira) + QStringLiteral(" (Bitiş)")},
+                    {QStringLiteral("Meb_Listeler_Sayfa_Sutunu"), {}, yer(sira) + QStringLiteral(" (Sıralama)")},
+                    {QStringLiteral("Meb_Listeler_Sutun_Baslik"), {}, yer(sira) + QStringLiteral(" (Başlık)")}},
+                   core::PlanKaydi::Sil,
+                   {},
+                   yer(sira)});
+    const core::KayitSonucu sonuc = plan.kaydet(d, sor);
+    if (!sonuc.kaydedildi()) {
+        if (kalan) *kalan = sonuc.mesaj(plan);
+        return sonuc;
+    }
+    // What is stored now: the places kept on "Hayır" and those another copy
+    // added, which were not the clerk's to delete.
+    const int kalanYer = int(ListeOku(d, adi, &hafiza).size());
+    if (kalan && kalanYer > 0)
+        *kalan = QStringLiteral("\"%1\" listesinin başka bir yerden değiştirilen ya da eklenen %2 alanı silinmedi; "
+                                "liste bu alanlarla kayıtlı duruyor.")
+                     .arg(adi)
+                     .arg(kalanYer);
+    return sonuc;
 }
 
 }  // namespace freelist

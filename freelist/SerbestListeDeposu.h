@@ -78,7 +78,14 @@ QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar);
 // as it was. `hafiza` then holds what is stored. Throws db::Error.
 core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
                               ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj = nullptr);
-// Removes every row of the list. Throws db::Error.
-void ListeSil(db::Database& d, const QString& ad);
+// Deletes the list as `hafiza` loaded it (read now when it holds another
+// list), place by place in one short transaction, each only while it is as
+// loaded: a place another copy changed since is asked about through `sor`
+// with no transaction open ("Hayır" keeps it), a place it added is never
+// deleted. `kalan` (when given) names what is still stored afterwards, in
+// Turkish ("" when the whole list went); `hafiza` then holds it. Throws
+// db::Error.
+core::KayitSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& hafiza,
+                           const core::DegisiklikSorucu& sor, QString* kalan = nullptr);
 
 }  // namespace freelist

@@ -10,14 +10,30 @@ namespace payroll {
 
 namespace {
 
-qint64 Yuklenen(const grid::Grid& g, int r) { return g.value(r, kOdemeYuklenen).toLongLong(); }
+// The amount as stored when loaded: Null (kept as an empty text) stays
+// Null, so that the save compares with what was really stored.
+db::Value Yuklenen(const grid::Grid& g, int r)
+{
+    const QString t = g.value(r, kOdemeYuklenen);
+    return t.isEmpty() ? db::Value() : db::Value(t.toLongLong());
+}
 
-// The shown amount differs from the loaded one (a text that is no amount
-// counts as a change).
+// The loaded amount as the grid shows it: a missing amount shows as 0.
+qint64 YuklenenGorunen(const grid::Grid& g, int r) { return g.value(r, kOdemeYuklenen).toLongLong(); }
+
+// Shows a stored amount and remembers it exactly as stored.
+void TutariGoster(grid::Grid& g, int r, const db::Value& kayitli)
+{
+    g.setInteger(r, kOdemeTutar, kayitli.isNull() ? 0 : kayitli.asInt());
+    g.setText(r, kOdemeYuklenen, kayitli.isNull() ? QString() : QString::number(kayitli.asInt()));
+}
+
+// The shown amount differs from the loaded one as the grid showed it (a
+// text that is no amount counts as a change).
 bool Degisti(const grid::Grid& g, int r)
 {
     const std::optional<qint64> t = TutarOku(g.value(r, kOdemeTutar));
-    return !t || *t != Yuklenen(g, r);
+    return !t || *t != YuklenenGorunen(g, r);
 }
 
 bool Isaretli(const grid::Grid& g, int r) { return g.value(r, kOdemeSec).trimmed() == QLatin1String("1"); }
@@ -93,9 +109,7 @@ void TopluOdemeListesiniYukle(db::Database& v, grid::Grid& g, int cesit)
         g.setText(r, kOdemeAdi, rs.fields(2).asString().trimmed());
         g.setText(r, kOdemeSoyadi, rs.fields(3).asString().trimmed());
         g.setText(r, kOdemeSinif, rs.fields(4).asString().trimmed());
-        const qint64 tutar = rs.fields(5).asInt();
-        g.setInteger(r, kOdemeTutar, tutar);
-        g.setText(r, kOdemeYuklenen, QString::number(tutar));
+        TutariGoster(g, r, rs.fields(5).value());
     }
 }
 
@@ -166,7 +180,7 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
                                      .arg(g.text(r, kOdemeKonaklikNo).trimmed(), AdSoyad(g, r), g.headerText(kOdemeTutar)));
             return s;
         }
-        if (*t == Yuklenen(g, r)) continue;
+        if (*t == YuklenenGorunen(g, r)) continue;   // left as shown
         const db::Params anahtar{db::Value(g.value(r, kOdemeKonaklikNo).toLongLong())};
         yuklenen.hatirla(anahtar, {{kolon, db::Value(Yuklenen(g, r))}});
         core::PlanKaydi k{&yuklenen, anahtar, {{kolon, db::Value(*t), g.headerText(kOdemeTutar) + u' ' + AdSoyad(g, r)}},
@@ -195,10 +209,9 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
     for (int i = 0; i < satirlar.size(); ++i) {
         if (atlandi.at(i)) continue;
         const int r = satirlar.at(i);
-        const qint64 kayitli = v.scalar(sql, plan.kayit(i).anahtar).asInt();
-        if (kayitli == *TutarOku(g.value(r, kOdemeTutar))) ++s.kaydedilen;
-        g.setInteger(r, kOdemeTutar, kayitli);
-        g.setText(r, kOdemeYuklenen, QString::number(kayitli));
+        const db::Value kayitli = v.scalar(sql, plan.kayit(i).anahtar);
+        if (!kayitli.isNull() && kayitli.asInt() == *TutarOku(g.value(r, kOdemeTutar))) ++s.kaydedilen;
+        TutariGoster(g, r, kayitli);
     }
     okuma.commit();
     return s;

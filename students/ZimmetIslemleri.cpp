@@ -27,6 +27,35 @@ constexpr int kAciklamaUzunlugu = 255 - 1;
 // compares them.
 QString adAnahtari(const QString& ad) { return text::turkishUpper(ad.trimmed()); }
 
+// The columns of an item row, as the delete compares them.
+const QStringList& ZimmetSutunlari()
+{
+    static const QStringList sutunlar{QStringLiteral("Z_Ogr_Konaklik_No"),  QStringLiteral("Z_Malzeme_Adi"),
+                                      QStringLiteral("Z_Malzeme_Miktari"),  QStringLiteral("Z_Ogr_Aldigi_Tarih"),
+                                      QStringLiteral("Z_Ogr_Teslim_Tarih"), QStringLiteral("Z_Teslim_Eden_No"),
+                                      QStringLiteral("Z_Aciklama")};
+    return sutunlar;
+}
+
+// A line of an item row read with its number as Z_Satir_No (the staff
+// name is the caller's).
+ZimmetListeSatiri satirOku(const db::Recordset& rs)
+{
+    const auto tarih = [](const db::Value& d) { return core::TarihMetni(d.asDate()); };
+    ZimmetListeSatiri s;
+    s.malzemeAdi = core::NZ(rs.fields("Z_Malzeme_Adi").asString()).isEmpty() ? QString()
+                                                                             : rs.fields("Z_Malzeme_Adi").asString();
+    s.miktar = rs.fields("Z_Malzeme_Miktari").asString();
+    s.aldigiDeger = rs.fields("Z_Ogr_Aldigi_Tarih").value();
+    s.aldigiTarih = tarih(s.aldigiDeger);
+    s.teslimTarihi = tarih(rs.fields("Z_Ogr_Teslim_Tarih").value());
+    const QString aciklama = rs.fields("Z_Aciklama").asString();
+    s.aciklama = aciklama.trimmed().isEmpty() ? QString() : aciklama;
+    s.satirNo = rs.fields("Z_Satir_No").asInt();
+    for (const QString& sutun : ZimmetSutunlari()) s.kayitli.insert(core::KucukAd(sutun), rs.fields(sutun).value());
+    return s;
+}
+
 bool tarihYazildi(const QString& metin)
 {
     const QString t = metin.trimmed();
@@ -295,69 +324,89 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QSt
     return sonuc;
 }
 
-qint64 MalzemeleriSil(db::Database& v, const QStringList& adlar)
+QVector<ZimmetListeSatiri> MalzemeSatirlariniOku(db::Database& v, const QStringList& adlar)
 {
-    qint64 silinen = 0;
-    db::Transaction tx(v);
+    QVector<ZimmetListeSatiri> sonuc;
+    db::Transaction okuma(v, db::Transaction::Read);
     for (const QString& ad : adlar)
-        silinen += v.execute(QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Malzeme_Adi=?"), {ad.trimmed()},
-                             db::FailOnError);
-    tx.commit();
-    return silinen;
+        for (db::Recordset rs = v.query(QStringLiteral("SELECT rowid AS Z_Satir_No, * FROM OgrenciZimmet WHERE "
+                                                       "Z_Malzeme_Adi=?"),
+                                        {ad.trimmed()});
+             !rs.eof(); rs.moveNext())
+            sonuc.append(satirOku(rs));
+    okuma.commit();
+    return sonuc;
 }
 
 QVector<ZimmetListeSatiri> OgrenciZimmetleriniOku(db::Database& v, qint64 konaklikNo)
 {
     QVector<ZimmetListeSatiri> sonuc;
     if (konaklikNo == 0) return sonuc;
-    const auto tarih = [](const db::Value& d) { return core::TarihMetni(d.asDate()); };
     db::Transaction okuma(v, db::Transaction::Read);
     for (db::Recordset rs = v.query(
-             QStringLiteral("SELECT Z.*, O.G_Sicil_No, O.G_Adi, O.G_Soyadi FROM (OgrenciZimmet AS Z INNER JOIN "
+             QStringLiteral("SELECT Z.rowid AS Z_Satir_No, Z.*, O.G_Sicil_No, O.G_Adi, O.G_Soyadi FROM (OgrenciZimmet AS Z INNER JOIN "
                             "OgrenciGenel AS G ON Z.Z_Ogr_Konaklik_No=G.Ogr_Konaklik_No) LEFT JOIN Gorevli AS O ON "
                             "O.G_Sicil_No=Z.Z_Teslim_Eden_No WHERE Z.Z_Ogr_Konaklik_No=?"),
              {konaklikNo});
          !rs.eof(); rs.moveNext()) {
-        ZimmetListeSatiri s;
-        s.malzemeAdi = core::NZ(rs.fields("Z_Malzeme_Adi").asString()).isEmpty() ? QString()
-                                                                                 : rs.fields("Z_Malzeme_Adi").asString();
-        s.miktar = rs.fields("Z_Malzeme_Miktari").asString();
-        s.aldigiDeger = rs.fields("Z_Ogr_Aldigi_Tarih").value();
-        s.aldigiTarih = tarih(s.aldigiDeger);
-        s.teslimTarihi = tarih(rs.fields("Z_Ogr_Teslim_Tarih").value());
+        ZimmetListeSatiri s = satirOku(rs);
         if (!rs.fields("G_Sicil_No").isNull())
             s.teslimEden = rs.fields("G_Adi").asString() + u' ' + rs.fields("G_Soyadi").asString();
-        const QString aciklama = rs.fields("Z_Aciklama").asString();
-        s.aciklama = aciklama.trimmed().isEmpty() ? QString() : aciklama;
         sonuc.append(s);
     }
     return sonuc;
 }
 
-qint64 OgrenciZimmetleriniSil(db::Database& v, qint64 konaklikNo, const QVector<ZimmetListeSatiri>& satirlar)
+ZimmetSilmeSonucu OgrenciZimmetleriniSil(db::Database& v, qint64 konaklikNo, const QVector<ZimmetListeSatiri>& satirlar,
+                                         const core::DegisiklikSorucu& sor)
 {
-    qint64 silinen = 0;
-    db::Transaction tx(v);
+    QVector<ZimmetListeSatiri> ogrencininki;
+    for (const ZimmetListeSatiri& s : satirlar)
+        if (s.kayitli.value(QStringLiteral("z_ogr_konaklik_no")).asInt() == konaklikNo) ogrencininki << s;
+    return ZimmetSatirlariniSil(v, ogrencininki, sor);
+}
+
+ZimmetSilmeSonucu ZimmetSatirlariniSil(db::Database& v, const QVector<ZimmetListeSatiri>& satirlar,
+                                       const core::DegisiklikSorucu& sor)
+{
+    ZimmetSilmeSonucu sonuc;
+    // Each line by its row's number in the file, and deleted only while that
+    // row still holds every value read: a row another copy changed is asked
+    // about, one it stored since (under any number) is not among them.
+    core::YuklenenDegerler hafiza(QStringLiteral("OgrenciZimmet"), {QStringLiteral("rowid")});
+    core::KayitPlani plan;
     for (const ZimmetListeSatiri& s : satirlar) {
-        QString sql = QStringLiteral("DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=?");
-        db::Params p{konaklikNo};
-        const QString ad = s.malzemeAdi.trimmed();
-        if (ad.isEmpty()) {
-            sql += QStringLiteral(" AND (Z_Malzeme_Adi IS NULL OR Trim(Z_Malzeme_Adi)='')");
-        } else {
-            sql += QStringLiteral(" AND Trim(Z_Malzeme_Adi)=?");
-            p.push_back(ad);
-        }
-        if (s.aldigiDeger.isNull()) {
-            sql += QStringLiteral(" AND Z_Ogr_Aldigi_Tarih IS NULL");
-        } else {
-            sql += QStringLiteral(" AND Z_Ogr_Aldigi_Tarih=?");
-            p.push_back(s.aldigiDeger);
-        }
-        silinen += v.execute(sql, p, db::FailOnError);
+        if (s.satirNo == 0 || s.kayitli.isEmpty()) continue;   // not a row as read
+        hafiza.kucukAdlarlaHatirla({s.satirNo}, s.kayitli);
+        const QString ad = QStringLiteral("%1 numaralı öğrencinin \"%2\" malzemesi%3")
+                               .arg(s.kayitli.value(QStringLiteral("z_ogr_konaklik_no")).asInt())
+                               .arg(s.malzemeAdi.trimmed())
+                               .arg(s.aldigiTarih.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.aldigiTarih));
+        plan.ekle({&hafiza,
+                   {s.satirNo},
+                   {{QStringLiteral("Z_Malzeme_Adi"), {}, ad + QStringLiteral(": malzeme adı")},
+                    {QStringLiteral("Z_Malzeme_Miktari"), {}, ad + QStringLiteral(": miktar")},
+                    {QStringLiteral("Z_Ogr_Aldigi_Tarih"), {}, ad + QStringLiteral(": aldığı tarih")},
+                    {QStringLiteral("Z_Ogr_Teslim_Tarih"), {}, ad + QStringLiteral(": teslim tarihi")},
+                    {QStringLiteral("Z_Teslim_Eden_No"), {}, ad + QStringLiteral(": teslim eden")},
+                    {QStringLiteral("Z_Aciklama"), {}, ad + QStringLiteral(": açıklama")},
+                    {QStringLiteral("Z_Ogr_Konaklik_No"), {}, ad + QStringLiteral(": öğrenci")}},
+                   core::PlanKaydi::Sil,
+                   {},
+                   ad});
     }
-    tx.commit();
-    return silinen;
+    const core::KayitSonucu s = plan.kaydet(v, sor);
+    if (!s.kaydedildi()) {
+        sonuc.hata = s.mesaj(plan);
+        return sonuc;
+    }
+    sonuc.kalan = s.hayirIleKalan;
+    // What went: the lines whose rows are stored no more.
+    db::Transaction okuma(v, db::Transaction::Read);
+    for (int i = 0; i < plan.boyut(); ++i)
+        if (v.query(hafiza.satirSorgusu(), plan.kayit(i).anahtar).eof()) ++sonuc.silinen;
+    okuma.commit();
+    return sonuc;
 }
 
 }  // namespace students

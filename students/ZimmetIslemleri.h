@@ -17,6 +17,7 @@
 #include "core/KayitPlani.h"
 #include "platform/db/Value.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -113,9 +114,6 @@ struct ZimmetKayitSonucu {
 ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QStringList& silinecekler,
                                const core::DegisiklikSorucu& sor = {});
 
-// Removes the names from every student and every date, in one transaction;
-// returns the rows removed. Throws on a database failure.
-qint64 MalzemeleriSil(db::Database& v, const QStringList& adlar);
 
 // A line of the per-student list.
 struct ZimmetListeSatiri {
@@ -125,12 +123,32 @@ struct ZimmetListeSatiri {
     QString teslimTarihi;
     QString teslimEden;   // staff name, empty when the number is not on the list
     QString aciklama;     // as stored; empty when only the blank was stored
-    db::Value aldigiDeger; // the stored handed-out date (Null when none), to find the line again
+    db::Value aldigiDeger; // the stored handed-out date (Null when none)
+    // The row itself, as read: the table has no key, so a line is its stored
+    // row (its number in the file and every value), which a delete compares.
+    qint64 satirNo = 0;
+    QHash<QString, db::Value> kayitli;
 };
 QVector<ZimmetListeSatiri> OgrenciZimmetleriniOku(db::Database& v, qint64 konaklikNo);
-// Removes exactly the rows of the lines: the student's rows of each line's
-// item name (trimmed) and handed-out date, in one transaction; returns the
-// rows removed.
-qint64 OgrenciZimmetleriniSil(db::Database& v, qint64 konaklikNo, const QVector<ZimmetListeSatiri>& satirlar);
+
+struct ZimmetSilmeSonucu {
+    qint64 silinen = 0;   // lines of the delete no longer stored
+    int kalan = 0;        // lines another copy changed, kept on "Hayır"
+    QString hata;         // Turkish, when nothing was deleted for a reason to tell
+};
+// Removes exactly the rows of the lines as they were read, in one short
+// transaction, each only while it is as read: a line another copy changed
+// since is asked about through `sor` with no transaction open ("Hayır", or
+// no asker, keeps it); a row another copy added is never removed.
+ZimmetSilmeSonucu OgrenciZimmetleriniSil(db::Database& v, qint64 konaklikNo, const QVector<ZimmetListeSatiri>& satirlar,
+                                         const core::DegisiklikSorucu& sor = {});
+
+// The rows of the item names, of every student and date (the names compare
+// as the file compares them): what the removal of names confirms.
+QVector<ZimmetListeSatiri> MalzemeSatirlariniOku(db::Database& v, const QStringList& adlar);
+// Removes exactly the rows read, as OgrenciZimmetleriniSil does, whoever
+// they belong to. Throws on a database failure.
+ZimmetSilmeSonucu ZimmetSatirlariniSil(db::Database& v, const QVector<ZimmetListeSatiri>& satirlar,
+                                       const core::DegisiklikSorucu& sor = {});
 
 }  // namespace students

@@ -864,14 +864,39 @@ void frm_serbest_liste_dizayn::CMD_SIL_Click()
         if (l.foreColor(r, 1) == kIsaretRengi && l.isLocked(r, 1)) satir = r;
     if (satir) {
         if (!yazmaHakki()) return;
+        const QString ad = l.text(satir, 1).trimmed();
+        // The list as the clerk decides to delete it: the shown one as it
+        // was loaded, another as it is stored now. Another copy's change
+        // after this moment is asked about, its new fields are kept.
+        const bool gosterilen = satir == gosterilenSatir_ && text::turkishUpper(hafiza_.ad) == text::turkishUpper(ad);
+        ListeHafizasi baska;
+        ListeHafizasi& hafiza = gosterilen ? hafiza_ : baska;
+        try {
+            if (!gosterilen) ListeOku(listeDb_, ad, &baska);
+        } catch (const std::exception&) {
+            sys::msgBox(QStringLiteral("SerbestListeler.mdb dosyasından \"%1\" listesi okunamadı.").arg(ad), sys::vbExclamation,
+                        kDikkat, this);
+            return;
+        }
         if (sys::msgBox(QStringLiteral("Bu Listeyi Gerçekten Silmek İstiyor musunuz?'"), sys::vbYesNo | sys::vbQuestion,
                         kDikkat, this) != sys::vbYes)
             return;
+        core::KayitSonucu sonuc;
+        QString kalan;
         try {
-            ListeSil(listeDb_, l.text(satir, 1));
+            sonuc = ListeSil(listeDb_, ad, hafiza, core::SoruKutusu(this), &kalan);
         } catch (const std::exception&) {
-            sys::msgBox(QStringLiteral("\"%1\" listesi SerbestListeler.mdb dosyasından silinemedi.").arg(l.text(satir, 1).trimmed()),
+            sys::msgBox(QStringLiteral("\"%1\" listesi SerbestListeler.mdb dosyasından silinemedi.").arg(ad),
                         sys::vbExclamation, kDikkat, this);
+            return;
+        }
+        if (!kalan.isEmpty()) {
+            // Not the whole list went: the screen shows what is stored.
+            sys::msgBox(kalan, sys::vbExclamation, kDikkat, this);
+            if (gosterilen && sonuc.kaydedildi()) {
+                l.setActiveCell(satir, 1);
+                Cmd_Goster_Click();
+            }
             return;
         }
     } else if (const int son = l.maxRows(); !l.isLocked(son, 1) && l.foreColor(son, 1) == kIsaretRengi) {

@@ -1,6 +1,8 @@
 #include "students/ui/Frm_ZimmetListesi.h"
 
 #include "core/Hata.h"
+#include "core/KayitPlani.h"
+#include "platform/sys/Prompter.h"
 #include "core/Yetki.h"
 #include "platform/db/Database.h"
 #include "platform/grid/GridView.h"
@@ -78,13 +80,17 @@ void Frm_ZimmetListesi::Cmd_Sil_Click()
     if (!core::YazmaYetkisiniSor(dugum_, this)) return;
     QVector<ZimmetListeSatiri> silinecek;
     for (int r : isaretli) silinecek << satirlar_[r - 1];
-    const bool silindi = core::KomutCalistir(QStringLiteral("Zimmet Sil"), [&] {
+    // The lines as read: one another copy changed since is asked about
+    // ("Hayır" keeps it), a row it added is not among them.
+    ZimmetSilmeSonucu sonuc;
+    const bool silindi = core::KayitCalistir(QStringLiteral("Zimmet Sil"), QStringLiteral("KONAKLIK.MDB"), [&] {
         db::Database v = ZimmetDosyasiniAc();
-        OgrenciZimmetleriniSil(v, konaklikNo_, silinecek);
-    });
+        sonuc = OgrenciZimmetleriniSil(v, konaklikNo_, silinecek, core::SoruKutusu(this));
+    }, this);
     if (!silindi) return;
-    // Lines of the same item and date go with the ticked one: the list shows
-    // what the file now holds.
+    if (!sonuc.hata.isEmpty()) sys::msgBox(sonuc.hata, sys::vbExclamation, windowTitle(), this);
+    // The list shows what the file now holds (a line kept, another copy's
+    // new lines).
     Ogrenci_Zimmet_Call(konaklikNo_, okulNo_);
     if (silindi_) silindi_();
 }

@@ -526,15 +526,25 @@ void Frm_Zimmet_Islemleri::Cmd_Sil_Click()
         return;
     }
     if (!core::YazmaYetkisiniSor(dugum_, this)) return;
+    // The rows the clerk agrees to remove are those stored when asked: a row
+    // another copy changes afterwards is asked about, one it adds stays.
+    QVector<ZimmetListeSatiri> satirlar;
+    if (!core::KomutCalistir(QStringLiteral("Malzeme Sil"), [&] {
+            db::Database v = ZimmetDosyasiniAc();
+            satirlar = MalzemeSatirlariniOku(v, adlar);
+        }))
+        return;
     if (sys::msgBox(QStringLiteral("Silinecek malzemelerin öğrenciler üzerine zimmeti varsa kalkacaktır.\r\nSilme "
                                    "işlemine devam etmek istiyor musunuz?"),
                     sys::vbYesNo | sys::vbCritical, QStringLiteral("UYARI"), this) != sys::vbYes)
         return;
-    const bool silindi = core::KomutCalistir(QStringLiteral("Malzeme Sil"), [&] {
+    ZimmetSilmeSonucu sonuc;
+    const bool silindi = core::KayitCalistir(QStringLiteral("Malzeme Sil"), QStringLiteral("KONAKLIK.MDB"), [&] {
         db::Database v = ZimmetDosyasiniAc();
-        MalzemeleriSil(v, adlar);
-    });
+        sonuc = ZimmetSatirlariniSil(v, satirlar, core::SoruKutusu(this));
+    }, this);
     if (!silindi) return;
+    if (!sonuc.hata.isEmpty()) sys::msgBox(sonuc.hata, sys::vbExclamation, QStringLiteral("UYARI"), this);
     MalzemeYukle();
     SpreadYukle();
 }

@@ -114,7 +114,8 @@ TEST_F(SerbestListeTest, StoredListRoundTripReplacesOnlyItsOwnRows)
     EXPECT_THROW(freelisttest::ListeYaz(d, ad, bozuk), db::Error);
     EXPECT_EQ(ListeOku(d, ad), iki);
 
-    ListeSil(d, ad);
+    ListeHafizasi h;
+    EXPECT_EQ(ListeSil(d, ad, h, {}).tur, core::KayitSonucu::Kaydedildi);
     EXPECT_EQ(ListeAdlari(d), QStringList{"Başka"});
 }
 
@@ -183,6 +184,79 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
         if (durum.tur == core::KayitSonucu::Gitmis) {
             EXPECT_TRUE(mesaj.contains(QStringLiteral("silinmiş"))) << mesaj.toStdString();
         }
+    }
+}
+
+// Copy A shows a list (or only picks its name) and deletes it; copy B, a
+// separate process, stores first or while A's clerk reads the question. A
+// deletes only the fields as it read them: one B changed is asked about
+// ("Hayır" keeps it), one B added stays, another list is not touched.
+TEST_F(SerbestListeTest, DeletingAListComparesWithWhatWasRead)
+{
+    db::Database d = SerbestListelerAc();
+    const QString ad = QStringLiteral("Sınıf Listesi");
+    const QList<KayitliAlan> uc = {
+        {QStringLiteral("Ogr_Adi"), {}, {}, QStringLiteral("Adı"), false},
+        {QStringLiteral("Ogr_Sinif"), {}, {}, QStringLiteral("Sınıfı"), true},
+        {QStringLiteral("Ogr_Soyadi"), {}, {}, QStringLiteral("Soyadı"), false},
+    };
+    const QString kosul = QStringLiteral(" WHERE Meb_Listeler_Liste_Adi='Sınıf Listesi' AND Meb_Listeler_Sira_No=");
+    const QString degistir = "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='Yeni'" + kosul + "2";
+    const QString ekle = QStringLiteral(
+        "INSERT INTO SerbestListeler (Meb_Listeler_Liste_Adi, Meb_Listeler_Tablo_Adi, Meb_Listeler_Alan_Adi, "
+        "Meb_Listeler_Sutun_Baslik, Meb_Listeler_Sira_No, Meb_Listeler_Sayfa_Sutunu) "
+        "VALUES ('Sınıf Listesi', 'PERSONEL', 'Ogr_Tel', 'Tel', 4, 0)");
+    struct Durum {
+        const char* ad;
+        bool gosterildi;        // A loaded the list's fields (else only its name)
+        QString arkadan;        // B before the delete
+        QString soruSirasinda;  // B while the question is open
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* sonra;      // "field/title" of each place left of the list
+    };
+    const Durum durumlar[] = {
+        {"nobody else", true, "", "", -1, ""},
+        {"another list changed", true, "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='B' WHERE "
+                                       "Meb_Listeler_Liste_Adi='Başka'", "", -1, ""},
+        {"same field, Hayır", true, degistir, "", 0, "Ogr_Sinif/Yeni"},
+        {"same field, Evet", true, degistir, "", 1, ""},
+        {"list deleted", true, "DELETE FROM SerbestListeler WHERE Meb_Listeler_Liste_Adi='Sınıf Listesi'", "", -1, ""},
+        {"field added", true, ekle, "", -1, "Ogr_Tel/Tel"},
+        {"field added during the question", true, degistir, ekle, 1, "Ogr_Tel/Tel"},
+        {"changed during the question", true, degistir,
+         "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='Ad2'" + kosul + "1", 0, "Ogr_Adi/Ad2 Ogr_Sinif/Yeni"},
+        {"name only, changed while the clerk confirms", false, "", "", -1, ""},
+    };
+    for (const Durum& durum : durumlar) {
+        SCOPED_TRACE(durum.ad);
+        d.execute(QStringLiteral("DELETE FROM SerbestListeler"));
+        freelisttest::ListeYaz(d, ad, uc);
+        freelisttest::ListeYaz(d, QStringLiteral("Başka"), {uc[0]});
+        ListeHafizasi h;
+        if (durum.gosterildi) {
+            ASSERT_EQ(ListeOku(d, ad, &h), uc);
+        }
+        if (!durum.arkadan.isEmpty()) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(d.path(), durum.arkadan));
+        }
+
+        int soruldu = 0;
+        QString kalan;
+        const core::KayitSonucu s = ListeSil(d, ad, h, [&](const QList<core::DegisenAlan>& a) {
+            EXPECT_FALSE(d.inTransaction());
+            for (const core::DegisenAlan& alan : a) EXPECT_EQ(alan.ekrandaki, "(silinecek)");
+            if (soruldu++ == 0 && !durum.soruSirasinda.isEmpty()) {
+                EXPECT_TRUE(testsupport::BaskaKopyaYazar(d.path(), durum.soruSirasinda));
+            }
+            return durum.cevap == 1;
+        }, &kalan);
+        EXPECT_TRUE(s.kaydedildi());
+        EXPECT_EQ(soruldu > 0, durum.cevap >= 0);
+        QStringList yerler;
+        for (const KayitliAlan& a : ListeOku(d, ad)) yerler << a.alanAdi + u'/' + a.baslik;
+        EXPECT_EQ(yerler.join(u' '), QString::fromUtf8(durum.sonra));
+        EXPECT_EQ(kalan.isEmpty(), yerler.isEmpty()) << qPrintable(kalan);
+        EXPECT_EQ(ListeOku(d, QStringLiteral("Başka")).size(), 1);   // never touched
     }
 }
 

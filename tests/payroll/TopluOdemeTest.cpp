@@ -252,6 +252,82 @@ TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
     }
 }
 
+// An amount never stored (Null, as every "Diğer" amount is before a first
+// bulk run) shows as 0 and is remembered as Null: the first run writes the
+// clerk's amounts unasked, a row left at 0 stays Null, and the question comes
+// only where copy B (a separate process) stored an amount of its own, before
+// the save or while the clerk reads the question.
+TEST_F(TopluOdemeTest, BosTutarBosKalirVeYalnizBaskaKopyaninDegisikligiSorulur)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;       // copy B's statements before the save
+        const char* soruSirasinda; // ... while the question is open
+        QList<int> cevaplar;       // one per question: 0 "Hayır", 1 "Evet"
+        const char* sonra;         // "Diğer" of 100, 101, 103, 104 afterwards
+        int kaydedilen;
+        int kalan;
+    };
+    const Durum durumlar[] = {
+        {"first run, nobody else", "", "", {}, "500 - 500 -", 2, 0},
+        {"another student", "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=7 WHERE A_Ogr_Konaklik_No=104", "", {},
+         "500 - 500 7", 2, 0},
+        {"same amount, Hayır", "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=9 WHERE A_Ogr_Konaklik_No=100", "", {0},
+         "9 - 500 -", 1, 1},
+        {"same amount, Evet", "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=9 WHERE A_Ogr_Konaklik_No=100", "", {1},
+         "500 - 500 -", 2, 0},
+        {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100", "", {}, "- - 500 -", 1, 0},
+        {"stored during the question", "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=9 WHERE A_Ogr_Konaklik_No=100",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=4 WHERE A_Ogr_Konaklik_No=103", {0, 0}, "9 - 4 -", 0, 2},
+    };
+    const auto kayitli = [this] {
+        QStringList l;
+        for (int no : {100, 101, 103, 104}) {
+            const db::Value d =
+                yil_.scalar("SELECT A_Ogr_Diger_Giderler FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no});
+            l << (d.isNull() ? QStringLiteral("-") : d.asString());
+        }
+        return l.join(u' ');
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100", {}, db::FailOnError);
+        yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (100)", {}, db::FailOnError);
+        yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler = Null", {}, db::FailOnError);
+        TopluOdemeListesiniYukle(yil_, g, 5);
+        ASSERT_EQ(g.value(satir(100), kOdemeTutar), "0");
+        isaretle({100, 101, 103});
+        ASSERT_EQ(TutariAktar(g, "500"), 3);
+        g.setText(satir(101), kOdemeTutar, "0");   // ticked, left as shown
+        EXPECT_EQ(DegisenSatirSayisi(g), 2);
+        if (*d.arkadan) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+        }
+
+        int soruldu = 0;
+        const OdemeKayitSonucu s =
+            TopluOdemeKaydet(yil_, g, 5, QStringLiteral("P9"), [&](const QList<core::DegisenAlan>& a) {
+                EXPECT_FALSE(yil_.inTransaction());
+                EXPECT_FALSE(a.isEmpty());
+                for (const core::DegisenAlan& alan : a) EXPECT_NE(alan.kayitli, "") << qPrintable(alan.ad);
+                if (soruldu == 0 && *d.soruSirasinda) {
+                    EXPECT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.soruSirasinda)));
+                }
+                return d.cevaplar.value(soruldu++, 0) == 1;
+            });
+        EXPECT_TRUE(s.yazildi);
+        EXPECT_EQ(soruldu, d.cevaplar.size());
+        EXPECT_EQ(kayitli(), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(s.kaydedilen, d.kaydedilen);
+        EXPECT_EQ(s.kayitliKalan, d.kalan);
+        EXPECT_EQ(KayitBildirimi(s, 5).contains(QStringLiteral("kayıtlı değeriyle bırakıldı")), d.kalan > 0)
+            << qPrintable(KayitBildirimi(s, 5));
+        // The rows left at 0 still count as loaded; a stored Null shows as 0.
+        EXPECT_EQ(g.value(satir(101), kOdemeTutar), "0");
+        EXPECT_EQ(DegisenSatirSayisi(g), QByteArray(d.ad) == "deleted" ? 1 : 0);
+    }
+}
+
 // A save refused before it wrote leaves the loaded amounts as they were:
 // the next save still compares with them, and asks about the amount the
 // other copy stored meanwhile instead of writing the stale one back.

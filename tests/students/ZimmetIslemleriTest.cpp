@@ -151,7 +151,7 @@ TEST_F(ZimmetIslemleriTest, QuoteInItemNameIsStoredAndDeleted)
     kaydet(giris({"101"}, {{"Battaniye", "1"}}, "02.10.2024"));
     EXPECT_EQ(MalzemeAdlariniOku(yil_), (QStringList{"Ali'nin dolap anahtarı", "Battaniye"}));
     // The item delete removes the names from every student and every date.
-    EXPECT_EQ(MalzemeleriSil(yil_, {"Battaniye", "Ali'nin dolap anahtarı "}), 5);
+    EXPECT_EQ(ZimmetSatirlariniSil(yil_, MalzemeSatirlariniOku(yil_, {"Battaniye", "Ali'nin dolap anahtarı "})).silinen, 5);
     EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet"), 0);
     EXPECT_TRUE(MalzemeAdlariniOku(yil_).isEmpty());
 }
@@ -282,14 +282,14 @@ TEST_F(ZimmetIslemleriTest, PerStudentDeleteRemovesExactlyTheTickedLines)
     EXPECT_EQ(bul("Battaniye", "02.10.2024").aciklama, " Dönem başı");
 
     // One of two dates of the same name: only that line goes.
-    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {bul("Battaniye", "01.10.2024")}), 1);
+    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {bul("Battaniye", "01.10.2024")}).silinen, 1);
     EXPECT_EQ(satirlar(101), (QStringList{"Battaniye|2|02.10.2024|-|7|[ Dönem başı]", "Çarşaf|-|-|-|99|[ ]",
                                           "Yastık|1|01.10.2024|-|7|[ Dönem başı]"}));
     // Two neighbouring lines, one without a date.
-    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {bul("Çarşaf", ""), bul("Yastık", "01.10.2024")}), 2);
+    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {bul("Çarşaf", ""), bul("Yastık", "01.10.2024")}).silinen, 2);
     EXPECT_EQ(satirlar(101), QStringList{"Battaniye|2|02.10.2024|-|7|[ Dönem başı]"});
     EXPECT_EQ(satirlar(102).size(), 2);  // another student's rows of the same names stay
-    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {}), 0);
+    EXPECT_EQ(OgrenciZimmetleriniSil(yil_, 101, {}).silinen, 0);
     EXPECT_TRUE(OgrenciZimmetleriniOku(yil_, 0).isEmpty());
 }
 
@@ -389,3 +389,87 @@ TEST_F(ZimmetIslemleriTest, FailingStudentStopsTheRunWithHisHandOverIntact)
 }
 
 }  // namespace
+
+// Copy A lists student 101's items and deletes two lines; copy B, a separate
+// process, stores first or while A's clerk reads the question. A deletes
+// only the rows as it read them: a row B changed is asked about ("Hayır"
+// keeps it), a row B added (even of the same item and date) stays.
+TEST_F(ZimmetIslemleriTest, DeletingLinesComparesWithTheRowsRead)
+{
+    const QString miktar =
+        "UPDATE OgrenciZimmet SET Z_Malzeme_Miktari=5 WHERE Z_Malzeme_Adi='Battaniye' AND Z_Ogr_Konaklik_No=101";
+    const QString ekle = "INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, "
+                         "Z_Ogr_Aldigi_Tarih, Z_Teslim_Eden_No, Z_Aciklama) VALUES "
+                         "(101, 'Yastık', 3, CDate('01.10.2024'), 9, ' B')";
+    struct Durum {
+        const char* ad;
+        QString arkadan;        // B before the delete
+        QString soruSirasinda;  // B while the question is open
+        int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
+        qint64 silinen;
+        int kalan;
+        QStringList sonra;      // 101's rows afterwards
+    };
+    const QString carsaf = "Çarşaf|-|-|-|99|[ ]";
+    const Durum durumlar[] = {
+        {"nobody else", "", "", -1, 2, 0, {carsaf}},
+        {"another student's row", "UPDATE OgrenciZimmet SET Z_Malzeme_Miktari=9 WHERE Z_Ogr_Konaklik_No=102", "", -1,
+         2, 0, {carsaf}},
+        {"another line of the student", "UPDATE OgrenciZimmet SET Z_Malzeme_Miktari=9 WHERE Z_Malzeme_Adi='Çarşaf'", "",
+         -1, 2, 0, {"Çarşaf|9|-|-|99|[ ]"}},
+        {"same line, Hayır", miktar, "", 0, 1, 1, {"Battaniye|5|01.10.2024|-|7|[ Dönem başı]", carsaf}},
+        {"same line, Evet", miktar, "", 1, 2, 0, {carsaf}},
+        {"deleted", "DELETE FROM OgrenciZimmet WHERE Z_Malzeme_Adi='Battaniye' AND Z_Ogr_Konaklik_No=101", "", -1, 2, 0,
+         {carsaf}},
+        {"same item and date added", ekle, "", -1, 2, 0, {carsaf, "Yastık|3|01.10.2024|-|9|[ B]"}},
+        {"same item and date added during the question", miktar, ekle, 1, 2, 0,
+         {carsaf, "Yastık|3|01.10.2024|-|9|[ B]"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciZimmet");
+        kaydet(giris({"101", "102"}, {{"Battaniye", "1"}, {"Yastık", "1"}}));
+        yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Teslim_Eden_No, Z_Aciklama) "
+                     "VALUES (101, 'Çarşaf', 99, ' ')",
+                     {}, db::FailOnError);
+        const QVector<ZimmetListeSatiri> l = OgrenciZimmetleriniOku(yil_, 101);
+        QVector<ZimmetListeSatiri> silinecek;
+        for (const ZimmetListeSatiri& s : l)
+            if (s.malzemeAdi != "Çarşaf") silinecek << s;
+        ASSERT_EQ(silinecek.size(), 2);
+        if (!d.arkadan.isEmpty()) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), d.arkadan));
+        }
+
+        int soruldu = 0;
+        const ZimmetSilmeSonucu s = OgrenciZimmetleriniSil(yil_, 101, silinecek, [&](const QList<core::DegisenAlan>& a) {
+            EXPECT_FALSE(yil_.inTransaction());
+            EXPECT_EQ(a.size(), 1);
+            EXPECT_TRUE(a.value(0).ad.contains("Battaniye")) << qPrintable(a.value(0).ad);
+            EXPECT_EQ(a.value(0).kayitli, "5");
+            if (soruldu++ == 0 && !d.soruSirasinda.isEmpty()) {
+                EXPECT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), d.soruSirasinda));
+            }
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(s.hata, "");
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(s.silinen, d.silinen);
+        EXPECT_EQ(s.kalan, d.kalan);
+        EXPECT_EQ(satirlar(101), d.sonra);
+        EXPECT_EQ(satirlar(102).size(), 2);
+    }
+
+    // Removing an item name takes the rows stored when the clerk confirmed,
+    // not one another copy stores under that name afterwards.
+    yil_.execute("DELETE FROM OgrenciZimmet");
+    kaydet(giris({"101", "102"}, {{"Battaniye", "1"}}));
+    const QVector<ZimmetListeSatiri> okunan = MalzemeSatirlariniOku(yil_, {"battaniye "});
+    ASSERT_EQ(okunan.size(), 2);
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+        yil_.path(), "INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Ogr_Aldigi_Tarih, Z_Aciklama) "
+                     "VALUES (103, 'Battaniye', CDate('02.10.2024'), ' B')"));
+    EXPECT_EQ(ZimmetSatirlariniSil(yil_, okunan).silinen, 2);
+    EXPECT_EQ(satirlar(103), QStringList{"Battaniye|-|02.10.2024|-||[ B]"});
+    EXPECT_TRUE(satirlar(101).isEmpty());
+}
