@@ -164,7 +164,7 @@ protected:
     static void pdf(const rpt::Report& r)
     {
         if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-            rpt::writePdf(r.pages(), yol + QLatin1Char('/') + r.name() + QStringLiteral(".pdf"));
+            goldens::pdf(r.pages(), yol + QLatin1Char('/') + r.name() + QStringLiteral(".pdf"));
     }
 };
 
@@ -332,6 +332,53 @@ TEST_F(KayitRaporlariTest, YurtKartiSayfayaIkiKartAdreslerKelimeSinirinda)
         EXPECT_NEAR(k.height(), 195, 0.5) << i + 1;
     }
     const QString hata = goldens::check("Act_YurtKarti.txt", r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    pdf(*r);
+}
+
+// A parent's work address too long for its line goes on under its value,
+// never under the caption column, and reads whole over its two lines; five
+// cards, three pages.
+TEST_F(KayitRaporlariTest, YurtKartiUzunIsAdresiDegerinAltindaSurer)
+{
+    grid::Grid g;
+    doldur(g, KayitFormuTuru::KayitZarfi, {1, 2, 3, 4, 5});
+    const QString babaUzun = QStringLiteral("Organize Sanayi Bölgesi Karaağaç Mahallesi 3. Cadde No 45");
+    const QString anneUzun = QStringLiteral("İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN");
+    g.setText(4, 57, babaUzun);
+    g.setText(4, 60, anneUzun);
+    auto r = rpt::make<YurtKartiRaporu>(g);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
+    auto kutular = [&](const rpt::page::Page& p, const QString& ad) {
+        std::vector<const rpt::page::Text*> l;
+        for (const auto& item : p.items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l.push_back(t);
+        return l;
+    };
+    int ikinciSatirlar = 0;
+    for (int s = 0; s < r->pages().count(); ++s) {
+        const auto& p = r->pages().page(s);
+        for (const QString kim : {QStringLiteral("Baba"), QStringLiteral("Anne")}) {
+            const auto baslik = kutular(p, QStringLiteral("lbl%1Adres").arg(kim));
+            const auto bir = kutular(p, QStringLiteral("fld%1IsAdresi1").arg(kim));
+            const auto iki = kutular(p, QStringLiteral("fld%1IsAdresi2").arg(kim));
+            ASSERT_EQ(bir.size(), iki.size());
+            for (size_t k = 0; k < iki.size(); ++k) {
+                if (iki[k]->lines.join(u' ').isEmpty()) continue;
+                ++ikinciSatirlar;
+                EXPECT_NEAR(iki[k]->box.left(), bir[k]->box.left(), 1) << qPrintable(kim) << " page " << s + 1;
+                EXPECT_GE(iki[k]->box.left(), baslik[k]->box.right() - 1) << qPrintable(kim) << " page " << s + 1;
+            }
+        }
+    }
+    EXPECT_GE(ikinciSatirlar, 3);  // the long addresses of the first and fourth cards
+    const auto& p2 = r->pages().page(1);
+    EXPECT_EQ(Metinler(p2, "fldBabaIsAdresi1").value(1) + u' ' + Metinler(p2, "fldBabaIsAdresi2").value(1),
+              babaUzun + QStringLiteral(" P.K:31441"));
+    EXPECT_EQ(Metinler(p2, "fldAnneIsAdresi1").value(1) + u' ' + Metinler(p2, "fldAnneIsAdresi2").value(1),
+              anneUzun);
+    const QString hata = goldens::layoutFaults(r->name(), r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(*r);
 }
