@@ -78,13 +78,15 @@ const Oge kOgeler[] = {
     {"fldBabaIsi", kAlan, 1275, 5325, 2570, 270},
     {"lblBabaAdres", "İş Adresi  :", 525, 5595, 750, 270},
     {"fldBabaIsAdresi1", kAlan, 1275, 5595, 2565, 270},
-    {"fldBabaIsAdresi2", kAlan, 120, 5860, 3720, 270},
+    // A work address longer than its line goes on under its value, not
+    // under the caption.
+    {"fldBabaIsAdresi2", kAlan, 1275, 5860, 2565, 270},
     {"lblAnne", "Anne", 120, 6135, 405, 270},
     {"lblAnneIs", "İş/Meslek :", 525, 6135, 750, 270},
     {"fldAnneIsi", kAlan, 1275, 6135, 2565, 270},
     {"lblAnneAdres", "İş Adresi  :", 525, 6405, 750, 270},
     {"fldAnneIsAdresi1", kAlan, 1275, 6405, 2565, 270},
-    {"fldAnneIsAdresi2", kAlan, 120, 6675, 3720, 270},
+    {"fldAnneIsAdresi2", kAlan, 1275, 6675, 2565, 270},
     {"lblKardes", "Kardeş Sayısı  : ..................................................................", 120, 6945, 3720, 270},
 };
 
@@ -206,6 +208,21 @@ void YurtKartiRaporu::reportStart()
     rpt::RaporBosluklariniUygula(*this);
 }
 
+void YurtKartiRaporu::isAdresiYaz(QStringView alan, const QString& adres, const QString& postaKodu)
+{
+    QString metin = adres.trimmed();
+    if (!postaKodu.trimmed().isEmpty()) metin += QStringLiteral(" P.K:") + postaKodu.trimmed();
+    // The first line holds what its box holds, broken at a word boundary as
+    // the engine breaks it; the second line, under it, the rest.
+    rpt::TextControl& bir = *text(alan.toString() + u'1');
+    bir.text = metin;
+    bir.wordWrap = true;
+    const QStringList satirlar = rpt::linesInBox(bir, detail());
+    bir.wordWrap = false;
+    bir.text = satirlar.value(0);
+    text(alan.toString() + u'2')->text = satirlar.mid(1).join(u' ');
+}
+
 void YurtKartiRaporu::fetchData(bool& eof)
 {
     eof = !sonrakiSatir();
@@ -228,13 +245,9 @@ void YurtKartiRaporu::fetchData(bool& eof)
     yaz(u"fldKanGrubu", hucre(20));
     yaz(u"fldKayitTarihi", hucre(12));
     yaz(u"fldBabaIsi", hucre(56));
-    const auto [baba1, baba2] = AdresSatirlari(hucre(57), hucre(58));
-    yaz(u"fldBabaIsAdresi1", baba1);
-    yaz(u"fldBabaIsAdresi2", baba2);
+    isAdresiYaz(u"fldBabaIsAdresi", hucre(57), hucre(58));
     yaz(u"fldAnneIsi", hucre(59));
-    const auto [anne1, anne2] = AdresSatirlari(hucre(60), hucre(61));
-    yaz(u"fldAnneIsAdresi1", anne1);
-    yaz(u"fldAnneIsAdresi2", anne2);
+    isAdresiYaz(u"fldAnneIsAdresi", hucre(60), hucre(61));
     yaz(u"fldBaslik", core::oturum().OkulIsmi);
     fotografYukle(u"Fotograf");
 }

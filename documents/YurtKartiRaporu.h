@@ -4,7 +4,7 @@
 // A4 page: the school, the student's identity and photo, school and
 // department, home address and telephone, blood group, boarding place and
 // registration date, the parents' occupations and work addresses (wrapped
-// at word boundaries), and the blank blocks the staff fill in by hand.
+// at word boundaries under their values), and the blank blocks the staff fill in by hand.
 
 #include "documents/KayitRaporu.h"
 
@@ -17,6 +17,11 @@ public:
 protected:
     void reportStart() override;
     void fetchData(bool& eof) override;
+
+private:
+    // A parent's work address and postcode on the two lines of `alan`
+    // ("…1" and "…2"), both in the value's column.
+    void isAdresiYaz(QStringView alan, const QString& adres, const QString& postaKodu);
 };
 
 }  // namespace documents

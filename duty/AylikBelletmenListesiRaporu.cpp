@@ -34,8 +34,9 @@ const Baslik kBasliklar[] = {
 const char* const kDetayAlanlari[] = {"txt_dtarih", "txt_dgun", "txt_dbelogr", "Field13", "txt_nobogr", "Field15"};
 const double kDikeyCizgiler[] = {36, 1360, 2800, 5020, 7030, 9250, 11260};
 // The detail row: its designed height, the room above the first line of a
-// name field and the room left below its last line when the row grows.
-constexpr double kSatirYuksekligi = 570, kAdUstu = 15, kAdAlti = 90;
+// name field (the dot of an "İ" keeps 0.4 mm clear of the rule over the
+// row) and the room left below its last line when the row grows.
+constexpr double kSatirYuksekligi = 570, kAdUstu = 30, kAdAlti = 90;
 
 }  // namespace
 

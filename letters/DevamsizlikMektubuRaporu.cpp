@@ -124,6 +124,7 @@ DevamsizlikMektubuRaporu::DevamsizlikMektubuRaporu(const MektupTablosu& baslik, 
     Kutu(pf, "Field38", 555, 3840, 4035, 285, 10);
     Kutu(pf, "Field39", 555, 4125, 4035, 315, 10);
     Kutu(pf, "Field40", 555, 4440, 4035, 270, 10);
+    genislik_.tasarimiAl(*this);
 }
 
 void DevamsizlikMektubuRaporu::initialize()
@@ -141,6 +142,7 @@ void DevamsizlikMektubuRaporu::reportStart()
     pageSettings().rightMargin = 10;
     pageSettings().bottomMargin = 100;
     rpt::RaporBosluklariniUygula(*this);
+    genislik_.uygula(*this);
     // A block is as many day lines as the page holds with the margins in use.
     yerler_ = GunYerleri(gunler_, GunBlogunuYerlestir(*this, kAltBilgiYuksekligi));
     yer_ = 0;

@@ -33,6 +33,7 @@ private:
     const MektupTablosu& gunler_;
     bool sagaHizala_;
     std::vector<GunYeri> yerler_;
+    MektupGenisligi genislik_;
     size_t yer_ = 0;
     QString numara_;     // the letter of the slot last fetched
 };

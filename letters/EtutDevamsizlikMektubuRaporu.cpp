@@ -139,8 +139,11 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
     etiket(pf, QStringLiteral("Label17"), {795, 3150, 1755, 345}, 11, QStringLiteral("Sayın"), true);
     for (const Kutu& k : kSolAdres)
         kutu(pf, k, 10);
+    // The approval blocks stand beside the parent's block, on the side it
+    // leaves free.
     for (const Kutu& k : kOnaylar)
-        kutu(pf, k, 9);
+        kutu(pf, k, 9).setLeft(sagaHizala_ ? k.sol - kOnayKaymasi : k.sol);
+    genislik_.tasarimiAl(*this);
 }
 
 void EtutDevamsizlikMektubuRaporu::reportStart()
@@ -156,6 +159,7 @@ void EtutDevamsizlikMektubuRaporu::reportStart()
     p.leftMargin = 400;
     p.rightMargin = 10;
     rpt::RaporBosluklariniUygula(*this);
+    genislik_.uygula(*this);
 
     // With other margins than the layout's own a block is what the page holds.
     yerler_ = GunYerleri(gunler_, GunBlogunuYerlestir(*this, kAltBilgiYuksekligi));
@@ -171,8 +175,6 @@ void EtutDevamsizlikMektubuRaporu::reportStart()
     pf.text(u"Label17")->visible = !sagaHizala_;
     for (const Kutu& k : kSolAdres)
         pf.text(QString::fromLatin1(k.ad))->visible = !sagaHizala_;
-    for (const Kutu& k : kOnaylar)
-        pf.text(QString::fromLatin1(k.ad))->setLeft(sagaHizala_ ? k.sol - kOnayKaymasi : k.sol);
 }
 
 void EtutDevamsizlikMektubuRaporu::fetchData(bool& eof)

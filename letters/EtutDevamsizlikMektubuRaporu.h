@@ -40,6 +40,7 @@ private:
     const MektupTablosu& gunler_;
     bool sagaHizala_;
     std::vector<GunYeri> yerler_;
+    MektupGenisligi genislik_;
     int yer_ = -1;
     QString numara_;          // the letter of the slot being placed
     QString sayfaNumarasi_;   // the letter the current page was filled for

@@ -4,7 +4,10 @@
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "platform/db/Database.h"
+#include "platform/report/PageSteps.h"
 #include "platform/report/Report.h"
+#include "platform/report/Section.h"
+#include "platform/report/ReportMargins.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/text/Cp1254.h"
@@ -217,6 +220,47 @@ int BlokSatirSayisi(double govdeYuksekligi)
 {
     const int sutunBasina = std::max(1, int(std::floor(govdeYuksekligi / kGunSatiriYuksekligi + 1e-6)));
     return sutunBasina * kGunSutunSayisi;
+}
+
+void MektupGenisligi::tasarimiAl(rpt::Report& r)
+{
+    genislik_ = r.printWidth;
+    r.narrowestWidth = kEnDarMektupGenisligi;
+    yerler_.clear();
+    for (rpt::Section* s : {&r.pageHeader(), &r.pageFooter(), &r.detail()})
+        for (int i = 0; i < s->count(); ++i) {
+            rpt::Control* c = s->at(i);
+            Yer y{c, c->rect, {}, {}, s == &r.detail()};
+            if (auto* l = dynamic_cast<rpt::LineControl*>(c)) y.p1 = l->p1, y.p2 = l->p2;
+            yerler_.push_back(y);
+        }
+}
+
+void MektupGenisligi::uygula(rpt::Report& r) const
+{
+    rpt::PageSettings& p = r.pageSettings();
+    const rpt::BodyAcross oda = rpt::marginsAcross(p);
+    const double genislik = std::min(genislik_, std::max(kEnDarMektupGenisligi, oda.width()));
+    // Off the strip printers cannot print, so that the page is drawn where
+    // the margin puts it rather than moved back.
+    p.leftMargin = oda.left;
+    r.printWidth = genislik;
+    const double f = genislik / genislik_;
+    const double sutun = genislik_ / kGunSutunSayisi, yeniSutun = genislik / kGunSutunSayisi;
+    for (const Yer& y : yerler_) {
+        QRectF k = y.kutu;
+        if (y.gunSatiri) {
+            // The cell that ends the column takes the change.
+            if (k.right() > sutun - rpt::steps::kEndsTw) k.setRight(k.right() + yeniSutun - sutun);
+        } else {
+            k = QRectF(k.left() * f, k.top(), k.width() * f, k.height());
+        }
+        y.kontrol->rect = k;
+        if (auto* l = dynamic_cast<rpt::LineControl*>(y.kontrol)) {
+            l->p1 = QPointF(y.p1.x() * (y.gunSatiri ? 1 : f), y.p1.y());
+            l->p2 = QPointF(y.p2.x() * (y.gunSatiri ? 1 : f), y.p2.y());
+        }
+    }
 }
 
 int GunBlogunuYerlestir(rpt::Report& r, double altBilgiYuksekligi)

@@ -15,6 +15,8 @@
 #include "settings/UyariBantlari.h"
 
 #include <QDate>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,7 +26,7 @@
 #include <vector>
 
 namespace db { class Database; }
-namespace rpt { class Report; }
+namespace rpt { class Report; class Control; }
 
 namespace letters {
 
@@ -165,6 +167,34 @@ int BlokSatirSayisi(double govdeYuksekligi);
 // left below the last whole line, so that under any margins it starts
 // where the day lines end and its box closes on their last rule.
 int GunBlogunuYerlestir(rpt::Report& r, double altBilgiYuksekligi);
+
+// A letter runs across between the margins in force, as other layouts do:
+// from the left margin on, as wide as designed where the right margin leaves
+// the room, else narrowed to the room (the page header and footer in
+// proportion, the day lines by their last cell: the line number and the
+// date keep their width). It narrows down to kEnDarMektupGenisligi; margins
+// that leave less are said when they are set ("Sayfa Ayarları").
+// Narrower, its captions and signature lines no longer hold their texts.
+inline constexpr double kEnDarMektupGenisligi = 10900;  // twips, about 192 mm
+class MektupGenisligi {
+public:
+    // The letter as designed (at the end of its constructor): its print
+    // width and every control's place across.
+    void tasarimiAl(rpt::Report& r);
+    // Lays the letter out across for the margins in force (in reportStart,
+    // after the margins are applied).
+    void uygula(rpt::Report& r) const;
+
+private:
+    struct Yer {
+        rpt::Control* kontrol;
+        QRectF kutu;
+        QPointF p1, p2;  // a line's ends
+        bool gunSatiri;
+    };
+    double genislik_ = 0;
+    std::vector<Yer> yerler_;
+};
 
 // One printed slot: the day-line row it shows (0: an empty slot) and
 // whether it starts a new page.

@@ -53,6 +53,10 @@ public:
     bool escapeCloses = true;
     EmptyReport emptyReport = EmptyReport::PageSections;
     double printWidth = 0;  // design width; 0 = paper width less the margins
+    // A layout that narrows itself to the room between its margins sets the
+    // narrowest width it still prints whole at (twips): margins that leave
+    // less are refused with a word when they are set (MarginEditor).
+    double narrowestWidth = 0;
 
     // The caption; a layout without one is shown as "Rapor", never by its
     // internal name.

@@ -4,6 +4,7 @@
 #include "platform/report/PageCheck.h"
 #include "platform/report/Report.h"
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/Prompter.h"
 #include "platform/text/AppLocale.h"
 #include "platform/text/Vb.h"
 
@@ -66,6 +67,34 @@ void writeAll(const QString& section, const Margins& m)
 }
 
 }  // namespace
+
+BodyAcross marginsAcross(const PageSettings& ps)
+{
+    page::Page held;
+    held.sizeTw = ps.paperSizeTw();
+    held.paperSize = ps.paperSize;
+    // Inside the printable area by a stroke's width, so that a frame's line
+    // drawn on the body's edge stays inside too.
+    const QRectF safe = printableArea(held).adjusted(10, 0, -10, 0);
+    return {std::max(ps.leftMargin, safe.left()), std::min(held.sizeTw.width() - ps.rightMargin, safe.right())};
+}
+
+QString marginsTooWide(Report& report, const Margins& m)
+{
+    if (!(report.narrowestWidth > 0)) return {};
+    PageSettings ps = report.pageSettings();
+    const double paper = ps.paperSizeTw().width();
+    ps.leftMargin = std::clamp(double(MmTwip(m.sol)), 0.0, paper / 2);
+    ps.rightMargin = std::clamp(double(MmTwip(m.sag)), 0.0, paper / 2);
+    const BodyAcross a = marginsAcross(ps);
+    if (a.width() >= report.narrowestWidth - 0.5) return {};
+    auto mm = [](double tw) { return QString::number(int(std::floor(tw / 56.7 + 1e-9))); };
+    return QStringLiteral("Sol %1 mm ve sağ %2 mm boşlukla \"%3\" için sayfada %4 mm genişlik kalıyor; belge en az "
+                          "%5 mm ister ve bu boşluklara sığmaz. Sol ve sağ boşlukların toplamını küçültünüz.")
+        .arg(m.sol)
+        .arg(m.sag)
+        .arg(report.windowTitle(), mm(std::max(0.0, a.width())), QString::number(int(std::ceil(report.narrowestWidth / 56.7))));
+}
 
 void RaporBosluguYaz(const QString& section, const QString& key, const QString& value)
 {
@@ -134,6 +163,7 @@ void MarginEditor::show(const Margins& values)
 {
     RaporBosluklari() = values;
     writeAndRestart();
+    warnIfTooWide(values);
 }
 
 void MarginEditor::save(const Margins& values)
@@ -141,6 +171,13 @@ void MarginEditor::save(const Margins& values)
     RaporBosluklari() = values;
     saved_ = values;
     writeAndRestart();
+    warnIfTooWide(values);
+}
+
+void MarginEditor::warnIfTooWide(const Margins& values)
+{
+    if (const QString text = marginsTooWide(report_, values); !text.isEmpty())
+        sys::msgBox(text, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"));
 }
 
 void MarginEditor::exit()

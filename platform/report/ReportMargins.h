@@ -7,6 +7,7 @@
 namespace rpt {
 
 class Report;
+class PageSettings;
 
 struct Margins {
     int sol = 0, ust = 0, sag = 0, alt = 0;  // left, top, right, bottom (mm)
@@ -27,6 +28,19 @@ QString marginsFile();
 // paper), or stores the report's own margins when none (left and top both 0)
 // are stored. A print width of 11385 gets a right margin of 1 twip.
 void RaporBosluklariniUygula(Report& report);
+
+// Where the body of a page with these settings may run across, in twips from
+// the paper's left edge: from the left margin to the right one, kept off the
+// strip printers cannot print.
+struct BodyAcross {
+    double left = 0, right = 0;
+    double width() const { return right - left; }
+};
+BodyAcross marginsAcross(const PageSettings& ps);
+
+// Said when margins leave a layout less room across than its narrowestWidth;
+// empty when they leave enough (or the layout does not narrow).
+QString marginsTooWide(Report& report, const Margins& m);
 
 // Writes one key of the layout's section.
 void RaporBosluguYaz(const QString& section, const QString& key, const QString& value);
@@ -52,6 +66,8 @@ public:
 
 private:
     void writeAndRestart();
+    // Margins the layout cannot narrow to are said at once.
+    void warnIfTooWide(const Margins& values);
     Report& report_;
     Margins saved_;
 };

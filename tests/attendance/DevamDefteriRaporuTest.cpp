@@ -141,10 +141,8 @@ TEST_F(DevamDefteriTest, SayfalarSiniflarVeSayfaBasliklari)
         EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
         QBuffer b;
         b.open(QIODevice::WriteOnly);
-        EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-        if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-            EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + u'/' + ad + ".pdf"), "");
-        }
+        EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+        EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ATTENDANCE_PDF", ad), "");
     }
     EXPECT_EQ(dosyaOzeti(), once);  // printing writes nothing
 }

@@ -61,9 +61,7 @@ protected:
     }
     static void pdf(const rpt::Document& d, const QString& ad)
     {
-        if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-            EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + u'/' + ad + ".pdf"), "");
-        }
+        EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_ATTENDANCE_PDF", ad), "");
     }
 };
 

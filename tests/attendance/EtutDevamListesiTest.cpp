@@ -210,10 +210,8 @@ void PdfYaz(const rpt::Report& r, const QString& ad)
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r.pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r.pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + u'/' + ad + ".pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(r.pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_ATTENDANCE_PDF", ad), "");
 }
 
 }  // namespace

@@ -177,10 +177,10 @@ TEST_F(EtutSalonListesiTest, PhotoListGoldenPages)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
         const QString klasor = qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF");
-        EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Act_EtutListesi_Resimli.pdf"), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_EtutListesi_Resimli.pdf"), "");
         auto d = rpt::make<EtutListesiRaporu>(liste_, false, yil_, QStringLiteral("05.10.2026"));
         d->run();
-        EXPECT_EQ(rpt::writePdf(d->pages(), klasor + "/Act_EtutListesi.pdf"), "");
+        EXPECT_EQ(goldens::pdf(d->pages(), klasor + "/Act_EtutListesi.pdf"), "");
     }
 }
 

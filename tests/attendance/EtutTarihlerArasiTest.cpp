@@ -204,12 +204,8 @@ TEST_F(EtutTarihTest, RaporYalnizIsaretliSatirlarVeSayfaNumarasi)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") +
-                                                "/ar_tarihler_arasi_etuddevamsizlik.pdf"),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ATTENDANCE_PDF", QStringLiteral("ar_tarihler_arasi_etuddevamsizlik")), "");
 }
 
 // A full dormitory: 60 students of 1 to 6 lines each over several pages.

@@ -113,10 +113,7 @@ TEST_F(EtutYoklamaFisiTest, SlipLayoutOnA5WithPeriodTitlesAndTheFoot)
     EXPECT_EQ(metinler(p, "fldMudurYardimcisi"), QStringList{"Ayşe Öztürk"});
     const QString hata = goldens::check("Act_YoklamaFisi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + "/Act_YoklamaFisi.pdf"),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ATTENDANCE_PDF", QStringLiteral("Act_YoklamaFisi")), "");
 }
 
 // A full study hall: 60 lines over five pages. Every page that goes on with
@@ -156,10 +153,7 @@ TEST_F(EtutYoklamaFisiTest, APeriodRunningOverPagesIsNamedOnEachWithItsColumnHea
     EXPECT_EQ(satir, 60);
     const QString hata = goldens::layoutFaults(QStringLiteral("Act_YoklamaFisi"), r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + "/Act_YoklamaFisi_60.pdf"),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ATTENDANCE_PDF", QStringLiteral("Act_YoklamaFisi_60")), "");
 }
 
 }  // namespace

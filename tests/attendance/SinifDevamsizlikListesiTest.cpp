@@ -256,12 +256,8 @@ TEST_F(SinifDevamsizlikRaporuTest, PrintsOneLinePerStudentWithRunningNumbersOnEv
     }
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") +
-                                                QStringLiteral("/actSinifDevamsizlikListesi.pdf")),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ATTENDANCE_PDF", QStringLiteral("actSinifDevamsizlikListesi")), "");
 }
 
 TEST_F(SinifDevamsizlikRaporuTest, EmptyListPrintsHeaderAndFooterOnly)

@@ -304,11 +304,8 @@ TEST_F(TarihlerArasiTest, RaporYalnizSeciliOgrencilerVeSayfalar)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") +
-                                                "/ar_tarihler_arasi_devamsizlik.pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ATTENDANCE_PDF", QStringLiteral("ar_tarihler_arasi_devamsizlik")), "");
 
     // Whole-day mode: one code column, headed "Tamgün", 1800 wide; no noon.
     auto t = rpt::make<TarihlerArasiDevamsizlikRaporu>(g, QStringLiteral("14.10.2026"), QStringLiteral("15.10.2026"),

@@ -244,11 +244,9 @@ void pdfYaz(const rpt::Document& d, const QString& ad)
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(d, &b), "");
+    EXPECT_EQ(goldens::pdf(d, &b), "");
     EXPECT_GT(b.size(), 1000);
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF") + u'/' + ad + ".pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_ATTENDANCE_PDF", ad), "");
 }
 
 TEST_F(YoklamaFisiTest, SlipLayoutTotalsEachPageOnItsOwn)

@@ -170,7 +170,7 @@ TEST_F(BolumOgrenciListesiTest, RaporSiraNumarasiKelimelerVeOnaylar)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_SHOTS");
     if (!klasor.isEmpty()) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Act_OkulBolumOgrenciLst.pdf"), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_OkulBolumOgrenciLst.pdf"), "");
     }
 
     r->restart();  // a second run numbers from 1 again

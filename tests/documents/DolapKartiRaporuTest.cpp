@@ -66,7 +66,7 @@ TEST_F(DolapKartiRaporuTest, TickedRowsPrintTwoAcrossWithPhotosFoundAnyCase)
     const QString hata = goldens::check("Act_Dolap_Karti.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        rpt::writePdf(r->pages(), yol + QStringLiteral("/Act_Dolap_Karti.pdf"));
+        goldens::pdf(r->pages(), yol + QStringLiteral("/Act_Dolap_Karti.pdf"));
 
     // A new run starts again at row 1; with nothing ticked there is no card.
     r->run();

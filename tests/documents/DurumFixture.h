@@ -2,6 +2,7 @@
 // Students for the status and room lists in the scratch year files of the
 // student fixture: general and boarding rows with the fields those lists read.
 
+#include "tests/platform/report/Golden.h"
 #include "platform/report/Document.h"
 #include "platform/report/Exporters.h"
 #include "tests/students/OgrenciFixture.h"
@@ -22,10 +23,8 @@ inline void pdfYaz(const rpt::Document& d, const QString& ad)
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(d, &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
-        EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + "/" + ad + ".pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(d, &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_DOCUMENTS_PDF", ad), "");
 }
 
 class DurumFixture : public studenttest::OgrenciFixture {

@@ -5,6 +5,7 @@
 // variable names (nothing saved when it is unset), the messages the screens
 // gave, and typing, picking and ticking as a user does.
 
+#include "tests/platform/report/Golden.h"
 #include "core/Oturum.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
@@ -56,7 +57,7 @@ protected:
         r.run();
         EXPECT_GT(r.pages().count(), 0) << qPrintable(ad);
         if (!klasor().isEmpty()) {
-            EXPECT_EQ(rpt::writePdf(r.pages(), klasor() + u'/' + ad + QStringLiteral(".pdf")), "");
+            EXPECT_EQ(goldens::pdf(r.pages(), klasor() + u'/' + ad + QStringLiteral(".pdf")), "");
         }
         return int(r.pages().count());
     }

@@ -76,7 +76,7 @@ protected:
     static void pdf(const rpt::Document& d, const char* ad)
     {
         if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
-            EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + u'/' + QLatin1String(ad)), "");
+            EXPECT_EQ(goldens::pdf(d, qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + u'/' + QLatin1String(ad)), "");
         }
     }
 

@@ -306,7 +306,7 @@ TEST_F(JandarmaTest, ThirteenStudentsOnThreePagesWithPhotosTypeAndApproval)
     const QString hata = goldens::check("arjandarma.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        rpt::writePdf(r->pages(), yol + QStringLiteral("/arjandarma.pdf"));
+        goldens::pdf(r->pages(), yol + QStringLiteral("/arjandarma.pdf"));
 
     // A second run starts again at page 1 and keeps a choice made on the
     // screen when told so.

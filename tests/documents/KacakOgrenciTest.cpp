@@ -176,7 +176,7 @@ TEST_F(KacakOgrenciRaporuTest, OneLetterATickedRowOnTheLettersPaper)
     const QString hata = goldens::check("Act_kacak_ogrenci.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        rpt::writePdf(r->pages(), yol + QStringLiteral("/Act_kacak_ogrenci.pdf"));
+        goldens::pdf(r->pages(), yol + QStringLiteral("/Act_kacak_ogrenci.pdf"));
 }
 
 }  // namespace

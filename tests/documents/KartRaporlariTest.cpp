@@ -99,7 +99,7 @@ TEST_F(KartRaporlariTest, SmallBunkCardsTenAPageWithTheirPhotos)
     const QString hata = goldens::check("AR_Ranza_Kimlik_Karti_Kucuk.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        rpt::writePdf(r->pages(), yol + QStringLiteral("/AR_Ranza_Kimlik_Karti_Kucuk.pdf"));
+        goldens::pdf(r->pages(), yol + QStringLiteral("/AR_Ranza_Kimlik_Karti_Kucuk.pdf"));
 }
 
 TEST_F(KartRaporlariTest, EveryCardLayoutPrintsItsColumnsAndPagesTicked)
@@ -144,7 +144,7 @@ TEST_F(KartRaporlariTest, EveryCardLayoutPrintsItsColumnsAndPagesTicked)
         EXPECT_EQ(Metinler(p1, "Label16").join(u' ').remove(u' ').left(8), "Kırıkhan");
         EXPECT_EQ(ResimSayisi(p1), 0);
         if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-            rpt::writePdf(r->pages(), yol + u'/' + QString::fromLatin1(d.ad) + QStringLiteral("_11.pdf"));
+            goldens::pdf(r->pages(), yol + u'/' + QString::fromLatin1(d.ad) + QStringLiteral("_11.pdf"));
 
         // Cards stand two across, the left one first.
         QList<double> sollar;

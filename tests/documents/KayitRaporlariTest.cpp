@@ -164,7 +164,7 @@ protected:
     static void pdf(const rpt::Report& r)
     {
         if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-            rpt::writePdf(r.pages(), yol + QLatin1Char('/') + r.name() + QStringLiteral(".pdf"));
+            goldens::pdf(r.pages(), yol + QLatin1Char('/') + r.name() + QStringLiteral(".pdf"));
     }
 };
 
@@ -302,8 +302,8 @@ TEST_F(KayitRaporlariTest, YurtKartiSayfayaIkiKartAdreslerKelimeSinirinda)
     EXPECT_EQ(Metin(p1, "fldEvAdresi"), "Gül Sokak No 4 P.K:31440 Kırıkhan Hatay");
     EXPECT_EQ(Metin(p1, "fldOkuduguOkul"), "Kırıkhan Anadolu Lisesi Sayısal");
     EXPECT_EQ(Metin(p1, "fldKatNo"), "1");
-    EXPECT_EQ(Metin(p1, "fldBabaIsAdresi1"), "Organize Sanayi Bölgesi 3.");
-    EXPECT_EQ(Metin(p1, "fldBabaIsAdresi2"), "Cadde No 45 Kırıkhan P.K:31441");
+    EXPECT_EQ(Metin(p1, "fldBabaIsAdresi1"), "Organize Sanayi Bölgesi 3. Cadde");
+    EXPECT_EQ(Metin(p1, "fldBabaIsAdresi2"), "No 45 Kırıkhan P.K:31441");
     // The second card's short addresses keep nothing of the first's.
     EXPECT_EQ(Metinler(p1, "fldBabaIsAdresi1").value(1), "Pazar Yeri P.K:31441");
     EXPECT_EQ(Metinler(p1, "fldBabaIsAdresi2").size(), 1);  // empty on the second card
@@ -332,6 +332,60 @@ TEST_F(KayitRaporlariTest, YurtKartiSayfayaIkiKartAdreslerKelimeSinirinda)
         EXPECT_NEAR(k.height(), 195, 0.5) << i + 1;
     }
     const QString hata = goldens::check("Act_YurtKarti.txt", r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    pdf(*r);
+}
+
+// A parent's work address too long for its line goes on under its value,
+// never under the caption column, and reads whole over its two lines; five
+// cards, three pages.
+TEST_F(KayitRaporlariTest, YurtKartiUzunIsAdresiDegerinAltindaSurer)
+{
+    grid::Grid g;
+    doldur(g, KayitFormuTuru::KayitZarfi, {1, 2, 3, 4, 5});
+    const QString babaUzun = QStringLiteral("Organize Sanayi Bölgesi 3. Cadde Karaağaç No 45");
+    const QString anneUzun = QStringLiteral("İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN");
+    g.setText(4, 57, babaUzun);
+    g.setText(4, 60, anneUzun);
+    auto r = rpt::make<YurtKartiRaporu>(g);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
+    auto kutular = [&](const rpt::page::Page& p, const QString& ad) {
+        std::vector<const rpt::page::Text*> l;
+        for (const auto& item : p.items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == ad) l.push_back(t);
+        return l;
+    };
+    int ikinciSatirlar = 0;
+    for (int s = 0; s < r->pages().count(); ++s) {
+        const auto& p = r->pages().page(s);
+        for (const QString& kim : {QStringLiteral("Baba"), QStringLiteral("Anne")}) {
+            const auto baslik = kutular(p, QStringLiteral("lbl%1Adres").arg(kim));
+            const auto bir = kutular(p, QStringLiteral("fld%1IsAdresi1").arg(kim));
+            const auto iki = kutular(p, QStringLiteral("fld%1IsAdresi2").arg(kim));
+            ASSERT_FALSE(baslik.empty());
+            // An empty second line prints nothing: each one printed stands
+            // under the first line of its card.
+            for (const rpt::page::Text* t : iki) {
+                if (t->lines.join(u' ').isEmpty()) continue;
+                ++ikinciSatirlar;
+                const rpt::page::Text* ilk = nullptr;
+                for (const rpt::page::Text* b : bir)
+                    if (std::fabs(t->box.top() - b->box.top() - 265) < 30) ilk = b;
+                ASSERT_NE(ilk, nullptr) << qPrintable(kim) << " page " << s + 1;
+                EXPECT_NEAR(t->box.left(), ilk->box.left(), 1) << qPrintable(kim) << " page " << s + 1;
+                EXPECT_GE(t->box.left(), baslik.front()->box.right() - 1) << qPrintable(kim) << " page " << s + 1;
+            }
+        }
+    }
+    EXPECT_GE(ikinciSatirlar, 3);  // the long addresses of the first and fourth cards
+    const auto& p2 = r->pages().page(1);
+    // The fourth card is the page's second; an empty line prints nothing.
+    EXPECT_EQ(Metinler(p2, "fldBabaIsAdresi1").last() + u' ' + Metinler(p2, "fldBabaIsAdresi2").last(),
+              babaUzun + QStringLiteral(" P.K:31441"));
+    EXPECT_EQ(Metinler(p2, "fldAnneIsAdresi1").last() + u' ' + Metinler(p2, "fldAnneIsAdresi2").last(),
+              anneUzun);
+    const QString hata = goldens::layoutFaults(r->name(), r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(*r);
 }

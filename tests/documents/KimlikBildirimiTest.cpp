@@ -297,7 +297,7 @@ QString Alan(rpt::Report& r, int sayfa, const char* ad) { return Metinler(r.page
 void Pdf(rpt::Report& r, const char* ad)
 {
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        rpt::writePdf(r.pages(), yol + QLatin1Char('/') + QString::fromLatin1(ad) + QStringLiteral(".pdf"));
+        goldens::pdf(r.pages(), yol + QLatin1Char('/') + QString::fromLatin1(ad) + QStringLiteral(".pdf"));
 }
 
 TEST_F(KimlikBildirimiTest, SingleStandardFormPrintsTheScreen)

@@ -22,10 +22,8 @@ void pdfYaz(const rpt::Document& d, const QString& ad)
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(d, &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
-        EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + "/" + ad + ".pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(d, &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_DOCUMENTS_PDF", ad), "");
 }
 
 class KonaklikDurumRaporuTest : public documenttest::DurumFixture {

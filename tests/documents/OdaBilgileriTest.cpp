@@ -154,11 +154,8 @@ TEST_F(OdaBilgileriTest, YerlesimPlaniKatBasinaSayfa)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + "/arogrenciodabilgileri.pdf"),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DOCUMENTS_PDF", QStringLiteral("arogrenciodabilgileri")), "");
 
     // Per room: each room from 1 on a page of its own with its own count.
     auto o = rpt::make<OdaBilgileriRaporu>(g, QString(), true);

@@ -144,7 +144,7 @@ TEST_F(OgrenciBelgesiRaporuTest, OnePageATickedRowWithWordsPhotoAndTheRunTimeMar
     const QString hata = goldens::check("Act_ogrenci_belgesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        rpt::writePdf(r->pages(), yol + QStringLiteral("/Act_ogrenci_belgesi.pdf"));
+        goldens::pdf(r->pages(), yol + QStringLiteral("/Act_ogrenci_belgesi.pdf"));
 
     // The first use stored the run-time margins (300/200/200/200 twips).
     auto kayitli = [](const char* anahtar) {

@@ -156,7 +156,7 @@ TEST_F(OgrenciListesiTest, TurListesiIsaretliSatirlarIzgaraSirasiyla)
     EXPECT_EQ(metinler(r->pages(), "SIRANO").size(), 4);
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_SHOTS");
     if (!klasor.isEmpty()) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Act_OgrenciListesi.pdf"), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_OgrenciListesi.pdf"), "");
     }
 
     // Nothing ticked prints no line.
@@ -194,7 +194,7 @@ TEST_F(OgrenciListesiTest, YoklamaListesiBosKolonlarVeOdaKesilir)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_SHOTS");
     if (!klasor.isEmpty()) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Act_OgrenciCinsiyetListesi.pdf"), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_OgrenciCinsiyetListesi.pdf"), "");
     }
 }
 

@@ -73,9 +73,7 @@ TEST_F(YemekFisiTest, TenTicketsGiveEightAndTwoFilledDownThenAcross)
     EXPECT_EQ(dutytest::metinler(r->pages(), "FLD_ONAY1").first(), QStringLiteral("Hatice Demir"));
     const QString hata = goldens::check("Ar_YemekFisi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + "/Ar_YemekFisi.pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DOCUMENTS_PDF", QStringLiteral("Ar_YemekFisi")), "");
 }
 
 TEST_F(YemekFisiTest, NoTickedRowGivesNoTicket)

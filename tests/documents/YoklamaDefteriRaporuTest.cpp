@@ -41,9 +41,7 @@ protected:
     }
     static void pdf(const rpt::Document& d, const QString& ad)
     {
-        if (qEnvironmentVariableIsSet("KONAKLIK_DOCUMENTS_PDF")) {
-            EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_DOCUMENTS_PDF") + u'/' + ad + ".pdf"), "");
-        }
+        EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_DOCUMENTS_PDF", ad), "");
     }
     grid::Grid g_;
 };

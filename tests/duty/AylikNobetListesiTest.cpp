@@ -358,10 +358,7 @@ TEST_F(AylikNobetTest, MektupHerGunuBirSatirBasarBaslikVeMetinlerle)
         const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
         EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
     }
-    if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_AylikBekletmenListesi.pdf"),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DUTY_PDF", QStringLiteral("Act_AylikBekletmenListesi")), "");
 
     // Every row's rules follow its taller name field: the bottom rule lies
     // below the last line of both names, the verticals reach it.

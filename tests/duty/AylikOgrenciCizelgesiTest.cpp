@@ -139,10 +139,7 @@ TEST_F(AylikOgrenciCizelgesiTest, CizelgeGunleriVeToplamlar)
 
     const QString hata = goldens::check("arnobetogrencilistesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/arnobetogrencilistesi.pdf"),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DUTY_PDF", QStringLiteral("arnobetogrencilistesi")), "");
 }
 
 // The box a named text printed in on the first page.

@@ -150,11 +150,7 @@ TEST_F(NobetCizelgesiTest, CizelgeSayfasiArtikSubatVeOnaylar)
     EXPECT_EQ(c.gunler[27].saat[size_t(s100)], 3 + 4);
     const QString hata = goldens::check("Act_NotbetciOgretmenCizelgesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
-        EXPECT_EQ(
-            rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_NotbetciOgretmenCizelgesi.pdf"),
-            "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DUTY_PDF", QStringLiteral("Act_NotbetciOgretmenCizelgesi")), "");
     auto r2 = rpt::make<NobetCizelgesiRaporu>(c, "ŞUBAT", KagitKodu("Dar Form"));
     r2->run();
     EXPECT_EQ(r2->pages().page(0).paperSize, rpt::PaperLetter);

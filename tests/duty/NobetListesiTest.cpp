@@ -231,9 +231,7 @@ TEST_F(NobetListesiRaporuTest, OgrenciListesiIsaretliSatirlariBasar)
     // The letters keep the engine's room from their rules.
     const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
     EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
-    if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_nobet.pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DUTY_PDF", QStringLiteral("Act_nobet")), "");
 }
 
 TEST_F(NobetListesiRaporuTest, GorevliListesi)
@@ -274,10 +272,8 @@ TEST_F(NobetListesiRaporuTest, GorevliListesi)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/Act_NobetGorevli.pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DUTY_PDF", QStringLiteral("Act_NobetGorevli")), "");
 }
 
 TEST_F(NobetListesiRaporuTest, HicIsaretliSatirYoksaBosListe)

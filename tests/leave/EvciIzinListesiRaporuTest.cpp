@@ -74,10 +74,8 @@ TEST_F(EvciIzinListesiRaporuTest, HerSatirBasilirBaslikDurumaGore)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_LEAVE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_LEAVE_PDF") + "/AR_EvciIzinListesi.pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_LEAVE_PDF", QStringLiteral("AR_EvciIzinListesi")), "");
 
     // The other two titles; an empty list date prints its prompt characters.
     const struct {

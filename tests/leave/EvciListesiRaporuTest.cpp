@@ -21,10 +21,8 @@ void pdfYaz(const rpt::Document& d, const QString& ad)
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(d, &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_LEAVE_PDF")) {
-        EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_LEAVE_PDF") + "/" + ad + ".pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(d, &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_LEAVE_PDF", ad), "");
 }
 
 class EvciListesiRaporuTest : public leavetest::EvciFixture {

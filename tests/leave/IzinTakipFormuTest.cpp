@@ -216,8 +216,8 @@ TEST_F(IzinTakipFormuTest, LayoutPagesMatchTheirReferenceDumps)
     EXPECT_TRUE(goldens::check("Act_IzinTakipFormuArkaYuz.txt", arka->pages()).isEmpty()) << qPrintable(goldens::check("Act_IzinTakipFormuArkaYuz.txt", arka->pages()));
 
     const QString klasor = qEnvironmentVariable("KONAKLIK_LEAVE_PDF", dir_.path());
-    EXPECT_EQ(rpt::writePdf(on->pages(), klasor + "/Act_IzinTakipFormuOnyuz.pdf"), "");
-    EXPECT_EQ(rpt::writePdf(arka->pages(), klasor + "/Act_IzinTakipFormuArkaYuz.pdf"), "");
+    EXPECT_EQ(goldens::pdf(on->pages(), klasor + "/Act_IzinTakipFormuOnyuz.pdf"), "");
+    EXPECT_EQ(goldens::pdf(arka->pages(), klasor + "/Act_IzinTakipFormuArkaYuz.pdf"), "");
 }
 
 // The forms of a dormitory's home-leave students: both sides run over three

@@ -318,7 +318,7 @@ TEST_F(EtutMektubuRaporuTest, TheAddressSidePrintsOneGroupAndMovesTheApprovalBlo
         EXPECT_EQ(metinler(p, "Field45"), QStringList{"Pansiyon"});
         if (saga && qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
             const QString yol = qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + QStringLiteral("/AR_S_EtutDevamsizlikMektubu_saga.pdf");
-            EXPECT_EQ(rpt::writePdf(r->pages(), yol), "");
+            EXPECT_EQ(goldens::pdf(r->pages(), yol), "");
         }
     }
 }
@@ -348,13 +348,44 @@ TEST_F(EtutMektubuRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
             ASSERT_GE(r->pages().count(), 3) << qPrintable(durum) << qPrintable(r->lastError());
             const QString kutu = letterstest::ToplamKutusuHatalari(r->pages());
             EXPECT_TRUE(kutu.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(kutu);
+            // The side margins move the letter as the top one does.
+            const QString kenar = letterstest::KenarHatalari(r->pages(), m, 11160, letters::kEnDarMektupGenisligi);
+            EXPECT_TRUE(kenar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(kenar);
+            // Only the set that leaves less than the letter's narrowest width is said.
+            EXPECT_EQ(rpt::marginsTooWide(*r, m).isEmpty(), m.sol != 20) << qPrintable(durum);
             const QString hatalar = goldens::layoutFaults(kesim, r->pages());
             EXPECT_TRUE(hatalar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(hatalar);
+            if (qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF"))
+                goldens::pdf(r->pages(), qEnvironmentVariable("KONAKLIK_LETTERS_PDF") +
+                                             QStringLiteral("/%1_%2_%3.pdf").arg(kesim).arg(m.sol).arg(saga));
             // Every page of a letter holds one block: the 71st line opens the second.
             const int blok = int(metinler(r->pages().page(0), "Field31").size());
             EXPECT_EQ(metinler(r->pages().page(1), "Field31").size(), blok) << qPrintable(durum);
             ASSERT_LT(blok, 70) << qPrintable(durum);
             EXPECT_EQ(metinler(r->pages().page(1), "Field31").first(), QString::number(blok + 1)) << qPrintable(durum);
+        }
+    }
+}
+
+// Margins that leave the letter less than its narrowest width are said when
+// they are set, naming the room left and the room it needs.
+TEST_F(EtutMektubuRaporuTest, MarginsTooWideForTheLetterAreSaid)
+{
+    mektupEkle(baslik_, gunler_, 7, 3, QStringLiteral("Veli Yedi"));
+    auto r = rpt::make<EtutDevamsizlikMektubuRaporu>(baslik_, gunler_, false);
+    r->run();
+    struct Durum {
+        rpt::Margins m;
+        bool soylenir;
+    };
+    const Durum durumlar[] = {{{7, 8, 0, 1}, false}, {{20, 30, 15, 20}, true}, {{25, 8, 25, 1}, true},
+                              {{0, 8, 50, 1}, true}, {{40, 8, 0, 1}, true}, {{12, 9, 3, 4}, false}};
+    for (const Durum& d : durumlar) {
+        const QString metin = rpt::marginsTooWide(*r, d.m);
+        EXPECT_EQ(!metin.isEmpty(), d.soylenir) << d.m.sol << "/" << d.m.sag << " " << qPrintable(metin);
+        if (d.soylenir) {
+            EXPECT_TRUE(metin.contains(QStringLiteral("sığmaz"))) << qPrintable(metin);
+            EXPECT_TRUE(metin.contains(QStringLiteral("en az 193 mm"))) << qPrintable(metin);
         }
     }
 }
@@ -377,11 +408,11 @@ TEST_F(EtutMektubuRaporuTest, GoldenPagesAndPdf)
     }
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
     EXPECT_GT(b.size(), 1000);
     if (qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
         const QString yol = qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + QStringLiteral("/AR_S_EtutDevamsizlikMektubu.pdf");
-        EXPECT_EQ(rpt::writePdf(r->pages(), yol), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), yol), "");
     }
 }
 

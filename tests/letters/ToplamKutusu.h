@@ -5,6 +5,7 @@
 // warning line at its foot.
 
 #include "platform/report/Document.h"
+#include "platform/report/PageCheck.h"
 #include "platform/report/ReportMargins.h"
 
 #include <QRectF>
@@ -24,6 +25,40 @@ inline void BosluklariSakla(const QString& kesim, const rpt::Margins& m)
     const std::pair<const char*, int> anahtarlar[] = {{"sol", m.sol}, {"ust", m.ust}, {"sag", m.sag}, {"alt", m.alt}};
     for (const auto& [anahtar, mm] : anahtarlar)
         rpt::RaporBosluguYaz(kesim, QString::fromLatin1(anahtar), QString::number(mm));
+}
+
+// Empty when every page's letter runs across as the margins `m` put it: its
+// day-line table and the boxes under it from the left margin (off the 5 mm
+// strip) to the right one (or on to the designed width `tasarim`, or to the
+// printable strip, whichever comes first); else one line per fault.
+// Margins that leave less than `enDar` are said when set (see
+// rpt::marginsTooWide) and not looked at here.
+inline QString KenarHatalari(const rpt::Document& d, const rpt::Margins& m, double tasarim, double enDar)
+{
+    QStringList hatalar;
+    const auto mm = [](double tw) { return QString::number(tw * 25.4 / 1440, 'f', 1); };
+    for (int n = 0; n < d.count(); ++n) {
+        const rpt::page::Page& p = d.page(n);
+        double sol = HUGE_VAL, sag = -HUGE_VAL;
+        for (const auto& item : p.items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item))
+                if (t->name == u"Label16" || t->name == u"Field31" || t->name.startsWith(QStringLiteral("Field33")) ||
+                    t->name == u"Label14" || t->name == u"Field21") {
+                    sol = std::min(sol, t->box.left());
+                    sag = std::max(sag, t->box.right());
+                }
+        const QRectF alan = rpt::printableArea(p);
+        const double beklenenSol = std::max(double(rpt::MmTwip(m.sol)), alan.left() + 10);
+        const double beklenenSag =
+            std::min({beklenenSol + tasarim, p.sizeTw.width() - rpt::MmTwip(m.sag), alan.right() - 10});
+        if (std::min(p.sizeTw.width() - rpt::MmTwip(m.sag), alan.right() - 10) - beklenenSol < enDar) continue;
+        // A third of a millimetre: the layout's own few twips inside its width.
+        if (std::fabs(sol - beklenenSol) > 19 || std::fabs(sag - beklenenSag) > 19)
+            hatalar << QStringLiteral("page %1: the table runs %2-%3 mm from the paper's left edge, the margins %4-%5 mm")
+                           .arg(n + 1)
+                           .arg(mm(sol), mm(sag), mm(beklenenSol), mm(beklenenSag));
+    }
+    return hatalar.join(u'\n');
 }
 
 // Empty when every page's box is closed on its day lines; else one line per

@@ -32,10 +32,8 @@ void PdfYaz(rpt::Document& d, const QString& ad)
 {
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(d, &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
-        EXPECT_EQ(rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + u'/' + ad + ".pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdf(d, &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_LETTERS_PDF", ad), "");
 }
 
 class MektupRaporuTest : public studenttest::OgrenciFixture {
@@ -160,7 +158,7 @@ TEST_F(MektupRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
     mektup(501, 70, 1);
     mektup(502, 2, 2);
     const QString kesim = QStringLiteral("AR_S_DevamsizlikMektubu");
-    const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {20, 30, 15, 20}, {12, 9, 3, 4}};
+    const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {5, 5, 1, 1}, {20, 30, 15, 20}, {12, 9, 3, 4}};
     for (const rpt::Margins& m : kenarlar) {
         letterstest::BosluklariSakla(kesim, m);
         for (bool sag : {false, true}) {
@@ -170,6 +168,9 @@ TEST_F(MektupRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
             ASSERT_GE(r->pages().count(), 3) << qPrintable(durum) << qPrintable(r->lastError());
             const QString kutu = letterstest::ToplamKutusuHatalari(r->pages());
             EXPECT_TRUE(kutu.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(kutu);
+            // The side margins move the letter as the top one does.
+            const QString kenar = letterstest::KenarHatalari(r->pages(), m, 11145, letters::kEnDarMektupGenisligi);
+            EXPECT_TRUE(kenar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(kenar);
             const QString hatalar = goldens::layoutFaults(kesim, r->pages());
             EXPECT_TRUE(hatalar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(hatalar);
         }

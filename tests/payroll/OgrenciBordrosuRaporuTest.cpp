@@ -87,9 +87,8 @@ TEST_F(OgrenciBordrosuRaporuTest, YirmiYediSatirIkiSayfa)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(d, &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PDF"))
-        rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/Act_Ogr_Bordrosu.pdf");
+    EXPECT_EQ(goldens::pdf(d, &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_PAYROLL_PDF", QStringLiteral("Act_Ogr_Bordrosu")), "");
 
     // A second run prints the same totals.
     const QStringList ilk = hepsi(d, "g_brut");

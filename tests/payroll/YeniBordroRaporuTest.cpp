@@ -98,9 +98,8 @@ TEST_F(YeniBordroRaporuTest, TickedRowsTotalsAndSentences)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(d, &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PDF"))
-        rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/arogrencibordrosu2.pdf");
+    EXPECT_EQ(goldens::pdf(d, &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_PAYROLL_PDF", QStringLiteral("arogrencibordrosu2")), "");
 
     // A second run prints the same.
     r->restart();
@@ -194,8 +193,7 @@ TEST_F(YeniBordroRaporuTest, TheTotalsLinePrintsItsAmountsInOneSize)
     EXPECT_NEAR(Kutu(d.page(0), "txtadisoyadi")->box.width(), 2410, 0.5);
     const QString faults = goldens::layoutFaults(QStringLiteral("arogrencibordrosu2"), d);
     EXPECT_TRUE(faults.isEmpty()) << qPrintable(faults);
-    if (qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PDF"))
-        rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/arogrencibordrosu2-buyuk.pdf");
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_PAYROLL_PDF", QStringLiteral("arogrencibordrosu2-buyuk")), "");
 }
 
 TEST_F(YeniBordroRaporuTest, NothingTickedPrintsTheFooterWithZero)
@@ -249,7 +247,7 @@ TEST_F(YeniBordroRaporuTest, PayrollsOfEverySizeKeepTheirTotalsLine)
         const QString faults = goldens::layoutFaults(QStringLiteral("arogrencibordrosu2"), d);
         EXPECT_TRUE(faults.isEmpty()) << adet << ":\n" << qPrintable(faults);
         if (adet == 5000 && qEnvironmentVariableIsSet("KONAKLIK_PAYROLL_PDF"))
-            rpt::writePdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/arogrencibordrosu2-5000.pdf");
+            goldens::pdf(d, qEnvironmentVariable("KONAKLIK_PAYROLL_PDF") + "/arogrencibordrosu2-5000.pdf");
     }
 }
 

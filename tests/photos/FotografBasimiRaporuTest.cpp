@@ -92,9 +92,9 @@ TEST_F(FotografBasimiRaporuTest, OtuzAltiVeAltmisDortlukSayfalar)
 
     if (qEnvironmentVariableIsSet("KONAKLIK_PDF_DIR")) {
         const QString k = qEnvironmentVariable("KONAKLIK_PDF_DIR");
-        rpt::writePdf(calistir(SayfaTuru::Onalti, 17), k + "/ar_fotograf_basimi16.pdf", {});
-        rpt::writePdf(otuzAlti, k + "/ar_fotograf_basimi32.pdf", {});
-        rpt::writePdf(altmisDort, k + "/ar_fotograf_basimi64.pdf", {});
+        goldens::pdf(calistir(SayfaTuru::Onalti, 17), k + "/ar_fotograf_basimi16.pdf");
+        goldens::pdf(otuzAlti, k + "/ar_fotograf_basimi32.pdf");
+        goldens::pdf(altmisDort, k + "/ar_fotograf_basimi64.pdf");
     }
 }
 

@@ -249,7 +249,7 @@ TEST_F(OdaListesiTest, SixtyRoomsOfFiveHundredStudentsWellUnderTheLimit)
     rapor->run();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(rapor->pages(), &pdf), "");
+    EXPECT_EQ(goldens::pdf(rapor->pages(), &pdf), "");
     EXPECT_LT(t.elapsed(), 2000);
     EXPECT_GT(pdf.size(), 1000);
 }
@@ -284,7 +284,7 @@ TEST_F(OdaListesiTest, ListsWriteToPdf)
                                              [&](qint64 no) { return no == 2 ? fotoYolu : QString(); });
         r->run();
         const QString yol = klasor + "/" + OdaListesiRaporu::LayoutAdi(tip) + ".pdf";
-        EXPECT_EQ(rpt::writePdf(r->pages(), yol), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), yol), "");
         EXPECT_GT(QFileInfo(yol).size(), 1000);
     }
     grid::Grid k;
@@ -292,7 +292,7 @@ TEST_F(OdaListesiTest, ListsWriteToPdf)
     KapasiteGrideYaz(k, KapasiteOku(v_));
     auto rapor = rpt::make<BinaKapasiteRaporu>(k);
     rapor->run();
-    EXPECT_EQ(rpt::writePdf(rapor->pages(), klasor + "/Act_Bina_Kapasite.pdf"), "");
+    EXPECT_EQ(goldens::pdf(rapor->pages(), klasor + "/Act_Bina_Kapasite.pdf"), "");
     EXPECT_EQ(rpt::writeRtf(rapor->pages(), klasor + "/Act_Bina_Kapasite.doc"), "");
     EXPECT_EQ(rpt::writeXlsx(rapor->pages(), klasor + "/Act_Bina_Kapasite.xlsx"), "");
 }

@@ -395,8 +395,7 @@ TEST_F(Yerlesim, BedListPagesMatchTheirReferenceDump)
     const QString dump = rpt::dump(r->pages());
     EXPECT_TRUE(goldens::check("aryatakyerleri.txt", r->pages()).isEmpty()) << qPrintable(goldens::check("aryatakyerleri.txt", r->pages()));
     EXPECT_EQ(dump.count("BOŞ YATAK "), 1);
-    if (qEnvironmentVariableIsSet("KONAKLIK_ROOMS_SHOTS"))
-        rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_ROOMS_SHOTS") + "/aryatakyerleri.pdf");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ROOMS_SHOTS", QStringLiteral("aryatakyerleri")), "");
 
     // An empty bed grid prints the page header only.
     grid::Grid bos;

@@ -229,8 +229,8 @@ TEST_F(BilgiTestiTest, PrintedListsMatchTheirReferenceDumps)
     EXPECT_TRUE(goldens::check("Ar_Ogr_Bilgi_Test_Listesi.txt", r2->pages()).isEmpty()) << qPrintable(goldens::check("Ar_Ogr_Bilgi_Test_Listesi.txt", r2->pages()));
     if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_SHOTS")) {
         const QString k = qEnvironmentVariable("KONAKLIK_STUDENTS_SHOTS");
-        rpt::writePdf(r1->pages(), k + "/Ar_bilgikontrol.pdf");
-        rpt::writePdf(r2->pages(), k + "/Ar_Ogr_Bilgi_Test_Listesi.pdf");
+        goldens::pdf(r1->pages(), k + "/Ar_bilgikontrol.pdf");
+        goldens::pdf(r2->pages(), k + "/Ar_Ogr_Bilgi_Test_Listesi.pdf");
     }
 }
 

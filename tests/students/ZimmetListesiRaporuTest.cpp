@@ -61,11 +61,8 @@ TEST_F(ZimmetListesiRaporuTest, OneGroupPerTickedStudentWithItems)
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     QBuffer b;
     b.open(QIODevice::WriteOnly);
-    EXPECT_EQ(rpt::writePdf(r->pages(), &b), "");
-    if (qEnvironmentVariableIsSet("KONAKLIK_STUDENTS_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_STUDENTS_PDF") + "/Act_Zimmet_Listesi.pdf"),
-                  "");
-    }
+    EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_STUDENTS_PDF", QStringLiteral("Act_Zimmet_Listesi")), "");
 }
 
 TEST_F(ZimmetListesiRaporuTest, OnlyStudentsWithoutItemsGiveNoGroup)

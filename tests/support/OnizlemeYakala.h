@@ -2,6 +2,7 @@
 // Catching the preview a screen shows modally: the walks print through the
 // screens' own buttons and look at the pages the preview made.
 
+#include "tests/platform/report/Golden.h"
 #include "platform/report/Exporters.h"
 #include "platform/report/ui/PreviewWindow.h"
 
@@ -33,7 +34,7 @@ inline rpt::Document onizlemeyiYakala(const std::function<void()>& ac, const QSt
             sayfalar = r.pages();
             if (gor) gor(*w);
             if (!pdfKlasoru.isEmpty()) {
-                EXPECT_EQ(rpt::writePdf(sayfalar, pdfKlasoru + u'/' + ad + QStringLiteral(".pdf")), QString());
+                EXPECT_EQ(goldens::pdf(sayfalar, pdfKlasoru + u'/' + ad + QStringLiteral(".pdf")), QString());
             }
         }
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->done(0);

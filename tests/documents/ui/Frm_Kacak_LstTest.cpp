@@ -1,3 +1,4 @@
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/Frm_Kacak_Lst.h"
 
 #include "core/Oturum.h"
@@ -140,7 +141,7 @@ TEST_F(Frm_Kacak_LstTest, GercekciVeriyleGoruntuler)
     EXPECT_TRUE(f.grab().save(klasor + "/Frm_Kacak_Lst.png"));
     auto r = f.RaporHazirla();
     r->run();
-    EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Act_kacak_ogrenci_ekran.pdf"), "");
+    EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_kacak_ogrenci_ekran.pdf"), "");
     f.reject();
 }
 

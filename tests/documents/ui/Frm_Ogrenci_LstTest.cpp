@@ -1,3 +1,4 @@
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/Frm_Ogrenci_Lst.h"
 
 #include "documents/OgrenciBelgesiRaporu.h"
@@ -150,7 +151,7 @@ TEST_F(Frm_Ogrenci_LstTest, GercekciVeriyleGoruntuler)
     EXPECT_TRUE(f.grab().save(klasor + "/Frm_Ogrenci_Lst.png"));
     auto r = f.RaporHazirla();
     r->run();
-    EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Act_ogrenci_belgesi_ekran.pdf"), "");
+    EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_ogrenci_belgesi_ekran.pdf"), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // row clicks, the chosen side's layout, the photo of the listed file's
 // folder.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/Frm_YatiliOgrenciKarti.h"
 
 #include "documents/KayitFormu.h"
@@ -125,8 +126,8 @@ TEST_F(KartEkranTest, UretilmisYilGoruntu)
     if (!klasor.isEmpty()) {
         f.show();
         EXPECT_TRUE(f.grab().save(klasor + "/Frm_YatiliOgrenciKarti.png"));
-        EXPECT_TRUE(rpt::writePdf(on->pages(), klasor + "/Ar_YatiliOgrenciKimlikveIzinKarti.pdf").isEmpty());
-        EXPECT_TRUE(rpt::writePdf(arka->pages(), klasor + "/Ar_YatiliOgrenciKimlikveIzinKartiArka.pdf").isEmpty());
+        EXPECT_TRUE(goldens::pdf(on->pages(), klasor + "/Ar_YatiliOgrenciKimlikveIzinKarti.pdf").isEmpty());
+        EXPECT_TRUE(goldens::pdf(arka->pages(), klasor + "/Ar_YatiliOgrenciKimlikveIzinKartiArka.pdf").isEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 // school row is missing), each screen's options, the header sort, the
 // warning without a ticked row and the layout "Liste Al" chooses.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/KayitSecimFormu.h"
 
 #include "documents/KayitZarfiRaporu.h"
@@ -207,7 +208,7 @@ TEST_F(KayitSecimFormuTest, UretilmisYilGoruntu)
         if (!klasor.isEmpty()) {
             f.show();
             EXPECT_TRUE(f.grab().save(klasor + "/" + f.objectName() + ".png"));
-            EXPECT_TRUE(rpt::writePdf(r->pages(), klasor + "/" + r->name() + ".pdf").isEmpty());
+            EXPECT_TRUE(goldens::pdf(r->pages(), klasor + "/" + r->name() + ".pdf").isEmpty());
         }
     }
 }

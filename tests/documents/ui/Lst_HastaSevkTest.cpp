@@ -2,6 +2,7 @@
 // rows of the ticked students, the layout each choice opens, the stored
 // reference and settings, and the civil-servant frame's toggle.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/HastaSevkRaporu.h"
 #include "documents/ui/Lst_HastaSevk.h"
 
@@ -148,7 +149,7 @@ TEST_F(Lst_HastaSevkTest, CombinedDocumentOfBothKinds)
     EXPECT_EQ(r->pages().page(2).sizeTw, QSizeF(8391, 11906));
     EXPECT_EQ(r->pages().page(3).sizeTw, QSizeF(8391, 11906));
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty()) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), yol + QStringLiteral("/Act_HastaSevkBirlesik_ekran.pdf")), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), yol + QStringLiteral("/Act_HastaSevkBirlesik_ekran.pdf")), "");
         f.show();
         QTest::qWait(20);
         f.grab().save(yol + QStringLiteral("/Lst_HastaSevk.png"));

@@ -1,3 +1,4 @@
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
 
 #include "common/OnayBloklari.h"
@@ -231,7 +232,7 @@ TEST_F(Lst_Konaklik_DurumTest, GercekciVeriyleGoruntuler)
     auto r = f.RaporHazirla();
     ASSERT_TRUE(r);
     r->run();
-    EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Ar_konaklik_Durum_ekran.pdf"), "");
+    EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Ar_konaklik_Durum_ekran.pdf"), "");
 
     frmogrenciodabilgileri o;
     o.show();
@@ -241,7 +242,7 @@ TEST_F(Lst_Konaklik_DurumTest, GercekciVeriyleGoruntuler)
     auto p = o.RaporHazirla();
     ASSERT_TRUE(p);
     p->run();
-    EXPECT_EQ(rpt::writePdf(p->pages(), klasor + "/arogrenciodabilgileri_ekran.pdf"), "");
+    EXPECT_EQ(goldens::pdf(p->pages(), klasor + "/arogrenciodabilgileri_ekran.pdf"), "");
 }
 
 }  // namespace

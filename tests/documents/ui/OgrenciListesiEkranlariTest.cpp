@@ -3,6 +3,7 @@
 // selection frame (tick-all, header sort, the print check) and both layouts
 // printing the ticked rows in the grid's order.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/Frm_OgrenciCinsiyetListesi.h"
 #include "documents/ui/frmRptOgrenciListesi.h"
 
@@ -130,7 +131,7 @@ TEST_F(OgrenciListesiEkranlariTest, CinsiyetListesiVeYoklamaCizelgesi)
     EXPECT_EQ(metinler(r->pages(), "Tarih"), QStringList{"14.12.2026"});
     const QString klasor = qEnvironmentVariable("KONAKLIK_DOCUMENTS_SHOTS");
     if (!klasor.isEmpty()) {
-        EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/Act_OgrenciCinsiyetListesi_ekran.pdf"), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_OgrenciCinsiyetListesi_ekran.pdf"), "");
     }
 }
 

@@ -1,6 +1,7 @@
 // Compiled on its own: its file-scope names would meet those of the test
 // files compiled with it.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/YemekListesiFormu.h"
 
 #include "common/OnayBloklari.h"
@@ -218,12 +219,12 @@ TEST_F(YemekListesiFormuTest, GercekciVeriyleGoruntuler)
         auto r = e->RaporHazirla();
         ASSERT_TRUE(r);
         r->run();
-        EXPECT_EQ(rpt::writePdf(r->pages(), klasor + "/" + r->name() + "_ekran.pdf"), "");
+        EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/" + r->name() + "_ekran.pdf"), "");
     }
     f.izgara().click(Sinif, 0);
     auto c = f.CinsiyetRaporuHazirla();
     c->run();
-    EXPECT_EQ(rpt::writePdf(c->pages(), klasor + "/" + c->name() + "_ekran.pdf"), "");
+    EXPECT_EQ(goldens::pdf(c->pages(), klasor + "/" + c->name() + "_ekran.pdf"), "");
 }
 
 }  // namespace

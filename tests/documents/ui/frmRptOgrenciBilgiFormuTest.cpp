@@ -3,6 +3,7 @@
 // option, the tick buttons and the header sort, the title and notes files
 // kept only with the write right, and a short title file.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/frmRptOgrenciBilgiFormu.h"
 
 #include "core/Oturum.h"
@@ -214,7 +215,7 @@ TEST_F(BilgiFormuEkranTest, UretilmisYilGoruntu)
     if (!klasor.isEmpty()) {
         f.show();
         EXPECT_TRUE(f.grab().save(klasor + "/frmRptOgrenciBilgiFormu.png"));
-        EXPECT_TRUE(rpt::writePdf(r->pages(), klasor + "/Act_OgrenciBilgiFormu.pdf").isEmpty());
+        EXPECT_TRUE(goldens::pdf(r->pages(), klasor + "/Act_OgrenciBilgiFormu.pdf").isEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 // opening (also empty, also in archive mode), the warning without a ticked
 // class, and the collected students the layout prints.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/frm_sinifaGore_ogrenci_listesi.h"
 
 #include "documents/SiniflaraGoreOgrenciListesiRaporu.h"
@@ -94,7 +95,7 @@ TEST_F(SinifaGoreEkranTest, UretilmisYilGoruntu)
     if (!klasor.isEmpty()) {
         f.show();
         EXPECT_TRUE(f.grab().save(klasor + "/frm_sinifaGore_ogrenci_listesi.png"));
-        EXPECT_TRUE(rpt::writePdf(r->pages(), klasor + "/Act_SiniflaraGoreOgrenciListesi.pdf").isEmpty());
+        EXPECT_TRUE(goldens::pdf(r->pages(), klasor + "/Act_SiniflaraGoreOgrenciListesi.pdf").isEmpty());
     }
 }
 

@@ -1,6 +1,7 @@
 // The tutoring-centre list screen: the list at opening from KONAKLIK.MDB
 // also in archive mode, the header sort, the list date's check.
 
+#include "tests/platform/report/Golden.h"
 #include "documents/ui/lst_dersane.h"
 
 #include "documents/DershaneRaporu.h"
@@ -78,7 +79,7 @@ TEST_F(LstDersaneTest, ArsivKipindeYilDosyasiSiralamaVeTarih)
     if (!klasor.isEmpty()) {
         f.show();
         EXPECT_TRUE(f.grab().save(klasor + "/lst_dersane.png"));
-        EXPECT_TRUE(rpt::writePdf(r->pages(), klasor + "/ar_dershane.pdf").isEmpty());
+        EXPECT_TRUE(goldens::pdf(r->pages(), klasor + "/ar_dershane.pdf").isEmpty());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/platform/report/Golden.h"
 #include "duty/ui/frmAylikNobOgretmenListesi.h"
 #include "duty/ui/frmAylikNobOgretmenListesi2.h"
 
@@ -207,9 +208,7 @@ TEST_F(AylikNobetEkranlariTest, MetinlerKapatIleYetkiyleKaydedilir)
             if (const auto* rt = std::get_if<rpt::page::Rich>(&item); rt && rt->name == "rtf_ust")
                 dolu = rt->html.contains("2026-2027") && rt->html.contains(QString::fromUtf8("EKİM"));
         EXPECT_TRUE(dolu);
-        if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
-            EXPECT_EQ(rpt::writePdf(r->pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/ekran_mektup.pdf"), "");
-        }
+        EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_DUTY_PDF", QStringLiteral("ekran_mektup")), "");
     }
     frmAylikNobOgretmenListesi2 f;
     EXPECT_TRUE(f.rtf_ust->toPlainText().startsWith("{CALISMAYILI} yılı {AYADI}"));

@@ -1,6 +1,7 @@
 // Compiled on its own: its file-scope names would meet those of the test
 // files compiled with it.
 
+#include "tests/platform/report/Golden.h"
 #include "platform/forms/AccessKeys.h"
 #include "duty/ui/AylikNobetGorunumu.h"
 #include "duty/NobetKaydi.h"
@@ -37,9 +38,7 @@ namespace {
 
 void pdf(rpt::Report& r, const QString& ad)
 {
-    if (qEnvironmentVariableIsSet("KONAKLIK_DUTY_PDF")) {
-        EXPECT_EQ(rpt::writePdf(r.pages(), qEnvironmentVariable("KONAKLIK_DUTY_PDF") + "/" + ad + ".pdf"), "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_DUTY_PDF", ad), "");
 }
 
 class HizliNobetEkraniTest : public dutytest::HizliNobetFixture {

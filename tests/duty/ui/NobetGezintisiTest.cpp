@@ -11,6 +11,7 @@
 // Compiled on its own: its file-scope names would meet those of the test
 // files compiled with it.
 
+#include "tests/platform/report/Golden.h"
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "core/Tarih.h"
@@ -143,7 +144,7 @@ protected:
     {
         EXPECT_GT(r.pages().count(), 0) << ad;
         if (!klasor().isEmpty()) {
-            EXPECT_EQ(rpt::writePdf(r.pages(), klasor() + u'/' + QString::fromUtf8(ad) + QStringLiteral(".pdf")), "");
+            EXPECT_EQ(goldens::pdf(r.pages(), klasor() + u'/' + QString::fromUtf8(ad) + QStringLiteral(".pdf")), "");
         }
     }
     // Types into a box as the keyboard does (masks and validators apply).

@@ -11,6 +11,7 @@
 // Long: it runs only when KONAKLIK_LEAVE_WALK names a folder, where the
 // screens are saved as pictures and the layouts as PDF files.
 
+#include "tests/platform/report/Golden.h"
 #include "attendance/GunDizisi.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
@@ -101,7 +102,7 @@ protected:
     {
         r.run();
         ASSERT_TRUE(r.lastError().isEmpty()) << qPrintable(r.lastError());
-        EXPECT_EQ(rpt::writePdf(r.pages(), klasor_ + u'/' + ad + QStringLiteral(".pdf")), "");
+        EXPECT_EQ(goldens::pdf(r.pages(), klasor_ + u'/' + ad + QStringLiteral(".pdf")), "");
         std::printf("  %-32s %4d pages\n", qPrintable(ad), int(r.pages().count()));
     }
     static int satirBul(const grid::Grid& g, int kolon, const QString& deger)

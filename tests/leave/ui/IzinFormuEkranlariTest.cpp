@@ -5,6 +5,7 @@
 // check before printing. With KONAKLIK_LEAVE_SHOTS set, the screens are
 // saved there as pictures and the layouts as PDF files.
 
+#include "tests/platform/report/Golden.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "leave/DersaneIzinRaporu.h"
@@ -78,9 +79,7 @@ protected:
     }
     static void pdf(rpt::Report& r, const QString& ad)
     {
-        if (qEnvironmentVariableIsSet("KONAKLIK_LEAVE_SHOTS")) {
-            EXPECT_EQ(rpt::writePdf(r.pages(), qEnvironmentVariable("KONAKLIK_LEAVE_SHOTS") + u'/' + ad + ".pdf"), "");
-        }
+        EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_LEAVE_SHOTS", ad), "");
     }
     static QStringList numaralar(const grid::Grid& g)
     {

@@ -4,6 +4,7 @@
 // folder. With KONAKLIK_LEAVE_SHOTS set, the screen is saved there as a
 // picture and both sides as PDF files.
 
+#include "tests/platform/report/Golden.h"
 #include "leave/ui/LstIzinTakipFormu.h"
 
 #include "core/VeriDosyalari.h"
@@ -169,8 +170,8 @@ TEST_F(LstIzinTakipFormuTest, OnVeArkaAyniKartlardan)
     arka->run();
     EXPECT_EQ(arka->pages().count(), 2) << qPrintable(arka->lastError());
     if (!kayitKlasoru().isEmpty()) {
-        EXPECT_EQ(rpt::writePdf(on->pages(), kayitKlasoru() + "/LstIzinTakipFormu_Onyuz.pdf"), "");
-        EXPECT_EQ(rpt::writePdf(arka->pages(), kayitKlasoru() + "/LstIzinTakipFormu_ArkaYuz.pdf"), "");
+        EXPECT_EQ(goldens::pdf(on->pages(), kayitKlasoru() + "/LstIzinTakipFormu_Onyuz.pdf"), "");
+        EXPECT_EQ(goldens::pdf(arka->pages(), kayitKlasoru() + "/LstIzinTakipFormu_ArkaYuz.pdf"), "");
         f.show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(f.grab().save(kayitKlasoru() + "/LstIzinTakipFormu.png"));

@@ -2,6 +2,7 @@
 // scan, save the warning dates (refused without the right or a scan),
 // scan again, old letters, the template under the write right, printing.
 
+#include "tests/platform/report/Golden.h"
 #include "letters/ui/Frm_Veliye_Devamsizlik_Mektubu.h"
 #include "letters/ui/MektupEkranlari.h"
 
@@ -308,7 +309,7 @@ TEST_F(MektupEkraniTest, AYearOfFiveHundredBoarders)
     auto pdf = [&](rpt::Report& r, const QString& ad) {
         r.run();
         if (!klasor.isEmpty()) {
-            EXPECT_EQ(rpt::writePdf(r.pages(), klasor + u'/' + ad + ".pdf"), "");
+            EXPECT_EQ(goldens::pdf(r.pages(), klasor + u'/' + ad + ".pdf"), "");
         }
     };
     Frm_Veliye_Devamsizlik_Mektubu f;

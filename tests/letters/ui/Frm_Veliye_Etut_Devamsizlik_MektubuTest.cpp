@@ -4,6 +4,7 @@
 // letters, reprinting through "Eski Mektup ", the approval choice and a
 // letter text that may not be stored.
 
+#include "tests/platform/report/Golden.h"
 #include "letters/ui/Frm_Veliye_Etut_Devamsizlik_Mektubu.h"
 
 #include "common/OnayBloklari.h"
@@ -128,9 +129,7 @@ protected:
     }
     static void pdf(rpt::Report& r, const QString& ad)
     {
-        if (qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
-            EXPECT_EQ(rpt::writePdf(r.pages(), qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + u'/' + ad + ".pdf"), "");
-        }
+        EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_LETTERS_PDF", ad), "");
     }
 
     sys::FakeClock saat_;

@@ -5,9 +5,12 @@
 #include "platform/report/TextMeasurer.h"
 #include "platform/report/Document.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 namespace goldens {
 
@@ -109,6 +112,39 @@ QString layoutFaults(const QString& layout, const rpt::Document& pages)
                          .arg(f.page)
                          .arg(f.control, rpt::pageFaultKindName(f.kind), f.detail);
     return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+void reportFaults(const QString& layout, const rpt::Document& pages)
+{
+    if (const QString faults = layoutFaults(layout, pages); !faults.isEmpty())
+        ADD_FAILURE() << "page check of " << qPrintable(layout) << ":\n" << qPrintable(faults);
+}
+
+}  // namespace
+
+QString pdf(const rpt::Document& pages, const QString& path)
+{
+    QString layout = QFileInfo(path).fileName();
+    if (layout.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) layout.chop(4);
+    reportFaults(layout, pages);
+    return rpt::writePdf(pages, path);
+}
+
+QString pdf(const rpt::Document& pages, QIODevice* device, const QString& layout)
+{
+    reportFaults(layout, pages);
+    return rpt::writePdf(pages, device);
+}
+
+QString pdfToFolder(const rpt::Document& pages, const char* folder, const QString& name)
+{
+    const QString dir = qEnvironmentVariable(folder);
+    if (!dir.isEmpty()) return pdf(pages, dir + QLatin1Char('/') + name + QStringLiteral(".pdf"));
+    QBuffer memory;
+    memory.open(QIODevice::WriteOnly);
+    return pdf(pages, &memory, name);
 }
 
 QString check(const QString& name, const rpt::Document& pages)

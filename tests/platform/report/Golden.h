@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace goldens {
 // Compares `actual` with data/<name>; returns an empty string on a match,
 // else a diff hint. Regenerates when asked.
@@ -23,6 +25,18 @@ QString check(const QString& name, const QString& actual);
 // With KONAKLIK_LAYOUT_PDF set to a folder, the pages are kept there as
 // <layout>.pdf.
 QString layoutFaults(const QString& layout, const rpt::Document& pages);
+
+// Every PDF a test writes goes through here: the pages are looked at as
+// layoutFaults does (the layout named by the file's name, less ".pdf"), each
+// fault a test failure, and written as the PDF. The writer's error, empty on
+// success, as rpt::writePdf gives it.
+QString pdf(const rpt::Document& pages, const QString& path);
+// The same into a device, the layout named.
+QString pdf(const rpt::Document& pages, QIODevice* device, const QString& layout = QStringLiteral("belge"));
+// The same, always looked at, and written where the environment variable
+// `folder` names a folder (as <name>.pdf; into memory otherwise), so that
+// a run without it checks the pages all the same.
+QString pdfToFolder(const rpt::Document& pages, const char* folder, const QString& name);
 
 // Both: the pages' faults (the layout named by the golden file's name) and
 // the comparison of their dump with data/<name>.

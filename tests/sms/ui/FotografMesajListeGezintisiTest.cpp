@@ -10,6 +10,7 @@
 // screen is saved there as a picture, every layout and print as a PDF, both
 // exports as files, and what the screens said is printed.
 
+#include "tests/platform/report/Golden.h"
 #include "freelist/ui/Frm_Serbest_Liste_Preview.h"
 #include "freelist/ui/frm_serbest_liste_dizayn.h"
 #include "photos/FotografBasimiRaporu.h"
@@ -255,7 +256,7 @@ TEST_F(FotografMesajListeGezintisi, FotografMesajVeListe)
             r.run();
             sayfa = r.pages().count();
             if (!klasor().isEmpty()) {
-                EXPECT_EQ(rpt::writePdf(r.pages(), klasor() + QStringLiteral("/06_fotograf_basimi64.pdf")), "");
+                EXPECT_EQ(goldens::pdf(r.pages(), klasor() + QStringLiteral("/06_fotograf_basimi64.pdf")), "");
             }
         };
         f.Command2->click();
