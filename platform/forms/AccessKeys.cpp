@@ -229,7 +229,7 @@ void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken)
     QList<QList<QChar>> options(n);
     for (qsizetype c = 0; c < n; ++c) {
         const Keyed& k = items[c];
-        if (const QChar had = accessKeyOf(accessLetter(k.caption)); k.given && !taken.contains(had))
+        if (const QChar had = accessKeyOf(accessLetter(k.caption)); k.given && !had.isNull() && !taken.contains(had))
             options[c] << had;
         for (qsizetype i : keyPlaces(k.bare))
             if (const QChar key = keyAt(k.bare, i); !taken.contains(key) && !options[c].contains(key))
@@ -271,7 +271,7 @@ void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken)
                 k.setCaption(k.bare);  // its key went to another: better none than a shared one
             continue;
         }
-        if (k.given && accessKeyOf(accessLetter(k.caption)) == key)
+        if (k.given && !accessLetter(k.caption).isNull() && accessKeyOf(accessLetter(k.caption)) == key)
             continue;
         for (qsizetype i : keyPlaces(k.bare))
             if (keyAt(k.bare, i) == key) {
