@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -306,20 +307,35 @@ void followToolCaption(QAction* action, QWidget* window)
 // A caption without a letter or digit (an arrow, "...", "+") cannot carry
 // an access key: its button is pressed with Alt and a free digit instead,
 // which its tip names.
-void giveDigits(const QList<QAbstractButton*>& letterless, QSet<QChar>& taken)
+// A control whose key is pressed with Alt and a digit: a button, or a
+// command of a tool bar.
+struct DigitKeyed {
+    QAbstractButton* button = nullptr;
+    QAction* action = nullptr;
+    QObject* holder() const { return action ? static_cast<QObject*>(action) : button; }
+    QKeySequence shortcut() const { return action ? action->shortcut() : button->shortcut(); }
+    void setShortcut(const QKeySequence& k) const { action ? action->setShortcut(k) : button->setShortcut(k); }
+    QString toolTip() const { return action ? action->toolTip() : button->toolTip(); }
+    void setToolTip(const QString& t) const { action ? action->setToolTip(t) : button->setToolTip(t); }
+};
+
+void giveDigits(const QList<DigitKeyed>& letterless, QSet<QChar>& taken)
 {
     static const QString digits = QStringLiteral("1234567890");
-    for (QAbstractButton* b : letterless) {
-        const QString had = b->property(kGivenDigit).toString();
+    for (const DigitKeyed& b : letterless) {
+        const QString had = b.holder()->property(kGivenDigit).toString();
         const QKeySequence mine = had.isEmpty() ? QKeySequence()
                                                 : QKeySequence(Qt::ALT | Qt::Key(had.at(0).unicode()));
-        if (!had.isEmpty() && b->shortcut() == mine && !taken.contains(had.at(0))) {
+        QString tip = b.toolTip();
+        if (!had.isEmpty() && b.shortcut() == mine && !taken.contains(had.at(0))) {
             taken.insert(had.at(0));
+            // A tip the program set anew names the key again.
+            if (!tip.contains(QStringLiteral("Alt+") + had))
+                b.setToolTip(tip.isEmpty() ? QStringLiteral("Alt+") + had : tip + QStringLiteral(" (Alt+") + had + u')');
             continue;
         }
-        if (!b->shortcut().isEmpty() && b->shortcut() != mine)
+        if (!b.shortcut().isEmpty() && b.shortcut() != mine)
             continue;  // a key of its own
-        QString tip = b->toolTip();
         if (!had.isEmpty())
             tip.remove(QStringLiteral(" (Alt+") + had + u')');
         QChar digit;
@@ -331,9 +347,9 @@ void giveDigits(const QList<QAbstractButton*>& letterless, QSet<QChar>& taken)
         if (digit.isNull())
             return;
         taken.insert(digit);
-        b->setShortcut(QKeySequence(Qt::ALT | Qt::Key(digit.unicode())));
-        b->setProperty(kGivenDigit, QString(digit));
-        b->setToolTip(tip.isEmpty() ? QStringLiteral("Alt+") + digit : tip + QStringLiteral(" (Alt+") + digit + u')');
+        b.setShortcut(QKeySequence(Qt::ALT | Qt::Key(digit.unicode())));
+        b.holder()->setProperty(kGivenDigit, QString(digit));
+        b.setToolTip(tip.isEmpty() ? QStringLiteral("Alt+") + digit : tip + QStringLiteral(" (Alt+") + digit + u')');
     }
 }
 
@@ -376,7 +392,7 @@ void giveAccessKeys(QWidget* window)
             taken.insert(accessKeyOf(letter));
     };
     QList<Keyed> items;
-    QList<QAbstractButton*> letterless;
+    QList<DigitKeyed> letterless;
     const auto consider = [&](Keyed k, bool captioned) {
         if (!k.given && !accessLetter(k.caption).isNull()) {
             take(k.caption);
@@ -385,7 +401,9 @@ void giveAccessKeys(QWidget* window)
         if (k.given || (captioned && hasKeyableLetter(k.bare)))
             items << k;
         else if (captioned && k.button && !k.tool && !k.caption.trimmed().isEmpty())
-            letterless << k.button;
+            letterless << DigitKeyed{k.button, nullptr};
+        else if (captioned && k.tool && !k.caption.trimmed().isEmpty())
+            letterless << DigitKeyed{nullptr, k.action};
     };
     const auto widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
@@ -437,11 +455,21 @@ void giveAccessKeys(QWidget* window)
     std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.given; });
     std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.shown; });
     matchKeys(items, taken);
-    for (const Keyed& k : items)
-        take(k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text());
-    std::stable_partition(letterless.begin(), letterless.end(),
-                          [window](const QAbstractButton* b) { return b->isVisibleTo(window); });
-    giveDigits(letterless, taken);
+    // A window with more captioned controls than letters: the controls
+    // left without one are pressed with a digit too.
+    QList<DigitKeyed> unmatched;
+    for (const Keyed& k : items) {
+        const QString shown = k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text();
+        take(shown);
+        if (accessLetter(shown).isNull() && k.button)
+            unmatched << (k.tool ? DigitKeyed{nullptr, k.action} : DigitKeyed{k.button, nullptr});
+    }
+    const auto shownFirst = [window](const DigitKeyed& d) {
+        return d.button ? d.button->isVisibleTo(window) : d.action->isVisible();
+    };
+    std::stable_partition(letterless.begin(), letterless.end(), shownFirst);
+    std::stable_partition(unmatched.begin(), unmatched.end(), shownFirst);
+    giveDigits(letterless + unmatched, taken);
 }
 
 namespace {

@@ -711,7 +711,8 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
         for (const QWidget* p = b->parentWidget(); p && p != pencere && !parca; p = p->parentWidget())
             parca = qobject_cast<const QAbstractItemView*>(p)
                     || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p);
-        if (parca || !forms::accessLetter(b->text()).isNull() || etiketli.contains(b) || !b->shortcut().isEmpty())
+        if (parca || !forms::accessLetter(b->text()).isNull() || etiketli.contains(b) || !b->shortcut().isEmpty()
+            || (komut && !arac->defaultAction()->shortcut().isEmpty()))
             continue;
         out << QStringLiteral("%1: %2 \"%3\" has no access key").arg(ekran, KontrolAdi(b), tekSatir(b->text()));
     }
