@@ -1,4 +1,5 @@
 #include "app/Frm_Anaform.h"
+#include "platform/sys/SavedFiles.h"
 
 #include "app/DispatchTable.h"
 #include "app/Frm_Cikis.h"
@@ -287,7 +288,7 @@ void Frm_Anaform::menuleriKur()
     });
     add(QStringLiteral("Mnu_Explorer"), QStringLiteral("Windows &Gezgini"), [this] {
         if (s2YazmaVarmi())
-            sys::processRunner().openPath(core::oturum().ProgramKlasoru);
+            sys::openShownFile(core::oturum().ProgramKlasoru, this);
     });
     add(QStringLiteral("mnu_MSWord"), QStringLiteral("MS &WORD"),
         [this] { disProgram(int(sys::OutsideProgram::Word), {}, false); });
@@ -794,7 +795,7 @@ void Frm_Anaform::belgeAc(const QString& name)
         rpt::showDocument(path, this);
         return;
     }
-    sys::processRunner().openPath(path);
+    sys::openShownFile(path, this);
 }
 
 QString Frm_Anaform::belgeYokMetni(const QString& name)

@@ -11,6 +11,7 @@
 #include "eregister/screens/notlar/NotlarEkrani.h"
 #include "eregister/screens/ogrenciler/OgrenciEkrani.h"
 #include "eregister/screens/siniflar/SinifEkrani.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/AppLook.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/WidgetPrompter.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv)
     // message boxes go through the shared prompter, titled by the tool.
     forms::installTurkishTranslator(app);
     forms::installWidgetPrompter();
+    // Its menu and its screens' buttons by Alt and a letter, Turkish
+    // capitals too, as in Konaklik.
+    forms::installTurkishAccessKeys(app);
     sys::programTitle() = QStringLiteral("Kayitgecir");
 
     const QStringList argumanlar = QApplication::arguments().mid(1);

@@ -194,24 +194,18 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
         Mnu_Sutun->popup(QCursor::pos());
     });
 
-    // The arrow buttons carry no letter for an access key: each has a key of
-    // its own, named in its tip.
+    // The arrow buttons carry no letter for an access key: each is pressed
+    // with Alt and a digit, which the shared access-key rule gives and
+    // names in the tip (Alt with Shift and an arrow is the window manager's).
     const struct {
         QPushButton* dugme;
-        QKeyCombination tus;
         const char16_t* ipucu;
     } oklar[] = {
-        {Command3, Qt::ALT | Qt::Key_Right, u"Seçili alanı listeye ekle (Alt+Sağ ok)"},
-        {Command1, Qt::ALT | Qt::SHIFT | Qt::Key_Right, u"Bütün alanları listeye ekle (Alt+Shift+Sağ ok)"},
-        {Command4, Qt::ALT | Qt::Key_Left, u"Seçili alanı listeden çıkar (Alt+Sol ok)"},
-        {Command2, Qt::ALT | Qt::SHIFT | Qt::Key_Left, u"Bütün alanları listeden çıkar (Alt+Shift+Sol ok)"},
-        {Command5, Qt::ALT | Qt::SHIFT | Qt::Key_Up, u"Seçili alanı yukarı al (Alt+Shift+Yukarı ok)"},
-        {Command6, Qt::ALT | Qt::SHIFT | Qt::Key_Down, u"Seçili alanı aşağı al (Alt+Shift+Aşağı ok)"},
+        {Command3, u"Seçili alanı listeye ekle"},   {Command1, u"Bütün alanları listeye ekle"},
+        {Command4, u"Seçili alanı listeden çıkar"}, {Command2, u"Bütün alanları listeden çıkar"},
+        {Command5, u"Seçili alanı yukarı al"},      {Command6, u"Seçili alanı aşağı al"},
     };
-    for (const auto& o : oklar) {
-        o.dugme->setShortcut(QKeySequence(o.tus));
-        o.dugme->setToolTip(QString::fromUtf16(o.ipucu));
-    }
+    for (const auto& o : oklar) o.dugme->setToolTip(QString::fromUtf16(o.ipucu));
     connect(Command1, &QPushButton::clicked, this, &frm_serbest_liste_dizayn::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frm_serbest_liste_dizayn::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &frm_serbest_liste_dizayn::Command3_Click);

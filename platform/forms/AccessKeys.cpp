@@ -3,12 +3,17 @@
 #include "platform/text/TurkishText.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,24 +88,42 @@ bool keyable(QChar c)
 
 }  // namespace
 
+namespace {
+
+// The places of `caption` an access key may stand on, in the order they are
+// tried: the first letter of a word first, then any other letter or digit,
+// in reading order; one place per key.
+QList<qsizetype> keyPlaces(const QString& caption)
+{
+    QList<qsizetype> order;
+    QSet<QChar> keys;
+    for (int pass = 0; pass < 2; ++pass)
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const bool start = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+            if (start != (pass == 0) || !keyable(caption.at(i)) || caption.at(i) == QLatin1Char('&'))
+                continue;
+            if (i > 0 && caption.at(i - 1) == QLatin1Char('&'))
+                continue;  // "&&" is a plain ampersand: no key after it
+            const QChar key = accessKeyOf(text::turkishUpper(caption.at(i)));
+            if (keys.contains(key))
+                continue;
+            keys.insert(key);
+            order << i;
+        }
+    return order;
+}
+
+QChar keyAt(const QString& caption, qsizetype i) { return accessKeyOf(text::turkishUpper(caption.at(i))); }
+
+}  // namespace
+
 QString withAccessKey(const QString& caption, const QSet<QChar>& taken)
 {
     if (!accessLetter(caption).isNull())
         return caption;
-    // Word starts first, then the other characters, in reading order.
-    QList<qsizetype> order;
-    for (int pass = 0; pass < 2; ++pass)
-        for (qsizetype i = 0; i < caption.size(); ++i) {
-            const bool start = i == 0 || !caption.at(i - 1).isLetterOrNumber();
-            if (start == (pass == 0) && keyable(caption.at(i)) && caption.at(i) != QLatin1Char('&'))
-                order << i;
-        }
-    for (qsizetype i : order) {
-        if (i > 0 && caption.at(i - 1) == QLatin1Char('&'))
-            continue;  // "&&" is a plain ampersand: no key after it
-        if (!taken.contains(accessKeyOf(text::turkishUpper(caption.at(i)))))
+    for (qsizetype i : keyPlaces(caption))
+        if (!taken.contains(keyAt(caption, i)))
             return caption.left(i) + QLatin1Char('&') + caption.mid(i);
-    }
     return caption;
 }
 
@@ -119,6 +142,243 @@ bool partOfAControl(const QWidget* w, const QWidget* window)
     return false;
 }
 
+// What a key was given on, so that a later round tells a key it gave (which
+// it may move) from one the caption brought (which it keeps).
+constexpr const char* kGivenCaption = "konaklik.accessKey.given";
+constexpr const char* kGivenDigit = "konaklik.accessKey.digit";
+constexpr const char* kToolText = "konaklik.accessKey.toolText";
+
+// A command of a tool bar shows the command's icon text: the caption with
+// its key is put there, and follows the command's caption when it changes.
+QAction* toolCommand(QAbstractButton* b)
+{
+    auto* tool = qobject_cast<QToolButton*>(b);
+    if (!tool || !tool->defaultAction() || tool->defaultAction()->text().isEmpty())
+        return nullptr;
+    return tool->defaultAction();
+}
+
+// A control that carries, or may be given, an access key.
+struct Keyed {
+    QAbstractButton* button = nullptr;  // a button or an option
+    QAction* action = nullptr;          // a command of a menu bar, of one of its menus, or of a tool bar
+    bool tool = false;
+    QString caption;                    // as shown, "&" and all
+    QString bare;                       // the caption without a key the program gave
+    bool given = false;                 // its key was given here before
+    bool shown = true;
+
+    void setCaption(const QString& keyed)
+    {
+        if (button && !tool) {
+            button->setText(keyed);
+            button->setProperty(kGivenCaption, keyed);
+        } else if (tool) {
+            action->setProperty(kToolText, action->text());
+            action->setIconText(keyed);
+            action->setProperty(kGivenCaption, keyed);
+        } else {
+            action->setText(keyed);
+            action->setProperty(kGivenCaption, keyed);
+        }
+    }
+};
+
+Keyed keyedOf(QAbstractButton* b, QAction* tool, QAction* action)
+{
+    Keyed k;
+    k.button = b;
+    k.action = tool ? tool : action;
+    k.tool = tool != nullptr;
+    QObject* holder = k.action ? static_cast<QObject*>(k.action) : b;
+    k.caption = k.action ? k.action->text() : b->text();
+    const QString given = holder->property(kGivenCaption).toString();
+    if (k.tool) {
+        // The icon text keeps the key while it was given for this caption.
+        if (!given.isEmpty() && k.action->iconText() == given
+            && k.action->property(kToolText).toString() == k.caption) {
+            k.given = accessLetter(k.caption).isNull();
+            k.caption = given;
+        }
+    } else {
+        k.given = !given.isEmpty() && k.caption == given;
+    }
+    k.bare = k.caption;
+    if (k.given)
+        for (qsizetype i = 0; i + 1 < k.bare.size(); ++i) {
+            if (k.bare.at(i) != QLatin1Char('&'))
+                continue;
+            if (k.bare.at(i + 1) == QLatin1Char('&')) {
+                ++i;  // "&&" is a plain ampersand
+                continue;
+            }
+            k.bare.remove(i, 1);
+            break;
+        }
+    return k;
+}
+
+// Gives keys to `items` together: each one without a key a key of its own
+// among the letters of its caption, none a key in `taken` or another's. A
+// matching of controls to keys: a control whose letters are all held by
+// others gets one when another control can move to a letter of its own
+// (the first letter of a word is tried first; a key given before is kept
+// when it can be). The order of `items` is their precedence.
+void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken)
+{
+    const qsizetype n = items.size();
+    QList<QList<QChar>> options(n);
+    for (qsizetype c = 0; c < n; ++c) {
+        const Keyed& k = items[c];
+        if (const QChar had = accessKeyOf(accessLetter(k.caption)); k.given && !had.isNull() && !taken.contains(had))
+            options[c] << had;
+        for (qsizetype i : keyPlaces(k.bare))
+            if (const QChar key = keyAt(k.bare, i); !taken.contains(key) && !options[c].contains(key))
+                options[c] << key;
+    }
+    QHash<QChar, qsizetype> holder;  // key -> control
+    QSet<QChar> seen;
+    std::function<bool(qsizetype)> place = [&](qsizetype c) {
+        // A free key first: a control moves another only when it must.
+        for (QChar key : options[c])
+            if (!holder.contains(key)) {
+                holder.insert(key, c);
+                return true;
+            }
+        for (QChar key : options[c]) {
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            const auto it = holder.constFind(key);
+            if (it == holder.cend() || place(it.value())) {
+                holder.insert(key, c);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (qsizetype c = 0; c < n; ++c) {
+        seen.clear();
+        place(c);
+    }
+    QHash<qsizetype, QChar> keyOf;
+    for (auto it = holder.cbegin(); it != holder.cend(); ++it)
+        keyOf.insert(it.value(), it.key());
+    for (qsizetype c = 0; c < n; ++c) {
+        Keyed& k = items[c];
+        const QChar key = keyOf.value(c);
+        if (key.isNull()) {
+            if (k.given)
+                k.setCaption(k.bare);  // its key went to another: better none than a shared one
+            continue;
+        }
+        if (k.given && !accessLetter(k.caption).isNull() && accessKeyOf(accessLetter(k.caption)) == key)
+            continue;
+        for (qsizetype i : keyPlaces(k.bare))
+            if (keyAt(k.bare, i) == key) {
+                k.setCaption(k.bare.left(i) + QLatin1Char('&') + k.bare.mid(i));
+                break;
+            }
+    }
+}
+
+// A command of a tool bar follows its caption: a caption set anew takes
+// back the icon text the key was put on, and the window's keys are given
+// again.
+void followToolCaption(QAction* action, QWidget* window)
+{
+    if (action->property("konaklik.accessKey.follows").toBool())
+        return;
+    action->setProperty("konaklik.accessKey.follows", true);
+    QPointer<QWidget> w(window);
+    QObject::connect(action, &QAction::changed, action, [action, w] {
+        const QString given = action->property(kGivenCaption).toString();
+        if (given.isEmpty() || action->property(kToolText).toString() == action->text())
+            return;
+        action->setProperty(kGivenCaption, QVariant());
+        action->setProperty(kToolText, QVariant());
+        if (action->iconText() == given)
+            action->setIconText(QString());
+        if (w)
+            giveAccessKeys(w);
+    });
+}
+
+// A caption without a letter or digit (an arrow, "...", "+") cannot carry
+// an access key: its button is pressed with Alt and a free digit instead,
+// which its tip names.
+// A control whose key is pressed with Alt and a digit: a button, or a
+// command of a tool bar.
+struct DigitKeyed {
+    QAbstractButton* button = nullptr;
+    QAction* action = nullptr;
+    QObject* holder() const { return action ? static_cast<QObject*>(action) : button; }
+    QKeySequence shortcut() const { return action ? action->shortcut() : button->shortcut(); }
+    void setShortcut(const QKeySequence& k) const { action ? action->setShortcut(k) : button->setShortcut(k); }
+    QString toolTip() const { return action ? action->toolTip() : button->toolTip(); }
+    void setToolTip(const QString& t) const { action ? action->setToolTip(t) : button->setToolTip(t); }
+};
+
+void giveDigits(const QList<DigitKeyed>& letterless, QSet<QChar>& taken)
+{
+    static const QString digits = QStringLiteral("1234567890");
+    for (const DigitKeyed& b : letterless) {
+        const QString had = b.holder()->property(kGivenDigit).toString();
+        const QKeySequence mine = had.isEmpty() ? QKeySequence()
+                                                : QKeySequence(Qt::ALT | Qt::Key(had.at(0).unicode()));
+        QString tip = b.toolTip();
+        if (!had.isEmpty() && b.shortcut() == mine && !taken.contains(had.at(0))) {
+            taken.insert(had.at(0));
+            // A tip the program set anew names the key again.
+            if (!tip.contains(QStringLiteral("Alt+") + had))
+                b.setToolTip(tip.isEmpty() ? QStringLiteral("Alt+") + had : tip + QStringLiteral(" (Alt+") + had + u')');
+            continue;
+        }
+        if (!b.shortcut().isEmpty() && b.shortcut() != mine)
+            continue;  // a key of its own
+        if (!had.isEmpty())
+            tip.remove(QStringLiteral(" (Alt+") + had + u')');
+        QChar digit;
+        for (QChar d : digits)
+            if (!taken.contains(d)) {
+                digit = d;
+                break;
+            }
+        if (digit.isNull())
+            return;
+        taken.insert(digit);
+        b.setShortcut(QKeySequence(Qt::ALT | Qt::Key(digit.unicode())));
+        b.holder()->setProperty(kGivenDigit, QString(digit));
+        b.setToolTip(tip.isEmpty() ? QStringLiteral("Alt+") + digit : tip + QStringLiteral(" (Alt+") + digit + u')');
+    }
+}
+
+bool hasKeyableLetter(const QString& caption) { return !keyPlaces(caption).isEmpty(); }
+
+// The commands of a menu of the bar, and of its menus, each menu a set of
+// keys of its own (a menu's keys are letters typed while it is open).
+void giveMenuKeys(QMenu* menu, int depth = 0)
+{
+    if (!menu || depth > 8)
+        return;
+    QSet<QChar> taken;
+    QList<Keyed> items;
+    const auto actions = menu->actions();
+    for (QAction* a : actions) {
+        if (a->isSeparator() || a->text().isEmpty())
+            continue;
+        Keyed k = keyedOf(nullptr, nullptr, a);
+        if (!k.given && !accessLetter(k.caption).isNull())
+            taken.insert(accessKeyOf(accessLetter(k.caption)));
+        else
+            items << k;
+        giveMenuKeys(a->menu(), depth + 1);
+    }
+    std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.given; });
+    std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.action->isVisible(); });
+    matchKeys(items, taken);
+}
+
 }  // namespace
 
 void giveAccessKeys(QWidget* window)
@@ -131,17 +391,44 @@ void giveAccessKeys(QWidget* window)
         if (!letter.isNull())
             taken.insert(accessKeyOf(letter));
     };
-    QList<QAbstractButton*> keyless;
+    QList<Keyed> items;
+    QList<DigitKeyed> letterless;
+    const auto consider = [&](Keyed k, bool captioned) {
+        if (!k.given && !accessLetter(k.caption).isNull()) {
+            take(k.caption);
+            return;
+        }
+        if (k.given || (captioned && hasKeyableLetter(k.bare)))
+            items << k;
+        else if (captioned && k.button && !k.tool && !k.caption.trimmed().isEmpty())
+            letterless << DigitKeyed{k.button, nullptr};
+        else if (captioned && k.tool && !k.caption.trimmed().isEmpty())
+            letterless << DigitKeyed{nullptr, k.action};
+    };
     const auto widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
         if (w->window() != window)
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            take(b->text());
-            const bool captioned = qobject_cast<QPushButton*>(b) || qobject_cast<QRadioButton*>(b)
-                                   || qobject_cast<QCheckBox*>(b);
-            if (captioned && accessLetter(b->text()).isNull() && !partOfAControl(b, window))
-                keyless << b;
+            if (QAction* a = toolCommand(b)) {
+                followToolCaption(a, window);
+                Keyed k = keyedOf(b, a, nullptr);
+                k.shown = b->isVisibleTo(window);
+                // A key the caption brings shows on the tool too.
+                if (!k.given && !accessLetter(k.caption).isNull() && a->iconText() != k.caption) {
+                    a->setProperty(kToolText, k.caption);
+                    a->setIconText(k.caption);
+                    a->setProperty(kGivenCaption, k.caption);
+                }
+                consider(k, !partOfAControl(b, window));
+                continue;
+            }
+            const bool captioned = (qobject_cast<QPushButton*>(b) || qobject_cast<QRadioButton*>(b)
+                                    || qobject_cast<QCheckBox*>(b))
+                                   && !partOfAControl(b, window);
+            Keyed k = keyedOf(b, nullptr, nullptr);
+            k.shown = b->isVisibleTo(window);
+            consider(k, captioned);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->buddy())
                 take(l->text());
@@ -150,17 +437,39 @@ void giveAccessKeys(QWidget* window)
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < bar->count(); ++i)
                 take(bar->tabText(i));
+        } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
+            const auto actions = menus->actions();
+            for (QAction* a : actions) {
+                if (a->isSeparator() || a->text().isEmpty())
+                    continue;
+                Keyed k = keyedOf(nullptr, nullptr, a);
+                k.shown = a->isVisible();
+                consider(k, true);
+                giveMenuKeys(a->menu());
+            }
         }
     }
-    std::stable_partition(keyless.begin(), keyless.end(),
-                          [window](const QAbstractButton* b) { return b->isVisibleTo(window); });
-    for (QAbstractButton* b : keyless) {
-        const QString keyed = withAccessKey(b->text(), taken);
-        if (keyed == b->text())
-            continue;
-        b->setText(keyed);
-        take(keyed);
+    // The controls shown before the hidden ones, and among them the keys
+    // given before first, so that a key stays where it was; then the order
+    // of the window.
+    std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.given; });
+    std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.shown; });
+    matchKeys(items, taken);
+    // A window with more captioned controls than letters: the controls
+    // left without one are pressed with a digit too.
+    QList<DigitKeyed> unmatched;
+    for (const Keyed& k : items) {
+        const QString shown = k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text();
+        take(shown);
+        if (accessLetter(shown).isNull() && k.button)
+            unmatched << (k.tool ? DigitKeyed{nullptr, k.action} : DigitKeyed{k.button, nullptr});
     }
+    const auto shownFirst = [window](const DigitKeyed& d) {
+        return d.button ? d.button->isVisibleTo(window) : d.action->isVisible();
+    };
+    std::stable_partition(letterless.begin(), letterless.end(), shownFirst);
+    std::stable_partition(unmatched.begin(), unmatched.end(), shownFirst);
+    giveDigits(letterless + unmatched, taken);
 }
 
 namespace {
@@ -179,6 +488,11 @@ struct Target {
 // its first command chosen, so that Enter gives it and the arrows move on.
 void openMenu(QMenuBar* bar, QAction* action)
 {
+    if (!action->menu()) {
+        // A command standing on the bar itself is given at once.
+        action->trigger();
+        return;
+    }
     bar->setActiveAction(action);
     QMenu* menu = action->menu();
     if (!menu)
@@ -232,11 +546,25 @@ QList<Target> targets(QWidget* window, QChar letter)
         } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
             const auto actions = menus->actions();
             for (QAction* a : actions)
-                if (a->menu() && a->isVisible() && a->isEnabled() && accessLetter(a->text()) == letter)
+                if (!a->isSeparator() && a->isVisible() && a->isEnabled() && accessLetter(a->text()) == letter)
                     out.append(Target{menus, nullptr, nullptr, nullptr, -1, menus, a});
         }
     }
     return out;
+}
+
+// A window whose buttons the program places: not a menu, a tip or a list's
+// popup, nor one of the toolkit's standard dialogs (a file, an input box),
+// whose buttons' captions the program sets and reads back as given.
+bool ownWindow(const QWidget* w)
+{
+    if (qobject_cast<const QMenu*>(w))
+        return false;
+    for (const char* name : {"QTipLabel", "QComboBoxPrivateContainer", "QFileDialog", "QInputDialog", "QColorDialog",
+                             "QFontDialog", "QProgressDialog", "QErrorMessage", "QWizard"})
+        if (w->inherits(name))
+            return false;
+    return true;
 }
 
 class TurkishAccessKeyFilter : public QObject {
@@ -246,6 +574,14 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            // Every window's buttons, options and commands get their keys as
+            // it shows: a screen's, a box's, a preview's, a main window's.
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && ownWindow(w))
+                giveAccessKeys(w);
+            return false;
+        }
         if (event->type() == QEvent::Shortcut) {
             // The toolkit presses a button by its access key without moving
             // the focus: the box being typed into (a grid cell) would not

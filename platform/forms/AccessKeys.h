@@ -38,11 +38,20 @@ QChar accessKeyOf(QChar letter);
 // when it has an access key already or no letter is free.
 QString withAccessKey(const QString& caption, const QSet<QChar>& taken);
 
-// Gives every button and option of `window` that shows a caption without an
-// access key one of its own (withAccessKey), so that each is reached by Alt
-// and a letter, one key each in the window: the keys of every captioned
-// control of the window are taken first, the controls shown get theirs
-// before the hidden ones. Captions that carry a key keep it.
+// Gives every button and option of `window`, every command of its tool
+// bars and of its menu bar (and of the bar's menus, each menu a set of its
+// own) that shows a caption without an access key one of its own, so that
+// each is reached by Alt and a letter, one key each in the window. The keys
+// are given together, as a matching of controls to the letters of their
+// captions: a control whose letters are all held by others still gets one
+// when another control without a fixed key can move to a letter of its
+// own. Keys a caption brings ("Çı&kış", a label's, a frame's, a tab's) are
+// kept; the controls shown are served before the hidden ones. A caption
+// without a letter or digit (an arrow, "...", "+") and without a key of its
+// own gets Alt with a free digit, named in its tip. Called again (a caption
+// set since), it keeps the keys it gave where it can.
+// The application's filter (installTurkishAccessKeys) calls it for every
+// window as it shows and again on every Alt key.
 void giveAccessKeys(QWidget* window);
 
 // Fires the access key `letter` in `window` as the toolkit does: a button is

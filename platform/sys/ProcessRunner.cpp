@@ -16,25 +16,25 @@ Q_LOGGING_CATEGORY(lcProcess, "konaklik.sys.process")
 
 namespace sys {
 
-bool ProcessRunner::openPath(const QString& path)
+bool ProcessRunner::openPath(const QString& path, const OpenFailed& failed)
 {
-    return openUrl(QUrl::fromLocalFile(resolvePath(path)));
+    return openUrl(QUrl::fromLocalFile(resolvePath(path)), failed);
 }
 
-bool ProcessRunner::openPathOrUrl(const QString& pathOrUrl)
+bool ProcessRunner::openPathOrUrl(const QString& pathOrUrl, const OpenFailed& failed)
 {
     const QString text = pathOrUrl.trimmed();
     if (text.isEmpty())
         return false;
     if (text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('\\')))
-        return openPath(text);
+        return openPath(text, failed);
     if (text.contains(QLatin1String("://")) || text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        return openUrl(QUrl(text));
+        return openUrl(QUrl(text), failed);
     // A relative name is a file of the data root when it is there, else an address.
     const QString root = DataRoot::path();
     if (!root.isEmpty() && QFileInfo::exists(resolvePath(root + QLatin1Char('/') + text)))
-        return openPath(root + QLatin1Char('/') + text);
-    return openUrl(QUrl::fromUserInput(text));
+        return openPath(root + QLatin1Char('/') + text, failed);
+    return openUrl(QUrl::fromUserInput(text), failed);
 }
 
 RunResult QtProcessRunner::runAndWait(const QString& program, const QStringList& arguments,
@@ -115,7 +115,7 @@ bool QtProcessRunner::startDetached(const QString& program, const QStringList& a
     return QProcess::startDetached(program, arguments, workDir.isEmpty() ? QString() : resolvePath(workDir));
 }
 
-bool QtProcessRunner::openUrl(const QUrl& url)
+bool QtProcessRunner::openUrl(const QUrl& url, const OpenFailed& failed)
 {
     if (!url.isValid() || url.isEmpty())
         return false;
@@ -123,49 +123,37 @@ bool QtProcessRunner::openUrl(const QUrl& url)
     // The desktop services start xdg-open and call it a success once it has
     // started, also when it then finds no program for the file ("no method
     // available") and ends with a failure: the file never appears and nobody
-    // is told. The opener's exit is the verdict. An opener still running when
-    // the wait ends is running the viewer it found; it is left to run on, and
-    // is not ended with this program.
+    // is told. The opener's exit is the verdict, however long it takes: on a
+    // busy machine xdg-open may look for a program for seconds. Nothing waits
+    // for it (the clerk works on); its end is told when it comes. An opener
+    // that runs the viewer itself ends with the viewer; it is not ended with
+    // this program.
     auto* opener = new QProcess;
     opener->setProgram(QStringLiteral("xdg-open"));
     opener->setArguments({url.toString(QUrl::FullyEncoded)});
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    QEventLoop loop;
-    bool ended = false;
-    bool opened = false;
-    QString why;
-    QObject::connect(opener, &QProcess::finished, &loop, [&](int exitCode, QProcess::ExitStatus status) {
-        ended = true;
-        opened = status == QProcess::NormalExit && exitCode == 0;
-        why = QStringLiteral("xdg-open çıkış kodu %1").arg(exitCode);
-        loop.quit();
+    const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    QObject::connect(opener, &QProcess::finished, opener, [opener, failed, shown](int exitCode, QProcess::ExitStatus status) {
+        opener->deleteLater();
+        if (status == QProcess::NormalExit && exitCode == 0)
+            return;
+        const QString why = status == QProcess::NormalExit ? QStringLiteral("xdg-open çıkış kodu %1").arg(exitCode)
+                                                            : QStringLiteral("xdg-open çöktü");
+        qCWarning(lcProcess) << "Dosya açılamadı:" << shown << why;
+        if (failed)
+            failed(why);
     });
-    QObject::connect(opener, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            ended = true;
-            why = opener->errorString();
-            opener->deleteLater();
-            loop.quit();
-        }
-    });
-    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     opener->start();
-    if (!ended) {
-        limit.start(openerWaitMs_);
-        loop.exec();
+    // Only the start is waited for (the program found and run), never the verdict.
+    if (!opener->waitForStarted(10000) && opener->state() == QProcess::NotRunning) {
+        // No opener to start (not installed): known at once.
+        qCWarning(lcProcess) << "Dosya açılamadı:" << shown << opener->errorString();
+        QObject::disconnect(opener, nullptr, nullptr, nullptr);
+        delete opener;
+        return false;
     }
-    if (!ended) {
-        // The viewer is up. The lambdas above die with this call.
-        QObject::disconnect(opener, nullptr, &loop, nullptr);
-        return true;
-    }
-    if (!opened)
-        qCWarning(lcProcess) << "Dosya açılamadı:" << url.toString() << why;
-    return opened;
+    return true;
 #else
     return QDesktopServices::openUrl(url);
 #endif
@@ -195,9 +183,9 @@ bool RecordingProcessRunner::startDetached(const QString& program, const QString
     return startDetachedResult;
 }
 
-bool RecordingProcessRunner::openUrl(const QUrl& url)
+bool RecordingProcessRunner::openUrl(const QUrl& url, const OpenFailed& failed)
 {
-    calls.append(Call{Kind::OpenUrl, QString(), QStringList(), QString(), url, -1});
+    calls.append(Call{Kind::OpenUrl, QString(), QStringList(), QString(), url, -1, failed});
     return openUrlResult;
 }
 

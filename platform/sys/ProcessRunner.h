@@ -47,10 +47,17 @@ public:
     virtual bool startDetached(const QString& program, const QStringList& arguments,
                                const QString& workDir = QString()) = 0;
 
+    // Told when the desktop's opener has ended without opening what it was
+    // given (no program for the kind of file, or the program failed); the
+    // text says why, for the log.
+    using OpenFailed = std::function<void(const QString& why)>;
+
     // Opens an address or a local file with the desktop's default
-    // application. False when no program took it: the opener could not
-    // start, or it ended with a failure (no program for the kind of file).
-    virtual bool openUrl(const QUrl& url) = 0;
+    // application, without waiting for it. False when it is known at once
+    // that nothing opens it (no opener could start); the opener's own
+    // verdict comes with its exit, however long it takes (a busy machine),
+    // and a failure then calls `failed` (never together with false).
+    virtual bool openUrl(const QUrl& url, const OpenFailed& failed = nullptr) = 0;
 
     // Ends every program runAndWait is waiting for (status Cancelled).
     virtual void cancel() = 0;
@@ -60,10 +67,10 @@ public:
     virtual bool isWaiting() const = 0;
 
     // A local file (found case-insensitively) by its path.
-    bool openPath(const QString& path);
+    bool openPath(const QString& path, const OpenFailed& failed = nullptr);
     // A path or an address as the user or the data gives it: "https://…",
     // "www.…", "mailto:…", or a file path.
-    bool openPathOrUrl(const QString& pathOrUrl);
+    bool openPathOrUrl(const QString& pathOrUrl, const OpenFailed& failed = nullptr);
 };
 
 // The real runner on QProcess and QDesktopServices.
@@ -73,18 +80,11 @@ public:
                          const QString& workDir = QString(), int timeoutMs = -1) override;
     bool startDetached(const QString& program, const QStringList& arguments,
                        const QString& workDir = QString()) override;
-    bool openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url, const OpenFailed& failed = nullptr) override;
     void cancel() override;
     bool isWaiting() const override { return !running_.isEmpty(); }
 
-    // How long openUrl waits for the desktop's opener to say whether a
-    // program took the file. An opener that hands the file on ends at once
-    // with its verdict; one that runs the viewer itself is still running
-    // when the wait ends, which means the viewer is up.
-    void setOpenerWait(int ms) { openerWaitMs_ = ms; }
-
 private:
-    int openerWaitMs_ = 3000;
     QList<std::function<void()>> running_;  // one canceller per waiting run
 };
 
@@ -99,13 +99,14 @@ public:
         QString workDir;
         QUrl url;
         int timeoutMs = -1;
+        OpenFailed failed;  // openUrl's: a test calls it as a late failure
     };
 
     RunResult runAndWait(const QString& program, const QStringList& arguments,
                          const QString& workDir = QString(), int timeoutMs = -1) override;
     bool startDetached(const QString& program, const QStringList& arguments,
                        const QString& workDir = QString()) override;
-    bool openUrl(const QUrl& url) override;
+    bool openUrl(const QUrl& url, const OpenFailed& failed = nullptr) override;
     void cancel() override { ++cancels; }
     bool isWaiting() const override { return false; }
 

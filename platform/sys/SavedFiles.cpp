@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace sys {
@@ -42,12 +43,38 @@ QString noViewerText(const QString& path)
 
 bool openSavedFile(const QString& path, QObject* owner)
 {
-    if (processRunner().openPath(path))
-        return true;
-    if (!viewerMissingTold) {
+    // The opener's verdict may come seconds later, the screen closed by
+    // then: the box then stands on its own.
+    const QPointer<QObject> sahip(owner);
+    const auto tell = [path, sahip] {
+        if (viewerMissingTold)
+            return;
         viewerMissingTold = true;
-        msgBox(noViewerText(path), vbOKOnly | vbInformation, programTitle(), owner);
-    }
+        msgBox(noViewerText(path), vbOKOnly | vbInformation, programTitle(), sahip.data());
+    };
+    if (processRunner().openPath(path, [tell](const QString&) { tell(); }))
+        return true;
+    tell();
+    return false;
+}
+
+QString noOpenerText(const QString& path)
+{
+    const bool folder = QFileInfo(path).isDir();
+    return QStringLiteral("%1 açılamadı:\r\n%2\r\n\r\nBu bilgisayarda bu tür %3 açan bir program bulunamadı.")
+        .arg(folder ? QStringLiteral("Klasör") : QStringLiteral("Dosya"), QDir::toNativeSeparators(path),
+             folder ? QStringLiteral("klasörleri") : QStringLiteral("dosyaları"));
+}
+
+bool openShownFile(const QString& path, QObject* owner)
+{
+    const QPointer<QObject> sahip(owner);
+    const auto tell = [path, sahip] {
+        msgBox(noOpenerText(path), vbOKOnly | vbExclamation, programTitle(), sahip.data());
+    };
+    if (processRunner().openPath(path, [tell](const QString&) { tell(); }))
+        return true;
+    tell();
     return false;
 }
 

@@ -18,12 +18,23 @@ QString saveFolder();
 // Remembers the folder of a file the user chose to save.
 void noteSaveFolder(const QString& savedFile);
 
-// Opens the saved file with the desktop's program; false, after telling the
-// user once a run, when no program opened it.
+// Opens the saved file with the desktop's program, without waiting for it;
+// false, after telling the user, when it is known at once that nothing opens
+// it. When the desktop's opener ends later without opening it (no program
+// for its kind), the user is told then. Told once a run.
 bool openSavedFile(const QString& path, QObject* owner = nullptr);
 
 // The message told when no program opens a saved file.
 QString noViewerText(const QString& path);
+
+// Opens a file or a folder the user asked to see (a document of the
+// program, the data folder) with the desktop's program, without waiting for
+// it; when no program opens it, at once or when the desktop's opener gives
+// up, the user is told, naming it (noOpenerText). False when known at once.
+bool openShownFile(const QString& path, QObject* owner = nullptr);
+
+// The message told when no program opens a file or folder the user asked to see.
+QString noOpenerText(const QString& path);
 
 // Forgets the folder and the told message (tests).
 void resetSavedFiles();

@@ -29,6 +29,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QAction>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTextDocument>
 
@@ -691,9 +693,9 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
         if (it.value().size() > 1)
             out << QStringLiteral("%1: Alt+%2 is the access key of %3").arg(ekran, it.key(), it.value().join(QStringLiteral(", ")));
 
-    // Every button and option shown is reached by a key: an access key of
-    // its own, a label's that leads to it, or a key of its own (a caption
-    // without a letter, such as ">>").
+    // Every button, option and tool-bar command shown is reached by a key:
+    // an access key of its own, a label's that leads to it, or a key of its
+    // own (a caption without a letter, such as ">>": Alt and a digit).
     QSet<const QWidget*> etiketli;
     for (QLabel* l : pencere->findChildren<QLabel*>())
         if (l->buddy() && !forms::accessLetter(l->text()).isNull())
@@ -701,13 +703,16 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
     for (QAbstractButton* b : pencere->findChildren<QAbstractButton*>()) {
         if (b->window() != pencere || !gorunur(b) || b->text().trimmed().isEmpty())
             continue;
-        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b))
+        auto* arac = qobject_cast<QToolButton*>(b);
+        const bool komut = arac && arac->defaultAction() && !arac->defaultAction()->text().isEmpty();
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b) && !komut)
             continue;
         bool parca = b->objectName().startsWith(QLatin1String("qt_"));
         for (const QWidget* p = b->parentWidget(); p && p != pencere && !parca; p = p->parentWidget())
             parca = qobject_cast<const QAbstractItemView*>(p)
                     || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p);
-        if (parca || !forms::accessLetter(b->text()).isNull() || etiketli.contains(b) || !b->shortcut().isEmpty())
+        if (parca || !forms::accessLetter(b->text()).isNull() || etiketli.contains(b) || !b->shortcut().isEmpty()
+            || (komut && !arac->defaultAction()->shortcut().isEmpty()))
             continue;
         out << QStringLiteral("%1: %2 \"%3\" has no access key").arg(ekran, KontrolAdi(b), tekSatir(b->text()));
     }

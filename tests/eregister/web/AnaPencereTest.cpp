@@ -3,6 +3,7 @@
 #include "eregister/data/OkulVeriKlasoru.h"
 #include "eregister/web/EokulOturumu.h"
 #include "eregister/web/Tarayici.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/MessageBox.h"
 #include "tests/eregister/site/TestSitesi.h"
 #include "tests/support/SessizSunucu.h"
@@ -84,13 +85,24 @@ protected:
 TEST_F(AnaPencereTesti, MenuBarCaptionsAndOrder)
 {
     kur(false);
-    QStringList ust;
-    for (QAction* a : pencere_->menuBar()->actions()) ust << a->text();
-    EXPECT_EQ(ust, (QStringList{"eOkul'a Bağlan", "Sınıfları Al", "Dersleri Al", "Öğrencileri Al", "Notları Al",
-                                "Devamsızlıkları Al", "Ders Öğretmenleri Al", "Kapat"}));
-    QStringList alt;
-    for (QAction* a : pencere_->menuEylemi(menu::Devamsizlik)->menu()->actions()) alt << a->text();
-    EXPECT_EQ(alt, (QStringList{"Devamsızlıkları Al", "Devamsızlıkları Aktar", "Devamsızlık Mektuplarını Al"}));
+    // Each entry, and each entry of the menu, has an access key of its own.
+    const auto yalin = [](QList<QAction*> eylemler) {
+        QStringList metinler;
+        QSet<QChar> tuslar;
+        for (QAction* a : eylemler) {
+            const QChar h = forms::accessLetter(a->text());
+            EXPECT_FALSE(h.isNull()) << qPrintable(a->text());
+            EXPECT_FALSE(tuslar.contains(forms::accessKeyOf(h))) << qPrintable(a->text());
+            tuslar << forms::accessKeyOf(h);
+            metinler << QString(a->text()).remove(a->text().indexOf(u'&'), 1);
+        }
+        return metinler;
+    };
+    EXPECT_EQ(yalin(pencere_->menuBar()->actions()),
+              (QStringList{"eOkul'a Bağlan", "Sınıfları Al", "Dersleri Al", "Öğrencileri Al", "Notları Al",
+                           "Devamsızlıkları Al", "Ders Öğretmenleri Al", "Kapat"}));
+    EXPECT_EQ(yalin(pencere_->menuEylemi(menu::Devamsizlik)->menu()->actions()),
+              (QStringList{"Devamsızlıkları Al", "Devamsızlıkları Aktar", "Devamsızlık Mektuplarını Al"}));
     EXPECT_EQ(pencere_->windowTitle(), QStringLiteral("Kayitgecir Aktarım Programı (Ver. 2.0.0)"));
     EXPECT_EQ(pencere_->findChild<QLineEdit*>(QStringLiteral("ProgramDiziniTxt"))->text(), dir_.path());
     // The first activation opened the login page, not signed in.

@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <functional>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,7 +159,8 @@ TEST(AccessKeys, MenuTitlesOnTurkishCapitalsOpenWithTheirLatinKey)
         altTus(box, r.key, QString::fromUtf8(r.text));
         EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 1000)) << r.title << " " << r.text;
         ASSERT_NE(menu->activeAction(), nullptr) << r.title;
-        EXPECT_EQ(menu->activeAction()->text(), QStringLiteral("Kullanıcı Belirleme"));
+        // (The command has a key of its own in its menu by now.)
+        EXPECT_EQ(menu->activeAction()->text().remove(u'&'), QStringLiteral("Kullanıcı Belirleme"));
         QTest::keyClick(menu, Qt::Key_Return);
         EXPECT_TRUE(QTest::qWaitFor([&] { return given == 1; }, 1000)) << r.title;
         EXPECT_EQ(box->text(), QString()) << r.title;
@@ -393,4 +396,214 @@ TEST(AccessKeys, EveryButtonAndOptionOfAWindowGetsAKeyOfItsOwn)
     altTus(kutu, Qt::Key_M, QStringLiteral("m"));
     EXPECT_EQ(isaret->text(), QStringLiteral("&Mezunlar"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return isaret->isChecked(); }, 1000));
+}
+
+namespace {
+
+// The key a caption shows, as the key of the keyboard it is pressed with.
+QChar tusu(const QString& caption)
+{
+    const QChar h = forms::accessLetter(caption);
+    return h.isNull() ? QChar() : forms::accessKeyOf(h);
+}
+
+}  // namespace
+
+// A window's keys are given together: a control whose caption's letters are
+// all held by the controls given theirs first still gets one, another
+// control moving to a letter of its own; keys the captions bring stay. Each
+// row is a window of buttons ("b:"), options ("r:", three a frame) and check
+// boxes ("c:"), in the order the window makes them; every one of them ends
+// with a key of its own.
+TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
+{
+    struct Row {
+        const char* name;
+        QList<const char*> controls;  // UTF-8
+        QList<const char*> kept;      // captions that stay as they are
+    };
+    const Row rows[] = {
+        // The free list designer: the sort options and "Excel" take the
+        // letters of "Liste Sil" and "Yeni Liste" before them.
+        {"free list designer",
+         {"r:Artan", "r:Azalan", "r:Artan", "r:Azalan", "r:Artan", "r:Azalan", "b:Excel", "b:Liste Al", "b:Döküm Al",
+          "b:Liste Aç", "b:Liste Kaydet", "b:Liste Sil", "b:Yeni Liste", "b:Dosyaya Yazdır", "b:Çı&kış"},
+         {"b:Çı&kış"}},
+        // The study-hall attendance: a row's commands after the box, "&Sil",
+        // "K&ayıt" and "Çı&kış".
+        {"study-hall attendance",
+         {"c:Etüt Bazında Devamsızlık Girişi", "b:Satır Ekle", "b:Satır Sil", "b:&Sil", "b:K&ayıt", "b:Çı&kış"},
+         {"b:&Sil", "b:K&ayıt", "b:Çı&kış"}},
+        // Two controls on the same two letters, a third that needs one of them.
+        {"a chain of moves", {"b:Ab", "b:Bc", "b:A"}, {}},
+        {"Turkish letters", {"b:Şube", "b:Sınıf", "b:Ölçü", "b:Oda", "b:İl", "b:Ilık"}, {}},
+        {"the date and attendance options",
+         {"r:Ada Göre", "r:Soyada Göre", "c:Geç", "b:Onay Seç", "b:&Göster", "b:Çı&kış", "b:&Yazdır"},
+         {"b:&Göster", "b:Çı&kış", "b:&Yazdır"}},
+    };
+    for (const Row& r : rows) {
+        QDialog d;
+        QGroupBox* cerceve = nullptr;
+        int secenek = 0;
+        QList<QAbstractButton*> hepsi;
+        for (const char* c : r.controls) {
+            const QString metin = QString::fromUtf8(c + 2);
+            QAbstractButton* b = nullptr;
+            if (c[0] == 'r') {
+                if (secenek++ % 2 == 0)
+                    cerceve = new QGroupBox(&d);
+                b = new QRadioButton(metin, cerceve);
+            } else if (c[0] == 'c') {
+                b = new QCheckBox(metin, &d);
+            } else {
+                b = new QPushButton(metin, &d);
+            }
+            hepsi << b;
+        }
+        forms::giveAccessKeys(&d);
+        QMap<QChar, QString> tuslar;
+        for (int i = 0; i < hepsi.size(); ++i) {
+            const QString metin = hepsi[i]->text();
+            const QChar t = tusu(metin);
+            EXPECT_FALSE(t.isNull()) << r.name << ": " << qPrintable(metin) << " has no key";
+            EXPECT_FALSE(tuslar.contains(t)) << r.name << ": " << qPrintable(metin) << " shares Alt+"
+                                             << qPrintable(QString(t)) << " with " << qPrintable(tuslar.value(t));
+            tuslar.insert(t, metin);
+            QString yalin = metin;
+            yalin.remove(QLatin1Char('&'));
+            QString once = QString::fromUtf8(r.controls[i] + 2);
+            once.remove(QLatin1Char('&'));
+            EXPECT_EQ(yalin, once) << r.name << ": only a key is added";
+            if (r.kept.contains(r.controls[i]))
+                EXPECT_EQ(metin, QString::fromUtf8(r.controls[i] + 2)) << r.name;
+        }
+        // A second round (an Alt key, a show) changes nothing.
+        QStringList ilk;
+        for (QAbstractButton* b : hepsi) ilk << b->text();
+        forms::giveAccessKeys(&d);
+        for (int i = 0; i < hepsi.size(); ++i) EXPECT_EQ(hepsi[i]->text(), ilk[i]) << r.name;
+    }
+}
+
+// A caption set later, whose letters a key given earlier holds, gets a key
+// too: the earlier one moves to another of its letters.
+TEST(AccessKeys, ACaptionSetLaterTakesAKeyGivenBeforeWhenItHasNoOther)
+{
+    QDialog d;
+    auto* bir = new QPushButton(QStringLiteral("Ab"), &d);
+    auto* iki = new QPushButton(QStringLiteral("x"), &d);
+    iki->setText(QStringLiteral("+"));
+    forms::giveAccessKeys(&d);
+    EXPECT_EQ(bir->text(), QStringLiteral("&Ab"));
+    iki->setText(QStringLiteral("A"));
+    forms::giveAccessKeys(&d);
+    EXPECT_EQ(iki->text(), QStringLiteral("&A"));
+    EXPECT_EQ(bir->text(), QStringLiteral("A&b"));
+}
+
+// Captions without a letter (">", ">>", "...") are pressed with Alt and a
+// digit no other control of the window holds, named in their tip; a button
+// with a key of its own keeps it.
+TEST(AccessKeys, ACaptionWithoutALetterIsPressedWithAFreeDigit)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog d;
+    auto* kutu = new QLineEdit(&d);
+    auto* hepsi = new QPushButton(QStringLiteral(">>"), &d);
+    hepsi->setToolTip(QStringLiteral("Bütün alanları listeye ekle"));
+    auto* bir = new QPushButton(QStringLiteral(">"), &d);
+    auto* bir1 = new QPushButton(QStringLiteral("&1. Dönem"), &d);
+    auto* kendi = new QPushButton(QStringLiteral("<"), &d);
+    kendi->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    for (int i = 0; i < 5; ++i)
+        d.findChildren<QWidget*>()[i]->move(0, 30 * i);
+    d.resize(200, 200);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(hepsi->shortcut(), QKeySequence(Qt::ALT | Qt::Key_2));
+    EXPECT_EQ(hepsi->toolTip(), QStringLiteral("Bütün alanları listeye ekle (Alt+2)"));
+    EXPECT_EQ(bir->shortcut(), QKeySequence(Qt::ALT | Qt::Key_3));
+    EXPECT_EQ(bir->toolTip(), QStringLiteral("Alt+3"));
+    EXPECT_EQ(kendi->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Left));
+    EXPECT_EQ(bir1->text(), QStringLiteral("&1. Dönem"));
+    EXPECT_EQ(hepsi->text(), QStringLiteral(">>"));
+    int basildi = 0;
+    QObject::connect(bir, &QPushButton::clicked, [&] { ++basildi; });
+    kutu->setFocus();
+    QTest::keyClick(kutu, Qt::Key_3, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return basildi == 1; }, 1000));
+    EXPECT_TRUE(kutu->text().isEmpty());
+    // Again: the same digits.
+    forms::giveAccessKeys(&d);
+    EXPECT_EQ(hepsi->toolTip(), QStringLiteral("Bütün alanları listeye ekle (Alt+2)"));
+    EXPECT_EQ(bir->shortcut(), QKeySequence(Qt::ALT | Qt::Key_3));
+}
+
+// The commands of a tool bar (a preview's) and of a menu bar (a main
+// window's) get keys as their window shows: the key shows on the tool and
+// presses it, a caption the program sets anew gets its key again, and the
+// menus of the bar get keys of their own.
+TEST(AccessKeys, ToolBarAndMenuBarCommandsGetKeysAsTheirWindowShows)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QMainWindow w;
+    auto* bar = w.addToolBar(QStringLiteral("araçlar"));
+    QAction* yazdir = bar->addAction(QStringLiteral("&Yazdır"));
+    QAction* word = bar->addAction(QStringLiteral("&Word"));
+    QAction* kalite = bar->addAction(QStringLiteral("NORMAL"));
+    QAction* simge = bar->addAction(QString());  // an icon's only
+    QAction* kapat = w.menuBar()->addAction(QStringLiteral("Kapat"));
+    QAction* siniflar = w.menuBar()->addAction(QStringLiteral("Sınıfları Al"));
+    QMenu* devam = w.menuBar()->addMenu(QStringLiteral("Devamsızlıkları Al"));
+    QAction* al = devam->addAction(QStringLiteral("Devamsızlıkları Al"));
+    QAction* aktar = devam->addAction(QStringLiteral("Devamsızlıkları Aktar"));
+    QAction* mektup = devam->addAction(QStringLiteral("Devamsızlık Mektuplarını Al"));
+    auto* kutu = new QLineEdit(&w);
+    w.setCentralWidget(kutu);
+    w.resize(600, 300);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    const auto dugme = [&](QAction* a) { return qobject_cast<QToolButton*>(bar->widgetForAction(a)); };
+    EXPECT_EQ(dugme(yazdir)->text(), QStringLiteral("&Yazdır"));
+    EXPECT_EQ(dugme(word)->text(), QStringLiteral("&Word"));
+    EXPECT_EQ(dugme(kalite)->text(), QStringLiteral("&NORMAL"));
+    EXPECT_EQ(kalite->text(), QStringLiteral("NORMAL"));  // the program's caption stays its own
+    EXPECT_TRUE(dugme(simge)->text().isEmpty());
+    QSet<QChar> cubuk;
+    for (QAction* a : w.menuBar()->actions()) {
+        const QChar t = tusu(a->text());
+        EXPECT_FALSE(t.isNull()) << qPrintable(a->text());
+        EXPECT_FALSE(cubuk.contains(t)) << qPrintable(a->text());
+        cubuk << t;
+    }
+    EXPECT_EQ(kapat->text(), QStringLiteral("&Kapat"));
+    QSet<QChar> menude;
+    for (QAction* a : {al, aktar, mektup}) {
+        EXPECT_FALSE(tusu(a->text()).isNull()) << qPrintable(a->text());
+        menude << tusu(a->text());
+    }
+    EXPECT_EQ(menude.size(), 3);
+
+    int kaliteBasildi = 0, kapatBasildi = 0, sinifBasildi = 0;
+    QObject::connect(kalite, &QAction::triggered, [&] { ++kaliteBasildi; });
+    QObject::connect(kapat, &QAction::triggered, [&] { ++kapatBasildi; });
+    QObject::connect(siniflar, &QAction::triggered, [&] { ++sinifBasildi; });
+    kutu->setFocus();
+    QTest::keyClick(kutu, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kaliteBasildi == 1; }, 1000));
+    QTest::keyClick(kutu, Qt::Key_K, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kapatBasildi == 1; }, 1000));
+    const QChar s = forms::accessLetter(siniflar->text());
+    altTus(kutu, s == QChar(0x015E) ? Qt::Key_S : s.unicode(), QString(s.toLower()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sinifBasildi == 1; }, 1000));
+    EXPECT_TRUE(kutu->text().isEmpty());
+
+    // The program changes the caption: the tool shows it, with a key.
+    kalite->setText(QStringLiteral("KOYU"));
+    EXPECT_EQ(dugme(kalite)->text(), QStringLiteral("K&OYU"));  // K is "Kapat"'s
+    kalite->setText(QStringLiteral("NORMAL"));
+    EXPECT_EQ(dugme(kalite)->text(), QStringLiteral("&NORMAL"));
 }

@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/Prompter.h"
+#include "platform/sys/SavedFiles.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 
 using namespace sys;
@@ -192,9 +196,12 @@ TEST(ProcessRunner, OpenPathOrUrlTellsAddressesFromFiles)
 }
 
 // The desktop's opener ends with a failure when no program takes the file
-// (xdg-open: "no method available", exit 3): that is no success. One that
-// ends well, or still runs the viewer when the wait is over, opened it.
-TEST(ProcessRunner, OpenUrlJudgesTheOpenerByItsExit)
+// (xdg-open: "no method available", exit 3): that is no success, however
+// long the opener takes to say so (seconds on a busy machine). Nothing
+// waits for it: openUrl returns as soon as the opener runs, and its verdict
+// comes with its exit. One that ends well, or runs the viewer itself and
+// ends with it, opened the file.
+TEST(ProcessRunner, OpenUrlJudgesTheOpenerByItsExitWithoutWaitingForIt)
 {
     ScratchDir dir;
     const QByteArray savedPath = qgetenv("PATH");
@@ -203,22 +210,27 @@ TEST(ProcessRunner, OpenUrlJudgesTheOpenerByItsExit)
         int exitCode;
         const char* sleep;
         bool present;
-        bool opened;
+        bool started;
+        bool failed;
     };
     const Case cases[] = {
-        {"no program for the kind", 3, "0", true, false},
-        {"the viewer failed", 4, "0", true, false},
-        {"handed to the viewer", 0, "0", true, true},
-        {"runs the viewer itself", 0, "5", true, true},
-        {"no opener at all", 0, "0", false, false},
+        {"no program for the kind", 3, "0", true, true, true},
+        {"the viewer failed", 4, "0", true, true, true},
+        {"handed to the viewer", 0, "0", true, true, false},
+        {"runs the viewer itself", 0, "0.5", true, true, false},
+        // Longer than the opener was once given: its failure still counts.
+        {"a slow opener finds no program", 3, "3.5", true, true, true},
+        {"no opener at all", 0, "0", false, false, false},
     };
     for (const Case& c : cases) {
         const QString opener = dir.file("xdg-open");
         QFile::remove(opener);
         QFile::remove(opener + ".args");
+        QFile::remove(opener + ".end");
         if (c.present) {
             // Only this opener on the search path: the machine's own is not found.
-            testsupport::writeBytes(opener, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.args'\n/bin/sleep %2\nexit %3\n")
+            testsupport::writeBytes(opener, QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.args'\n/bin/sleep %2\n"
+                                                           ": > '%1.end'\nexit %3\n")
                                                 .arg(opener, QString::fromLatin1(c.sleep))
                                                 .arg(c.exitCode)
                                                 .toUtf8());
@@ -226,15 +238,105 @@ TEST(ProcessRunner, OpenUrlJudgesTheOpenerByItsExit)
         }
         qputenv("PATH", dir.path().toLocal8Bit());
         QtProcessRunner runner;
-        runner.setOpenerWait(300);
+        int failures = 0;
+        QString why;
         QElapsedTimer t;
         t.start();
-        EXPECT_EQ(runner.openUrl(QUrl::fromLocalFile(dir.file("Rapor.pdf"))), c.opened) << c.name;
-        EXPECT_LT(t.elapsed(), 3000) << c.name;
+        EXPECT_EQ(runner.openUrl(QUrl::fromLocalFile(dir.file("Rapor.pdf")),
+                                 [&](const QString& w) {
+                                     ++failures;
+                                     why = w;
+                                 }),
+                  c.started)
+            << c.name;
         qputenv("PATH", savedPath);
-        if (c.present) {
-            EXPECT_EQ(testsupport::readBytes(opener + ".args"), QUrl::fromLocalFile(dir.file("Rapor.pdf")).toEncoded())
-                << c.name;
-        }
+        // The screen is not held while the opener looks for a program.
+        EXPECT_LT(t.elapsed(), 1500) << c.name;
+        EXPECT_EQ(failures, 0) << c.name;
+        if (!c.present)
+            continue;
+        // The verdict with the opener's exit (the marker is written just before it).
+        QElapsedTimer bis;
+        bis.start();
+        while (!QFileInfo::exists(opener + ".end") && bis.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QElapsedTimer nap;
+        nap.start();
+        while (nap.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        while ((failures == 0) == c.failed && bis.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(failures, c.failed ? 1 : 0) << c.name;
+        if (c.failed)
+            EXPECT_EQ(why, QStringLiteral("xdg-open çıkış kodu %1").arg(c.exitCode)) << c.name;
+        EXPECT_EQ(testsupport::readBytes(opener + ".args"), QUrl::fromLocalFile(dir.file("Rapor.pdf")).toEncoded())
+            << c.name;
     }
+}
+
+namespace {
+
+// Records the boxes the program shows.
+struct Boxes final : Prompter {
+    QList<MessageRequest> shown;
+    int message(const MessageRequest& r) override
+    {
+        shown << r;
+        return vbOK;
+    }
+    std::optional<QString> input(const InputRequest&) override { return std::nullopt; }
+    FileChoice openFile(const FileRequest& r) override { return {QString(), r.filterIndex}; }
+    FileChoice saveFile(const FileRequest& r) override { return {QString(), r.filterIndex}; }
+    QString folder(const FolderRequest&) override { return {}; }
+    PrintChoice print(const PrintRequest&) override { return {}; }
+};
+
+}  // namespace
+
+// A saved file no program opens: the clerk is told, in Turkish and naming
+// the file, when the opener gives up, also after the screen has gone on; an
+// opener that could not start at all is told at once; once a run.
+TEST(ProcessRunner, ASavedFileNoProgramOpensIsToldWhenTheOpenerGivesUp)
+{
+    Boxes boxes;
+    ScopedPrompter sp(setPrompter, boxes);
+    RecordingProcessRunner fake;
+    ScopedProcessRunner sr(setProcessRunner, fake);
+    resetSavedFiles();
+    const QString path = QStringLiteral("/tmp/Oda Listesi.pdf");
+
+    EXPECT_TRUE(openSavedFile(path));
+    ASSERT_EQ(fake.calls.size(), 1);
+    EXPECT_TRUE(boxes.shown.isEmpty());  // nothing known yet
+    ASSERT_TRUE(fake.calls[0].failed);
+    {
+        auto* owner = new QObject;
+        QPointer<QObject> gone(owner);
+        EXPECT_TRUE(openSavedFile(path, owner));
+        delete owner;  // the screen closed before the verdict
+        fake.calls[1].failed(QStringLiteral("xdg-open çıkış kodu 3"));
+    }
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, noViewerText(path));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Oda Listesi.pdf")));
+    EXPECT_EQ(boxes.shown[0].owner, nullptr);
+    fake.calls[0].failed(QStringLiteral("xdg-open çıkış kodu 3"));
+    EXPECT_EQ(boxes.shown.size(), 1);  // once a run
+
+    resetSavedFiles();
+    fake.openUrlResult = false;
+    EXPECT_FALSE(openSavedFile(path));
+    EXPECT_EQ(boxes.shown.size(), 2);
+    resetSavedFiles();
+
+    // A document the clerk asked to see: told each time, naming it.
+    fake.openUrlResult = true;
+    const QString belge = QStringLiteral("/tmp/KULLANIM.PDF");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(openShownFile(belge));
+        fake.calls.last().failed(QStringLiteral("xdg-open çıkış kodu 3"));
+    }
+    ASSERT_EQ(boxes.shown.size(), 4);
+    EXPECT_EQ(boxes.shown[3].text, noOpenerText(belge));
+    EXPECT_TRUE(boxes.shown[3].text.startsWith(QStringLiteral("Dosya açılamadı:\r\n/tmp/KULLANIM.PDF")));
 }
