@@ -263,10 +263,10 @@ QString SutunListesi(const QList<YazilacakAlan>& alanlar)
 // one set of fields: made once per list, not per row.
 class Metinler {
 public:
-    const QString& metin(const QString& tur, const QString& tablo, const QString& sutunlar,
+    const QString& metin(QChar tur, const YuklenenDegerler& y, const QString& sutunlar,
                          const std::function<QString()>& yap)
     {
-        const QString anahtar = tur + u'\x1e' + tablo + u'\x1e' + sutunlar;
+        const QString anahtar = tur + y.tablo() + u'\x1e' + y.anahtarKosulu() + u'\x1e' + sutunlar;
         auto it = metinler_.find(anahtar);
         if (it == metinler_.end())
             it = metinler_.insert(anahtar, yap());
@@ -282,7 +282,7 @@ private:
 bool AlanlariOku(db::Database& v, Metinler& m, const YuklenenDegerler& y, const db::Params& anahtar,
                  const QString& sutunlar, int sayi, QList<db::Value>& degerler, qint64& kimlik)
 {
-    const QString& metin = m.metin(QStringLiteral("k"), y.tablo(), sutunlar, [&] {
+    const QString& metin = m.metin(u'k', y, sutunlar, [&] {
         return QStringLiteral("SELECT rowid%1%2 FROM [%3] WHERE %4")
             .arg(sutunlar.isEmpty() ? QString() : QStringLiteral(","), sutunlar, y.tablo(), y.anahtarKosulu());
     });
@@ -317,7 +317,7 @@ bool HalaKarsilastirildigiGibi(db::Database& v, Metinler& m, const YuklenenDeger
                                const QList<db::Value>& beklenen)
 {
     const QString sutunlar = SutunListesi(yazilacak);
-    const QString& metin = m.metin(QStringLiteral("d"), y.tablo(), sutunlar, [&] {
+    const QString& metin = m.metin(u'd', y, sutunlar, [&] {
         return QStringLiteral("SELECT rowid%1%2 FROM [%3] WHERE rowid=? AND %4")
             .arg(sutunlar.isEmpty() ? QString() : QStringLiteral(","), sutunlar, y.tablo(), y.anahtarKosulu());
     });
@@ -339,7 +339,7 @@ void KimlikleGuncelle(db::Database& v, Metinler& m, const YuklenenDegerler& y, q
                       const QList<YazilacakAlan>& yazilacak)
 {
     const QString sutunlar = SutunListesi(yazilacak);
-    const QString& metin = m.metin(QStringLiteral("u"), y.tablo(), sutunlar, [&] {
+    const QString& metin = m.metin(u'u', y, sutunlar, [&] {
         QString atamalar;
         for (const YazilacakAlan& alan : yazilacak) {
             if (!atamalar.isEmpty())
@@ -411,9 +411,6 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
     const auto bosalir = [&](const PlanKaydi& k, const db::Params& anahtar) {
         return !bosalan.isEmpty() && bosalan.contains(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(anahtar));
     };
-    // A list's records of one table and fields share the text of their read.
-    QString sonTablo, sonSutunlar;
-    const QList<YazilacakAlan>* sonAlanlar = nullptr;
     QHash<QString, db::Value> kayitli;
     for (int i = 0; i < kayitlar_.size(); ++i) {
         islenen_ = i;
@@ -468,12 +465,8 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         if (tasinir) {
             d.vardi = TumSatir(v, y, k.anahtar, kayitli, d.kimlik);
         } else {
-            if (&k.alanlar != sonAlanlar || y.tablo() != sonTablo) {
-                sonSutunlar = SutunListesi(k.alanlar);
-                sonTablo = y.tablo();
-            }
-            sonAlanlar = &k.alanlar;
-            d.vardi = AlanlariOku(v, metinler, y, k.anahtar, sonSutunlar, int(k.alanlar.size()), simdiler, d.kimlik);
+            d.vardi = AlanlariOku(v, metinler, y, k.anahtar, SutunListesi(k.alanlar), int(k.alanlar.size()), simdiler,
+                                  d.kimlik);
         }
         if (k.islem == PlanKaydi::Ekle && d.vardi && bosalir(k, k.anahtar)) {
             d.vardi = false;    // another record moves it off first
