@@ -160,16 +160,19 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
     // another copy made meanwhile takes the clerk's days over its blanks).
     const QString sabahSutun = QStringLiteral("D_Sabah"), oglenSutun = QStringLiteral("D_Oglen");
     const QString yil = core::oturum().OgretimYili;
-    const bool ikisi = duzenlenen_ == Duzenlenen::Ikisi;
-    const auto gunAdi = [yil, ikisi](qint64 no, bool sabah) {
-        return [yil, ikisi, no, sabah](int parca) {
+    // In morning-and-noon mode the question names the roll-call as the
+    // screen's options do ("Sabah", "Öğlen"); whole-day mode has one.
+    const bool ikiYoklama = !core::oturum().TamGun;
+    const auto gunAdi = [yil, ikiYoklama](qint64 no, bool sabah) {
+        return [yil, ikiYoklama, no, sabah](int parca) {
             const int sira = parca + 1;
             const QDate gun = core::SiradakiTarih(sira, yil);
-            return QStringLiteral("%1 numaralı öğrenci, %2 %3")
-                .arg(no)
-                .arg(gun.isValid() ? gun.toString(QStringLiteral("dd.MM.yyyy")) : QStringLiteral("%1. gün").arg(sira))
-                .arg(ikisi ? (sabah ? QStringLiteral("sabah") : QStringLiteral("öğlen")) : QString())
-                .trimmed();
+            const QString tarih = gun.isValid() ? gun.toString(QStringLiteral("dd.MM.yyyy"))
+                                                : QStringLiteral("%1. gün").arg(sira);
+            return ikiYoklama ? QStringLiteral("%1 numaralı öğrenci, %2 %3 yoklaması")
+                                    .arg(no)
+                                    .arg(tarih, sabah ? QStringLiteral("Sabah") : QStringLiteral("Öğlen"))
+                              : QStringLiteral("%1 numaralı öğrenci, %2").arg(no).arg(tarih);
         };
     };
     core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")});

@@ -104,6 +104,32 @@ void BM_GunKaydi500(benchmark::State& state)
 }
 BENCHMARK(BM_GunKaydi500)->Unit(benchmark::kMillisecond);
 
+// The save of a roll-call day of n students, every code changed, and the
+// same day with one student's code changed: the list save's cost, counted
+// in instructions against earlier versions (callgrind, collecting only in
+// GunBazindaGiris::kaydet).
+void BM_GunKaydi(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    const bool hepsi = state.range(1) != 0;
+    yil(n);
+    int tur = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        attendance::GunBazindaGiris giris(QStringLiteral("D3"));
+        giris.listele({}, kGun, false);
+        QStringList kodlar = giris.yuklenen().kodlar;
+        const QString kod = ++tur % 2 ? QStringLiteral("d") : QStringLiteral("r");
+        if (hepsi)
+            kodlar.fill(kod);
+        else
+            kodlar[n / 2] = kod;
+        state.ResumeTiming();
+        if (!giris.kaydet(kodlar)) std::abort();
+    }
+}
+BENCHMARK(BM_GunKaydi)->Unit(benchmark::kMillisecond)->Args({200, 1})->Args({500, 1})->Args({2000, 1})->Args({2000, 0});
+
 }  // namespace
 
 KONAKLIK_BENCH_MAIN(QGuiApplication)

@@ -19,47 +19,6 @@ namespace {
 // before it gives up without writing.
 constexpr int kEnFazlaTur = 5;
 
-// The stored row of a record's key, column names lower-cased; false when
-// there is none.
-bool KayitliSatir(db::Database& v, const YuklenenDegerler& y, const db::Params& anahtar,
-                  QHash<QString, db::Value>& satir)
-{
-    db::Recordset rs = v.query(y.satirSorgusu(), anahtar);
-    satir.clear();
-    if (rs.eof())
-        return false;
-    satir = KucukAdlaSatir(rs);
-    return true;
-}
-
-// Whether a stored row still holds, in each field the save writes, the
-// value it held when compared.
-bool BeklenenDuruyor(const QHash<QString, db::Value>& satir, const QList<YazilacakAlan>& yazilacak,
-                     const QList<db::Value>& beklenen)
-{
-    for (int a = 0; a < yazilacak.size(); ++a) {
-        const auto s = satir.constFind(KucukAd(yazilacak.at(a).sutun));
-        if (!AyniKayitliDeger(s == satir.constEnd() ? db::Value() : *s, beklenen.at(a)))
-            return false;
-    }
-    return true;
-}
-
-// Writes the fields to the stored row of `anahtar`.
-void Guncelle(db::Database& v, const YuklenenDegerler& y, const db::Params& anahtar,
-              const QList<YazilacakAlan>& yazilacak)
-{
-    QStringList atamalar;
-    db::Params degerler;
-    for (const YazilacakAlan& alan : yazilacak) {
-        atamalar << u'[' + alan.sutun + QLatin1String("]=?");
-        degerler.push_back(alan.deger);
-    }
-    degerler.insert(degerler.end(), anahtar.begin(), anahtar.end());
-    v.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE %3").arg(y.tablo(), atamalar.join(u','), y.anahtarKosulu()),
-              degerler, db::FailOnError);
-}
-
 // A record that moves to another key.
 bool Tasinir(const PlanKaydi& k)
 {
@@ -269,11 +228,180 @@ int KayitPlani::ekle(PlanKaydi kayit)
     return int(kayitlar_.size()) - 1;
 }
 
+namespace {
+
+// The stored row of a key, every column (lower-case names), and its
+// identity; false when there is none.
+bool TumSatir(db::Database& v, const YuklenenDegerler& y, const db::Params& anahtar, QHash<QString, db::Value>& satir,
+              qint64& kimlik)
+{
+    db::Recordset rs = v.query(y.satirSorgusu(), anahtar);
+    satir.clear();
+    kimlik = 0;
+    if (rs.eof())
+        return false;
+    kimlik = rs.fields(0).value().asInt();
+    satir = KucukAdlaSatir(rs, 1);
+    return true;
+}
+
+// "[a],[b]": the columns of fields, for a read of only them.
+QString SutunListesi(const QList<YazilacakAlan>& alanlar)
+{
+    QString s;
+    for (const YazilacakAlan& a : alanlar) {
+        if (!s.isEmpty())
+            s += u',';
+        s += u'[';
+        s += a.sutun;
+        s += u']';
+    }
+    return s;
+}
+
+// The texts of the statements a save runs for records of one table and
+// one set of fields: made once per list, not per row.
+class Metinler {
+public:
+    const QString& metin(QChar tur, const YuklenenDegerler& y, const QString& sutunlar,
+                         const std::function<QString()>& yap)
+    {
+        const QString anahtar = tur + y.tablo() + u'\x1e' + y.anahtarKosulu() + u'\x1e' + sutunlar;
+        auto it = metinler_.find(anahtar);
+        if (it == metinler_.end())
+            it = metinler_.insert(anahtar, yap());
+        return *it;
+    }
+
+private:
+    QHash<QString, QString> metinler_;
+};
+
+// The stored values of a record's fields, in their order, and the row's
+// identity, read by its key; false when the key holds no row.
+bool AlanlariOku(db::Database& v, Metinler& m, const YuklenenDegerler& y, const db::Params& anahtar,
+                 const QString& sutunlar, int sayi, QList<db::Value>& degerler, qint64& kimlik)
+{
+    const QString& metin = m.metin(u'k', y, sutunlar, [&] {
+        return QStringLiteral("SELECT rowid%1%2 FROM [%3] WHERE %4")
+            .arg(sutunlar.isEmpty() ? QString() : QStringLiteral(","), sutunlar, y.tablo(), y.anahtarKosulu());
+    });
+    db::Recordset rs = v.query(metin, anahtar);
+    degerler.clear();
+    kimlik = 0;
+    if (rs.eof())
+        return false;
+    kimlik = rs.fields(0).value().asInt();
+    degerler.reserve(sayi);
+    for (int c = 1; c <= sayi; ++c)
+        degerler.append(rs.fields(c).value());
+    return true;
+}
+
+// The stored row of an identity, every column; false when it is gone.
+bool KimlikliSatir(db::Database& v, const YuklenenDegerler& y, qint64 kimlik, QHash<QString, db::Value>& satir)
+{
+    db::Recordset rs = v.query(QStringLiteral("SELECT * FROM [%1] WHERE rowid=?").arg(y.tablo()), {db::Value(kimlik)});
+    satir.clear();
+    if (rs.eof())
+        return false;
+    satir = KucukAdlaSatir(rs);
+    return true;
+}
+
+// Under the write lock, when the file changed since the comparison: whether
+// the row of `kimlik` is still at `anahtar` and holds, in each field the
+// save writes, the value it held when compared.
+bool HalaKarsilastirildigiGibi(db::Database& v, Metinler& m, const YuklenenDegerler& y, qint64 kimlik,
+                               const db::Params& anahtar, const QList<YazilacakAlan>& yazilacak,
+                               const QList<db::Value>& beklenen)
+{
+    const QString sutunlar = SutunListesi(yazilacak);
+    const QString& metin = m.metin(u'd', y, sutunlar, [&] {
+        return QStringLiteral("SELECT rowid%1%2 FROM [%3] WHERE rowid=? AND %4")
+            .arg(sutunlar.isEmpty() ? QString() : QStringLiteral(","), sutunlar, y.tablo(), y.anahtarKosulu());
+    });
+    db::Params p;
+    p.reserve(anahtar.size() + 1);
+    p.push_back(db::Value(kimlik));
+    p.insert(p.end(), anahtar.begin(), anahtar.end());
+    db::Recordset rs = v.query(metin, p);
+    if (rs.eof())
+        return false;
+    for (int a = 0; a < yazilacak.size(); ++a)
+        if (!AyniKayitliDeger(rs.fields(a + 1).value(), beklenen.at(a)))
+            return false;
+    return true;
+}
+
+// Writes the fields to the row of `kimlik`.
+void KimlikleGuncelle(db::Database& v, Metinler& m, const YuklenenDegerler& y, qint64 kimlik,
+                      const QList<YazilacakAlan>& yazilacak)
+{
+    const QString sutunlar = SutunListesi(yazilacak);
+    const QString& metin = m.metin(u'u', y, sutunlar, [&] {
+        QString atamalar;
+        for (const YazilacakAlan& alan : yazilacak) {
+            if (!atamalar.isEmpty())
+                atamalar += u',';
+            atamalar += u'[' + alan.sutun + QLatin1String("]=?");
+        }
+        return QStringLiteral("UPDATE [%1] SET %2 WHERE rowid=?").arg(y.tablo(), atamalar);
+    });
+    db::Params degerler;
+    degerler.reserve(size_t(yazilacak.size()) + 1);
+    for (const YazilacakAlan& alan : yazilacak)
+        degerler.push_back(alan.deger);
+    degerler.push_back(db::Value(kimlik));
+    v.execute(metin, degerler, db::FailOnError);
+}
+
+void KimlikleSil(db::Database& v, const YuklenenDegerler& y, qint64 kimlik)
+{
+    v.execute(QStringLiteral("DELETE FROM [%1] WHERE rowid=?").arg(y.tablo()), {db::Value(kimlik)}, db::FailOnError);
+}
+
+// Adds a row of the columns (lower-case name → value); answers its identity.
+qint64 SatirEkle(db::Database& v, const YuklenenDegerler& y, const QList<std::pair<QString, db::Value>>& sutunlar)
+{
+    // "INSERT INTO [t] ([k],[a],...) VALUES (?,?,...)", made in one text: a
+    // new student's row has some seventy fields.
+    QString adlar;
+    db::Params degerler;
+    degerler.reserve(size_t(sutunlar.size()));
+    for (const auto& [sutun, deger] : sutunlar) {
+        if (!adlar.isEmpty())
+            adlar += u',';
+        adlar += u'[';
+        adlar += sutun;
+        adlar += u']';
+        degerler.push_back(deger);
+    }
+    QString yerler(std::max<qsizetype>(qsizetype(degerler.size()) * 2 - 1, 0), u',');
+    for (qsizetype i = 0; i < yerler.size(); i += 2)
+        yerler[i] = u'?';
+    v.execute(QStringLiteral("INSERT INTO [") + y.tablo() + QStringLiteral("] (") + adlar + QStringLiteral(") VALUES (")
+                  + yerler + u')',
+              degerler, db::FailOnError);
+    return v.lastInsertId();
+}
+
+// Whether a key holds a row.
+bool AnahtarDolu(db::Database& v, Metinler& m, const YuklenenDegerler& y, const db::Params& anahtar)
+{
+    QList<db::Value> bos;
+    qint64 kimlik = 0;
+    return AlanlariOku(v, m, y, anahtar, QString(), 0, bos, kimlik);
+}
+
+}  // namespace
+
 KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
                                           QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc)
 {
     durumlar.clear();
     durumlar.resize(kayitlar_.size());
+    Metinler metinler;
     // The keys records of the plan move off: free for another record to
     // move onto, or to be added by, once the save has run.
     QSet<QString> bosalan;
@@ -281,39 +409,48 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         if (Tasinir(k))
             bosalan.insert(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(k.anahtar));
     const auto bosalir = [&](const PlanKaydi& k, const db::Params& anahtar) {
-        return bosalan.contains(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(anahtar));
+        return !bosalan.isEmpty() && bosalan.contains(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(anahtar));
     };
     QHash<QString, db::Value> kayitli;
     for (int i = 0; i < kayitlar_.size(); ++i) {
         islenen_ = i;
         const PlanKaydi& k = kayitlar_.at(i);
         Durum& d = durumlar[i];
-        d.vardi = KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli);
-        if (k.islem == PlanKaydi::Ekle && d.vardi && bosalir(k, k.anahtar)) {
-            d.vardi = false;    // another record moves it off first
-            kayitli.clear();
-        }
+        const YuklenenDegerler& y = *k.yuklenen;
+        // The row the screen loaded, when it knows which: a row stored now
+        // under the key but not that one is another record.
+        const qint64 yukluKimlik = k.islem == PlanKaydi::Ekle ? 0 : y.kimlik(k.anahtar);
+        const auto baskaKayit = [&] { return d.vardi && yukluKimlik != 0 && d.kimlik != yukluKimlik; };
+
         if (k.islem == PlanKaydi::Sil) {
-            // A row already gone is left gone. One another copy changed since
-            // the load is asked about before it goes ("Hayır" keeps it).
-            const QHash<QString, db::Value>* yuklenen = k.yuklenen->degerler(k.anahtar);
-            if (!d.vardi || !yuklenen)
+            d.vardi = TumSatir(v, y, k.anahtar, kayitli, d.kimlik);
+            // A row already gone is left gone, and so is a record made again
+            // under the key: it is not the one the clerk deleted.
+            if (baskaKayit())
+                d.vardi = false;
+            if (!d.vardi)
                 continue;
+            // Deleted only while as compared.
             d.silinecek = kayitli;
+            // One another copy changed since the load is asked about before
+            // it goes ("Hayır" keeps it).
+            const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar);
+            if (!yuklenen)
+                continue;
             bool soruldu = false;
-            for (auto y = yuklenen->cbegin(); y != yuklenen->cend(); ++y) {
-                const auto s = kayitli.constFind(y.key());
-                if (s == kayitli.constEnd() || AyniKayitliDeger(*s, *y))
+            for (auto yd = yuklenen->cbegin(); yd != yuklenen->cend(); ++yd) {
+                const auto s = kayitli.constFind(yd.key());
+                if (s == kayitli.constEnd() || AyniKayitliDeger(*s, *yd))
                     continue;
-                const YazilacakAlan alan{y.key(), *s, {}};
+                const YazilacakAlan alan{yd.key(), *s, {}};
                 // Named as the screen labels the field, when it passed its
                 // fields along with the deletion.
                 QString etiket;
                 for (const YazilacakAlan& a : k.alanlar)
-                    if (!a.ad.isEmpty() && KucukAd(a.sutun) == y.key())
+                    if (!a.ad.isEmpty() && KucukAd(a.sutun) == yd.key())
                         etiket = a.ad;
                 if (etiket.isEmpty())
-                    etiket = k.ad.isEmpty() ? y.key() : QStringLiteral("%1, %2").arg(k.ad, y.key());
+                    etiket = k.ad.isEmpty() ? yd.key() : QStringLiteral("%1, %2").arg(k.ad, yd.key());
                 sorulacak.append({etiket, Gorunen(k, alan, *s), QStringLiteral("(silinecek)")});
                 soruldu = true;
             }
@@ -322,8 +459,26 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             continue;
         }
 
-        const QHash<QString, db::Value>* yuklenen = k.yuklenen->degerler(k.anahtar);
-        if (k.islem == PlanKaydi::Duzenle && !d.vardi) {
+        const bool tasinir = Tasinir(k);
+        // The stored value of each field as compared (Null: none stored).
+        QList<db::Value>& simdiler = d.simdiler;
+        if (tasinir) {
+            d.vardi = TumSatir(v, y, k.anahtar, kayitli, d.kimlik);
+        } else {
+            d.vardi = AlanlariOku(v, metinler, y, k.anahtar, SutunListesi(k.alanlar), int(k.alanlar.size()), simdiler,
+                                  d.kimlik);
+        }
+        if (k.islem == PlanKaydi::Ekle && d.vardi && bosalir(k, k.anahtar)) {
+            d.vardi = false;    // another record moves it off first
+            d.kimlik = 0;
+            simdiler.clear();
+        }
+
+        const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar);
+        if (k.islem == PlanKaydi::Duzenle && (!d.vardi || baskaKayit())) {
+            // Gone, or deleted and made again: the record the clerk edited
+            // is no longer stored.
+            d.vardi = false;
             if (k.atlanabilir) {
                 d.atlandi = true;
                 sonuc.atlananlar << i;
@@ -334,10 +489,13 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         }
 
         bool ekleGibi = k.islem == PlanKaydi::Ekle;
-        if (Tasinir(k)) {
+        if (tasinir) {
             d.tasinir = true;
+            d.satir = kayitli;
             QHash<QString, db::Value> hedef;
-            if (KayitliSatir(v, *k.yuklenen, k.yeniAnahtar, hedef) && !bosalir(k, k.yeniAnahtar)) {
+            qint64 hedefKimlik = 0;
+            const QHash<QString, db::Value>* kaynak = &d.satir;
+            if (TumSatir(v, y, k.yeniAnahtar, hedef, hedefKimlik) && !bosalir(k, k.yeniAnahtar)) {
                 // The key it moves to holds a row that stays.
                 if (!k.eklenmisseSor) {
                     if (k.atlanabilir) {
@@ -352,10 +510,16 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 // where it holds another; the row moved from goes while it
                 // is as compared.
                 d.birlesir = true;
-                d.silinecek = kayitli;
-                kayitli = hedef;
+                d.silinecek = d.satir;
+                d.hedefKimlik = hedefKimlik;
+                d.hedef = hedef;
+                kaynak = &d.hedef;
                 ekleGibi = true;
             }
+            simdiler.clear();
+            simdiler.reserve(k.alanlar.size());
+            for (const YazilacakAlan& a : k.alanlar)
+                simdiler.append(kaynak->value(KucukAd(a.sutun)));
         }
 
         struct Cakisma {
@@ -364,18 +528,15 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             DegisenAlan alan;
         };
         QList<Cakisma> cakisan;
-        d.yazilacak.reserve(k.alanlar.size());
-        d.beklenen.reserve(k.alanlar.size());
-        for (const YazilacakAlan& a : k.alanlar) {
+        for (int j = 0; j < k.alanlar.size(); ++j) {
+            const YazilacakAlan& a = k.alanlar.at(j);
             if (!d.vardi) {     // a new row (an edit's gone row stopped above): every field is written
                 d.yazilacak << a;
                 d.beklenen << db::Value();
                 continue;
             }
-            const QString sutun = KucukAd(a.sutun);
+            const db::Value& simdi = simdiler.at(j);
             if (const ParcaliAlan* p = ParcaliBul(k, a.sutun)) {
-                const auto s = kayitli.constFind(sutun);
-                const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
                 const QString kayitliMetin = HamMetin(simdi);
                 QString yukluMetin;
                 const QString* yuklu = nullptr;
@@ -385,9 +546,9 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 } else if (p->yuklu) {
                     yuklu = &*p->yuklu;
                 } else if (yuklenen) {
-                    const auto y = yuklenen->constFind(sutun);
-                    if (y != yuklenen->constEnd()) {
-                        yukluMetin = HamMetin(*y);
+                    const auto yd = yuklenen->constFind(KucukAd(a.sutun));
+                    if (yd != yuklenen->constEnd()) {
+                        yukluMetin = HamMetin(*yd);
                         yuklu = &yukluMetin;
                     }
                 }
@@ -411,22 +572,18 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 d.beklenen << simdi;
                 continue;
             }
-            if (k.islem == PlanKaydi::Duzenle && yuklenen && !d.birlesir) {
-                const auto y = yuklenen->constFind(sutun);
-                if (y != yuklenen->constEnd() && AyniGorunen(*y, a.deger))
-                    continue;   // left as loaded: not the clerk's change
-            }
-            const auto s = kayitli.constFind(sutun);
-            const db::Value simdi = s == kayitli.constEnd() ? db::Value() : *s;
+            const QHash<QString, db::Value>::const_iterator yd =
+                yuklenen ? yuklenen->constFind(KucukAd(a.sutun)) : QHash<QString, db::Value>::const_iterator();
+            const bool yukluVar = yuklenen && yd != yuklenen->constEnd();
+            if (k.islem == PlanKaydi::Duzenle && yukluVar && !d.birlesir && AyniGorunen(*yd, a.deger))
+                continue;       // left as loaded: not the clerk's change
             if (AyniGorunen(simdi, a.deger))
                 continue;       // stored already as the clerk wants it
             bool baskasiDegistirdi = false;
-            if (ekleGibi) {
+            if (ekleGibi)
                 baskasiDegistirdi = !(k.bosuSormadanDoldur && AyniGorunen(simdi, db::Value()));
-            } else if (yuklenen) {
-                const auto y = yuklenen->constFind(sutun);
-                baskasiDegistirdi = y != yuklenen->constEnd() && !AyniKayitliDeger(simdi, *y);
-            }
+            else if (yukluVar)
+                baskasiDegistirdi = !AyniKayitliDeger(simdi, *yd);
             if (baskasiDegistirdi)
                 cakisan.append({int(d.yazilacak.size()), -1,
                                 {a.ad.isEmpty() ? a.sutun : a.ad, Gorunen(k, a, simdi), Gorunen(k, a, a.deger)}});
@@ -457,12 +614,20 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
     return Karar::Yaz;
 }
 
-bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
+bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga)
 {
-    QList<std::pair<int, QHash<QString, db::Value>>> okunanlar;
+    Metinler metinler;
     islenen_ = -1;
     db::Transaction tx(v);
+    // Nothing committed to the file since the comparison: every row is as
+    // compared, and none is read again under the lock. Otherwise each row
+    // written is checked first, and a change sends the save back to compare.
+    const bool ayni = v.contentStamp() == damga;
     QHash<QString, db::Value> kayitli;
+    // What each record's row holds once written (lower-case column → value),
+    // and its identity: what the screen has loaded from here on.
+    QList<std::pair<int, std::pair<QHash<QString, db::Value>, qint64>>> okunanlar;
+
     // Every row that moves leaves its key first, so that records trading
     // keys find them free; each is written at its new key after the rest.
     QHash<int, QHash<QString, db::Value>> tasinan;
@@ -472,13 +637,16 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
         if (d.atlandi || !d.tasinir)
             continue;
         islenen_ = i;
-        if (!KayitliSatir(v, *k.yuklenen, k.anahtar, kayitli))
-            return false;       // gone since the comparison
-        if (d.birlesir ? !Ayni(kayitli, d.silinecek) : !BeklenenDuruyor(kayitli, d.yazilacak, d.beklenen))
-            return false;       // changed again since it was compared
-        v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(k.yuklenen->tablo(), k.yuklenen->anahtarKosulu()),
-                  k.anahtar, db::FailOnError);
-        tasinan.insert(i, kayitli);
+        const YuklenenDegerler& y = *k.yuklenen;
+        QHash<QString, db::Value> satir = d.satir;
+        if (!ayni) {
+            if (!KimlikliSatir(v, y, d.kimlik, satir))
+                return false;   // gone since the comparison
+            if (!Ayni(satir, d.satir))
+                return false;   // changed again since it was compared
+        }
+        KimlikleSil(v, y, d.kimlik);
+        tasinan.insert(i, satir);
     }
     for (int i = 0; i < kayitlar_.size(); ++i) {
         const PlanKaydi& k = kayitlar_.at(i);
@@ -487,57 +655,48 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
             continue;
         islenen_ = i;
         const YuklenenDegerler& y = *k.yuklenen;
-        const bool var = KayitliSatir(v, y, k.anahtar, kayitli);
 
         if (k.islem == PlanKaydi::Sil) {
-            if (var && !d.silinecek.isEmpty() && !Ayni(kayitli, d.silinecek))
-                return false;   // changed again since it was compared
-            if (var)
-                v.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(y.tablo(), y.anahtarKosulu()), k.anahtar,
-                          db::FailOnError);
+            // A row absent when compared is not the clerk's to delete, even
+            // when another copy made one under the key meanwhile.
+            if (!d.vardi)
+                continue;
+            if (!ayni) {
+                if (!KimlikliSatir(v, y, d.kimlik, kayitli))
+                    continue;           // gone meanwhile: what the clerk wanted
+                if (!Ayni(kayitli, d.silinecek))
+                    return false;       // changed again since it was compared
+            }
+            KimlikleSil(v, y, d.kimlik);
             continue;
         }
-        if (var != d.vardi)
-            return false;       // gone, or added, since the comparison
-        if (!var) {
-            // "INSERT INTO [t] ([k],[a],...) VALUES (?,?,...)", made in one
-            // text: a new student's row has some seventy fields.
+        if (!d.vardi) {
+            if (!ayni && AnahtarDolu(v, metinler, y, k.anahtar))
+                return false;       // added since the comparison
             const QStringList& anahtarlar = y.anahtarKolonlari();
-            const auto anahtarMi = [&](const QString& sutun) {
-                for (const QString& ak : anahtarlar)
-                    if (ak.size() == sutun.size() && ak.compare(sutun, Qt::CaseInsensitive) == 0)
-                        return true;
-                return false;
-            };
-            QString sutunlar;
-            db::Params degerler;
-            degerler.reserve(size_t(anahtarlar.size() + d.yazilacak.size()));
-            const auto ekle = [&](const QString& sutun, const db::Value& deger) {
-                if (!sutunlar.isEmpty())
-                    sutunlar += u',';
-                sutunlar += u'[';
-                sutunlar += sutun;
-                sutunlar += u']';
-                degerler.push_back(deger);
-            };
+            QList<std::pair<QString, db::Value>> sutunlar;
+            sutunlar.reserve(anahtarlar.size() + d.yazilacak.size());
             for (int a = 0; a < anahtarlar.size(); ++a)
-                ekle(anahtarlar.at(a), k.anahtar.at(a));
-            for (const YazilacakAlan& a : d.yazilacak)
-                if (!anahtarMi(a.sutun))
-                    ekle(a.sutun, a.deger);
-            QString yerler(std::max<qsizetype>(qsizetype(degerler.size()) * 2 - 1, 0), u',');
-            for (qsizetype i = 0; i < yerler.size(); i += 2)
-                yerler[i] = u'?';
-            v.execute(QStringLiteral("INSERT INTO [") + y.tablo() + QStringLiteral("] (") + sutunlar
-                          + QStringLiteral(") VALUES (") + yerler + u')',
-                      degerler, db::FailOnError);
-        } else if (!d.yazilacak.isEmpty()) {
-            if (!BeklenenDuruyor(kayitli, d.yazilacak, d.beklenen))
-                return false;   // changed again since it was compared (and maybe asked about)
-            Guncelle(v, y, k.anahtar, d.yazilacak);
+                sutunlar.append({anahtarlar.at(a), k.anahtar.at(a)});
+            for (const YazilacakAlan& a : d.yazilacak) {
+                bool anahtarMi = false;
+                for (const QString& ak : anahtarlar)
+                    anahtarMi = anahtarMi || (ak.size() == a.sutun.size() && ak.compare(a.sutun, Qt::CaseInsensitive) == 0);
+                if (!anahtarMi)
+                    sutunlar.append({a.sutun, a.deger});
+            }
+            const qint64 kimlik = SatirEkle(v, y, sutunlar);
+            // A new row's other columns take their defaults: read once.
+            if (KimlikliSatir(v, y, kimlik, kayitli))
+                okunanlar.append({i, {kayitli, kimlik}});
+            continue;
         }
-        if (KayitliSatir(v, y, k.anahtar, kayitli))
-            okunanlar.append({i, kayitli});
+        if (!d.yazilacak.isEmpty()) {
+            if (!ayni && !HalaKarsilastirildigiGibi(v, metinler, y, d.kimlik, k.anahtar, d.yazilacak, d.beklenen))
+                return false;   // changed again since it was compared (and maybe asked about)
+            KimlikleGuncelle(v, metinler, y, d.kimlik, d.yazilacak);
+        }
+        okunanlar.append({i, {Hatirlanacak(k, d, k.anahtar), d.kimlik}});
     }
     for (auto t = tasinan.cbegin(); t != tasinan.cend(); ++t) {
         const int i = t.key();
@@ -545,14 +704,15 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
         const PlanKaydi& k = kayitlar_.at(i);
         const Durum& d = durumlar.at(i);
         const YuklenenDegerler& y = *k.yuklenen;
-        const bool var = KayitliSatir(v, y, k.yeniAnahtar, kayitli);
         if (d.birlesir) {
-            if (!var || !BeklenenDuruyor(kayitli, d.yazilacak, d.beklenen))
+            if (!ayni
+                && !HalaKarsilastirildigiGibi(v, metinler, y, d.hedefKimlik, k.yeniAnahtar, d.yazilacak, d.beklenen))
                 return false;   // the row moved onto went or changed since it was compared
             if (!d.yazilacak.isEmpty())
-                Guncelle(v, y, k.yeniAnahtar, d.yazilacak);
+                KimlikleGuncelle(v, metinler, y, d.hedefKimlik, d.yazilacak);
+            okunanlar.append({i, {Hatirlanacak(k, d, k.yeniAnahtar), d.hedefKimlik}});
         } else {
-            if (var)
+            if (!ayni && AnahtarDolu(v, metinler, y, k.yeniAnahtar))
                 return false;   // its new key was stored meanwhile
             // The row as stored, at its new key, with the clerk's fields.
             QHash<QString, db::Value> satir = t.value();
@@ -560,20 +720,13 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
                 satir.insert(KucukAd(y.anahtarKolonlari().at(a)), k.yeniAnahtar.at(a));
             for (const YazilacakAlan& a : d.yazilacak)
                 satir.insert(KucukAd(a.sutun), a.deger);
-            QStringList sutunlar;
-            QStringList yerler;
-            db::Params degerler;
-            for (auto c = satir.cbegin(); c != satir.cend(); ++c) {
-                sutunlar << QStringLiteral("[%1]").arg(c.key());
-                yerler << QStringLiteral("?");
-                degerler.push_back(c.value());
-            }
-            v.execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                          .arg(y.tablo(), sutunlar.join(u','), yerler.join(u',')),
-                      degerler, db::FailOnError);
+            QList<std::pair<QString, db::Value>> sutunlar;
+            sutunlar.reserve(satir.size());
+            for (auto c = satir.cbegin(); c != satir.cend(); ++c)
+                sutunlar.append({c.key(), c.value()});
+            const qint64 kimlik = SatirEkle(v, y, sutunlar);
+            okunanlar.append({i, {satir, kimlik}});
         }
-        if (KayitliSatir(v, y, k.yeniAnahtar, kayitli))
-            okunanlar.append({i, kayitli});
     }
     islenen_ = -1;
     if (ekYazim_)
@@ -587,10 +740,30 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar)
     yazilanlar_.resize(kayitlar_.size());
     for (auto& [i, satir] : okunanlar) {
         const PlanKaydi& k = kayitlar_.at(i);
-        yazilanlar_[i] = satir;
-        k.yuklenen->kucukAdlarlaHatirla(durumlar.at(i).tasinir ? k.yeniAnahtar : k.anahtar, std::move(satir));
+        yazilanlar_[i] = satir.first;
+        k.yuklenen->kucukAdlarlaHatirla(durumlar.at(i).tasinir ? k.yeniAnahtar : k.anahtar, std::move(satir.first),
+                                        satir.second);
     }
     return true;
+}
+
+// The row of an edited record as stored once written, from what was read
+// to compare it: the values remembered at the load, the fields as
+// compared, the clerk's fields as written. No row is read again for it.
+QHash<QString, db::Value> KayitPlani::Hatirlanacak(const PlanKaydi& k, const Durum& d, const db::Params& anahtar)
+{
+    const QHash<QString, db::Value>* yuklenen = k.yuklenen->degerler(anahtar);
+    QHash<QString, db::Value> satir;
+    if (d.birlesir)
+        satir = d.hedef;
+    else if (yuklenen)
+        satir = *yuklenen;
+    satir.reserve(satir.size() + k.alanlar.size());
+    for (int j = 0; j < k.alanlar.size() && j < d.simdiler.size(); ++j)
+        satir.insert(KucukAd(k.alanlar.at(j).sutun), d.simdiler.at(j));
+    for (const YazilacakAlan& a : d.yazilacak)
+        satir.insert(KucukAd(a.sutun), a.deger);
+    return satir;
 }
 
 // "Hayır": the stored values stay, the other edits go on: the fields asked
@@ -647,11 +820,13 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
         QList<DegisenAlan> sorulacak;
         QList<std::pair<int, int>> sorulanlar;
         Karar karar;
+        db::Database::ContentStamp damga;
         {
             // One read for a consistent picture of every record; no write lock.
             db::Transaction okuma(v, db::Transaction::Read);
             karar = karsilastir(v, durumlar, sorulacak, sorulanlar, sonuc);
             islenen_ = -1;
+            damga = v.contentStamp();
             okuma.commit();
         }
         if (karar == Karar::Gitmis) {
@@ -684,7 +859,7 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
             sonuc.tur = KayitSonucu::Degismedi;
             return sonuc;
         }
-        if (yazmayiDene(v, durumlar)) {
+        if (yazmayiDene(v, durumlar, damga)) {
             sonuc.tur = yazilacakVar ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
             return sonuc;
         }

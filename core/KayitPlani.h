@@ -28,13 +28,14 @@
 //   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, ...
 
 #include "core/YuklenenDegerler.h"
+#include "platform/db/Database.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
 
-namespace db { class Database; class Error; }
+namespace db { class Error; }
 
 namespace core {
 
@@ -183,11 +184,16 @@ private:
     struct Durum {
         QList<YazilacakAlan> yazilacak;     // what is left to write
         QList<db::Value> beklenen;          // the stored value each field must still have
+        QList<db::Value> simdiler;          // each field of the record as compared
         bool vardi = false;                 // the row was stored when compared
+        qint64 kimlik = 0;                  // ... and its identity (rowid)
         bool atlandi = false;
         QHash<QString, db::Value> silinecek;    // Sil, or the row a merge moves from: as compared, deleted only while so
         bool tasinir = false;               // moves to yeniAnahtar
+        QHash<QString, db::Value> satir;    // ... the whole row as compared
         bool birlesir = false;              // ... onto a stored row, which takes the fields
+        QHash<QString, db::Value> hedef;    // ... that row as compared
+        qint64 hedefKimlik = 0;
         // Parts both copies changed (position in `yazilacak`, part): on
         // "Hayır" the stored part goes back into the merged text.
         QList<std::pair<int, int>> sorulanParcalar;
@@ -195,8 +201,9 @@ private:
     enum class Karar { Yaz, Gitmis, Eklenmis };
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
                       QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
-    bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar);
+    bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga);
     int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
+    static QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const Durum& d, const db::Params& anahtar);
 
     QList<PlanKaydi> kayitlar_;
     std::function<void(db::Database&)> ekYazim_;

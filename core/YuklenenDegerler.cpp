@@ -6,6 +6,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace core {
@@ -99,12 +100,12 @@ const QStringList& KucukKolonAdlari(const db::Recordset& rs)
     return sekiller[0].kucuk;
 }
 
-QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs)
+QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs, int ilk)
 {
     const QStringList& adlar = KucukKolonAdlari(rs);
     QHash<QString, db::Value> satir;
     satir.reserve(adlar.size());
-    for (int c = 0; c < adlar.size(); ++c)
+    for (int c = ilk; c < adlar.size(); ++c)
         satir.insert(adlar.at(c), rs.fields(c).value());
     return satir;
 }
@@ -153,22 +154,44 @@ bool DegisenAlanlarUzerineYazilsinmi(const QList<DegisenAlan>& alanlar, QObject*
 YuklenenDegerler::YuklenenDegerler(QString tablo, QStringList anahtarKolonlari)
     : tablo_(std::move(tablo)), anahtarKolonlari_(std::move(anahtarKolonlari)),
       anahtarKosulu_(Kosul(anahtarKolonlari_)),
-      satirSorgusu_(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tablo_, anahtarKosulu_))
+      satirSorgusu_(QStringLiteral("SELECT rowid, * FROM [%1] WHERE %2").arg(tablo_, anahtarKosulu_))
 {
+}
+
+// A number as the signature writes it: a whole number by its digits (the
+// usual key), any other by the bits of its double, so that two numbers
+// share a text only when they are the same value. Without the shortest
+// decimal form of a double: that took most of a list save's time.
+void SayiImzasi(QString& s, double d)
+{
+    if (d == 0)
+        d = 0;      // -0 is 0
+    if (d >= -9.0e15 && d <= 9.0e15 && d == double(qint64(d))) {
+        s += QString::number(qint64(d));
+        return;
+    }
+    quint64 bitler = 0;
+    std::memcpy(&bitler, &d, sizeof d);
+    s += u'x';
+    s += QString::number(bitler, 16);
 }
 
 QString YuklenenDegerler::imza(const db::Params& anahtar)
 {
     QString s;
     for (const db::Value& d : anahtar) {
-        if (d.isNull())
+        if (d.isNull()) {
             s += u'0';
-        else if (d.isText())
-            s += u'T' + text::turkishUpper(d.asString()).trimmed();
-        else if (d.isNumber())
-            s += u'N' + QString::number(d.asDouble(), 'g', 17);
-        else
-            s += u'D' + QString::number(d.dateSerial(), 'g', 17);
+        } else if (d.isText()) {
+            s += u'T';
+            s += text::turkishUpper(d.asString()).trimmed();
+        } else if (d.isNumber()) {
+            s += u'N';
+            SayiImzasi(s, d.asDouble());
+        } else {
+            s += u'D';
+            SayiImzasi(s, d.dateSerial());
+        }
         s += u'\x1f';
     }
     return s;
@@ -192,8 +215,21 @@ bool YuklenenDegerler::oku(db::Database& v, const db::Params& anahtar)
         unut(anahtar);
         return false;
     }
-    hatirla(anahtar, rs);
+    kucukAdlarlaHatirla(anahtar, KucukAdlaSatir(rs, 1), rs.fields(0).value().asInt());
     return true;
+}
+
+void YuklenenDegerler::kimligiOku(db::Database& v, const db::Params& anahtar)
+{
+    const auto kova = kayitlar_.find(imza(anahtar));
+    if (kova == kayitlar_.end())
+        return;
+    for (Kayit& k : *kova) {
+        if (!AyniAnahtar(k.anahtar, anahtar))
+            continue;
+        db::Recordset rs = v.query(QStringLiteral("SELECT rowid FROM [%1] WHERE %2").arg(tablo_, anahtarKosulu_), anahtar);
+        k.kimlik = rs.eof() ? 0 : rs.fields(0).value().asInt();
+    }
 }
 
 void YuklenenDegerler::hatirla(const db::Params& anahtar, const db::Recordset& rs)
@@ -219,10 +255,18 @@ void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, d
     kucukAdlarlaHatirla(anahtar, std::move(d));
 }
 
-void YuklenenDegerler::kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler)
+void YuklenenDegerler::kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler,
+                                           qint64 kimlik)
 {
-    unut(anahtar);
-    kayitlar_[imza(anahtar)].append(Kayit{anahtar, std::move(degerler)});
+    QList<Kayit>& kova = kayitlar_[imza(anahtar)];
+    for (Kayit& k : kova) {
+        if (AyniAnahtar(k.anahtar, anahtar)) {
+            k.degerler = std::move(degerler);
+            k.kimlik = kimlik;
+            return;
+        }
+    }
+    kova.append(Kayit{anahtar, std::move(degerler), kimlik});
 }
 
 void YuklenenDegerler::unut(const db::Params& anahtar)

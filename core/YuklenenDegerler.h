@@ -76,8 +76,9 @@ QString KucukAd(const QString& ad);
 // values. A re-read of the same query (the same result shape) finds them
 // made already, instead of lower-casing every name at every read.
 const QStringList& KucukKolonAdlari(const db::Recordset& rs);
-// The current row of `rs`: lower-cased column name → value.
-QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs);
+// The current row of `rs`: lower-cased column name → value, from column
+// `ilk` on (a row read with its identity first leaves that out).
+QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs, int ilk = 0);
 
 class YuklenenDegerler {
 public:
@@ -91,8 +92,21 @@ public:
     void hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler);
     void hatirla(const db::Params& anahtar, const db::Recordset& rs);
     // The same for values whose names are lower-case already (a row read
-    // by KucukAdlaSatir), without looking at each name again.
-    void kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler);
+    // by KucukAdlaSatir), without looking at each name again. `kimlik`: the
+    // stored row's identity (its rowid), when known.
+    void kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler, qint64 kimlik = 0);
+    // The identity of the stored row the values of `anahtar` were read from
+    // (0: not known, as for values a screen read itself). A record deleted
+    // and made again under the same key is another row: a save finds it by
+    // its key, and tells it from the loaded one by this.
+    qint64 kimlik(const db::Params& anahtar) const
+    {
+        const Kayit* k = bul(anahtar);
+        return k ? k->kimlik : 0;
+    }
+    // Remembers the identity of the row a loaded key names now (read with
+    // the key, in the load's transaction).
+    void kimligiOku(db::Database& v, const db::Params& anahtar);
     void unut(const db::Params& anahtar);
     void temizle() { kayitlar_.clear(); }
     bool iceriyor(const db::Params& anahtar) const { return bul(anahtar) != nullptr; }
@@ -109,7 +123,7 @@ public:
     static QString imza(const db::Params& anahtar);
     const QStringList& anahtarKolonlari() const { return anahtarKolonlari_; }
     // "[k1]=? AND [k2]=?": a key's row as a condition; and the text that
-    // reads the whole stored row of a key.
+    // reads the whole stored row of a key, its identity first.
     const QString& anahtarKosulu() const { return anahtarKosulu_; }
     const QString& satirSorgusu() const { return satirSorgusu_; }
 
@@ -121,6 +135,7 @@ private:
     struct Kayit {
         db::Params anahtar;
         QHash<QString, db::Value> degerler;   // lower-case column → value
+        qint64 kimlik = 0;                    // rowid of the row read; 0 unknown
     };
     // Records are found by their key's signature in constant time, and told
     // apart by AyniAnahtar within it.

@@ -391,6 +391,21 @@ qint64 Database::lastInsertId() const
     return sqlite3_last_insert_rowid(p.conn->handle());
 }
 
+Database::ContentStamp Database::contentStamp() const
+{
+    DatabasePrivate& p = req(d);
+    ContentStamp s;
+    sqlite3* h = p.conn->gate();
+    unsigned int version = 0;
+    // The pager's data version: changed by every change to the file, made
+    // on this connection or committed by another (or another program).
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK)
+        s.version = version;
+    s.changes = sqlite3_total_changes64(h);
+    s.reopenings = p.conn->replacements();
+    return s;
+}
+
 QString Database::lockHolder(const QString& pathIn)
 {
     const QString path = sys::resolvePath(pathIn);

@@ -89,6 +89,20 @@ public:
     // Rows changed by the last INSERT's row id, for AutoNumber columns.
     qint64 lastInsertId() const;
 
+    // A stamp of what the file holds: two stamps taken at two moments are
+    // equal only when no change was committed to the file in between, by
+    // this program or another (SQLite's data version of the file, the
+    // changes made on this connection, the connection's reopenings). Taken
+    // inside a transaction, it is the state that transaction sees. A save
+    // that compared rows under one stamp and finds it again under its write
+    // lock knows them unchanged without reading them again.
+    struct ContentStamp {
+        qint64 version = -1, changes = -1;
+        quint64 reopenings = 0;
+        bool operator==(const ContentStamp&) const = default;
+    };
+    ContentStamp contentStamp() const;
+
     // Who holds the file, from its lock sidecar: "" when nobody, the
     // holder's computer name otherwise ("" host → "*").
     static QString lockHolder(const QString& path);

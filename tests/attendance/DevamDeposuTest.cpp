@@ -164,6 +164,9 @@ TEST_F(DevamDeposuTest, BaskaKopyaninKaydiYuklemeIleKayitArasinda)
             EXPECT_FALSE(yil_.inTransaction());
             EXPECT_EQ(alanlar.size(), 1);
             EXPECT_TRUE(alanlar.value(0).ad.startsWith("1 numaralı öğrenci, ")) << qPrintable(alanlar.value(0).ad);
+            // Morning-and-noon mode: the roll-call named as the screen's
+            // option names it, though the load edits only the morning.
+            EXPECT_TRUE(alanlar.value(0).ad.endsWith(" Sabah yoklaması")) << qPrintable(alanlar.value(0).ad);
             EXPECT_EQ(alanlar.value(0).kayitli, "d");
             EXPECT_EQ(alanlar.value(0).ekrandaki, "i");
             return d.cevap == sys::vbYes;

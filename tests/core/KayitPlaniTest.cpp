@@ -519,3 +519,106 @@ TEST(KucukAd, LowersAsQtDoesAndHandsBackALowerNameUncopied)
     const QString kucuk = QStringLiteral("ogr_konaklik_no");
     EXPECT_EQ(core::KucukAd(kucuk).constData(), kucuk.constData());
 }
+
+namespace {
+
+// Rows another copy makes while the clerk reads the question.
+class SoruSirasindaTest : public KayitPlaniTest {};
+
+}  // namespace
+
+// A deletion whose row was already gone when compared deletes nothing,
+// also a row another copy makes under the key while the question is open.
+TEST_F(SoruSirasindaTest, ARowAbsentWhenComparedIsNotDeletedWhenMadeDuringTheQuestion)
+{
+    for (const bool evet : {true, false}) {
+        SCOPED_TRACE(evet ? "Evet" : "Hayır");
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+        // The other copy deletes 7 and changes 6's name: the clerk's save
+        // of 6's name is asked about, and 7 is gone when compared.
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=7; "
+                                                   "UPDATE Gorevli SET G_Adi='Ayşe Demir' WHERE G_Sicil_No=6")));
+        KayitPlani plan;
+        plan.ekle(Duzenleme(6, {{QStringLiteral("G_Adi"), QStringLiteral("Ayşe Yıldız"), {}}}));
+        plan.ekle({&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, QStringLiteral("7 sicil numaralı görevli")});
+        int soru = 0;
+        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
+            if (++soru == 1)
+                EXPECT_TRUE(BaskaKopya(yol, QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Zehra Ak', 'Belletmen', '333')")));
+            return evet;
+        });
+        EXPECT_EQ(soru, 1);
+        EXPECT_EQ(s.tur, evet ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi);
+        EXPECT_EQ(Kayitli(7, "G_Adi").asString(), QStringLiteral("Zehra Ak")) << "the other copy's new row was deleted";
+        EXPECT_EQ(Kayitli(6, "G_Adi").asString(), evet ? QStringLiteral("Ayşe Yıldız") : QStringLiteral("Ayşe Demir"));
+    }
+}
+
+// A record deleted and made again under the same key is another record:
+// an edit of the one the clerk loaded is not written to it, a deletion
+// leaves it, whether the other copy did it before the save or during the
+// question.
+TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
+{
+    const QString yenidenYap = QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6; "
+                                              "INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')");
+    struct Durum {
+        const char* ad;
+        PlanKaydi::Islem islem;
+        bool soruSirasinda;
+    } const durumlar[] = {
+        {"edit, before the save", PlanKaydi::Duzenle, false},
+        {"edit, during the question", PlanKaydi::Duzenle, true},
+        {"delete, before the save", PlanKaydi::Sil, false},
+        {"delete, during the question", PlanKaydi::Sil, true},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+        if (!d.soruSirasinda)
+            ASSERT_TRUE(BaskaKopya(yol, yenidenYap));
+        // 7's phone changed by another copy, so that the save asks.
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=7")));
+        KayitPlani plan;
+        PlanKaydi alti = d.islem == PlanKaydi::Sil
+            ? PlanKaydi{&yuklenen, {db::Value(6)}, {}, PlanKaydi::Sil, {}, QStringLiteral("6 sicil numaralı görevli")}
+            : Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}});
+        alti.atlanabilir = true;
+        plan.ekle(alti);
+        plan.ekle(Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("222"), {}}}));
+        int soru = 0;
+        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
+            if (++soru == 1 && d.soruSirasinda)
+                EXPECT_TRUE(BaskaKopya(yol, yenidenYap));
+            return true;
+        });
+        EXPECT_EQ(s.tur, KayitSonucu::Kaydedildi);
+        EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=6")).asInt(), 1)
+            << "the record made again was deleted";
+        EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("555")) << "the clerk's edit went to another record";
+        EXPECT_EQ(Kayitli(7, "G_Tel").asString(), QStringLiteral("222"));
+        if (d.islem == PlanKaydi::Duzenle)
+            EXPECT_EQ(s.atlananlar, QList<int>{0});
+    }
+
+    // Without a list row to pass over, the edit is refused as gone.
+    v.execute(QStringLiteral("DELETE FROM Gorevli"));
+    v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+    v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+    ASSERT_TRUE(BaskaKopya(yol, yenidenYap));
+    KayitPlani plan;
+    plan.ekle(Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}}));
+    const KayitSonucu s = plan.kaydet(v, {});
+    EXPECT_EQ(s.tur, KayitSonucu::Gitmis);
+    EXPECT_TRUE(s.mesaj(plan).contains(QStringLiteral("6 sicil numaralı görevli")));
+    EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("555"));
+}
