@@ -1,8 +1,8 @@
 #pragma once
 // The room change: two dormitory rooms shown bed by bed beside the list of
 // students without a room; students are moved between the three lists and
-// within a room, and the placement of every student shown is stored in one
-// transaction.
+// within a room, and the placement of every student the clerk moved is
+// stored in one short transaction.
 //
 // OdaDegistirmeModeli holds the three lists and applies the moves and their
 // rules without a window; OdaDegistirme reads and writes the database.

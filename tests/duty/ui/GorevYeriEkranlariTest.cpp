@@ -424,11 +424,14 @@ TEST_F(GorevYeriEkranlari, SlotsPlaceListOpensOnlyWhenEntered)
     gorevYeri(yil_, 1, "Kapı");
     Frm_Nobet_zamanlari_girisi f;
     f.show();
-    QFocusEvent geriGeldi(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(f.cmb_gorevyeri, &geriGeldi);
+    QApplication::setActiveWindow(&f);
+    f.cmb_gorevyeri->setFocus(Qt::ActiveWindowFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.cmb_gorevyeri->hasFocus());
     EXPECT_FALSE(f.cmb_gorevyeri->view()->isVisible());
-    QFocusEvent girdi(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(f.cmb_gorevyeri, &girdi);
+    f.txt[1]->setFocus(Qt::TabFocusReason);
+    f.cmb_gorevyeri->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(f.cmb_gorevyeri->view()->isVisible());
     // Closed through its question with the list open: no list outlives it.
     f.txt[0]->setText("9");
