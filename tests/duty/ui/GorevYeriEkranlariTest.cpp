@@ -427,8 +427,8 @@ TEST_F(GorevYeriEkranlari, SlotsPlaceListOpensOnlyWhenEntered)
     QApplication::setActiveWindow(&f);
     f.cmb_gorevyeri->setFocus(Qt::ActiveWindowFocusReason);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(f.cmb_gorevyeri->hasFocus());
     EXPECT_FALSE(f.cmb_gorevyeri->view()->isVisible());
+    ASSERT_TRUE(f.cmb_gorevyeri->hasFocus());
     f.txt[1]->setFocus(Qt::TabFocusReason);
     f.cmb_gorevyeri->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
