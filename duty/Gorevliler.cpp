@@ -128,8 +128,10 @@ bool GorevliVar(db::Database& v, qint64 sicilNo)
 }
 
 GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, core::YuklenenDegerler* yuklenen,
-                                 const core::DegisiklikSorucu& sor)
+                                 const core::DegisiklikSorucu& sor, int* hayirIleKalan)
 {
+    if (hayirIleKalan)
+        *hayirIleKalan = 0;
     if (!GorevYeriVar(v, k.gorevYeri))
         return GorevliKayitSonucu::YerYok;
     QList<core::YazilacakAlan> alanlar{{QStringLiteral("G_Adi"), k.adi, QStringLiteral("Görevli Adı")},
@@ -148,7 +150,10 @@ GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, core::Y
     plan.ekle({yuklenen ? yuklenen : &yerel, {k.sicilNo}, alanlar,
                duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
                QStringLiteral("%1 sicil numaralı görevli").arg(k.sicilNo)});
-    switch (plan.kaydet(v, sor).tur) {
+    const core::KayitSonucu s = plan.kaydet(v, sor);
+    if (hayirIleKalan)
+        *hayirIleKalan = s.hayirIleKalan;
+    switch (s.tur) {
     case core::KayitSonucu::Gitmis: return GorevliKayitSonucu::Gitmis;
     case core::KayitSonucu::Eklenmis: return GorevliKayitSonucu::Eklenmis;
     case core::KayitSonucu::TekrarDegisti: return GorevliKayitSonucu::TekrarDegisti;
@@ -171,14 +176,61 @@ QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo)
     return {};
 }
 
-int GorevliSil(db::Database& v, qint64 sicilNo)
+GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen,
+                              const core::DegisiklikSorucu& sor)
 {
-    db::Transaction tx(v);
-    v.execute(QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=?"), {sicilNo}, db::FailOnError);
-    const qint64 nobet =
-        v.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_No=? AND GR_Turu='G'"), {sicilNo}, db::FailOnError);
-    tx.commit();
-    return int(nobet);
+    core::YuklenenDegerler yerel = YuklenenGorevli();
+    if (!yuklenen || !yuklenen->iceriyor({sicilNo})) {
+        // Nobody shown under the number: the person as stored now (a number
+        // nobody has deletes nothing).
+        if (!yerel.oku(v, {sicilNo})) return {};
+        yuklenen = &yerel;
+    }
+    core::KayitPlani plan;
+    plan.ekle({yuklenen, {sicilNo},
+               {{QStringLiteral("G_Adi"), {}, QStringLiteral("Görevli Adı")},
+                {QStringLiteral("G_Soyadi"), {}, QStringLiteral("Görevli Soyadı")},
+                {QStringLiteral("G_Gorevi"), {}, QStringLiteral("Görevli Görevi")},
+                {QStringLiteral("G_GorevYeri"), {}, QStringLiteral("Görev Yeri No")},
+                {QStringLiteral("G_Ev_Adres_1"), {}, QStringLiteral("Ev Adresi")},
+                {QStringLiteral("G_IL"), {}, QStringLiteral("İl")},
+                {QStringLiteral("G_Ilce"), {}, QStringLiteral("İlçe")},
+                {QStringLiteral("G_Ev_Tel"), {}, QStringLiteral("Ev Telefon No")},
+                {QStringLiteral("G_Cep_Tel"), {}, QStringLiteral("Cep Telefon No")},
+                {QStringLiteral("G_EMail"), {}, QStringLiteral("EMail Adresi")}},
+               core::PlanKaydi::Sil, {}, QStringLiteral("%1 sicil numaralı görevli").arg(sicilNo)});
+    // The person's staff duties go with him, in the same transaction.
+    GorevliSilmeSonucu sonuc;
+    plan.ekYazim([&sonuc, sicilNo](db::Database& d) {
+        sonuc.nobet = int(d.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_No=? AND GR_Turu='G'"), {sicilNo},
+                                    db::FailOnError));
+    });
+    const core::KayitSonucu s = plan.kaydet(v, sor);
+    switch (s.tur) {
+    case core::KayitSonucu::Kaydedildi: sonuc.tur = GorevliSilmeSonucu::Silindi; break;
+    case core::KayitSonucu::Degismedi:
+        sonuc.nobet = 0;
+        sonuc.tur = s.hayirIleKalan > 0 ? GorevliSilmeSonucu::Kaldi : GorevliSilmeSonucu::ZatenSilinmis;
+        break;
+    default:
+        sonuc.nobet = 0;
+        sonuc.tur = GorevliSilmeSonucu::TekrarDegisti;
+        break;
+    }
+    return sonuc;
+}
+
+QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo)
+{
+    switch (sonuc.tur) {
+    case GorevliSilmeSonucu::ZatenSilinmis:
+        return QStringLiteral("%1 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş.")
+            .arg(sicilNo);
+    case GorevliSilmeSonucu::TekrarDegisti: return core::TekrarDegistiMesaji();
+    case GorevliSilmeSonucu::Silindi:
+    case GorevliSilmeSonucu::Kaldi: break;
+    }
+    return {};
 }
 
 QList<GorevliKisisi> GorevliKisileri(db::Database& v)

@@ -98,16 +98,35 @@ enum class GorevliKayitSonucu {
 // person deleted meanwhile is never added back. A number the screen did not
 // load is a new person: added, never written over one another copy stored
 // meanwhile. Without `yuklenen` the stored row decides.
+// `hayirIleKalan`, when given, receives the number of fields kept as stored
+// on "Hayır" (the screen then shows the stored values).
 GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit,
                                  core::YuklenenDegerler* yuklenen = nullptr,
-                                 const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                                 const core::DegisiklikSorucu& sor = core::SoruKutusu(), int* hayirIleKalan = nullptr);
 // The message of a refused save's result ("" for the others).
 QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo);
 
+struct GorevliSilmeSonucu {
+    enum Tur {
+        Silindi,
+        ZatenSilinmis,  // another copy deleted the person already: nothing written
+        Kaldi,          // another copy changed the person, and "Hayır" kept him: nothing written
+        TekrarDegisti,  // the row kept changing while the deletion compared: nothing written
+    };
+    Tur tur = Silindi;
+    int nobet = 0;      // staff duties removed with the person
+};
+
 // Deletes the person and the person's staff duties (GR_Turu 'G'), in one
-// transaction; a student's duty under the same number stays. Returns the
-// number of duties removed.
-int GorevliSil(db::Database& v, qint64 sicilNo);
+// transaction; a student's duty under the same number stays. With the row
+// the screen loaded (`yuklenen`; without it, the row as stored now), a
+// person another copy changed since is asked about first through `sor`, no
+// transaction open ("Hayır" keeps him); one another copy deleted already is
+// reported, not deleted again.
+GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen = nullptr,
+                              const core::DegisiklikSorucu& sor = core::SoruKutusu());
+// The sentence of a deletion that did not delete ("" for Silindi and Kaldi).
+QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo);
 
 // The staff picker's list: number, first name and surname, by number.
 struct GorevliKisisi {

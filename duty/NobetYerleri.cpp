@@ -4,6 +4,7 @@
 #include "rooms/OdaTablosu.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace duty {
 
@@ -41,6 +42,40 @@ QStringList ayriDegerler(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYe
         if (out.isEmpty() || out.last() != deger) out << deger;
     }
     return out;
+}
+
+// A use that appeared while a deletion was being written: the deletion is
+// rolled back and refused with the use's message.
+struct KullanimCikti {
+    QString mesaj;
+};
+
+// Runs a deletion plan of one record whose use (a slot naming a place, a
+// duty naming a slot) is checked again inside its transaction.
+Sonuc SilmeSonucu(core::KayitPlani& plan, db::Database& v, const core::DegisiklikSorucu& sor, const QString& ad,
+                  const std::function<QString(db::Database&)>& kullanim)
+{
+    plan.ekYazim([kullanim](db::Database& d) {
+        const QString k = kullanim(d);
+        if (!k.isEmpty()) throw KullanimCikti{k};
+    });
+    core::KayitSonucu s;
+    try {
+        s = plan.kaydet(v, sor);
+    } catch (const KullanimCikti& k) {
+        return {false, k.mesaj};
+    }
+    switch (s.tur) {
+    case core::KayitSonucu::Kaydedildi: return {true, {}};
+    case core::KayitSonucu::Degismedi:
+        // Kept on "Hayır", or deleted already by another copy.
+        if (s.hayirIleKalan > 0) return {false, {}};
+        return {true, ad + QStringLiteral(", ekrana getirildikten sonra başka bir yerden silinmiş.")};
+    case core::KayitSonucu::TekrarDegisti: return {false, core::TekrarDegistiMesaji()};
+    case core::KayitSonucu::Gitmis:
+    case core::KayitSonucu::Eklenmis: break;
+    }
+    return {false, s.mesaj(plan)};
 }
 
 }  // namespace
@@ -226,14 +261,30 @@ QString GorevYeriKullanimi(db::Database& v, qint64 no)
            QStringLiteral(" kullanmaktadır. Bu görev yerini silemezsiniz.");
 }
 
-Sonuc GorevYeriSil(db::Database& v, qint64 no)
+Sonuc GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
-    db::Transaction tx(v);
-    const QString kullanim = GorevYeriKullanimi(v, no);
-    if (!kullanim.isEmpty()) return {false, kullanim};
-    v.execute(QStringLiteral("DELETE FROM GorevYeri WHERE GY_No=?"), {no}, db::FailOnError);
-    tx.commit();
-    return {true, {}};
+    {
+        db::Transaction okuma(v, db::Transaction::Read);
+        const QString kullanim = GorevYeriKullanimi(v, no);
+        okuma.commit();
+        if (!kullanim.isEmpty()) return {false, kullanim};
+    }
+    const QString ad = QStringLiteral("%1 numaralı görev yeri").arg(no);
+    core::YuklenenDegerler yerel = YuklenenGorevYerleri();
+    if (!yuklenen || !yuklenen->iceriyor({no})) {
+        // A number the screen did not list: nothing stored under it is
+        // deleted unseen. Without a list: the place as stored now.
+        if (yuklenen || !yerel.oku(v, {no})) return {true, {}};
+        yuklenen = &yerel;
+    }
+    core::KayitPlani plan;
+    plan.ekle({yuklenen, {no},
+               {{QStringLiteral("GY_Adi"), {}, QStringLiteral("Görev Yeri Adı")},
+                {QStringLiteral("GY_Bina_No"), {}, QStringLiteral("Bina")},
+                {QStringLiteral("GY_Kat_No"), {}, QStringLiteral("Kat")},
+                {QStringLiteral("GY_Oda_No"), {}, QStringLiteral("Oda")}},
+               core::PlanKaydi::Sil, {}, ad});
+    return SilmeSonucu(plan, v, sor, ad, [no](db::Database& d) { return GorevYeriKullanimi(d, no); });
 }
 
 QString NobetBasligi(qint64 no, const QString& yerAdi, const QString& zamani)
@@ -261,13 +312,17 @@ int BaslikSirasi(const QStringList& basliklar, qint64 no)
     return -1;
 }
 
-NobetYerleri NobetYerleri::Oku(db::Database& v)
+NobetYerleri NobetYerleri::Oku(db::Database& v, core::YuklenenDegerler* zamanlar)
 {
     NobetYerleri n;
     db::Transaction tx(v, db::Transaction::Read);
     n.yerler = GorevYerleriOku(v);
     db::Recordset rs = v.query(QStringLiteral("SELECT NB_No, NB_Zamani, NB_Yeri_No FROM NobetZaman ORDER BY NB_No"));
+    if (zamanlar)
+        zamanlar->temizle();
     for (; !rs.eof(); rs.moveNext()) {
+        if (zamanlar)
+            zamanlar->hatirla({rs.fields(u"NB_No").value()}, rs);
         NobetZamani z{rs.fields(u"NB_No").asInt(), metin(rs.fields(u"NB_Zamani").value()),
                       metin(rs.fields(u"NB_Yeri_No").value()), {}};
         z.yerAdi = n.YerNo(z.yeriNo, 2);
@@ -309,21 +364,37 @@ QStringList NobetYerleri::Basliklar() const
     return out;
 }
 
-Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo)
+core::YuklenenDegerler YuklenenNobetZamanlari()
+{
+    return core::YuklenenDegerler(QStringLiteral("NobetZaman"), {QStringLiteral("NB_No")});
+}
+
+Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
+                        core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
     if (no < 1 || no > kEnBuyukNobetNo)
         return {false, QStringLiteral("Nöbet No 1 ile 999 arasında bir tam sayı olmalıdır.")};
     if (zamani.trimmed().size() > kNobetZamaniUzunlugu)
         return {false, QStringLiteral("Nöbet Zamanı en çok 10 karakter olabilir.")};
-    db::Transaction tx(v);
     if (yeriNo < 1 || v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeriNo}).asInt() == 0)
         return {false, QStringLiteral("Nöbet yeri ve numarasını boş geçemezsiniz!  ")};
-    const db::Params p{zamani.trimmed(), yeriNo, no};
-    if (v.execute(QStringLiteral("UPDATE NobetZaman SET NB_Zamani=?, NB_Yeri_No=? WHERE NB_No=?"), p,
-                  db::FailOnError) == 0)
-        v.execute(QStringLiteral("INSERT INTO NobetZaman (NB_Zamani, NB_Yeri_No, NB_No) VALUES (?,?,?)"), p,
-                  db::FailOnError);
-    tx.commit();
+    // A slot the screen read is edited; a number it did not read is a new
+    // slot, whatever another copy stored under it meanwhile.
+    core::YuklenenDegerler yerel = YuklenenNobetZamanlari();
+    if (!yuklenen) {
+        yerel.oku(v, {no});
+        yuklenen = &yerel;
+    }
+    const bool duzenle = yuklenen->iceriyor({no});
+    const QString ad = QStringLiteral("%1 numaralı nöbet zamanı").arg(no);
+    core::KayitPlani plan;
+    plan.ekle({yuklenen, {no},
+               {{QStringLiteral("NB_Zamani"), zamani.trimmed(), QStringLiteral("Nöbet Zamanı")},
+                {QStringLiteral("NB_Yeri_No"), yeriNo, QStringLiteral("Nöbet Yeri No")}},
+               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, ad});
+    const core::KayitSonucu s = plan.kaydet(v, sor);
+    if (!s.kaydedildi())
+        return {false, s.mesaj(plan)};
     return {true, {}};
 }
 
@@ -335,14 +406,28 @@ QString NobetZamaniKullanimi(db::Database& v, qint64 no)
            QStringLiteral(" nöbet kaydı kullanmaktadır. Bu nöbeti silemezsiniz.");
 }
 
-Sonuc NobetZamaniSil(db::Database& v, qint64 no)
+Sonuc NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
-    db::Transaction tx(v);
-    const QString kullanim = NobetZamaniKullanimi(v, no);
-    if (!kullanim.isEmpty()) return {false, kullanim};
-    v.execute(QStringLiteral("DELETE FROM NobetZaman WHERE NB_No=?"), {no}, db::FailOnError);
-    tx.commit();
-    return {true, {}};
+    {
+        db::Transaction okuma(v, db::Transaction::Read);
+        const QString kullanim = NobetZamaniKullanimi(v, no);
+        okuma.commit();
+        if (!kullanim.isEmpty()) return {false, kullanim};
+    }
+    const QString ad = QStringLiteral("%1 numaralı nöbet zamanı").arg(no);
+    core::YuklenenDegerler yerel = YuklenenNobetZamanlari();
+    if (!yuklenen || !yuklenen->iceriyor({no})) {
+        // A number the screen did not list: nothing of it was shown, so
+        // nothing stored under it is deleted unseen.
+        if (yuklenen || !yerel.oku(v, {no})) return {true, {}};
+        yuklenen = &yerel;
+    }
+    core::KayitPlani plan;
+    plan.ekle({yuklenen, {no},
+               {{QStringLiteral("NB_Zamani"), {}, QStringLiteral("Nöbet Zamanı")},
+                {QStringLiteral("NB_Yeri_No"), {}, QStringLiteral("Nöbet Yeri No")}},
+               core::PlanKaydi::Sil, {}, ad});
+    return SilmeSonucu(plan, v, sor, ad, [no](db::Database& d) { return NobetZamaniKullanimi(d, no); });
 }
 
 }  // namespace duty

@@ -59,7 +59,9 @@ QStringList SecilebilirOdalar(const std::vector<OdaGirdisi>& odalar, qint64 gece
 std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok = 2147483647);
 
 // The outcome of a write: `tamam` false with a Turkish message naming the
-// field or the use when refused; nothing was written then.
+// field or the use when refused; nothing was written then. A deletion that
+// found its record deleted already by another copy is `tamam` with a message
+// that says so.
 struct Sonuc {
     bool tamam = false;
     QString mesaj;
@@ -90,8 +92,14 @@ Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri&
 // What keeps a place from being deleted: "" when nothing names it, else a
 // message naming the slots and staff that use it.
 QString GorevYeriKullanimi(db::Database& v, qint64 no);
-// Deletes the place unless a slot or a staff record names it.
-Sonuc GorevYeriSil(db::Database& v, qint64 no);
+// Deletes the place unless a slot or a staff record names it. With the
+// rows the screen read (`yuklenen`), a place another copy changed since is
+// asked about first through `sor` (no transaction open; "Hayır" keeps it:
+// not done, no message); one another copy deleted already is done, with a
+// message that says so. The use is checked again inside the deletion's
+// transaction.
+Sonuc GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
+                   const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 // ---- Duty slots ------------------------------------------------------------
 
@@ -123,7 +131,9 @@ struct NobetYerleri {
     std::vector<GorevYeri> yerler;
     std::vector<NobetZamani> zamanlar;
 
-    static NobetYerleri Oku(db::Database& v);
+    // With `zamanlar`, the slot rows read are remembered there (and only
+    // they) for the slot saves.
+    static NobetYerleri Oku(db::Database& v, core::YuklenenDegerler* zamanlar = nullptr);
     // Place name → number text (mode 1), number text → name (mode 2); texts
     // compared trimmed and exactly, the first match in number order; "" when
     // none matches.
@@ -135,13 +145,25 @@ struct NobetYerleri {
     QStringList Basliklar() const;
 };
 
+core::YuklenenDegerler YuklenenNobetZamanlari();
 // Adds the slot or rewrites the one of that number. Refused with a message
 // when the number is not 1-999, the time longer than 10 characters or the
-// place number not that of a place.
-Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo);
+// place number not that of a place. With the slots the screen read
+// (`yuklenen`): a slot it read gets only the fields the clerk changed, one
+// another copy changed too asked about through `sor` (no transaction open),
+// and is never added back when another copy deleted it; a number it did not
+// read is a new slot, never written over one another copy stored meanwhile.
+// Without `yuklenen` the stored row decides.
+Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
+                        core::YuklenenDegerler* yuklenen = nullptr,
+                        const core::DegisiklikSorucu& sor = core::SoruKutusu());
 // What keeps a slot from being deleted: "" when no duty names it.
 QString NobetZamaniKullanimi(db::Database& v, qint64 no);
-// Deletes the slot unless a duty names it.
-Sonuc NobetZamaniSil(db::Database& v, qint64 no);
+// Deletes the slot unless a duty names it (checked again inside the
+// deletion's transaction). A slot another copy changed since the screen read
+// it is asked about first ("Hayır" keeps it: not done, no message); one
+// another copy deleted already is done, with a message that says so.
+Sonuc NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
+                     const core::DegisiklikSorucu& sor = core::SoruKutusu());
 
 }  // namespace duty

@@ -1,6 +1,7 @@
 #include "rooms/OdaDegistirme.h"
 
 #include "platform/text/TurkishText.h"
+#include "rooms/YerlesimDegisimi.h"
 
 #include <map>
 #include <set>
@@ -116,8 +117,19 @@ namespace {
 
 const char* kOgrenciSecimi =
     "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Sinif, "
-    "OgrenciGenel.Ogr_Nufus_Cinsiyet, OgrenciKonaklik.A_Ogr_Yatak_No FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+    "OgrenciGenel.Ogr_Nufus_Cinsiyet, OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_Ogr_Bina_No, "
+    "OgrenciKonaklik.A_Ogr_Kat_No, OgrenciKonaklik.A_Ogr_Oda_No FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
     "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No ";
+
+// The student's placement as the row holds it, remembered for the save.
+void YeriHatirla(core::YuklenenDegerler& yerler, const db::Recordset& rs)
+{
+    yerler.hatirla({rs.fields(0).value()}, {{QStringLiteral("A_Ogr_Konaklik_No"), rs.fields(0).value()},
+                                            {QStringLiteral("A_Ogr_Yatak_No"), rs.fields(5).value()},
+                                            {QStringLiteral("A_Ogr_Bina_No"), rs.fields(6).value()},
+                                            {QStringLiteral("A_Ogr_Kat_No"), rs.fields(7).value()},
+                                            {QStringLiteral("A_Ogr_Oda_No"), rs.fields(8).value()}});
+}
 
 }  // namespace
 
@@ -199,6 +211,7 @@ int OdaDegistirme::OdaYukle(OdaDegistirmeModeli& m, Liste l, const QString& bina
     int sayi = 0;
     for (; !rs.eof(); rs.moveNext()) {
         DegisenOgrenci ogr = ogrenciOku(rs);
+        YeriHatirla(m.yerler, rs);
         ++sayi;
         bool ok = false;
         const int b = ogr.yatak.toInt(&ok);
@@ -230,7 +243,10 @@ void OdaDegistirme::OdasizlariYukle(OdaDegistirmeModeli& m)
     db::Recordset rs = v_.query(QString::fromUtf8(kOgrenciSecimi) +
                                 QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Oda_No='' OR OgrenciKonaklik.A_Ogr_Oda_No IS NULL "
                                                "ORDER BY OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_Ogr_Konaklik_No"));
-    for (; !rs.eof(); rs.moveNext()) liste.push_back(ogrenciOku(rs));
+    for (; !rs.eof(); rs.moveNext()) {
+        liste.push_back(ogrenciOku(rs));
+        YeriHatirla(m.yerler, rs);
+    }
     if (liste.empty()) liste.push_back(DegisenOgrenci{});
 }
 
@@ -273,8 +289,9 @@ QString CiftYatakKontrolu(const OdaDegistirmeModeli& m, const std::vector<KalanY
     return {};
 }
 
-bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden)
+bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::DegisiklikSorucu& sor, int* hayir)
 {
+    if (hayir) *hayir = 0;
     // Students of the rooms written who stand in no list (a room shown again
     // drops the moves made into it) keep their stored beds; so do those
     // listed as having no valid bed, whose beds the check leaves alone.
@@ -303,25 +320,48 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden)
         if (neden) *neden = cift;
         return false;
     }
-    db::Transaction tx(v_);
-    for (Liste l : {kIkinciOda, kBirinciOda}) {
-        const GosterilenOda& g = m.odalar[size_t(l)];
+    // Where each listed student is to be: the row written last for him
+    // (the first room after the second, the no-room list last).
+    std::map<qint64, std::pair<Liste, int>> son;
+    for (Liste l : {kIkinciOda, kBirinciOda, kOdasizlar}) {
         const auto& liste = m.listeler[size_t(l)];
-        for (int r = 1; r <= int(liste.size()); ++r) {
-            const DegisenOgrenci& o = liste[size_t(r - 1)];
-            if (!o.dolu) continue;
-            v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No=?, A_Ogr_Yatak_No=?, A_Ogr_Bina_No=?, "
-                                      "A_Ogr_Kat_No=? WHERE A_Ogr_Konaklik_No=?"),
-                       {g.oda, QString::number(r), g.bina, g.kat, o.konaklikNo}, db::FailOnError);
+        for (int r = 1; r <= int(liste.size()); ++r)
+            if (liste[size_t(r - 1)].dolu) son[liste[size_t(r - 1)].konaklikNo] = {l, r};
+    }
+    const QString bina = QStringLiteral("A_Ogr_Bina_No"), kat = QStringLiteral("A_Ogr_Kat_No"),
+                  oda = QStringLiteral("A_Ogr_Oda_No"), yatak = QStringLiteral("A_Ogr_Yatak_No");
+    YerlesimDegisimi degisim(m.yerler);
+    for (const auto& [no, yer] : son) {
+        const QHash<QString, db::Value>* yuklu = m.yerler.degerler({no});
+        QList<core::YazilacakAlan> hedef;
+        if (yer.first == kOdasizlar) {
+            // A student loaded without a room and left there is not moved.
+            if (yuklu && yuklu->value(core::KucukAd(oda)).asString().trimmed().isEmpty()) continue;
+            hedef = {{bina, db::Value(), QStringLiteral("Bina")},
+                     {kat, db::Value(), QStringLiteral("Kat")},
+                     {oda, db::Value(), QStringLiteral("Oda")}};
+        } else {
+            const GosterilenOda& g = m.odalar[size_t(yer.first)];
+            hedef = {{bina, g.bina, QStringLiteral("Bina")},
+                     {kat, g.kat, QStringLiteral("Kat")},
+                     {oda, g.oda, QStringLiteral("Oda")},
+                     {yatak, QString::number(yer.second), QStringLiteral("Yatak")}};
         }
+        bool yerinde = yuklu != nullptr;
+        for (const core::YazilacakAlan& a : hedef)
+            yerinde = yerinde && core::AyniGorunen(yuklu->value(core::KucukAd(a.sutun)), a.deger);
+        if (yerinde) continue;  // left where he was loaded: not the clerk's to write
+        degisim.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no), hedef});
     }
-    for (const DegisenOgrenci& o : m.listeler[kOdasizlar]) {
-        if (!o.dolu) continue;
-        v_.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No=NULL, A_Ogr_Bina_No=NULL, A_Ogr_Kat_No=NULL "
-                                  "WHERE A_Ogr_Konaklik_No=?"),
-                   {o.konaklikNo}, db::FailOnError);
+    QList<qint64> yazilan;
+    QString mesaj;
+    const YerlesimDegisimi::Sonuc s = degisim.kaydet(v_, {}, sor, &mesaj, hayir, &yazilan);
+    if (s == YerlesimDegisimi::Sonuc::Yazilmadi) {
+        if (neden) *neden = mesaj;
+        return false;
     }
-    tx.commit();
+    // What is stored now is what the lists hold from here on.
+    for (const qint64 no : yazilan) m.yerler.oku(v_, {no});
     for (Liste l : {kIkinciOda, kBirinciOda}) {
         auto& liste = m.listeler[size_t(l)];
         for (int r = 1; r <= int(liste.size()); ++r)
@@ -329,6 +369,16 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden)
     }
     m.degisti = false;
     return true;
+}
+
+void OdaDegistirme::Yenile(OdaDegistirmeModeli& m)
+{
+    for (Liste l : {kBirinciOda, kIkinciOda}) {
+        const GosterilenOda g = m.odalar[size_t(l)];
+        if (!m.listeler[size_t(l)].empty() || g.var) OdaYukle(m, l, g.bina, g.kat, g.oda);
+    }
+    OdasizlariYukle(m);
+    m.degisti = false;
 }
 
 }  // namespace rooms

@@ -1,12 +1,14 @@
 #pragma once
 // The room change: two dormitory rooms shown bed by bed beside the list of
 // students without a room; students are moved between the three lists and
-// within a room, and the placement of every student shown is stored in one
-// transaction.
+// within a room, and the placement of every student the clerk moved is
+// stored in one short transaction.
 //
 // OdaDegistirmeModeli holds the three lists and applies the moves and their
 // rules without a window; OdaDegistirme reads and writes the database.
 
+#include "core/KayitPlani.h"
+#include "core/YuklenenDegerler.h"
 #include "rooms/OdaTablosu.h"
 
 #include <array>
@@ -69,6 +71,10 @@ public:
     // Students of a shown room who have no bed row (empty, 0 or doubled bed,
     // or a bed above the room's count): kept as stored by a save.
     std::array<std::vector<DegisenOgrenci>, 3> sorunlular;
+    // Each listed student's placement (building, floor, room, bed) as
+    // stored when his list was loaded: a save writes only the students the
+    // clerk moved from there.
+    core::YuklenenDegerler yerler{QStringLiteral("OgrenciKonaklik"), {QStringLiteral("A_Ogr_Konaklik_No")}};
     bool degisti = false;
 
     int satirSayisi(Liste l) const { return int(listeler[size_t(l)].size()); }
@@ -115,13 +121,22 @@ public:
     int OdaYukle(OdaDegistirmeModeli& m, Liste l, const QString& bina, const QString& kat, const QString& oda);
     // The students without a room (one empty row when none).
     void OdasizlariYukle(OdaDegistirmeModeli& m);
-    // Stores building, floor, room and bed (the row number) of every student
-    // of both rooms, and clears the place of every student of the no-room
-    // list; lockers keep their stored values. One transaction. Refused
-    // (false, nothing written, `neden` says why) when the rows would give
-    // one bed to two students, as when both sides show the same room and
-    // were changed apart.
-    bool Kaydet(OdaDegistirmeModeli& m, QString* neden = nullptr);
+    // Stores the placement of the students the clerk moved: building, floor,
+    // room and bed (the row number) of a student now on another bed of a
+    // room, and no room for one moved to the no-room list; lockers keep their
+    // stored values, and a student left where he was loaded is not written.
+    // Each is written only while still where he was loaded: one another copy
+    // moved since is asked about through `sor` (no transaction open; "Hayır"
+    // leaves him where the other copy put him). One short transaction.
+    // Refused (false, nothing written, `neden` says why) when the rows would
+    // give one bed to two students, as when both sides show the same room and
+    // were changed apart, or when a moved student is no longer stored.
+    // `hayir` receives the students kept on "Hayır" (the lists then show
+    // what the clerk wanted, not what is stored: the screen loads them again).
+    bool Kaydet(OdaDegistirmeModeli& m, QString* neden = nullptr,
+                const core::DegisiklikSorucu& sor = core::SoruKutusu(), int* hayir = nullptr);
+    // Loads the rooms shown and the no-room list again, as stored now.
+    void Yenile(OdaDegistirmeModeli& m);
 
 private:
     DegisenOgrenci ogrenciOku(const db::Recordset& rs);

@@ -238,6 +238,19 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
     }
     // A place another copy deleted meanwhile is not made again under the new name.
     if (anahtarlar.isEmpty()) return KayitSonucu::Gitmis;
+    // The new name must still be free here, under the write lock: a name
+    // another copy gave a building, floor or room meanwhile is not merged
+    // into (only the letter case of the place's own name may change).
+    QString bosKosul;
+    switch (seviye) {
+    case Seviye::Bina: bosKosul = QStringLiteral("ODA_Bina_No=? AND ODA_Bina_No<>?"); break;
+    case Seviye::Kat: bosKosul = QStringLiteral("ODA_Kat_No=? AND ODA_Bina_No=? AND ODA_Kat_No<>?"); break;
+    case Seviye::Oda:
+        bosKosul = QStringLiteral("ODA_Oda_No=? AND ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No<>?");
+        break;
+    }
+    if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM Oda WHERE %1").arg(bosKosul), p).asInt() > 0)
+        return KayitSonucu::Mukerrer;
     try {
         v_.execute(odaSql, p, db::FailOnError);
     } catch (const db::Error& e) {

@@ -1,5 +1,7 @@
 #include "rooms/OdaYerleri.h"
 
+#include "rooms/YerlesimDegisimi.h"
+
 #include "core/Hata.h"
 #include "core/Yetki.h"
 #include "platform/grid/Grid.h"
@@ -389,7 +391,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         return false;
     }
     const grid::Grid& y = *yataklar_;
-    core::KayitPlani plan;
+    QList<core::PlanKaydi> kayitlar;
     std::vector<qint64> yerdekiler;
     for (int r = 1; r <= y.maxRows(); ++r) {
         const qint64 no = core::SayiOku(y.text(r, kYsNo));
@@ -409,26 +411,39 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         QList<core::YazilacakAlan> degisen = alanlar;
         yerler_.degismeyenleriCikar({no}, degisen);
         if (yerler_.iceriyor({no}) && degisen.isEmpty()) continue;
-        plan.ekle({&yerler_, {no}, alanlar, core::PlanKaydi::Duzenle, {}, ad});
+        kayitlar.append(core::PlanKaydi{&yerler_, {no}, alanlar, core::PlanKaydi::Duzenle, {}, ad});
     }
-    // Students taken out lose their placement, if it still names this room.
-    std::vector<qint64> cikanlar;
-    for (qint64 no : silinen_)
-        if (std::find(yerdekiler.begin(), yerdekiler.end(), no) == yerdekiler.end()) cikanlar.push_back(no);
-    plan.ekYazim([this, cikanlar](db::Database& v) {
-        for (qint64 no : cikanlar)
-            v.execute(QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=NULL, A_Ogr_Kat_No=NULL, "
-                                     "A_Ogr_Oda_No=NULL, A_Ogr_Yatak_No=NULL, A_Ogr_Dolap_No=NULL "
-                                     "WHERE A_Ogr_Konaklik_No=? AND A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? "
-                                     "AND A_Ogr_Oda_No=?"),
-                      {no, bina_, kat_, oda_}, db::FailOnError);
+    // Students taken out lose their whole placement (room, bed and locker),
+    // each only while still as he was when he came into the grid: one
+    // another copy moved to another bed or locker of this room is asked
+    // about first; one no longer in this room is left where he is.
+    YerlesimDegisimi cikis(yerler_);
+    for (qint64 no : silinen_) {
+        if (std::find(yerdekiler.begin(), yerdekiler.end(), no) != yerdekiler.end()) continue;
+        const auto buOdada = [this](const QHash<QString, db::Value>& kayitli) {
+            return text::turkishEquals(core::Metin(kayitli.value(QStringLiteral("a_ogr_bina_no"))), bina_) &&
+                   text::turkishEquals(core::Metin(kayitli.value(QStringLiteral("a_ogr_kat_no"))), kat_) &&
+                   text::turkishEquals(core::Metin(kayitli.value(QStringLiteral("a_ogr_oda_no"))), oda_);
+        };
+        cikis.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no),
+                    {{QStringLiteral("A_Ogr_Bina_No"), db::Value(), QStringLiteral("Bina")},
+                     {QStringLiteral("A_Ogr_Kat_No"), db::Value(), QStringLiteral("Kat")},
+                     {QStringLiteral("A_Ogr_Oda_No"), db::Value(), QStringLiteral("Oda")},
+                     {QStringLiteral("A_Ogr_Yatak_No"), db::Value(), QStringLiteral("Yatak")},
+                     {QStringLiteral("A_Ogr_Dolap_No"), db::Value(), QStringLiteral("Dolap")}},
+                    buOdada});
+    }
+    YerlesimDegisimi::Sonuc sonuc = YerlesimDegisimi::Sonuc::Degismedi;
+    QString mesaj;
+    const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
+        sonuc = cikis.kaydet(
+            v_, [&](core::KayitPlani& plan) {
+                for (const core::PlanKaydi& k : kayitlar) plan.ekle(k);
+            },
+            sor ? sor : core::SoruKutusu(), &mesaj);
     });
-    plan.ekYazimHerZaman(!cikanlar.empty());
-    core::KayitSonucu sonuc;
-    const bool ok = core::KomutCalistir(QStringLiteral("kaydet"),
-                                        [&] { sonuc = plan.kaydet(v_, sor ? sor : core::SoruKutusu()); });
-    if (ok && !sonuc.kaydedildi()) {
-        sys::msgBox(sonuc.mesaj(plan), sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+    if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi) {
+        sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         return false;
     }
     if (!ok) return false;

@@ -300,8 +300,16 @@ bool frmOdaDegistirme::DegisiklikleriKaydet()
     if (!veri_ || !common::YazmaYetkisiniSor(dugum_, this)) return false;
     QString neden;
     bool kaydedildi = false;
-    const bool ok = core::KomutCalistir(QStringLiteral("DegisiklikleriKaydet"),
-                                        [&] { kaydedildi = veri_->Kaydet(model_, &neden); });
+    int hayir = 0;
+    const bool ok = core::KomutCalistir(QStringLiteral("DegisiklikleriKaydet"), [&] {
+        kaydedildi = veri_->Kaydet(model_, &neden, core::SoruKutusu(this), &hayir);
+        // Students kept where another copy put them: the lists show what
+        // is stored, not the moves that were not written.
+        if (kaydedildi && hayir > 0) {
+            veri_->Yenile(model_);
+            gridleriYaz();
+        }
+    });
     if (ok && !kaydedildi) {
         sys::msgBox(neden, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         return false;

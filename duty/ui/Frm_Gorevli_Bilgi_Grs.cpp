@@ -382,9 +382,10 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
     k.email = txtGorevli_Bilgisi[12]->text();
     GorevliKayitSonucu sonuc = GorevliKayitSonucu::YerYok;
     bool yazildi = false;
+    int hayirIleKalan = 0;
     const bool bitti = core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        sonuc = GorevliKaydet(yil, k, &yuklenen_, core::SoruKutusu(this));
+        sonuc = GorevliKaydet(yil, k, &yuklenen_, core::SoruKutusu(this), &hayirIleKalan);
         yazildi = true;
     }, this);
     if (!bitti || !yazildi)
@@ -398,6 +399,14 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
         sys::msgBox(GorevliKayitMesaji(sonuc, k.sicilNo), sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
         numarayaDon();
         return false;
+    }
+    if (hayirIleKalan > 0) {
+        // Values another copy stored were kept on "Hayır": the person is
+        // shown as stored now, not an empty form.
+        GorevliBilgisiCagir(GorevliGezinti::Numara);
+        degisti_ = false;
+        numarayaDon();
+        return true;
     }
     GorevliAlanlariniTemizle();
     gosteriliyor_ = true;
@@ -416,15 +425,26 @@ void Frm_Gorevli_Bilgi_Grs::Cmd_Delete_Click()
     if (no == 0)
         return;
     if (sys::msgBox(kSilmeSorusu, sys::vbYesNo | sys::vbQuestion, QStringLiteral("Uyarı"), this) == sys::vbYes) {
-        const bool silindi = core::KomutCalistir(QStringLiteral("Delete Click"), [&] {
+        GorevliSilmeSonucu sonuc;
+        const bool bitti = core::KayitCalistir(QStringLiteral("Delete Click"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            GorevliSil(yil, no);
-        });
-        if (silindi) {
+            sonuc = GorevliSil(yil, no, yukluNo_ == no ? &yuklenen_ : nullptr, core::SoruKutusu(this));
+        }, this);
+        if (!bitti)
+            return;
+        const QString mesaj = GorevliSilmeMesaji(sonuc, no);
+        if (!mesaj.isEmpty())
+            sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        if (sonuc.tur == GorevliSilmeSonucu::Silindi || sonuc.tur == GorevliSilmeSonucu::ZatenSilinmis) {
             txtGorevli_Bilgisi[0]->clear();
             GorevliAlanlariniTemizle();
             txtGorevli_Bilgisi[0]->setFocus();
             degisti_ = false;
+        } else if (sonuc.tur == GorevliSilmeSonucu::Kaldi) {
+            // Kept as another copy stored him: shown so.
+            GorevliBilgisiCagir(GorevliGezinti::Numara);
+            degisti_ = false;
+            numarayaDon();
         }
     }
     // Declining the delete keeps the edits on screen, and so their mark:

@@ -12,6 +12,7 @@
 #include "rooms/OdaTablosu.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -114,7 +115,7 @@ void Frm_Nobet_zamanlari_girisi::SprDoldur()
 {
     core::KomutCalistir(QStringLiteral("SprDoldur"), [this] {
         db::Database v = yilDosyasi();
-        liste_ = NobetYerleri::Oku(v);
+        liste_ = NobetYerleri::Oku(v, &yuklenen_);
     });
     QSignalBlocker b(cmb_gorevyeri);
     cmb_gorevyeri->clear();
@@ -193,10 +194,10 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
         return false;
     }
     Sonuc s;
-    if (!core::KomutCalistir(QStringLiteral("kaydet"), [&] {
+    if (!core::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = NobetZamaniKaydet(v, *no, txt[1]->text(), yer);
-        }))
+            s = NobetZamaniKaydet(v, *no, txt[1]->text(), yer, &yuklenen_, core::SoruKutusu(this));
+        }, this))
         return false;
     if (!s.tamam) {
         sys::msgBox(s.mesaj, sys::vbCritical);
@@ -229,12 +230,13 @@ bool Frm_Nobet_zamanlari_girisi::Sil()
     if (sys::msgBox(QStringLiteral("Silmek istediğinizden emin misiniz ?"), sys::vbYesNo | sys::vbQuestion,
                     QStringLiteral("Dikkat")) == sys::vbYes) {
         Sonuc s;
-        core::KomutCalistir(QStringLiteral("Sil"), [&] {
+        core::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = NobetZamaniSil(v, no);
-        });
+            s = NobetZamaniSil(v, no, &yuklenen_, core::SoruKutusu(this));
+        }, this);
         silindi = s.tamam;
-        if (!s.tamam && !s.mesaj.isEmpty()) sys::msgBox(s.mesaj, sys::vbExclamation, QStringLiteral("Dikkat"));
+        if (!s.mesaj.isEmpty())
+            sys::msgBox(s.mesaj, s.tamam ? sys::vbInformation : sys::vbExclamation, QStringLiteral("Dikkat"));
     }
     kutulariBosalt();
     SprDoldur();
@@ -275,6 +277,10 @@ forms::SaveQuestion Frm_Nobet_zamanlari_girisi::saveQuestion() const
 
 void Frm_Nobet_zamanlari_girisi::done(int sonuc)
 {
+    // No open list outlives the screen: it would keep the activation from
+    // the main window.
+    cmb_gorevyeri->hidePopup();
+    kapaniyor_ = true;
     forms::Dialog::done(sonuc);
     // The roster entry rebuilds its slot list when it is active again.
     NobetYenileDurumunuAyarla(2);
@@ -298,9 +304,15 @@ bool Frm_Nobet_zamanlari_girisi::eventFilter(QObject* nesne, QEvent* olay)
     if (nesne == txt[0] && olay->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(olay)->reason() != Qt::ActiveWindowFocusReason)
         SpreaddenGetir();
-    if (nesne == cmb_gorevyeri && olay->type() == QEvent::FocusIn && cmb_gorevyeri->isVisible() &&
-        static_cast<QFocusEvent*>(olay)->reason() != Qt::PopupFocusReason)
-        forms::listeyiAc(cmb_gorevyeri);
+    // The place list drops open when the clerk enters it, not when the
+    // window gets the activation back (a question box closing over it, the
+    // screen closing through its question): a list opened then would hold
+    // the keyboard after the screen is gone.
+    if (nesne == cmb_gorevyeri && olay->type() == QEvent::FocusIn && cmb_gorevyeri->isVisible() && !kapaniyor_) {
+        const Qt::FocusReason neden = static_cast<QFocusEvent*>(olay)->reason();
+        if (neden != Qt::PopupFocusReason && neden != Qt::ActiveWindowFocusReason)
+            forms::listeyiAc(cmb_gorevyeri);
+    }
     return forms::Dialog::eventFilter(nesne, olay);
 }
 

@@ -61,8 +61,11 @@ private:
     void kutulariBosalt();
 
     NobetYerleri liste_;
+    // The slots as read with the list: what a save or a deletion compares.
+    core::YuklenenDegerler yuklenen_ = YuklenenNobetZamanlari();
     bool degisti_ = false;
     bool yukleniyor_ = false;
+    bool kapaniyor_ = false;
 };
 
 }  // namespace duty

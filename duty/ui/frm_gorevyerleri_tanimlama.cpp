@@ -489,12 +489,13 @@ bool frm_gorevyerleri_tanimlama::Silme()
         const int r = g.activeRow();
         const qint64 no = r >= 1 && r <= g.maxRows() ? core::SayiOku(g.text(r, 1)) : 0;
         Sonuc s;
-        core::KomutCalistir(QStringLiteral("Silme"), [&] {
+        core::KayitCalistir(QStringLiteral("Silme"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = GorevYeriSil(v, no);
-        });
+            s = GorevYeriSil(v, no, &yuklenen_, core::SoruKutusu(this));
+        }, this);
         silindi = s.tamam;
-        if (!s.tamam && !s.mesaj.isEmpty()) mesaj(s.mesaj, sys::vbExclamation, QStringLiteral("Dikkat"));
+        if (!s.mesaj.isEmpty())
+            mesaj(s.mesaj, s.tamam ? sys::vbInformation : sys::vbExclamation, QStringLiteral("Dikkat"));
     }
     Temizlik();
     gecerliYeriAyarla(QString());

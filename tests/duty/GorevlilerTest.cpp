@@ -153,14 +153,14 @@ TEST_F(GorevlilerTest, DeleteTakesTheStaffDutiesAndKeepsAStudentsUnderTheSameNum
     nobet(yil_, d, QStringLiteral("O"), 1, 12);   // a student whose boarding number is 12
     nobet(yil_, d, QStringLiteral("G"), 1, 13, 1, 8);
 
-    EXPECT_EQ(duty::GorevliSil(yil_, 12), 2);
+    EXPECT_EQ(duty::GorevliSil(yil_, 12).nobet, 2);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=13"), 1);
     // A number nobody has removes nothing.
-    EXPECT_EQ(duty::GorevliSil(yil_, 99), 0);
+    EXPECT_EQ(duty::GorevliSil(yil_, 99).nobet, 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), 2);
 }
 

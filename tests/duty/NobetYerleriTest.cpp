@@ -1,3 +1,4 @@
+#include "duty/Gorevliler.h"
 #include "duty/NobetYerleri.h"
 #include "tests/duty/NobetFixture.h"
 #include "tests/support/BaskaKopya.h"
@@ -329,6 +330,151 @@ TEST_F(NobetYerleriTest, SlotSaveChecks)
         EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.mesaj);
     }
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 1);
+}
+
+// Copy A lists the slots; copy B (a separate process) stores in between; A
+// saves a slot. Only what A changed is written, B's other field stays, a
+// field both changed is asked about with no transaction open, a slot B
+// deleted is not added back and one B added under A's new number is not
+// written over.
+TEST_F(NobetYerleriTest, SlotSaveKeepsWhatAnotherCopyStored)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        qint64 no;
+        const char* zamani;
+        qint64 yer;
+        int cevap;                  // -1: no question, 0 "Hayır", 1 "Evet"
+        const char* mesajParcasi;   // "": saved
+        const char* sonra;          // "no:time:place ..."
+    };
+    const Durum durumlar[] = {
+        {"same field, Hayır", "UPDATE NobetZaman SET NB_Zamani='09-13' WHERE NB_No=5", 5, "10-14", 1, 0, "",
+         "5:09-13:1 6:12-16:1"},
+        {"same field, Evet", "UPDATE NobetZaman SET NB_Zamani='09-13' WHERE NB_No=5", 5, "10-14", 1, 1, "",
+         "5:10-14:1 6:12-16:1"},
+        {"other field", "UPDATE NobetZaman SET NB_Yeri_No=2 WHERE NB_No=5", 5, "10-14", 1, -1, "",
+         "5:10-14:2 6:12-16:1"},
+        {"deleted", "DELETE FROM NobetZaman WHERE NB_No=5", 5, "10-14", 1, -1, "silinmiş", "6:12-16:1"},
+        {"added", "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (7, '20-24', 2)", 7, "18-22", 1, -1,
+         "kaydedilmiş", "5:08-12:1 6:12-16:1 7:20-24:2"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"GorevYeri", "NobetZaman"})
+            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        gorevYeri(yil_, 1, "Kapı");
+        gorevYeri(yil_, 2, "Bahçe");
+        nobetZaman(yil_, 5, "08-12", 1);
+        nobetZaman(yil_, 6, "12-16", 1);
+        core::YuklenenDegerler yuklenen = duty::YuklenenNobetZamanlari();
+        duty::NobetYerleri::Oku(yil_, &yuklenen);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+        int soruldu = 0;
+        const duty::Sonuc s = duty::NobetZamaniKaydet(yil_, d.no, QString::fromUtf8(d.zamani), d.yer, &yuklenen,
+                                                      [&](const QList<core::DegisenAlan>& alanlar) {
+                                                          ++soruldu;
+                                                          EXPECT_FALSE(yil_.inTransaction());
+                                                          EXPECT_EQ(alanlar.size(), 1);
+                                                          EXPECT_EQ(alanlar.value(0).ad, "Nöbet Zamanı");
+                                                          return d.cevap == 1;
+                                                      });
+        const QString mesaj = QString::fromUtf8(d.mesajParcasi);
+        EXPECT_EQ(s.tamam, mesaj.isEmpty());
+        EXPECT_TRUE(s.mesaj.contains(mesaj)) << qPrintable(s.mesaj);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(NB_No || ':' || NB_Zamani || ':' || NB_Yeri_No, ' ') FROM "
+                             "(SELECT * FROM NobetZaman ORDER BY NB_No)"),
+                  QString::fromUtf8(d.sonra));
+    }
+}
+
+// Deletions on the duty screens compare with what the screen showed: a
+// record another copy changed since is asked about first ("Hayır" keeps it),
+// one it deleted already is reported as done, not an error; an unchanged one
+// goes (a staff member with his staff duties).
+TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
+{
+    enum Tur { Zaman, Yer, Gorevli };
+    struct Durum {
+        const char* ad;
+        Tur tur;
+        const char* arkadan;    // "" : nothing
+        int cevap;              // -1: no question
+        bool tamam;
+        const char* mesajParcasi;
+        qint64 kalan;           // rows of the record left
+    };
+    const Durum durumlar[] = {
+        {"slot unchanged", Zaman, "", -1, true, "", 0},
+        {"slot changed, Hayır", Zaman, "UPDATE NobetZaman SET NB_Zamani='09-13' WHERE NB_No=5", 0, false, "", 1},
+        {"slot changed, Evet", Zaman, "UPDATE NobetZaman SET NB_Zamani='09-13' WHERE NB_No=5", 1, true, "", 0},
+        {"slot deleted", Zaman, "DELETE FROM NobetZaman WHERE NB_No=5", -1, true, "silinmiş", 0},
+        {"place changed, Hayır", Yer, "UPDATE GorevYeri SET GY_Adi='Ön Kapı' WHERE GY_No=3", 0, false, "", 1},
+        {"place deleted", Yer, "DELETE FROM GorevYeri WHERE GY_No=3", -1, true, "silinmiş", 0},
+        {"staff unchanged", Gorevli, "", -1, true, "", 0},
+        {"staff changed, Hayır", Gorevli, "UPDATE Gorevli SET G_Gorevi='Müdür' WHERE G_Sicil_No=12", 0, false, "", 1},
+        {"staff changed, Evet", Gorevli, "UPDATE Gorevli SET G_Gorevi='Müdür' WHERE G_Sicil_No=12", 1, true, "", 0},
+        {"staff deleted", Gorevli, "DELETE FROM Gorevli WHERE G_Sicil_No=12", -1, true, "silinmiş", 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"GorevYeri", "NobetZaman", "Gorevli", "Nobet"})
+            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        gorevYeri(yil_, 1, "Kapı");
+        gorevYeri(yil_, 3, "Boş");
+        nobetZaman(yil_, 5, "08-12", 1);
+        gorevli(yil_, 12, "Ali", "Kaya", "Öğretmen", 1);
+        nobet(yil_, QDate(2026, 10, 5), "G", 5, 12, 1, 4);
+        core::YuklenenDegerler zamanlar = duty::YuklenenNobetZamanlari();
+        core::YuklenenDegerler yerler = duty::YuklenenGorevYerleri();
+        core::YuklenenDegerler kisi = duty::YuklenenGorevli();
+        duty::NobetYerleri::Oku(yil_, &zamanlar);
+        duty::GorevYerleriOku(yil_, &yerler);
+        ASSERT_TRUE(duty::GorevliOku(yil_, 12, &kisi));
+        if (*d.arkadan)
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+        // The duty naming slot 5 would keep it: it goes first, for the slot rows.
+        if (d.tur == Zaman)
+            yil_.execute("DELETE FROM Nobet", {}, db::FailOnError);
+        int soruldu = 0;
+        const auto sor = [&](const QList<core::DegisenAlan>& alanlar) {
+            ++soruldu;
+            EXPECT_FALSE(yil_.inTransaction());
+            EXPECT_EQ(alanlar.size(), 1);
+            EXPECT_EQ(alanlar.value(0).ekrandaki, "(silinecek)");
+            return d.cevap == 1;
+        };
+        duty::Sonuc s;
+        QString sorgu;
+        switch (d.tur) {
+        case Zaman:
+            s = duty::NobetZamaniSil(yil_, 5, &zamanlar, sor);
+            sorgu = "SELECT COUNT(*) FROM NobetZaman WHERE NB_No=5";
+            break;
+        case Yer:
+            s = duty::GorevYeriSil(yil_, 3, &yerler, sor);
+            sorgu = "SELECT COUNT(*) FROM GorevYeri WHERE GY_No=3";
+            break;
+        case Gorevli: {
+            const duty::GorevliSilmeSonucu g = duty::GorevliSil(yil_, 12, &kisi, sor);
+            s = {g.tur == duty::GorevliSilmeSonucu::Silindi || g.tur == duty::GorevliSilmeSonucu::ZatenSilinmis,
+                 duty::GorevliSilmeMesaji(g, 12)};
+            sorgu = "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12";
+            // His staff duty goes with him, and only then.
+            EXPECT_EQ(g.nobet, g.tur == duty::GorevliSilmeSonucu::Silindi ? 1 : 0);
+            EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), g.tur == duty::GorevliSilmeSonucu::Silindi ? 0 : 1);
+            break;
+        }
+        }
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_EQ(s.tamam, d.tamam);
+        const QString mesaj = QString::fromUtf8(d.mesajParcasi);
+        EXPECT_EQ(s.mesaj.isEmpty(), mesaj.isEmpty()) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.contains(mesaj)) << qPrintable(s.mesaj);
+        EXPECT_EQ(sayi(yil_, sorgu), d.kalan);
+    }
 }
 
 }  // namespace

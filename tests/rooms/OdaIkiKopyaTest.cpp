@@ -5,6 +5,7 @@
 // written over.
 
 #include "rooms/OdaCinsiyet.h"
+#include "rooms/OdaDegistirme.h"
 #include "rooms/OdaTanimlama.h"
 #include "tests/rooms/OdaFixture.h"
 #include "tests/support/BaskaKopya.h"
@@ -233,6 +234,144 @@ TEST_F(OdaIkiKopya, ARoomAnotherCopyChangedIsAskedAboutBeforeItGoes)
             EXPECT_EQ(alanlar, QStringList{"Arkadan>(silinecek)"});
         }
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No=?", {no}), d.kalan);
+    }
+}
+
+// The room change: copy A shows rooms 101 and 102 and moves student 1 from
+// 101 bed 1 to 102 bed 3; copy B (a separate process) stores in between. Only
+// the student A moved is written, and only while still where A loaded him:
+// one B moved meanwhile is asked about as a whole placement ("Hayır" leaves
+// him where B put him); a student A left alone keeps what B stored; one B
+// deleted is not written back; a bed B gave meanwhile is not taken.
+TEST_F(OdaIkiKopya, ARoomSwapWritesOnlyTheStudentsItMoves)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        int cevap;              // -1: no question
+        bool kaydedildi;
+        const char* mesajParcasi;
+        const char* sonra;      // placements of students 1..5 ("x": no row)
+    };
+    const Durum durumlar[] = {
+        {"another student moved to a third room",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='103', A_Ogr_Yatak_No='1' WHERE A_Ogr_Konaklik_No=3", -1, true, "",
+         "A/1/102/3 A/1/101/2 A/1/103/1 A/1/102/2 x"},
+        {"a student left alone moved within his room",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='3' WHERE A_Ogr_Konaklik_No=2", -1, true, "",
+         "A/1/102/3 A/1/101/3 A/1/102/1 A/1/102/2 x"},
+        {"the same student moved, Hayır",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='103', A_Ogr_Yatak_No='2' WHERE A_Ogr_Konaklik_No=1", 0, true, "",
+         "A/1/103/2 A/1/101/2 A/1/102/1 A/1/102/2 x"},
+        {"the same student moved, Evet",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='103', A_Ogr_Yatak_No='2' WHERE A_Ogr_Konaklik_No=1", 1, true, "",
+         "A/1/102/3 A/1/101/2 A/1/102/1 A/1/102/2 x"},
+        {"the same student's building only",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Bina_No='B' WHERE A_Ogr_Konaklik_No=1", 0, true, "",
+         "B/1/101/1 A/1/101/2 A/1/102/1 A/1/102/2 x"},
+        {"other field", "UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='9' WHERE A_Ogr_Konaklik_No=1", -1, true, "",
+         "A/1/102/3 A/1/101/2 A/1/102/1 A/1/102/2 x"},
+        {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1", -1, false, "silinmiş",
+         "x A/1/101/2 A/1/102/1 A/1/102/2 x"},
+        {"added on the bed",
+         "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No) "
+         "VALUES (5, 'A', '1', '102', '3')",
+         -1, false, "aynı yatağa", "A/1/101/1 A/1/101/2 A/1/102/1 A/1/102/2 A/1/102/3"},
+    };
+    const auto yerler = [&] {
+        QStringList out;
+        for (qint64 no = 1; no <= 5; ++no) {
+            db::Recordset rs = v_.query("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No FROM "
+                                        "OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?",
+                                        {no});
+            if (rs.eof()) {
+                out << QStringLiteral("x");
+                continue;
+            }
+            QStringList y;
+            for (int i = 0; i < 4; ++i) y << (rs.fields(i).value().isNull() ? QStringLiteral("-") : rs.fields(i).asString());
+            out << y.join(u'/');
+        }
+        return out.join(u' ');
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"Oda", "OgrenciKonaklik", "OgrenciGenel"})
+            v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        oda("A", "1", "101", "Y", 3);
+        oda("A", "1", "102", "Y", 3);
+        oda("A", "1", "103", "Y", 3);
+        ogrenci(1, "A", "1", "101", "1", "1");
+        ogrenci(2, "A", "1", "101", "2", "2");
+        ogrenci(3, "A", "1", "102", "1", "3");
+        ogrenci(4, "A", "1", "102", "2", "4");
+        OdaDegistirme od(v_);
+        OdaDegistirmeModeli m;
+        od.OdaYukle(m, kBirinciOda, "A", "1", "101");
+        od.OdaYukle(m, kIkinciOda, "A", "1", "102");
+        od.OdasizlariYukle(m);
+        ASSERT_EQ(m.Birak(kBirinciOda, 1, kIkinciOda, 3), TasimaSonucu::Tasindi);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan)));
+        int soruldu = 0;
+        QString neden;
+        const bool kaydedildi = od.Kaydet(m, &neden, [&](const QList<core::DegisenAlan>& alanlar) {
+            ++soruldu;
+            EXPECT_FALSE(v_.inTransaction());
+            EXPECT_EQ(alanlar.size(), 1);
+            EXPECT_EQ(alanlar.value(0).ad, "1 numaralı öğrenci: Yeri");
+            EXPECT_EQ(alanlar.value(0).ekrandaki, "A / 1 / 102, Yatak 3");
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(kaydedildi, d.kaydedildi);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        EXPECT_TRUE(neden.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(neden);
+        EXPECT_EQ(yerler().toStdString(), d.sonra);
+    }
+}
+
+// A building or floor renamed onto a name another copy gave meanwhile is
+// refused: the check that the name is free runs inside the rename's
+// transaction, so two places never merge into one.
+TEST_F(OdaIkiKopya, ARenameOntoANameAnotherCopyJustMadeIsRefused)
+{
+    struct Durum {
+        const char* ad;
+        Seviye seviye;
+        const char* bina;
+        const char* kat;
+        const char* yeni;
+        const char* arkadan;
+        KayitSonucu beklenen;
+        const char* sonra;      // every room's building/floor/room, sorted
+    };
+    const char* yeniBina = "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('B', '1', '7', 'Y')";
+    const char* yeniKat = "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('A', '2', '7', 'Y')";
+    const Durum durumlar[] = {
+        {"building", Seviye::Bina, "A", "", "B", yeniBina, KayitSonucu::Mukerrer, "A/1/101 B/1/7"},
+        {"floor", Seviye::Kat, "A", "1", "2", yeniKat, KayitSonucu::Mukerrer, "A/1/101 A/2/7"},
+        {"building, another name", Seviye::Bina, "A", "", "C", yeniBina, KayitSonucu::Yazildi, "B/1/7 C/1/101"},
+        {"building, letter case of its own name", Seviye::Bina, "A", "", "a", yeniBina, KayitSonucu::Yazildi,
+         "B/1/7 a/1/101"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"Oda", "OgrenciKonaklik", "OgrenciGenel"})
+            v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        oda("A", "1", "101");
+        ogrenci(1, "A", "1", "101", "1");
+        OdaTanimlama t(v_);
+        t.Binalar();
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan)));
+        EXPECT_EQ(t.YenidenAdlandir(d.seviye, d.bina, d.kat, QString(), d.yeni), d.beklenen);
+        QStringList odalar;
+        for (db::Recordset rs = v_.query("SELECT ODA_Bina_No || '/' || ODA_Kat_No || '/' || ODA_Oda_No FROM Oda");
+             !rs.eof(); rs.moveNext())
+            odalar << rs.fields(0).asString();
+        odalar.sort();
+        EXPECT_EQ(odalar.join(u' ').toStdString(), d.sonra);
+        // The student follows his room only when the rename went through.
+        const QString bina = alan("SELECT A_Ogr_Bina_No || '/' || A_Ogr_Kat_No FROM OgrenciKonaklik");
+        EXPECT_EQ(bina, d.beklenen == KayitSonucu::Yazildi ? odalar.last().section(u'/', 0, 1) : QStringLiteral("A/1"));
     }
 }
 

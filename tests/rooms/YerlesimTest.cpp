@@ -155,6 +155,68 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
     }
 }
 
+// A student taken out of room 101 (Derya, bed 4) loses his whole placement
+// only while it is as the clerk saw it: a bed or locker another copy changed
+// meanwhile is asked about as one placement ("Hayır" keeps it whole, never a
+// room cleared under a kept bed); one the other copy moved to another room or
+// deleted is left as it is, unasked.
+TEST_F(Yerlesim, ATakenOutStudentIsClearedOnlyAsTheClerkSawHim)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        int cevap;              // -1: no question expected
+        const char* yerSonra;   // Derya's placement afterwards ("": no row)
+    };
+    const Durum durumlar[] = {
+        {"unchanged", "UPDATE OgrenciGenel SET Ogr_Adi='Derya Nur' WHERE Ogr_Konaklik_No=4", -1, "-/-/-/-/-"},
+        {"locker changed, Hayır", "UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='8' WHERE A_Ogr_Konaklik_No=4", 0,
+         "A/1/101/4/8"},
+        {"locker changed, Evet", "UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='8' WHERE A_Ogr_Konaklik_No=4", 1,
+         "-/-/-/-/-"},
+        {"bed changed, Hayır", "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='9' WHERE A_Ogr_Konaklik_No=4", 0,
+         "A/1/101/9/"},
+        {"moved to another room", "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='100', A_Ogr_Yatak_No='2' "
+                                  "WHERE A_Ogr_Konaklik_No=4", -1, "A/1/100/2/"},
+        {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=4", -1, ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
+        dortYatak();
+        OdaYerleri y(v_, "G3");
+        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const QString yol = v_.path();
+        const QString sql = QString::fromUtf8(d.arkadan);
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute(sql, {}, db::FailOnError);
+            return true;
+        }));
+        y.Sil(4);
+        int soruldu = 0;
+        p_.clear();
+        const bool kaydedildi = y.YerleriKaydet([&](const QList<core::DegisenAlan>& alanlar) {
+            ++soruldu;
+            EXPECT_FALSE(v_.inTransaction());
+            EXPECT_EQ(alanlar.size(), 1);
+            EXPECT_EQ(alanlar.value(0).ad, QStringLiteral("4 numaralı öğrenci: Yeri"));
+            EXPECT_EQ(alanlar.value(0).ekrandaki, QStringLiteral("odasız"));
+            return d.cevap == 1;
+        });
+        EXPECT_TRUE(kaydedildi);
+        EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        if (!*d.yerSonra)
+            EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=4").asInt(), 0);
+        else
+            EXPECT_EQ(yer(4), d.yerSonra);
+        EXPECT_EQ(yer(1), "A/1/101/1/7");   // the others stay as they were
+    }
+}
+
 // The example of the placement screen: A, B, C, D in beds 1 to 4, row 2 taken
 // out, saved: the students below move up a bed, the one taken out loses his
 // place, stored lockers stay and only a student without one gets his bed's

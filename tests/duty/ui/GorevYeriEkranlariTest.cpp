@@ -415,6 +415,33 @@ TEST_F(GorevYeriEkranlari, SlotsClosingAsksWithTypingAndSetsTheRefreshNumber)
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 0);
 }
 
+// The place list of the slots screen drops open when the clerk enters it,
+// not when the window gets the activation back with the list focused (a
+// question box closing over it): a list opened then held the keyboard after
+// the screen closed through its question, and the main window lost it.
+TEST_F(GorevYeriEkranlari, SlotsPlaceListOpensOnlyWhenEntered)
+{
+    gorevYeri(yil_, 1, "Kapı");
+    Frm_Nobet_zamanlari_girisi f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.cmb_gorevyeri->setFocus(Qt::ActiveWindowFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.cmb_gorevyeri->view()->isVisible());
+    ASSERT_TRUE(f.cmb_gorevyeri->hasFocus());
+    f.txt[1]->setFocus(Qt::TabFocusReason);
+    f.cmb_gorevyeri->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.cmb_gorevyeri->view()->isVisible());
+    // Closed through its question with the list open: no list outlives it.
+    f.txt[0]->setText("9");
+    p_.answerMessage(sys::vbNo);
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.cmb_gorevyeri->view()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 // 30 places in two buildings and 40 slots, saved as pictures when asked.
 TEST_F(GorevYeriEkranlari, PicturesWithARealisticLoad)
 {

@@ -276,6 +276,39 @@ TEST_F(GorevliEkraniTest, DeleteAsksAndTakesTheStaffDutiesOnly)
     EXPECT_FALSE(f.degisti());
 }
 
+// Another copy changed the person shown: the save asks about the field both
+// changed, and "Hayır" leaves the screen showing what is stored (the clerk's
+// other change written, the other copy's value kept), not an empty form; a
+// delete asks first too, and "Hayır" keeps the person shown as stored.
+TEST_F(GorevliEkraniTest, AnotherCopysValueKeptOnHayirIsShown)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    yil_.execute("UPDATE Gorevli SET G_Gorevi='Fizik' WHERE G_Sicil_No=12", {}, db::FailOnError);
+    QTest::keyClicks(f.txtGorevli_Bilgisi[1], " Nur");
+    yaz(f, 3, QStringLiteral("Kimya"));
+    soru_.answerMessage(sys::vbNo);
+    EXPECT_TRUE(f.KayitTus_Click());
+    EXPECT_TRUE(soru_.last().text.contains(QStringLiteral("Görevli Görevi"))) << qPrintable(soru_.last().text);
+    EXPECT_EQ(alan(yil_, "SELECT G_Adi || '/' || G_Gorevi FROM Gorevli WHERE G_Sicil_No=12"),
+              QStringLiteral("Ayşe Nur/Fizik"));
+    EXPECT_EQ(kutu(f, 0), QStringLiteral("12"));
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Ayşe Nur"));
+    EXPECT_EQ(kutu(f, 3), QStringLiteral("Fizik"));
+    EXPECT_EQ(f.nobetListesi().maxRows(), 2);
+    EXPECT_FALSE(f.degisti());
+
+    yil_.execute("UPDATE Gorevli SET G_Gorevi='Kimya' WHERE G_Sicil_No=12", {}, db::FailOnError);
+    soru_.answerMessage(sys::vbYes);    // the delete question
+    soru_.answerMessage(sys::vbNo);     // the changed person: kept
+    f.Cmd_Delete_Click();
+    EXPECT_TRUE(soru_.last().text.contains(QStringLiteral("(silinecek)"))) << qPrintable(soru_.last().text);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 2);
+    EXPECT_EQ(kutu(f, 3), QStringLiteral("Kimya"));
+}
+
 TEST_F(GorevliEkraniTest, WorksOnTheYearFileInArchiveMode)
 {
     gorevli(arsiv_, 77, QStringLiteral("Arşiv"), QStringLiteral("Kişisi"));
