@@ -170,7 +170,7 @@ bool OdaYerleri::SpredeGetir(int satir)
     for (; !rs.eof(); rs.moveNext()) {
         okundu = true;
         bool gecerli = false;
-        const qint64 yatak = core::SayiOku(Metin(rs.fields(1).value()), &gecerli);
+        const qint64 yatak = core::SayiOku(core::Metin(rs.fields(1).value()), &gecerli);
         if (gecerli && yatak >= 1 && yatak <= n && tutulan_[size_t(yatak - 1)] == 0) {
             const int r = int(yatak);
             ogrenciyiYaz(y, r, rs);
