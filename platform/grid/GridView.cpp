@@ -689,11 +689,12 @@ void GridView::openComboPopup(int col, int row)
     placeEditor();
     cb->show();
     connect(cb, &QComboBox::activated, this, [this, cb, row, col](int i) {
-        g_->pickComboItem(row, col, i);
+        // A pick the screen refused goes back, and the caret stays with it.
+        const bool kept = g_->pickComboItem(row, col, i) || g_->comboIndex(row, col) == i;
         // Enter in the list takes the item and moves on, as Enter on the
         // cell does: what is typed next goes to the next cell, not into
         // this one's type-ahead.
-        if (cb->takenByEnter() && g_->activeRow() == row && g_->activeCol() == col)
+        if (kept && cb->takenByEnter() && g_->activeRow() == row && g_->activeCol() == col)
             g_->key(13, 0, QChar(13));
     });
     connect(cb, &GridComboPopup::closed, this, [this, cb, row, col, before] {

@@ -1174,7 +1174,9 @@ TEST(GridView, AfterAPickRefusedWithABoxTheArrowsMoveTheCaretAgain)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
     QApplication::processEvents();
     EXPECT_EQ(kutular, 1);
-    EXPECT_EQ(f.g->text(2, 2), "2,2");   // the pick went back
+    EXPECT_EQ(f.g->text(2, 2), "2,2");   // the pick went back...
+    EXPECT_EQ(f.g->activeRow(), 2);      // ...and the caret stayed with it
+    EXPECT_EQ(f.g->activeCol(), 2);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     QWidget* odak = QApplication::focusWidget();
     ASSERT_TRUE(odak == f.view || f.view->isAncestorOf(odak)) << (odak ? odak->metaObject()->className() : "none");
