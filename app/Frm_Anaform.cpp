@@ -194,6 +194,7 @@ void Frm_Anaform::arayuzuKur()
     auto* kisa = new QHBoxLayout;
     for (int i = 0; i < kShortcutCount; ++i) {
         auto* l = new ShortcutLabel(i, central);
+        l->installEventFilter(this);   // the press time of a click that opens a screen
         Lbl_KisaYol[i] = l;
         connect(l, &ShortcutLabel::clicked, this, &Frm_Anaform::Lbl_KisaYol_Click);
         connect(l, &ShortcutLabel::dropped, this, &Frm_Anaform::KisaYolaBirak);
@@ -480,6 +481,8 @@ void Frm_Anaform::Label1_Click(int index)
 
 bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress)
+        sonBasma_ = static_cast<QMouseEvent*>(event)->timestamp();
     // Category labels: hover shows, click enters or leaves.
     for (int i = 0; i < kCategoryCount; ++i) {
         if (!Label1[i] || watched != Label1[i])
@@ -570,8 +573,8 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
                 && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
                 QMetaObject::invokeMethod(
                     this,
-                    [this, i] {
-                        forms::guardOpeningClick(this);
+                    [this, i, basma = sonBasma_] {
+                        forms::guardOpeningClick(this, basma);
                         Treeview1_Click(i);
                     },
                     Qt::QueuedConnection);
@@ -905,7 +908,7 @@ void Frm_Anaform::Lbl_KisaYol_Click(int label)
     if (!n || !selectNode(n->keyText()))
         return;
     Label1_Click(n->tree);
-    forms::guardOpeningClick(this);
+    forms::guardOpeningClick(this, sonBasma_);
     Treeview1_Click(n->tree);
 }
 

@@ -119,6 +119,9 @@ private:
 
     QLabel* Image7 = nullptr;   // marker of the entered category
     int popupLabel_ = -1;
+    // The time stamp of the last mouse press on a menu tree or a shortcut
+    // label: the click that opens a screen, for the double-click guard.
+    quint64 sonBasma_ = 0;
 };
 
 }  // namespace app

@@ -149,12 +149,31 @@ QList<EtutDonemi> EtutDonemleriniOku(db::Database& sabit, const QString& ogretim
 
 QString AdsizEtutUyarisi(const QList<EtutDonemi>& donemler)
 {
-    const bool adsizVar =
-        std::any_of(donemler.begin(), donemler.end(), [](const EtutDonemi& e) { return e.baslik.trimmed().isEmpty(); });
-    if (!donemler.isEmpty() && !adsizVar)
+    // The year's settings keep their five period rows, the empty ones too: a
+    // row with neither a name nor a time is a period the school does not
+    // hold, not one waiting for its name. A period with a time and no name
+    // is named by its number, so the clerk who sees the others' names in the
+    // list knows which one is meant.
+    QStringList adsizlar;
+    bool kullanilan = false;
+    for (int i = 0; i < donemler.size(); ++i) {
+        const EtutDonemi& e = donemler.at(i);
+        const bool adsiz = e.baslik.trimmed().isEmpty();
+        if (adsiz && e.saat.trimmed().isEmpty()) continue;
+        kullanilan = true;
+        if (adsiz) adsizlar << QStringLiteral("%1.").arg(i + 1);
+    }
+    QString ne;
+    if (!kullanilan) {
+        ne = QStringLiteral("Bu öğretim yılının etütleri");
+    } else if (adsizlar.isEmpty()) {
         return {};
-    const QString ne = donemler.isEmpty() ? QStringLiteral("Bu öğretim yılının etütleri")
-                                          : QStringLiteral("Bu öğretim yılının etütlerinden bazılarının adı");
+    } else if (adsizlar.size() == 1) {
+        ne = QStringLiteral("Bu öğretim yılının %1 etüdünün adı").arg(adsizlar.first());
+    } else {
+        const QString son = adsizlar.takeLast();
+        ne = QStringLiteral("Bu öğretim yılının %1 ve %2 etütlerinin adı").arg(adsizlar.join(QStringLiteral(", ")), son);
+    }
     return common::OnceTanimlanmaliMetni(ne, QStringLiteral("S1"), QStringLiteral("Etüt Saatleri"))
            + QStringLiteral("\r\n\"Yoklama Yapılan Etüt\" listesi etütleri adlarıyla gösterir.");
 }

@@ -72,9 +72,10 @@ struct EtutDonemi {
 // numbers; empty when the year has none.
 QList<EtutDonemi> EtutDonemleriniOku(db::Database& sabit, const QString& ogretimYili);
 // What the clerk is told when the year's periods cannot be told apart (none
-// defined, or one without a name, which the period list would show as a
-// blank line): that they are to be named first, and where. Empty when every
-// period has a name.
+// defined, or one with a time and no name, which the period list would show
+// as a blank line, named by its number): that they are to be named first,
+// and where. Empty when every period held has a name; a row with neither a
+// name nor a time is no period held.
 QString AdsizEtutUyarisi(const QList<EtutDonemi>& donemler);
 // Kayıt with no student on the screen and nothing changed since the load.
 inline const QString kKaydedilecekDegisiklikYok = QStringLiteral("Kaydedilecek bir değişiklik yok.");

@@ -123,10 +123,6 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
         connect(m, &grid::Grid::keyUpEvent, this, [this, g](int vk, int) { tusBirakildi(g, vk); });
         connect(m, &grid::Grid::keyDownEvent, this, [this, g](grid::KeyDownEvent* e) { tusBasildi(g, e); });
         connect(m, &grid::Grid::changed, this, [this, g](int c, int r) { hucreDegisti(g, c, r); });
-        connect(m, &grid::Grid::leaveCell, this, [this](grid::LeaveCellEvent* e) {
-            // Leaving the area cell drops the kind list open.
-            if (izgara(2).activeCol() == 6 && e->newCol == 7) izgara(2).postKey(grid::GridKey::AltDown);
-        });
     }
     // Enter at the end of the rooms goes on in a new room; Escape takes back
     // a new row nothing was typed into (a building or floor row brings the

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace forms {
 
@@ -100,13 +101,16 @@ namespace {
 
 class OpeningClickGuard : public QObject {
 public:
-    explicit OpeningClickGuard(QWidget* opener) : opener_(opener ? opener->window() : nullptr)
+    OpeningClickGuard(QWidget* opener, quint64 pressedAt)
+        : opener_(opener ? opener->window() : nullptr), pressedAt_(pressedAt)
     {
         clock_.start();
-        qApp->installEventFilter(this);
-        QTimer::singleShot(QApplication::doubleClickInterval() + 1, this, [this] {
-            if (!keptButtons_) deleteLater();
+        life_.setSingleShot(true);
+        connect(&life_, &QTimer::timeout, this, [this] {
+            if (!keptButtons_) over();
         });
+        life_.start(interval() + 1);
+        qApp->installEventFilter(this);
     }
     ~OpeningClickGuard() override { qApp->removeEventFilter(this); }
 
@@ -118,42 +122,80 @@ protected:
             over();
             return false;
         }
-        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-        if ((!press && type != QEvent::MouseButtonRelease) || !watched->isWidgetType())
+        if (type == QEvent::Show && !shown_ && watched->isWidgetType()) {
+            // The screen stands: the guard's time counts from here, so that
+            // a screen slow to come up still has its kept clicks judged.
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && w != opener_) {
+                shown_ = true;
+                clock_.restart();
+                if (!keptButtons_) life_.start(interval() + 1);
+            }
             return false;
-        auto* w = static_cast<QWidget*>(watched);
-        const auto button = static_cast<QMouseEvent*>(event)->button();
+        }
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!press && type != QEvent::MouseButtonRelease)
+            return false;
+        // Judged at the window, before Qt gives the focus to the widget
+        // under the mouse; a press that reaches a widget some other way
+        // (sent to it directly) is judged there the same way.
+        bool openers = false;
+        if (watched->isWidgetType()) {
+            openers = static_cast<QWidget*>(watched)->window() == opener_;
+        } else if (watched->isWindowType()) {
+            openers = opener_ && static_cast<QWindow*>(watched) == opener_->windowHandle();
+        } else {
+            return false;
+        }
+        auto* m = static_cast<QMouseEvent*>(event);
+        const auto button = m->button();
         if (press) {
-            if (w->window() == opener_ || clock_.elapsed() > QApplication::doubleClickInterval())
+            if (openers || !keep(m->timestamp()))
                 return false;
             keptButtons_ |= button;
             return true;
         }
         if (!(keptButtons_ & button))
             return false;
-        keptButtons_ &= ~button;   // the kept press's release goes with it
-        if (!keptButtons_ && clock_.elapsed() > QApplication::doubleClickInterval())
+        keptButtons_ &= ~button;  // the kept press's release goes with it
+        if (!keptButtons_ && !life_.isActive())
             over();
         return true;
     }
 
 private:
+    static int interval() { return QApplication::doubleClickInterval(); }
+
+    // A press made within the double-click time of the opening press is
+    // the second click of a double-click. The time stamps of one device
+    // share a clock; without one to compare, the guard's own time counts.
+    bool keep(quint64 at) const
+    {
+        if (pressedAt_ != 0 && at != 0)
+            return at < pressedAt_ || at - pressedAt_ <= quint64(interval());
+        return clock_.elapsed() <= interval();
+    }
+
     void over()
     {
         qApp->removeEventFilter(this);
+        life_.stop();
         deleteLater();
     }
 
     QPointer<QWidget> opener_;
+    quint64 pressedAt_ = 0;
     QElapsedTimer clock_;
+    QTimer life_;
+    bool shown_ = false;
     Qt::MouseButtons keptButtons_;
 };
 
 }  // namespace
 
-void guardOpeningClick(QWidget* opener)
+void guardOpeningClick(QWidget* opener, quint64 pressedAt)
 {
-    if (qApp) new OpeningClickGuard(opener);
+    if (qApp) new OpeningClickGuard(opener, pressedAt);
 }
 
 }  // namespace forms

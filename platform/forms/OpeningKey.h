@@ -38,9 +38,16 @@ private:
 
 // The menu opens a screen on one click, and a clerk often double-clicks:
 // the second click would land on the screen just opened, on whatever button
-// lies under the mouse there. Called as the opening click is handled: for
-// the double-click time, a mouse press on any window but the opener's is
-// kept from it, with its release. A key pressed meanwhile ends it.
-void guardOpeningClick(QWidget* opener);
+// lies under the mouse there. Called as the opening click is handled, with
+// the time stamp of its press (QInputEvent::timestamp(); 0 when not known):
+// a mouse press on any window but the opener's is kept from it, with its
+// release, when it was made within the double-click time of the opening
+// press, judged by the press's own time stamp, however late a busy machine
+// gets to it. A kept press moves nothing, the keyboard focus included: it is
+// stopped at the window, before Qt hands the focus to the widget under it.
+// The guard stays until the double-click time has passed since the screen
+// was shown (without a time stamp, a press is kept until then). A key pressed
+// meanwhile ends it.
+void guardOpeningClick(QWidget* opener, quint64 pressedAt = 0);
 
 }  // namespace forms

@@ -1254,10 +1254,6 @@ void Grid::keyOf(GridKey k, int* vk, int* shift, QChar* ch)
         *vk = 35;
         *shift = CtrlKey;
         break;
-    case GridKey::AltDown:
-        *vk = 40;
-        *shift = AltKey;
-        break;
     }
 }
 

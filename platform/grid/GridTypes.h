@@ -91,8 +91,10 @@ struct SortKey {
 enum class OperationMode { Normal = 0, Row = 2 };
 enum class EnterAction { None, Down, Right };
 
-// Keystrokes sent by code (queued to one grid).
-enum class GridKey { Down, Up, Left, Right, Enter, Tab, CtrlHome, CtrlEnd, AltDown };
+// Keystrokes sent by code (queued to one grid). None opens a cell's list:
+// a list opens only on the user's own Alt+Down, F4 or click, never as the
+// caret arrives, where it would take the arrows and typing meant for the grid.
+enum class GridKey { Down, Up, Left, Right, Enter, Tab, CtrlHome, CtrlEnd };
 
 // VB shift state bits of key and mouse events.
 enum ShiftBits { ShiftKey = 1, CtrlKey = 2, AltKey = 4 };

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -25,15 +26,35 @@
 namespace grid {
 
 // The drop-down list of a combo cell: a combo box laid over the cell whose
-// popup closing is reported.
+// popup closing is reported. It never takes the keyboard itself: with its
+// list closed the keys belong to the grid.
 class GridComboPopup : public QComboBox {
     Q_OBJECT
 public:
-    explicit GridComboPopup(QWidget* parent) : QComboBox(parent) { view()->installEventFilter(this); }
+    explicit GridComboPopup(QWidget* parent) : QComboBox(parent)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        view()->installEventFilter(this);
+        view()->window()->installEventFilter(this);
+    }
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        // The list hangs under its cell (above it where the screen ends),
+        // whatever the style: one that lays the list over the box, its
+        // chosen item on the cell, would draw it beside the rows above.
+        QWidget* list = view()->window();
+        if (list == window() || !list->isVisible()) return;
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        QPoint at(list->x(), mapToGlobal(QPoint(0, height())).y());
+        if (room.isValid() && at.y() + list->height() > room.bottom() + 1)
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - list->height());
+        list->move(at);
+    }
     void hidePopup() override
     {
         QComboBox::hidePopup();
-        emit closed();
+        reportClosed();
     }
     // The item was taken with Enter (not with the mouse).
     bool takenByEnter() const { return enter_; }
@@ -48,11 +69,21 @@ protected:
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) enter_ = true;
         }
+        // The list's window closed some other way (a box of the screen
+        // came up over it): closed all the same.
+        if (o == view()->window() && o != window() && e->type() == QEvent::Hide) reportClosed();
         return QComboBox::eventFilter(o, e);
     }
 
 private:
+    void reportClosed()
+    {
+        if (closed_) return;
+        closed_ = true;
+        emit closed();
+    }
     bool enter_ = false;
+    bool closed_ = false;
 };
 
 namespace {
@@ -97,6 +128,7 @@ void GridView::init()
     connect(g_, &Grid::structureChanged, this, [this] {
         layoutDirty_ = true;
         contentsChangedByCode();
+        if (combo_ && (comboRow_ > g_->maxRows() || comboCol_ > g_->maxCols())) closeComboPopup();
         if (updateLock_) return;
         updateScrollBars();
         placeEditor();
@@ -104,6 +136,8 @@ void GridView::init()
         emit geometryChanged();
     });
     connect(g_, &Grid::activeCellChanged, this, [this](int r, int c) {
+        // An open list belongs to its cell: the caret leaving it closes it.
+        if (combo_ && (r != comboRow_ || c != comboCol_)) closeComboPopup();
         ensureVisible(r, c);
         viewport()->update();
     });
@@ -634,14 +668,15 @@ void GridView::placeEditor()
         }
     }
     if (combo_) {
-        const QRect rc = cellRect(g_->activeRow(), g_->activeCol());
+        const QRect rc = cellRect(comboRow_, comboCol_);
         if (!rc.isNull()) combo_->setGeometry(rc);
     }
 }
 
 void GridView::openComboPopup(int col, int row)
 {
-    if (combo_) combo_->deleteLater();
+    closeComboPopup();
+    if (!isVisible() || row != g_->activeRow() || col != g_->activeCol()) return;
     auto* cb = new GridComboPopup(viewport());
     GridPainter gp(*g_, palette());
     cb->setFont(gp.cellFont(row, col));
@@ -649,24 +684,42 @@ void GridView::openComboPopup(int col, int row)
     cb->setCurrentIndex(g_->comboIndex(row, col));
     const int before = g_->comboIndex(row, col);
     combo_ = cb;
+    comboRow_ = row;
+    comboCol_ = col;
     placeEditor();
     cb->show();
     connect(cb, &QComboBox::activated, this, [this, cb, row, col](int i) {
-        g_->pickComboItem(row, col, i);
+        // A pick the screen refused goes back, and the caret stays with it.
+        const bool kept = g_->pickComboItem(row, col, i) || g_->comboIndex(row, col) == i;
         // Enter in the list takes the item and moves on, as Enter on the
         // cell does: what is typed next goes to the next cell, not into
         // this one's type-ahead.
-        if (cb->takenByEnter() && g_->activeRow() == row && g_->activeCol() == col)
+        if (kept && cb->takenByEnter() && g_->activeRow() == row && g_->activeCol() == col)
             g_->key(13, 0, QChar(13));
     });
     connect(cb, &GridComboPopup::closed, this, [this, cb, row, col, before] {
-        g_->comboClosed(g_->comboIndex(row, col) != before);
         if (combo_ == cb) combo_ = nullptr;
         cb->hide();
         cb->deleteLater();
-        setFocus(Qt::OtherFocusReason);
+        g_->comboClosed(g_->comboIndex(row, col) != before);
+        // The keyboard is the grid's again (the window's, if a box of the
+        // screen has it now: it comes back here when the box goes).
+        if (isVisible() && !(editor_ && editor_->isVisible())) setFocus(Qt::OtherFocusReason);
     });
     cb->showPopup();
+}
+
+void GridView::closeComboPopup()
+{
+    GridComboPopup* cb = combo_;
+    if (!cb) return;
+    if (cb->view()->isVisible())
+        cb->hidePopup();   // reports the close
+    if (combo_ == cb) {   // the list was never up: only the box goes
+        combo_ = nullptr;
+        cb->hide();
+        cb->deleteLater();
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -118,6 +118,7 @@ private:
     void closeEditor();
     void placeEditor();
     void openComboPopup(int col, int row);
+    void closeComboPopup();
     bool handleKey(QKeyEvent* e, bool fromEditor);
     bool focusStaysInside() const;
     void modelFocusOut();
@@ -146,6 +147,7 @@ private:
 
     QPointer<QLineEdit> editor_;
     QPointer<GridComboPopup> combo_;
+    int comboRow_ = 0, comboCol_ = 0;  // the cell whose list is open
     bool settingEditorText_ = false;
     bool forwarding_ = false;
 

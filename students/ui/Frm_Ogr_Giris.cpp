@@ -681,7 +681,15 @@ void Frm_Ogr_Giris::degisiklikYapildi()
     isaretiGoster();
 }
 
-void Frm_Ogr_Giris::isaretiGoster() { kayitDugmesi_->setEnabled(durum_.degisti()); }
+void Frm_Ogr_Giris::isaretiGoster()
+{
+    // Once all is stored the save button goes grey. The keyboard it held
+    // (clicked, or pressed by its key) goes to the boarding number, where the
+    // clerk goes on with the next student: left to itself it would pass to
+    // the next button, "Çıkış", and the next Enter would close the screen.
+    if (!durum_.degisti() && focusWidget() == kayitDugmesi_) noKutusu_->setFocus(Qt::OtherFocusReason);
+    kayitDugmesi_->setEnabled(durum_.degisti());
+}
 
 QPushButton* Frm_Ogr_Giris::dugme(const QString& ad) const { return findChild<QPushButton*>(ad); }
 QFrame* Frm_Ogr_Giris::panel(const QString& ad) const { return findChild<QFrame*>(ad); }

@@ -315,7 +315,6 @@ void Frm_Ogrenci_Hizli_Kayit::hucredenCikis(grid::LeaveCellEvent* e)
     grid::Grid& g = izgara();
     const int r = e->oldRow;
     const QString bina = g.text(r, kBina).trimmed(), kat = g.text(r, kKat).trimmed(), oda = g.text(r, kOda).trimmed();
-    bool ac = true;
     switch (e->oldCol) {
     case kSoyadi:
     case kSinif:
@@ -345,12 +344,8 @@ void Frm_Ogrenci_Hizli_Kayit::hucredenCikis(grid::LeaveCellEvent* e)
         sutunListesi(kOkul, Oku([](db::Database& v) { return HizliOkulListesi(v); }), r);
         break;
     default:
-        ac = false;
+        break;
     }
-    // The list of the cell being entered drops down (only when the user moves
-    // within the grid and the cell entered holds a list).
-    if (ac && e->newRow > 0 && g.kind(e->newRow, e->newCol) == grid::CellKind::Combo && izgara_->isVisible())
-        g.postKey(grid::GridKey::AltDown);
 }
 
 void Frm_Ogrenci_Hizli_Kayit::hucreDegisti(int kolon, int satir)

@@ -607,6 +607,115 @@ TEST_F(EveryScreen, AltDownOpensEveryListAndEnterTakesAnItemWithoutAnErrorBox)
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " lists:\n" << satirlar(bulgular).toStdString();
 }
 
+// Every grid of every screen that has list cells: the arrows walk its first
+// rows cell by cell and no list opens by itself on the way (a list up takes
+// the arrows and the typing meant for the grid); Alt+Down opens the list of
+// a list cell hung under (or over) that cell, whatever its row; Escape closes
+// it and the arrows move the caret again.
+TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
+{
+    Frm_Anaform ana;
+    QStringList bulgular, bakilanlar;
+    const auto acikListe = [] {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();   // a key posted by code runs too
+        return QApplication::activePopupWidget();
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        QList<QPointer<grid::GridView>> hepsi;
+        for (grid::GridView* v : w->findChildren<grid::GridView*>())
+            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::TabFocus))
+                hepsi << v;
+        for (const QPointer<grid::GridView>& v : hepsi) {
+            if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
+                continue;
+            grid::Grid* g = v->grid();
+            const int satirSayisi = std::min(g->maxRows(), 3);
+            std::pair<int, int> listeHucresi{0, 0};
+            for (int r = 1; r <= satirSayisi && !listeHucresi.first; ++r)
+                for (int c = 1; c <= g->maxCols() && !listeHucresi.first; ++c)
+                    if (g->isColVisible(c) && g->kind(r, c) == grid::CellKind::Combo && !g->isLocked(r, c))
+                        listeHucresi = {r, c};
+            if (!listeHucresi.first)
+                continue;
+            const QString izgara = ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(v);
+            bakilanlar << izgara;
+            v->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            int ilk = 0, son = 0;
+            for (int c = 1; c <= g->maxCols(); ++c)
+                if (g->isColVisible(c)) {
+                    if (!ilk) ilk = c;
+                    son = c;
+                }
+            for (int r = 1; r <= satirSayisi && v && bakilan_; ++r) {
+                if (g->editMode() && !g->commitEdit()) break;
+                g->setActiveCell(r, ilk);
+                if (g->activeRow() != r) break;   // the screen keeps the caret elsewhere
+                // Right walks the row; inside an edit the first Right may
+                // only end a selection.
+                for (int adim = 0; adim < 2 * g->maxCols() && g->activeCol() != son && v; ++adim) {
+                    QWidget* odak = QApplication::focusWidget();
+                    if (!odak || (odak != v && !v->isAncestorOf(odak)))
+                        break;
+                    QTest::keyClick(odak, Qt::Key_Right);
+                    if (QWidget* liste = acikListe()) {
+                        bulgular << izgara + QStringLiteral(": a list opens by itself at row %1, column %2")
+                                                 .arg(g->activeRow()).arg(g->activeCol());
+                        liste->close();
+                        QApplication::setActiveWindow(w);
+                        QApplication::processEvents();
+                    }
+                }
+            }
+            if (!v || !bakilan_ || QApplication::activeModalWidget() != w)
+                continue;
+            if (g->editMode() && !g->commitEdit())
+                continue;
+            const auto [lr, lc] = listeHucresi;
+            g->setActiveCell(lr, lc);
+            QWidget* odak = QApplication::focusWidget();
+            if (!odak || (odak != v && !v->isAncestorOf(odak)) || g->activeRow() != lr || g->activeCol() != lc)
+                continue;
+            QTest::keyClick(odak, Qt::Key_Down, Qt::AltModifier);
+            QWidget* liste = acikListe();
+            if (!liste) {
+                bulgular << izgara + QStringLiteral(": Alt+Down opens no list");
+                continue;
+            }
+            const QRect hucre(v->viewport()->mapToGlobal(v->cellRect(lr, lc).topLeft()), v->cellRect(lr, lc).size());
+            const QRect yer = liste->frameGeometry();
+            if (yer.top() < hucre.bottom() - 2 && yer.bottom() > hucre.top() + 2)
+                bulgular << izgara + QStringLiteral(": the list of row %1 is drawn over the rows (%2..%3, the cell %4..%5)")
+                                         .arg(lr).arg(yer.top()).arg(yer.bottom()).arg(hucre.top()).arg(hucre.bottom());
+            QTest::keyClick(liste, Qt::Key_Escape);
+            if (acikListe()) {
+                bulgular << izgara + QStringLiteral(": Escape leaves the list open");
+                QApplication::activePopupWidget()->close();
+                continue;
+            }
+            QApplication::setActiveWindow(w);   // the window has the keyboard again once the list is closed
+            QApplication::processEvents();
+            odak = QApplication::focusWidget();
+            if (!v || !odak || (odak != v && !v->isAncestorOf(odak))) {
+                bulgular << izgara + QStringLiteral(": the keyboard is not back in the grid after the list");
+                continue;
+            }
+            if (g->maxRows() >= 2 && !g->editMode()) {
+                const int once = g->activeRow();
+                QTest::keyClick(odak, once < g->maxRows() ? Qt::Key_Down : Qt::Key_Up);
+                if (acikListe())
+                    QApplication::activePopupWidget()->close();
+                if (v && g->activeRow() == once)
+                    bulgular << izgara + QStringLiteral(": the arrows do not move the caret after the list");
+            }
+        }
+    };
+    herPencereyeBak(ana, bak);
+    std::printf("grids with lists walked:\n%s\n", qPrintable(satirlar(bakilanlar)));
+    EXPECT_GE(bakilanlar.size(), 3);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " findings:\n" << satirlar(bulgular).toStdString();
+}
+
 // Every window of every screen: a grid that is a list (its row holds
 // nothing to type into) or has no rows is left with one Tab, and the list's
 // chosen row stays chosen (a Tab that walked onto the next row would choose

@@ -554,7 +554,8 @@ TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackANewRowNo
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(icinde(gorunum[2]));
 
-    // A room typed in by Enter, its kind chosen in the list that opens.
+    // A room typed in by Enter, its kind chosen in its list: the list does
+    // not open by itself as the caret arrives, F4 opens it.
     oda.setActiveCell(n, 8);
     tus(Qt::Key_Return);
     yaz("103");
@@ -565,6 +566,10 @@ TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackANewRowNo
     tus(Qt::Key_Return);
     yaz("20");
     tus(Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(oda.activeCol(), 7);
+    tus(Qt::Key_F4);
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 1000));
     tus(Qt::Key_Down);
     tus(Qt::Key_Return);

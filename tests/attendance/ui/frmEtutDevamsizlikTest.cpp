@@ -458,9 +458,9 @@ TEST_F(EtutGirisEkrani, AFiveHundredStudentYearByStudentAndByPeriod)
                 acilis, kayit, etutYukleme, etutKayit);
 }
 
-// Periods without names (the period list would show blank lines) or no
-// periods at all: the screen says, as it opens, that they are to be named
-// first and where. Kayıt with nothing entered says that there is nothing to
+// Periods held without names (the period list would show blank lines; the
+// settings' empty rows are no periods) or no periods at all: the screen
+// says, as it opens, which are to be named first and where. Kayıt with nothing entered says that there is nothing to
 // save, and stores nothing.
 TEST_F(EtutGirisEkrani, UnnamedPeriodsAreToldAndNothingToSaveIsSaid)
 {
@@ -469,20 +469,33 @@ TEST_F(EtutGirisEkrani, UnnamedPeriodsAreToldAndNothingToSaveIsSaid)
     struct Durum {
         const char* ne;
         int donem;       // periods stored
-        bool adsiz;      // their titles blank
+        const char* sql; // then changed so
         QString mesaj;   // what the opening says ("" nothing)
     };
     const Durum durumlar[] = {
-        {"named periods", 3, false, QString()},
-        {"unnamed periods", 3, true, QStringLiteral("Bu öğretim yılının etütlerinden bazılarının adı henüz tanımlanmamış.")},
-        {"no periods", 0, false, QStringLiteral("Bu öğretim yılının etütleri henüz tanımlanmamış.")},
+        {"named periods", 3, "", QString()},
+        {"unnamed periods", 3, "UPDATE ETUTSAAT SET ETUT_BASLIK = ''",
+         QStringLiteral("Bu öğretim yılının 1., 2. ve 3. etütlerinin adı henüz tanımlanmamış.")},
+        {"one period held, the settings' other rows empty", 5,
+         "UPDATE ETUTSAAT SET ETUT_BASLIK = 'Akşam Etüdü' WHERE ETUT_ID = 1;"
+         "UPDATE ETUTSAAT SET ETUT_BASLIK = '', ETUT_SAAT = '' WHERE ETUT_ID > 1",
+         QString()},
+        {"one period held without its name", 5,
+         "UPDATE ETUTSAAT SET ETUT_BASLIK = 'Akşam Etüdü' WHERE ETUT_ID = 1;"
+         "UPDATE ETUTSAAT SET ETUT_BASLIK = '' WHERE ETUT_ID = 2;"
+         "UPDATE ETUTSAAT SET ETUT_BASLIK = '', ETUT_SAAT = '' WHERE ETUT_ID > 2",
+         QStringLiteral("Bu öğretim yılının 2. etüdünün adı henüz tanımlanmamış.")},
+        {"only the settings' empty rows", 5, "UPDATE ETUTSAAT SET ETUT_BASLIK = '', ETUT_SAAT = ''",
+         QStringLiteral("Bu öğretim yılının etütleri henüz tanımlanmamış.")},
+        {"no periods", 0, "", QStringLiteral("Bu öğretim yılının etütleri henüz tanımlanmamış.")},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ne);
         donemler(d.donem);
-        if (d.adsiz) {
+        if (*d.sql) {
             db::Database ayar = core::SabitVeritabaniAc();
-            ayar.execute("UPDATE ETUTSAAT SET ETUT_BASLIK = ''", {}, db::FailOnError);
+            for (const QString& komut : QString::fromUtf8(d.sql).split(u';'))
+                ayar.execute(komut, {}, db::FailOnError);
         }
         p_.clear();
         frmEtutDevamsizlik f;

@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -331,4 +333,63 @@ TEST(OpeningClick, TheSecondClickOfADoubleClickNeverReachesTheOpenedScreen)
     QTest::keyClick(add, Qt::Key_Shift);
     QTest::mouseClick(add, Qt::LeftButton);
     EXPECT_EQ(adds, 3);
+}
+
+// The clicks as a window system delivers them: to the screen's window, with
+// the time stamp of the moment the user clicked. The second click of a
+// double-click is judged by its own time stamp against the opening press,
+// however late it is handled (a slow screen, a loaded machine): it presses
+// nothing and moves nothing, the keyboard focus included. A click the user
+// made after the double-click time reaches its button, also when the screen
+// came up late.
+TEST(OpeningClick, AKeptClickMovesNothingAndAWantedOneIsJudgedByItsOwnTime)
+{
+    QWidget opener;
+    opener.setLayout(new QVBoxLayout);
+    opener.layout()->addWidget(new QPushButton(QStringLiteral("menü")));
+    ASSERT_TRUE(keymoves::showActive(opener));
+    const int aralik = QApplication::doubleClickInterval();
+    struct Satir {
+        const char* ad;
+        int ekranGecikmesi;   // ms the screen takes to come up, the event loop held
+        int tiklama;          // the click's time stamp, ms after the opening press
+        bool tutulur;
+    };
+    const Satir satirlar[] = {
+        {"second click of the double-click", 0, aralik / 2, true},
+        {"second click handled after a slow screen", aralik + 150, aralik / 2, true},
+        {"wanted click just after the double-click time", 0, aralik + 86, false},
+        {"wanted click after a slow screen", aralik + 150, aralik + 110, false},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.ad);
+        const quint64 basma = 100000;
+        forms::guardOpeningClick(&opener, basma);
+        if (s.ekranGecikmesi > 0)
+            QThread::msleep(s.ekranGecikmesi);
+        forms::Dialog screen;
+        auto* first = new QLineEdit(&screen);
+        auto* add = new QPushButton(QStringLiteral("Bina Ekle(F2)"), &screen);
+        auto* lay = new QVBoxLayout(&screen);
+        lay->addWidget(first);
+        lay->addWidget(add);
+        int adds = 0;
+        QObject::connect(add, &QPushButton::clicked, [&] { ++adds; });
+        ASSERT_TRUE(keymoves::showActive(screen));
+        first->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), first);
+        QWindow* pencere = screen.windowHandle();
+        const QPoint yer = add->mapTo(&screen, add->rect().center());
+        QTest::lastMouseTimestamp = int(basma) + s.tiklama - 1;
+        QTest::mousePress(pencere, Qt::LeftButton, {}, yer, 1);
+        QTest::mouseRelease(pencere, Qt::LeftButton, {}, yer, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(adds, s.tutulur ? 0 : 1);
+        if (s.tutulur) {
+            EXPECT_EQ(QApplication::focusWidget(), first) << qPrintable(focusName());
+            EXPECT_FALSE(add->isDown());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);   // ends the guard for the next row
+    }
 }

@@ -1097,6 +1097,97 @@ TEST(GridView, EnterInACellsListTakesTheItemAndMovesOn)
     EXPECT_NE(f.g->text(1, 2), QString::fromUtf16(u"DİĞER"));
 }
 
+// A cell's list hangs at its own cell, under it (or over it where the screen
+// ends), on any row and whatever item is chosen: never beside the rows above,
+// as a style that lays the list over the box, its chosen item on the cell,
+// draws it. Moving the caret away closes it.
+TEST(GridView, ACellsListHangsAtItsCellAndGoesWithTheCaret)
+{
+    Fixture f(4, 3);
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"  ", "YATAKHANE", "ETÜT SALONU", "DİĞER"});
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        f.g->setComboIndex(r, 2, r);   // the chosen item further down the list on each row
+        f.g->setActiveCell(r, 2);
+        f.key(Qt::Key_F4);
+        auto* cb = qobject_cast<QComboBox*>(f.view->editorWidget());
+        ASSERT_NE(cb, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([cb] { return cb->view()->isVisible(); }, 1000));
+        const QRect hucre(f.view->viewport()->mapToGlobal(f.view->cellRect(r, 2).topLeft()), f.view->cellRect(r, 2).size());
+        const QRect liste = cb->view()->window()->frameGeometry();
+        EXPECT_TRUE(liste.top() >= hucre.bottom() - 1 || liste.bottom() <= hucre.top() + 1)
+            << "list " << liste.top() << ".." << liste.bottom() << ", cell " << hucre.top() << ".." << hucre.bottom();
+        QTest::keyClick(cb->view(), Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        // The window has the keyboard again once the list is closed.
+        QApplication::setActiveWindow(&f.window);
+        QApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget() == f.view || f.view->isAncestorOf(QApplication::focusWidget()));
+    }
+    // The caret moved by code while the list is up: the list goes.
+    f.g->setActiveCell(1, 2);
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    QPointer<QComboBox> cb = qobject_cast<QComboBox*>(f.view->editorWidget());
+    ASSERT_TRUE(cb);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cb->view()->isVisible(); }, 1000));
+    f.g->setActiveCell(3, 1);
+    QApplication::processEvents();
+    EXPECT_TRUE(!cb || !cb->view()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// A pick from a cell's list refused by the screen with a box of its own (its
+// file busy, a value it takes elsewhere): once the box is gone the keyboard
+// is the grid's, the arrows move its caret and a key of the screen (F3)
+// acts on the row the caret stands on.
+TEST(GridView, AfterAPickRefusedWithABoxTheArrowsMoveTheCaretAgain)
+{
+    Fixture f(4, 3);
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"  ", "YATAKHANE", "ETÜT SALONU", "DİĞER"});
+    int kutular = 0;
+    QObject::connect(f.g, &Grid::changed, [&] {
+        ++kutular;
+        QDialog box(&f.window);
+        QTimer::singleShot(50, &box, &QDialog::accept);
+        box.exec();
+        f.g->refuseChange();
+    });
+    QList<int> f3Satirlari;
+    QObject::connect(f.g, &Grid::keyDownEvent, [&](KeyDownEvent* e) {
+        if (e->vk == 114) {
+            f3Satirlari << f.g->activeRow();
+            e->vk = 0;
+        }
+    });
+    f.g->setActiveCell(2, 2);
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    auto* cb = qobject_cast<QComboBox*>(f.view->editorWidget());
+    ASSERT_NE(cb, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([cb] { return cb->view()->isVisible(); }, 1000));
+    QTest::keyClick(cb->view(), Qt::Key_Down);
+    QTest::keyClick(cb->view(), Qt::Key_Return);
+    QTest::qWait(150);
+    f.window.activateWindow();   // the box gone, the window is the clerk's again
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    QApplication::processEvents();
+    EXPECT_EQ(kutular, 1);
+    EXPECT_EQ(f.g->text(2, 2), "2,2");   // the pick went back...
+    EXPECT_EQ(f.g->activeRow(), 2);      // ...and the caret stayed with it
+    EXPECT_EQ(f.g->activeCol(), 2);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_TRUE(odak == f.view || f.view->isAncestorOf(odak)) << (odak ? odak->metaObject()->className() : "none");
+    EXPECT_EQ(qobject_cast<QComboBox*>(odak), nullptr);
+    f.key(Qt::Key_Down);
+    EXPECT_EQ(f.g->activeRow(), 3);
+    f.key(Qt::Key_F3);
+    EXPECT_EQ(f3Satirlari, QList<int>{3});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 // The screen refused the change as the clerk clicked elsewhere (its file
 // busy, its record gone): the keyboard comes back to the refused cell, so
 // that what is typed next goes to the waiting typing and not into the

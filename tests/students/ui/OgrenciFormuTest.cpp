@@ -758,6 +758,46 @@ TEST_F(OgrenciFormu, ARefusedBoardingNumberKeepsTheFocusInItsBox)
     }
 }
 
+// A save by its button, clicked or pressed by its key: the button goes grey
+// and the keyboard goes to the boarding number, where the clerk goes on with
+// the next student; the next Enter does not close the screen.
+TEST_F(OgrenciFormu, AfterASaveByItsButtonTheClerkGoesOnInTheBoardingNumber)
+{
+    ogrenciEkle(yil_, 12, 312, "Ali", "Çınar");
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+    QPushButton* kayit = f.dugme("Cmd_Kayit");
+    yaz(no, "12");
+    enter(no);
+    const std::pair<const char*, std::function<void()>> yollar[] = {
+        {"click", [&] { QTest::mouseClick(kayit, Qt::LeftButton); }},
+        {"Space on the button", [&] {
+             kayit->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(kayit, Qt::Key_Space);
+         }},
+    };
+    int n = 0;
+    for (const auto& [ne, yap] : yollar) {
+        SCOPED_TRACE(ne);
+        tus(f.kutu("w_ogr_soyadi"), "k");
+        ASSERT_TRUE(kayit->isEnabled());
+        yap();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kayit->isEnabled(); }, 1000));
+        ++n;
+        EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"),
+                  QStringLiteral("Çınar") + QString(n, u'k'));
+        EXPECT_EQ(QApplication::focusWidget(), no)
+            << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        enter(QApplication::focusWidget());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.isVisible());
+    }
+    EXPECT_EQ(p_.count(), 0);
+}
+
 // On a screen too small for the form its content scrolls; "Yeni Kayıt" puts
 // the focus in the boarding number, which is scrolled into view.
 TEST_F(OgrenciFormu, TheFocusedBoxIsScrolledIntoViewOnASmallScreen)
