@@ -192,6 +192,11 @@ Keyed keyedOf(QAbstractButton* b, QAction* tool, QAction* action)
     k.tool = tool != nullptr;
     QObject* holder = k.action ? static_cast<QObject*>(k.action) : b;
     k.caption = k.action ? k.action->text() : b->text();
+    // A tool command without a text of its own answers its icon text with
+    // every "&" doubled: that is no caption to put a key on.
+    if (k.tool && k.caption.contains(QLatin1String("&&"))
+        && k.caption == QString(k.action->iconText()).replace(QLatin1Char('&'), QLatin1String("&&")))
+        k.caption.clear();
     const QString given = holder->property(kGivenCaption).toString();
     if (k.tool) {
         // The icon text keeps the key while it was given for this caption.

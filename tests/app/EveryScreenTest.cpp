@@ -633,7 +633,9 @@ TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
             std::pair<int, int> listeHucresi{0, 0};
             for (int r = 1; r <= satirSayisi && !listeHucresi.first; ++r)
                 for (int c = 1; c <= g->maxCols() && !listeHucresi.first; ++c)
-                    if (g->isColVisible(c) && g->kind(r, c) == grid::CellKind::Combo && !g->isLocked(r, c))
+                    // A list with no items (no duty place defined yet) has nothing to open.
+                    if (g->isColVisible(c) && g->kind(r, c) == grid::CellKind::Combo && !g->isLocked(r, c) &&
+                        !g->items(r, c).isEmpty())
                         listeHucresi = {r, c};
             if (!listeHucresi.first)
                 continue;

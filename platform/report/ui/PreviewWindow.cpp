@@ -250,7 +250,13 @@ void PreviewWindow::buildTools()
                 QString fallback;
                 const QIcon icon = engineIcon(t.action(), &fallback);
                 if (!icon.isNull()) a->setIcon(icon);
-                else a->setIconText(fallback);
+                else {
+                    // The command's own text too: an action without one answers
+                    // its icon text with every "&" doubled, and a key put there
+                    // would be doubled again at each look.
+                    a->setText(fallback);
+                    a->setIconText(fallback);
+                }
                 a->setProperty("fallbackText", fallback);
             }
             if (t.action() == ToolAction::SinglePage || t.action() == ToolAction::MultiPage) a->setCheckable(true);
