@@ -338,7 +338,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         const QString korumaAdi = QStringLiteral("\x1f%1").arg(konaklik.anahtar);
         if (!genelDuzenle) {
             koruma.hatirla({no}, {{konaklik.anahtar, db::Value()}});
-            core::PlanKaydi k{&koruma, {no}, {{konaklik.anahtar, qint64(-1), korumaAdi}}, core::PlanKaydi::Duzenle};
+            core::PlanKaydi k{&koruma, {no}, {{konaklik.anahtar, qint64(-1), korumaAdi}}, core::PlanKaydi::Duzenle, {}, {}};
             k.atlanabilir = true;
             plan.ekle(std::move(k));
         }

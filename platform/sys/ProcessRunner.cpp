@@ -169,7 +169,7 @@ void QtProcessRunner::cancel()
 RunResult RecordingProcessRunner::runAndWait(const QString& program, const QStringList& arguments,
                                              const QString& workDir, int timeoutMs)
 {
-    Call call{Kind::RunAndWait, program, arguments, workDir, QUrl(), timeoutMs};
+    Call call{Kind::RunAndWait, program, arguments, workDir, QUrl(), timeoutMs, {}};
     calls.append(call);
     if (onRun)
         onRun(call);
@@ -179,7 +179,7 @@ RunResult RecordingProcessRunner::runAndWait(const QString& program, const QStri
 bool RecordingProcessRunner::startDetached(const QString& program, const QStringList& arguments,
                                            const QString& workDir)
 {
-    calls.append(Call{Kind::StartDetached, program, arguments, workDir, QUrl(), -1});
+    calls.append(Call{Kind::StartDetached, program, arguments, workDir, QUrl(), -1, {}});
     return startDetachedResult;
 }
 

@@ -547,8 +547,9 @@ TEST_F(SoruSirasindaTest, ARowAbsentWhenComparedIsNotDeletedWhenMadeDuringTheQue
         plan.ekle({&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, QStringLiteral("7 sicil numaralı görevli")});
         int soru = 0;
         const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
-            if (++soru == 1)
+            if (++soru == 1) {
                 EXPECT_TRUE(BaskaKopya(yol, QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Zehra Ak', 'Belletmen', '333')")));
+            }
             return evet;
         });
         EXPECT_EQ(soru, 1);
@@ -583,8 +584,9 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
         v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
         ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
         ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
-        if (!d.soruSirasinda)
+        if (!d.soruSirasinda) {
             ASSERT_TRUE(BaskaKopya(yol, yenidenYap));
+        }
         // 7's phone changed by another copy, so that the save asks.
         ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=7")));
         KayitPlani plan;
@@ -596,8 +598,9 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
         plan.ekle(Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("222"), {}}}));
         int soru = 0;
         const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
-            if (++soru == 1 && d.soruSirasinda)
+            if (++soru == 1 && d.soruSirasinda) {
                 EXPECT_TRUE(BaskaKopya(yol, yenidenYap));
+            }
             return true;
         });
         EXPECT_EQ(s.tur, KayitSonucu::Kaydedildi);
@@ -605,8 +608,9 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
             << "the record made again was deleted";
         EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("555")) << "the clerk's edit went to another record";
         EXPECT_EQ(Kayitli(7, "G_Tel").asString(), QStringLiteral("222"));
-        if (d.islem == PlanKaydi::Duzenle)
+        if (d.islem == PlanKaydi::Duzenle) {
             EXPECT_EQ(s.atlananlar, QList<int>{0});
+        }
     }
 
     // Without a list row to pass over, the edit is refused as gone.

@@ -433,8 +433,9 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
         duty::NobetYerleri::Oku(yil_, &zamanlar);
         duty::GorevYerleriOku(yil_, &yerler);
         ASSERT_TRUE(duty::GorevliOku(yil_, 12, &kisi));
-        if (*d.arkadan)
+        if (*d.arkadan) {
             ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+        }
         // The duty naming slot 5 would keep it: it goes first, for the slot rows.
         if (d.tur == Zaman)
             yil_.execute("DELETE FROM Nobet", {}, db::FailOnError);

@@ -53,8 +53,9 @@ struct Soru {
     {
         return [this](const QList<core::DegisenAlan>&) {
             ++sayi;
-            if (!arada.isEmpty())
+            if (!arada.isEmpty()) {
                 EXPECT_TRUE(testsupport::BaskaKopyaYazar(dosya, arada));
+            }
             arada.clear();
             return cevap == 1;
         };
@@ -195,7 +196,8 @@ TEST(OkulIkiKopya, DeletingASchoolComparesWhatTheListShowed)
         core::YuklenenDegerler listede = OkulDeposu::yuklenenOkullar();
         ASSERT_EQ(depo.okullar(&listede).size(), 1);
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil.path(), QString::fromUtf8(d.arkadan)));
-        Soru soru{d.cevap};
+        Soru soru;
+        soru.cevap = d.cevap;
         EXPECT_EQ(depo.sil(7, &listede, soru.sorucu()), d.sonuc);
         EXPECT_EQ(soru.sayi, d.soru);
         EXPECT_EQ(depo.okul(7).has_value(), d.kalir);
@@ -245,7 +247,8 @@ TEST(OkulIkiKopya, DeletingAYearsSettingsAsksAboutAnotherCopysChange)
         ASSERT_TRUE(depo.oku(yil, &yy));
         ASSERT_EQ(depo.etutSaatleri(yil, &ye).size(), 2);
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(sabit.path(), QString::fromUtf8(d.arkadan).arg(yil)));
-        Soru soru{d.cevap};
+        Soru soru;
+        soru.cevap = d.cevap;
         const SabitBilgilerDeposu::KayitSonucu s = depo.yilSil(yil, &yy, &ye, soru.sorucu());
         EXPECT_EQ(soru.sayi, d.soru);
         EXPECT_EQ(s.kaydedildi, d.silindi) << qPrintable(s.mesaj);
@@ -301,7 +304,8 @@ TEST(OkulIkiKopya, TwoCopiesFillingAnEmptyYearsPeriodsMakeNoSecondSet)
         ASSERT_TRUE(depo.etutSaatleri(yil, &ye).isEmpty());
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(sabit.path(), QString::fromUtf8(d.arkadan).arg(yil)));
         QList<EtutSaati> etutler{{0, "A1", "19:00"}, {0, "A2", "20:00"}};
-        Soru soru{d.cevap};
+        Soru soru;
+        soru.cevap = d.cevap;
         const SabitBilgilerDeposu::KayitSonucu s = depo.kaydet(*a, etutler, &yy, &ye, soru.sorucu());
         EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
         EXPECT_EQ(soru.sayi, d.soru);

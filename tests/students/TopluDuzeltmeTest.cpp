@@ -387,10 +387,12 @@ TEST_F(TopluDuzeltmeTest, AnotherCopysChangesBetweenListingAndSave)
         EXPECT_EQ(semtler.join(u'|'), QString::fromUtf8(d.semtler));
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"),
                   QString::fromUtf8(d.ad) == "deleted" ? 0 : 1);
-        if (*d.mesajda)
+        if (*d.mesajda) {
             EXPECT_TRUE(s.mesaj().contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj());
-        if (QString::fromUtf8(d.ad) == "other field")
+        }
+        if (QString::fromUtf8(d.ad) == "other field") {
             EXPECT_EQ(ogrenciSatiri(1)["Ogr_Veli_Isi"], "Memur");
+        }
     }
 }
 

@@ -474,8 +474,9 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
             QString once = QString::fromUtf8(r.controls[i] + 2);
             once.remove(QLatin1Char('&'));
             EXPECT_EQ(yalin, once) << r.name << ": only a key is added";
-            if (r.kept.contains(r.controls[i]))
+            if (r.kept.contains(r.controls[i])) {
                 EXPECT_EQ(metin, QString::fromUtf8(r.controls[i] + 2)) << r.name;
+            }
         }
         // A second round (an Alt key, a show) changes nothing.
         QStringList ilk;
@@ -597,7 +598,7 @@ TEST(AccessKeys, ToolBarAndMenuBarCommandsGetKeysAsTheirWindowShows)
     QTest::keyClick(kutu, Qt::Key_K, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return kapatBasildi == 1; }, 1000));
     const QChar s = forms::accessLetter(siniflar->text());
-    altTus(kutu, s == QChar(0x015E) ? Qt::Key_S : s.unicode(), QString(s.toLower()));
+    altTus(kutu, s == QChar(0x015E) ? int(Qt::Key_S) : int(s.unicode()), QString(s.toLower()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return sinifBasildi == 1; }, 1000));
     EXPECT_TRUE(kutu->text().isEmpty());
 

@@ -267,8 +267,9 @@ TEST(ProcessRunner, OpenUrlJudgesTheOpenerByItsExitWithoutWaitingForIt)
         while ((failures == 0) == c.failed && bis.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_EQ(failures, c.failed ? 1 : 0) << c.name;
-        if (c.failed)
+        if (c.failed) {
             EXPECT_EQ(why, QStringLiteral("xdg-open çıkış kodu %1").arg(c.exitCode)) << c.name;
+        }
         EXPECT_EQ(testsupport::readBytes(opener + ".args"), QUrl::fromLocalFile(dir.file("Rapor.pdf")).toEncoded())
             << c.name;
     }
