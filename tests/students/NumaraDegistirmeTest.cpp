@@ -240,7 +240,8 @@ TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeYillariSoyler)
               SQLITE_OK);
     sqlite3_close(h);
     const std::string d25 = dokum(y25_), d26 = dokum(yil_);
-    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Yılmaz"});
+    // A new surname: 2024-2025, where he had another number, has something to change.
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
     EXPECT_EQ(s.durum, DegistirmeDurumu::Yarim);
     EXPECT_EQ(s.degisenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)"}));
     EXPECT_EQ(s.degismeyenYillar, QStringList({"2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));

@@ -354,7 +354,7 @@ TEST_F(OgrenciServisi, BaskaKopyaninFotografiSorulur)
             return false;
         };
         if (onceBasarisiz) {
-            disk.girisleriDoldur();
+            disk.doldur();
             const KayitSonucu s = OgrenciKaydet(k, hayir);
             disk.bosalt();
             EXPECT_TRUE(s.mesaj.contains(QStringLiteral("fotoğraf kaydedilemedi"))) << qPrintable(s.mesaj);
