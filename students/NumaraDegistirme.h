@@ -114,8 +114,8 @@ bool NumaraYukle(qint64 eskiNo, NumaraYuklemesi& y, DegistirmeSonucu& s);
 
 // Ogrenci_TumBilgileri_Degistir: the change itself, of the student as
 // `yukleme` found him. Fields another copy changed too are asked about
-// through `sor` (none: "Hayır"). Shows nothing. What it writes becomes
-// what `yukleme` holds.
+// through `sor` (none: "Hayır"). Shows nothing. After a run that wrote,
+// `yukleme` is emptied: the next change loads the student again.
 DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& yukleme, const OgrenciKimligi& yeni,
                                                const core::DegisiklikSorucu& sor);
 // The same, loading the number `eskiNo` first.
