@@ -162,6 +162,7 @@ void KayitTemizle(OgrenciKaydi& kayit)
 
     kayit.fotograf = QImage();
     kayit.fotografYeni = false;
+    kayit.fotografIzi = FotografIzi();
 }
 
 void KayitTemizle(OgrenciKaydi& kayit, db::Database& v)

@@ -8,6 +8,8 @@
 // the save then leaves the column as stored.
 #include "students/GenelKolonlari.h"
 
+#include "students/FotografIslemleri.h"
+
 #include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Oturum.h"
@@ -459,9 +461,11 @@ KolonTablosu tabloyuKur()
     // The photo of the number shown: loaded into the photo box with the
     // photo buttons hidden, or the buttons shown and the box left as it was.
     t.adimlar.insert(kFotograf, [](const Satir& s, OgrenciKaydi& k, KolonBaglami&) {
-        const QImage resim = FotografYukle(s[QStringLiteral("Ogr_Konaklik_No")].asInt());
+        const qint64 no = s[QStringLiteral("Ogr_Konaklik_No")].asInt();
+        const QImage resim = FotografYukle(no);
         if (!resim.isNull()) k.fotograf = resim;
         k.fotografYeni = false;
+        k.fotografIzi = FotografIziOku(no);
         k.fotografDugmeleriGorunur = resim.isNull();
     });
     t.adimlar.insert(kSecilenNo, [](const Satir&, OgrenciKaydi& k, KolonBaglami&) {

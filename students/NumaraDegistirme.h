@@ -11,13 +11,24 @@
 // absences) and the photo file follow the new number; where he had another
 // number that year, only his school number and names change.
 //
-// Every file that will be written is checked first: a new boarding number
-// taken there (and, in the current year, in the other file), a new school
-// number or first name with surname held by another student refuse the
-// whole change before anything is written. Each file then changes in one
-// transaction; a file that fails stops the run, and the message names the
-// years changed and those left as they were. Names reach SQL bound.
+// The panel remembers, when it opens, the student's rows in every file
+// that holds him; the change writes in each file only what it changes (the
+// number, and the school number and names the clerk changed), each row only
+// while it is still the one loaded: what another copy changed in other
+// fields stays, a field it changed too is asked about ("Hayır" keeps its
+// value), a student it deleted or archived meanwhile is not written back.
+//
+// Every file that will be written is checked first: the student still
+// there, a new boarding number taken there (and, in the current year, in
+// the other file), a new school number or first name with surname held by
+// another student refuse the whole change before anything is written. Each
+// file then changes in one short transaction, which checks the new number
+// and the names again under its write lock; a file that fails or refuses
+// stops the run, and the message names the years changed and those left as
+// they were. Names reach SQL bound.
 
+#include "core/KayitPlani.h"
+#include "core/YuklenenDegerler.h"
 #include "students/KomutBaglami.h"
 
 #include <QStringList>
@@ -40,13 +51,34 @@ inline constexpr int kYeniAdUzunlugu = 20;
 inline constexpr QStringView kMaxKalisYiliMesaji =
     u"Sabit Bilgilerden Maksimum kalınan yılı 0 dan büyük bir değer giriniz!";
 
+// The student as the panel found him in every file that holds him: what
+// the change compares with.
+struct NumaraYuklemesi {
+    struct Dosya {
+        QString yil;
+        bool arsiv = false;                  // ARSIV.MDB of the year
+        bool numaraDegisir = false;          // his general row carries the loaded number here
+        QList<qint64> adDegisir;             // general rows of his under another number
+        bool konaklikVar = false;            // his boarding row under the loaded number
+        core::YuklenenDegerler genel{QStringLiteral("OgrenciGenel"), {QStringLiteral("Ogr_Konaklik_No")}};
+        core::YuklenenDegerler konaklik{QStringLiteral("OgrenciKonaklik"), {QStringLiteral("A_Ogr_Konaklik_No")}};
+        QString adi() const;                 // "2025-2026 (KONAKLIK.MDB)"
+    };
+    qint64 no = 0;                           // 0: nothing loaded
+    qint64 okulNo = 0;
+    QString adi, soyadi;                     // as stored, trimmed
+    QVector<Dosya> dosyalar;                 // in folder order
+};
+
 // Opening the panel: the write right, the maximum years of stay, the loaded
 // student. `eski` comes from the stored general row (what the year files
-// hold), `yeni` from the form's boxes. Messages are shown.
+// hold), `yeni` from the form's boxes, `yukleme` is what the change compares
+// with. Messages are shown.
 struct NumaraPaneliAcilisi {
     bool acildi = false;
     OgrenciKimligi eski;
     OgrenciKimligi yeni;
+    NumaraYuklemesi yukleme;
 };
 NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b, const OgrenciKimligi& formdaki);
 
@@ -63,6 +95,7 @@ struct DegistirmeSonucu {
     bool gecerliYilDegisti = false;  // the file the form works on changed
     QStringList degisenYillar;       // "2025-2026" … in folder order
     QStringList degismeyenYillar;    // files that held the student but were not changed
+    int hayirIleKalan = 0;           // values another copy changed, kept on "Hayır"
     QString mesaj;                   // Turkish; "" after a change without remark
     // The files in which the student took the new number, for the files kept
     // under his number outside the databases.
@@ -74,12 +107,24 @@ struct DegistirmeSonucu {
     QVector<NumarasiDegisen> numarasiDegisenler;
 };
 
-// Ogrenci_TumBilgileri_Degistir: the change itself, for the loaded number
-// `eskiNo` of the session's year and mode. Asks nothing, shows nothing.
+// Reads the student of number `eskiNo` of the session's year and mode in
+// every year file that holds him. False with the refusal in `s` (nothing
+// found, a file that could not be read).
+bool NumaraYukle(qint64 eskiNo, NumaraYuklemesi& y, DegistirmeSonucu& s);
+
+// Ogrenci_TumBilgileri_Degistir: the change itself, of the student as
+// `yukleme` found him. Fields another copy changed too are asked about
+// through `sor` (none: "Hayır"). Shows nothing. After a run that wrote,
+// `yukleme` is emptied: the next change loads the student again.
+DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& yukleme, const OgrenciKimligi& yeni,
+                                               const core::DegisiklikSorucu& sor);
+// The same, loading the number `eskiNo` first.
 DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(qint64 eskiNo, const OgrenciKimligi& yeni);
 
-// "&Tamam" of the panel: the write right, the loaded student, the change;
-// its message is shown.
-DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni);
+// "&Tamam" of the panel: the write right, the loaded student, the change of
+// what the panel loaded (loaded now when `yukleme` is of another student);
+// its questions and message are shown.
+DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni,
+                                NumaraYuklemesi* yukleme = nullptr);
 
 }  // namespace students

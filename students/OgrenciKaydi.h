@@ -10,6 +10,7 @@
 // in brackets: "txtKonaklik(6)", "Cmb_Oda_Bilgileri(3)", "txtSaglik(11)".
 
 #include "platform/db/Value.h"
+#include "students/FotografIslemleri.h"
 
 #include <QHash>
 #include <QImage>
@@ -62,6 +63,10 @@ struct OgrenciKaydi {
     // was put there since the last show (a new picture to be written).
     QImage fotograf;
     bool fotografYeni = false;
+    // The student's photo file as the last show found it: a new picture is
+    // written over it only while it is still so (another copy's is asked
+    // about). A failed write leaves it as it was.
+    FotografIzi fotografIzi;
     // Visibility of "&Fotoğraf Al" and "&Web Cam ile Fotoğraf Çek".
     bool fotografDugmeleriGorunur = true;
 

@@ -9,6 +9,7 @@
 #include "platform/sys/SysError.h"
 #include "students/ArsivTasima.h"
 #include "students/BosYerler.h"
+#include "students/FotografIslemleri.h"
 #include "students/KolonTablosu.h"
 #include "students/OgrenciFotografi.h"
 
@@ -394,11 +395,22 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
     core::oturum().SecilenKonaklikNo = static_cast<qint32>(no);
 
     if (kayit.fotografYeni && !kayit.fotograf.isNull()) {
+        // Only over the photo file as the show found it: one another copy
+        // put there, replaced or removed since is asked about ("Hayır" keeps
+        // it). A failed write keeps the fingerprint of the show, so that a
+        // retry compares with that again.
         QString hata;
-        if (FotografYaz(no, kayit.fotograf, &hata))
+        if (!FotografDegisikligiSurebilir(no, kayit.fotografIzi, QStringLiteral("ekrandaki fotoğraf"), sor)) {
             kayit.fotografYeni = false;
-        else
+            kayit.fotografIzi = FotografIziOku(no);
+            sonuc.mesaj = QStringLiteral("Öğrenci bilgileri kaydedildi. Fotoğrafı başka bir yerden değiştirildiği için "
+                                         "ekrandaki fotoğraf yazılmadı; kayıtlı fotoğraf duruyor.");
+        } else if (FotografYaz(no, kayit.fotograf, &hata)) {
+            kayit.fotografYeni = false;
+            kayit.fotografIzi = FotografIziOku(no);
+        } else {
             sonuc.mesaj = QStringLiteral("Öğrenci bilgileri kaydedildi, ancak fotoğraf kaydedilemedi.\n") + hata;
+        }
     }
     return sonuc;
 }

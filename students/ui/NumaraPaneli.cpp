@@ -51,6 +51,7 @@ void NumaraPaneli::ac()
     const NumaraPaneliAcilisi a = NumaraPaneliAc(
         FormBaglami(form_), {metin("txtKonaklik_No"), metin("txtOkul_No"), metin("w_ogr_adi"), metin("w_ogr_soyadi")});
     if (!a.acildi) return;
+    yukleme_ = a.yukleme;
     eNo_->setText(a.eski.konaklikNo);
     eOkul_->setText(a.eski.okulNo);
     eAd_->setText(a.eski.adi);
@@ -70,8 +71,12 @@ void NumaraPaneli::tamam()
     const KomutBaglami b = FormBaglami(form_);
     // Unsaved edits are saved or dropped first: afterwards the student is
     // shown again from what the files hold.
+    const bool formDegisti = form_->durum().degisti();
     if (!form_->birakmaSor()) return;
-    const DegistirmeSonucu s = NumaraDegistir(b, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()});
+    // The form's own save has just written the student: the change compares
+    // with what is stored now, not with what the panel found before it.
+    if (formDegisti) yukleme_ = NumaraYuklemesi();
+    const DegistirmeSonucu s = NumaraDegistir(b, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()}, &yukleme_);
     if (s.durum == DegistirmeDurumu::Reddedildi || s.durum == DegistirmeDurumu::Bulunamadi) return;
     QList<KimlikBelgesiTasimasi> tasimalar;
     for (const auto& d : s.numarasiDegisenler) tasimalar.push_back({d.ogretimYili, d.eskiNo, d.arsiv, d.yeniNo, d.arsiv});

@@ -4,6 +4,8 @@
 // new ones are typed. "&Tamam" renames and renumbers him in every year and
 // shows him again; a refusal keeps the panel and the form as they were.
 
+#include "students/NumaraDegistirme.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -25,6 +27,8 @@ public:
 private:
     Frm_Ogr_Giris* form_;
     QLineEdit *eNo_, *eOkul_, *eAd_, *eSoyad_, *yNo_, *yOkul_, *yAd_, *ySoyad_;
+    NumaraYuklemesi yukleme_;   // the student as the panel opened on him
+
 };
 
 }  // namespace students

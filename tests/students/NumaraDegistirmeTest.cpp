@@ -1,5 +1,6 @@
 #include "students/NumaraDegistirme.h"
 #include "tests/students/PanelFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include "core/VeriDosyalari.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -7,6 +8,8 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+
+#include <array>
 
 #include <sqlite3.h>
 
@@ -237,7 +240,8 @@ TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeYillariSoyler)
               SQLITE_OK);
     sqlite3_close(h);
     const std::string d25 = dokum(y25_), d26 = dokum(yil_);
-    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Yılmaz"});
+    // A new surname: 2024-2025, where he had another number, has something to change.
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
     EXPECT_EQ(s.durum, DegistirmeDurumu::Yarim);
     EXPECT_EQ(s.degisenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)"}));
     EXPECT_EQ(s.degismeyenYillar, QStringList({"2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));
@@ -248,6 +252,145 @@ TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeYillariSoyler)
     EXPECT_FALSE(s.gecerliYilDegisti);
     EXPECT_EQ(s.yeniNo, 120);
 }
+
+// Another copy of the program (a separate process) changes the files
+// between the panel's load and its "Tamam", or while the clerk reads the
+// question: what it changed elsewhere stays, what both changed is asked
+// about, a student it deleted or archived is not written back, a number it
+// took is refused inside the write; a refusal writes nothing in any year.
+struct BaskaKopyaDurumu {
+    struct Yazim {
+        int dosya;      // 0 this year, 1 its archive, 2 2025-2026, 3 2024-2025
+        const char* sql;
+    };
+    const char* ad;
+    qint64 no;                      // the student the panel loads
+    OgrenciKimligi yeni;
+    std::vector<Yazim> arkadan;     // the other copy, after the load
+    std::vector<Yazim> soruda;      // ... while the question is open
+    int cevap;                      // -1: nothing asked; 0 "Hayır"; 1 "Evet"
+    DegistirmeDurumu durum;
+    const char* mesajda;
+    // The student afterwards, "number: name surname school-number", in this
+    // year (with class and room), 2025-2026 and 2024-2025.
+    const char* sonra[3];
+};
+
+const std::vector<BaskaKopyaDurumu>& baskaKopyaDurumlari()
+{
+    static const char* kSil = "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=120; "
+                              "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=120";
+    static const std::vector<BaskaKopyaDurumu> l = {
+        {"ayni alan, Hayir", 120, {"130", "1120", "Ali", "Demir"},
+         {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kaya' WHERE Ogr_Konaklik_No=120"}}, {},
+         0, DegistirmeDurumu::Degisti, "kayıtlı değeriyle bırakıldı",
+         {"130: Ali Kaya 1120 9A 101", "130: Ali Demir 1120", "50: Ali Demir 1120"}},
+        {"ayni alan, Evet", 120, {"130", "1120", "Ali", "Demir"},
+         {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kaya' WHERE Ogr_Konaklik_No=120"}}, {},
+         1, DegistirmeDurumu::Degisti, "",
+         {"130: Ali Demir 1120 9A 101", "130: Ali Demir 1120", "50: Ali Demir 1120"}},
+        {"baska alan", 120, {"130", "1120", "Ali", "Yılmaz"},
+         {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Yılmazer', Ogr_Sinif='10B' WHERE Ogr_Konaklik_No=120; "
+              "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='102' WHERE A_Ogr_Konaklik_No=120"}},
+         {}, -1, DegistirmeDurumu::Degisti, "",
+         {"130: Ali Yılmazer 1120 10B 102", "130: Ali Yılmaz  1120", "50: Ali Yılmaz 1120"}},
+        {"bu yil silindi", 120, {"130", "1120", "Ali", "Demir"}, {{0, kSil}}, {}, -1, DegistirmeDurumu::Reddedildi,
+         "2026-2027 (KONAKLIK.MDB) dosyasındaki Ali Yılmaz (120), ekrana getirildikten sonra başka bir yerden silinmiş",
+         {}},
+        {"bu yil arsive tasindi", 120, {"130", "1120", "Ali", "Demir"},
+         {{1, "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (120); "
+              "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) "
+              "VALUES (120, 'Ali', 'Yılmaz', 1120)"},
+          {0, kSil}},
+         {}, -1, DegistirmeDurumu::Reddedildi,
+         "Ali Yılmaz (120), ekrana getirildikten sonra başka bir yerden arşive taşınmış", {}},
+        {"gecen yil silindi", 120, {"130", "1120", "Ali", "Demir"},
+         {{2, "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=120"}}, {}, -1, DegistirmeDurumu::Reddedildi,
+         "2025-2026 (KONAKLIK.MDB) dosyasındaki Ali Yılmaz (120)", {}},
+        // 2024-2025 is the first file written: the new number is taken there
+        // while the question about its surname is open.
+        {"numara soru acikken alindi", 121, {"131", "1121", "Veli", "Kara"},
+         {{3, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kayalı' WHERE Ogr_Konaklik_No=121"}},
+         {{3, "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) "
+              "VALUES (131, 'Ayşe', 'Er', 77)"}},
+         1, DegistirmeDurumu::Reddedildi, "2024-2025 (KONAKLIK.MDB) dosyasında 131 konaklik numarası başka", {}},
+        {"numara soru acikken etut devamsizliginda alindi", 121, {"131", "1121", "Veli", "Kara"},
+         {{3, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kayalı' WHERE Ogr_Konaklik_No=121"}},
+         {{3, "INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO) VALUES (131,'20241001',1)"}},
+         1, DegistirmeDurumu::Reddedildi, "2024-2025 (KONAKLIK.MDB) dosyasında 131 konaklik numarası başka", {}},
+    };
+    return l;
+}
+
+class NumaraBaskaKopyaTest : public NumaraDegistirmeTest, public ::testing::WithParamInterface<size_t> {
+protected:
+    db::Database& dosya(int i) { return *std::array<db::Database*, 4>{&yil_, &arsiv_, &y25_, &y24_}.at(size_t(i)); }
+    void yaz(const std::vector<BaskaKopyaDurumu::Yazim>& l)
+    {
+        for (const auto& y : l)
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(dosya(y.dosya).path(), QString::fromUtf8(y.sql))) << y.sql;
+    }
+    std::string satir(db::Database& v, qint64 no, bool yer)
+    {
+        QString s = QString::number(no) + QStringLiteral(": ") + adi(v, no);
+        if (yer)
+            s += u' ' + alan(v, "SELECT G.Ogr_Sinif & ' ' & K.A_Ogr_Oda_No FROM OgrenciGenel G, OgrenciKonaklik K "
+                                "WHERE G.Ogr_Konaklik_No=? AND K.A_Ogr_Konaklik_No=G.Ogr_Konaklik_No",
+                             {no});
+        return s.toStdString();
+    }
+};
+
+TEST_P(NumaraBaskaKopyaTest, Durum)
+{
+    const BaskaKopyaDurumu& d = baskaKopyaDurumlari().at(GetParam());
+    SCOPED_TRACE(d.ad);
+    ogrenci(yil_, 200, 1200, "Ayşe", "Er");   // another student, left as he is
+    NumaraYuklemesi yukleme;
+    DegistirmeSonucu okuma;
+    ASSERT_TRUE(NumaraYukle(d.no, yukleme, okuma)) << okuma.mesaj.toStdString();
+    yaz(d.arkadan);
+    const auto once = hepsininDokumu();
+    std::vector<std::pair<std::vector<qint64>, QString>> ogrenciOnce;
+    for (int i : {0, 2, 3}) ogrenciOnce.push_back({satirlar(dosya(i), d.no), adi(dosya(i), d.no)});
+    const qint64 yeniNo = d.yeni.konaklikNo.toLongLong();
+    const auto tasinan = satirlar(yil_, d.no);
+
+    int soruldu = 0;
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(yukleme, d.yeni, [&](const QList<core::DegisenAlan>& a) {
+        ++soruldu;
+        for (int i : {0, 2, 3}) EXPECT_FALSE(dosya(i).inTransaction());
+        EXPECT_EQ(a.size(), 1);
+        EXPECT_TRUE(a.value(0).ad.contains("Soyadı")) << a.value(0).ad.toStdString();
+        yaz(d.soruda);
+        return d.cevap == 1;
+    });
+    EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+    EXPECT_EQ(s.durum, d.durum) << s.mesaj.toStdString();
+    if (*d.mesajda)
+        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << s.mesaj.toStdString();
+    else
+        EXPECT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
+    if (d.durum != DegistirmeDurumu::Degisti) {
+        EXPECT_TRUE(s.degisenYillar.isEmpty());
+        EXPECT_TRUE(s.mesaj.contains("Hiçbir yıl dosyası değiştirilmedi")) << s.mesaj.toStdString();
+        if (d.soruda.empty()) EXPECT_EQ(hepsininDokumu(), once);
+        std::vector<std::pair<std::vector<qint64>, QString>> ogrenciSonra;
+        for (int i : {0, 2, 3}) ogrenciSonra.push_back({satirlar(dosya(i), d.no), adi(dosya(i), d.no)});
+        EXPECT_EQ(ogrenciSonra, ogrenciOnce);
+        if (!d.soruda.empty()) EXPECT_EQ(satirlar(y24_, yeniNo)[0], 0);   // only the other copy's row
+        return;
+    }
+    EXPECT_EQ(satirlar(yil_, yeniNo), tasinan);
+    EXPECT_EQ(satirlar(yil_, d.no), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(satir(yil_, yeniNo, true), d.sonra[0]);
+    EXPECT_EQ(satir(y25_, yeniNo, false), d.sonra[1]);
+    EXPECT_EQ(satir(y24_, 50, false), d.sonra[2]);
+    EXPECT_EQ(satir(yil_, 200, false), "200: Ayşe Er 1200");
+}
+
+INSTANTIATE_TEST_SUITE_P(Durumlar, NumaraBaskaKopyaTest, ::testing::Range<size_t>(0, baskaKopyaDurumlari().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::to_string(i.param); });
 
 // The panel opens only with the right, a maximum stay of 1 or more and the
 // loaded student; the old values are the stored ones.

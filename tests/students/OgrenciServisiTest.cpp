@@ -6,7 +6,10 @@
 #include "students/FormListeleri.h"
 #include "students/OgrenciFotografi.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
+#include "tests/support/DoluDisk.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -305,6 +308,80 @@ TEST_F(OgrenciServisi, YazilamayanFotografSatirlariGeriAlmaz)
     EXPECT_TRUE(s.mesaj.contains(QStringLiteral("00000075.JPG"))) << qPrintable(s.mesaj);
     EXPECT_TRUE(k.fotografYeni);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=75"), 1);
+}
+
+// A picture put on the form goes over the photo file only while the file is
+// as the show found it: a photo another process wrote after the show is
+// asked about, also on the retry after a failed write, and "Hayır" keeps it.
+TEST_F(OgrenciServisi, BaskaKopyaninFotografiSorulur)
+{
+    // The photo folder on a small disk of its own, to make a write fail.
+    const QString yol = fotografYolu(false, 80);
+    const testsupport::DoluDisk disk(QFileInfo(yol).absolutePath());
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    {
+        OgrenciKaydi ilk = Kayit(QStringLiteral("80"), QStringLiteral("5"));
+        ilk.fotograf = Resim(20, 20);
+        ilk.fotografYeni = true;
+        ASSERT_TRUE(OgrenciKaydet(ilk).kaydedildi);
+        ASSERT_TRUE(QFileInfo::exists(yol));
+    }
+    const auto icerik = [&] {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const bool onceBasarisiz : {false, true}) {
+        SCOPED_TRACE(onceBasarisiz);
+        // Another picture each time: the one the show found differs.
+        const QByteArray baskasininki = [&] {
+            QByteArray b;
+            QBuffer t(&b);
+            t.open(QIODevice::WriteOnly);
+            QImage r(30, 30, QImage::Format_RGB32);
+            r.fill(QColor(10, onceBasarisiz ? 100 : 200, 10));
+            r.save(&t, "JPEG");
+            return b;
+        }();
+        OgrenciKaydi k = Kayit(QStringLiteral("80"), QStringLiteral("5"));
+        ASSERT_TRUE(OgrenciGoster(k, 80));
+        k.fotograf = Resim(64, 48);
+        k.fotografYeni = true;
+        int soruldu = 0;
+        const auto hayir = [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_EQ(a.size(), 1);
+            EXPECT_TRUE(a.value(0).ad.contains(QStringLiteral("fotoğraf"))) << qPrintable(a.value(0).ad);
+            return false;
+        };
+        if (onceBasarisiz) {
+            disk.doldur();
+            const KayitSonucu s = OgrenciKaydet(k, hayir);
+            disk.bosalt();
+            EXPECT_TRUE(s.mesaj.contains(QStringLiteral("fotoğraf kaydedilemedi"))) << qPrintable(s.mesaj);
+            EXPECT_TRUE(k.fotografYeni);
+            EXPECT_EQ(soruldu, 0);
+        }
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            QFile f(yol);
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(baskasininki) == baskasininki.size();
+        }));
+        const KayitSonucu s = OgrenciKaydet(k, hayir);
+        EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+        EXPECT_EQ(soruldu, 1);
+        EXPECT_EQ(icerik(), baskasininki);
+        EXPECT_FALSE(k.fotografYeni);
+        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("kayıtlı fotoğraf duruyor"))) << qPrintable(s.mesaj);
+    }
+    // Unchanged since the show, the picture is written unasked.
+    OgrenciKaydi k = Kayit(QStringLiteral("80"), QStringLiteral("5"));
+    ASSERT_TRUE(OgrenciGoster(k, 80));
+    k.fotograf = Resim(64, 48);
+    k.fotografYeni = true;
+    ASSERT_TRUE(OgrenciKaydet(k, [](const QList<core::DegisenAlan>&) {
+                    ADD_FAILURE() << "asked";
+                    return false;
+                }).kaydedildi);
+    EXPECT_EQ(FotografYukle(80).size(), QSize(64, 48));
 }
 
 TEST_F(OgrenciServisi, FotografIcerigindenTaninir)
