@@ -184,6 +184,22 @@ struct Keyed {
     }
 };
 
+// The caption without its access key ("&&", a plain ampersand, stays).
+QString withoutAccessKey(QString caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        caption.remove(i, 1);
+        break;
+    }
+    return caption;
+}
+
 Keyed keyedOf(QAbstractButton* b, QAction* tool, QAction* action)
 {
     Keyed k;
@@ -208,18 +224,7 @@ Keyed keyedOf(QAbstractButton* b, QAction* tool, QAction* action)
     } else {
         k.given = !given.isEmpty() && k.caption == given;
     }
-    k.bare = k.caption;
-    if (k.given)
-        for (qsizetype i = 0; i + 1 < k.bare.size(); ++i) {
-            if (k.bare.at(i) != QLatin1Char('&'))
-                continue;
-            if (k.bare.at(i + 1) == QLatin1Char('&')) {
-                ++i;  // "&&" is a plain ampersand
-                continue;
-            }
-            k.bare.remove(i, 1);
-            break;
-        }
+    k.bare = k.given ? withoutAccessKey(k.caption) : k.caption;
     return k;
 }
 
@@ -398,9 +403,12 @@ void giveAccessKeys(QWidget* window)
     };
     QList<Keyed> items;
     QList<DigitKeyed> letterless;
+    // Controls whose caption brings its key: settled after the labels',
+    // frames' and tabs' keys are known (below).
+    QList<Keyed> fixed;
     const auto consider = [&](Keyed k, bool captioned) {
         if (!k.given && !accessLetter(k.caption).isNull()) {
-            take(k.caption);
+            fixed << k;
             return;
         }
         if (k.given || (captioned && hasKeyableLetter(k.bare)))
@@ -453,6 +461,24 @@ void giveAccessKeys(QWidget* window)
                 giveMenuKeys(a->menu());
             }
         }
+    }
+    // Two captions may bring the same key (a panel's "&Tamam" shown later
+    // over a form's "Bi&tiş"): the toolkit would then only move the focus
+    // between them. The control shown (then the first in the window) keeps
+    // the key; one whose key a label, frame, tab or an earlier control holds
+    // is given another like a caption without one.
+    std::stable_partition(fixed.begin(), fixed.end(), [](const Keyed& k) { return k.shown; });
+    for (Keyed& k : fixed) {
+        const QChar key = accessKeyOf(accessLetter(k.caption));
+        if (!taken.contains(key)) {
+            taken.insert(key);
+            continue;
+        }
+        // As if the key had been given here: moved, or taken off when no
+        // letter of it is free, never left shared.
+        k.bare = withoutAccessKey(k.caption);
+        k.given = true;
+        items << k;
     }
     // The controls shown before the hidden ones, and among them the keys
     // given before first, so that a key stays where it was; then the order

@@ -664,9 +664,10 @@ bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
     return false;
 }
 
-// Two controls shown in one window on one access key: the key then only
-// walks the focus between them, and Enter after it presses whichever it
-// stopped on. A disabled control counts: it comes back on.
+// Two controls in one window on one access key: the key then only walks
+// the focus between them, and Enter after it presses whichever it stopped
+// on. A disabled control counts: it comes back on; so does a hidden one (a
+// panel the form shows later, a tab not chosen yet).
 void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
 {
     QMap<QChar, QStringList> tuslar;
@@ -676,7 +677,7 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
             tuslar[forms::accessKeyOf(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
     };
     for (QWidget* w : pencere->findChildren<QWidget*>()) {
-        if (w->window() != pencere || !gorunur(w))
+        if (w->window() != pencere || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             ekle(b, b->text());

@@ -486,6 +486,51 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
     }
 }
 
+// Two captions that bring the same key: the control shown keeps it, the
+// other (a panel shown later over the form) gets a key of its own, also
+// once both show; a label's key is never shared with a button.
+TEST(AccessKeys, ACaptionsOwnKeyHeldByAnotherMoves)
+{
+    QDialog d;
+    auto* bitis = new QPushButton(QStringLiteral("Bi&tiş"), &d);
+    auto* panel = new QWidget(&d);
+    auto* tamam = new QPushButton(QStringLiteral("&Tamam"), panel);
+    auto* vazgec = new QPushButton(QStringLiteral("&Vazgeç"), panel);
+    auto* etiket = new QLabel(QStringLiteral("&Sınıfı"), &d);
+    etiket->setBuddy(new QLineEdit(&d));
+    auto* sil = new QPushButton(QStringLiteral("&Sil"), &d);
+    panel->hide();
+    forms::giveAccessKeys(&d);
+    EXPECT_EQ(bitis->text(), QStringLiteral("Bi&tiş"));
+    EXPECT_EQ(vazgec->text(), QStringLiteral("&Vazgeç"));
+    EXPECT_NE(tusu(tamam->text()), QChar(u'T'));
+    EXPECT_FALSE(tusu(tamam->text()).isNull());
+    EXPECT_NE(tusu(sil->text()), QChar(u'S'));
+    EXPECT_FALSE(tusu(sil->text()).isNull());
+    const QString tamamOnce = tamam->text();
+    panel->show();
+    forms::giveAccessKeys(&d);
+    EXPECT_EQ(tamam->text(), tamamOnce);
+    EXPECT_EQ(bitis->text(), QStringLiteral("Bi&tiş"));
+    QSet<QChar> tuslar;
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(bitis), static_cast<QAbstractButton*>(tamam),
+                               static_cast<QAbstractButton*>(vazgec), static_cast<QAbstractButton*>(sil)})
+        tuslar.insert(tusu(b->text()));
+    EXPECT_EQ(tuslar.size(), 4);
+    EXPECT_FALSE(tuslar.contains(QChar(u'S')));
+
+    // No letter of its own free: the key is taken off, never left shared,
+    // and the button is pressed with a digit.
+    QDialog e;
+    new QPushButton(QStringLiteral("&Tümü"), &e);
+    new QPushButton(QStringLiteral("&Ada"), &e);
+    new QPushButton(QStringLiteral("&Mavi"), &e);
+    auto* ikinci = new QPushButton(QStringLiteral("&TAMAM"), &e);
+    forms::giveAccessKeys(&e);
+    EXPECT_EQ(ikinci->text(), QStringLiteral("TAMAM"));
+    EXPECT_FALSE(ikinci->shortcut().isEmpty());
+}
+
 // A caption set later, whose letters a key given earlier holds, gets a key
 // too: the earlier one moves to another of its letters.
 TEST(AccessKeys, ACaptionSetLaterTakesAKeyGivenBeforeWhenItHasNoOther)
