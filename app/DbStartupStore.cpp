@@ -322,7 +322,7 @@ QList<KullaniciOzeti> DbStartupStore::kullanicilar()
 bool DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                      const QList<KullaniciSatiri>& satirlar, const QList<KullaniciSatiri>* yuklenen)
 {
-    return kullaniciyiKaydet(eskiAd, ad, satirlar, yuklenen, core::SoruKutusu()) == KullaniciKayitSonucu::Kaydedildi;
+    return kullaniciyiKaydet(eskiAd, ad, satirlar, yuklenen, {}) == KullaniciKayitSonucu::Kaydedildi;
 }
 
 KullaniciKayitSonucu DbStartupStore::kullaniciyiKaydet(const QString& eskiAd, const QString& ad,

@@ -8,6 +8,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/Services.h"
 #include "app/Users.h"
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
@@ -450,14 +451,14 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
     }
     const QList<KullaniciSatiri> rows = rowsForSave(ad, ozet, ticks);
     KullaniciKayitSonucu sonuc = KullaniciKayitSonucu::AdKayitli;
-    const bool ok = core::KayitCalistir(QStringLiteral("yetkileri_yaz"), QFileInfo(core::SabitDbYolu()).fileName(),
+    const bool ok = common::KayitCalistir(QStringLiteral("yetkileri_yaz"), QFileInfo(core::SabitDbYolu()).fileName(),
                                         [&] {
                                             // The rights read for this user: the save asks before it
                                             // writes over what another program stored since.
                                             const bool okundu = !eskiAd.isEmpty() && yuklenenAd_ == eskiAd;
                                             sonuc = store().kullaniciyiKaydet(eskiAd, ad, rows,
                                                                               okundu ? &yuklenenHaklar_ : nullptr,
-                                                                              core::SoruKutusu(this));
+                                                                              common::SoruKutusu(this));
                                         }, this);
     if (!ok)
         return false;   // the edits stay on screen
@@ -578,13 +579,13 @@ void Frm_Kullanici_Sifre::satiriSil(int row)
     // The rights read for this user: a user another program changed since
     // is asked about before he goes ("Hayır" keeps him whole).
     KullaniciSilmeSonucu sonuc = KullaniciSilmeSonucu::Silindi;
-    const bool ok = core::KayitCalistir(QStringLiteral("Kullanıcı Sil"), QFileInfo(core::SabitDbYolu()).fileName(),
+    const bool ok = common::KayitCalistir(QStringLiteral("Kullanıcı Sil"), QFileInfo(core::SabitDbYolu()).fileName(),
                                         [&] {
                                             if (ad.isEmpty())
                                                 return;
                                             const bool okundu = yuklenenAd_ == ad;
                                             sonuc = store().kullaniciSil(ad, okundu ? &yuklenenHaklar_ : nullptr,
-                                                                         core::SoruKutusu(this));
+                                                                         common::SoruKutusu(this));
                                         }, this);
     if (!ok)
         return;

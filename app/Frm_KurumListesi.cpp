@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "app/Shortcuts.h"
 #include "app/Users.h"
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
@@ -194,8 +195,8 @@ bool Frm_KurumListesi::kaydet()
     if (!ilkKurum && !core::YazmaYetkisiniSor(QString::fromUtf16(kUsersNodeKey), this))
         return false;
     QList<Kurum> kaydedilen;
-    if (!core::KayitCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), QFileInfo(core::SabitDbYolu()).fileName(),
-                             [&] { kaydedilen = store().kurumlariKaydet(kayit, core::SoruKutusu(this)); }, this))
+    if (!common::KayitCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), QFileInfo(core::SabitDbYolu()).fileName(),
+                             [&] { kaydedilen = store().kurumlariKaydet(kayit, common::SoruKutusu(this)); }, this))
         return false;   // the edits stay on screen
     if (kaydedilen.size() != kayit.size()) {
         // An institution another program deleted meanwhile is not added

@@ -69,8 +69,8 @@ public:
     // written, when `ad` names another stored user (also one another program
     // stored after the list was read). `yuklenen`: the rows of `eskiAd` as
     // the screen read them; then only what the user changed is written, and
-    // a value another program stored since is written over only after a
-    // question ("Hayır" keeps it).
+    // a value another program stored since is kept (this save has nobody to
+    // ask; a screen asks through kullaniciyiKaydet).
     [[nodiscard]] virtual bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                                const QList<KullaniciSatiri>& satirlar,
                                                const QList<KullaniciSatiri>* yuklenen = nullptr) = 0;

@@ -114,12 +114,7 @@ DevamsizlikToplamlari DevamDeposu::toplam(qint64 no, bool tamGun, const SayimKur
                   : Devamsizliklari_Topla({s->sabah.metin(), s->oglen.metin()}, kural);
 }
 
-bool DevamDeposu::kaydet(QObject* sahip) { return kaydet(sahip, {}); }
-
-bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek)
-{
-    return kaydet(sahip, ek, core::SoruKutusu(sahip));
-}
+bool DevamDeposu::kaydet(QObject* sahip, const core::DegisiklikSorucu& sor) { return kaydet(sahip, {}, sor); }
 
 bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek,
                          const core::DegisiklikSorucu& sor)

@@ -80,15 +80,14 @@ public:
     DevamsizlikToplamlari toplam(qint64 no, bool tamGun, const SayimKurali& kural) const;
 
     // Saves the changed rows (see above); true when saved or nothing to save.
-    // Messages go through the program's prompter, owned by `sahip`.
-    bool kaydet(QObject* sahip = nullptr);
+    // Messages go through the program's prompter, owned by `sahip`; `sor`
+    // (the screen's question box) asks about the slots another copy changed
+    // too since the load.
+    bool kaydet(QObject* sahip, const core::DegisiklikSorucu& sor);
     // The same, with writes of the caller's that belong to the same unit
     // (computed totals of the saved rows): `ek` runs inside the transaction
     // after the day-strings are written, also when no day-string changed; a
     // failure in it rolls the whole save back.
-    bool kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek);
-    // `sor` asks about the slots another copy changed too since the load
-    // (the screen's "Kayıt Değişmiş" box by default).
     bool kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek, const core::DegisiklikSorucu& sor);
 
     db::Database& dosya() { return dosya_; }

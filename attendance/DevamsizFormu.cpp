@@ -50,7 +50,7 @@ GunDizisi DevamsizFormVerisi::gosterilen() const
 
 DevamsizlikToplamlari DevamsizFormVerisi::kayitli() const { return depo_.toplam(no_, tamGun_, kFormSayimi); }
 
-bool DevamsizFormVerisi::kaydet(const GunDizisi& yeni, QObject* sahip)
+bool DevamsizFormVerisi::kaydet(const GunDizisi& yeni, QObject* sahip, const core::DegisiklikSorucu& sor)
 {
     GunDizisi* d = depo_.dizi(no_, gosterilenDizi());
     if (!d) return false;
@@ -65,7 +65,7 @@ bool DevamsizFormVerisi::kaydet(const GunDizisi& yeni, QObject* sahip)
         const OncekiToplamlar t = OncekiToplamlariHesapla(rs.fields(0).asString(), rs.fields(1).asString(), tamGun);
         v.execute(u"UPDATE OgrenciGenel SET Ogr_Onceki_Ozursuz=?, Ogr_Onceki_Ozurlu=? WHERE Ogr_Konaklik_No=?",
                   {t.ozursuz, t.ozurlu, no}, db::FailOnError);
-    });
+    }, sor);
     return tamam;
 }
 

@@ -49,7 +49,7 @@ public:
     // Saves `yeni` as the shown day-string and the earlier totals into
     // OgrenciGenel, in one transaction; the write right is checked first.
     // False (a message shown, nothing stored) when refused or failed.
-    bool kaydet(const GunDizisi& yeni, QObject* sahip = nullptr);
+    bool kaydet(const GunDizisi& yeni, QObject* sahip, const core::DegisiklikSorucu& sor);
 
     qint64 konaklikNo() const { return no_; }
     QString dosyaAdi() const { return depo_.dosyaAdi(); }

@@ -53,7 +53,7 @@ public:
 
     // Writes `yeni` into the shown day-string of the loaded student; false
     // (a message shown, nothing stored, the edits kept) when refused or failed.
-    bool kaydet(const GunDizisi& yeni, QObject* sahip = nullptr);
+    bool kaydet(const GunDizisi& yeni, QObject* sahip, const core::DegisiklikSorucu& sor);
 
 private:
     DevamDeposu::Dizi dizi() const;

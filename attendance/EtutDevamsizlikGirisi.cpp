@@ -444,7 +444,7 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
 
     core::KayitSonucu sonuc;
     try {
-        sonuc = plan.kaydet(dosya_, sor ? sor : core::SoruKutusu(sahip));
+        sonuc = plan.kaydet(dosya_, sor);
     } catch (const db::Error&) {
         sys::prompter().message(
             {QStringLiteral("%1 tarihli etüt devamsızlıkları %2 dosyasına yazılamadı; kayıtlı devamsızlıklar "

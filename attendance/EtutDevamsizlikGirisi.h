@@ -130,11 +130,11 @@ public:
     static void TarihGecersizUyarisi(QObject* sahip);
 
     // Stores the clerk's changes to the slots of the loaded date and periods
-    // (see the top of this file); `sor` asks about a slot another copy
-    // changed too (empty: the screen's "Kayıt Değişmiş" box). False (message
-    // shown, nothing changed, the grid as it was) when nothing was loaded,
-    // without the write right, or on a failure.
-    bool Kaydet(const grid::Grid& g, QObject* sahip = nullptr, const core::DegisiklikSorucu& sor = {});
+    // (see the top of this file); `sor` (the screen's question box) asks
+    // about a slot another copy changed too. False (message shown, nothing
+    // changed, the grid as it was) when nothing was loaded, without the
+    // write right, or on a failure.
+    bool Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor);
 
     QString dosyaAdi() const;
 

@@ -45,14 +45,14 @@ DevamsizlikToplamlari GunBazindaGiris::toplam(qint64 no) const
     return depo_->toplam(no, core::oturum().TamGun, kGunSayimi);
 }
 
-bool GunBazindaGiris::kaydet(const QStringList& kodlar, QObject* sahip)
+bool GunBazindaGiris::kaydet(const QStringList& kodlar, QObject* sahip, const core::DegisiklikSorucu& sor)
 {
     if (!depo_ || y_.bos()) return true;
     const DevamDeposu::Dizi hangi = y_.oglen ? DevamDeposu::Dizi::Oglen : DevamDeposu::Dizi::Sabah;
     depo_->geriAl();
     for (int i = 0; i < y_.ogrenciler.size() && i < kodlar.size(); ++i)
         depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->yaz(y_.sira, kodlar[i]);
-    if (!depo_->kaydet(sahip)) return false;
+    if (!depo_->kaydet(sahip, sor)) return false;
     for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);
     return true;
 }

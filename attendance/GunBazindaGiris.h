@@ -49,7 +49,7 @@ public:
     // the listed day-string, in one transaction, after the write right and
     // the rows were checked. False (message shown, nothing written) when
     // refused or failed.
-    bool kaydet(const QStringList& kodlar, QObject* sahip = nullptr);
+    bool kaydet(const QStringList& kodlar, QObject* sahip, const core::DegisiklikSorucu& sor);
 
     // The file of the listing (the archive mode's file at listing time).
     db::Database* dosya();

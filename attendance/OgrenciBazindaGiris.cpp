@@ -56,7 +56,8 @@ OgrenciYili OgrenciBazindaGiris::yukle(qint64 no, bool oglen, int sira) const
     return y;
 }
 
-bool OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip) const
+bool OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip,
+                                 const core::DegisiklikSorucu& sor) const
 {
     const core::Oturum& o = core::oturum();
     const QString hata = OkulYiliTarihHatasi(tarih, o.OgretimYili);
@@ -78,7 +79,7 @@ bool OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSat
         depo.dizi(no, DevamDeposu::Dizi::Sabah)->yaz(sira, s.sabah);
         if (!o.TamGun) depo.dizi(no, DevamDeposu::Dizi::Oglen)->yaz(sira, s.oglen);
     }
-    return depo.kaydet(sahip);
+    return depo.kaydet(sahip, sor);
 }
 
 }  // namespace attendance

@@ -6,6 +6,7 @@
 // year file KONAKLIK.MDB, whatever the archive mode. Loading writes nothing.
 
 #include "attendance/GunDizisi.h"
+#include "core/KayitPlani.h"
 
 #include <QDate>
 #include <QString>
@@ -54,7 +55,8 @@ public:
     // every numbered row is checked, then one transaction; rows without a
     // number are skipped, and of two rows of one student the later wins.
     // False (message shown, nothing written) when refused or failed.
-    bool kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip = nullptr) const;
+    bool kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip,
+                const core::DegisiklikSorucu& sor) const;
 
 private:
     QString dugum_;

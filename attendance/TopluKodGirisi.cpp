@@ -124,7 +124,7 @@ TopluKodGirisi::Sonuc TopluKodGirisi::OgrenciBul(grid::Grid& g, int satir, const
     return s;
 }
 
-bool TopluKodGirisi::Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip)
+bool TopluKodGirisi::Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor)
 {
     auto uyar = [sahip](const QString& metin) {
         sys::msgBox(metin, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), sahip);
@@ -148,7 +148,7 @@ bool TopluKodGirisi::Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip)
         const qint64 no = numara(g, r);
         if (no != 0) depo_.dizi(no, dizi())->yaz(gun, g.text(r, kTsKod));
     }
-    if (depo_.kaydet(sahip)) return true;
+    if (depo_.kaydet(sahip, sor)) return true;
     depo_.geriAl();
     return false;
 }

@@ -64,7 +64,7 @@ public:
 
     // Writes the list; false (message shown, nothing written, the grid as it
     // was) when refused or failed. True also when nothing needed writing.
-    bool Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip = nullptr);
+    bool Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor);
 
     DevamDeposu& depo() { return depo_; }
 

@@ -1,9 +1,7 @@
 #include "core/KayitPlani.h"
 
-#include "core/Hata.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/sys/Prompter.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -139,11 +137,6 @@ QString ParcalariBirlestir(const QString& ekrandaki, const QString& kayitli, con
 
 }  // namespace
 
-DegisiklikSorucu SoruKutusu(QObject* sahip)
-{
-    return [sahip](const QList<DegisenAlan>& alanlar) { return DegisenAlanlarUzerineYazilsinmi(alanlar, sahip); };
-}
-
 QString GitmisKayitMesaji(const QString& ad, bool arsive)
 {
     const QString kim = ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad;
@@ -175,27 +168,6 @@ QString MesgulMesaji(const QString& dosya)
 QString MesgulMesaji(const db::Database& v)
 {
     return MesgulMesaji(QFileInfo(v.path()).fileName());
-}
-
-bool MesgulseSoyle(const db::Error& hata, const QString& dosya, QObject* sahip)
-{
-    if (!MesgulMu(hata))
-        return false;
-    sys::msgBox(MesgulMesaji(dosya), sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dosya Kullanımda"), sahip);
-    return true;
-}
-
-bool KayitCalistir(const QString& etiket, const QString& dosya, const std::function<void()>& kaydet, QObject* sahip)
-{
-    return KomutCalistir(etiket, [&] {
-        try {
-            kaydet();
-        } catch (const db::Error& e) {
-            if (!MesgulseSoyle(e, dosya, sahip))
-                throw;
-            throw IslemIptal(etiket, e.number(), e.description());
-        }
-    });
 }
 
 QString TekrarDegistiMesaji()

@@ -24,7 +24,7 @@
 //
 //   core::KayitPlani plan;
 //   plan.ekle({&yuklenen, {no}, alanlar, core::PlanKaydi::Duzenle, {}, u"7 numaralı okul"});
-//   const core::KayitSonucu s = plan.kaydet(v, core::SoruKutusu(this));
+//   const core::KayitSonucu s = plan.kaydet(v, common::SoruKutusu(this));
 //   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, ...
 
 #include "core/YuklenenDegerler.h"
@@ -41,11 +41,11 @@ namespace core {
 
 // Asks the clerk about fields another copy changed since the load; true
 // when the screen's values are to be written over the stored ones. Always
-// called with no transaction open.
+// called with no transaction open. The screen hands its question box
+// (common::SoruKutusu); the plan and the store classes only take an asker.
+// An empty one has nobody to ask: every question answers "Hayır" (the
+// stored values stay).
 using DegisiklikSorucu = std::function<bool(const QList<DegisenAlan>&)>;
-
-// The screen's question box ("Kayıt Değişmiş", "Hayır" preselected).
-DegisiklikSorucu SoruKutusu(QObject* sahip = nullptr);
 
 // A text field made of fixed-width parts (a year of days, one character a
 // day), compared part by part rather than as a whole: a part the clerk
@@ -140,15 +140,7 @@ bool MesgulMu(const db::Error& hata);
 // The one sentence of that refusal, naming the file ("KONAKLIK.MDB").
 QString MesgulMesaji(const QString& dosya);
 QString MesgulMesaji(const db::Database& v);
-// Shows the sentence (one box, "Tamam" only) when `hata` is such a refusal,
-// and answers whether it did; the screen then keeps what the clerk typed,
-// still marked changed. Other errors are the caller's to report.
-bool MesgulseSoyle(const db::Error& hata, const QString& dosya, QObject* sahip = nullptr);
-// Runs a screen's save as KomutCalistir runs a command, except that a save
-// refused because `dosya` is busy says so with MesgulseSoyle instead of the
-// error box. True when the save ran to its end.
-bool KayitCalistir(const QString& etiket, const QString& dosya, const std::function<void()>& kaydet,
-                   QObject* sahip = nullptr);
+// (The screen shows it with common::MesgulseSoyle or common::KayitCalistir.)
 
 class KayitPlani {
 public:

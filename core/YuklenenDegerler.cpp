@@ -2,7 +2,6 @@
 
 #include "core/YuklenenAnahtarlar.h"
 #include "platform/db/Database.h"
-#include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
@@ -142,13 +141,6 @@ QString DegisenAlanlarSorusu(const QList<DegisenAlan>& alanlar)
                         "Evet: ekrandaki değerler yazılır.\n"
                         "Hayır: kayıtlı değerler kalır, diğer değişiklikleriniz kaydedilir.");
     return m;
-}
-
-bool DegisenAlanlarUzerineYazilsinmi(const QList<DegisenAlan>& alanlar, QObject* sahip)
-{
-    return sys::msgBox(DegisenAlanlarSorusu(alanlar), sys::vbYesNo | sys::vbExclamation | sys::vbDefaultButton2,
-                       QStringLiteral("Kayıt Değişmiş"), sahip)
-        == sys::vbYes;
 }
 
 YuklenenDegerler::YuklenenDegerler(QString tablo, QStringList anahtarKolonlari)

@@ -17,7 +17,7 @@
 //   core::KayitPlani plan;                                // at the save
 //   plan.ekle({&yuklenen, {7}, {{u"Okul_Adi", ad, u"Okul Adı"}, ...}, core::PlanKaydi::Duzenle, {},
 //              u"7 numaralı okul"});
-//   const core::KayitSonucu s = plan.kaydet(v, core::SoruKutusu(this));
+//   const core::KayitSonucu s = plan.kaydet(v, common::SoruKutusu(this));
 
 #include "platform/db/Value.h"
 
@@ -26,8 +26,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-
-class QObject;
 
 namespace db { class Database; class Recordset; }
 
@@ -52,10 +50,8 @@ struct DegisenAlan {
     QString ekrandaki;  // as the screen would write it
 };
 
-// The text of the question, and the question itself: true when the user
-// answers "Evet" (write the screen's values over the stored ones).
+// The text of the question (the screen's box, common::SoruKutusu, asks it).
 QString DegisenAlanlarSorusu(const QList<DegisenAlan>& alanlar);
-bool DegisenAlanlarUzerineYazilsinmi(const QList<DegisenAlan>& alanlar, QObject* sahip = nullptr);
 
 // Whether a stored value is still the loaded one: Null only equals Null,
 // numbers and dates by value, texts exactly (a change of letter case or of

@@ -102,7 +102,7 @@ enum class GorevliKayitSonucu {
 // on "Hayır" (the screen then shows the stored values).
 GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit,
                                  core::YuklenenDegerler* yuklenen = nullptr,
-                                 const core::DegisiklikSorucu& sor = core::SoruKutusu(), int* hayirIleKalan = nullptr);
+                                 const core::DegisiklikSorucu& sor = {}, int* hayirIleKalan = nullptr);
 // The message of a refused save's result ("" for the others).
 QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo);
 
@@ -124,7 +124,7 @@ struct GorevliSilmeSonucu {
 // transaction open ("Hayır" keeps him); one another copy deleted already is
 // reported, not deleted again.
 GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen = nullptr,
-                              const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                              const core::DegisiklikSorucu& sor = {});
 // The sentence of a deletion that did not delete ("" for Silindi and Kaldi).
 QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo);
 

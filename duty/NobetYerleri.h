@@ -74,7 +74,7 @@ struct Sonuc {
 // open) about any value another copy stored meanwhile, and is never added
 // back when another copy deleted it.
 Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen = nullptr,
-                      const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                      const core::DegisiklikSorucu& sor = {});
 
 // The place change: the place of the old number moves to the new number
 // with the new building, floor and room, and the new name unless it is
@@ -87,7 +87,7 @@ Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDeger
 // renumbered the place; nothing is written then.
 Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
                         core::YuklenenDegerler* yuklenen = nullptr,
-                        const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                        const core::DegisiklikSorucu& sor = {});
 
 // What keeps a place from being deleted: "" when nothing names it, else a
 // message naming the slots and staff that use it.
@@ -99,7 +99,7 @@ QString GorevYeriKullanimi(db::Database& v, qint64 no);
 // message that says so. The use is checked again inside the deletion's
 // transaction.
 Sonuc GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
-                   const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                   const core::DegisiklikSorucu& sor = {});
 
 // ---- Duty slots ------------------------------------------------------------
 
@@ -156,7 +156,7 @@ core::YuklenenDegerler YuklenenNobetZamanlari();
 // Without `yuklenen` the stored row decides.
 Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
                         core::YuklenenDegerler* yuklenen = nullptr,
-                        const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                        const core::DegisiklikSorucu& sor = {});
 // What keeps a slot from being deleted: "" when no duty names it.
 QString NobetZamaniKullanimi(db::Database& v, qint64 no);
 // Deletes the slot unless a duty names it (checked again inside the
@@ -164,6 +164,6 @@ QString NobetZamaniKullanimi(db::Database& v, qint64 no);
 // it is asked about first ("Hayır" keeps it: not done, no message); one
 // another copy deleted already is done, with a message that says so.
 Sonuc NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
-                     const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                     const core::DegisiklikSorucu& sor = {});
 
 }  // namespace duty

@@ -6,7 +6,7 @@
 //   db::Database d = freelist::SerbestListelerAc();
 //   freelist::ListeHafizasi h;
 //   alanlar = freelist::ListeOku(d, "Sınıf Listesi", &h);     // the screen shows them
-//   freelist::ListeKaydet(d, "Sınıf Listesi", alanlar, h, core::SoruKutusu(this));
+//   freelist::ListeKaydet(d, "Sınıf Listesi", alanlar, h, common::SoruKutusu(this));
 
 #include "core/KayitPlani.h"
 #include "platform/db/Database.h"

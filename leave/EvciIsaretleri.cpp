@@ -97,7 +97,7 @@ QString KorunanlarMesaji(const QList<qint64>& korunanlar)
 }
 
 EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<EvciIslemi>& islemler, bool tamGun,
-                        const QString& ogretimYili, QObject* sahip)
+                        const QString& ogretimYili, QObject* sahip, const core::DegisiklikSorucu& sor)
 {
     EvciIsleSonucu sonuc;
     QList<qint64> numaralar;
@@ -127,7 +127,7 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
             sonuc.korunanlar << i.no;
         }
     }
-    if (!depo.kaydet(sahip)) {
+    if (!depo.kaydet(sahip, sor)) {
         sonuc.korunanlar.clear();
         return sonuc;
     }
@@ -140,12 +140,12 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
 
 EvciIsleSonucu EvciIsaretle(db::Database dosya, const QString& dugum, const QList<qint64>& numaralar,
                             const QDate& ilk, const QDate& son, bool tamGun, const QString& ogretimYili,
-                            QObject* sahip)
+                            QObject* sahip, const core::DegisiklikSorucu& sor)
 {
     QList<EvciIslemi> islemler;
     for (const qint64 no : numaralar)
         islemler << EvciIslemi{no, ilk, son, true};
-    return EvciIsle(std::move(dosya), dugum, islemler, tamGun, ogretimYili, sahip);
+    return EvciIsle(std::move(dosya), dugum, islemler, tamGun, ogretimYili, sahip, sor);
 }
 
 }  // namespace leave

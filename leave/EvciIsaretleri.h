@@ -26,6 +26,7 @@
 // the write right of the node, one transaction, only changed rows written.
 
 #include "attendance/GunDizisi.h"
+#include "core/KayitPlani.h"
 
 #include <QDate>
 #include <QList>
@@ -70,12 +71,12 @@ struct EvciIsleSonucu {
 // are skipped. At the end the students whose other codes were kept are named
 // in one message. Messages go through the program's prompter, owned by `sahip`.
 EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<EvciIslemi>& islemler, bool tamGun,
-                        const QString& ogretimYili, QObject* sahip = nullptr);
+                        const QString& ogretimYili, QObject* sahip, const core::DegisiklikSorucu& sor);
 
 // The home-leave list's marking: every student marked for ilk..son.
 EvciIsleSonucu EvciIsaretle(db::Database dosya, const QString& dugum, const QList<qint64>& numaralar,
                             const QDate& ilk, const QDate& son, bool tamGun, const QString& ogretimYili,
-                            QObject* sahip = nullptr);
+                            QObject* sahip, const core::DegisiklikSorucu& sor);
 
 // The closing message naming students whose other codes were kept.
 QString KorunanlarMesaji(const QList<qint64>& korunanlar);

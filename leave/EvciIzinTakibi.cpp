@@ -260,7 +260,8 @@ bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QS
 }
 
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
-                         const QString& bitMetni, QObject* sahip, const std::optional<ListelenenAralik>& listelenen,
+                         const QString& bitMetni, QObject* sahip, const core::DegisiklikSorucu& sor,
+                         const std::optional<ListelenenAralik>& listelenen,
                          core::YuklenenDegerler* yuklenen)
 {
     if (!core::DegisiklikYetkisiVarmi(dugum, sahip))
@@ -376,7 +377,7 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
                 plan.ekle({&okunan, {no, d}, {}, core::PlanKaydi::Sil, {}, ad(no, d.asDate())});
         }
 
-        const core::KayitSonucu sonuc = plan.kaydet(v, core::SoruKutusu(sahip));
+        const core::KayitSonucu sonuc = plan.kaydet(v, sor);
         if (!sonuc.kaydedildi()) {
             sys::prompter().message({sonuc.mesaj(plan), sys::programTitle(), sys::vbOKOnly | sys::vbExclamation, sahip});
             return false;

@@ -96,7 +96,7 @@ bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QS
 // and nothing is stored. Without `yuklenen`, what is stored at the save
 // counts as read. True when stored.
 bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
-                         const QString& bitMetni, QObject* sahip = nullptr,
+                         const QString& bitMetni, QObject* sahip, const core::DegisiklikSorucu& sor,
                          const std::optional<ListelenenAralik>& listelenen = std::nullopt,
                          core::YuklenenDegerler* yuklenen = nullptr);
 

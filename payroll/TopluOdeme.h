@@ -5,7 +5,7 @@
 //   TopluOdemeIzgarasiKur(g);
 //   TopluOdemeListesiniYukle(v, g, cesit);       // every student, by name
 //   TutariAktar(g, txtTutar->text());            // into the ticked rows
-//   TopluOdemeKaydet(v, g, cesit, dugum, core::SoruKutusu(this), this);
+//   TopluOdemeKaydet(v, g, cesit, dugum, common::SoruKutusu(this), this);
 //
 // The amount columns are whole numbers in the database, so only whole
 // amounts are taken: an amount that is not one is refused, naming the

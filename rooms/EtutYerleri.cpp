@@ -9,7 +9,6 @@
 #include "rooms/OdaDegistirme.h"
 #include "rooms/OdaYerleri.h"
 
-#include <QFileInfo>
 #include <QSet>
 #include <QVariantMap>
 #include <algorithm>
@@ -721,16 +720,14 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
     QString verilmis;       // a seat another copy gave meanwhile
     QString cakisma;        // the merged rows broke a seat or a room
     core::KayitSonucu sonuc;
-    const bool ok = core::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(v_.path()).fileName(), [&] {
-        verilmis = verilmisSira(yazilan);
-        if (!verilmis.isEmpty()) return;
+    verilmis = verilmisSira(yazilan);
+    if (verilmis.isEmpty()) {
         try {
-            sonuc = plan.kaydet(v_, sor ? sor : core::SoruKutusu());
+            sonuc = plan.kaydet(v_, sor);
         } catch (const YerlesimCakismasi& c) {
             cakisma = c.mesaj;
         }
-    });
-    if (!ok) return false;
+    }
     const QString mesaj = !verilmis.isEmpty() ? verilmis : !cakisma.isEmpty() ? cakisma : sonuc.mesaj(plan);
     if (!mesaj.isEmpty()) {
         uyar(mesaj);

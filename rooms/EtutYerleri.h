@@ -127,9 +127,13 @@ public:
     QString AyniEtutKayitMesaji() const;
     // Stores what the clerk changed in both panes (write right, checks,
     // one short transaction) and loads them again. A field another copy
-    // changed too is asked about through `sor` (empty: the question box).
-    // False with its message when refused or failed; the edits stay pending.
+    // changed too is asked about through `sor` (empty: nobody to ask, the
+    // stored value stays). False with its message when refused; a database
+    // error (the file busy, a full disk) propagates, for the screen's save
+    // runner to report. The edits stay pending either way.
     bool Kaydet(const core::DegisiklikSorucu& sor = {});
+    // The year file the seats are stored in (its name for a busy file's message).
+    const db::Database& veritabani() const { return v_; }
 
 private:
     struct Gosterilen {

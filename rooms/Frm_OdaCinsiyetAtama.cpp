@@ -1,5 +1,6 @@
 #include "rooms/Frm_OdaCinsiyetAtama.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/KayitPlani.h"
 #include "core/VeriDosyalari.h"
@@ -189,13 +190,13 @@ bool Frm_OdaCinsiyetAtama::CinsiyetleriKaydet()
     if (!veri_ || !common::YazmaYetkisiniSor(dugum_, this)) return false;
     bool yazildi = false;
     QString mesaj;
-    const bool tamam = core::KayitCalistir(
+    const bool tamam = common::KayitCalistir(
         QStringLiteral("CinsiyetleriKaydet"), QFileInfo(veri_->veritabani().path()).fileName(),
         [&] {
             std::vector<CinsiyetSatiri> v;
             for (int r = 1; r <= odalar().maxRows(); ++r)
                 v.push_back({odalar().text(r, 1), 0, std::max(0, odalar().comboIndex(r, 3))});
-            yazildi = veri_->Kaydet(yukluBina_, yukluKat_, v, core::SoruKutusu(this), &mesaj);
+            yazildi = veri_->Kaydet(yukluBina_, yukluKat_, v, common::SoruKutusu(this), &mesaj);
         },
         this);
     if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);

@@ -1,5 +1,6 @@
 #include "rooms/Frm_Yeni_Oda.h"
 
+#include "common/KayitKutulari.h"
 #include "core/KayitPlani.h"
 
 #include "core/Hata.h"
@@ -477,7 +478,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             return;
         }
         QString mesaj;
-        const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d, core::SoruKutusu(this), &mesaj);
+        const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d, common::SoruKutusu(this), &mesaj);
         if (s == KayitSonucu::Gitmis || s == KayitSonucu::Yazilmadi) {
             sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
             reddedildi = true;
@@ -502,7 +503,7 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             geriAl = true;
         }
     };
-    const bool tamam = core::KayitCalistir(
+    const bool tamam = common::KayitCalistir(
         QStringLiteral("OdaSatiriKaydet"), QFileInfo(veri_->veritabani().path()).fileName(),
         [&] {
             try {
@@ -579,7 +580,7 @@ void Frm_Yeni_Oda::BinaKatOdaSil(int g)
         // A room goes only as the grid showed it: one another copy changed
         // since is asked about first ("Hayır" keeps it).
         if (g == 2)
-            veri_->OdaSil(bina, kat, kayitli, core::SoruKutusu(this));
+            veri_->OdaSil(bina, kat, kayitli, common::SoruKutusu(this));
         else
             veri_->Sil(s, bina, kat, kayitli);
         BinalariDoldur();

@@ -1,6 +1,7 @@
 #include "rooms/Frm_etudyerleri.h"
 
 #include "common/EkranAcici.h"
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -9,6 +10,7 @@
 #include "rooms/OdaYerleri.h"
 #include "rooms/OnayVeSecim.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -283,7 +285,8 @@ bool Frm_etudyerleri::Kayit()
 {
     if (!veri_) return false;
     bool ok = false;
-    core::KomutCalistir(QStringLiteral("kaydet"), [&] { ok = veri_->Kaydet(); });
+    common::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(veri_->veritabani().path()).fileName(),
+                          [&] { ok = veri_->Kaydet(common::SoruKutusu(this)); }, this);
     yenile();
     return ok;
 }

@@ -34,7 +34,7 @@ public:
     // for the user ("" when none): the rooms passed over, or why nothing was
     // written.
     bool Kaydet(const QString& bina, const QString& kat, const std::vector<CinsiyetSatiri>& satirlar,
-                const core::DegisiklikSorucu& sor = core::SoruKutusu(), QString* mesaj = nullptr);
+                const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);
 
 private:
     db::Database v_;

@@ -134,7 +134,7 @@ public:
     // `hayir` receives the students kept on "Hayır" (the lists then show
     // what the clerk wanted, not what is stored: the screen loads them again).
     bool Kaydet(OdaDegistirmeModeli& m, QString* neden = nullptr,
-                const core::DegisiklikSorucu& sor = core::SoruKutusu(), int* hayir = nullptr);
+                const core::DegisiklikSorucu& sor = {}, int* hayir = nullptr);
     // Loads the rooms shown and the no-room list again, as stored now.
     void Yenile(OdaDegistirmeModeli& m);
 

@@ -91,7 +91,7 @@ public:
     // Yazilmadi).
     KayitSonucu OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
                           const QString& kayitliOda, const OdaDegerleri* degerler,
-                          const core::DegisiklikSorucu& sor = core::SoruKutusu(), QString* mesaj = nullptr);
+                          const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);
 
     // A new building (floor "1") or a new floor gets the placeholder room "1".
     KayitSonucu YerTutucuKaydet(const QString& bina, const QString& kat = QString());
@@ -113,7 +113,7 @@ public:
     // transaction open; "Hayır" keeps the room). True when the room is no
     // longer stored (also when another copy deleted it already).
     bool OdaSil(const QString& bina, const QString& kat, const QString& oda,
-                const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                const core::DegisiklikSorucu& sor = {});
 
     // --- Short dialog
     struct KisaSatir {
@@ -130,7 +130,7 @@ public:
     // it); any other key is a new room, refused (Mukerrer) when stored.
     KayitSonucu KisaKaydet(const QString& bina, const QString& kat, const QString& oda, const QString& yatak,
                            const QString& dolap, const QString& m2, const QString& aciklama,
-                           const QString& turMetni, const core::DegisiklikSorucu& sor = core::SoruKutusu(),
+                           const QString& turMetni, const core::DegisiklikSorucu& sor = {},
                            QString* mesaj = nullptr);
     // Deletes the room whose trimmed key texts equal the given ones.
     int KisaSil(const QString& bina, const QString& kat, const QString& oda);

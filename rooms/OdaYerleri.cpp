@@ -440,7 +440,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
             v_, [&](core::KayitPlani& plan) {
                 for (const core::PlanKaydi& k : kayitlar) plan.ekle(k);
             },
-            sor ? sor : core::SoruKutusu(), &mesaj);
+            sor, &mesaj);
     });
     if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi) {
         sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));

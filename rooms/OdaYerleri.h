@@ -110,7 +110,7 @@ public:
     // checks: of each student only what the clerk changed of his placement
     // since he came into the grid (a move another copy made of a student the
     // clerk left alone stays; one of a student he placed too is asked about
-    // through `sor`, by default the "Kayıt Değişmiş" box), in one short
+    // through `sor`; empty: nobody to ask, his stored place stays), in one short
     // transaction; then recounts and loads the room again. False (with its
     // message) when refused or failed, or when a student of the grid is no
     // longer stored: nothing is reloaded and the edits stay pending.

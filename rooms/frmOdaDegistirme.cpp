@@ -1,5 +1,6 @@
 #include "rooms/frmOdaDegistirme.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
 #include "platform/grid/GridView.h"
@@ -302,7 +303,7 @@ bool frmOdaDegistirme::DegisiklikleriKaydet()
     bool kaydedildi = false;
     int hayir = 0;
     const bool ok = core::KomutCalistir(QStringLiteral("DegisiklikleriKaydet"), [&] {
-        kaydedildi = veri_->Kaydet(model_, &neden, core::SoruKutusu(this), &hayir);
+        kaydedildi = veri_->Kaydet(model_, &neden, common::SoruKutusu(this), &hayir);
         // Students kept where another copy put them: the lists show what
         // is stored, not the moves that were not written.
         if (kaydedildi && hayir > 0) {

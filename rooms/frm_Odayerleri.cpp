@@ -1,5 +1,6 @@
 #include "rooms/frm_Odayerleri.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -187,7 +188,7 @@ bool frm_Odayerleri::Kayit()
 {
     if (!veri_ || veri_->yataklar().maxRows() < 1) return false;
     bool ok = false;
-    core::KomutCalistir(QStringLiteral("kaydet"), [&] { ok = veri_->YerleriKaydet(); });
+    core::KomutCalistir(QStringLiteral("kaydet"), [&] { ok = veri_->YerleriKaydet(common::SoruKutusu(this)); });
     yenile();
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "rooms/frm_oda_tanimlama.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
@@ -251,10 +252,10 @@ bool frm_oda_tanimlama::kaydet()
 {
     bool yazildi = false;
     QString mesaj;
-    core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(veri_->veritabani().path()).fileName(), [&] {
+    common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(veri_->veritabani().path()).fileName(), [&] {
         const KayitSonucu s = veri_->KisaKaydet(bina_->currentText(), kat_->currentText(), oda_->text(), yatak_->text(),
                                                 dolap_->text(), m2_->text(), aciklama_->toPlainText(),
-                                                tur_->currentText(), core::SoruKutusu(this), &mesaj);
+                                                tur_->currentText(), common::SoruKutusu(this), &mesaj);
         yazildi = s == KayitSonucu::Yazildi;
         if (yazildi) degisti_ = false;
         // A room another copy stored under the new key is not written over.

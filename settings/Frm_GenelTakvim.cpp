@@ -1,5 +1,6 @@
 #include "settings/Frm_GenelTakvim.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -193,7 +194,7 @@ bool Frm_GenelTakvim::CMD_KAYIT_Click()
         db::Database yil = core::YilVeritabaniAc(QString(), core::oturum().OgretimYili);
         TakvimTablosuHazirla(yil);
         QApplication::restoreOverrideCursor();   // the clerk may be asked
-        sonuc = TakvimKaydet(yil, gun, tatil, hafiza_, core::SoruKutusu(this), &mesaj);
+        sonuc = TakvimKaydet(yil, gun, tatil, hafiza_, common::SoruKutusu(this), &mesaj);
     });
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();

@@ -68,7 +68,7 @@ public:
     // through `sor` (with no transaction open) before it writes over what
     // another copy stored meanwhile; then one short transaction writes.
     OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit, core::YuklenenDegerler* yuklenen = nullptr,
-                           const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                           const core::DegisiklikSorucu& sor = {});
     // Students and department rows that name the school.
     struct Kullanim { qint64 ogrenci = 0; qint64 bolum = 0; };
     Kullanim kullanim(qint64 no);
@@ -79,7 +79,7 @@ public:
     // names it, checked inside the write.
     enum class SilmeSonucu { Silindi, Yoktu, Kaldi, Kullaniliyor, TekrarDegisti };
     SilmeSonucu sil(qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
-                    const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                    const core::DegisiklikSorucu& sor = {});
 
 private:
     db::Database& db_;
@@ -130,7 +130,7 @@ public:
     // carry its number is refused. Returns the text of a refusal (nothing
     // written) or "", and then gives the rows their stored numbers.
     QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
-                   const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                   const core::DegisiklikSorucu& sor = {});
 
 private:
     db::Database& db_;

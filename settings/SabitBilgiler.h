@@ -78,7 +78,7 @@ public:
     };
     KayitSonucu kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler,
                        core::YuklenenDegerler* yuklenen = nullptr, core::YuklenenDegerler* yuklenenEtutler = nullptr,
-                       const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                       const core::DegisiklikSorucu& sor = {});
     // Stores the attendance mode of a year (a row holding the year and the
     // mode is added when the year has none). With the values the screen
     // loaded (`yuklenen`), only a mode other than the loaded one is written,
@@ -87,7 +87,7 @@ public:
     // added back, and a row it added while none was loaded is never written
     // over (nothing is written, the message says so).
     KayitSonucu modKaydet(const QString& yil, bool tamGun, core::YuklenenDegerler* yuklenen = nullptr,
-                          const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                          const core::DegisiklikSorucu& sor = {});
     // Deletes the year's settings row and its periods as loaded (`yuklenen`,
     // `yuklenenEtutler`; without them, as stored now), nothing else. When
     // another copy changed the row or a period since, `sor` asks first (no
@@ -95,7 +95,7 @@ public:
     // gone; a period it added since is not deleted.
     KayitSonucu yilSil(const QString& yil, core::YuklenenDegerler* yuklenen = nullptr,
                        core::YuklenenDegerler* yuklenenEtutler = nullptr,
-                       const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                       const core::DegisiklikSorucu& sor = {});
 
 private:
     bool yilDuzenlenir(const QString& yil, const core::YuklenenDegerler* yuklenen);

@@ -1,5 +1,6 @@
 #include "settings/frmBolumTanimlama.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -220,7 +221,7 @@ bool frmBolumTanimlama::BolumleriKaydet()
     QString red;
     const bool tamam = core::KomutCalistir(QStringLiteral("BolumleriKaydet"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        red = BolumDeposu(yil).kaydet(SeciliOkulNo, l, &yuklenen_, core::SoruKutusu(this));
+        red = BolumDeposu(yil).kaydet(SeciliOkulNo, l, &yuklenen_, common::SoruKutusu(this));
     });
     if (!tamam)
         return false;   // rolled back; the list keeps the user's edits

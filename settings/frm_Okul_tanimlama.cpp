@@ -1,5 +1,6 @@
 #include "settings/frm_Okul_tanimlama.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "core/Hata.h"
 #include "core/KayitPlani.h"
@@ -239,9 +240,9 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click(bool degisiklikSorulsun)
     Okul o{txt[0]->text().toLongLong(), txt[1]->text(), Cmb_Tur->currentText(), txtIl->text(),
            txtIlce->text(),             txtEPosta->text(), txtTelefon->text()};
     OkulKayitSonucu sonuc = OkulKayitSonucu::Eklendi;
-    const bool yazildi = core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
+    const bool yazildi = common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
         db::Database yil = core::YilVeritabaniAc(dosya_);
-        sonuc = OkulDeposu(yil).kaydet(o, yeniKayitModu(), &yuklenen_, core::SoruKutusu(this));
+        sonuc = OkulDeposu(yil).kaydet(o, yeniKayitModu(), &yuklenen_, common::SoruKutusu(this));
     }, this);
     if (!yazildi)
         return false;   // what is typed stays, still to be saved
@@ -283,9 +284,9 @@ void frm_Okul_tanimlama::CMD_SIL_Click()
     if (sys::msgBox(metin + QStringLiteral(" No'lu kaydı silmek istediğinizden emin misiniz?"), sys::vbYesNo) != sys::vbYes)
         return;
     OkulDeposu::SilmeSonucu sonuc = OkulDeposu::SilmeSonucu::Silindi;
-    if (!core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
+    if (!common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(dosya_);
-            sonuc = OkulDeposu(yil).sil(no, &listedekiler_, core::SoruKutusu(this));
+            sonuc = OkulDeposu(yil).sil(no, &listedekiler_, common::SoruKutusu(this));
         }, this))
         return;
     const QString ad = QStringLiteral("%1 numaralı okul").arg(no);

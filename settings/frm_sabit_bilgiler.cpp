@@ -1,5 +1,6 @@
 #include "settings/frm_sabit_bilgiler.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
@@ -407,12 +408,12 @@ bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
         etutler.append({static_cast<qint32>(eg.text(r, 1).toInt()), eg.text(r, 2).trimmed(), eg.text(r, 3).trimmed().left(8)});
 
     SabitBilgilerDeposu::KayitSonucu sonuc;
-    const bool tamam = core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
+    const bool tamam = common::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
         // The year's data folder and files are made when missing, so the
         // list then marks the year VAR.
         core::YilVeritabaniAc(QString(), a.Sb_Yil).close();
         db::Database sabit = core::SabitVeritabaniAc();
-        sonuc = SabitBilgilerDeposu(sabit).kaydet(a, etutler, &yuklenen_, &yuklenenEtutler_, core::SoruKutusu(this));
+        sonuc = SabitBilgilerDeposu(sabit).kaydet(a, etutler, &yuklenen_, &yuklenenEtutler_, common::SoruKutusu(this));
     }, this);
     if (!tamam)
         return false;   // the edits stay on screen
@@ -437,9 +438,9 @@ void frm_sabit_bilgiler::CMD_SIL_Click()
         return;
     const QString yil = yil_;
     SabitBilgilerDeposu::KayitSonucu sonuc;
-    const bool tamam = core::KayitCalistir(QStringLiteral("Silme"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
+    const bool tamam = common::KayitCalistir(QStringLiteral("Silme"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
         db::Database sabit = core::SabitVeritabaniAc();
-        sonuc = SabitBilgilerDeposu(sabit).yilSil(yil, &yuklenen_, &yuklenenEtutler_, core::SoruKutusu(this));
+        sonuc = SabitBilgilerDeposu(sabit).yilSil(yil, &yuklenen_, &yuklenenEtutler_, common::SoruKutusu(this));
     }, this);
     if (!tamam)
         return;
@@ -491,9 +492,9 @@ void frm_sabit_bilgiler::modSecildi(bool tamGun)
             // stored (the row is added when the year had none, never over one
             // another copy stored) and the year becomes the current one.
             SabitBilgilerDeposu::KayitSonucu sonuc;
-            core::KayitCalistir(QStringLiteral("Tamgun_Kaydet"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
+            common::KayitCalistir(QStringLiteral("Tamgun_Kaydet"), QFileInfo(core::SabitDbYolu()).fileName(), [&] {
                 db::Database sabit = core::SabitVeritabaniAc();
-                sonuc = SabitBilgilerDeposu(sabit).modKaydet(yil_, mod_, &yuklenen_, core::SoruKutusu(this));
+                sonuc = SabitBilgilerDeposu(sabit).modKaydet(yil_, mod_, &yuklenen_, common::SoruKutusu(this));
             }, this);
             if (!sonuc.mesaj.isEmpty())
                 sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);

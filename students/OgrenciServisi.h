@@ -47,7 +47,7 @@ struct KayitSonucu {
 // says so, and nothing is written. `sor` asks the question (the screen's box).
 // A photo that could not be written after the rows were stored leaves the
 // mark set and says so in `mesaj`.
-KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor = core::SoruKutusu());
+KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor = {});
 
 // Adds the student's attendance row with two blank day-strings (372 blanks
 // each) when he has none; an existing row is left as it is.

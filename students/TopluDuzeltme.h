@@ -109,6 +109,6 @@ struct DuzeltmeSonucu {
 // another copy deleted is passed over and named.
 DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const DuzeltmeAlanlari& a,
                               DuzeltmeYuklenenleri* yuklenen = nullptr,
-                              const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                              const core::DegisiklikSorucu& sor = {});
 
 }  // namespace students

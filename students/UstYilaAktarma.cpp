@@ -320,7 +320,8 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
     return {};
 }
 
-UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, const QString& hedefYil)
+UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, const QString& hedefYil,
+                          const core::DegisiklikSorucu& sor)
 {
     UstYilSonucu s;
     if (konaklikNo.trimmed().isEmpty()) return s;
@@ -411,7 +412,7 @@ UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, cons
 
     core::BeklemeBasla();
     QString not_;
-    const QString h = OgrenciAktar(no, sonraki, &not_, core::SoruKutusu(b.sahip));
+    const QString h = OgrenciAktar(no, sonraki, &not_, sor);
     core::BeklemeBitir();
     if (!h.isEmpty())
         return reddet(QStringLiteral("Öğrenci %1 yılına aktarılamadı: %2. %1 yılındaki öğrenci kayıtları "

@@ -42,8 +42,11 @@ struct UstYilSonucu {
 };
 
 // "Tamam" of the panel with its box 0 (boarding number) and box 8 (the
-// year to carry into). Asks and reports through sys::prompter().
-UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, const QString& hedefYil);
+// year to carry into). Asks and reports through sys::prompter(); a value
+// another copy stored in the next year meanwhile is asked about through
+// `sor` (see OgrenciAktar).
+UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, const QString& hedefYil,
+                          const core::DegisiklikSorucu& sor = {});
 
 // OgrenciAktar: carries the rows of the number from the current year's
 // KONAKLIK.MDB into the (existing, upgraded) KONAKLIK.MDB of `hedefYil` and
@@ -55,7 +58,7 @@ UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, cons
 // next year is deleted. "" when done; otherwise why not (nothing written
 // then), or a note on the photo in `fotografNotu`.
 QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotografNotu = nullptr,
-                     const core::DegisiklikSorucu& sor = core::SoruKutusu());
+                     const core::DegisiklikSorucu& sor = {});
 
 // A timestamped copy of a year file in <its folder>/UstYilAktarma/D_yyyyMMdd_HHmmss/;
 // returns its path. Throws db::Error when it cannot be made.

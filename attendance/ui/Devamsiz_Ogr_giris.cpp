@@ -3,6 +3,7 @@
 #include "attendance/GirisRutinleri.h"
 #include "attendance/ui/GirisYardimcilari.h"
 #include "common/Frm_Ogr_Lst_Formu.h"
+#include "common/KayitKutulari.h"
 #include "common/OgrenciSecimi.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
@@ -406,7 +407,7 @@ bool Devamsiz_Ogr_giris::Kayit_Tus_Click()
     {
         forms::Hourglass kum;
         core::KomutCalistir(QStringLiteral("Kayit_Tus_Click"),
-                            [&] { kaydedildi = giris_.kaydet(paneli_.tarih(), satirlar, this); });
+                            [&] { kaydedildi = giris_.kaydet(paneli_.tarih(), satirlar, this, common::SoruKutusu(this)); });
     }
     if (!kaydedildi) return false;
     Kayit_Tus->setEnabled(false);

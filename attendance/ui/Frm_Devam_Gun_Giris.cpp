@@ -2,6 +2,7 @@
 
 #include "attendance/GirisRutinleri.h"
 #include "attendance/ui/GirisYardimcilari.h"
+#include "common/KayitKutulari.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -259,7 +260,7 @@ bool Frm_Devam_Gun_Giris::Cmd_Kayit_Click()
     bool kaydedildi = false;
     {
         forms::Hourglass kum;
-        core::KomutCalistir(QStringLiteral("Cmd_Kayit_Click"), [&] { kaydedildi = giris_.kaydet(kodlar, this); });
+        core::KomutCalistir(QStringLiteral("Cmd_Kayit_Click"), [&] { kaydedildi = giris_.kaydet(kodlar, this, common::SoruKutusu(this)); });
     }
     if (!kaydedildi) return false;
     Cmd_Kayit->setEnabled(false);

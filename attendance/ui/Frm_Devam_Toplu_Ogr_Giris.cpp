@@ -2,6 +2,7 @@
 
 #include "attendance/GirisRutinleri.h"
 #include "attendance/ui/GirisYardimcilari.h"
+#include "common/KayitKutulari.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -249,7 +250,7 @@ bool Frm_Devam_Toplu_Ogr_Giris::Kaydet()
     if (!giris_) return false;
     bool kaydedildi = false;
     core::KomutCalistir(QStringLiteral("General:Devamsizlik"),
-                        [&] { kaydedildi = giris_->Devamsizliklari_Kaydet(vaSpread1(), this); });
+                        [&] { kaydedildi = giris_->Devamsizliklari_Kaydet(vaSpread1(), this, common::SoruKutusu(this)); });
     if (!kaydedildi) return false;
     ToplamlariTemizle();
     listeyiBaslat();

@@ -2,6 +2,7 @@
 
 #include "attendance/YilIzgarasi.h"
 #include "attendance/GirisRutinleri.h"
+#include "common/KayitKutulari.h"
 #include "core/Degerler.h"
 #include "core/GridYardimcilari.h"
 #include "core/Oturum.h"
@@ -317,7 +318,7 @@ bool Frm_devamsizform::saveChanges()
     // The store checks the write right of the node that led here first.
     QString tampon = veri_.gosterilen().metin();
     IzgaradanOku(izgara(), tampon);
-    if (!veri_.kaydet(GunDizisi(tampon), this)) return false;
+    if (!veri_.kaydet(GunDizisi(tampon), this, common::SoruKutusu(this))) return false;
     Kayit_Tus->setEnabled(false);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "attendance/GirisRutinleri.h"
 #include "attendance/YilIzgarasi.h"
+#include "common/KayitKutulari.h"
 #include "core/Degerler.h"
 #include "core/GridYardimcilari.h"
 #include "core/Oturum.h"
@@ -411,7 +412,7 @@ bool devamsiz_giris::saveChanges()
     // it was loaded for, whatever the combo shows now.
     QString tampon = veri_.gosterilen().metin();
     IzgaradanOku(izgara(), tampon);
-    if (!veri_.kaydet(GunDizisi(tampon), this)) return false;
+    if (!veri_.kaydet(GunDizisi(tampon), this, common::SoruKutusu(this))) return false;
     Kayit_Tus->setEnabled(false);
     toplamlariGoster(veri_.toplamlar());
     return true;

@@ -2,6 +2,7 @@
 
 #include "attendance/DevamDeposu.h"
 #include "common/Frm_Takvim.h"
+#include "common/KayitKutulari.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -198,7 +199,7 @@ bool frmEtutDevamsizlik::saveChanges()
     if (!giris_) return false;
     bool kaydedildi = false;
     core::KomutCalistir(QStringLiteral("DevamsizliklariKaydet"),
-                        [&] { kaydedildi = giris_->Kaydet(grid(), this); });
+                        [&] { kaydedildi = giris_->Kaydet(grid(), this, common::SoruKutusu(this)); });
     if (kaydedildi) degisti_ = false;
     return kaydedildi;
 }

@@ -1,5 +1,6 @@
 #include "duty/ui/Frm_Gorevli_Bilgi_Grs.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
@@ -383,9 +384,9 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
     GorevliKayitSonucu sonuc = GorevliKayitSonucu::YerYok;
     bool yazildi = false;
     int hayirIleKalan = 0;
-    const bool bitti = core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+    const bool bitti = common::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        sonuc = GorevliKaydet(yil, k, &yuklenen_, core::SoruKutusu(this), &hayirIleKalan);
+        sonuc = GorevliKaydet(yil, k, &yuklenen_, common::SoruKutusu(this), &hayirIleKalan);
         yazildi = true;
     }, this);
     if (!bitti || !yazildi)
@@ -426,9 +427,9 @@ void Frm_Gorevli_Bilgi_Grs::Cmd_Delete_Click()
         return;
     if (sys::msgBox(kSilmeSorusu, sys::vbYesNo | sys::vbQuestion, QStringLiteral("Uyarı"), this) == sys::vbYes) {
         GorevliSilmeSonucu sonuc;
-        const bool bitti = core::KayitCalistir(QStringLiteral("Delete Click"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+        const bool bitti = common::KayitCalistir(QStringLiteral("Delete Click"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            sonuc = GorevliSil(yil, no, yukluNo_ == no ? &yuklenen_ : nullptr, core::SoruKutusu(this));
+            sonuc = GorevliSil(yil, no, yukluNo_ == no ? &yuklenen_ : nullptr, common::SoruKutusu(this));
         }, this);
         if (!bitti)
             return;

@@ -1,5 +1,6 @@
 #include "duty/ui/Frm_Nobet_Bilgi_Giris.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
@@ -359,10 +360,10 @@ bool Frm_Nobet_Bilgi_Giris::KayitTus_Click()
         satirlar << satirOku(r);
     NobetGridKayitSonucu sonuc;
     // A busy file says so in one sentence; the grid keeps every row.
-    if (!core::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+    if (!common::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
             sonuc = NobetSatirlariniKaydet(yil, satirlar, core::oturum().OgretimYili, &hafiza_,
-                                           core::SoruKutusu(this));
+                                           common::SoruKutusu(this));
         }, this))
         return false;
     if (sonuc.kaydedilen > 0)
@@ -410,9 +411,9 @@ void Frm_Nobet_Bilgi_Giris::Cmd_Sil_Click()
     plan.ekle({&hafiza_, {a->tarih, a->tur, a->nobetNo, a->no}, {}, core::PlanKaydi::Sil, {},
                QStringLiteral("Seçilen nöbet")});
     core::KayitSonucu sonuc;
-    if (!core::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+    if (!common::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            sonuc = plan.kaydet(yil, core::SoruKutusu(this));
+            sonuc = plan.kaydet(yil, common::SoruKutusu(this));
         }, this))
         return;
     if (sonuc.hayirIleKalan > 0)

@@ -1,5 +1,6 @@
 #include "duty/ui/Frm_Nobet_zamanlari_girisi.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
@@ -194,9 +195,9 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
         return false;
     }
     Sonuc s;
-    if (!core::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+    if (!common::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = NobetZamaniKaydet(v, *no, txt[1]->text(), yer, &yuklenen_, core::SoruKutusu(this));
+            s = NobetZamaniKaydet(v, *no, txt[1]->text(), yer, &yuklenen_, common::SoruKutusu(this));
         }, this))
         return false;
     if (!s.tamam) {
@@ -230,9 +231,9 @@ bool Frm_Nobet_zamanlari_girisi::Sil()
     if (sys::msgBox(QStringLiteral("Silmek istediğinizden emin misiniz ?"), sys::vbYesNo | sys::vbQuestion,
                     QStringLiteral("Dikkat")) == sys::vbYes) {
         Sonuc s;
-        core::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+        common::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = NobetZamaniSil(v, no, &yuklenen_, core::SoruKutusu(this));
+            s = NobetZamaniSil(v, no, &yuklenen_, common::SoruKutusu(this));
         }, this);
         silindi = s.tamam;
         if (!s.mesaj.isEmpty())

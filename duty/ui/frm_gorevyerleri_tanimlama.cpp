@@ -1,5 +1,6 @@
 #include "duty/ui/frm_gorevyerleri_tanimlama.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "duty/ui/OdakRengi.h"
 #include "core/Hata.h"
@@ -419,9 +420,9 @@ bool frm_gorevyerleri_tanimlama::Kaydet()
     Sonuc s;
     const GorevYeri yer{*no, txtGorevYeriAdi->text(), cmb_binano_katno[0]->currentText(),
                         cmb_binano_katno[1]->currentText(), cmb_binano_katno[2]->currentText()};
-    if (!core::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+    if (!common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = GorevYeriKaydet(v, yer, &yuklenen_, core::SoruKutusu(this));
+            s = GorevYeriKaydet(v, yer, &yuklenen_, common::SoruKutusu(this));
         }, this))
         return false;   // what is typed stays, still to be saved
     if (!s.tamam) {
@@ -464,9 +465,9 @@ bool frm_gorevyerleri_tanimlama::GorevYeriDegistir()
     const GorevYeri yeni{*yeniNo, txt_Y_GY_Adi->text(), Cmb_D_Bina[0]->currentText(), Cmb_D_Bina[1]->currentText(),
                          Cmb_D_Bina[2]->currentText()};
     Sonuc s;
-    if (!core::KayitCalistir(QStringLiteral("GorevYeriDegistir"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+    if (!common::KayitCalistir(QStringLiteral("GorevYeriDegistir"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = duty::GorevYeriDegistir(v, eski, yeni, &yuklenen_, core::SoruKutusu(this));
+            s = duty::GorevYeriDegistir(v, eski, yeni, &yuklenen_, common::SoruKutusu(this));
         }, this))
         return false;
     if (!s.tamam) {
@@ -489,9 +490,9 @@ bool frm_gorevyerleri_tanimlama::Silme()
         const int r = g.activeRow();
         const qint64 no = r >= 1 && r <= g.maxRows() ? core::SayiOku(g.text(r, 1)) : 0;
         Sonuc s;
-        core::KayitCalistir(QStringLiteral("Silme"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
+        common::KayitCalistir(QStringLiteral("Silme"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = GorevYeriSil(v, no, &yuklenen_, core::SoruKutusu(this));
+            s = GorevYeriSil(v, no, &yuklenen_, common::SoruKutusu(this));
         }, this);
         silindi = s.tamam;
         if (!s.mesaj.isEmpty())

@@ -1,5 +1,6 @@
 #include "duty/ui/frm_nobet_yerleri_tanimlama.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
 #include "core/Tarih.h"
@@ -600,7 +601,7 @@ bool frm_nobet_yerleri_tanimlama::Kaydet()
     const NobetGirisi g = giris();
     core::KomutCalistir(QStringLiteral("Nöbet Kaydet"), [&] {
         db::Database yil = yilDosyasi();
-        s = NobetKaydet(yil, g, dugum_, this, &yuklenen_, core::SoruKutusu(this));
+        s = NobetKaydet(yil, g, dugum_, this, &yuklenen_, common::SoruKutusu(this));
     });
     if (s.tamam)
         kayitSonrasi();

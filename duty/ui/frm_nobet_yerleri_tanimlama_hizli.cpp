@@ -1,5 +1,6 @@
 #include "duty/ui/frm_nobet_yerleri_tanimlama_hizli.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
@@ -142,7 +143,7 @@ bool frm_nobet_yerleri_tanimlama_hizli::Kaydet()
 {
     if (!giris_) return false;
     bool kaydedildi = false;
-    core::KomutCalistir(QStringLiteral("NobetleriKaydet"), [&] { kaydedildi = giris_->Kaydet(sp1(), this, core::SoruKutusu(this)); });
+    core::KomutCalistir(QStringLiteral("NobetleriKaydet"), [&] { kaydedildi = giris_->Kaydet(sp1(), this, common::SoruKutusu(this)); });
     if (!kaydedildi) return false;
     degisti_ = false;
     Command4->setEnabled(true);

@@ -1,5 +1,6 @@
 #include "freelist/ui/frm_serbest_liste_dizayn.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Oturum.h"
 #include "core/Programlar.h"
 #include "core/VeriDosyalari.h"
@@ -828,7 +829,7 @@ bool frm_serbest_liste_dizayn::Cmd_Kaydet_Click()
     core::KayitSonucu sonuc;
     QString mesaj;
     try {
-        sonuc = ListeKaydet(listeDb_, ad, alanlar, hafiza_, core::SoruKutusu(this), &mesaj);
+        sonuc = ListeKaydet(listeDb_, ad, alanlar, hafiza_, common::SoruKutusu(this), &mesaj);
     } catch (const std::exception&) {
         sys::msgBox(QStringLiteral("\"%1\" listesi SerbestListeler.mdb dosyasına kaydedilemedi.").arg(ad), sys::vbExclamation,
                     kDikkat, this);
@@ -878,7 +879,7 @@ void frm_serbest_liste_dizayn::CMD_SIL_Click()
         core::KayitSonucu sonuc;
         QString kalan;
         try {
-            sonuc = ListeSil(listeDb_, ad, hafiza, core::SoruKutusu(this), &kalan);
+            sonuc = ListeSil(listeDb_, ad, hafiza, common::SoruKutusu(this), &kalan);
         } catch (const std::exception&) {
             sys::msgBox(QStringLiteral("\"%1\" listesi SerbestListeler.mdb dosyasından silinemedi.").arg(ad),
                         sys::vbExclamation, kDikkat, this);

@@ -1,6 +1,7 @@
 #include "leave/ui/Frm_EvciIzinTakibi.h"
 
 #include "attendance/DevamDeposu.h"
+#include "common/KayitKutulari.h"
 #include "common/ListeTarihiKutusu.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -252,7 +253,7 @@ bool Frm_EvciIzinTakibi::EvciBilgileriKaydet()
     bool kaydedildi = false;
     core::KomutCalistir(QStringLiteral("Ogrenci Getir"), [&] {
         kaydedildi = leave::EvciBilgileriKaydet(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, spread(),
-                                                mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), this,
+                                                mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), this, common::SoruKutusu(this),
                                                 listelenen_, &yuklenen_);
     });
     if (kaydedildi) {
@@ -333,7 +334,7 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
     forms::Hourglass kum;
     const core::Oturum& o = core::oturum();
     core::KomutCalistir(QStringLiteral("EVCI_DEVAMSIZLIK_KAYDET"), [&] {
-        EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili, this);
+        EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili, this, common::SoruKutusu(this));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "leave/ui/Lst_evci_listesi.h"
 
 #include "attendance/DevamDeposu.h"
+#include "common/KayitKutulari.h"
 #include "common/ListeTarihiKutusu.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
@@ -180,7 +181,7 @@ bool Lst_evci_listesi::EvciIsaretlemesi(const QList<int>& satirlar)
     bool kaydedildi = false;
     core::KomutCalistir(QStringLiteral("EvciIsaretle"), [&] {
         kaydedildi = EvciIsaretle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, numaralar, bas, bit, o.TamGun,
-                                  o.OgretimYili, this)
+                                  o.OgretimYili, this, common::SoruKutusu(this))
                          .kaydedildi;
     });
     return kaydedildi;

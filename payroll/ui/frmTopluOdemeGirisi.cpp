@@ -1,5 +1,6 @@
 #include "payroll/ui/frmTopluOdemeGirisi.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
 #include "documents/BelgeListesi.h"
@@ -172,7 +173,7 @@ bool frmTopluOdemeGirisi::TutarlariKaydet()
     OdemeKayitSonucu s;
     core::KomutCalistir(QStringLiteral("TutarlariKaydet"), [&] {
         db::Database v = core::YilVeritabaniAc();
-        s = TopluOdemeKaydet(v, g, cesit_, dugum_, core::SoruKutusu(this), this);
+        s = TopluOdemeKaydet(v, g, cesit_, dugum_, common::SoruKutusu(this), this);
     });
     if (!s.hata.isEmpty()) sys::msgBox(s.hata, sys::vbOKOnly | sys::vbExclamation, kDikkat, this);
     if (s.yazildi) sys::msgBox(KayitBildirimi(s, cesit_), sys::vbOKOnly | sys::vbInformation, windowTitle(), this);

@@ -1,5 +1,6 @@
 #include "photos/ui/Frm_resimtara.h"
 
+#include "common/KayitKutulari.h"
 #include "core/KayitPlani.h"
 #include "core/Yetki.h"
 #include "photos/ResimHesaplari.h"
@@ -479,7 +480,7 @@ void Frm_resimtara::NumaraGirildi()
     // as found now.
     if (izi_.no != o.no) izi_ = students::FotografIziOku(o.no);
     QString hata;
-    switch (FotografKaydet(o.no, resim_.kirpilmis(), izi_, core::SoruKutusu(this), &hata)) {
+    switch (FotografKaydet(o.no, resim_.kirpilmis(), izi_, common::SoruKutusu(this), &hata)) {
     case students::FotografSonucu::Hata:
         sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation);
         return;

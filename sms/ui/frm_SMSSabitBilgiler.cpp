@@ -1,5 +1,6 @@
 #include "sms/ui/frm_SMSSabitBilgiler.h"
 
+#include "common/KayitKutulari.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "platform/forms/KeyFilters.h"
@@ -162,7 +163,7 @@ bool frm_SMSSabitBilgiler::Command1_Click()
     SmsAyarKaydi k;
     try {
         db::Database yil = core::YilVeritabaniAc(QString());
-        k = SmsAyarlariniKaydet(yil, g, hafiza_, core::SoruKutusu(this));
+        k = SmsAyarlariniKaydet(yil, g, hafiza_, common::SoruKutusu(this));
     } catch (const std::exception&) {
         sys::msgBox(kKaydedilemedi, sys::vbCritical, sys::programTitle(), this);
         return false;

@@ -1,5 +1,6 @@
 #include "students/ui/FotografPaneli.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "platform/sys/Prompter.h"
 #include "students/FotografIslemleri.h"
@@ -179,7 +180,7 @@ void FotografPaneli::fotografiSil()
                     sys::vbYesNo | sys::vbQuestion, QStringLiteral("Dikkat"), this) != sys::vbYes)
         return;
     QString hata;
-    const FotografSonucu sonuc = no > 0 ? FotografDosyasiniSil(no, izi_, core::SoruKutusu(this), &hata)
+    const FotografSonucu sonuc = no > 0 ? FotografDosyasiniSil(no, izi_, common::SoruKutusu(this), &hata)
                                         : FotografSonucu::Yapildi;
     if (sonuc != FotografSonucu::Yapildi) {
         // The photo another copy put there stays, and is shown; a file that
@@ -214,7 +215,7 @@ void FotografPaneli::kameraResmi(const QString& geciciDosya)
     setResim(yeni, no <= 0);
     QString hata;
     if (no > 0) {
-        switch (FotografDegistir(no, yeni, izi_, core::SoruKutusu(this), &hata)) {
+        switch (FotografDegistir(no, yeni, izi_, common::SoruKutusu(this), &hata)) {
         case FotografSonucu::Yapildi:
             break;
         case FotografSonucu::Birakildi:

@@ -1,5 +1,6 @@
 #include "students/ui/Frm_Ogr_Giris.h"
 
+#include "common/KayitKutulari.h"
 #include "common/OgrenciSecimi.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
@@ -894,7 +895,7 @@ bool Frm_Ogr_Giris::kaydet()
     KayitSonucu sonuc;
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
-        sonuc = OgrenciKaydet(kayit_, core::SoruKutusu(this));
+        sonuc = OgrenciKaydet(kayit_, common::SoruKutusu(this));
     });
     if (!sonuc.kaydedildi) {
         if (!sonuc.mesaj.isEmpty()) sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);

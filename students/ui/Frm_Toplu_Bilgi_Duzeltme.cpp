@@ -1,5 +1,6 @@
 #include "students/ui/Frm_Toplu_Bilgi_Duzeltme.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "core/Degerler.h"
 #include "core/GridYardimcilari.h"
@@ -434,7 +435,7 @@ bool Frm_Toplu_Bilgi_Duzeltme::KayitTus_Click()
         forms::Hourglass kum;
         calisti = core::KomutCalistir(QStringLiteral("KayitTus"), [&] {
             db::Database v = yilDosyasi();
-            s = DuzeltmeKaydet(v, numaralar, Alanlar(), &yuklenen_, core::SoruKutusu(this));
+            s = DuzeltmeKaydet(v, numaralar, Alanlar(), &yuklenen_, common::SoruKutusu(this));
         });
     }
     if (!calisti)

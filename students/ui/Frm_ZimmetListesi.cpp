@@ -1,5 +1,6 @@
 #include "students/ui/Frm_ZimmetListesi.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/KayitPlani.h"
 #include "platform/sys/Prompter.h"
@@ -83,9 +84,9 @@ void Frm_ZimmetListesi::Cmd_Sil_Click()
     // The lines as read: one another copy changed since is asked about
     // ("Hayır" keeps it), a row it added is not among them.
     ZimmetSilmeSonucu sonuc;
-    const bool silindi = core::KayitCalistir(QStringLiteral("Zimmet Sil"), QStringLiteral("KONAKLIK.MDB"), [&] {
+    const bool silindi = common::KayitCalistir(QStringLiteral("Zimmet Sil"), QStringLiteral("KONAKLIK.MDB"), [&] {
         db::Database v = ZimmetDosyasiniAc();
-        sonuc = OgrenciZimmetleriniSil(v, konaklikNo_, silinecek, core::SoruKutusu(this));
+        sonuc = OgrenciZimmetleriniSil(v, konaklikNo_, silinecek, common::SoruKutusu(this));
     }, this);
     if (!silindi) return;
     if (!sonuc.hata.isEmpty()) sys::msgBox(sonuc.hata, sys::vbExclamation, windowTitle(), this);

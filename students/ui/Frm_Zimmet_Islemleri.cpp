@@ -1,6 +1,7 @@
 #include "students/ui/Frm_Zimmet_Islemleri.h"
 
 #include "common/Frm_Ogr_Lst_Formu.h"
+#include "common/KayitKutulari.h"
 #include "core/MetinIslemleri.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
@@ -497,7 +498,7 @@ bool Frm_Zimmet_Islemleri::kaydet()
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
         db::Database v = ZimmetDosyasiniAc();
-        sonuc = ZimmetKaydet(v, g, isaretsizleriSil ? kalanlar : QStringList(), core::SoruKutusu(this));
+        sonuc = ZimmetKaydet(v, g, isaretsizleriSil ? kalanlar : QStringList(), common::SoruKutusu(this));
     });
     grid::Grid& zy = ogrenciler();
     for (int r = 1; r <= zy.maxRows(); ++r)
@@ -539,9 +540,9 @@ void Frm_Zimmet_Islemleri::Cmd_Sil_Click()
                     sys::vbYesNo | sys::vbCritical, QStringLiteral("UYARI"), this) != sys::vbYes)
         return;
     ZimmetSilmeSonucu sonuc;
-    const bool silindi = core::KayitCalistir(QStringLiteral("Malzeme Sil"), QStringLiteral("KONAKLIK.MDB"), [&] {
+    const bool silindi = common::KayitCalistir(QStringLiteral("Malzeme Sil"), QStringLiteral("KONAKLIK.MDB"), [&] {
         db::Database v = ZimmetDosyasiniAc();
-        sonuc = ZimmetSatirlariniSil(v, satirlar, core::SoruKutusu(this));
+        sonuc = ZimmetSatirlariniSil(v, satirlar, common::SoruKutusu(this));
     }, this);
     if (!silindi) return;
     if (!sonuc.hata.isEmpty()) sys::msgBox(sonuc.hata, sys::vbExclamation, QStringLiteral("UYARI"), this);

@@ -1,5 +1,6 @@
 #include "students/ui/UstYilPaneli.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Oturum.h"
 #include "students/UstYilaAktarma.h"
 #include "students/ui/Frm_Ogr_Giris.h"
@@ -81,7 +82,7 @@ void UstYilPaneli::tamam()
     const KomutBaglami b = FormBaglami(form_);
     // The rows are carried as stored: pending edits are saved or dropped first.
     if (!form_->birakmaSor()) return;
-    const UstYilSonucu s = UstYilaAktar(b, txt_[0]->text(), txt_[8]->text());
+    const UstYilSonucu s = UstYilaAktar(b, txt_[0]->text(), txt_[8]->text(), common::SoruKutusu(b.sahip));
     if (s.paneliKapat()) kapat();
 }
 

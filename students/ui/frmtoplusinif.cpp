@@ -1,5 +1,6 @@
 #include "students/ui/frmtoplusinif.h"
 
+#include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
@@ -183,7 +184,7 @@ bool frmtoplusinif::cmd_kaydet_Click()
         forms::Hourglass kum;
         yazildi = core::KomutCalistir(QStringLiteral("YeniSinifKaydet"), [&] {
             db::Database v = core::YilVeritabaniAc(QString());
-            s = YeniSinifKaydet(v, yuklenen_, numaralar, yeni_->text(), core::SoruKutusu(this));
+            s = YeniSinifKaydet(v, yuklenen_, numaralar, yeni_->text(), common::SoruKutusu(this));
         });
     }
     if (yazildi && !s.sonuc.kaydedildi()) {

@@ -17,6 +17,7 @@
 #include "settings/Okullar.h"
 #include "settings/SabitBilgiler.h"
 #include "tests/support/OturumKapsami.h"
+#include "tests/support/Sorucular.h"
 #include "tests/support/TestSupport.h"
 
 #include <QProcess>
@@ -390,13 +391,16 @@ QString Yil(int n)
     return QStringLiteral("%1-%2").arg(2030 + n).arg(2031 + n);
 }
 
+using Kaydet = std::function<void(const core::DegisiklikSorucu&)>;
+
 // One store. `n` makes each run's record its own.
 struct KayitDurumu {
     const char* ad;
     std::function<db::Database()> dosya;
     std::function<void(db::Database&, int n)> hazirla;
-    // Reads as the screen does and hands back the screen's edit and save.
-    std::function<std::function<void()>(db::Database&, int n)> oku;
+    // Reads as the screen does and hands back the screen's edit and save,
+    // which asks through the asker it is given.
+    std::function<Kaydet(db::Database&, int n)> oku;
     std::function<void(db::Database&, int n)> arkadan;   // through the second handle
     const char* soruda;                                    // the question's line of the field both changed
     // (the field both changed, the screen's other edit, the field only the other program changed)
@@ -415,13 +419,13 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
          [](db::Database& v, int n) {
              settings::OkulDeposu(v).kaydet({n, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
          },
-         [](db::Database& v, int n) -> std::function<void()> {
+         [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(settings::OkulDeposu::yuklenenOkullar());
              settings::Okul o = *settings::OkulDeposu(v).okul(n, y.get());
-             return [&v, o, y]() mutable {
+             return [&v, o, y](const core::DegisiklikSorucu& sor) mutable {
                  o.Okul_Adi = "Fen Lisesi";
                  o.Okul_Il = "Ordu";
-                 EXPECT_EQ(settings::OkulDeposu(v).kaydet(o, false, y.get()), settings::OkulKayitSonucu::Guncellendi);
+                 EXPECT_EQ(settings::OkulDeposu(v).kaydet(o, false, y.get(), sor), settings::OkulKayitSonucu::Guncellendi);
              };
          },
          [](db::Database& b, int n) {
@@ -444,14 +448,14 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              QList<settings::EtutSaati> e;
              settings::SabitBilgilerDeposu(v).kaydet(a, e);
          },
-         [](db::Database& v, int n) -> std::function<void()> {
+         [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenYil());
              settings::YilAyarlari a = *settings::SabitBilgilerDeposu(v).oku(Yil(n), y.get());
-             return [&v, a, y]() mutable {
+             return [&v, a, y](const core::DegisiklikSorucu& sor) mutable {
                  a.Sb_OkulIsim = "Yeni Kurum";
                  a.Sb_Ilce = "Atakum";
                  QList<settings::EtutSaati> e;
-                 settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get());
+                 settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get(), nullptr, sor);
              };
          },
          [](db::Database& b, int n) {
@@ -473,16 +477,16 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              QList<settings::EtutSaati> e{{0, "1. Etüt", "19:00"}, {0, "2. Etüt", "20:00"}};
              settings::SabitBilgilerDeposu(v).kaydet(a, e);
          },
-         [](db::Database& v, int n) -> std::function<void()> {
+         [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenYil());
              auto ye = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenEtutler());
              settings::SabitBilgilerDeposu depo(v);
              settings::YilAyarlari a = *depo.oku(Yil(n), y.get());
              QList<settings::EtutSaati> e = depo.etutSaatleri(Yil(n), ye.get());
-             return [&v, a, e, y, ye]() mutable {
+             return [&v, a, e, y, ye](const core::DegisiklikSorucu& sor) mutable {
                  e[0].saat = "19:30";
                  e[1].baslik = "İkinci Etüt";
-                 settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get(), ye.get());
+                 settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get(), ye.get(), sor);
              };
          },
          [](db::Database& b, int n) {
@@ -513,13 +517,13 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              k.ilce = "Atakum";
              ASSERT_EQ(duty::GorevliKaydet(v, k), duty::GorevliKayitSonucu::Kaydedildi);
          },
-         [](db::Database& v, int n) -> std::function<void()> {
+         [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevli());
              duty::GorevliKaydi k = *duty::GorevliOku(v, n, y.get());
-             return [&v, k, y]() mutable {
+             return [&v, k, y](const core::DegisiklikSorucu& sor) mutable {
                  k.adi = "Veli";
                  k.il = "Ordu";
-                 EXPECT_EQ(duty::GorevliKaydet(v, k, y.get()), duty::GorevliKayitSonucu::Kaydedildi);
+                 EXPECT_EQ(duty::GorevliKaydet(v, k, y.get(), sor), duty::GorevliKayitSonucu::Kaydedildi);
              };
          },
          [](db::Database& b, int n) {
@@ -535,16 +539,16 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
          {"Veli", "Ordu", "Bafra"}, {"Arkadan", "Ordu", "Bafra"}},
         {"duty places", yil,
          [](db::Database& v, int n) { ASSERT_TRUE(duty::GorevYeriKaydet(v, {10 + n, "Kapı", "A", "1", "3"}).tamam); },
-         [](db::Database& v, int n) -> std::function<void()> {
+         [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevYerleri());
              duty::GorevYeri yer;
              for (const duty::GorevYeri& g : duty::GorevYerleriOku(v, y.get()))
                  if (g.no == 10 + n)
                      yer = g;
-             return [&v, yer, y]() mutable {
+             return [&v, yer, y](const core::DegisiklikSorucu& sor) mutable {
                  yer.adi = "Bahçe";
                  yer.kat = "2";
-                 EXPECT_TRUE(duty::GorevYeriKaydet(v, yer, y.get()).tamam);
+                 EXPECT_TRUE(duty::GorevYeriKaydet(v, yer, y.get(), sor).tamam);
              };
          },
          [](db::Database& b, int n) {
@@ -566,12 +570,12 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              ASSERT_EQ(rooms::OdaTanimlama(v).OdaKaydet("A", "1", QString::number(n), "", &d),
                        rooms::KayitSonucu::Yazildi);
          },
-         [](db::Database& v, int n) -> std::function<void()> {
+         [](db::Database& v, int n) -> Kaydet {
              auto t = std::make_shared<rooms::OdaTanimlama>(v);
              auto odalar = t->Odalar("A", "1");
              std::erase_if(odalar, [n](const rooms::OdaSatiri& s) { return s.odaNo != QString::number(n); });
              EXPECT_EQ(odalar.size(), 1u);
-             return [t, odalar] {
+             return [t, odalar](const core::DegisiklikSorucu& sor) {
                  for (const rooms::OdaSatiri& s : odalar) {
                      rooms::OdaDegerleri d;
                      d.yatak = 6;
@@ -579,7 +583,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
                      d.m2 = 12.5;
                      d.turKodu = s.turKodu;
                      d.aciklama = s.aciklama;
-                     EXPECT_EQ(t->OdaKaydet("A", "1", s.odaNo, s.odaNo, &d), rooms::KayitSonucu::Yazildi);
+                     EXPECT_EQ(t->OdaKaydet("A", "1", s.odaNo, s.odaNo, &d, sor), rooms::KayitSonucu::Yazildi);
                  }
              };
          },
@@ -600,10 +604,10 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              const QString ad = QStringLiteral("kullanici%1").arg(n);
              ASSERT_TRUE(Kullanicilar().kullaniciKaydet("", ad, Haklar(ad, "h1", true)));
          },
-         [](db::Database&, int n) -> std::function<void()> {
+         [](db::Database&, int n) -> Kaydet {
              const QString ad = QStringLiteral("kullanici%1").arg(n);
              const auto okunan = Kullanicilar().kullaniciSatirlari(ad);
-             return [ad, okunan] {
+             return [ad, okunan](const core::DegisiklikSorucu& sor) {
                  // The grid shows the rights read; the user takes one away
                  // and gives a new password.
                  auto satirlar = okunan;
@@ -612,7 +616,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
                      if (s.Usr_ProgramID == "S2")
                          s.Usr_Yazma = false;
                  }
-                 EXPECT_TRUE(Kullanicilar().kullaniciKaydet(ad, ad, satirlar, &okunan));
+                 EXPECT_EQ(Kullanicilar().kullaniciyiKaydet(ad, ad, satirlar, &okunan, sor), app::KullaniciKayitSonucu::Kaydedildi);
              };
          },
          [](db::Database& b, int n) {
@@ -641,25 +645,25 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
             d.hazirla(v, n);
             sys::ScriptedPrompter p;
             sys::ScopedPrompter kullan(sys::setPrompter, p);
-            const std::function<void()> kaydet = d.oku(v, n);
+            const Kaydet kaydet = d.oku(v, n);
             {
                 db::Database ikinci = db::Database::open(v.path());
                 d.arkadan(ikinci, n);
                 ikinci.close();
             }
-            p.answerMessage(cevap);
-            kaydet();
-            ASSERT_EQ(p.count(), 1);
-            EXPECT_EQ(p.last().buttons, sys::vbYesNo);
-            EXPECT_EQ(p.last().defaultButton, 2);   // "Hayır"
-            EXPECT_TRUE(p.last().text.contains(QString::fromUtf8(d.soruda))) << qPrintable(p.last().text);
-            EXPECT_FALSE(p.last().text.contains(QStringLiteral("h1"))) << qPrintable(p.last().text);
+            testsupport::SiraliSorucu sor({cevap == sys::vbYes});
+            kaydet(sor.sorucu());
+            EXPECT_EQ(p.count(), 0);
+            ASSERT_EQ(sor.sorular.size(), 1);
+            const QString soru = core::DegisenAlanlarSorusu(sor.sorular.first());
+            EXPECT_TRUE(soru.contains(QString::fromUtf8(d.soruda))) << qPrintable(soru);
+            EXPECT_FALSE(soru.contains(QStringLiteral("h1"))) << qPrintable(soru);
             EXPECT_EQ(d.kayitli(v, n), cevap == sys::vbYes ? d.evetIle : d.hayirIle);
 
             // The same edit once the screen read the record anew: what is
             // stored now is what it loaded, so nothing is asked.
             p.clear();
-            d.oku(v, n)();
+            d.oku(v, n)(testsupport::SorulmamaliSorucu());
             EXPECT_EQ(p.count(), 0);
             EXPECT_EQ(d.kayitli(v, n), d.evetIle);
         }

@@ -2,6 +2,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/Sorucular.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -68,7 +69,7 @@ TEST_F(DevamDeposuTest, OkumaYazmaz)
     EXPECT_TRUE(sakli(yil_, 1, "D_Oglen").isNull());
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString().size(), 372);
     // Nothing changed: a save writes nothing and asks nothing.
-    EXPECT_TRUE(d.kaydet());
+    EXPECT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(p_.count(), 0);
     EXPECT_TRUE(sakli(yil_, 1, "D_Oglen").isNull());
 }
@@ -91,7 +92,7 @@ TEST_F(DevamDeposuTest, YalnizYukluDiziVeSatirlarYazilir)
     EXPECT_EQ(d.toplam(2, false, kGunSayimi).Evci, 0.5);
     EXPECT_EQ(d.toplam(2, false, kGunSayimi).Devamsiz, 1.0);
     EXPECT_EQ(d.toplam(2, true, kGunSayimi).Evci, 0.0);
-    ASSERT_TRUE(d.kaydet());
+    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     QString bek1 = QString(374, u' ');
     bek1[9] = u'd';
     EXPECT_EQ(sakli(yil_, 1, "D_Oglen").asString(), bek1);
@@ -112,7 +113,7 @@ TEST_F(DevamDeposuTest, SaklanandakiBaskaSlotlarKorunur)
     baska[0] = u'E';
     yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=1", {baska}, db::FailOnError);
     d.dizi(1, Dizi::Sabah)->yaz(2, "d");
-    ASSERT_TRUE(d.kaydet());
+    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     const QString s = sakli(yil_, 1, "D_Sabah").asString();
     EXPECT_EQ(s.size(), 374);
     EXPECT_EQ(s.left(3), "Ed ");
@@ -192,7 +193,7 @@ TEST_F(DevamDeposuTest, YetkiYoksaHicbirSeyYazilmaz)
     DevamDeposu d(yil_, "D1");
     d.yukle({1}, Duzenlenen::Sabah);
     d.dizi(1, Dizi::Sabah)->yaz(2, "d");
-    EXPECT_FALSE(d.kaydet());
+    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(p_.last().text, "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
     EXPECT_EQ(p_.last().title, "Uyarı");
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
@@ -209,7 +210,7 @@ TEST_F(DevamDeposuTest, SatirYalnizKayitliOgrenciyeAcilir)
     d.dizi(1, Dizi::Sabah)->yaz(1, "d");
     d.dizi(2, Dizi::Sabah)->yaz(1, "r");
     d.dizi(77, Dizi::Sabah)->yaz(1, "n");
-    EXPECT_FALSE(d.kaydet());
+    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_TRUE(p_.last().text.contains("77")) << qPrintable(p_.last().text);
     EXPECT_TRUE(p_.last().text.contains("KONAKLIK.MDB")) << qPrintable(p_.last().text);
     // All rows are checked first: nothing was written, not even row 1.
@@ -218,7 +219,7 @@ TEST_F(DevamDeposuTest, SatirYalnizKayitliOgrenciyeAcilir)
     EXPECT_TRUE(d.degisti());
     // Without the unknown number the row of student 2 is created.
     d.dizi(77, Dizi::Sabah)->yaz(1, "");
-    ASSERT_TRUE(d.kaydet());
+    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString(), "r" + QString(373, u' '));
     EXPECT_EQ(sakli(yil_, 2, "D_Oglen").asString(), QString(374, u' '));
     EXPECT_EQ(satirSayisi(yil_), 2);
@@ -240,7 +241,7 @@ TEST_F(DevamDeposuTest, BasarisizKayitSatiriAdlandirirVeDegisiklikleriTutar)
     d.yukle({1, 2}, Duzenlenen::Sabah);
     d.dizi(1, Dizi::Sabah)->yaz(1, "d");
     d.dizi(2, Dizi::Sabah)->yaz(1, "d");
-    EXPECT_FALSE(d.kaydet());
+    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_TRUE(p_.last().text.startsWith("2 numaralı")) << qPrintable(p_.last().text);
     EXPECT_FALSE(p_.last().text.contains("ariza"));
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);  // one transaction: row 1 rolled back
@@ -256,7 +257,7 @@ TEST_F(DevamDeposuTest, ArsivModuArsivDosyasinaYazar)
     EXPECT_EQ(d.dosyaAdi(), "ARSIV.MDB");
     d.yukle({5}, Duzenlenen::Sabah);
     d.dizi(5, Dizi::Sabah)->yaz(3, "E");
-    ASSERT_TRUE(d.kaydet());
+    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(sakli(arsiv_, 5, "D_Sabah").asString().mid(2, 1), "E");
     EXPECT_EQ(sakli(yil_, 5, "D_Sabah").asString(), b372);
     EXPECT_EQ(DevamDeposu::KonaklikDosyasi().path(), yil_.path());
@@ -288,7 +289,7 @@ TEST_F(DevamDeposuTest, MesgulDosyaOgrenciAdlandirmazDegisiklikleriTutar)
     char c = 0;
     ASSERT_EQ(::read(p[0], &c, 1), 1);
     ASSERT_EQ(c, 'y');
-    EXPECT_FALSE(d.kaydet());
+    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
     ::kill(baska, SIGKILL);
     ::waitpid(baska, nullptr, 0);
     ::close(p[0]);
@@ -334,7 +335,7 @@ TEST_F(DevamDeposuTest, BaskaKopyaninSildigiSatirGeriEklenmez)
         a.dizi(1, Dizi::Sabah)->yaz(5, "i");
         a.dizi(2, Dizi::Sabah)->yaz(5, "d");
         const int once = p_.count();
-        EXPECT_FALSE(a.kaydet());
+        EXPECT_FALSE(a.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
         ASSERT_EQ(p_.count(), once + 1);
         EXPECT_TRUE(p_.last().text.startsWith("1 numaralı öğrenci")) << qPrintable(p_.last().text);
         EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.mesaj))) << qPrintable(p_.last().text);

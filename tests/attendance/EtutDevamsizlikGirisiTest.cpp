@@ -13,6 +13,7 @@
 #include "students/OgrenciFotografi.h"
 #include "tests/attendance/EtutDevamFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/Sorucular.h"
 
 #include <QDir>
 #include <QImage>
@@ -159,7 +160,7 @@ TEST_F(EtutDevamsizlikGirisiTest, ByStudentTheSaveWritesUnderTheLoadedDateAndPer
     g.setText(3, kEoAciklama, "geldi");
     g.setMaxRows(4);
     g.setText(4, kEoNo, "12");      // typed, never confirmed: no names, not stored
-    ASSERT_TRUE(e.Kaydet(g));
+    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 N | eski not| 204",
                                        "12 20261005 1 eski R | | 0",
                                        "13 20261005 2 19:00   | geldi| 0",
@@ -184,7 +185,7 @@ TEST_F(EtutDevamsizlikGirisiTest, AnEmptyGridOnlyDeletesAndAnEmptyLoadGivesOneEm
     EXPECT_EQ(g.text(1, kEoNo), "");
     e.OgrenciBazliYukle(g, "05.10.2026", 3);
     g.setMaxRows(0);
-    ASSERT_TRUE(e.Kaydet(g));
+    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), QStringList{"11 20261005 4 eski Y | | 0"});
 }
 
@@ -212,7 +213,7 @@ TEST_F(EtutDevamsizlikGirisiTest, ByPeriodTheSaveWritesOneRowPerChosenKindUnderT
     g.setComboIndex(3, kEbEtut1, 2);
     g.setComboIndex(3, kEbEtut1 + 2, 3);
     g.setText(3, kEbAciklama, "izin belgesi");
-    ASSERT_TRUE(e.Kaydet(g));
+    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     // Period 1 of student 11 was left as loaded: not written again (its own
     // note stays, though the row showed the last one read).
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 eski Y | ilk| 101",
@@ -233,7 +234,7 @@ TEST_F(EtutDevamsizlikGirisiTest, APeriodWithoutATimeIsSavedWithoutOne)
     numara(e, g, 1, 11);
     g.setComboIndex(1, kEbEtut1, 2);
     g.setComboIndex(1, kEbEtut1 + 1, 2);
-    ASSERT_TRUE(e.Kaydet(g));
+    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1  I | | 0", "11 20261005 2 19:00 I | | 0"}));
     EXPECT_EQ(yil_.scalar(QStringLiteral("SELECT COUNT(*) FROM ETUTDEVAM WHERE TXTSAAT IS NULL")).asInt(), 1);
 }
@@ -252,7 +253,7 @@ TEST_F(EtutDevamsizlikGirisiTest, PeriodsBeyondTheFifthAreNeitherShownNorTouched
     ASSERT_EQ(g.maxRows(), 2);  // student 12 has rows only beyond the fifth
     EXPECT_EQ(g.text(1, kEbAciklama), "");  // the sixth period's note is not read
     g.setComboIndex(1, kEbEtut1, 0);
-    ASSERT_TRUE(e.Kaydet(g));
+    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 6 eski H | altıncı| 0", "12 20261005 7 eski R | | 0"}));
 
     // By student the sixth period is a period like the others.
@@ -261,7 +262,7 @@ TEST_F(EtutDevamsizlikGirisiTest, PeriodsBeyondTheFifthAreNeitherShownNorTouched
     e.OgrenciBazliYukle(o, "05.10.2026", 6);
     EXPECT_EQ(o.text(1, kEoTur), "HASTA");
     o.setComboIndex(1, kEoTur, 1);
-    ASSERT_TRUE(e.Kaydet(o));
+    ASSERT_TRUE(e.Kaydet(o, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 6 23:00 Y | altıncı| 0", "12 20261005 7 eski R | | 0"}));
 }
 
@@ -276,7 +277,7 @@ TEST_F(EtutDevamsizlikGirisiTest, AYearWithFewerPeriodsHidesTheOtherColumnsAndKe
     EXPECT_EQ(g.headerText(kEbEtut1 + 2), "c");
     e.EtutBazliYukle(g, "05.10.2026");
     EXPECT_EQ(g.maxRows(), 1);
-    ASSERT_TRUE(e.Kaydet(g));
+    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), QStringList{"11 20261005 4 eski Y | | 0"});
 }
 
@@ -317,7 +318,7 @@ TEST_F(EtutDevamsizlikGirisiTest, AFailingInsertLeavesTheStoredRowsAndTheEdits)
                   SQLITE_OK);
         sqlite3_close(h);
     }
-    EXPECT_FALSE(e.Kaydet(g));
+    EXPECT_FALSE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), once);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_TRUE(p_.records()[0].text.contains("05.10.2026"));
@@ -335,11 +336,11 @@ TEST_F(EtutDevamsizlikGirisiTest, WithoutTheWriteRightOrALoadNothingIsSaved)
     grid::Grid g;
     OgrenciGridiniHazirla(g);
     g.setMaxRows(1);
-    EXPECT_FALSE(e.Kaydet(g));  // nothing loaded
+    EXPECT_FALSE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));  // nothing loaded
     e.OgrenciBazliYukle(g, "05.10.2026", 1);
     g.setMaxRows(0);
     core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("0"));
-    EXPECT_FALSE(e.Kaydet(g));
+    EXPECT_FALSE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 eski Y | | 0"});
     ASSERT_EQ(p_.count(), 2);
     EXPECT_EQ(p_.records()[0].text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
@@ -464,10 +465,10 @@ TEST_F(EtutDevamsizlikGirisiTest, ByPeriodAnotherCopysEntryForAnotherStudentSurv
         bg.setText(r, kEbNo, "12");
         if (!b.OgrenciKontrolEt(bg, r).kabul) return false;
         bg.setComboIndex(r, kEbEtut1, 4);
-        return b.Kaydet(bg);
+        return b.Kaydet(bg, nullptr, testsupport::SorulmamaliSorucu());
     }));
     g.setComboIndex(1, kEbEtut1 + 1, 3);
-    ASSERT_TRUE(a.Kaydet(g));
+    ASSERT_TRUE(a.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 R | | 0", "12 20261005 1 18:00 H | | 0"}));
 }
 

@@ -4,9 +4,7 @@
 
 #include "core/KayitPlani.h"
 
-#include "core/Hata.h"
 #include "platform/db/Database.h"
-#include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -225,45 +223,6 @@ TEST_F(KayitPlaniTest, ListRowsGoneArePassedOverAndTheRestSaved)
     EXPECT_EQ(sil.kaydet(v, {}).tur, KayitSonucu::Kaydedildi);
     EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli")).asInt(), 0);
     EXPECT_FALSE(yuklenen.iceriyor({db::Value(7)}));
-}
-
-// A save refused because another copy holds the file says so in one plain
-// sentence naming the file, in a box with "Tamam" only; any other failure
-// still goes to the error box.
-TEST(MesgulDosya, BusyRefusalIsOnePlainSentenceAndOtherErrorsKeepTheErrorBox)
-{
-    struct Durum {
-        int numara;
-        bool mesgul;
-    } const durumlar[] = {
-        {db::err::RecordLocked, true},
-        {db::err::OpenedExclusively, true},
-        {db::err::DiskFull, false},
-        {db::err::DuplicateKey, false},
-    };
-    for (const Durum& d : durumlar) {
-        SCOPED_TRACE(d.numara);
-        sys::ScriptedPrompter p;
-        sys::ScopedPrompter kullan(sys::setPrompter, p);
-        const db::Error hata(d.numara, QStringLiteral("Kayıt kilitli, güncelleme yapılamadı. Dosyayı tutan bilgisayar:"));
-        EXPECT_EQ(core::MesgulMu(hata), d.mesgul);
-        bool calisti = false;
-        EXPECT_FALSE(core::KayitCalistir(QStringLiteral("Kaydet"), QStringLiteral("KONAKLIK.MDB"), [&] {
-            calisti = true;
-            throw hata;
-        }));
-        EXPECT_TRUE(calisti);
-        ASSERT_EQ(p.count(), 1);
-        if (d.mesgul) {
-            EXPECT_EQ(p.last().kind, sys::ScriptedPrompter::Kind::Message);
-            EXPECT_EQ(p.last().buttons, sys::vbOKOnly);
-            EXPECT_EQ(p.last().text, core::MesgulMesaji(QStringLiteral("KONAKLIK.MDB")));
-            EXPECT_TRUE(p.last().text.startsWith(QStringLiteral("KONAKLIK.MDB dosyası")));
-            EXPECT_FALSE(p.last().text.contains(QString::number(d.numara)));
-        } else {
-            EXPECT_EQ(p.last().kind, sys::ScriptedPrompter::Kind::ErrorBox);
-        }
-    }
 }
 
 // A loaded record the clerk deletes that another copy changed meanwhile is

@@ -3,6 +3,7 @@
 #include "core/Tarih.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/Sorucular.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST_F(EvciIsleTest, IsaretlerSaklanirKorunanlarAdlandirilir)
     const EvciIsleSonucu r =
         EvciIsle(yil_, "P10",
                  {{1, kCuma, kPaz, true}, {2, kCuma, kPaz, true}, {3, kCmt, kPzt, true}, {4, kCuma, kPaz, false}}, true,
-                 kYil);
+                 kYil, nullptr, testsupport::SorulmamaliSorucu());
     EXPECT_TRUE(r.kaydedildi);
     EXPECT_EQ(r.korunanlar, QList<qint64>{1});
     ASSERT_EQ(p_.count(), 1);
@@ -182,14 +183,14 @@ TEST_F(EvciIsleTest, YilDisiVeYetkisizHicbirSeyYazmaz)
     ogrenci(1, QVariant());
     p_.answerMessage(sys::vbOK);
     EvciIsleSonucu r = EvciIsle(yil_, "P10", {{1, kCuma, kPaz, true}, {1, QDate(2027, 8, 30), QDate(2027, 9, 1), true}},
-                                true, kYil);
+                                true, kYil, nullptr, testsupport::SorulmamaliSorucu());
     EXPECT_FALSE(r.kaydedildi);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_TRUE(p_.records().at(0).text.contains("30.08.2027"));
     EXPECT_TRUE(yil_.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1").isNull());
 
     p_.answerMessage(sys::vbOK);
-    r = EvciIsaretle(yil_, "L9", {1}, kCuma, kPaz, false, kYil);
+    r = EvciIsaretle(yil_, "L9", {1}, kCuma, kPaz, false, kYil, nullptr, testsupport::SorulmamaliSorucu());
     EXPECT_FALSE(r.kaydedildi);
     EXPECT_TRUE(yil_.scalar("SELECT D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1").isNull());
 }
@@ -198,7 +199,7 @@ TEST_F(EvciIsleTest, ListeIsaretiSabahOglen)
 {
     ogrenci(5, QVariant());
     core::oturum().YazmaYetkileri.insert("L9", "1");
-    const EvciIsleSonucu r = EvciIsaretle(yil_, "L9", {5, 0}, kCuma, kPaz, false, kYil);
+    const EvciIsleSonucu r = EvciIsaretle(yil_, "L9", {5, 0}, kCuma, kPaz, false, kYil, nullptr, testsupport::SorulmamaliSorucu());
     EXPECT_TRUE(r.kaydedildi);
     EXPECT_EQ(p_.count(), 0);
     const QString o = yil_.scalar("SELECT D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=5").asString();

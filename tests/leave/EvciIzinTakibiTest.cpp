@@ -5,6 +5,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/leave/EvciFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/Sorucular.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -238,7 +239,7 @@ TEST_F(EvciKayitTest, SonCikisBaskaCikisinDonusunuAlmaz)
     EXPECT_EQ(g.text(r, DonusTarihi), "");
     EXPECT_EQ(g.text(r, DonulecekTarih), "");
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar(), QStringList{"100|11.12.2026|17:00|0|||"});
 }
 
@@ -262,12 +263,12 @@ TEST_F(EvciKayitTest, YalnizListelenenlerinAraliktakiCikislariDegisir)
     // 101 ticked without a date (bulk command): nothing written.
     g.setText(satir(101), Cikti, "1");
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar(), (QStringList{"90|11.12.2026|17:00|1|13.12.2026|17:30|13.12.2026",
                                        "100|04.12.2026|17:00|0|||", "103|11.12.2026|17:00|0|||"}));
     // Saving twice gives the same rows.
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar().size(), 3);
 }
 
@@ -298,12 +299,12 @@ TEST_F(EvciKayitTest, BaskaKopyaninKaydettigiCikisSormadanEzilmez)
         g.setText(satir(100), CikisSaati, "19:00");
         p_.clear();
         p_.answerMessage(sys::vbYes);
-        p_.answerMessage(cevap);
-        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, std::nullopt, &yuklenen));
-        ASSERT_EQ(p_.count(), 2);
-        EXPECT_EQ(p_.last().defaultButton, 2);
-        EXPECT_TRUE(p_.last().text.contains("100 Çıkış Saati: kayıtlı \"18:00\", ekrandaki \"19:00\""))
-            << qPrintable(p_.last().text);
+        testsupport::SiraliSorucu sor({cevap == sys::vbYes});
+        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, sor.sorucu(), std::nullopt, &yuklenen));
+        EXPECT_EQ(p_.count(), 1);
+        ASSERT_EQ(sor.sorular.size(), 1);
+        const QString soru = core::DegisenAlanlarSorusu(sor.sorular.first());
+        EXPECT_TRUE(soru.contains("100 Çıkış Saati: kayıtlı \"18:00\", ekrandaki \"19:00\"")) << qPrintable(soru);
         EXPECT_EQ(kayitlar(), (QStringList{"90|12.12.2026|07:00|0|||",
                                            QStringLiteral("100|11.12.2026|%1|0|13.12.2026||")
                                                .arg(cevap == sys::vbNo ? "18:00" : "19:00")}));
@@ -371,7 +372,8 @@ TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
             }
             p_.clear();
             p_.answerMessage(sys::vbYes);
-            return EvciBilgileriKaydet(b, "P10", bg, bas, bit, nullptr, std::nullopt, &by);
+            return EvciBilgileriKaydet(b, "P10", bg, bas, bit, nullptr, [](const auto&) { return false; },
+                                       std::nullopt, &by);
         }));
 
         if (d.aNo == 90) {
@@ -382,12 +384,11 @@ TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
         }
         p_.clear();
         p_.answerMessage(sys::vbYes);
-        if (d.cevap >= 0) p_.answerMessage(d.cevap);
-        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, std::nullopt, &yuklenen));
+        testsupport::SiraliSorucu sor;
+        if (d.cevap >= 0) sor.cevaplar = {d.cevap == sys::vbYes};
+        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, sor.sorucu(), std::nullopt, &yuklenen));
         EXPECT_EQ(kayitlar().join(" ; ").toStdString(), d.sonra.join(" ; ").toStdString());
-        int soruldu = 0;
-        for (const auto& r : p_.records()) soruldu += r.title == "Kayıt Değişmiş";
-        EXPECT_EQ(soruldu, d.cevap >= 0 ? 1 : 0);
+        EXPECT_EQ(sor.sorular.size(), d.cevap >= 0 ? 1 : 0);
         if (d.bildirilen) {
             ASSERT_EQ(p_.count(), 2);
             EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.bildirilen))) << qPrintable(p_.last().text);
@@ -413,7 +414,7 @@ TEST_F(EvciKayitTest, GecersizHucrelerSakliDegeriKorur)
     g.setText(r, CikisSaati, "18:00");
     g.setText(r, DonusTarihi, "31.02.2026");
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar(), QStringList{"100|04.12.2026|18:00|0|06.12.2026||"});
 }
 
@@ -429,7 +430,7 @@ TEST_F(EvciKayitTest, RetVeBasarisizYazma)
                                {"08.12.2026", "32.12.2026"}, {"15.12.2026", "14.12.2026"}}) {
         p_.clear();
         p_.answerMessage(sys::vbOK);
-        EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, b, e));
+        EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, b, e, nullptr, testsupport::SorulmamaliSorucu()));
         ASSERT_EQ(p_.count(), 1);
         EXPECT_EQ(p_.records().at(0).title, "Yanlış Tarih");
     }
@@ -448,14 +449,14 @@ TEST_F(EvciKayitTest, RetVeBasarisizYazma)
     p_.clear();
     p_.answerMessage(sys::vbYes);
     p_.answerMessage(sys::vbOK);
-    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
     EXPECT_TRUE(p_.records().last().text.contains("KONAKLIK.MDB"));
     EXPECT_EQ(kayitlar(), once);
     // No right: only the right's message.
     core::oturum().YazmaYetkileri = {{"P10", "0"}};
     p_.clear();
     p_.answerMessage(sys::vbOK);
-    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit));
+    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.last().text, "Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
     EXPECT_EQ(kayitlar(), once);

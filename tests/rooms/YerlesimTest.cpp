@@ -5,6 +5,7 @@
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "platform/db/DbError.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "platform/sys/DataRoot.h"
@@ -19,6 +20,7 @@
 #include "tests/support/BaskaKopya.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -776,7 +778,8 @@ TEST_F(Etut, ASaveWritesOnlyTheClerksChangesBesideAnotherCopys)
 }
 
 // Another copy holds the file's write lock past the wait while the clerk
-// saves: one plain sentence names the file, nothing is written, the seating
+// saves: the save ends on the busy refusal (the screen's save runner says so
+// in one plain sentence naming the file), nothing is written, the seating
 // stays on screen still pending; once the file is free the same save goes
 // through.
 TEST_F(Etut, ASaveRefusedForABusyFileKeepsTheSeating)
@@ -808,13 +811,18 @@ TEST_F(Etut, ASaveRefusedForABusyFileKeepsTheSeating)
     ASSERT_EQ(::read(boru[0], &c, 1), 1);
     ASSERT_EQ(c, 1);
     p_.clear();
-    EXPECT_FALSE(e.Kaydet([](const QList<core::DegisenAlan>&) {
-        ADD_FAILURE() << "nothing to ask";
-        return false;
-    }));
-    ASSERT_EQ(p_.count(), 1);
-    EXPECT_EQ(p_.last().text, core::MesgulMesaji(QStringLiteral("KONAKLIK.MDB"))) << qPrintable(p_.last().text);
-    EXPECT_EQ(p_.last().buttons, sys::vbOKOnly);
+    bool mesgul = false;
+    try {
+        e.Kaydet([](const QList<core::DegisenAlan>&) {
+            ADD_FAILURE() << "nothing to ask";
+            return false;
+        });
+    } catch (const db::Error& h) {
+        mesgul = core::MesgulMu(h);
+    }
+    EXPECT_TRUE(mesgul);
+    EXPECT_EQ(p_.count(), 0) << qPrintable(p_.last().text);
+    EXPECT_EQ(QFileInfo(e.veritabani().path()).fileName(), "KONAKLIK.MDB");
     EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,5,,,");
     EXPECT_TRUE(e.degisti());
     int durum = 0;

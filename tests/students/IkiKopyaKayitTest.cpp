@@ -8,6 +8,7 @@
 #include "students/FormListeleri.h"
 #include "students/OgrenciServisi.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/Sorucular.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -146,20 +147,19 @@ TEST_F(IkiKopya, BaskaKopyaninKaydettigiDegerSormadanEzilmez)
 
         k[kSinif].metin = QStringLiteral("11-C");
         k[kAd].metin = QStringLiteral("Veli");
-        p.answerMessage(cevap);
-        ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
-        ASSERT_EQ(p.count(), 1);
-        const auto& soru = p.last();
-        EXPECT_EQ(soru.defaultButton, 2);   // "Hayır"
-        EXPECT_EQ(soru.buttons, sys::vbYesNo);
-        EXPECT_TRUE(soru.text.contains(QStringLiteral("Sınıfı: kayıtlı \"12-A\", ekrandaki \"11-C\""))) << qPrintable(soru.text);
-        EXPECT_FALSE(soru.text.contains(QStringLiteral("Adı"))) << qPrintable(soru.text);
+        testsupport::SiraliSorucu sor({cevap == sys::vbYes});
+        ASSERT_TRUE(OgrenciKaydet(k, sor.sorucu()).kaydedildi);
+        EXPECT_EQ(p.count(), 0);
+        ASSERT_EQ(sor.sorular.size(), 1);
+        const QString soru = core::DegisenAlanlarSorusu(sor.sorular.first());
+        EXPECT_TRUE(soru.contains(QStringLiteral("Sınıfı: kayıtlı \"12-A\", ekrandaki \"11-C\""))) << qPrintable(soru);
+        EXPECT_FALSE(soru.contains(QStringLiteral("Adı"))) << qPrintable(soru);
         EXPECT_EQ(sinif(), cevap == sys::vbNo ? "12-A" : "11-C");
         EXPECT_EQ(ad(), "Veli");
 
         // The next save of the same values asks nothing more.
-        ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
-        EXPECT_EQ(p.count(), 1);
+        ASSERT_TRUE(OgrenciKaydet(k, testsupport::SorulmamaliSorucu()).kaydedildi);
+        EXPECT_EQ(p.count(), 0);
     }
 }
 
