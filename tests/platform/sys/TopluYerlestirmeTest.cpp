@@ -674,3 +674,22 @@ TEST(TopluYerlestirme, AKilledPlacingIsFinishedWhateverBecameOfItsLockFile)
         EXPECT_FALSE(sys::placingJournalExists(h.dir.path()));
     }
 }
+
+// The journal deleted from outside half way: a kill now would leave the
+// files mixed with nothing to tell how, and no other copy sees a placing at
+// work. The placing stops there and puts back what it placed, naming the
+// journal; it never reports success.
+TEST(TopluYerlestirme, AJournalDeletedDuringAPlacingStopsIt)
+{
+    Hazirlik h;
+    const QString kayit = h.dir.path() + QStringLiteral("/YERLESTIRME.KAYIT");
+    sys::setPlacingHook([&](int n) {
+        if (n == 1) QFile::remove(kayit);
+    });
+    const sys::PlacingReport r = sys::placeAllOrNone(h.dir.path(), h.steps, kurallar());
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.restored && r.lockLost);
+    EXPECT_EQ(r.problem, kayit);
+    EXPECT_EQ(h.files(), QStringList({"A.MDB", "B.MDB"}));
+    EXPECT_EQ(readBytes(h.steps[0].target), QByteArray("eski A.MDB"));
+}
