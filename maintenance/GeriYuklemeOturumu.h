@@ -15,7 +15,10 @@
 //     restore or a roll-over holds the ones of what it replaces alone.
 //  3. The placing lock, "YERLESTIRME.KILIT" in the data root
 //     (platform/sys/TopluYerlestirme.h): held while files take their new
-//     names, and while a placing a stopped run left is finished or undone.
+//     names, and while a placing a stopped run left is finished or undone;
+//     with it, the lock on the placing's journal itself, so that the lock
+//     file deleted from outside lets no other copy take the placing for a
+//     stopped one (taken right after it, never waited for).
 //  4. The file locks, "<data file>.lck" (platform/db): every open handle of
 //     a database holds its file's, shared (exclusively for an exclusive
 //     open). Taken and dropped many times while 1–3 are held.

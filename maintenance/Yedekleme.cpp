@@ -723,6 +723,10 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
         geriAl();
         s.mesaj = kayip + QStringLiteral(" Hiçbir dosya değiştirilmedi; başka programlar kapatıldıktan sonra yeniden "
                                          "deneyiniz.");
+    } else if (r.lockLost && r.restored) {
+        geriAl();
+        s.mesaj = QStringLiteral("Geri yükleme durduruldu: ") + sys::placingLockLostText(r.problem)
+            + QStringLiteral(" Yerine konmuş olan dosyalar geri alındı; hiçbir dosya değiştirilmedi. Yeniden deneyiniz.");
     } else if (!r.started) {
         geriAl();
         s.mesaj = ad == QLatin1String("YERLESTIRME.KILIT")

@@ -379,6 +379,10 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
                 kilitKaybi = kayip;
                 throw sys::SysError(0, kayip);
             }
+            if (r.lockLost) {
+                kilitKaybi = sys::placingLockLostText(r.problem);
+                throw sys::SysError(0, kilitKaybi);
+            }
             if (!r.afterProblem.isEmpty()) throw sys::SysError(0, r.afterProblem);
             throw sys::SysError(0, QStringLiteral("%1 yerine konamadı").arg(QDir::toNativeSeparators(r.problem)));
         } else {

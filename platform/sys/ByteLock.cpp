@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sys {
@@ -148,6 +149,14 @@ bool ByteLock::otherHolder(Kind kind, off_t start, off_t length, Holder* holder)
     if (lockCall(fd_, F_OFD_GETLK, &fl) != 0 || fl.l_type == F_UNLCK) return false;
     if (holder) *holder = {fl.l_type == F_RDLCK ? Kind::Shared : Kind::Exclusive, fl.l_start, fl.l_len};
     return true;
+}
+
+bool ByteLock::isFileAt(const QString& path) const
+{
+    if (fd_ < 0) return false;
+    struct stat open {}, named {};
+    if (::fstat(fd_, &open) != 0 || ::lstat(QFile::encodeName(path).constData(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 void ByteLock::close()

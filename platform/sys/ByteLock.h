@@ -71,6 +71,11 @@ public:
         off_t length = 0;
     };
     bool otherHolder(Kind kind, off_t start, off_t length, Holder* holder) const;
+    // Whether the name `path` (not followed when it is a symlink) still
+    // stands for the very file this handle has open. False once that file
+    // was deleted or another took its name: a lock on a file nobody can
+    // find any more keeps nobody out.
+    bool isFileAt(const QString& path) const;
     // Closes the file: every lock of this handle ends.
     void close();
 

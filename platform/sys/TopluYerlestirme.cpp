@@ -68,6 +68,40 @@ Lock takeLock(ByteLock& lock, const QString& folder, int waitMs)
     return lock.unsupported() ? Lock::NoLocks : Lock::Busy;
 }
 
+// How the journal's own lock was (not) taken. Whoever acts on a journal
+// (the placing that writes it, a run that finishes or undoes it) holds an
+// exclusive lock on the journal file itself for as long as it does, besides
+// the folder's lock: a lock file deleted from outside and made anew by
+// another copy keeps nobody out, the journal's lock still does, and it ends
+// with its holder as the folder's does.
+enum class JournalLock { Held, Busy, NoAccess, NotAFile, None };
+
+JournalLock takeJournalLock(ByteLock& lock, const QString& folder)
+{
+    const QString path = folder + u'/' + kJournal;
+    struct stat st {};
+    if (!lstatOf(path, st)) return JournalLock::None;
+    // A journal that is no plain file is refused when it is read: nothing
+    // is done with it.
+    if (!S_ISREG(st.st_mode)) return JournalLock::NotAFile;
+    if (!lock.open(path, false)) return errno == ENOENT ? JournalLock::None : JournalLock::NoAccess;
+    if (!lock.lock(ByteLock::Kind::Exclusive, 0, 1, 0)) return lock.unsupported() ? JournalLock::NoAccess : JournalLock::Busy;
+    // Another journal took the name between the look and the lock: its
+    // holder may be at work.
+    return lock.isFileAt(path) ? JournalLock::Held : JournalLock::Busy;
+}
+
+// Whether another holds the lock of the journal there now (looked at
+// without taking it, so that a read-only folder can tell too).
+bool journalHeldByOther(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder + u'/' + kJournal).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    ByteLock journal;
+    journal.adopt(fd);
+    return journal.blockedByOther(ByteLock::Kind::Exclusive);
+}
+
 struct Entry {
     PlacingStep step;
     RecordedFile incoming, old, previous;
@@ -156,8 +190,10 @@ Reading readJournal(const QString& folder, const PlacingRules& rules)
 }
 
 // Writes the journal whole under a temporary name, on the disk, then gives
-// it its name: it is there complete or not at all.
-bool writeJournal(const QString& folder, const QList<Entry>& entries, const QJsonObject& note)
+// it its name: it is there complete or not at all. `journalLock` holds the
+// new journal's lock from before it has its name. A journal of another
+// placing at work is never written over.
+bool writeJournal(const QString& folder, const QList<Entry>& entries, const QJsonObject& note, ByteLock& journalLock)
 {
     PlacingRecord record;
     record.note = note;
@@ -172,11 +208,21 @@ bool writeJournal(const QString& folder, const QList<Entry>& entries, const QJso
     const QString temp = createOwnerOnlyTempFile(path);
     if (temp.isEmpty()) return false;
     QFile f(temp);
-    const bool written =
-        f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && syncFile(f.handle());
+    const bool written = journalLock.open(temp, false) && journalLock.lock(ByteLock::Kind::Exclusive, 0, 1, 0)
+        && f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && syncFile(f.handle());
     f.close();
-    if (!written || !renameOver(temp, path)) {
+    bool named = written && renameNoReplace(temp, path);
+    if (written && !named) {
+        // One left by a run that is over (its removal could not be made
+        // sure) is replaced, as is any where the file system cannot rename
+        // without replacing; one that another holds stays.
+        ByteLock left;
+        const JournalLock l = takeJournalLock(left, folder);
+        named = (l == JournalLock::None || l == JournalLock::Held) && renameOver(temp, path);
+    }
+    if (!named) {
         QFile::remove(temp);
+        journalLock.close();
         return false;
     }
     return syncFolder(folder);
@@ -284,12 +330,14 @@ PlacingReport finish(const QList<Entry>& entries, bool complete, const QJsonObje
     return r;
 }
 
-bool removeJournal(const QString& folder, const QList<Entry>& entries)
+bool removeJournal(const QString& folder, const QList<Entry>& entries, const ByteLock& journalLock)
 {
     // The renames reach the disk before the journal that describes them
     // goes: while that cannot be made sure, the journal stays, and the next
-    // run looks at the files again.
+    // run looks at the files again. A journal that is not the one this run
+    // holds (its own was deleted and another placing wrote one) is left.
     if (!syncFoldersOf(entries).isEmpty()) return false;
+    if (journalLock.isOpen() && !journalLock.isFileAt(folder + u'/' + kJournal)) return false;
     const bool removed = QFile::remove(folder + u'/' + kJournal);
     syncFolder(folder);
     return removed;
@@ -307,8 +355,9 @@ QString unwritable(const QString& folder, const QList<Entry>& entries)
     return {};
 }
 
-// The journal's placing finished by a process that holds the lock.
-std::optional<PlacingReport> recoverLocked(const QString& folder, const PlacingRules& rules)
+// The journal's placing finished by a process that holds the lock (and the
+// journal's lock, unless the journal is no plain file).
+std::optional<PlacingReport> recoverLocked(const QString& folder, const PlacingRules& rules, const ByteLock& journalLock)
 {
     if (!placingJournalExists(folder)) return std::nullopt;
     const Reading read = readJournal(folder, rules);
@@ -330,7 +379,7 @@ std::optional<PlacingReport> recoverLocked(const QString& folder, const PlacingR
     }
     PlacingReport r = finish(*read.entries, true, read.note, rules);
     if (r.completed || r.restored) {
-        removeJournal(folder, *read.entries);
+        removeJournal(folder, *read.entries, journalLock);
         if (r.restored) r.problem.clear();
     }
     return r;
@@ -352,7 +401,17 @@ bool placingAtWork(const QString& journalFolder)
 {
     if (placingInThisProcess() || !placingJournalExists(journalFolder)) return false;
     ByteLock lock;
-    return takeLock(lock, journalFolder, 0) == Lock::Busy;
+    switch (takeLock(lock, journalFolder, 0)) {
+    case Lock::Busy:
+        return true;
+    case Lock::NoLocks:
+        return false;  // the journal is not acted on there (recoverPlacing says why)
+    case Lock::Held:
+    case Lock::NoAccess:
+        break;
+    }
+    // The lock file may be one made anew after the placing's was deleted.
+    return journalHeldByOther(journalFolder);
 }
 
 std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const PlacingRules& rules)
@@ -379,14 +438,34 @@ std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const 
     case Lock::Held:
         break;
     }
+    ByteLock journal;
+    switch (takeJournalLock(journal, journalFolder)) {
+    case JournalLock::None:
+    case JournalLock::Busy:
+        return std::nullopt;  // gone meanwhile, or a placing at work whose lock file was deleted
+    case JournalLock::NoAccess: {
+        PlacingReport r;
+        r.noAccess = true;
+        r.problem = journalFolder + u'/' + kJournal;
+        const Reading read = readJournal(journalFolder, rules);
+        r.targets = read.targets;
+        r.note = read.note;
+        return r;
+    }
+    case JournalLock::Held:
+    case JournalLock::NotAFile:
+        break;
+    }
     const PlacingHere here;
-    return recoverLocked(journalFolder, rules);
+    return recoverLocked(journalFolder, rules, journal);
 }
 
 QString setPlacingJournalAside(const QString& journalFolder, const QString& stamp)
 {
     ByteLock lock;
     if (takeLock(lock, journalFolder, kLockWaitMs) != Lock::Held) return {};
+    ByteLock journal;
+    if (takeJournalLock(journal, journalFolder) == JournalLock::Busy) return {};
     const QString path = journalFolder + u'/' + kJournal;
     struct stat st {};
     if (!lstatOf(path, st)) return {};
@@ -400,34 +479,56 @@ QString setPlacingJournalAside(const QString& journalFolder, const QString& stam
 PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingStep>& steps, const PlacingRules& rules,
                              const QJsonObject& note, const std::function<void(int)>& onStep)
 {
-    // A step's callbacks; false when one of them failed the placing there.
+    const QString lockPath = journalFolder + u'/' + kLock;
+    const QString journalPath = journalFolder + u'/' + kJournal;
+    ByteLock lock, journal;
+    // The lock file or the journal that was no longer the one this placing
+    // holds when it looked ("" while both were).
+    QString lost;
+    // A step's callbacks, then the look at the locks; false when either
+    // failed the placing there.
     const auto step = [&](int n) {
         try {
             if (hook()) hook()(n);
             if (onStep) onStep(n);
-            return true;
         } catch (...) {
             return false;
         }
+        if (!lock.isFileAt(lockPath)) lost = lockPath;
+        else if (!journal.isFileAt(journalPath)) lost = journalPath;
+        return lost.isEmpty();
     };
     PlacingReport r;
     r.note = note;
     for (const PlacingStep& s : steps) r.targets << s.target;
-    ByteLock lock;
     const Lock taken = takeLock(lock, journalFolder, kLockWaitMs);
     if (taken != Lock::Held) {
         r.noAccess = taken == Lock::NoAccess || taken == Lock::NoLocks;
         r.noLocks = taken == Lock::NoLocks;
-        r.problem = journalFolder + u'/' + kLock;
+        r.problem = lockPath;
         return r;
     }
     const PlacingHere here;
-    if (const auto eski = recoverLocked(journalFolder, rules); eski && !eski->problem.isEmpty()) {
-        r.problem = eski->problem;
-        r.refused = eski->refused;
-        r.noAccess = eski->noAccess;
-        r.noLocks = eski->noLocks;
-        return r;
+    {
+        // A journal there is either a placing at work (its lock held,
+        // whatever became of the lock file) or one a stopped run left,
+        // finished first.
+        ByteLock left;
+        const JournalLock j = takeJournalLock(left, journalFolder);
+        if (j == JournalLock::Busy || j == JournalLock::NoAccess) {
+            r.noAccess = j == JournalLock::NoAccess;
+            r.problem = j == JournalLock::Busy ? lockPath : journalPath;
+            return r;
+        }
+        if (j != JournalLock::None) {
+            if (const auto eski = recoverLocked(journalFolder, rules, left); eski && !eski->problem.isEmpty()) {
+                r.problem = eski->problem;
+                r.refused = eski->refused;
+                r.noAccess = eski->noAccess;
+                r.noLocks = eski->noLocks;
+                return r;
+            }
+        }
     }
 
     QList<Entry> entries;
@@ -449,8 +550,8 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
         }
         entries << e;
     }
-    if (!syncFoldersOf(entries).isEmpty() || !writeJournal(journalFolder, entries, note)) {
-        r.problem = journalFolder + u'/' + kJournal;
+    if (!syncFoldersOf(entries).isEmpty() || !writeJournal(journalFolder, entries, note, journal)) {
+        r.problem = journalPath;
         return r;
     }
     int failed = -1;
@@ -465,11 +566,25 @@ PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingSt
     if (failed < 0 && !step(int(entries.size()))) failed = int(entries.size()) - 1;
     PlacingReport f = finish(entries, failed < 0, note, rules, step);
     f.started = true;
+    if (!lost.isEmpty()) {
+        // Another copy may have got in meanwhile: the placing stopped there
+        // and what it placed went back.
+        f.lockLost = true;
+        f.afterProblem.clear();
+        if (f.restored) f.problem = lost;
+    }
     if (failed >= 0 && f.problem.isEmpty()) f.problem = entries.at(failed).step.target;
     // A file that could be neither placed nor put back keeps the journal:
     // the next run tries again and says so.
-    if (f.completed || f.restored) removeJournal(journalFolder, entries);
+    if (f.completed || f.restored) removeJournal(journalFolder, entries, journal);
     return f;
+}
+
+QString placingLockLostText(const QString& file)
+{
+    return QStringLiteral("'%1' dosyası iş sürerken dışarıdan silindi ya da değiştirildi; başka bir program bu arada "
+                          "dosyalara erişmiş olabilirdi.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 }  // namespace sys

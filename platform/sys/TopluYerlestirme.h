@@ -22,6 +22,27 @@
 //
 // The journal and the lock that lets one placing at a time run live in one
 // folder (the data root): "YERLESTIRME.KAYIT" and "YERLESTIRME.KILIT".
+//
+// Who is at work is told by locks alone, never by whether a file is there:
+// the lock file can be deleted from outside (a user on a shared folder, a
+// sync tool, a clean-up) while a placing holds it, and another copy would
+// then make it anew, lock it and believe no placing runs. So:
+//  - whoever acts on a journal (the placing that writes it, a run that
+//    finishes or undoes it) holds, besides the lock file's lock, an
+//    exclusive lock on the journal file itself, taken before the journal
+//    has its name and held until it is gone;
+//  - a journal whose lock another holds is a placing at work, whatever the
+//    lock file says: it is neither finished nor undone, set aside or
+//    written over, and no file is opened meanwhile (placingAtWork);
+//  - a journal whose lock nobody holds was left by a run that ended (locks
+//    end with their holder, a killed one too) and is finished or undone;
+//  - the placing looks, before each rename, after the last and before the
+//    note's work, whether the lock file and the journal at their names are
+//    still the very files it holds (device and inode against those of its
+//    open handles). When one is not, another copy may have got in: the
+//    placing stops, puts back what it placed and says so (lockLost), never
+//    reporting success.
+// A folder without file locks takes no placing at all (noLocks).
 
 #include <QJsonObject>
 #include <QList>
@@ -42,12 +63,15 @@ struct PlacingReport {
     bool refused = false;    // the journal fails a check: nothing was touched
     bool noAccess = false;   // the lock or the files could not be written (a read-only folder): nothing was touched
     bool noLocks = false;    // and that because the folder takes no file locks (noAccess is set too)
+    bool lockLost = false;   // the lock file or the journal was deleted or replaced meanwhile: the placing stopped
     QStringList targets;     // the targets of the placing (as far as the journal could be read)
     QJsonObject note;        // the note of the placing
     // Why the placing failed: the target whose rename failed (every target
     // was put back then), a file that could be neither placed nor put back
     // (the journal stays for the next run), the file that fails a check, or
-    // a placing that could not start. "" when completed.
+    // a placing that could not start; with lockLost, the lock file or the
+    // journal that was no longer the placing's, when every target was put
+    // back. "" when completed.
     QString problem;
     QString afterProblem;    // why the note's work failed
     bool ok() const { return completed; }
@@ -61,12 +85,17 @@ struct PlacingReport {
 PlacingReport placeAllOrNone(const QString& journalFolder, const QList<PlacingStep>& steps, const PlacingRules& rules,
                              const QJsonObject& note = {}, const std::function<void(int)>& onStep = {});
 
+// What the user is told (with what happened to the files) when a placing
+// stopped because `file`, its lock file or its journal, was deleted or
+// replaced from outside.
+QString placingLockLostText(const QString& file);
+
 // True when `journalFolder` holds a journal: a placing at work or one that
 // was stopped. One look-up, cheap enough for every opening of a file.
 bool placingJournalExists(const QString& journalFolder);
 
 // True while another process places files from `journalFolder`: its
-// journal is there and its lock is held. Data files are not opened then,
+// journal is there and its lock, or the journal's own, is held. Data files are not opened then,
 // whatever the use locks say (their files may have been deleted from
 // outside): a copy of the program that wrote into a file while it takes its
 // new name, or is put back, would lose what it saved. False in the process
@@ -76,7 +105,7 @@ bool placingAtWork(const QString& journalFolder);
 // Finishes the placing a stopped run left in `journalFolder`: completes it
 // when every new file is there, else puts every replaced file back.
 // nullopt when there is no journal or its placing is still at work in a
-// running process. A report with a problem leaves the journal in place.
+// running process (the lock file's lock or the journal's held). A report with a problem leaves the journal in place.
 std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const PlacingRules& rules);
 
 // Sets the journal aside under a name of its own ("YERLESTIRME.KAYIT.<stamp>.KENARDA",

@@ -1525,6 +1525,45 @@ TEST_F(YedeklemeTest, UseLockFilesDeletedWhileARestorePlacesStopItBeforeItPlaces
     }
 }
 
+// The placing lock file deleted from outside while a restore renames its
+// files, at every step. Another copy's opening then makes the lock file
+// anew, but neither finishes nor undoes the live restore as if it had been
+// left by a dead program, and opens nothing; the restore finds its lock
+// file gone, puts back what it placed and says so, naming the file.
+TEST_F(YedeklemeTest, APlacingLockFileDeletedDuringARestoreStopsItAndLetsNoOtherCopyIn)
+{
+    const QString zip = altmisinYedegi(QStringLiteral("SONRA"));
+    const QString kilit = kok + QStringLiteral("/YERLESTIRME.KILIT");
+    for (int dur = 0; dur <= 3; ++dur) {   // three files: 3 is after the last rename
+        SCOPED_TRACE(dur);
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        BaskaKopya kopya([&](const BaskaKopya::Dur& d) {
+            sys::setPlacingHook([&](int n) {
+                if (n == dur) d();
+            });
+            const maintenance::Sonuc s = geriYukle(zip);
+            return !s.ok && s.mesaj.contains(QDir::toNativeSeparators(kilit)) && s.mesaj.contains(QStringLiteral("durduruldu"))
+                && !s.mesaj.contains(QStringLiteral("başarı"));
+        });
+        ASSERT_TRUE(kopya.durdu());
+        ASSERT_TRUE(QFile::remove(kilit));
+        bool acildi = false;
+        try {
+            core::YilVeritabaniAc().close();
+            acildi = true;
+        } catch (const std::exception&) {
+        }
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        EXPECT_FALSE(acildi) << "a file was opened while the restore renamed it";
+        EXPECT_TRUE(sys::placingJournalExists(kok)) << "the live restore was finished or undone by another copy";
+        EXPECT_EQ(kopya.bitir(), 0) << "the restore went on without its lock file, or did not say why it stopped";
+        EXPECT_FALSE(sys::placingJournalExists(kok));
+        EXPECT_EQ(sinifi(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), QStringLiteral("SONRA"));
+    }
+}
+
 // A work folder swapped for a link to a folder elsewhere while its work
 // runs (a backup, or the unpacked files of a restore): its clean-up goes
 // through no link. The folder elsewhere keeps every file; the link is left

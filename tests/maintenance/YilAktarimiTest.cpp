@@ -640,4 +640,65 @@ TEST_F(YilAktarimiTest, KilitDosyasiSilinenAktarimBasariDemezKayitKaybolmaz)
     }
 }
 
+// The placing lock file deleted from outside at each step of the roll-over,
+// while another copy tries to open the new year's file: that copy neither
+// finishes nor undoes the live roll-over as if it had been left by a dead
+// program, and saves nothing; the roll-over finds its lock file gone, puts
+// the year back, never says "başarıyla", and names the file.
+TEST_F(YilAktarimiTest, YerlestirmeKilidiSilinenAktarimDururBaskaKopyaGiremez)
+{
+    const std::vector<YilAktarimSatiri> l = liste();
+    eskiHedef();
+    const QByteArray once = ozet(hedefYolu());
+    const QString kilit = core::oturum().ProgramKlasoru + QStringLiteral("/YERLESTIRME.KILIT");
+    hedef_.close();
+    yil_.close();
+    arsiv_.close();
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    for (const char* adimAdi : {"kayit", "ad", "sabit"}) {
+        SCOPED_TRACE(adimAdi);
+        int kopyaSonucu = -1;   // 0: saved, 1: refused, 2: otherwise
+        bool kayitDurdu = false;
+        YilAktarimiKancasi([&](const QString& adim) {
+            if (adim != QLatin1String(adimAdi)) return;
+            QFile::remove(kilit);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                int kod = 2;
+                try {
+                    db::Database y = core::YilVeritabaniAc(QString(), kSonraki);
+                    y.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Soyadi, Ogr_Adi, Ogr_Numarasi, Ogr_Sinif) "
+                              "VALUES (77, 'Kopya', 'Kaydı', 77, '9A')",
+                              {}, db::FailOnError);
+                    kod = 0;
+                } catch (const std::exception&) {
+                    kod = 1;
+                }
+                ::_exit(kod);
+            }
+            int durum = 0;
+            if (pid > 0 && ::waitpid(pid, &durum, 0) == pid && WIFEXITED(durum)) kopyaSonucu = WEXITSTATUS(durum);
+            kayitDurdu = sys::placingJournalExists(core::oturum().ProgramKlasoru);
+        });
+        const YilAktarimSonucu s = YilAktarimiYap(l, kSonraki, 4, true);
+        YilAktarimiKancasi({});
+        EXPECT_TRUE(kayitDurdu) << "the live roll-over was finished or undone by another copy";
+        EXPECT_EQ(kopyaSonucu, 1);
+        EXPECT_FALSE(s.mesaj.contains(QStringLiteral("başarıyla"))) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.contains(QDir::toNativeSeparators(kilit))) << qPrintable(s.mesaj);
+        hedef_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        EXPECT_EQ(sayi(hedef(), "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=77"), 0);
+        EXPECT_EQ(ozet(hedefYolu()), once) << "the stopped roll-over put the year back";
+        EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar");
+        EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
+        hedef_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+    }
+}
+
 }  // namespace studenttest

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <sys/mount.h>
@@ -534,4 +535,161 @@ TEST(TopluYerlestirme, APlacingWhoseFoldersCannotBeFlushedIsNotReportedDone)
     EXPECT_TRUE(sonra->restored) << sonra->problem.toStdString();
     EXPECT_FALSE(sys::placingJournalExists(h.dir.path()));
     EXPECT_EQ(h.files(), QStringList({"A.MDB", "B.MDB"}));
+}
+
+namespace {
+
+// A placing in another process that stops before the rename of step `dur`
+// (the number of steps: after the last one; -1: before the note's work)
+// until the test lets it go on or kills it. Its exit code says how the
+// placing ended (see `sonuc`).
+class DuranYerlestirme {
+public:
+    DuranYerlestirme(const Hazirlik& h, int dur, const sys::PlacingRules& kurallar, const QJsonObject& not_,
+                     const std::function<int(const sys::PlacingReport&)>& sonuc)
+    {
+        if (::pipe(durdu_) != 0 || ::pipe(devam_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            sys::setPlacingHook([&](int n) {
+                if (n != dur) return;
+                char c = 'd';
+                [[maybe_unused]] ssize_t w = ::write(durdu_[1], &c, 1);
+                [[maybe_unused]] ssize_t r = ::read(devam_[0], &c, 1);
+            });
+            ::_exit(sonuc(sys::placeAllOrNone(h.dir.path(), h.steps, kurallar, not_)));
+        }
+    }
+    ~DuranYerlestirme()
+    {
+        if (pid_ > 0) oldur();
+        for (int fd : {durdu_[0], durdu_[1], devam_[0], devam_[1]}) ::close(fd);
+    }
+    bool durdu()
+    {
+        char c = 0;
+        return pid_ > 0 && ::read(durdu_[0], &c, 1) == 1;
+    }
+    // Lets it go on; its exit code (-1: it did not exit).
+    int bitir()
+    {
+        [[maybe_unused]] ssize_t w = ::write(devam_[1], "x", 1);
+        return bekle();
+    }
+    void oldur()
+    {
+        ::kill(pid_, SIGKILL);
+        bekle();
+    }
+
+private:
+    int bekle()
+    {
+        int durum = 0;
+        const pid_t p = ::waitpid(pid_, &durum, 0);
+        pid_ = -1;
+        return p > 0 && WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
+    }
+    pid_t pid_ = -1;
+    int durdu_[2] = {-1, -1};
+    int devam_[2] = {-1, -1};
+};
+
+// The test rules, with a note whose work does nothing.
+sys::PlacingRules notluKurallar()
+{
+    sys::PlacingRules k = kurallar();
+    k.noteAllowed = [](const QJsonObject& n) { return n.value(QStringLiteral("is")).toString() == u"deneme"; };
+    k.afterPlaced = [](const QJsonObject&) { return QString(); };
+    return k;
+}
+
+}  // namespace
+
+// The lock file deleted from outside while a placing holds it, at every
+// step of the placing. Another copy then makes it anew and gets its lock;
+// yet it takes the placing for one at work: it opens nothing, neither
+// finishes nor undoes the live journal, and places nothing of its own. The
+// placing itself finds its lock file gone, stops there, puts back what it
+// placed and says so, naming the lock file.
+TEST(TopluYerlestirme, ALockFileDeletedDuringAPlacingLetsNoOtherCopyIn)
+{
+    for (const int dur : {0, 1, 2, 3, -1}) {   // 3: after the last rename; -1: before the note's work
+        SCOPED_TRACE(dur);
+        Hazirlik h;
+        const QString kilit = h.dir.path() + QStringLiteral("/YERLESTIRME.KILIT");
+        const QJsonObject not_ = dur < 0 ? QJsonObject{{"is", "deneme"}} : QJsonObject{};
+        DuranYerlestirme yerlestiren(h, dur, notluKurallar(), not_, [&](const sys::PlacingReport& r) {
+            if (r.completed) return 1;
+            return r.restored && r.lockLost && r.problem == kilit && r.afterProblem.isEmpty() ? 0 : 2;
+        });
+        ASSERT_TRUE(yerlestiren.durdu());
+        ASSERT_TRUE(QFile::remove(kilit));
+        QMap<QString, QByteArray> once = agac(h.dir.path());
+
+        EXPECT_TRUE(sys::placingAtWork(h.dir.path())) << "files would be opened mid-placing";
+        EXPECT_FALSE(sys::recoverPlacing(h.dir.path(), notluKurallar())) << "a live journal was taken for a dead one";
+        sys::PlacingStep baska;
+        baska.target = h.dir.path() + QStringLiteral("/D.MDB");
+        baska.incoming = sys::createOwnerOnlyTempFile(baska.target);
+        writeBytes(baska.incoming, "yeni D.MDB");
+        const sys::PlacingReport ikinci = sys::placeAllOrNone(h.dir.path(), {baska}, notluKurallar());
+        EXPECT_FALSE(ikinci.completed || ikinci.started) << "a second placing ran beside the first";
+        QFile::remove(baska.incoming);
+        QMap<QString, QByteArray> sonra = agac(h.dir.path());
+        sonra.remove(QStringLiteral("YERLESTIRME.KILIT"));
+        EXPECT_EQ(sonra, once);
+
+        EXPECT_EQ(yerlestiren.bitir(), 0) << "the placing went on (or failed otherwise) without its lock file";
+        EXPECT_EQ(readBytes(h.steps[0].target), QByteArray("eski A.MDB"));
+        EXPECT_EQ(readBytes(h.steps[1].target), QByteArray("eski B.MDB"));
+        EXPECT_FALSE(QFileInfo::exists(h.steps[2].target));
+        EXPECT_FALSE(sys::placingJournalExists(h.dir.path()));
+        EXPECT_EQ(h.files(), QStringList({"A.MDB", "B.MDB"}));
+    }
+}
+
+// A placing killed half way, its lock file then deleted or not: nothing
+// holds its journal any more, and the next run finishes it. Telling a live
+// placing from a dead one rests on locks that end with their holder, never
+// on the lock file being there.
+TEST(TopluYerlestirme, AKilledPlacingIsFinishedWhateverBecameOfItsLockFile)
+{
+    for (const bool silindi : {false, true}) {
+        SCOPED_TRACE(silindi);
+        Hazirlik h;
+        DuranYerlestirme yerlestiren(h, 2, kurallar(), {}, [](const sys::PlacingReport&) { return 0; });
+        ASSERT_TRUE(yerlestiren.durdu());
+        yerlestiren.oldur();
+        if (silindi) {
+            ASSERT_TRUE(QFile::remove(h.dir.path() + QStringLiteral("/YERLESTIRME.KILIT")));
+        }
+        ASSERT_TRUE(sys::placingJournalExists(h.dir.path()));
+        EXPECT_FALSE(sys::placingAtWork(h.dir.path()));
+        const auto r = sys::recoverPlacing(h.dir.path(), kurallar());
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->completed) << r->problem.toStdString();
+        for (const char* ad : {"A.MDB", "B.MDB", "C.MDB"})
+            EXPECT_EQ(readBytes(h.dir.path() + u'/' + QString::fromLatin1(ad)), QByteArray("yeni ") + ad);
+        EXPECT_FALSE(sys::placingJournalExists(h.dir.path()));
+    }
+}
+
+// The journal deleted from outside half way: a kill now would leave the
+// files mixed with nothing to tell how, and no other copy sees a placing at
+// work. The placing stops there and puts back what it placed, naming the
+// journal; it never reports success.
+TEST(TopluYerlestirme, AJournalDeletedDuringAPlacingStopsIt)
+{
+    Hazirlik h;
+    const QString kayit = h.dir.path() + QStringLiteral("/YERLESTIRME.KAYIT");
+    sys::setPlacingHook([&](int n) {
+        if (n == 1) QFile::remove(kayit);
+    });
+    const sys::PlacingReport r = sys::placeAllOrNone(h.dir.path(), h.steps, kurallar());
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.restored && r.lockLost);
+    EXPECT_EQ(r.problem, kayit);
+    EXPECT_EQ(h.files(), QStringList({"A.MDB", "B.MDB"}));
+    EXPECT_EQ(readBytes(h.steps[0].target), QByteArray("eski A.MDB"));
 }
