@@ -486,7 +486,8 @@ NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b, const OgrenciKimligi& 
     return a;
 }
 
-DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni, NumaraYuklemesi* yukleme)
+DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni, const core::DegisiklikSorucu& sor,
+                                NumaraYuklemesi* yukleme)
 {
     DegistirmeSonucu s;
     if (!core::DegisiklikYetkisiVarmi(b.dugum, b.sahip)) return s;
@@ -499,7 +500,7 @@ DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yen
         Kimlik okunan;
         s.mesaj = yeniDegerleriOku(yeni, okunan);   // the boxes before any file
         if (s.mesaj.isEmpty() && (y.no == b.yukluNo || NumaraYukle(b.yukluNo, y, s)))
-            s = Ogrenci_TumBilgileri_Degistir(y, yeni, core::SoruKutusu(b.sahip));
+            s = Ogrenci_TumBilgileri_Degistir(y, yeni, sor);
     }
     if (!s.mesaj.isEmpty()) {
         const int simge = s.durum == DegistirmeDurumu::Degisti ? sys::vbExclamation : sys::vbCritical;

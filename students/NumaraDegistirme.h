@@ -123,8 +123,9 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(qint64 eskiNo, const OgrenciKimli
 
 // "&Tamam" of the panel: the write right, the loaded student, the change of
 // what the panel loaded (loaded now when `yukleme` is of another student);
-// its questions and message are shown.
-DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni,
+// its message is shown; fields another copy changed too are asked through
+// `sor` (the screen's question box).
+DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni, const core::DegisiklikSorucu& sor,
                                 NumaraYuklemesi* yukleme = nullptr);
 
 }  // namespace students

@@ -1,5 +1,6 @@
 #include "students/ui/NumaraPaneli.h"
 
+#include "common/KayitKutulari.h"
 #include "students/NumaraDegistirme.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "students/ui/KomutPanelleri.h"
@@ -76,7 +77,8 @@ void NumaraPaneli::tamam()
     // The form's own save has just written the student: the change compares
     // with what is stored now, not with what the panel found before it.
     if (formDegisti) yukleme_ = NumaraYuklemesi();
-    const DegistirmeSonucu s = NumaraDegistir(b, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()}, &yukleme_);
+    const DegistirmeSonucu s = NumaraDegistir(b, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()},
+                                                 common::SoruKutusu(this), &yukleme_);
     if (s.durum == DegistirmeDurumu::Reddedildi || s.durum == DegistirmeDurumu::Bulunamadi) return;
     QList<KimlikBelgesiTasimasi> tasimalar;
     for (const auto& d : s.numarasiDegisenler) tasimalar.push_back({d.ogretimYili, d.eskiNo, d.arsiv, d.yeniNo, d.arsiv});

@@ -374,11 +374,15 @@ TEST_P(NumaraBaskaKopyaTest, Durum)
     if (d.durum != DegistirmeDurumu::Degisti) {
         EXPECT_TRUE(s.degisenYillar.isEmpty());
         EXPECT_TRUE(s.mesaj.contains("Hiçbir yıl dosyası değiştirilmedi")) << s.mesaj.toStdString();
-        if (d.soruda.empty()) EXPECT_EQ(hepsininDokumu(), once);
+        if (d.soruda.empty()) {
+            EXPECT_EQ(hepsininDokumu(), once);
+        }
         std::vector<std::pair<std::vector<qint64>, QString>> ogrenciSonra;
         for (int i : {0, 2, 3}) ogrenciSonra.push_back({satirlar(dosya(i), d.no), adi(dosya(i), d.no)});
         EXPECT_EQ(ogrenciSonra, ogrenciOnce);
-        if (!d.soruda.empty()) EXPECT_EQ(satirlar(y24_, yeniNo)[0], 0);   // only the other copy's row
+        if (!d.soruda.empty()) {
+            EXPECT_EQ(satirlar(y24_, yeniNo)[0], 0);   // only the other copy's row
+        }
         return;
     }
     EXPECT_EQ(satirlar(yil_, yeniNo), tasinan);
@@ -421,7 +425,7 @@ TEST_F(NumaraDegistirmeTest, PanelAcilisi)
     b.kutuMetni = QStringLiteral("120");
     EXPECT_FALSE(NumaraPaneliAc(b, {}).acildi);
     const auto once = hepsininDokumu();
-    EXPECT_EQ(NumaraDegistir(b, {"130", "1120", "Ali", "Yılmaz"}).durum, DegistirmeDurumu::Reddedildi);
+    EXPECT_EQ(NumaraDegistir(b, {"130", "1120", "Ali", "Yılmaz"}, {}).durum, DegistirmeDurumu::Reddedildi);
     EXPECT_EQ(hepsininDokumu(), once);
 }
 
