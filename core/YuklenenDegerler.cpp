@@ -167,7 +167,19 @@ void SayiImzasi(QString& s, double d)
     if (d == 0)
         d = 0;      // -0 is 0
     if (d >= -9.0e15 && d <= 9.0e15 && d == double(qint64(d))) {
-        s += QString::number(qint64(d));
+        // The digits written in place: a key's signature is made several
+        // times a record of a list's save.
+        const qint64 n = qint64(d);
+        quint64 m = n < 0 ? quint64(-n) : quint64(n);
+        char16_t rakamlar[20];
+        int i = 20;
+        do {
+            rakamlar[--i] = char16_t(u'0' + m % 10);
+            m /= 10;
+        } while (m);
+        if (n < 0)
+            s += u'-';
+        s.append(reinterpret_cast<const QChar*>(rakamlar + i), 20 - i);
         return;
     }
     quint64 bitler = 0;
@@ -179,12 +191,17 @@ void SayiImzasi(QString& s, double d)
 QString YuklenenDegerler::imza(const db::Params& anahtar)
 {
     QString s;
+    s.reserve(qsizetype(anahtar.size()) * 12);
     for (const db::Value& d : anahtar) {
         if (d.isNull()) {
             s += u'0';
         } else if (d.isText()) {
             s += u'T';
-            s += text::turkishUpper(d.asString()).trimmed();
+            // Upper-cased the Turkish way into the signature itself, blanks
+            // at the ends left out (an upper-case letter is never a blank).
+            const QString metin = d.asString();
+            for (const QChar c : QStringView(metin).trimmed())
+                s += text::turkishUpper(c);
         } else if (d.isNumber()) {
             s += u'N';
             SayiImzasi(s, d.asDouble());
