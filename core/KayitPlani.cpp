@@ -453,7 +453,10 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         const YuklenenDegerler& y = *k.yuklenen;
         // The row the screen loaded, when it knows which: a row stored now
         // under the key but not that one is another record.
-        const qint64 yukluKimlik = k.islem == PlanKaydi::Ekle ? 0 : y.kimlik(k.anahtar);
+        qint64 yukluKimlik = 0;
+        const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar, yukluKimlik);
+        if (k.islem == PlanKaydi::Ekle)
+            yukluKimlik = 0;
         const auto baskaKayit = [&] { return d.vardi && yukluKimlik != 0 && d.kimlik != yukluKimlik; };
 
         if (k.islem == PlanKaydi::Sil) {
@@ -468,7 +471,6 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             d.silinecek = kayitli;
             // One another copy changed since the load is asked about before
             // it goes ("Hayır" keeps it).
-            const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar);
             if (!yuklenen)
                 continue;
             bool soruldu = false;
@@ -507,7 +509,6 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             simdiler.clear();
         }
 
-        const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar);
         if (k.islem == PlanKaydi::Duzenle && (!d.vardi || baskaKayit())) {
             // Gone, or deleted and made again: the record the clerk edited
             // is no longer stored.
