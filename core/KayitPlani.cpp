@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace core {
@@ -661,6 +662,9 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     // What each record's row holds once written (lower-case column → value),
     // and its identity: what the screen has loaded from here on.
     QList<std::pair<int, std::pair<QHash<QString, db::Value>, qint64>>> okunanlar;
+    // Records whose row is known without reading it, made once the write
+    // lock is let go: the record, its key once written, the row's identity.
+    QList<std::tuple<int, const db::Params*, qint64>> bilinenler;
 
     // Every row that moves leaves its key first, so that records trading
     // keys find them free; each is written at its new key after the rest.
@@ -730,7 +734,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
                 return false;   // changed again since it was compared (and maybe asked about)
             KimlikleGuncelle(v, metinler, y, d.kimlik, d.yazilacak);
         }
-        okunanlar.append({i, {Hatirlanacak(k, d, k.anahtar), d.kimlik}});
+        bilinenler.append({i, &k.anahtar, d.kimlik});
     }
     for (auto t = tasinan.cbegin(); t != tasinan.cend(); ++t) {
         const int i = t.key();
@@ -744,7 +748,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
                 return false;   // the row moved onto went or changed since it was compared
             if (!d.yazilacak.isEmpty())
                 KimlikleGuncelle(v, metinler, y, d.hedefKimlik, d.yazilacak);
-            okunanlar.append({i, {Hatirlanacak(k, d, k.yeniAnahtar), d.hedefKimlik}});
+            bilinenler.append({i, &k.yeniAnahtar, d.hedefKimlik});
         } else {
             if (!ayni && AnahtarDolu(v, metinler, y, k.yeniAnahtar))
                 return false;   // its new key was stored meanwhile
@@ -767,6 +771,8 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
         ekYazim_(v);
     tx.commit();
 
+    for (const auto& [i, anahtar, kimlik] : bilinenler)
+        okunanlar.append({i, {Hatirlanacak(kayitlar_.at(i), durumlar.at(i), *anahtar), kimlik}});
     // What is stored now is what the screen has loaded from here on.
     for (int i = 0; i < kayitlar_.size(); ++i)
         if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasinir) && !durumlar.at(i).atlandi)
