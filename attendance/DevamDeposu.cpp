@@ -158,8 +158,14 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
     // In morning-and-noon mode the question names the roll-call as the
     // screen's options do ("Sabah", "Öğlen"); whole-day mode has one.
     const bool ikiYoklama = !core::oturum().TamGun;
-    const auto gunAdi = [yil, ikiYoklama](qint64 no, bool sabah) {
-        return [yil, ikiYoklama, no, sabah](int parca) {
+    // A day's name is made only for a question; each student's namer holds
+    // no more than his number and roll-call beside this, so that making
+    // one for every changed student allocates nothing.
+    struct GunAdlari {
+        QString yil;
+        bool ikiYoklama;
+        QString ad(qint64 no, bool sabah, int parca) const
+        {
             const int sira = parca + 1;
             const QDate gun = core::SiradakiTarih(sira, yil);
             const QString tarih = gun.isValid() ? gun.toString(QStringLiteral("dd.MM.yyyy"))
@@ -168,14 +174,20 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
                                     .arg(no)
                                     .arg(tarih, sabah ? QStringLiteral("Sabah") : QStringLiteral("Öğlen"))
                               : QStringLiteral("%1 numaralı öğrenci, %2").arg(no).arg(tarih);
-        };
+        }
+    };
+    const GunAdlari gunAdlari{yil, ikiYoklama};
+    const auto gunAdi = [adlar = &gunAdlari](qint64 no, bool sabah) {
+        const qint64 kod = no * 2 + (sabah ? 1 : 0);
+        return [adlar, kod](int parca) { return adlar->ad(kod >> 1, (kod & 1) != 0, parca); };
     };
     core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")});
     core::KayitPlani plan;
     QList<qint64> yeniler;
     for (const qint64 no : degisen) {
         const Satir& s = satirlar_[no];
-        core::PlanKaydi k{&yuklenen, {no}, {}, core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 numaralı öğrenci").arg(no)};
+        core::PlanKaydi k{&yuklenen, {no}, {}, core::PlanKaydi::Duzenle, {},
+                          QString::number(no) + QStringLiteral(" numaralı öğrenci")};
         k.parcali = {{sabahSutun, 1, gunAdi(no, true)}, {oglenSutun, 1, gunAdi(no, false)}};
         if (s.satirVar) {
             k.parcali[0].yuklu = s.yukluSabah.metin();

@@ -416,11 +416,12 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
         const db::Value saatDegeri = s.isEmpty() ? db::Value() : db::Value(s);
         QList<core::YazilacakAlan> alanlar{
             {QStringLiteral("TXTDEVAMSIZLIKTURU"), y.tur, ad + QStringLiteral(": Devamsızlık Türü")}};
-        const bool odaYazilir = ogrenciBazli_ || !yuklenen_.iceriyor(k);
+        const bool yuklu = yuklenen_.iceriyor(k);
+        const bool odaYazilir = ogrenciBazli_ || !yuklu;
         if (odaYazilir) alanlar.append({QStringLiteral("LNGODANO"), y.oda, ad + QStringLiteral(": Oda")});
-        if (y.notDegisti || !yuklenen_.iceriyor(k))
+        if (y.notDegisti || !yuklu)
             alanlar.append({QStringLiteral("TXTACIKLAMA"), y.aciklama, ad + QStringLiteral(": Açıklama")});
-        if (yuklenen_.iceriyor(k)) {
+        if (yuklu) {
             // A slot the clerk left as loaded is not his to write.
             QList<core::YazilacakAlan> degisen = alanlar;
             yuklenen_.degismeyenleriCikar(k, degisen);

@@ -2,7 +2,7 @@
 // (callgrind, collecting only in the save functions): a study-hall period
 // of 100 students, every kind changed; the duty grid of 1,000 listed rows,
 // every row's hours changed, and one row changed. The roll-call day has its
-// own (devam_gun_bench).
+// own (devam_gun_bench), and so do the beds of a room (yatak_kaydi_bench).
 
 #include "bench/BenchMain.h"
 #include "attendance/EtutDevamsizlikGirisi.h"

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace core {
 
@@ -232,29 +234,63 @@ QString SutunListesi(const QList<YazilacakAlan>& alanlar)
 }
 
 // The texts of the statements a save runs for records of one table and
-// one set of fields: made once per list, not per row.
+// one set of fields: made once per list, not per row. A text is found by
+// the shape it was made for (its kind, the table's loaded values and the
+// columns, compared as they are), without building any text for a row: a
+// list's records share their column names, so most compare by address.
 class Metinler {
 public:
-    const QString& metin(QChar tur, const YuklenenDegerler& y, const QString& sutunlar,
-                         const std::function<QString()>& yap)
+    const QString& metin(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar,
+                         const std::function<QString(const QString& sutunlar)>& yap)
     {
-        const QString anahtar = tur + y.tablo() + u'\x1e' + y.anahtarKosulu() + u'\x1e' + sutunlar;
-        auto it = metinler_.find(anahtar);
-        if (it == metinler_.end())
-            it = metinler_.insert(anahtar, yap());
-        return *it;
+        for (size_t i = 0; i < kaliplar_.size(); ++i) {
+            if (!ayni(kaliplar_[i], tur, y, alanlar))
+                continue;
+            if (i > 0)      // the one found first next time
+                std::swap(kaliplar_[i], kaliplar_[0]);
+            return kaliplar_[0].metin;
+        }
+        Kalip yeni{tur, &y, {}, yap(SutunListesi(alanlar))};
+        yeni.sutunlar.reserve(alanlar.size());
+        for (const YazilacakAlan& a : alanlar)
+            yeni.sutunlar << a.sutun;   // kept: their addresses stay theirs
+        if (kaliplar_.size() >= kEnFazla)
+            kaliplar_.pop_back();
+        kaliplar_.insert(kaliplar_.begin(), std::move(yeni));
+        return kaliplar_[0].metin;
     }
 
 private:
-    QHash<QString, QString> metinler_;
+    struct Kalip {
+        QChar tur;
+        const YuklenenDegerler* y;
+        QStringList sutunlar;
+        QString metin;
+    };
+    static constexpr size_t kEnFazla = 16;
+
+    static bool ayni(const Kalip& k, QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar)
+    {
+        if (k.tur != tur || k.y != &y || k.sutunlar.size() != alanlar.size())
+            return false;
+        for (qsizetype i = 0; i < alanlar.size(); ++i) {
+            const QString& a = alanlar.at(i).sutun;
+            const QString& b = k.sutunlar.at(i);
+            if (a.size() != b.size() || (a.constData() != b.constData() && a != b))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<Kalip> kaliplar_;
 };
 
 // The stored values of a record's fields, in their order, and the row's
 // identity, read by its key; false when the key holds no row.
 bool AlanlariOku(db::Database& v, Metinler& m, const YuklenenDegerler& y, const db::Params& anahtar,
-                 const QString& sutunlar, int sayi, QList<db::Value>& degerler, qint64& kimlik)
+                 const QList<YazilacakAlan>& alanlar, QList<db::Value>& degerler, qint64& kimlik)
 {
-    const QString& metin = m.metin(u'k', y, sutunlar, [&] {
+    const QString& metin = m.metin(u'k', y, alanlar, [&](const QString& sutunlar) {
         return QStringLiteral("SELECT rowid%1%2 FROM [%3] WHERE %4")
             .arg(sutunlar.isEmpty() ? QString() : QStringLiteral(","), sutunlar, y.tablo(), y.anahtarKosulu());
     });
@@ -264,6 +300,7 @@ bool AlanlariOku(db::Database& v, Metinler& m, const YuklenenDegerler& y, const 
     if (rs.eof())
         return false;
     kimlik = rs.fields(0).value().asInt();
+    const int sayi = int(alanlar.size());
     degerler.reserve(sayi);
     for (int c = 1; c <= sayi; ++c)
         degerler.append(rs.fields(c).value());
@@ -288,8 +325,7 @@ bool HalaKarsilastirildigiGibi(db::Database& v, Metinler& m, const YuklenenDeger
                                const db::Params& anahtar, const QList<YazilacakAlan>& yazilacak,
                                const QList<db::Value>& beklenen)
 {
-    const QString sutunlar = SutunListesi(yazilacak);
-    const QString& metin = m.metin(u'd', y, sutunlar, [&] {
+    const QString& metin = m.metin(u'd', y, yazilacak, [&](const QString& sutunlar) {
         return QStringLiteral("SELECT rowid%1%2 FROM [%3] WHERE rowid=? AND %4")
             .arg(sutunlar.isEmpty() ? QString() : QStringLiteral(","), sutunlar, y.tablo(), y.anahtarKosulu());
     });
@@ -310,8 +346,7 @@ bool HalaKarsilastirildigiGibi(db::Database& v, Metinler& m, const YuklenenDeger
 void KimlikleGuncelle(db::Database& v, Metinler& m, const YuklenenDegerler& y, qint64 kimlik,
                       const QList<YazilacakAlan>& yazilacak)
 {
-    const QString sutunlar = SutunListesi(yazilacak);
-    const QString& metin = m.metin(u'u', y, sutunlar, [&] {
+    const QString& metin = m.metin(u'u', y, yazilacak, [&](const QString&) {
         QString atamalar;
         for (const YazilacakAlan& alan : yazilacak) {
             if (!atamalar.isEmpty())
@@ -363,7 +398,7 @@ bool AnahtarDolu(db::Database& v, Metinler& m, const YuklenenDegerler& y, const 
 {
     QList<db::Value> bos;
     qint64 kimlik = 0;
-    return AlanlariOku(v, m, y, anahtar, QString(), 0, bos, kimlik);
+    return AlanlariOku(v, m, y, anahtar, {}, bos, kimlik);
 }
 
 }  // namespace
@@ -391,7 +426,10 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         const YuklenenDegerler& y = *k.yuklenen;
         // The row the screen loaded, when it knows which: a row stored now
         // under the key but not that one is another record.
-        const qint64 yukluKimlik = k.islem == PlanKaydi::Ekle ? 0 : y.kimlik(k.anahtar);
+        qint64 yukluKimlik = 0;
+        const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar, yukluKimlik);
+        if (k.islem == PlanKaydi::Ekle)
+            yukluKimlik = 0;
         const auto baskaKayit = [&] { return d.vardi && yukluKimlik != 0 && d.kimlik != yukluKimlik; };
 
         if (k.islem == PlanKaydi::Sil) {
@@ -406,7 +444,6 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             d.silinecek = kayitli;
             // One another copy changed since the load is asked about before
             // it goes ("Hayır" keeps it).
-            const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar);
             if (!yuklenen)
                 continue;
             bool soruldu = false;
@@ -437,8 +474,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         if (tasinir) {
             d.vardi = TumSatir(v, y, k.anahtar, kayitli, d.kimlik);
         } else {
-            d.vardi = AlanlariOku(v, metinler, y, k.anahtar, SutunListesi(k.alanlar), int(k.alanlar.size()), simdiler,
-                                  d.kimlik);
+            d.vardi = AlanlariOku(v, metinler, y, k.anahtar, k.alanlar, simdiler, d.kimlik);
         }
         if (k.islem == PlanKaydi::Ekle && d.vardi && bosalir(k, k.anahtar)) {
             d.vardi = false;    // another record moves it off first
@@ -446,7 +482,6 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             simdiler.clear();
         }
 
-        const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar);
         if (k.islem == PlanKaydi::Duzenle && (!d.vardi || baskaKayit())) {
             // Gone, or deleted and made again: the record the clerk edited
             // is no longer stored.
@@ -599,6 +634,9 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     // What each record's row holds once written (lower-case column → value),
     // and its identity: what the screen has loaded from here on.
     QList<std::pair<int, std::pair<QHash<QString, db::Value>, qint64>>> okunanlar;
+    // Records whose row is known without reading it, made once the write
+    // lock is let go: the record, its key once written, the row's identity.
+    QList<std::tuple<int, const db::Params*, qint64>> bilinenler;
 
     // Every row that moves leaves its key first, so that records trading
     // keys find them free; each is written at its new key after the rest.
@@ -668,7 +706,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
                 return false;   // changed again since it was compared (and maybe asked about)
             KimlikleGuncelle(v, metinler, y, d.kimlik, d.yazilacak);
         }
-        okunanlar.append({i, {Hatirlanacak(k, d, k.anahtar), d.kimlik}});
+        bilinenler.append({i, &k.anahtar, d.kimlik});
     }
     for (auto t = tasinan.cbegin(); t != tasinan.cend(); ++t) {
         const int i = t.key();
@@ -682,7 +720,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
                 return false;   // the row moved onto went or changed since it was compared
             if (!d.yazilacak.isEmpty())
                 KimlikleGuncelle(v, metinler, y, d.hedefKimlik, d.yazilacak);
-            okunanlar.append({i, {Hatirlanacak(k, d, k.yeniAnahtar), d.hedefKimlik}});
+            bilinenler.append({i, &k.yeniAnahtar, d.hedefKimlik});
         } else {
             if (!ayni && AnahtarDolu(v, metinler, y, k.yeniAnahtar))
                 return false;   // its new key was stored meanwhile
@@ -705,6 +743,8 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
         ekYazim_(v);
     tx.commit();
 
+    for (const auto& [i, anahtar, kimlik] : bilinenler)
+        okunanlar.append({i, {Hatirlanacak(kayitlar_.at(i), durumlar.at(i), *anahtar), kimlik}});
     // What is stored now is what the screen has loaded from here on.
     for (int i = 0; i < kayitlar_.size(); ++i)
         if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasinir) && !durumlar.at(i).atlandi)

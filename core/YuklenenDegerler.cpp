@@ -4,6 +4,8 @@
 #include "platform/db/Database.h"
 #include "platform/text/TurkishText.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -62,6 +64,17 @@ QString KucukAd(const QString& ad)
     }
     if (i == n)
         return ad;
+    // A name lowered before, found by the address of its text: a list's
+    // save lowers the same few column names at every record. The name is
+    // kept with it, so that its text is neither freed (its address then
+    // another's) nor changed in place (a shared text is copied first).
+    struct Onceki {
+        QString asil, kucuk;
+    };
+    thread_local QHash<const QChar*, Onceki> onceki;
+    if (const auto bilinen = onceki.constFind(ad.constData());
+        bilinen != onceki.constEnd() && bilinen->asil.size() == n)
+        return bilinen->kucuk;
     QString kucuk(n, Qt::Uninitialized);
     auto* o = reinterpret_cast<char16_t*>(kucuk.data());
     std::copy(c, c + i, o);
@@ -71,6 +84,9 @@ QString KucukAd(const QString& ad)
             return ad.toLower();
         o[i] = (h >= u'A' && h <= u'Z') ? char16_t(h + 32) : h;
     }
+    if (onceki.size() >= 256)
+        onceki.clear();
+    onceki.insert(ad.constData(), {ad, kucuk});
     return kucuk;
 }
 
@@ -154,39 +170,71 @@ YuklenenDegerler::YuklenenDegerler(QString tablo, QStringList anahtarKolonlari)
 // usual key), any other by the bits of its double, so that two numbers
 // share a text only when they are the same value. Without the shortest
 // decimal form of a double: that took most of a list save's time.
-void SayiImzasi(QString& s, double d)
+namespace {
+
+// The signature is written into a buffer on the stack and made a text
+// once: it is made several times a record of a list's save.
+using ImzaTamponu = QVarLengthArray<char16_t, 64>;
+
+// A number as the signature writes it: a whole number by its digits (the
+// usual key), any other by the bits of its double, so that two numbers
+// share a text only when they are the same value. Without the shortest
+// decimal form of a double: that took most of a list save's time.
+void SayiImzasi(ImzaTamponu& s, double d)
 {
     if (d == 0)
         d = 0;      // -0 is 0
     if (d >= -9.0e15 && d <= 9.0e15 && d == double(qint64(d))) {
-        s += QString::number(qint64(d));
+        const qint64 n = qint64(d);
+        quint64 m = n < 0 ? quint64(-n) : quint64(n);
+        char16_t rakamlar[20];
+        int i = 20;
+        do {
+            rakamlar[--i] = char16_t(u'0' + m % 10);
+            m /= 10;
+        } while (m);
+        if (n < 0)
+            s.append(u'-');
+        s.append(rakamlar + i, 20 - i);
         return;
     }
     quint64 bitler = 0;
     std::memcpy(&bitler, &d, sizeof d);
-    s += u'x';
-    s += QString::number(bitler, 16);
+    s.append(u'x');
+    const QString onaltilik = QString::number(bitler, 16);
+    s.append(reinterpret_cast<const char16_t*>(onaltilik.constData()), onaltilik.size());
 }
+
+}  // namespace
 
 QString YuklenenDegerler::imza(const db::Params& anahtar)
 {
-    QString s;
+    ImzaTamponu s;
     for (const db::Value& d : anahtar) {
         if (d.isNull()) {
-            s += u'0';
+            s.append(u'0');
         } else if (d.isText()) {
-            s += u'T';
-            s += text::turkishUpper(d.asString()).trimmed();
+            s.append(u'T');
+            // Upper-cased the Turkish way, blanks at the ends left out (an
+            // upper-case letter is never a blank).
+            const QString metin = d.asString();
+            for (const QChar c : QStringView(metin).trimmed()) {
+                const char16_t h = c.unicode();
+                if (h >= 0x80 || h == u'i')
+                    s.append(text::turkishUpper(c).unicode());
+                else
+                    s.append(h >= u'a' && h <= u'z' ? char16_t(h - 32) : h);
+            }
         } else if (d.isNumber()) {
-            s += u'N';
+            s.append(u'N');
             SayiImzasi(s, d.asDouble());
         } else {
-            s += u'D';
+            s.append(u'D');
             SayiImzasi(s, d.dateSerial());
         }
-        s += u'\x1f';
+        s.append(u'\x1f');
     }
-    return s;
+    return QString(reinterpret_cast<const QChar*>(s.constData()), s.size());
 }
 
 const YuklenenDegerler::Kayit* YuklenenDegerler::bul(const db::Params& anahtar) const

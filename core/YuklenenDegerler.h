@@ -113,6 +113,14 @@ public:
         const Kayit* k = bul(anahtar);
         return k ? &k->degerler : nullptr;
     }
+    // The same, and the identity of the row they were read from (0 when
+    // not known), found at once.
+    const QHash<QString, db::Value>* degerler(const db::Params& anahtar, qint64& kimlik) const
+    {
+        const Kayit* k = bul(anahtar);
+        kimlik = k ? k->kimlik : 0;
+        return k ? &k->degerler : nullptr;
+    }
     const QString& tablo() const { return tablo_; }
     // Keys that name the same row share a signature (texts upper-cased the
     // Turkish way, numbers and dates by value).

@@ -11,6 +11,9 @@ namespace duty {
 
 namespace {
 
+constexpr QStringView kAyniNobet =
+    u"Aynı tarih, nöbet yeri ve nöbetçi başka bir satırda da var; bu satır kaydedilmedi.";
+
 QDate FiltreTarihi(const QString& metin)
 {
     const QString t = metin.trimmed();
@@ -30,6 +33,68 @@ bool Tek(QSet<QString>& gorulen, const NobetAnahtari& a)
         return false;
     gorulen.insert(imza);
     return true;
+}
+
+// A date typed as "dd.mm.yyyy" exactly, read without the general date
+// parser; an invalid date for any other text.
+QDate TamTarih(QStringView t)
+{
+    if (t.size() != 10 || t[2] != u'.' || t[5] != u'.')
+        return {};
+    int parca[3] = {0, 0, 0};
+    const int bas[3] = {0, 3, 6}, uzunluk[3] = {2, 2, 4};
+    for (int p = 0; p < 3; ++p)
+        for (int j = bas[p]; j < bas[p] + uzunluk[p]; ++j) {
+            if (t[j] < u'0' || t[j] > u'9')
+                return {};
+            parca[p] = parca[p] * 10 + (t[j].unicode() - u'0');
+        }
+    return QDate(parca[2], parca[1], parca[0]);
+}
+
+// Whether a number's text is its plain digits, as the list writes it.
+bool SayiMetni(QStringView t, qint64 sayi)
+{
+    if (t.isEmpty() || t.size() > 9 || (t.size() > 1 && t[0] == u'0'))
+        return false;
+    qint64 n = 0;
+    for (const QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return false;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n == sayi;
+}
+
+// Whether a listed row stands as it was listed: its key, and its staff kind
+// and hours as loaded (compared as the save compares a loaded field). Such
+// a row holds nothing of the clerk's: it is neither checked nor read again.
+bool ListelendigiGibi(const NobetGridSatiri& s, const core::YuklenenDegerler& hafiza)
+{
+    if (!s.yuklenen)
+        return false;
+    const NobetAnahtari& a = *s.yuklenen;
+    if (GridTurHarfi(s.tur) != a.tur || !SayiMetni(s.no, a.no) || !SayiMetni(s.nobetNo, a.nobetNo)
+        || TamTarih(s.tarih) != a.tarih || !a.tarih.isValid())
+        return false;
+    const QHash<QString, db::Value>* yuklu = hafiza.degerler(AnahtarParametreleri(a));
+    if (!yuklu)
+        return false;
+    const auto saat = yuklu->constFind(QStringLiteral("gr_nobetsaati"));
+    const auto tip = yuklu->constFind(QStringLiteral("gr_gorevlituru"));
+    if (saat == yuklu->constEnd() || tip == yuklu->constEnd())
+        return false;
+    const int gorevliTuru = a.tur == kGorevliHarfi ? std::clamp(s.gorevliTipi, 0, 2) : 0;
+    const QStringView saatMetni = s.saat;
+    bool sayi = !saatMetni.isEmpty() && saatMetni.size() <= 3;
+    int n = 0;
+    for (const QChar c : saatMetni) {
+        sayi = sayi && c >= u'0' && c <= u'9';
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    if (!sayi || (saatMetni.size() > 1 && saatMetni[0] == u'0') || n > 255)
+        return false;
+    return core::AyniGorunen(*tip, db::Value(gorevliTuru)) && core::AyniGorunen(*saat, db::Value(n));
 }
 
 }  // namespace
@@ -134,6 +199,7 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
         std::optional<NobetAnahtari> yuklenen;
     };
     QList<Hazir> hazir;
+    int birakilan = 0;      // rows left as listed
     {
         db::Transaction okuma(v, db::Transaction::Read);
         QSet<QString> anahtarlar;
@@ -142,6 +208,15 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
             if (s.bos())
                 continue;
             auto red = [&](const QString& metin) { sonuc.reddedilen.append({i, metin}); };
+            // A row the clerk left as listed keeps its duty (no other row
+            // may take its key) and is neither checked nor saved.
+            if (yuklenen && ListelendigiGibi(s, *yuklenen)) {
+                if (Tek(anahtarlar, *s.yuklenen))
+                    ++birakilan;
+                else
+                    red(kAyniNobet.toString());
+                continue;
+            }
             if (const std::optional<Ret> r = TarihReddi(s.tarih.trimmed(), ogretimYili)) {
                 red(QStringLiteral("\"Nöbet Tarihi\": ") + r->metin);
                 continue;
@@ -169,18 +244,24 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                 continue;
             }
             const QString tur = GridTurHarfi(s.tur);
-            const NobetAnahtari a{core::TarihOku(s.tarih.trimmed()), tur, *nobetNo, *no};
+            const QString tarih = s.tarih.trimmed();
+            QDate gun = TamTarih(tarih);
+            if (!gun.isValid())
+                gun = core::TarihOku(tarih);
+            const NobetAnahtari a{gun, tur, *nobetNo, *no};
             // Two rows of one save cannot both be the same duty.
             if (!Tek(anahtarlar, a)) {
-                red(QStringLiteral("Aynı tarih, nöbet yeri ve nöbetçi başka bir satırda da var; bu satır kaydedilmedi."));
+                red(kAyniNobet.toString());
                 continue;
             }
             const int gorevliTuru = tur == kGorevliHarfi ? std::clamp(s.gorevliTipi, 0, 2) : 0;
             hazir.append({i, a, gorevliTuru, *saat, s.yuklenen});
         }
     }
-    if (hazir.isEmpty())
+    if (hazir.isEmpty()) {
+        sonuc.kaydedilen = birakilan;
         return sonuc;
+    }
 
     // Each row is one record of the one save of loaded records: a listed
     // row edits the duty it was loaded from (moved to its new key when its
@@ -210,8 +291,10 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
         for (const Hazir& h : hazir)
             sonuc.reddedilen.append({h.indis, core::TekrarDegistiMesaji()});
     } else {
+        sonuc.kaydedilen = birakilan;
+        const QSet<int> atlanan(s.atlananlar.cbegin(), s.atlananlar.cend());
         for (int i = 0; i < hazir.size(); ++i) {
-            if (s.atlananlar.contains(i))
+            if (atlanan.contains(i))
                 sonuc.reddedilen.append({hazir[i].indis, QStringLiteral("Bu nöbet, listelendikten sonra başka bir "
                                                                         "yerden silinmiş; geri eklenmedi.")});
             else

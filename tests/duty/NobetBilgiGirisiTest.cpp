@@ -344,6 +344,63 @@ TEST_F(NobetBilgiGirisiTest, AnotherCopysDutiesSurviveTheGridSave)
     }
 }
 
+// A row the clerk left as listed still shows the value it was listed with,
+// whatever another copy stored on it meanwhile: a save of the other rows
+// neither takes that value for the clerk's nor refuses the row (its holder
+// since deleted), and a later edit of it, on the same grid, asks about the
+// other copy's value instead of writing over it unasked.
+TEST_F(NobetBilgiGirisiTest, ARowLeftAsListedKeepsWhatTheGridShows)
+{
+    const struct {
+        const char* ad;
+        const char* arkadan;    // the other copy's statements, besides hours 4 -> 7 on holder 13's duty
+    } durumlar[] = {
+        {"hours changed", ""},
+        {"hours changed, holder deleted", "; DELETE FROM Gorevli WHERE G_Sicil_No=13"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM Nobet");
+        yil_.execute("DELETE FROM Gorevli WHERE G_Sicil_No=13");
+        gorevli(yil_, 13, QStringLiteral("Can"), QStringLiteral("Ak"));
+        nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 3, 12, 1, 8);
+        nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 3, 13, 2, 4);
+        core::YuklenenDegerler hafiza = duty::NobetHafizasi();
+        const auto liste = duty::NobetListesi(yil_, {}, &hafiza);
+        ASSERT_EQ(liste.size(), 2);
+        ASSERT_EQ(liste[1].anahtar.no, 13);
+        QList<duty::NobetGridSatiri> satirlar;
+        for (const auto& l : liste) {
+            auto s = satir("Görevli", "02.10.2026", QByteArray::number(l.anahtar.no).constData(), "3", l.gorevliTuru,
+                           QByteArray::number(l.saat).constData());
+            s.yuklenen = l.anahtar;
+            satirlar << s;
+        }
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+            yil_.path(), QStringLiteral("UPDATE Nobet SET GR_NobetSaati=7 WHERE GR_No=13") + QString::fromUtf8(d.arkadan)));
+        int soruldu = 0;
+        const auto sor = [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_EQ(a.size(), 1);
+            return false;   // "Hayır"
+        };
+        satirlar[0].saat = QStringLiteral("10");
+        const auto ilk = duty::NobetSatirlariniKaydet(yil_, satirlar, QStringLiteral("2026-2027"), &hafiza, sor);
+        EXPECT_TRUE(ilk.reddedilen.isEmpty());
+        EXPECT_EQ(ilk.kaydedilen, 2);
+        EXPECT_EQ(soruldu, 0);
+        EXPECT_EQ(kayitlilar(), QStringLiteral("3.12:1/10 3.13:2/7"));
+
+        // The same grid, the clerk now changing the hours he saw as 4.
+        yil_.execute("DELETE FROM Gorevli WHERE G_Sicil_No=13");
+        gorevli(yil_, 13, QStringLiteral("Can"), QStringLiteral("Ak"));
+        satirlar[1].saat = QStringLiteral("9");
+        duty::NobetSatirlariniKaydet(yil_, satirlar, QStringLiteral("2026-2027"), &hafiza, sor);
+        EXPECT_EQ(soruldu, 1);
+        EXPECT_EQ(kayitlilar(), QStringLiteral("3.12:1/10 3.13:2/7"));
+    }
+}
+
 // Two rows of one save naming the same duty: the second is refused, not
 // merged into the first.
 TEST_F(NobetBilgiGirisiTest, TwoRowsOfTheSameDutyRefuseTheSecond)
