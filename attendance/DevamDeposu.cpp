@@ -191,8 +191,7 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
                 k.alanlar.append({oglenSutun, s.oglen.metin(), {}});
         } else {
             k.islem = core::PlanKaydi::Ekle;
-            k.eklenmisseSor = true;
-            k.bosuSormadanDoldur = true;
+            k.politika.eklenmisse = core::Politika::Eklenmisse::BosuDoldurSor;
             k.alanlar = {{sabahSutun, (sabahYaz ? s.sabah : GunDizisi()).metin(), {}},
                          {oglenSutun, (oglenYaz ? s.oglen : GunDizisi()).metin(), {}}};
             yeniler.append(no);
@@ -200,8 +199,7 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
         plan.ekle(std::move(k));
     }
     if (ek) {
-        plan.ekYazim(ek);
-        plan.ekYazimHerZaman(true);
+        plan.ekYazim(ek, core::KayitPlani::EkYazimZamani::HerZaman);
     }
 
     qint64 hataliNo = 0;

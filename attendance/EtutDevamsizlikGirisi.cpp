@@ -427,12 +427,12 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
             if (degisen.isEmpty()) continue;
             alanlar.append({QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")});
             core::PlanKaydi p{&yuklenen_, k, alanlar, core::PlanKaydi::Duzenle, turGorunumu, ad};
-            p.atlanabilir = true;
+            p.politika = core::Politika::Atla();
             plan.ekle(std::move(p));
         } else {
             alanlar.prepend({QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")});
             core::PlanKaydi p{&yuklenen_, k, alanlar, core::PlanKaydi::Ekle, turGorunumu, ad};
-            p.eklenmisseSor = true;
+            p.politika.eklenmisse = core::Politika::Eklenmisse::Sor;
             plan.ekle(std::move(p));
         }
     }

@@ -381,8 +381,9 @@ bool HizliNobetGirisi::Kaydet(grid::Grid& g, QObject* sahip, const core::Degisik
                               return d.asString().trimmed();
                           },
                           satir};
-        k.atlanabilir = i >= 0;     // one duty deleted elsewhere does not hold the others
-        k.eklenmisseSor = true;     // a duty both copies added: asked about
+        // One duty deleted elsewhere does not hold the others; a duty both
+        // copies added is asked about.
+        k.politika = core::Politika::AtlaSor();
         plan.ekle(std::move(k));
     }
     for (int i = 0; i < yukluAnahtarlar_.size(); ++i)

@@ -354,7 +354,7 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
             core::PlanKaydi k{&okunan, {y.no, y.cikis}, y.alanlar,
                               okundu ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, gorunum,
                               ad(y.no, y.cikis)};
-            k.atlanabilir = true;
+            k.politika = core::Politika::Atla();
             plan.ekle(std::move(k));
         }
         // The departures of the range the grid no longer shows are deleted:

@@ -184,7 +184,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
                            {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
                                                                                + QStringLiteral(" Saati")}},
                           core::PlanKaydi::Duzenle, {}, QStringLiteral("Etüt ") + sira};
-        k.atlanabilir = true;
+        k.politika = core::Politika::Atla();
         etutKaydi.insert(plan.ekle(std::move(k)), i);
     }
     // A new period takes its row's position as number, or the next one no
@@ -213,8 +213,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
                            {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
                                                                                + QStringLiteral(" Saati")}},
                           core::PlanKaydi::Ekle, {}, QStringLiteral("Etüt ") + sira};
-        k.eklenmisseSor = true;
-        k.bosuSormadanDoldur = true;
+        k.politika.eklenmisse = core::Politika::Eklenmisse::BosuDoldurSor;
         plan.ekle(std::move(k));
     }
     const core::KayitSonucu r = plan.kaydet(db_, sor);

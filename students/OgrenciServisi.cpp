@@ -339,7 +339,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         if (!genelDuzenle) {
             koruma.hatirla({no}, {{konaklik.anahtar, db::Value()}});
             core::PlanKaydi k{&koruma, {no}, {{konaklik.anahtar, qint64(-1), korumaAdi}}, core::PlanKaydi::Duzenle, {}, {}};
-            k.atlanabilir = true;
+            k.politika = core::Politika::Atla();
             plan.ekle(std::move(k));
         }
         struct KonaklikSatiriVar {};
@@ -353,8 +353,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                    gorunum(konaklik), ad});
         plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
-        plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); });
-        plan.ekYazimHerZaman(true);
+        plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         core::KayitSonucu r;
         try {
             r = plan.kaydet(v, korumali);
