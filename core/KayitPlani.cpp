@@ -259,16 +259,25 @@ ListePlani::ListePlani(KayitPlani& plan, YuklenenDegerler& yuklenen, Politika po
 int ListePlani::satir(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
                       const QList<YazilacakAlan>& ekAlanlar)
 {
-    return yuklenen_.iceriyor(anahtar) ? duzenle(anahtar, std::move(alanlar), ad, ekAlanlar)
-                                       : ekle(anahtar, std::move(alanlar), ad, ekAlanlar);
+    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar))
+        return duzenle(anahtar, yuklu, std::move(alanlar), ad, ekAlanlar);
+    return ekle(anahtar, std::move(alanlar), ad, ekAlanlar);
 }
 
 int ListePlani::duzenle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
                         const QList<YazilacakAlan>& ekAlanlar)
 {
-    gosterilen_.insert(YuklenenDegerler::imza(anahtar));
-    // What the clerk left as loaded is not his to write.
-    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar)) {
+    return duzenle(anahtar, yuklenen_.degerler(anahtar), std::move(alanlar), ad, ekAlanlar);
+}
+
+int ListePlani::duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu,
+                        QList<YazilacakAlan> alanlar, const QString& ad, const QList<YazilacakAlan>& ekAlanlar)
+{
+    if (yuklu) {
+        // Shown: not to be deleted. A loaded record's values stay where they
+        // are while the plan is built, so they name it without a signature.
+        gosterilen_.insert(yuklu);
+        // What the clerk left as loaded is not his to write.
         alanlar.removeIf([&](const YazilacakAlan& a) {
             const auto y = yuklu->constFind(KucukAd(a.sutun));
             return y != yuklu->constEnd()
@@ -286,24 +295,25 @@ int ListePlani::duzenle(const db::Params& anahtar, QList<YazilacakAlan> alanlar,
 int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
                      const QList<YazilacakAlan>& ekAlanlar)
 {
-    gosterilen_.insert(YuklenenDegerler::imza(anahtar));
     PlanKaydi k{&yuklenen_, anahtar, ekAlanlar, PlanKaydi::Ekle, gorunum_, ad};
     k.alanlar.append(alanlar);
     k.politika = politika_;
     return plan_.ekle(std::move(k));
 }
 
-int ListePlani::sil(const db::Params& anahtar, const QString& ad)
+int ListePlani::sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar)
 {
-    return plan_.ekle({&yuklenen_, anahtar, {}, PlanKaydi::Sil, gorunum_, ad});
+    return plan_.ekle({&yuklenen_, anahtar, adlar, PlanKaydi::Sil, gorunum_, ad});
 }
 
 void ListePlani::kalanlariSil(const QList<db::Params>& yuklenenler,
                               const std::function<QString(const db::Params&)>& ad)
 {
-    for (const db::Params& anahtar : yuklenenler)
-        if (!gosterilen_.contains(YuklenenDegerler::imza(anahtar)))
+    for (const db::Params& anahtar : yuklenenler) {
+        const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar);
+        if (!yuklu || !gosterilen_.contains(yuklu))
             sil(anahtar, ad ? ad(anahtar) : QString());
+    }
 }
 
 int KayitPlani::ekle(PlanKaydi kayit)

@@ -292,18 +292,23 @@ public:
     // A row the clerk makes by its key.
     int ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
              const QList<YazilacakAlan>& ekAlanlar = {});
-    // A loaded row the clerk deleted.
-    int sil(const db::Params& anahtar, const QString& ad);
+    // A loaded row the clerk deleted; `adlar` only name the columns a
+    // question about another copy's change shows.
+    int sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar = {});
     // Deletes every key of `yuklenenler` (the list's loaded keys, in its
-    // order) that no satir() named; `ad` names each for a question.
+    // order) that no row named; `ad` names each for a question. The
+    // loaded values must not change between the rows and this call.
     void kalanlariSil(const QList<db::Params>& yuklenenler, const std::function<QString(const db::Params&)>& ad);
 
 private:
+    int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, QList<YazilacakAlan> alanlar,
+                const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
+
     KayitPlani& plan_;
     YuklenenDegerler& yuklenen_;
     Politika politika_;
     DegerGorunumu gorunum_;
-    QSet<QString> gosterilen_;      // signatures of the keys satir() named
+    QSet<const void*> gosterilen_;  // the loaded records a row named (their values)
 };
 
 }  // namespace core

@@ -224,14 +224,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
         ye.oku(db_, {yil, no});
     }
     KayitSonucu sonuc;
-    if (!r.atlananlar.isEmpty()) {
-        QStringList adlar;
-        for (const int k : r.atlananlar)
-            adlar << plan.kayit(k).ad;
-        sonuc.mesaj = QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
-                                     "Diğer bilgiler kaydedildi.")
-                          .arg(adlar.join(QStringLiteral(", ")));
-    }
+    sonuc.mesaj = r.mesaj(plan);    // the periods passed over, if any
     return sonuc;
 }
 
