@@ -160,8 +160,7 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
         if (adDegisir)
             v.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
                       db::FailOnError);
-    });
-    plan.ekYazimHerZaman(adDegisir);
+    }, adDegisir ? core::KayitPlani::EkYazimZamani::HerZaman : core::KayitPlani::EkYazimZamani::Degisiklikle);
     core::KayitSonucu sonuc;
     try {
         sonuc = plan.kaydet(d, tekSoru(sor));
@@ -411,7 +410,7 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
                           {{QStringLiteral("Kurum_Adi"), k.Kurum_Adi,
                             QStringLiteral("%1 kodlu kurumun adı").arg(k.Kurum_Kodu)}},
                           core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 kodlu kurum").arg(k.Kurum_Kodu)};
-        p.atlanabilir = true;   // deleted elsewhere: not added back, the others saved
+        p.politika = core::Politika::Atla();   // deleted elsewhere: not added back, the others saved
         plandaki[i] = plan.ekle(std::move(p));
     }
     // New rows in the same short transaction, after the rows read. Each
@@ -433,8 +432,7 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
                           db::FailOnError);
             yeniKodlar << kod;
         }
-    });
-    plan.ekYazimHerZaman(!yeniler.isEmpty());
+    }, yeniler.isEmpty() ? core::KayitPlani::EkYazimZamani::Degisiklikle : core::KayitPlani::EkYazimZamani::HerZaman);
     const core::KayitSonucu sonuc = plan.kaydet(d, sor);
     if (sonuc.tur == core::KayitSonucu::TekrarDegisti)
         throw db::Error(db::err::Generic, core::TekrarDegistiMesaji());

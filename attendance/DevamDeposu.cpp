@@ -198,8 +198,7 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
                 k.alanlar.append({oglenSutun, s.oglen.metin(), {}});
         } else {
             k.islem = core::PlanKaydi::Ekle;
-            k.eklenmisseSor = true;
-            k.bosuSormadanDoldur = true;
+            k.politika.eklenmisse = core::Politika::Eklenmisse::BosuDoldurSor;
             k.alanlar = {{sabahSutun, (sabahYaz ? s.sabah : GunDizisi()).metin(), {}},
                          {oglenSutun, (oglenYaz ? s.oglen : GunDizisi()).metin(), {}}};
             yeniler.append(no);
@@ -207,8 +206,7 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
         plan.ekle(std::move(k));
     }
     if (ek) {
-        plan.ekYazim(ek);
-        plan.ekYazimHerZaman(true);
+        plan.ekYazim(ek, core::KayitPlani::EkYazimZamani::HerZaman);
     }
 
     qint64 hataliNo = 0;

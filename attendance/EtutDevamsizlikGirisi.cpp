@@ -405,9 +405,11 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
         return deger.asString().trimmed();
     };
     core::KayitPlani plan;
-    QSet<QPair<qint64, int>> gridde;
+    // A slot the clerk left as loaded is not his to write; one gone
+    // meanwhile is passed over, one another copy filled is asked about; a
+    // loaded slot the clerk emptied (the blank item, the row deleted) goes.
+    core::ListePlani liste(plan, yuklenen_, core::Politika::AtlaSor(), turGorunumu);
     for (const Yazilacak& y : satirlar) {
-        gridde.insert({y.no, y.etut});
         const db::Params k = anahtar(yukluTarih_, y.etut, y.no);
         const QString ad = QStringLiteral("%1 numaralı öğrenci, %2").arg(y.no).arg(baslik(y.etut));
         // A period given no time in the year's settings: the column takes
@@ -421,27 +423,13 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
         if (odaYazilir) alanlar.append({QStringLiteral("LNGODANO"), y.oda, ad + QStringLiteral(": Oda")});
         if (y.notDegisti || !yuklu)
             alanlar.append({QStringLiteral("TXTACIKLAMA"), y.aciklama, ad + QStringLiteral(": Açıklama")});
-        if (yuklu) {
-            // A slot the clerk left as loaded is not his to write.
-            QList<core::YazilacakAlan> degisen = alanlar;
-            yuklenen_.degismeyenleriCikar(k, degisen);
-            if (degisen.isEmpty()) continue;
-            alanlar.append({QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")});
-            core::PlanKaydi p{&yuklenen_, k, alanlar, core::PlanKaydi::Duzenle, turGorunumu, ad};
-            p.atlanabilir = true;
-            plan.ekle(std::move(p));
-        } else {
-            alanlar.prepend({QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")});
-            core::PlanKaydi p{&yuklenen_, k, alanlar, core::PlanKaydi::Ekle, turGorunumu, ad};
-            p.eklenmisseSor = true;
-            plan.ekle(std::move(p));
-        }
+        liste.satir(k, alanlar, ad, {{QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")}});
     }
-    // A loaded slot the clerk emptied (the blank item, the row deleted).
-    for (const auto& [no, etut] : slotlar_)
-        if (!gridde.contains({no, etut}))
-            plan.ekle({&yuklenen_, anahtar(yukluTarih_, etut, no), {}, core::PlanKaydi::Sil, {},
-                       QStringLiteral("%1 numaralı öğrenci, %2").arg(no).arg(baslik(etut))});
+    QList<db::Params> yukluSlotlar;
+    for (const auto& [no, etut] : slotlar_) yukluSlotlar << anahtar(yukluTarih_, etut, no);
+    liste.kalanlariSil(yukluSlotlar, [&](const db::Params& k) {
+        return QStringLiteral("%1 numaralı öğrenci, %2").arg(k.at(2).asInt()).arg(baslik(int(k.at(1).asInt())));
+    });
 
     core::KayitSonucu sonuc;
     try {
@@ -459,9 +447,7 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
         return false;
     }
     // Slots of the grid gone meanwhile stay gone: the clerk is told which.
-    QStringList gidenler;
     for (int i : sonuc.atlananlar) {
-        gidenler << plan.kayit(i).ad;
         const db::Params& k = plan.kayit(i).anahtar;
         yuklenen_.unut(k);
         slotlar_.removeAll(QPair<qint64, int>{k.at(2).asInt(), int(k.at(1).asInt())});
@@ -477,12 +463,8 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
     }
     if (!ogrenciBazli_)
         for (const Yazilacak& y : satirlar) notlar_.insert(y.no, y.aciklama.trimmed());
-    if (!gidenler.isEmpty())
-        sys::prompter().message(
-            {QStringLiteral("Şu devamsızlıklar ekrana getirildikten sonra başka bir yerden silinmiş; geri "
-                            "eklenmedi:\n%1\nDiğer değişiklikleriniz kaydedildi.")
-                 .arg(gidenler.join(u'\n')),
-             sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
+    if (const QString m = sonuc.mesaj(plan); !m.isEmpty())
+        sys::prompter().message({m, sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
     return true;
 }
 

@@ -180,19 +180,114 @@ QString TekrarDegistiMesaji()
 
 QString KayitSonucu::mesaj(const KayitPlani& plan) const
 {
-    const QString ad = kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString();
+    const auto adi = [&](int i) {
+        const QString ad = i >= 0 && i < plan.boyut() ? plan.kayit(i).ad : QString();
+        return ad.isEmpty() ? QStringLiteral("Bir kayıt") : ad;
+    };
     switch (tur) {
     case Gitmis:
-        return GitmisKayitMesaji(ad);
+        return GitmisKayitMesaji(kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString());
     case Eklenmis:
-        return EklenmisKayitMesaji(ad);
+        return EklenmisKayitMesaji(kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString());
     case TekrarDegisti:
         return TekrarDegistiMesaji();
     case Kaydedildi:
     case Degismedi:
         break;
     }
-    return {};
+    QStringList gidenler, gelenler;
+    for (const int i : atlananlar)
+        (eklenmisler.contains(i) ? gelenler : gidenler) << adi(i);
+    QStringList cumleler;
+    if (!gidenler.isEmpty())
+        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.")
+                        .arg(gidenler.join(QStringLiteral(", ")));
+    if (!gelenler.isEmpty())
+        cumleler << QStringLiteral("%1, siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı.")
+                        .arg(gelenler.join(QStringLiteral(", ")));
+    if (!cumleler.isEmpty() && tur == Kaydedildi)
+        cumleler << QStringLiteral("Diğer değişiklikler kaydedildi.");
+    return cumleler.join(u'\n');
+}
+
+KayitSonucu::Silme KayitSonucu::silme() const
+{
+    switch (tur) {
+    case Kaydedildi:
+        return Silme::Silindi;
+    case Degismedi:
+        return hayirIleKalan > 0 ? Silme::Kaldi : Silme::ZatenSilinmis;
+    case Gitmis:
+    case Eklenmis:
+    case TekrarDegisti:
+        break;
+    }
+    return Silme::TekrarDegisti;
+}
+
+ListePlani::ListePlani(KayitPlani& plan, YuklenenDegerler& yuklenen, Politika politika, DegerGorunumu gorunum)
+    : plan_(plan), yuklenen_(yuklenen), politika_(politika), gorunum_(std::move(gorunum))
+{
+}
+
+int ListePlani::satir(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
+                      const QList<YazilacakAlan>& ekAlanlar)
+{
+    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar))
+        return duzenle(anahtar, yuklu, std::move(alanlar), ad, ekAlanlar);
+    return ekle(anahtar, std::move(alanlar), ad, ekAlanlar);
+}
+
+int ListePlani::duzenle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
+                        const QList<YazilacakAlan>& ekAlanlar)
+{
+    return duzenle(anahtar, yuklenen_.degerler(anahtar), std::move(alanlar), ad, ekAlanlar);
+}
+
+int ListePlani::duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu,
+                        QList<YazilacakAlan> alanlar, const QString& ad, const QList<YazilacakAlan>& ekAlanlar)
+{
+    if (yuklu) {
+        // Shown: not to be deleted. A loaded record's values stay where they
+        // are while the plan is built, so they name it without a signature.
+        gosterilen_.insert(yuklu);
+        // What the clerk left as loaded is not his to write.
+        alanlar.removeIf([&](const YazilacakAlan& a) {
+            const auto y = yuklu->constFind(KucukAd(a.sutun));
+            return y != yuklu->constEnd()
+                && (AyniGorunen(*y, a.deger) || (gorunum_ && gorunum_(a.sutun, *y) == gorunum_(a.sutun, a.deger)));
+        });
+        if (alanlar.isEmpty())
+            return -1;
+    }
+    PlanKaydi k{&yuklenen_, anahtar, std::move(alanlar), PlanKaydi::Duzenle, gorunum_, ad};
+    k.alanlar.append(ekAlanlar);
+    k.politika = politika_;
+    return plan_.ekle(std::move(k));
+}
+
+int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
+                     const QList<YazilacakAlan>& ekAlanlar)
+{
+    PlanKaydi k{&yuklenen_, anahtar, ekAlanlar, PlanKaydi::Ekle, gorunum_, ad};
+    k.alanlar.append(alanlar);
+    k.politika = politika_;
+    return plan_.ekle(std::move(k));
+}
+
+int ListePlani::sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar)
+{
+    return plan_.ekle({&yuklenen_, anahtar, adlar, PlanKaydi::Sil, gorunum_, ad});
+}
+
+void ListePlani::kalanlariSil(const QList<db::Params>& yuklenenler,
+                              const std::function<QString(const db::Params&)>& ad)
+{
+    for (const db::Params& anahtar : yuklenenler) {
+        const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar);
+        if (!yuklu || !gosterilen_.contains(yuklu))
+            sil(anahtar, ad ? ad(anahtar) : QString());
+    }
 }
 
 int KayitPlani::ekle(PlanKaydi kayit)
@@ -486,7 +581,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             // Gone, or deleted and made again: the record the clerk edited
             // is no longer stored.
             d.vardi = false;
-            if (k.atlanabilir) {
+            if (k.politika.gitmisseAtlar()) {
                 d.atlandi = true;
                 sonuc.atlananlar << i;
                 continue;
@@ -504,10 +599,11 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             const QHash<QString, db::Value>* kaynak = &d.satir;
             if (TumSatir(v, y, k.yeniAnahtar, hedef, hedefKimlik) && !bosalir(k, k.yeniAnahtar)) {
                 // The key it moves to holds a row that stays.
-                if (!k.eklenmisseSor) {
-                    if (k.atlanabilir) {
+                if (!k.politika.eklenmisseSorar()) {
+                    if (k.politika.eklenmisseAtlar()) {
                         d.atlandi = true;
                         sonuc.atlananlar << i;
+                        sonuc.eklenmisler << i;
                         continue;
                     }
                     sonuc.kayit = i;
@@ -548,7 +644,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 QString yukluMetin;
                 const QString* yuklu = nullptr;
                 if (ekleGibi) {
-                    if (k.bosuSormadanDoldur)
+                    if (k.politika.bosuSormadanDoldurur())
                         yuklu = &yukluMetin;    // the record started blank
                 } else if (p->yuklu) {
                     yuklu = &*p->yuklu;
@@ -588,7 +684,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                 continue;       // stored already as the clerk wants it
             bool baskasiDegistirdi = false;
             if (ekleGibi)
-                baskasiDegistirdi = !(k.bosuSormadanDoldur && AyniGorunen(simdi, db::Value()));
+                baskasiDegistirdi = !(k.politika.bosuSormadanDoldurur() && AyniGorunen(simdi, db::Value()));
             else if (yukluVar)
                 baskasiDegistirdi = !AyniKayitliDeger(simdi, *yd);
             if (baskasiDegistirdi)
@@ -598,12 +694,13 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             d.beklenen << simdi;
         }
 
-        if (k.islem == PlanKaydi::Ekle && d.vardi && !cakisan.isEmpty() && !k.eklenmisseSor) {
-            if (k.atlanabilir) {
+        if (k.islem == PlanKaydi::Ekle && d.vardi && !cakisan.isEmpty() && !k.politika.eklenmisseSorar()) {
+            if (k.politika.eklenmisseAtlar()) {
                 d.atlandi = true;
                 d.yazilacak.clear();
                 d.beklenen.clear();
                 sonuc.atlananlar << i;
+                sonuc.eklenmisler << i;
                 continue;
             }
             sonuc.kayit = i;

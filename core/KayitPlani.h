@@ -31,6 +31,7 @@
 #include "platform/db/Database.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -54,8 +55,8 @@ using DegisiklikSorucu = std::function<bool(const QList<DegisenAlan>&)>;
 // question line per part, "Hayır" keeps the stored part). The field written
 // is the merged text, only while the stored field is still as compared. A
 // text shorter than another is taken as ending in blanks. A record the
-// clerk makes (Ekle) starts blank with `bosuSormadanDoldur` (a blank part of
-// the clerk's takes the stored part, a blank stored part the clerk's);
+// clerk makes (Ekle) starts blank with Eklenmisse::BosuDoldurSor (a blank
+// part of the clerk's takes the stored part, a blank stored part the clerk's);
 // without it every part that differs is the other copy's. The question
 // shows a part's text as `gorunum` shows the field's values.
 struct ParcaliAlan {
@@ -66,6 +67,40 @@ struct ParcaliAlan {
     // than in the record's YuklenenDegerler (a whole class of students'
     // years of days, kept once).
     std::optional<QString> yuklu = std::nullopt;
+};
+
+// What a record's save does when its row left, or its key was stored by
+// another copy, while the clerk worked on it: one policy a record, in place
+// of switches whose combinations a reader had to work out.
+struct Politika {
+    // A loaded row no longer stored (an edit, also one that moves).
+    enum class Gitmisse {
+        Durdur,     // the whole save stops, nothing written (KayitSonucu::Gitmis)
+        Atla,       // the row is passed over and named in the result; the others are saved
+    };
+    // A key another copy stored meanwhile (a record the clerk makes, or the
+    // key an edit moves to) holding other values than the clerk's.
+    enum class Eklenmisse {
+        Durdur,         // the whole save stops, nothing written (KayitSonucu::Eklenmis)
+        Atla,           // the row is passed over and named in the result
+        Sor,            // asked about field by field like an edit (a slot both copies filled)
+        BosuDoldurSor,  // as Sor, but a field stored blank (Null, a text of blanks) is filled unasked
+    };
+    Gitmisse gitmisse = Gitmisse::Durdur;
+    Eklenmisse eklenmisse = Eklenmisse::Durdur;
+
+    // One record of a form: either stops the save.
+    static constexpr Politika Durdur() { return {}; }
+    // A list's row: one row gone or taken does not hold the others.
+    static constexpr Politika Atla() { return {Gitmisse::Atla, Eklenmisse::Atla}; }
+    // A list's slot: a row gone is passed over, a slot both copies filled
+    // is asked about.
+    static constexpr Politika AtlaSor() { return {Gitmisse::Atla, Eklenmisse::Sor}; }
+
+    bool gitmisseAtlar() const { return gitmisse == Gitmisse::Atla; }
+    bool eklenmisseAtlar() const { return eklenmisse == Eklenmisse::Atla; }
+    bool eklenmisseSorar() const { return eklenmisse == Eklenmisse::Sor || eklenmisse == Eklenmisse::BosuDoldurSor; }
+    bool bosuSormadanDoldurur() const { return eklenmisse == Eklenmisse::BosuDoldurSor; }
 };
 
 struct PlanKaydi {
@@ -82,26 +117,17 @@ struct PlanKaydi {
     Islem islem = Duzenle;
     DegerGorunumu gorunum;
     QString ad;                 // the record as a message names it: "8 numaralı öğrenci"
-    // A list's row: when gone (or, for Ekle, already stored with other
-    // values and not to be asked about) it is passed over and named in the
-    // result instead of stopping the whole save.
-    bool atlanabilir = false;
-    // Ekle only: a key another copy stored meanwhile is asked about field by
-    // field like an edit (a list's slot both copies filled), instead of
-    // refusing the record.
-    bool eklenmisseSor = false;
-    // With eklenmisseSor: a field the stored row holds blank (Null, or a
-    // text of blanks) is filled without asking; only a value is asked about.
-    bool bosuSormadanDoldur = false;
+    // What happens when the row is gone or its key taken (see Politika).
+    Politika politika = {};
     // Duzenle only: the key the record moves to, in the same short
     // transaction (empty, or the same key: it stays). The row keeps every
     // column it holds when written, the key and the clerk's fields changed;
     // records of one plan may trade keys (two rows swapped, a ring). A
     // target key stored by a row that stays (not moved off by another
-    // record of the plan) was not the clerk's: the record is refused, or
-    // passed over when `atlanabilir`; with `eklenmisseSor` the fields are
-    // asked about against that row instead, which then takes the clerk's
-    // values, and the row moved from goes. No two records of a plan end on
+    // record of the plan) was not the clerk's: the policy's `eklenmisse`
+    // says whether the save stops, the record is passed over, or the fields
+    // are asked about against that row instead, which then takes the
+    // clerk's values while the row moved from goes. No two records of a plan end on
     // one key, and a move onto a key the same plan deletes is not supported.
     db::Params yeniAnahtar = {};
     // Fields of `alanlar` compared part by part (see ParcaliAlan).
@@ -120,10 +146,23 @@ struct KayitSonucu {
     int kayit = -1;             // the record of Gitmis / Eklenmis
     int hayirIleKalan = 0;      // fields kept as stored on "Hayır"
     QList<int> atlananlar;      // list rows passed over (gone, or added by another)
+    QList<int> eklenmisler;     // ... those of them whose key another copy stored
 
     bool kaydedildi() const { return tur == Kaydedildi || tur == Degismedi; }
-    // The Turkish sentence for a save that wrote nothing ("" otherwise).
+    // The one sentence a screen shows for the save: for a save that wrote
+    // nothing, why (gone, added by another, rows that kept changing); for a
+    // save that went through, the list rows passed over, named, and that
+    // the rest was saved; "" when there is nothing to tell beyond "saved".
     QString mesaj(const class KayitPlani& plan) const;
+
+    // The outcome of a plan that deletes one record.
+    enum class Silme {
+        Silindi,        // deleted
+        ZatenSilinmis,  // another copy deleted it first: nothing left to do
+        Kaldi,          // another copy changed it, and "Hayır" kept it
+        TekrarDegisti,  // it kept changing while the save compared: nothing done
+    };
+    Silme silme() const;
 };
 
 // The sentences of a record that left or came while the clerk worked on it.
@@ -151,13 +190,18 @@ public:
     int boyut() const { return int(kayitlar_.size()); }
     bool bos() const { return kayitlar_.isEmpty(); }
 
+    // When the further writes run: only with something of the clerk's to
+    // write, or on every save (rows computed at save time that must be
+    // written anyway).
+    enum class EkYazimZamani { Degisiklikle, HerZaman };
     // Further writes the save makes in the same short transaction, after the
     // records (rows computed at save time, a log line). Called once per
     // writing attempt, so it must not keep state across attempts.
-    void ekYazim(std::function<void(db::Database&)> yazim) { ekYazim_ = std::move(yazim); }
-    // Whether a save with nothing of the clerk's left still runs the further
-    // writes (a save whose computed rows must be written anyway).
-    void ekYazimHerZaman(bool evet) { ekYazimHerZaman_ = evet; }
+    void ekYazim(std::function<void(db::Database&)> yazim, EkYazimZamani zaman = EkYazimZamani::Degisiklikle)
+    {
+        ekYazim_ = std::move(yazim);
+        ekYazimHerZaman_ = zaman == EkYazimZamani::HerZaman;
+    }
 
     // Compares, asks, writes: see the top of this file. Must be called with no
     // transaction open on `v`. Database errors (a busy file, a full disk)
@@ -202,6 +246,61 @@ private:
     bool ekYazimHerZaman_ = false;
     int islenen_ = -1;
     QList<QHash<QString, db::Value>> yazilanlar_;
+};
+
+// Builds the records of a list's save from the rows the list loaded and
+// the rows it shows now, so that no screen sorts its rows itself:
+//   - a row whose key the list loaded is an edit of only the fields the
+//     clerk changed; a row left as loaded makes no record at all;
+//   - a row of a key the list did not load is a record the clerk makes;
+//   - a loaded key the list no longer shows is deleted.
+// Every record takes the list's policy (by default a row gone is passed
+// over, a slot another copy filled meanwhile is asked about).
+//
+//   core::KayitPlani plan;
+//   core::ListePlani liste(plan, yuklenen_);
+//   for (const Satir& s : satirlar) liste.satir({s.no}, {{u"Tel", s.tel, u"Telefon"}}, s.ad);
+//   liste.kalanlariSil(yukluAnahtarlar_, [](const db::Params& k) { ... });
+//   const core::KayitSonucu r = plan.kaydet(v, sor);
+//   if (const QString m = r.mesaj(plan); !m.isEmpty()) msgBox(m);
+class ListePlani {
+public:
+    ListePlani(KayitPlani& plan, YuklenenDegerler& yuklenen, Politika politika = Politika::AtlaSor(),
+               DegerGorunumu gorunum = {});
+
+    // A row the list shows: duzenle() when its key was loaded, else ekle().
+    // `ekAlanlar` go with the row whenever it is written but do not by
+    // themselves make it the clerk's change (a value computed at save
+    // time): after the fields of an edit, before those of a new row.
+    // Answers the record's position in the plan, -1 when none was made.
+    int satir(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
+              const QList<YazilacakAlan>& ekAlanlar = {});
+    // A row of a list that only edits: never added, even when its key was
+    // not loaded. A field is left as loaded when it is the loaded value as
+    // a box shows it, or as the list's DegerGorunumu shows it; a row left
+    // whole makes no record (-1).
+    int duzenle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
+                const QList<YazilacakAlan>& ekAlanlar = {});
+    // A row the clerk makes by its key.
+    int ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
+             const QList<YazilacakAlan>& ekAlanlar = {});
+    // A loaded row the clerk deleted; `adlar` only name the columns a
+    // question about another copy's change shows.
+    int sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar = {});
+    // Deletes every key of `yuklenenler` (the list's loaded keys, in its
+    // order) that no row named; `ad` names each for a question. The
+    // loaded values must not change between the rows and this call.
+    void kalanlariSil(const QList<db::Params>& yuklenenler, const std::function<QString(const db::Params&)>& ad);
+
+private:
+    int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, QList<YazilacakAlan> alanlar,
+                const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
+
+    KayitPlani& plan_;
+    YuklenenDegerler& yuklenen_;
+    Politika politika_;
+    DegerGorunumu gorunum_;
+    QSet<const void*> gosterilen_;  // the loaded records a row named (their values)
 };
 
 }  // namespace core

@@ -205,18 +205,13 @@ GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDeg
         sonuc.nobet = int(d.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_No=? AND GR_Turu='G'"), {sicilNo},
                                     db::FailOnError));
     });
-    const core::KayitSonucu s = plan.kaydet(v, sor);
-    switch (s.tur) {
-    case core::KayitSonucu::Kaydedildi: sonuc.tur = GorevliSilmeSonucu::Silindi; break;
-    case core::KayitSonucu::Degismedi:
-        sonuc.nobet = 0;
-        sonuc.tur = s.hayirIleKalan > 0 ? GorevliSilmeSonucu::Kaldi : GorevliSilmeSonucu::ZatenSilinmis;
-        break;
-    default:
-        sonuc.nobet = 0;
-        sonuc.tur = GorevliSilmeSonucu::TekrarDegisti;
-        break;
+    switch (plan.kaydet(v, sor).silme()) {
+    case core::KayitSonucu::Silme::Silindi: sonuc.tur = GorevliSilmeSonucu::Silindi; return sonuc;
+    case core::KayitSonucu::Silme::Kaldi: sonuc.tur = GorevliSilmeSonucu::Kaldi; break;
+    case core::KayitSonucu::Silme::ZatenSilinmis: sonuc.tur = GorevliSilmeSonucu::ZatenSilinmis; break;
+    case core::KayitSonucu::Silme::TekrarDegisti: sonuc.tur = GorevliSilmeSonucu::TekrarDegisti; break;
     }
+    sonuc.nobet = 0;    // nothing deleted
     return sonuc;
 }
 

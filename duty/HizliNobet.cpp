@@ -361,32 +361,28 @@ bool HizliNobetGirisi::Kaydet(grid::Grid& g, QObject* sahip, const core::Degisik
     };
     QHash<QString, int> yuklu;
     for (int i = 0; i < yukluAnahtarlar_.size(); ++i) yuklu.insert(imza(yukluAnahtarlar_[i]), i);
-    QList<bool> kalan(yukluAnahtarlar_.size(), false);
     core::KayitPlani plan;
+    // One duty deleted elsewhere does not hold the others; a duty both
+    // copies added is asked about; a loaded duty no longer listed goes.
+    core::ListePlani liste(plan, yuklenen_, core::Politika::AtlaSor(), [](const QString& sutun, const db::Value& d) {
+        if (sutun.startsWith(QLatin1String("GR_NobetSaataraligi"))) return SaatMetni(d.dateSerial());
+        return d.asString().trimmed();
+    });
     for (int r = 0; r < satirlar.size(); ++r) {
         const Yazilacak& y = satirlar[r];
         const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(r + 1);
         const int i = yuklu.value(imza(y.a), -1);
-        if (i >= 0) kalan[i] = true;
-        core::PlanKaydi k{&yuklenen_,
-                          i >= 0 ? yukluSatirlar_[i] : db::Params{db::Value(yukluTarih_), y.a.tur, y.a.nobetNo, y.a.no},
-                          {{QStringLiteral("GR_GorevliTuru"), y.gorevliTuru, satir + QStringLiteral(": görevli türü")},
-                           {QStringLiteral("GR_NobetSaati"), y.saat, satir + QStringLiteral(": kaç saat")},
-                           {QStringLiteral("GR_NobetSaataraligi1"), saatDegeri(y.bas), satir + QStringLiteral(": başlangıç")},
-                           {QStringLiteral("GR_NobetSaataraligi2"), saatDegeri(y.bit), satir + QStringLiteral(": bitiş")}},
-                          i >= 0 ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
-                          [](const QString& sutun, const db::Value& d) {
-                              if (sutun.startsWith(QLatin1String("GR_NobetSaataraligi")))
-                                  return SaatMetni(d.dateSerial());
-                              return d.asString().trimmed();
-                          },
-                          satir};
-        k.atlanabilir = i >= 0;     // one duty deleted elsewhere does not hold the others
-        k.eklenmisseSor = true;     // a duty both copies added: asked about
-        plan.ekle(std::move(k));
+        const QList<core::YazilacakAlan> alanlar{
+            {QStringLiteral("GR_GorevliTuru"), y.gorevliTuru, satir + QStringLiteral(": görevli türü")},
+            {QStringLiteral("GR_NobetSaati"), y.saat, satir + QStringLiteral(": kaç saat")},
+            {QStringLiteral("GR_NobetSaataraligi1"), saatDegeri(y.bas), satir + QStringLiteral(": başlangıç")},
+            {QStringLiteral("GR_NobetSaataraligi2"), saatDegeri(y.bit), satir + QStringLiteral(": bitiş")}};
+        if (i >= 0)
+            liste.duzenle(yukluSatirlar_[i], alanlar, satir);
+        else
+            liste.ekle({db::Value(yukluTarih_), y.a.tur, y.a.nobetNo, y.a.no}, alanlar, satir);
     }
-    for (int i = 0; i < yukluAnahtarlar_.size(); ++i)
-        if (!kalan[i]) plan.ekle({&yuklenen_, yukluSatirlar_[i], {}, core::PlanKaydi::Sil, {}, {}});
+    liste.kalanlariSil(yukluSatirlar_, {});
     core::KayitSonucu sonuc;
     try {
         sonuc = plan.kaydet(dosya_, sor);
@@ -401,13 +397,7 @@ bool HizliNobetGirisi::Kaydet(grid::Grid& g, QObject* sahip, const core::Degisik
         return false;
     }
     NobetleriYukle(g, core::TarihMetni(yukluTarih_));
-    if (!sonuc.atlananlar.isEmpty()) {
-        QStringList adlar;
-        for (int i : sonuc.atlananlar) adlar << plan.kayit(i).ad;
-        uyar(QStringLiteral("Şu nöbetler başka bir yerden silinmiş olduğu için kaydedilmedi: %1.")
-                 .arg(adlar.join(QStringLiteral(", "))),
-             sys::vbInformation);
-    }
+    if (const QString m = sonuc.mesaj(plan); !m.isEmpty()) uyar(m, sys::vbInformation);
     return true;
 }
 

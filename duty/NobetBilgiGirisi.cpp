@@ -282,8 +282,9 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                           h.yuklenen ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, satir};
         if (h.yuklenen && !(*h.yuklenen == h.anahtar))
             k.yeniAnahtar = yeni;
-        k.atlanabilir = true;       // one duty deleted elsewhere does not hold the others
-        k.eklenmisseSor = true;     // a duty of the key stored elsewhere: asked about, never written over unasked
+        // One duty deleted elsewhere does not hold the others; a duty of the
+        // key stored elsewhere is asked about, never written over unasked.
+        k.politika = core::Politika::AtlaSor();
         plan.ekle(std::move(k));
     }
     const core::KayitSonucu s = plan.kaydet(v, sor);

@@ -152,7 +152,7 @@ NobetSonucu NobetKaydet(db::Database& yil, const NobetGirisi& g, const QString& 
                       y.iceriyor(anahtar) ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
                       QStringLiteral("%1 tarihli %2 numaralı nöbet (nöbetçi %3)")
                           .arg(core::TarihMetni(tarih)).arg(*nobetNo).arg(*no)};
-    k.eklenmisseSor = true;     // a duty of the key stored elsewhere: asked about, never written over unasked
+    k.politika.eklenmisse = core::Politika::Eklenmisse::Sor;   // a duty of the key stored elsewhere: asked about, never written over unasked
     core::KayitPlani plan;
     plan.ekle(std::move(k));
     const core::KayitSonucu sonuc = plan.kaydet(yil, sor);

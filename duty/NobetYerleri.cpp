@@ -65,15 +65,12 @@ Sonuc SilmeSonucu(core::KayitPlani& plan, db::Database& v, const core::Degisikli
     } catch (const KullanimCikti& k) {
         return {false, k.mesaj};
     }
-    switch (s.tur) {
-    case core::KayitSonucu::Kaydedildi: return {true, {}};
-    case core::KayitSonucu::Degismedi:
-        // Kept on "Hayır", or deleted already by another copy.
-        if (s.hayirIleKalan > 0) return {false, {}};
+    switch (s.silme()) {
+    case core::KayitSonucu::Silme::Silindi: return {true, {}};
+    case core::KayitSonucu::Silme::Kaldi: return {false, {}};
+    case core::KayitSonucu::Silme::ZatenSilinmis:
         return {true, ad + QStringLiteral(", ekrana getirildikten sonra başka bir yerden silinmiş.")};
-    case core::KayitSonucu::TekrarDegisti: return {false, core::TekrarDegistiMesaji()};
-    case core::KayitSonucu::Gitmis:
-    case core::KayitSonucu::Eklenmis: break;
+    case core::KayitSonucu::Silme::TekrarDegisti: break;
     }
     return {false, s.mesaj(plan)};
 }

@@ -141,7 +141,7 @@ core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<Ka
                           yuklendi ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                           {},
                           yer(sira)};
-        k.eklenmisseSor = true;    // a place both copies filled: asked about, never written over unasked
+        k.politika.eklenmisse = core::Politika::Eklenmisse::Sor;   // a place both copies filled: asked about, never written over unasked
         plan.ekle(std::move(k));
     }
     if (yuklenenListe)

@@ -355,7 +355,7 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
             core::PlanKaydi k{&okunan, {y.no, y.cikis}, y.alanlar,
                               okundu ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, gorunum,
                               ad(y.no, y.cikis)};
-            k.atlanabilir = true;
+            k.politika = core::Politika::Atla();
             plan.ekle(std::move(k));
         }
         // The departures of the range the grid no longer shows are deleted:
@@ -382,20 +382,10 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
             sys::prompter().message({sonuc.mesaj(plan), sys::programTitle(), sys::vbOKOnly | sys::vbExclamation, sahip});
             return false;
         }
-        QStringList gidenler, gelenler;
-        for (int i : sonuc.atlananlar)
-            (plan.kayit(i).islem == core::PlanKaydi::Ekle ? gelenler : gidenler) << plan.kayit(i).ad;
-        QStringList parcalar;
-        if (!gidenler.isEmpty())
-            parcalar << QStringLiteral("Ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi:\n%1")
-                            .arg(gidenler.join(u'\n'));
-        if (!gelenler.isEmpty())
-            parcalar << QStringLiteral("Siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı:\n%1")
-                            .arg(gelenler.join(u'\n'));
-        if (!parcalar.isEmpty())
-            sys::prompter().message({parcalar.join(QStringLiteral("\n\n"))
-                                         + QStringLiteral("\n\nDiğer evci bilgileri kaydedildi."),
-                                     sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
+        // Departures passed over (gone, or stored by another copy meanwhile)
+        // are named; the rest was saved.
+        if (const QString m = sonuc.mesaj(plan); !m.isEmpty())
+            sys::prompter().message({m, sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
     } catch (const db::Error&) {
         sys::prompter().message(
             {QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.")

@@ -185,7 +185,7 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
         yuklenen.hatirla(anahtar, {{kolon, db::Value(Yuklenen(g, r))}});
         core::PlanKaydi k{&yuklenen, anahtar, {{kolon, db::Value(*t), g.headerText(kOdemeTutar) + u' ' + AdSoyad(g, r)}},
                           core::PlanKaydi::Duzenle, {}, AdSoyad(g, r)};
-        k.atlanabilir = true;   // one student gone does not hold the others
+        k.politika = core::Politika::Atla();   // one student gone does not hold the others
         plan.ekle(std::move(k));
         satirlar << r;
     }

@@ -677,6 +677,7 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
         const Gosterilen& s = goster_[b];
         core::YuklenenDegerler& okunan = okunan_[b];
         const grid::Grid& g = *siralar_[b];
+        core::ListePlani liste(plan, okunan, core::Politika::Durdur(), BaskanGorunumu);
         QSet<qint64> gridde;
         for (int r = 1; r <= g.maxRows(); ++r) {
             const qint64 no = core::SayiOku(g.text(r, kEsNo));
@@ -688,7 +689,7 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             alanlar[1].deger = db::Value(g.isChecked(r, kEsBaskan) ? 1 : 0);
             const QHash<QString, db::Value>* yuklu = okunan.degerler(anahtar);
             if (!yuklu) {
-                plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Ekle, BaskanGorunumu, siraAdi(b, no)});
+                liste.ekle(anahtar, alanlar, siraAdi(b, no));
                 yazilan[b].oturtulan.push_back(no);
                 yazilan[b].yeni.push_back(no);
                 if (g.isChecked(r, kEsBaskan)) yazilan[b].baskan.push_back(no);
@@ -700,18 +701,16 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             const db::Value baskan = yuklu->value(QStringLiteral("etud_sinif_baskani"));
             if (!sira.isNull() && sira.asInt() == r) alanlar[0].deger = sira;
             if ((baskan.asInt() == 1) == g.isChecked(r, kEsBaskan)) alanlar[1].deger = baskan;
-            QList<core::YazilacakAlan> degisen = alanlar;
-            okunan.degismeyenleriCikar(anahtar, degisen);
-            if (degisen.isEmpty()) continue;
+            const int i = liste.duzenle(anahtar, alanlar, siraAdi(b, no));
+            if (i < 0) continue;    // left as read
+            const QList<core::YazilacakAlan>& degisen = plan.kayit(i).alanlar;
             if (degisen.first().sutun == alanlar.first().sutun) yazilan[b].oturtulan.push_back(no);
             if (degisen.last().sutun == alanlar.last().sutun && g.isChecked(r, kEsBaskan))
                 yazilan[b].baskan.push_back(no);
-            plan.ekle({&okunan, anahtar, alanlar, core::PlanKaydi::Duzenle, BaskanGorunumu, siraAdi(b, no)});
         }
         for (qint64 no : s.yuklenen)
             if (!gridde.contains(no))
-                plan.ekle({&okunan, {s.bina, s.kat, s.oda, no}, alanEtiketleri(no), core::PlanKaydi::Sil,
-                           BaskanGorunumu, siraAdi(b, no)});
+                liste.sil({s.bina, s.kat, s.oda, no}, siraAdi(b, no), alanEtiketleri(no));
     }
     // Inside the write, after the clerk's rows: the merged rooms hold no
     // seat twice, no student twice and one class president.

@@ -57,40 +57,22 @@ bool OdaCinsiyet::Kaydet(const QString& bina, const QString& kat, const std::vec
 {
     if (mesaj) mesaj->clear();
     core::KayitPlani plan;
+    // A code left as the room showed it is not the user's change (a stored
+    // empty code shows as any gender and stays empty); a room another copy
+    // deleted is passed over.
+    core::ListePlani liste(plan, yuklenen_, core::Politika::Atla(), [](const QString&, const db::Value& v) {
+        const QString t = CinsiyetMetni(GorunenKod(v)).trimmed();
+        return t.isEmpty() ? QStringLiteral("(boş)") : t;
+    });
     for (const CinsiyetSatiri& s : satirlar) {
-        const db::Params anahtar{bina, kat, s.oda};
-        // A code left as the room showed it is not the user's change (a
-        // stored empty code shows as any gender and stays empty).
-        if (const QHash<QString, db::Value>* y = yuklenen_.degerler(anahtar)) {
-            const auto k = y->constFind(QStringLiteral("oda_cinsiyet"));
-            if (k != y->constEnd() && GorunenKod(*k) == s.kod) continue;
-        }
         const QString ad = s.oda + QStringLiteral(" nolu oda");
-        core::PlanKaydi k{&yuklenen_, anahtar,
-                          {{QStringLiteral("ODA_CINSIYET"), s.kod, ad + QStringLiteral(", Öğrenci Cinsiyeti")}},
-                          core::PlanKaydi::Duzenle,
-                          [](const QString&, const db::Value& v) {
-                              const QString t = CinsiyetMetni(GorunenKod(v)).trimmed();
-                              return t.isEmpty() ? QStringLiteral("(boş)") : t;
-                          },
-                          ad};
-        k.atlanabilir = true;   // a room another copy deleted is passed over
-        plan.ekle(std::move(k));
+        liste.duzenle({bina, kat, s.oda}, {{QStringLiteral("ODA_CINSIYET"), s.kod, ad + QStringLiteral(", Öğrenci Cinsiyeti")}},
+                      ad);
     }
     if (plan.bos()) return true;
     const core::KayitSonucu r = plan.kaydet(v_, sor);
-    if (!r.kaydedildi()) {
-        if (mesaj) *mesaj = r.mesaj(plan);
-        return false;
-    }
-    if (mesaj && !r.atlananlar.isEmpty()) {
-        QStringList adlar;
-        for (int i : r.atlananlar) adlar << plan.kayit(i).ad;
-        *mesaj = QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
-                                "Diğer odalar kaydedildi.")
-                     .arg(adlar.join(QStringLiteral(", ")));
-    }
-    return true;
+    if (mesaj) *mesaj = r.mesaj(plan);
+    return r.kaydedildi();
 }
 
 }  // namespace rooms

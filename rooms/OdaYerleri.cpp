@@ -391,7 +391,12 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         return false;
     }
     const grid::Grid& y = *yataklar_;
-    QList<core::PlanKaydi> kayitlar;
+    struct Yerlesen {
+        qint64 no;
+        QList<core::YazilacakAlan> alanlar;
+        QString ad;
+    };
+    QList<Yerlesen> yerlesenler;
     std::vector<qint64> yerdekiler;
     for (int r = 1; r <= y.maxRows(); ++r) {
         const qint64 no = core::SayiOku(y.text(r, kYsNo));
@@ -407,11 +412,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         const auto* yuklu = yerler_.degerler({no});
         if (!yuklu || core::Metin(yuklu->value(QStringLiteral("a_ogr_dolap_no"))).isEmpty())
             alanlar.append({QStringLiteral("A_Ogr_Dolap_No"), QString::number(r), ad + QStringLiteral(": Dolap")});
-        // A student the clerk left where he was is not his to write.
-        QList<core::YazilacakAlan> degisen = alanlar;
-        yerler_.degismeyenleriCikar({no}, degisen);
-        if (yerler_.iceriyor({no}) && degisen.isEmpty()) continue;
-        kayitlar.append(core::PlanKaydi{&yerler_, {no}, alanlar, core::PlanKaydi::Duzenle, {}, ad});
+        yerlesenler.append({no, std::move(alanlar), ad});
     }
     // Students taken out lose their whole placement (room, bed and locker),
     // each only while still as he was when he came into the grid: one
@@ -438,7 +439,10 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
         sonuc = cikis.kaydet(
             v_, [&](core::KayitPlani& plan) {
-                for (const core::PlanKaydi& k : kayitlar) plan.ekle(k);
+                // A student the clerk left where he was is not his to write;
+                // one gone stops the save.
+                core::ListePlani liste(plan, yerler_, core::Politika::Durdur());
+                for (const Yerlesen& y : yerlesenler) liste.duzenle({y.no}, y.alanlar, y.ad);
             },
             sor, &mesaj);
     });

@@ -155,11 +155,13 @@ OkulDeposu::SilmeSonucu OkulDeposu::sil(qint64 no, core::YuklenenDegerler* yukle
     } catch (const OkulKullaniliyor&) {
         return SilmeSonucu::Kullaniliyor;
     }
-    if (r.tur == core::KayitSonucu::TekrarDegisti)
-        return SilmeSonucu::TekrarDegisti;
-    if (r.hayirIleKalan > 0)
-        return SilmeSonucu::Kaldi;
-    return r.tur == core::KayitSonucu::Kaydedildi ? SilmeSonucu::Silindi : SilmeSonucu::Yoktu;
+    switch (r.silme()) {
+    case core::KayitSonucu::Silme::Silindi: return SilmeSonucu::Silindi;
+    case core::KayitSonucu::Silme::Kaldi: return SilmeSonucu::Kaldi;
+    case core::KayitSonucu::Silme::ZatenSilinmis: return SilmeSonucu::Yoktu;
+    case core::KayitSonucu::Silme::TekrarDegisti: break;
+    }
+    return SilmeSonucu::TekrarDegisti;
 }
 
 QList<qint64> BolumNumaralari(const QList<BolumSatiri>& satirlar, const QSet<qint64>& dolu)

@@ -184,7 +184,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
                            {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
                                                                                + QStringLiteral(" Saati")}},
                           core::PlanKaydi::Duzenle, {}, QStringLiteral("Etüt ") + sira};
-        k.atlanabilir = true;
+        k.politika = core::Politika::Atla();
         etutKaydi.insert(plan.ekle(std::move(k)), i);
     }
     // A new period takes its row's position as number, or the next one no
@@ -213,8 +213,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
                            {QStringLiteral("ETUT_SAAT"), e.saat.trimmed(), QStringLiteral("Etüt ") + sira
                                                                                + QStringLiteral(" Saati")}},
                           core::PlanKaydi::Ekle, {}, QStringLiteral("Etüt ") + sira};
-        k.eklenmisseSor = true;
-        k.bosuSormadanDoldur = true;
+        k.politika.eklenmisse = core::Politika::Eklenmisse::BosuDoldurSor;
         plan.ekle(std::move(k));
     }
     const core::KayitSonucu r = plan.kaydet(db_, sor);
@@ -225,14 +224,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
         ye.oku(db_, {yil, no});
     }
     KayitSonucu sonuc;
-    if (!r.atlananlar.isEmpty()) {
-        QStringList adlar;
-        for (const int k : r.atlananlar)
-            adlar << plan.kayit(k).ad;
-        sonuc.mesaj = QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
-                                     "Diğer bilgiler kaydedildi.")
-                          .arg(adlar.join(QStringLiteral(", ")));
-    }
+    sonuc.mesaj = r.mesaj(plan);    // the periods passed over, if any
     return sonuc;
 }
 

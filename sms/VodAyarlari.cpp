@@ -80,7 +80,7 @@ SmsAyarKaydi SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& 
                           return d.asString().trimmed();
                       },
                       QStringLiteral("VOD ayarları")};
-    k.eklenmisseSor = true;     // the one settings row both copies made: asked about field by field
+    k.politika.eklenmisse = core::Politika::Eklenmisse::Sor;   // the one settings row both copies made: asked about field by field
     core::KayitPlani plan;
     plan.ekle(std::move(k));
     SmsAyarKaydi s;

@@ -127,25 +127,16 @@ QList<core::YazilacakAlan> Alanlar(const OgrenciKaydi& kayit, const SatirYazimi&
     return alanlar;
 }
 
-// The loaded row of one table after a save: what the record shows as
-// stored. The columns the save handed over (a whole row when it was added)
-// take what is stored now; every other column keeps its loaded value, since
-// the controls still show that one until the student is shown again.
+// The loaded row of one table after a save: the row as the plan remembers
+// it once written (the loaded values, the columns handed over as stored
+// now), so that what changed is decided by the plan alone; the row as
+// loaded when the plan has none.
 QHash<QString, db::Value> YazilanlarlaYuklenen(const QHash<QString, db::Value>& onceki, bool duzenleme,
-                                              const core::YuklenenDegerler& yuklenen, const SatirYazimi& s,
-                                              qint64 no)
+                                              const core::YuklenenDegerler& yuklenen, qint64 no)
 {
-    const QHash<QString, db::Value>* okunan = yuklenen.degerler({no});
-    if (!okunan)
-        return duzenleme ? onceki : QHash<QString, db::Value>();
-    if (!duzenleme)
+    if (const QHash<QString, db::Value>* okunan = yuklenen.degerler({no}))
         return *okunan;
-    QHash<QString, db::Value> y = onceki;
-    for (const QString& sutun : s.sutunlar) {
-        const QString kucuk = core::KucukAd(sutun);
-        y.insert(kucuk, okunan->value(kucuk));
-    }
-    return y;
+    return duzenleme ? onceki : QHash<QString, db::Value>();
 }
 
 KayitSonucu Ret(const QString& mesaj, const QString& kutu = QString())
@@ -340,7 +331,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         if (!genelDuzenle) {
             koruma.hatirla({no}, {{konaklik.anahtar, db::Value()}});
             core::PlanKaydi k{&koruma, {no}, {{konaklik.anahtar, qint64(-1), korumaAdi}}, core::PlanKaydi::Duzenle, {}, {}};
-            k.atlanabilir = true;
+            k.politika = core::Politika::Atla();
             plan.ekle(std::move(k));
         }
         struct KonaklikSatiriVar {};
@@ -354,8 +345,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                    gorunum(konaklik), ad});
         plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
-        plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); });
-        plan.ekYazimHerZaman(true);
+        plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         core::KayitSonucu r;
         try {
             r = plan.kaydet(v, korumali);
@@ -376,9 +366,8 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         case core::KayitSonucu::Degismedi:
             break;
         }
-        yeniYuklenen.insert(konaklik.tablo,
-                            YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, k, no));
-        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, g, no));
+        yeniYuklenen.insert(konaklik.tablo, YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, no));
+        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, no));
         sonuc.kaydedildi = true;
         sonuc.yeniOgrenci = !konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {

@@ -488,7 +488,7 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         };
         const auto ekle = [&](core::YuklenenDegerler& y, const QList<core::YazilacakAlan>& alanlar) {
             core::PlanKaydi k{&y, {no}, etiketli(alanlar), core::PlanKaydi::Duzenle, {}, o.ad};
-            k.atlanabilir = true;   // deleted elsewhere: passed over and named
+            k.politika = core::Politika::Atla();   // deleted elsewhere: passed over and named
             o.kayitlar << plan.ekle(std::move(k));
         };
         if (!genelAlanlar.isEmpty() && g)

@@ -64,7 +64,7 @@ SinifKayitSonucu YeniSinifKaydet(db::Database& v, core::YuklenenDegerler& yuklen
         core::PlanKaydi k{&yuklenen, {db::Value(no)},
                           {{QStringLiteral("Ogr_Sinif"), sinif, QStringLiteral("%1 numaralı öğrencinin sınıfı").arg(no)}},
                           core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 numaralı öğrenci").arg(no)};
-        k.atlanabilir = true;   // one student gone does not hold the others
+        k.politika = core::Politika::Atla();   // one student gone does not hold the others
         plan.ekle(std::move(k));
     }
     SinifKayitSonucu s;

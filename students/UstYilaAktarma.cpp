@@ -293,8 +293,7 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
                                   .arg(adlar.join(u','), yerler.join(u',')),
                               degerler, db::FailOnError);
             }
-        });
-        plan.ekYazimHerZaman(true);
+        }, core::KayitPlani::EkYazimZamani::HerZaman);
         core::KayitSonucu r;
         try {
             r = plan.kaydet(h, sor);

@@ -291,8 +291,7 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QSt
                 alanlar.append({QStringLiteral("Z_Aciklama"), aciklama, ad + QStringLiteral(": açıklama")});
                 core::PlanKaydi k{&hafiza, {no, aldigi, kayitliAdlar.value(adAnahtari(m.adi), m.adi)},
                                   alanlar, core::PlanKaydi::Ekle, {}, ad};
-                k.eklenmisseSor = true;
-                k.bosuSormadanDoldur = true;
+                k.politika.eklenmisse = core::Politika::Eklenmisse::BosuDoldurSor;
                 plan.ekle(std::move(k));
             }
             // The unticked rows the clerk agreed to remove, exactly those:

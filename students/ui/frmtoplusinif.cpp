@@ -204,9 +204,8 @@ bool frmtoplusinif::cmd_kaydet_Click()
     if (s.sonuc.hayirIleKalan > 0)
         bildiri += QStringLiteral("\nBaşka bir yerden sınıfı değiştirilen %1 öğrencinin sınıfı kayıtlı haliyle bırakıldı.")
                        .arg(s.sonuc.hayirIleKalan);
-    if (!s.silinmis.isEmpty())
-        bildiri += QStringLiteral("\nBaşka bir yerden silinmiş oldukları için kaydedilmeyenler: %1.")
-                       .arg(s.silinmis.join(QStringLiteral(", ")));
+    if (!s.mesaj.isEmpty())
+        bildiri += u'\n' + s.mesaj;   // the students passed over, named
     sys::msgBox(bildiri, sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
     return true;
 }

@@ -16,6 +16,7 @@ namespace {
 using core::KayitPlani;
 using core::KayitSonucu;
 using core::PlanKaydi;
+using core::Politika;
 
 // Another copy of the program: a separate process on the same file.
 bool BaskaKopya(const QString& dosya, const QString& sql, qint64* sure = nullptr)
@@ -207,10 +208,10 @@ TEST_F(KayitPlaniTest, ListRowsGoneArePassedOverAndTheRestSaved)
     ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6")));
     KayitPlani plan;
     PlanKaydi alti = Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("1"), {}}});
-    alti.atlanabilir = true;
+    alti.politika = Politika::Atla();
     plan.ekle(alti);
     PlanKaydi yedi = Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("2"), {}}});
-    yedi.atlanabilir = true;
+    yedi.politika = Politika::Atla();
     plan.ekle(yedi);
     const KayitSonucu s = plan.kaydet(v, {});
     EXPECT_EQ(s.tur, KayitSonucu::Kaydedildi);
@@ -261,25 +262,26 @@ TEST_F(KayitPlaniTest, RecordsMoveToNewKeysInOneSave)
         const char* ad;
         QList<Tasima> tasimalar;
         const char* arkadan;    // "" nothing
-        bool atlanabilir, eklenmisseSor;
+        Politika politika;
         KayitSonucu::Tur tur;
         const char* sonra;      // "no:name/duty/phone" by number
     };
     const Durum durumlar[] = {
-        {"moved to a free key", {{6, 8, "Ayşe Yıldız"}}, "UPDATE Gorevli SET G_Tel='556' WHERE G_Sicil_No=6", false,
-         false, KayitSonucu::Kaydedildi, "7:Ali Veli/Müdür Yardımcısı/444 8:Ayşe Yıldız/Belletmen/556"},
-        {"two swapped", {{6, 7, "Ayşe Kaya"}, {7, 6, "Ali Veli"}}, "", false, false, KayitSonucu::Kaydedildi,
+        {"moved to a free key", {{6, 8, "Ayşe Yıldız"}}, "UPDATE Gorevli SET G_Tel='556' WHERE G_Sicil_No=6",
+         Politika::Durdur(), KayitSonucu::Kaydedildi, "7:Ali Veli/Müdür Yardımcısı/444 8:Ayşe Yıldız/Belletmen/556"},
+        {"two swapped", {{6, 7, "Ayşe Kaya"}, {7, 6, "Ali Veli"}}, "", Politika::Durdur(), KayitSonucu::Kaydedildi,
          "6:Ali Veli/Müdür Yardımcısı/444 7:Ayşe Kaya/Belletmen/555"},
-        {"a key moved off, added", {{6, 8, "Ayşe Kaya"}, {6, 0, "Can Er"}}, "", false, false,
+        {"a key moved off, added", {{6, 8, "Ayşe Kaya"}, {6, 0, "Can Er"}}, "", Politika::Durdur(),
          KayitSonucu::Kaydedildi, "6:Can Er// 7:Ali Veli/Müdür Yardımcısı/444 8:Ayşe Kaya/Belletmen/555"},
         {"onto a key another copy stored", {{6, 8, "Ayşe Kaya"}},
-         "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')", false, false, KayitSonucu::Eklenmis,
+         "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')", Politika::Durdur(),
+         KayitSonucu::Eklenmis,
          "6:Ayşe Kaya/Belletmen/555 7:Ali Veli/Müdür Yardımcısı/444 8:Zehra Ak/Belletmen/333"},
         {"... passed over", {{6, 8, "Ayşe Kaya"}}, "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')",
-         true, false, KayitSonucu::Degismedi,
+         Politika::Atla(), KayitSonucu::Degismedi,
          "6:Ayşe Kaya/Belletmen/555 7:Ali Veli/Müdür Yardımcısı/444 8:Zehra Ak/Belletmen/333"},
         {"... merged, Hayır", {{6, 8, "Ayşe Kaya"}}, "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '333')",
-         false, true, KayitSonucu::Kaydedildi, "7:Ali Veli/Müdür Yardımcısı/444 8:Zehra Ak/Belletmen/333"},
+         {Politika::Gitmisse::Durdur, Politika::Eklenmisse::Sor}, KayitSonucu::Kaydedildi, "7:Ali Veli/Müdür Yardımcısı/444 8:Zehra Ak/Belletmen/333"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -298,8 +300,7 @@ TEST_F(KayitPlaniTest, RecordsMoveToNewKeysInOneSave)
                         t.yeni ? PlanKaydi::Duzenle : PlanKaydi::Ekle, {}, {}};
             if (t.yeni)
                 k.yeniAnahtar = {db::Value(t.yeni)};
-            k.atlanabilir = d.atlanabilir;
-            k.eklenmisseSor = d.eklenmisseSor;
+            k.politika = d.politika;
             plan.ekle(std::move(k));
         }
         int soruldu = 0;
@@ -308,7 +309,7 @@ TEST_F(KayitPlaniTest, RecordsMoveToNewKeysInOneSave)
             EXPECT_FALSE(v.inTransaction());
             return false;
         }).tur, d.tur);
-        EXPECT_EQ(soruldu, d.eklenmisseSor ? 1 : 0);
+        EXPECT_EQ(soruldu, d.politika.eklenmisseSorar() ? 1 : 0);
         QStringList l;
         for (db::Recordset rs = v.query(QStringLiteral("SELECT * FROM Gorevli ORDER BY G_Sicil_No")); !rs.eof();
              rs.moveNext())
@@ -317,7 +318,7 @@ TEST_F(KayitPlaniTest, RecordsMoveToNewKeysInOneSave)
                      .arg(rs.fields(1).value().asString().trimmed(), rs.fields(2).value().asString().trimmed(),
                           rs.fields(3).value().asString().trimmed());
         EXPECT_EQ(l.join(u' '), QString::fromUtf8(d.sonra));
-        if (d.tur == KayitSonucu::Kaydedildi && !d.eklenmisseSor) {
+        if (d.tur == KayitSonucu::Kaydedildi && !d.politika.eklenmisseSorar()) {
             EXPECT_TRUE(yuklenen.iceriyor({db::Value(d.tasimalar.at(0).yeni)}));
         }
     }
@@ -444,8 +445,7 @@ TEST_F(ParcaliAlanTest, ANewRecordsPartsFillTheRowAnotherCopyMade)
         devam.temizle();
         ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("INSERT INTO Devam VALUES (5, '  b2  d4')")));
         PlanKaydi k = kayit("q1  c3d5", PlanKaydi::Ekle);
-        k.eklenmisseSor = true;
-        k.bosuSormadanDoldur = true;
+        k.politika.eklenmisse = Politika::Eklenmisse::BosuDoldurSor;
         KayitPlani plan;
         plan.ekle(std::move(k));
         QList<core::DegisenAlan> sorulan;
@@ -552,7 +552,7 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
         PlanKaydi alti = d.islem == PlanKaydi::Sil
             ? PlanKaydi{&yuklenen, {db::Value(6)}, {}, PlanKaydi::Sil, {}, QStringLiteral("6 sicil numaralı görevli")}
             : Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}});
-        alti.atlanabilir = true;
+        alti.politika = Politika::Atla();
         plan.ekle(alti);
         plan.ekle(Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("222"), {}}}));
         int soru = 0;
@@ -585,3 +585,104 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
     EXPECT_TRUE(s.mesaj(plan).contains(QStringLiteral("6 sicil numaralı görevli")));
     EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("555"));
 }
+
+namespace {
+
+// A list's save built from its loaded rows and the rows it shows: 6 shown
+// as loaded, 7 with a new phone, 8 new, 9 no longer shown. Only the
+// clerk's changes are written, whatever the other copy did to the rest, and
+// the one sentence names the rows passed over.
+TEST_F(KayitPlaniTest, AListsPlanWritesOnlyTheClerksRowsAndNamesThosePassedOver)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        Politika politika;
+        int soru;               // questions expected ("Hayır" answered)
+        const char* sonra;      // "no:phone" by number
+        const char* mesaj;
+    };
+    const Durum durumlar[] = {
+        {"row left as loaded: the other copy's phone stays, unasked",
+         "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6", Politika::AtlaSor(), 0, "6:999 7:222 8:333", ""},
+        {"edited row gone: passed over, not added back", "DELETE FROM Gorevli WHERE G_Sicil_No=7",
+         Politika::AtlaSor(), 0, "6:555 8:333",
+         "7 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+         "Diğer değişiklikler kaydedildi."},
+        {"new row stored by the other copy: asked, Hayır keeps it",
+         "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '777')", Politika::AtlaSor(), 1,
+         "6:555 7:222 8:777", ""},
+        {"... or passed over and named", "INSERT INTO Gorevli VALUES (8, 'Zehra Ak', 'Belletmen', '777')",
+         Politika::Atla(), 0, "6:555 7:222 8:777",
+         "8 sicil numaralı görevli, siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı.\n"
+         "Diğer değişiklikler kaydedildi."},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli', 'Belletmen', '444')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (9, 'Can Er', 'Belletmen', '111')"));
+        yuklenen.temizle();
+        const QList<db::Params> yuklenenler{{db::Value(6)}, {db::Value(7)}, {db::Value(9)}};
+        for (const db::Params& k : yuklenenler)
+            ASSERT_TRUE(yuklenen.oku(v, k));
+        ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.arkadan)));
+
+        KayitPlani plan;
+        core::ListePlani liste(plan, yuklenen, d.politika);
+        const auto ad = [](const db::Params& k) {
+            return QStringLiteral("%1 sicil numaralı görevli").arg(k.at(0).asInt());
+        };
+        for (const auto& [no, tel] : {std::pair{6, "555"}, std::pair{7, "222"}, std::pair{8, "333"}}) {
+            const db::Params k{db::Value(no)};
+            const db::Value adi = no == 8 ? db::Value(QStringLiteral("Zehra Ak"))
+                                          : yuklenen.degerler(k)->value(QStringLiteral("g_adi"));
+            liste.satir(k, {{QStringLiteral("G_Adi"), adi, {}}, {QStringLiteral("G_Tel"), QString::fromLatin1(tel), {}}},
+                        ad(k));
+        }
+        liste.kalanlariSil(yuklenenler, ad);
+        int soruldu = 0;
+        const KayitSonucu s = plan.kaydet(v, [&](const auto&) {
+            ++soruldu;
+            return false;
+        });
+        EXPECT_TRUE(s.kaydedildi());
+        EXPECT_EQ(soruldu, d.soru);
+        QStringList l;
+        for (db::Recordset rs = v.query(QStringLiteral("SELECT G_Sicil_No, G_Tel FROM Gorevli ORDER BY G_Sicil_No"));
+             !rs.eof(); rs.moveNext())
+            l << QStringLiteral("%1:%2").arg(rs.fields(0).value().asInt()).arg(rs.fields(1).value().asString().trimmed());
+        EXPECT_EQ(l.join(u' '), QString::fromUtf8(d.sonra));
+        EXPECT_EQ(s.mesaj(plan), QString::fromUtf8(d.mesaj));
+    }
+}
+
+// One record deleted: what the screen tells, for each thing the other copy
+// may have done first.
+TEST_F(KayitPlaniTest, ADeletionsOutcome)
+{
+    struct Durum {
+        const char* arkadan;
+        KayitSonucu::Silme silme;
+        qint64 kalan;   // rows of 6 afterwards
+    };
+    const Durum durumlar[] = {
+        {"UPDATE Gorevli SET G_Gorevi='Belletmen' WHERE G_Sicil_No=7", KayitSonucu::Silme::Silindi, 0},
+        {"DELETE FROM Gorevli WHERE G_Sicil_No=6", KayitSonucu::Silme::ZatenSilinmis, 0},
+        {"UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6", KayitSonucu::Silme::Kaldi, 1},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.arkadan);
+        v.execute(QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.arkadan)));
+        KayitPlani plan;
+        plan.ekle({&yuklenen, {db::Value(6)}, {}, PlanKaydi::Sil, {}, {}});
+        EXPECT_EQ(plan.kaydet(v, [](const auto&) { return false; }).silme(), d.silme);
+        EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=6")).asInt(), d.kalan);
+    }
+}
+
+}  // namespace
