@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <optional>
 
 #include "bench/BenchOturumu.h"
 
@@ -90,35 +91,46 @@ void BM_NobetGridiKaydi(benchmark::State& state)
     db::Database& v = YilDosyasi();
     const bool hepsi = state.range(0) != 0;
     int tur = 0;
+    // Kept across rounds, so that the last round's listing and its loaded
+    // values are let go while the clock is stopped: a save is timed, not
+    // the freeing of what the screen held before it.
+#ifdef LISTE_HAFIZASI
+    std::optional<core::YuklenenDegerler> hafiza;
+#endif
+    QList<duty::NobetListeSatiri> liste;
+    QList<duty::NobetGridSatiri> satirlar;
+    duty::NobetGridKayitSonucu s;
     for (auto _ : state) {
         state.PauseTiming();
+        s = {};
 #ifdef LISTE_HAFIZASI
-        core::YuklenenDegerler hafiza = duty::NobetHafizasi();
-        const QList<duty::NobetListeSatiri> liste = duty::NobetListesi(v, {}, &hafiza);
+        hafiza.reset();
+        hafiza.emplace(duty::NobetHafizasi());
+        liste = duty::NobetListesi(v, {}, &*hafiza);
 #else
-        const QList<duty::NobetListeSatiri> liste = duty::NobetListesi(v, {});
+        liste = duty::NobetListesi(v, {});
 #endif
         if (liste.size() != kNobet) std::abort();
         ++tur;
-        QList<duty::NobetGridSatiri> satirlar;
+        satirlar.clear();
         satirlar.reserve(liste.size());
         for (int i = 0; i < liste.size(); ++i) {
             const duty::NobetListeSatiri& l = liste[i];
-            duty::NobetGridSatiri s;
-            s.tur = QStringLiteral("Görevli");
-            s.tarih = l.anahtar.tarih.toString(QStringLiteral("dd.MM.yyyy"));
-            s.no = QString::number(l.anahtar.no);
-            s.nobetNo = QString::number(l.anahtar.nobetNo);
-            s.gorevliTipi = l.gorevliTuru;
-            s.saat = QString::number((hepsi || i == kNobet / 2) ? 4 + tur % 2 : l.saat);
-            s.yuklenen = l.anahtar;
-            satirlar << s;
+            duty::NobetGridSatiri g;
+            g.tur = QStringLiteral("Görevli");
+            g.tarih = l.anahtar.tarih.toString(QStringLiteral("dd.MM.yyyy"));
+            g.no = QString::number(l.anahtar.no);
+            g.nobetNo = QString::number(l.anahtar.nobetNo);
+            g.gorevliTipi = l.gorevliTuru;
+            g.saat = QString::number((hepsi || i == kNobet / 2) ? 4 + tur % 2 : l.saat);
+            g.yuklenen = l.anahtar;
+            satirlar << g;
         }
         state.ResumeTiming();
 #ifdef LISTE_HAFIZASI
-        const duty::NobetGridKayitSonucu s = duty::NobetSatirlariniKaydet(v, satirlar, QStringLiteral("2026-2027"), &hafiza);
+        s = duty::NobetSatirlariniKaydet(v, satirlar, QStringLiteral("2026-2027"), &*hafiza);
 #else
-        const duty::NobetGridKayitSonucu s = duty::NobetSatirlariniKaydet(v, satirlar, QStringLiteral("2026-2027"));
+        s = duty::NobetSatirlariniKaydet(v, satirlar, QStringLiteral("2026-2027"));
 #endif
         if (!s.reddedilen.isEmpty()) std::abort();
     }

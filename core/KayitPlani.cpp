@@ -840,13 +840,26 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
         ekYazim_(v);
     tx.commit();
 
-    for (const auto& [i, anahtar, kimlik] : bilinenler)
-        okunanlar.append({i, {Hatirlanacak(kayitlar_.at(i), durumlar.at(i), *anahtar), kimlik}});
+    yazilanlar_.resize(kayitlar_.size());
+    for (const auto& [i, anahtar, kimlik] : bilinenler) {
+        const PlanKaydi& k = kayitlar_.at(i);
+        const Durum& d = durumlar.at(i);
+        // An edit that stays at its key: its loaded values are brought up
+        // to date where they are. A copy made and the old one let go would
+        // cost a list of a thousand rows a thousand new tables at every save.
+        if (!d.tasinir && !d.birlesir) {
+            if (QHash<QString, db::Value>* satir = k.yuklenen->guncellenecek(*anahtar, kimlik)) {
+                GuncelDegerleriKoy(k, d, *satir);
+                yazilanlar_[i] = *satir;
+                continue;
+            }
+        }
+        okunanlar.append({i, {Hatirlanacak(k, d, *anahtar), kimlik}});
+    }
     // What is stored now is what the screen has loaded from here on.
     for (int i = 0; i < kayitlar_.size(); ++i)
         if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasinir) && !durumlar.at(i).atlandi)
             kayitlar_[i].yuklenen->unut(kayitlar_.at(i).anahtar);
-    yazilanlar_.resize(kayitlar_.size());
     for (auto& [i, satir] : okunanlar) {
         const PlanKaydi& k = kayitlar_.at(i);
         yazilanlar_[i] = satir.first;
@@ -868,11 +881,16 @@ QHash<QString, db::Value> KayitPlani::Hatirlanacak(const PlanKaydi& k, const Dur
     else if (yuklenen)
         satir = *yuklenen;
     satir.reserve(satir.size() + k.alanlar.size());
+    GuncelDegerleriKoy(k, d, satir);
+    return satir;
+}
+
+void KayitPlani::GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir)
+{
     for (int j = 0; j < k.alanlar.size() && j < d.simdiler.size(); ++j)
         satir.insert(KucukAd(k.alanlar.at(j).sutun), d.simdiler.at(j));
     for (const YazilacakAlan& a : d.yazilacak)
         satir.insert(KucukAd(a.sutun), a.deger);
-    return satir;
 }
 
 // "Hayır": the stored values stay, the other edits go on: the fields asked

@@ -240,6 +240,8 @@ private:
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga);
     int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
     static QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const Durum& d, const db::Params& anahtar);
+    // The row's values as compared, and the clerk's fields as written.
+    static void GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir);
 
     QList<PlanKaydi> kayitlar_;
     std::function<void(db::Database&)> ekYazim_;

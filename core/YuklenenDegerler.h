@@ -121,6 +121,16 @@ public:
         kimlik = k ? k->kimlik : 0;
         return k ? &k->degerler : nullptr;
     }
+    // The loaded values of `anahtar` to be brought up to date where they
+    // are (a save that wrote the row), with the identity of the row now;
+    // nullptr when the key was not loaded.
+    QHash<QString, db::Value>* guncellenecek(const db::Params& anahtar, qint64 kimlik)
+    {
+        Kayit* k = const_cast<Kayit*>(bul(anahtar));
+        if (!k) return nullptr;
+        k->kimlik = kimlik;
+        return &k->degerler;
+    }
     const QString& tablo() const { return tablo_; }
     // Keys that name the same row share a signature (texts upper-cased the
     // Turkish way, numbers and dates by value).
