@@ -414,6 +414,19 @@ bool placingAtWork(const QString& journalFolder)
     return journalHeldByOther(journalFolder);
 }
 
+// A journal that cannot be acted on (no access, no file locks): reported
+// naming `file`, with what it names, and left as it is.
+static PlacingReport leftClosed(const QString& journalFolder, const QString& file, const PlacingRules& rules)
+{
+    PlacingReport r;
+    r.noAccess = true;
+    r.problem = journalFolder + u'/' + file;
+    const Reading read = readJournal(journalFolder, rules);
+    r.targets = read.targets;
+    r.note = read.note;
+    return r;
+}
+
 std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const PlacingRules& rules)
 {
     if (!placingJournalExists(journalFolder)) return std::nullopt;
@@ -426,13 +439,8 @@ std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const 
     case Lock::NoLocks: {
         // Neither finished nor undone: what it names stays closed. Without
         // file locks a placing at work could not be told from a stopped one.
-        PlacingReport r;
-        r.noAccess = true;
+        PlacingReport r = leftClosed(journalFolder, kLock, rules);
         r.noLocks = taken == Lock::NoLocks;
-        r.problem = journalFolder + u'/' + kLock;
-        const Reading read = readJournal(journalFolder, rules);
-        r.targets = read.targets;
-        r.note = read.note;
         return r;
     }
     case Lock::Held:
@@ -443,15 +451,8 @@ std::optional<PlacingReport> recoverPlacing(const QString& journalFolder, const 
     case JournalLock::None:
     case JournalLock::Busy:
         return std::nullopt;  // gone meanwhile, or a placing at work whose lock file was deleted
-    case JournalLock::NoAccess: {
-        PlacingReport r;
-        r.noAccess = true;
-        r.problem = journalFolder + u'/' + kJournal;
-        const Reading read = readJournal(journalFolder, rules);
-        r.targets = read.targets;
-        r.note = read.note;
-        return r;
-    }
+    case JournalLock::NoAccess:
+        return leftClosed(journalFolder, kJournal, rules);
     case JournalLock::Held:
     case JournalLock::NotAFile:
         break;
