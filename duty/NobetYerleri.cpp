@@ -50,12 +50,29 @@ struct KullanimCikti {
     QString mesaj;
 };
 
-// Runs a deletion plan of one record whose use (a slot naming a place, a
-// duty naming a slot) is checked again inside its transaction.
-Sonuc SilmeSonucu(core::KayitPlani& plan, db::Database& v, const core::DegisiklikSorucu& sor, const QString& ad,
-                  const std::function<QString(db::Database&)>& kullanim)
+// Deletes record `no` (a duty place, a duty slot) the screen listed in
+// `yuklenen` (or, without a list, as stored now, read into `yerel`): refused
+// while `kullanim` names a use of it, checked before and again inside the
+// deletion's transaction; a number the screen did not list is left alone.
+Sonuc NumaraliKaydiSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, core::YuklenenDegerler yerel,
+                       const QList<core::YazilacakAlan>& alanlar, const QString& ad,
+                       const core::DegisiklikSorucu& sor, const std::function<QString(db::Database&)>& kullanim)
 {
-    plan.ekYazim([kullanim](db::Database& d) {
+    {
+        db::Transaction okuma(v, db::Transaction::Read);
+        const QString k = kullanim(v);
+        okuma.commit();
+        if (!k.isEmpty()) return {false, k};
+    }
+    if (!yuklenen || !yuklenen->iceriyor({no})) {
+        // Nothing stored under a number the screen did not list is deleted
+        // unseen.
+        if (yuklenen || !yerel.oku(v, {no})) return {true, {}};
+        yuklenen = &yerel;
+    }
+    core::KayitPlani plan;
+    plan.ekle({yuklenen, {no}, alanlar, core::PlanKaydi::Sil, {}, ad});
+    plan.ekYazim([&kullanim](db::Database& d) {
         const QString k = kullanim(d);
         if (!k.isEmpty()) throw KullanimCikti{k};
     });
@@ -260,28 +277,13 @@ QString GorevYeriKullanimi(db::Database& v, qint64 no)
 
 Sonuc GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
-    {
-        db::Transaction okuma(v, db::Transaction::Read);
-        const QString kullanim = GorevYeriKullanimi(v, no);
-        okuma.commit();
-        if (!kullanim.isEmpty()) return {false, kullanim};
-    }
-    const QString ad = QStringLiteral("%1 numaralı görev yeri").arg(no);
-    core::YuklenenDegerler yerel = YuklenenGorevYerleri();
-    if (!yuklenen || !yuklenen->iceriyor({no})) {
-        // A number the screen did not list: nothing stored under it is
-        // deleted unseen. Without a list: the place as stored now.
-        if (yuklenen || !yerel.oku(v, {no})) return {true, {}};
-        yuklenen = &yerel;
-    }
-    core::KayitPlani plan;
-    plan.ekle({yuklenen, {no},
-               {{QStringLiteral("GY_Adi"), {}, QStringLiteral("Görev Yeri Adı")},
-                {QStringLiteral("GY_Bina_No"), {}, QStringLiteral("Bina")},
-                {QStringLiteral("GY_Kat_No"), {}, QStringLiteral("Kat")},
-                {QStringLiteral("GY_Oda_No"), {}, QStringLiteral("Oda")}},
-               core::PlanKaydi::Sil, {}, ad});
-    return SilmeSonucu(plan, v, sor, ad, [no](db::Database& d) { return GorevYeriKullanimi(d, no); });
+    return NumaraliKaydiSil(v, no, yuklenen, YuklenenGorevYerleri(),
+                            {{QStringLiteral("GY_Adi"), {}, QStringLiteral("Görev Yeri Adı")},
+                             {QStringLiteral("GY_Bina_No"), {}, QStringLiteral("Bina")},
+                             {QStringLiteral("GY_Kat_No"), {}, QStringLiteral("Kat")},
+                             {QStringLiteral("GY_Oda_No"), {}, QStringLiteral("Oda")}},
+                            QStringLiteral("%1 numaralı görev yeri").arg(no), sor,
+                            [no](db::Database& d) { return GorevYeriKullanimi(d, no); });
 }
 
 QString NobetBasligi(qint64 no, const QString& yerAdi, const QString& zamani)
@@ -405,26 +407,11 @@ QString NobetZamaniKullanimi(db::Database& v, qint64 no)
 
 Sonuc NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
-    {
-        db::Transaction okuma(v, db::Transaction::Read);
-        const QString kullanim = NobetZamaniKullanimi(v, no);
-        okuma.commit();
-        if (!kullanim.isEmpty()) return {false, kullanim};
-    }
-    const QString ad = QStringLiteral("%1 numaralı nöbet zamanı").arg(no);
-    core::YuklenenDegerler yerel = YuklenenNobetZamanlari();
-    if (!yuklenen || !yuklenen->iceriyor({no})) {
-        // A number the screen did not list: nothing of it was shown, so
-        // nothing stored under it is deleted unseen.
-        if (yuklenen || !yerel.oku(v, {no})) return {true, {}};
-        yuklenen = &yerel;
-    }
-    core::KayitPlani plan;
-    plan.ekle({yuklenen, {no},
-               {{QStringLiteral("NB_Zamani"), {}, QStringLiteral("Nöbet Zamanı")},
-                {QStringLiteral("NB_Yeri_No"), {}, QStringLiteral("Nöbet Yeri No")}},
-               core::PlanKaydi::Sil, {}, ad});
-    return SilmeSonucu(plan, v, sor, ad, [no](db::Database& d) { return NobetZamaniKullanimi(d, no); });
+    return NumaraliKaydiSil(v, no, yuklenen, YuklenenNobetZamanlari(),
+                            {{QStringLiteral("NB_Zamani"), {}, QStringLiteral("Nöbet Zamanı")},
+                             {QStringLiteral("NB_Yeri_No"), {}, QStringLiteral("Nöbet Yeri No")}},
+                            QStringLiteral("%1 numaralı nöbet zamanı").arg(no), sor,
+                            [no](db::Database& d) { return NobetZamaniKullanimi(d, no); });
 }
 
 }  // namespace duty
