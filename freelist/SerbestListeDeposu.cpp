@@ -118,36 +118,54 @@ QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar)
     return {};
 }
 
+namespace {
+
+// A place of a list as a question or a message names it.
+QString Yer(const QString& liste, int sira)
+{
+    return QStringLiteral("\"%1\" listesinin %2. alanı").arg(liste).arg(sira);
+}
+
+// The stored fields of a place, with their values and their names as a
+// question shows them.
+QList<core::YazilacakAlan> YerinAlanlari(const QString& yer, const KayitliAlan& a)
+{
+    return {{QStringLiteral("Meb_Listeler_Alan_Adi"), a.alanAdi.trimmed(), yer},
+            {QStringLiteral("Meb_Listeler_Ilk_Deger"), a.ilkDeger.trimmed(), yer + QStringLiteral(" (Başlangıç)")},
+            {QStringLiteral("Meb_Listeler_Son_Deger"), a.sonDeger.trimmed(), yer + QStringLiteral(" (Bitiş)")},
+            {QStringLiteral("Meb_Listeler_Sayfa_Sutunu"), a.sayfaSutunu, yer + QStringLiteral(" (Sıralama)")},
+            {QStringLiteral("Meb_Listeler_Sutun_Baslik"), a.baslik.trimmed(), yer + QStringLiteral(" (Başlık)")}};
+}
+
+}  // namespace
+
 core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
                               ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj)
 {
     const QString adi = ad.trimmed();
-    // The places loaded belong to this list only when it is the one loaded.
+    // The places loaded belong to this list only when it is the one loaded;
+    // saved under another name, every place is one the clerk makes.
     const bool yuklenenListe = text::turkishUpper(hafiza.ad) == text::turkishUpper(adi);
     core::KayitPlani plan;
+    // A place another copy removed while the clerk changed it stops the
+    // save; a place both copies filled is asked about, never written over
+    // unasked.
+    core::ListePlani liste(plan, hafiza.yuklenen,
+                           {core::Politika::Gitmisse::Durdur, core::Politika::Eklenmisse::Sor});
     const auto anahtar = [&](int sira) { return db::Params{kPersonel, adi, sira}; };
-    const auto yer = [&](int sira) { return QStringLiteral("\"%1\" listesinin %2. alanı").arg(adi).arg(sira); };
     for (int i = 0; i < alanlar.size(); ++i) {
-        const KayitliAlan& a = alanlar.at(i);
         const int sira = i + 1;
-        const bool yuklendi = yuklenenListe && hafiza.yuklenen.iceriyor(anahtar(sira));
-        core::PlanKaydi k{&hafiza.yuklenen,
-                          anahtar(sira),
-                          {{QStringLiteral("Meb_Listeler_Alan_Adi"), a.alanAdi.trimmed(), yer(sira)},
-                           {QStringLiteral("Meb_Listeler_Ilk_Deger"), a.ilkDeger.trimmed(), yer(sira) + QStringLiteral(" (Başlangıç)")},
-                           {QStringLiteral("Meb_Listeler_Son_Deger"), a.sonDeger.trimmed(), yer(sira) + QStringLiteral(" (Bitiş)")},
-                           {QStringLiteral("Meb_Listeler_Sayfa_Sutunu"), a.sayfaSutunu, yer(sira) + QStringLiteral(" (Sıralama)")},
-                           {QStringLiteral("Meb_Listeler_Sutun_Baslik"), a.baslik.trimmed(), yer(sira) + QStringLiteral(" (Başlık)")}},
-                          yuklendi ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
-                          {},
-                          yer(sira)};
-        k.politika.eklenmisse = core::Politika::Eklenmisse::Sor;   // a place both copies filled: asked about, never written over unasked
-        plan.ekle(std::move(k));
+        QList<core::YazilacakAlan> yer = YerinAlanlari(Yer(adi, sira), alanlar.at(i));
+        if (yuklenenListe)
+            liste.satir(anahtar(sira), std::move(yer), Yer(adi, sira));
+        else
+            liste.ekle(anahtar(sira), std::move(yer), Yer(adi, sira));
     }
-    if (yuklenenListe)
-        for (int sira : hafiza.siralar)
-            if (sira > alanlar.size())
-                plan.ekle({&hafiza.yuklenen, anahtar(sira), {}, core::PlanKaydi::Sil, {}, yer(sira)});
+    if (yuklenenListe) {
+        QList<db::Params> yuklenenler;
+        for (const int sira : hafiza.siralar) yuklenenler << anahtar(sira);
+        liste.kalanlariSil(yuklenenler, [&](const db::Params& k) { return Yer(adi, int(k.at(2).asInt())); });
+    }
     const core::KayitSonucu sonuc = plan.kaydet(d, sor);
     if (mesaj) *mesaj = sonuc.mesaj(plan);
     if (sonuc.kaydedildi()) {
@@ -168,20 +186,11 @@ core::KayitSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& ha
     // loaded yet is read now, as it is when the delete starts.
     if (text::turkishUpper(hafiza.ad) != text::turkishUpper(adi)) ListeOku(d, adi, &hafiza);
     core::KayitPlani plan;
-    const auto yer = [&](int sira) { return QStringLiteral("\"%1\" listesinin %2. alanı").arg(adi).arg(sira); };
+    core::ListePlani liste(plan, hafiza.yuklenen);
     for (const int sira : hafiza.siralar)
-        plan.ekle({&hafiza.yuklenen,
-                   {kPersonel, hafiza.ad, sira},
-                   {{QStringLiteral("Meb_Listeler_Alan_Adi"), {}, yer(sira)},
-                    {QStringLiteral("Meb_Listeler_Ilk_Deger"), {}, yer(sira) + QStringLiteral(" (Başlangıç)")},
-                    {QStringLiteral("Meb_Listeler_Son_Deger"), {}, yer(sira) + QStringLiteral(" (Bitiş)")},
-                    {QStringLiteral("Meb_Listeler_Sayfa_Sutunu"), {}, yer(sira) + QStringLiteral(" (Sıralama)")},
-                    {QStringLiteral("Meb_Listeler_Sutun_Baslik"), {}, yer(sira) + QStringLiteral(" (Başlık)")}},
-                   core::PlanKaydi::Sil,
-                   {},
-                   yer(sira)});
+        liste.sil({kPersonel, hafiza.ad, sira}, Yer(adi, sira), YerinAlanlari(Yer(adi, sira), {}));
     const core::KayitSonucu sonuc = plan.kaydet(d, sor);
-    if (!sonuc.kaydedildi()) {
+    if (sonuc.silme() == core::KayitSonucu::Silme::TekrarDegisti) {
         if (kalan) *kalan = sonuc.mesaj(plan);
         return sonuc;
     }

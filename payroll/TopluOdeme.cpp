@@ -18,8 +18,15 @@ db::Value Yuklenen(const grid::Grid& g, int r)
     return t.isEmpty() ? db::Value() : db::Value(t.toLongLong());
 }
 
-// The loaded amount as the grid shows it: a missing amount shows as 0.
-qint64 YuklenenGorunen(const grid::Grid& g, int r) { return g.value(r, kOdemeYuklenen).toLongLong(); }
+// An amount as the grid shows it: a missing amount shows as 0, and so does
+// an empty cell; a text that is no amount shows as itself.
+QString TutarGorunumu(const db::Value& d)
+{
+    if (d.isNull()) return QStringLiteral("0");
+    if (d.isNumber()) return QString::number(d.asInt());
+    const std::optional<qint64> t = TutarOku(d.asString());
+    return t ? QString::number(*t) : d.asString().trimmed();
+}
 
 // Shows a stored amount and remembers it exactly as stored.
 void TutariGoster(grid::Grid& g, int r, const db::Value& kayitli)
@@ -29,11 +36,11 @@ void TutariGoster(grid::Grid& g, int r, const db::Value& kayitli)
 }
 
 // The shown amount differs from the loaded one as the grid showed it (a
-// text that is no amount counts as a change).
+// text that is no amount counts as a change): the same rule the save's
+// plan leaves a row out by.
 bool Degisti(const grid::Grid& g, int r)
 {
-    const std::optional<qint64> t = TutarOku(g.value(r, kOdemeTutar));
-    return !t || *t != YuklenenGorunen(g, r);
+    return TutarGorunumu(g.value(r, kOdemeTutar)) != TutarGorunumu(Yuklenen(g, r));
 }
 
 bool Isaretli(const grid::Grid& g, int r) { return g.value(r, kOdemeSec).trimmed() == QLatin1String("1"); }
@@ -167,11 +174,10 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
     if (!core::YazmaYetkisiniSor(dugum, sahip)) return s;
 
     // The amounts as loaded are what the save compares with: the clerk's
-    // changes are those that differ from them, another copy's those stored
-    // since.
+    // changes are those that differ from them as the grid shows them,
+    // another copy's those stored since.
     core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciKonaklik"), {QStringLiteral("A_Ogr_Konaklik_No")});
-    core::KayitPlani plan;
-    QList<int> satirlar;
+    QList<std::pair<int, qint64>> isaretliler;   // row, typed amount
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (!Isaretli(g, r)) continue;
         const std::optional<qint64> t = TutarOku(g.value(r, kOdemeTutar));
@@ -180,24 +186,30 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
                                      .arg(g.text(r, kOdemeKonaklikNo).trimmed(), AdSoyad(g, r), g.headerText(kOdemeTutar)));
             return s;
         }
-        if (*t == YuklenenGorunen(g, r)) continue;   // left as shown
-        const db::Params anahtar{db::Value(g.value(r, kOdemeKonaklikNo).toLongLong())};
-        yuklenen.hatirla(anahtar, {{kolon, db::Value(Yuklenen(g, r))}});
-        core::PlanKaydi k{&yuklenen, anahtar, {{kolon, db::Value(*t), g.headerText(kOdemeTutar) + u' ' + AdSoyad(g, r)}},
-                          core::PlanKaydi::Duzenle, {}, AdSoyad(g, r)};
-        k.politika = core::Politika::Atla();   // one student gone does not hold the others
-        plan.ekle(std::move(k));
-        satirlar << r;
+        yuklenen.hatirla({db::Value(g.value(r, kOdemeKonaklikNo).toLongLong())}, {{kolon, Yuklenen(g, r)}});
+        isaretliler.append({r, *t});
+    }
+
+    core::KayitPlani plan;
+    // One student gone does not hold the others.
+    core::ListePlani liste(plan, yuklenen, core::Politika::Atla(),
+                           [](const QString&, const db::Value& d) { return TutarGorunumu(d); });
+    QHash<int, int> satirlar;   // record → grid row
+    for (const auto& [r, t] : isaretliler) {
+        const int i = liste.duzenle({db::Value(g.value(r, kOdemeKonaklikNo).toLongLong())},
+                                    {{kolon, db::Value(t), g.headerText(kOdemeTutar) + u' ' + AdSoyad(g, r)}}, AdSoyad(g, r));
+        if (i >= 0) satirlar.insert(i, r);
     }
 
     const core::KayitSonucu sonuc = plan.kaydet(v, sor);
+    s.mesaj = sonuc.mesaj(plan);
     if (!sonuc.kaydedildi()) {
-        s.hata = sonuc.mesaj(plan);
+        s.hata = s.mesaj;
         return s;
     }
     s.yazildi = true;
     s.kayitliKalan = sonuc.hayirIleKalan;
-    QList<bool> atlandi(satirlar.size(), false);
+    QList<bool> atlandi(plan.boyut(), false);
     for (int i : sonuc.atlananlar) {
         atlandi[i] = true;
         s.silinmis << plan.kayit(i).ad;
@@ -206,9 +218,9 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
     // other copy's where the clerk kept it.
     db::Transaction okuma(v, db::Transaction::Read);
     const QString sql = QStringLiteral("SELECT %1 FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?").arg(kolon);
-    for (int i = 0; i < satirlar.size(); ++i) {
+    for (int i = 0; i < plan.boyut(); ++i) {
         if (atlandi.at(i)) continue;
-        const int r = satirlar.at(i);
+        const int r = satirlar.value(i);
         const db::Value kayitli = v.scalar(sql, plan.kayit(i).anahtar);
         if (!kayitli.isNull() && kayitli.asInt() == *TutarOku(g.value(r, kOdemeTutar))) ++s.kaydedilen;
         TutariGoster(g, r, kayitli);
@@ -223,9 +235,8 @@ QString KayitBildirimi(const OdemeKayitSonucu& s, int cesit)
         QStringLiteral("%1 öğrencinin %2 tutarı kaydedildi.").arg(s.kaydedilen).arg(OdemeCesitleri().value(cesit).metin);
     if (s.kayitliKalan > 0)
         metin += QStringLiteral("\nBaşka bir yerden değiştirilen %1 tutar kayıtlı değeriyle bırakıldı.").arg(s.kayitliKalan);
-    if (!s.silinmis.isEmpty())
-        metin += QStringLiteral("\nŞu öğrencilerin konaklık kaydı başka bir yerden silinmiş, tutarları kaydedilmedi: %1.")
-                     .arg(s.silinmis.join(QStringLiteral(", ")));
+    // The students passed over, in the plan's one sentence.
+    if (!s.mesaj.isEmpty()) metin += u'\n' + s.mesaj;
     return metin;
 }
 

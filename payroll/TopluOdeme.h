@@ -80,6 +80,7 @@ struct OdemeKayitSonucu {
     int kaydedilen = 0;    // ticked students whose amount is now stored as typed
     int kayitliKalan = 0;  // amounts another copy changed, kept as stored on "Hayır"
     QStringList silinmis;  // ticked students whose boarding row another copy deleted: passed over
+    QString mesaj;         // the save plan's sentence: why nothing was written, or the students passed over
     QString hata;          // Turkish, not yet shown; "" when refused by the right check (shown already)
 };
 // Saves the ticked rows' changed amounts into the kind's column, all or
@@ -93,7 +94,8 @@ struct OdemeKayitSonucu {
 OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, const QString& dugum,
                                   const core::DegisiklikSorucu& sor, QObject* sahip = nullptr);
 // What the screen says after a save: "<n> öğrencinin <kind> tutarı kaydedildi.",
-// then the amounts kept as stored and the students passed over.
+// then the amounts kept as stored, then the save plan's sentence naming the
+// students passed over.
 QString KayitBildirimi(const OdemeKayitSonucu& s, int cesit);
 
 }  // namespace payroll

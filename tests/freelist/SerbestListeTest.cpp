@@ -148,6 +148,10 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
         {"same title, Evet", "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='İsim'" + kosul + "1", 1,
          core::KayitSonucu::Kaydedildi, "Ogr_Adi/Ad/ Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/"},
         {"list deleted", QStringLiteral("DELETE FROM SerbestListeler"), -1, core::KayitSonucu::Gitmis, ""},
+        // A place the clerk left as loaded is not his: B's removal stands,
+        // and holds nothing of the clerk's back.
+        {"a place the clerk left removed", "DELETE FROM SerbestListeler" + kosul + "3", -1,
+         core::KayitSonucu::Kaydedildi, "Ogr_Adi/Ad/ Ogr_Sinif/Sınıfı/"},
         {"field added",
          QStringLiteral("INSERT INTO SerbestListeler (Meb_Listeler_Liste_Adi, Meb_Listeler_Tablo_Adi, "
                         "Meb_Listeler_Alan_Adi, Meb_Listeler_Sutun_Baslik, Meb_Listeler_Sira_No, "

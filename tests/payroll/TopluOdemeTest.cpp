@@ -145,7 +145,9 @@ TEST_F(TopluOdemeTest, KayitYalnizIsaretlilerTekCesitTekIslem)
     EXPECT_EQ(s.kaydedilen, 2);
     ASSERT_EQ(s.silinmis.size(), 1);
     EXPECT_EQ(KayitBildirimi(s, 0).section(u'\n', 0, 0), "2 öğrencinin Harçlık tutarı kaydedildi.");
-    EXPECT_TRUE(KayitBildirimi(s, 0).contains(s.silinmis.at(0))) << KayitBildirimi(s, 0).toStdString();
+    EXPECT_EQ(KayitBildirimi(s, 0), "2 öğrencinin Harçlık tutarı kaydedildi.\n" + s.silinmis.at(0)
+                                        + ", ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+                                          "Diğer değişiklikler kaydedildi.");
     EXPECT_EQ(tutarlar("A_Ogr_Harclik"), "100=750 101=10100 102=10200 103=750 104=10400 105=10500 107=10700");
     EXPECT_EQ(tutarlar("A_Ogr_Burs"), "100=7 101=7 102=7 103=7 104=7 105=7 107=7");  // the other kinds untouched
     // Saved rows count as stored; the unticked edit is still an edit.
@@ -277,6 +279,8 @@ TEST_F(TopluOdemeTest, BosTutarBosKalirVeYalnizBaskaKopyaninDegisikligiSorulur)
         {"same amount, Evet", "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=9 WHERE A_Ogr_Konaklik_No=100", "", {1},
          "500 - 500 -", 2, 0},
         {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100", "", {}, "- - 500 -", 1, 0},
+        {"ticked row left at 0, stored elsewhere",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=7 WHERE A_Ogr_Konaklik_No=101", "", {}, "500 7 500 -", 2, 0},
         {"stored during the question", "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=9 WHERE A_Ogr_Konaklik_No=100",
          "UPDATE OgrenciKonaklik SET A_Ogr_Diger_Giderler=4 WHERE A_Ogr_Konaklik_No=103", {0, 0}, "9 - 4 -", 0, 2},
     };
