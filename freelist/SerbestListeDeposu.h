@@ -70,11 +70,12 @@ QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad, ListeHafizasi* h
 QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar);
 
 // Saves the list as these fields, numbered from 1, place by place: a place
-// the clerk left as loaded is not written; a field another copy changed at
-// the same place is asked about through `sor` ("Hayır" keeps it); a place
-// another copy added is asked about field by field; a place it removed stops
-// the save (nothing written, the result names it); loaded places the list no
-// longer has are deleted. One short transaction: on a failure the list stays
+// the clerk left as loaded is not written (nor put back when another copy
+// removed it); a field another copy changed at the same place is asked
+// about through `sor` ("Hayır" keeps it); a place another copy added is
+// asked about field by field; a place the clerk changed that it removed
+// stops the save (nothing written, the result names it); loaded places the
+// list no longer has are deleted. One short transaction: on a failure the list stays
 // as it was. `hafiza` then holds what is stored. Throws db::Error.
 core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
                               ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj = nullptr);
