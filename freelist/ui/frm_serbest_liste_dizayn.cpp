@@ -840,8 +840,16 @@ bool frm_serbest_liste_dizayn::Cmd_Kaydet_Click()
         return false;
     }
     if (yeni) l.setLocked(n, 1, true);
-    if (sonuc.hayirIleKalan > 0) {
-        // What the other copy stored and the clerk kept is shown.
+    // What is stored is shown when it is not what the screen holds: a field
+    // another copy stored and the clerk kept on "Hayır", a place it removed
+    // or added that the clerk left alone.
+    bool farkli = sonuc.hayirIleKalan > 0;
+    try {
+        farkli = farkli || ListeOku(listeDb_, ad) != alanlar;
+    } catch (const std::exception&) {
+        // Saved; the screen keeps what it shows.
+    }
+    if (farkli) {
         l.setActiveCell(satir, 1);
         Cmd_Goster_Click();
     }

@@ -21,6 +21,7 @@
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -275,6 +276,37 @@ TEST_F(SerbestListeEkraniTest, AFieldMovedInAStoredListCanBeSavedAtOnce)
         ASSERT_EQ(kayitli.size(), 2);
         EXPECT_EQ(kayitli[0].alanAdi, asagi ? QStringLiteral("Ogr_Adi") : QStringLiteral("Ogr_Soyadi"));
     }
+}
+
+// Another copy (a process of its own) removes the third field of a list
+// this screen shows; the clerk changes the first field's title and saves.
+// The change is stored, the removed field is not put back, and the screen
+// shows the list as stored instead of a field that no longer is.
+TEST_F(SerbestListeEkraniTest, AFieldAnotherCopyRemovedIsNotPutBackNorShown)
+{
+    frm_serbest_liste_dizayn e;
+    listeYap(e, QStringLiteral("Üç"), {"Ogr_Adi", "Ogr_Soyadi", "Ogr_Sinif"});
+    db::Database d = SerbestListelerAc();
+    ASSERT_EQ(ListeOku(d, QStringLiteral("Üç")).size(), 3);
+    const QString yol = d.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Liste_Adi='Üç' AND "
+                                 "Meb_Listeler_Sira_No=3"),
+                  {}, db::FailOnError);
+        b.close();
+        return true;
+    }));
+
+    e.secilen().setText(1, kSecBaslik, QStringLiteral("İsim"));
+    ASSERT_TRUE(e.Cmd_Kaydet_Click()) << qPrintable(prompter_.count() ? prompter_.last().text : QString());
+    const QList<KayitliAlan> kayitli = ListeOku(d, QStringLiteral("Üç"));
+    ASSERT_EQ(kayitli.size(), 2);
+    EXPECT_EQ(kayitli[0].baslik, QStringLiteral("İsim"));
+    EXPECT_EQ(kayitli[1].alanAdi, QStringLiteral("Ogr_Soyadi"));
+    ASSERT_EQ(e.secilen().maxRows(), 2);
+    EXPECT_EQ(e.secilen().text(1, kSecBaslik), QStringLiteral("İsim"));
+    EXPECT_FALSE(e.hasUnsavedChanges());
 }
 
 TEST_F(SerbestListeEkraniTest, LettersInANumberBoxAreNamedAndNothingIsLost)
