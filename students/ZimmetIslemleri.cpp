@@ -340,8 +340,8 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QSt
             return sonuc;
         }
         if (!r.kaydedildi()) {
-            // This student's rows kept changing while the save compared them:
-            // the run stops here, with why.
+            // Nothing of this student's was written (his rows kept changing
+            // while the save compared them): the run stops here, saying why.
             sonuc.hata = durdu(no) + u'\n' + r.mesaj(plan);
             if (!sonuc.yazilanlar.isEmpty())
                 sonuc.hata += QStringLiteral("\nOndan önceki %1 öğrenci kaydedildi.").arg(sonuc.yazilanlar.size());
