@@ -207,10 +207,8 @@ QString DuzeltmeSonucu::mesaj() const
                             "bilgileri silindi; yeni yatak ve dolaplarını öğrenci formundan veriniz.")
                  .arg(ogrenci)
                  .arg(odaDegisen);
-    if (!gidenler.isEmpty())
-        m << QStringLiteral("Listelendikten sonra başka bir yerden silinen %1 öğrenci değiştirilmedi: %2.")
-                 .arg(gidenler.size())
-                 .arg(gidenler.join(QStringLiteral(", ")));
+    if (!planMesaji.isEmpty())
+        m << planMesaji;
     return m.join(u'\n');
 }
 
@@ -370,6 +368,18 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         }
     }
 
+    // Each student's rows as listed; without the listing's, as stored now.
+    DuzeltmeYuklenenleri yerel;
+    if (!yuklenen) {
+        db::Transaction okuma(v, db::Transaction::Read);
+        for (const qint64 no : konaklikNolari) {
+            yerel.genel.oku(v, {no});
+            yerel.konaklik.oku(v, {no});
+        }
+        okuma.commit();
+        yuklenen = &yerel;
+    }
+
     const bool yerDegisir = dolu(a.bina) || dolu(a.kat) || dolu(a.oda);
     std::map<qint64, Yer> yerler;
     if (yerDegisir) {
@@ -404,9 +414,18 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         for (auto& [no, y] : yerler) {
             if (!y.konaklikVar)
                 continue;
-            const QString bina = dolu(a.bina) ? a.bina.trimmed() : y.bina;
-            const QString kat = dolu(a.kat) ? a.kat.trimmed() : y.kat;
-            const QString oda = dolu(a.oda) ? a.oda.trimmed() : y.oda;
+            // A part filled with the value the student was listed with is
+            // not the clerk's change and is not written: there he stays
+            // where he is now (another copy may have moved him meanwhile).
+            const QHash<QString, db::Value>* yuklu = yuklenen->konaklik.degerler({no});
+            const auto parca = [&](const QString& girilen, QLatin1String kolon, const QString& simdiki) {
+                if (!dolu(girilen) || (yuklu && core::AyniGorunen(yuklu->value(kolon), db::Value(girilen))))
+                    return simdiki;
+                return girilen.trimmed();
+            };
+            const QString bina = parca(a.bina, QLatin1String("a_ogr_bina_no"), y.bina);
+            const QString kat = parca(a.kat, QLatin1String("a_ogr_kat_no"), y.kat);
+            const QString oda = parca(a.oda, QLatin1String("a_ogr_oda_no"), y.oda);
             const QString yer = QStringLiteral("Bina: %1, Kat: %2, Oda: %3").arg(bina, kat, oda);
             db::Recordset o = v.query(QStringLiteral("SELECT ODA_Turu, ODA_CINSIYET FROM Oda WHERE ODA_Bina_No=? AND "
                                                      "ODA_Kat_No=? AND ODA_Oda_No=?"),
@@ -446,17 +465,6 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         }
     }
 
-    // Each student's rows as listed; without the listing's, as stored now.
-    DuzeltmeYuklenenleri yerel;
-    if (!yuklenen) {
-        db::Transaction okuma(v, db::Transaction::Read);
-        for (const qint64 no : konaklikNolari) {
-            yerel.genel.oku(v, {no});
-            yerel.konaklik.oku(v, {no});
-        }
-        okuma.commit();
-        yuklenen = &yerel;
-    }
     // Per student the fields filled; a field the student holds already is
     // not his change and is left to the plan to take out.
     QList<core::YazilacakAlan> genelAlanlar, konaklikAlanlar;
@@ -467,32 +475,32 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         (y.genel ? genelAlanlar : konaklikAlanlar)
             .append({QString::fromLatin1(y.kolon), *d, QString::fromUtf8(y.alan)});
     }
+    // Each student's two rows are rows of two lists that only edit: a row
+    // whose filled fields he holds already makes no record (another copy's
+    // change to it survives), one another copy deleted is passed over and
+    // named by the plan's result.
     core::KayitPlani plan;
+    core::ListePlani genelListe(plan, yuklenen->genel, core::Politika::Atla());
+    core::ListePlani konaklikListe(plan, yuklenen->konaklik, core::Politika::Atla());
     struct Ogrenci {
-        qint64 no;
-        QString ad;
-        QList<int> kayitlar;
+        bool alanVar = false;   // a filled field applies to him
+        QList<int> kayitlar;    // his records in the plan
+        int konaklik = -1;      // ... that of his boarding row
         bool tasinir = false;
     };
     QList<Ogrenci> ogrenciler;
     for (const qint64 no : konaklikNolari) {
-        Ogrenci o{no, {}, {}, false};
+        Ogrenci o;
         const QHash<QString, db::Value>* g = yuklenen->genel.degerler({no});
-        o.ad = g ? ogrenciAdi(no, core::Metin(g->value(QStringLiteral("ogr_adi"))),
-                              core::Metin(g->value(QStringLiteral("ogr_soyadi"))))
-                 : ogrenciAdi(no, QString(), QString());
+        const bool konaklikYuklu = yuklenen->konaklik.iceriyor({no});
+        const QString ad = g ? ogrenciAdi(no, core::Metin(g->value(QStringLiteral("ogr_adi"))),
+                                          core::Metin(g->value(QStringLiteral("ogr_soyadi"))))
+                             : ogrenciAdi(no, QString(), QString());
         const auto etiketli = [&](QList<core::YazilacakAlan> alanlar) {
             for (core::YazilacakAlan& f : alanlar)
-                f.ad = QStringLiteral("%1, %2").arg(o.ad, f.ad);
+                f.ad = QStringLiteral("%1, %2").arg(ad, f.ad);
             return alanlar;
         };
-        const auto ekle = [&](core::YuklenenDegerler& y, const QList<core::YazilacakAlan>& alanlar) {
-            core::PlanKaydi k{&y, {no}, etiketli(alanlar), core::PlanKaydi::Duzenle, {}, o.ad};
-            k.politika = core::Politika::Atla();   // deleted elsewhere: passed over and named
-            o.kayitlar << plan.ekle(std::move(k));
-        };
-        if (!genelAlanlar.isEmpty() && g)
-            ekle(yuklenen->genel, genelAlanlar);
         QList<core::YazilacakAlan> k = konaklikAlanlar;
         const auto it = yerler.find(no);
         if (it != yerler.end() && it->second.tasinir) {
@@ -500,32 +508,49 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             k.append({QStringLiteral("A_Ogr_Dolap_No"), db::Value(), QStringLiteral("Dolap No")});
             o.tasinir = true;
         }
-        if (!k.isEmpty() && yuklenen->konaklik.iceriyor({no}))
-            ekle(yuklenen->konaklik, k);
-        if (!g && !yuklenen->konaklik.iceriyor({no}))
-            sonuc.gidenler << o.ad;
+        // A student neither of whose rows is known (stored no more when the
+        // save read them) still gets his edit: the plan finds him gone and
+        // names him with the others.
+        const bool hicYuklu = !g && !konaklikYuklu;
+        const bool genelYazilir = !genelAlanlar.isEmpty() && (g || hicYuklu);
+        const bool konaklikYazilir = !k.isEmpty() && (konaklikYuklu || (hicYuklu && genelAlanlar.isEmpty()));
+        o.alanVar = genelYazilir || konaklikYazilir;
+        if (genelYazilir)
+            if (const int i = genelListe.duzenle({no}, etiketli(genelAlanlar), ad); i >= 0)
+                o.kayitlar << i;
+        if (konaklikYazilir)
+            if (const int i = konaklikListe.duzenle({no}, etiketli(k), ad); i >= 0)
+                o.kayitlar << (o.konaklik = i);
         ogrenciler << o;
     }
     try {
         const core::KayitSonucu r = plan.kaydet(v, sor);
-        if (r.tur == core::KayitSonucu::TekrarDegisti) {
-            sonuc.hata = core::TekrarDegistiMesaji();
+        if (!r.kaydedildi()) {
+            sonuc.hata = r.mesaj(plan);
             return sonuc;
         }
         sonuc.hayirIleKalan = r.hayirIleKalan;
+        const QSet<int> atlanan(r.atlananlar.cbegin(), r.atlananlar.cend());
+        // A student's two rows passed over are one student to name.
+        core::KayitSonucu ozet = r;
+        ozet.atlananlar.clear();
         for (const Ogrenci& o : std::as_const(ogrenciler)) {
-            if (o.kayitlar.isEmpty())
+            if (!o.alanVar)
                 continue;
-            const bool gitti = std::all_of(o.kayitlar.cbegin(), o.kayitlar.cend(),
-                                           [&](int i) { return r.atlananlar.contains(i); });
-            if (gitti) {
-                sonuc.gidenler << o.ad;
-                continue;
+            const auto gitti = std::find_if(o.kayitlar.cbegin(), o.kayitlar.cend(),
+                                            [&](int i) { return atlanan.contains(i); });
+            if (gitti != o.kayitlar.cend()) {
+                sonuc.gidenler << plan.kayit(*gitti).ad;
+                ozet.atlananlar << *gitti;
             }
+            if (!o.kayitlar.isEmpty() && std::all_of(o.kayitlar.cbegin(), o.kayitlar.cend(),
+                                                     [&](int i) { return atlanan.contains(i); }))
+                continue;
             ++sonuc.ogrenci;
-            if (o.tasinir && !r.atlananlar.contains(o.kayitlar.last()))
+            if (o.tasinir && o.konaklik >= 0 && !atlanan.contains(o.konaklik))
                 ++sonuc.odaDegisen;
         }
+        sonuc.planMesaji = ozet.mesaj(plan);
     } catch (const db::Error& e) {
         // The transaction is rolled back: nothing of the save stays.
         sonuc = DuzeltmeSonucu();

@@ -95,8 +95,10 @@ struct DuzeltmeSonucu {
     QStringList gidenler;    // ticked students another copy deleted since the listing: not written
     int hayirIleKalan = 0;   // values another copy stored, kept on "Hayır"
     QString hata;            // refused or failed: nothing was written
+    QString planMesaji;      // the save's own sentence (students passed over), each student named once
     bool tamam() const { return hata.isEmpty(); }
-    // The end message ("" when there is nothing to say).
+    // The end message ("" when there is nothing to say): the rooms changed,
+    // then the save's sentence.
     QString mesaj() const;
 };
 
@@ -104,7 +106,8 @@ struct DuzeltmeSonucu {
 // then writes the ticked students in one short transaction: of each, only
 // the filled fields whose value differs from his row as listed (`yuklenen`;
 // without it, as stored at the start of the save), each only while it is
-// still as listed. Values another copy stored since are asked about once
+// still as listed; a student who holds every filled value already is not
+// written at all. Values another copy stored since are asked about once
 // through `sor` (no transaction open, "Hayır" keeps them); a student
 // another copy deleted is passed over and named.
 DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNolari, const DuzeltmeAlanlari& a,

@@ -11,6 +11,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -84,6 +85,13 @@ QVector<BirlesikMalzeme> birlestir(const QVector<ZimmetMalzemesi>& malzemeler)
         if (!miktar.isEmpty()) it->miktar = miktar;
     }
     return sonuc;
+}
+
+// The sentence of a save run stopped at a student.
+QString durdu(qint64 no)
+{
+    return QStringLiteral("%1 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler kaydedilmedi.")
+        .arg(no);
 }
 
 ZimmetRed red(const QString& mesaj, ZimmetAlani alan, const QString& baslik = QString(), int simge = 0)
@@ -257,31 +265,62 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QSt
     const db::Value teslim = tarihYazildi(g.teslimTarihi) ? db::Value(core::TarihOku(g.teslimTarihi)) : db::Value();
     const qint64 veren = core::SayiOku(g.teslimEdenNo.trimmed());
     const QString aciklama = QStringLiteral(" ") + g.aciklama;
+    QSet<QString> isaretliAdlar;
+    for (const BirlesikMalzeme& m : malzemeler) isaretliAdlar.insert(adAnahtari(m.adi));
+    // The unticked rows the clerk agreed to remove, by student.
+    QHash<qint64, QSet<QString>> kaldirilacak;
+    for (const QString& s : silinecekler) {
+        const qsizetype ayrac = s.indexOf(QStringLiteral(": "));
+        if (ayrac < 0) continue;
+        const QString ad = adAnahtari(s.mid(ayrac + 2));
+        if (!isaretliAdlar.contains(ad)) kaldirilacak[core::SayiOku(s.left(ayrac).trimmed())].insert(ad);
+    }
+    // The screen never shows a stored hand-over: every ticked item is a row
+    // it makes. A row of the same student, date and name stored already (by
+    // another copy, or by an earlier save) is never written over unasked:
+    // each value the save would change is asked about ("Hayır" keeps it); a
+    // blank one is filled. A quantity or return date left empty keeps what
+    // is stored. Of the rows the clerk agreed to remove, exactly those go: a
+    // name another copy added since is not among them.
+    const core::Politika politika{core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor};
     for (const QString& ogrenci : g.ogrenciler) {
         const qint64 no = core::SayiOku(ogrenci.trimmed());
+        core::YuklenenDegerler hafiza(QStringLiteral("OgrenciZimmet"),
+                                      {QStringLiteral("Z_Ogr_Konaklik_No"), QStringLiteral("Z_Ogr_Aldigi_Tarih"),
+                                       QStringLiteral("Z_Malzeme_Adi")});
+        core::KayitPlani plan;
+        core::KayitSonucu r;
         try {
             // The names this hand-over holds, as stored (a row is found by
-            // its stored spelling, blanks and letter case included).
+            // its stored spelling, blanks and letter case included); the
+            // rows to remove are remembered as they are read.
             QHash<QString, QString> kayitliAdlar;
-            for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE "
-                                                           "Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
-                                            {no, aldigi});
-                 !rs.eof(); rs.moveNext()) {
-                const QString ad = core::Metin(rs.fields(0).value());
-                kayitliAdlar.insert(adAnahtari(ad), rs.fields(0).value().asString());
+            QList<db::Params> kaldirilanlar;
+            const QSet<QString> kaldir = kaldirilacak.value(no);
+            {
+                db::Transaction okuma(v, db::Transaction::Read);
+                for (db::Recordset rs = v.query(QStringLiteral("SELECT rowid, * FROM OgrenciZimmet WHERE "
+                                                               "Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
+                                                {no, aldigi});
+                     !rs.eof(); rs.moveNext()) {
+                    const db::Value kayitli = rs.fields(QStringLiteral("Z_Malzeme_Adi")).value();
+                    const QString anahtar = adAnahtari(core::Metin(kayitli));
+                    // A name stored twice is one row to the save: the first.
+                    if (kayitliAdlar.contains(anahtar)) continue;
+                    kayitliAdlar.insert(anahtar, kayitli.asString());
+                    if (!kaldir.contains(anahtar)) continue;
+                    const db::Params k{no, aldigi, kayitli};
+                    hafiza.kucukAdlarlaHatirla(k, core::KucukAdlaSatir(rs, 1), rs.fields(0).value().asInt());
+                    kaldirilanlar << k;
+                }
+                okuma.commit();
             }
-            // The screen never shows a stored hand-over: every ticked item
-            // is a row it makes. A row of the same student, date and name
-            // stored already (by another copy, or by an earlier save) is
-            // never written over unasked: each value the save would change
-            // is asked about ("Hayır" keeps it); a blank one is filled. A
-            // quantity or return date left empty keeps what is stored.
-            core::YuklenenDegerler hafiza(QStringLiteral("OgrenciZimmet"),
-                                          {QStringLiteral("Z_Ogr_Konaklik_No"), QStringLiteral("Z_Ogr_Aldigi_Tarih"),
-                                           QStringLiteral("Z_Malzeme_Adi")});
-            core::KayitPlani plan;
+            const auto malzemeAdi = [&](const QString& ad) {
+                return QStringLiteral("%1 numaralı öğrencinin \"%2\" malzemesi").arg(no).arg(ad);
+            };
+            core::ListePlani liste(plan, hafiza, politika);
             for (const BirlesikMalzeme& m : malzemeler) {
-                const QString ad = QStringLiteral("%1 numaralı öğrencinin \"%2\" malzemesi").arg(no).arg(m.adi);
+                const QString ad = malzemeAdi(m.adi);
                 QList<core::YazilacakAlan> alanlar;
                 if (!m.miktar.isEmpty())
                     alanlar.append({QStringLiteral("Z_Malzeme_Miktari"), core::SayiOku(m.miktar), ad + QStringLiteral(": miktar")});
@@ -289,32 +328,23 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QSt
                     alanlar.append({QStringLiteral("Z_Ogr_Teslim_Tarih"), teslim, ad + QStringLiteral(": teslim tarihi")});
                 alanlar.append({QStringLiteral("Z_Teslim_Eden_No"), veren, ad + QStringLiteral(": teslim eden")});
                 alanlar.append({QStringLiteral("Z_Aciklama"), aciklama, ad + QStringLiteral(": açıklama")});
-                core::PlanKaydi k{&hafiza, {no, aldigi, kayitliAdlar.value(adAnahtari(m.adi), m.adi)},
-                                  alanlar, core::PlanKaydi::Ekle, {}, ad};
-                k.politika.eklenmisse = core::Politika::Eklenmisse::BosuDoldurSor;
-                plan.ekle(std::move(k));
+                liste.ekle({no, aldigi, kayitliAdlar.value(adAnahtari(m.adi), m.adi)}, alanlar, ad);
             }
-            // The unticked rows the clerk agreed to remove, exactly those:
-            // a name another copy added since is not among them.
-            for (const QString& s : silinecekler) {
-                const qsizetype ayrac = s.indexOf(QStringLiteral(": "));
-                if (ayrac < 0 || core::SayiOku(s.left(ayrac).trimmed()) != no)
-                    continue;
-                const auto kayitli = kayitliAdlar.constFind(adAnahtari(s.mid(ayrac + 2)));
-                if (kayitli != kayitliAdlar.constEnd())
-                    plan.ekle({&hafiza, {no, aldigi, *kayitli}, {}, core::PlanKaydi::Sil, {}, {}});
-            }
-            if (plan.kaydet(v, sor).tur == core::KayitSonucu::TekrarDegisti)
-                throw db::Error(db::err::Generic, core::TekrarDegistiMesaji());
+            liste.kalanlariSil(kaldirilanlar, [&](const db::Params& k) { return malzemeAdi(k.at(2).asString()); });
+            r = plan.kaydet(v, sor);
         } catch (const std::exception& e) {
             const auto* dbHata = dynamic_cast<const db::Error*>(&e);
-            sonuc.hata = dbHata && core::MesgulMu(*dbHata)
-                             ? core::MesgulMesaji(v)
-                             : QStringLiteral("%1 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler "
-                                              "kaydedilmedi.")
-                                   .arg(no);
+            sonuc.hata = dbHata && core::MesgulMu(*dbHata) ? core::MesgulMesaji(v) : durdu(no);
             if (!sonuc.yazilanlar.isEmpty())
                 sonuc.hata += QStringLiteral(" Ondan önceki %1 öğrenci kaydedildi.").arg(sonuc.yazilanlar.size());
+            return sonuc;
+        }
+        if (!r.kaydedildi()) {
+            // Nothing of this student's was written (his rows kept changing
+            // while the save compared them): the run stops here, saying why.
+            sonuc.hata = durdu(no) + u'\n' + r.mesaj(plan);
+            if (!sonuc.yazilanlar.isEmpty())
+                sonuc.hata += QStringLiteral("\nOndan önceki %1 öğrenci kaydedildi.").arg(sonuc.yazilanlar.size());
             return sonuc;
         }
         sonuc.yazilanlar << ogrenci.trimmed();
@@ -374,6 +404,7 @@ ZimmetSilmeSonucu ZimmetSatirlariniSil(db::Database& v, const QVector<ZimmetList
     // about, one it stored since (under any number) is not among them.
     core::YuklenenDegerler hafiza(QStringLiteral("OgrenciZimmet"), {QStringLiteral("rowid")});
     core::KayitPlani plan;
+    core::ListePlani liste(plan, hafiza, core::Politika::Durdur());
     for (const ZimmetListeSatiri& s : satirlar) {
         if (s.satirNo == 0 || s.kayitli.isEmpty()) continue;   // not a row as read
         hafiza.kucukAdlarlaHatirla({s.satirNo}, s.kayitli);
@@ -381,18 +412,14 @@ ZimmetSilmeSonucu ZimmetSatirlariniSil(db::Database& v, const QVector<ZimmetList
                                .arg(s.kayitli.value(QStringLiteral("z_ogr_konaklik_no")).asInt())
                                .arg(s.malzemeAdi.trimmed())
                                .arg(s.aldigiTarih.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.aldigiTarih));
-        plan.ekle({&hafiza,
-                   {s.satirNo},
-                   {{QStringLiteral("Z_Malzeme_Adi"), {}, ad + QStringLiteral(": malzeme adı")},
-                    {QStringLiteral("Z_Malzeme_Miktari"), {}, ad + QStringLiteral(": miktar")},
-                    {QStringLiteral("Z_Ogr_Aldigi_Tarih"), {}, ad + QStringLiteral(": aldığı tarih")},
-                    {QStringLiteral("Z_Ogr_Teslim_Tarih"), {}, ad + QStringLiteral(": teslim tarihi")},
-                    {QStringLiteral("Z_Teslim_Eden_No"), {}, ad + QStringLiteral(": teslim eden")},
-                    {QStringLiteral("Z_Aciklama"), {}, ad + QStringLiteral(": açıklama")},
-                    {QStringLiteral("Z_Ogr_Konaklik_No"), {}, ad + QStringLiteral(": öğrenci")}},
-                   core::PlanKaydi::Sil,
-                   {},
-                   ad});
+        liste.sil({s.satirNo}, ad,
+                  {{QStringLiteral("Z_Malzeme_Adi"), {}, ad + QStringLiteral(": malzeme adı")},
+                   {QStringLiteral("Z_Malzeme_Miktari"), {}, ad + QStringLiteral(": miktar")},
+                   {QStringLiteral("Z_Ogr_Aldigi_Tarih"), {}, ad + QStringLiteral(": aldığı tarih")},
+                   {QStringLiteral("Z_Ogr_Teslim_Tarih"), {}, ad + QStringLiteral(": teslim tarihi")},
+                   {QStringLiteral("Z_Teslim_Eden_No"), {}, ad + QStringLiteral(": teslim eden")},
+                   {QStringLiteral("Z_Aciklama"), {}, ad + QStringLiteral(": açıklama")},
+                   {QStringLiteral("Z_Ogr_Konaklik_No"), {}, ad + QStringLiteral(": öğrenci")}});
     }
     const core::KayitSonucu s = plan.kaydet(v, sor);
     if (!s.kaydedildi()) {

@@ -110,7 +110,8 @@ struct ZimmetKayitSonucu {
 // keeps them; a blank value is filled unasked). `silinecekler`: the texts of
 // ZimmetIsaretsizKalanlar the clerk agreed to remove; exactly those rows go.
 // A failing student stops the run; those before stay saved; a busy file is
-// said in the one sentence of a busy save.
+// said in the one sentence of a busy save, rows that kept changing while the
+// save compared them in the save's own sentence after the student's.
 ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QStringList& silinecekler,
                                const core::DegisiklikSorucu& sor = {});
 

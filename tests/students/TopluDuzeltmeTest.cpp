@@ -9,6 +9,7 @@
 #include "core/Degerler.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/Sorucular.h"
 
 #include <QMap>
 #include <functional>
@@ -356,7 +357,9 @@ TEST_F(TopluDuzeltmeTest, AnotherCopysChangesBetweenListingAndSave)
          "Atakum|Atakum|Yeni3", ""},
         {"deleted", "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=2; DELETE FROM OgrenciKonaklik WHERE "
                     "A_Ogr_Konaklik_No=2",
-         0, 0, "Atakum|-|Yeni3", "başka bir yerden silinen 1 öğrenci"},
+         0, 0, "Atakum|-|Yeni3",
+         "Ayşe Çelik (2), ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+         "Diğer değişiklikler kaydedildi."},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -370,6 +373,7 @@ TEST_F(TopluDuzeltmeTest, AnotherCopysChangesBetweenListingAndSave)
                                                         "Ogr_Konaklik_No=3"));
         DuzeltmeAlanlari a;
         a.semt = "Atakum";
+        a.saglik = "Astım";     // both rows of each student take a field
         int soru = 0;
         const DuzeltmeSonucu s = DuzeltmeKaydet(yil_, {1, 2, 3}, a, &yuklenen, [&](const QList<core::DegisenAlan>& l) {
             ++soru;
@@ -387,13 +391,38 @@ TEST_F(TopluDuzeltmeTest, AnotherCopysChangesBetweenListingAndSave)
         EXPECT_EQ(semtler.join(u'|'), QString::fromUtf8(d.semtler));
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2"),
                   QString::fromUtf8(d.ad) == "deleted" ? 0 : 1);
-        if (*d.mesajda) {
-            EXPECT_TRUE(s.mesaj().contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj());
-        }
+        // A student whose two rows were passed over is named once.
+        EXPECT_EQ(s.mesaj(), QString::fromUtf8(d.mesajda));
         if (QString::fromUtf8(d.ad) == "other field") {
             EXPECT_EQ(ogrenciSatiri(1)["Ogr_Veli_Isi"], "Memur");
         }
     }
+}
+
+// The room box filled with the room the students were listed in is not the
+// clerk's change for them: a student another copy moved meanwhile stays in
+// his new room with his new bed and locker, nobody is asked about them, and
+// the others keep theirs.
+TEST_F(TopluDuzeltmeTest, RoomLeftAsListedKeepsAnotherCopysMove)
+{
+    DuzeltmeYuklenenleri yuklenen;
+    ASSERT_EQ(DuzeltmeListele(yil_, DuzeltmeAnahtari::KonaklikNo, "1", "3", &yuklenen).ogrenciler.size(), 3);
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='102', "
+                                                          "A_Ogr_Yatak_No='9', A_Ogr_Dolap_No='8' WHERE "
+                                                          "A_Ogr_Konaklik_No=1"));
+    DuzeltmeAlanlari a;
+    a.oda = "101";
+    a.semt = "Atakum";
+    const DuzeltmeSonucu s = DuzeltmeKaydet(yil_, {1, 3}, a, &yuklenen, testsupport::SorulmamaliSorucu());
+    ASSERT_TRUE(s.tamam()) << qPrintable(s.hata);
+    const auto yer = [&](qint64 no) {
+        const Satir r = ogrenciSatiri(no);
+        return QStringList{r["A_Ogr_Oda_No"], r["A_Ogr_Yatak_No"], r["A_Ogr_Dolap_No"], r["Ogr_Semt"]}.join(u'|');
+    };
+    EXPECT_EQ(yer(1), "102|9|8|Atakum");
+    EXPECT_EQ(yer(3), "101|3|3|Atakum");
+    EXPECT_EQ(s.odaDegisen, 0);
+    EXPECT_EQ(s.mesaj(), QString());
 }
 
 }  // namespace

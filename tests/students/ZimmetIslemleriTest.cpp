@@ -388,6 +388,33 @@ TEST_F(ZimmetIslemleriTest, FailingStudentStopsTheRunWithHisHandOverIntact)
     EXPECT_TRUE(satirlar(103).isEmpty());
 }
 
+// B stores student 101's row of the item A's clerk hands over, and changes
+// it again while A's clerk reads each question: the run stops at 101 without
+// writing his row, says why and that the student before him was saved.
+TEST_F(ZimmetIslemleriTest, RowsThatKeepChangingStopTheRunAndSayWhy)
+{
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+        yil_.path(), "INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, "
+                     "Z_Ogr_Aldigi_Tarih, Z_Teslim_Eden_No, Z_Aciklama) VALUES "
+                     "(101, 'Battaniye', 5, CDate('01.10.2024'), 9, ' B')"));
+    const ZimmetGirisi g = giris({"102", "101"}, {{"Battaniye", "2"}});
+    int soru = 0;
+    const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, {}, [&](const QList<core::DegisenAlan>&) {
+        ++soru;
+        EXPECT_TRUE(testsupport::BaskaKopyaYazar(
+            yil_.path(), QStringLiteral("UPDATE OgrenciZimmet SET Z_Malzeme_Miktari=%1 WHERE Z_Ogr_Konaklik_No=101")
+                             .arg(10 + soru)));
+        return true;
+    });
+    EXPECT_FALSE(s.tamam);
+    EXPECT_GT(soru, 1);
+    EXPECT_EQ(s.yazilanlar, QStringList{"102"});
+    EXPECT_EQ(s.hata, "101 numaralı öğrencinin zimmet kaydı yazılamadı; bu öğrenci ve sonrakiler kaydedilmedi.\n"
+                          + core::TekrarDegistiMesaji() + "\nOndan önceki 1 öğrenci kaydedildi.");
+    EXPECT_EQ(satirlar(101), QStringList{QStringLiteral("Battaniye|%1|01.10.2024|-|9|[ B]").arg(10 + soru)});
+    EXPECT_EQ(satirlar(102), QStringList{"Battaniye|2|01.10.2024|-|7|[ Dönem başı]"});
+}
+
 }  // namespace
 
 // Copy A lists student 101's items and deletes two lines; copy B, a separate
