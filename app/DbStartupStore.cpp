@@ -390,30 +390,42 @@ QList<Kurum> DbStartupStore::kurumlar()
     return out;
 }
 
-QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor)
+QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor,
+                                             QString* mesaj)
 {
+    if (mesaj)
+        mesaj->clear();
     db::Database d = open_();
-    // A row read is an edit of its institution through the one save of
-    // loaded records; every other row is new.
+    const QString adSutunu = QStringLiteral("Kurum_Adi");
+    // The names as the list read them: a row read is an edit of only the
+    // name the clerk changed; every other row is new.
     core::YuklenenDegerler okunan(QStringLiteral("Kurumlar"), {QStringLiteral("Kurum_Kodu")});
+    for (const Kurum& k : kurumlar)
+        if (k.okunan && !k.yeni)
+            okunan.hatirla({k.Kurum_Kodu}, {{adSutunu, k.okunanAd}});
     core::KayitPlani plan;
-    QList<int> plandaki(kurumlar.size(), -1);
-    QList<int> yeniler;
+    // A row read that another program deleted meanwhile is passed over and
+    // never added back; the others are saved.
+    core::ListePlani liste(plan, okunan, core::Politika::Atla());
+    QList<int> yeniler;         // the new rows, by their place in `kurumlar`
+    QSet<int> yeniKayitlar;     // ... and by their record in the plan
     for (int i = 0; i < kurumlar.size(); ++i) {
         const Kurum& k = kurumlar.at(i);
-        if (!k.okunan || k.yeni) {
+        const db::Params kod{k.Kurum_Kodu};
+        const bool yeni = !okunan.iceriyor(kod);
+        const int kayit = liste.satir(
+            kod, {{adSutunu, k.Kurum_Adi, QStringLiteral("%1 kodlu kurumun adı").arg(k.Kurum_Kodu)}},
+            QStringLiteral("%1 kodlu kurum").arg(k.Kurum_Kodu));
+        if (yeni) {
             yeniler << i;
-            continue;
+            if (kayit >= 0)
+                yeniKayitlar.insert(kayit);
         }
-        okunan.hatirla({k.Kurum_Kodu}, {{QStringLiteral("Kurum_Adi"), k.okunanAd}});
-        core::PlanKaydi p{&okunan, {k.Kurum_Kodu},
-                          {{QStringLiteral("Kurum_Adi"), k.Kurum_Adi,
-                            QStringLiteral("%1 kodlu kurumun adı").arg(k.Kurum_Kodu)}},
-                          core::PlanKaydi::Duzenle, {}, QStringLiteral("%1 kodlu kurum").arg(k.Kurum_Kodu)};
-        p.politika = core::Politika::Atla();   // deleted elsewhere: not added back, the others saved
-        plandaki[i] = plan.ekle(std::move(p));
     }
-    // New rows in the same short transaction, after the rows read. Each
+    // A new row whose code another program stored meanwhile under another
+    // name is passed over by the plan (the stored one is not written over);
+    // it goes in the same short transaction under the next free code, so
+    // that two institutions never share a code (and a data folder). Each
     // attempt starts from the codes proposed.
     QList<int> yeniKodlar;
     plan.ekYazim([&](db::Database& v) {
@@ -433,18 +445,33 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
             yeniKodlar << kod;
         }
     }, yeniler.isEmpty() ? core::KayitPlani::EkYazimZamani::Degisiklikle : core::KayitPlani::EkYazimZamani::HerZaman);
-    const core::KayitSonucu sonuc = plan.kaydet(d, sor);
+    core::KayitSonucu sonuc = plan.kaydet(d, sor);
     if (sonuc.tur == core::KayitSonucu::TekrarDegisti)
-        throw db::Error(db::err::Generic, core::TekrarDegistiMesaji());
-    // What is stored now, in the order handed in.
+        throw db::Error(db::err::Generic, sonuc.mesaj(plan));
+    // A new row is stored in the end, under its code or the next free one
+    // (which the screen names): the sentence is only about the rows read.
+    sonuc.atlananlar.removeIf([&](int r) { return yeniKayitlar.contains(r); });
+    sonuc.eklenmisler.removeIf([&](int r) { return yeniKayitlar.contains(r); });
+    if (mesaj)
+        *mesaj = sonuc.mesaj(plan);
+    // What is stored now, in the order handed in: a row read that is no
+    // longer stored is left out, whether the clerk changed it or not.
+    QHash<int, QString> kayitli;
+    for (db::Recordset rs = d.query(u"SELECT Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu"); !rs.eof();
+         rs.moveNext()) {
+        const int kod = int(rs.fields(0).asInt());
+        if (!kayitli.contains(kod))
+            kayitli.insert(kod, rs.fields(1).asString());
+    }
     QList<Kurum> kaydedilen;
     for (int i = 0, y = 0; i < kurumlar.size(); ++i) {
         Kurum k = kurumlar.at(i);
-        if (plandaki[i] >= 0) {
-            if (sonuc.atlananlar.contains(plandaki[i]))
+        if (!yeniler.contains(i)) {
+            const auto s = kayitli.constFind(k.Kurum_Kodu);
+            if (s == kayitli.constEnd())
                 continue;
             // The clerk's name, or the one kept on "Hayır".
-            k.Kurum_Adi = d.scalar(u"SELECT Kurum_Adi FROM Kurumlar WHERE Kurum_Kodu = ?", {k.Kurum_Kodu}).asString();
+            k.Kurum_Adi = *s;
         } else {
             k.Kurum_Kodu = yeniKodlar.value(y++, k.Kurum_Kodu);
         }

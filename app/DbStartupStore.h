@@ -34,7 +34,8 @@ public:
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override;
     QList<Kurum> kurumlar() override;
-    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) override;
+    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {},
+                                 QString* mesaj = nullptr) override;
 
 private:
     std::function<db::Database()> open_;

@@ -195,14 +195,19 @@ bool Frm_KurumListesi::kaydet()
     if (!ilkKurum && !core::YazmaYetkisiniSor(QString::fromUtf16(kUsersNodeKey), this))
         return false;
     QList<Kurum> kaydedilen;
+    QString mesaj;
     if (!common::KayitCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), QFileInfo(core::SabitDbYolu()).fileName(),
-                             [&] { kaydedilen = store().kurumlariKaydet(kayit, common::SoruKutusu(this)); }, this))
+                             [&] { kaydedilen = store().kurumlariKaydet(kayit, common::SoruKutusu(this), &mesaj); }, this))
         return false;   // the edits stay on screen
     if (kaydedilen.size() != kayit.size()) {
         // An institution another program deleted meanwhile is not added
-        // back: the list shows what is stored now.
-        sys::prompter().message({QStringLiteral("Listedeki kurumlardan biri, liste açıldıktan sonra başka bir yerden "
-                                                "silinmiş; geri eklenmedi. Liste yenilendi."),
+        // back: the list shows what is stored now. The save names the ones
+        // the clerk had changed; one he had left as read is only gone.
+        const QString yenilendi = QStringLiteral("Liste yenilendi.");
+        sys::prompter().message({mesaj.isEmpty() ? QStringLiteral("Listedeki kurumlardan biri, liste açıldıktan sonra "
+                                                                  "başka bir yerden silinmiş; geri eklenmedi. ")
+                                                       + yenilendi
+                                                 : mesaj + u'\n' + yenilendi,
                                  windowTitle(), sys::vbExclamation, this});
         yuklenen_ = store().kurumlar();
         liste_.yukle(yuklenen_);

@@ -122,8 +122,11 @@ QList<Kurum> MemoryStartupStore::kurumlar()
     return k;
 }
 
-QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu&)
+QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu&,
+                                                 QString* mesaj)
 {
+    if (mesaj)
+        mesaj->clear();
     QList<Kurum> kaydedilen;
     for (Kurum k : kurumlar) {
         auto it = std::find_if(institutions.begin(), institutions.end(),

@@ -109,8 +109,11 @@ public:
     // gets the next free code, so that two institutions never share one code
     // (and one data folder); a new row meeting its own name under its code is
     // that stored row. Returns the rows with the codes they were stored under
-    // (without the deleted ones).
-    virtual QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) = 0;
+    // (without the deleted ones). `mesaj` receives the save's one sentence
+    // about rows passed over ("" when there is nothing to tell beyond
+    // "saved"); the screen shows it.
+    virtual QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {},
+                                         QString* mesaj = nullptr) = 0;
 };
 
 // Kept in memory; for tests and for trying windows without a database.
@@ -134,7 +137,8 @@ public:
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}
     QList<Kurum> kurumlar() override;
-    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) override;
+    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {},
+                                 QString* mesaj = nullptr) override;
 
     QStringList years;
     QList<KullaniciSatiri> rows;

@@ -106,8 +106,8 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
             continue;
         const QString hata = EvciAraligiHatasi(i.ilk, i.son, ogretimYili);
         if (!hata.isEmpty()) {
-            sys::prompter().message({QStringLiteral("%1 numaralı öğrenci: %2").arg(i.no).arg(hata), sys::programTitle(),
-                                     sys::vbOKOnly | sys::vbExclamation, sahip});
+            sonuc.mesaj = {QStringLiteral("%1 numaralı öğrenci: %2").arg(i.no).arg(hata), sys::programTitle(),
+                           sys::vbOKOnly | sys::vbExclamation};
             return sonuc;
         }
         numaralar << i.no;
@@ -133,8 +133,7 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
     }
     sonuc.kaydedildi = true;
     if (!sonuc.korunanlar.isEmpty())
-        sys::prompter().message({KorunanlarMesaji(sonuc.korunanlar), sys::programTitle(),
-                                 sys::vbOKOnly | sys::vbInformation, sahip});
+        sonuc.mesaj = {KorunanlarMesaji(sonuc.korunanlar), sys::programTitle(), sys::vbOKOnly | sys::vbInformation};
     return sonuc;
 }
 

@@ -27,6 +27,7 @@
 
 #include "attendance/GunDizisi.h"
 #include "core/KayitPlani.h"
+#include "platform/sys/Prompter.h"
 
 #include <QDate>
 #include <QList>
@@ -63,13 +64,17 @@ struct EvciIslemi {
 struct EvciIsleSonucu {
     bool kaydedildi = false;       // the marks are stored (also when nothing changed)
     QList<qint64> korunanlar;      // students whose other codes were kept, in run order
+    // What the screen tells the clerk with its box (text "": nothing): the
+    // range refused, or the students whose other codes were kept.
+    sys::MessageRequest mesaj;
 };
 
 // Applies the run to the rows of `dosya`, guarded by the write right of
-// `dugum`, in one transaction. Refused with a message, writing nothing, when
-// a range reaches outside the school year. Students without a number above 0
-// are skipped. At the end the students whose other codes were kept are named
-// in one message. Messages go through the program's prompter, owned by `sahip`.
+// `dugum`, in one transaction. Refused, writing nothing, when a range
+// reaches outside the school year (the result's message names it). Students
+// without a number above 0 are skipped. The students whose other codes were
+// kept are named in the result's one message. The roll-call store's own
+// refusals (its right, a busy file) are shown by it, owned by `sahip`.
 EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<EvciIslemi>& islemler, bool tamGun,
                         const QString& ogretimYili, QObject* sahip, const core::DegisiklikSorucu& sor);
 

@@ -6,7 +6,6 @@
 #include "core/Yetki.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Grid.h"
-#include "platform/sys/Prompter.h"
 #include "rooms/OdaTablosu.h"
 
 #include <QFileInfo>
@@ -244,43 +243,52 @@ ListelenenAralik ListelenenAralikKur(const QString& basMetni, const QString& bit
     return {KutuTarihi(basMetni), KutuTarihi(bitMetni)};
 }
 
-bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QString& basMetni,
-                     const QString& bitMetni, QObject* sahip)
+sys::MessageRequest AralikDegisti(const std::optional<ListelenenAralik>& listelenen, const QString& basMetni,
+                                  const QString& bitMetni)
 {
     if (!listelenen || (listelenen->bas == KutuTarihi(basMetni) && listelenen->bit == KutuTarihi(bitMetni)))
-        return false;
+        return {};
     const auto yazi = [](const QDate& d) { return d.isValid() ? core::TarihMetni(d) : QStringLiteral("boş"); };
-    sys::prompter().message(
-        {QStringLiteral("Listedeki evci bilgileri %1 - %2 tarih aralığına aittir; \"Başlama Tarihi\" ve \"Bitiş "
-                        "Tarihi\" kutuları liste alındıktan sonra değiştirildi.\r\n\r\nKutulara bu aralığı geri "
-                        "yazınız ya da listeyi \"Öğrenci Göster\" ile yeniden alınız.")
-             .arg(yazi(listelenen->bas), yazi(listelenen->bit)),
-         QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbExclamation, sahip});
-    return true;
+    return {QStringLiteral("Listedeki evci bilgileri %1 - %2 tarih aralığına aittir; \"Başlama Tarihi\" ve \"Bitiş "
+                           "Tarihi\" kutuları liste alındıktan sonra değiştirildi.\r\n\r\nKutulara bu aralığı geri "
+                           "yazınız ya da listeyi \"Öğrenci Göster\" ile yeniden alınız.")
+                .arg(yazi(listelenen->bas), yazi(listelenen->bit)),
+            QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbExclamation};
 }
 
-bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
-                         const QString& bitMetni, QObject* sahip, const core::DegisiklikSorucu& sor,
-                         const std::optional<ListelenenAralik>& listelenen,
-                         core::YuklenenDegerler* yuklenen)
+sys::MessageRequest EvciKaydetmeSorusu()
 {
-    if (!core::DegisiklikYetkisiVarmi(dugum, sahip))
-        return false;
+    return {QStringLiteral("Tüm Öğrencilerin EVCİ BİLGİLERİNİ\r\n\r\nKaydetmek İstediğinize Emin misiniz?"),
+            QStringLiteral("EVCİ BİLGİLERİ KAYIT"), sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2};
+}
+
+EvciKayitSonucu EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g,
+                                    const QString& basMetni, const QString& bitMetni,
+                                    const std::function<bool()>& eminMi, const core::DegisiklikSorucu& sor,
+                                    const std::optional<ListelenenAralik>& listelenen,
+                                    core::YuklenenDegerler* yuklenen)
+{
+    EvciKayitSonucu sonuc;
+    // The screen has asked for the right with its box; without it nothing
+    // is written all the same.
+    if (!core::YazmaHakkiVar(dugum)) {
+        sonuc.mesaj = {core::kDegisiklikYetkisiYokMetni.toString(), sys::programTitle(), sys::vbInformation};
+        return sonuc;
+    }
     const QDate bas = KutuTarihi(basMetni), bit = KutuTarihi(bitMetni);
     if (!bas.isValid() || !bit.isValid() || bas > bit) {
-        sys::prompter().message({QStringLiteral("Evci bilgilerini kaydetmek için \"Başlama Tarihi\" ve \"Bitiş Tarihi\" "
-                                                "kutularına geçerli birer tarih giriniz; başlama tarihi bitiş "
-                                                "tarihinden sonra olamaz."),
-                                 QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbCritical, sahip});
-        return false;
+        sonuc.mesaj = {QStringLiteral("Evci bilgilerini kaydetmek için \"Başlama Tarihi\" ve \"Bitiş Tarihi\" "
+                                      "kutularına geçerli birer tarih giriniz; başlama tarihi bitiş tarihinden sonra "
+                                      "olamaz."),
+                       QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbCritical};
+        return sonuc;
     }
-    if (AralikDegistiMi(listelenen, basMetni, bitMetni, sahip))
-        return false;
-    if (sys::prompter().message({QStringLiteral("Tüm Öğrencilerin EVCİ BİLGİLERİNİ\r\n\r\nKaydetmek İstediğinize Emin "
-                                                "misiniz?"),
-                                 QStringLiteral("EVCİ BİLGİLERİ KAYIT"),
-                                 sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, sahip}) != sys::vbYes)
-        return false;
+    if (sys::MessageRequest m = AralikDegisti(listelenen, basMetni, bitMetni); !m.text.isEmpty()) {
+        sonuc.mesaj = m;
+        return sonuc;
+    }
+    if (!eminMi || !eminMi())
+        return sonuc;
 
     // Each listed student's departure as the grid writes it (none when
     // "Çıktı" is not ticked or the date is not valid).
@@ -345,55 +353,45 @@ bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid&
         }
         core::YuklenenDegerler& okunan = yuklenen ? *yuklenen : simdiOkunan;
 
-        core::KayitPlani plan;
         // A departure read gets what the clerk changed (a value another copy
         // stored since is asked about); a departure the clerk makes is added,
         // never written over one another copy stored meanwhile; one read that
         // is gone meanwhile is not added back.
-        for (const Yazim& y : yazimlar) {
-            const bool okundu = okunan.iceriyor({y.no, y.cikis});
-            core::PlanKaydi k{&okunan, {y.no, y.cikis}, y.alanlar,
-                              okundu ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, gorunum,
-                              ad(y.no, y.cikis)};
-            k.politika = core::Politika::Atla();
-            plan.ekle(std::move(k));
-        }
-        // The departures of the range the grid no longer shows are deleted:
-        // only those the list read (one stored since by another copy stays).
+        core::KayitPlani plan;
+        core::ListePlani liste(plan, okunan, core::Politika::Atla(), gorunum);
+        for (const Yazim& y : yazimlar)
+            liste.satir({y.no, y.cikis}, y.alanlar, ad(y.no, y.cikis));
+        // The departures of the range the list read for the students it
+        // shows and the grid no longer shows are deleted (one stored since
+        // by another copy stays): the read ones still stored.
         {
-            QList<std::pair<qint64, db::Value>> silinecek;
+            QList<db::Params> okunanlar;
             db::Transaction okuma(v, db::Transaction::Read);
             for (const auto& [no, yazilan] : listelenenler)
                 for (db::Recordset rs = v.query(QStringLiteral("SELECT CikisTarihi FROM EvciIzinleri WHERE "
                                                                "Konaklik_No=? AND CikisTarihi>=? AND CikisTarihi<=?"),
                                                 {no, bas, bit});
-                     !rs.eof(); rs.moveNext()) {
-                    const db::Value d = rs.fields(0).value();
-                    if (d.asDate() != yazilan && okunan.iceriyor({no, d}))
-                        silinecek.append({no, d});
-                }
+                     !rs.eof(); rs.moveNext())
+                    if (db::Params k{no, rs.fields(0).value()}; okunan.iceriyor(k))
+                        okunanlar.append(std::move(k));
             okuma.commit();
-            for (const auto& [no, d] : silinecek)
-                plan.ekle({&okunan, {no, d}, {}, core::PlanKaydi::Sil, {}, ad(no, d.asDate())});
+            liste.kalanlariSil(okunanlar, [&](const db::Params& k) { return ad(k.at(0).asInt(), k.at(1).asDate()); });
         }
 
-        const core::KayitSonucu sonuc = plan.kaydet(v, sor);
-        if (!sonuc.kaydedildi()) {
-            sys::prompter().message({sonuc.mesaj(plan), sys::programTitle(), sys::vbOKOnly | sys::vbExclamation, sahip});
-            return false;
-        }
-        // Departures passed over (gone, or stored by another copy meanwhile)
-        // are named; the rest was saved.
-        if (const QString m = sonuc.mesaj(plan); !m.isEmpty())
-            sys::prompter().message({m, sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
+        const core::KayitSonucu kayit = plan.kaydet(v, sor);
+        // Not saved: why; saved: the departures passed over (gone, or stored
+        // by another copy meanwhile), named.
+        if (const QString m = kayit.mesaj(plan); !m.isEmpty())
+            sonuc.mesaj = {m, sys::programTitle(),
+                           sys::vbOKOnly | (kayit.kaydedildi() ? sys::vbInformation : sys::vbExclamation)};
+        sonuc.kaydedildi = kayit.kaydedildi();
     } catch (const db::Error&) {
-        sys::prompter().message(
-            {QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.")
-                 .arg(QFileInfo(v.path()).fileName()),
-             sys::programTitle(), sys::vbOKOnly | sys::vbCritical, sahip});
-        return false;
+        sonuc.mesaj = {QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.")
+                           .arg(QFileInfo(v.path()).fileName()),
+                       sys::programTitle(), sys::vbOKOnly | sys::vbCritical};
+        sonuc.kaydedildi = false;
     }
-    return true;
+    return sonuc;
 }
 
 std::optional<EvciIslemi> EvciIslemiKur(const grid::Grid& g, int r, const QDate& aralikBas, const QDate& aralikBit,

@@ -9,15 +9,15 @@
 #include "core/YuklenenDegerler.h"
 #include "leave/EvciIsaretleri.h"
 #include "leave/EvciSecimi.h"
+#include "platform/sys/Prompter.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
-
-class QObject;
 
 namespace grid { class Grid; }
 
@@ -76,14 +76,27 @@ struct ListelenenAralik {
     QDate bas, bit;  // invalid for a box that held no valid date
 };
 ListelenenAralik ListelenenAralikKur(const QString& basMetni, const QString& bitMetni);
-// True (after a message naming both boxes and the listed range) when the
-// boxes no longer hold the range the grid was listed for.
-bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QString& basMetni,
-                     const QString& bitMetni, QObject* sahip);
+// When the boxes no longer hold the range the grid was listed for: the
+// message naming both boxes and the listed range, for the screen's box;
+// otherwise a message of no text.
+sys::MessageRequest AralikDegisti(const std::optional<ListelenenAralik>& listelenen, const QString& basMetni,
+                                  const QString& bitMetni);
+
+// The question the screen asks before the save ("Hayır" preselected).
+sys::MessageRequest EvciKaydetmeSorusu();
+
+// How the save ended, and what the screen tells the clerk with its box
+// (text "": nothing beyond the screen's own confirmation).
+struct EvciKayitSonucu {
+    bool kaydedildi = false;
+    sys::MessageRequest mesaj;
+};
 
 // The save: the write right of `dugum`, both range boxes valid dates and the
 // start not after the end, and (when `listelenen` is given) the same range
-// the grid was listed for (else a message and nothing stored). Each listed
+// the grid was listed for (else a message and nothing stored); then
+// `eminMi`, the screen's question (EvciKaydetmeSorusu): anything but "Evet"
+// stores nothing and says nothing. Each listed
 // row that has left with a valid departure date is that departure: one the
 // list read (`yuklenen`) gets only what the user changed, a value another
 // copy stored since asked about first ("Hayır" keeps it); one the user made
@@ -92,13 +105,14 @@ bool AralikDegistiMi(const std::optional<ListelenenAralik>& listelenen, const QS
 // not added back; the user is told of both. The departures of the range the
 // list read and the grid no longer shows are deleted; one another copy
 // stored since stays. A return or due date cell without a valid date keeps
-// the stored value. Written in one short transaction; a failure is reported
+// the stored value. Written in one short transaction; a failure is told
 // and nothing is stored. Without `yuklenen`, what is stored at the save
-// counts as read. True when stored.
-bool EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& basMetni,
-                         const QString& bitMetni, QObject* sahip, const core::DegisiklikSorucu& sor,
-                         const std::optional<ListelenenAralik>& listelenen = std::nullopt,
-                         core::YuklenenDegerler* yuklenen = nullptr);
+// counts as read. Shows nothing itself: every sentence is in the result.
+EvciKayitSonucu EvciBilgileriKaydet(db::Database v, const QString& dugum, const grid::Grid& g,
+                                    const QString& basMetni, const QString& bitMetni,
+                                    const std::function<bool()>& eminMi, const core::DegisiklikSorucu& sor,
+                                    const std::optional<ListelenenAralik>& listelenen = std::nullopt,
+                                    core::YuklenenDegerler* yuklenen = nullptr);
 
 // The attendance run's arguments of one grid row: a row that has left with
 // a valid departure date marks from it to the return date (when "Döndü" is

@@ -247,15 +247,32 @@ void Frm_EvciIzinTakibi::OgrenciGetir()
     degisiklikVar_ = false;
 }
 
+void Frm_EvciIzinTakibi::Soyle(sys::MessageRequest mesaj)
+{
+    if (mesaj.text.isEmpty())
+        return;
+    mesaj.owner = this;
+    sys::prompter().message(mesaj);
+}
+
 bool Frm_EvciIzinTakibi::EvciBilgileriKaydet()
 {
+    if (!core::DegisiklikYetkisiVarmi(dugum_, this))
+        return false;
     forms::Hourglass kum;
-    bool kaydedildi = false;
+    EvciKayitSonucu sonuc;
+    const auto eminMi = [this] {
+        sys::MessageRequest soru = EvciKaydetmeSorusu();
+        soru.owner = this;
+        return sys::prompter().message(soru) == sys::vbYes;
+    };
     core::KomutCalistir(QStringLiteral("Ogrenci Getir"), [&] {
-        kaydedildi = leave::EvciBilgileriKaydet(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, spread(),
-                                                mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), this, common::SoruKutusu(this),
-                                                listelenen_, &yuklenen_);
+        sonuc = leave::EvciBilgileriKaydet(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, spread(),
+                                           mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), eminMi,
+                                           common::SoruKutusu(this), listelenen_, &yuklenen_);
     });
+    Soyle(sonuc.mesaj);
+    const bool kaydedildi = sonuc.kaydedildi;
     if (kaydedildi) {
         degisiklikVar_ = false;
         // The list shows what is stored now, also what another copy stored;
@@ -325,17 +342,23 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
             mskIzinBaslamaTarihi->setFocus();
             return;
         }
-        if (!i->cikti && AralikDegistiMi(listelenen_, basMetni, bitMetni, this)) {
-            mskIzinBaslamaTarihi->setFocus();
-            return;
+        if (!i->cikti) {
+            if (const sys::MessageRequest m = AralikDegisti(listelenen_, basMetni, bitMetni); !m.text.isEmpty()) {
+                Soyle(m);
+                mskIzinBaslamaTarihi->setFocus();
+                return;
+            }
         }
         islemler << *i;
     }
     forms::Hourglass kum;
     const core::Oturum& o = core::oturum();
+    EvciIsleSonucu sonuc;
     core::KomutCalistir(QStringLiteral("EVCI_DEVAMSIZLIK_KAYDET"), [&] {
-        EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili, this, common::SoruKutusu(this));
+        sonuc = EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili, this,
+                         common::SoruKutusu(this));
     });
+    Soyle(sonuc.mesaj);
 }
 
 void Frm_EvciIzinTakibi::ListeAl()

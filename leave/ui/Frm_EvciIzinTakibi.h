@@ -71,6 +71,8 @@ public:
 
 private:
     EvciDurumu durum() const;
+    // Shows what a store answered it has to say (nothing for an empty text).
+    void Soyle(sys::MessageRequest mesaj);
 
     QString dugum_;
     bool degisiklikVar_ = false;

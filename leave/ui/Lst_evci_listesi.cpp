@@ -178,13 +178,17 @@ bool Lst_evci_listesi::EvciIsaretlemesi(const QList<int>& satirlar)
         numaralar << qint64(core::N_TVAL(spread().text(r, KonaklikNo)));
     forms::Hourglass kum;
     const core::Oturum& o = core::oturum();
-    bool kaydedildi = false;
+    EvciIsleSonucu sonuc;
     core::KomutCalistir(QStringLiteral("EvciIsaretle"), [&] {
-        kaydedildi = EvciIsaretle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, numaralar, bas, bit, o.TamGun,
-                                  o.OgretimYili, this, common::SoruKutusu(this))
-                         .kaydedildi;
+        sonuc = EvciIsaretle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, numaralar, bas, bit, o.TamGun,
+                             o.OgretimYili, this, common::SoruKutusu(this));
     });
-    return kaydedildi;
+    if (!sonuc.mesaj.text.isEmpty()) {
+        sys::MessageRequest m = sonuc.mesaj;
+        m.owner = this;
+        sys::prompter().message(m);
+    }
+    return sonuc.kaydedildi;
 }
 
 void Lst_evci_listesi::liste_al_Click()

@@ -943,6 +943,7 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
         int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
         const char* sonra;      // stored afterwards
         const char* donen;      // the list handed back
+        const char* mesaj = ""; // the save's sentence ("" nothing beyond "saved")
     };
     const Durum durumlar[] = {
         {"same name, Hayır", "UPDATE Kurumlar SET Kurum_Adi='Merkez Yurdu' WHERE Kurum_Kodu=1", "Merkez Pansiyon",
@@ -954,9 +955,18 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
         {"the same name on both", "UPDATE Kurumlar SET Kurum_Adi='Merkez Pansiyon' WHERE Kurum_Kodu=1",
          "Merkez Pansiyon", false, -1, "1Merkez Pansiyon 2Doğu", "1Merkez Pansiyon 2Doğu"},
         {"deleted: not added back", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1", "Merkez Pansiyon", false, -1, "2Doğu",
-         "2Doğu"},
+         "2Doğu",
+         "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi."},
+        {"deleted, with another change", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1", "Merkez Pansiyon", true, -1,
+         "2Doğu 3Kuzey", "2Doğu 3Kuzey",
+         "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+         "Diğer değişiklikler kaydedildi."},
+        {"deleted, left as read: not added back", "DELETE FROM Kurumlar WHERE Kurum_Kodu=2", "Merkez Pansiyon", false,
+         -1, "1Merkez Pansiyon", "1Merkez Pansiyon"},
         {"added: not written over", "INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (3, 'Batı')", "", true, -1,
          "1Merkez 2Doğu 3Batı 4Kuzey", "1Merkez 2Doğu 4Kuzey"},
+        {"added under the same name: one institution", "INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (3, 'Kuzey')",
+         "", true, -1, "1Merkez 2Doğu 3Kuzey", "1Merkez 2Doğu 3Kuzey"},
     };
     const auto metin = [](const QList<app::Kurum>& l) {
         QStringList k;
@@ -982,16 +992,18 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
             okunan.append({3, QStringLiteral("Kuzey"), true});
         ASSERT_TRUE(BaskaKopya(core::SabitDbYolu(), QString::fromUtf8(d.arkadan)));
         int soruldu = 0;
+        QString mesaj = QStringLiteral("(yok)");
         const QList<app::Kurum> donen = s.kurumlariKaydet(okunan, [&](const QList<core::DegisenAlan>& a) {
             ++soruldu;
             EXPECT_EQ(a.size(), 1);
             EXPECT_TRUE(a.value(0).ad.contains(QStringLiteral("1 kodlu")));
             EXPECT_EQ(a.value(0).kayitli, QStringLiteral("Merkez Yurdu"));
             return d.cevap == 1;
-        });
+        }, &mesaj);
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         EXPECT_EQ(metin(s.kurumlar()), QString::fromUtf8(d.sonra));
         EXPECT_EQ(metin(donen), QString::fromUtf8(d.donen));
+        EXPECT_EQ(mesaj, QString::fromUtf8(d.mesaj));
     }
 }
 

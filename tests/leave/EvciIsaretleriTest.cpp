@@ -160,15 +160,16 @@ TEST_F(EvciIsleTest, IsaretlerSaklanirKorunanlarAdlandirilir)
     QString evci(374, u' ');
     evci[S(kCmt) - 1] = u'E';
     ogrenci(4, evci);  // stays home: its old marks are cleared
-    p_.answerMessage(sys::vbOK);
     const EvciIsleSonucu r =
         EvciIsle(yil_, "P10",
                  {{1, kCuma, kPaz, true}, {2, kCuma, kPaz, true}, {3, kCmt, kPzt, true}, {4, kCuma, kPaz, false}}, true,
                  kYil, nullptr, testsupport::SorulmamaliSorucu());
     EXPECT_TRUE(r.kaydedildi);
     EXPECT_EQ(r.korunanlar, QList<qint64>{1});
-    ASSERT_EQ(p_.count(), 1);
-    EXPECT_TRUE(p_.records().at(0).text.contains("Konaklık No: 1"));
+    // Named for the screen's box; the run itself shows none.
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_TRUE(r.mesaj.text.contains("Konaklık No: 1"));
+    EXPECT_EQ(r.mesaj.style, sys::vbOKOnly | sys::vbInformation);
     EXPECT_EQ(GunKodu(sabah(1), S(kCuma)), "D");
     EXPECT_EQ(GunKodu(sabah(1), S(kCmt)), "E");
     EXPECT_EQ(GunKodu(sabah(2), S(kCuma)), "e");
@@ -181,12 +182,11 @@ TEST_F(EvciIsleTest, IsaretlerSaklanirKorunanlarAdlandirilir)
 TEST_F(EvciIsleTest, YilDisiVeYetkisizHicbirSeyYazmaz)
 {
     ogrenci(1, QVariant());
-    p_.answerMessage(sys::vbOK);
     EvciIsleSonucu r = EvciIsle(yil_, "P10", {{1, kCuma, kPaz, true}, {1, QDate(2027, 8, 30), QDate(2027, 9, 1), true}},
                                 true, kYil, nullptr, testsupport::SorulmamaliSorucu());
     EXPECT_FALSE(r.kaydedildi);
-    ASSERT_EQ(p_.count(), 1);
-    EXPECT_TRUE(p_.records().at(0).text.contains("30.08.2027"));
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_TRUE(r.mesaj.text.contains("30.08.2027"));
     EXPECT_TRUE(yil_.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1").isNull());
 
     p_.answerMessage(sys::vbOK);

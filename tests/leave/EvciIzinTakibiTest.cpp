@@ -1,6 +1,7 @@
 #include "leave/EvciIzinTakibi.h"
 
 #include "core/Tarih.h"
+#include "core/Yetki.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/leave/EvciFixture.h"
@@ -16,6 +17,23 @@ using namespace leave::evci;
 namespace {
 
 const QDate kTakipCumasi(2026, 12, 11);
+
+// The save as the screen makes it: the right asked with its box, the
+// question asked with its box, then what the save answered shown.
+bool EkrandakiGibiKaydet(db::Database v, const QString& dugum, const grid::Grid& g, const QString& bas,
+                         const QString& bit, const core::DegisiklikSorucu& sor,
+                         const std::optional<ListelenenAralik>& listelenen = std::nullopt,
+                         core::YuklenenDegerler* yuklenen = nullptr)
+{
+    if (!core::DegisiklikYetkisiVarmi(dugum))
+        return false;
+    const EvciKayitSonucu s = EvciBilgileriKaydet(
+        std::move(v), dugum, g, bas, bit, [] { return sys::prompter().message(EvciKaydetmeSorusu()) == sys::vbYes; },
+        sor, listelenen, yuklenen);
+    if (!s.mesaj.text.isEmpty())
+        sys::prompter().message(s.mesaj);
+    return s.kaydedildi;
+}
 
 TEST(EvciVarsayilanlari, HaftaninGunuyle)
 {
@@ -239,7 +257,7 @@ TEST_F(EvciKayitTest, SonCikisBaskaCikisinDonusunuAlmaz)
     EXPECT_EQ(g.text(r, DonusTarihi), "");
     EXPECT_EQ(g.text(r, DonulecekTarih), "");
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar(), QStringList{"100|11.12.2026|17:00|0|||"});
 }
 
@@ -263,12 +281,12 @@ TEST_F(EvciKayitTest, YalnizListelenenlerinAraliktakiCikislariDegisir)
     // 101 ticked without a date (bulk command): nothing written.
     g.setText(satir(101), Cikti, "1");
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar(), (QStringList{"90|11.12.2026|17:00|1|13.12.2026|17:30|13.12.2026",
                                        "100|04.12.2026|17:00|0|||", "103|11.12.2026|17:00|0|||"}));
     // Saving twice gives the same rows.
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar().size(), 3);
 }
 
@@ -300,7 +318,7 @@ TEST_F(EvciKayitTest, BaskaKopyaninKaydettigiCikisSormadanEzilmez)
         p_.clear();
         p_.answerMessage(sys::vbYes);
         testsupport::SiraliSorucu sor({cevap == sys::vbYes});
-        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, sor.sorucu(), std::nullopt, &yuklenen));
+        ASSERT_TRUE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, sor.sorucu(), std::nullopt, &yuklenen));
         EXPECT_EQ(p_.count(), 1);
         ASSERT_EQ(sor.sorular.size(), 1);
         const QString soru = core::DegisenAlanlarSorusu(sor.sorular.first());
@@ -336,6 +354,9 @@ TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
         {"same field, Evet", 100, "saat", 100, sys::vbYes, {"100|11.12.2026|19:00|0|||"}, nullptr},
         {"other field", 100, "dondu", 100, -1, {"100|11.12.2026|19:00|1|13.12.2026|17:30|"}, nullptr},
         {"other student", 90, "cik", 100, -1, {"90|11.12.2026|18:00|0|||13.12.2026", "100|11.12.2026|19:00|0|||"}, nullptr},
+        {"left as read, changed", 100, "saat", 90, -1, {"90|11.12.2026|17:00|0|||13.12.2026", "100|11.12.2026|18:00|0|||"},
+         nullptr},
+        {"left as read, unticked", 100, "birak", 90, -1, {"90|11.12.2026|17:00|0|||13.12.2026"}, nullptr},
     };
     EvciSecimi s;
     s.bina = "A";
@@ -372,7 +393,7 @@ TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
             }
             p_.clear();
             p_.answerMessage(sys::vbYes);
-            return EvciBilgileriKaydet(b, "P10", bg, bas, bit, nullptr, [](const auto&) { return false; },
+            return EkrandakiGibiKaydet(b, "P10", bg, bas, bit, [](const auto&) { return false; },
                                        std::nullopt, &by);
         }));
 
@@ -386,7 +407,7 @@ TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
         p_.answerMessage(sys::vbYes);
         testsupport::SiraliSorucu sor;
         if (d.cevap >= 0) sor.cevaplar = {d.cevap == sys::vbYes};
-        ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, sor.sorucu(), std::nullopt, &yuklenen));
+        ASSERT_TRUE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, sor.sorucu(), std::nullopt, &yuklenen));
         EXPECT_EQ(kayitlar().join(" ; ").toStdString(), d.sonra.join(" ; ").toStdString());
         EXPECT_EQ(sor.sorular.size(), d.cevap >= 0 ? 1 : 0);
         if (d.bildirilen) {
@@ -397,6 +418,48 @@ TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
                 << qPrintable(p_.last().text);
         }
     }
+}
+
+// The save shows no box of its own: the screen's question comes in as an
+// asker, and every sentence (a refused range, what was passed over) comes
+// back for the screen's box. "Hayır" to the question stores nothing and
+// says nothing.
+TEST_F(EvciKayitTest, KayitKutuGostermezSoruyuEkrandanAlir)
+{
+    cikis(100, kTakipCumasi);
+    EvciSecimi s;
+    s.bina = "A";
+    s.kat = "1";
+    listele(s);
+    const QStringList once = kayitlar();
+    g.setText(satir(100), CikisSaati, "19:00");
+    p_.clear();
+    int soruldu = 0;
+    const auto cevap = [&soruldu](bool evet) {
+        return std::function<bool()>([&soruldu, evet] {
+            ++soruldu;
+            return evet;
+        });
+    };
+    EvciKayitSonucu r = EvciBilgileriKaydet(yil_, "P10", g, "15.12.2026", "14.12.2026", cevap(true),
+                                            testsupport::SorulmamaliSorucu());
+    EXPECT_FALSE(r.kaydedildi);
+    EXPECT_EQ(r.mesaj.title, "Yanlış Tarih");
+    r = EvciBilgileriKaydet(yil_, "P10", g, bas, bit, cevap(true), testsupport::SorulmamaliSorucu(),
+                            ListelenenAralikKur("01.12.2026", bit));
+    EXPECT_FALSE(r.kaydedildi);
+    EXPECT_TRUE(r.mesaj.text.contains("01.12.2026 - 14.12.2026")) << qPrintable(r.mesaj.text);
+    EXPECT_EQ(soruldu, 0);
+    r = EvciBilgileriKaydet(yil_, "P10", g, bas, bit, cevap(false), testsupport::SorulmamaliSorucu());
+    EXPECT_FALSE(r.kaydedildi);
+    EXPECT_TRUE(r.mesaj.text.isEmpty());
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_EQ(kayitlar(), once);
+    r = EvciBilgileriKaydet(yil_, "P10", g, bas, bit, cevap(true), testsupport::SorulmamaliSorucu());
+    EXPECT_TRUE(r.kaydedildi);
+    EXPECT_EQ(soruldu, 2);
+    EXPECT_EQ(kayitlar(), QStringList{"100|11.12.2026|19:00|0|||"});
+    EXPECT_EQ(p_.count(), 0);
 }
 
 TEST_F(EvciKayitTest, GecersizHucrelerSakliDegeriKorur)
@@ -414,7 +477,7 @@ TEST_F(EvciKayitTest, GecersizHucrelerSakliDegeriKorur)
     g.setText(r, CikisSaati, "18:00");
     g.setText(r, DonusTarihi, "31.02.2026");
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, testsupport::SorulmamaliSorucu()));
     EXPECT_EQ(kayitlar(), QStringList{"100|04.12.2026|18:00|0|06.12.2026||"});
 }
 
@@ -430,7 +493,7 @@ TEST_F(EvciKayitTest, RetVeBasarisizYazma)
                                {"08.12.2026", "32.12.2026"}, {"15.12.2026", "14.12.2026"}}) {
         p_.clear();
         p_.answerMessage(sys::vbOK);
-        EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, b, e, nullptr, testsupport::SorulmamaliSorucu()));
+        EXPECT_FALSE(EkrandakiGibiKaydet(yil_, "P10", g, b, e, testsupport::SorulmamaliSorucu()));
         ASSERT_EQ(p_.count(), 1);
         EXPECT_EQ(p_.records().at(0).title, "Yanlış Tarih");
     }
@@ -449,14 +512,14 @@ TEST_F(EvciKayitTest, RetVeBasarisizYazma)
     p_.clear();
     p_.answerMessage(sys::vbYes);
     p_.answerMessage(sys::vbOK);
-    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, testsupport::SorulmamaliSorucu()));
     EXPECT_TRUE(p_.records().last().text.contains("KONAKLIK.MDB"));
     EXPECT_EQ(kayitlar(), once);
     // No right: only the right's message.
     core::oturum().YazmaYetkileri = {{"P10", "0"}};
     p_.clear();
     p_.answerMessage(sys::vbOK);
-    EXPECT_FALSE(EvciBilgileriKaydet(yil_, "P10", g, bas, bit, nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, testsupport::SorulmamaliSorucu()));
     ASSERT_EQ(p_.count(), 1);
     EXPECT_EQ(p_.last().text, "Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
     EXPECT_EQ(kayitlar(), once);
