@@ -381,7 +381,8 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
 
 // Values the form cannot show as stored (Null, a code its list lacks, a
 // date that is no date, an address not packed in lines of 30, a Null
-// gender while the options hold another's) stay exactly as stored through
+// gender while the options hold another's, a number its box would refuse)
+// stay exactly as stored through
 // a save of another field, whatever the other copy did meanwhile: left
 // alone, stored another field, or changed these very columns. Nothing is
 // asked, and a second save of the same form writes and asks nothing.
@@ -396,7 +397,8 @@ TEST_F(IkiKopya, FormunGosteremedigiDegerlerKayitliKalir)
     const char* konaklik =
         "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=NULL, A_Ogr_Yardim_Miktari=NULL, A_Ogr_Dershane=NULL, "
         "A_Ogr_Evci='5', A_DPYHAKTIPI=NULL, A_Ogr_EvciCikis='9', A_Ogr_EvciDonus=NULL, "
-        "A_Ogr_Ayrilma_Tarihi='abc', A_Ogr_Kaldigi_Yil=NULL, A_Ogr_Boyu=NULL WHERE A_Ogr_Konaklik_No=8";
+        "A_Ogr_Ayrilma_Tarihi='abc', A_Ogr_Kaldigi_Yil=NULL, A_Ogr_Boyu=NULL, A_Ogr_Burs=-5 "
+        "WHERE A_Ogr_Konaklik_No=8";
     enum Diger { Dokunmaz, BaskaAlan, AyniAlanlar };
     for (const Diger diger : {Dokunmaz, BaskaAlan, AyniAlanlar}) {
         SCOPED_TRACE(diger == Dokunmaz ? "dokunmaz" : diger == BaskaAlan ? "başka alan" : "aynı alanlar");
