@@ -678,8 +678,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             const QHash<QString, db::Value>::const_iterator yd =
                 yuklenen ? yuklenen->constFind(KucukAd(a.sutun)) : QHash<QString, db::Value>::const_iterator();
             const bool yukluVar = yuklenen && yd != yuklenen->constEnd();
-            if (k.islem == PlanKaydi::Duzenle && yukluVar && !d.birlesir
-                && (AyniGorunen(*yd, a.deger) || (k.yukluGibi && k.yukluGibi(a))))
+            if (k.islem == PlanKaydi::Duzenle && yukluVar && !d.birlesir && AyniGorunen(*yd, a.deger))
                 continue;       // left as loaded: not the clerk's change
             if (AyniGorunen(simdi, a.deger))
                 continue;       // stored already as the clerk wants it

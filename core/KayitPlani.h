@@ -132,15 +132,6 @@ struct PlanKaydi {
     db::Params yeniAnahtar = {};
     // Fields of `alanlar` compared part by part (see ParcaliAlan).
     QList<ParcaliAlan> parcali = {};
-    // Duzenle: whether the clerk left a field as loaded where its value is
-    // not the loaded one as a box shows it (a form's empty number box writes
-    // 0 for a stored Null, a list left on the entry it showed for a code it
-    // does not know writes that entry): true for a field whose controls
-    // still show what the screen showed for the loaded record, and the
-    // compare passes it over (its stored value stays, Null included). Unset:
-    // a field is left as loaded only when its value is the loaded one as a
-    // box shows it (AyniGorunen).
-    std::function<bool(const YazilacakAlan& alan)> yukluGibi = {};
 };
 
 struct KayitSonucu {

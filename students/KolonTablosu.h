@@ -4,14 +4,12 @@
 // it and how a control's value becomes the stored value and back. One table
 // drives both the save and the show, so the two cannot drift apart.
 //
-// The save (OgrenciServisi) walks `kolonlar` in order and hands every column
-// whose `yaz` answers a value to the save plan. On a row being added each is
-// written; on a row being edited the plan's compare passes over a column
-// whose `kontroller` still show what the form showed for the loaded row (the
-// copy the last show or save left, OgrenciKaydi::gosterilen): such a column
-// keeps its stored bytes, whatever `yaz` would make of it. A
-// `yaz` answering an error refuses the whole save with its message and
-// nothing is written (on an edited row, only for a column the clerk changed).
+// The save (OgrenciServisi) walks `kolonlar` in order. On a row being added
+// it writes every column whose `yaz` answers a value; on a row being edited
+// it writes only the columns one of whose `kontroller` differs from the copy
+// the last show left (OgrenciKaydi::gosterilen); every other column keeps its
+// stored bytes. A `yaz` answering an error refuses the whole save with its
+// message and nothing is written.
 //
 // The show walks `gosterim`: each step is either a column name (its `goster`
 // gets the stored value) or a named step of `adimlar` (the photo, the school

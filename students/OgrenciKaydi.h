@@ -77,10 +77,9 @@ struct OgrenciKaydi {
     qint64 kayitliBolumNo = 0;
     qint64 kayitliAlanNo = 0;
 
-    // The controls as the last show (or save) of this student left them;
-    // empty when nothing was shown. The save plan's compare passes over every
-    // column whose controls are as in this copy, so what the user did not
-    // touch stays as stored.
+    // The controls as the last show of this student left them; empty when
+    // nothing was shown. The save writes back only columns whose controls
+    // differ from this copy, so what the user did not touch stays as stored.
     std::optional<QMap<QString, KontrolDegeri>> gosterilen;
     // The number the copy belongs to.
     qint64 gosterilenNo = 0;

@@ -71,24 +71,25 @@ bool AyniGorunenKontrol(KontrolDegeri a, KontrolDegeri b)
 // loaded row: as the last show (or save) left them (OgrenciKaydi::gosterilen).
 // Such a column is the clerk's "left as loaded", whatever its `yaz` would
 // make of it (0 for an empty number box, the clearing's item for a gender or
-// a list code the form cannot show, a text trimmed or cut): the stored value
-// stays, Null included.
-bool KontrollerYukluGibi(const OgrenciKaydi& kayit, const KolonTanimi& k)
+// a list code the form cannot show, a text trimmed or cut): it is not handed
+// to the save and its stored value stays, Null included. The plan's compare
+// then passes over a changed column whose value is the loaded one as a box
+// shows it (a value typed again).
+bool KontrollerYukluGibi(const QMap<QString, KontrolDegeri>* gosterilen, const OgrenciKaydi& kayit,
+                         const KolonTanimi& k)
 {
-    if (!kayit.gosterilen || k.kontroller.isEmpty()) return false;
+    if (!gosterilen) return false;
     for (const QString& ad : k.kontroller)
-        if (!AyniGorunenKontrol(kayit.gosterilen->value(ad), kayit.kontrol(ad)))
+        if (!AyniGorunenKontrol(gosterilen->value(ad), kayit.kontrol(ad)))
             return false;
     return true;
 }
 
 // Converts the columns of one table; an error message refuses the save. On
-// an edited row every column goes to the save plan, whose compare passes
-// over what the clerk left as loaded; a column that would refuse the save
-// (a stored value its parser does not take) refuses it only when the clerk
-// changed it.
+// an edited row only the columns the clerk changed are converted (a stored
+// value its parser would not take refuses the save only when changed).
 QString Hazirla(const OgrenciKaydi& kayit, const KolonTablosu& t, db::Database& v, bool yeni,
-                const QHash<QString, db::Value>& yuklenen, SatirYazimi& s)
+                const QMap<QString, KontrolDegeri>* gosterilen, SatirYazimi& s)
 {
     s.tablo = &t;
     s.yeni = yeni;
@@ -96,11 +97,9 @@ QString Hazirla(const OgrenciKaydi& kayit, const KolonTablosu& t, db::Database& 
     for (const KolonTanimi& k : t.kolonlar) {
         // The key is the frame's: set on a new row, never changed on an edited one.
         if (!k.yaz || k.sutun.compare(t.anahtar, Qt::CaseInsensitive) == 0) continue;
+        if (!yeni && KontrollerYukluGibi(gosterilen, kayit, k)) continue;
         const KolonYazimi y = k.yaz(kayit, baglam);
-        if (y.tur == KolonYazimi::Hata) {
-            if (!yeni && yuklenen.contains(core::KucukAd(k.sutun)) && KontrollerYukluGibi(kayit, k)) continue;
-            return y.mesaj;
-        }
+        if (y.tur == KolonYazimi::Hata) return y.mesaj;
         if (y.tur != KolonYazimi::Yaz) continue;
         s.sutunlar << k.sutun;
         s.degerler.push_back(y.deger);
@@ -338,9 +337,8 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         if (genel.hazirla) genel.hazirla(kayit);
 
         SatirYazimi k, g;
-        if (QString m = Hazirla(kayit, konaklik, v, !konaklikDuzenle, yuklenenSatir(konaklik), k); !m.isEmpty())
-            return Ret(m);
-        if (QString m = Hazirla(kayit, genel, v, !genelDuzenle, yuklenenSatir(genel), g); !m.isEmpty()) return Ret(m);
+        if (QString m = Hazirla(kayit, konaklik, v, !konaklikDuzenle, gosterilen, k); !m.isEmpty()) return Ret(m);
+        if (QString m = Hazirla(kayit, genel, v, !genelDuzenle, gosterilen, g); !m.isEmpty()) return Ret(m);
 
         core::YuklenenDegerler yk(konaklik.tablo, {konaklik.anahtar});
         core::YuklenenDegerler yg(genel.tablo, {genel.anahtar});
@@ -374,27 +372,11 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                     throw KonaklikSatiriVar{};
             return sor && sor(alanlar);
         };
-        // What the clerk left as loaded is decided by the plan's compare
-        // alone: a field whose controls still show the loaded value.
-        const auto yukluGibi = [&](const KolonTablosu& t) {
-            return [&kayit, &t](const core::YazilacakAlan& a) {
-                const KolonTanimi* kt = t.kolon(a.sutun);
-                return kt && KontrollerYukluGibi(kayit, *kt);
-            };
-        };
         const QList<core::YazilacakAlan> kAlanlari = Alanlar(kayit, k), gAlanlari = Alanlar(kayit, g);
-        {
-            core::PlanKaydi r{&yk, {no}, kAlanlari, konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
-                              gorunum(konaklik), ad};
-            r.yukluGibi = yukluGibi(konaklik);
-            plan.ekle(std::move(r));
-        }
-        {
-            core::PlanKaydi r{&yg, {no}, gAlanlari, genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
-                              gorunum(genel), ad};
-            r.yukluGibi = yukluGibi(genel);
-            plan.ekle(std::move(r));
-        }
+        plan.ekle({&yk, {no}, kAlanlari, konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+                   gorunum(konaklik), ad});
+        plan.ekle({&yg, {no}, gAlanlari, genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+                   gorunum(genel), ad});
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         core::KayitSonucu r;
         try {
