@@ -57,17 +57,37 @@ struct SatirYazimi {
     std::vector<const KolonTanimi*> tanimlar;   // of each of `sutunlar`
 };
 
-// Whether the user changed one of the controls of a column since the show.
-bool Degisti(const OgrenciKaydi& kayit, const QMap<QString, KontrolDegeri>* gosterilen, const KolonTanimi& k)
+// Whether two states of a control show the same: AyniDeger, with a date
+// box holding only its mask taken as the empty box it is.
+bool AyniGorunenKontrol(KontrolDegeri a, KontrolDegeri b)
 {
-    if (!gosterilen) return true;
-    for (const QString& ad : k.kontroller)
-        if (!AyniDeger(kayit.kontrol(ad), gosterilen->value(ad)))
-            return true;
-    return false;
+    static const QString kMaske = QStringLiteral("__.__.____");
+    if (a.metin == kMaske) a.metin.clear();
+    if (b.metin == kMaske) b.metin.clear();
+    return AyniDeger(a, b);
 }
 
-// Converts the columns of one table; an error message refuses the save.
+// Whether the controls of a column still show what the form showed for the
+// loaded row: as the last show (or save) left them (OgrenciKaydi::gosterilen).
+// Such a column is the clerk's "left as loaded", whatever its `yaz` would
+// make of it (0 for an empty number box, the clearing's item for a gender or
+// a list code the form cannot show, a text trimmed or cut): it is not handed
+// to the save and its stored value stays, Null included. The plan's compare
+// then passes over a changed column whose value is the loaded one as a box
+// shows it (a value typed again).
+bool KontrollerYukluGibi(const QMap<QString, KontrolDegeri>* gosterilen, const OgrenciKaydi& kayit,
+                         const KolonTanimi& k)
+{
+    if (!gosterilen) return false;
+    for (const QString& ad : k.kontroller)
+        if (!AyniGorunenKontrol(gosterilen->value(ad), kayit.kontrol(ad)))
+            return false;
+    return true;
+}
+
+// Converts the columns of one table; an error message refuses the save. On
+// an edited row only the columns the clerk changed are converted (a stored
+// value its parser would not take refuses the save only when changed).
 QString Hazirla(const OgrenciKaydi& kayit, const KolonTablosu& t, db::Database& v, bool yeni,
                 const QMap<QString, KontrolDegeri>* gosterilen, SatirYazimi& s)
 {
@@ -77,7 +97,7 @@ QString Hazirla(const OgrenciKaydi& kayit, const KolonTablosu& t, db::Database& 
     for (const KolonTanimi& k : t.kolonlar) {
         // The key is the frame's: set on a new row, never changed on an edited one.
         if (!k.yaz || k.sutun.compare(t.anahtar, Qt::CaseInsensitive) == 0) continue;
-        if (!yeni && !Degisti(kayit, gosterilen, k)) continue;
+        if (!yeni && KontrollerYukluGibi(gosterilen, kayit, k)) continue;
         const KolonYazimi y = k.yaz(kayit, baglam);
         if (y.tur == KolonYazimi::Hata) return y.mesaj;
         if (y.tur != KolonYazimi::Yaz) continue;
@@ -128,15 +148,26 @@ QList<core::YazilacakAlan> Alanlar(const OgrenciKaydi& kayit, const SatirYazimi&
 }
 
 // The loaded row of one table after a save: the row as the plan remembers
-// it once written (the loaded values, the columns handed over as stored
-// now), so that what changed is decided by the plan alone; the row as
-// loaded when the plan has none.
+// it once written, so that what changed is decided by the plan alone; the
+// row as loaded when the plan has none. A field the save handed over whose
+// stored value is not the clerk's (left as loaded while another copy changed
+// it, or kept on "Hayır") keeps its loaded value: the controls still show
+// that one until the student is shown again, and a later save must still
+// tell the clerk's change from the other copy's.
 QHash<QString, db::Value> YazilanlarlaYuklenen(const QHash<QString, db::Value>& onceki, bool duzenleme,
-                                              const core::YuklenenDegerler& yuklenen, qint64 no)
+                                              const core::YuklenenDegerler& yuklenen, qint64 no,
+                                              const QList<core::YazilacakAlan>& alanlar)
 {
-    if (const QHash<QString, db::Value>* okunan = yuklenen.degerler({no}))
-        return *okunan;
-    return duzenleme ? onceki : QHash<QString, db::Value>();
+    const QHash<QString, db::Value>* okunan = yuklenen.degerler({no});
+    if (!okunan) return duzenleme ? onceki : QHash<QString, db::Value>();
+    QHash<QString, db::Value> y = *okunan;
+    if (!duzenleme) return y;
+    for (const core::YazilacakAlan& a : alanlar) {
+        const QString kucuk = core::KucukAd(a.sutun);
+        const auto o = onceki.constFind(kucuk);
+        if (o != onceki.constEnd() && !core::AyniGorunen(y.value(kucuk), a.deger)) y.insert(kucuk, *o);
+    }
+    return y;
 }
 
 KayitSonucu Ret(const QString& mesaj, const QString& kutu = QString())
@@ -341,9 +372,10 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                     throw KonaklikSatiriVar{};
             return sor && sor(alanlar);
         };
-        plan.ekle({&yk, {no}, Alanlar(kayit, k), konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+        const QList<core::YazilacakAlan> kAlanlari = Alanlar(kayit, k), gAlanlari = Alanlar(kayit, g);
+        plan.ekle({&yk, {no}, kAlanlari, konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(konaklik), ad});
-        plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+        plan.ekle({&yg, {no}, gAlanlari, genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         core::KayitSonucu r;
@@ -366,8 +398,9 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         case core::KayitSonucu::Degismedi:
             break;
         }
-        yeniYuklenen.insert(konaklik.tablo, YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, no));
-        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, no));
+        yeniYuklenen.insert(konaklik.tablo,
+                            YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, no, kAlanlari));
+        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, no, gAlanlari));
         sonuc.kaydedildi = true;
         sonuc.yeniOgrenci = !konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {

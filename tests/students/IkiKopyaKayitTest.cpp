@@ -379,4 +379,131 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
     EXPECT_EQ(ad(), "Veli");
 }
 
+// Values the form cannot show as stored (Null, a code its list lacks, a
+// date that is no date, an address not packed in lines of 30, a Null
+// gender while the options hold another's, a number its box would refuse)
+// stay exactly as stored through
+// a save of another field, whatever the other copy did meanwhile: left
+// alone, stored another field, or changed these very columns. Nothing is
+// asked, and a second save of the same form writes and asks nothing.
+TEST_F(IkiKopya, FormunGosteremedigiDegerlerKayitliKalir)
+{
+    const char* genel =
+        "UPDATE OgrenciGenel SET Ogr_Turu='9', Ogr_Nakildurumu='9', Ogr_Nufus_Dini=NULL, Ogr_Anne_Sag='X', "
+        "Ogr_Baba_Sag=NULL, Ogr_Nufus_Cinsiyet=NULL, Ogr_Nufus_Medeni_Hali='Q', Ogr_Yemek=NULL, Ogr_Servis='7', "
+        "Ogr_BabaMaddiDurum=9, Ogr_BolumNo=99, Ogr_Bolumu='Eski Bölüm', Ogr_Kayit_Tarih='20230231', "
+        "Ogr_Sinif=' 11-A ', Ogr_Adres='Çok uzun bir adres satırı burada devam ediyor ve biter', "
+        "Ogr_Nufus_Uyrugu=NULL, Ogr_Nufus_Verilis_Nedeni='ÇALINTI' WHERE Ogr_Konaklik_No=8";
+    const char* konaklik =
+        "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=NULL, A_Ogr_Yardim_Miktari=NULL, A_Ogr_Dershane=NULL, "
+        "A_Ogr_Evci='5', A_DPYHAKTIPI=NULL, A_Ogr_EvciCikis='9', A_Ogr_EvciDonus=NULL, "
+        "A_Ogr_Ayrilma_Tarihi='abc', A_Ogr_Kaldigi_Yil=NULL, A_Ogr_Boyu=NULL, A_Ogr_Burs=-5 "
+        "WHERE A_Ogr_Konaklik_No=8";
+    enum Diger { Dokunmaz, BaskaAlan, AyniAlanlar };
+    for (const Diger diger : {Dokunmaz, BaskaAlan, AyniAlanlar}) {
+        SCOPED_TRACE(diger == Dokunmaz ? "dokunmaz" : diger == BaskaAlan ? "başka alan" : "aynı alanlar");
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Adi='Ali' WHERE Ogr_Konaklik_No=8", {}, db::FailOnError);
+        yil_.execute(genel, {}, db::FailOnError);
+        yil_.execute(konaklik, {}, db::FailOnError);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter kullan(sys::setPrompter, p);
+        // The form as it opens: the boy's and the single options chosen,
+        // kept by a show whose column holds neither letter.
+        OgrenciKaydi k;
+        FormYukle(k, yil_);
+        k[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = true;
+        k[QStringLiteral("w_ogr_nufus_medeni_halib")].isaret = true;
+        KayitTemizle(k, yil_);
+        k[QStringLiteral("txtKonaklik_No")].metin = QStringLiteral("8");
+        ASSERT_TRUE(OgrenciGoster(k, 8));
+
+        if (diger == BaskaAlan) digerKopyaSinifYazar(QStringLiteral("12-A"));
+        if (diger == AyniAlanlar)
+            digerKopya([](sys::ScriptedPrompter&) {
+                db::Database v = core::YilVeritabaniAc(QString());
+                v.execute("UPDATE OgrenciGenel SET Ogr_Turu='7', Ogr_Nufus_Cinsiyet='K', Ogr_Yemek='1', "
+                          "Ogr_Kayit_Tarih='20230230' WHERE Ogr_Konaklik_No=8",
+                          {}, db::FailOnError);
+                v.execute("UPDATE OgrenciKonaklik SET A_Ogr_Harclik=500, A_Ogr_Dershane='2', "
+                          "A_Ogr_Ayrilma_Tarihi='xyz' WHERE A_Ogr_Konaklik_No=8",
+                          {}, db::FailOnError);
+                return true;
+            });
+        const auto satir = [&](const char* sql) {
+            db::Recordset rs = yil_.query(QString::fromLatin1(sql));
+            return rs.eof() ? QHash<QString, db::Value>() : core::KucukAdlaSatir(rs);
+        };
+        const char* genelSatiri = "SELECT * FROM OgrenciGenel WHERE Ogr_Konaklik_No=8";
+        const char* konaklikSatiri = "SELECT * FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8";
+        const QHash<QString, db::Value> genelOnce = satir(genelSatiri), konaklikOnce = satir(konaklikSatiri);
+        ASSERT_FALSE(genelOnce.isEmpty());
+
+        k[kAd].metin = QStringLiteral("Veli");
+        for (int kez = 0; kez < 2; ++kez) {
+            SCOPED_TRACE(kez == 0 ? "ilk kayıt" : "aynı formun ikinci kaydı");
+            const students::KayitSonucu s = OgrenciKaydet(k, testsupport::SorulmamaliSorucu());
+            ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+            EXPECT_EQ(p.count(), 0);
+            EXPECT_EQ(ad(), "Veli");
+            for (const auto& [sorgu, once] : {std::pair{genelSatiri, genelOnce}, std::pair{konaklikSatiri, konaklikOnce}}) {
+                const QHash<QString, db::Value> sonra = satir(sorgu);
+                for (auto c = once.cbegin(); c != once.cend(); ++c) {
+                    if (c.key() == u"ogr_adi") continue;
+                    EXPECT_TRUE(core::AyniKayitliDeger(sonra.value(c.key()), *c))
+                        << qPrintable(c.key()) << ": " << qPrintable(c->isNull() ? "Null" : c->asString()) << " -> "
+                        << qPrintable(sonra.value(c.key()).isNull() ? "Null" : sonra.value(c.key()).asString());
+                }
+            }
+        }
+    }
+}
+
+// After "Hayır" kept the other copy's value, the form (not shown again, as
+// when its photo could not be written) still holds the clerk's value: a
+// further change of that field is still asked about, never written over the
+// other copy's value unasked; a field the clerk left while the other copy
+// changed it is asked about once the clerk types into it.
+TEST_F(IkiKopya, HayirdanSonraAyniAlanYineSorulur)
+{
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter kullan(sys::setPrompter, p);
+    OgrenciKaydi k = Goster(yil_, 8);
+    digerKopya([](sys::ScriptedPrompter&) {
+        db::Database v = core::YilVeritabaniAc(QString());
+        v.execute("UPDATE OgrenciGenel SET Ogr_Sinif='12-A' WHERE Ogr_Konaklik_No=8", {}, db::FailOnError);
+        v.execute("UPDATE OgrenciKonaklik SET A_Ogr_Harclik=500 WHERE A_Ogr_Konaklik_No=8", {}, db::FailOnError);
+        return true;
+    });
+    const QString harclik = QStringLiteral("txtKonaklik(13)");
+    const auto harclikKayitli = [&] {
+        return yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8").asString();
+    };
+
+    k[kSinif].metin = QStringLiteral("11-C");
+    testsupport::SiraliSorucu ilk({false});
+    ASSERT_TRUE(OgrenciKaydet(k, ilk.sorucu()).kaydedildi);
+    ASSERT_EQ(ilk.sorular.size(), 1);
+    EXPECT_EQ(sinif(), "12-A");
+    EXPECT_EQ(harclikKayitli(), "500");
+
+    k[kSinif].metin = QStringLiteral("11-D");
+    testsupport::SiraliSorucu ikinci({false});
+    ASSERT_TRUE(OgrenciKaydet(k, ikinci.sorucu()).kaydedildi);
+    ASSERT_EQ(ikinci.sorular.size(), 1);
+    EXPECT_TRUE(core::DegisenAlanlarSorusu(ikinci.sorular.first())
+                    .contains(QStringLiteral("kayıtlı \"12-A\", ekrandaki \"11-D\"")))
+        << qPrintable(core::DegisenAlanlarSorusu(ikinci.sorular.first()));
+    EXPECT_EQ(sinif(), "12-A");
+
+    k[harclik].metin = QStringLiteral("7");
+    testsupport::SiraliSorucu ucuncu({false});
+    ASSERT_TRUE(OgrenciKaydet(k, ucuncu.sorucu()).kaydedildi);
+    ASSERT_EQ(ucuncu.sorular.size(), 1);
+    EXPECT_TRUE(core::DegisenAlanlarSorusu(ucuncu.sorular.first()).contains(QStringLiteral("\"500\"")))
+        << qPrintable(core::DegisenAlanlarSorusu(ucuncu.sorular.first()));
+    EXPECT_EQ(harclikKayitli(), "500");
+    EXPECT_EQ(sinif(), "12-A");
+    EXPECT_EQ(p.count(), 0);
+}
+
 }  // namespace studenttest
