@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace duty {
 
@@ -60,25 +61,49 @@ struct OkunanSatir {
     int saat = 0;
 };
 
+// A number as the list writes it (plain digits, no leading zero, not 0)
+// read at once; any other text through `oku`, the field's own reader.
+template <typename T, typename Okuyucu>
+std::optional<T> SayiAlani(const QString& metin, qint64 enFazla, Okuyucu oku)
+{
+    const QStringView t = metin;
+    bool sade = !t.isEmpty() && t.size() <= 9 && t[0] != u'0';
+    qint64 n = 0;
+    for (qsizetype i = 0; sade && i < t.size(); ++i) {
+        sade = t[i] >= u'0' && t[i] <= u'9';
+        n = n * 10 + (t[i].unicode() - u'0');
+    }
+    if (sade && n <= enFazla)
+        return T(n);
+    return oku(metin);
+}
+
 std::optional<OkunanSatir> SatiriOku(const NobetGridSatiri& s)
 {
-    const QString tarih = s.tarih.trimmed();
-    QDate gun = TamTarih(tarih);
-    if (!gun.isValid() && core::TarihKontrol(tarih))
-        gun = core::TarihOku(tarih);
-    const std::optional<qint32> no = NobetciNoOku(s.no);
-    const std::optional<qint32> nobetNo = NobetciNoOku(s.nobetNo);
-    const std::optional<int> saat = NobetSaatiOku(s.saat);
+    QDate gun = TamTarih(s.tarih);
+    if (!gun.isValid()) {
+        const QString tarih = s.tarih.trimmed();
+        gun = TamTarih(tarih);
+        if (!gun.isValid() && core::TarihKontrol(tarih))
+            gun = core::TarihOku(tarih);
+    }
+    const std::optional<qint32> no = SayiAlani<qint32>(s.no, std::numeric_limits<qint32>::max(), NobetciNoOku);
+    const std::optional<qint32> nobetNo =
+        SayiAlani<qint32>(s.nobetNo, std::numeric_limits<qint32>::max(), NobetciNoOku);
+    const std::optional<int> saat = SayiAlani<int>(s.saat, 255, NobetSaatiOku);
     if (!gun.isValid() || !no || !nobetNo || !saat)
         return std::nullopt;
     const QString tur = GridTurHarfi(s.tur);
     return OkunanSatir{{gun, tur, *nobetNo, *no}, tur == kGorevliHarfi ? std::clamp(s.gorevliTipi, 0, 2) : 0, *saat};
 }
 
-QList<core::YazilacakAlan> Alanlar(const OkunanSatir& o, const QString& satir)
+// The fields of a row; `satir` names them for a question (empty: not named,
+// for the look whether the row is left as listed).
+QList<core::YazilacakAlan> Alanlar(const OkunanSatir& o, const QString& satir = QString())
 {
-    return {{QStringLiteral("GR_GorevliTuru"), o.gorevliTuru, satir + QStringLiteral(": görevli tipi")},
-            {QStringLiteral("GR_NobetSaati"), o.saat, satir + QStringLiteral(": kaç saat")}};
+    return {{QStringLiteral("GR_GorevliTuru"), o.gorevliTuru,
+             satir.isEmpty() ? QString() : satir + QStringLiteral(": görevli tipi")},
+            {QStringLiteral("GR_NobetSaati"), o.saat, satir.isEmpty() ? QString() : satir + QStringLiteral(": kaç saat")}};
 }
 
 // A duty's staff kind and hours as the grid shows them: a number, Null as 0,
@@ -202,19 +227,19 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
     {
         db::Transaction okuma(v, db::Transaction::Read);
         QSet<QString> anahtarlar;
+        QHash<qint64, bool> nobetciVar[2];     // holder number → stored, for students [0] and staff [1]
         for (int i = 0; i < satirlar.size(); ++i) {
             const NobetGridSatiri& s = satirlar[i];
             if (s.bos())
                 continue;
             auto red = [&](const QString& metin) { sonuc.reddedilen.append({i, metin}); };
-            const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(i + 1);
             const std::optional<OkunanSatir> okunan = SatiriOku(s);
             const std::optional<db::Params> yukluAnahtar =
                 s.yuklenen ? std::optional(AnahtarParametreleri(*s.yuklenen)) : std::nullopt;
             // A row the clerk left as listed keeps its duty (no other row may
             // take its key) and is neither checked nor saved.
             if (okunan && yukluAnahtar && okunan->anahtar == *s.yuklenen
-                && liste.birakilmis(*yukluAnahtar, Alanlar(*okunan, satir))) {
+                && liste.birakilmis(*yukluAnahtar, Alanlar(*okunan))) {
                 if (Tek(anahtarlar, *s.yuklenen))
                     ++birakilan;
                 else
@@ -239,7 +264,13 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
             }
             Q_ASSERT(okunan);
             const NobetAnahtari& a = okunan->anahtar;
-            if (!NobetciAdlari(v, s.tur, a.no)) {
+            // A holder is looked up once a save: a grid holds the same
+            // few staff on many days.
+            const bool gorevli = a.tur == kGorevliHarfi;
+            auto bilinen = nobetciVar[gorevli].constFind(a.no);
+            if (bilinen == nobetciVar[gorevli].constEnd())
+                bilinen = nobetciVar[gorevli].insert(a.no, NobetciAdlari(v, s.tur, a.no).has_value());
+            if (!*bilinen) {
                 red(QStringLiteral("\"Nöbetçinin Numarası\": %1 numaralı %2 kayıtlı değil.")
                         .arg(a.no)
                         .arg(a.tur == kGorevliHarfi ? QStringLiteral("görevli") : QStringLiteral("öğrenci")));
@@ -250,12 +281,14 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                 red(kAyniNobet.toString());
                 continue;
             }
+            const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(i + 1);
             // One duty deleted elsewhere does not hold the others; a duty of
             // the key stored elsewhere is asked about, never written over
             // unasked (the list's policy).
-            const int k = yukluAnahtar
-                              ? liste.tasi(*yukluAnahtar, AnahtarParametreleri(a), Alanlar(*okunan, satir), satir)
-                              : liste.ekle(AnahtarParametreleri(a), Alanlar(*okunan, satir), satir);
+            const int k = !yukluAnahtar ? liste.ekle(AnahtarParametreleri(a), Alanlar(*okunan, satir), satir)
+                          : a == *s.yuklenen
+                              ? liste.duzenle(*yukluAnahtar, Alanlar(*okunan, satir), satir)
+                              : liste.tasi(*yukluAnahtar, AnahtarParametreleri(a), Alanlar(*okunan, satir), satir);
             if (k < 0) {
                 ++birakilan;    // nothing of the clerk's in it after all
                 continue;
