@@ -252,17 +252,49 @@ int ListePlani::duzenle(const db::Params& anahtar, const QHash<QString, db::Valu
         // are while the plan is built, so they name it without a signature.
         gosterilen_.insert(yuklu);
         // What the clerk left as loaded is not his to write.
-        alanlar.removeIf([&](const YazilacakAlan& a) {
-            const auto y = yuklu->constFind(KucukAd(a.sutun));
-            return y != yuklu->constEnd()
-                && (AyniGorunen(*y, a.deger) || (gorunum_ && gorunum_(a.sutun, *y) == gorunum_(a.sutun, a.deger)));
-        });
+        alanlar.removeIf([&](const YazilacakAlan& a) { return yukluGibi(*yuklu, a); });
         if (alanlar.isEmpty())
             return -1;
     }
     PlanKaydi k{&yuklenen_, anahtar, std::move(alanlar), PlanKaydi::Duzenle, gorunum_, ad};
     k.alanlar.append(ekAlanlar);
     k.politika = politika_;
+    return plan_.ekle(std::move(k));
+}
+
+bool ListePlani::yukluGibi(const QHash<QString, db::Value>& yuklu, const YazilacakAlan& a) const
+{
+    const auto y = yuklu.constFind(KucukAd(a.sutun));
+    return y != yuklu.constEnd()
+        && (AyniGorunen(*y, a.deger) || (gorunum_ && gorunum_(a.sutun, *y) == gorunum_(a.sutun, a.deger)));
+}
+
+bool ListePlani::birakilmis(const db::Params& anahtar, const QList<YazilacakAlan>& alanlar) const
+{
+    const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar);
+    return yuklu && std::all_of(alanlar.cbegin(), alanlar.cend(), [&](const YazilacakAlan& a) {
+        return yukluGibi(*yuklu, a);
+    });
+}
+
+int ListePlani::tasi(const db::Params& anahtar, const db::Params& yeniAnahtar, QList<YazilacakAlan> alanlar,
+                     const QString& ad, const QList<YazilacakAlan>& ekAlanlar)
+{
+    if (YuklenenDegerler::imza(yeniAnahtar) == YuklenenDegerler::imza(anahtar))
+        return duzenle(anahtar, std::move(alanlar), ad, ekAlanlar);
+    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar)) {
+        gosterilen_.insert(yuklu);
+        // A field left as the list shows its loaded value moves as it was
+        // loaded (a Null the list shows as 0 stays Null), and is no change
+        // of the clerk's at the new key unless a stored row there takes it.
+        for (YazilacakAlan& a : alanlar)
+            if (yukluGibi(*yuklu, a))
+                a.deger = yuklu->value(KucukAd(a.sutun));
+    }
+    PlanKaydi k{&yuklenen_, anahtar, std::move(alanlar), PlanKaydi::Duzenle, gorunum_, ad};
+    k.alanlar.append(ekAlanlar);
+    k.politika = politika_;
+    k.yeniAnahtar = yeniAnahtar;
     return plan_.ekle(std::move(k));
 }
 

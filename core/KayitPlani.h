@@ -286,6 +286,20 @@ public:
     // A row the clerk makes by its key.
     int ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
              const QList<YazilacakAlan>& ekAlanlar = {});
+    // A loaded row the clerk moved to another key (its key fields changed),
+    // with its fields: the row keeps every column it holds, takes the new
+    // key and the fields the clerk changed; a field left as loaded (as
+    // duzenle() finds it) goes with the row as it was loaded. When the new
+    // key holds a row that stays, the list's policy says what happens (by
+    // default that row takes the row's fields, asked where it holds others).
+    // The same key: duzenle(). Never added when the row was not loaded.
+    int tasi(const db::Params& anahtar, const db::Params& yeniAnahtar, QList<YazilacakAlan> alanlar,
+             const QString& ad, const QList<YazilacakAlan>& ekAlanlar = {});
+    // Whether a row of a loaded key, with these fields, is left as loaded as
+    // duzenle() finds it (it would make no record): a screen that checks
+    // only the rows the clerk changed asks this first. False for a key not
+    // loaded.
+    bool birakilmis(const db::Params& anahtar, const QList<YazilacakAlan>& alanlar) const;
     // A loaded row the clerk deleted; `adlar` only name the columns a
     // question about another copy's change shows.
     int sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar = {});
@@ -297,6 +311,8 @@ public:
 private:
     int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, QList<YazilacakAlan> alanlar,
                 const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
+    // Whether a field holds its loaded value as a box or the list shows it.
+    bool yukluGibi(const QHash<QString, db::Value>& yuklu, const YazilacakAlan& a) const;
 
     KayitPlani& plan_;
     YuklenenDegerler& yuklenen_;

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace duty {
 
@@ -52,49 +53,67 @@ QDate TamTarih(QStringView t)
     return QDate(parca[2], parca[1], parca[0]);
 }
 
-// Whether a number's text is its plain digits, as the list writes it.
-bool SayiMetni(QStringView t, qint64 sayi)
+// What a row holds, read without a word said: nothing when a field does
+// not read (the checks below then say which).
+struct OkunanSatir {
+    NobetAnahtari anahtar;
+    int gorevliTuru = 0;
+    int saat = 0;
+};
+
+// A number as the list writes it (plain digits, no leading zero, not 0)
+// read at once; any other text through `oku`, the field's own reader.
+template <typename T, typename Okuyucu>
+std::optional<T> SayiAlani(const QString& metin, qint64 enFazla, Okuyucu oku)
 {
-    if (t.isEmpty() || t.size() > 9 || (t.size() > 1 && t[0] == u'0'))
-        return false;
+    const QStringView t = metin;
+    bool sade = !t.isEmpty() && t.size() <= 9 && t[0] != u'0';
     qint64 n = 0;
-    for (const QChar c : t) {
-        if (c < u'0' || c > u'9')
-            return false;
-        n = n * 10 + (c.unicode() - u'0');
+    for (qsizetype i = 0; sade && i < t.size(); ++i) {
+        sade = t[i] >= u'0' && t[i] <= u'9';
+        n = n * 10 + (t[i].unicode() - u'0');
     }
-    return n == sayi;
+    if (sade && n <= enFazla)
+        return T(n);
+    return oku(metin);
 }
 
-// Whether a listed row stands as it was listed: its key, and its staff kind
-// and hours as loaded (compared as the save compares a loaded field). Such
-// a row holds nothing of the clerk's: it is neither checked nor read again.
-bool ListelendigiGibi(const NobetGridSatiri& s, const core::YuklenenDegerler& hafiza)
+std::optional<OkunanSatir> SatiriOku(const NobetGridSatiri& s)
 {
-    if (!s.yuklenen)
-        return false;
-    const NobetAnahtari& a = *s.yuklenen;
-    if (GridTurHarfi(s.tur) != a.tur || !SayiMetni(s.no, a.no) || !SayiMetni(s.nobetNo, a.nobetNo)
-        || TamTarih(s.tarih) != a.tarih || !a.tarih.isValid())
-        return false;
-    const QHash<QString, db::Value>* yuklu = hafiza.degerler(AnahtarParametreleri(a));
-    if (!yuklu)
-        return false;
-    const auto saat = yuklu->constFind(QStringLiteral("gr_nobetsaati"));
-    const auto tip = yuklu->constFind(QStringLiteral("gr_gorevlituru"));
-    if (saat == yuklu->constEnd() || tip == yuklu->constEnd())
-        return false;
-    const int gorevliTuru = a.tur == kGorevliHarfi ? std::clamp(s.gorevliTipi, 0, 2) : 0;
-    const QStringView saatMetni = s.saat;
-    bool sayi = !saatMetni.isEmpty() && saatMetni.size() <= 3;
-    int n = 0;
-    for (const QChar c : saatMetni) {
-        sayi = sayi && c >= u'0' && c <= u'9';
-        n = n * 10 + (c.unicode() - u'0');
+    QDate gun = TamTarih(s.tarih);
+    if (!gun.isValid()) {
+        const QString tarih = s.tarih.trimmed();
+        gun = TamTarih(tarih);
+        if (!gun.isValid() && core::TarihKontrol(tarih))
+            gun = core::TarihOku(tarih);
     }
-    if (!sayi || (saatMetni.size() > 1 && saatMetni[0] == u'0') || n > 255)
-        return false;
-    return core::AyniGorunen(*tip, db::Value(gorevliTuru)) && core::AyniGorunen(*saat, db::Value(n));
+    const std::optional<qint32> no = SayiAlani<qint32>(s.no, std::numeric_limits<qint32>::max(), NobetciNoOku);
+    const std::optional<qint32> nobetNo =
+        SayiAlani<qint32>(s.nobetNo, std::numeric_limits<qint32>::max(), NobetciNoOku);
+    const std::optional<int> saat = SayiAlani<int>(s.saat, 255, NobetSaatiOku);
+    if (!gun.isValid() || !no || !nobetNo || !saat)
+        return std::nullopt;
+    const QString tur = GridTurHarfi(s.tur);
+    return OkunanSatir{{gun, tur, *nobetNo, *no}, tur == kGorevliHarfi ? std::clamp(s.gorevliTipi, 0, 2) : 0, *saat};
+}
+
+// The fields of a row; `satir` names them for a question (empty: not named,
+// for the look whether the row is left as listed).
+QList<core::YazilacakAlan> Alanlar(const OkunanSatir& o, const QString& satir = QString())
+{
+    return {{QStringLiteral("GR_GorevliTuru"), o.gorevliTuru,
+             satir.isEmpty() ? QString() : satir + QStringLiteral(": görevli tipi")},
+            {QStringLiteral("GR_NobetSaati"), o.saat, satir.isEmpty() ? QString() : satir + QStringLiteral(": kaç saat")}};
+}
+
+// A duty's staff kind and hours as the grid shows them: a number, Null as 0,
+// a staff kind past the list as its last item.
+QString NobetGorunumu(const QString& sutun, const db::Value& d)
+{
+    const qint64 n = d.isNull() ? 0 : d.asInt();
+    if (sutun.compare(QLatin1String("GR_GorevliTuru"), Qt::CaseInsensitive) == 0)
+        return QString::number(std::clamp<qint64>(n, 0, 2));
+    return QString::number(n);
 }
 
 }  // namespace
@@ -191,26 +210,36 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                                            const core::DegisiklikSorucu& sor)
 {
     NobetGridKayitSonucu sonuc;
-    struct Hazir {
-        int indis;
-        NobetAnahtari anahtar;
-        int gorevliTuru;
-        int saat;
-        std::optional<NobetAnahtari> yuklenen;
-    };
-    QList<Hazir> hazir;
-    int birakilan = 0;      // rows left as listed
+    // Each row that passes its checks is one record of the one save of
+    // loaded records: a listed row edits the duty it was loaded from (moved
+    // to its new key when its date, holder or slot changed, rows of one save
+    // trading keys freely), a typed row adds one. Only what the clerk changed
+    // is written; what another copy changed on the same duty is asked about;
+    // a listed duty another copy deleted is not added back (its row is passed
+    // over, the others saved), and a duty another copy stored is never
+    // written over unasked.
+    core::YuklenenDegerler bos = NobetHafizasi();
+    core::YuklenenDegerler& hafiza = yuklenen ? *yuklenen : bos;
+    core::KayitPlani plan;
+    core::ListePlani liste(plan, hafiza, core::Politika::AtlaSor(), NobetGorunumu);
+    QList<int> kayitSatiri;     // the grid row of each record of the plan
+    int birakilan = 0;          // rows left as listed: stored as they are
     {
         db::Transaction okuma(v, db::Transaction::Read);
         QSet<QString> anahtarlar;
+        QHash<qint64, bool> nobetciVar[2];     // holder number → stored, for students [0] and staff [1]
         for (int i = 0; i < satirlar.size(); ++i) {
             const NobetGridSatiri& s = satirlar[i];
             if (s.bos())
                 continue;
             auto red = [&](const QString& metin) { sonuc.reddedilen.append({i, metin}); };
-            // A row the clerk left as listed keeps its duty (no other row
-            // may take its key) and is neither checked nor saved.
-            if (yuklenen && ListelendigiGibi(s, *yuklenen)) {
+            const std::optional<OkunanSatir> okunan = SatiriOku(s);
+            const std::optional<db::Params> yukluAnahtar =
+                s.yuklenen ? std::optional(AnahtarParametreleri(*s.yuklenen)) : std::nullopt;
+            // A row the clerk left as listed keeps its duty (no other row may
+            // take its key) and is neither checked nor saved.
+            if (okunan && yukluAnahtar && okunan->anahtar == *s.yuklenen
+                && liste.birakilmis(*yukluAnahtar, Alanlar(*okunan))) {
                 if (Tek(anahtarlar, *s.yuklenen))
                     ++birakilan;
                 else
@@ -221,87 +250,68 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                 red(QStringLiteral("\"Nöbet Tarihi\": ") + r->metin);
                 continue;
             }
-            const std::optional<qint32> no = NobetciNoOku(s.no);
-            if (!no) {
+            if (!NobetciNoOku(s.no)) {
                 red(QStringLiteral("\"Nöbetçinin Numarası\" alanına yalnız rakamlardan oluşan bir numara giriniz."));
                 continue;
             }
-            const std::optional<qint32> nobetNo = NobetciNoOku(s.nobetNo);
-            if (!nobetNo) {
+            if (!NobetciNoOku(s.nobetNo)) {
                 red(QStringLiteral("\"Nöbet Yeri No\" alanına yalnız rakamlardan oluşan bir numara giriniz."));
                 continue;
             }
-            const std::optional<int> saat = NobetSaatiOku(s.saat);
-            if (!saat) {
+            if (!NobetSaatiOku(s.saat)) {
                 red(kSaatHatasi.toString());
                 continue;
             }
-            if (!NobetciAdlari(v, s.tur, *no)) {
+            Q_ASSERT(okunan);
+            const NobetAnahtari& a = okunan->anahtar;
+            // A holder is looked up once a save: a grid holds the same
+            // few staff on many days.
+            const bool gorevli = a.tur == kGorevliHarfi;
+            auto bilinen = nobetciVar[gorevli].constFind(a.no);
+            if (bilinen == nobetciVar[gorevli].constEnd())
+                bilinen = nobetciVar[gorevli].insert(a.no, NobetciAdlari(v, s.tur, a.no).has_value());
+            if (!*bilinen) {
                 red(QStringLiteral("\"Nöbetçinin Numarası\": %1 numaralı %2 kayıtlı değil.")
-                        .arg(*no)
-                        .arg(GridTurHarfi(s.tur) == kGorevliHarfi ? QStringLiteral("görevli")
-                                                                  : QStringLiteral("öğrenci")));
+                        .arg(a.no)
+                        .arg(a.tur == kGorevliHarfi ? QStringLiteral("görevli") : QStringLiteral("öğrenci")));
                 continue;
             }
-            const QString tur = GridTurHarfi(s.tur);
-            const QString tarih = s.tarih.trimmed();
-            QDate gun = TamTarih(tarih);
-            if (!gun.isValid())
-                gun = core::TarihOku(tarih);
-            const NobetAnahtari a{gun, tur, *nobetNo, *no};
             // Two rows of one save cannot both be the same duty.
             if (!Tek(anahtarlar, a)) {
                 red(kAyniNobet.toString());
                 continue;
             }
-            const int gorevliTuru = tur == kGorevliHarfi ? std::clamp(s.gorevliTipi, 0, 2) : 0;
-            hazir.append({i, a, gorevliTuru, *saat, s.yuklenen});
+            const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(i + 1);
+            // One duty deleted elsewhere does not hold the others; a duty of
+            // the key stored elsewhere is asked about, never written over
+            // unasked (the list's policy).
+            const int k = !yukluAnahtar ? liste.ekle(AnahtarParametreleri(a), Alanlar(*okunan, satir), satir)
+                          : a == *s.yuklenen
+                              ? liste.duzenle(*yukluAnahtar, Alanlar(*okunan, satir), satir)
+                              : liste.tasi(*yukluAnahtar, AnahtarParametreleri(a), Alanlar(*okunan, satir), satir);
+            if (k < 0) {
+                ++birakilan;    // nothing of the clerk's in it after all
+                continue;
+            }
+            Q_ASSERT(k == kayitSatiri.size());
+            kayitSatiri.append(i);
         }
     }
-    if (hazir.isEmpty()) {
-        sonuc.kaydedilen = birakilan;
-        return sonuc;
-    }
-
-    // Each row is one record of the one save of loaded records: a listed
-    // row edits the duty it was loaded from (moved to its new key when its
-    // date, holder or slot changed, rows of one save trading keys freely),
-    // a typed row adds one. Only what the clerk changed is written; what
-    // another copy changed on the same duty is asked about; a listed duty
-    // another copy deleted is not added back, and a duty another copy
-    // stored is never written over unasked.
-    core::YuklenenDegerler bos = NobetHafizasi();
-    core::YuklenenDegerler& hafiza = yuklenen ? *yuklenen : bos;
-    core::KayitPlani plan;
-    for (const Hazir& h : hazir) {
-        const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(h.indis + 1);
-        const db::Params yeni{h.anahtar.tarih, h.anahtar.tur, h.anahtar.nobetNo, h.anahtar.no};
-        core::PlanKaydi k{&hafiza, h.yuklenen ? AnahtarParametreleri(*h.yuklenen) : yeni,
-                          {{QStringLiteral("GR_GorevliTuru"), h.gorevliTuru, satir + QStringLiteral(": görevli tipi")},
-                           {QStringLiteral("GR_NobetSaati"), h.saat, satir + QStringLiteral(": kaç saat")}},
-                          h.yuklenen ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, satir};
-        if (h.yuklenen && !(*h.yuklenen == h.anahtar))
-            k.yeniAnahtar = yeni;
-        // One duty deleted elsewhere does not hold the others; a duty of the
-        // key stored elsewhere is asked about, never written over unasked.
-        k.politika = core::Politika::AtlaSor();
-        plan.ekle(std::move(k));
-    }
-    const core::KayitSonucu s = plan.kaydet(v, sor);
-    if (s.tur == core::KayitSonucu::TekrarDegisti) {
-        for (const Hazir& h : hazir)
-            sonuc.reddedilen.append({h.indis, core::TekrarDegistiMesaji()});
-    } else {
-        sonuc.kaydedilen = birakilan;
-        const QSet<int> atlanan(s.atlananlar.cbegin(), s.atlananlar.cend());
-        for (int i = 0; i < hazir.size(); ++i) {
-            if (atlanan.contains(i))
-                sonuc.reddedilen.append({hazir[i].indis, QStringLiteral("Bu nöbet, listelendikten sonra başka bir "
-                                                                        "yerden silinmiş; geri eklenmedi.")});
-            else
-                ++sonuc.kaydedilen;
-        }
+    sonuc.kaydedilen = birakilan;
+    if (!plan.bos()) {
+        const core::KayitSonucu s = plan.kaydet(v, sor);
+        sonuc.mesaj = s.mesaj(plan);
         sonuc.hayirIleKalan = s.hayirIleKalan;
+        if (!s.kaydedildi()) {
+            // Nothing written: every row of the plan stays, still to be saved.
+            sonuc.kaydedilen = 0;
+            for (const int satir : kayitSatiri)
+                sonuc.reddedilen.append(NobetSatirReddi{satir, QString()});
+        } else {
+            for (const int k : s.atlananlar)
+                sonuc.reddedilen.append(NobetSatirReddi{kayitSatiri.at(k), QString()});
+            sonuc.kaydedilen += plan.boyut() - int(s.atlananlar.size());
+        }
     }
     std::sort(sonuc.reddedilen.begin(), sonuc.reddedilen.end(),
               [](const NobetSatirReddi& a, const NobetSatirReddi& b) { return a.indis < b.indis; });

@@ -62,14 +62,20 @@ struct NobetGridSatiri {
     bool bos() const;            // nothing typed in it
 };
 
+// A row not stored.
 struct NobetSatirReddi {
     int indis = 0;               // index in the list handed in
-    QString metin;               // names the field, in Turkish
+    QString metin;               // the check that refused it, naming the field, in Turkish;
+                                 // empty for a row the save passed over (named in `mesaj`)
 };
 
 struct NobetGridKayitSonucu {
     int kaydedilen = 0;
     QList<NobetSatirReddi> reddedilen;  // by row
+    // The save's one sentence (core::KayitSonucu::mesaj): the rows whose
+    // duty another copy deleted, named, or why nothing was written; "" when
+    // there is nothing to tell.
+    QString mesaj;
     int hayirIleKalan = 0;              // fields kept as another copy stored them, on "Hayır"
 };
 

@@ -374,19 +374,26 @@ bool Frm_Nobet_Bilgi_Giris::KayitTus_Click()
         return true;
     }
     // The refused rows stay, still to be saved; the stored ones leave the grid.
+    // A row the checks refused is named with its reason; the rows the save
+    // passed over, or all when nothing was written, by the save's sentence.
     QStringList satirMetinleri;
     QList<int> kalan;
     for (const NobetSatirReddi& red : sonuc.reddedilen) {
-        satirMetinleri << QStringLiteral("%1. satır: %2").arg(red.indis + 1).arg(red.metin);
+        if (!red.metin.isEmpty())
+            satirMetinleri << QStringLiteral("%1. satır: %2").arg(red.indis + 1).arg(red.metin);
         kalan << red.indis;
     }
+    QStringList metin;
+    if (!satirMetinleri.isEmpty())
+        metin << QStringLiteral("Şu satırlar kaydedilmedi:") << satirMetinleri;
+    if (!sonuc.mesaj.isEmpty())
+        metin << sonuc.mesaj;
     dolduruluyor_ = true;
     for (int i = satirlar.size() - 1; i >= 0; --i)
         if (!kalan.contains(i))
             g.deleteRows(i + 1, 1);
     dolduruluyor_ = false;
-    sys::msgBox(QStringLiteral("Şu satırlar kaydedilmedi:\r\n") + satirMetinleri.join(QStringLiteral("\r\n")),
-                sys::vbOKOnly | sys::vbExclamation, kBaslik, this);
+    sys::msgBox(metin.join(QStringLiteral("\r\n")), sys::vbOKOnly | sys::vbExclamation, kBaslik, this);
     degisti_ = true;
     return false;
 }

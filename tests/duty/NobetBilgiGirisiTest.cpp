@@ -2,6 +2,7 @@
 
 #include "tests/duty/NobetFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/Sorucular.h"
 
 #include <gtest/gtest.h>
 
@@ -323,7 +324,9 @@ TEST_F(NobetBilgiGirisiTest, AnotherCopysDutiesSurviveTheGridSave)
         } else {
             ASSERT_EQ(s.reddedilen.size(), 1);
             EXPECT_EQ(s.reddedilen[0].indis, d.reddedilen);
-            EXPECT_TRUE(s.reddedilen[0].metin.contains(QStringLiteral("silinmiş")));
+            // The save's own sentence names the row.
+            EXPECT_TRUE(s.mesaj.contains(QStringLiteral("%1. satırdaki nöbet").arg(d.reddedilen + 1)));
+            EXPECT_TRUE(s.mesaj.contains(QStringLiteral("silinmiş")));
         }
         // What is stored is what the screen holds now: the same rows again ask nothing.
         if (d.reddedilen < 0 && !*d.yeni) {
@@ -398,6 +401,69 @@ TEST_F(NobetBilgiGirisiTest, ARowLeftAsListedKeepsWhatTheGridShows)
         duty::NobetSatirlariniKaydet(yil_, satirlar, QStringLiteral("2026-2027"), &hafiza, sor);
         EXPECT_EQ(soruldu, 1);
         EXPECT_EQ(kayitlilar(), QStringLiteral("3.12:1/10 3.13:2/7"));
+    }
+}
+
+// A duty whose hours were never stored (Null) shows 0 in the grid, and one
+// whose staff kind is past the list shows its last item: a row left so, or
+// only moved, holds nothing of the clerk's in those fields. Its stored value
+// stays (Null stays Null), and what another copy stored there meanwhile is
+// neither asked about nor written over.
+TEST_F(NobetBilgiGirisiTest, ValuesTheGridCannotShowStayAsStored)
+{
+    gorevli(yil_, 14, QStringLiteral("Ece"), QStringLiteral("Işık"));
+    const struct {
+        const char* ad;
+        const char* arkadan;    // the other copy's statements ("" none)
+        int tasi;               // the holder duty 12's row moves to (0: it stays)
+        const char* sonra;      // "holder:staff kind/hours" by holder, "-" for Null
+    } durumlar[] = {
+        {"left as listed", "", 0, "12:1/- 13:5/9"},
+        {"left as listed, hours stored elsewhere", "UPDATE Nobet SET GR_NobetSaati=6 WHERE GR_No=12", 0,
+         "12:1/6 13:5/9"},
+        {"moved", "", 14, "13:5/9 14:1/-"},
+        {"moved, hours stored elsewhere", "UPDATE Nobet SET GR_NobetSaati=6 WHERE GR_No=12", 14, "13:5/9 14:1/6"},
+        {"staff kind stored elsewhere", "UPDATE Nobet SET GR_GorevliTuru=4 WHERE GR_No=13", 0, "12:1/- 13:4/9"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM Nobet");
+        yil_.execute("INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
+                     "VALUES (CDate('02.10.2026'), 'G', 3, 12, 1, NULL), (CDate('02.10.2026'), 'G', 3, 13, 5, 4)");
+        core::YuklenenDegerler hafiza = duty::NobetHafizasi();
+        const auto liste = duty::NobetListesi(yil_, {}, &hafiza);
+        ASSERT_EQ(liste.size(), 2);
+        ASSERT_EQ(liste[0].anahtar.no, 12);
+        // The rows as the grid shows them.
+        QList<duty::NobetGridSatiri> satirlar;
+        for (const auto& l : liste) {
+            auto s = satir("Görevli", "02.10.2026", QByteArray::number(l.anahtar.no).constData(), "3",
+                           std::clamp(l.gorevliTuru, 0, 2), QByteArray::number(l.saat).constData());
+            s.yuklenen = l.anahtar;
+            satirlar << s;
+        }
+        ASSERT_EQ(satirlar[0].saat, QStringLiteral("0"));
+        ASSERT_EQ(satirlar[1].gorevliTipi, 2);
+        if (d.tasi)
+            satirlar[0].no = QString::number(d.tasi);
+        satirlar[1].saat = QStringLiteral("9");     // the clerk's one change
+        if (*d.arkadan) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+        }
+
+        const auto s = duty::NobetSatirlariniKaydet(yil_, satirlar, QStringLiteral("2026-2027"), &hafiza,
+                                                    testsupport::SorulmamaliSorucu());
+        EXPECT_TRUE(s.reddedilen.isEmpty());
+        EXPECT_EQ(s.kaydedilen, 2);
+        QStringList kayitli;
+        for (db::Recordset rs = yil_.query("SELECT GR_No, GR_GorevliTuru, GR_NobetSaati FROM Nobet ORDER BY GR_No");
+             !rs.eof(); rs.moveNext())
+            kayitli << QStringLiteral("%1:%2/%3")
+                           .arg(rs.fields(0).value().asInt())
+                           .arg(rs.fields(1).value().asInt())
+                           .arg(rs.fields(2).value().isNull() ? QStringLiteral("-")
+                                                              : QString::number(rs.fields(2).value().asInt()));
+        EXPECT_EQ(kayitli.join(u' '), QString::fromUtf8(d.sonra));
     }
 }
 
