@@ -275,6 +275,41 @@ int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, co
     return plan_.ekle(std::move(k));
 }
 
+int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<YazilacakAlan>& alanlar,
+                             const QList<ParcaliAlan>& parcalar, const std::function<void(PlanKaydi&)>& adlandir)
+{
+    // The loaded text of a field, nullptr when it has none: a row of a
+    // class is looked at without copying anything of it.
+    const auto yuklu = [&](const YazilacakAlan& a) -> const QString* {
+        for (const ParcaliAlan& p : parcalar)
+            if (p.yuklu && p.sutun.size() == a.sutun.size()
+                && (p.sutun.constData() == a.sutun.constData() || p.sutun.compare(a.sutun, Qt::CaseInsensitive) == 0))
+                return &*p.yuklu;
+        return nullptr;
+    };
+    const auto birakti = [&](const YazilacakAlan& a) {
+        const QString* y = yuklu(a);
+        if (!y)
+            return false;
+        if (a.deger.isNull())
+            return AyniBosluklaDoldurunca(QStringView(), *y);
+        if (a.deger.kind() == db::Value::Kind::Text)
+            return AyniBosluklaDoldurunca(a.deger.asString(), *y);
+        return false;
+    };
+    if (std::all_of(alanlar.cbegin(), alanlar.cend(), birakti))
+        return -1;
+    PlanKaydi k{&yuklenen_, anahtar, alanlar, kayitliydi ? PlanKaydi::Duzenle : PlanKaydi::Ekle, gorunum_, {}};
+    // An edit writes only what the clerk changed; a record he makes, every field.
+    if (kayitliydi)
+        k.alanlar.removeIf(birakti);
+    k.politika = politika_;
+    k.parcali = parcalar;
+    if (adlandir)
+        adlandir(k);
+    return plan_.ekle(std::move(k));
+}
+
 int ListePlani::sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar)
 {
     return plan_.ekle({&yuklenen_, anahtar, adlar, PlanKaydi::Sil, gorunum_, ad});
