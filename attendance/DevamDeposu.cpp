@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace attendance {
 
 namespace {
@@ -169,36 +171,43 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
     core::KayitPlani plan;
     core::ListePlani liste(plan, yuklenen,
                            {core::Politika::Gitmisse::Durdur, core::Politika::Eklenmisse::BosuDoldurSor});
-    // The rows' lists are made once and only their values change from one
-    // student to the next: a class whose days the clerk left costs no copy.
+    // Every row is looked at through the same few lists and pointers: a
+    // class whose days the clerk left costs no copy. A stored row: the
+    // string(s) the load was made for. A row made: both strings, the one
+    // not edited blank, as both were loaded.
     db::Params anahtar{db::Value(qint64(0))};
-    QList<core::ParcaliAlan> parcalar{{sabahSutun, 1, {}}, {oglenSutun, 1, {}}};
-    QList<core::YazilacakAlan> duzenlenen;     // a stored row: the string(s) the load was made for
+    QList<core::ParcaliAlan> duzenlenen;
     if (sabahYaz)
-        duzenlenen.append({sabahSutun, {}, {}});
+        duzenlenen.append({sabahSutun, 1, {}});
     if (oglenYaz)
-        duzenlenen.append({oglenSutun, {}, {}});
-    // A row made: both strings, the one not edited blank.
-    QList<core::YazilacakAlan> eklenen{{sabahSutun, GunDizisi().metin(), {}}, {oglenSutun, GunDizisi().metin(), {}}};
+        duzenlenen.append({oglenSutun, 1, {}});
+    const QList<core::ParcaliAlan> eklenen{{sabahSutun, 1, {}}, {oglenSutun, 1, {}}};
+    const QString bos = GunDizisi().metin();
+    std::array<core::ListePlani::ParcaliMetin, 2> metinler{};
+    // Names a record made, from its key: one namer for every row.
+    const std::function<void(core::PlanKaydi&)> adlandir = [&](core::PlanKaydi& k) {
+        const qint64 no = k.anahtar.at(0).asInt();
+        k.ad = QString::number(no) + QStringLiteral(" numaralı öğrenci");
+        for (core::ParcaliAlan& p : k.parcali)
+            p.ad = gunAdi(no, p.sutun == sabahSutun);
+    };
     QList<qint64> kayitlar;     // the student of each record of the plan
     for (const qint64 no : sira_) {
         const Satir& s = *satirlar_.constFind(no);
         anahtar[0] = db::Value(no);
-        parcalar[0].yuklu = s.yukluSabah.metin();
-        parcalar[1].yuklu = s.yukluOglen.metin();
-        QList<core::YazilacakAlan>& alanlar = s.satirVar ? duzenlenen : eklenen;
-        int a = 0;
-        if (sabahYaz)
-            alanlar[a++].deger = s.sabah.metin();
-        else if (!s.satirVar)
-            ++a;
-        if (oglenYaz)
-            alanlar[a].deger = s.oglen.metin();
-        const int i = liste.parcaliSatir(anahtar, s.satirVar, alanlar, parcalar, [&](core::PlanKaydi& k) {
-            k.ad = QString::number(no) + QStringLiteral(" numaralı öğrenci");
-            k.parcali[0].ad = gunAdi(no, true);
-            k.parcali[1].ad = gunAdi(no, false);
-        });
+        int i = -1;
+        if (s.satirVar) {
+            size_t n = 0;
+            if (sabahYaz)
+                metinler[n++] = {&s.sabah.metin(), &s.yukluSabah.metin()};
+            if (oglenYaz)
+                metinler[n++] = {&s.oglen.metin(), &s.yukluOglen.metin()};
+            i = liste.parcaliSatir(anahtar, true, duzenlenen, {metinler.data(), n}, adlandir);
+        } else {
+            metinler[0] = {sabahYaz ? &s.sabah.metin() : &bos, &bos};
+            metinler[1] = {oglenYaz ? &s.oglen.metin() : &bos, &bos};
+            i = liste.parcaliSatir(anahtar, false, eklenen, metinler, adlandir);
+        }
         if (i >= 0)
             kayitlar.append(no);
     }

@@ -275,36 +275,26 @@ int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, co
     return plan_.ekle(std::move(k));
 }
 
-int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<YazilacakAlan>& alanlar,
-                             const QList<ParcaliAlan>& parcalar, const std::function<void(PlanKaydi&)>& adlandir)
+int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
+                             std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
 {
-    // The loaded text of a field, nullptr when it has none: a row of a
-    // class is looked at without copying anything of it.
-    const auto yuklu = [&](const YazilacakAlan& a) -> const QString* {
-        for (const ParcaliAlan& p : parcalar)
-            if (p.yuklu && p.sutun.size() == a.sutun.size()
-                && (p.sutun.constData() == a.sutun.constData() || p.sutun.compare(a.sutun, Qt::CaseInsensitive) == 0))
-                return &*p.yuklu;
-        return nullptr;
-    };
-    const auto birakti = [&](const YazilacakAlan& a) {
-        const QString* y = yuklu(a);
-        if (!y)
-            return false;
-        if (a.deger.isNull())
-            return AyniBosluklaDoldurunca(QStringView(), *y);
-        if (a.deger.kind() == db::Value::Kind::Text)
-            return AyniBosluklaDoldurunca(a.deger.asString(), *y);
-        return false;
-    };
-    if (std::all_of(alanlar.cbegin(), alanlar.cend(), birakti))
+    Q_ASSERT(qsizetype(metinler.size()) == alanlar.size());
+    // Looked at without copying anything of the row: a class whose days the
+    // clerk left costs no copy.
+    const auto birakti = [](const ParcaliMetin& m) { return AyniBosluklaDoldurunca(*m.ekrandaki, *m.yuklu); };
+    if (std::all_of(metinler.begin(), metinler.end(), birakti))
         return -1;
-    PlanKaydi k{&yuklenen_, anahtar, alanlar, kayitliydi ? PlanKaydi::Duzenle : PlanKaydi::Ekle, gorunum_, {}};
-    // An edit writes only what the clerk changed; a record he makes, every field.
-    if (kayitliydi)
-        k.alanlar.removeIf(birakti);
+    PlanKaydi k{&yuklenen_, anahtar, {}, kayitliydi ? PlanKaydi::Duzenle : PlanKaydi::Ekle, gorunum_, {}};
+    for (qsizetype j = 0; j < alanlar.size(); ++j) {
+        const ParcaliMetin& m = metinler[size_t(j)];
+        // An edit writes only what the clerk changed; a record he makes, every field.
+        if (kayitliydi && birakti(m))
+            continue;
+        k.alanlar.append({alanlar.at(j).sutun, *m.ekrandaki, {}});
+        k.parcali.append(alanlar.at(j));
+        k.parcali.last().yuklu = *m.yuklu;
+    }
     k.politika = politika_;
-    k.parcali = parcalar;
     if (adlandir)
         adlandir(k);
     return plan_.ekle(std::move(k));

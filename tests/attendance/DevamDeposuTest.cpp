@@ -187,6 +187,69 @@ TEST_F(DevamDeposuTest, BaskaKopyaninKaydiYuklemeIleKayitArasinda)
     }
 }
 
+// Morning-and-noon entry (both strings loaded and saved) while another
+// copy saves the other string, or a student the clerk left: a string the
+// clerk left as loaded is not his to write, so nothing is asked and the
+// other copy's days stay; a row the other copy made for a student the clerk
+// gave his first days takes his days over its blanks.
+TEST_F(DevamDeposuTest, IkiYoklamadaDokunulmayanDiziBaskaKopyanindir)
+{
+    struct Durum {
+        const char* ad;
+        qint64 aNo;         // A's student (0: A changes none)
+        DevamDeposu::Dizi aDizi;         // ... A's string, slot 5 'i'
+        qint64 bNo;         // the other copy's student
+        DevamDeposu::Dizi bDizi;         // ... its string, slot 6 'd'
+    };
+    const Durum durumlar[] = {
+        {"A the morning, B the noon of the student", 1, DevamDeposu::Dizi::Sabah, 1, DevamDeposu::Dizi::Oglen},
+        {"A the noon, B the morning of the student", 1, DevamDeposu::Dizi::Oglen, 1, DevamDeposu::Dizi::Sabah},
+        {"A another student", 1, DevamDeposu::Dizi::Sabah, 2, DevamDeposu::Dizi::Oglen},
+        {"A nothing", 0, DevamDeposu::Dizi::Sabah, 2, DevamDeposu::Dizi::Sabah},
+        {"row made by both", 3, DevamDeposu::Dizi::Oglen, 3, DevamDeposu::Dizi::Sabah},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        ogrenci(yil_, 1, b372, b372);
+        ogrenci(yil_, 2, b372, b372);
+        ogrenci(yil_, 3, QVariant(), QVariant(), false);
+        DevamDeposu a(yil_, "D3");
+        a.yukle({1, 2, 3}, Duzenlenen::Ikisi);
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            DevamDeposu b(db::Database::open(yol), "D3");
+            b.yukle({d.bNo}, d.bDizi == DevamDeposu::Dizi::Sabah ? Duzenlenen::Sabah : Duzenlenen::Oglen);
+            b.dizi(d.bNo, d.bDizi)->yaz(6, "d");
+            return testsupport::Bildir(b.kaydet(testsupport::SorulmamaliSorucu()));
+        }));
+        if (d.aNo)
+            a.dizi(d.aNo, d.aDizi)->yaz(5, "i");
+        const int once = p_.count();
+        ASSERT_TRUE(testsupport::Bildir(a.kaydet(testsupport::SorulmamaliSorucu())));
+        EXPECT_EQ(p_.count(), once);
+        const auto gun = [&](qint64 no, DevamDeposu::Dizi dizi, int sira) {
+            const QString m = sakli(yil_, no, dizi == DevamDeposu::Dizi::Sabah ? "D_Sabah" : "D_Oglen").asString();
+            return sira <= m.size() ? m.at(sira - 1) : QChar(u' ');
+        };
+        EXPECT_EQ(gun(d.bNo, d.bDizi, 6), u'd');     // the other copy's day stays
+        if (d.aNo)
+            EXPECT_EQ(gun(d.aNo, d.aDizi, 5), u'i');
+        for (const qint64 no : {1, 2, 3})
+            for (const DevamDeposu::Dizi dizi : {DevamDeposu::Dizi::Sabah, DevamDeposu::Dizi::Oglen}) {
+                if (no == d.bNo && dizi == d.bDizi)
+                    continue;
+                if (no == d.aNo && dizi == d.aDizi)
+                    continue;
+                EXPECT_EQ(gun(no, dizi, 5), u' ') << no;
+                EXPECT_EQ(gun(no, dizi, 6), u' ') << no;
+            }
+        EXPECT_EQ(satirSayisi(yil_), 3 - (d.bNo != 3 && d.aNo != 3));
+        EXPECT_FALSE(a.degisti());
+    }
+}
+
 TEST_F(DevamDeposuTest, YetkiYoksaHicbirSeyYazilmaz)
 {
     ogrenci(yil_, 1, b372, b372);

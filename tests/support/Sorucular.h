@@ -5,7 +5,7 @@
 // waiting on a box.
 //
 //   testsupport::SiraliSorucu sor({false});          // "Hayır" to the first question
-//   ASSERT_TRUE(depo.kaydet(nullptr, sor.sorucu()));
+//   ASSERT_TRUE(testsupport::Bildir(depo.kaydet(sor.sorucu())));
 //   EXPECT_EQ(sor.sorular.size(), 1);
 
 #include "core/KayitBildirimi.h"
