@@ -54,7 +54,9 @@ core::KayitBildirimi GunBazindaGiris::kaydet(const QStringList& kodlar, const co
         depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->yaz(y_.sira, kodlar[i]);
     core::KayitBildirimi b = depo_->kaydet(sor);
     if (!b.kaydedildi) return b;
-    for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);
+    // Read back without the writable look-up: nothing changes here.
+    const DevamDeposu& kayitli = *depo_;
+    for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = kayitli.dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);
     return b;
 }
 

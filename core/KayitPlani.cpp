@@ -73,6 +73,8 @@ QStringView Parca(const QString& metin, qsizetype i, int genislik)
 // with blanks.
 bool AyniBosluklaDoldurunca(QStringView a, QStringView b)
 {
+    if (a.size() == b.size())
+        return a == b;
     if (a.size() < b.size())
         std::swap(a, b);
     if (a.first(b.size()) != b)
@@ -285,14 +287,16 @@ int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const Q
     if (std::all_of(metinler.begin(), metinler.end(), birakti))
         return -1;
     PlanKaydi k{&yuklenen_, anahtar, {}, kayitliydi ? PlanKaydi::Duzenle : PlanKaydi::Ekle, gorunum_, {}};
+    k.alanlar.reserve(alanlar.size());
+    k.parcali.reserve(alanlar.size());
     for (qsizetype j = 0; j < alanlar.size(); ++j) {
         const ParcaliMetin& m = metinler[size_t(j)];
         // An edit writes only what the clerk changed; a record he makes, every field.
         if (kayitliydi && birakti(m))
             continue;
-        k.alanlar.append({alanlar.at(j).sutun, *m.ekrandaki, {}});
-        k.parcali.append(alanlar.at(j));
-        k.parcali.last().yuklu = *m.yuklu;
+        const ParcaliAlan& a = alanlar.at(j);
+        k.alanlar.append({a.sutun, *m.ekrandaki, {}});
+        k.parcali.append({a.sutun, a.genislik, a.ad, *m.yuklu});
     }
     k.politika = politika_;
     if (adlandir)
