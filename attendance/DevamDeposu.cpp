@@ -5,9 +5,10 @@
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
-#include "platform/sys/Prompter.h"
 
 #include <QFileInfo>
+
+#include <array>
 
 namespace attendance {
 
@@ -114,35 +115,19 @@ DevamsizlikToplamlari DevamDeposu::toplam(qint64 no, bool tamGun, const SayimKur
                   : Devamsizliklari_Topla({s->sabah.metin(), s->oglen.metin()}, kural);
 }
 
-bool DevamDeposu::kaydet(QObject* sahip, const core::DegisiklikSorucu& sor) { return kaydet(sahip, {}, sor); }
+core::KayitBildirimi DevamDeposu::kaydet(const core::DegisiklikSorucu& sor) { return kaydet({}, sor); }
 
-bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek,
-                         const core::DegisiklikSorucu& sor)
+core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)>& ek,
+                                         const core::DegisiklikSorucu& sor)
 {
     const bool sabahYaz = SabahYazilir(duzenlenen_);
     const bool oglenYaz = OglenYazilir(duzenlenen_);
-    QList<qint64> degisen;
-    for (const qint64 no : sira_) {
-        const Satir& s = satirlar_[no];
-        if ((sabahYaz && s.sabah != s.yukluSabah) || (oglenYaz && s.oglen != s.yukluOglen))
-            degisen.append(no);
-    }
-    if (degisen.isEmpty() && !ek)
-        return true;
-    if (!core::YazmaYetkisiniSor(dugum_, sahip))
-        return false;
-
     const QString dosya = dosyaAdi();
-    const auto kaydedilmedi = [&](const QString& mesaj, int simge) {
-        sys::prompter().message({mesaj, sys::programTitle(), sys::vbOKOnly | simge, sahip});
-        return false;
-    };
     const auto kayitliDegil = [&](qint64 no) {
-        return kaydedilmedi(
+        return core::KayitBildirimi::Kaydedilmedi(
             QStringLiteral("%1 numaralı öğrenci %2 dosyasında kayıtlı değil; devamsızlıklar kaydedilmedi.")
                 .arg(no)
-                .arg(dosya),
-            sys::vbExclamation);
+                .arg(dosya));
     };
     const auto ogrenciVar = [&](qint64 no) {
         return dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no})
@@ -152,7 +137,8 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
 
     // Each student's day-strings, compared, asked about and merged day by
     // day: a student with a row edits it, one without makes it (the row
-    // another copy made meanwhile takes the clerk's days over its blanks).
+    // another copy made meanwhile takes the clerk's days over its blanks); a
+    // loaded row another copy deleted stops the save.
     const QString sabahSutun = QStringLiteral("D_Sabah"), oglenSutun = QStringLiteral("D_Oglen");
     const QString yil = core::oturum().OgretimYili;
     // In morning-and-noon mode the question names the roll-call as the
@@ -183,39 +169,68 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
     };
     core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")});
     core::KayitPlani plan;
-    QList<qint64> yeniler;
-    for (const qint64 no : degisen) {
-        const Satir& s = satirlar_[no];
-        core::PlanKaydi k{&yuklenen, {no}, {}, core::PlanKaydi::Duzenle, {},
-                          QString::number(no) + QStringLiteral(" numaralı öğrenci")};
-        k.parcali = {{sabahSutun, 1, gunAdi(no, true)}, {oglenSutun, 1, gunAdi(no, false)}};
+    core::ListePlani liste(plan, yuklenen,
+                           {core::Politika::Gitmisse::Durdur, core::Politika::Eklenmisse::BosuDoldurSor});
+    // Every row is looked at through the same few lists and pointers: a
+    // class whose days the clerk left costs no copy. A stored row: the
+    // string(s) the load was made for. A row made: both strings, the one
+    // not edited blank, as both were loaded.
+    db::Params anahtar{db::Value(qint64(0))};
+    QList<core::ParcaliAlan> duzenlenen;
+    if (sabahYaz)
+        duzenlenen.append({sabahSutun, 1, {}});
+    if (oglenYaz)
+        duzenlenen.append({oglenSutun, 1, {}});
+    const QList<core::ParcaliAlan> eklenen{{sabahSutun, 1, {}}, {oglenSutun, 1, {}}};
+    const QString bos = GunDizisi().metin();
+    std::array<core::ListePlani::ParcaliMetin, 2> metinler{};
+    // Names a record made, from its key: one namer for every row.
+    const std::function<void(core::PlanKaydi&)> adlandir = [&](core::PlanKaydi& k) {
+        const qint64 no = k.anahtar.at(0).asInt();
+        k.ad = QString::number(no) + QStringLiteral(" numaralı öğrenci");
+        for (core::ParcaliAlan& p : k.parcali)
+            p.ad = gunAdi(no, p.sutun == sabahSutun);
+    };
+    QList<qint64> kayitlar;     // the student of each record of the plan
+    for (const qint64 no : sira_) {
+        const Satir& s = *satirlar_.constFind(no);
+        anahtar[0] = db::Value(no);
+        int i = -1;
         if (s.satirVar) {
-            k.parcali[0].yuklu = s.yukluSabah.metin();
-            k.parcali[1].yuklu = s.yukluOglen.metin();
+            size_t n = 0;
             if (sabahYaz)
-                k.alanlar.append({sabahSutun, s.sabah.metin(), {}});
+                metinler[n++] = {&s.sabah.metin(), &s.yukluSabah.metin()};
             if (oglenYaz)
-                k.alanlar.append({oglenSutun, s.oglen.metin(), {}});
+                metinler[n++] = {&s.oglen.metin(), &s.yukluOglen.metin()};
+            i = liste.parcaliSatir(anahtar, true, duzenlenen, {metinler.data(), n}, adlandir);
         } else {
-            k.islem = core::PlanKaydi::Ekle;
-            k.politika.eklenmisse = core::Politika::Eklenmisse::BosuDoldurSor;
-            k.alanlar = {{sabahSutun, (sabahYaz ? s.sabah : GunDizisi()).metin(), {}},
-                         {oglenSutun, (oglenYaz ? s.oglen : GunDizisi()).metin(), {}}};
-            yeniler.append(no);
+            metinler[0] = {sabahYaz ? &s.sabah.metin() : &bos, &bos};
+            metinler[1] = {oglenYaz ? &s.oglen.metin() : &bos, &bos};
+            i = liste.parcaliSatir(anahtar, false, eklenen, metinler, adlandir);
         }
-        plan.ekle(std::move(k));
+        if (i >= 0)
+            kayitlar.append(no);
     }
-    if (ek) {
+    if (plan.bos() && !ek)
+        return core::KayitBildirimi::Kaydedildi();     // nothing of the clerk's
+    if (!core::YazmaHakkiVar(dugum_))
+        return core::KayitBildirimi::YetkiYok();
+    if (ek)
         plan.ekYazim(ek, core::KayitPlani::EkYazimZamani::HerZaman);
-    }
 
     qint64 hataliNo = 0;
     core::KayitSonucu sonuc;
     try {
         // A row is made only for a student of this file.
-        if (!yeniler.isEmpty()) {
+        bool okunacak = false;
+        for (int i = 0; i < plan.boyut() && !okunacak; ++i)
+            okunacak = plan.kayit(i).islem == core::PlanKaydi::Ekle;
+        if (okunacak) {
             db::Transaction okuma(dosya_, db::Transaction::Read);
-            for (const qint64 no : yeniler) {
+            for (int i = 0; i < plan.boyut(); ++i) {
+                if (plan.kayit(i).islem != core::PlanKaydi::Ekle)
+                    continue;
+                const qint64 no = kayitlar.at(i);
                 hataliNo = no;
                 if (!ogrenciVar(no) && dosya_.query(kOku, {no}).eof()) {
                     okuma.commit();
@@ -227,25 +242,21 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
         }
         sonuc = plan.kaydet(dosya_, sor);
         if (sonuc.tur == core::KayitSonucu::Gitmis) {
-            const qint64 no = degisen.value(sonuc.kayit);
+            // The student himself gone from the file says more than his row.
+            const qint64 no = kayitlar.value(sonuc.kayit);
             hataliNo = no;
             db::Transaction okuma(dosya_, db::Transaction::Read);
             const bool var = ogrenciVar(no);
             okuma.commit();
-            return var ? kaydedilmedi(sonuc.mesaj(plan), sys::vbExclamation) : kayitliDegil(no);
+            return var ? core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan)) : kayitliDegil(no);
         }
-        if (sonuc.tur == core::KayitSonucu::TekrarDegisti)
-            return kaydedilmedi(QStringLiteral("Devamsızlıklar, kaydedilirken başka bir yerden tekrar tekrar "
-                                               "değiştirildi; hiçbir şey yazılmadı.\nEkrandaki değerler duruyor; "
-                                               "biraz sonra yeniden kaydedin."),
-                                sys::vbExclamation);
         if (!sonuc.kaydedildi())
-            return kaydedilmedi(sonuc.mesaj(plan), sys::vbExclamation);
+            return core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan));
         if (sonuc.tur == core::KayitSonucu::Degismedi && !ek) {
             // Nothing written (every day kept as another copy stored it):
             // the copies take what is stored.
             db::Transaction okuma(dosya_, db::Transaction::Read);
-            for (const qint64 no : degisen)
+            for (const qint64 no : kayitlar)
                 yuklenen.oku(dosya_, {no});
             okuma.commit();
         }
@@ -253,21 +264,22 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
         // A busy file is no student's fault; nor a failure outside a row.
         const bool mesgul = core::MesgulMu(e);
         if (plan.hataliKayit() >= 0)
-            hataliNo = degisen.value(plan.hataliKayit());
+            hataliNo = kayitlar.value(plan.hataliKayit());
         const QString ne = hataliNo > 0 && !mesgul
             ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo)
             : QStringLiteral("Devamsızlıklar");
-        return kaydedilmedi(QStringLiteral("%1 %2 dosyasına yazılamadı%3; hiçbir değişiklik kaydedilmedi.")
-                                .arg(ne, dosya,
-                                     mesgul ? QStringLiteral(": dosya şu an başka bir programda kullanılıyor. Biraz "
-                                                             "sonra yeniden deneyiniz")
-                                            : QString()),
-                            sys::vbCritical);
+        return core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral("%1 %2 dosyasına yazılamadı%3; hiçbir değişiklik kaydedilmedi.")
+                .arg(ne, dosya,
+                     mesgul ? QStringLiteral(": dosya şu an başka bir programda kullanılıyor. Biraz "
+                                             "sonra yeniden deneyiniz")
+                            : QString()),
+            sys::vbCritical);
     }
     // The copies hold what was stored.
     const bool okundu = sonuc.tur == core::KayitSonucu::Degismedi && !ek;
-    for (int i = 0; i < degisen.size(); ++i) {
-        const qint64 no = degisen.at(i);
+    for (int i = 0; i < kayitlar.size(); ++i) {
+        const qint64 no = kayitlar.at(i);
         const QHash<QString, db::Value>* okunan = okundu ? yuklenen.degerler({no}) : nullptr;
         const QHash<QString, db::Value> kayitli = okundu ? (okunan ? *okunan : QHash<QString, db::Value>())
                                                          : plan.kayitliSatir(i);
@@ -280,7 +292,7 @@ bool DevamDeposu::kaydet(QObject* sahip, const std::function<void(db::Database&)
         if (oglenYaz)
             s.oglen = s.yukluOglen = Oku(kayitli.value(QStringLiteral("d_oglen")));
     }
-    return true;
+    return core::KayitBildirimi::Kaydedildi(sonuc.mesaj(plan));
 }
 
 }  // namespace attendance

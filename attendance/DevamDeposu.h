@@ -6,7 +6,7 @@
 //   depo.yukle(numaralar, DevamDeposu::Duzenlenen::Sabah);  // reads, writes nothing
 //   depo.dizi(no, DevamDeposu::Dizi::Sabah)->yaz(sira, "d");
 //   depo.toplam(no, tamGun, kGunSayimi);                     // from the copies
-//   if (!depo.kaydet(this)) ...                               // message already shown
+//   if (!common::Bildir(depo.kaydet(common::SoruKutusu(this)), this)) ...
 //
 // Reading never writes: a missing row or a Null day-string is 374 blanks in
 // memory, and nothing is created by a load.
@@ -20,11 +20,13 @@
 // file, a row another copy deleted since the load is not made again, and a
 // slot another copy changed too is asked about once ("Hayır" keeps the
 // stored slot). Then one short transaction writes each row only while it is
-// still as compared (else it is compared again). A refused or failed save shows a Turkish message naming
-// the row and the file, writes nothing and keeps the edits; after a save the
-// copies hold what was stored.
+// still as compared (else it is compared again). A refused or failed save
+// answers a Turkish message naming the row and the file (the screen shows
+// it), writes nothing and keeps the edits; after a save the copies hold what
+// was stored.
 
 #include "attendance/GunDizisi.h"
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
@@ -32,8 +34,6 @@
 #include <QList>
 #include <QString>
 #include <functional>
-
-class QObject;
 
 namespace attendance {
 
@@ -79,16 +79,16 @@ public:
     // strings in morning-and-noon mode.
     DevamsizlikToplamlari toplam(qint64 no, bool tamGun, const SayimKurali& kural) const;
 
-    // Saves the changed rows (see above); true when saved or nothing to save.
-    // Messages go through the program's prompter, owned by `sahip`; `sor`
-    // (the screen's question box) asks about the slots another copy changed
-    // too since the load.
-    bool kaydet(QObject* sahip, const core::DegisiklikSorucu& sor);
+    // Saves the changed rows (see above): what to tell the clerk comes back
+    // for the screen to show (refused: nothing written, the copies keep the
+    // edits). `sor` (the screen's question box) asks about the slots another
+    // copy changed too since the load.
+    core::KayitBildirimi kaydet(const core::DegisiklikSorucu& sor);
     // The same, with writes of the caller's that belong to the same unit
     // (computed totals of the saved rows): `ek` runs inside the transaction
     // after the day-strings are written, also when no day-string changed; a
     // failure in it rolls the whole save back.
-    bool kaydet(QObject* sahip, const std::function<void(db::Database&)>& ek, const core::DegisiklikSorucu& sor);
+    core::KayitBildirimi kaydet(const std::function<void(db::Database&)>& ek, const core::DegisiklikSorucu& sor);
 
     db::Database& dosya() { return dosya_; }
     QString dosyaAdi() const;

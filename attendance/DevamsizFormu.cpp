@@ -50,23 +50,22 @@ GunDizisi DevamsizFormVerisi::gosterilen() const
 
 DevamsizlikToplamlari DevamsizFormVerisi::kayitli() const { return depo_.toplam(no_, tamGun_, kFormSayimi); }
 
-bool DevamsizFormVerisi::kaydet(const GunDizisi& yeni, QObject* sahip, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi DevamsizFormVerisi::kaydet(const GunDizisi& yeni, const core::DegisiklikSorucu& sor)
 {
     GunDizisi* d = depo_.dizi(no_, gosterilenDizi());
-    if (!d) return false;
+    if (!d) return core::KayitBildirimi::Kaydedilmedi({});
     *d = yeni;
     const qint64 no = no_;
     const bool tamGun = tamGun_;
     // Inside the store's transaction, after the day-string is written: the
     // totals come from both strings as they now stand in the file.
-    const bool tamam = depo_.kaydet(sahip, [no, tamGun](db::Database& v) {
+    return depo_.kaydet([no, tamGun](db::Database& v) {
         db::Recordset rs = v.query(u"SELECT D_Sabah, D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no});
         if (rs.eof()) return;
         const OncekiToplamlar t = OncekiToplamlariHesapla(rs.fields(0).asString(), rs.fields(1).asString(), tamGun);
         v.execute(u"UPDATE OgrenciGenel SET Ogr_Onceki_Ozursuz=?, Ogr_Onceki_Ozurlu=? WHERE Ogr_Konaklik_No=?",
                   {t.ozursuz, t.ozurlu, no}, db::FailOnError);
     }, sor);
-    return tamam;
 }
 
 }  // namespace attendance

@@ -12,8 +12,6 @@
 #include <QVariantMap>
 #include <optional>
 
-class QObject;
-
 namespace attendance {
 
 // The four values the student form passes: "konaklikNo" (a whole number
@@ -48,8 +46,9 @@ public:
 
     // Saves `yeni` as the shown day-string and the earlier totals into
     // OgrenciGenel, in one transaction; the write right is checked first.
-    // False (a message shown, nothing stored) when refused or failed.
-    bool kaydet(const GunDizisi& yeni, QObject* sahip, const core::DegisiklikSorucu& sor);
+    // What to tell the clerk comes back for the screen to show (refused or
+    // failed: nothing stored).
+    core::KayitBildirimi kaydet(const GunDizisi& yeni, const core::DegisiklikSorucu& sor);
 
     qint64 konaklikNo() const { return no_; }
     QString dosyaAdi() const { return depo_.dosyaAdi(); }

@@ -112,12 +112,12 @@ QString DevamsizGirisVerisi::evciBandi()
     return no_ > 0 ? EvciDurumuGoster(depo_.dosya(), no_, EvciBandi::Diger) : QString();
 }
 
-bool DevamsizGirisVerisi::kaydet(const GunDizisi& yeni, QObject* sahip, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi DevamsizGirisVerisi::kaydet(const GunDizisi& yeni, const core::DegisiklikSorucu& sor)
 {
     GunDizisi* d = no_ > 0 ? depo_.dizi(no_, dizi()) : nullptr;
-    if (!d) return true;  // no student loaded: there is nothing to write
+    if (!d) return core::KayitBildirimi::Kaydedildi();  // no student loaded: there is nothing to write
     *d = yeni;
-    return depo_.kaydet(sahip, sor);
+    return depo_.kaydet(sor);
 }
 
 }  // namespace attendance

@@ -9,8 +9,6 @@
 #include <QList>
 #include <QString>
 
-class QObject;
-
 namespace attendance {
 
 enum class Siralama { Numara, Ad, Soyad, Sinif };
@@ -51,9 +49,10 @@ public:
     DevamsizlikToplamlari toplamlar() const;
     QString evciBandi();
 
-    // Writes `yeni` into the shown day-string of the loaded student; false
-    // (a message shown, nothing stored, the edits kept) when refused or failed.
-    bool kaydet(const GunDizisi& yeni, QObject* sahip, const core::DegisiklikSorucu& sor);
+    // Writes `yeni` into the shown day-string of the loaded student; what to
+    // tell the clerk comes back for the screen to show (refused or failed:
+    // nothing stored, the edits kept).
+    core::KayitBildirimi kaydet(const GunDizisi& yeni, const core::DegisiklikSorucu& sor);
 
 private:
     DevamDeposu::Dizi dizi() const;

@@ -377,24 +377,21 @@ QList<EtutDevamsizlikGirisi::Yazilacak> EtutDevamsizlikGirisi::yazilacaklar(cons
     return l;
 }
 
-void EtutDevamsizlikGirisi::TarihGecersizUyarisi(QObject* sahip)
+core::KayitBildirimi EtutDevamsizlikGirisi::TarihGecersizUyarisi()
 {
-    sys::prompter().message({QStringLiteral("İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz."),
-                             QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, sahip});
+    return core::KayitBildirimi::Kaydedilmedi(
+        QStringLiteral("İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz."), sys::vbExclamation,
+        QStringLiteral("Dikkat"));
 }
 
-bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const core::DegisiklikSorucu& sor)
 {
-    if (!yuklu()) {
-        TarihGecersizUyarisi(sahip);
-        return false;
-    }
-    if (ogrenciBazli_ && (yukluEtut_ < 1 || yukluEtut_ > donemler_.size())) {
-        sys::prompter().message({QStringLiteral("Yoklama yapılan etüt seçilmedi; devamsızlıklar kaydedilmedi."),
-                                 QStringLiteral("Dikkat"), sys::vbOKOnly | sys::vbExclamation, sahip});
-        return false;
-    }
-    if (!core::YazmaYetkisiniSor(dugum_, sahip)) return false;
+    if (!yuklu()) return TarihGecersizUyarisi();
+    if (ogrenciBazli_ && (yukluEtut_ < 1 || yukluEtut_ > donemler_.size()))
+        return core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral("Yoklama yapılan etüt seçilmedi; devamsızlıklar kaydedilmedi."), sys::vbExclamation,
+            QStringLiteral("Dikkat"));
+    if (!core::YazmaHakkiVar(dugum_)) return core::KayitBildirimi::YetkiYok();
 
     const QList<Yazilacak> satirlar = yazilacaklar(g);
     const auto turGorunumu = [](const QString& sutun, const db::Value& deger) {
@@ -435,17 +432,13 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
     try {
         sonuc = plan.kaydet(dosya_, sor);
     } catch (const db::Error&) {
-        sys::prompter().message(
-            {QStringLiteral("%1 tarihli etüt devamsızlıkları %2 dosyasına yazılamadı; kayıtlı devamsızlıklar "
-                            "değiştirilmedi.")
-                 .arg(yukluTarih(), dosyaAdi()),
-             sys::programTitle(), sys::vbOKOnly | sys::vbCritical, sahip});
-        return false;
+        return core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral("%1 tarihli etüt devamsızlıkları %2 dosyasına yazılamadı; kayıtlı devamsızlıklar "
+                           "değiştirilmedi.")
+                .arg(yukluTarih(), dosyaAdi()),
+            sys::vbCritical);
     }
-    if (!sonuc.kaydedildi()) {
-        sys::prompter().message({sonuc.mesaj(plan), sys::programTitle(), sys::vbOKOnly | sys::vbExclamation, sahip});
-        return false;
-    }
+    if (!sonuc.kaydedildi()) return core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan));
     // Slots of the grid gone meanwhile stay gone: the clerk is told which.
     for (int i : sonuc.atlananlar) {
         const db::Params& k = plan.kayit(i).anahtar;
@@ -463,9 +456,7 @@ bool EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, QObject* sahip, const co
     }
     if (!ogrenciBazli_)
         for (const Yazilacak& y : satirlar) notlar_.insert(y.no, y.aciklama.trimmed());
-    if (const QString m = sonuc.mesaj(plan); !m.isEmpty())
-        sys::prompter().message({m, sys::programTitle(), sys::vbOKOnly | sys::vbInformation, sahip});
-    return true;
+    return core::KayitBildirimi::Kaydedildi(sonuc.mesaj(plan));
 }
 
 }  // namespace attendance

@@ -20,6 +20,7 @@
 // The screen always works on KONAKLIK.MDB of the year, whatever the archive
 // mode; the grids are plain grid models, so all of this runs without a window.
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
@@ -28,7 +29,6 @@
 #include <QString>
 #include <QStringList>
 
-class QObject;
 namespace grid { class Grid; }
 
 namespace attendance {
@@ -126,15 +126,17 @@ public:
     bool ogrenciBazli() const { return ogrenciBazli_; }
     int yukluEtut() const { return yukluEtut_; }  // by student: the period loaded
 
-    // The warning of a save whose date box holds no valid date.
-    static void TarihGecersizUyarisi(QObject* sahip);
+    // The warning of a save whose date box holds no valid date (the screen
+    // shows it).
+    static core::KayitBildirimi TarihGecersizUyarisi();
 
     // Stores the clerk's changes to the slots of the loaded date and periods
     // (see the top of this file); `sor` (the screen's question box) asks
-    // about a slot another copy changed too. False (message shown, nothing
-    // changed, the grid as it was) when nothing was loaded, without the
-    // write right, or on a failure.
-    bool Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor);
+    // about a slot another copy changed too. What to tell the clerk comes
+    // back for the screen to show: refused (nothing changed, the grid as it
+    // was) when nothing was loaded, without the write right, or on a
+    // failure; saved, naming the slots passed over, if any.
+    core::KayitBildirimi Kaydet(const grid::Grid& g, const core::DegisiklikSorucu& sor);
 
     QString dosyaAdi() const;
 

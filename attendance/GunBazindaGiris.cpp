@@ -45,16 +45,19 @@ DevamsizlikToplamlari GunBazindaGiris::toplam(qint64 no) const
     return depo_->toplam(no, core::oturum().TamGun, kGunSayimi);
 }
 
-bool GunBazindaGiris::kaydet(const QStringList& kodlar, QObject* sahip, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi GunBazindaGiris::kaydet(const QStringList& kodlar, const core::DegisiklikSorucu& sor)
 {
-    if (!depo_ || y_.bos()) return true;
+    if (!depo_ || y_.bos()) return core::KayitBildirimi::Kaydedildi();
     const DevamDeposu::Dizi hangi = y_.oglen ? DevamDeposu::Dizi::Oglen : DevamDeposu::Dizi::Sabah;
     depo_->geriAl();
     for (int i = 0; i < y_.ogrenciler.size() && i < kodlar.size(); ++i)
         depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->yaz(y_.sira, kodlar[i]);
-    if (!depo_->kaydet(sahip, sor)) return false;
-    for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);
-    return true;
+    core::KayitBildirimi b = depo_->kaydet(sor);
+    if (!b.kaydedildi) return b;
+    // Read back without the writable look-up: nothing changes here.
+    const DevamDeposu& kayitli = *depo_;
+    for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = kayitli.dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);
+    return b;
 }
 
 db::Database* GunBazindaGiris::dosya() { return depo_ ? &depo_->dosya() : nullptr; }

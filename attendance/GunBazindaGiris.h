@@ -14,8 +14,6 @@
 #include <QStringList>
 #include <optional>
 
-class QObject;
-
 namespace attendance {
 
 struct GunYuklemesi {
@@ -47,9 +45,9 @@ public:
 
     // Writes one code per listed student (list order) at the listed slot of
     // the listed day-string, in one transaction, after the write right and
-    // the rows were checked. False (message shown, nothing written) when
-    // refused or failed.
-    bool kaydet(const QStringList& kodlar, QObject* sahip, const core::DegisiklikSorucu& sor);
+    // the rows were checked. What to tell the clerk comes back for the
+    // screen to show (refused or failed: nothing written).
+    core::KayitBildirimi kaydet(const QStringList& kodlar, const core::DegisiklikSorucu& sor);
 
     // The file of the listing (the archive mode's file at listing time).
     db::Database* dosya();

@@ -56,20 +56,17 @@ OgrenciYili OgrenciBazindaGiris::yukle(qint64 no, bool oglen, int sira) const
     return y;
 }
 
-bool OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip,
-                                 const core::DegisiklikSorucu& sor) const
+core::KayitBildirimi OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar,
+                                                 const core::DegisiklikSorucu& sor) const
 {
     const core::Oturum& o = core::oturum();
     const QString hata = OkulYiliTarihHatasi(tarih, o.OgretimYili);
-    if (!hata.isEmpty()) {
-        sys::msgBox(hata, sys::vbOKOnly, sys::programTitle(), sahip);
-        return false;
-    }
+    if (!hata.isEmpty()) return core::KayitBildirimi::Kaydedilmedi(hata, 0);
     const int sira = core::OkulYiliGunSirasi(tarih, o.OgretimYili);
     QList<qint64> numaralar;
     for (const OgrenciKodSatiri& s : satirlar)
         if (const qint64 no = KonaklikNoOku(s.konaklik)) numaralar.push_back(no);
-    if (numaralar.isEmpty()) return true;
+    if (numaralar.isEmpty()) return core::KayitBildirimi::Kaydedildi();
 
     DevamDeposu depo(DevamDeposu::KonaklikDosyasi(), dugum_);
     depo.yukle(numaralar, o.TamGun ? DevamDeposu::Duzenlenen::Sabah : DevamDeposu::Duzenlenen::Ikisi);
@@ -79,7 +76,7 @@ bool OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSat
         depo.dizi(no, DevamDeposu::Dizi::Sabah)->yaz(sira, s.sabah);
         if (!o.TamGun) depo.dizi(no, DevamDeposu::Dizi::Oglen)->yaz(sira, s.oglen);
     }
-    return depo.kaydet(sahip, sor);
+    return depo.kaydet(sor);
 }
 
 }  // namespace attendance

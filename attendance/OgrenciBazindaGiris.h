@@ -6,13 +6,12 @@
 // year file KONAKLIK.MDB, whatever the archive mode. Loading writes nothing.
 
 #include "attendance/GunDizisi.h"
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 
 #include <QDate>
 #include <QString>
 #include <QVector>
-
-class QObject;
 
 namespace attendance {
 
@@ -54,9 +53,10 @@ public:
     // school year (else its message), the write right of the node is asked,
     // every numbered row is checked, then one transaction; rows without a
     // number are skipped, and of two rows of one student the later wins.
-    // False (message shown, nothing written) when refused or failed.
-    bool kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar, QObject* sahip,
-                const core::DegisiklikSorucu& sor) const;
+    // What to tell the clerk comes back for the screen to show (refused or
+    // failed: nothing written).
+    core::KayitBildirimi kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar,
+                                const core::DegisiklikSorucu& sor) const;
 
 private:
     QString dugum_;

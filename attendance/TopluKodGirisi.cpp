@@ -124,12 +124,9 @@ TopluKodGirisi::Sonuc TopluKodGirisi::OgrenciBul(grid::Grid& g, int satir, const
     return s;
 }
 
-bool TopluKodGirisi::Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi TopluKodGirisi::Devamsizliklari_Kaydet(const grid::Grid& g, const core::DegisiklikSorucu& sor)
 {
-    auto uyar = [sahip](const QString& metin) {
-        sys::msgBox(metin, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), sahip);
-        return false;
-    };
+    auto uyar = [](const QString& metin) { return core::KayitBildirimi::Kaydedilmedi(metin); };
     const int gun = sira();
     if (gun == 0) return uyar(OkulYiliTarihHatasi(tarih_, core::oturum().OgretimYili));
     // Every row is checked before anything changes: a number typed over a
@@ -148,9 +145,9 @@ bool TopluKodGirisi::Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip,
         const qint64 no = numara(g, r);
         if (no != 0) depo_.dizi(no, dizi())->yaz(gun, g.text(r, kTsKod));
     }
-    if (depo_.kaydet(sahip, sor)) return true;
-    depo_.geriAl();
-    return false;
+    core::KayitBildirimi b = depo_.kaydet(sor);
+    if (!b.kaydedildi) depo_.geriAl();
+    return b;
 }
 
 }  // namespace attendance

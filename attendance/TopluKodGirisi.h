@@ -62,9 +62,10 @@ public:
     // The banner of a row's number (the cell moved to it).
     QString EvciDurumu(qint64 no);
 
-    // Writes the list; false (message shown, nothing written, the grid as it
-    // was) when refused or failed. True also when nothing needed writing.
-    bool Devamsizliklari_Kaydet(const grid::Grid& g, QObject* sahip, const core::DegisiklikSorucu& sor);
+    // Writes the list; what to tell the clerk comes back for the screen to
+    // show (refused or failed: nothing written, the grid as it was). Saved
+    // also when nothing needed writing.
+    core::KayitBildirimi Devamsizliklari_Kaydet(const grid::Grid& g, const core::DegisiklikSorucu& sor);
 
     DevamDeposu& depo() { return depo_; }
 

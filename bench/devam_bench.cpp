@@ -116,7 +116,7 @@ void BM_KaydetBirlestir(benchmark::State& state)
             tx.commit();
         }
         state.ResumeTiming();
-        if (!depo.kaydet(nullptr, {}, [](const auto&) { return false; }) || depo.degisti())
+        if (!depo.kaydet({}, [](const auto&) { return false; }).kaydedildi || depo.degisti())
             state.SkipWithError("not saved");
     }
 }

@@ -99,7 +99,7 @@ void BM_GunKaydi500(benchmark::State& state)
         // Every iteration changes every student's code of the day.
         const QStringList kodlar(kOgrenci, ++tur % 2 ? QStringLiteral("d") : QStringLiteral("r"));
         state.ResumeTiming();
-        if (!giris.kaydet(kodlar, nullptr, [](const auto&) { return false; })) std::abort();
+        if (!giris.kaydet(kodlar, [](const auto&) { return false; }).kaydedildi) std::abort();
     }
 }
 BENCHMARK(BM_GunKaydi500)->Unit(benchmark::kMillisecond);
@@ -125,7 +125,7 @@ void BM_GunKaydi(benchmark::State& state)
         else
             kodlar[n / 2] = kod;
         state.ResumeTiming();
-        if (!giris.kaydet(kodlar, nullptr, [](const auto&) { return false; })) std::abort();
+        if (!giris.kaydet(kodlar, [](const auto&) { return false; }).kaydedildi) std::abort();
     }
 }
 BENCHMARK(BM_GunKaydi)->Unit(benchmark::kMillisecond)->Args({200, 1})->Args({500, 1})->Args({2000, 1})->Args({2000, 0});

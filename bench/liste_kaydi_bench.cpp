@@ -80,7 +80,7 @@ void BM_EtutDonemiKaydi(benchmark::State& state)
         const QString tur_ = ++tur % 2 ? QStringLiteral("RAPORLU") : QStringLiteral("YOK");
         for (int r = 1; r <= kEtutOgrenci; ++r) g.setText(r, attendance::kEoTur, tur_);
         state.ResumeTiming();
-        if (!giris.Kaydet(g, nullptr, [](const auto&) { return false; })) std::abort();
+        if (!giris.Kaydet(g, [](const auto&) { return false; }).kaydedildi) std::abort();
     }
 }
 BENCHMARK(BM_EtutDonemiKaydi)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,18 @@ core::DegisiklikSorucu SoruKutusu(QObject* sahip)
     return [sahip](const QList<core::DegisenAlan>& alanlar) { return DegisenAlanlarUzerineYazilsinmi(alanlar, sahip); };
 }
 
+bool Bildir(const core::KayitBildirimi& bildirim, QObject* sahip)
+{
+    if (!bildirim.metin.isEmpty()) {
+        if (!bildirim.kaydedildi)
+            core::BeklemeBitir();
+        sys::prompter().message({bildirim.metin,
+                                 bildirim.baslik.isEmpty() ? sys::programTitle() : bildirim.baslik, bildirim.stil,
+                                 sahip});
+    }
+    return bildirim.kaydedildi;
+}
+
 bool MesgulseSoyle(const db::Error& hata, const QString& dosya, QObject* sahip)
 {
     if (!core::MesgulMu(hata))

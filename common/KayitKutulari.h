@@ -7,6 +7,7 @@
 //
 //   const core::KayitSonucu s = plan.kaydet(v, common::SoruKutusu(this));
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 
 #include <QList>
@@ -31,6 +32,11 @@ core::DegisiklikSorucu SoruKutusu(QObject* sahip = nullptr);
 // the screen then keeps what the clerk typed, still marked changed. Other
 // errors are the caller's to report.
 bool MesgulseSoyle(const db::Error& hata, const QString& dosya, QObject* sahip = nullptr);
+
+// Shows what a store's save has to tell (core::KayitBildirimi: its text in
+// its style and title, owned by `sahip`; nothing when it has no text) and
+// answers whether the save went through. A refusal first ends the hourglass.
+bool Bildir(const core::KayitBildirimi& bildirim, QObject* sahip = nullptr);
 
 // Runs a screen's save as core::KomutCalistir runs a command, except that a
 // save refused because `dosya` is busy says so with MesgulseSoyle instead of

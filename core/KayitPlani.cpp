@@ -73,6 +73,8 @@ QStringView Parca(const QString& metin, qsizetype i, int genislik)
 // with blanks.
 bool AyniBosluklaDoldurunca(QStringView a, QStringView b)
 {
+    if (a.size() == b.size())
+        return a == b;
     if (a.size() < b.size())
         std::swap(a, b);
     if (a.first(b.size()) != b)
@@ -304,6 +306,33 @@ int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, co
     PlanKaydi k{&yuklenen_, anahtar, ekAlanlar, PlanKaydi::Ekle, gorunum_, ad};
     k.alanlar.append(alanlar);
     k.politika = politika_;
+    return plan_.ekle(std::move(k));
+}
+
+int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
+                             std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
+{
+    Q_ASSERT(qsizetype(metinler.size()) == alanlar.size());
+    // Looked at without copying anything of the row: a class whose days the
+    // clerk left costs no copy.
+    const auto birakti = [](const ParcaliMetin& m) { return AyniBosluklaDoldurunca(*m.ekrandaki, *m.yuklu); };
+    if (std::all_of(metinler.begin(), metinler.end(), birakti))
+        return -1;
+    PlanKaydi k{&yuklenen_, anahtar, {}, kayitliydi ? PlanKaydi::Duzenle : PlanKaydi::Ekle, gorunum_, {}};
+    k.alanlar.reserve(alanlar.size());
+    k.parcali.reserve(alanlar.size());
+    for (qsizetype j = 0; j < alanlar.size(); ++j) {
+        const ParcaliMetin& m = metinler[size_t(j)];
+        // An edit writes only what the clerk changed; a record he makes, every field.
+        if (kayitliydi && birakti(m))
+            continue;
+        const ParcaliAlan& a = alanlar.at(j);
+        k.alanlar.append({a.sutun, *m.ekrandaki, {}});
+        k.parcali.append({a.sutun, a.genislik, a.ad, *m.yuklu});
+    }
+    k.politika = politika_;
+    if (adlandir)
+        adlandir(k);
     return plan_.ekle(std::move(k));
 }
 

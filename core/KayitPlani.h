@@ -35,6 +35,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace db { class Error; }
 
@@ -303,6 +304,23 @@ public:
     // A loaded row the clerk deleted; `adlar` only name the columns a
     // question about another copy's change shows.
     int sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar = {});
+    // A row of fields compared part by part (ParcaliAlan) whose texts the
+    // screen keeps itself rather than in the YuklenenDegerler (a whole
+    // class's years of days): `alanlar` the row's fields (column, width),
+    // `metinler` their texts in the same order, each as the screen holds it
+    // and as loaded (blank for a row not stored at the load). When
+    // `kayitliydi` (the row was stored at the load) an edit of only the fields
+    // whose text the clerk changed; else a record he makes, of every field.
+    // A row whose every text is as loaded (the shorter taken as ending in
+    // blanks) makes no record (-1), and nothing of it is copied: `adlandir`
+    // names a record made (its `ad`, its parts' `ad`), called only then. The
+    // rows are not named by kalanlariSil's loaded keys.
+    struct ParcaliMetin {
+        const QString* ekrandaki;
+        const QString* yuklu;
+    };
+    int parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
+                     std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir);
     // Deletes every key of `yuklenenler` (the list's loaded keys, in its
     // order) that no row named; `ad` names each for a question. The
     // loaded values must not change between the rows and this call.

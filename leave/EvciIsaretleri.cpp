@@ -1,6 +1,7 @@
 #include "leave/EvciIsaretleri.h"
 
 #include "attendance/DevamDeposu.h"
+#include "core/Hata.h"
 #include "core/Tarih.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Prompter.h"
@@ -127,7 +128,13 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
             sonuc.korunanlar << i.no;
         }
     }
-    if (!depo.kaydet(sahip, sor)) {
+    const core::KayitBildirimi kayit = depo.kaydet(sor);
+    if (!kayit.kaydedildi)
+        core::BeklemeBitir();
+    if (!kayit.metin.isEmpty())
+        sys::prompter().message({kayit.metin, kayit.baslik.isEmpty() ? sys::programTitle() : kayit.baslik, kayit.stil,
+                                 sahip});
+    if (!kayit.kaydedildi) {
         sonuc.korunanlar.clear();
         return sonuc;
     }

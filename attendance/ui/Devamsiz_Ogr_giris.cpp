@@ -407,7 +407,7 @@ bool Devamsiz_Ogr_giris::Kayit_Tus_Click()
     {
         forms::Hourglass kum;
         core::KomutCalistir(QStringLiteral("Kayit_Tus_Click"),
-                            [&] { kaydedildi = giris_.kaydet(paneli_.tarih(), satirlar, this, common::SoruKutusu(this)); });
+                            [&] { kaydedildi = common::Bildir(giris_.kaydet(paneli_.tarih(), satirlar, common::SoruKutusu(this)), this); });
     }
     if (!kaydedildi) return false;
     Kayit_Tus->setEnabled(false);

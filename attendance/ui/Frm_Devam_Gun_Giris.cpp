@@ -260,7 +260,7 @@ bool Frm_Devam_Gun_Giris::Cmd_Kayit_Click()
     bool kaydedildi = false;
     {
         forms::Hourglass kum;
-        core::KomutCalistir(QStringLiteral("Cmd_Kayit_Click"), [&] { kaydedildi = giris_.kaydet(kodlar, this, common::SoruKutusu(this)); });
+        core::KomutCalistir(QStringLiteral("Cmd_Kayit_Click"), [&] { kaydedildi = common::Bildir(giris_.kaydet(kodlar, common::SoruKutusu(this)), this); });
     }
     if (!kaydedildi) return false;
     Cmd_Kayit->setEnabled(false);

@@ -250,7 +250,7 @@ bool Frm_Devam_Toplu_Ogr_Giris::Kaydet()
     if (!giris_) return false;
     bool kaydedildi = false;
     core::KomutCalistir(QStringLiteral("General:Devamsizlik"),
-                        [&] { kaydedildi = giris_->Devamsizliklari_Kaydet(vaSpread1(), this, common::SoruKutusu(this)); });
+                        [&] { kaydedildi = common::Bildir(giris_->Devamsizliklari_Kaydet(vaSpread1(), common::SoruKutusu(this)), this); });
     if (!kaydedildi) return false;
     ToplamlariTemizle();
     listeyiBaslat();

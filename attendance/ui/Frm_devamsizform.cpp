@@ -318,7 +318,7 @@ bool Frm_devamsizform::saveChanges()
     // The store checks the write right of the node that led here first.
     QString tampon = veri_.gosterilen().metin();
     IzgaradanOku(izgara(), tampon);
-    if (!veri_.kaydet(GunDizisi(tampon), this, common::SoruKutusu(this))) return false;
+    if (!common::Bildir(veri_.kaydet(GunDizisi(tampon), common::SoruKutusu(this)), this)) return false;
     Kayit_Tus->setEnabled(false);
     return true;
 }

@@ -412,7 +412,7 @@ bool devamsiz_giris::saveChanges()
     // it was loaded for, whatever the combo shows now.
     QString tampon = veri_.gosterilen().metin();
     IzgaradanOku(izgara(), tampon);
-    if (!veri_.kaydet(GunDizisi(tampon), this, common::SoruKutusu(this))) return false;
+    if (!common::Bildir(veri_.kaydet(GunDizisi(tampon), common::SoruKutusu(this)), this)) return false;
     Kayit_Tus->setEnabled(false);
     toplamlariGoster(veri_.toplamlar());
     return true;

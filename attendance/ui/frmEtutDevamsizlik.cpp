@@ -199,7 +199,7 @@ bool frmEtutDevamsizlik::saveChanges()
     if (!giris_) return false;
     bool kaydedildi = false;
     core::KomutCalistir(QStringLiteral("DevamsizliklariKaydet"),
-                        [&] { kaydedildi = giris_->Kaydet(grid(), this, common::SoruKutusu(this)); });
+                        [&] { kaydedildi = common::Bildir(giris_->Kaydet(grid(), common::SoruKutusu(this)), this); });
     if (kaydedildi) degisti_ = false;
     return kaydedildi;
 }
@@ -330,7 +330,7 @@ bool frmEtutDevamsizlik::cmdKayit_Click()
     // A box that holds no date (emptied, half typed) names no day to save
     // under: warn, delete nothing and keep the edits on screen.
     if (!core::TarihKontrol(mskIslemTarihi->value())) {
-        EtutDevamsizlikGirisi::TarihGecersizUyarisi(this);
+        common::Bildir(EtutDevamsizlikGirisi::TarihGecersizUyarisi(), this);
         return false;
     }
     // A date typed but not yet left: the grid still holds the loaded date.

@@ -69,7 +69,7 @@ TEST_F(DevamDeposuTest, OkumaYazmaz)
     EXPECT_TRUE(sakli(yil_, 1, "D_Oglen").isNull());
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString().size(), 372);
     // Nothing changed: a save writes nothing and asks nothing.
-    EXPECT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_TRUE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(p_.count(), 0);
     EXPECT_TRUE(sakli(yil_, 1, "D_Oglen").isNull());
 }
@@ -92,7 +92,7 @@ TEST_F(DevamDeposuTest, YalnizYukluDiziVeSatirlarYazilir)
     EXPECT_EQ(d.toplam(2, false, kGunSayimi).Evci, 0.5);
     EXPECT_EQ(d.toplam(2, false, kGunSayimi).Devamsiz, 1.0);
     EXPECT_EQ(d.toplam(2, true, kGunSayimi).Evci, 0.0);
-    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     QString bek1 = QString(374, u' ');
     bek1[9] = u'd';
     EXPECT_EQ(sakli(yil_, 1, "D_Oglen").asString(), bek1);
@@ -113,7 +113,7 @@ TEST_F(DevamDeposuTest, SaklanandakiBaskaSlotlarKorunur)
     baska[0] = u'E';
     yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=1", {baska}, db::FailOnError);
     d.dizi(1, Dizi::Sabah)->yaz(2, "d");
-    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     const QString s = sakli(yil_, 1, "D_Sabah").asString();
     EXPECT_EQ(s.size(), 374);
     EXPECT_EQ(s.left(3), "Ed ");
@@ -154,13 +154,13 @@ TEST_F(DevamDeposuTest, BaskaKopyaninKaydiYuklemeIleKayitArasinda)
             DevamDeposu b(db::Database::open(yol), "D3");
             b.yukle({d.bNo}, Duzenlenen::Sabah);
             b.dizi(d.bNo, Dizi::Sabah)->yaz(d.bSira, "d");
-            return b.kaydet(nullptr, {}, [](const auto&) { return false; });
+            return testsupport::Bildir(b.kaydet({}, [](const auto&) { return false; }));
         }));
         // A writes student 1 slot 5, or (row added) student 3's.
         const qint64 aNo = d.bNo == 3 ? 3 : 1;
         a.dizi(aNo, Dizi::Sabah)->yaz(5, "i");
         int soruldu = 0;
-        ASSERT_TRUE(a.kaydet(nullptr, {}, [&](const QList<core::DegisenAlan>& alanlar) {
+        ASSERT_TRUE(testsupport::Bildir(a.kaydet({}, [&](const QList<core::DegisenAlan>& alanlar) {
             ++soruldu;
             EXPECT_FALSE(yil_.inTransaction());
             EXPECT_EQ(alanlar.size(), 1);
@@ -171,7 +171,7 @@ TEST_F(DevamDeposuTest, BaskaKopyaninKaydiYuklemeIleKayitArasinda)
             EXPECT_EQ(alanlar.value(0).kayitli, "d");
             EXPECT_EQ(alanlar.value(0).ekrandaki, "i");
             return d.cevap == sys::vbYes;
-        }));
+        })));
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         if (aNo == 3) {
             EXPECT_EQ(satirSayisi(yil_), 3);
@@ -187,13 +187,76 @@ TEST_F(DevamDeposuTest, BaskaKopyaninKaydiYuklemeIleKayitArasinda)
     }
 }
 
+// Morning-and-noon entry (both strings loaded and saved) while another
+// copy saves the other string, or a student the clerk left: a string the
+// clerk left as loaded is not his to write, so nothing is asked and the
+// other copy's days stay; a row the other copy made for a student the clerk
+// gave his first days takes his days over its blanks.
+TEST_F(DevamDeposuTest, IkiYoklamadaDokunulmayanDiziBaskaKopyanindir)
+{
+    struct Durum {
+        const char* ad;
+        qint64 aNo;         // A's student (0: A changes none)
+        DevamDeposu::Dizi aDizi;         // ... A's string, slot 5 'i'
+        qint64 bNo;         // the other copy's student
+        DevamDeposu::Dizi bDizi;         // ... its string, slot 6 'd'
+    };
+    const Durum durumlar[] = {
+        {"A the morning, B the noon of the student", 1, DevamDeposu::Dizi::Sabah, 1, DevamDeposu::Dizi::Oglen},
+        {"A the noon, B the morning of the student", 1, DevamDeposu::Dizi::Oglen, 1, DevamDeposu::Dizi::Sabah},
+        {"A another student", 1, DevamDeposu::Dizi::Sabah, 2, DevamDeposu::Dizi::Oglen},
+        {"A nothing", 0, DevamDeposu::Dizi::Sabah, 2, DevamDeposu::Dizi::Sabah},
+        {"row made by both", 3, DevamDeposu::Dizi::Oglen, 3, DevamDeposu::Dizi::Sabah},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        ogrenci(yil_, 1, b372, b372);
+        ogrenci(yil_, 2, b372, b372);
+        ogrenci(yil_, 3, QVariant(), QVariant(), false);
+        DevamDeposu a(yil_, "D3");
+        a.yukle({1, 2, 3}, Duzenlenen::Ikisi);
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            DevamDeposu b(db::Database::open(yol), "D3");
+            b.yukle({d.bNo}, d.bDizi == DevamDeposu::Dizi::Sabah ? Duzenlenen::Sabah : Duzenlenen::Oglen);
+            b.dizi(d.bNo, d.bDizi)->yaz(6, "d");
+            return testsupport::Bildir(b.kaydet(testsupport::SorulmamaliSorucu()));
+        }));
+        if (d.aNo)
+            a.dizi(d.aNo, d.aDizi)->yaz(5, "i");
+        const int once = p_.count();
+        ASSERT_TRUE(testsupport::Bildir(a.kaydet(testsupport::SorulmamaliSorucu())));
+        EXPECT_EQ(p_.count(), once);
+        const auto gun = [&](qint64 no, DevamDeposu::Dizi dizi, int sira) {
+            const QString m = sakli(yil_, no, dizi == DevamDeposu::Dizi::Sabah ? "D_Sabah" : "D_Oglen").asString();
+            return sira <= m.size() ? m.at(sira - 1) : QChar(u' ');
+        };
+        EXPECT_EQ(gun(d.bNo, d.bDizi, 6), u'd');     // the other copy's day stays
+        if (d.aNo)
+            EXPECT_EQ(gun(d.aNo, d.aDizi, 5), u'i');
+        for (const qint64 no : {1, 2, 3})
+            for (const DevamDeposu::Dizi dizi : {DevamDeposu::Dizi::Sabah, DevamDeposu::Dizi::Oglen}) {
+                if (no == d.bNo && dizi == d.bDizi)
+                    continue;
+                if (no == d.aNo && dizi == d.aDizi)
+                    continue;
+                EXPECT_EQ(gun(no, dizi, 5), u' ') << no;
+                EXPECT_EQ(gun(no, dizi, 6), u' ') << no;
+            }
+        EXPECT_EQ(satirSayisi(yil_), 3 - (d.bNo != 3 && d.aNo != 3));
+        EXPECT_FALSE(a.degisti());
+    }
+}
+
 TEST_F(DevamDeposuTest, YetkiYoksaHicbirSeyYazilmaz)
 {
     ogrenci(yil_, 1, b372, b372);
     DevamDeposu d(yil_, "D1");
     d.yukle({1}, Duzenlenen::Sabah);
     d.dizi(1, Dizi::Sabah)->yaz(2, "d");
-    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(p_.last().text, "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
     EXPECT_EQ(p_.last().title, "Uyarı");
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
@@ -210,7 +273,7 @@ TEST_F(DevamDeposuTest, SatirYalnizKayitliOgrenciyeAcilir)
     d.dizi(1, Dizi::Sabah)->yaz(1, "d");
     d.dizi(2, Dizi::Sabah)->yaz(1, "r");
     d.dizi(77, Dizi::Sabah)->yaz(1, "n");
-    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     EXPECT_TRUE(p_.last().text.contains("77")) << qPrintable(p_.last().text);
     EXPECT_TRUE(p_.last().text.contains("KONAKLIK.MDB")) << qPrintable(p_.last().text);
     // All rows are checked first: nothing was written, not even row 1.
@@ -219,7 +282,7 @@ TEST_F(DevamDeposuTest, SatirYalnizKayitliOgrenciyeAcilir)
     EXPECT_TRUE(d.degisti());
     // Without the unknown number the row of student 2 is created.
     d.dizi(77, Dizi::Sabah)->yaz(1, "");
-    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString(), "r" + QString(373, u' '));
     EXPECT_EQ(sakli(yil_, 2, "D_Oglen").asString(), QString(374, u' '));
     EXPECT_EQ(satirSayisi(yil_), 2);
@@ -241,7 +304,7 @@ TEST_F(DevamDeposuTest, BasarisizKayitSatiriAdlandirirVeDegisiklikleriTutar)
     d.yukle({1, 2}, Duzenlenen::Sabah);
     d.dizi(1, Dizi::Sabah)->yaz(1, "d");
     d.dizi(2, Dizi::Sabah)->yaz(1, "d");
-    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     EXPECT_TRUE(p_.last().text.startsWith("2 numaralı")) << qPrintable(p_.last().text);
     EXPECT_FALSE(p_.last().text.contains("ariza"));
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);  // one transaction: row 1 rolled back
@@ -257,7 +320,7 @@ TEST_F(DevamDeposuTest, ArsivModuArsivDosyasinaYazar)
     EXPECT_EQ(d.dosyaAdi(), "ARSIV.MDB");
     d.yukle({5}, Duzenlenen::Sabah);
     d.dizi(5, Dizi::Sabah)->yaz(3, "E");
-    ASSERT_TRUE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(sakli(arsiv_, 5, "D_Sabah").asString().mid(2, 1), "E");
     EXPECT_EQ(sakli(yil_, 5, "D_Sabah").asString(), b372);
     EXPECT_EQ(DevamDeposu::KonaklikDosyasi().path(), yil_.path());
@@ -289,7 +352,7 @@ TEST_F(DevamDeposuTest, MesgulDosyaOgrenciAdlandirmazDegisiklikleriTutar)
     char c = 0;
     ASSERT_EQ(::read(p[0], &c, 1), 1);
     ASSERT_EQ(c, 'y');
-    EXPECT_FALSE(d.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
     ::kill(baska, SIGKILL);
     ::waitpid(baska, nullptr, 0);
     ::close(p[0]);
@@ -335,7 +398,10 @@ TEST_F(DevamDeposuTest, BaskaKopyaninSildigiSatirGeriEklenmez)
         a.dizi(1, Dizi::Sabah)->yaz(5, "i");
         a.dizi(2, Dizi::Sabah)->yaz(5, "d");
         const int once = p_.count();
-        EXPECT_FALSE(a.kaydet(nullptr, testsupport::SorulmamaliSorucu()));
+        const core::KayitBildirimi bildirim = a.kaydet(testsupport::SorulmamaliSorucu());
+        EXPECT_EQ(p_.count(), once);    // the store shows no box: a screen does, with what it answers
+        EXPECT_EQ(bildirim.stil, sys::vbOKOnly | sys::vbExclamation);
+        EXPECT_FALSE(testsupport::Bildir(bildirim));
         ASSERT_EQ(p_.count(), once + 1);
         EXPECT_TRUE(p_.last().text.startsWith("1 numaralı öğrenci")) << qPrintable(p_.last().text);
         EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.mesaj))) << qPrintable(p_.last().text);

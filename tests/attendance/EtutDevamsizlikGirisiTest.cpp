@@ -160,7 +160,7 @@ TEST_F(EtutDevamsizlikGirisiTest, ByStudentTheSaveWritesUnderTheLoadedDateAndPer
     g.setText(3, kEoAciklama, "geldi");
     g.setMaxRows(4);
     g.setText(4, kEoNo, "12");      // typed, never confirmed: no names, not stored
-    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 N | eski not| 204",
                                        "12 20261005 1 eski R | | 0",
                                        "13 20261005 2 19:00   | geldi| 0",
@@ -185,7 +185,7 @@ TEST_F(EtutDevamsizlikGirisiTest, AnEmptyGridOnlyDeletesAndAnEmptyLoadGivesOneEm
     EXPECT_EQ(g.text(1, kEoNo), "");
     e.OgrenciBazliYukle(g, "05.10.2026", 3);
     g.setMaxRows(0);
-    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), QStringList{"11 20261005 4 eski Y | | 0"});
 }
 
@@ -213,7 +213,7 @@ TEST_F(EtutDevamsizlikGirisiTest, ByPeriodTheSaveWritesOneRowPerChosenKindUnderT
     g.setComboIndex(3, kEbEtut1, 2);
     g.setComboIndex(3, kEbEtut1 + 2, 3);
     g.setText(3, kEbAciklama, "izin belgesi");
-    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     // Period 1 of student 11 was left as loaded: not written again (its own
     // note stays, though the row showed the last one read).
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1 eski Y | ilk| 101",
@@ -234,7 +234,7 @@ TEST_F(EtutDevamsizlikGirisiTest, APeriodWithoutATimeIsSavedWithoutOne)
     numara(e, g, 1, 11);
     g.setComboIndex(1, kEbEtut1, 2);
     g.setComboIndex(1, kEbEtut1 + 1, 2);
-    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 1  I | | 0", "11 20261005 2 19:00 I | | 0"}));
     EXPECT_EQ(yil_.scalar(QStringLiteral("SELECT COUNT(*) FROM ETUTDEVAM WHERE TXTSAAT IS NULL")).asInt(), 1);
 }
@@ -253,7 +253,7 @@ TEST_F(EtutDevamsizlikGirisiTest, PeriodsBeyondTheFifthAreNeitherShownNorTouched
     ASSERT_EQ(g.maxRows(), 2);  // student 12 has rows only beyond the fifth
     EXPECT_EQ(g.text(1, kEbAciklama), "");  // the sixth period's note is not read
     g.setComboIndex(1, kEbEtut1, 0);
-    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 6 eski H | altıncı| 0", "12 20261005 7 eski R | | 0"}));
 
     // By student the sixth period is a period like the others.
@@ -262,7 +262,7 @@ TEST_F(EtutDevamsizlikGirisiTest, PeriodsBeyondTheFifthAreNeitherShownNorTouched
     e.OgrenciBazliYukle(o, "05.10.2026", 6);
     EXPECT_EQ(o.text(1, kEoTur), "HASTA");
     o.setComboIndex(1, kEoTur, 1);
-    ASSERT_TRUE(e.Kaydet(o, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(e.Kaydet(o, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 6 23:00 Y | altıncı| 0", "12 20261005 7 eski R | | 0"}));
 }
 
@@ -277,7 +277,7 @@ TEST_F(EtutDevamsizlikGirisiTest, AYearWithFewerPeriodsHidesTheOtherColumnsAndKe
     EXPECT_EQ(g.headerText(kEbEtut1 + 2), "c");
     e.EtutBazliYukle(g, "05.10.2026");
     EXPECT_EQ(g.maxRows(), 1);
-    ASSERT_TRUE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), QStringList{"11 20261005 4 eski Y | | 0"});
 }
 
@@ -318,7 +318,7 @@ TEST_F(EtutDevamsizlikGirisiTest, AFailingInsertLeavesTheStoredRowsAndTheEdits)
                   SQLITE_OK);
         sqlite3_close(h);
     }
-    EXPECT_FALSE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), once);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_TRUE(p_.records()[0].text.contains("05.10.2026"));
@@ -336,11 +336,11 @@ TEST_F(EtutDevamsizlikGirisiTest, WithoutTheWriteRightOrALoadNothingIsSaved)
     grid::Grid g;
     OgrenciGridiniHazirla(g);
     g.setMaxRows(1);
-    EXPECT_FALSE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));  // nothing loaded
+    EXPECT_FALSE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));  // nothing loaded
     e.OgrenciBazliYukle(g, "05.10.2026", 1);
     g.setMaxRows(0);
     core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("0"));
-    EXPECT_FALSE(e.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(e.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 eski Y | | 0"});
     ASSERT_EQ(p_.count(), 2);
     EXPECT_EQ(p_.records()[0].text, "İşlem tarihi geçersiz. Lütfen geçerli işlem tarihi giriniz.");
@@ -409,7 +409,7 @@ TEST_F(EtutDevamsizlikGirisiTest, AnotherCopysSaveBetweenTheLoadAndTheSave)
                 }
                 bg.setComboIndex(r, kEoTur, d.bTur);
                 if (d.bNot) bg.setText(r, kEoAciklama, QString::fromUtf8(d.bNot));
-                return b.Kaydet(bg, nullptr, [](const auto&) { return false; });
+                return testsupport::Bildir(b.Kaydet(bg, [](const auto&) { return false; }));
             }));
         }
 
@@ -423,12 +423,14 @@ TEST_F(EtutDevamsizlikGirisiTest, AnotherCopysSaveBetweenTheLoadAndTheSave)
         }
         int soruldu = 0;
         QList<core::DegisenAlan> sorulan;
-        EXPECT_TRUE(a.Kaydet(g, nullptr, [&](const QList<core::DegisenAlan>& alanlar) {
+        const core::KayitBildirimi bildirim = a.Kaydet(g, [&](const QList<core::DegisenAlan>& alanlar) {
             ++soruldu;
             sorulan = alanlar;
             EXPECT_FALSE(yil_.inTransaction());
             return d.cevap == 1;
-        }));
+        });
+        EXPECT_EQ(p_.count(), 0);   // the store shows no box: a screen does, with what it answers
+        EXPECT_TRUE(testsupport::Bildir(bildirim));
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         if (soruldu) {
             ASSERT_EQ(sorulan.size(), 1);
@@ -465,10 +467,10 @@ TEST_F(EtutDevamsizlikGirisiTest, ByPeriodAnotherCopysEntryForAnotherStudentSurv
         bg.setText(r, kEbNo, "12");
         if (!b.OgrenciKontrolEt(bg, r).kabul) return false;
         bg.setComboIndex(r, kEbEtut1, 4);
-        return b.Kaydet(bg, nullptr, testsupport::SorulmamaliSorucu());
+        return testsupport::Bildir(b.Kaydet(bg, testsupport::SorulmamaliSorucu()));
     }));
     g.setComboIndex(1, kEbEtut1 + 1, 3);
-    ASSERT_TRUE(a.Kaydet(g, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(a.Kaydet(g, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 R | | 0", "12 20261005 1 18:00 H | | 0"}));
 }
 

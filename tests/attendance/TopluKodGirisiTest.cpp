@@ -116,7 +116,7 @@ TEST_F(TopluKodGirisiTest, SavePathsWriteTheCodeIntoTheStringTheListWasMadeFor)
         EXPECT_EQ(g_.text(1, kTsOkulNo), QString::number(d.no + 100));
         EXPECT_EQ(g_.text(1, kTsKod), d.gosterilen);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik"), 3);  // looking up writes nothing
-        ASSERT_TRUE(t.Devamsizliklari_Kaydet(g_, nullptr, testsupport::SorulmamaliSorucu()));
+        ASSERT_TRUE(testsupport::Bildir(t.Devamsizliklari_Kaydet(g_, testsupport::SorulmamaliSorucu())));
         const QVariant sb = sabah(yil_, d.no), og = oglen(yil_, d.no);
         EXPECT_EQ(sb.isNull() ? QString("-") : kod(sb), d.sabahKodu);
         EXPECT_EQ(og.isNull() ? QString("-") : kod(og), d.oglenKodu);
@@ -157,13 +157,13 @@ TEST_F(TopluKodGirisiTest, RefusalsKeepTheFileAsItWas)
 
     // A number typed without Enter: refused, naming the row.
     g_.setText(2, kTsNo, "3");
-    EXPECT_FALSE(t.Devamsizliklari_Kaydet(g_, nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(t.Devamsizliklari_Kaydet(g_, testsupport::SorulmamaliSorucu())));
     EXPECT_TRUE(soru_.last().text.startsWith("2. satırdaki 3 numarası listeye eklenmedi")) << qPrintable(soru_.last().text);
     g_.setText(2, kTsNo, "");
 
     // No write right of D2.
     core::oturum().YazmaYetkileri.insert("D2", "0");
-    EXPECT_FALSE(t.Devamsizliklari_Kaydet(g_, nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(t.Devamsizliklari_Kaydet(g_, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(soru_.last().text, "Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz");
     EXPECT_EQ(soru_.last().title, "Uyarı");
     EXPECT_EQ(kod(sabah(yil_, 1)), "E");
@@ -171,7 +171,7 @@ TEST_F(TopluKodGirisiTest, RefusalsKeepTheFileAsItWas)
 
     // With the right the same list saves.
     core::oturum().YazmaYetkileri.insert("D2", "1");
-    EXPECT_TRUE(t.Devamsizliklari_Kaydet(g_, nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_TRUE(testsupport::Bildir(t.Devamsizliklari_Kaydet(g_, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(kod(sabah(yil_, 1)), "D");
 }
 
@@ -191,7 +191,7 @@ TEST_F(TopluKodGirisiTest, ArchiveModeWritesTheArchiveOnly)
     TopluKodGirisi t(DevamDeposu::ArsivModuDosyasi(), "D2", true);
     t.listeyeBasla(kTarih, 1);
     ASSERT_TRUE(ekle(t, 1, "R").eklendi);
-    ASSERT_TRUE(t.Devamsizliklari_Kaydet(g_, nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(t.Devamsizliklari_Kaydet(g_, testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(kod(sabah(arsiv_, 1)), "R");
     EXPECT_EQ(kod(sabah(yil_, 1)), "E");
 }

@@ -92,14 +92,14 @@ TEST_F(YilIzgarasiKayit, GridEntryLoadsWithoutWritingAndSavesTheLoadedHalfOnly)
     QString yeni = v.gosterilen().metin();
     yeni[1] = u'd';
     yeni[30] = u'X';
-    ASSERT_TRUE(v.kaydet(GunDizisi(yeni), nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(v.kaydet(GunDizisi(yeni), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(dizi(yil_, 8, "D_Sabah"), metin({{1, u'd'}}, 372));
     EXPECT_EQ(dizi(yil_, 8, "D_Oglen"), metin({{2, u'd'}, {31, u'X'}}));
     EXPECT_DOUBLE_EQ(v.toplamlar().Devamsiz, 1.0);
 
     // A student without a row: the save makes it.
     v.yukle(7, 1);
-    ASSERT_TRUE(v.kaydet(GunDizisi(metin({{3, u'R'}})), nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(v.kaydet(GunDizisi(metin({{3, u'R'}})), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(dizi(yil_, 7, "D_Sabah"), metin({{3, u'R'}}));
 }
 
@@ -112,14 +112,14 @@ TEST_F(YilIzgarasiKayit, GridEntryRefusalsAndItsFile)
     arsivModu(true);  // the screen works on KONAKLIK.MDB whatever the mode
     DevamsizGirisVerisi v;
     v.yukle(7, 1);
-    ASSERT_TRUE(v.kaydet(GunDizisi(metin({{1, u'D'}})), nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(v.kaydet(GunDizisi(metin({{1, u'D'}})), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(dizi(yil_, 7, "D_Sabah"), metin({{1, u'D'}}));
     EXPECT_EQ(dizi(arsiv_, 7, "D_Sabah"), metin({}));
 
     // Without the write right of D9 nothing is stored.
     core::oturum().YazmaYetkileri.insert(QStringLiteral("D9"), QStringLiteral("0"));
     p_.answerMessage(sys::vbOK);
-    EXPECT_FALSE(v.kaydet(GunDizisi(metin({{1, u'E'}})), nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(v.kaydet(GunDizisi(metin({{1, u'E'}})), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(p_.records().back().text, QStringLiteral("Değişiklik yapma yetkiniz yok. Lütfen sistem yetkilisi ile görüşünüz"));
     EXPECT_EQ(dizi(yil_, 7, "D_Sabah"), metin({{1, u'D'}}));
 }
@@ -157,7 +157,7 @@ TEST_F(YilIzgarasiKayit, YearlyFormSavesShownStringAndEarlierTotalsTogether)
     QString yeni = v.gosterilen().metin();
     yeni[2] = u'D';
     yeni[3] = u'Y';
-    ASSERT_TRUE(v.kaydet(GunDizisi(yeni), nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(v.kaydet(GunDizisi(yeni), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(dizi(yil_, 9, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'D'}, {4, u'Y'}}));
     EXPECT_EQ(dizi(yil_, 9, "D_Oglen"), metin({{1, u'd'}}));
     // d + d + D = 2.0 unexcused; I = 1.0 excused; Y nothing.
@@ -169,7 +169,7 @@ TEST_F(YilIzgarasiKayit, YearlyFormSavesShownStringAndEarlierTotalsTogether)
     QString oglen = v.gosterilen().metin();
     oglen[0] = u' ';
     oglen[9] = u'r';
-    ASSERT_TRUE(v.kaydet(GunDizisi(oglen), nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(v.kaydet(GunDizisi(oglen), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(dizi(yil_, 9, "D_Sabah"), metin({{1, u'd'}, {2, u'I'}, {3, u'D'}, {4, u'Y'}}));
     EXPECT_EQ(dizi(yil_, 9, "D_Oglen"), metin({{10, u'r'}}));
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Onceki_Ozursuz FROM OgrenciGenel WHERE Ogr_Konaklik_No=9"), "1.5");
@@ -183,7 +183,7 @@ TEST_F(YilIzgarasiKayit, YearlyFormRefusalsAndTheArchiveFile)
     yok.yukle(1);
     EXPECT_EQ(satirSayisi(yil_), 0);
     p_.answerMessage(sys::vbOK);
-    EXPECT_FALSE(yok.kaydet(GunDizisi(metin({{1, u'D'}})), nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(yok.kaydet(GunDizisi(metin({{1, u'D'}})), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirSayisi(yil_), 0);
     EXPECT_TRUE(p_.records().back().text.contains(QStringLiteral("44")));
 
@@ -193,7 +193,7 @@ TEST_F(YilIzgarasiKayit, YearlyFormRefusalsAndTheArchiveFile)
     DevamsizFormVerisi v(9, QStringLiteral("G1"));
     v.yukle(1);
     p_.answerMessage(sys::vbOK);
-    EXPECT_FALSE(v.kaydet(GunDizisi(metin({{1, u'D'}})), nullptr, testsupport::SorulmamaliSorucu()));
+    EXPECT_FALSE(testsupport::Bildir(v.kaydet(GunDizisi(metin({{1, u'D'}})), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(satirSayisi(yil_), 0);
     EXPECT_EQ(alan(yil_, "SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Onceki_Ozursuz IS NULL"), "1");
 
@@ -203,7 +203,7 @@ TEST_F(YilIzgarasiKayit, YearlyFormRefusalsAndTheArchiveFile)
     arsivModu(true);
     DevamsizFormVerisi a(9, QStringLiteral("G1"));
     a.yukle(1);
-    ASSERT_TRUE(a.kaydet(GunDizisi(metin({{1, u'D'}})), nullptr, testsupport::SorulmamaliSorucu()));
+    ASSERT_TRUE(testsupport::Bildir(a.kaydet(GunDizisi(metin({{1, u'D'}})), testsupport::SorulmamaliSorucu())));
     EXPECT_EQ(dizi(arsiv_, 9, "D_Sabah"), metin({{1, u'D'}}));
     EXPECT_EQ(alan(arsiv_, "SELECT Ogr_Onceki_Ozursuz FROM OgrenciGenel WHERE Ogr_Konaklik_No=9"), "1");
     EXPECT_EQ(satirSayisi(yil_), 0);

@@ -459,6 +459,65 @@ TEST_F(ParcaliAlanTest, ANewRecordsPartsFillTheRowAnotherCopyMade)
     }
 }
 
+// A list of rows whose part-wise texts the screen keeps as loaded itself (a
+// class's years of days), saved while another copy (jetsql) writes the same
+// row: only what the clerk changed is written, part by part; a row left as
+// loaded makes no record, even where its text differs from the loaded one
+// only in blanks at its end, but a part moved within blanks is a change.
+TEST_F(ParcaliAlanTest, AListsRowsOfPartsKeptByTheScreenWriteOnlyTheClerksParts)
+{
+    struct Durum {
+        const char* ad;
+        const char* once;       // stored at the load (nullptr: no row)
+        const char* arkadan;    // the other copy's statement
+        const char* ekranda;    // the screen's text at the save
+        bool kayit;             // a record is made
+        KayitSonucu::Tur tur;
+        const char* sonra;      // stored afterwards (nullptr: no row)
+    };
+    const Durum durumlar[] = {
+        {"left as loaded, blanks at the end aside", "a1b2c3d4", "UPDATE Devam SET D_Gunler='a1b2x9d4' WHERE D_No=5",
+         "a1b2c3d4    ", false, KayitSonucu::Degismedi, "a1b2x9d4"},
+        {"a part moved within blanks", "  b2", "UPDATE Devam SET D_Gunler='  b2x9' WHERE D_No=5", "b2  ", true,
+         KayitSonucu::Kaydedildi, "b2  x9"},
+        {"another part: merged unasked", "a1b2c3d4", "UPDATE Devam SET D_Gunler='a1b2x9d4' WHERE D_No=5",
+         "q1b2c3d4", true, KayitSonucu::Kaydedildi, "q1b2x9d4"},
+        {"no row, left blank: none made over the other copy's", nullptr, "INSERT INTO Devam VALUES (5, '  b2')",
+         "        ", false, KayitSonucu::Degismedi, "  b2"},
+        {"no row, typed: laid over the other copy's blanks", nullptr, "INSERT INTO Devam VALUES (5, '  b2')",
+         "q1", true, KayitSonucu::Kaydedildi, "q1b2"},
+        {"gone: not added back", "a1b2", "DELETE FROM Devam WHERE D_No=5", "q1b2", true, KayitSonucu::Gitmis,
+         nullptr},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("DELETE FROM Devam"));
+        if (d.once)
+            v.execute(QStringLiteral("INSERT INTO Devam VALUES (5, ?)"), {db::Value(QString::fromUtf8(d.once))});
+        devam.temizle();
+        const QString yuklu = d.once ? QString::fromUtf8(d.once) : QString();
+        ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.arkadan)));
+
+        KayitPlani plan;
+        core::ListePlani liste(plan, devam, {Politika::Gitmisse::Durdur, Politika::Eklenmisse::BosuDoldurSor});
+        const QString ekranda = QString::fromUtf8(d.ekranda);
+        const core::ListePlani::ParcaliMetin metin{&ekranda, &yuklu};
+        const int i = liste.parcaliSatir({db::Value(5)}, d.once != nullptr, {{QStringLiteral("D_Gunler"), 2, {}}},
+                                         {&metin, 1}, [](PlanKaydi& k) { k.ad = QStringLiteral("5 numaralı öğrenci"); });
+        EXPECT_EQ(i >= 0, d.kayit);
+        const KayitSonucu s = plan.kaydet(v, [](const auto&) {
+            ADD_FAILURE() << "nothing is to be asked";
+            return false;
+        });
+        EXPECT_EQ(s.tur, d.tur);
+        const db::Value sonra = v.scalar(QStringLiteral("SELECT D_Gunler FROM Devam WHERE D_No=5"));
+        if (d.sonra)
+            EXPECT_EQ(sonra.asString(), QString::fromUtf8(d.sonra));
+        else
+            EXPECT_TRUE(sonra.isNull());
+    }
+}
+
 }  // namespace
 
 // The key of a loaded value is the column's name as QString::toLower makes

@@ -5,10 +5,12 @@
 // waiting on a box.
 //
 //   testsupport::SiraliSorucu sor({false});          // "Hayır" to the first question
-//   ASSERT_TRUE(depo.kaydet(nullptr, sor.sorucu()));
+//   ASSERT_TRUE(testsupport::Bildir(depo.kaydet(sor.sorucu())));
 //   EXPECT_EQ(sor.sorular.size(), 1);
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
+#include "platform/sys/Prompter.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -42,6 +44,16 @@ inline core::DegisiklikSorucu SorulmamaliSorucu()
         ADD_FAILURE() << "unexpected question: " << qPrintable(core::DegisenAlanlarSorusu(alanlar));
         return false;
     };
+}
+
+// What a store's save answers, put to the test's prompter as a screen's box
+// (common::Bildir) shows it; the logic tests link no screens. Answers whether
+// the save went through.
+inline bool Bildir(const core::KayitBildirimi& b)
+{
+    if (!b.metin.isEmpty())
+        sys::prompter().message({b.metin, b.baslik.isEmpty() ? sys::programTitle() : b.baslik, b.stil, nullptr});
+    return b.kaydedildi;
 }
 
 }  // namespace testsupport
