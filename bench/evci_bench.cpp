@@ -93,7 +93,7 @@ void BM_DevamsizlikIsle200(benchmark::State& state)
             islemler << leave::EvciIslemi{no, kCuma, kCuma.addDays(2), cikti};
         const leave::EvciIsleSonucu s =
             leave::EvciIsle(core::YilVeritabaniAc(QString()), QStringLiteral("P10"), islemler, o.TamGun,
-                            o.OgretimYili, nullptr, [](const auto&) { return false; });
+                            o.OgretimYili, [](const auto&) { return false; });
         if (!s.kaydedildi)
             std::abort();
         cikti = !cikti;

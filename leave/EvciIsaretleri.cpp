@@ -98,17 +98,18 @@ QString KorunanlarMesaji(const QList<qint64>& korunanlar)
 }
 
 EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<EvciIslemi>& islemler, bool tamGun,
-                        const QString& ogretimYili, QObject* sahip, const core::DegisiklikSorucu& sor)
+                        const QString& ogretimYili, const core::DegisiklikSorucu& sor)
 {
     EvciIsleSonucu sonuc;
+    sonuc.kaydedildi = false;
     QList<qint64> numaralar;
     for (const EvciIslemi& i : islemler) {
         if (i.no <= 0)
             continue;
         const QString hata = EvciAraligiHatasi(i.ilk, i.son, ogretimYili);
         if (!hata.isEmpty()) {
-            sonuc.mesaj = {QStringLiteral("%1 numaralı öğrenci: %2").arg(i.no).arg(hata), sys::programTitle(),
-                           sys::vbOKOnly | sys::vbExclamation};
+            static_cast<core::KayitBildirimi&>(sonuc) =
+                core::KayitBildirimi::Kaydedilmedi(QStringLiteral("%1 numaralı öğrenci: %2").arg(i.no).arg(hata));
             return sonuc;
         }
         numaralar << i.no;
@@ -129,29 +130,27 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
         }
     }
     const core::KayitBildirimi kayit = depo.kaydet(sor);
-    if (!kayit.kaydedildi)
-        core::BeklemeBitir();
-    if (!kayit.metin.isEmpty())
-        sys::prompter().message({kayit.metin, kayit.baslik.isEmpty() ? sys::programTitle() : kayit.baslik, kayit.stil,
-                                 sahip});
     if (!kayit.kaydedildi) {
+        static_cast<core::KayitBildirimi&>(sonuc) = kayit;
         sonuc.korunanlar.clear();
         return sonuc;
     }
-    sonuc.kaydedildi = true;
-    if (!sonuc.korunanlar.isEmpty())
-        sonuc.mesaj = {KorunanlarMesaji(sonuc.korunanlar), sys::programTitle(), sys::vbOKOnly | sys::vbInformation};
+    // The store's note on what it passed over, then the kept codes.
+    QStringList metin;
+    if (!kayit.metin.isEmpty()) metin << kayit.metin;
+    if (!sonuc.korunanlar.isEmpty()) metin << KorunanlarMesaji(sonuc.korunanlar);
+    static_cast<core::KayitBildirimi&>(sonuc) = core::KayitBildirimi::Kaydedildi(metin.join(QStringLiteral("\n\n")));
     return sonuc;
 }
 
 EvciIsleSonucu EvciIsaretle(db::Database dosya, const QString& dugum, const QList<qint64>& numaralar,
                             const QDate& ilk, const QDate& son, bool tamGun, const QString& ogretimYili,
-                            QObject* sahip, const core::DegisiklikSorucu& sor)
+                            const core::DegisiklikSorucu& sor)
 {
     QList<EvciIslemi> islemler;
     for (const qint64 no : numaralar)
         islemler << EvciIslemi{no, ilk, son, true};
-    return EvciIsle(std::move(dosya), dugum, islemler, tamGun, ogretimYili, sahip, sor);
+    return EvciIsle(std::move(dosya), dugum, islemler, tamGun, ogretimYili, sor);
 }
 
 }  // namespace leave

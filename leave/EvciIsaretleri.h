@@ -26,6 +26,7 @@
 // the write right of the node, one transaction, only changed rows written.
 
 #include "attendance/GunDizisi.h"
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "platform/sys/Prompter.h"
 
@@ -61,27 +62,26 @@ struct EvciIslemi {
     bool cikti = false;  // true: mark ilk..son; false: clear home-leave marks there
 };
 
-struct EvciIsleSonucu {
-    bool kaydedildi = false;       // the marks are stored (also when nothing changed)
+// Whether the marks are stored (also when nothing changed), and what the
+// screen tells the clerk with its box (text "": nothing): the range refused,
+// the roll-call store's refusal, or the students whose other codes were kept.
+struct EvciIsleSonucu : core::KayitBildirimi {
     QList<qint64> korunanlar;      // students whose other codes were kept, in run order
-    // What the screen tells the clerk with its box (text "": nothing): the
-    // range refused, or the students whose other codes were kept.
-    sys::MessageRequest mesaj;
 };
 
 // Applies the run to the rows of `dosya`, guarded by the write right of
 // `dugum`, in one transaction. Refused, writing nothing, when a range
 // reaches outside the school year (the result's message names it). Students
 // without a number above 0 are skipped. The students whose other codes were
-// kept are named in the result's one message. The roll-call store's own
-// refusals (its right, a busy file) are shown by it, owned by `sahip`.
+// kept are named in the result's one message, as are the roll-call
+// store's own refusals (its right, a busy file). Shows nothing itself.
 EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<EvciIslemi>& islemler, bool tamGun,
-                        const QString& ogretimYili, QObject* sahip, const core::DegisiklikSorucu& sor);
+                        const QString& ogretimYili, const core::DegisiklikSorucu& sor);
 
 // The home-leave list's marking: every student marked for ilk..son.
 EvciIsleSonucu EvciIsaretle(db::Database dosya, const QString& dugum, const QList<qint64>& numaralar,
                             const QDate& ilk, const QDate& son, bool tamGun, const QString& ogretimYili,
-                            QObject* sahip, const core::DegisiklikSorucu& sor);
+                            const core::DegisiklikSorucu& sor);
 
 // The closing message naming students whose other codes were kept.
 QString KorunanlarMesaji(const QList<qint64>& korunanlar);

@@ -268,25 +268,20 @@ EvciKayitSonucu EvciBilgileriKaydet(db::Database v, const QString& dugum, const 
                                     const std::optional<ListelenenAralik>& listelenen,
                                     core::YuklenenDegerler* yuklenen)
 {
-    EvciKayitSonucu sonuc;
     // The screen has asked for the right with its box; without it nothing
     // is written all the same.
-    if (!core::YazmaHakkiVar(dugum)) {
-        sonuc.mesaj = {core::kDegisiklikYetkisiYokMetni.toString(), sys::programTitle(), sys::vbInformation};
-        return sonuc;
-    }
+    if (!core::YazmaHakkiVar(dugum))
+        return core::KayitBildirimi::Kaydedilmedi(core::kDegisiklikYetkisiYokMetni.toString(), sys::vbInformation);
     const QDate bas = KutuTarihi(basMetni), bit = KutuTarihi(bitMetni);
-    if (!bas.isValid() || !bit.isValid() || bas > bit) {
-        sonuc.mesaj = {QStringLiteral("Evci bilgilerini kaydetmek için \"Başlama Tarihi\" ve \"Bitiş Tarihi\" "
-                                      "kutularına geçerli birer tarih giriniz; başlama tarihi bitiş tarihinden sonra "
-                                      "olamaz."),
-                       QStringLiteral("Yanlış Tarih"), sys::vbOKOnly | sys::vbCritical};
-        return sonuc;
-    }
-    if (sys::MessageRequest m = AralikDegisti(listelenen, basMetni, bitMetni); !m.text.isEmpty()) {
-        sonuc.mesaj = m;
-        return sonuc;
-    }
+    if (!bas.isValid() || !bit.isValid() || bas > bit)
+        return core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral("Evci bilgilerini kaydetmek için \"Başlama Tarihi\" ve \"Bitiş Tarihi\" kutularına geçerli "
+                           "birer tarih giriniz; başlama tarihi bitiş tarihinden sonra olamaz."),
+            sys::vbCritical, QStringLiteral("Yanlış Tarih"));
+    if (sys::MessageRequest m = AralikDegisti(listelenen, basMetni, bitMetni); !m.text.isEmpty())
+        return {false, m.text, m.style, m.title};
+    // "Hayır": nothing stored, nothing more to say.
+    EvciKayitSonucu sonuc = core::KayitBildirimi::Kaydedilmedi({});
     if (!eminMi || !eminMi())
         return sonuc;
 
@@ -381,15 +376,13 @@ EvciKayitSonucu EvciBilgileriKaydet(db::Database v, const QString& dugum, const 
         const core::KayitSonucu kayit = plan.kaydet(v, sor);
         // Not saved: why; saved: the departures passed over (gone, or stored
         // by another copy meanwhile), named.
-        if (const QString m = kayit.mesaj(plan); !m.isEmpty())
-            sonuc.mesaj = {m, sys::programTitle(),
-                           sys::vbOKOnly | (kayit.kaydedildi() ? sys::vbInformation : sys::vbExclamation)};
-        sonuc.kaydedildi = kayit.kaydedildi();
+        sonuc = kayit.kaydedildi() ? core::KayitBildirimi::Kaydedildi(kayit.mesaj(plan))
+                                   : core::KayitBildirimi::Kaydedilmedi(kayit.mesaj(plan));
     } catch (const db::Error&) {
-        sonuc.mesaj = {QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.")
-                           .arg(QFileInfo(v.path()).fileName()),
-                       sys::programTitle(), sys::vbOKOnly | sys::vbCritical};
-        sonuc.kaydedildi = false;
+        sonuc = core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral("Evci bilgileri %1 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.")
+                .arg(QFileInfo(v.path()).fileName()),
+            sys::vbCritical);
     }
     return sonuc;
 }

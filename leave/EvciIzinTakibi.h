@@ -6,6 +6,7 @@
 //
 // Grid `spread`, 18 columns (kolon numbers below); check cells hold "1"/"0".
 
+#include "core/KayitBildirimi.h"
 #include "core/YuklenenDegerler.h"
 #include "leave/EvciIsaretleri.h"
 #include "leave/EvciSecimi.h"
@@ -87,10 +88,7 @@ sys::MessageRequest EvciKaydetmeSorusu();
 
 // How the save ended, and what the screen tells the clerk with its box
 // (text "": nothing beyond the screen's own confirmation).
-struct EvciKayitSonucu {
-    bool kaydedildi = false;
-    sys::MessageRequest mesaj;
-};
+using EvciKayitSonucu = core::KayitBildirimi;
 
 // The save: the write right of `dugum`, both range boxes valid dates and the
 // start not after the end, and (when `listelenen` is given) the same range

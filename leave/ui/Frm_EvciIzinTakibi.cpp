@@ -271,8 +271,7 @@ bool Frm_EvciIzinTakibi::EvciBilgileriKaydet()
                                            mskIzinBaslamaTarihi->vbText(), mskIzinBitisTarihi->vbText(), eminMi,
                                            common::SoruKutusu(this), listelenen_, &yuklenen_);
     });
-    Soyle(sonuc.mesaj);
-    const bool kaydedildi = sonuc.kaydedildi;
+    const bool kaydedildi = common::Bildir(sonuc, this);
     if (kaydedildi) {
         degisiklikVar_ = false;
         // The list shows what is stored now, also what another copy stored;
@@ -355,10 +354,10 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
     const core::Oturum& o = core::oturum();
     EvciIsleSonucu sonuc;
     core::KomutCalistir(QStringLiteral("EVCI_DEVAMSIZLIK_KAYDET"), [&] {
-        sonuc = EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili, this,
+        sonuc = EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili,
                          common::SoruKutusu(this));
     });
-    Soyle(sonuc.mesaj);
+    common::Bildir(sonuc, this);
 }
 
 void Frm_EvciIzinTakibi::ListeAl()

@@ -181,14 +181,9 @@ bool Lst_evci_listesi::EvciIsaretlemesi(const QList<int>& satirlar)
     EvciIsleSonucu sonuc;
     core::KomutCalistir(QStringLiteral("EvciIsaretle"), [&] {
         sonuc = EvciIsaretle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, numaralar, bas, bit, o.TamGun,
-                             o.OgretimYili, this, common::SoruKutusu(this));
+                             o.OgretimYili, common::SoruKutusu(this));
     });
-    if (!sonuc.mesaj.text.isEmpty()) {
-        sys::MessageRequest m = sonuc.mesaj;
-        m.owner = this;
-        sys::prompter().message(m);
-    }
-    return sonuc.kaydedildi;
+    return common::Bildir(sonuc, this);
 }
 
 void Lst_evci_listesi::liste_al_Click()

@@ -234,8 +234,9 @@ TEST_F(DevamDeposuTest, IkiYoklamadaDokunulmayanDiziBaskaKopyanindir)
             return sira <= m.size() ? m.at(sira - 1) : QChar(u' ');
         };
         EXPECT_EQ(gun(d.bNo, d.bDizi, 6), u'd');     // the other copy's day stays
-        if (d.aNo)
+        if (d.aNo) {
             EXPECT_EQ(gun(d.aNo, d.aDizi, 5), u'i');
+        }
         for (const qint64 no : {1, 2, 3})
             for (const DevamDeposu::Dizi dizi : {DevamDeposu::Dizi::Sabah, DevamDeposu::Dizi::Oglen}) {
                 if (no == d.bNo && dizi == d.bDizi)

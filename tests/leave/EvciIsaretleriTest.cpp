@@ -163,13 +163,13 @@ TEST_F(EvciIsleTest, IsaretlerSaklanirKorunanlarAdlandirilir)
     const EvciIsleSonucu r =
         EvciIsle(yil_, "P10",
                  {{1, kCuma, kPaz, true}, {2, kCuma, kPaz, true}, {3, kCmt, kPzt, true}, {4, kCuma, kPaz, false}}, true,
-                 kYil, nullptr, testsupport::SorulmamaliSorucu());
+                 kYil, testsupport::SorulmamaliSorucu());
     EXPECT_TRUE(r.kaydedildi);
     EXPECT_EQ(r.korunanlar, QList<qint64>{1});
     // Named for the screen's box; the run itself shows none.
     EXPECT_EQ(p_.count(), 0);
-    EXPECT_TRUE(r.mesaj.text.contains("Konaklık No: 1"));
-    EXPECT_EQ(r.mesaj.style, sys::vbOKOnly | sys::vbInformation);
+    EXPECT_TRUE(r.metin.contains("Konaklık No: 1"));
+    EXPECT_EQ(r.stil, sys::vbOKOnly | sys::vbInformation);
     EXPECT_EQ(GunKodu(sabah(1), S(kCuma)), "D");
     EXPECT_EQ(GunKodu(sabah(1), S(kCmt)), "E");
     EXPECT_EQ(GunKodu(sabah(2), S(kCuma)), "e");
@@ -183,14 +183,14 @@ TEST_F(EvciIsleTest, YilDisiVeYetkisizHicbirSeyYazmaz)
 {
     ogrenci(1, QVariant());
     EvciIsleSonucu r = EvciIsle(yil_, "P10", {{1, kCuma, kPaz, true}, {1, QDate(2027, 8, 30), QDate(2027, 9, 1), true}},
-                                true, kYil, nullptr, testsupport::SorulmamaliSorucu());
+                                true, kYil, testsupport::SorulmamaliSorucu());
     EXPECT_FALSE(r.kaydedildi);
     EXPECT_EQ(p_.count(), 0);
-    EXPECT_TRUE(r.mesaj.text.contains("30.08.2027"));
+    EXPECT_TRUE(r.metin.contains("30.08.2027"));
     EXPECT_TRUE(yil_.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1").isNull());
 
     p_.answerMessage(sys::vbOK);
-    r = EvciIsaretle(yil_, "L9", {1}, kCuma, kPaz, false, kYil, nullptr, testsupport::SorulmamaliSorucu());
+    r = EvciIsaretle(yil_, "L9", {1}, kCuma, kPaz, false, kYil, testsupport::SorulmamaliSorucu());
     EXPECT_FALSE(r.kaydedildi);
     EXPECT_TRUE(yil_.scalar("SELECT D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1").isNull());
 }
@@ -199,7 +199,7 @@ TEST_F(EvciIsleTest, ListeIsaretiSabahOglen)
 {
     ogrenci(5, QVariant());
     core::oturum().YazmaYetkileri.insert("L9", "1");
-    const EvciIsleSonucu r = EvciIsaretle(yil_, "L9", {5, 0}, kCuma, kPaz, false, kYil, nullptr, testsupport::SorulmamaliSorucu());
+    const EvciIsleSonucu r = EvciIsaretle(yil_, "L9", {5, 0}, kCuma, kPaz, false, kYil, testsupport::SorulmamaliSorucu());
     EXPECT_TRUE(r.kaydedildi);
     EXPECT_EQ(p_.count(), 0);
     const QString o = yil_.scalar("SELECT D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=5").asString();

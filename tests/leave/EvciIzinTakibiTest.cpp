@@ -30,9 +30,7 @@ bool EkrandakiGibiKaydet(db::Database v, const QString& dugum, const grid::Grid&
     const EvciKayitSonucu s = EvciBilgileriKaydet(
         std::move(v), dugum, g, bas, bit, [] { return sys::prompter().message(EvciKaydetmeSorusu()) == sys::vbYes; },
         sor, listelenen, yuklenen);
-    if (!s.mesaj.text.isEmpty())
-        sys::prompter().message(s.mesaj);
-    return s.kaydedildi;
+    return testsupport::Bildir(s);
 }
 
 TEST(EvciVarsayilanlari, HaftaninGunuyle)
@@ -444,15 +442,15 @@ TEST_F(EvciKayitTest, KayitKutuGostermezSoruyuEkrandanAlir)
     EvciKayitSonucu r = EvciBilgileriKaydet(yil_, "P10", g, "15.12.2026", "14.12.2026", cevap(true),
                                             testsupport::SorulmamaliSorucu());
     EXPECT_FALSE(r.kaydedildi);
-    EXPECT_EQ(r.mesaj.title, "Yanlış Tarih");
+    EXPECT_EQ(r.baslik, "Yanlış Tarih");
     r = EvciBilgileriKaydet(yil_, "P10", g, bas, bit, cevap(true), testsupport::SorulmamaliSorucu(),
                             ListelenenAralikKur("01.12.2026", bit));
     EXPECT_FALSE(r.kaydedildi);
-    EXPECT_TRUE(r.mesaj.text.contains("01.12.2026 - 14.12.2026")) << qPrintable(r.mesaj.text);
+    EXPECT_TRUE(r.metin.contains("01.12.2026 - 14.12.2026")) << qPrintable(r.metin);
     EXPECT_EQ(soruldu, 0);
     r = EvciBilgileriKaydet(yil_, "P10", g, bas, bit, cevap(false), testsupport::SorulmamaliSorucu());
     EXPECT_FALSE(r.kaydedildi);
-    EXPECT_TRUE(r.mesaj.text.isEmpty());
+    EXPECT_TRUE(r.metin.isEmpty());
     EXPECT_EQ(soruldu, 1);
     EXPECT_EQ(kayitlar(), once);
     r = EvciBilgileriKaydet(yil_, "P10", g, bas, bit, cevap(true), testsupport::SorulmamaliSorucu());
