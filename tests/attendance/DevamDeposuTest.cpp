@@ -38,6 +38,16 @@ protected:
             v.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah, D_Oglen) VALUES (?,?,?)",
                       {no, db::Value::fromVariant(sabah), db::Value::fromVariant(oglen)}, db::FailOnError);
     }
+    // Students 1 and 2 with blank years, 3 without a roll-call row: the
+    // start of each case of the two-copy tables.
+    void ucOgrenci()
+    {
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        ogrenci(yil_, 1, b372, b372);
+        ogrenci(yil_, 2, b372, b372);
+        ogrenci(yil_, 3, QVariant(), QVariant(), false);
+    }
     db::Value sakli(db::Database& v, qint64 no, const char* kolon)
     {
         return v.scalar(QStringLiteral("SELECT %1 FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?").arg(kolon), {no});
@@ -142,11 +152,7 @@ TEST_F(DevamDeposuTest, BaskaKopyaninKaydiYuklemeIleKayitArasinda)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
-        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        ogrenci(yil_, 1, b372, b372);
-        ogrenci(yil_, 2, b372, b372);
-        ogrenci(yil_, 3, QVariant(), QVariant(), false);
+        ucOgrenci();
         DevamDeposu a(yil_, "D3");
         a.yukle({1, 2, 3}, Duzenlenen::Sabah);
         const QString yol = yil_.path();
@@ -210,11 +216,7 @@ TEST_F(DevamDeposuTest, IkiYoklamadaDokunulmayanDiziBaskaKopyanindir)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
-        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        ogrenci(yil_, 1, b372, b372);
-        ogrenci(yil_, 2, b372, b372);
-        ogrenci(yil_, 3, QVariant(), QVariant(), false);
+        ucOgrenci();
         DevamDeposu a(yil_, "D3");
         a.yukle({1, 2, 3}, Duzenlenen::Ikisi);
         const QString yol = yil_.path();
