@@ -10,6 +10,12 @@
 
 namespace duty {
 
+// A key as a set of the save's rows holds it: the same key twice is one.
+static size_t qHash(const NobetAnahtari& a, size_t tohum = 0)
+{
+    return qHashMulti(tohum, a.tarih, a.tur, a.nobetNo, a.no);
+}
+
 namespace {
 
 constexpr QStringView kAyniNobet =
@@ -27,13 +33,11 @@ db::Params AnahtarParametreleri(const NobetAnahtari& a)
 }
 
 // Adds the key to the keys seen; false when it was there already.
-bool Tek(QSet<QString>& gorulen, const NobetAnahtari& a)
+bool Tek(QSet<NobetAnahtari>& gorulen, const NobetAnahtari& a)
 {
-    const QString imza = core::YuklenenDegerler::imza(AnahtarParametreleri(a));
-    if (gorulen.contains(imza))
-        return false;
-    gorulen.insert(imza);
-    return true;
+    const qsizetype once = gorulen.size();
+    gorulen.insert(a);
+    return gorulen.size() != once;
 }
 
 // A date typed as "dd.mm.yyyy" exactly, read without the general date
@@ -226,7 +230,7 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
     int birakilan = 0;          // rows left as listed: stored as they are
     {
         db::Transaction okuma(v, db::Transaction::Read);
-        QSet<QString> anahtarlar;
+        QSet<NobetAnahtari> anahtarlar;
         QHash<qint64, bool> nobetciVar[2];     // holder number → stored, for students [0] and staff [1]
         for (int i = 0; i < satirlar.size(); ++i) {
             const NobetGridSatiri& s = satirlar[i];
