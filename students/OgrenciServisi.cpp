@@ -59,12 +59,16 @@ struct SatirYazimi {
 
 // Whether two states of a control show the same: AyniDeger, with a date
 // box holding only its mask taken as the empty box it is.
-bool AyniGorunenKontrol(KontrolDegeri a, KontrolDegeri b)
+bool AyniGorunenKontrol(const KontrolDegeri& a, const KontrolDegeri& b)
 {
+    if (AyniDeger(a, b)) return true;
     static const QString kMaske = QStringLiteral("__.__.____");
-    if (a.metin == kMaske) a.metin.clear();
-    if (b.metin == kMaske) b.metin.clear();
-    return AyniDeger(a, b);
+    const bool aMaske = a.metin == kMaske, bMaske = b.metin == kMaske;
+    if (aMaske == bMaske) return false;
+    KontrolDegeri x = a, y = b;
+    if (aMaske) x.metin.clear();
+    if (bMaske) y.metin.clear();
+    return AyniDeger(x, y);
 }
 
 // Whether the controls of a column still show what the form showed for the
