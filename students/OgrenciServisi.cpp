@@ -83,8 +83,15 @@ bool KontrollerYukluGibi(const QMap<QString, KontrolDegeri>* gosterilen, const O
                          const KolonTanimi& k)
 {
     if (!gosterilen) return false;
+    static const KontrolDegeri bos;
+    // Looked up in place: a column of the form has up to a few controls and
+    // the form some hundred columns, every one looked at on each save.
+    const auto deger = [](const QMap<QString, KontrolDegeri>& m, const QString& ad) -> const KontrolDegeri& {
+        const auto i = m.constFind(ad);
+        return i == m.constEnd() ? bos : *i;
+    };
     for (const QString& ad : k.kontroller)
-        if (!AyniGorunenKontrol(gosterilen->value(ad), kayit.kontrol(ad)))
+        if (!AyniGorunenKontrol(deger(*gosterilen, ad), deger(kayit.kontroller, ad)))
             return false;
     return true;
 }
@@ -153,19 +160,19 @@ QList<core::YazilacakAlan> Alanlar(const OgrenciKaydi& kayit, const SatirYazimi&
 
 // The loaded row of one table after a save: the row as the plan remembers
 // it once written, so that what changed is decided by the plan alone; the
-// row as loaded when the plan has none. A field the save handed over whose
-// stored value is not the clerk's (left as loaded while another copy changed
-// it, or kept on "Hayır") keeps its loaded value: the controls still show
-// that one until the student is shown again, and a later save must still
-// tell the clerk's change from the other copy's.
+// row as loaded when the plan has none. After "Hayır" (`hayir`) a field the
+// save handed over whose stored value is not the clerk's keeps its loaded
+// value: the controls still show the clerk's until the student is shown
+// again, and a later save must still tell the clerk's change from the other
+// copy's.
 QHash<QString, db::Value> YazilanlarlaYuklenen(const QHash<QString, db::Value>& onceki, bool duzenleme,
                                               const core::YuklenenDegerler& yuklenen, qint64 no,
-                                              const QList<core::YazilacakAlan>& alanlar)
+                                              const QList<core::YazilacakAlan>& alanlar, bool hayir)
 {
     const QHash<QString, db::Value>* okunan = yuklenen.degerler({no});
     if (!okunan) return duzenleme ? onceki : QHash<QString, db::Value>();
     QHash<QString, db::Value> y = *okunan;
-    if (!duzenleme) return y;
+    if (!duzenleme || !hayir) return y;
     for (const core::YazilacakAlan& a : alanlar) {
         const QString kucuk = core::KucukAd(a.sutun);
         const auto o = onceki.constFind(kucuk);
@@ -376,10 +383,9 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                     throw KonaklikSatiriVar{};
             return sor && sor(alanlar);
         };
-        const QList<core::YazilacakAlan> kAlanlari = Alanlar(kayit, k), gAlanlari = Alanlar(kayit, g);
-        plan.ekle({&yk, {no}, kAlanlari, konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+        const int kKayit = plan.ekle({&yk, {no}, Alanlar(kayit, k), konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(konaklik), ad});
-        plan.ekle({&yg, {no}, gAlanlari, genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+        const int gKayit = plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         core::KayitSonucu r;
@@ -402,9 +408,12 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         case core::KayitSonucu::Degismedi:
             break;
         }
+        const bool hayir = r.hayirIleKalan > 0;
         yeniYuklenen.insert(konaklik.tablo,
-                            YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, no, kAlanlari));
-        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, no, gAlanlari));
+                            YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, no,
+                                                 plan.kayit(kKayit).alanlar, hayir));
+        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, no,
+                                                                  plan.kayit(gKayit).alanlar, hayir));
         sonuc.kaydedildi = true;
         sonuc.yeniOgrenci = !konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {
