@@ -261,19 +261,15 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
             okuma.commit();
         }
     } catch (const db::Error& e) {
-        // A busy file is no student's fault; nor a failure outside a row.
-        const bool mesgul = core::MesgulMu(e);
+        // A busy file is no student's fault: the one sentence of a busy save.
+        if (core::MesgulMu(e))
+            return core::KayitBildirimi::Kaydedilmedi(core::MesgulMesaji(dosya));
         if (plan.hataliKayit() >= 0)
             hataliNo = kayitlar.value(plan.hataliKayit());
-        const QString ne = hataliNo > 0 && !mesgul
-            ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo)
-            : QStringLiteral("Devamsızlıklar");
+        const QString ne = hataliNo > 0 ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo)
+                                        : QStringLiteral("Devamsızlıklar");
         return core::KayitBildirimi::Kaydedilmedi(
-            QStringLiteral("%1 %2 dosyasına yazılamadı%3; hiçbir değişiklik kaydedilmedi.")
-                .arg(ne, dosya,
-                     mesgul ? QStringLiteral(": dosya şu an başka bir programda kullanılıyor. Biraz "
-                                             "sonra yeniden deneyiniz")
-                            : QString()),
+            QStringLiteral("%1 %2 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.").arg(ne, dosya),
             sys::vbCritical);
     }
     // The copies hold what was stored.

@@ -362,7 +362,8 @@ TEST_F(DevamDeposuTest, MesgulDosyaOgrenciAdlandirmazDegisiklikleriTutar)
     ::close(p[1]);
     ASSERT_GT(p_.count(), 0);
     EXPECT_FALSE(p_.last().text.contains("numaralı")) << qPrintable(p_.last().text);
-    EXPECT_TRUE(p_.last().text.contains("başka bir programda kullanılıyor")) << qPrintable(p_.last().text);
+    EXPECT_TRUE(p_.last().text.contains("başka bir yerden kullanıldığı için kayıt yapılamadı"))
+        << qPrintable(p_.last().text);
     EXPECT_TRUE(d.degisti());
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
 }
