@@ -396,8 +396,10 @@ core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const co
     const QList<Yazilacak> satirlar = yazilacaklar(g);
     const auto turGorunumu = [](const QString& sutun, const db::Value& deger) {
         if (sutun == QLatin1String("TXTDEVAMSIZLIKTURU")) {
+            // Built once: the view is asked for every field the save compares.
+            static const QStringList ogeler = EtutTuruOgeleri();
             const int p = EtutTuruPozisyonu(deger.asString());
-            return p > 0 ? EtutTuruOgeleri().at(p) : QStringLiteral("(boş)");
+            return p > 0 ? ogeler.at(p) : QStringLiteral("(boş)");
         }
         return deger.asString().trimmed();
     };
@@ -440,19 +442,32 @@ core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const co
     }
     if (!sonuc.kaydedildi()) return core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan));
     // Slots of the grid gone meanwhile stay gone: the clerk is told which.
+    // The loaded slots are brought up to date in one pass over them.
+    QSet<QPair<qint64, int>> giden;
+    const auto slotu = [](const db::Params& k) { return QPair<qint64, int>{k.at(2).asInt(), int(k.at(1).asInt())}; };
     for (int i : sonuc.atlananlar) {
         const db::Params& k = plan.kayit(i).anahtar;
         yuklenen_.unut(k);
-        slotlar_.removeAll(QPair<qint64, int>{k.at(2).asInt(), int(k.at(1).asInt())});
+        giden.insert(slotu(k));
     }
     // What is stored now is what the screen loaded from here on.
+    QList<QPair<qint64, int>> gelen;
     for (int i = 0; i < plan.boyut(); ++i) {
         const core::PlanKaydi& p = plan.kayit(i);
-        const QPair<qint64, int> slot{p.anahtar.at(2).asInt(), int(p.anahtar.at(1).asInt())};
         if (p.islem == core::PlanKaydi::Sil)
-            slotlar_.removeAll(slot);
-        else if (p.islem == core::PlanKaydi::Ekle && yuklenen_.iceriyor(p.anahtar) && !slotlar_.contains(slot))
-            slotlar_.append(slot);
+            giden.insert(slotu(p.anahtar));
+        else if (p.islem == core::PlanKaydi::Ekle && yuklenen_.iceriyor(p.anahtar))
+            gelen.append(slotu(p.anahtar));
+    }
+    if (!giden.isEmpty())
+        slotlar_.removeIf([&](const QPair<qint64, int>& s) { return giden.contains(s); });
+    if (!gelen.isEmpty()) {
+        QSet<QPair<qint64, int>> var(slotlar_.cbegin(), slotlar_.cend());
+        for (const QPair<qint64, int>& s : gelen)
+            if (!var.contains(s)) {
+                var.insert(s);
+                slotlar_.append(s);
+            }
     }
     if (!ogrenciBazli_)
         for (const Yazilacak& y : satirlar) notlar_.insert(y.no, y.aciklama.trimmed());

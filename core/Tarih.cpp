@@ -108,13 +108,13 @@ QDate SiradakiTarih(int sira, const QString& ogretimYili)
 QDate OkulYiliBaslangici(const QString& ogretimYili)
 {
     if (!OgretimYiliGecerlimi(ogretimYili)) return {};
-    return QDate(ogretimYili.left(4).toInt(), 9, 1);
+    return QDate(QStringView(ogretimYili).left(4).toInt(), 9, 1);
 }
 
 QDate OkulYiliBitisi(const QString& ogretimYili)
 {
     if (!OgretimYiliGecerlimi(ogretimYili)) return {};
-    return QDate(ogretimYili.right(4).toInt(), 8, 31);
+    return QDate(QStringView(ogretimYili).right(4).toInt(), 8, 31);
 }
 
 int OkulYiliGunSirasi(const QDate& tarih, const QString& ogretimYili)
