@@ -392,6 +392,7 @@ core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const co
             QStringLiteral("Yoklama yapılan etüt seçilmedi; devamsızlıklar kaydedilmedi."), sys::vbExclamation,
             QStringLiteral("Dikkat"));
     if (!core::YazmaHakkiVar(dugum_)) return core::KayitBildirimi::YetkiYok();
+    sonKayittaKalan_ = false;
 
     const QList<Yazilacak> satirlar = yazilacaklar(g);
     const auto turGorunumu = [](const QString& sutun, const db::Value& deger) {
@@ -441,6 +442,7 @@ core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const co
             sys::vbCritical);
     }
     if (!sonuc.kaydedildi()) return core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan));
+    sonKayittaKalan_ = sonuc.hayirIleKalan > 0;
     // Slots of the grid gone meanwhile stay gone: the clerk is told which.
     // The loaded slots are brought up to date in one pass over them.
     QSet<QPair<qint64, int>> giden;

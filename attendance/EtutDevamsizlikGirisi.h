@@ -137,6 +137,9 @@ public:
     // was) when nothing was loaded, without the write right, or on a
     // failure; saved, naming the slots passed over, if any.
     core::KayitBildirimi Kaydet(const grid::Grid& g, const core::DegisiklikSorucu& sor);
+    // The last save kept values another copy stored on "Hayır": the grid
+    // still shows the clerk's, which are not stored.
+    bool sonKayittaKalanVar() const { return sonKayittaKalan_; }
 
     QString dosyaAdi() const;
 
@@ -164,6 +167,7 @@ private:
     QString yukluTarih_;  // stored form "yyyymmdd"
     bool ogrenciBazli_ = true;
     int yukluEtut_ = 0;
+    bool sonKayittaKalan_ = false;
     // The slots loaded (student, period), in the order read, and their
     // stored values.
     QList<QPair<qint64, int>> slotlar_;

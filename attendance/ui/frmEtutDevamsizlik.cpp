@@ -201,6 +201,9 @@ bool frmEtutDevamsizlik::saveChanges()
     core::KomutCalistir(QStringLiteral("DevamsizliklariKaydet"),
                         [&] { kaydedildi = common::Bildir(giris_->Kaydet(grid(), common::SoruKutusu(this)), this); });
     if (kaydedildi) degisti_ = false;
+    // What the clerk chose to keep as another copy stored it is shown, not
+    // his own typing, which was not stored.
+    if (kaydedildi && giris_->sonKayittaKalanVar()) DevamsizliklariYukle();
     return kaydedildi;
 }
 

@@ -311,6 +311,29 @@ TEST_F(EtutGirisEkrani, AKindPickedWithTheMouseMarksTheChangeAndTheCloseBoxAsks)
     EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 18:00 H | | 0"});
 }
 
+// Another copy changed the kind the clerk changed too; on "Hayır" its kind
+// stays stored, and the grid shows it rather than the clerk's typing, which
+// was not stored (a later save has nothing of it to write).
+TEST_F(EtutGirisEkrani, AKindKeptOnNoIsShownAsStored)
+{
+    satir(11, "20261005", 1, "Y", " not");
+    frmEtutDevamsizlik f;
+    grid::Grid& g = f.SprEtutDevamsizlik();
+    ASSERT_EQ(g.text(1, kEoTur), "YOK");
+    g.setActiveCell(1, kEoTur);
+    g.key(0, 0, QChar(u's'));
+    g.setText(1, kEoAciklama, "revir");
+    yil_.execute("UPDATE ETUTDEVAM SET TXTDEVAMSIZLIKTURU='R' WHERE LNGOGRNO=11", {}, db::FailOnError);
+    p_.answerMessage(sys::vbNo);
+    EXPECT_TRUE(f.cmdKayit_Click());
+    ASSERT_GE(p_.count(), 1);
+    EXPECT_TRUE(p_.records().at(0).text.contains("\"RAPORLU\"")) << qPrintable(p_.records().at(0).text);
+    EXPECT_EQ(satirlar(), QStringList{"11 20261005 1 18:00 R | revir| 0"});
+    EXPECT_EQ(g.text(1, kEoTur), "RAPORLU");
+    EXPECT_EQ(g.text(1, kEoAciklama), "revir");
+    EXPECT_FALSE(f.DegisiklikYapildi());
+}
+
 TEST_F(EtutGirisEkrani, ARefusedSaveKeepsThePeriodAndTheEdits)
 {
     frmEtutDevamsizlik f;
