@@ -194,7 +194,10 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
     QList<qint64> kayitlar;     // the student of each record of the plan
     for (const qint64 no : sira_) {
         const Satir& s = *satirlar_.constFind(no);
-        anahtar[0] = db::Value(no);
+        const auto anahtarYap = [&]() -> const db::Params& {
+            anahtar[0] = db::Value(no);
+            return anahtar;
+        };
         int i = -1;
         if (s.satirVar) {
             size_t n = 0;
@@ -202,11 +205,11 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
                 metinler[n++] = {&s.sabah.metin(), &s.yukluSabah.metin()};
             if (oglenYaz)
                 metinler[n++] = {&s.oglen.metin(), &s.yukluOglen.metin()};
-            i = liste.parcaliSatir(anahtar, true, duzenlenen, {metinler.data(), n}, adlandir);
+            i = liste.parcaliSatirYap(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
         } else {
             metinler[0] = {sabahYaz ? &s.sabah.metin() : &bos, &bos};
             metinler[1] = {oglenYaz ? &s.oglen.metin() : &bos, &bos};
-            i = liste.parcaliSatir(anahtar, false, eklenen, metinler, adlandir);
+            i = liste.parcaliSatirYap(anahtarYap, false, eklenen, metinler, adlandir);
         }
         if (i >= 0)
             kayitlar.append(no);

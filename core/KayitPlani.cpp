@@ -312,12 +312,18 @@ int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, co
 int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
                              std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
 {
-    Q_ASSERT(qsizetype(metinler.size()) == alanlar.size());
     // Looked at without copying anything of the row: a class whose days the
     // clerk left costs no copy.
-    const auto birakti = [](const ParcaliMetin& m) { return AyniBosluklaDoldurunca(*m.ekrandaki, *m.yuklu); };
-    if (std::all_of(metinler.begin(), metinler.end(), birakti))
+    if (parcalarBirakilmis(metinler))
         return -1;
+    return parcaliKayit(anahtar, kayitliydi, alanlar, metinler, adlandir);
+}
+
+int ListePlani::parcaliKayit(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
+                             std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
+{
+    Q_ASSERT(qsizetype(metinler.size()) == alanlar.size());
+    const auto birakti = [](const ParcaliMetin& m) { return AyniBosluklaDoldurunca(*m.ekrandaki, *m.yuklu); };
     PlanKaydi k{&yuklenen_, anahtar, {}, kayitliydi ? PlanKaydi::Duzenle : PlanKaydi::Ekle, gorunum_, {}};
     k.alanlar.reserve(alanlar.size());
     k.parcali.reserve(alanlar.size());
@@ -334,6 +340,12 @@ int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const Q
     if (adlandir)
         adlandir(k);
     return plan_.ekle(std::move(k));
+}
+
+bool ListePlani::parcalarBirakilmis(std::span<const ParcaliMetin> metinler)
+{
+    return std::all_of(metinler.begin(), metinler.end(),
+                       [](const ParcaliMetin& m) { return AyniBosluklaDoldurunca(*m.ekrandaki, *m.yuklu); });
 }
 
 int ListePlani::sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar)

@@ -321,12 +321,27 @@ public:
     };
     int parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
                      std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir);
+    // The same, for a list of many rows few of which change: the key is made
+    // (`anahtar()`) only for a row that makes a record.
+    template <class AnahtarYapici>
+    int parcaliSatirYap(AnahtarYapici&& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
+                        std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
+    {
+        if (parcalarBirakilmis(metinler))
+            return -1;
+        return parcaliKayit(anahtar(), kayitliydi, alanlar, metinler, adlandir);
+    }
+    // Every text as loaded, the shorter taken as ending in blanks.
+    static bool parcalarBirakilmis(std::span<const ParcaliMetin> metinler);
     // Deletes every key of `yuklenenler` (the list's loaded keys, in its
     // order) that no row named; `ad` names each for a question. The
     // loaded values must not change between the rows and this call.
     void kalanlariSil(const QList<db::Params>& yuklenenler, const std::function<QString(const db::Params&)>& ad);
 
 private:
+    // parcaliSatir's record, for a row known to have a text changed.
+    int parcaliKayit(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
+                     std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir);
     int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, QList<YazilacakAlan> alanlar,
                 const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
     // Whether a field holds its loaded value as a box or the list shows it.
