@@ -416,8 +416,8 @@ TEST_F(ZimmetIslemleriTest, RemovingUntickedRowsTakesTheRowsTheQuestionShowed)
             return sorucu(a);
         });
         EXPECT_TRUE(s.tamam) << qPrintable(s.hata);
-        ASSERT_EQ(sor.sorular.size(), d.cevaplar.size());
-        if (!d.cevaplar.isEmpty()) {
+        EXPECT_EQ(sor.sorular.size(), d.cevaplar.size());
+        if (!d.cevaplar.isEmpty() && !sor.sorular.isEmpty()) {
             const QList<core::DegisenAlan>& a = sor.sorular.first();
             ASSERT_EQ(a.size(), 1);
             EXPECT_EQ(a.first().ad, "101 numaralı öğrencinin \"Yastık\" malzemesi: "
