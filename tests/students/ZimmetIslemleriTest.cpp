@@ -430,6 +430,22 @@ TEST_F(ZimmetIslemleriTest, RemovingUntickedRowsTakesTheRowsTheQuestionShowed)
     }
 }
 
+// A name stored twice in one hand-over (an older file, another copy) is two
+// lines of the removal question; the clerk's "Evet" removes both.
+TEST_F(ZimmetIslemleriTest, RemovingUntickedRowsTakesEveryRowTheQuestionNamed)
+{
+    kaydet(giris({"101"}, {{"Battaniye", "2"}, {"Yastık", "1"}}));
+    yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, Z_Ogr_Aldigi_Tarih, "
+                 "Z_Teslim_Eden_No, Z_Aciklama) VALUES (101, 'yastık ', 3, CDate('01.10.2024'), 7, ' Eski')",
+                 {}, db::FailOnError);
+    const ZimmetGirisi g = giris({"101"}, {{"Battaniye", "2"}});
+    const QVector<ZimmetKalanSatiri> kalanlar = ZimmetIsaretsizKalanlar(yil_, g);
+    ASSERT_EQ(metinler(kalanlar), (QStringList{"101: Yastık", "101: yastık"}));
+    const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, kalanlar, testsupport::SorulmamaliSorucu());
+    EXPECT_TRUE(s.tamam) << qPrintable(s.hata);
+    EXPECT_EQ(satirlar(101), QStringList{"Battaniye|2|01.10.2024|-|7|[ Dönem başı]"});
+}
+
 TEST_F(ZimmetIslemleriTest, ItemsLiveInTheNormalYearFileInArchiveMode)
 {
     arsivModu(true);
