@@ -308,7 +308,10 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QVe
     // each by its number in the file and only while it holds every value his
     // question was read with: one another copy changed since is asked about
     // ("Hayır" keeps it), one it stored since (a name the question did not
-    // show, or the same name made again) is not among them.
+    // show, or the same name made again) is not among them. (The table has
+    // no key of its own: a row made again right after the last row was
+    // deleted may get that row's number, and is then asked about as a
+    // change, never removed unasked.)
     const core::Politika politika{core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor};
     for (const QString& ogrenci : g.ogrenciler) {
         const qint64 no = core::SayiOku(ogrenci.trimmed());
