@@ -38,6 +38,27 @@ const QStringList& ZimmetSutunlari()
     return sutunlar;
 }
 
+// Every value of the current item row, as a delete compares it.
+QHash<QString, db::Value> satirDegerleri(const db::Recordset& rs)
+{
+    QHash<QString, db::Value> degerler;
+    for (const QString& sutun : ZimmetSutunlari()) degerler.insert(core::KucukAd(sutun), rs.fields(sutun).value());
+    return degerler;
+}
+
+// The fields of an item row a question about its delete names, after the
+// row's own name `ad` ("101 numaralı öğrencinin "Yastık" malzemesi").
+QList<core::YazilacakAlan> silmeAlanlari(const QString& ad)
+{
+    return {{QStringLiteral("Z_Malzeme_Adi"), {}, ad + QStringLiteral(": malzeme adı")},
+            {QStringLiteral("Z_Malzeme_Miktari"), {}, ad + QStringLiteral(": miktar")},
+            {QStringLiteral("Z_Ogr_Aldigi_Tarih"), {}, ad + QStringLiteral(": aldığı tarih")},
+            {QStringLiteral("Z_Ogr_Teslim_Tarih"), {}, ad + QStringLiteral(": teslim tarihi")},
+            {QStringLiteral("Z_Teslim_Eden_No"), {}, ad + QStringLiteral(": teslim eden")},
+            {QStringLiteral("Z_Aciklama"), {}, ad + QStringLiteral(": açıklama")},
+            {QStringLiteral("Z_Ogr_Konaklik_No"), {}, ad + QStringLiteral(": öğrenci")}};
+}
+
 // A line of an item row read with its number as Z_Satir_No (the staff
 // name is the caller's).
 ZimmetListeSatiri satirOku(const db::Recordset& rs)
@@ -53,7 +74,7 @@ ZimmetListeSatiri satirOku(const db::Recordset& rs)
     const QString aciklama = rs.fields("Z_Aciklama").asString();
     s.aciklama = aciklama.trimmed().isEmpty() ? QString() : aciklama;
     s.satirNo = rs.fields("Z_Satir_No").asInt();
-    for (const QString& sutun : ZimmetSutunlari()) s.kayitli.insert(core::KucukAd(sutun), rs.fields(sutun).value());
+    s.kayitli = satirDegerleri(rs);
     return s;
 }
 
@@ -236,27 +257,30 @@ std::optional<ZimmetRed> ZimmetGirisiniDenetle(db::Database& v, const ZimmetGiri
     return std::nullopt;
 }
 
-QStringList ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g)
+QVector<ZimmetKalanSatiri> ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g)
 {
-    QStringList anahtarlar;
-    for (const BirlesikMalzeme& m : birlestir(g.malzemeler)) anahtarlar << adAnahtari(m.adi);
+    QSet<QString> anahtarlar;
+    for (const BirlesikMalzeme& m : birlestir(g.malzemeler)) anahtarlar.insert(adAnahtari(m.adi));
     const QDate tarih = core::TarihOku(g.aldigiTarih);
-    QStringList kalanlar;
+    QVector<ZimmetKalanSatiri> kalanlar;
     db::Transaction okuma(v, db::Transaction::Read);
     for (const QString& ogrenci : g.ogrenciler) {
         const qint64 no = core::SayiOku(ogrenci);
-        for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE "
+        for (db::Recordset rs = v.query(QStringLiteral("SELECT rowid AS Z_Satir_No, * FROM OgrenciZimmet WHERE "
                                                        "Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
                                         {no, tarih});
              !rs.eof(); rs.moveNext()) {
             const QString ad = core::Metin(rs.fields("Z_Malzeme_Adi").value());
-            if (!anahtarlar.contains(adAnahtari(ad))) kalanlar << QStringLiteral("%1: %2").arg(no).arg(ad);
+            if (anahtarlar.contains(adAnahtari(ad))) continue;
+            kalanlar.append({QStringLiteral("%1: %2").arg(no).arg(ad), rs.fields("Z_Satir_No").asInt(),
+                             satirDegerleri(rs)});
         }
     }
+    okuma.commit();
     return kalanlar;
 }
 
-ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QStringList& silinecekler,
+ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QVector<ZimmetKalanSatiri>& silinecekler,
                                const core::DegisiklikSorucu& sor)
 {
     ZimmetKayitSonucu sonuc;
@@ -267,51 +291,50 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QSt
     const QString aciklama = QStringLiteral(" ") + g.aciklama;
     QSet<QString> isaretliAdlar;
     for (const BirlesikMalzeme& m : malzemeler) isaretliAdlar.insert(adAnahtari(m.adi));
-    // The unticked rows the clerk agreed to remove, by student.
-    QHash<qint64, QSet<QString>> kaldirilacak;
-    for (const QString& s : silinecekler) {
-        const qsizetype ayrac = s.indexOf(QStringLiteral(": "));
-        if (ayrac < 0) continue;
-        const QString ad = adAnahtari(s.mid(ayrac + 2));
-        if (!isaretliAdlar.contains(ad)) kaldirilacak[core::SayiOku(s.left(ayrac).trimmed())].insert(ad);
+    // The unticked rows the clerk agreed to remove, by student, as they were
+    // read for his question.
+    QHash<qint64, QVector<const ZimmetKalanSatiri*>> kaldirilacak;
+    for (const ZimmetKalanSatiri& s : silinecekler) {
+        if (s.satirNo == 0 || s.kayitli.isEmpty()) continue;   // not a row as read
+        if (isaretliAdlar.contains(adAnahtari(s.kayitli.value(QStringLiteral("z_malzeme_adi")).asString()))) continue;
+        kaldirilacak[s.kayitli.value(QStringLiteral("z_ogr_konaklik_no")).asInt()] << &s;
     }
     // The screen never shows a stored hand-over: every ticked item is a row
     // it makes. A row of the same student, date and name stored already (by
     // another copy, or by an earlier save) is never written over unasked:
     // each value the save would change is asked about ("Hayır" keeps it); a
     // blank one is filled. A quantity or return date left empty keeps what
-    // is stored. Of the rows the clerk agreed to remove, exactly those go: a
-    // name another copy added since is not among them.
+    // is stored. Of the rows the clerk agreed to remove, exactly those go,
+    // each by its number in the file and only while it holds every value his
+    // question was read with: one another copy changed since is asked about
+    // ("Hayır" keeps it), one it stored since (a name the question did not
+    // show, or the same name made again) is not among them. (The table has
+    // no key of its own: a row made again right after the last row was
+    // deleted may get that row's number, and is then asked about as a
+    // change, never removed unasked.)
     const core::Politika politika{core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor};
     for (const QString& ogrenci : g.ogrenciler) {
         const qint64 no = core::SayiOku(ogrenci.trimmed());
         core::YuklenenDegerler hafiza(QStringLiteral("OgrenciZimmet"),
                                       {QStringLiteral("Z_Ogr_Konaklik_No"), QStringLiteral("Z_Ogr_Aldigi_Tarih"),
                                        QStringLiteral("Z_Malzeme_Adi")});
+        core::YuklenenDegerler okunanlar(QStringLiteral("OgrenciZimmet"), {QStringLiteral("rowid")});
         core::KayitPlani plan;
         core::KayitSonucu r;
         try {
             // The names this hand-over holds, as stored (a row is found by
-            // its stored spelling, blanks and letter case included); the
-            // rows to remove are remembered as they are read.
+            // its stored spelling, blanks and letter case included).
             QHash<QString, QString> kayitliAdlar;
-            QList<db::Params> kaldirilanlar;
-            const QSet<QString> kaldir = kaldirilacak.value(no);
             {
                 db::Transaction okuma(v, db::Transaction::Read);
-                for (db::Recordset rs = v.query(QStringLiteral("SELECT rowid, * FROM OgrenciZimmet WHERE "
+                for (db::Recordset rs = v.query(QStringLiteral("SELECT Z_Malzeme_Adi FROM OgrenciZimmet WHERE "
                                                                "Z_Ogr_Konaklik_No=? AND Z_Ogr_Aldigi_Tarih=?"),
                                                 {no, aldigi});
                      !rs.eof(); rs.moveNext()) {
                     const db::Value kayitli = rs.fields(QStringLiteral("Z_Malzeme_Adi")).value();
                     const QString anahtar = adAnahtari(core::Metin(kayitli));
                     // A name stored twice is one row to the save: the first.
-                    if (kayitliAdlar.contains(anahtar)) continue;
-                    kayitliAdlar.insert(anahtar, kayitli.asString());
-                    if (!kaldir.contains(anahtar)) continue;
-                    const db::Params k{no, aldigi, kayitli};
-                    hafiza.kucukAdlarlaHatirla(k, core::KucukAdlaSatir(rs, 1), rs.fields(0).value().asInt());
-                    kaldirilanlar << k;
+                    if (!kayitliAdlar.contains(anahtar)) kayitliAdlar.insert(anahtar, kayitli.asString());
                 }
                 okuma.commit();
             }
@@ -330,7 +353,12 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QSt
                 alanlar.append({QStringLiteral("Z_Aciklama"), aciklama, ad + QStringLiteral(": açıklama")});
                 liste.ekle({no, aldigi, kayitliAdlar.value(adAnahtari(m.adi), m.adi)}, alanlar, ad);
             }
-            liste.kalanlariSil(kaldirilanlar, [&](const db::Params& k) { return malzemeAdi(k.at(2).asString()); });
+            core::ListePlani kaldirma(plan, okunanlar, politika);
+            for (const ZimmetKalanSatiri* s : kaldirilacak.value(no)) {
+                okunanlar.kucukAdlarlaHatirla({s->satirNo}, s->kayitli, s->satirNo);
+                const QString ad = malzemeAdi(core::Metin(s->kayitli.value(QStringLiteral("z_malzeme_adi"))));
+                kaldirma.sil({s->satirNo}, ad, silmeAlanlari(ad));
+            }
             r = plan.kaydet(v, sor);
         } catch (const std::exception& e) {
             const auto* dbHata = dynamic_cast<const db::Error*>(&e);
@@ -412,14 +440,7 @@ ZimmetSilmeSonucu ZimmetSatirlariniSil(db::Database& v, const QVector<ZimmetList
                                .arg(s.kayitli.value(QStringLiteral("z_ogr_konaklik_no")).asInt())
                                .arg(s.malzemeAdi.trimmed())
                                .arg(s.aldigiTarih.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(s.aldigiTarih));
-        liste.sil({s.satirNo}, ad,
-                  {{QStringLiteral("Z_Malzeme_Adi"), {}, ad + QStringLiteral(": malzeme adı")},
-                   {QStringLiteral("Z_Malzeme_Miktari"), {}, ad + QStringLiteral(": miktar")},
-                   {QStringLiteral("Z_Ogr_Aldigi_Tarih"), {}, ad + QStringLiteral(": aldığı tarih")},
-                   {QStringLiteral("Z_Ogr_Teslim_Tarih"), {}, ad + QStringLiteral(": teslim tarihi")},
-                   {QStringLiteral("Z_Teslim_Eden_No"), {}, ad + QStringLiteral(": teslim eden")},
-                   {QStringLiteral("Z_Aciklama"), {}, ad + QStringLiteral(": açıklama")},
-                   {QStringLiteral("Z_Ogr_Konaklik_No"), {}, ad + QStringLiteral(": öğrenci")}});
+        liste.sil({s.satirNo}, ad, silmeAlanlari(ad));
     }
     const core::KayitSonucu s = plan.kaydet(v, sor);
     if (!s.kaydedildi()) {

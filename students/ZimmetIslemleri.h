@@ -92,10 +92,19 @@ struct ZimmetRed {
 // shows them; none when everything may be written. Reads the staff list.
 std::optional<ZimmetRed> ZimmetGirisiniDenetle(db::Database& v, const ZimmetGirisi& g);
 
+// A row of a hand-over being saved whose item name is not ticked this time,
+// as the removal question shows it and as it was read for that question.
+struct ZimmetKalanSatiri {
+    QString metin;      // "boarding number: item name"
+    // The row itself, as read: its number in the file and every value, which
+    // the save compares before it removes the row.
+    qint64 satirNo = 0;
+    QHash<QString, db::Value> kayitli;
+};
 // Rows of the hand-overs being saved whose item name is not ticked this
-// time: "boarding number: item name" texts. Removing them needs the user's
-// own confirmation.
-QStringList ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g);
+// time, each read once with its values. Removing them needs the user's own
+// confirmation; the save removes exactly these rows (see ZimmetKaydet).
+QVector<ZimmetKalanSatiri> ZimmetIsaretsizKalanlar(db::Database& v, const ZimmetGirisi& g);
 
 struct ZimmetKayitSonucu {
     bool tamam = false;          // every ticked student was written
@@ -107,12 +116,16 @@ struct ZimmetKayitSonucu {
 // of a ticked name is added; one stored already under the student, date
 // and name (by another copy meanwhile, or an earlier save) gets the values
 // this save changes only after `sor` ("Kayıt Değişmiş", "Hayır" or no asker
-// keeps them; a blank value is filled unasked). `silinecekler`: the texts of
-// ZimmetIsaretsizKalanlar the clerk agreed to remove; exactly those rows go.
+// keeps them; a blank value is filled unasked). `silinecekler`: the rows of
+// ZimmetIsaretsizKalanlar the clerk agreed to remove; exactly those rows go,
+// each only while it holds every value read for the question: one another
+// copy changed since is asked about first ("Hayır", or no asker, keeps it),
+// one it deleted stays gone, one it added (a row the question did not show,
+// even of the same name) stays.
 // A failing student stops the run; those before stay saved; a busy file is
 // said in the one sentence of a busy save, rows that kept changing while the
 // save compared them in the save's own sentence after the student's.
-ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QStringList& silinecekler,
+ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QVector<ZimmetKalanSatiri>& silinecekler,
                                const core::DegisiklikSorucu& sor = {});
 
 

@@ -460,7 +460,9 @@ bool Frm_Zimmet_Islemleri::kaydet()
         if (m.isChecked(r, kSec)) g.malzemeler.append({m.text(r, kMalzemeAdi), m.text(r, kMiktar)});
 
     std::optional<ZimmetRed> red;
-    QStringList kalanlar;
+    // The rows the removal question shows, read once: the save removes
+    // exactly these, each only while it is as read here.
+    QVector<ZimmetKalanSatiri> kalanlar;
     if (!core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
             db::Database v = ZimmetDosyasiniAc();
             red = ZimmetGirisiniDenetle(v, g);
@@ -484,7 +486,8 @@ bool Frm_Zimmet_Islemleri::kaydet()
     }
     bool isaretsizleriSil = false;
     if (!kalanlar.isEmpty()) {
-        QStringList gosterilen = kalanlar.mid(0, 10);
+        QStringList gosterilen;
+        for (qsizetype i = 0; i < qMin(kalanlar.size(), qsizetype(10)); ++i) gosterilen << kalanlar.at(i).metin;
         if (kalanlar.size() > 10) gosterilen << QStringLiteral("... (toplam %1 kayıt)").arg(kalanlar.size());
         const int cevap = sys::msgBox(
             QStringLiteral("Bu tarihli teslimde bu kez işaretlenmemiş malzemeler var:\r\n%1\r\n\r\nBu malzemeler "
@@ -498,7 +501,7 @@ bool Frm_Zimmet_Islemleri::kaydet()
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
         db::Database v = ZimmetDosyasiniAc();
-        sonuc = ZimmetKaydet(v, g, isaretsizleriSil ? kalanlar : QStringList(), common::SoruKutusu(this));
+        sonuc = ZimmetKaydet(v, g, isaretsizleriSil ? kalanlar : QVector<ZimmetKalanSatiri>(), common::SoruKutusu(this));
     });
     grid::Grid& zy = ogrenciler();
     for (int r = 1; r <= zy.maxRows(); ++r)

@@ -4,6 +4,7 @@
 #include "platform/sys/Prompter.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/Sorucular.h"
 
 #include <functional>
 
@@ -44,10 +45,17 @@ protected:
     {
         ASSERT_FALSE(ZimmetGirisiniDenetle(yil_, g).has_value());
         const ZimmetKayitSonucu s =
-            ZimmetKaydet(yil_, g, isaretsizleriSil ? ZimmetIsaretsizKalanlar(yil_, g) : QStringList(),
+            ZimmetKaydet(yil_, g, isaretsizleriSil ? ZimmetIsaretsizKalanlar(yil_, g) : QVector<ZimmetKalanSatiri>(),
                          [](const QList<core::DegisenAlan>&) { return true; });
         ASSERT_TRUE(s.tamam) << qPrintable(s.hata);
         EXPECT_EQ(s.yazilanlar, g.ogrenciler);
+    }
+    // The texts the removal question shows.
+    static QStringList metinler(const QVector<ZimmetKalanSatiri>& kalanlar)
+    {
+        QStringList l;
+        for (const ZimmetKalanSatiri& k : kalanlar) l << k.metin;
+        return l;
     }
     // "name|quantity|handed-out|returned|staff|note" per row of a student, in name and date order.
     QStringList satirlar(qint64 no)
@@ -80,7 +88,7 @@ TEST_F(ZimmetIslemleriTest, HandOverReplacesOnlyTheTickedItemsOfThatDate)
     // The same hand-over again with only the first item ticked: the other
     // item is named for the confirmation, kept without it, removed with it.
     const ZimmetGirisi tekrar = giris({"101"}, {{"Battaniye", "3"}});
-    EXPECT_EQ(ZimmetIsaretsizKalanlar(yil_, tekrar), QStringList{"101: Yastık"});
+    EXPECT_EQ(metinler(ZimmetIsaretsizKalanlar(yil_, tekrar)), QStringList{"101: Yastık"});
     kaydet(tekrar, false);
     EXPECT_EQ(satirlar(101), (QStringList{"Battaniye|3|01.10.2024|-|7|[ Dönem başı]",
                                           "Battaniye|1|15.10.2024|-|7|[ Dönem başı]",
@@ -329,7 +337,7 @@ TEST_F(ZimmetIslemleriTest, AnotherCopysRowsOfTheSameHandOverAreNotWrittenOverUn
         yil_.execute("DELETE FROM OgrenciZimmet");
         const ZimmetGirisi g = giris({"101"}, {{"Battaniye", "2"}});
         ASSERT_FALSE(ZimmetGirisiniDenetle(yil_, g).has_value());
-        const QStringList kalanlar = ZimmetIsaretsizKalanlar(yil_, g);   // shown to the clerk: none
+        const QVector<ZimmetKalanSatiri> kalanlar = ZimmetIsaretsizKalanlar(yil_, g);   // shown to the clerk: none
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), d.arkadan));
         int soruldu = 0;
         const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, kalanlar, [&](const QList<core::DegisenAlan>& a) {
@@ -348,11 +356,94 @@ TEST_F(ZimmetIslemleriTest, AnotherCopysRowsOfTheSameHandOverAreNotWrittenOverUn
     yil_.execute("DELETE FROM OgrenciZimmet");
     kaydet(giris({"101"}, {{"Battaniye", "2"}, {"Yastık", "1"}}));
     const ZimmetGirisi g = giris({"101"}, {{"Battaniye", "3"}});
-    const QStringList kalanlar = ZimmetIsaretsizKalanlar(yil_, g);
-    ASSERT_EQ(kalanlar, QStringList{"101: Yastık"});
+    const QVector<ZimmetKalanSatiri> kalanlar = ZimmetIsaretsizKalanlar(yil_, g);
+    ASSERT_EQ(metinler(kalanlar), QStringList{"101: Yastık"});
     ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(bRow).arg("Çarşaf").arg(1).arg("B notu")));
     EXPECT_TRUE(ZimmetKaydet(yil_, g, kalanlar, [](const QList<core::DegisenAlan>&) { return true; }).tamam);
     EXPECT_EQ(satirlar(101), (QStringList{"Battaniye|3|01.10.2024|-|7|[ Dönem başı]", "Çarşaf|1|01.10.2024|-|9|[ B notu]"}));
+}
+
+// A's clerk saves a hand-over again with "Yastık" unticked and is asked
+// whether to remove it; copy B, a separate process, changes or replaces
+// that row while the question is open. A's save removes exactly the row its
+// question showed, only while it is as shown: a row B changed is asked about
+// ("Hayır" keeps B's values), one B deleted stays gone, one B made again
+// under the same student, date and name is another row and stays unasked.
+TEST_F(ZimmetIslemleriTest, RemovingUntickedRowsTakesTheRowsTheQuestionShowed)
+{
+    const QString yastik = "Z_Malzeme_Adi='Yastık' AND Z_Ogr_Konaklik_No=101";
+    const QString yeniden = "DELETE FROM OgrenciZimmet WHERE " + yastik
+                            + "; INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, "
+                              "Z_Ogr_Aldigi_Tarih, Z_Teslim_Eden_No, Z_Aciklama) VALUES (101, 'Yastık', %1, "
+                              "CDate('01.10.2024'), %2, ' %3')";
+    const QString battaniye = "Battaniye|2|01.10.2024|-|7|[ Dönem başı]";
+    struct Durum {
+        const char* ad;
+        QString soruSirasinda;  // B while A's clerk reads the removal question
+        QList<bool> cevaplar;   // A's answers to "Kayıt Değişmiş"
+        QString kayitli;        // the stored value the question shows ("": no question)
+        QStringList sonra;      // 101's rows afterwards
+    };
+    const Durum durumlar[] = {
+        {"quantity changed, Hayır", "UPDATE OgrenciZimmet SET Z_Malzeme_Miktari=5 WHERE " + yastik, {false}, "5",
+         {battaniye, "Yastık|5|01.10.2024|-|7|[ Dönem başı]"}},
+        {"quantity changed, Evet", "UPDATE OgrenciZimmet SET Z_Malzeme_Miktari=5 WHERE " + yastik, {true}, "5",
+         {battaniye}},
+        {"return date changed, Hayır",
+         "UPDATE OgrenciZimmet SET Z_Ogr_Teslim_Tarih=CDate('15.10.2024') WHERE " + yastik, {false}, "15.10.2024",
+         {battaniye, "Yastık|1|01.10.2024|15.10.2024|7|[ Dönem başı]"}},
+        {"return date changed, Evet",
+         "UPDATE OgrenciZimmet SET Z_Ogr_Teslim_Tarih=CDate('15.10.2024') WHERE " + yastik, {true}, "15.10.2024",
+         {battaniye}},
+        {"deleted", "DELETE FROM OgrenciZimmet WHERE " + yastik, {}, "", {battaniye}},
+        {"made again", yeniden.arg(3).arg(9).arg("B"), {}, "", {battaniye, "Yastık|3|01.10.2024|-|9|[ B]"}},
+        {"made again with the same values", yeniden.arg(1).arg(7).arg("Dönem başı"), {}, "",
+         {battaniye, "Yastık|1|01.10.2024|-|7|[ Dönem başı]"}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciZimmet");
+        kaydet(giris({"101", "102"}, {{"Battaniye", "2"}, {"Yastık", "1"}}));
+        const ZimmetGirisi g = giris({"101"}, {{"Battaniye", "2"}});
+        ASSERT_FALSE(ZimmetGirisiniDenetle(yil_, g).has_value());
+        const QVector<ZimmetKalanSatiri> kalanlar = ZimmetIsaretsizKalanlar(yil_, g);
+        ASSERT_EQ(metinler(kalanlar), QStringList{"101: Yastık"});
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), d.soruSirasinda));   // the clerk answers "Evet"
+        testsupport::SiraliSorucu sor(d.cevaplar);
+        const core::DegisiklikSorucu sorucu = sor.sorucu();
+        const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, kalanlar, [&](const QList<core::DegisenAlan>& a) {
+            EXPECT_FALSE(yil_.inTransaction());
+            return sorucu(a);
+        });
+        EXPECT_TRUE(s.tamam) << qPrintable(s.hata);
+        EXPECT_EQ(sor.sorular.size(), d.cevaplar.size());
+        if (!d.cevaplar.isEmpty() && !sor.sorular.isEmpty()) {
+            const QList<core::DegisenAlan>& a = sor.sorular.first();
+            ASSERT_EQ(a.size(), 1);
+            EXPECT_EQ(a.first().ad, "101 numaralı öğrencinin \"Yastık\" malzemesi: "
+                                    + QString(d.kayitli.contains(u'.') ? "teslim tarihi" : "miktar"));
+            EXPECT_EQ(a.first().kayitli, d.kayitli);
+            EXPECT_EQ(a.first().ekrandaki, "(silinecek)");
+        }
+        EXPECT_EQ(satirlar(101), d.sonra);
+        EXPECT_EQ(satirlar(102).size(), 2);   // another student's hand-over of the same date stays
+    }
+}
+
+// A name stored twice in one hand-over (an older file, another copy) is two
+// lines of the removal question; the clerk's "Evet" removes both.
+TEST_F(ZimmetIslemleriTest, RemovingUntickedRowsTakesEveryRowTheQuestionNamed)
+{
+    kaydet(giris({"101"}, {{"Battaniye", "2"}, {"Yastık", "1"}}));
+    yil_.execute("INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Malzeme_Miktari, Z_Ogr_Aldigi_Tarih, "
+                 "Z_Teslim_Eden_No, Z_Aciklama) VALUES (101, 'yastık ', 3, CDate('01.10.2024'), 7, ' Eski')",
+                 {}, db::FailOnError);
+    const ZimmetGirisi g = giris({"101"}, {{"Battaniye", "2"}});
+    const QVector<ZimmetKalanSatiri> kalanlar = ZimmetIsaretsizKalanlar(yil_, g);
+    ASSERT_EQ(metinler(kalanlar), (QStringList{"101: Yastık", "101: yastık"}));
+    const ZimmetKayitSonucu s = ZimmetKaydet(yil_, g, kalanlar, testsupport::SorulmamaliSorucu());
+    EXPECT_TRUE(s.tamam) << qPrintable(s.hata);
+    EXPECT_EQ(satirlar(101), QStringList{"Battaniye|2|01.10.2024|-|7|[ Dönem başı]"});
 }
 
 TEST_F(ZimmetIslemleriTest, ItemsLiveInTheNormalYearFileInArchiveMode)

@@ -17,6 +17,7 @@
 #include "students/ui/OgrenciEkranlari.h"
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -26,9 +27,39 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 using namespace students;
 
 namespace {
+
+// The test's prompter, with something done while one question is open
+// (another copy storing as the clerk reads it): the first question whose
+// text begins with `soru` runs `sirasinda` before it is answered.
+class SoruSirasinda final : public sys::Prompter {
+public:
+    SoruSirasinda(sys::ScriptedPrompter& p, QString soru, std::function<void()> sirasinda)
+        : p_(p), soru_(std::move(soru)), sirasinda_(std::move(sirasinda))
+    {
+    }
+    int message(const sys::MessageRequest& r) override
+    {
+        if (sirasinda_ && r.text.startsWith(soru_)) std::exchange(sirasinda_, {})();
+        return p_.message(r);
+    }
+    std::optional<QString> input(const sys::InputRequest& r) override { return p_.input(r); }
+    sys::FileChoice openFile(const sys::FileRequest& r) override { return p_.openFile(r); }
+    sys::FileChoice saveFile(const sys::FileRequest& r) override { return p_.saveFile(r); }
+    QString folder(const sys::FolderRequest& r) override { return p_.folder(r); }
+    sys::PrintChoice print(const sys::PrintRequest& r) override { return p_.print(r); }
+    int errorBox(const sys::ErrorReport& r) override { return p_.errorBox(r); }
+
+private:
+    sys::ScriptedPrompter& p_;
+    QString soru_;
+    std::function<void()> sirasinda_;
+};
 
 class ZimmetEkrani : public studenttest::OgrenciFixture {
 protected:
@@ -122,6 +153,52 @@ TEST_F(ZimmetEkrani, HandOverThenReturnAskingBeforeRemovingAnUntickedItem)
     // The help strip closes with "Kapat" and stays closed.
     QTest::mouseClick(f.Label3, Qt::LeftButton);
     EXPECT_TRUE(f.Frame3->isHidden());
+}
+
+// The clerk saves the hand-over again without the key and agrees to remove
+// it; while that question is open another copy, a separate process, changes
+// the key's quantity. The save asks "Kayıt Değişmiş" about it: "Hayır"
+// (preselected) keeps the other copy's row, "Evet" removes it.
+TEST_F(ZimmetEkrani, UntickedRowChangedDuringTheRemovalQuestionIsAskedAbout)
+{
+    for (const int cevap : {0, sys::vbNo, sys::vbYes}) {
+        SCOPED_TRACE(cevap);
+        yil_.execute("DELETE FROM OgrenciZimmet");
+        p_.clear();
+        Frm_Zimmet_Islemleri f;
+        doldur(f);
+        f.KayitTus->click();
+        ASSERT_EQ(sonMesaj(), "Kayıt işlemi başarıyla tamamlandı.");
+
+        isaretle(f.Spr_Zimmet, {1});
+        isaretle(f.Spr_Malzeme, {1});
+        const QString yol = yil_.path();
+        SoruSirasinda araya(p_, QStringLiteral("Bu tarihli teslimde"), [&] {
+            EXPECT_TRUE(testsupport::BaskaKopya([&] {
+                db::Database b = db::Database::open(yol);
+                b.execute("UPDATE OgrenciZimmet SET Z_Malzeme_Miktari=4 WHERE Z_Ogr_Konaklik_No=101 AND "
+                          "Z_Malzeme_Adi='Ali''nin dolap anahtarı'",
+                          {}, db::FailOnError);
+                b.close();
+                return true;
+            }));
+        });
+        sys::ScopedPrompter kullan{sys::setPrompter, araya};
+        p_.answerMessage(sys::vbYes);          // remove the unticked key
+        if (cevap) p_.answerMessage(cevap);    // else Enter on the preselected button
+        f.KayitTus->click();
+        const auto& k = p_.records();
+        ASSERT_EQ(k.size(), 4);
+        EXPECT_TRUE(k[1].text.contains("101: Ali'nin dolap anahtarı")) << qPrintable(k[1].text);
+        EXPECT_EQ(k[2].title, "Kayıt Değişmiş");
+        EXPECT_TRUE(k[2].text.contains("\"Ali'nin dolap anahtarı\" malzemesi: miktar")) << qPrintable(k[2].text);
+        EXPECT_EQ(k[2].defaultButton, 2);   // "Hayır"
+        EXPECT_EQ(k[3].text, "Kayıt işlemi başarıyla tamamlandı.");
+        EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=101 AND "
+                             "Z_Malzeme_Adi='Ali''nin dolap anahtarı' AND Z_Malzeme_Miktari=4"),
+                  cevap == sys::vbYes ? 0 : 1);
+        EXPECT_EQ(satirSayisi(), cevap == sys::vbYes ? 3 : 4);
+    }
 }
 
 TEST_F(ZimmetEkrani, RefusedInputKeepsEverythingOnScreen)
