@@ -313,7 +313,7 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                 sonuc.reddedilen.append(NobetSatirReddi{satir, QString()});
         } else {
             for (const int k : s.atlananlar)
-                sonuc.reddedilen.append(NobetSatirReddi{kayitSatiri.at(k), QString()});
+                sonuc.reddedilen.append(NobetSatirReddi{kayitSatiri.at(k), QString(), !s.eklenmisler.contains(k)});
             sonuc.kaydedilen += plan.boyut() - int(s.atlananlar.size());
         }
     }

@@ -67,6 +67,8 @@ struct NobetSatirReddi {
     int indis = 0;               // index in the list handed in
     QString metin;               // the check that refused it, naming the field, in Turkish;
                                  // empty for a row the save passed over (named in `mesaj`)
+    bool silinmis = false;       // its listed duty was deleted elsewhere: never to be stored
+                                 // again from this row (not added back)
 };
 
 struct NobetGridKayitSonucu {
