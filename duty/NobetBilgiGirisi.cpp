@@ -322,6 +322,11 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
     return sonuc;
 }
 
+core::PlanKaydi NobetSilmeKaydi(core::YuklenenDegerler& hafiza, const NobetAnahtari& a, const QString& ad)
+{
+    return {&hafiza, AnahtarParametreleri(a), Alanlar({a, 0, 0}, ad), core::PlanKaydi::Sil, NobetGorunumu, ad};
+}
+
 int NobetAnahtarSil(db::Database& v, const NobetAnahtari& a)
 {
     return int(v.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_Tarih=? AND GR_Turu=? AND GR_Nobet_No=? AND GR_No=?"),

@@ -420,8 +420,7 @@ void Frm_Nobet_Bilgi_Giris::Cmd_Sil_Click()
     // Exactly the listed duty; one another copy changed since the listing is
     // asked about first ("Hayır" keeps it).
     core::KayitPlani plan;
-    plan.ekle({&hafiza_, {a->tarih, a->tur, a->nobetNo, a->no}, {}, core::PlanKaydi::Sil, {},
-               QStringLiteral("Seçilen nöbet")});
+    plan.ekle(NobetSilmeKaydi(hafiza_, *a, QStringLiteral("Seçilen nöbet")));
     core::KayitSonucu sonuc;
     if (!common::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());

@@ -220,6 +220,34 @@ TEST_F(NobetBilgiGirisEkraniTest, DeleteRemovesTheListedDutyOfTheRow)
     EXPECT_EQ(satirSayisi(), 2);
 }
 
+// Another copy (a process of its own) changes the hours of the listed duty
+// the clerk deletes: the question names the field as the grid does, with
+// its values as the grid shows them, never the table's column; "Hayır"
+// keeps the duty.
+TEST_F(NobetBilgiGirisEkraniTest, DeletingADutyAnotherCopyChangedAsksInTheGridsWords)
+{
+    F f;
+    f.Cmd_Goster_Click();
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.text(2, F::kTur), QStringLiteral("Görevli"));
+    const QString yol = yil_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QStringLiteral("UPDATE Nobet SET GR_NobetSaati=5 WHERE GR_Turu='G'"), {}, db::FailOnError);
+        b.close();
+        return true;
+    }));
+    g.setActiveCell(2, F::kTur);
+    soru_.answerMessage(sys::vbYes);   // "SEÇİLEN KAYDI SİLMEK ..."
+    soru_.answerMessage(sys::vbNo);    // the question about the other copy's change
+    f.Cmd_Sil_Click();
+    const QString soru = soru_.last().text;
+    EXPECT_TRUE(soru.contains(QStringLiteral("Seçilen nöbet: kaç saat: kayıtlı \"5\"")))
+        << qPrintable(soru);
+    EXPECT_FALSE(soru.contains(QStringLiteral("gr_"), Qt::CaseInsensitive)) << qPrintable(soru);
+    EXPECT_EQ(sayi(yil_, "SELECT GR_NobetSaati FROM Nobet WHERE GR_Turu='G'"), 5);
+}
+
 // Edits typed into other rows are neither dropped by the delete of one
 // listed duty nor left unasked on close after the delete was declined.
 TEST_F(NobetBilgiGirisEkraniTest, DeleteKeepsTheEditsOfOtherRows)
