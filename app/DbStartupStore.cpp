@@ -428,8 +428,10 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
     // that two institutions never share a code (and a data folder). Each
     // attempt starts from the codes proposed.
     QList<int> yeniKodlar;
+    int yeniYazilan = 0;        // new rows the last attempt inserted under another code
     plan.ekYazim([&](db::Database& v) {
         yeniKodlar.clear();
+        yeniYazilan = 0;
         for (int i : yeniler) {
             const Kurum& k = kurumlar.at(i);
             int kod = k.Kurum_Kodu;
@@ -439,9 +441,11 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
             rs.close();
             if (alinmis && !ayni)
                 kod = int(v.scalar(u"SELECT MAX(Kurum_Kodu) FROM Kurumlar").asInt()) + 1;
-            if (!ayni)
+            if (!ayni) {
                 v.execute(u"INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (?, ?)", {kod, k.Kurum_Adi},
                           db::FailOnError);
+                ++yeniYazilan;
+            }
             yeniKodlar << kod;
         }
     }, yeniler.isEmpty() ? core::KayitPlani::EkYazimZamani::Degisiklikle : core::KayitPlani::EkYazimZamani::HerZaman);
@@ -452,6 +456,10 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
     // (which the screen names): the sentence is only about the rows read.
     sonuc.atlananlar.removeIf([&](int r) { return yeniKayitlar.contains(r); });
     sonuc.eklenmisler.removeIf([&](int r) { return yeniKayitlar.contains(r); });
+    // A new row stored under the next free code is a change of the clerk's
+    // that went through, though the plan passed its record over.
+    if (sonuc.tur == core::KayitSonucu::Degismedi && yeniYazilan > 0)
+        sonuc.tur = core::KayitSonucu::Kaydedildi;
     if (mesaj)
         *mesaj = sonuc.mesaj(plan);
     // What is stored now, in the order handed in: a row read that is no

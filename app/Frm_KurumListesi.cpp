@@ -203,12 +203,24 @@ bool Frm_KurumListesi::kaydet()
         // An institution another program deleted meanwhile is not added
         // back: the list shows what is stored now. The save names the ones
         // the clerk had changed; one he had left as read is only gone.
+        // A new row stored under another code than the one shown is named
+        // as on a save that kept every row: the rows handed back are those
+        // sent, less the read ones that are gone (a new row is never left out).
+        QList<Kurum> gonderilen, donen;
+        for (int i = 0, j = 0; i < kayit.size() && j < kaydedilen.size(); ++i) {
+            if (!kayit[i].yeni && kaydedilen[j].Kurum_Kodu != kayit[i].Kurum_Kodu)
+                continue;
+            gonderilen << kayit[i];
+            donen << kaydedilen[j++];
+        }
+        const QString kodMesaji = KodDegisenKurumlarMesaji(gonderilen, donen);
         const QString yenilendi = QStringLiteral("Liste yenilendi.");
-        sys::prompter().message({mesaj.isEmpty() ? QStringLiteral("Listedeki kurumlardan biri, liste açıldıktan sonra "
-                                                                  "başka bir yerden silinmiş; geri eklenmedi. ")
-                                                       + yenilendi
-                                                 : mesaj + u'\n' + yenilendi,
-                                 windowTitle(), sys::vbExclamation, this});
+        QString metin = mesaj.isEmpty() ? QStringLiteral("Listedeki kurumlardan biri, liste açıldıktan sonra başka bir "
+                                                         "yerden silinmiş; geri eklenmedi. ")
+                                        : mesaj + u'\n';
+        if (!kodMesaji.isEmpty())
+            metin += kodMesaji + u'\n';
+        sys::prompter().message({metin + yenilendi, windowTitle(), sys::vbExclamation, this});
         yuklenen_ = store().kurumlar();
         liste_.yukle(yuklenen_);
         gridiDoldur();

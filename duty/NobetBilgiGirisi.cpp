@@ -313,13 +313,18 @@ NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGr
                 sonuc.reddedilen.append(NobetSatirReddi{satir, QString()});
         } else {
             for (const int k : s.atlananlar)
-                sonuc.reddedilen.append(NobetSatirReddi{kayitSatiri.at(k), QString()});
+                sonuc.reddedilen.append(NobetSatirReddi{kayitSatiri.at(k), QString(), !s.eklenmisler.contains(k)});
             sonuc.kaydedilen += plan.boyut() - int(s.atlananlar.size());
         }
     }
     std::sort(sonuc.reddedilen.begin(), sonuc.reddedilen.end(),
               [](const NobetSatirReddi& a, const NobetSatirReddi& b) { return a.indis < b.indis; });
     return sonuc;
+}
+
+core::PlanKaydi NobetSilmeKaydi(core::YuklenenDegerler& hafiza, const NobetAnahtari& a, const QString& ad)
+{
+    return {&hafiza, AnahtarParametreleri(a), Alanlar({a, 0, 0}, ad), core::PlanKaydi::Sil, NobetGorunumu, ad};
 }
 
 int NobetAnahtarSil(db::Database& v, const NobetAnahtari& a)

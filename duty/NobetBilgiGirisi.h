@@ -7,6 +7,7 @@
 // hours are written with every duty, checked as the roster entry checks
 // them (duty/NobetKaydi.h).
 
+#include "core/KayitPlani.h"
 #include "duty/NobetKaydi.h"
 #include "platform/db/Database.h"
 
@@ -67,6 +68,8 @@ struct NobetSatirReddi {
     int indis = 0;               // index in the list handed in
     QString metin;               // the check that refused it, naming the field, in Turkish;
                                  // empty for a row the save passed over (named in `mesaj`)
+    bool silinmis = false;       // its listed duty was deleted elsewhere: never to be stored
+                                 // again from this row (not added back)
 };
 
 struct NobetGridKayitSonucu {
@@ -97,6 +100,11 @@ struct NobetGridKayitSonucu {
 NobetGridKayitSonucu NobetSatirlariniKaydet(db::Database& v, const QList<NobetGridSatiri>& satirlar,
                                            const QString& ogretimYili, core::YuklenenDegerler* yuklenen = nullptr,
                                            const core::DegisiklikSorucu& sor = {});
+
+// The deletion of a listed duty for the one save plan, named `ad`: a change
+// another copy made to it since the listing is asked about in the grid's own
+// words ("görevli tipi", "kaç saat") and values, never by its columns.
+core::PlanKaydi NobetSilmeKaydi(core::YuklenenDegerler& hafiza, const NobetAnahtari& a, const QString& ad);
 
 // Deletes exactly the duty of the key; the number of rows removed.
 int NobetAnahtarSil(db::Database& v, const NobetAnahtari& a);

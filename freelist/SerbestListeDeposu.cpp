@@ -147,11 +147,11 @@ core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<Ka
     // saved under another name, every place is one the clerk makes.
     const bool yuklenenListe = text::turkishUpper(hafiza.ad) == text::turkishUpper(adi);
     core::KayitPlani plan;
-    // A place another copy removed while the clerk changed it stops the
-    // save; a place both copies filled is asked about, never written over
-    // unasked.
-    core::ListePlani liste(plan, hafiza.yuklenen,
-                           {core::Politika::Gitmisse::Durdur, core::Politika::Eklenmisse::Sor});
+    // A place another copy removed while the clerk changed it is not put
+    // back, and does not hold the clerk's other places (a list is read in
+    // its places' order, a gap included); a place both copies filled is
+    // asked about, never written over unasked.
+    core::ListePlani liste(plan, hafiza.yuklenen, core::Politika::AtlaSor());
     const auto anahtar = [&](int sira) { return db::Params{kPersonel, adi, sira}; };
     for (int i = 0; i < alanlar.size(); ++i) {
         const int sira = i + 1;

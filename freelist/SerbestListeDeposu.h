@@ -73,10 +73,10 @@ QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar);
 // the clerk left as loaded is not written (nor put back when another copy
 // removed it); a field another copy changed at the same place is asked
 // about through `sor` ("Hayır" keeps it); a place another copy added is
-// asked about field by field; a place the clerk changed that it removed
-// stops the save (nothing written, the result names it); loaded places the
-// list no longer has are deleted. One short transaction: on a failure the list stays
-// as it was. `hafiza` then holds what is stored. Throws db::Error.
+// asked about field by field; a place the clerk changed that it removed is
+// not put back (the result names it) while his other places are saved;
+// loaded places the list no longer has are deleted. One short transaction:
+// on a failure the list stays as it was. `hafiza` then holds what is stored. Throws db::Error.
 core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
                               ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj = nullptr);
 // Deletes the list as `hafiza` loaded it (read now when it holds another

@@ -373,15 +373,18 @@ bool Frm_Nobet_Bilgi_Giris::KayitTus_Click()
         degisti_ = false;
         return true;
     }
-    // The refused rows stay, still to be saved; the stored ones leave the grid.
-    // A row the checks refused is named with its reason; the rows the save
-    // passed over, or all when nothing was written, by the save's sentence.
+    // The refused rows stay, still to be saved; the stored ones leave the grid,
+    // and so do those whose listed duty another copy deleted: it is not added
+    // back, so the row could never be stored (a save of it would only say so
+    // again). A row the checks refused is named with its reason; the rows the
+    // save passed over, or all when nothing was written, by the save's sentence.
     QStringList satirMetinleri;
     QList<int> kalan;
     for (const NobetSatirReddi& red : sonuc.reddedilen) {
         if (!red.metin.isEmpty())
             satirMetinleri << QStringLiteral("%1. satır: %2").arg(red.indis + 1).arg(red.metin);
-        kalan << red.indis;
+        if (!red.silinmis)
+            kalan << red.indis;
     }
     QStringList metin;
     if (!satirMetinleri.isEmpty())
@@ -392,10 +395,12 @@ bool Frm_Nobet_Bilgi_Giris::KayitTus_Click()
     for (int i = satirlar.size() - 1; i >= 0; --i)
         if (!kalan.contains(i))
             g.deleteRows(i + 1, 1);
+    if (g.maxRows() < 1)
+        bosSatir();
     dolduruluyor_ = false;
     sys::msgBox(metin.join(QStringLiteral("\r\n")), sys::vbOKOnly | sys::vbExclamation, kBaslik, this);
-    degisti_ = true;
-    return false;
+    degisti_ = !kalan.isEmpty();
+    return kalan.isEmpty();
 }
 
 void Frm_Nobet_Bilgi_Giris::Cmd_Sil_Click()
@@ -415,8 +420,7 @@ void Frm_Nobet_Bilgi_Giris::Cmd_Sil_Click()
     // Exactly the listed duty; one another copy changed since the listing is
     // asked about first ("Hayır" keeps it).
     core::KayitPlani plan;
-    plan.ekle({&hafiza_, {a->tarih, a->tur, a->nobetNo, a->no}, {}, core::PlanKaydi::Sil, {},
-               QStringLiteral("Seçilen nöbet")});
+    plan.ekle(NobetSilmeKaydi(hafiza_, *a, QStringLiteral("Seçilen nöbet")));
     core::KayitSonucu sonuc;
     if (!common::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());

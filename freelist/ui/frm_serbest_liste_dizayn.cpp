@@ -855,6 +855,10 @@ bool frm_serbest_liste_dizayn::Cmd_Kaydet_Click()
     }
     Cmd_Kaydet->setEnabled(false);
     degisti_ = false;
+    // A place another copy removed is not put back: the clerk is told which,
+    // and that the rest was saved.
+    if (!mesaj.isEmpty())
+        sys::msgBox(mesaj, sys::vbExclamation, kDikkat, this);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/sys/OutsidePrograms.h"
 #include "platform/sys/ProcessRunner.h"
 #include "sms/VodAyarlari.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/EkranKapatma.h"
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/Dialog.h"
@@ -579,6 +580,50 @@ TEST_F(AppFixture, InstitutionCodesAreKeptAndNewRowsGetTheNext)
     EXPECT_EQ(all[2].Kurum_Kodu, 4);
     EXPECT_EQ(all[2].Kurum_Adi, QStringLiteral("Yeni Yurt"));
     EXPECT_TRUE(QDir(dir.path() + "/3/Data/Fotograf/2026-2027").exists());
+}
+
+// Another copy (a process of its own) deletes the institution the clerk
+// renamed and stores one under the code offered to the clerk's new row.
+// The new row is stored under the next code, the deleted one is not added
+// back, and the one box says both, with what was saved.
+TEST_F(AppFixture, InstitutionListSaysWhatWentWhenAnotherCopyDeletedAndTookACode)
+{
+    store().kurumlarTablosunuOlustur();
+    store().kurumlariKaydet({{1, "Merkez"}, {2, "Doğu"}});
+    kullaniciEkle("ali", "1", hepsi());
+    oturumAc("ali");
+    Frm_KurumListesi k;
+    ASSERT_EQ(k.spKurum->rowCount(), 2);
+    k.spKurum->item(0, 0)->setText("Merkez Yurdu");
+    k.CmdKurumEkle_Click();
+    k.spKurum->item(2, 0)->setText("Kuzey");
+    const QString yol = core::SabitDbYolu();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QStringLiteral("DELETE FROM Kurumlar WHERE Kurum_Kodu=1"), {}, db::FailOnError);
+        b.execute(QStringLiteral("INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (3, 'Batı')"), {}, db::FailOnError);
+        b.close();
+        return true;
+    }));
+    k.spKurum->setCurrentCell(1, 0);
+    const int once = prompter.count();
+    k.cmdTamam_Click();
+    EXPECT_NE(k.result(), QDialog::Accepted);   // the list changed under the clerk: he chooses again
+    ASSERT_EQ(prompter.count(), once + 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+                             "Diğer değişiklikler kaydedildi.\n"
+                             "Listede önerilen kod, siz girerken başka bir yerden kaydedilen bir kuruma verilmiş.\n"
+                             "\"Kuzey\" kurumu 3 koduyla değil, 4 koduyla kaydedildi.\n"
+                             "Liste yenilendi."));
+    const auto all = store().kurumlar();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0].Kurum_Adi, QStringLiteral("Doğu"));
+    EXPECT_EQ(all[1].Kurum_Adi, QStringLiteral("Batı"));
+    EXPECT_EQ(all[2].Kurum_Kodu, 4);
+    EXPECT_EQ(all[2].Kurum_Adi, QStringLiteral("Kuzey"));
+    ASSERT_EQ(k.spKurum->rowCount(), 3);
+    EXPECT_EQ(k.spKurum->item(2, 1)->text(), QStringLiteral("4"));
 }
 
 // The keys alone: after "Kurum Ekle" the name typed, blanks included, lands

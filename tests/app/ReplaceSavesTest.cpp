@@ -705,7 +705,7 @@ namespace {
 bool BaskaKopya(const QString& dosya, const QString& sql)
 {
     QProcess p;
-    p.start(QStringLiteral(JETSQL_BIN), {dosya, sql});
+    p.start(QStringLiteral(JETSQL_BIN), QStringList{dosya} + sql.split(QStringLiteral("; ")));
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
         && !p.readAllStandardOutput().contains("HATA");
 }
@@ -959,6 +959,13 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
          "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi."},
         {"deleted, with another change", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1", "Merkez Pansiyon", true, -1,
          "2Doğu 3Kuzey", "2Doğu 3Kuzey",
+         "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+         "Diğer değişiklikler kaydedildi."},
+        // The new row goes under the next free code: it is saved, and the
+        // sentence says so.
+        {"deleted, and the new row's code taken",
+         "DELETE FROM Kurumlar WHERE Kurum_Kodu=1; INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (3, 'Batı')",
+         "Merkez Pansiyon", true, -1, "2Doğu 3Batı 4Kuzey", "2Doğu 4Kuzey",
          "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
          "Diğer değişiklikler kaydedildi."},
         {"deleted, left as read: not added back", "DELETE FROM Kurumlar WHERE Kurum_Kodu=2", "Merkez Pansiyon", false,

@@ -147,7 +147,11 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
          core::KayitSonucu::Degismedi, "Ogr_Adi/İsim/ Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/"},
         {"same title, Evet", "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='İsim'" + kosul + "1", 1,
          core::KayitSonucu::Kaydedildi, "Ogr_Adi/Ad/ Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/"},
-        {"list deleted", QStringLiteral("DELETE FROM SerbestListeler"), -1, core::KayitSonucu::Gitmis, ""},
+        // The place the clerk changed is gone: not put back, and named.
+        {"list deleted", QStringLiteral("DELETE FROM SerbestListeler"), -1, core::KayitSonucu::Degismedi, ""},
+        // ... the same when only that place went: nothing else was the clerk's.
+        {"the place the clerk changed removed", "DELETE FROM SerbestListeler" + kosul + "1", -1,
+         core::KayitSonucu::Degismedi, "Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/"},
         // A place the clerk left as loaded is not his: B's removal stands,
         // and holds nothing of the clerk's back.
         {"a place the clerk left removed", "DELETE FROM SerbestListeler" + kosul + "3", -1,
@@ -185,8 +189,11 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
             yerler << rs[u"Meb_Listeler_Alan_Adi"].asString() + u'/' + rs[u"Meb_Listeler_Sutun_Baslik"].asString() + u'/'
                           + rs[u"Meb_Listeler_Ilk_Deger"].asString();
         EXPECT_EQ(yerler.join(u' '), QString::fromUtf8(durum.sonra));
-        if (durum.tur == core::KayitSonucu::Gitmis) {
-            EXPECT_TRUE(mesaj.contains(QStringLiteral("silinmiş"))) << mesaj.toStdString();
+        if (QString::fromUtf8(durum.ad).contains(QStringLiteral("deleted"))
+            || QString::fromUtf8(durum.ad).contains(QStringLiteral("changed removed"))) {
+            EXPECT_TRUE(mesaj.contains(QStringLiteral("\"Sınıf Listesi\" listesinin 1. alanı, ekrana getirildikten "
+                                                      "sonra başka bir yerden silinmiş; geri eklenmedi.")))
+                << mesaj.toStdString();
         }
     }
 }

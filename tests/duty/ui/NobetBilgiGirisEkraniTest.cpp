@@ -9,6 +9,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/duty/NobetFixture.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/duty/ui/IzgaraYazma.h"
 
 #include <QComboBox>
@@ -104,6 +105,45 @@ TEST_F(NobetBilgiGirisEkraniTest, ChangingAListedRowChangesThatDuty)
     EXPECT_FALSE(f.degisti());
 }
 
+// Another copy (a process of its own) deletes a listed duty the clerk
+// changed: the clerk's other change is stored, the deleted duty is not added
+// back and its row leaves the grid with the stored ones, the one box naming
+// it; nothing is left that could be saved, so nothing looks unsaved (a row
+// left behind would be refused again at every save and every close).
+TEST_F(NobetBilgiGirisEkraniTest, AChangedDutyDeletedElsewhereLeavesTheGridAndTheRestIsStored)
+{
+    F f;
+    f.Cmd_Goster_Click();
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.maxRows(), 2);
+    ASSERT_EQ(g.text(2, F::kTur), QStringLiteral("Görevli"));
+    for (auto [r, saat] : {std::pair{1, "3"}, {2, "6"}}) {
+        g.setActiveCell(r, F::kSaat);
+        HucreyeYaz(g, QString::fromUtf8(saat));
+        EnterBas(g);
+    }
+    const QString yol = yil_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_Turu='G'"), {}, db::FailOnError);
+        b.close();
+        return true;
+    }));
+    const int once = soru_.count();
+    EXPECT_TRUE(f.KayitTus_Click());
+    ASSERT_EQ(soru_.count(), once + 1);
+    const QString metin = soru_.last().text;
+    EXPECT_TRUE(metin.contains(QStringLiteral("2. satırdaki nöbet, ekrana getirildikten sonra başka bir yerden "
+                                              "silinmiş; geri eklenmedi.")))
+        << qPrintable(metin);
+    EXPECT_TRUE(metin.contains(QStringLiteral("Diğer değişiklikler kaydedildi."))) << qPrintable(metin);
+    EXPECT_EQ(satirSayisi(), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT GR_NobetSaati FROM Nobet WHERE GR_Turu='O'"), 3);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_TRUE(g.text(1, F::kNo).isEmpty());
+    EXPECT_FALSE(f.degisti());
+}
+
 TEST_F(NobetBilgiGirisEkraniTest, TypedRowsAreAddedWithKindAndHoursAndBadOnesStay)
 {
     F f;
@@ -178,6 +218,34 @@ TEST_F(NobetBilgiGirisEkraniTest, DeleteRemovesTheListedDutyOfTheRow)
     f.Cmd_Sil_Click();
     EXPECT_EQ(soru_.last().text, duty::kSilinecekNobetYok.toString());
     EXPECT_EQ(satirSayisi(), 2);
+}
+
+// Another copy (a process of its own) changes the hours of the listed duty
+// the clerk deletes: the question names the field as the grid does, with
+// its values as the grid shows them, never the table's column; "Hayır"
+// keeps the duty.
+TEST_F(NobetBilgiGirisEkraniTest, DeletingADutyAnotherCopyChangedAsksInTheGridsWords)
+{
+    F f;
+    f.Cmd_Goster_Click();
+    grid::Grid& g = f.izgara();
+    ASSERT_EQ(g.text(2, F::kTur), QStringLiteral("Görevli"));
+    const QString yol = yil_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QStringLiteral("UPDATE Nobet SET GR_NobetSaati=5 WHERE GR_Turu='G'"), {}, db::FailOnError);
+        b.close();
+        return true;
+    }));
+    g.setActiveCell(2, F::kTur);
+    soru_.answerMessage(sys::vbYes);   // "SEÇİLEN KAYDI SİLMEK ..."
+    soru_.answerMessage(sys::vbNo);    // the question about the other copy's change
+    f.Cmd_Sil_Click();
+    const QString soru = soru_.last().text;
+    EXPECT_TRUE(soru.contains(QStringLiteral("Seçilen nöbet: kaç saat: kayıtlı \"5\"")))
+        << qPrintable(soru);
+    EXPECT_FALSE(soru.contains(QStringLiteral("gr_"), Qt::CaseInsensitive)) << qPrintable(soru);
+    EXPECT_EQ(sayi(yil_, "SELECT GR_NobetSaati FROM Nobet WHERE GR_Turu='G'"), 5);
 }
 
 // Edits typed into other rows are neither dropped by the delete of one

@@ -309,6 +309,47 @@ TEST_F(SerbestListeEkraniTest, AFieldAnotherCopyRemovedIsNotPutBackNorShown)
     EXPECT_FALSE(e.hasUnsavedChanges());
 }
 
+// Another copy (a process of its own) removes the second field of a list
+// this screen shows, a field whose title the clerk changed too, as he did
+// the first one's. The first is stored, the removed one is not put back, the
+// clerk is told both, and the screen shows the list as stored with nothing
+// left to save (a save that stopped on the removed field could never go
+// through without throwing the clerk's other changes away).
+TEST_F(SerbestListeEkraniTest, AChangedFieldAnotherCopyRemovedDoesNotHoldTheOthers)
+{
+    frm_serbest_liste_dizayn e;
+    listeYap(e, QStringLiteral("İki"), {"Ogr_Adi", "Ogr_Soyadi", "Ogr_Sinif"});
+    db::Database d = SerbestListelerAc();
+    const QString yol = d.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Liste_Adi='İki' AND "
+                                 "Meb_Listeler_Sira_No=2"),
+                  {}, db::FailOnError);
+        b.close();
+        return true;
+    }));
+
+    e.secilen().setText(1, kSecBaslik, QStringLiteral("İsim"));
+    e.secilen().setText(2, kSecBaslik, QStringLiteral("Soyad"));
+    const int once = prompter_.count();
+    ASSERT_TRUE(e.Cmd_Kaydet_Click()) << qPrintable(prompter_.count() ? prompter_.last().text : QString());
+    const QList<KayitliAlan> kayitli = ListeOku(d, QStringLiteral("İki"));
+    ASSERT_EQ(kayitli.size(), 2);
+    EXPECT_EQ(kayitli[0].baslik, QStringLiteral("İsim"));
+    EXPECT_EQ(kayitli[1].alanAdi, QStringLiteral("Ogr_Sinif"));
+    ASSERT_EQ(prompter_.count(), once + 1);
+    const QString metin = prompter_.last().text;
+    EXPECT_TRUE(metin.contains(QStringLiteral("\"İki\" listesinin 2. alanı, ekrana getirildikten sonra başka bir "
+                                              "yerden silinmiş; geri eklenmedi.")))
+        << qPrintable(metin);
+    EXPECT_TRUE(metin.contains(QStringLiteral("Diğer değişiklikler kaydedildi."))) << qPrintable(metin);
+    ASSERT_EQ(e.secilen().maxRows(), 2);
+    EXPECT_EQ(e.secilen().text(1, kSecBaslik), QStringLiteral("İsim"));
+    EXPECT_EQ(e.secilen().text(2, kSecBaslik), kayitli[1].baslik);
+    EXPECT_FALSE(e.hasUnsavedChanges());
+}
+
 TEST_F(SerbestListeEkraniTest, LettersInANumberBoxAreNamedAndNothingIsLost)
 {
     db::Database d = SerbestListelerAc();
