@@ -205,6 +205,7 @@ void Devamsiz_Ogr_giris::gridiBosalt()
     g.setMaxRows(0);
     g.setMaxRows(1);
     kodYazilanSatirlar_.clear();
+    giris_.unut();
 }
 
 void Devamsiz_Ogr_giris::secenekGoster(int tur)
@@ -245,8 +246,9 @@ void Devamsiz_Ogr_giris::Devamsizliklari_Yukle(int satir, int tur)
     const qint64 no = KonaklikNoOku(metin);
     const bool tamGun = core::oturum().TamGun;
     OgrenciYili y;
+    const bool gosterilir = !kodYazilanSatirlar_.contains(satir);
     if (!core::KomutCalistir(QStringLiteral("Devamsizliklari_Yukle"), [&] {
-            y = giris_.yukle(no, tur == 2, islemSirasi_);
+            y = giris_.yukle(no, tur == 2, islemSirasi_, gosterilir);
         }))
         return;
     gosterilen_ = no;
@@ -255,7 +257,7 @@ void Devamsiz_Ogr_giris::Devamsizliklari_Yukle(int satir, int tur)
     // blanks included, so that saving it changes nothing it did not show
     // (a code of one roll-call only, a student reached without Enter, or the
     // codes of the student the row held before its number was changed).
-    if (!kodYazilanSatirlar_.contains(satir)) {
+    if (gosterilir) {
         g.setText(satir, kSabah, y.sabahKodu);
         if (!tamGun) g.setText(satir, kOglen, y.oglenKodu);
     }
