@@ -432,11 +432,14 @@ void Devamsiz_Ogr_giris::changeEvent(QEvent* e)
     forms::Dialog::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
     // The first time at the number of row 1, later (back from the picker)
-    // at the code of the active row.
+    // at the code of the active row; a row without a number (the fresh list
+    // after a save that showed a box) at its number, where typing goes on.
     Calendar1->refresh();
     grid::Grid& g = ogrenciler();
     vaSpread1->setFocus();
-    core::HucreyeGit(g, ilkEtkinlesme_ ? 1 : qMax(1, g.activeRow()), ilkEtkinlesme_ ? kKonaklik : kSabah, true);
+    const int satir = ilkEtkinlesme_ ? 1 : qMax(1, g.activeRow());
+    const bool numarali = !g.text(satir, kKonaklik).trimmed().isEmpty();
+    core::HucreyeGit(g, satir, !ilkEtkinlesme_ && numarali ? kSabah : kKonaklik, true);
     ilkEtkinlesme_ = false;
 }
 

@@ -16,7 +16,9 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -625,6 +627,35 @@ TEST_F(OgrGirisEkrani, ACodeAnotherCopyStoredSinceItWasShownIsAskedAboutOrKept)
         EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, d.sabah));
         EXPECT_EQ(dizi(yil_, 1, "D_Oglen").toString().left(372), diziIle(kSira, u'n').left(372));
     }
+}
+
+// A save that showed a box (a question, a sentence) brings the screen back
+// active on its fresh, empty list: the cursor is at the number of row 1,
+// where the clerk types the next student, not in a code cell of a row
+// without a student, where digits are dropped.
+TEST_F(OgrGirisEkrani, AfterASaveWithABoxTheCursorIsAtTheNumberOfRowOne)
+{
+    Devamsiz_Ogr_giris f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    grid::Grid& g = f.ogrenciler();
+    numara(g, QStringLiteral("1"));
+    enter(g);
+    yaz(g, QStringLiteral("d"));
+    ASSERT_TRUE(f.Kayit_Tus_Click());
+    // The box closes and the screen is active again.
+    QEvent etkin(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&f, &etkin);
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), Devamsiz_Ogr_giris::kKonaklik);
+    // Back from the picker on a row with a student: at its code.
+    numara(g, QStringLiteral("2"));
+    enter(g);
+    g.setActiveCell(1, Devamsiz_Ogr_giris::kKonaklik);
+    QCoreApplication::sendEvent(&f, &etkin);
+    EXPECT_EQ(g.activeCol(), Devamsiz_Ogr_giris::kSabah);
 }
 
 }  // namespace
