@@ -67,6 +67,27 @@ void DevamDeposu::yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen)
     tx.commit();
 }
 
+void DevamDeposu::tazele(const QList<qint64>& numaralar)
+{
+    db::Transaction tx(dosya_, db::Transaction::Read);
+    for (const qint64 no : numaralar) {
+        Satir s;
+        s.no = no;
+        db::Recordset rs = dosya_.query(kOku, {no});
+        if (!rs.eof()) {
+            s.satirVar = true;
+            s.sabah = Oku(rs.fields(0).value());
+            s.oglen = Oku(rs.fields(1).value());
+        }
+        s.yukluSabah = s.sabah;
+        s.yukluOglen = s.oglen;
+        if (!satirlar_.contains(no))
+            sira_.append(no);
+        satirlar_.insert(no, s);
+    }
+    tx.commit();
+}
+
 const DevamDeposu::Satir* DevamDeposu::satir(qint64 no) const
 {
     const auto it = satirlar_.constFind(no);

@@ -62,6 +62,11 @@ public:
     // Loads both day-strings of the numbers (in this order, duplicates once),
     // replacing what was loaded; the save will write `duzenlenen` only.
     void yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen);
+    // Reads the numbers again (or for the first time, after the others),
+    // their edits dropped, and keeps every other number as it was loaded:
+    // a list whose students are shown one by one remembers each as it was
+    // shown, not as stored when the next one came.
+    void tazele(const QList<qint64>& numaralar);
     void bosalt();
 
     const QList<qint64>& numaralar() const { return sira_; }

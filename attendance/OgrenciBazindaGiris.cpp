@@ -6,6 +6,8 @@
 #include "core/Tarih.h"
 #include "platform/sys/Prompter.h"
 
+#include <optional>
+
 namespace attendance {
 
 qint64 KonaklikNoOku(const QString& metin)
@@ -17,6 +19,19 @@ qint64 KonaklikNoOku(const QString& metin)
 }
 
 OgrenciBazindaGiris::OgrenciBazindaGiris(QString dugum) : dugum_(std::move(dugum)) {}
+
+OgrenciBazindaGiris::~OgrenciBazindaGiris() = default;
+
+DevamDeposu& OgrenciBazindaGiris::depo()
+{
+    if (!depo_) {
+        depo_ = std::make_unique<DevamDeposu>(DevamDeposu::KonaklikDosyasi(), dugum_);
+        depo_->yukle({}, core::oturum().TamGun ? DevamDeposu::Duzenlenen::Sabah : DevamDeposu::Duzenlenen::Ikisi);
+    }
+    return *depo_;
+}
+
+void OgrenciBazindaGiris::unut() { depo_.reset(); }
 
 OgrenciBilgisi OgrenciBazindaGiris::OgrenciSatiriniDoldur(qint64 no) const
 {
@@ -38,17 +53,27 @@ QString OgrenciBazindaGiris::evciBandi(qint64 no) const
     return EvciDurumuGoster(v, no, EvciBandi::Diger);
 }
 
-OgrenciYili OgrenciBazindaGiris::yukle(qint64 no, bool oglen, int sira) const
+OgrenciYili OgrenciBazindaGiris::yukle(qint64 no, bool oglen, int sira, bool gosterilir)
 {
     const bool tamGun = core::oturum().TamGun;
     oglen = oglen && !tamGun;
-    DevamDeposu depo(DevamDeposu::KonaklikDosyasi(), dugum_);
-    depo.yukle({no}, DevamDeposu::Duzenlenen::Ikisi);
+    // Codes put into the cells are remembered as shown; a row the clerk
+    // typed into keeps what it was shown before, only the year is read.
+    std::optional<DevamDeposu> okunan;
+    const DevamDeposu* kaynak = nullptr;
+    if (gosterilir) {
+        depo().tazele({no});
+        kaynak = depo_.get();
+    } else {
+        okunan.emplace(DevamDeposu::KonaklikDosyasi(), dugum_);
+        okunan->yukle({no}, DevamDeposu::Duzenlenen::Ikisi);
+        kaynak = &*okunan;
+    }
     OgrenciYili y;
-    const GunDizisi& sabah = *depo.dizi(no, DevamDeposu::Dizi::Sabah);
-    const GunDizisi& ogle = *depo.dizi(no, DevamDeposu::Dizi::Oglen);
+    const GunDizisi& sabah = *kaynak->dizi(no, DevamDeposu::Dizi::Sabah);
+    const GunDizisi& ogle = *kaynak->dizi(no, DevamDeposu::Dizi::Oglen);
     y.gosterilen = oglen ? ogle : sabah;
-    y.toplam = depo.toplam(no, tamGun, kOgrenciYilSayimi);
+    y.toplam = kaynak->toplam(no, tamGun, kOgrenciYilSayimi);
     if (sira > 0) {
         y.sabahKodu = sabah.kod(sira);
         if (!tamGun) y.oglenKodu = ogle.kod(sira);
@@ -57,26 +82,33 @@ OgrenciYili OgrenciBazindaGiris::yukle(qint64 no, bool oglen, int sira) const
 }
 
 core::KayitBildirimi OgrenciBazindaGiris::kaydet(const QDate& tarih, const QVector<OgrenciKodSatiri>& satirlar,
-                                                 const core::DegisiklikSorucu& sor) const
+                                                 const core::DegisiklikSorucu& sor)
 {
     const core::Oturum& o = core::oturum();
     const QString hata = OkulYiliTarihHatasi(tarih, o.OgretimYili);
     if (!hata.isEmpty()) return core::KayitBildirimi::Kaydedilmedi(hata, 0);
     const int sira = core::OkulYiliGunSirasi(tarih, o.OgretimYili);
-    QList<qint64> numaralar;
+    QList<qint64> numaralar, okunacak;
     for (const OgrenciKodSatiri& s : satirlar)
         if (const qint64 no = KonaklikNoOku(s.konaklik)) numaralar.push_back(no);
     if (numaralar.isEmpty()) return core::KayitBildirimi::Kaydedildi();
 
-    DevamDeposu depo(DevamDeposu::KonaklikDosyasi(), dugum_);
-    depo.yukle(numaralar, o.TamGun ? DevamDeposu::Duzenlenen::Sabah : DevamDeposu::Duzenlenen::Ikisi);
+    DevamDeposu& d = depo();
+    // A student whose codes were never shown is compared with what is
+    // stored now.
+    for (const qint64 no : std::as_const(numaralar))
+        if (!d.yuklu(no) && !okunacak.contains(no)) okunacak.push_back(no);
+    if (!okunacak.isEmpty()) d.tazele(okunacak);
+    d.geriAl();
     for (const OgrenciKodSatiri& s : satirlar) {
         const qint64 no = KonaklikNoOku(s.konaklik);
         if (no == 0) continue;
-        depo.dizi(no, DevamDeposu::Dizi::Sabah)->yaz(sira, s.sabah);
-        if (!o.TamGun) depo.dizi(no, DevamDeposu::Dizi::Oglen)->yaz(sira, s.oglen);
+        d.dizi(no, DevamDeposu::Dizi::Sabah)->yaz(sira, s.sabah);
+        if (!o.TamGun) d.dizi(no, DevamDeposu::Dizi::Oglen)->yaz(sira, s.oglen);
     }
-    return depo.kaydet(sor);
+    core::KayitBildirimi b = d.kaydet(sor);
+    if (!b.kaydedildi) d.geriAl();
+    return b;
 }
 
 }  // namespace attendance

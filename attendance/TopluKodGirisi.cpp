@@ -62,7 +62,8 @@ void TopluKodGirisi::listeyeBasla(const QDate& tarih, int girisTuru)
 {
     tarih_ = tarih;
     girisTuru_ = girisTuru;
-    depo_.bosalt();
+    depo_.yukle({}, dizi() == DevamDeposu::Dizi::Oglen ? DevamDeposu::Duzenlenen::Oglen
+                                                       : DevamDeposu::Duzenlenen::Sabah);
 }
 
 int TopluKodGirisi::sira() const
@@ -110,13 +111,11 @@ TopluKodGirisi::Sonuc TopluKodGirisi::OgrenciBul(grid::Grid& g, int satir, const
     g.setText(satir, kTsKod, secilenKod.trimmed());
     g.setText(satir, kTsYuklu, QString::number(no));
 
-    // The listed students' rows as they stand now; nothing is written.
-    QList<qint64> numaralar;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        if (g.text(r, kTsYuklu) == g.text(r, kTsNo) && numara(g, r) > 0) numaralar << numara(g, r);
-    const auto duzenlenen = dizi() == DevamDeposu::Dizi::Oglen ? DevamDeposu::Duzenlenen::Oglen
-                                                               : DevamDeposu::Duzenlenen::Sabah;
-    depo_.yukle(numaralar, duzenlenen);
+    // The student's row as it stands now; nothing is written. The students
+    // listed before keep what they were listed with: a code another copy
+    // stores for one of them meanwhile is asked about at the save, not
+    // taken as listed when the next student comes.
+    depo_.tazele({no});
     const GunDizisi* saklanan = depo_.dizi(no, dizi());
     if (g.text(satir, kTsKod).trimmed().isEmpty() && saklanan) g.setText(satir, kTsKod, saklanan->kod(sira()));
     s.toplam = depo_.toplam(no, tamGun_, kFormSayimi);

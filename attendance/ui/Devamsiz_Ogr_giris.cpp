@@ -205,6 +205,7 @@ void Devamsiz_Ogr_giris::gridiBosalt()
     g.setMaxRows(0);
     g.setMaxRows(1);
     kodYazilanSatirlar_.clear();
+    giris_.unut();
 }
 
 void Devamsiz_Ogr_giris::secenekGoster(int tur)
@@ -245,8 +246,9 @@ void Devamsiz_Ogr_giris::Devamsizliklari_Yukle(int satir, int tur)
     const qint64 no = KonaklikNoOku(metin);
     const bool tamGun = core::oturum().TamGun;
     OgrenciYili y;
+    const bool gosterilir = !kodYazilanSatirlar_.contains(satir);
     if (!core::KomutCalistir(QStringLiteral("Devamsizliklari_Yukle"), [&] {
-            y = giris_.yukle(no, tur == 2, islemSirasi_);
+            y = giris_.yukle(no, tur == 2, islemSirasi_, gosterilir);
         }))
         return;
     gosterilen_ = no;
@@ -255,7 +257,7 @@ void Devamsiz_Ogr_giris::Devamsizliklari_Yukle(int satir, int tur)
     // blanks included, so that saving it changes nothing it did not show
     // (a code of one roll-call only, a student reached without Enter, or the
     // codes of the student the row held before its number was changed).
-    if (!kodYazilanSatirlar_.contains(satir)) {
+    if (gosterilir) {
         g.setText(satir, kSabah, y.sabahKodu);
         if (!tamGun) g.setText(satir, kOglen, y.oglenKodu);
     }
@@ -430,11 +432,14 @@ void Devamsiz_Ogr_giris::changeEvent(QEvent* e)
     forms::Dialog::changeEvent(e);
     if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
     // The first time at the number of row 1, later (back from the picker)
-    // at the code of the active row.
+    // at the code of the active row; a row without a number (the fresh list
+    // after a save that showed a box) at its number, where typing goes on.
     Calendar1->refresh();
     grid::Grid& g = ogrenciler();
     vaSpread1->setFocus();
-    core::HucreyeGit(g, ilkEtkinlesme_ ? 1 : qMax(1, g.activeRow()), ilkEtkinlesme_ ? kKonaklik : kSabah, true);
+    const int satir = ilkEtkinlesme_ ? 1 : qMax(1, g.activeRow());
+    const bool numarali = !g.text(satir, kKonaklik).trimmed().isEmpty();
+    core::HucreyeGit(g, satir, !ilkEtkinlesme_ && numarali ? kSabah : kKonaklik, true);
     ilkEtkinlesme_ = false;
 }
 

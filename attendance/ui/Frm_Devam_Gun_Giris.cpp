@@ -263,6 +263,10 @@ bool Frm_Devam_Gun_Giris::Cmd_Kayit_Click()
         core::KomutCalistir(QStringLiteral("Cmd_Kayit_Click"), [&] { kaydedildi = common::Bildir(giris_.kaydet(kodlar, common::SoruKutusu(this)), this); });
     }
     if (!kaydedildi) return false;
+    // The column shows what is stored now: a code another copy stored and
+    // "Hayır" kept must not stay on screen as the clerk typed it.
+    const QStringList& kayitli = giris_.yuklenen().kodlar;
+    for (int r = 1; r <= g.maxRows() && r <= kayitli.size(); ++r) g.setText(r, kKod, kayitli[r - 1]);
     Cmd_Kayit->setEnabled(false);
     for (int r = 1; r <= g.maxRows(); ++r) g.setBackColor(r, kKod, kBeyaz);
     if (gosterilen_) toplamlariGoster(giris_.toplam(gosterilen_));

@@ -161,6 +161,13 @@ bool Frm_Devam_Toplu_Ogr_Giris::previewKey(QKeyEvent* event)
     return forms::Dialog::previewKey(event);
 }
 
+void Frm_Devam_Toplu_Ogr_Giris::showEvent(QShowEvent* event)
+{
+    forms::Dialog::showEvent(event);
+    // The first number is typed at once: the cursor is at row 1's number.
+    liste_->setFocus();
+}
+
 QString Frm_Devam_Toplu_Ogr_Giris::secilenKod() const
 {
     return DevamsizlikKodHarfi(CmbDevKodu->currentIndex(), core::oturum().TamGun);
@@ -254,6 +261,8 @@ bool Frm_Devam_Toplu_Ogr_Giris::Kaydet()
     if (!kaydedildi) return false;
     ToplamlariTemizle();
     listeyiBaslat();
+    // The next list starts at row 1's number, also after a click on the button.
+    liste_->setFocus();
     return true;
 }
 

@@ -54,6 +54,7 @@ public:
 
 protected:
     bool previewKey(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString secilenKod() const;

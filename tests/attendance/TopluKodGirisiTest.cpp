@@ -7,6 +7,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/SayfaMetinleri.h"
 #include "tests/support/Sorucular.h"
 
@@ -124,6 +125,46 @@ TEST_F(TopluKodGirisiTest, SavePathsWriteTheCodeIntoTheStringTheListWasMadeFor)
             EXPECT_TRUE(sb.toString().size() == 374 || d.no == 2);
         }
         EXPECT_EQ(sabah(arsiv_, 1).toString(), dizi({{kSira, u'E'}}));  // the other file untouched
+    }
+}
+
+// Another copy stores a code for a listed student before the clerk lists
+// the next one and saves. The student keeps what he was listed with: the
+// other copy's code is asked about at the save ("Hayır" keeps it), not
+// taken as listed when the next student came and written over unasked.
+TEST_F(TopluKodGirisiTest, ACodeAnotherCopyStoresAfterAStudentWasListedIsAskedAbout)
+{
+    struct Durum {
+        const char* ad;
+        bool evet;
+        QChar birinci;   // student 3's morning code afterwards
+    };
+    const Durum durumlar[] = {{"Hayır", false, u'm'}, {"Evet", true, u'r'}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        devamYaz();
+        g_.setMaxRows(0);
+        TopluGridiniHazirla(g_);
+        core::oturum().TamGun = false;
+        TopluKodGirisi t(yil_, "D2", false);
+        t.listeyeBasla(kTarih, 1);
+        ASSERT_TRUE(ekle(t, 3, "r").eklendi);
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=3", {dizi({{kSira, u'm'}})},
+                      db::FailOnError);
+            return true;
+        }));
+        ASSERT_TRUE(ekle(t, 4, "r").eklendi);
+        testsupport::SiraliSorucu sor({d.evet});
+        ASSERT_TRUE(testsupport::Bildir(t.Devamsizliklari_Kaydet(g_, sor.sorucu())));
+        ASSERT_EQ(sor.sorular.size(), 1);
+        ASSERT_EQ(sor.sorular[0].size(), 1);
+        EXPECT_EQ(sor.sorular[0][0].kayitli, "m");
+        EXPECT_EQ(sor.sorular[0][0].ekrandaki, "r");
+        EXPECT_EQ(kod(sabah(yil_, 3)), QString(d.birinci));
+        EXPECT_EQ(kod(sabah(yil_, 4)), "r");
     }
 }
 

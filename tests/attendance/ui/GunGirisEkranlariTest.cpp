@@ -14,8 +14,11 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +315,53 @@ TEST_F(GunGirisEkrani, CodesAreTypedInTheCodeColumnOnly)
     p_.answerMessage(sys::vbNo);
 }
 
+// Another copy of the program stores codes of the listed day between the
+// listing and the save. After the save the code column shows what is
+// stored: a code kept as the other copy stored it ("Hayır") never stays on
+// screen as the clerk typed it, looking saved.
+TEST_F(GunGirisEkrani, AfterASaveTheCodeColumnShowsWhatIsStored)
+{
+    struct Durum {
+        const char* ad;
+        int cevap;
+        QChar bir;      // student 1's code shown and stored afterwards
+    };
+    const Durum durumlar[] = {
+        {"Hayır keeps the other copy's code", sys::vbNo, u's'},
+        {"Evet writes the clerk's", sys::vbYes, u'd'},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=1", {diziIle(kSira, u'R')},
+                     db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=4", {}, db::FailOnError);
+        p_.clear();
+        Frm_Devam_Gun_Giris f;
+        f.Command3_Click();
+        grid::Grid& g = f.liste();
+        g.setActiveCell(1, Frm_Devam_Gun_Giris::kKod);
+        yaz(g, QStringLiteral("d"));
+        g.setActiveCell(4, Frm_Devam_Gun_Giris::kKod);
+        yaz(g, QStringLiteral("g"));
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=1", {diziIle(kSira, u's')},
+                      db::FailOnError);
+            return true;
+        }));
+        p_.answerMessage(d.cevap);
+        ASSERT_TRUE(f.Cmd_Kayit_Click());
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().title, QStringLiteral("Kayıt Değişmiş"));
+        EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, d.bir));
+        EXPECT_EQ(dizi(yil_, 4, "D_Sabah").toString(), diziIle(kSira, u'g'));
+        EXPECT_EQ(g.text(1, Frm_Devam_Gun_Giris::kKod), QString(d.bir));
+        EXPECT_EQ(g.text(4, Frm_Devam_Gun_Giris::kKod), QStringLiteral("g"));
+        EXPECT_FALSE(f.Cmd_Kayit->isEnabled());
+    }
+}
+
 // --- One date, students one by one --------------------------------------------
 
 class OgrGirisEkrani : public GunGirisEkrani {};
@@ -535,6 +585,77 @@ TEST_F(OgrGirisEkrani, TheCodeCellsShowWhatTheSaveWillWrite)
         const QVariant ikinci = dizi(yil_, 2, "D_Sabah");
         EXPECT_TRUE(ikinci.isNull() || ikinci.toString().trimmed().isEmpty()) << ikinci.toString().toStdString();
     }
+}
+
+// Another copy stores both roll-calls of a student between the moment his
+// codes are shown and the save. The morning code the clerk typed over is
+// asked about ("Hayır" keeps the other copy's); the noon cell he left as
+// shown is not his change and the other copy's code stays, unasked.
+TEST_F(OgrGirisEkrani, ACodeAnotherCopyStoredSinceItWasShownIsAskedAboutOrKept)
+{
+    struct Durum {
+        const char* ad;
+        int cevap;
+        QChar sabah;
+    };
+    const Durum durumlar[] = {{"Hayır", sys::vbNo, u's'}, {"Evet", sys::vbYes, u'd'}};
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=?, D_Oglen=? WHERE D_Ogr_Konaklik_No=1",
+                     {diziIle(kSira, u'R'), QString(372, u' ')}, db::FailOnError);
+        p_.clear();
+        Devamsiz_Ogr_giris f;
+        grid::Grid& g = f.ogrenciler();
+        numara(g, QStringLiteral("1"));
+        enter(g);
+        ASSERT_EQ(g.text(1, Devamsiz_Ogr_giris::kSabah), QStringLiteral("R"));
+        yaz(g, QStringLiteral("d"));
+        ASSERT_EQ(g.activeCol(), Devamsiz_Ogr_giris::kOglen);
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=?, D_Oglen=? WHERE D_Ogr_Konaklik_No=1",
+                      {diziIle(kSira, u's'), diziIle(kSira, u'n')}, db::FailOnError);
+            return true;
+        }));
+        p_.answerMessage(d.cevap);
+        ASSERT_TRUE(f.Kayit_Tus_Click());
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().title, QStringLiteral("Kayıt Değişmiş"));
+        EXPECT_TRUE(p_.last().text.contains(QStringLiteral("Sabah"))) << qPrintable(p_.last().text);
+        EXPECT_FALSE(p_.last().text.contains(QStringLiteral("Öğlen"))) << qPrintable(p_.last().text);
+        EXPECT_EQ(dizi(yil_, 1, "D_Sabah").toString(), diziIle(kSira, d.sabah));
+        EXPECT_EQ(dizi(yil_, 1, "D_Oglen").toString().left(372), diziIle(kSira, u'n').left(372));
+    }
+}
+
+// A save that showed a box (a question, a sentence) brings the screen back
+// active on its fresh, empty list: the cursor is at the number of row 1,
+// where the clerk types the next student, not in a code cell of a row
+// without a student, where digits are dropped.
+TEST_F(OgrGirisEkrani, AfterASaveWithABoxTheCursorIsAtTheNumberOfRowOne)
+{
+    Devamsiz_Ogr_giris f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    grid::Grid& g = f.ogrenciler();
+    numara(g, QStringLiteral("1"));
+    enter(g);
+    yaz(g, QStringLiteral("d"));
+    ASSERT_TRUE(f.Kayit_Tus_Click());
+    // The box closes and the screen is active again.
+    QEvent etkin(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(&f, &etkin);
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), Devamsiz_Ogr_giris::kKonaklik);
+    // Back from the picker on a row with a student: at its code.
+    numara(g, QStringLiteral("2"));
+    enter(g);
+    g.setActiveCell(1, Devamsiz_Ogr_giris::kKonaklik);
+    QCoreApplication::sendEvent(&f, &etkin);
+    EXPECT_EQ(g.activeCol(), Devamsiz_Ogr_giris::kSabah);
 }
 
 }  // namespace

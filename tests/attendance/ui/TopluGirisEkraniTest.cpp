@@ -187,4 +187,35 @@ TEST_F(TopluGirisEkrani, EscapeTakesBackTheTypedNumberAndClosesWithoutAMessage)
     }
 }
 
+// The screen opens (and starts its list again after a save) with the
+// cursor at the number of row 1: the digits the clerk types at once look
+// the student up, and the working date stays as it was.
+TEST_F(TopluGirisEkrani, TheFirstNumberTypedGoesIntoTheListNotTheCalendar)
+{
+    Frm_Devam_Toplu_Ogr_Giris f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QCoreApplication::processEvents();
+    const QDate gun = f.Calendar1->date();
+    const auto yaz = [](const QString& metin) {
+        QTest::keyClicks(QApplication::focusWidget(), metin);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    yaz(QStringLiteral("2"));
+    EXPECT_EQ(f.Calendar1->date(), gun);
+    EXPECT_EQ(f.vaSpread1().text(1, kTsNo), QStringLiteral("2"));
+    EXPECT_EQ(f.vaSpread1().text(1, kTsSoyadi), QStringLiteral("Soyad2"));
+    // After the save (the button clicked) the next number goes in the list too.
+    f.Kayit_Tus->click();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.Kayit_Tus->isEnabled());
+    yaz(QStringLiteral("3"));
+    EXPECT_EQ(f.Calendar1->date(), gun);
+    EXPECT_EQ(f.vaSpread1().text(1, kTsSoyadi), QStringLiteral("Soyad3"));
+    soru_.answerMessage(sys::vbNo);
+    f.reject();
+}
+
 }  // namespace
