@@ -51,39 +51,34 @@ void DevamDeposu::yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen)
     for (const qint64 no : numaralar) {
         if (satirlar_.contains(no))
             continue;
-        Satir s;
-        s.no = no;
-        db::Recordset rs = dosya_.query(kOku, {no});
-        if (!rs.eof()) {
-            s.satirVar = true;
-            s.sabah = Oku(rs.fields(0).value());
-            s.oglen = Oku(rs.fields(1).value());
-        }
-        s.yukluSabah = s.sabah;
-        s.yukluOglen = s.oglen;
-        satirlar_.insert(no, s);
+        satirlar_.insert(no, oku(no));
         sira_.append(no);
     }
     tx.commit();
+}
+
+DevamDeposu::Satir DevamDeposu::oku(qint64 no)
+{
+    Satir s;
+    s.no = no;
+    db::Recordset rs = dosya_.query(kOku, {no});
+    if (!rs.eof()) {
+        s.satirVar = true;
+        s.sabah = Oku(rs.fields(0).value());
+        s.oglen = Oku(rs.fields(1).value());
+    }
+    s.yukluSabah = s.sabah;
+    s.yukluOglen = s.oglen;
+    return s;
 }
 
 void DevamDeposu::tazele(const QList<qint64>& numaralar)
 {
     db::Transaction tx(dosya_, db::Transaction::Read);
     for (const qint64 no : numaralar) {
-        Satir s;
-        s.no = no;
-        db::Recordset rs = dosya_.query(kOku, {no});
-        if (!rs.eof()) {
-            s.satirVar = true;
-            s.sabah = Oku(rs.fields(0).value());
-            s.oglen = Oku(rs.fields(1).value());
-        }
-        s.yukluSabah = s.sabah;
-        s.yukluOglen = s.oglen;
         if (!satirlar_.contains(no))
             sira_.append(no);
-        satirlar_.insert(no, s);
+        satirlar_.insert(no, oku(no));
     }
     tx.commit();
 }

@@ -99,6 +99,9 @@ public:
     QString dosyaAdi() const;
 
 private:
+    // One student's row as stored (inside the caller's read transaction).
+    Satir oku(qint64 no);
+
     db::Database dosya_;
     QString dugum_;
     Duzenlenen duzenlenen_ = Duzenlenen::Sabah;
