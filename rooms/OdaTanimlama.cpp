@@ -332,9 +332,29 @@ bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString
                           const core::DegisiklikSorucu& sor)
 {
     const QString o = oda.trimmed();
+    const QString ad = QStringLiteral("%1 nolu oda").arg(o);
+    // A change another copy made to the room is asked about in the screens'
+    // words and values, never by its columns.
+    const auto etiket = [&](const char16_t* alan) { return ad + QStringLiteral(", ") + QString::fromUtf16(alan); };
     core::KayitPlani plan;
-    plan.ekle({&yuklenen_, {bina.trimmed(), kat.trimmed(), o}, {}, core::PlanKaydi::Sil, {},
-               QStringLiteral("%1 nolu oda").arg(o)});
+    plan.ekle({&yuklenen_, {bina.trimmed(), kat.trimmed(), o},
+               {{QStringLiteral("ODA_Turu"), {}, etiket(u"Türü")},
+                {QStringLiteral("ODA_Yatak_Sayisi"), {}, etiket(u"Yatak Sayısı")},
+                {QStringLiteral("ODA_DolapSayisi"), {}, etiket(u"Dolap Sayısı")},
+                {QStringLiteral("ODA_M2"), {}, etiket(u"Odanın M2")},
+                {QStringLiteral("ODA_Aciklama"), {}, etiket(u"Açıklama")},
+                {QStringLiteral("ODA_CINSIYET"), {}, etiket(u"Öğrenci Cinsiyeti")}},
+               core::PlanKaydi::Sil,
+               [](const QString& sutun, const db::Value& v) {
+                   if (sutun.compare(u"ODA_Turu", Qt::CaseInsensitive) == 0)
+                       return TurMetni(v.asString());
+                   if (sutun.compare(u"ODA_CINSIYET", Qt::CaseInsensitive) == 0 && !v.isNull()) {
+                       const QString t = CinsiyetMetni(int(v.asInt())).trimmed();
+                       return t.isEmpty() ? v.asString().trimmed() : t;
+                   }
+                   return v.asString().trimmed();
+               },
+               ad});
     const core::KayitSonucu s = plan.kaydet(v_, sor);
     return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
 }

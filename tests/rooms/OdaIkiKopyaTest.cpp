@@ -208,6 +208,7 @@ TEST_F(OdaIkiKopya, ARoomAnotherCopyChangedIsAskedAboutBeforeItGoes)
     const Durum durumlar[] = {
         {"unchanged", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1-'", -1, true, 0},
         {"changed, Hayır", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 0, false, 1},
+        {"gender changed, Hayır", "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Oda_No='%1'", 0, false, 1},
         {"changed, Evet", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 1, true, 0},
         {"deleted already", "DELETE FROM Oda WHERE ODA_Oda_No='%1'", -1, true, 0},
     };
@@ -225,13 +226,16 @@ TEST_F(OdaIkiKopya, ARoomAnotherCopyChangedIsAskedAboutBeforeItGoes)
                            [&](const QList<core::DegisenAlan>& a) {
                                ++soruldu;
                                EXPECT_FALSE(v_.inTransaction());
-                               for (const core::DegisenAlan& x : a) alanlar << x.kayitli + u'>' + x.ekrandaki;
+                               for (const core::DegisenAlan& x : a)
+                                   alanlar << x.ad + u':' + x.kayitli + u'>' + x.ekrandaki;
                                return d.cevap == 1;
                            }),
                   d.silindi);
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
+        // Named as the screens name the field, with the value as they show it.
         if (d.cevap >= 0) {
-            EXPECT_EQ(alanlar, QStringList{"Arkadan>(silinecek)"});
+            const char* beklenen = n == 3 ? "Öğrenci Cinsiyeti:Kız>(silinecek)" : "Açıklama:Arkadan>(silinecek)";
+            EXPECT_EQ(alanlar, QStringList{no + QStringLiteral(" nolu oda, ") + QString::fromUtf8(beklenen)});
         }
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No=?", {no}), d.kalan);
     }
