@@ -221,11 +221,11 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
                 metinler[n++] = {&s.sabah.metin(), &s.yukluSabah.metin()};
             if (oglenYaz)
                 metinler[n++] = {&s.oglen.metin(), &s.yukluOglen.metin()};
-            i = liste.parcaliSatirYap(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
+            i = liste.parcaliSatir(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
         } else {
             metinler[0] = {sabahYaz ? &s.sabah.metin() : &bos, &bos};
             metinler[1] = {oglenYaz ? &s.oglen.metin() : &bos, &bos};
-            i = liste.parcaliSatirYap(anahtarYap, false, eklenen, metinler, adlandir);
+            i = liste.parcaliSatir(anahtarYap, false, eklenen, metinler, adlandir);
         }
         if (i >= 0)
             kayitlar.append(no);

@@ -309,16 +309,6 @@ int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, co
     return plan_.ekle(std::move(k));
 }
 
-int ListePlani::parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
-                             std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
-{
-    // Looked at without copying anything of the row: a class whose days the
-    // clerk left costs no copy.
-    if (parcalarBirakilmis(metinler))
-        return -1;
-    return parcaliKayit(anahtar, kayitliydi, alanlar, metinler, adlandir);
-}
-
 int ListePlani::parcaliKayit(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
                              std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
 {

@@ -319,26 +319,24 @@ public:
         const QString* ekrandaki;
         const QString* yuklu;
     };
-    int parcaliSatir(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
-                     std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir);
-    // The same, for a list of many rows few of which change: the key is made
-    // (`anahtar()`) only for a row that makes a record.
+    // `anahtar()` makes the row's key, called only for a row that makes a
+    // record: a list of many rows few of which change builds few keys.
     template <class AnahtarYapici>
-    int parcaliSatirYap(AnahtarYapici&& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
-                        std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
+    int parcaliSatir(AnahtarYapici&& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
+                     std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir)
     {
         if (parcalarBirakilmis(metinler))
             return -1;
         return parcaliKayit(anahtar(), kayitliydi, alanlar, metinler, adlandir);
     }
-    // Every text as loaded, the shorter taken as ending in blanks.
-    static bool parcalarBirakilmis(std::span<const ParcaliMetin> metinler);
     // Deletes every key of `yuklenenler` (the list's loaded keys, in its
     // order) that no row named; `ad` names each for a question. The
     // loaded values must not change between the rows and this call.
     void kalanlariSil(const QList<db::Params>& yuklenenler, const std::function<QString(const db::Params&)>& ad);
 
 private:
+    // Every text as loaded, the shorter taken as ending in blanks.
+    static bool parcalarBirakilmis(std::span<const ParcaliMetin> metinler);
     // parcaliSatir's record, for a row known to have a text changed.
     int parcaliKayit(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
                      std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir);

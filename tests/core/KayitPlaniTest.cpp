@@ -502,7 +502,7 @@ TEST_F(ParcaliAlanTest, AListsRowsOfPartsKeptByTheScreenWriteOnlyTheClerksParts)
         core::ListePlani liste(plan, devam, {Politika::Gitmisse::Durdur, Politika::Eklenmisse::BosuDoldurSor});
         const QString ekranda = QString::fromUtf8(d.ekranda);
         const core::ListePlani::ParcaliMetin metin{&ekranda, &yuklu};
-        const int i = liste.parcaliSatir({db::Value(5)}, d.once != nullptr, {{QStringLiteral("D_Gunler"), 2, {}}},
+        const int i = liste.parcaliSatir([] { return db::Params{db::Value(5)}; }, d.once != nullptr, {{QStringLiteral("D_Gunler"), 2, {}}},
                                          {&metin, 1}, [](PlanKaydi& k) { k.ad = QStringLiteral("5 numaralı öğrenci"); });
         EXPECT_EQ(i >= 0, d.kayit);
         const KayitSonucu s = plan.kaydet(v, [](const auto&) {
