@@ -67,10 +67,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   echo "Kurulacak paketler: ${missing[*]}"
   # Without a running init system (a container, a bare root) the print
-  # service's package cannot start its scheduler and says so in red; the
-  # tests start a scheduler of their own, so nothing is lost.
+  # service's package cannot start (or reload) its scheduler and says so in
+  # red, in one or two lines; the tests start a scheduler of their own, so
+  # nothing is lost.
   if [[ " ${missing[*]} " == *" cups "* ]] && [ ! -d /run/systemd/system ]; then
-    echo "Not: bu makinede bir sistem başlatıcısı çalışmıyor; kurulum sırasında görülebilecek kırmızı \"cupsd failed!\" satırı zararsızdır (testler kendi yazıcı kuyruğunu başlatır)."
+    echo "Not: bu makinede bir sistem başlatıcısı çalışmıyor; kurulum sırasında görülebilecek kırmızı \"cupsd failed!\" ve \"CUPS failed to reload its configuration!\" satırları zararsızdır (testler kendi yazıcı kuyruğunu başlatır)."
   fi
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
