@@ -5,6 +5,8 @@
 #include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
+#include "platform/report/TextMeasurer.h"
+#include "students/AdresPaketi.h"
 
 namespace documents {
 
@@ -18,6 +20,8 @@ struct Oge {
     double sol, ust, gen, yuk;
 };
 const char* const kAlan = nullptr;
+// The size the card's fields are set in.
+constexpr double kAlanPt = 8;
 
 // Cells with a text or filled per card.
 const Oge kOgeler[] = {
@@ -120,7 +124,7 @@ YurtKartiRaporu::YurtKartiRaporu(const grid::Grid& g) : KayitRaporu(QStringLiter
         const QRectF r(o.sol, o.ust, o.gen, o.yuk);
         rpt::TextControl& t = o.metin ? d.label(QString::fromLatin1(o.ad), r) : d.field(QString::fromLatin1(o.ad), r);
         // Captions are narrow: a smaller type, wrapped where they are tall.
-        KayitRaporuHucre(t, o.metin ? QString::fromUtf8(o.metin) : QString(), o.yuk < 200 ? 6 : o.metin ? 7 : 8);
+        KayitRaporuHucre(t, o.metin ? QString::fromUtf8(o.metin) : QString(), o.yuk < 200 ? 6 : o.metin ? 7 : kAlanPt);
         t.wordWrap = o.yuk > 315;
     }
     for (const char* ad : {"fldBaslik", "lblBaslik"}) {
@@ -210,17 +214,36 @@ void YurtKartiRaporu::reportStart()
 
 void YurtKartiRaporu::isAdresiYaz(QStringView alan, const QString& adres, const QString& postaKodu)
 {
-    QString metin = adres.trimmed();
+    // The form keeps an address as three boxes of 30 characters, each
+    // padded with blanks, and shows it so: the boxes' words are joined with
+    // single blanks, so that the padding neither opens gaps in the line nor
+    // joins the last word of a full box to the first of the next.
+    QStringList kutular = students::AdresAc(adres, 3);
+    kutular.removeAll(QString());
+    QString metin = kutular.join(u' ').simplified();
     if (!postaKodu.trimmed().isEmpty()) metin += QStringLiteral(" P.K:") + postaKodu.trimmed();
     // The first line holds what its box holds, broken at a word boundary as
-    // the engine breaks it; the second line, under it, the rest.
+    // the engine breaks it, at the layout's size on its caption's line.
     rpt::TextControl& bir = *text(alan.toString() + u'1');
     bir.text = metin;
     bir.wordWrap = true;
     const QStringList satirlar = rpt::linesInBox(bir, detail());
     bir.wordWrap = false;
     bir.text = satirlar.value(0);
-    text(alan.toString() + u'2')->text = satirlar.mid(1).join(u' ');
+    // The second line takes the rest; when it is more than one line holds,
+    // it is set smaller and wrapped inside its box (two lines fit there
+    // from 6.5 pt down), so that the whole address and its postal code
+    // print rather than being cut mid-word. Three boxes of 30 characters
+    // and a postal code fit at the smallest size.
+    rpt::TextControl& iki = *text(alan.toString() + u'2');
+    iki.text = satirlar.mid(1).join(u' ');
+    iki.wordWrap = true;
+    for (const double pt : {kAlanPt, 7.5, 7.0, 6.5, 6.0, 5.5}) {
+        iki.font.pt = pt;
+        if (iki.text.isEmpty() ||
+            rpt::linesInBox(iki, detail()).size() <= rpt::TextMeasurer::linesThatFit(iki.font, iki.height()))
+            break;
+    }
 }
 
 void YurtKartiRaporu::fetchData(bool& eof)

@@ -130,8 +130,10 @@ EtutDevamsizlikMektubuRaporu::EtutDevamsizlikMektubuRaporu(const MektupTablosu& 
         .borders.setAll(true);
     const double gonderen[4] = {1662, 1957, 2253, 2548};
     const char* const gonderenAdi[4] = {"Field41", "Field42", "Field43", "Field45"};
+    // The sender's lines have the letter's width to themselves: a long
+    // school name prints whole at the block's size rather than set smaller.
     for (int i = 0; i < 4; ++i)
-        kutu(pf, {gonderenAdi[i], 28, gonderen[i], 5218, 283}, 10);
+        kutu(pf, {gonderenAdi[i], 28, gonderen[i], printWidth - 56, 283}, 10);
 
     etiket(pf, QStringLiteral("Label2"), {kSagAdresSolu, 3165, 1755, 345}, 10, QStringLiteral("Sayın"), true);
     for (const Kutu& k : kSagAdres)

@@ -244,6 +244,16 @@ void MektupGenisligi::uygula(rpt::Report& r) const
     // Off the strip printers cannot print, so that the page is drawn where
     // the margin puts it rather than moved back.
     p.leftMargin = oda.left;
+    if (oda.width() < genislik - 0.5) {
+        // Margins that leave less than the letter's narrowest width cannot
+        // both be kept (the form said so): rather than running over the
+        // right one, the letter stands in the middle of what the paper
+        // prints.
+        rpt::PageSettings tam = p;
+        tam.leftMargin = tam.rightMargin = 0;
+        const rpt::BodyAcross kagit = rpt::marginsAcross(tam);
+        p.leftMargin = std::max(kagit.left, kagit.left + (kagit.width() - genislik) / 2);
+    }
     r.printWidth = genislik;
     const double f = genislik / genislik_;
     const double sutun = genislik_ / kGunSutunSayisi, yeniSutun = genislik / kGunSutunSayisi;

@@ -175,7 +175,10 @@ int GunBlogunuYerlestir(rpt::Report& r, double altBilgiYuksekligi);
 // date keep their width). It narrows down to kEnDarMektupGenisligi; margins
 // that leave less are said when they are set ("Sayfa Ayarları").
 // Narrower, its captions and signature lines no longer hold their texts.
-inline constexpr double kEnDarMektupGenisligi = 10900;  // twips, about 192 mm
+// 192 mm as the margin form's whole millimetres give it (192 × 56.7), so that
+// margins leaving 192 mm hold the letter and the form's warning asks for
+// no more than that.
+inline constexpr double kEnDarMektupGenisligi = 10886;  // twips
 class MektupGenisligi {
 public:
     // The letter as designed (at the end of its constructor): its print

@@ -1,6 +1,7 @@
 #include "sms/VodGecidi.h"
 
 #include "platform/http/HttpClient.h"
+#include "platform/text/TurkishText.h"
 
 #include <QXmlStreamWriter>
 
@@ -64,6 +65,13 @@ YanitAyiklama YanitAyikla(const QString& cevap)
     return {true, cevap.mid(bas, kapanis - bas)};
 }
 
+// "sunucu bulunamadı" → "Sunucu bulunamadı."
+QString TurkceCumle(const QString& metin)
+{
+    if (metin.isEmpty()) return metin;
+    return text::turkishUpper(QStringView(metin).left(1)) + metin.mid(1) + u'.';
+}
+
 QString HataYaniti(int numara, const QString& aciklama)
 {
     return QStringLiteral("Error: ") + QString::number(numara) + QStringLiteral(" - ") + aciklama;
@@ -78,7 +86,9 @@ QString SoapCagir(http::HttpClient& istemci, const QString& adres, const QString
         {"Accept", "text/html"},
     };
     const http::Response r = istemci.post(adres, zarf, basliklar);
-    if (!r.ok()) return HataYaniti(r.error, r.errorText);
+    // The reply's number stays the transfer library's; its words are the
+    // clerk's language, never the library's English.
+    if (!r.ok()) return HataYaniti(r.error, TurkceCumle(http::failureMessage(r.error)));
     const YanitAyiklama a = YanitAyikla(r.text());
     if (!a.basarili) return HataYaniti(-1, QStringLiteral("Yanıt çözümlenemedi."));
     return a.yanit;

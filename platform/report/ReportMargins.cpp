@@ -89,11 +89,26 @@ QString marginsTooWide(Report& report, const Margins& m)
     const BodyAcross a = marginsAcross(ps);
     if (a.width() >= report.narrowestWidth - 0.5) return {};
     auto mm = [](double tw) { return QString::number(int(std::floor(tw / 56.7 + 1e-9))); };
-    return QStringLiteral("Sol %1 mm ve sağ %2 mm boşlukla \"%3\" için sayfada %4 mm genişlik kalıyor; belge en az "
-                          "%5 mm ister ve bu boşluklara sığmaz. Sol ve sağ boşlukların toplamını küçültünüz.")
+    // The least whole millimetres that hold the layout, as the margins are
+    // typed: the same test as above, so that a room of that many fits.
+    const int gerekli = int(std::ceil((report.narrowestWidth - 0.5) / 56.7 - 1e-9));
+    // The room counts off the strip printers cannot print at a side edge: a
+    // margin typed narrower than it is widened to it, and the sentence says so.
+    const bool serit = a.left > ps.leftMargin + 0.5 || a.right < paper - ps.rightMargin - 0.5;
+    QString kagit;
+    switch (ps.paperSize) {
+    case PaperA4: kagit = QStringLiteral("A4"); break;
+    case PaperLetter: kagit = QStringLiteral("Letter"); break;
+    case PaperA5: kagit = QStringLiteral("A5"); break;
+    default: kagit = mm(paper) + QStringLiteral(" mm genişliğindeki"); break;
+    }
+    return QStringLiteral("Sol %1 mm ve sağ %2 mm boşlukla \"%3\" için %4 kâğıtta %5 mm genişlik kalıyor%6; belge en "
+                          "az %7 mm ister ve bu boşluklara sığmaz. Sol ve sağ boşlukların toplamını küçültünüz.")
         .arg(m.sol)
         .arg(m.sag)
-        .arg(report.windowTitle(), mm(std::max(0.0, a.width())), QString::number(int(std::ceil(report.narrowestWidth / 56.7))));
+        .arg(report.windowTitle(), kagit, mm(std::max(0.0, a.width())),
+             serit ? QStringLiteral(" (kâğıdın yazıcının basamadığı 5 mm'lik kenarı düşülerek)") : QString(),
+             QString::number(gerekli));
 }
 
 void RaporBosluguYaz(const QString& section, const QString& key, const QString& value)
@@ -176,8 +191,15 @@ void MarginEditor::save(const Margins& values)
 
 void MarginEditor::warnIfTooWide(const Margins& values)
 {
-    if (const QString text = marginsTooWide(report_, values); !text.isEmpty())
-        sys::msgBox(text, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"));
+    const QString text = marginsTooWide(report_, values);
+    if (text.isEmpty()) {
+        warned_.reset();
+        return;
+    }
+    // "Göster" then "Kaydet" with the same values: said once.
+    if (warned_ && *warned_ == values) return;
+    warned_ = values;
+    sys::msgBox(text, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"));
 }
 
 void MarginEditor::exit()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace rpt {
 
 class Report;
@@ -70,6 +72,7 @@ private:
     void warnIfTooWide(const Margins& values);
     Report& report_;
     Margins saved_;
+    std::optional<Margins> warned_;  // the values said last, until a set that fits
 };
 
 }  // namespace rpt

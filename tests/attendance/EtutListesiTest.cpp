@@ -175,12 +175,11 @@ TEST_F(EtutSalonListesiTest, PhotoListGoldenPages)
     EXPECT_EQ(resimSayisi(r->pages().page(1)), 1);
     const QString hata = goldens::check("Act_EtutListesi_Resimli.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (qEnvironmentVariableIsSet("KONAKLIK_ATTENDANCE_PDF")) {
-        const QString klasor = qEnvironmentVariable("KONAKLIK_ATTENDANCE_PDF");
-        EXPECT_EQ(goldens::pdf(r->pages(), klasor + "/Act_EtutListesi_Resimli.pdf"), "");
+    {
+        EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_ATTENDANCE_PDF", QStringLiteral("Act_EtutListesi_Resimli")), "");
         auto d = rpt::make<EtutListesiRaporu>(liste_, false, yil_, QStringLiteral("05.10.2026"));
         d->run();
-        EXPECT_EQ(goldens::pdf(d->pages(), klasor + "/Act_EtutListesi.pdf"), "");
+        EXPECT_EQ(goldens::pdfToFolder(d->pages(), "KONAKLIK_ATTENDANCE_PDF", QStringLiteral("Act_EtutListesi")), "");
     }
 }
 

@@ -65,8 +65,7 @@ TEST_F(DolapKartiRaporuTest, TickedRowsPrintTwoAcrossWithPhotosFoundAnyCase)
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
     const QString hata = goldens::check("Act_Dolap_Karti.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        goldens::pdf(r->pages(), yol + QStringLiteral("/Act_Dolap_Karti.pdf"));
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_GRAB_DIR", QStringLiteral("Act_Dolap_Karti")), "");
 
     // A new run starts again at row 1; with nothing ticked there is no card.
     r->run();

@@ -305,8 +305,7 @@ TEST_F(JandarmaTest, ThirteenStudentsOnThreePagesWithPhotosTypeAndApproval)
     EXPECT_EQ(r->pageSettings().paperSize, rpt::PaperLetter);
     const QString hata = goldens::check("arjandarma.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        goldens::pdf(r->pages(), yol + QStringLiteral("/arjandarma.pdf"));
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_GRAB_DIR", QStringLiteral("arjandarma")), "");
 
     // A second run starts again at page 1 and keeps a choice made on the
     // screen when told so.

@@ -175,8 +175,7 @@ TEST_F(KacakOgrenciRaporuTest, OneLetterATickedRowOnTheLettersPaper)
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
     const QString hata = goldens::check("Act_kacak_ogrenci.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        goldens::pdf(r->pages(), yol + QStringLiteral("/Act_kacak_ogrenci.pdf"));
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_GRAB_DIR", QStringLiteral("Act_kacak_ogrenci")), "");
 }
 
 }  // namespace

@@ -98,8 +98,7 @@ TEST_F(KartRaporlariTest, SmallBunkCardsTenAPageWithTheirPhotos)
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
     const QString hata = goldens::check("AR_Ranza_Kimlik_Karti_Kucuk.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        goldens::pdf(r->pages(), yol + QStringLiteral("/AR_Ranza_Kimlik_Karti_Kucuk.pdf"));
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_GRAB_DIR", QStringLiteral("AR_Ranza_Kimlik_Karti_Kucuk")), "");
 }
 
 TEST_F(KartRaporlariTest, EveryCardLayoutPrintsItsColumnsAndPagesTicked)
@@ -143,8 +142,7 @@ TEST_F(KartRaporlariTest, EveryCardLayoutPrintsItsColumnsAndPagesTicked)
         EXPECT_EQ(Metinler(p1, "txt_Yatak_no").value(0), d.yatak);
         EXPECT_EQ(Metinler(p1, "Label16").join(u' ').remove(u' ').left(8), "Kırıkhan");
         EXPECT_EQ(ResimSayisi(p1), 0);
-        if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-            goldens::pdf(r->pages(), yol + u'/' + QString::fromLatin1(d.ad) + QStringLiteral("_11.pdf"));
+        EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_GRAB_DIR", QString::fromLatin1(d.ad) + QStringLiteral("_11")), "");
 
         // Cards stand two across, the left one first.
         QList<double> sollar;

@@ -8,6 +8,7 @@
 #include "documents/KayitZarfiRaporu.h"
 #include "documents/KutukDefteriRaporu.h"
 #include "documents/YurtKartiRaporu.h"
+#include "students/AdresPaketi.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "platform/report/ReportMargins.h"
@@ -120,10 +121,14 @@ protected:
                 {"Ogr_Adres_PostaKodu", "31440"},
                 {"Ogr_Telefon", "0532 000 00 0" + QString::number(i)},
                 {"Ogr_Baba_Meslek", "Çiftçi"},
-                {"Ogr_Baba_Is_Adresi", i == 0 ? "Organize Sanayi Bölgesi 3. Cadde No 45 Kırıkhan" : "Pazar Yeri"},
+                // Addresses as the form stores them: boxes of 30 characters.
+                {"Ogr_Baba_Is_Adresi", i == 0 ? students::AdresPaketle({"Organize Sanayi Bölgesi 3.", "Cadde No 45 Kırıkhan"})
+                                              : QStringLiteral("Pazar Yeri")},
                 {"Ogr_Baba_IsAdres_PostaKodu", "31441"},
                 {"Ogr_Anne_Meslek", "Öğretmen"},
-                {"Ogr_Anne_Is_Adresi", i == 0 ? "Kırıkhan Atatürk İlkokulu Öğretmenler Odası Kırıkhan Hatay" : ""},
+                {"Ogr_Anne_Is_Adresi",
+                 i == 0 ? students::AdresPaketle({"Kırıkhan Atatürk İlkokulu", "Öğretmenler Odası Kırıkhan", "Hatay"})
+                        : QStringLiteral("")},
                 {"Ogr_Geldigi_Okul", "Kırıkhan Ortaokulu"},
                 {"Ogr_Geldigi_Tarih", "20240620"},
                 {"Ogr_Geldigi_Sayi", "E-123"},
@@ -163,8 +168,9 @@ protected:
 
     static void pdf(const rpt::Report& r)
     {
-        if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-            goldens::pdf(r.pages(), yol + QLatin1Char('/') + r.name() + QStringLiteral(".pdf"));
+        // Every layout's pages are looked at, in every run; written out
+        // only where KONAKLIK_GRAB_DIR names a folder.
+        EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_GRAB_DIR", r.name()), "");
     }
 };
 
@@ -273,10 +279,10 @@ TEST_F(KayitRaporlariTest, ZarfBasligiValilikVeyaKaymakamlikVeAlanlar)
 TEST_F(KayitRaporlariTest, DarZarfKelimelerNufusDairesiVeOkuduguOkul)
 {
     grid::Grid g;
-    doldur(g, KayitFormuTuru::KayitZarfi, {2, 3});
+    doldur(g, KayitFormuTuru::KayitZarfi, {2, 3, 4});
     auto r = rpt::make<KayitZarifRaporu>(g);
     r->run();
-    ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
     const auto& p1 = r->pages().page(0);
     EXPECT_EQ(Metin(p1, "Baslik"), "Kırıkhan Anadolu Lisesi KONAKLIĞI KAYIT ZARFI");
     EXPECT_EQ(Metin(p1, "Field19"), "BEKAR");
@@ -345,8 +351,8 @@ TEST_F(KayitRaporlariTest, YurtKartiUzunIsAdresiDegerinAltindaSurer)
     doldur(g, KayitFormuTuru::KayitZarfi, {1, 2, 3, 4, 5});
     const QString babaUzun = QStringLiteral("Organize Sanayi Bölgesi 3. Cadde Karaağaç No 45");
     const QString anneUzun = QStringLiteral("İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN");
-    g.setText(4, 57, babaUzun);
-    g.setText(4, 60, anneUzun);
+    g.setText(4, 57, students::AdresPaketle({QStringLiteral("Organize Sanayi Bölgesi 3."), QStringLiteral("Cadde Karaağaç No 45")}));
+    g.setText(4, 60, students::AdresPaketle({QStringLiteral("İSMAİL ŞAHİN İŞ MERKEZİ KAT 4"), QStringLiteral("DAİRE 12 KIRIKHAN")}));
     auto r = rpt::make<YurtKartiRaporu>(g);
     r->run();
     ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
@@ -385,6 +391,65 @@ TEST_F(KayitRaporlariTest, YurtKartiUzunIsAdresiDegerinAltindaSurer)
               babaUzun + QStringLiteral(" P.K:31441"));
     EXPECT_EQ(Metinler(p2, "fldAnneIsAdresi1").last() + u' ' + Metinler(p2, "fldAnneIsAdresi2").last(),
               anneUzun);
+    const QString hata = goldens::layoutFaults(r->name(), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    pdf(*r);
+}
+
+// A work address as the form stores it, three boxes of 30 characters each
+// padded with blanks: its words print joined by single blanks, whole, with
+// the postal code, whatever its length; a line the rest does not fit on is
+// set smaller and wrapped in its box, never cut. Five cards, three pages.
+TEST_F(KayitRaporlariTest, YurtKartiIsAdresiKutulariTekBoslukla)
+{
+    const QStringList otuz = {QStringLiteral("Atatürk Bulvarı No 12"), QString(), QString()};
+    const QStringList altmis = {QStringLiteral("Cumhuriyet Mahallesi İnönü Cd."),
+                                QStringLiteral("Gül Apartmanı Kat 2 Daire 4 Gü"), QString()};
+    const QStringList doksan = {QStringLiteral("Organize Sanayi Bölgesi 3. Cad"),
+                                QStringLiteral("Karaağaç İş Merkezi B Blok K 2"),
+                                QStringLiteral("Daire 14 Kırıkhan / HATAY ŞÇĞÜ")};
+    struct Durum {
+        int satir;
+        QStringList kutular;
+    };
+    const Durum durumlar[] = {{1, otuz}, {2, altmis}, {4, doksan}, {5, doksan}};
+    grid::Grid g;
+    doldur(g, KayitFormuTuru::KayitZarfi, {1, 2, 3, 4, 5});
+    for (const Durum& d : durumlar) {
+        g.setText(d.satir, 57, students::AdresPaketle(d.kutular));
+        g.setText(d.satir, 60, students::AdresPaketle(d.kutular));
+    }
+    auto r = rpt::make<YurtKartiRaporu>(g);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
+    // The cards in print order, two a page: each card's address lines.
+    // An empty second line prints nothing: a second line belongs to the
+    // first line it stands under.
+    QStringList basilan;
+    for (int s = 0; s < r->pages().count(); ++s) {
+        std::vector<const rpt::page::Text*> bir, iki;
+        for (const auto& item : r->pages().page(s).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item)) {
+                if (t->name == u"fldBabaIsAdresi1") bir.push_back(t);
+                if (t->name == u"fldBabaIsAdresi2") iki.push_back(t);
+            }
+        for (const rpt::page::Text* b : bir) {
+            QString satir = b->lines.join(u' ');
+            for (const rpt::page::Text* t : iki)
+                if (t->box.top() > b->box.top() && t->box.top() - b->box.top() < 400) satir += u' ' + t->lines.join(u' ');
+            basilan << satir.trimmed();
+        }
+    }
+    ASSERT_EQ(basilan.size(), 5);
+    const QStringList beklenen = {
+        otuz.join(u' ').simplified() + QStringLiteral(" P.K:31441"),
+        altmis.join(u' ').simplified() + QStringLiteral(" P.K:31441"),
+        QString(), doksan.join(u' ').simplified() + QStringLiteral(" P.K:31441"),
+        doksan.join(u' ').simplified() + QStringLiteral(" P.K:31441")};
+    for (int k : {0, 1, 3, 4}) {
+        EXPECT_EQ(basilan.at(k), beklenen.at(k)) << k + 1;
+        EXPECT_FALSE(basilan.at(k).contains(QStringLiteral("  "))) << k + 1;
+    }
     const QString hata = goldens::layoutFaults(r->name(), r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     pdf(*r);

@@ -296,8 +296,7 @@ QString Alan(rpt::Report& r, int sayfa, const char* ad) { return Metinler(r.page
 
 void Pdf(rpt::Report& r, const char* ad)
 {
-    if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        goldens::pdf(r.pages(), yol + QLatin1Char('/') + QString::fromLatin1(ad) + QStringLiteral(".pdf"));
+    EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_GRAB_DIR", QString::fromLatin1(ad)), "");
 }
 
 TEST_F(KimlikBildirimiTest, SingleStandardFormPrintsTheScreen)

@@ -143,8 +143,7 @@ TEST_F(OgrenciBelgesiRaporuTest, OnePageATickedRowWithWordsPhotoAndTheRunTimeMar
     EXPECT_EQ(r->toolbar().tool(21)->caption, "&Kapat");
     const QString hata = goldens::check("Act_ogrenci_belgesi.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
-    if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty())
-        goldens::pdf(r->pages(), yol + QStringLiteral("/Act_ogrenci_belgesi.pdf"));
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_GRAB_DIR", QStringLiteral("Act_ogrenci_belgesi")), "");
 
     // The first use stored the run-time margins (300/200/200/200 twips).
     auto kayitli = [](const char* anahtar) {

@@ -316,10 +316,8 @@ TEST_F(EtutMektubuRaporuTest, TheAddressSidePrintsOneGroupAndMovesTheApprovalBlo
         // The sender's block prints in both cases.
         EXPECT_EQ(metinler(p, "Field41"), QStringList{"T.C."});
         EXPECT_EQ(metinler(p, "Field45"), QStringList{"Pansiyon"});
-        if (saga && qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
-            const QString yol = qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + QStringLiteral("/AR_S_EtutDevamsizlikMektubu_saga.pdf");
-            EXPECT_EQ(goldens::pdf(r->pages(), yol), "");
-        }
+        if (saga)
+            EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_LETTERS_PDF", QStringLiteral("AR_S_EtutDevamsizlikMektubu_saga")), "");
     }
 }
 
@@ -333,7 +331,8 @@ TEST_F(EtutMektubuRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
     mektupEkle(baslik_, gunler_, 8, 2, QStringLiteral("Veli Sekiz"));
     const QString kesim = QStringLiteral("AR_S_EtutDevamsizlikMektubu");
     // Left, top, right, bottom in mm; the first row is the layout's own.
-    const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {5, 5, 1, 1}, {20, 30, 15, 20}, {12, 9, 3, 4}};
+    const rpt::Margins kenarlar[] = {{7, 8, 0, 1}, {10, 15, 5, 8}, {5, 5, 1, 1}, {20, 30, 15, 20}, {12, 9, 3, 4},
+                                     {5, 8, 30, 1}};
     for (const rpt::Margins& m : kenarlar) {
         letterstest::BosluklariSakla(kesim, m);
         for (bool saga : {false, true}) {
@@ -352,7 +351,7 @@ TEST_F(EtutMektubuRaporuTest, TheTotalsBoxMeetsTheDayLinesUnderAnyMargins)
             const QString kenar = letterstest::KenarHatalari(r->pages(), m, 11160, letters::kEnDarMektupGenisligi);
             EXPECT_TRUE(kenar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(kenar);
             // Only the set that leaves less than the letter's narrowest width is said.
-            EXPECT_EQ(rpt::marginsTooWide(*r, m).isEmpty(), m.sol != 20) << qPrintable(durum);
+            EXPECT_EQ(rpt::marginsTooWide(*r, m).isEmpty(), m.sol != 20 && m.sag != 30) << qPrintable(durum);
             const QString hatalar = goldens::layoutFaults(kesim, r->pages());
             EXPECT_TRUE(hatalar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(hatalar);
             if (qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF"))
@@ -385,7 +384,7 @@ TEST_F(EtutMektubuRaporuTest, MarginsTooWideForTheLetterAreSaid)
         EXPECT_EQ(!metin.isEmpty(), d.soylenir) << d.m.sol << "/" << d.m.sag << " " << qPrintable(metin);
         if (d.soylenir) {
             EXPECT_TRUE(metin.contains(QStringLiteral("sığmaz"))) << qPrintable(metin);
-            EXPECT_TRUE(metin.contains(QStringLiteral("en az 193 mm"))) << qPrintable(metin);
+            EXPECT_TRUE(metin.contains(QStringLiteral("en az 192 mm"))) << qPrintable(metin);
         }
     }
 }
@@ -410,10 +409,7 @@ TEST_F(EtutMektubuRaporuTest, GoldenPagesAndPdf)
     b.open(QIODevice::WriteOnly);
     EXPECT_EQ(goldens::pdf(r->pages(), &b), "");
     EXPECT_GT(b.size(), 1000);
-    if (qEnvironmentVariableIsSet("KONAKLIK_LETTERS_PDF")) {
-        const QString yol = qEnvironmentVariable("KONAKLIK_LETTERS_PDF") + QStringLiteral("/AR_S_EtutDevamsizlikMektubu.pdf");
-        EXPECT_EQ(goldens::pdf(r->pages(), yol), "");
-    }
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_LETTERS_PDF", QStringLiteral("AR_S_EtutDevamsizlikMektubu")), "");
 }
 
 }  // namespace

@@ -51,7 +51,17 @@ inline QString KenarHatalari(const rpt::Document& d, const rpt::Margins& m, doub
         const double beklenenSol = std::max(double(rpt::MmTwip(m.sol)), alan.left() + 10);
         const double beklenenSag =
             std::min({beklenenSol + tasarim, p.sizeTw.width() - rpt::MmTwip(m.sag), alan.right() - 10});
-        if (std::min(p.sizeTw.width() - rpt::MmTwip(m.sag), alan.right() - 10) - beklenenSol < enDar) continue;
+        if (std::min(p.sizeTw.width() - rpt::MmTwip(m.sag), alan.right() - 10) - beklenenSol < enDar) {
+            // Margins the letter cannot keep: it stands in the middle of
+            // what the paper prints, rather than over the right margin.
+            const double solPayi = sol - (alan.left() + 10), sagPayi = alan.right() - 10 - sag;
+            if (std::fabs(solPayi - sagPayi) > 38 || solPayi < -1 || sagPayi < -1)
+                hatalar << QStringLiteral("page %1: the table runs %2-%3 mm from the paper's left edge, not in the "
+                                          "middle of the printable %4-%5 mm")
+                               .arg(n + 1)
+                               .arg(mm(sol), mm(sag), mm(alan.left() + 10), mm(alan.right() - 10));
+            continue;
+        }
         // A third of a millimetre: the layout's own few twips inside its width.
         if (std::fabs(sol - beklenenSol) > 19 || std::fabs(sag - beklenenSag) > 19)
             hatalar << QStringLiteral("page %1: the table runs %2-%3 mm from the paper's left edge, the margins %4-%5 mm")

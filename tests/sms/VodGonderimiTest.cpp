@@ -218,6 +218,22 @@ TEST(VodGecidi, HesapYalnizcaDogrulanmisTlsIleGider)
     EXPECT_TRUE(GuvensizAdresMetni(u"hesapSayfasi").contains(QLatin1String("\"hesapSayfasi=\"")));
 }
 
+// A gateway whose certificate is not trusted: the reply says so in Turkish,
+// keeping the library's number, never its English words.
+TEST(VodGecidi, ReddedilenSertifikaTurkceSoylenir)
+{
+    smstest::VodGecidiIkizi ikiz;
+    http::setHttpTrustedCertificates(QString());  // the double's certificate is trusted by nothing
+    http::HttpClient istemci;
+    const QString y = SmsWsGonder(istemci, ikiz.sunucu(), QStringLiteral("u"), QStringLiteral("p"),
+                                  QStringLiteral("SEND"), QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("x"));
+    EXPECT_TRUE(y.startsWith(QLatin1String("Error: 60 - "))) << qPrintable(y);
+    EXPECT_TRUE(y.endsWith(QStringLiteral("Sunucunun güvenlik sertifikası doğrulanamadı."))) << qPrintable(y);
+    EXPECT_FALSE(y.contains(QLatin1String("SSL"))) << qPrintable(y);
+    EXPECT_TRUE(YanitiYorumla(y).mesajKutusu);
+    EXPECT_TRUE(ikiz.istekler().isEmpty());
+}
+
 TEST(VodGecidi, ZamanAsimiHataYanitiVerir)
 {
     smstest::VodGecidiIkizi ikiz;

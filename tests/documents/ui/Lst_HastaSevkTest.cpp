@@ -148,8 +148,8 @@ TEST_F(Lst_HastaSevkTest, CombinedDocumentOfBothKinds)
     EXPECT_EQ(r->pages().page(1).sizeTw, QSizeF(11906, 16838));
     EXPECT_EQ(r->pages().page(2).sizeTw, QSizeF(8391, 11906));
     EXPECT_EQ(r->pages().page(3).sizeTw, QSizeF(8391, 11906));
+    EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_GRAB_DIR", QStringLiteral("Act_HastaSevkBirlesik_ekran")), "");
     if (const QString yol = qEnvironmentVariable("KONAKLIK_GRAB_DIR"); !yol.isEmpty()) {
-        EXPECT_EQ(goldens::pdf(r->pages(), yol + QStringLiteral("/Act_HastaSevkBirlesik_ekran.pdf")), "");
         f.show();
         QTest::qWait(20);
         f.grab().save(yol + QStringLiteral("/Lst_HastaSevk.png"));

@@ -308,9 +308,7 @@ TEST_F(MektupEkraniTest, AYearOfFiveHundredBoarders)
     };
     auto pdf = [&](rpt::Report& r, const QString& ad) {
         r.run();
-        if (!klasor.isEmpty()) {
-            EXPECT_EQ(goldens::pdf(r.pages(), klasor + u'/' + ad + ".pdf"), "");
-        }
+        EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_LETTERS_PDF", ad), "");
     };
     Frm_Veliye_Devamsizlik_Mektubu f;
     f.wtarama_tarihi->setEditText("15.03.2027");

@@ -423,6 +423,38 @@ TEST(ReportFrame, StoredMarginsUnderFiveMillimetresPrintNothingNearTheEdge)
     }
 }
 
+// Margins a layout cannot narrow to are said when shown, and not again when
+// the same values are then saved; other values too wide are said again.
+TEST(ReportFrame, MarginsTooWideAreSaidOncePerSet)
+{
+    Env env;
+    Small r;
+    r.narrowestWidth = 9000;  // about 159 mm of the A4's 210
+    r.run();
+    MarginEditor ed(r);
+    auto uyarilar = [&] {
+        int n = 0;
+        for (const auto& k : env.prompter.records()) n += k.title == u"Uyarı" ? 1 : 0;
+        return n;
+    };
+    ed.show(Margins{30, 10, 30, 10});
+    EXPECT_EQ(uyarilar(), 1);
+    EXPECT_TRUE(env.prompter.last().text.contains(QStringLiteral("A4 kâğıtta"))) << qPrintable(env.prompter.last().text);
+    EXPECT_TRUE(env.prompter.last().text.contains(QStringLiteral("en az 159 mm"))) << qPrintable(env.prompter.last().text);
+    ed.save(Margins{30, 10, 30, 10});
+    EXPECT_EQ(uyarilar(), 1);
+    ed.save(Margins{35, 10, 30, 10});
+    EXPECT_EQ(uyarilar(), 2);
+    ed.show(Margins{10, 10, 10, 10});  // fits: nothing said
+    EXPECT_EQ(uyarilar(), 2);
+    ed.show(Margins{35, 10, 30, 10});  // too wide again after a set that fitted
+    EXPECT_EQ(uyarilar(), 3);
+    // A margin inside the strip printers cannot print: the room said is
+    // counted off that strip, and the sentence says so.
+    ed.show(Margins{0, 10, 60, 10});
+    EXPECT_TRUE(env.prompter.last().text.contains(QStringLiteral("basamadığı 5 mm"))) << qPrintable(env.prompter.last().text);
+}
+
 TEST(ReportFrame, MarginEditorButtons)
 {
     Env env;

@@ -255,9 +255,7 @@ TEST_F(FotografMesajListeGezintisi, FotografMesajVeListe)
         f.raporuGoster = [&](photos::FotografBasimiRaporu& r) {
             r.run();
             sayfa = r.pages().count();
-            if (!klasor().isEmpty()) {
-                EXPECT_EQ(goldens::pdf(r.pages(), klasor() + QStringLiteral("/06_fotograf_basimi64.pdf")), "");
-            }
+            EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_GEZINTI_KLASORU", QStringLiteral("06_fotograf_basimi64")), "");
         };
         f.Command2->click();
         EXPECT_EQ(sayfa, 8);
