@@ -389,6 +389,27 @@ TEST_F(EtutMektubuRaporuTest, MarginsTooWideForTheLetterAreSaid)
     }
 }
 
+// A long school name in the sender's block prints whole at the block's
+// size on every page, not set smaller under lines of the same block.
+TEST_F(EtutMektubuRaporuTest, ALongSchoolNamePrintsWholeInTheSenderBlock)
+{
+    const QString uzun = QStringLiteral("Kırıkhan Şehit Mehmet Öztürk Mesleki ve Teknik Anadolu Lisesi Müdürlüğü");
+    core::oturum().ResmiBaslik3 = uzun;
+    mektupEkle(baslik_, gunler_, 512, 3, QStringLiteral("Mehmet Öğrenci"));
+    mektupEkle(baslik_, gunler_, 513, 0, QStringLiteral("Zeynep Çelik"));
+    mektupEkle(baslik_, gunler_, 514, 5, QStringLiteral("Ali Veli"));
+    auto r = rpt::make<EtutDevamsizlikMektubuRaporu>(baslik_, gunler_, false);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
+    for (int s = 0; s < r->pages().count(); ++s) {
+        const rpt::page::Text* t = kutu(r->pages().page(s), QStringLiteral("Field43"));
+        ASSERT_NE(t, nullptr) << s + 1;
+        EXPECT_EQ(t->lines, QStringList{uzun}) << s + 1;
+    }
+    const QString hatalar = goldens::layoutFaults(QStringLiteral("AR_S_EtutDevamsizlikMektubu"), r->pages());
+    EXPECT_TRUE(hatalar.isEmpty()) << qPrintable(hatalar);
+}
+
 TEST_F(EtutMektubuRaporuTest, GoldenPagesAndPdf)
 {
     mektupEkle(baslik_, gunler_, 512, 3, QStringLiteral("Mehmet Öğrenci"));
