@@ -30,7 +30,7 @@
 
 using namespace attendance;
 
-namespace {
+namespace gidenogrenci {
 
 const QDate kGun(2026, 10, 5);
 const int kSira = core::GunSirasi(10, 5);
@@ -93,18 +93,20 @@ protected:
 
 // One screen, as the table drives it: opened with the students' codes
 // typed (not saved), then saved; what it shows of the students afterwards.
-struct Ekran {
+struct GidenEkran {
     std::function<void()> kaydet;           // ASSERTs inside: the save went through
     std::function<QList<qint64>()> gosterilen;
     std::function<bool()> kaydedilmemisVar;
     std::shared_ptr<QObject> pencere;
 };
 
-}  // namespace
+}  // namespace gidenogrenci
+
+using namespace gidenogrenci;
 
 TEST_F(GidenOgrenciEkrani, BaskaKopyaninGonderdigiOgrenciDigerleriniTutmaz)
 {
-    using Acici = std::function<Ekran(GidenOgrenciEkrani&)>;
+    using Acici = std::function<GidenEkran(GidenOgrenciEkrani&)>;
     struct Durum {
         const char* ekran;
         bool digerleri;     // the screen holds the codes of students 1 and 3 too
@@ -122,9 +124,9 @@ TEST_F(GidenOgrenciEkrani, BaskaKopyaninGonderdigiOgrenciDigerleriniTutmaz)
                  yaz(g, QStringLiteral("d"));
              }
              Frm_Devam_Gun_Giris* e = f.get();
-             return Ekran{[e] { ASSERT_TRUE(e->Cmd_Kayit_Click()); },
+             return GidenEkran{[e] { ASSERT_TRUE(e->Cmd_Kayit_Click()); },
                           [e] { return numaralar(e->liste(), Frm_Devam_Gun_Giris::kKonaklik); },
-                          [e] { return e->hasUnsavedChanges(); }, f};
+                          [e] { return e->Cmd_Kayit->isEnabled(); }, f};
          }},
         {"Devamsiz_Ogr_giris", true,
          [](GidenOgrenciEkrani&) {
@@ -139,9 +141,9 @@ TEST_F(GidenOgrenciEkrani, BaskaKopyaninGonderdigiOgrenciDigerleriniTutmaz)
                  yaz(g, QStringLiteral(" "));     // noon left blank: the next row
              }
              Devamsiz_Ogr_giris* e = f.get();
-             return Ekran{[e] { ASSERT_TRUE(e->Kayit_Tus_Click()); },
+             return GidenEkran{[e] { ASSERT_TRUE(e->Kayit_Tus_Click()); },
                           [e] { return numaralar(e->ogrenciler(), Devamsiz_Ogr_giris::kKonaklik); },
-                          [e] { return e->hasUnsavedChanges(); }, f};
+                          [e] { return e->Kayit_Tus->isEnabled(); }, f};
          }},
         {"Frm_Devam_Toplu_Ogr_Giris", true,
          [](GidenOgrenciEkrani&) {
@@ -153,7 +155,7 @@ TEST_F(GidenOgrenciEkrani, BaskaKopyaninGonderdigiOgrenciDigerleriniTutmaz)
                  f->SatirEkle(g.maxRows());
              }
              Frm_Devam_Toplu_Ogr_Giris* e = f.get();
-             return Ekran{[e] { ASSERT_TRUE(e->Kaydet()); }, [e] { return numaralar(e->vaSpread1(), kTsNo); },
+             return GidenEkran{[e] { ASSERT_TRUE(e->Kaydet()); }, [e] { return numaralar(e->vaSpread1(), kTsNo); },
                           [e] { return e->hasUnsavedChanges(); }, f};
          }},
         {"devamsiz_giris", false,
@@ -168,7 +170,7 @@ TEST_F(GidenOgrenciEkrani, BaskaKopyaninGonderdigiOgrenciDigerleriniTutmaz)
              yaz(g, QStringLiteral("D"));
              EXPECT_TRUE(f->kayitAcik());
              devamsiz_giris* e = f.get();
-             return Ekran{[e] { ASSERT_TRUE(e->saveChanges()); },
+             return GidenEkran{[e] { ASSERT_TRUE(e->saveChanges()); },
                           [e] {
                               QList<qint64> l = numaralar(e->liste(), 1);
                               // The year grid and the boxes show him no more either.
@@ -187,7 +189,7 @@ TEST_F(GidenOgrenciEkrani, BaskaKopyaninGonderdigiOgrenciDigerleriniTutmaz)
              yaz(g, QStringLiteral("D"));
              EXPECT_TRUE(f->kayitAcik());
              Frm_devamsizform* e = f.get();
-             return Ekran{[e] { ASSERT_TRUE(e->saveChanges()); },
+             return GidenEkran{[e] { ASSERT_TRUE(e->saveChanges()); },
                           [e] {
                               // The form is the student's: once he is gone it
                               // shows none of his days and takes no entry.
@@ -211,7 +213,7 @@ TEST_F(GidenOgrenciEkrani, BaskaKopyaninGonderdigiOgrenciDigerleriniTutmaz)
             SCOPED_TRACE(std::string(d.ekran) + ", " + gidis.ad);
             hazirla();
             p_.clear();
-            Ekran ekran = d.ac(*this);
+            GidenEkran ekran = d.ac(*this);
             ASSERT_TRUE(ekran.kaydedilmemisVar());
             const QString yol = yil_.path();
             const bool arsive = gidis.arsive;
