@@ -7,6 +7,7 @@
 #include "core/Yetki.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <array>
 
@@ -64,8 +65,14 @@ DevamDeposu::Satir DevamDeposu::oku(qint64 no)
     db::Recordset rs = dosya_.query(kOku, {no});
     if (!rs.eof()) {
         s.satirVar = true;
+        s.ogrenciVardi = true;
         s.sabah = Oku(rs.fields(0).value());
         s.oglen = Oku(rs.fields(1).value());
+    } else {
+        // Whether a save that makes his row finds him gone, or never here.
+        s.ogrenciVardi =
+            dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no}).asInt()
+            != 0;
     }
     s.yukluSabah = s.sabah;
     s.yukluOglen = s.oglen;
@@ -136,25 +143,35 @@ core::KayitBildirimi DevamDeposu::kaydet(const core::DegisiklikSorucu& sor) { re
 core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)>& ek,
                                          const core::DegisiklikSorucu& sor)
 {
+    gidenler_.clear();
     const bool sabahYaz = SabahYazilir(duzenlenen_);
     const bool oglenYaz = OglenYazilir(duzenlenen_);
     const QString dosya = dosyaAdi();
-    const auto kayitliDegil = [&](qint64 no) {
-        return core::KayitBildirimi::Kaydedilmedi(
-            QStringLiteral("%1 numaralı öğrenci %2 dosyasında kayıtlı değil; devamsızlıklar kaydedilmedi.")
-                .arg(no)
-                .arg(dosya));
+    const auto kayitliDegilMetni = [&](qint64 no) {
+        return QStringLiteral("%1 numaralı öğrenci %2 dosyasında kayıtlı değil; devamsızlıklar kaydedilmedi.")
+            .arg(no)
+            .arg(dosya);
     };
     const auto ogrenciVar = [&](qint64 no) {
         return dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no})
                    .asInt()
             != 0;
     };
+    const QString bos = GunDizisi().metin();
+    // A student without a row at the load whose days the clerk changed: his
+    // row is made by the save.
+    const auto satirYapilir = [&](const Satir& s) {
+        return !s.satirVar && ((sabahYaz && s.sabah.metin() != bos) || (oglenYaz && s.oglen.metin() != bos));
+    };
+    if (!degisti() && !ek)
+        return core::KayitBildirimi::Kaydedildi();     // nothing of the clerk's
+    if (!core::YazmaHakkiVar(dugum_))
+        return core::KayitBildirimi::YetkiYok();
 
     // Each student's day-strings, compared, asked about and merged day by
     // day: a student with a row edits it, one without makes it (the row
     // another copy made meanwhile takes the clerk's days over its blanks); a
-    // loaded row another copy deleted stops the save.
+    // loaded row another copy deleted is passed over, the others saved.
     const QString sabahSutun = QStringLiteral("D_Sabah"), oglenSutun = QStringLiteral("D_Oglen");
     const QString yil = core::oturum().OgretimYili;
     // In morning-and-noon mode the question names the roll-call as the
@@ -185,8 +202,6 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
     };
     core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")});
     core::KayitPlani plan;
-    core::ListePlani liste(plan, yuklenen,
-                           {core::Politika::Gitmisse::Durdur, core::Politika::Eklenmisse::BosuDoldurSor});
     // Every row is looked at through the same few lists and pointers: a
     // class whose days the clerk left costs no copy. A stored row: the
     // string(s) the load was made for. A row made: both strings, the one
@@ -198,7 +213,6 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
     if (oglenYaz)
         duzenlenen.append({oglenSutun, 1, {}});
     const QList<core::ParcaliAlan> eklenen{{sabahSutun, 1, {}}, {oglenSutun, 1, {}}};
-    const QString bos = GunDizisi().metin();
     std::array<core::ListePlani::ParcaliMetin, 2> metinler{};
     // Names a record made, from its key: one namer for every row.
     const std::function<void(core::PlanKaydi&)> adlandir = [&](core::PlanKaydi& k) {
@@ -208,70 +222,83 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
             p.ad = gunAdi(no, p.sutun == sabahSutun);
     };
     QList<qint64> kayitlar;     // the student of each record of the plan
-    for (const qint64 no : sira_) {
-        const Satir& s = *satirlar_.constFind(no);
-        const auto anahtarYap = [&]() -> const db::Params& {
-            anahtar[0] = db::Value(no);
-            return anahtar;
-        };
-        int i = -1;
-        if (s.satirVar) {
-            size_t n = 0;
-            if (sabahYaz)
-                metinler[n++] = {&s.sabah.metin(), &s.yukluSabah.metin()};
-            if (oglenYaz)
-                metinler[n++] = {&s.oglen.metin(), &s.yukluOglen.metin()};
-            i = liste.parcaliSatir(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
-        } else {
-            metinler[0] = {sabahYaz ? &s.sabah.metin() : &bos, &bos};
-            metinler[1] = {oglenYaz ? &s.oglen.metin() : &bos, &bos};
-            i = liste.parcaliSatir(anahtarYap, false, eklenen, metinler, adlandir);
-        }
-        if (i >= 0)
-            kayitlar.append(no);
-    }
-    if (plan.bos() && !ek)
-        return core::KayitBildirimi::Kaydedildi();     // nothing of the clerk's
-    if (!core::YazmaHakkiVar(dugum_))
-        return core::KayitBildirimi::YetkiYok();
-    if (ek)
-        plan.ekYazim(ek, core::KayitPlani::EkYazimZamani::HerZaman);
+    QSet<qint64> gidenOgrenciler;   // students no longer in the file: passed over
+    QSet<qint64> gidenSatirlar;     // students whose loaded row another copy deleted
 
     qint64 hataliNo = 0;
     core::KayitSonucu sonuc;
     try {
-        // A row is made only for a student of this file.
+        // A row is made only for a student of this file. One who was a
+        // student of it at the load and has left since is passed over; a
+        // number that never was one is the clerk's to correct.
         bool okunacak = false;
-        for (int i = 0; i < plan.boyut() && !okunacak; ++i)
-            okunacak = plan.kayit(i).islem == core::PlanKaydi::Ekle;
+        for (const Satir& s : satirlar_)
+            okunacak = okunacak || satirYapilir(s);
         if (okunacak) {
             db::Transaction okuma(dosya_, db::Transaction::Read);
-            for (int i = 0; i < plan.boyut(); ++i) {
-                if (plan.kayit(i).islem != core::PlanKaydi::Ekle)
+            for (const qint64 no : sira_) {
+                const Satir& s = *satirlar_.constFind(no);
+                if (!satirYapilir(s))
                     continue;
-                const qint64 no = kayitlar.at(i);
                 hataliNo = no;
-                if (!ogrenciVar(no) && dosya_.query(kOku, {no}).eof()) {
+                if (ogrenciVar(no) || !dosya_.query(kOku, {no}).eof())
+                    continue;
+                if (!s.ogrenciVardi) {
                     okuma.commit();
-                    return kayitliDegil(no);
+                    return core::KayitBildirimi::Kaydedilmedi(kayitliDegilMetni(no));
                 }
+                gidenOgrenciler.insert(no);
             }
             okuma.commit();
             hataliNo = 0;
         }
-        sonuc = plan.kaydet(dosya_, sor);
-        if (sonuc.tur == core::KayitSonucu::Gitmis) {
-            // The student himself gone from the file says more than his row.
-            const qint64 no = kayitlar.value(sonuc.kayit);
-            hataliNo = no;
-            db::Transaction okuma(dosya_, db::Transaction::Read);
-            const bool var = ogrenciVar(no);
-            okuma.commit();
-            return var ? core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan)) : kayitliDegil(no);
+
+        core::ListePlani liste(plan, yuklenen,
+                               {core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor});
+        for (const qint64 no : sira_) {
+            if (!gidenOgrenciler.isEmpty() && gidenOgrenciler.contains(no))
+                continue;
+            const Satir& s = *satirlar_.constFind(no);
+            const auto anahtarYap = [&]() -> const db::Params& {
+                anahtar[0] = db::Value(no);
+                return anahtar;
+            };
+            int i = -1;
+            if (s.satirVar) {
+                size_t n = 0;
+                if (sabahYaz)
+                    metinler[n++] = {&s.sabah.metin(), &s.yukluSabah.metin()};
+                if (oglenYaz)
+                    metinler[n++] = {&s.oglen.metin(), &s.yukluOglen.metin()};
+                i = liste.parcaliSatir(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
+            } else {
+                metinler[0] = {sabahYaz ? &s.sabah.metin() : &bos, &bos};
+                metinler[1] = {oglenYaz ? &s.oglen.metin() : &bos, &bos};
+                i = liste.parcaliSatir(anahtarYap, false, eklenen, metinler, adlandir);
+            }
+            if (i >= 0)
+                kayitlar.append(no);
         }
-        if (!sonuc.kaydedildi())
-            return core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan));
-        if (sonuc.tur == core::KayitSonucu::Degismedi && !ek) {
+        if (ek)
+            plan.ekYazim(ek, core::KayitPlani::EkYazimZamani::HerZaman);
+        if (!plan.bos() || ek) {
+            sonuc = plan.kaydet(dosya_, sor);
+            if (!sonuc.kaydedildi())
+                return core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan));
+        }
+        if (!sonuc.atlananlar.isEmpty()) {
+            // A row gone with its student says more as the student gone
+            // from the file.
+            db::Transaction okuma(dosya_, db::Transaction::Read);
+            for (const int i : std::as_const(sonuc.atlananlar)) {
+                const qint64 no = kayitlar.value(i);
+                hataliNo = no;
+                (ogrenciVar(no) ? gidenSatirlar : gidenOgrenciler).insert(no);
+            }
+            okuma.commit();
+            hataliNo = 0;
+        }
+        if (sonuc.tur == core::KayitSonucu::Degismedi && !ek && !plan.bos()) {
             // Nothing written (every day kept as another copy stored it):
             // the copies take what is stored.
             db::Transaction okuma(dosya_, db::Transaction::Read);
@@ -302,12 +329,38 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
             continue;
         Satir& s = satirlar_[no];
         s.satirVar = true;
+        s.ogrenciVardi = true;
         if (sabahYaz)
             s.sabah = s.yukluSabah = Oku(kayitli.value(QStringLiteral("d_sabah")));
         if (oglenYaz)
             s.oglen = s.yukluOglen = Oku(kayitli.value(QStringLiteral("d_oglen")));
     }
-    return core::KayitBildirimi::Kaydedildi(sonuc.mesaj(plan));
+    if (gidenOgrenciler.isEmpty() && gidenSatirlar.isEmpty())
+        return core::KayitBildirimi::Kaydedildi(sonuc.mesaj(plan));
+
+    // The students gone leave the store, and the screen with it; each is
+    // named: one gone from the file by the store's sentence, one whose row
+    // went by the plan's.
+    QStringList cumleler;
+    for (const qint64 no : std::as_const(sira_))
+        if (gidenOgrenciler.contains(no) || gidenSatirlar.contains(no)) {
+            gidenler_.append(no);
+            if (gidenOgrenciler.contains(no))
+                cumleler << kayitliDegilMetni(no);
+        }
+    for (const qint64 no : std::as_const(gidenler_)) {
+        satirlar_.remove(no);
+        sira_.removeOne(no);
+    }
+    core::KayitSonucu satirlarinki = sonuc;
+    satirlarinki.atlananlar.removeIf([&](int i) { return !gidenSatirlar.contains(kayitlar.value(i)); });
+    if (const QString m = satirlarinki.mesaj(plan); !m.isEmpty())
+        cumleler << m;      // it ends with the others saved, when any were
+    else if (sonuc.tur == core::KayitSonucu::Kaydedildi)
+        cumleler << QStringLiteral("Diğer değişiklikler kaydedildi.");
+    core::KayitBildirimi b = core::KayitBildirimi::Kaydedildi(cumleler.join(u'\n'));
+    b.stil = sys::vbOKOnly | sys::vbExclamation;
+    return b;
 }
 
 }  // namespace attendance

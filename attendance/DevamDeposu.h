@@ -17,13 +17,16 @@
 // checked first; then every row is compared with what is stored now, with no
 // write lock held (core::KayitPlani, the strings compared slot by slot): a
 // row is created only for a number that has an OgrenciGenel row in the same
-// file, a row another copy deleted since the load is not made again, and a
-// slot another copy changed too is asked about once ("Hayır" keeps the
-// stored slot). Then one short transaction writes each row only while it is
-// still as compared (else it is compared again). A refused or failed save
-// answers a Turkish message naming the row and the file (the screen shows
-// it), writes nothing and keeps the edits; after a save the copies hold what
-// was stored.
+// file, and a slot another copy changed too is asked about once ("Hayır"
+// keeps the stored slot). A student another copy archived or deleted since
+// the load, or whose row it deleted, holds up nobody: his row is not made
+// again, the other students are saved, he is named in what the save tells
+// and leaves the store (gidenler()), as he leaves the screen. Then one short
+// transaction writes each row only while it is still as compared (else it
+// is compared again). A refused or failed save answers a Turkish message
+// naming the row and the file (the screen shows it), writes nothing and
+// keeps the edits; a number that was no student of the file even at the
+// load is refused so. After a save the copies hold what was stored.
 
 #include "attendance/GunDizisi.h"
 #include "core/KayitBildirimi.h"
@@ -46,6 +49,7 @@ public:
     struct Satir {
         qint64 no = 0;
         bool satirVar = false;   // a row existed when loaded
+        bool ogrenciVardi = false;   // ... or at least the student (OgrenciGenel)
         GunDizisi sabah, oglen;  // the working copies
         GunDizisi yukluSabah, yukluOglen;  // as loaded (or as last saved)
         bool degisti() const { return sabah != yukluSabah || oglen != yukluOglen; }
@@ -95,6 +99,11 @@ public:
     // failure in it rolls the whole save back.
     core::KayitBildirimi kaydet(const std::function<void(db::Database&)>& ek, const core::DegisiklikSorucu& sor);
 
+    // The students the last save passed over because another copy archived
+    // or deleted them (or their row) since the load, in the store's order:
+    // no longer loaded, for the screen to take off its list.
+    const QList<qint64>& gidenler() const { return gidenler_; }
+
     db::Database& dosya() { return dosya_; }
     QString dosyaAdi() const;
 
@@ -107,6 +116,7 @@ private:
     Duzenlenen duzenlenen_ = Duzenlenen::Sabah;
     QList<qint64> sira_;
     QHash<qint64, Satir> satirlar_;
+    QList<qint64> gidenler_;
 };
 
 }  // namespace attendance

@@ -47,8 +47,11 @@ public:
     // Saves `yeni` as the shown day-string and the earlier totals into
     // OgrenciGenel, in one transaction; the write right is checked first.
     // What to tell the clerk comes back for the screen to show (refused or
-    // failed: nothing stored).
+    // failed: nothing stored). A student another copy archived or deleted
+    // since the load is named and no longer loaded (yuklu() false).
     core::KayitBildirimi kaydet(const GunDizisi& yeni, const core::DegisiklikSorucu& sor);
+    // The student is loaded (false once a save found him gone).
+    bool yuklu() const { return depo_.yuklu(no_); }
 
     qint64 konaklikNo() const { return no_; }
     QString dosyaAdi() const { return depo_.dosyaAdi(); }

@@ -117,7 +117,11 @@ core::KayitBildirimi DevamsizGirisVerisi::kaydet(const GunDizisi& yeni, const co
     GunDizisi* d = no_ > 0 ? depo_.dizi(no_, dizi()) : nullptr;
     if (!d) return core::KayitBildirimi::Kaydedildi();  // no student loaded: there is nothing to write
     *d = yeni;
-    return depo_.kaydet(sor);
+    core::KayitBildirimi b = depo_.kaydet(sor);
+    // Archived or deleted by another copy since the load: the save passed
+    // him over (the clerk is told) and he is no longer loaded.
+    if (!depo_.yuklu(no_)) no_ = 0;
+    return b;
 }
 
 }  // namespace attendance

@@ -51,7 +51,8 @@ public:
 
     // Writes `yeni` into the shown day-string of the loaded student; what to
     // tell the clerk comes back for the screen to show (refused or failed:
-    // nothing stored, the edits kept).
+    // nothing stored, the edits kept). A student another copy archived or
+    // deleted since the load is named and no longer loaded (yuklu() false).
     core::KayitBildirimi kaydet(const GunDizisi& yeni, const core::DegisiklikSorucu& sor);
 
 private:

@@ -54,6 +54,15 @@ core::KayitBildirimi GunBazindaGiris::kaydet(const QStringList& kodlar, const co
         depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->yaz(y_.sira, kodlar[i]);
     core::KayitBildirimi b = depo_->kaydet(sor);
     if (!b.kaydedildi) return b;
+    // A student another copy archived or deleted since the listing was
+    // passed over by the save (the clerk is told): he leaves the list.
+    if (!depo_->gidenler().isEmpty()) {
+        for (qsizetype i = y_.ogrenciler.size() - 1; i >= 0; --i) {
+            if (depo_->yuklu(y_.ogrenciler[i].konaklikNo)) continue;
+            y_.ogrenciler.removeAt(i);
+            y_.kodlar.removeAt(i);
+        }
+    }
     // Read back without the writable look-up: nothing changes here.
     const DevamDeposu& kayitli = *depo_;
     for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = kayitli.dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);

@@ -46,7 +46,9 @@ public:
     // Writes one code per listed student (list order) at the listed slot of
     // the listed day-string, in one transaction, after the write right and
     // the rows were checked. What to tell the clerk comes back for the
-    // screen to show (refused or failed: nothing written).
+    // screen to show (refused or failed: nothing written). A student another
+    // copy archived or deleted meanwhile is passed over and leaves the
+    // listing; the others are saved.
     core::KayitBildirimi kaydet(const QStringList& kodlar, const core::DegisiklikSorucu& sor);
 
     // The file of the listing (the archive mode's file at listing time).

@@ -12,6 +12,7 @@
 #include "platform/sys/Prompter.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,9 +264,28 @@ bool Frm_Devam_Gun_Giris::Cmd_Kayit_Click()
         core::KomutCalistir(QStringLiteral("Cmd_Kayit_Click"), [&] { kaydedildi = common::Bildir(giris_.kaydet(kodlar, common::SoruKutusu(this)), this); });
     }
     if (!kaydedildi) return false;
+    // A student the save passed over (archived or deleted by another copy)
+    // has left the listing: his row leaves the grid.
+    const GunYuklemesi& y = giris_.yuklenen();
+    if (g.maxRows() != y.ogrenciler.size()) {
+        g.beginUpdate();
+        for (int r = g.maxRows(), i = int(y.ogrenciler.size()) - 1; r >= 1; --r) {
+            if (i >= 0 && g.text(r, kKonaklik) == QString::number(y.ogrenciler[i].konaklikNo)) {
+                --i;
+                continue;
+            }
+            g.deleteRows(r, 1);
+        }
+        g.endUpdate();
+        // The totals and banner follow the row the cursor rests on now.
+        gosterilen_ = 0;
+        toplamlariGoster({});
+        lblEvciUyari->clear();
+        if (g.maxRows() >= 1) satirYukle(std::clamp(g.activeRow(), 1, g.maxRows()));
+    }
     // The column shows what is stored now: a code another copy stored and
     // "Hayır" kept must not stay on screen as the clerk typed it.
-    const QStringList& kayitli = giris_.yuklenen().kodlar;
+    const QStringList& kayitli = y.kodlar;
     for (int r = 1; r <= g.maxRows() && r <= kayitli.size(); ++r) g.setText(r, kKod, kayitli[r - 1]);
     Cmd_Kayit->setEnabled(false);
     for (int r = 1; r <= g.maxRows(); ++r) g.setBackColor(r, kKod, kBeyaz);

@@ -319,6 +319,15 @@ bool Frm_devamsizform::saveChanges()
     QString tampon = veri_.gosterilen().metin();
     IzgaradanOku(izgara(), tampon);
     if (!common::Bildir(veri_.kaydet(GunDizisi(tampon), common::SoruKutusu(this)), this)) return false;
+    if (!veri_.yuklu()) {
+        // Another copy archived or deleted the student (the box said so):
+        // the form shows nothing more of him and takes no more entries.
+        IzgarayaYaz(izgara(), GunDizisi().metin(), false);
+        sayimiGoster({});
+        vaSpread1->setEnabled(false);
+        Op_Bir->setEnabled(false);
+        Op_Iki->setEnabled(false);
+    }
     Kayit_Tus->setEnabled(false);
     return true;
 }

@@ -305,12 +305,17 @@ bool devamsiz_giris::ogrenciSecildi(int satir)
 {
     // Another student: pending edits are offered first; when they are kept
     // (Cancel, or a refused save) the list goes back to the loaded student.
+    const int onceki = SeciliSatir;
     if (!bekleyenleriSor()) {
         satirDegisiyor_ = true;
         if (SeciliSatir >= 1) liste().setActiveCell(SeciliSatir, 1);
         satirDegisiyor_ = false;
         return false;
     }
+    // The student saved left the list (another copy archived or deleted
+    // him): a row chosen below his moved up one.
+    if (onceki >= 1 && SeciliSatir < 0 && onceki < satir) --satir;
+    if (satir < 1 || satir > liste().maxRows()) return false;
     SeciliSatir = satir;
     Secilen_Ogrenciyi_Goster(satir);
     Devamsizliklari_Yukle(satir);
@@ -414,8 +419,28 @@ bool devamsiz_giris::saveChanges()
     IzgaradanOku(izgara(), tampon);
     if (!common::Bildir(veri_.kaydet(GunDizisi(tampon), common::SoruKutusu(this)), this)) return false;
     Kayit_Tus->setEnabled(false);
+    if (!veri_.yuklu()) {
+        gideniKaldir();
+        return true;
+    }
     toplamlariGoster(veri_.toplamlar());
     return true;
+}
+
+void devamsiz_giris::gideniKaldir()
+{
+    grid::Grid& l = liste();
+    satirDegisiyor_ = true;
+    if (SeciliSatir >= 1 && SeciliSatir <= l.maxRows()) l.deleteRows(SeciliSatir, 1);
+    satirDegisiyor_ = false;
+    SeciliSatir = -1;
+    HucreleriTemizle(izgara());
+    Secilen_Numara->clear();
+    Secilen_Sinif->clear();
+    Secilen_Ogrenci->clear();
+    lblEvciUyari->clear();
+    toplamlariGoster({});
+    Kayit_Tus->setEnabled(false);
 }
 
 void devamsiz_giris::Kayit_Tus_Click() { saveChanges(); }

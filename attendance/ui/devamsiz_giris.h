@@ -59,6 +59,9 @@ private:
     void Secilen_Ogrenciyi_Goster(int satir);
     void Devamsizliklari_Yukle(int satir);
     bool ogrenciSecildi(int satir);
+    // The loaded student left the file (a save found him gone): off the
+    // list, the year grid and the boxes.
+    void gideniKaldir();
     bool bekleyenleriSor();
     void toplamlariGoster(const DevamsizlikToplamlari& t);
     int yarim() const;

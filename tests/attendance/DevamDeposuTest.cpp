@@ -1,5 +1,6 @@
 #include "attendance/DevamDeposu.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "students/ArsivTasima.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/Sorucular.h"
@@ -368,34 +369,44 @@ TEST_F(DevamDeposuTest, MesgulDosyaOgrenciAdlandirmazDegisiklikleriTutar)
     EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
 }
 
-// Another copy removed the row of a student whose days the clerk changed:
-// the row is not made again behind its back. The save says what happened,
-// writes nothing and keeps the edits.
+// Another copy removed the row of a student whose days the clerk changed,
+// or the student himself (deleted, or moved to the archive): his row is
+// not made again behind its back, and he holds up nobody. The other
+// student's days are saved; the box names the gone one (by the plan's
+// sentence for a row gone, by the store's for a student gone from the
+// file), and he leaves the store, so that saving again asks nothing of him.
 TEST_F(DevamDeposuTest, BaskaKopyaninSildigiSatirGeriEklenmez)
 {
     struct Durum {
         const char* ad;
-        const char* arkadan;
+        const char* arkadan;    // the other copy's statements; "" moves student 1 to the archive
         const char* mesaj;
     };
     const Durum durumlar[] = {
-        {"roll-call row deleted", "DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1", "silinmiş"},
+        {"roll-call row deleted", "DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1", "silinmiş; geri eklenmedi"},
         {"student deleted", "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1; "
                             "DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1",
          "KONAKLIK.MDB dosyasında kayıtlı değil"},
+        {"student archived", "", "KONAKLIK.MDB dosyasında kayıtlı değil"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
         yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        arsiv_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        arsiv_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        arsiv_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
         ogrenci(yil_, 1, b372, b372);
         ogrenci(yil_, 2, b372, b372);
         DevamDeposu a(yil_, "D3");
         a.yukle({1, 2}, Duzenlenen::Sabah);
         const QString yol = yil_.path();
+        const QString arkadan = QString::fromUtf8(d.arkadan);
         ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            if (arkadan.isEmpty())
+                return students::OgrenciArsivTasi(1, 1, QStringLiteral("01.10.2026"), QStringLiteral("Nakil")).tasindi;
             db::Database b = db::Database::open(yol);
-            for (const QString& sql : QString::fromUtf8(d.arkadan).split(QStringLiteral("; ")))
+            for (const QString& sql : arkadan.split(QStringLiteral("; ")))
                 b.execute(sql, {}, db::FailOnError);
             return true;
         }));
@@ -405,12 +416,20 @@ TEST_F(DevamDeposuTest, BaskaKopyaninSildigiSatirGeriEklenmez)
         const core::KayitBildirimi bildirim = a.kaydet(testsupport::SorulmamaliSorucu());
         EXPECT_EQ(p_.count(), once);    // the store shows no box: a screen does, with what it answers
         EXPECT_EQ(bildirim.stil, sys::vbOKOnly | sys::vbExclamation);
-        EXPECT_FALSE(testsupport::Bildir(bildirim));
+        EXPECT_TRUE(testsupport::Bildir(bildirim));
         ASSERT_EQ(p_.count(), once + 1);
         EXPECT_TRUE(p_.last().text.startsWith("1 numaralı öğrenci")) << qPrintable(p_.last().text);
         EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.mesaj))) << qPrintable(p_.last().text);
+        EXPECT_TRUE(p_.last().text.endsWith("Diğer değişiklikler kaydedildi.")) << qPrintable(p_.last().text);
+        EXPECT_EQ(satirSayisi(yil_), 1);                                   // not added back
+        EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString().mid(4, 1), "d");    // the other saved
+        EXPECT_EQ(a.gidenler(), QList<qint64>{1});
+        EXPECT_EQ(a.numaralar(), QList<qint64>{2});
+        EXPECT_FALSE(a.yuklu(1));
+        EXPECT_FALSE(a.degisti());
+        // Saving again has nothing left to write or to tell.
+        EXPECT_TRUE(testsupport::Bildir(a.kaydet(testsupport::SorulmamaliSorucu())));
+        EXPECT_EQ(p_.count(), once + 1);
         EXPECT_EQ(satirSayisi(yil_), 1);
-        EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString(), b372);     // nothing written
-        EXPECT_TRUE(a.degisti());
     }
 }
